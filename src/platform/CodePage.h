@@ -1,0 +1,26 @@
+#pragma once
+// Conversion between the program's OEM code page (850), its ANSI code page (1252) and
+// UTF-8 (the user interface and the file system). Texts in objects and files stay OEM
+// bytes; conversion happens at the widget boundary and in print-outs. Characters a code
+// page cannot hold become '?'.
+
+#include <string>
+#include <string_view>
+
+namespace td {
+
+std::string OemToAnsi(std::string_view oem);
+std::string AnsiToOem(std::string_view ansi);
+char OemToAnsiChar(char oem);
+char AnsiToOemChar(char ansi);
+
+std::string OemToUtf8(std::string_view oem);
+std::string Utf8ToOem(std::string_view utf8);
+std::string AnsiToUtf8(std::string_view ansi);
+std::string Utf8ToAnsi(std::string_view utf8);
+
+// UTF-16 wide texts and the OEM code page.
+std::u16string OemToWide(std::string_view oem);
+std::string WideToOem(std::u16string_view wide);
+
+} // namespace td

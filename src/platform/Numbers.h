@@ -1,0 +1,39 @@
+#pragma once
+// Number formatting and parsing that never depends on the process locale. Files and
+// frames carry numbers with a '.' decimal point whatever locale Qt sets from the
+// environment. The 32-bit parsers keep the behaviour of the 32-bit C library calls the
+// file formats were defined with.
+
+#include <cstdarg>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace td {
+
+// printf-style formatting in the C locale.
+std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatCV(const char* format, va_list args);
+
+// sscanf in the C locale; returns the number of converted items like sscanf.
+int ScanC(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
+// 32-bit atol: skips leading white space, optional sign, then digits up to the first
+// non-digit; no digits gives 0; a value outside 32 bits saturates at INT32_MIN/INT32_MAX.
+int32_t ParseLong32(std::string_view text);
+
+// 32-bit strtoul (as behind "%lu"): white space, optional sign, digits; a minus sign
+// negates modulo 2^32; overflow saturates at UINT32_MAX. Empty when there are no digits.
+std::optional<uint32_t> ParseULong32(std::string_view text);
+
+// strtod in the C locale: leading white space, the longest valid prefix. Empty when no
+// number could be read.
+std::optional<double> ParseDouble(std::string_view text);
+
+// Strict forms for values that must be whole numbers: the whole text (after leading and
+// trailing blanks are trimmed) must be a decimal number that fits.
+std::optional<int32_t> ParseInt32Strict(std::string_view text);
+std::optional<uint32_t> ParseUInt32Strict(std::string_view text);
+
+} // namespace td

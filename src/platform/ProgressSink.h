@@ -1,0 +1,37 @@
+#pragma once
+// The progress window that long operations (loading, saving, transfers) advance when one
+// is open. Code below the user interface only sees this interface.
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    virtual void SetRange(int64_t total) = 0;
+    virtual void SetPosition(int64_t position) = 0;
+    virtual void Advance(int64_t step) = 0;
+    virtual void SetText(const std::string& text) = 0;
+    // True once the user asked to stop.
+    virtual bool IsCancelled() const = 0;
+};
+
+// The open progress window, or null when none is open.
+ProgressSink* GetProgressSink();
+ProgressSink* SetProgressSink(ProgressSink* sink);
+
+// Opens a progress sink for the life of a scope, restoring the previous one on every way out.
+class ProgressScope {
+public:
+    explicit ProgressScope(ProgressSink* sink) : m_previous(SetProgressSink(sink)) {}
+    ~ProgressScope() { SetProgressSink(m_previous); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    ProgressSink* m_previous;
+};
+
+} // namespace td

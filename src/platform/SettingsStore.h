@@ -1,0 +1,61 @@
+#pragma once
+// The program's settings, kept in place of the registry as an INI file: the same
+// sections and value names ("General", "Settings", "Transfer communication", ...).
+// Names of sections and values compare without regard to case, as registry names do.
+// Every write is saved at once through a temporary file.
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace td {
+
+class SettingsStore {
+public:
+    explicit SettingsStore(std::filesystem::path file);
+
+    // The process-wide store of the user's settings (UserConfigDirectory()/settings.ini).
+    static SettingsStore& Instance();
+    // Points the process-wide store at another file and reloads it (tests, portable use).
+    static void UseFile(const std::filesystem::path& file);
+
+    const std::filesystem::path& File() const { return m_file; }
+
+    std::string GetProfileString(const std::string& section, const std::string& name,
+                                 const std::string& defaultValue = {}) const;
+    // A stored value that is not a number reads as defaultValue.
+    int32_t GetProfileInt(const std::string& section, const std::string& name,
+                          int32_t defaultValue) const;
+    bool HasValue(const std::string& section, const std::string& name) const;
+
+    // False when the file could not be saved; the value is kept in memory either way.
+    bool WriteProfileString(const std::string& section, const std::string& name,
+                            const std::string& value);
+    bool WriteProfileInt(const std::string& section, const std::string& name, int32_t value);
+    bool DeleteValue(const std::string& section, const std::string& name);
+
+    // Reloads from the file; a missing file gives an empty store.
+    void Reload();
+
+private:
+    struct Value {
+        std::string name;
+        std::string text;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Value> values;
+    };
+
+    const Value* find(const std::string& section, const std::string& name) const;
+    bool save() const;
+    void parse(const std::string& content);
+
+    std::filesystem::path m_file;
+    std::vector<Section> m_sections;
+    mutable std::mutex m_mutex;
+};
+
+} // namespace td

@@ -1,0 +1,65 @@
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace td {
+
+namespace {
+
+struct StringEntry {
+    uint32_t id;
+    const char* text;
+};
+
+constexpr StringEntry kStrings[] = {
+#include "platform/strings/core.inc"
+};
+
+const std::vector<StringEntry>& sortedTable()
+{
+    static const std::vector<StringEntry> table = [] {
+        std::vector<StringEntry> entries(std::begin(kStrings), std::end(kStrings));
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
+        return entries;
+    }();
+    return table;
+}
+
+const StringEntry* findEntry(uint32_t id)
+{
+    const auto& table = sortedTable();
+    const auto it = std::lower_bound(table.begin(), table.end(), id,
+                                     [](const StringEntry& e, uint32_t value) { return e.id < value; });
+    return it != table.end() && it->id == id ? &*it : nullptr;
+}
+
+} // namespace
+
+std::string LoadResString(uint32_t id)
+{
+    const StringEntry* entry = findEntry(id);
+    return entry ? std::string(entry->text) : std::string();
+}
+
+size_t LoadResText(uint32_t id, char* buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return 0;
+    const StringEntry* entry = findEntry(id);
+    const std::string_view text = entry ? entry->text : "";
+    const size_t count = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return count;
+}
+
+bool HasResString(uint32_t id)
+{
+    return findEntry(id) != nullptr;
+}
+
+} // namespace td

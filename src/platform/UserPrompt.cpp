@@ -1,0 +1,43 @@
+#include "platform/UserPrompt.h"
+
+namespace td {
+
+namespace {
+
+class DefaultAnswerPrompt : public UserPrompt {
+public:
+    Answer Ask(const std::string&, const std::string&, Buttons, Icon, Answer defaultAnswer) override
+    {
+        return defaultAnswer;
+    }
+};
+
+DefaultAnswerPrompt g_defaultPrompt;
+UserPrompt* g_prompt = nullptr;
+
+} // namespace
+
+UserPrompt& GetUserPrompt()
+{
+    return g_prompt ? *g_prompt : g_defaultPrompt;
+}
+
+UserPrompt* SetUserPrompt(UserPrompt* prompt)
+{
+    UserPrompt* previous = g_prompt;
+    g_prompt = prompt;
+    return previous;
+}
+
+UserPrompt::Answer ScriptedUserPrompt::Ask(const std::string& text, const std::string& caption,
+                                           Buttons buttons, Icon icon, Answer defaultAnswer)
+{
+    m_asked.push_back({text, caption, buttons, icon});
+    if (m_answers.empty())
+        return defaultAnswer;
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+} // namespace td

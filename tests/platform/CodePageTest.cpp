@@ -1,0 +1,42 @@
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace td;
+
+TEST(CodePage, OemAndAnsiLettersMapBothWays)
+{
+    // OEM 850: 0x84 a-umlaut, 0x94 o-umlaut, 0x86 a-ring, 0x8E A-umlaut.
+    EXPECT_EQ(OemToAnsi("\x84\x94\x86\x8E"), "\xE4\xF6\xE5\xC4");
+    EXPECT_EQ(AnsiToOem("\xE4\xF6\xE5\xC4"), "\x84\x94\x86\x8E");
+    EXPECT_EQ(OemToUtf8("\x84x"), "\xC3\xA4x");
+    EXPECT_EQ(Utf8ToOem("\xC3\xA4x"), "\x84x");
+    EXPECT_EQ(AnsiToUtf8("\x80"), "\xE2\x82\xAC");
+}
+
+TEST(CodePage, EveryOemByteSurvivesTheWideRoundTrip)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += char(b);
+    EXPECT_EQ(WideToOem(OemToWide(all)), all);
+    EXPECT_EQ(Utf8ToOem(OemToUtf8(all)), all);
+}
+
+TEST(CodePage, UnmappableAndMalformedInputBecomesQuestionMarks)
+{
+    EXPECT_EQ(Utf8ToOem("\xE2\x82\xAC"), "?");   // the euro sign has no OEM 850 place
+    EXPECT_EQ(Utf8ToOem("a\xC3"), "a?");          // cut-off sequence
+    EXPECT_EQ(Utf8ToOem("\xF0\x9F\x98\x80"), "?");
+}
+
+TEST(StringTable, UnknownIdsGiveEmptyTextsAndBuffersStayTerminated)
+{
+    EXPECT_EQ(LoadResString(17400), "Entry is not valid");
+    EXPECT_EQ(LoadResString(1), "");
+    char small[6] = "xxxxx";
+    EXPECT_EQ(LoadResText(17400, small, sizeof small), 5u);
+    EXPECT_STREQ(small, "Entry");
+    EXPECT_EQ(LoadResText(17400, small, 0), 0u);
+}
