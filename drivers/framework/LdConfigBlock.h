@@ -1,0 +1,88 @@
+#pragma once
+// A driver's configuration: a packed byte record, the key table that names its values, and
+// the canonical keys and defaults most drivers share.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// How a value is held in the record and written as text.
+enum LdConfigKind : short {
+    LdConfigUnsigned16 = 3, // decimal
+    LdConfigAddress = 4,    // the driver's parsed address; its address text
+    LdConfigUnsigned8 = 5,  // decimal
+    LdConfigText = 6,       // zero-terminated text in place
+    LdConfigFloat = 7,      // 32-bit float, "%g"
+    LdConfigProtocol = 8,   // 8-bit copy of the selected protocol index
+    LdConfigModel = 9,      // 8-bit copy of the selected model index
+};
+
+struct LdConfigKeyEntry {
+    LdConfigKind kind;
+    const char* key;     // with its trailing "="
+    std::uint32_t offset; // of the value in the record
+    std::uint32_t size;   // bytes of the value; a text's size counts its terminator
+};
+
+class LdConfigBlock {
+public:
+    explicit LdConfigBlock(std::size_t size = 0) : m_bytes(size) {}
+
+    std::size_t Size() const { return m_bytes.size(); }
+    std::uint8_t U8(std::size_t offset) const;
+    void SetU8(std::size_t offset, std::uint8_t value);
+    std::uint16_t U16(std::size_t offset) const;
+    void SetU16(std::size_t offset, std::uint16_t value);
+    float Float(std::size_t offset) const;
+    void SetFloat(std::size_t offset, float value);
+    // The text up to its terminator or the end of the field.
+    std::string Text(std::size_t offset, std::size_t size) const;
+    // Fails, writing nothing, when the text with its terminator does not fit the field.
+    bool SetText(std::size_t offset, std::size_t size, const std::string& text);
+    std::span<unsigned char> Field(std::size_t offset, std::size_t size);
+    std::span<const unsigned char> Field(std::size_t offset, std::size_t size) const;
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
+
+// The driver's default serial port.
+struct LdSerialCommPar {
+    std::uint16_t baud = 0;
+    char parity = 'N';
+    std::uint8_t stopBits = 0;
+    std::uint8_t dataBits = 0;
+};
+
+// Everything the framework needs to keep a driver's configuration.
+struct LdConfigDescription {
+    std::span<const LdConfigKeyEntry> keys;
+    std::size_t blockSize;
+    void (*setDefaults)(LdConfigBlock& block);
+    // Fills the parameters; 0 when the default port is of kind 1, 1 for kind 2.
+    int (*defaultPort)(LdSerialCommPar& par);
+};
+
+// The canonical record: default station, "LowPoll", timeout and retries.
+inline constexpr std::size_t kLdDefaultStationOffset = 0;
+inline constexpr std::size_t kLdLowPollOffset = 2;
+inline constexpr std::size_t kLdTimeoutOffset = 4;
+inline constexpr std::size_t kLdRetriesOffset = 6;
+inline constexpr std::size_t kLdCanonicalBlockSize = 8;
+
+inline constexpr LdConfigKeyEntry kLdCanonicalKeys[] = {
+    {LdConfigUnsigned8, "DefaultStation=", kLdDefaultStationOffset, 1},
+    {LdConfigUnsigned16, "LowPoll=", kLdLowPollOffset, 2},
+    {LdConfigUnsigned16, "Timeout=", kLdTimeoutOffset, 2},
+    {LdConfigUnsigned8, "Retries=", kLdRetriesOffset, 1},
+};
+
+// Station 0, "LowPoll" 10 s, timeout 2000 ms, 3 retries; clears byte 1.
+void LdTelegramDefaults(LdConfigBlock& block);
+// 9600 baud, no parity, 1 stop bit, 8 data bits on a port of kind 1.
+int LdCanonicalDefaultPort(LdSerialCommPar& par);
+
+inline constexpr LdConfigDescription kLdCanonicalConfig = {kLdCanonicalKeys, kLdCanonicalBlockSize,
+                                                           LdTelegramDefaults, LdCanonicalDefaultPort};
