@@ -4,6 +4,7 @@
 
 #include "CLdDriverInterface.h"
 #include "LdErrors.h"
+#include "LdHelp.h"
 #include "LdInstanceTable.h"
 #include "LdInterface.h"
 #include "LdMessageBox.h"
@@ -533,9 +534,13 @@ short ld_GetBitmaps(int handle, int arg1, int arg2, int arg3)
     return forward(handle, &Driver::GetBitmaps, arg1, arg2, arg3);
 }
 
-short ld_ShowHelp(int, int)
+short ld_ShowHelp(int, int context)
 {
-    // The help viewer comes with the configuration pages; until then there is nothing to
-    // open, and the host takes 1 as the only answer.
+    // The handle is not needed: the help file belongs to the library. The host takes 1 as
+    // the only answer; a help file that cannot be opened is reported to the user.
+    guarded<short>([&]() -> short {
+        LdShowHelp(context);
+        return 1;
+    });
     return 1;
 }

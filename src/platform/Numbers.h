@@ -36,4 +36,7 @@ std::optional<double> ParseDouble(std::string_view text);
 std::optional<int32_t> ParseInt32Strict(std::string_view text);
 std::optional<uint32_t> ParseUInt32Strict(std::string_view text);
 
+// The value of one hexadecimal digit in either case; -1 for any other character.
+int HexDigitValue(char c);
+
 } // namespace td

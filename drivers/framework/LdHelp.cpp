@@ -1,0 +1,35 @@
+#include "LdHelp.h"
+
+#include "LdLibrary.h"
+#include "LdMessageBox.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string LdHelpFileName()
+{
+    const std::string library = LdLibraryPath();
+    if (library.empty())
+        return {};
+    return std::filesystem::path(library).replace_extension("chm").string();
+}
+
+void LdShowHelp(int context)
+{
+    const std::string file = LdHelpFileName();
+    if (!file.empty()) {
+        // An update installs the new help file beside the old one; it takes the old one's
+        // place on first use. rename replaces the old file in one step; failures leave
+        // things as they are.
+        std::error_code error;
+        const std::filesystem::path delivered = file + ".hlp";
+        if (std::filesystem::exists(delivered, error))
+            std::filesystem::rename(delivered, file, error);
+    }
+    std::error_code error;
+    const LdUserInterface* ui = LdGetUserInterface();
+    if (!file.empty() && std::filesystem::is_regular_file(file, error) && ui && ui->openHelp &&
+        ui->openHelp(file, context))
+        return;
+    LdMessageBox("Could not initialize help system!", LdMessageIcon::Stop, "Error");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The driver library's help file and the way it is opened: from the configuration sheet,
+// its pages and the host's ld_ShowHelp.
+
+#include <string>
+
+// The library's path with the extension "chm".
+std::string LdHelpFileName();
+
+// Shows the help at the context (0: the contents) through the installed help viewer. A
+// help file delivered under the help file's name with ".hlp" appended first replaces the
+// help file. When nothing can be opened, the message "Could not initialize help system!".
+void LdShowHelp(int context);

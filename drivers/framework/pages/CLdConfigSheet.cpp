@@ -1,0 +1,28 @@
+#include "CLdConfigSheet.h"
+
+#include "CLdPropertyPage.h"
+#include "LdErrors.h"
+#include "LdInterface.h"
+
+#include <QApplication>
+
+CLdConfigSheet::CLdConfigSheet(std::vector<LdPort> ports, QWidget* parent)
+    : CLdPropertySheet(QStringLiteral("Driver configuration"), parent), m_ports(std::move(ports))
+{
+}
+
+int CLdConfigSheet::HelpContext() const
+{
+    const CLdPropertyPage* page = ActivePage();
+    return page ? page->HelpContext() : 0;
+}
+
+bool CLdConfigSheet::ParentWindow(QWidget*& parent)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        LdSetError(LD_ERR_NOT_SUPPORTED);
+        return false;
+    }
+    parent = QApplication::activeWindow();
+    return true;
+}

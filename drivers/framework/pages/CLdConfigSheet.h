@@ -1,0 +1,24 @@
+#pragma once
+// The driver's configuration sheet ("Driver configuration"): the driver's pages, each with
+// its own help context, and the terminal ports offered to them.
+
+#include "CLdPropertySheet.h"
+#include "LdConfigure.h"
+
+#include <vector>
+
+class CLdConfigSheet : public CLdPropertySheet {
+public:
+    CLdConfigSheet(std::vector<LdPort> ports, QWidget* parent);
+
+    const std::vector<LdPort>& Ports() const { return m_ports; }
+    // The active page's own help context.
+    int HelpContext() const override;
+
+    // The window the sheet belongs to: the application's active window. False when the
+    // program runs no Qt widget application (-4 is then the last error).
+    static bool ParentWindow(QWidget*& parent);
+
+private:
+    std::vector<LdPort> m_ports;
+};

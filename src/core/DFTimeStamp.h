@@ -1,0 +1,17 @@
+#pragma once
+// A date field: the text "YYYYMMDD" of the UTC date. A new time stamp holds the date of
+// its construction; Stamp sets today's date.
+
+#include "core/DDataField.h"
+
+namespace td {
+
+class DFTimeStamp : public DString {
+public:
+    DFTimeStamp();
+    void Stamp();
+    // Today's UTC date as "YYYYMMDD".
+    static std::string Today();
+};
+
+} // namespace td

@@ -1,0 +1,18 @@
+#pragma once
+// Questions asked before something is added to a project that would take it past its
+// terminal's project memory or block limit. Each answers true when the addition may go
+// ahead.
+
+#include <cstdint>
+
+namespace td {
+
+class DBase;
+class DProject;
+
+bool CheckProjectMemory(const DProject* project, int32_t bytesToAdd);
+// CheckProjectMemory with the object's compiled size.
+bool CheckProjectMemoryForObject(const DProject* project, const DBase& object);
+bool CheckProjectBlockCount(const DProject* project, int32_t blocksToAdd);
+
+} // namespace td

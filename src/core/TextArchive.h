@@ -1,0 +1,145 @@
+#pragma once
+// Reader and writer of the project text format: section lines "[Keyword]" (one bracket
+// pair per nesting level), key lines "Key=Value" and blank lines, indented by four
+// blanks per level. Objects decide what to write and how to read it; the archive only
+// forms and splits lines.
+//
+// A writer collects the whole text in memory and puts it into the file at Close through
+// a temporary file, so a failed or abandoned save never touches the old file. A reader
+// holds the whole file in memory and reads lines of any length.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace td {
+
+class TextArchive {
+public:
+    TextArchive() = default;
+    // Closes a reader. A writer that was not closed is abandoned: its text never reaches
+    // the file (an export that ends by an exception must not replace a good file).
+    ~TextArchive();
+    TextArchive(const TextArchive&) = delete;
+    TextArchive& operator=(const TextArchive&) = delete;
+
+    // Opens a file. Reading loads the whole file; writing checks that the file can be
+    // created and collects the text until Close. Failures throw FileException with the
+    // cause. Returns true.
+    bool Open(const std::filesystem::path& fileName, bool forReading);
+    // Reading from text in memory (clipboard, tests).
+    void OpenMemoryRead(std::string text);
+    // Writing into memory; the text is kept after Close (GetWrittenText).
+    void OpenMemoryWrite();
+    // Writer: puts the collected text into the file in one go through a temporary file
+    // and a rename; throws FileException when that fails (the old file is then unchanged).
+    // Reader: as CloseRead. Closing a closed archive does nothing.
+    void Close();
+    void CloseRead();
+    bool IsOpen() const { return m_mode != Mode::Closed; }
+    bool IsStoring() const { return m_mode == Mode::WriteFile || m_mode == Mode::WriteMemory; }
+    const std::filesystem::path& GetFileName() const { return m_fileName; }
+    // The text collected by a writer so far (or in full after closing a memory writer).
+    const std::string& GetWrittenText() const { return m_out; }
+
+    // Writing; each returns true.
+    bool WriteLine(std::string_view text);
+    bool WriteIndented(uint32_t count, std::string_view text);
+    bool WriteSection(std::string_view keyword);
+    // "name=value" for a negative index, else "name_index=value".
+    bool WritePair(std::string_view name, std::string_view value, int32_t index = -1);
+    bool WriteInt(std::string_view name, int32_t value, int32_t index = -1);
+    bool WriteLong(std::string_view name, int32_t value, int32_t index = -1);
+    bool WriteUInt(std::string_view name, uint32_t value, int32_t index = -1);
+    bool WriteULong(std::string_view name, uint32_t value, int32_t index = -1);
+    bool WriteDouble(std::string_view name, double value, int32_t index = -1);
+    bool WriteString(std::string_view name, std::string_view text, int32_t index = -1);
+    // One group "%04X " per UTF-16 unit, so the value ends with a blank.
+    bool WriteWideString(std::string_view name, std::u16string_view text, int32_t index = -1);
+    bool WriteBlankLine();
+
+    void EnterLevel() { ++m_level; }
+    void LeaveLevel();
+    uint32_t GetLevel() const { return m_level; }
+    // Containers ask between children; an export is never cancelled from here.
+    bool IsCancelled() const { return false; }
+
+    // Reading. NextLine moves to the next line; false at the end of the data, or when the
+    // user cancelled in the progress window (the next progress update then throws
+    // FileException with the generic cause, which ends the read).
+    bool NextLine();
+    // Copies the next line, at most size - 1 characters, terminated; skips the rest of a
+    // longer line and the line end. False only when no data was left.
+    bool ReadLine(char* buffer, size_t size);
+    // The next line whole.
+    bool ReadLine(std::string& line);
+    // The current line as read.
+    const std::string& GetLine() const { return m_line; }
+    // Byte offset of the next line in the data.
+    size_t GetPosition() const { return m_cursor; }
+
+    bool IsEof() const { return m_atEnd; }
+    bool IsSectionLine();
+    // Number of "[" that open the current line; 0 when it is not a section line.
+    uint32_t GetSectionDepth();
+    // The text after the opening brackets up to the first "]" or the end of the line;
+    // empty when the current line is not a section line.
+    std::string GetSectionKeyword();
+    bool IsDeeperSection();
+    bool IsBlankLine();
+
+    bool HasKey();
+    // The key of the current line; empty when there is none.
+    std::string_view GetKey();
+    // Copies the key; false when there is no key or it is longer than size - 1.
+    bool GetKey(char* buffer, size_t size);
+    // The key is exactly name (negative index) or name_index; index 0 also accepts name.
+    bool IsKey(std::string_view name, int32_t index = -1);
+    bool KeyStartsWith(std::string_view text);
+    bool KeyEndsWith(std::string_view text);
+
+    // Value readers; each false when the current line has no value.
+    bool HasValue();
+    bool ReadInt(int32_t& value);
+    bool ReadLong(int32_t& value);
+    // False also when the value is not a number.
+    bool ReadULong(uint32_t& value);
+    bool ReadDouble(double& value);
+    // Unsigned 16-bit rule: a number from 1 to 65535 gives itself, other non-zero numbers
+    // 0; zero or a word gives 1 for "TRUE" in any case, else 0.
+    bool ReadBool(uint32_t& value);
+    // At most size - 1 characters, terminated; false when size is 0.
+    bool ReadValue(char* buffer, size_t size);
+    bool ReadString(std::string& text);
+    bool ReadWideString(std::u16string& text);
+
+    // Reads lines until the end or a section line of at most level + 1 brackets.
+    void SkipSection();
+
+private:
+    enum class Mode { Closed, ReadFile, ReadMemory, WriteFile, WriteMemory };
+
+    void openRead(std::string data);
+    void split();
+    void appendIndent(uint32_t count);
+    void resetLine();
+
+    Mode m_mode = Mode::Closed;
+    std::filesystem::path m_fileName;
+    std::string m_out;     // writing: the collected text
+    std::string m_buffer;  // reading: the whole data
+    size_t m_cursor = 0;
+    uint32_t m_level = 0;
+    std::string m_line;
+    bool m_atEnd = false;
+    bool m_parsed = false;
+    // Split state: offsets into m_line; npos when absent.
+    size_t m_section = std::string::npos;
+    size_t m_keyStart = std::string::npos;
+    size_t m_keyEnd = std::string::npos;  // one past the last key character
+    size_t m_value = std::string::npos;
+};
+
+} // namespace td

@@ -1,0 +1,335 @@
+#pragma once
+// One message of the transfer protocol with the terminal: a transmit frame and a receive
+// frame, the field writers the converters fill a message with, the readers that take a
+// received message apart, and the exchange with acknowledgement, time-outs and retries.
+//
+// Frame on the wire (data frame; the sequence field has 4 digits from ZEV90 on):
+//   STX, address (2 digits), sequence, type (2 letters), data length (3 digits), data,
+//   checksum (8-bit sum from STX through the data, 2 upper-case hex digits), ETX.
+// Control frames (ACK, NAK, EOT): the control character, address, checksum, ETX.
+//
+// The subclasses per terminal family differ only in frame size, sequence width and record
+// end. Everything runs in the user-interface thread; every wait calls the pump.
+
+#include "transfer/BaseIO.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace td {
+
+class TransferPump;
+
+// Message type numbers; the comments give the two-letter code on the wire.
+namespace MessageType {
+inline constexpr int32_t None = 0;
+inline constexpr int32_t Ack = 1;              // 0x06
+inline constexpr int32_t Nak = 2;              // 0x15
+inline constexpr int32_t Eot = 3;              // 0x04
+inline constexpr int32_t VersionQuery = 4;     // VQ
+inline constexpr int32_t DesignerInfo = 5;     // VS
+inline constexpr int32_t Empty = 6;            // PM
+inline constexpr int32_t StartReceive = 7;     // KD
+inline constexpr int32_t LanguageReceive = 9;  // ML
+inline constexpr int32_t ProjectInfo = 10;     // PR
+inline constexpr int32_t Setup = 11;           // SU
+inline constexpr int32_t SetupMore = 12;       // SN
+inline constexpr int32_t Block = 14;           // TX
+inline constexpr int32_t Alarm = 15;           // AO
+inline constexpr int32_t TimeChannel = 16;     // TO
+inline constexpr int32_t FunctionKeys = 17;    // FK
+inline constexpr int32_t Symbol = 22;          // SY
+inline constexpr int32_t ToTransfer = 25;      // TF
+inline constexpr int32_t ToRun = 26;           // RU
+inline constexpr int32_t AlarmGroup = 27;      // AG
+inline constexpr int32_t Passwords = 28;       // PW
+inline constexpr int32_t Speed = 29;           // BS
+inline constexpr int32_t TextLibrary = 32;     // TL
+inline constexpr int32_t DriverLoad = 33;      // DL
+inline constexpr int32_t DriverData = 34;      // DD
+inline constexpr int32_t DriverReply = 35;     // DR
+inline constexpr int32_t SetClock = 41;        // SC
+inline constexpr int32_t DataLoggers = 50;     // LG
+inline constexpr int32_t Last = 50;
+} // namespace MessageType
+
+// One frame and its decoded header.
+struct TransferFrame {
+    std::vector<uint8_t> buffer;  // maximum frame + 1 bytes
+    uint8_t* data = nullptr;      // buffer + header size
+    int32_t address = 1;
+    int32_t sequence = 0;
+    int32_t type = 0;
+    int32_t dataLength = 0;
+    // Receive frame only.
+    int32_t frameLength = 0;
+    bool etxFound = false;
+    bool checksumOK = false;
+
+    void Clear();
+    int32_t GetType() const { return type; }
+};
+
+// What a received "PR" message tells about the terminal's project.
+struct ProjectInformation {
+    uint32_t totalBytes = 110000;
+    std::array<int32_t, 4> numbers {};
+};
+
+class TransferMessage {
+public:
+    // Results of one exchange.
+    static constexpr int32_t kAcknowledged = 0;  // or any well-formed reply but NAK
+    static constexpr int32_t kNoReply = 1;
+    static constexpr int32_t kNakReceived = 2;
+    static constexpr int32_t kBadFrame = 3;
+    static constexpr int32_t kWriteFailed = 4;
+    static constexpr int32_t kCancelled = 5;     // also an aborted wait or an unknown type
+
+    static constexpr uint8_t kAck = 0x06;
+    static constexpr uint8_t kNak = 0x15;
+    static constexpr uint8_t kEot = 0x04;
+    // Escape of binary bytes: 0x00-0x07 and 0x15 travel as kEscape, byte | 0x80; 0x80
+    // itself as kEscape, 'y'.
+    static constexpr uint8_t kEscape = 0x80;
+    static constexpr uint8_t kEscapedEscape = 'y';
+
+    TransferMessage();
+    TransferMessage(const TransferMessage&) = delete;
+    TransferMessage& operator=(const TransferMessage&) = delete;
+    virtual ~TransferMessage();
+
+    // --- frame -------------------------------------------------------------------------
+    // Starts a new transmit message of a type: address 1, sequence 0, no data.
+    virtual void Reset(int32_t type);
+    // Takes over another message's received frame (not its read cursor).
+    virtual void CopyReceived(const TransferMessage& other);
+    // Writes header, checksum and ETX around the data already written.
+    virtual bool BuildFrame();
+    // Decodes the receive buffer; returns whether a sound frame with a correct checksum
+    // was found (type 0 and false for a bad frame).
+    virtual bool ParseReply();
+
+    virtual uint8_t GetSTX() const { return 0x02; }
+    virtual uint8_t GetETX() const { return 0x03; }
+    virtual uint8_t GetGroupStart() const { return 0x05; }
+    virtual uint8_t GetGroupEnd() const { return 0x07; }
+    virtual uint8_t GetFieldSeparator() const { return 0x0A; }
+    virtual uint8_t GetRecordEnd() const { return '#'; }
+    virtual int32_t GetMaxFrameSize() const { return 256; }
+    // Bytes of data a frame can carry: maximum frame - header - checksum - ETX.
+    virtual int32_t GetFreeDataSpace() const { return GetMaxFrameSize() - GetHeaderSize() - 3; }
+    virtual int32_t GetHeaderSize() const;
+    virtual int32_t GetAddressWidth() const { return 2; }
+    virtual int32_t GetSequenceWidth() const { return 2; }
+    virtual int32_t GetLengthWidth() const { return 3; }
+    virtual int32_t GetChecksumWidth() const { return 2; }
+    virtual int32_t GetMinFrameSize() const { return 6; }
+
+    // Bytes up to and including the first ETX of a frame buffer; 0 when it starts with 0;
+    // maximum frame + 1 when there is no ETX.
+    int32_t GetFrameLength(const uint8_t* buffer) const;
+    virtual uint8_t Checksum(const uint8_t* bytes, int32_t n) const;
+    int32_t GetSequenceNo() const { return m_tx.sequence; }
+    void SetSequenceNo(int32_t sequence) { m_tx.sequence = sequence; }
+    bool IsChecksumOK() const { return m_rx.checksumOK; }
+    const TransferFrame& GetTransmitFrame() const { return m_tx; }
+    const TransferFrame& GetReceiveFrame() const { return m_rx; }
+    // The bytes that go on the wire for the current transmit frame.
+    std::string_view GetTransmitBytes() const;
+
+    static const char* GetTypeName(int32_t type);
+    static int32_t TypeFromName(std::string_view text);
+
+    // Writable bytes left in the transmit data (0 for the control types).
+    int32_t GetRemainingSpace() const;
+    int32_t GetDataLength() const { return m_tx.dataLength; }
+    int32_t TruncateData(int32_t length);
+
+    // --- writers: 1 on success; 0 when the field does not fit, and then nothing of it is
+    // written -------------------------------------------------------------------------------
+    virtual bool AppendText(std::string_view text, bool withSeparator);
+    bool AppendChar(char c, bool withSeparator);
+    bool AddString(std::string_view text);
+    bool AddUnsigned(uint32_t n);
+    bool AddInt(int32_t n);
+    bool AddWord(uint32_t n);
+    bool AddShort(int32_t n);
+    bool AddReal(double x);
+    // The object code the terminal gives an object; an object without one (null or
+    // empty code) is refused.
+    bool AddObjectCode(const char* objectCode);
+    bool AddRawBytes(const uint8_t* bytes, int32_t n);
+    bool AddEscapedByte(uint8_t byte);
+    bool BeginGroup();
+    bool EndGroup();
+    bool EndRecord();
+    bool AddSeparator();
+
+    // --- readers (received data) ------------------------------------------------------
+    // Next field into buffer (at most size - 1 bytes, terminated). 1 when a field (maybe
+    // empty) was read; 0 at the end of the data or in front of a record end or group mark.
+    virtual bool ReadField(char* buffer, size_t size);
+    bool ReadFieldN(char* buffer, size_t n) { return ReadField(buffer, n + 1); }
+    bool ReadObjectCode(char* buffer, size_t n) { return ReadFieldN(buffer, n); }
+    bool ReadString(std::string& text);
+    bool ReadUnsigned(uint32_t& n);
+    bool ReadUnsignedLong(uint32_t& n);
+    bool ReadInt(int32_t& n);
+    bool ReadAbsInt(int32_t& n);
+    bool ReadReal(double& x);
+    bool ReadUntil(char* buffer, size_t size, uint8_t c);
+    bool SkipRecord();
+    bool SkipToGroup();
+    bool ReadRawByte(uint8_t& byte);
+    bool ReadRawBytes(uint8_t* destination, int32_t n);
+    bool ReadEscapedByte(uint8_t& byte);
+    uint8_t PeekByte() const;
+    bool WasFieldEmpty() const { return m_lastFieldEmpty; }
+    int32_t GetUnreadCount() const { return m_readLeft; }
+
+    // --- exchange ------------------------------------------------------------------------
+    void ResetCounters();
+    void SetMaxRetries(int32_t retries) { m_maxRetries = retries; }
+    int32_t GetMaxRetries() const { return m_maxRetries; }
+    void SetReplyTimeout(uint32_t ms) { m_replyTimeout = ms; }
+    uint32_t GetReplyTimeout() const { return m_replyTimeout; }
+
+    // Frames the message and sends it until acknowledged; adds progressBytes on success.
+    // With reopen, leaves an empty message of the same type with the next sequence number.
+    bool Send(uint32_t progressBytes, bool reopen);
+    virtual int32_t SendAndWait();
+    int32_t SendWithRetries(uint32_t timeoutMs, bool withBreak, int32_t pulses);
+    // Waits for a frame from the terminal, acknowledges a good one and refuses a bad one.
+    virtual int32_t ReceiveAndAcknowledge();
+    virtual int32_t ClassifyReply();
+    // Driver image blocks; the terminal answers a binary block with one byte.
+    int32_t SendBinaryBlock(uint32_t address, int32_t length, const uint8_t* data, uint32_t timeoutMs);
+    int32_t SendRawBlock(uint32_t address, int32_t length, const uint8_t* data, uint32_t timeoutMs);
+    // CRC-16 of binary blocks (reflected polynomial 0xA001, initial 0).
+    uint16_t BlockCrc(const uint8_t* bytes, int32_t n);
+
+    bool ContinueTransfer();
+    virtual int32_t PumpOrCancel();
+    virtual int32_t PumpMessages(int32_t n);
+    // Stop: every wait ends with status 37 once it sees the flag. Safe from any thread.
+    void Cancel() { m_cancel = true; }
+    bool IsCancelled() const { return m_cancel; }
+    void SetPump(TransferPump* pump);
+    TransferPump* GetPump() const { return m_pump; }
+
+    int32_t GetRetryCount() const { return m_retryCount; }
+    int32_t GetErrorCount() const { return m_badFrames + m_noReplies + m_naks; }
+    int32_t GetBadFrameCount() const { return m_badFrames; }
+    int32_t GetNoReplyCount() const { return m_noReplies; }
+    int32_t GetNakCount() const { return m_naks; }
+    int32_t GetLastResult() const { return m_lastResult; }
+    int32_t GetProgressPercent() const;
+    const std::string& GetTerminalVersionText() const { return terminalVersionText; }
+
+    // --- channel -------------------------------------------------------------------------
+    // Opens the serial channel (port 0 = COM1). On failure the status is 40 and
+    // GetChannelErrorText says why.
+    bool OpenSerial(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
+    void CloseChannel();
+    BaseIO* GetChannel() const { return m_channel.get(); }
+    const std::string& GetChannelErrorText() const { return m_channelError; }
+    // While set the message writes a transfer file: no replies exist.
+    void SetFileMode(bool on) { m_fileMode = on; }
+    bool IsFileMode() const { return m_fileMode; }
+
+    // --- state the converters and the download keep in the message ----------------------
+    int32_t status = 0;
+    uint32_t progressBytes = 0;
+    int32_t skippedObjects = 0;
+    int32_t uploadRow = 0;
+    int32_t uploadColumn = 0;
+    std::string currentItem;
+    int32_t blockNumber = 0;
+    int32_t stepCounter = 0;
+    std::string infoText;
+    std::string terminalVersionText;
+    ProjectInformation projectInfo;
+
+protected:
+    // Sizes the frame and scratch buffers from this class's maximum frame and points the
+    // data at its header; each class whose geometry differs calls it in its constructor.
+    void AllocateBuffers();
+    // Points the frame data at this class's header size (same buffers).
+    void PlaceDataPointers();
+
+private:
+    bool appendBytes(const uint8_t* bytes, int32_t n);
+    bool readNumberField(std::string& text);
+    // Waits ms milliseconds, pumping; false when cancelled (status 37 set).
+    bool pauseMs(uint32_t ms);
+    // What answers a frame: a frame, one byte (binary block) or a control frame.
+    enum class ReplyKind { Frame, BinaryBlock, RawBlock };
+    // One attempt after the frame was written: waits for and judges the reply. ended is
+    // set when the wait was cancelled or aborted, which ends the whole exchange.
+    int32_t awaitReply(uint32_t timeoutMs, ReplyKind kind, bool& ended);
+    // Runs the attempt loop on the first frameBytes bytes of the transmit buffer.
+    int32_t exchange(int32_t frameBytes, uint32_t timeoutMs, bool withBreak, int32_t pulses, ReplyKind kind);
+    int32_t judgeBlockReply();
+    void clearReceiveBuffer();
+    void writeControlFrame(int32_t type);
+
+    TransferFrame m_tx;
+    TransferFrame m_rx;
+    std::vector<uint8_t> m_scratch;
+    const uint8_t* m_readCursor = nullptr;
+    int32_t m_readLeft = 0;
+    bool m_lastFieldEmpty = false;
+    bool m_fileMode = false;
+    std::unique_ptr<BaseIO> m_channel;
+    std::string m_channelError;
+
+    std::atomic<bool> m_cancel {false};
+    int32_t m_retryCount = 0;
+    int32_t m_badFrames = 0;
+    int32_t m_noReplies = 0;
+    int32_t m_naks = 0;
+    int32_t m_lastResult = 0;
+    uint32_t m_replyTimeout = 4000;
+    int32_t m_maxRetries = 3;
+
+    TransferPump* m_pump = nullptr;
+    bool m_pumpBusy = false;
+    uint32_t m_lastRefreshMs = 0;
+    uint32_t m_refreshedProgress = 0;
+    int32_t m_refreshedStep = 0;
+
+    std::unique_ptr<std::array<uint16_t, 256>> m_crcTable;
+};
+
+class ZEV90_TransferMessage : public TransferMessage {
+public:
+    ZEV90_TransferMessage();
+    uint8_t GetRecordEnd() const override { return 0x01; }
+    int32_t GetSequenceWidth() const override { return 4; }
+};
+
+class Q300_TransferMessage : public ZEV90_TransferMessage {
+public:
+    Q300_TransferMessage() { AllocateBuffers(); }
+    int32_t GetMaxFrameSize() const override { return 512; }
+};
+
+class Q50_TransferMessage : public ZEV90_TransferMessage {
+public:
+    Q50_TransferMessage() { AllocateBuffers(); }
+    int32_t GetMaxFrameSize() const override { return 100; }
+};
+
+class TransferMessage4k : public ZEV90_TransferMessage {
+public:
+    TransferMessage4k() { AllocateBuffers(); }
+    int32_t GetMaxFrameSize() const override { return 1015; }
+};
+
+} // namespace td

@@ -1,0 +1,116 @@
+#pragma once
+// The terminal's side of the transfer protocol, for tests: it sits on the master end of
+// a real pseudo-terminal pair and runs in its own thread. The program under test opens
+// DevicePath() as its serial port.
+//
+// What it does with a frame from the program: a data frame with a bad checksum is
+// refused (NAK); a frame whose type has a query answer is answered with that frame; any
+// other frame gets the next scripted reply (acknowledge, refuse, stay silent, or answer
+// with a garbled frame), and the default reply once the script is used up. Every frame
+// it receives is recorded. For the upload road it sends queued frames one by one, each
+// after the previous one was acknowledged, and sends a refused frame again.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace td::test {
+
+class TerminalSimulator {
+public:
+    enum class Reply { Acknowledge, Refuse, Silent, Garble };
+    // How the next frames from the program are cut from the byte stream: ETX-ended
+    // frames, driver binary blocks (length byte and CRC after ETX), or raw blocks of a
+    // known data length.
+    enum class BlockMode { Frames, Binary, Raw };
+
+    struct Frame {
+        std::string type;       // two letters, or "ACK", "NAK", "EOT", "BIN", "RAW"
+        int32_t address = 0;
+        int32_t sequence = 0;
+        std::string data;
+        bool checksumOK = false;
+        uint32_t blockAddress = 0;
+        std::string raw;        // the bytes as they came
+    };
+
+    // sequenceDigits: 2 for the oldest family, 4 from ZEV90 on.
+    explicit TerminalSimulator(int sequenceDigits = 4);
+    ~TerminalSimulator();
+    TerminalSimulator(const TerminalSimulator&) = delete;
+    TerminalSimulator& operator=(const TerminalSimulator&) = delete;
+
+    // The pseudo-terminal's slave device: the program's serial port.
+    const std::string& DevicePath() const { return m_devicePath; }
+
+    void ScriptReplies(std::vector<Reply> replies);
+    void SetDefaultReply(Reply reply);
+    // A frame of type `type` is answered with a data frame of answerType carrying data.
+    void AnswerQuery(const std::string& type, const std::string& answerType, const std::string& data);
+    void SetBlockMode(BlockMode mode, int rawDataLength = 0);
+
+    // Upload: a frame the terminal sends; the first `garbledTimes` tries go out with a
+    // broken checksum.
+    void QueueUpload(const std::string& frame, int garbledTimes = 0);
+    // Bytes put on the line at once (noise, stale input).
+    void SendRaw(const std::string& bytes);
+
+    // Frames as this terminal writes them.
+    std::string DataFrame(const std::string& type, const std::string& data, int sequence = 0,
+                          int address = 1) const;
+    static std::string ControlFrame(uint8_t control, int address = 1);
+    static std::string Garbled(std::string frame);
+    static uint16_t Crc16(const std::string& bytes);
+
+    std::vector<Frame> Frames() const;
+    // Waits until at least count frames have come (true) or the time-out passed.
+    bool WaitForFrames(size_t count, std::chrono::milliseconds timeout) const;
+    // Waits until every queued upload frame was acknowledged.
+    bool WaitForUploadDone(std::chrono::milliseconds timeout) const;
+    // Waits until the program's side holds no unread input (what was sent has arrived).
+    int PendingUploads() const;
+
+private:
+    struct Upload {
+        std::string frame;
+        int garbledTimes = 0;
+    };
+
+    void run();
+    void write(const std::string& bytes);
+    // Cuts complete frames off the front of m_pending and handles them.
+    void takeFrames();
+    void handleFrame(const std::string& raw);
+    void handleBlock(const std::string& raw, bool binary);
+    Reply nextReply();
+    void sendNextUpload();
+
+    int m_sequenceDigits;
+    int m_master = -1;
+    int m_slaveKeeper = -1;
+    std::string m_devicePath;
+    std::thread m_thread;
+    bool m_stop = false;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::string m_pending;
+    std::vector<Frame> m_frames;
+    std::deque<Reply> m_script;
+    Reply m_defaultReply = Reply::Acknowledge;
+    std::map<std::string, std::pair<std::string, std::string>> m_queries;
+    BlockMode m_blockMode = BlockMode::Frames;
+    int m_rawDataLength = 0;
+    std::deque<Upload> m_uploads;
+    bool m_awaitingUploadReply = false;
+    std::chrono::steady_clock::time_point m_uploadSentAt;
+};
+
+} // namespace td::test
