@@ -16,6 +16,10 @@ struct StringEntry {
 
 constexpr StringEntry kStrings[] = {
 #include "platform/strings/core.inc"
+#include "platform/strings/model.inc"
+#include "platform/strings/terminal.inc"
+#include "platform/strings/transfer.inc"
+#include "platform/strings/driverhost.inc"
 };
 
 const std::vector<StringEntry>& sortedTable()
