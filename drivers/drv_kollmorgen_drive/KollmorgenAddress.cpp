@@ -30,7 +30,7 @@ constexpr std::array<Command, 38> kCommands = {{
     {"ADDR", Kind::Word},    {"SCAN", Kind::Word},
 }};
 
-constexpr int kOrderPosition = 1;   // "O_P"
+constexpr int kOrderPosition = 21;  // "O_P"
 constexpr int kOrderVelocity = 22;  // "O_V"
 constexpr int kFirstOrderParameterCommand = 21;
 constexpr int kLastOrderParameterCommand = 29;

@@ -6,6 +6,17 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+LdHelpUpdate helpUpdate = LdHelpUpdate::Replace;
+
+} // namespace
+
+void LdSetHelpUpdate(LdHelpUpdate update)
+{
+    helpUpdate = update;
+}
+
 std::string LdHelpFileName()
 {
     const std::string library = LdLibraryPath();
@@ -23,7 +34,8 @@ void LdShowHelp(int context)
         // things as they are.
         std::error_code error;
         const std::filesystem::path delivered = file + ".hlp";
-        if (std::filesystem::exists(delivered, error))
+        const bool keep = helpUpdate == LdHelpUpdate::KeepExisting && std::filesystem::exists(file, error);
+        if (!keep && std::filesystem::exists(delivered, error))
             std::filesystem::rename(delivered, file, error);
     }
     std::error_code error;

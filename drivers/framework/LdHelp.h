@@ -11,3 +11,8 @@ std::string LdHelpFileName();
 // help file delivered under the help file's name with ".hlp" appended first replaces the
 // help file. When nothing can be opened, the message "Could not initialize help system!".
 void LdShowHelp(int context);
+
+// Whether a delivered help file replaces an existing help file (the default) or only takes
+// the help file's name when there is none yet, so that an existing file is kept and shown.
+enum class LdHelpUpdate { Replace, KeepExisting };
+void LdSetHelpUpdate(LdHelpUpdate update);

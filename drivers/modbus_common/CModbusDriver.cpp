@@ -168,9 +168,11 @@ short CModbusDriver::GetDefaultSerialCommPar(short* portKind, int* baud, short* 
 
 short CModbusDriver::ParseConfigAddress(const std::string& text, std::span<unsigned char> field)
 {
+    ModbusOptions options = IncomingOptions();
+    options.oneBased = false;
     ModbusAddress address;
-    if (!ParseValid(text.c_str(), address))
-        return 0;
+    if (ModbusParse(m_form, text, options, address) != 0)
+        return invalidIO();
     ModbusStoreAddress(address, field);
     return 1;
 }

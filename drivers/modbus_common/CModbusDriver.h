@@ -50,6 +50,11 @@ public:
     bool Format(const ModbusAddress& address, std::string& text) const;
 
 protected:
+    // Address values of the configuration are read with the options the incoming
+    // configuration sets (they were written with them), and entry 0 is taken even with
+    // one-based addressing: the default mapping rows hold entry 0, and a stored
+    // configuration must read back whole.
+    virtual ModbusOptions IncomingOptions() const { return Options(); }
     short ParseConfigAddress(const std::string& text, std::span<unsigned char> field) override;
     short FormatConfigAddress(std::span<const unsigned char> field, std::string& text) override;
 

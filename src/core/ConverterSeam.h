@@ -2,7 +2,7 @@
 // What the object model needs of the terminal's converters: the converter of a type id
 // on the current terminal and the three operations the object protocol calls on it.
 // The terminal and compiler implement these; until then ConverterStandIn.cpp answers
-// that the current terminal has no converter for any type.
+// with the converters tests install.
 
 #include <cstdint>
 

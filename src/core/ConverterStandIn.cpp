@@ -1,32 +1,63 @@
-// Stand-in for the terminal's converters until the terminal and compiler are built: the
-// current terminal has no converter for any type. Delete this file when
-// GetConverterForType and the converter operations are defined with TObject.
+// Stand-in for the terminal's converters until the terminal and compiler are built (see
+// ConverterStandIn.h). The object protocol only passes the TObject pointer back to the
+// operations below, so an installed StandInConverter travels as that pointer.
+
+#include "core/ConverterStandIn.h"
 
 #include "core/ConverterSeam.h"
 
-#include <stdexcept>
+#include <map>
 
 namespace td {
 
-TObject* GetConverterForType(int)
+namespace {
+
+std::map<int, StandInConverter*>& installedConverters()
 {
-    return nullptr;
+    static std::map<int, StandInConverter*> converters;
+    return converters;
 }
 
-// No converter exists while this stand-in is in place, so these are never reached.
-bool PutWithConverter(TObject&, TransferMessage&, DBase&)
+StandInConverter& asStandIn(TObject& converter)
 {
-    throw std::logic_error("no converters before the compiler is built");
+    return *reinterpret_cast<StandInConverter*>(&converter);
 }
 
-bool GetWithConverter(TObject&, TransferMessage&, DBase&)
+} // namespace
+
+TObject* GetConverterForType(int typeId)
 {
-    throw std::logic_error("no converters before the compiler is built");
+    const auto& converters = installedConverters();
+    const auto it = converters.find(typeId);
+    return it == converters.end() ? nullptr : reinterpret_cast<TObject*>(it->second);
 }
 
-int32_t GetCompiledSizeWithConverter(TObject&, DBase&)
+bool PutWithConverter(TObject& converter, TransferMessage& message, DBase& object)
 {
-    throw std::logic_error("no converters before the compiler is built");
+    return asStandIn(converter).Put(message, object);
+}
+
+bool GetWithConverter(TObject& converter, TransferMessage& message, DBase& object)
+{
+    return asStandIn(converter).Get(message, object);
+}
+
+int32_t GetCompiledSizeWithConverter(TObject& converter, DBase& object)
+{
+    return asStandIn(converter).GetCompiledSize(object);
+}
+
+void SetStandInConverter(int typeId, StandInConverter* converter)
+{
+    if (converter)
+        installedConverters()[typeId] = converter;
+    else
+        installedConverters().erase(typeId);
+}
+
+void ResetStandInConverters()
+{
+    installedConverters().clear();
 }
 
 } // namespace td

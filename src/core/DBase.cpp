@@ -64,10 +64,17 @@ void DBase::Serialize(BinaryArchive& archive)
     m_parent = nullptr;
     const int32_t hasFunctions = archive.ReadInt32();
     const int32_t storedSize = archive.ReadInt32();
+    // A compiled size is never negative; a negative one is a damaged record, not a size.
+    if (storedSize < 0)
+        throw ArchiveException(ArchiveException::BadSchema,
+                               "the archive holds a negative object size");
     AddSize(storedSize - GetSize());
     archive.ReadObjectMarker();
     ProgressSetPosition(int64_t(archive.GetPosition()));
     if (hasFunctions == 1) {
+        if (GetTypeId() == TypeId::FuncContainer)
+            throw ArchiveException(ArchiveException::BadSchema,
+                                   "the archive gives functions to a function container");
         FuncContainerPtr functions(CreateFuncContainer());
         if (!functions)
             throw ArchiveException(ArchiveException::BadClass,
@@ -148,7 +155,10 @@ bool DBase::ImportText(TextArchive& archive)
             ImportField(archive);
         archive.NextLine();
     }
-    if (archive.IsEof() || GetTypeIdOfKeyword(archive.GetSectionKeyword()) != TypeId::FuncContainer)
+    // A function container has no functions of its own: a function section after its
+    // fields is left to its owner, so such sections cannot nest without end.
+    if (archive.IsEof() || GetTypeId() == TypeId::FuncContainer ||
+        GetTypeIdOfKeyword(archive.GetSectionKeyword()) != TypeId::FuncContainer)
         return true;
     FuncContainerPtr functions(CreateFuncContainer());
     if (!functions) {

@@ -199,9 +199,8 @@ public:
     static void ResetImportCache();
 
 protected:
-    // Level 0 is the class's own enumerator; a negative level has none. (Only the low 16
-    // bits of the level used to be looked at, so levels such as -65536 answered with an
-    // enumerator.)
+    // Level 0 is the class's own enumerator; a negative level has none. The whole level
+    // is tested, not its low 16 bits, so that a level such as -65536 finds no enumerator.
     static bool IsOwnFieldLevel(int32_t level) { return level == 0; }
     static bool IsBelowFieldLevels(int32_t level) { return level < 0; }
 

@@ -1,6 +1,7 @@
 #include "core/DContainer.h"
 
 #include "core/BinaryArchive.h"
+#include "core/ChildSections.h"
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
@@ -250,12 +251,7 @@ void DContainer::CopyContentsFrom(const DBase& source)
 
 bool DContainer::addVerifyPointIfFailed(bool result, const std::string& text) const
 {
-    if (!result && IsValidateAll()) {
-        std::string typeName;
-        GetTypeDisplayName(typeName);
-        AddVerifyPoint(text, typeName, this);
-    }
-    return result;
+    return AddVerifyPointIfFailed(*this, result, text);
 }
 
 bool DContainer::CompareContents(const DBase& other) const
@@ -383,17 +379,8 @@ bool DContainer::ExportText(TextArchive& archive) const
 
 bool DContainer::ExportChildren(TextArchive& archive) const
 {
-    for (const DBase* child : m_children) {
-        if (child->GetTypeId() == 0)
-            continue;
-        archive.WriteBlankLine();
-        archive.EnterLevel();
-        const bool written = child->ExportText(archive);
-        archive.LeaveLevel();
-        if (!written)
-            return false;
-    }
-    return true;
+    const std::vector<DBase*> children(m_children.begin(), m_children.end());
+    return ExportChildSections(archive, children);
 }
 
 bool DContainer::ImportText(TextArchive& archive)
@@ -404,32 +391,14 @@ bool DContainer::ImportText(TextArchive& archive)
 
 bool DContainer::ImportChildren(TextArchive& archive)
 {
-    while (!archive.IsEof() && (!archive.IsSectionLine() || archive.IsDeeperSection())) {
-        if (!archive.IsSectionLine()) {
-            archive.NextLine();
-            continue;
-        }
-        const int32_t typeId = TypeIdFromKeyword(archive.GetSectionKeyword());
-        std::unique_ptr<DBase> child(typeId != 0 && CanContain(typeId) ? CreateObjectOfType(typeId)
-                                                                       : nullptr);
-        if (!child) {
-            // The section and everything nested in it.
-            archive.SkipSection();
-            continue;
-        }
-        archive.NextLine();
-        archive.EnterLevel();
-        const bool imported = child->ImportText(archive);
-        archive.LeaveLevel();
-        // A child that failed to import is deleted here, never left without an owner.
-        if (!imported)
+    return ImportChildSections(
+        archive, [this](int32_t typeId) { return CanContain(typeId); },
+        [this](DBase* child) {
+            if (AddTail(child))
+                return true;
+            delete child;
             return false;
-        child->ComputeSize();
-        if (!AddTail(child.get()))
-            return false;
-        child.release();
-    }
-    return true;
+        });
 }
 
 // ---- binary archive -----------------------------------------------------------------

@@ -562,9 +562,16 @@ const EnumEntry* EnumArray::GetEntry(int n) const
 
 EnumArray& EnumArray::LoadTexts()
 {
-    for (int n = 0; n < m_count; ++n)
-        if (m_entries[n].resourceId != 0)
-            m_entries[n].displayText = LoadResString(m_entries[n].resourceId);
+    // A text is replaced only when it changed: choice texts handed out before (pointers
+    // into the table) stay valid while the language stays the same.
+    for (int n = 0; n < m_count; ++n) {
+        EnumEntry& entry = m_entries[n];
+        if (entry.resourceId == 0)
+            continue;
+        std::string text = LoadResString(entry.resourceId);
+        if (text != entry.displayText)
+            entry.displayText = std::move(text);
+    }
     return *this;
 }
 

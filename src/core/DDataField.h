@@ -269,7 +269,7 @@ public:
     int GetCount() const { return m_count; }
     const EnumEntry* GetEntry(int n) const;
     // Loads the display text of every row with a resource id, so the texts follow the
-    // current language; returns the table.
+    // current language; returns the table. Texts that did not change are left in place.
     EnumArray& LoadTexts();
     bool IsEntrySelected(int n, int32_t value) const;
     int32_t GetEntryFlag(int n) const;

@@ -2,8 +2,6 @@
 
 #include "platform/Numbers.h"
 
-#include <ctime>
-
 namespace td {
 
 DFTimeStamp::DFTimeStamp() : DString(Today()) {}
@@ -15,9 +13,13 @@ void DFTimeStamp::Stamp()
 
 std::string DFTimeStamp::Today()
 {
-    const std::time_t now = std::time(nullptr);
+    return DateOf(std::time(nullptr));
+}
+
+std::string DFTimeStamp::DateOf(std::time_t when)
+{
     std::tm utc{};
-    gmtime_r(&now, &utc);
+    gmtime_r(&when, &utc);
     return FormatC("%04d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
 }
 

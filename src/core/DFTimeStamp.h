@@ -4,6 +4,8 @@
 
 #include "core/DDataField.h"
 
+#include <ctime>
+
 namespace td {
 
 class DFTimeStamp : public DString {
@@ -12,6 +14,8 @@ public:
     void Stamp();
     // Today's UTC date as "YYYYMMDD".
     static std::string Today();
+    // The UTC date of a moment, whatever the local time zone says.
+    static std::string DateOf(std::time_t when);
 };
 
 } // namespace td

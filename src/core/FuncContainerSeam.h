@@ -1,7 +1,7 @@
 #pragma once
 // What DBase needs of its function container (DFuncContainer, a container of dynamics,
-// events, moves and sizes) before that class exists here. DFuncContainer defines these;
-// until it lands FuncContainerStandIn.cpp makes no containers.
+// events, moves and sizes). DFuncContainer.cpp defines these, so that DBase, the root of
+// the containers, does not depend on the container classes.
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "core/ListCursor.h"
 
 #include <algorithm>
+#include <new>
 
 namespace td {
 
@@ -14,8 +15,13 @@ ListCursor& ListCursor::operator=(const ListCursor& other)
 
 bool ListCursor::AddUnique(DBase* object)
 {
-    if (std::find(m_objects.begin(), m_objects.end(), object) == m_objects.end())
+    if (std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
+        return true;
+    try {
         m_objects.push_back(object);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     return true;
 }
 

@@ -17,7 +17,7 @@ public:
     ListCursor(const ListCursor& other) : m_owner(other.m_owner), m_objects(other.m_objects) {}
     ListCursor& operator=(const ListCursor& other);
 
-    // Appends object unless it is in the list already.
+    // Appends object unless it is in the list already; false only when appending fails.
     bool AddUnique(DBase* object);
     DBase* GetOwner() const { return m_owner; }
     // The first object with the cursor after it; null when the list is empty.

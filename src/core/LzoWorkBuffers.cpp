@@ -2,12 +2,14 @@
 
 #include <lzo/lzo1x.h>
 
+#include <limits>
 #include <new>
 
 namespace td {
 
 namespace {
 
+constexpr size_t kMaxInputSize = std::numeric_limits<uint32_t>::max();
 constexpr size_t kWorkWords = (LZO1X_1_MEM_COMPRESS + sizeof(uint64_t) - 1) / sizeof(uint64_t);
 
 bool lzoReady()
@@ -27,6 +29,9 @@ size_t LzoWorkBuffers::OutputSizeFor(size_t inputSize)
 bool LzoWorkBuffers::Alloc(size_t inputSize)
 {
     Free();
+    // Sizes in files and transfer frames are 32-bit; anything larger is not data of ours.
+    if (inputSize > kMaxInputSize)
+        return false;
     try {
         m_input.assign(inputSize, 0);
         m_output.assign(OutputSizeFor(inputSize), 0);

@@ -21,7 +21,7 @@ public:
     static size_t OutputSizeFor(size_t inputSize);
 
     // Zero-filled buffers for an input of inputSize bytes; false when memory cannot be
-    // had (no buffers are kept then).
+    // had or the size is beyond 32 bits (no buffers are kept then).
     bool Alloc(size_t inputSize);
     void Free();
 

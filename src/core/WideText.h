@@ -1,6 +1,6 @@
 #pragma once
-// Wide (UTF-16) texts converted to OEM code page bytes for objects and files. The other
-// direction is OemToWide in platform/CodePage.h.
+// Wide (UTF-16) texts converted to the code pages of the program. The OEM direction
+// back is OemToWide in platform/CodePage.h.
 
 #include <cstddef>
 #include <string>
@@ -13,5 +13,10 @@ namespace td {
 char* WideToMultiByteBuf(std::u16string_view wide, char* buffer, size_t size);
 // The OEM text of a wide text, at most 255 characters.
 std::string WideToCString(std::u16string_view wide);
+// The wide form of an ANSI (code page 1252) text, as the component interfaces take
+// their text arguments.
+std::u16string AnsiToBstr(std::string_view ansi);
+// The ANSI (1252) text of a wide text; characters it cannot hold become '?'.
+std::string WideToAnsi(std::u16string_view wide);
 
 } // namespace td

@@ -149,6 +149,17 @@ bool SettingsStore::HasValue(const std::string& section, const std::string& name
     return find(section, name) != nullptr;
 }
 
+std::vector<std::string> SettingsStore::GetValueNames(const std::string& section) const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> names;
+    for (const Section& s : m_sections)
+        if (sameName(s.name, section))
+            for (const Value& v : s.values)
+                names.push_back(v.name);
+    return names;
+}
+
 bool SettingsStore::WriteProfileString(const std::string& section, const std::string& name,
                                        const std::string& value)
 {

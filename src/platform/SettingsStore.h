@@ -29,6 +29,8 @@ public:
     int32_t GetProfileInt(const std::string& section, const std::string& name,
                           int32_t defaultValue) const;
     bool HasValue(const std::string& section, const std::string& name) const;
+    // The names of a section's values in file order (empty for a missing section).
+    std::vector<std::string> GetValueNames(const std::string& section) const;
 
     // False when the file could not be saved; the value is kept in memory either way.
     bool WriteProfileString(const std::string& section, const std::string& name,

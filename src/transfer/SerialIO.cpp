@@ -1,12 +1,14 @@
 #include "transfer/SerialIO.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "transfer/MilliTimer.h"
 #include "transfer/SIO.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -60,6 +62,29 @@ std::string portName(int32_t port)
     return "COM" + std::to_string(port + 1);
 }
 
+// Texts of the string table that say why a port could not be used.
+constexpr uint32_t kTextMissing = 29100;
+constexpr uint32_t kTextBusy = 29101;
+constexpr uint32_t kTextCannotOpen = 29102;
+constexpr uint32_t kTextCannotLock = 29103;
+constexpr uint32_t kTextNotSerial = 29104;
+constexpr uint32_t kTextLineRefused = 29105;
+
+// The text with each "%s" replaced by the next of the values.
+std::string fillIn(uint32_t textId, std::initializer_list<std::string> values)
+{
+    std::string text = LoadResString(textId);
+    size_t at = 0;
+    for (const std::string& value : values) {
+        at = text.find("%s", at);
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
+}
+
 } // namespace
 
 SerialIO::~SerialIO()
@@ -95,11 +120,11 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENODEV || error == ENXIO)
-            failOpen(kErrorOpen, "The serial port " + where + " does not exist.");
+            failOpen(kErrorOpen, fillIn(kTextMissing, {where}));
         else if (error == EBUSY)
-            failOpen(kErrorOpen, "The serial port " + where + " is in use by another program.");
+            failOpen(kErrorOpen, fillIn(kTextBusy, {where}));
         else
-            failOpen(kErrorOpen, "The serial port " + where + " cannot be opened: " + std::strerror(error));
+            failOpen(kErrorOpen, fillIn(kTextCannotOpen, {where, std::strerror(error)}));
         return kErrorOpen;
     }
     // Exclusive use: the advisory lock keeps out every program that honours it (and a
@@ -108,14 +133,14 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK)
-            failOpen(kErrorOpen, "The serial port " + where + " is in use by another program.");
+            failOpen(kErrorOpen, fillIn(kTextBusy, {where}));
         else
-            failOpen(kErrorOpen, "The serial port " + where + " cannot be locked: " + std::strerror(error));
+            failOpen(kErrorOpen, fillIn(kTextCannotLock, {where, std::strerror(error)}));
         return kErrorOpen;
     }
     if (!::isatty(fd)) {
         ::close(fd);
-        failOpen(kErrorOpen, "The device " + m_devicePath + " of " + portName(port) + " is not a serial port.");
+        failOpen(kErrorOpen, fillIn(kTextNotSerial, {where}));
         return kErrorOpen;
     }
     ::ioctl(fd, TIOCEXCL);
@@ -125,8 +150,7 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
     if (lineError != 0) {
         Close();
         m_lastError = lineError;
-        m_lastErrorText = "The serial port " + where + " does not accept the line settings: " +
-                          std::strerror(lineError);
+        m_lastErrorText = fillIn(kTextLineRefused, {where, std::strerror(lineError)});
         return lineError;
     }
     PurgeInput();

@@ -2,7 +2,8 @@
 
 namespace td {
 
-// The edition's name for terminals of no particular brand.
+// Until the transfer asks the edition texts: the network's plain name, without the
+// brand letter an edition puts in front of it.
 std::string GetTransferKeyboardNetworkName()
 {
     return "Padnet";

@@ -1,10 +1,13 @@
 #include "core/BinaryArchive.h"
+#include "core/ConverterStandIn.h"
 #include "core/DBase.h"
+#include "core/DFuncContainer.h"
 #include "core/FuncContainerSeam.h"
 #include "core/TextArchive.h"
 #include "core/VerifySeam.h"
 #include "platform/Exceptions.h"
 #include "support/GermanLocale.h"
+#include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,76 @@ public:
     int32_t GetTypeId() const override { return TypeId::TxStaticString; }
 };
 
+// A name field and a plain field that the current terminal does not support.
+class UnsupportedName : public DString {
+public:
+    const char* GetKeyword() const override { return "Name"; }
+    bool IsSupported() const override { return false; }
+    bool IsFieldKind(int kind) const override
+    {
+        return kind == FieldKind::Name || DString::IsFieldKind(kind);
+    }
+};
+class UnsupportedNote : public DString {
+public:
+    const char* GetKeyword() const override { return "Note"; }
+    bool IsSupported() const override { return false; }
+};
+
+// An object with the two unsupported fields, of a type id chosen by the test.
+class TestNamed : public DBase {
+public:
+    explicit TestNamed(int32_t typeId) : typeId(typeId) {}
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref)
+    {
+        auto& self = static_cast<TestNamed&>(object);
+        *ref = FieldRef();
+        switch (n) {
+        case 0: ref->field = &self.name; return true;
+        case 1: ref->field = &self.note; return true;
+        default: return false;
+        }
+    }
+    bool ExportFields(TextArchive& archive) const override
+    {
+        return DBase::ExportFields(archive) && ExportFieldList(archive, *this, &TestNamed::EnumerateFields);
+    }
+    int32_t GetTypeId() const override { return typeId; }
+    const char* GetKeyword() const override { return "Named"; }
+
+    int32_t typeId;
+    UnsupportedName name;
+    UnsupportedNote note;
+};
+
+// An attached function (an event, as far as the function container is concerned).
+class TestFunction : public DBase {
+public:
+    int32_t GetTypeId() const override { return 136; }
+};
+
+// Answers for one type id and records what the object protocol asked of it.
+class RecordingConverter : public StandInConverter {
+public:
+    bool Put(TransferMessage&, DBase& object) override
+    {
+        put.push_back(&object);
+        return putResult;
+    }
+    bool Get(TransferMessage&, DBase& object) override
+    {
+        got.push_back(&object);
+        return getResult;
+    }
+    int32_t GetCompiledSize(DBase&) override { return size; }
+
+    std::vector<const DBase*> put;
+    std::vector<const DBase*> got;
+    bool putResult = true;
+    bool getResult = true;
+    int32_t size = 0;
+};
+
 class RecordingVerifyList : public VerifyList {
 public:
     void AddVerifyPoint(const std::string& text, const std::string&, const DBase* object) override
@@ -212,7 +285,12 @@ void importInto(DBase& object, const std::string& text)
 
 class DBaseTest : public testing::Test {
 protected:
-    void SetUp() override { DBase::ResetImportCache(); }
+    void SetUp() override
+    {
+        DBase::ResetImportCache();
+        ResetStandInConverters();
+    }
+    void TearDown() override { ResetStandInConverters(); }
 };
 
 TEST_F(DBaseTest, NewObjectState)
@@ -574,4 +652,151 @@ TEST_F(DBaseTest, RandomTextImportNeverCrashes)
         TestItem item;
         importInto(item, text);
     }
+}
+
+TEST_F(DBaseTest, CompileWithoutConverterSucceedsAndClearsTheObjectId)
+{
+    TestItem item;
+    item.GetObjectId().SetValue(17);
+    TransferMessage message;
+    EXPECT_TRUE(item.Compile(message));
+    EXPECT_EQ(item.GetObjectId().GetValue(), 0u);
+    EXPECT_TRUE(item.CheckCompile(message));
+}
+
+TEST_F(DBaseTest, CompileOfEmptyFunctionContainerWritesObjectIdZeroAndPutsNoContainer)
+{
+    RecordingConverter objects;
+    RecordingConverter functions;
+    SetStandInConverter(9002, &objects);
+    SetStandInConverter(TypeId::FuncContainer, &functions);
+    TestItem item;
+    item.GetObjectId().SetValue(17);
+    ASSERT_NE(item.GetOrCreateFunctions(), nullptr);
+    TransferMessage message;
+    EXPECT_TRUE(item.Compile(message));
+    EXPECT_EQ(item.GetObjectId().GetValue(), 0u);
+    EXPECT_EQ(objects.put, (std::vector<const DBase*>{&item}));
+    EXPECT_TRUE(functions.put.empty());
+}
+
+TEST_F(DBaseTest, CompileNumbersObjectsWithFunctionsAndPutsTheirContainer)
+{
+    RecordingConverter objects;
+    RecordingConverter functions;
+    SetStandInConverter(9002, &objects);
+    SetStandInConverter(TypeId::FuncContainer, &functions);
+    TestItem first;
+    TestItem second;
+    for (TestItem* item : {&first, &second}) {
+        auto* container = static_cast<DContainer*>(&FuncContainerAsBase(*item->GetOrCreateFunctions()));
+        ASSERT_TRUE(container->AddTail(new TestFunction));
+    }
+    TransferMessage message;
+    EXPECT_TRUE(first.Compile(message));
+    EXPECT_TRUE(second.Compile(message));
+    EXPECT_NE(first.GetObjectId().GetValue(), 0u);
+    EXPECT_EQ(second.GetObjectId().GetValue(), (first.GetObjectId().GetValue() + 1) % 65536);
+    EXPECT_EQ(functions.put, (std::vector<const DBase*>{&FuncContainerAsBase(*first.GetFunctions()),
+                                                        &FuncContainerAsBase(*second.GetFunctions())}));
+
+    // A refused object does not put its functions.
+    objects.putResult = false;
+    EXPECT_FALSE(first.Compile(message));
+    EXPECT_EQ(functions.put.size(), 2u);
+    // A refused function container fails the object.
+    objects.putResult = true;
+    functions.putResult = false;
+    EXPECT_FALSE(first.Compile(message));
+}
+
+TEST_F(DBaseTest, CheckCompileFailsWhenTheConverterCannotReadTheObject)
+{
+    RecordingConverter objects;
+    SetStandInConverter(9002, &objects);
+    TestItem item;
+    TransferMessage message;
+    EXPECT_TRUE(item.CheckCompile(message));
+    objects.getResult = false;
+    EXPECT_FALSE(item.CheckCompile(message));
+    EXPECT_EQ(objects.got.size(), 2u);
+}
+
+TEST_F(DBaseTest, SizeAndSupportComeFromTheConverter)
+{
+    RecordingConverter objects;
+    RecordingConverter events;
+    objects.size = 12;
+    events.size = 5;
+    TestItem item;
+    EXPECT_FALSE(item.IsSupportedByTerminal());
+    SetStandInConverter(9002, &objects);
+    SetStandInConverter(136, &events);
+    EXPECT_TRUE(item.IsSupportedByTerminal());
+    item.ComputeSize();
+    EXPECT_EQ(item.GetSize(), 12);
+
+    auto* container = static_cast<DContainer*>(&FuncContainerAsBase(*item.GetOrCreateFunctions()));
+    ASSERT_TRUE(container->AddTail(new TestFunction));
+    ASSERT_TRUE(container->AddTail(new TestFunction));
+    item.ComputeSize();
+    EXPECT_EQ(item.GetSize(), 12 + 2 * 5);
+}
+
+TEST_F(DBaseTest, BlocksExportTheirNameEvenWhereTheTerminalDoesNotUseIt)
+{
+    for (const int32_t type : {TypeId::GraphicBlock, TypeId::SystemBlock, TypeId::TextBlock, 9004}) {
+        SCOPED_TRACE(type);
+        TestNamed object(type);
+        object.name.SetText("Main");
+        object.note.SetText("note");
+        const std::string text = exportOf(object);
+        const bool isBlock = type != 9004;
+        EXPECT_EQ(text.find("Name=Main\n") != std::string::npos, isBlock) << text;
+        EXPECT_EQ(text.find("Note="), std::string::npos) << text;
+    }
+}
+
+TEST_F(DBaseTest, DamagedSizeInTheArchiveIsRefused)
+{
+    // A negative stored size used to be taken as a size change and overflowed the sum.
+    TestEmpty source;
+    source.SetSizeMember(0x12345678);
+    BinaryArchive store;
+    source.Serialize(store);
+    std::string bytes = store.GetBytes();
+    const size_t at = bytes.find(std::string("\x78\x56\x34\x12", 4));
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, std::string("\x00\x00\x00\x80", 4));
+    BinaryArchive load(bytes);
+    TestEmpty target;
+    target.SetSizeMember(1);
+    EXPECT_THROW(target.Serialize(load), ArchiveException);
+}
+
+TEST_F(DBaseTest, FunctionSectionsDoNotNestWithoutEnd)
+{
+    // A function container used to take a following function section as its own
+    // functions, so a file of many such lines recursed until the stack ran out.
+    std::string text = "[TestItem]\nCount=1\n";
+    for (int i = 0; i < 200000; ++i)
+        text += "[[FuncContainer]]\n";
+    text += "Count=2\n";
+    TestItem item;
+    importInto(item, text);
+    EXPECT_EQ(item.count.GetValue(), 1u);
+    ASSERT_NE(item.GetFunctions(), nullptr);
+    EXPECT_EQ(FuncContainerAsBase(*item.GetFunctions()).GetFunctions(), nullptr);
+}
+
+TEST_F(DBaseTest, ArchivedFunctionContainerWithFunctionsIsRefused)
+{
+    TestItem item;
+    DBase& functions = FuncContainerAsBase(*item.GetOrCreateFunctions());
+    ASSERT_NE(functions.GetOrCreateFunctions(), nullptr);
+    BinaryArchive store;
+    item.Serialize(store);
+    BinaryArchive load(store.GetBytes());
+    TestItem copy;
+    EXPECT_THROW(copy.Serialize(load), ArchiveException);
 }

@@ -250,25 +250,7 @@ void runCompareAndCopyTable()
     EXPECT_EQ(u.GetValue(), 1u);
 }
 
-} // namespace
-
-TEST(FieldTypes, SetTextAndGetText) { runFieldTables(); }
-TEST(FieldTypes, KeyLineReadRules) { runKeyLineTables(); }
-TEST(FieldTypes, KeyLinesWritten) { runExportTable(); }
-TEST(FieldTypes, ArchiveRoundTrip) { runArchiveTable(); }
-TEST(FieldTypes, CompareAndCopy) { runCompareAndCopyTable(); }
-
-TEST(FieldTypes, AllTablesUnderGermanLocale)
-{
-    TD_UNDER_GERMAN_LOCALE();
-    runFieldTables();
-    runKeyLineTables();
-    runExportTable();
-    runArchiveTable();
-    runCompareAndCopyTable();
-}
-
-TEST(FieldTypes, ValidTextChecks)
+void runValidTextTable()
 {
     ShortString s;
     EXPECT_TRUE(s.IsValidText("12345678"));
@@ -301,25 +283,7 @@ TEST(FieldTypes, ValidTextChecks)
     EXPECT_FALSE(d.IsValidText("x"));
 }
 
-TEST(FieldTypes, EnumeratedChoices)
-{
-    TestParity p;
-    EXPECT_TRUE(p.IsFieldKind(FieldKind::Enumerated));
-    EXPECT_FALSE(p.IsFieldKind(FieldKind::Unsigned));
-    ASSERT_EQ(p.GetChoiceCount(), 3);
-    EXPECT_STREQ(p.GetChoiceText(1), "Odd");
-    EXPECT_EQ(p.GetChoiceText(3), nullptr);
-    EXPECT_EQ(p.GetChoiceText(-1), nullptr);
-    EXPECT_TRUE(p.IsValidText("even"));
-    EXPECT_FALSE(p.IsValidText("Parity"));
-    EXPECT_TRUE(p.SetFromKeyword("Odd"));
-    EXPECT_FALSE(p.SetFromKeyword("odd"));
-    EXPECT_EQ(p.GetKeywordText(), "Odd");
-    EXPECT_EQ(TestUnsigned().GetChoiceCount(), 0);
-    EXPECT_EQ(TestUnsigned().GetChoiceText(0), nullptr);
-}
-
-TEST(FieldTypes, NumberTextForPlcDataTypes)
+void runNumberTextTable()
 {
     const struct {
         const char* text;
@@ -338,6 +302,48 @@ TEST(FieldTypes, NumberTextForPlcDataTypes)
         EXPECT_EQ(s.Get(), c.expected) << c.text << " " << c.type;
     }
 }
+
+} // namespace
+
+TEST(FieldTypes, SetTextAndGetText) { runFieldTables(); }
+TEST(FieldTypes, KeyLineReadRules) { runKeyLineTables(); }
+TEST(FieldTypes, KeyLinesWritten) { runExportTable(); }
+TEST(FieldTypes, ArchiveRoundTrip) { runArchiveTable(); }
+TEST(FieldTypes, CompareAndCopy) { runCompareAndCopyTable(); }
+
+TEST(FieldTypes, AllTablesUnderGermanLocale)
+{
+    TD_UNDER_GERMAN_LOCALE();
+    runFieldTables();
+    runKeyLineTables();
+    runExportTable();
+    runArchiveTable();
+    runCompareAndCopyTable();
+    runValidTextTable();
+    runNumberTextTable();
+}
+
+TEST(FieldTypes, ValidTextChecks) { runValidTextTable(); }
+
+TEST(FieldTypes, EnumeratedChoices)
+{
+    TestParity p;
+    EXPECT_TRUE(p.IsFieldKind(FieldKind::Enumerated));
+    EXPECT_FALSE(p.IsFieldKind(FieldKind::Unsigned));
+    ASSERT_EQ(p.GetChoiceCount(), 3);
+    EXPECT_STREQ(p.GetChoiceText(1), "Odd");
+    EXPECT_EQ(p.GetChoiceText(3), nullptr);
+    EXPECT_EQ(p.GetChoiceText(-1), nullptr);
+    EXPECT_TRUE(p.IsValidText("even"));
+    EXPECT_FALSE(p.IsValidText("Parity"));
+    EXPECT_TRUE(p.SetFromKeyword("Odd"));
+    EXPECT_FALSE(p.SetFromKeyword("odd"));
+    EXPECT_EQ(p.GetKeywordText(), "Odd");
+    EXPECT_EQ(TestUnsigned().GetChoiceCount(), 0);
+    EXPECT_EQ(TestUnsigned().GetChoiceText(0), nullptr);
+}
+
+TEST(FieldTypes, NumberTextForPlcDataTypes) { runNumberTextTable(); }
 
 TEST(FieldTypes, MultiLineTextEscapesOnOneKeyLine)
 {

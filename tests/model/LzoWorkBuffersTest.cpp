@@ -169,3 +169,13 @@ TEST(LzoWorkBuffers, NothingWorksWithoutBuffers)
     EXPECT_EQ(buffers.GetInputSize(), 0u);
     EXPECT_FALSE(buffers.Compress(0, length));
 }
+
+TEST(LzoWorkBuffers, SizesBeyond32BitsAreRefusedWithoutAllocating)
+{
+    // Such a size used to reach the buffer allocation, which threw instead of failing.
+    LzoWorkBuffers buffers;
+    EXPECT_FALSE(buffers.Alloc(SIZE_MAX));
+    EXPECT_FALSE(buffers.Alloc(size_t(1) << 33));
+    EXPECT_EQ(buffers.GetInputSize(), 0u);
+    EXPECT_EQ(buffers.GetOutputSize(), 0u);
+}

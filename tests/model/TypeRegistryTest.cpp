@@ -1,8 +1,12 @@
+#include "core/DContainer.h"
+#include "core/DFuncContainer.h"
+#include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "core/TypeRegistrySeam.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -249,4 +253,66 @@ TEST(TypeRegistry, FactorySlotsCreateThroughTheFilledFactory)
     EXPECT_EQ(TypeRegistry::SetFactory(115, previous115), &makePortConfigMarker);
     TypeRegistry::SetFactory(116, previous116);
     EXPECT_EQ(TypeRegistry::GetFactory(115), previous115);
+}
+
+namespace {
+
+// A stand-in for the port configuration class, which serves both serial port types.
+class StandInPortConfig : public DBase {
+public:
+    explicit StandInPortConfig(int32_t typeId) : m_typeId(typeId) {}
+    int32_t GetTypeId() const override { return m_typeId; }
+
+private:
+    int32_t m_typeId;
+};
+
+class PortList : public DContainer {
+public:
+    bool CanContain(int32_t typeId) const override { return typeId == 115 || typeId == 116; }
+};
+
+} // namespace
+
+TEST(TypeRegistry, BothSerialPortTypesCreatePortConfigurationObjects)
+{
+    const ObjectFactory previous115 =
+        TypeRegistry::SetFactory(115, [] { return static_cast<DBase*>(new StandInPortConfig(115)); });
+    const ObjectFactory previous116 =
+        TypeRegistry::SetFactory(116, [] { return static_cast<DBase*>(new StandInPortConfig(116)); });
+    for (const int32_t id : {115, 116}) {
+        std::unique_ptr<DBase> port(CreateObjectOfType(id));
+        ASSERT_NE(dynamic_cast<StandInPortConfig*>(port.get()), nullptr) << id;
+        EXPECT_EQ(port->GetTypeId(), id);
+        EXPECT_STREQ(port->GetKeyword(), id == 115 ? "RS232" : "RS422");
+    }
+    // Their sections in a file make the same objects.
+    PortList ports;
+    TextArchive archive;
+    archive.OpenMemoryRead("[Container]\n\n    [[rs422]]\n\n    [[RS232]]\n\n    [[RS485]]\n");
+    archive.NextLine();
+    archive.NextLine();
+    archive.EnterLevel();
+    ASSERT_TRUE(ports.ImportText(archive));
+    ASSERT_EQ(ports.GetCount(), 2);
+    EXPECT_EQ(ports.GetFirst()->GetTypeId(), 116);
+    EXPECT_EQ(ports.GetNext()->GetTypeId(), 115);
+    TypeRegistry::SetFactory(115, previous115);
+    TypeRegistry::SetFactory(116, previous116);
+}
+
+TEST(TypeRegistry, RowsCreateNothingUntilTheirClassRegistersAFactory)
+{
+    // The core's own container classes are there from the start.
+    std::unique_ptr<DBase> container(CreateObjectOfType(18));
+    ASSERT_NE(dynamic_cast<DContainer*>(container.get()), nullptr);
+    EXPECT_EQ(container->GetTypeId(), 18);
+    std::unique_ptr<DBase> functions(CreateObjectOfType(139));
+    ASSERT_NE(dynamic_cast<DFuncContainer*>(functions.get()), nullptr);
+    EXPECT_EQ(functions->GetTypeId(), 139);
+    // A row whose class lives elsewhere answers its keyword but makes no object yet.
+    const ObjectFactory previous = TypeRegistry::SetFactory(145, nullptr);
+    EXPECT_STREQ(KeywordFromTypeId(145), "Logger");
+    EXPECT_EQ(CreateObjectOfType(145), nullptr);
+    TypeRegistry::SetFactory(145, previous);
 }

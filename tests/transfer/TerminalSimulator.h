@@ -10,15 +10,17 @@
 // it receives is recorded. For the upload road it sends queued frames one by one, each
 // after the previous one was acknowledged, and sends a refused frame again.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <termios.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace td::test {
@@ -32,7 +34,7 @@ public:
     enum class BlockMode { Frames, Binary, Raw };
 
     struct Frame {
-        std::string type;       // two letters, or "ACK", "NAK", "EOT", "BIN", "RAW"
+        std::string type;       // two letters, or "ACK", "NAK", "EOT", "BIN", "RAW", "???"
         int32_t address = 0;
         int32_t sequence = 0;
         std::string data;
@@ -40,6 +42,10 @@ public:
         uint32_t blockAddress = 0;
         std::string raw;        // the bytes as they came
     };
+
+    static constexpr char kAck = 0x06;
+    static constexpr char kNak = 0x15;
+    static constexpr char kEot = 0x04;
 
     // sequenceDigits: 2 for the oldest family, 4 from ZEV90 on.
     explicit TerminalSimulator(int sequenceDigits = 4);
@@ -50,6 +56,10 @@ public:
     // The pseudo-terminal's slave device: the program's serial port.
     const std::string& DevicePath() const { return m_devicePath; }
 
+    // The line settings the program gave its end of the pair.
+    termios LineSettings() const;
+
+    // Replies to the next frames, in order; then the default reply.
     void ScriptReplies(std::vector<Reply> replies);
     void SetDefaultReply(Reply reply);
     // A frame of type `type` is answered with a data frame of answerType carrying data.
@@ -57,7 +67,8 @@ public:
     void SetBlockMode(BlockMode mode, int rawDataLength = 0);
 
     // Upload: a frame the terminal sends; the first `garbledTimes` tries go out with a
-    // broken checksum.
+    // broken checksum. Queue uploads only after the program has opened its port: opening
+    // purges what was waiting.
     void QueueUpload(const std::string& frame, int garbledTimes = 0);
     // Bytes put on the line at once (noise, stale input).
     void SendRaw(const std::string& bytes);
@@ -65,8 +76,11 @@ public:
     // Frames as this terminal writes them.
     std::string DataFrame(const std::string& type, const std::string& data, int sequence = 0,
                           int address = 1) const;
-    static std::string ControlFrame(uint8_t control, int address = 1);
+    static std::string ControlFrame(char control, int address = 1);
+    // The frame with one checksum digit changed.
     static std::string Garbled(std::string frame);
+    static std::string HexByte(uint8_t value);
+    static uint8_t Sum(const std::string& bytes);
     static uint16_t Crc16(const std::string& bytes);
 
     std::vector<Frame> Frames() const;
@@ -74,7 +88,7 @@ public:
     bool WaitForFrames(size_t count, std::chrono::milliseconds timeout) const;
     // Waits until every queued upload frame was acknowledged.
     bool WaitForUploadDone(std::chrono::milliseconds timeout) const;
-    // Waits until the program's side holds no unread input (what was sent has arrived).
+    // Upload frames not yet acknowledged.
     int PendingUploads() const;
 
 private:
@@ -84,20 +98,21 @@ private:
     };
 
     void run();
+    // Callers hold m_mutex.
     void write(const std::string& bytes);
-    // Cuts complete frames off the front of m_pending and handles them.
     void takeFrames();
+    Frame decodeFrame(const std::string& raw) const;
     void handleFrame(const std::string& raw);
     void handleBlock(const std::string& raw, bool binary);
     Reply nextReply();
-    void sendNextUpload();
+    void sendCurrentUpload();
 
     int m_sequenceDigits;
     int m_master = -1;
     int m_slaveKeeper = -1;
     std::string m_devicePath;
     std::thread m_thread;
-    bool m_stop = false;
+    std::atomic<bool> m_stop {false};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
@@ -109,8 +124,7 @@ private:
     BlockMode m_blockMode = BlockMode::Frames;
     int m_rawDataLength = 0;
     std::deque<Upload> m_uploads;
-    bool m_awaitingUploadReply = false;
-    std::chrono::steady_clock::time_point m_uploadSentAt;
+    bool m_uploadSent = false;
 };
 
 } // namespace td::test

@@ -74,7 +74,8 @@ void CLdPropertySheet::ShowHelp()
 void CLdPropertySheet::PageChanged(int index)
 {
     // The page being left must accept its values first; otherwise it stays in front.
-    if (m_shownIndex >= 0 && m_shownIndex != index && m_shownIndex < PageCount() && !Page(m_shownIndex)->OnKillActive()) {
+    const bool leaving = m_shownIndex >= 0 && m_shownIndex != index && m_shownIndex < PageCount();
+    if (leaving && !Page(m_shownIndex)->OnKillActive()) {
         const QSignalBlocker blocker(m_tabs);
         m_tabs->setCurrentIndex(m_shownIndex);
         return;

@@ -60,8 +60,8 @@ CLdTelegramPage::CLdTelegramPage(const Values& values, QWidget* parent)
     addRow(offlineGrid, 0, QStringLiteral("Retry time:"), 27008, m_retryTime, 27003, 0, 600, QStringLiteral("s"),
            27012);
 
-    for (QWidget* control : {static_cast<QWidget*>(interval.label), static_cast<QWidget*>(m_interval),
-                             static_cast<QWidget*>(interval.spin), static_cast<QWidget*>(interval.unit)})
+    m_intervalControls = {interval.label, m_interval, interval.spin, interval.unit};
+    for (QWidget* control : m_intervalControls)
         control->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -78,4 +78,10 @@ bool CLdTelegramPage::OnKillActive()
         return false;
     m_values = read;
     return true;
+}
+
+void CLdTelegramPage::EnableInterval()
+{
+    for (QWidget* control : m_intervalControls)
+        control->setEnabled(true);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The telegram page of the configuration sheet: timeout, retries and the retry time of an
-// offline station. The interval is shown but disabled: the terminal sets it itself, so it
-// is never loaded or stored.
+// offline station. The interval is shown but disabled unless the driver has a poll interval
+// of its own to edit (EnableInterval).
 
 #include "CLdPropertyPage.h"
+
+#include <vector>
 
 class QLineEdit;
 
@@ -20,9 +22,12 @@ public:
 
     const Values& Taken() const { return m_values; }
     bool OnKillActive() override;
+    // Lets the user edit the interval, for drivers that keep it.
+    void EnableInterval();
 
 private:
     Values m_values;
+    std::vector<QWidget*> m_intervalControls;
     QLineEdit* m_interval;
     QLineEdit* m_retryTime;
     QLineEdit* m_timeout;

@@ -4,6 +4,7 @@
 #include "LdProtocolTable.h"
 #include "platform/VersionLibrary.h"
 
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -69,11 +70,30 @@ CLdVersionsDlg::CLdVersionsDlg(QWidget* parent) : CLdPropertyPage(QStringLiteral
         row->setText(2, imageVersion(version));
     }
 
+    m_note = newStatic(27020, {}, this);
+    m_platform = newStatic(27024, QStringLiteral("Driver platform %1").arg(kDriverPlatform), this);
+    m_separator = new QFrame(this);
+    m_separator->setFrameShape(QFrame::HLine);
+    m_separator->hide();
+
     layout->addWidget(list);
     layout->addWidget(newStatic(27018, QString::fromStdString(description), this));
     layout->addWidget(newStatic(
         27019, QStringLiteral("Version ") + QString::fromStdString(jq_FmtVersion(high, low, false, true)), this));
-    layout->addWidget(newStatic(27020, {}, this));
-    layout->addWidget(newStatic(27024, QStringLiteral("Driver platform %1").arg(kDriverPlatform), this));
+    layout->addWidget(m_separator);
+    layout->addWidget(m_note);
+    layout->addWidget(m_platform);
     layout->addStretch();
+}
+
+void CLdVersionsDlg::SetNoteLine(const QString& text)
+{
+    m_note->setText(text);
+}
+
+void CLdVersionsDlg::ShowSeparatorInsteadOfPlatformLine()
+{
+    // Deleted, not hidden: such a page has no platform line at all.
+    delete m_platform.data();
+    m_separator->show();
 }

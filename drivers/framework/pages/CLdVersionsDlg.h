@@ -4,7 +4,23 @@
 
 #include "CLdPropertyPage.h"
 
+#include <QLabel>
+#include <QPointer>
+
+class QFrame;
+
 class CLdVersionsDlg : public CLdPropertyPage {
 public:
     explicit CLdVersionsDlg(QWidget* parent = nullptr);
+
+    // The line under the version, empty unless a driver has more to say there.
+    void SetNoteLine(const QString& text);
+    // For drivers whose about page has no platform line: a separator line under the
+    // version takes its place.
+    void ShowSeparatorInsteadOfPlatformLine();
+
+private:
+    QLabel* m_note;
+    QPointer<QLabel> m_platform; // null once deleted
+    QFrame* m_separator;
 };

@@ -1,0 +1,40 @@
+#pragma once
+// Addresses of the terminal's own devices: "M" (bits) or "D" (words) and a number, an
+// optional index register ("I1" to "I8") and an optional data-type suffix. Each device has
+// a volatile area from 0, a battery-backed area from 4096 and a system area 8192 to 8199;
+// the configured counts decide which numbers exist.
+
+#include "InternConfig.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct InternAddress {
+    char device = 0;          // 'M', 'D', or 0 for the empty address
+    std::uint16_t number = 0;
+    std::uint8_t index = 0;    // index register 1 to 8, 0 none
+    std::uint8_t typeCode = 0; // data-type suffix, 0 none
+
+    bool IsEmpty() const { return device == 0; }
+    bool IsDigital() const { return device == 'M'; }
+};
+
+inline constexpr int kInternBackedStart = 4096;
+inline constexpr int kInternSystemStart = 8192;
+inline constexpr int kInternSystemDevices = 8;
+
+// The address written in the text, whether or not its number exists; the empty address
+// for an empty text or a single line feed. No value for a text that is no address.
+std::optional<InternAddress> ParseInternSyntax(std::string_view text);
+// True when the number lies in one of the device's areas (the empty address is inside).
+bool InternAddressExists(const InternAddress& address, const InternAreas& areas);
+// ParseInternSyntax, then the areas: no value for a number outside them.
+std::optional<InternAddress> ParseInternAddress(std::string_view text, const InternAreas& areas);
+
+// The text of an address; no value for the empty address.
+std::optional<std::string> FormatInternAddress(const InternAddress& address);
+
+// The numbers one area of the settings page spans, as "M0 - M9" (" - " for no devices).
+std::string InternRangeText(char device, int first, int count);

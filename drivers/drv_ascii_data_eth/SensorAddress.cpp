@@ -1,0 +1,174 @@
+#include "SensorAddress.h"
+
+#include "LdDatatypes.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+
+namespace td {
+
+namespace {
+
+struct Device {
+    const char* text;
+    SensorDevice kind;
+    bool numbered;
+};
+
+// In the order they are tried: "RB" before "R".
+constexpr std::array<Device, 5> kDevices = {{
+    {"INSP", SensorInspection, false},
+    {"TRIGG", SensorTrigger, false},
+    {"PROD", SensorProduct, false},
+    {"RB", SensorRegisterBit, true},
+    {"R", SensorRegister, true},
+}};
+
+constexpr int kSensorCount = 6;
+constexpr std::uint16_t kHighestRegister = 4095;
+
+const char* deviceText(std::uint8_t kind)
+{
+    for (const Device& device : kDevices) {
+        if (device.kind == kind)
+            return device.text;
+    }
+    return "";
+}
+
+// The leading decimal digits as a number up to limit; empty without digits or above the
+// limit (never wrapped into a smaller number).
+std::optional<std::uint32_t> leadingNumber(std::string_view text, std::uint32_t limit)
+{
+    std::uint64_t value = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + static_cast<unsigned>(text[at] - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    if (at == 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+bool allDigits(std::string_view text)
+{
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return !text.empty();
+}
+
+} // namespace
+
+bool SensorParse(std::string_view original, SensorAddress& address)
+{
+    address = SensorAddress{};
+    const std::size_t start = original.find_first_not_of(' ');
+    if (start == std::string_view::npos || original.substr(start) == "\n")
+        return true;
+    std::string upper(original.substr(start));
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string_view rest = upper;
+
+    if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
+        const std::string_view prefix = rest.substr(0, colon);
+        const auto sensor = allDigits(prefix) ? leadingNumber(prefix, kSensorCount) : std::nullopt;
+        if (!sensor || *sensor < 1)
+            return false;
+        address.station = static_cast<std::uint8_t>(*sensor - 1);
+        rest.remove_prefix(colon + 1);
+    }
+
+    for (const Device& device : kDevices) {
+        const std::string_view text = device.text;
+        if (rest.substr(0, text.size()) != text)
+            continue;
+        std::string_view behind = rest.substr(text.size());
+        if (device.numbered) {
+            // A register needs its number right behind the device text.
+            const auto number = leadingNumber(behind, 0xFFFF);
+            if (!number)
+                continue;
+            address.number = static_cast<std::uint16_t>(*number);
+        }
+        address.kind = device.kind;
+        for (int code = kLdHighestDatatypeCode; code >= 1; --code) {
+            if (behind.find(LdDatatypeSuffix(code)) != std::string_view::npos) {
+                address.typeCode = static_cast<std::uint8_t>(code);
+                break;
+            }
+        }
+        if (const std::size_t i = behind.find('I'); i != std::string_view::npos && i + 1 < behind.size())
+            address.index = static_cast<std::uint8_t>(behind[i + 1] - '0');
+        return true;
+    }
+    return false;
+}
+
+bool SensorFormat(const SensorAddress& address, std::string& text)
+{
+    text.clear();
+    if (address.kind == SensorNone || address.kind > SensorRegister)
+        return false;
+    if (address.station != kSensorNoStation)
+        text += std::to_string(address.station + 1) + ":";
+    text += deviceText(address.kind);
+    if (address.kind == SensorRegisterBit || address.kind == SensorRegister)
+        text += std::to_string(address.number);
+    if (address.index >= 1 && address.index <= 8)
+        text += "I" + std::to_string(address.index);
+    text += LdDatatypeSuffix(address.typeCode);
+    return !text.empty();
+}
+
+bool SensorInModelRange(const SensorAddress& address, std::string_view model)
+{
+    constexpr std::string_view kModel = "SmartImage Sensor";
+    if (model.size() != kModel.size())
+        return false;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(model[i])) != std::toupper(static_cast<unsigned char>(kModel[i])))
+            return false;
+    }
+    const bool numbered = address.kind == SensorRegisterBit || address.kind == SensorRegister;
+    const bool sensorInRange = address.station == kSensorNoStation || address.station < kSensorCount;
+    return sensorInRange && (numbered ? address.number <= kHighestRegister : address.number == 0);
+}
+
+bool SensorAddOffset(SensorAddress& address, std::int32_t offset)
+{
+    std::int64_t step = 0;
+    if (address.kind == SensorRegisterBit)
+        step = offset;
+    else if (address.kind == SensorRegister)
+        step = std::int64_t{2} * offset;
+    const std::int64_t number = address.number + step;
+    if (number < 0 || number > 0xFFFF)
+        return false;
+    address.number = static_cast<std::uint16_t>(number);
+    return true;
+}
+
+std::int32_t SensorDistance(const SensorAddress& a, const SensorAddress& b)
+{
+    const std::int32_t difference = std::int32_t{a.number} - std::int32_t{b.number};
+    return a.kind == SensorRegister ? difference / 2 : difference;
+}
+
+int SensorCompare(const SensorAddress& a, const SensorAddress& b)
+{
+    const unsigned first[] = {a.kind, a.station, a.number};
+    const unsigned second[] = {b.kind, b.station, b.number};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (first[i] != second[i])
+            return first[i] < second[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace td

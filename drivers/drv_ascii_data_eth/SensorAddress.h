@@ -1,0 +1,49 @@
+#pragma once
+// Addresses of the sensors reached over TCP/IP: an optional sensor prefix "1:" to "6:", one
+// of the signals "INSP", "TRIGG" and "PROD" or a numbered register "RB" or "R", then an
+// optional index register and data-type suffix.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace td {
+
+enum SensorDevice : std::uint8_t {
+    SensorNone = 0, // the empty address
+    SensorInspection = 1,
+    SensorTrigger = 2,
+    SensorProduct = 3,
+    SensorRegisterBit = 4,
+    SensorRegister = 5,
+};
+
+inline constexpr std::uint8_t kSensorNoStation = 255;
+
+struct SensorAddress {
+    std::uint8_t typeCode = 0;
+    std::uint8_t index = 0;
+    std::uint8_t kind = SensorNone;
+    std::uint8_t station = kSensorNoStation; // sensor slot 0 to 5, written as 1 to 6
+    std::uint16_t number = 0;                // register number of "RB" and "R"
+
+    bool IsDigital() const { return kind == SensorInspection || kind == SensorTrigger || kind >= SensorRegisterBit; }
+    bool IsAnalog() const { return kind >= SensorProduct; }
+};
+
+// False when the text is not a sensor address. The text itself is never changed.
+bool SensorParse(std::string_view text, SensorAddress& address);
+// False for the empty address.
+bool SensorFormat(const SensorAddress& address, std::string& text);
+// Whether the address lies in the range of the model (compared without regard to case).
+bool SensorInModelRange(const SensorAddress& address, std::string_view model);
+
+// "RB" steps by the offset, "R" by twice the offset, the signals stay. False when the
+// register number would leave 0 to 65535.
+bool SensorAddOffset(SensorAddress& address, std::int32_t offset);
+// The register distance a - b; "R" registers count in steps of two.
+std::int32_t SensorDistance(const SensorAddress& a, const SensorAddress& b);
+// -1, 0 or 1 by kind, then sensor, then number.
+int SensorCompare(const SensorAddress& a, const SensorAddress& b);
+
+} // namespace td

@@ -1,0 +1,32 @@
+#pragma once
+// The text form of a container's children, shared by the list and the map container:
+// each child is a blank line and the child's section one level deeper; on reading,
+// child sections are created through the type registry and handed to the container,
+// while sections it cannot use are skipped with everything nested in them.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace td {
+
+class DBase;
+class TextArchive;
+
+// Writes the children in the given order, leaving out children of type 0; false at the
+// first child whose export fails.
+bool ExportChildSections(TextArchive& archive, std::span<DBase* const> children);
+
+// Reads child sections until a section of the container's own depth or shallower, or the
+// end. canContain says which types the container takes; insert takes ownership of a
+// read child (and deletes it when it refuses it, answering false). False when a child's
+// import or insertion failed; that child is deleted, not leaked.
+bool ImportChildSections(TextArchive& archive, const std::function<bool(int32_t)>& canContain,
+                         const std::function<bool(DBase*)>& insert);
+
+// AddVerifyPointIfFailed of the object protocol: a failed comparison is entered in the
+// verification list while it records every difference. Returns result.
+bool AddVerifyPointIfFailed(const DBase& object, bool result, const std::string& text);
+
+} // namespace td

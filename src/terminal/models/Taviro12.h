@@ -1,0 +1,27 @@
+#pragma once
+// The TAVIRO 12 models, one class per model and firmware version.
+
+#include "terminal/models/Taviro10.h"
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class TAVIRO12_400 : public TAVIRO10_400 {
+public:
+    using Base = TAVIRO10_400;
+
+    int32_t GetModelId() override { return 109; }
+    std::string GetFamilyName() override { return "T12"; }
+};
+
+class TAVIRO12_420 : public TAVIRO12_400 {
+public:
+    using Base = TAVIRO12_400;
+
+    int32_t GetModelId() override { return 127; }
+    bool SupportsInternalVariables() override { return true; }
+};
+
+} // namespace td

@@ -1,0 +1,20 @@
+#pragma once
+// The TAVIRO 5 models, one class per model and firmware version.
+
+#include "terminal/models/ZevModels.h"
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class TAVIRO5_100 : public ZEVQ50_100 {
+public:
+    using Base = ZEVQ50_100;
+
+    int32_t GetModelId() override { return 87; }
+    std::string GetFamilyName() override { return GetModelName(); }
+    bool IsBrandTaviro() override { return true; }
+};
+
+} // namespace td

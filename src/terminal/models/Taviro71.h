@@ -1,0 +1,58 @@
+#pragma once
+// The TAVIRO 71 models, one class per model and firmware version.
+
+#include "terminal/models/ZevModels.h"
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class TAVIRO71_200 : public ZEVQ710_400 {
+public:
+    using Base = ZEVQ710_400;
+
+    int32_t GetModelId() override { return 99; }
+    std::string GetFamilyName() override { return "TAVIRO 71"; }
+    bool IsBrandTaviro() override { return true; }
+};
+
+class TAVIRO71_300 : public TAVIRO71_200 {
+public:
+    using Base = TAVIRO71_200;
+
+    int32_t GetModelId() override { return 105; }
+    bool AllowsEventIOKind5() override { return true; }
+};
+
+class TAVIRO71_400 : public TAVIRO71_300 {
+public:
+    using Base = TAVIRO71_300;
+
+    int32_t GetModelId() override { return 114; }
+    bool IsIOKindSupported(uint32_t) override { return true; }
+    bool PaintsBackgroundFirst() override { return false; }
+    bool SupportsTwoControllers() override { return true; }
+    bool SupportsModemTransfer() override { return true; }
+    bool SupportsResizableFonts() override { return true; }
+    bool SupportsSymbolScaling() override { return true; }
+};
+
+class TAVIRO71_410 : public TAVIRO71_400 {
+public:
+    using Base = TAVIRO71_400;
+
+    int32_t GetModelId() override { return 124; }
+    bool ForcesAutoModeSwitch() override { return false; }
+    bool SupportsAutoModeSwitch() override { return true; }
+};
+
+class TAVIRO71_420 : public TAVIRO71_410 {
+public:
+    using Base = TAVIRO71_410;
+
+    int32_t GetModelId() override { return 138; }
+    bool SupportsInternalVariables() override { return true; }
+};
+
+} // namespace td

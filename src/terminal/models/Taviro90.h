@@ -1,0 +1,58 @@
+#pragma once
+// The TAVIRO 90 models, one class per model and firmware version.
+
+#include "terminal/models/ZevModels.h"
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class TAVIRO90_200 : public ZEVQ900_400 {
+public:
+    using Base = ZEVQ900_400;
+
+    int32_t GetModelId() override { return 100; }
+    std::string GetFamilyName() override { return GetModelName(); }
+    bool GetAutoModeSwitchDefault() override { return true; }
+    bool IsBrandTaviro() override { return true; }
+};
+
+class TAVIRO90_300 : public TAVIRO90_200 {
+public:
+    using Base = TAVIRO90_200;
+
+    int32_t GetModelId() override { return 106; }
+    bool AllowsEventIOKind5() override { return true; }
+};
+
+class TAVIRO90_400 : public TAVIRO90_300 {
+public:
+    using Base = TAVIRO90_300;
+
+    int32_t GetModelId() override { return 115; }
+    bool IsIOKindSupported(uint32_t) override { return true; }
+    bool PaintsBackgroundFirst() override { return false; }
+    bool SupportsTwoControllers() override { return true; }
+    bool SupportsModemTransfer() override { return true; }
+    bool SupportsResizableFonts() override { return true; }
+    bool SupportsSymbolScaling() override { return true; }
+    bool HasScalingOption() override { return true; }
+};
+
+class TAVIRO90_410 : public TAVIRO90_400 {
+public:
+    using Base = TAVIRO90_400;
+
+    int32_t GetModelId() override { return 125; }
+};
+
+class TAVIRO90_420 : public TAVIRO90_410 {
+public:
+    using Base = TAVIRO90_410;
+
+    int32_t GetModelId() override { return 139; }
+    bool SupportsInternalVariables() override { return true; }
+};
+
+} // namespace td

@@ -1,0 +1,254 @@
+// The driver catalogue over real plug-ins in temporary driver folders.
+
+#include "HostPlugins.h"
+
+#include "driverhost/CDriverSelection.h"
+#include "driverhost/DriverCatalogue.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+namespace td::test {
+namespace {
+
+const std::string kLoadFailureHint =
+    ". Please check that the file is a valid driver and that DLL files needed by the driver are correctly installed.";
+
+class DriverCatalogueTest : public DriverHostTest {
+protected:
+    std::vector<std::string> List(int32_t terminalModelId = 0)
+    {
+        std::vector<std::string> list{"stale"};
+        const int count = GetDriverList(list, terminalModelId);
+        EXPECT_EQ(count, static_cast<int>(list.size()));
+        return list;
+    }
+};
+
+TEST_F(DriverCatalogueTest, ListsTheBoundLibrariesOfTheDriverFolder)
+{
+    const auto full = Install("drv_host_full.so");
+    const auto lean = Install("drv_host_lean.so");
+    std::ofstream(m_folder / "readme.txt") << "not a candidate\n";
+
+    EXPECT_EQ(List(), (std::vector<std::string>{full.string(), lean.string()}));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(GetDriverFolder(), m_folder.string());
+}
+
+TEST_F(DriverCatalogueTest, DriverFolderDefaultsToDriversBesideTheProgram)
+{
+    SettingsStore::Instance().DeleteValue("HMI Drivers", "Dir");
+    EXPECT_EQ(GetDriverFolder(), (ProgramDirectory() / "drivers").string());
+}
+
+TEST_F(DriverCatalogueTest, MissingDriverFolderGivesAnEmptyListWithoutMessages)
+{
+    SettingsStore::Instance().WriteProfileString("HMI Drivers", "Dir", (m_temp / "nowhere").string());
+    EXPECT_TRUE(List().empty());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DriverCatalogueTest, FileThatDoesNotLoadIsReportedOnceAndDropped)
+{
+    const auto full = Install("drv_host_full.so");
+    const auto partial = Install("drv_host_partial.so");
+    const auto notes = m_folder / "notes.so";
+    std::ofstream(notes) << "not a library\n";
+
+    EXPECT_EQ(List(), std::vector<std::string>{full.string()});
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Failed to load driver " + partial.string() + kLoadFailureHint,
+                                                    "Failed to load driver " + notes.string() + kLoadFailureHint}));
+
+    // Later builds drop the same files silently.
+    EXPECT_EQ(List(), std::vector<std::string>{full.string()});
+    EXPECT_EQ(Messages().size(), 2u);
+}
+
+TEST_F(DriverCatalogueTest, DanglingRegisteredPathIsReportedOnce)
+{
+    const auto ghost = m_temp / "elsewhere" / "ghost.so";
+    Register("Ghost driver", ghost);
+
+    EXPECT_TRUE(List().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to find registered driver " + ghost.string()});
+    EXPECT_TRUE(List().empty());
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(DriverCatalogueTest, InvalidatedListIsRebuiltWithoutMessages)
+{
+    Register("Ghost driver", m_temp / "ghost.so");
+    InvalidateDriverList();
+    EXPECT_TRUE(List().empty());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DriverCatalogueTest, RegisteredLibrariesFollowTheFolderFiles)
+{
+    const auto registered = Install("drv_host_lean.so", {}, m_temp / "registered");
+    Register("Lean", registered);
+    const auto full = Install("drv_host_full.so");
+
+    EXPECT_EQ(List(), (std::vector<std::string>{full.string(), registered.string()}));
+}
+
+TEST_F(DriverCatalogueTest, TerminalSeriesDecidesWhichDriversAreListed)
+{
+    // drv_host_full serves "Q-series" and "T-series"; drv_host_lean cannot be asked.
+    const auto full = Install("drv_host_full.so").string();
+    const auto lean = Install("drv_host_lean.so").string();
+    struct Case {
+        std::optional<std::string> series;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {std::nullopt, {full, lean}},
+        {"Q-series", {full, lean}},
+        {"T-series", {full}},
+        {"U-series", {}},
+    };
+    for (const Case& c : cases) {
+        ResetTerminalSeriesStandIn();
+        if (c.series)
+            SetTerminalSeriesStandIn(4711, *c.series);
+        EXPECT_EQ(List(4711), c.listed) << c.series.value_or("no terminal");
+    }
+
+    // Model id 0 is the current project's terminal.
+    ResetTerminalSeriesStandIn();
+    SetCurrentTerminalSeriesStandIn("T-series");
+    EXPECT_EQ(List(0), std::vector<std::string>{full});
+}
+
+TEST_F(DriverCatalogueTest, NewestVersionOfATitleIsListed)
+{
+    // The folder file is 2.0.1.0 unless the row says otherwise.
+    struct Case {
+        const char* folderPlugin;
+        const char* registeredPlugin;
+        bool folderStays;
+    };
+    const Case cases[] = {
+        {"drv_host_full.so", "newer/drv_host_full.so", false}, // 3.0.0.0
+        {"drv_host_full.so", "equal/drv_host_full.so", true},
+        // Comparing the two numbers one by one let 1.0.9.0 win over 2.0.1.0, because its
+        // build number is the greater.
+        {"drv_host_full.so", "older/drv_host_full.so", true},
+        {"older/drv_host_full.so", "drv_host_full.so", false},
+    };
+    for (const Case& c : cases) {
+        const auto inFolder = Install(c.folderPlugin);
+        const auto registered = Install(c.registeredPlugin, {}, m_temp / "registered");
+        Register("Same title", registered);
+        const auto lean = Install("drv_host_lean.so");
+
+        const auto expected = c.folderStays ? std::vector<std::string>{inFolder.string(), lean.string()}
+                                            : std::vector<std::string>{lean.string(), registered.string()};
+        EXPECT_EQ(List(), expected)
+            << c.folderPlugin << " against " << c.registeredPlugin;
+    }
+}
+
+TEST_F(DriverCatalogueTest, OpenDriverSelectsProtocolAndModel)
+{
+    Install("drv_host_full.so");
+    Install("drv_host_lean.so");
+
+    const auto driver = OpenDriver(CDriverSelection("DRV_HOST_LEAN", "HOSTNET", "N1"), 0);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->GetFileTitle(), "drv_host_lean");
+    std::string protocol, model;
+    ASSERT_EQ(driver->GetSelectedPLCModel(protocol, model), 1);
+    EXPECT_EQ(protocol, "HOSTNET");
+    EXPECT_EQ(model, "N1");
+}
+
+TEST_F(DriverCatalogueTest, OpeningAnUnknownModelGivesNothingAndLeavesNoLibraryLoaded)
+{
+    const auto full = Install("drv_host_full.so");
+
+    EXPECT_EQ(OpenDriver(CDriverSelection("drv_host_full", "HOSTLINK", "H999"), 0), nullptr);
+    EXPECT_EQ(OpenDriver(CDriverSelection("drv_unknown", "HOSTLINK", "H100"), 0), nullptr);
+    EXPECT_FALSE(IsLibraryLoaded(full));
+    const auto lines = LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "init"), std::count(lines.begin(), lines.end(), "exit"));
+}
+
+TEST_F(DriverCatalogueTest, OpenDriverFindsOnlyDriversThatServeTheTerminal)
+{
+    Install("drv_host_lean.so");
+    SetTerminalSeriesStandIn(7, "T-series");
+    EXPECT_EQ(OpenDriver(CDriverSelection("drv_host_lean", "HOSTLINK", "H100"), 7), nullptr);
+    EXPECT_NE(OpenDriver(CDriverSelection("drv_host_lean", "HOSTLINK", "H100"), 8), nullptr);
+}
+
+TEST_F(DriverCatalogueTest, SelectionIsAvailableWhenADriverAcceptsIt)
+{
+    Install("drv_host_full.so");
+    EXPECT_TRUE(CDriverSelection("drv_host_full", "HOSTLINK", "H200").IsAvailable());
+    EXPECT_FALSE(CDriverSelection("drv_host_full", "HOSTLINK", "N1").IsAvailable());
+    EXPECT_FALSE(CDriverSelection("drv_host_full", "HOSTLINK", "").IsAvailable());
+}
+
+TEST_F(DriverCatalogueTest, DriverIdFindsTheProtocolThatCarriesIt)
+{
+    Install("drv_host_full.so");
+
+    const auto driver = FindDriverByDriverId(0x0502);
+    ASSERT_NE(driver, nullptr);
+    std::string protocol, model;
+    ASSERT_EQ(driver->GetSelectedPLCModel(protocol, model), 1);
+    EXPECT_EQ(protocol, "HOSTNET");
+    EXPECT_EQ(model, "N1");
+
+    EXPECT_EQ(FindDriverByDriverId(0x0999), nullptr);
+}
+
+TEST_F(DriverCatalogueTest, FirstDriverIsTheFirstOfTheList)
+{
+    EXPECT_EQ(OpenFirstDriver(0), nullptr);
+    Install("drv_host_lean.so");
+    Install("drv_host_full.so");
+    const auto driver = OpenFirstDriver(0);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->GetFileTitle(), "drv_host_full");
+}
+
+TEST_F(DriverCatalogueTest, FallbackOpensTheInternalDriver)
+{
+    EXPECT_EQ(OpenFallbackDriver(), nullptr) << "no internal driver in an empty folder";
+
+    const std::filesystem::path drivers = TD_DRIVER_DIR;
+    ASSERT_TRUE(std::filesystem::exists(drivers / "Intern.so")) << "the internal driver is built with the program";
+    // The internal driver brings the widget toolkit with it, and a system library below
+    // that leaks a word whenever it is unloaded; it stays loaded for the rest of the run.
+    ASSERT_NE(::dlopen((drivers / "Intern.so").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE), nullptr);
+    SettingsStore::Instance().WriteProfileString("HMI Drivers", "Dir", drivers.string());
+    const auto driver = OpenFallbackDriver();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->GetFileTitle(), "Intern");
+    std::string vendor;
+    ASSERT_EQ(driver->GetVendor(vendor), 1);
+    EXPECT_EQ(vendor, "Intern");
+}
+
+TEST_F(DriverCatalogueTest, DefaultSelectionIsConvertedWhenRead)
+{
+    CDriverSelection("drv_host_full", "HOSTLINK", "H200").SaveAsDefault();
+    CDriverSelection loaded;
+    loaded.LoadDefault();
+    EXPECT_EQ(loaded, CDriverSelection("drv_host_full", "HOSTLINK", "H200"));
+
+    SettingsStore::Instance().WriteProfileString("General", "DefaultPLCDriverName", "drv_simatic_old");
+    SettingsStore::Instance().WriteProfileString("General", "DefaultPLCProtocol", "SIS5DP");
+    loaded.LoadDefault();
+    EXPECT_EQ(loaded.GetDriver(), "drv_simatic5_profibus");
+    EXPECT_EQ(loaded.GetModel(), "H200");
+}
+
+} // namespace
+} // namespace td::test

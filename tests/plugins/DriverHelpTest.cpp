@@ -1,0 +1,65 @@
+// The help of a driver library: its help file beside the library, replaced by a delivered
+// update on first use, and a message when no help can be shown. These tests run without a
+// window system, so no viewer is ever started.
+#include "PluginLibrary.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using td::test::DriverPath;
+using td::test::PluginLibrary;
+using td::test::ShownMessages;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
+{
+    // The build folder holds no help files.
+    ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(DriverPath("Intern")).replace_extension("chm")));
+    PluginLibrary library(DriverPath("Intern"));
+    ASSERT_TRUE(library.Loaded()) << library.Error();
+    td::test::HookMessages(library);
+
+    for (int context : {0, 0x20001}) {
+        ShownMessages().clear();
+        EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, context), 1);
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
+        EXPECT_EQ(ShownMessages()[0].caption, "Error");
+        EXPECT_EQ(ShownMessages()[0].icon, 0);
+    }
+}
+
+TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
+{
+    td::test::TempDir folder;
+    std::filesystem::copy_file(DriverPath("Intern"), folder / "Intern.so");
+    writeFile(folder / "Intern.chm", "old help");
+    writeFile(folder / "Intern.chm.hlp", "new help");
+
+    PluginLibrary library((folder / "Intern.so").string());
+    ASSERT_TRUE(library.Loaded()) << library.Error();
+    td::test::HookMessages(library);
+    EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0x20001), 1);
+
+    EXPECT_EQ(readFile(folder / "Intern.chm"), "new help");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Intern.chm.hlp"));
+    // Without a desktop the file cannot be shown.
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
+}

@@ -1,0 +1,249 @@
+// The serial channel on a real pseudo-terminal pair: opening, line settings, exclusive
+// use, and the polling reads with their time-outs.
+
+#include "platform/SettingsStore.h"
+#include "support/TempDir.h"
+#include "TerminalSimulator.h"
+#include "transfer/SIO.h"
+#include "transfer/SerialIO.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace td;
+using namespace std::chrono_literals;
+using test::TerminalSimulator;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t msSince(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+// A port that counts its idle calls and can abort a wait.
+class CountingPort : public SerialIO {
+public:
+    int32_t Idle() override
+    {
+        ++idleCalls;
+        return abortAfter > 0 && idleCalls >= abortAfter ? -1 : 0;
+    }
+    int idleCalls = 0;
+    int abortAfter = 0;
+};
+
+class SerialChannel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SettingsStore::UseFile(m_dir / "settings.ini");
+        setDevice(0, terminal.DevicePath());
+    }
+    static void setDevice(int32_t port, const std::string& path)
+    {
+        SettingsStore::Instance().WriteProfileString("Serial devices", "COM" + std::to_string(port + 1), path);
+    }
+
+    test::TempDir m_dir;
+    TerminalSimulator terminal;
+};
+
+} // namespace
+
+TEST_F(SerialChannel, EachPortNumberHasItsDeviceFromTheSettings)
+{
+    setDevice(8, "/dev/ttyUSB3");
+    EXPECT_EQ(SerialIO::DevicePathForPort(0), terminal.DevicePath());
+    EXPECT_EQ(SerialIO::DevicePathForPort(8), "/dev/ttyUSB3");
+    EXPECT_EQ(SerialIO::DevicePathForPort(2), "/dev/ttyS2");
+}
+
+TEST_F(SerialChannel, TheLineTakesBaudParityDataAndStopBits)
+{
+    // A pseudo-terminal always keeps 8 data bits and parity generation off; it does keep
+    // the speed, the stop bits and which parity was asked for.
+    const struct {
+        uint32_t baud;
+        int32_t parity;
+        int32_t dataBits;
+        int32_t stopBits;
+        speed_t speed;
+        int32_t parityCode;
+        tcflag_t parityKind;
+        bool twoStopBits;
+    } cases[] = {
+        {57600, 'N', 8, 1, B57600, SerialIO::ParityNone, 0, false},
+        // termios knows no one and a half stop bits: the nearest is two.
+        {19200, 'e', 7, 15, B19200, SerialIO::ParityEven, 0, true},
+        {9600, 1, 8, 2, B9600, SerialIO::ParityOdd, PARODD, true},
+        {1200, 'S', 8, 1, B1200, SerialIO::ParitySpace, CMSPAR, false},
+        {2400, 'm', 8, 1, B2400, SerialIO::ParityMark, PARODD | CMSPAR, false},
+        {38400, 'x', 8, 3, B38400, SerialIO::ParityNone, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.baud);
+        SIO channel;
+        ASSERT_TRUE(channel.Open(0, c.baud, c.parity, c.dataBits, c.stopBits)) << channel.GetErrorText();
+        const termios line = terminal.LineSettings();
+        EXPECT_EQ(cfgetospeed(&line), c.speed);
+        EXPECT_EQ(line.c_cflag & (PARODD | CMSPAR), c.parityKind);
+        EXPECT_EQ((line.c_cflag & CSTOPB) != 0, c.twoStopBits);
+        EXPECT_EQ(line.c_lflag & (ICANON | ECHO | ISIG), 0u);
+        EXPECT_EQ(line.c_iflag & (IXON | IXOFF | ICRNL), 0u);
+        EXPECT_EQ(channel.GetPortNumber(), 0);
+        EXPECT_EQ(channel.GetBaudrate(), c.baud);
+        EXPECT_EQ(channel.GetParity(), c.parityCode);
+        EXPECT_EQ(channel.GetDataBits(), c.dataBits);
+        EXPECT_EQ(channel.GetStopBits(), c.stopBits);
+    }
+}
+
+TEST_F(SerialChannel, LineSettingsThePortRefusesCloseIt)
+{
+    const std::pair<uint32_t, int32_t> refused[] = {{12345, 8}, {9600, 9}};
+    for (const auto& [baud, dataBits] : refused) {
+        SerialIO port;
+        EXPECT_NE(port.Open(0, baud, 'N', dataBits, 1), 0);
+        EXPECT_FALSE(port.IsOpen());
+        EXPECT_NE(port.GetLastErrorText().find("line settings"), std::string::npos);
+    }
+}
+
+TEST_F(SerialChannel, AMissingOrUnusableDeviceFailsWithAClearMessage)
+{
+    std::ofstream(m_dir / "plain-file") << "not a port";
+    const struct {
+        std::string device;
+        const char* says;
+    } cases[] = {
+        {(m_dir / "no-such-tty").string(), "does not exist"},
+        {(m_dir / "plain-file").string(), "is not a serial port"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        setDevice(1, c.device);
+        ZEV90_TransferMessage message;
+        EXPECT_FALSE(message.OpenSerial(1, 57600, 'N', 8, 1));
+        EXPECT_EQ(message.status, TransferStatus::PortFailed);
+        EXPECT_EQ(message.GetChannel(), nullptr);
+        EXPECT_NE(message.GetChannelErrorText().find("COM2"), std::string::npos);
+        EXPECT_NE(message.GetChannelErrorText().find(c.says), std::string::npos) << message.GetChannelErrorText();
+
+        // Sending without a channel fails like a broken line, without a crash.
+        message.status = 0;
+        message.SetMaxRetries(1);
+        message.Reset(MessageType::Block);
+        EXPECT_FALSE(message.Send(0, false));
+        EXPECT_EQ(message.GetLastResult(), TransferMessage::kWriteFailed);
+        EXPECT_EQ(message.status, TransferStatus::Error);
+        EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kCancelled);
+    }
+}
+
+TEST_F(SerialChannel, APortInUseReportsBusyUntilItIsFreed)
+{
+    ZEV90_TransferMessage first;
+    ASSERT_TRUE(first.OpenSerial(0, 57600, 'N', 8, 1));
+    ZEV90_TransferMessage second;
+    EXPECT_FALSE(second.OpenSerial(0, 57600, 'N', 8, 1));
+    EXPECT_EQ(second.status, TransferStatus::PortFailed);
+    EXPECT_NE(second.GetChannelErrorText().find("in use"), std::string::npos) << second.GetChannelErrorText();
+
+    first.CloseChannel();
+    second.status = 0;
+    EXPECT_TRUE(second.OpenSerial(0, 57600, 'N', 8, 1)) << second.GetChannelErrorText();
+}
+
+TEST_F(SerialChannel, OpeningDiscardsInputThatWasWaiting)
+{
+    terminal.SendRaw("stale");
+    std::this_thread::sleep_for(50ms);
+    SIO channel;
+    ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
+    EXPECT_EQ(channel.GetInQueueCount(), 0);
+    EXPECT_EQ(channel.ReadByte(), -1);
+}
+
+TEST_F(SerialChannel, ReadUntilDropsZeroBytesAndStopsAfterTheEndByte)
+{
+    CountingPort port;
+    ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
+    terminal.SendRaw(std::string("\x00\x06" "01A7\x03" "tail", 11));
+    uint8_t buffer[32] = {};
+    EXPECT_EQ(port.ReadUntil(buffer, sizeof buffer, 0x03, 1000), 6);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 6), "\x06" "01A7\x03");
+    // The rest stays for the next read; a full buffer ends a read too.
+    EXPECT_EQ(port.ReadUntil(buffer, 2, 0x03, 1000), 2);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 2), "ta");
+}
+
+TEST_F(SerialChannel, ReadUntilWithoutInputWaitsTheFirstByteTimeOutCallingIdle)
+{
+    CountingPort port;
+    ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
+    uint8_t buffer[8];
+    const auto start = Clock::now();
+    EXPECT_EQ(port.ReadUntil(buffer, sizeof buffer, 0x03, 150), 0);
+    EXPECT_GE(msSince(start), 150);
+    EXPECT_GT(port.idleCalls, 10);
+}
+
+TEST_F(SerialChannel, ANegativeIdleAbortsTheWait)
+{
+    CountingPort port;
+    ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
+    port.abortAfter = 3;
+    uint8_t buffer[8];
+    const auto start = Clock::now();
+    EXPECT_LT(port.ReadUntil(buffer, sizeof buffer, 0x03, 5000), 0);
+    EXPECT_LT(port.Read(buffer, sizeof buffer, 5000), 0);
+    EXPECT_LT(msSince(start), 1000);
+}
+
+TEST_F(SerialChannel, AGapAfterTheFirstByteEndsTheReadWithTheBytesSoFar)
+{
+    CountingPort port;
+    ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
+    terminal.SendRaw("\x02" "AB");
+    uint8_t buffer[8];
+    const auto start = Clock::now();
+    EXPECT_EQ(port.ReadUntil(buffer, sizeof buffer, 0x03, 100), 3);
+    const auto waited = msSince(start);
+    EXPECT_GE(waited, int64_t(SerialIO::kInterByteTimeoutMs));
+    EXPECT_LT(waited, 3000);
+}
+
+TEST_F(SerialChannel, ReadTakesUpToNBytes)
+{
+    SIO channel;
+    ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
+    terminal.SendRaw(std::string("\x00xyz", 4));
+    uint8_t buffer[3];
+    EXPECT_EQ(channel.Read(buffer, 3, 500), 3);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 3), std::string("\x00xy", 3));
+    EXPECT_EQ(channel.ReadByte(), 'z');
+}
+
+TEST_F(SerialChannel, WrittenBytesReachTheOtherEnd)
+{
+    SIO channel;
+    ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
+    EXPECT_TRUE(channel.WriteText("\x06" "01"));
+    EXPECT_TRUE(channel.WriteByte('6'));
+    EXPECT_TRUE(channel.WriteText("7\x03"));
+    ASSERT_TRUE(terminal.WaitForFrames(1, 500ms));
+    EXPECT_EQ(terminal.Frames()[0].type, "ACK");
+    EXPECT_TRUE(terminal.Frames()[0].checksumOK);
+    EXPECT_EQ(channel.GetOutQueueCount(), 0);
+    // A pseudo-terminal has no break state to show; the calls must still be harmless.
+    channel.SetBreak();
+    channel.ClearBreak();
+    EXPECT_TRUE(channel.PurgeOutput());
+    EXPECT_TRUE(channel.PurgeInput());
+}
