@@ -1,6 +1,7 @@
 // Writing and reading a large project text: 1000 graphic blocks of 100 lines each
-// (every tenth line with a digital property), over 20 MB. The text is written to and
-// read from a real file; "cat" of the same file to /dev/null is the yardstick.
+// (every tenth line with a digital property), some 121,000 objects in over 30 MB. The
+// text is written to and read from a real file; "cat" of the same file to /dev/null is
+// the yardstick.
 
 #include "../tests/support/StandInProject.h"
 #include "core/SizeTracking.h"
@@ -88,7 +89,8 @@ void BM_WriteProjectText(benchmark::State& state)
     }
     std::filesystem::remove(out);
     state.SetBytesProcessed(state.iterations() * file.bytes);
-    state.counters["objects"] = double(kBlocks) * (kLinesPerBlock * 1.1 + 1);
+    // Blocks, lines, and for every tenth line a function container and its property.
+    state.counters["objects"] = double(kBlocks) * (1 + kLinesPerBlock + kLinesPerBlock / 10 * 2) + 2;
     state.counters["MB"] = double(file.bytes) / 1e6;
 }
 BENCHMARK(BM_WriteProjectText)->Unit(benchmark::kMillisecond)->UseRealTime();

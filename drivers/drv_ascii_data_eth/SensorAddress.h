@@ -46,4 +46,21 @@ std::int32_t SensorDistance(const SensorAddress& a, const SensorAddress& b);
 // -1, 0 or 1 by kind, then sensor, then number.
 int SensorCompare(const SensorAddress& a, const SensorAddress& b);
 
+// The sensor addresses as the driver object's address operations use them.
+struct SensorAddressModel {
+    using Address = SensorAddress;
+    static constexpr short kMaxLength = 30;
+
+    bool Parse(std::string_view text, SensorAddress& address) const { return SensorParse(text, address); }
+    bool Format(const SensorAddress& address, std::string& text) const { return SensorFormat(address, text); }
+    // A register number pushed past 0..65535 would wrap round to another register.
+    bool AddOffset(SensorAddress& address, std::int32_t offset) const { return SensorAddOffset(address, offset); }
+    bool Distance(const SensorAddress& a, const SensorAddress& b, std::int32_t& distance) const
+    {
+        distance = SensorDistance(a, b);
+        return true;
+    }
+    int Compare(const SensorAddress& a, const SensorAddress& b) const { return SensorCompare(a, b); }
+};
+
 } // namespace td

@@ -98,7 +98,7 @@ bool TagParse(std::string_view text, TagAddress& address)
         if (!index || open + 1 + length != close)
             return false;
         address.arrayIndex = static_cast<std::int16_t>(*index);
-        address.indexRegister = indexRegisterAt(rest, close + 1);
+        address.index = indexRegisterAt(rest, close + 1);
     }
 
     const std::size_t point = rest.find('.');
@@ -109,7 +109,7 @@ bool TagParse(std::string_view text, TagAddress& address)
             return false;
         address.bit = static_cast<std::uint8_t>(*bit);
         if (const std::uint8_t index = indexRegisterAt(rest, point + 1 + length))
-            address.indexRegister = index;
+            address.index = index;
         address.typeCode = kTagBitCode;
     }
 
@@ -152,8 +152,8 @@ bool TagFormat(const TagAddress& address, std::string& text)
         if (address.typeCode == 4)
             text += "R";
     }
-    if (address.indexRegister != 0)
-        text += "I" + std::to_string(address.indexRegister);
+    if (address.index != 0)
+        text += "I" + std::to_string(address.index);
     if (address.typeCode != 0)
         text += std::string(",") + LdDatatypeSuffix(address.typeCode);
     return true;

@@ -17,7 +17,7 @@ inline constexpr int kTagBitCode = 17; // "BI", set by a bit number without a su
 
 struct TagAddress {
     std::uint8_t typeCode = 0;
-    std::uint8_t indexRegister = 0;
+    std::uint8_t index = 0; // index register
     std::int16_t arrayIndex = kTagNoArrayIndex;
     std::uint8_t station = 0;
     std::uint8_t bit = kTagNoBit;
@@ -25,6 +25,9 @@ struct TagAddress {
 
     bool HasBit() const { return bit != kTagNoBit; }
     bool HasArrayIndex() const { return arrayIndex != kTagNoArrayIndex; }
+    // Every tag may serve as a digital signal; only a bit cannot be analog.
+    bool IsDigital() const { return true; }
+    bool IsAnalog() const { return !HasBit(); }
 };
 
 // False when the text is not a tag address. The text itself is never changed.
@@ -41,5 +44,21 @@ bool TagAddOffset(TagAddress& address, std::int32_t offset);
 bool TagDistance(const TagAddress& a, const TagAddress& b, std::int32_t& distance);
 // -1, 0 or 1 by station, tag name (case-sensitive), array index, bit.
 int TagCompare(const TagAddress& a, const TagAddress& b);
+
+// The tag addresses as the driver object's address operations use them.
+struct TagAddressModel {
+    using Address = TagAddress;
+    static constexpr short kMaxLength = 40;
+
+    bool Parse(std::string_view text, TagAddress& address) const { return TagParse(text, address); }
+    bool Format(const TagAddress& address, std::string& text) const { return TagFormat(address, text); }
+    bool AddOffset(TagAddress& address, std::int32_t offset) const { return TagAddOffset(address, offset); }
+    // Two tags without element or bit have no distance between them.
+    bool Distance(const TagAddress& a, const TagAddress& b, std::int32_t& distance) const
+    {
+        return TagDistance(a, b, distance);
+    }
+    int Compare(const TagAddress& a, const TagAddress& b) const { return TagCompare(a, b); }
+};
 
 } // namespace td

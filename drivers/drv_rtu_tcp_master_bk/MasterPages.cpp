@@ -3,12 +3,11 @@
 #include "CLdConfigSheet.h"
 #include "CLdTelegramPage.h"
 #include "CLdVersionsDlg.h"
-#include "LdMessageBox.h"
 #include "LdProtocolTable.h"
 #include "MasterConfig.h"
+#include "ModbusPageControls.h"
 #include "platform/Numbers.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,46 +28,6 @@ constexpr int kClockControl = 193;
 constexpr int kFirstIpControl = 1023; // IP addresses and unit ids alternate
 constexpr char kBadClock[] = "Bad Clock register";
 constexpr char kBadIp[] = "Bad IP address";
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.c_str());
-}
-
-std::string fromEdit(const QLineEdit* edit)
-{
-    return edit->text().toLatin1().toStdString();
-}
-
-QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-// A pair of radio buttons for a 0/1 option, named after their control numbers.
-class RadioPair {
-public:
-    RadioPair(QWidget* parent, const QString& first, int firstId, const QString& second, int secondId, bool value)
-        : m_first(new QRadioButton(first, parent)), m_second(new QRadioButton(second, parent)),
-          m_group(new QButtonGroup(parent))
-    {
-        m_first->setObjectName(QString::number(firstId));
-        m_second->setObjectName(QString::number(secondId));
-        m_group->addButton(m_first);
-        m_group->addButton(m_second);
-        (value ? m_second : m_first)->setChecked(true);
-    }
-    bool Value() const { return m_second->isChecked(); }
-    QRadioButton* First() const { return m_first; }
-    QRadioButton* Second() const { return m_second; }
-
-private:
-    QRadioButton* m_first;
-    QRadioButton* m_second;
-    QButtonGroup* m_group;
-};
 
 // "Addressing": the numbering options and the entry range of each table they give.
 class CMasterAddressingPage : public CLdPropertyPage {
@@ -214,7 +173,7 @@ public:
             for (int node = 0; node < kMasterNodeCount; ++node) {
                 const std::string ip = fromEdit(m_ips[node]);
                 if (!(node > 0 && ip.empty()) && !MasterIsIpAddress(ip))
-                    return Refuse(kBadIp, m_ips[node]);
+                    return refuse(kBadIp, m_ips[node]);
             }
             std::array<int, kMasterNodeCount> units{};
             for (int node = 0; node < kMasterNodeCount; ++node) {
@@ -248,14 +207,6 @@ public:
     }
 
 private:
-    bool Refuse(const char* message, QLineEdit* edit)
-    {
-        LdMessageBox(message, LdMessageIcon::Exclamation);
-        edit->setFocus();
-        edit->selectAll();
-        return false;
-    }
-
     // A clock register must begin with a number and be an address; a text that is not one
     // is refused rather than stored as far as it could be read.
     bool ReadClock()
@@ -265,9 +216,9 @@ private:
         if (!text.empty()) {
             int number = 0;
             if (ScanC(text.c_str(), "%d", &number) != 1)
-                return Refuse(kBadClock, m_clock);
+                return refuse(kBadClock, m_clock);
             if (ModbusParse(ModbusForm::Master, text, m_options(), address) != 0 || address.IsEmpty())
-                return Refuse(kBadClock, m_clock);
+                return refuse(kBadClock, m_clock);
             std::string formatted;
             ModbusFormat(ModbusForm::Master, address, m_options(), formatted);
             m_clock->setText(latin1(formatted));

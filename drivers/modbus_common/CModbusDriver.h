@@ -4,7 +4,7 @@
 // configuration block, and the port answers the Modbus drivers share (RTU on serial ports 1
 // and 2, TCP on the Ethernet port 11).
 
-#include "CLdDriver.h"
+#include "CLdAddressDriver.h"
 #include "ModbusAddress.h"
 
 namespace td {
@@ -14,25 +14,9 @@ inline constexpr short kLdSerialPort1 = 1;
 inline constexpr short kLdSerialPort2 = 2;
 inline constexpr short kLdEthernetPort = 11;
 
-class CModbusDriver : public CLdDriver {
+class CModbusDriver : public CLdAddressDriver<ModbusAddressModel> {
 public:
-    CModbusDriver(const LdConfigDescription* config, ModbusForm form) : CLdDriver(config), m_form(form) {}
-
-    short Init() override { return InitFirstModel(); }
-
-    short ValidateIO(const char* io) override;
-    short IOToConvNotation(const char* io, char* out, short len) override;
-    short IOFromConvNotation(const char* conv, char* out, short len) override;
-    short SubtractIO(const char* a, const char* b, int* diff) override;
-    short AddIO(const char* io, int offset, char* out, short len) override;
-    short CmpIO(const char* a, const char* b, short* cmp) override;
-    short IsDigital(const char* io) override;
-    short IsAnalog(const char* io) override;
-    short AddressBase(const char* io) override;
-    short MaxLenAddress() override;
-    short SplitIO(const char* io, char* base, short len, int* datatype, short* index) override;
-    short BuildIO(const char* base, int datatype, short index, char* out, short len) override;
-    short GetDefaultClockIO(char* buf, short len) override;
+    CModbusDriver(const LdConfigDescription* config, ModbusForm form) : CLdAddressDriver(config), m_form(form) {}
 
     // RTU (protocol 0) runs on serial port 1 or 2, TCP (protocol 1) on the Ethernet port.
     short CanRunWithResources(short count, short* resources) override;
@@ -44,12 +28,10 @@ public:
     // The options this driver's configuration sets for reading and writing addresses.
     virtual ModbusOptions Options() const = 0;
 
-    // Parses with this driver's form and options; false when the text is not an address
-    // (the record then holds what the parser read before it stopped).
-    bool Parse(const char* io, ModbusAddress& address) const;
-    bool Format(const ModbusAddress& address, std::string& text) const;
-
 protected:
+    // This driver's form, with the options its configuration sets now.
+    ModbusAddressModel AddressModel() const override { return {m_form, Options()}; }
+
     // Address values of the configuration are read with the options the incoming
     // configuration sets (they were written with them), and entry 0 is taken even with
     // one-based addressing: the default mapping rows hold entry 0, and a stored
@@ -59,8 +41,6 @@ protected:
     short FormatConfigAddress(std::span<const unsigned char> field, std::string& text) override;
 
 private:
-    short ParseValid(const char* io, ModbusAddress& address);
-
     ModbusForm m_form;
 };
 

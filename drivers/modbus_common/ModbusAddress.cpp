@@ -146,6 +146,30 @@ std::optional<std::uint8_t> prefixIndex(std::string_view part)
     return static_cast<std::uint8_t>(part[1] - '0');
 }
 
+// A node ("n-") or station ("n:") prefix up to its separator, if the text has one: an index
+// register or a number up to highest. False, leaving both, when the prefix is neither.
+bool readPrefix(std::string_view& rest, char separator, std::uint32_t highest, std::uint8_t& number,
+                std::uint8_t& index)
+{
+    const std::size_t end = rest.find(separator);
+    if (end == std::string_view::npos)
+        return true;
+    const std::string_view part = rest.substr(0, end);
+    if (!part.empty() && part[0] == 'I') {
+        const auto found = prefixIndex(part);
+        if (!found)
+            return false;
+        index = *found;
+    } else {
+        const auto value = wholeNumber(part, highest);
+        if (!value)
+            return false;
+        number = static_cast<std::uint8_t>(*value);
+    }
+    rest.remove_prefix(end + 1);
+    return true;
+}
+
 int parseMaster(std::string_view original, const ModbusOptions& options, ModbusAddress& address)
 {
     std::string upper(original);
@@ -157,39 +181,12 @@ int parseMaster(std::string_view original, const ModbusOptions& options, ModbusA
             return -1;
     }
 
-    if (const std::size_t dash = rest.find('-'); dash != std::string_view::npos) {
-        const std::string_view part = rest.substr(0, dash);
-        if (!part.empty() && part[0] == 'I') {
-            const auto index = prefixIndex(part);
-            if (!index)
-                return -1;
-            address.nodeIndex = *index;
-        } else {
-            const auto node = wholeNumber(part, 5);
-            if (!node)
-                return -1;
-            address.node = static_cast<std::uint8_t>(*node);
-        }
-        rest.remove_prefix(dash + 1);
-    }
-
-    if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        const std::string_view part = rest.substr(0, colon);
-        if (!part.empty() && part[0] == 'I') {
-            const auto index = prefixIndex(part);
-            if (!index)
-                return -1;
-            address.stationIndex = *index;
-        } else {
-            // The station is kept in 8 bits and 255 means "none": larger numbers are refused
-            // rather than cut into another station.
-            const auto station = wholeNumber(part, kModbusNone - 1);
-            if (!station)
-                return -1;
-            address.station = static_cast<std::uint8_t>(*station);
-        }
-        rest.remove_prefix(colon + 1);
-    }
+    if (!readPrefix(rest, '-', 5, address.node, address.nodeIndex))
+        return -1;
+    // The station is kept in 8 bits and 255 means "none": larger numbers are refused rather
+    // than cut into another station.
+    if (!readPrefix(rest, ':', kModbusNone - 1, address.station, address.stationIndex))
+        return -1;
 
     std::size_t bodyLength = 0;
     while (bodyLength < rest.size() && isHexDigit(rest[bodyLength]))

@@ -31,6 +31,7 @@ struct ModbusAddress {
     bool HasBit() const { return bit != 0; }
     // A coil, a discrete input or one bit of a register.
     bool IsDigital() const { return table == '0' || table == '1' || bit != 0; }
+    bool IsAnalog() const { return !IsDigital(); }
 };
 
 enum class ModbusForm { Slave, Master };
@@ -60,5 +61,32 @@ bool ModbusAddOffset(ModbusAddress& address, std::int32_t offset);
 std::int32_t ModbusDistance(const ModbusAddress& a, const ModbusAddress& b);
 // -1, 0 or 1 by address order: slave table, entry, bit; master node and station first.
 int ModbusCompare(ModbusForm form, const ModbusAddress& a, const ModbusAddress& b);
+
+// The addresses of one form, read and written with one driver's options, as the driver
+// object's address operations use them.
+struct ModbusAddressModel {
+    using Address = ModbusAddress;
+    static constexpr short kMaxLength = 18;
+
+    ModbusForm form = ModbusForm::Slave;
+    ModbusOptions options;
+
+    bool Parse(std::string_view text, ModbusAddress& address) const
+    {
+        return ModbusParse(form, text, options, address) == 0;
+    }
+    bool Format(const ModbusAddress& address, std::string& text) const
+    {
+        return ModbusFormat(form, address, options, text);
+    }
+    // An entry pushed past 0..65535 would wrap around to a wrong, possibly valid address.
+    bool AddOffset(ModbusAddress& address, std::int32_t offset) const { return ModbusAddOffset(address, offset); }
+    bool Distance(const ModbusAddress& a, const ModbusAddress& b, std::int32_t& distance) const
+    {
+        distance = ModbusDistance(a, b);
+        return true;
+    }
+    int Compare(const ModbusAddress& a, const ModbusAddress& b) const { return ModbusCompare(form, a, b); }
+};
 
 } // namespace td

@@ -2,10 +2,9 @@
 
 #include "CLdConfigSheet.h"
 #include "CLdVersionsDlg.h"
-#include "LdMessageBox.h"
+#include "ModbusPageControls.h"
 #include "ModbusSlaveConfig.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,23 +28,6 @@ constexpr std::array<const char*, 4> kTypeTexts = {"BIT", "WORD", "DWORD", "STRI
 constexpr std::array<int, 4> kHighestCount = {65535, 32767, 16383, 65535};
 
 using OptionsSource = std::function<ModbusOptions()>;
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.c_str());
-}
-
-std::string fromEdit(const QLineEdit* edit)
-{
-    return edit->text().toLatin1().toStdString();
-}
-
-QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
 
 QLineEdit* addressEdit(int controlId, const ModbusAddress& address, const ModbusOptions& options, QWidget* parent)
 {
@@ -72,38 +54,18 @@ bool readAddress(QLineEdit* edit, const ModbusOptions& options, ModbusAddress& a
     return true;
 }
 
-bool refuse(const char* message, QWidget* control)
-{
-    LdMessageBox(message, LdMessageIcon::Exclamation);
-    control->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->selectAll();
-    return false;
-}
-
-QRadioButton* radio(const QString& text, int controlId, QWidget* parent)
-{
-    auto* button = new QRadioButton(text, parent);
-    button->setObjectName(QString::number(controlId));
-    return button;
-}
-
 // "Addressing": zero- or one-based entries.
 class CSlaveAddressingPage : public CLdPropertyPage {
 public:
     explicit CSlaveAddressingPage(const LdConfigBlock& config)
-        : CLdPropertyPage(QStringLiteral("Addressing"), 0x20002), m_zero(radio(QStringLiteral("&0-based"), 13, this)),
-          m_one(radio(QStringLiteral("&1-based"), 14, this))
+        : CLdPropertyPage(QStringLiteral("Addressing"), 0x20002),
+          m_start(this, QStringLiteral("&0-based"), 13, QStringLiteral("&1-based"), 14, config.U8(kSlaveAddrFormOffset))
     {
-        auto* group = new QButtonGroup(this);
-        group->addButton(m_zero);
-        group->addButton(m_one);
-        (config.U8(kSlaveAddrFormOffset) ? m_one : m_zero)->setChecked(true);
         auto* grid = new QGridLayout(this);
-        grid->addWidget(m_zero, 0, 0);
+        grid->addWidget(m_start.First(), 0, 0);
         grid->addWidget(new QLabel(QStringLiteral("00000-02047"), this), 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("40000-42047"), this), 0, 2);
-        grid->addWidget(m_one, 1, 0);
+        grid->addWidget(m_start.Second(), 1, 0);
         grid->addWidget(new QLabel(QStringLiteral("00001-02047"), this), 1, 1);
         grid->addWidget(new QLabel(QStringLiteral("40001-42047"), this), 1, 2);
         grid->setRowStretch(2, 1);
@@ -111,14 +73,13 @@ public:
     ModbusOptions Options() const
     {
         ModbusOptions options;
-        options.oneBased = m_one->isChecked();
+        options.oneBased = m_start.Value();
         return options;
     }
-    void Store(LdConfigBlock& config) const { config.SetU8(kSlaveAddrFormOffset, m_one->isChecked()); }
+    void Store(LdConfigBlock& config) const { config.SetU8(kSlaveAddrFormOffset, m_start.Value()); }
 
 private:
-    QRadioButton* m_zero;
-    QRadioButton* m_one;
+    RadioPair m_start;
 };
 
 // "Data format": the word order of 32-bit values.
@@ -126,33 +87,28 @@ class CSlaveFormatPage : public CLdPropertyPage {
 public:
     explicit CSlaveFormatPage(const LdConfigBlock& config)
         : CLdPropertyPage(QStringLiteral("Data format"), 0x20003),
-          m_motorola(radio(QStringLiteral("&Motorola"), 15, this)), m_intel(radio(QStringLiteral("&Intel"), 16, this)),
+          m_order(this, QStringLiteral("&Motorola"), 15, QStringLiteral("&Intel"), 16, config.U8(kSlaveFormatOffset)),
           m_picture(new QLabel(this))
     {
-        auto* group = new QButtonGroup(this);
-        group->addButton(m_motorola);
-        group->addButton(m_intel);
-        (config.U8(kSlaveFormatOffset) ? m_intel : m_motorola)->setChecked(true);
-        for (QRadioButton* button : {m_motorola, m_intel})
+        for (QRadioButton* button : {m_order.First(), m_order.Second()})
             connect(button, &QRadioButton::toggled, this, [this] { ShowOrder(); });
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(m_motorola);
-        layout->addWidget(m_intel);
+        layout->addWidget(m_order.First());
+        layout->addWidget(m_order.Second());
         layout->addWidget(m_picture);
         layout->addStretch();
         ShowOrder();
     }
-    void Store(LdConfigBlock& config) const { config.SetU8(kSlaveFormatOffset, m_intel->isChecked()); }
+    void Store(LdConfigBlock& config) const { config.SetU8(kSlaveFormatOffset, m_order.Value()); }
 
 private:
     void ShowOrder()
     {
-        m_picture->setText(m_intel->isChecked() ? QStringLiteral("W1 (HI LO)  W0 (HI LO)")
-                                                : QStringLiteral("W0 (HI LO)  W1 (HI LO)"));
+        m_picture->setText(m_order.Value() ? QStringLiteral("W1 (HI LO)  W0 (HI LO)")
+                                           : QStringLiteral("W0 (HI LO)  W1 (HI LO)"));
     }
 
-    QRadioButton* m_motorola;
-    QRadioButton* m_intel;
+    RadioPair m_order;
     QLabel* m_picture;
 };
 

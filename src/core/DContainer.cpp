@@ -5,7 +5,6 @@
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
-#include "core/TypeRegistry.h"
 #include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
 #include "platform/Exceptions.h"

@@ -13,7 +13,17 @@ void DFTimeStamp::Stamp()
 
 std::string DFTimeStamp::Today()
 {
-    return DateOf(std::time(nullptr));
+    // Every object carries two time stamps; reading a large project makes them by the
+    // hundred thousand, so the day's text is kept until the UTC day changes.
+    constexpr std::time_t kSecondsPerDay = 86400;
+    static std::time_t cachedDay = -1;
+    static std::string cachedText;
+    const std::time_t day = std::time(nullptr) / kSecondsPerDay;
+    if (day != cachedDay) {
+        cachedText = DateOf(day * kSecondsPerDay);
+        cachedDay = day;
+    }
+    return cachedText;
 }
 
 std::string DFTimeStamp::DateOf(std::time_t when)

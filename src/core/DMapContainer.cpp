@@ -18,6 +18,8 @@ namespace td {
 namespace {
 
 constexpr uint32_t kDifferentNumberOfObjects = 516;
+// Child counts from this on are archived as 0xFFFF followed by a 32-bit count.
+constexpr uint16_t kLongCountMarker = 0xFFFF;
 // The hash table whose order the walks follow: 9941 buckets, a key's bucket being its
 // value shifted right by four.
 constexpr uint32_t kBucketCount = 9941;
@@ -394,7 +396,13 @@ void DMapContainer::Serialize(BinaryArchive& archive)
     DBase::Serialize(archive);
     if (archive.IsStoring()) {
         const std::vector<DBase*> children = mapOrder();
-        archive.WriteUInt32(static_cast<uint32_t>(children.size()));
+        const auto count = static_cast<uint32_t>(children.size());
+        if (count < kLongCountMarker) {
+            archive.WriteUInt16(static_cast<uint16_t>(count));
+        } else {
+            archive.WriteUInt16(kLongCountMarker);
+            archive.WriteUInt32(count);
+        }
         for (DBase* child : children) {
             archive.WriteInt32(GetKeyOf(*child));
             archive.WriteInt32(child->GetTypeId());
@@ -404,7 +412,9 @@ void DMapContainer::Serialize(BinaryArchive& archive)
         }
         return;
     }
-    const uint32_t count = archive.ReadUInt32();
+    uint32_t count = archive.ReadUInt16();
+    if (count == kLongCountMarker)
+        count = archive.ReadUInt32();
     for (uint32_t n = 0; n < count; ++n) {
         archive.ReadInt32();  // the key; the child reports its own once loaded
         const int32_t typeId = archive.ReadInt32();

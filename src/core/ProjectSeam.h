@@ -1,7 +1,7 @@
 #pragma once
-// What the object protocol needs of the current project before the project exists here:
-// its 16-bit function counter, which numbers objects with attached functions at compile
-// time. The project defines this; until then ProjectSeamStandIn.cpp keeps one counter.
+// What the object protocol needs of the current project: its 16-bit function counter,
+// which numbers objects with attached functions at compile time. ProjectAccessors.cpp
+// defines it; objects compiled outside any project share one process-wide counter.
 
 #include <cstdint>
 

@@ -7,7 +7,13 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace td {
@@ -31,6 +37,62 @@ bool copyBounded(std::string_view text, char* buffer, size_t size)
                                    const std::string& reason)
 {
     throw FileException(cause, path.string(), reason);
+}
+
+// Asks for large pages for a large buffer: filling a big buffer page by page costs more
+// than reading the file into it.
+void adviseLargePages(char* buffer, size_t size)
+{
+    const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (uintptr_t(buffer) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(buffer) + size) & ~(page - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+// The whole file in one buffer sized from the file's length, so that a large project is
+// read without growing and copying the buffer; a file that grows meanwhile is read on.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::string data;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        data.reserve(size_t(info.st_size));
+        adviseLargePages(data.data(), data.capacity());
+        data.resize(size_t(info.st_size));
+    }
+    size_t used = 0;
+    for (;;) {
+        // Once the expected length is in, a small probe finds the end without doubling
+        // the buffer for nothing.
+        char probe[4096];
+        const bool full = used == data.size();
+        char* target = full ? probe : data.data() + used;
+        const size_t room = full ? sizeof probe : data.size() - used;
+        const ssize_t n = ::read(fd, target, room);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = "cannot read " + path.string() + ": " + std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        if (full) {
+            data.append(probe, size_t(n));
+            data.resize(data.capacity());
+        }
+        used += size_t(n);
+    }
+    ::close(fd);
+    data.resize(used);
+    return data;
 }
 
 FileException::Cause causeOfReadFailure(const std::filesystem::path& path)
@@ -62,7 +124,7 @@ bool TextArchive::Open(const std::filesystem::path& fileName, bool forReading)
     Close();
     if (forReading) {
         std::string error;
-        std::optional<std::string> data = ReadWholeFile(fileName, &error);
+        std::optional<std::string> data = readWholeFile(fileName, error);
         if (!data)
             throwOpenFailure(fileName, causeOfReadFailure(fileName), error);
         m_fileName = fileName;
@@ -153,6 +215,20 @@ void TextArchive::CloseRead()
 
 // ---- writing ---------------------------------------------------------------------
 
+void TextArchive::reserveOut(size_t more)
+{
+    if (m_out.size() + more <= m_out.capacity())
+        return;
+    // The text grows by doubling into a fresh buffer that asks for large pages before
+    // the old text is copied in: a project text runs to tens of megabytes.
+    constexpr size_t kFirstCapacity = 65536;
+    std::string grown;
+    grown.reserve(std::max({m_out.capacity() * 2, m_out.size() + more, kFirstCapacity}));
+    adviseLargePages(grown.data(), grown.capacity());
+    grown.append(m_out);
+    m_out.swap(grown);
+}
+
 void TextArchive::appendIndent(uint32_t count)
 {
     m_out.append(size_t(count) * 4, ' ');
@@ -160,6 +236,7 @@ void TextArchive::appendIndent(uint32_t count)
 
 bool TextArchive::WriteLine(std::string_view text)
 {
+    reserveOut(text.size() + 1);
     m_out.append(text);
     m_out.push_back('\n');
     return true;
@@ -167,12 +244,14 @@ bool TextArchive::WriteLine(std::string_view text)
 
 bool TextArchive::WriteIndented(uint32_t count, std::string_view text)
 {
+    reserveOut(size_t(count) * 4 + text.size() + 1);
     appendIndent(count);
     return WriteLine(text);
 }
 
 bool TextArchive::WriteSection(std::string_view keyword)
 {
+    reserveOut(size_t(m_level) * 6 + keyword.size() + 3);
     appendIndent(m_level);
     m_out.append(size_t(m_level) + 1, '[');
     m_out.append(keyword);
@@ -183,6 +262,7 @@ bool TextArchive::WriteSection(std::string_view keyword)
 
 bool TextArchive::WritePair(std::string_view name, std::string_view value, int32_t index)
 {
+    reserveOut(size_t(m_level) * 4 + name.size() + value.size() + 14);
     appendIndent(m_level);
     m_out.append(name);
     if (index >= 0) {
@@ -236,6 +316,7 @@ bool TextArchive::WriteWideString(std::string_view name, std::u16string_view tex
 
 bool TextArchive::WriteBlankLine()
 {
+    reserveOut(1);
     m_out.push_back('\n');
     return true;
 }
@@ -259,7 +340,14 @@ bool TextArchive::ReadLine(std::string& line)
     line.clear();
     if (m_cursor >= m_buffer.size())
         return false;
-    const size_t end = m_buffer.find_first_of("\r\n", m_cursor);
+    // The line ends at the first line feed or carriage return, whichever comes first.
+    const char* const begin = m_buffer.data() + m_cursor;
+    const char* const stop = m_buffer.data() + m_buffer.size();
+    const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', size_t(stop - begin)));
+    const char* const lineEnd = feed ? feed : stop;
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(lineEnd - begin)));
+    const size_t end = cr ? size_t(cr - m_buffer.data())
+                          : feed ? size_t(feed - m_buffer.data()) : std::string::npos;
     if (end == std::string::npos) {
         line.assign(m_buffer, m_cursor, std::string::npos);
         m_cursor = m_buffer.size();
@@ -271,8 +359,7 @@ bool TextArchive::ReadLine(std::string& line)
     } else {
         // A carriage return ends the line; everything up to the next line feed is
         // skipped (so CR LF is one line end).
-        const size_t feed = m_buffer.find('\n', end);
-        m_cursor = feed == std::string::npos ? m_buffer.size() : feed + 1;
+        m_cursor = feed ? size_t(feed - m_buffer.data()) + 1 : m_buffer.size();
     }
     return true;
 }

@@ -124,6 +124,8 @@ private:
     void openRead(std::string data);
     void split();
     void appendIndent(uint32_t count);
+    // Makes room in the collected text for more bytes.
+    void reserveOut(size_t more);
     void resetLine();
 
     Mode m_mode = Mode::Closed;

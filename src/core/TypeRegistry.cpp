@@ -4,6 +4,7 @@
 #include "core/DFuncContainer.h"
 #include "core/TextCompare.h"
 #include "core/TypeRegistrySeam.h"
+#include "platform/CodePage.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -207,10 +208,18 @@ ObjectFactory TypeRegistry::GetFactory(int32_t typeId)
 
 int32_t TypeIdFromKeyword(std::string_view keyword)
 {
-    const auto it =
-        std::find_if(std::begin(kEntries), std::end(kEntries),
-                     [keyword](const TypeRegistryEntry& e) { return EqualsNoCase(e.keyword, keyword); });
-    return it == std::end(kEntries) ? 0 : it->typeId;
+    // Every section line of a file is looked up here; the keywords' lengths are taken
+    // once so that most rows are passed over on their length alone.
+    static const auto keywords = [] {
+        std::array<std::string_view, std::size(kEntries)> views;
+        for (size_t n = 0; n < views.size(); ++n)
+            views[n] = kEntries[n].keyword;
+        return views;
+    }();
+    for (size_t n = 0; n < keywords.size(); ++n)
+        if (keywords[n].size() == keyword.size() && EqualsNoCase(keywords[n], keyword))
+            return kEntries[n].typeId;
+    return 0;
 }
 
 const char* KeywordFromTypeId(int32_t typeId)
@@ -226,7 +235,8 @@ bool TypeDisplayNameFromId(int32_t typeId, std::string& name)
         name = "Undefined";
         return false;
     }
-    name = entry->displayNameId ? LoadResString(entry->displayNameId) : std::string();
+    // Resource texts are ANSI; objects and their callers work in the OEM code page.
+    name = entry->displayNameId ? AnsiToOem(LoadResString(entry->displayNameId)) : std::string();
     return true;
 }
 

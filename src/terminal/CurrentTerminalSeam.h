@@ -1,7 +1,6 @@
 #pragma once
-// What the terminal catalogue needs of the current project before the project exists
-// here: the terminal of the open project. The project's accessors define this; until
-// then CurrentTerminalStandIn.cpp answers.
+// What the terminal catalogue needs of the current project: the terminal of the open
+// project. The project's accessors (core/ProjectAccessors.cpp) define it.
 
 namespace td {
 

@@ -1,9 +1,9 @@
 #pragma once
 // How a terminal frees what it owns: its hardware descriptors, its converters and its
 // share of the front-panel painter. The classes of these objects come with the hardware
-// descriptors, the compiler and the renderers; until each lands, its stand-in file
-// (HardwareStandIn.cpp, ConverterCacheStandIn.cpp, PainterStandIn.cpp) answers. No getter
-// creates such an object yet, so the stand-ins are never reached.
+// descriptors, the compiler and the renderers. OwnedHardware.cpp frees the descriptors
+// and the compiler's TObject.cpp the converters; until the renderers land,
+// PainterStandIn.cpp answers for the painter.
 
 namespace td {
 

@@ -2,9 +2,13 @@
 
 #include "terminal/EditionTables.h"
 #include "terminal/OwnedObjectsSeam.h"
+#include "terminal/ModelChecks.h"
+#include "terminal/TDisplay.h"
 #include "terminal/TerminalCatalogue.h"
 #include "platform/StringTable.h"
 #include "core/DBase.h"
+#include "core/DDataField.h"
+#include "core/DFFont.h"
 #include "transfer/TransferMessage.h"
 
 namespace td {
@@ -211,16 +215,16 @@ bool Terminal::HasTouchScreen()
     return GetTOGrTouchKey() != nullptr;
 }
 
-// Block numbers and memory: the answers of the block-number and memory rules are still
-// to come; until then the root's constants, and 0 or false where the root has a rule.
+// Block numbers and memory. The numbers 990 to 999 are reserved for system blocks; each
+// model has its own set of them.
 
-int32_t Terminal::GetSystemBlockNo0() { return 0; }
-int32_t Terminal::GetSystemBlockNo1() { return 0; }
-int32_t Terminal::GetSystemBlockNo7() { return 0; }
-int32_t Terminal::GetSystemBlockNo2() { return 0; }
-int32_t Terminal::GetSystemBlockNo3() { return 0; }
-int32_t Terminal::GetSystemBlockNo8() { return 0; }
-int32_t Terminal::GetSystemBlockNo9() { return 0; }
+int32_t Terminal::GetSystemBlockNo0() { return 990; }
+int32_t Terminal::GetSystemBlockNo1() { return 991; }
+int32_t Terminal::GetSystemBlockNo7() { return 997; }
+int32_t Terminal::GetSystemBlockNo2() { return 992; }
+int32_t Terminal::GetSystemBlockNo3() { return 993; }
+int32_t Terminal::GetSystemBlockNo8() { return 998; }
+int32_t Terminal::GetSystemBlockNo9() { return 999; }
 int32_t Terminal::GetFirstBlockNoRaw() { return 0; }
 int32_t Terminal::GetFirstBlockNo() { return GetFirstBlockNoRaw(); }
 int32_t Terminal::GetLastUserBlockNo() { return 989; }
@@ -230,7 +234,12 @@ bool Terminal::IsUserBlockNo(int32_t blockNo)
     return GetFirstBlockNo() <= blockNo && blockNo <= GetLastUserBlockNo();
 }
 
-bool Terminal::IsSystemBlockNo(int32_t) { return false; }
+bool Terminal::IsSystemBlockNo(int32_t blockNo)
+{
+    return blockNo == GetSystemBlockNo0() || blockNo == GetSystemBlockNo1() ||
+           blockNo == GetSystemBlockNo8() || blockNo == GetSystemBlockNo9();
+}
+
 bool Terminal::IsSpecialSystemBlockNo(int32_t) { return false; }
 
 bool Terminal::IsValidBlockNo(int32_t blockNo)
@@ -238,7 +247,7 @@ bool Terminal::IsValidBlockNo(int32_t blockNo)
     return IsUserBlockNo(blockNo) || IsSystemBlockNo(blockNo);
 }
 
-bool Terminal::PrefersTextBlocks() { return false; }
+bool Terminal::PrefersTextBlocks() { return true; }
 int32_t Terminal::GetProjectMemorySize() { return 0; }
 int32_t Terminal::GetExtraMemorySize() { return 0; }
 
@@ -261,15 +270,30 @@ TIndexFunction* Terminal::GetIndexFunction() { return m_indexFunction; }
 TTimeChFunction* Terminal::GetTimeChFunction() { return m_timeChFunction; }
 TerminalPainter* Terminal::GetTerminalPainter() { return m_painter; }
 
-// Checks: the root accepts every colour and security level; the font and frame rules
-// are still to come.
+// Checks: the root accepts every colour and security level.
 
 int32_t Terminal::CheckColor(DDataField&) { return 1001; }
-int32_t Terminal::GetMaxColorIndex() { return 0; }
+
+int32_t Terminal::GetMaxColorIndex()
+{
+    TDisplay* display = GetDisplay();
+    return display ? display->GetColorCount() - 1 : 0;
+}
+
 int32_t Terminal::CheckSecurityLevel(DDataField&) { return 1001; }
-int32_t Terminal::CheckFrameType(DEnumerated&) { return 0; }
-int32_t Terminal::CheckFont(DFFont&) { return 0; }
-int32_t Terminal::CheckFixedFont(DFFixedFont&) { return 0; }
+
+int32_t Terminal::CheckFrameType(DEnumerated& frameTypeField)
+{
+    return CheckFrameTypeValue(frameTypeField.GetValue(), 1);
+}
+
+int32_t Terminal::CheckFont(DFFont& fontField) { return CheckFontRule(fontField, FontRule::A); }
+
+int32_t Terminal::CheckFixedFont(DFFixedFont& fontField)
+{
+    return CheckFontRule(fontField, FontRule::A);
+}
+
 bool Terminal::IsColorDisplay() { return false; }
 bool Terminal::HasReservedFlagA() { return false; }
 
@@ -289,117 +313,119 @@ int32_t Terminal::GetRecordSizePartC() { return 10; }
 int32_t Terminal::GetRecordSizePartD() { return 2; }
 int32_t Terminal::GetRecordSizePartE() { return 2; }
 
-// Key positions: still to come with the hardware descriptors.
+// Key positions: the root has no keys on its front.
 
 bool Terminal::GetKeyPosition(int32_t, GrRect&, int32_t&) { return false; }
 TFSecurityLevel* Terminal::GetSecurityLevelField() { return m_securityLevelField; }
 
-// Converters: the root never creates, it gives what a model's getter stored.
+// Converters: every getter asks the model's binding; the root's binding never creates, it
+// gives what a model stored.
 
-TObject* Terminal::GetTOTxAnaBar() { return ConverterCache(Slot::TxAnaBar); }
-TObject* Terminal::GetTOTxAnaNumeric() { return ConverterCache(Slot::TxAnaNumeric); }
-TObject* Terminal::GetTOTxDateTime() { return ConverterCache(Slot::TxDateTime); }
-TObject* Terminal::GetTOTxDigText() { return ConverterCache(Slot::TxDigText); }
-TObject* Terminal::GetTOTxJump() { return ConverterCache(Slot::TxJump); }
-TObject* Terminal::GetTOTxLibText() { return ConverterCache(Slot::TxLibText); }
-TObject* Terminal::GetTOTxMultipleChoice() { return ConverterCache(Slot::TxMultipleChoice); }
-TObject* Terminal::GetTOTxStaticChar() { return ConverterCache(Slot::TxStaticChar); }
-TObject* Terminal::GetTOTxStaticString() { return ConverterCache(Slot::TxStaticString); }
-TObject* Terminal::GetTOTxText() { return ConverterCache(Slot::TxText); }
-TObject* Terminal::GetTOKeyField() { return ConverterCache(Slot::KeyField); }
-TObject* Terminal::GetTOTextLibraryTable() { return ConverterCache(Slot::TextLibraryTable); }
-TObject* Terminal::GetTOTextLibraryText() { return ConverterCache(Slot::TextLibraryText); }
-TObject* Terminal::GetTOType2() { return ConverterCache(Slot::Type2); }
-TObject* Terminal::GetTOGrAlarmBanner() { return ConverterCache(Slot::GrAlarmBanner); }
-TObject* Terminal::GetTOGrAnaBar() { return ConverterCache(Slot::GrAnaBar); }
-TObject* Terminal::GetTOGrAnaFill() { return ConverterCache(Slot::GrAnaFill); }
-TObject* Terminal::GetTOGrAnaNumeric() { return ConverterCache(Slot::GrAnaNumeric); }
-TObject* Terminal::GetTOGrAnaSlide() { return ConverterCache(Slot::GrAnaSlide); }
-TObject* Terminal::GetTOGrAnaSMeter() { return ConverterCache(Slot::GrAnaSMeter); }
-TObject* Terminal::GetTOGrAnaVU() { return ConverterCache(Slot::GrAnaVU); }
-TObject* Terminal::GetTOGrArc() { return ConverterCache(Slot::GrArc); }
-TObject* Terminal::GetTOGrAscii() { return ConverterCache(Slot::GrAscii); }
-TObject* Terminal::GetTOGrClockAnalog() { return ConverterCache(Slot::GrClockAnalog); }
-TObject* Terminal::GetTOGrClockDigital() { return ConverterCache(Slot::GrClockDigital); }
-TObject* Terminal::GetTOGrDiagram() { return ConverterCache(Slot::GrDiagram); }
-TObject* Terminal::GetTOGrDigFill() { return ConverterCache(Slot::GrDigFill); }
-TObject* Terminal::GetTOGrDigSymbol() { return ConverterCache(Slot::GrDigSymbol); }
-TObject* Terminal::GetTOGrDigText() { return ConverterCache(Slot::GrDigText); }
-TObject* Terminal::GetTOGrDynText() { return ConverterCache(Slot::GrDynText); }
-TObject* Terminal::GetTOGrDynFontFreeSize() { return ConverterCache(Slot::GrDynFontFreeSize); }
-TObject* Terminal::GetTOGrEllipse() { return ConverterCache(Slot::GrEllipse); }
-TObject* Terminal::GetTOGrJump() { return ConverterCache(Slot::GrJump); }
-TObject* Terminal::GetTOGrKeyBox() { return ConverterCache(Slot::GrKeyBox); }
-TObject* Terminal::GetTOGrLibText() { return ConverterCache(Slot::GrLibText); }
-TObject* Terminal::GetTOGrLine() { return ConverterCache(Slot::GrLine); }
-TObject* Terminal::GetTOGrMultipleChoice() { return ConverterCache(Slot::GrMultipleChoice); }
-TObject* Terminal::GetTOGrMultiSymbol() { return ConverterCache(Slot::GrMultiSymbol); }
-TObject* Terminal::GetTOGrNumericTable() { return ConverterCache(Slot::GrNumericTable); }
-TObject* Terminal::GetTOGrOPC() { return ConverterCache(Slot::GrOPC); }
-TObject* Terminal::GetTOGrPrimitive() { return ConverterCache(Slot::GrPrimitive); }
-TObject* Terminal::GetTOGrRectangle() { return ConverterCache(Slot::GrRectangle); }
-TObject* Terminal::GetTOGrStaticSymbol() { return ConverterCache(Slot::GrStaticSymbol); }
-TObject* Terminal::GetTOGrStaticText() { return ConverterCache(Slot::GrStaticText); }
-TObject* Terminal::GetTOGrTouchKey() { return ConverterCache(Slot::GrTouchKey); }
-TObject* Terminal::GetTOGrSysMonitor() { return ConverterCache(Slot::GrSysMonitor); }
-TObject* Terminal::GetTOGrTrend() { return ConverterCache(Slot::GrTrend); }
-TObject* Terminal::GetTOGrTCPIPCmdPrompt() { return ConverterCache(Slot::GrTCPIPCmdPrompt); }
-TObject* Terminal::GetTOTimeChannel() { return ConverterCache(Slot::TimeChannel); }
-TObject* Terminal::GetTOKey() { return ConverterCache(Slot::Key); }
-TObject* Terminal::GetTOAlarm() { return ConverterCache(Slot::Alarm); }
-TObject* Terminal::GetTOLED() { return ConverterCache(Slot::LED); }
-TObject* Terminal::GetTOSymbol() { return ConverterCache(Slot::Symbol); }
-TObject* Terminal::GetTOAlarmGroup() { return ConverterCache(Slot::AlarmGroup); }
-TObject* Terminal::GetTOPassword() { return ConverterCache(Slot::Password); }
-TObject* Terminal::GetTODDX() { return ConverterCache(Slot::DDX); }
-TObject* Terminal::GetTOQkey() { return ConverterCache(Slot::Qkey); }
-TObject* Terminal::GetTOLogger() { return ConverterCache(Slot::Logger); }
-TObject* Terminal::GetTODigitalProperty() { return ConverterCache(Slot::DigitalProperty); }
-TObject* Terminal::GetTOAnalogProperty() { return ConverterCache(Slot::AnalogProperty); }
-TObject* Terminal::GetTOEvent() { return ConverterCache(Slot::Event); }
-TObject* Terminal::GetTOFuncContainer() { return ConverterCache(Slot::FuncContainer); }
-TObject* Terminal::GetTOSizeFunc() { return ConverterCache(Slot::SizeFunc); }
-TObject* Terminal::GetTOMoveFunc() { return ConverterCache(Slot::MoveFunc); }
-TObject* Terminal::GetTOSetupMultiLanguage() { return ConverterCache(Slot::SetupMultiLanguage); }
-TObject* Terminal::GetTOMacroEventContainer() { return ConverterCache(Slot::MacroEventContainer); }
-TObject* Terminal::GetTOMacroKey() { return ConverterCache(Slot::MacroKey); }
-TObject* Terminal::GetTOSetup() { return ConverterCache(Slot::Setup); }
-TObject* Terminal::GetTOSetupAlarm() { return ConverterCache(Slot::SetupAlarm); }
-TObject* Terminal::GetTOSetupCardXBC128E() { return ConverterCache(Slot::SetupCardXBC128E); }
-TObject* Terminal::GetTOSetupCardXBC64E() { return ConverterCache(Slot::SetupCardXBC64E); }
-TObject* Terminal::GetTOSetupCardMemory() { return ConverterCache(Slot::SetupCardMemory); }
-TObject* Terminal::GetTOSetupCardPBDP() { return ConverterCache(Slot::SetupCardPBDP); }
-TObject* Terminal::GetTOSetupClock() { return ConverterCache(Slot::SetupClock); }
-TObject* Terminal::GetTOSetupNoProt() { return ConverterCache(Slot::SetupNoProt); }
-TObject* Terminal::GetTOSetupCountry() { return ConverterCache(Slot::SetupCountry); }
-TObject* Terminal::GetTOSetupDataBuffert() { return ConverterCache(Slot::SetupDataBuffert); }
-TObject* Terminal::GetTOSetupDisk() { return ConverterCache(Slot::SetupDisk); }
-TObject* Terminal::GetTOSetupExpansionPorts() { return ConverterCache(Slot::SetupExpansionPorts); }
-TObject* Terminal::GetTOSetupIndex() { return ConverterCache(Slot::SetupIndex); }
-TObject* Terminal::GetTOType79() { return ConverterCache(Slot::Type79); }
-TObject* Terminal::GetTOType80() { return ConverterCache(Slot::Type80); }
-TObject* Terminal::GetTOSetupModem() { return ConverterCache(Slot::SetupModem); }
-TObject* Terminal::GetTOSetupOnline() { return ConverterCache(Slot::SetupOnline); }
-TObject* Terminal::GetTOSetupPrinter() { return ConverterCache(Slot::SetupPrinter); }
-TObject* Terminal::GetTOSetupSlave() { return ConverterCache(Slot::SetupSlave); }
-TObject* Terminal::GetTOSetupSystemSignals() { return ConverterCache(Slot::SetupSystemSignals); }
-TObject* Terminal::GetTOSetupRecipeSignals() { return ConverterCache(Slot::SetupRecipeSignals); }
-TObject* Terminal::GetTOSetupTranspCfg() { return ConverterCache(Slot::SetupTranspCfg); }
-TObject* Terminal::GetTOSetupUI() { return ConverterCache(Slot::SetupUI); }
-TObject* Terminal::GetTOSetupNetService() { return ConverterCache(Slot::SetupNetService); }
-TObject* Terminal::GetTOSetupNetConnection() { return ConverterCache(Slot::SetupNetConnection); }
-TObject* Terminal::GetTOSetupNetAccount() { return ConverterCache(Slot::SetupNetAccount); }
-TObject* Terminal::GetTONetPort() { return ConverterCache(Slot::NetPort); }
-TObject* Terminal::GetTOKDPort() { return ConverterCache(Slot::KDPort); }
-TObject* Terminal::GetTOPLCPort() { return ConverterCache(Slot::PLCPort); }
-TObject* Terminal::GetTOPTNPort() { return ConverterCache(Slot::PTNPort); }
-TObject* Terminal::GetTOPortCfgRS232() { return ConverterCache(Slot::PortCfgRS232); }
-TObject* Terminal::GetTOPortCfgRS422() { return ConverterCache(Slot::PortCfgRS422); }
-TObject* Terminal::GetTOPortSel() { return ConverterCache(Slot::PortSel); }
-TObject* Terminal::GetTOBlock() { return ConverterCache(Slot::Block); }
-TObject* Terminal::GetTOGraphicBlock() { return ConverterCache(Slot::GraphicBlock); }
-TObject* Terminal::GetTOSystemBlock() { return ConverterCache(Slot::SystemBlock); }
-TObject* Terminal::GetTOTextBlock() { return ConverterCache(Slot::TextBlock); }
+TObject* Terminal::ProvideConverter(ConverterSlot slot) { return ConverterCache(slot); }
+TObject* Terminal::GetTOTxAnaBar() { return ProvideConverter(Slot::TxAnaBar); }
+TObject* Terminal::GetTOTxAnaNumeric() { return ProvideConverter(Slot::TxAnaNumeric); }
+TObject* Terminal::GetTOTxDateTime() { return ProvideConverter(Slot::TxDateTime); }
+TObject* Terminal::GetTOTxDigText() { return ProvideConverter(Slot::TxDigText); }
+TObject* Terminal::GetTOTxJump() { return ProvideConverter(Slot::TxJump); }
+TObject* Terminal::GetTOTxLibText() { return ProvideConverter(Slot::TxLibText); }
+TObject* Terminal::GetTOTxMultipleChoice() { return ProvideConverter(Slot::TxMultipleChoice); }
+TObject* Terminal::GetTOTxStaticChar() { return ProvideConverter(Slot::TxStaticChar); }
+TObject* Terminal::GetTOTxStaticString() { return ProvideConverter(Slot::TxStaticString); }
+TObject* Terminal::GetTOTxText() { return ProvideConverter(Slot::TxText); }
+TObject* Terminal::GetTOKeyField() { return ProvideConverter(Slot::KeyField); }
+TObject* Terminal::GetTOTextLibraryTable() { return ProvideConverter(Slot::TextLibraryTable); }
+TObject* Terminal::GetTOTextLibraryText() { return ProvideConverter(Slot::TextLibraryText); }
+TObject* Terminal::GetTOType2() { return ProvideConverter(Slot::Type2); }
+TObject* Terminal::GetTOGrAlarmBanner() { return ProvideConverter(Slot::GrAlarmBanner); }
+TObject* Terminal::GetTOGrAnaBar() { return ProvideConverter(Slot::GrAnaBar); }
+TObject* Terminal::GetTOGrAnaFill() { return ProvideConverter(Slot::GrAnaFill); }
+TObject* Terminal::GetTOGrAnaNumeric() { return ProvideConverter(Slot::GrAnaNumeric); }
+TObject* Terminal::GetTOGrAnaSlide() { return ProvideConverter(Slot::GrAnaSlide); }
+TObject* Terminal::GetTOGrAnaSMeter() { return ProvideConverter(Slot::GrAnaSMeter); }
+TObject* Terminal::GetTOGrAnaVU() { return ProvideConverter(Slot::GrAnaVU); }
+TObject* Terminal::GetTOGrArc() { return ProvideConverter(Slot::GrArc); }
+TObject* Terminal::GetTOGrAscii() { return ProvideConverter(Slot::GrAscii); }
+TObject* Terminal::GetTOGrClockAnalog() { return ProvideConverter(Slot::GrClockAnalog); }
+TObject* Terminal::GetTOGrClockDigital() { return ProvideConverter(Slot::GrClockDigital); }
+TObject* Terminal::GetTOGrDiagram() { return ProvideConverter(Slot::GrDiagram); }
+TObject* Terminal::GetTOGrDigFill() { return ProvideConverter(Slot::GrDigFill); }
+TObject* Terminal::GetTOGrDigSymbol() { return ProvideConverter(Slot::GrDigSymbol); }
+TObject* Terminal::GetTOGrDigText() { return ProvideConverter(Slot::GrDigText); }
+TObject* Terminal::GetTOGrDynText() { return ProvideConverter(Slot::GrDynText); }
+TObject* Terminal::GetTOGrDynFontFreeSize() { return ProvideConverter(Slot::GrDynFontFreeSize); }
+TObject* Terminal::GetTOGrEllipse() { return ProvideConverter(Slot::GrEllipse); }
+TObject* Terminal::GetTOGrJump() { return ProvideConverter(Slot::GrJump); }
+TObject* Terminal::GetTOGrKeyBox() { return ProvideConverter(Slot::GrKeyBox); }
+TObject* Terminal::GetTOGrLibText() { return ProvideConverter(Slot::GrLibText); }
+TObject* Terminal::GetTOGrLine() { return ProvideConverter(Slot::GrLine); }
+TObject* Terminal::GetTOGrMultipleChoice() { return ProvideConverter(Slot::GrMultipleChoice); }
+TObject* Terminal::GetTOGrMultiSymbol() { return ProvideConverter(Slot::GrMultiSymbol); }
+TObject* Terminal::GetTOGrNumericTable() { return ProvideConverter(Slot::GrNumericTable); }
+TObject* Terminal::GetTOGrOPC() { return ProvideConverter(Slot::GrOPC); }
+TObject* Terminal::GetTOGrPrimitive() { return ProvideConverter(Slot::GrPrimitive); }
+TObject* Terminal::GetTOGrRectangle() { return ProvideConverter(Slot::GrRectangle); }
+TObject* Terminal::GetTOGrStaticSymbol() { return ProvideConverter(Slot::GrStaticSymbol); }
+TObject* Terminal::GetTOGrStaticText() { return ProvideConverter(Slot::GrStaticText); }
+TObject* Terminal::GetTOGrTouchKey() { return ProvideConverter(Slot::GrTouchKey); }
+TObject* Terminal::GetTOGrSysMonitor() { return ProvideConverter(Slot::GrSysMonitor); }
+TObject* Terminal::GetTOGrTrend() { return ProvideConverter(Slot::GrTrend); }
+TObject* Terminal::GetTOGrTCPIPCmdPrompt() { return ProvideConverter(Slot::GrTCPIPCmdPrompt); }
+TObject* Terminal::GetTOTimeChannel() { return ProvideConverter(Slot::TimeChannel); }
+TObject* Terminal::GetTOKey() { return ProvideConverter(Slot::Key); }
+TObject* Terminal::GetTOAlarm() { return ProvideConverter(Slot::Alarm); }
+TObject* Terminal::GetTOLED() { return ProvideConverter(Slot::LED); }
+TObject* Terminal::GetTOSymbol() { return ProvideConverter(Slot::Symbol); }
+TObject* Terminal::GetTOAlarmGroup() { return ProvideConverter(Slot::AlarmGroup); }
+TObject* Terminal::GetTOPassword() { return ProvideConverter(Slot::Password); }
+TObject* Terminal::GetTODDX() { return ProvideConverter(Slot::DDX); }
+TObject* Terminal::GetTOQkey() { return ProvideConverter(Slot::Qkey); }
+TObject* Terminal::GetTOLogger() { return ProvideConverter(Slot::Logger); }
+TObject* Terminal::GetTODigitalProperty() { return ProvideConverter(Slot::DigitalProperty); }
+TObject* Terminal::GetTOAnalogProperty() { return ProvideConverter(Slot::AnalogProperty); }
+TObject* Terminal::GetTOEvent() { return ProvideConverter(Slot::Event); }
+TObject* Terminal::GetTOFuncContainer() { return ProvideConverter(Slot::FuncContainer); }
+TObject* Terminal::GetTOSizeFunc() { return ProvideConverter(Slot::SizeFunc); }
+TObject* Terminal::GetTOMoveFunc() { return ProvideConverter(Slot::MoveFunc); }
+TObject* Terminal::GetTOSetupMultiLanguage() { return ProvideConverter(Slot::SetupMultiLanguage); }
+TObject* Terminal::GetTOMacroEventContainer() { return ProvideConverter(Slot::MacroEventContainer); }
+TObject* Terminal::GetTOMacroKey() { return ProvideConverter(Slot::MacroKey); }
+TObject* Terminal::GetTOSetup() { return ProvideConverter(Slot::Setup); }
+TObject* Terminal::GetTOSetupAlarm() { return ProvideConverter(Slot::SetupAlarm); }
+TObject* Terminal::GetTOSetupCardXBC128E() { return ProvideConverter(Slot::SetupCardXBC128E); }
+TObject* Terminal::GetTOSetupCardXBC64E() { return ProvideConverter(Slot::SetupCardXBC64E); }
+TObject* Terminal::GetTOSetupCardMemory() { return ProvideConverter(Slot::SetupCardMemory); }
+TObject* Terminal::GetTOSetupCardPBDP() { return ProvideConverter(Slot::SetupCardPBDP); }
+TObject* Terminal::GetTOSetupClock() { return ProvideConverter(Slot::SetupClock); }
+TObject* Terminal::GetTOSetupNoProt() { return ProvideConverter(Slot::SetupNoProt); }
+TObject* Terminal::GetTOSetupCountry() { return ProvideConverter(Slot::SetupCountry); }
+TObject* Terminal::GetTOSetupDataBuffert() { return ProvideConverter(Slot::SetupDataBuffert); }
+TObject* Terminal::GetTOSetupDisk() { return ProvideConverter(Slot::SetupDisk); }
+TObject* Terminal::GetTOSetupExpansionPorts() { return ProvideConverter(Slot::SetupExpansionPorts); }
+TObject* Terminal::GetTOSetupIndex() { return ProvideConverter(Slot::SetupIndex); }
+TObject* Terminal::GetTOType79() { return ProvideConverter(Slot::Type79); }
+TObject* Terminal::GetTOType80() { return ProvideConverter(Slot::Type80); }
+TObject* Terminal::GetTOSetupModem() { return ProvideConverter(Slot::SetupModem); }
+TObject* Terminal::GetTOSetupOnline() { return ProvideConverter(Slot::SetupOnline); }
+TObject* Terminal::GetTOSetupPrinter() { return ProvideConverter(Slot::SetupPrinter); }
+TObject* Terminal::GetTOSetupSlave() { return ProvideConverter(Slot::SetupSlave); }
+TObject* Terminal::GetTOSetupSystemSignals() { return ProvideConverter(Slot::SetupSystemSignals); }
+TObject* Terminal::GetTOSetupRecipeSignals() { return ProvideConverter(Slot::SetupRecipeSignals); }
+TObject* Terminal::GetTOSetupTranspCfg() { return ProvideConverter(Slot::SetupTranspCfg); }
+TObject* Terminal::GetTOSetupUI() { return ProvideConverter(Slot::SetupUI); }
+TObject* Terminal::GetTOSetupNetService() { return ProvideConverter(Slot::SetupNetService); }
+TObject* Terminal::GetTOSetupNetConnection() { return ProvideConverter(Slot::SetupNetConnection); }
+TObject* Terminal::GetTOSetupNetAccount() { return ProvideConverter(Slot::SetupNetAccount); }
+TObject* Terminal::GetTONetPort() { return ProvideConverter(Slot::NetPort); }
+TObject* Terminal::GetTOKDPort() { return ProvideConverter(Slot::KDPort); }
+TObject* Terminal::GetTOPLCPort() { return ProvideConverter(Slot::PLCPort); }
+TObject* Terminal::GetTOPTNPort() { return ProvideConverter(Slot::PTNPort); }
+TObject* Terminal::GetTOPortCfgRS232() { return ProvideConverter(Slot::PortCfgRS232); }
+TObject* Terminal::GetTOPortCfgRS422() { return ProvideConverter(Slot::PortCfgRS422); }
+TObject* Terminal::GetTOPortSel() { return ProvideConverter(Slot::PortSel); }
+TObject* Terminal::GetTOBlock() { return ProvideConverter(Slot::Block); }
+TObject* Terminal::GetTOGraphicBlock() { return ProvideConverter(Slot::GraphicBlock); }
+TObject* Terminal::GetTOSystemBlock() { return ProvideConverter(Slot::SystemBlock); }
+TObject* Terminal::GetTOTextBlock() { return ProvideConverter(Slot::TextBlock); }
 
 // IO type codes: no model lists its codes yet.
 
@@ -451,42 +477,9 @@ bool Terminal::SupportsSpeedNegotiation() { return false; }
 int32_t Terminal::MapScreenColor(int32_t color) { return color == 0 ? 1 : 0; }
 int32_t Terminal::MapPaletteColor(int32_t color) { return color == 1 ? 0 : 15; }
 
-// Versions and messages: still to come.
+// Versions and messages: TerminalVersions.cpp.
 
-bool Terminal::SendDesignerInfo(TransferMessage&, const char*, const char*) { return false; }
-std::unique_ptr<TransferMessage> Terminal::CreateTransferMessage() { return nullptr; }
-bool Terminal::CanCheckTerminalVersion() { return false; }
-int32_t Terminal::CompareTerminalVersion(const char*) { return 0; }
-bool Terminal::WritesEmptyDiskSettings() { return false; }
-bool Terminal::WritesTextBlockScreenFlag() { return false; }
-std::string Terminal::GetVersionText() { return {}; }
-
-// Drivers and ports: still to come.
-
-int32_t Terminal::GetDefaultDriver(std::string& driverTitle, std::string& protocol,
-                                   std::string& plcModel)
-{
-    driverTitle.clear();
-    protocol.clear();
-    plcModel.clear();
-    return 1;
-}
-
-bool Terminal::IsDriverSupported(const CDriverSelection&) { return false; }
-bool Terminal::SupportsLoadableDrivers() { return false; }
-
-int32_t Terminal::GetDriverInterfaceVersions(int16_t& first, int16_t& second, int16_t& third,
-                                             int16_t& fourth)
-{
-    first = second = third = fourth = 0;
-    return 1;
-}
-
-uint32_t Terminal::GetPortUseRules(int32_t, int32_t) { return 0; }
-int32_t Terminal::GetPortGroupUses(int32_t, int32_t*, int32_t) { return 0; }
-bool Terminal::IsPortAvailable(int32_t) { return false; }
-int32_t Terminal::GetDefaultBaudRate() { return 0; }
-bool Terminal::UsesDriverAddressText() { return false; }
+// Drivers and ports: models/DriverRules.cpp.
 
 // Brand flags.
 

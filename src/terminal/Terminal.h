@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace td {
@@ -400,7 +401,8 @@ public:
     virtual int32_t CompareTerminalVersion(const char* reportedVersion);
     virtual bool WritesEmptyDiskSettings();
     virtual bool WritesTextBlockScreenFlag();
-    virtual std::string GetVersionText();
+    // A static text of the model and firmware; models with one firmware text share it.
+    virtual const char* GetVersionText();
 
     // Drivers and ports.
     virtual int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol,
@@ -414,6 +416,12 @@ public:
     virtual bool IsPortAvailable(int32_t portId);
     virtual int32_t GetDefaultBaudRate();
     virtual bool UsesDriverAddressText();
+    // Whether a driver's interface versions (minimum and maximum of its two interfaces)
+    // overlap the model's.
+    bool IsDriverInterfaceCompatible(int16_t driverMin1, int16_t driverMax1, int16_t driverMin2,
+                                     int16_t driverMax2);
+    // Whether the project's driver can serve a port use (PortUses.h) on a port id.
+    bool IsPortUsableBy(int32_t use, int32_t port);
 
     // Brand flags; they choose the brand column of the edition texts.
     virtual bool IsBrandTaviro();
@@ -452,6 +460,20 @@ public:
 protected:
     // The cache a model's getter fills on its first call.
     TObject*& ConverterCache(ConverterSlot slot) { return m_converters[static_cast<size_t>(slot)]; }
+    // The converter a model binds to a cache, behind every converter getter. Each model
+    // overrides it for the caches whose version it changes and hands the others on to the
+    // model it continues; the root gives the cache as it is and never creates.
+    virtual TObject* ProvideConverter(ConverterSlot slot);
+    // Creates the converter of a cache on its first request and keeps it for the terminal's
+    // life. A failed allocation leaves the cache empty, so the next request tries again.
+    template <class Version, class... Args>
+    TObject* CreateConverter(ConverterSlot slot, Args... args)
+    {
+        TObject*& cache = ConverterCache(slot);
+        if (!cache)
+            cache = new (std::nothrow) Version(this, args...);
+        return cache;
+    }
 
     TDisplay* m_display;
     TLed* m_leds;

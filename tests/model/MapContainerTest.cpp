@@ -1,8 +1,10 @@
+#include "core/BinaryArchive.h"
 #include "core/DMapContainer.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
+#include "platform/Exceptions.h"
 #include "platform/UserPrompt.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,11 @@ public:
     {
         return IsSameType(other) && CompareFieldList(*this, other, &NumberedText::EnumerateFields) &&
                GetDoc().Get() == other.GetDoc().Get();
+    }
+    void Serialize(BinaryArchive& archive) override
+    {
+        DBase::Serialize(archive);
+        SerializeFieldList(archive, *this, &NumberedText::EnumerateFields);
     }
     bool ExportFields(TextArchive& archive) const override
     {
@@ -364,4 +371,28 @@ TEST_F(MapContainerTest, CapacityMessageOnceTheMapIsFull)
     EXPECT_EQ(prompt.Asked()[0].text, "FATAL! You have reached 100% of the max amount of multilanguage texts!");
     EXPECT_EQ(prompt.Asked()[0].icon, UserPrompt::Icon::Information);
     EXPECT_EQ(table.GetCount(), 65538);
+}
+
+TEST_F(MapContainerTest, BinaryArchiveRoundTripAndTruncation)
+{
+    TextTable table;
+    for (uint32_t number : {9u, 4u, 16u})
+        table.Add(text(number, 0, "doc " + std::to_string(number)));
+    BinaryArchive store;
+    table.Serialize(store);
+
+    TextTable loaded;
+    loaded.Add(text(1));  // emptied by the load
+    BinaryArchive load(store.GetBytes());
+    loaded.Serialize(load);
+    EXPECT_EQ(keyOrder(loaded), (std::vector<uint32_t>{4, 9, 16}));
+    EXPECT_TRUE(loaded.IsEqualTo(table));
+    EXPECT_EQ(loaded.Lookup(9)->GetParent(), &loaded);
+
+    // A cut archive throws and leaves no text without an owner.
+    for (size_t cut = 0; cut < store.GetBytes().size(); cut += 5) {
+        TextTable partial;
+        BinaryArchive truncated(store.GetBytes().substr(0, cut));
+        EXPECT_THROW(partial.Serialize(truncated), ArchiveException) << cut;
+    }
 }

@@ -1,11 +1,11 @@
 // Brand and edition texts, edition features and card types, and the model catalogue.
 
-#include "terminal/CurrentTerminalStandIn.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 #include "terminal/models/Taviro30.h"
 #include "platform/SettingsStore.h"
+#include "support/ProjectWithTerminal.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST_F(Edition, TaviroTerminalGetsTheTaviroTexts)
     for (int32_t id : {87, 129, 134}) {
         std::unique_ptr<Terminal> terminal = TerminalCatalogue::CreateTerminal(id);
         ASSERT_NE(terminal, nullptr);
-        CurrentTerminalScope current(terminal.get());
+        test::ProjectWithTerminal current(std::move(terminal));
         for (const TextRow& row : rows)
             EXPECT_EQ(GetEditionString(row.id), row.text) << id << " " << row.id;
     }
@@ -65,8 +65,7 @@ TEST_F(Edition, TaviroTerminalGetsTheTaviroTexts)
 
 TEST_F(Edition, ZevTerminalGetsTheZevTexts)
 {
-    ZEVQ300_400 zev;
-    CurrentTerminalScope current(&zev);
+    test::ProjectWithTerminal current(std::make_unique<ZEVQ300_400>());
     const std::vector<TextRow> rows = {
         {0, "kda"},
         {1, "KDP Template (*.kdt)|*.kdt||"},
@@ -95,11 +94,9 @@ TEST_F(Edition, NoCurrentTerminalGivesEmptyTexts)
 
 TEST_F(Edition, CurrentTerminalIsRestoredAfterItsScope)
 {
-    TAVIRO30_420 outer;
-    ZEVQ300_400 inner;
-    CurrentTerminalScope first(&outer);
+    test::ProjectWithTerminal first(std::make_unique<TAVIRO30_420>());
     {
-        CurrentTerminalScope second(&inner);
+        test::ProjectWithTerminal second(std::make_unique<ZEVQ300_400>());
         EXPECT_EQ(GetEditionString(0), "kda");
     }
     EXPECT_EQ(GetEditionString(0), "hna");

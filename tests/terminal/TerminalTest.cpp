@@ -124,7 +124,7 @@ TEST(Terminal, TouchScreenFollowsTheTouchKeyConverter)
     EXPECT_FALSE(model->HasTouchScreen());
 }
 
-TEST(Terminal, FreshModelsHoldNothingAndAnswerNone)
+TEST(Terminal, FreshModelsHoldNothing)
 {
     test::TempDir dir;
     TerminalCatalogue::ReadModelSwitches(SettingsStore(dir / "settings.ini"));
@@ -132,11 +132,7 @@ TEST(Terminal, FreshModelsHoldNothingAndAnswerNone)
         std::unique_ptr<Terminal> terminal = TerminalCatalogue::CreateTerminal(id);
         if (!terminal)
             continue;
-        for (int32_t typeId = 0; typeId < 150; ++typeId)
-            EXPECT_EQ(terminal->GetTOForType(typeId), nullptr);
-        EXPECT_EQ(terminal->GetDisplay(), nullptr);
         EXPECT_EQ(terminal->GetTerminalPainter(), nullptr);
-        EXPECT_EQ(terminal->GetSecurityLevelField(), nullptr);
         // Destroying a terminal that never created anything frees nothing and releases
         // no painter; the stand-ins would throw if it tried.
         terminal->Destroy();

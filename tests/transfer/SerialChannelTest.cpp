@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace td;
-using namespace std::chrono_literals;
 using test::TerminalSimulator;
+using test::kEventually;
 
 namespace {
 
@@ -163,7 +163,7 @@ TEST_F(SerialChannel, APortInUseReportsBusyUntilItIsFreed)
 TEST_F(SerialChannel, OpeningDiscardsInputThatWasWaiting)
 {
     terminal.SendRaw("stale");
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(terminal.WaitForInputAtPort(5, kEventually));
     SIO channel;
     ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
     EXPECT_EQ(channel.GetInQueueCount(), 0);
@@ -175,6 +175,7 @@ TEST_F(SerialChannel, ReadUntilDropsZeroBytesAndStopsAfterTheEndByte)
     CountingPort port;
     ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
     terminal.SendRaw(std::string("\x00\x06" "01A7\x03" "tail", 11));
+    ASSERT_TRUE(terminal.WaitForInputAtPort(11, kEventually));
     uint8_t buffer[32] = {};
     EXPECT_EQ(port.ReadUntil(buffer, sizeof buffer, 0x03, 1000), 6);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 6), "\x06" "01A7\x03");
@@ -189,8 +190,10 @@ TEST_F(SerialChannel, ReadUntilWithoutInputWaitsTheFirstByteTimeOutCallingIdle)
     ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
     uint8_t buffer[8];
     const auto start = Clock::now();
-    EXPECT_EQ(port.ReadUntil(buffer, sizeof buffer, 0x03, 150), 0);
-    EXPECT_GE(msSince(start), 150);
+    EXPECT_EQ(port.ReadUntil(buffer, sizeof buffer, 0x03, 1000), 0);
+    EXPECT_GE(msSince(start), 1000);
+    // Once every few milliseconds when the machine is idle; a loaded one wakes the wait
+    // less often, so only a rate far below that is checked.
     EXPECT_GT(port.idleCalls, 10);
 }
 
@@ -201,9 +204,9 @@ TEST_F(SerialChannel, ANegativeIdleAbortsTheWait)
     port.abortAfter = 3;
     uint8_t buffer[8];
     const auto start = Clock::now();
-    EXPECT_LT(port.ReadUntil(buffer, sizeof buffer, 0x03, 5000), 0);
-    EXPECT_LT(port.Read(buffer, sizeof buffer, 5000), 0);
-    EXPECT_LT(msSince(start), 1000);
+    EXPECT_LT(port.ReadUntil(buffer, sizeof buffer, 0x03, 20000), 0);
+    EXPECT_LT(port.Read(buffer, sizeof buffer, 20000), 0);
+    EXPECT_LT(msSince(start), 5000);
 }
 
 TEST_F(SerialChannel, AGapAfterTheFirstByteEndsTheReadWithTheBytesSoFar)
@@ -211,12 +214,14 @@ TEST_F(SerialChannel, AGapAfterTheFirstByteEndsTheReadWithTheBytesSoFar)
     CountingPort port;
     ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
     terminal.SendRaw("\x02" "AB");
+    // The short first-byte time-out must not pass before the bytes are there.
+    ASSERT_TRUE(terminal.WaitForInputAtPort(3, kEventually));
     uint8_t buffer[8];
     const auto start = Clock::now();
     EXPECT_EQ(port.ReadUntil(buffer, sizeof buffer, 0x03, 100), 3);
     const auto waited = msSince(start);
     EXPECT_GE(waited, int64_t(SerialIO::kInterByteTimeoutMs));
-    EXPECT_LT(waited, 3000);
+    EXPECT_LT(waited, int64_t(SerialIO::kInterByteTimeoutMs) + 5000);
 }
 
 TEST_F(SerialChannel, ReadTakesUpToNBytes)
@@ -224,6 +229,7 @@ TEST_F(SerialChannel, ReadTakesUpToNBytes)
     SIO channel;
     ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
     terminal.SendRaw(std::string("\x00xyz", 4));
+    ASSERT_TRUE(terminal.WaitForInputAtPort(4, kEventually));
     uint8_t buffer[3];
     EXPECT_EQ(channel.Read(buffer, 3, 500), 3);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 3), std::string("\x00xy", 3));
@@ -237,7 +243,7 @@ TEST_F(SerialChannel, WrittenBytesReachTheOtherEnd)
     EXPECT_TRUE(channel.WriteText("\x06" "01"));
     EXPECT_TRUE(channel.WriteByte('6'));
     EXPECT_TRUE(channel.WriteText("7\x03"));
-    ASSERT_TRUE(terminal.WaitForFrames(1, 500ms));
+    ASSERT_TRUE(terminal.WaitForFrames(1, kEventually));
     EXPECT_EQ(terminal.Frames()[0].type, "ACK");
     EXPECT_TRUE(terminal.Frames()[0].checksumOK);
     EXPECT_EQ(channel.GetOutQueueCount(), 0);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -126,6 +127,20 @@ void TerminalSimulator::SendRaw(const std::string& bytes)
 {
     std::lock_guard lock(m_mutex);
     write(bytes);
+}
+
+bool TerminalSimulator::WaitForInputAtPort(size_t count, std::chrono::milliseconds timeout) const
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        // The slave kept open here shares its input queue with the program's open.
+        int waiting = 0;
+        if (::ioctl(m_slaveKeeper, FIONREAD, &waiting) == 0 && static_cast<size_t>(waiting) >= count)
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::string TerminalSimulator::DataFrame(const std::string& type, const std::string& data, int sequence,

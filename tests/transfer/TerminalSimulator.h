@@ -25,6 +25,13 @@
 
 namespace td::test {
 
+// The limit of a wait for something that does happen: the wait ends as soon as it did,
+// so only a slow, loaded machine ever comes near the limit.
+inline constexpr std::chrono::milliseconds kEventually {10000};
+// The reply time-out of exchanges the terminal answers: long enough for any answer to
+// come in time, and never waited out since the answer ends the wait.
+inline constexpr uint32_t kAnswerTimeoutMs = 5000;
+
 class TerminalSimulator {
 public:
     enum class Reply { Acknowledge, Refuse, Silent, Garble };
@@ -72,6 +79,10 @@ public:
     void QueueUpload(const std::string& frame, int garbledTimes = 0);
     // Bytes put on the line at once (noise, stale input).
     void SendRaw(const std::string& bytes);
+    // Waits until at least count bytes sent by this terminal wait unread at the
+    // program's end of the line (true) or the time-out passed. The line hands bytes on
+    // in the background: a test whose timed read must find them there waits for this.
+    bool WaitForInputAtPort(size_t count, std::chrono::milliseconds timeout) const;
 
     // Frames as this terminal writes them.
     std::string DataFrame(const std::string& type, const std::string& data, int sequence = 0,

@@ -16,10 +16,17 @@ using namespace td;
 using namespace std::chrono_literals;
 using test::TerminalSimulator;
 using Reply = TerminalSimulator::Reply;
+using test::kAnswerTimeoutMs;
+using test::kEventually;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A time-out the test shows is not waited out (a Stop cuts it short, the transfer file
+// awaits nothing): the exchange has to end well before it.
+constexpr uint32_t kNotWaitedOutMs = 20000;
+constexpr int64_t kWellBeforeMs = 5000;
 
 int64_t msSince(Clock::time_point start)
 {
@@ -61,8 +68,8 @@ protected:
         SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
     }
 
-    // Short reply time-outs keep the tests quick.
-    static bool open(TransferMessage& message, uint32_t replyTimeoutMs = 300)
+    // Tests that wait a time-out out pass a short one.
+    static bool open(TransferMessage& message, uint32_t replyTimeoutMs = kAnswerTimeoutMs)
     {
         message.SetReplyTimeout(replyTimeoutMs);
         message.SetMaxRetries(3);
@@ -74,6 +81,29 @@ protected:
         std::string text;
         EXPECT_TRUE(message.ReadString(text));
         return text;
+    }
+
+    // The frames the terminal got up to now, `used` included: `used` gives up the port
+    // and another message sends a marker frame. The line keeps the order, so once the
+    // marker is in nothing sent before it can still be on its way: "nothing more was
+    // sent" needs no guess at how long to wait.
+    std::vector<TerminalSimulator::Frame> framesBeforeMarker(TransferMessage& used)
+    {
+        used.CloseChannel();
+        terminal.SetBlockMode(TerminalSimulator::BlockMode::Frames);
+        terminal.SetDefaultReply(Reply::Acknowledge);
+        ZEV90_TransferMessage marker;
+        EXPECT_TRUE(open(marker));
+        marker.Reset(MessageType::Block);
+        marker.AddString("marker");
+        EXPECT_TRUE(marker.Send(0, false));
+        auto frames = terminal.Frames();
+        if (frames.empty() || frames.back().data != "marker\n") {
+            ADD_FAILURE() << "the marker frame did not come last";
+            return frames;
+        }
+        frames.pop_back();
+        return frames;
     }
 
     test::TempDir m_dir;
@@ -125,14 +155,13 @@ TEST_F(SerialExchange, ASilentTerminalGetsEveryAttemptAndThenTheFailureStatus)
     EXPECT_EQ(message.GetRetryCount(), 3);
     // A time-out without any byte is not classified.
     EXPECT_EQ(message.GetNoReplyCount(), 0);
-    EXPECT_TRUE(terminal.WaitForFrames(4, 500ms));
+    EXPECT_TRUE(terminal.WaitForFrames(4, kEventually));
 
     message.ResetCounters();
     EXPECT_FALSE(message.Send(10, false));
     EXPECT_EQ(message.status, TransferStatus::Error);
     EXPECT_EQ(message.progressBytes, 0u);
-    EXPECT_TRUE(terminal.WaitForFrames(8, 500ms));
-    EXPECT_EQ(terminal.Frames().size(), 8u);
+    EXPECT_EQ(framesBeforeMarker(message).size(), 8u);
 }
 
 TEST_F(SerialExchange, AGarbledReplyIsPurgedAndRetried)
@@ -152,19 +181,19 @@ TEST_F(SerialExchange, AGarbledReplyIsPurgedAndRetried)
 TEST_F(SerialExchange, StopDuringAReplyWaitEndsCancelledAtOnce)
 {
     ZEV90_TransferMessage message;
-    ASSERT_TRUE(open(message, 5000));
+    ASSERT_TRUE(open(message, kNotWaitedOutMs));
     terminal.SetDefaultReply(Reply::Silent);
     StopButton stop(message, 100ms);
     message.Reset(MessageType::Block);
     const auto start = Clock::now();
     EXPECT_FALSE(message.Send(0, false));
-    EXPECT_LT(msSince(start), 600);
+    EXPECT_LT(msSince(start), kWellBeforeMs);
     // A Stop used to end as "Transmission error", as if the terminal had failed.
     EXPECT_EQ(message.status, TransferStatus::Aborted);
     EXPECT_EQ(message.GetLastResult(), TransferMessage::kCancelled);
     EXPECT_GT(stop.calls, 0);
     // The cancelled exchange sends nothing more.
-    EXPECT_FALSE(terminal.WaitForFrames(2, 200ms));
+    EXPECT_EQ(framesBeforeMarker(message).size(), 1u);
 }
 
 TEST_F(SerialExchange, StopDuringTheBreakPauseEndsCancelledBeforeSending)
@@ -173,11 +202,12 @@ TEST_F(SerialExchange, StopDuringTheBreakPauseEndsCancelledBeforeSending)
     ASSERT_TRUE(open(message));
     StopButton stop(message, 100ms);
     message.Reset(MessageType::ToTransfer);
+    // Twenty pulses pause 11 s in all (50 ms break and 500 ms pause each).
     const auto start = Clock::now();
-    EXPECT_EQ(message.SendWithRetries(300, true, 1), TransferMessage::kCancelled);
-    EXPECT_LT(msSince(start), 600);
+    EXPECT_EQ(message.SendWithRetries(kAnswerTimeoutMs, true, 20), TransferMessage::kCancelled);
+    EXPECT_LT(msSince(start), kWellBeforeMs);
     EXPECT_EQ(message.status, TransferStatus::Aborted);
-    EXPECT_FALSE(terminal.WaitForFrames(1, 200ms));
+    EXPECT_TRUE(framesBeforeMarker(message).empty());
 }
 
 TEST_F(SerialExchange, BreakPulsesPauseAndThenPurgeStaleInput)
@@ -190,10 +220,12 @@ TEST_F(SerialExchange, BreakPulsesPauseAndThenPurgeStaleInput)
         ZEV90_TransferMessage message;
         ASSERT_TRUE(open(message));
         // Left on the line before the break: read as a reply it would be a bad frame.
-        terminal.SendRaw(TerminalSimulator::Garbled(TerminalSimulator::ControlFrame(TerminalSimulator::kAck)));
+        const std::string stale = TerminalSimulator::Garbled(TerminalSimulator::ControlFrame(TerminalSimulator::kAck));
+        terminal.SendRaw(stale);
+        ASSERT_TRUE(terminal.WaitForInputAtPort(stale.size(), kEventually));
         message.Reset(MessageType::ToTransfer);
         const auto start = Clock::now();
-        EXPECT_EQ(message.SendWithRetries(300, true, c.pulses), TransferMessage::kAcknowledged);
+        EXPECT_EQ(message.SendWithRetries(kAnswerTimeoutMs, true, c.pulses), TransferMessage::kAcknowledged);
         EXPECT_GE(msSince(start), c.minimumMs);
         EXPECT_EQ(message.GetBadFrameCount(), 0);
         EXPECT_EQ(message.GetRetryCount(), 0);
@@ -253,13 +285,13 @@ TEST_F(SerialExchange, AVersionQueryIsAnsweredWithTheTerminalsModel)
 TEST_F(SerialExchange, InFileModeNothingIsAwaitedAndAVersionQueryIsAnsweredLocally)
 {
     ZEV90_TransferMessage message;
-    ASSERT_TRUE(open(message, 2000));
+    ASSERT_TRUE(open(message, kNotWaitedOutMs));
     message.SetFileMode(true);
     terminal.SetDefaultReply(Reply::Silent);
 
     message.Reset(MessageType::VersionQuery);
     const auto start = Clock::now();
-    EXPECT_EQ(message.SendWithRetries(2000, false, 1), TransferMessage::kAcknowledged);
+    EXPECT_EQ(message.SendWithRetries(kNotWaitedOutMs, false, 1), TransferMessage::kAcknowledged);
     EXPECT_EQ(message.GetReceiveFrame().GetType(), MessageType::VersionQuery);
     EXPECT_FALSE(message.Send(0, false));
     EXPECT_EQ(message.status, TransferStatus::Error);
@@ -268,12 +300,12 @@ TEST_F(SerialExchange, InFileModeNothingIsAwaitedAndAVersionQueryIsAnsweredLocal
     message.Reset(MessageType::Block);
     message.AddString("x");
     EXPECT_TRUE(message.Send(1, false));
-    EXPECT_LT(msSince(start), 1000);
+    EXPECT_LT(msSince(start), kWellBeforeMs);
     EXPECT_EQ(message.ReceiveAndAcknowledge(), 0);
     // Only the block went out.
-    EXPECT_TRUE(terminal.WaitForFrames(1, 500ms));
-    EXPECT_FALSE(terminal.WaitForFrames(2, 100ms));
-    EXPECT_EQ(terminal.Frames()[0].type, "TX");
+    const auto frames = framesBeforeMarker(message);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].type, "TX");
 }
 
 TEST_F(SerialExchange, EveryByteValueRoundTripsThroughTheEscaping)
@@ -342,7 +374,7 @@ TEST_F(SerialExchange, ReadersTakeAReceivedRecordApart)
     EXPECT_EQ(message.GetUnreadCount(), 0);
     EXPECT_FALSE(message.ReadRawByte(mark));
 
-    ASSERT_TRUE(terminal.WaitForUploadDone(500ms));
+    ASSERT_TRUE(terminal.WaitForUploadDone(kEventually));
     const auto frames = terminal.Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].type, "ACK");
@@ -356,7 +388,7 @@ TEST_F(SerialExchange, ReceiveAndAcknowledgeRefusesABadFrameAndTakesItsRepetitio
     ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
     EXPECT_EQ(message.GetRetryCount(), 1);
     EXPECT_EQ(message.GetBadFrameCount(), 1);
-    EXPECT_TRUE(terminal.WaitForUploadDone(500ms));
+    EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
     const auto frames = terminal.Frames();
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].type, "NAK");
@@ -372,7 +404,7 @@ TEST_F(SerialExchange, ReceiveAndAcknowledgeGivesUpAfterEveryAttemptWasRefused)
     EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kBadFrame);
     EXPECT_EQ(message.GetRetryCount(), 3);
     EXPECT_EQ(message.GetBadFrameCount(), 4);
-    EXPECT_TRUE(terminal.WaitForFrames(4, 500ms));
+    EXPECT_TRUE(terminal.WaitForFrames(4, kEventually));
     for (const auto& frame : terminal.Frames())
         EXPECT_EQ(frame.type, "NAK");
 }
@@ -384,17 +416,17 @@ TEST_F(SerialExchange, ReceiveAndAcknowledgeWithoutAnyFrameEndsAfterEveryAttempt
     message.SetMaxRetries(1);
     EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kCancelled);
     EXPECT_EQ(message.GetRetryCount(), 1);
-    EXPECT_FALSE(terminal.WaitForFrames(1, 100ms));
+    EXPECT_TRUE(framesBeforeMarker(message).empty());
 }
 
 TEST_F(SerialExchange, StopWhileWaitingForAnUploadFrameEndsCancelled)
 {
     ZEV90_TransferMessage message;
-    ASSERT_TRUE(open(message, 5000));
+    ASSERT_TRUE(open(message, kNotWaitedOutMs));
     StopButton stop(message, 100ms);
     const auto start = Clock::now();
     EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kCancelled);
-    EXPECT_LT(msSince(start), 600);
+    EXPECT_LT(msSince(start), kWellBeforeMs);
     EXPECT_EQ(message.status, TransferStatus::Aborted);
     EXPECT_EQ(message.GetRetryCount(), 0);
 }
@@ -430,7 +462,7 @@ TEST_F(SerialExchange, BadFramesAreRefused)
         EXPECT_EQ(message.GetBadFrameCount(), 1);
         EXPECT_EQ(message.GetReceiveFrame().GetType(), MessageType::None);
         EXPECT_EQ(message.GetUnreadCount(), 0);
-        ASSERT_TRUE(terminal.WaitForFrames(before + 1, 500ms));
+        ASSERT_TRUE(terminal.WaitForFrames(before + 1, kEventually));
         EXPECT_EQ(terminal.Frames().back().type, "NAK");
     }
 }
@@ -451,13 +483,13 @@ TEST_F(SerialExchange, ChecksumDigitsAreAcceptedInEitherCase)
 TEST_F(SerialExchange, AWellFormedFrameOfUnknownTypeIsNeitherAcknowledgedNorRefused)
 {
     ZEV90_TransferMessage message;
-    ASSERT_TRUE(open(message, 100));
+    ASSERT_TRUE(open(message));
     message.SetMaxRetries(0);
     terminal.SendRaw(terminal.DataFrame("QQ", ""));
     EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kCancelled);
     EXPECT_EQ(message.GetReceiveFrame().GetType(), MessageType::None);
     EXPECT_TRUE(message.IsChecksumOK());
-    EXPECT_FALSE(terminal.WaitForFrames(1, 100ms));
+    EXPECT_TRUE(framesBeforeMarker(message).empty());
 }
 
 TEST_F(SerialExchange, BinaryBlocksCarryAddressLengthDataAndCrc)
@@ -466,7 +498,7 @@ TEST_F(SerialExchange, BinaryBlocksCarryAddressLengthDataAndCrc)
     ASSERT_TRUE(open(message));
     terminal.SetBlockMode(TerminalSimulator::BlockMode::Binary);
     const uint8_t data[] = {0x03, 0x00, 0x80, 0x41};
-    EXPECT_EQ(message.SendBinaryBlock(0x012345, 4, data, 300), TransferMessage::kAcknowledged);
+    EXPECT_EQ(message.SendBinaryBlock(0x012345, 4, data, kAnswerTimeoutMs), TransferMessage::kAcknowledged);
 
     std::string expected = "\x02\x01\x23\x45\x04";
     expected += std::string(reinterpret_cast<const char*>(data), 4) + "\x03";
@@ -495,7 +527,7 @@ TEST_F(SerialExchange, ABinaryBlockIsJudgedByItsOwnReplyByte)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ZEV90_TransferMessage message;
-        ASSERT_TRUE(open(message, 150));
+        ASSERT_TRUE(open(message));
         // The last frame received before the block was a NAK. Judged together with that
         // stale frame, an acknowledging byte used to read as a bad reply.
         terminal.SetBlockMode(TerminalSimulator::BlockMode::Frames);
@@ -503,13 +535,15 @@ TEST_F(SerialExchange, ABinaryBlockIsJudgedByItsOwnReplyByte)
         message.SetMaxRetries(0);
         message.Reset(MessageType::DriverLoad);
         ASSERT_FALSE(message.Send(0, false));
+        ASSERT_EQ(message.GetLastResult(), TransferMessage::kNakReceived);
 
         message.ResetCounters();
         message.SetMaxRetries(3);
         terminal.SetBlockMode(TerminalSimulator::BlockMode::Binary);
         terminal.ScriptReplies(c.replies);
         const uint8_t data[] = {1, 2, 3};
-        EXPECT_EQ(message.SendBinaryBlock(0, 3, data, 150), TransferMessage::kAcknowledged);
+        // "no byte" waits this time-out out once; the answer to the retry must come within it.
+        EXPECT_EQ(message.SendBinaryBlock(0, 3, data, kAnswerTimeoutMs), TransferMessage::kAcknowledged);
         EXPECT_EQ(message.GetRetryCount(), c.retries);
     }
 }
@@ -520,8 +554,8 @@ TEST_F(SerialExchange, ABinaryBlockLargerThanTheFrameIsNotSent)
     ASSERT_TRUE(open(message));
     terminal.SetBlockMode(TerminalSimulator::BlockMode::Binary);
     const std::vector<uint8_t> data(249, 0x55);
-    EXPECT_EQ(message.SendBinaryBlock(0, 249, data.data(), 150), TransferMessage::kWriteFailed);
-    EXPECT_EQ(message.SendBinaryBlock(0, 248, data.data(), 150), TransferMessage::kAcknowledged);
+    EXPECT_EQ(message.SendBinaryBlock(0, 249, data.data(), kAnswerTimeoutMs), TransferMessage::kWriteFailed);
+    EXPECT_EQ(message.SendBinaryBlock(0, 248, data.data(), kAnswerTimeoutMs), TransferMessage::kAcknowledged);
     ASSERT_EQ(terminal.Frames().size(), 1u);
     EXPECT_EQ(terminal.Frames()[0].data, std::string(248, 0x55));
 }
@@ -533,7 +567,7 @@ TEST_F(SerialExchange, RawBlocksCarryDataSumAndEtx)
     terminal.SetBlockMode(TerminalSimulator::BlockMode::Raw, 4);
     terminal.ScriptReplies({Reply::Refuse, Reply::Acknowledge});
     const std::string data("ab\x03\x00", 4);
-    EXPECT_EQ(message.SendRawBlock(0x999, 4, reinterpret_cast<const uint8_t*>(data.data()), 300),
+    EXPECT_EQ(message.SendRawBlock(0x999, 4, reinterpret_cast<const uint8_t*>(data.data()), kAnswerTimeoutMs),
               TransferMessage::kAcknowledged);
     EXPECT_EQ(message.GetNakCount(), 1);
 

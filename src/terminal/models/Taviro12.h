@@ -13,7 +13,9 @@ public:
     using Base = TAVIRO10_400;
 
     int32_t GetModelId() override { return 109; }
+    const char* GetVersionText() override;
     std::string GetFamilyName() override { return "T12"; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO12_420 : public TAVIRO12_400 {
@@ -21,6 +23,7 @@ public:
     using Base = TAVIRO12_400;
 
     int32_t GetModelId() override { return 127; }
+    const char* GetVersionText() override;
     bool SupportsInternalVariables() override { return true; }
 };
 

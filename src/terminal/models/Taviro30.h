@@ -13,8 +13,12 @@ public:
     using Base = ZEVQ300_400;
 
     int32_t GetModelId() override { return 92; }
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    int32_t GetDefaultBaudRate() override;
     std::string GetFamilyName() override { return GetModelName(); }
     bool IsBrandTaviro() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO30_300 : public TAVIRO30_200 {
@@ -22,7 +26,11 @@ public:
     using Base = TAVIRO30_200;
 
     int32_t GetModelId() override { return 102; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    const char* GetVersionText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool AllowsEventIOKind5() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO30_400 : public TAVIRO30_300 {
@@ -30,12 +38,17 @@ public:
     using Base = TAVIRO30_300;
 
     int32_t GetModelId() override { return 111; }
+    int32_t CheckFont(DFFont& fontField) override;
+    const char* GetVersionText() override;
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool IsIOKindSupported(uint32_t) override { return true; }
     bool PaintsBackgroundFirst() override { return false; }
     bool SupportsTwoControllers() override { return true; }
     bool SupportsModemTransfer() override { return true; }
     bool SupportsResizableFonts() override { return true; }
     bool SupportsSymbolScaling() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO30_410 : public TAVIRO30_400 {
@@ -43,6 +56,10 @@ public:
     using Base = TAVIRO30_400;
 
     int32_t GetModelId() override { return 117; }
+    int32_t CheckFont(DFFont& fontField) override;
+    int32_t CheckFixedFont(DFFixedFont& fontField) override;
+    const char* GetVersionText() override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO30_420 : public TAVIRO30_410 {
@@ -50,7 +67,10 @@ public:
     using Base = TAVIRO30_410;
 
     int32_t GetModelId() override { return 129; }
+    const char* GetVersionText() override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsInternalVariables() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 } // namespace td

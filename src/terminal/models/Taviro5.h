@@ -13,8 +13,11 @@ public:
     using Base = ZEVQ50_100;
 
     int32_t GetModelId() override { return 87; }
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    int32_t GetDefaultBaudRate() override;
     std::string GetFamilyName() override { return GetModelName(); }
     bool IsBrandTaviro() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 } // namespace td

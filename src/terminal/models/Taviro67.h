@@ -13,9 +13,19 @@ public:
     using Base = TAVIRO71_400;
 
     int32_t GetModelId() override { return 94; }
+    int32_t GetMaxColorIndex() override { return 15; }
+    TDisplay* GetDisplay() override;
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    TFKey* GetKeyFieldKeys() override;
+    TFKey* GetMacroKeys() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    const char* GetVersionText() override;
     std::string GetFamilyName() override { return GetModelName(); }
     int32_t GetXBC128EMinimum() override { return 0; }
     bool SendsOrientation() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO67PORTRAIT_400 : public TAVIRO67_400 {
@@ -23,6 +33,7 @@ public:
     using Base = TAVIRO67_400;
 
     int32_t GetModelId() override { return 95; }
+    const char* GetVersionText() override;
     bool IsPortrait() override { return true; }
 };
 
@@ -31,8 +42,10 @@ public:
     using Base = TAVIRO67PORTRAIT_400;
 
     int32_t GetModelId() override { return 120; }
+    const char* GetVersionText() override;
     bool ForcesAutoModeSwitch() override { return false; }
     bool SupportsAutoModeSwitch() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO67PORTRAIT_420 : public TAVIRO67PORTRAIT_410 {
@@ -40,7 +53,10 @@ public:
     using Base = TAVIRO67PORTRAIT_410;
 
     int32_t GetModelId() override { return 132; }
+    const char* GetVersionText() override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsInternalVariables() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO67_410 : public TAVIRO67_400 {
@@ -48,8 +64,10 @@ public:
     using Base = TAVIRO67_400;
 
     int32_t GetModelId() override { return 119; }
+    const char* GetVersionText() override;
     bool ForcesAutoModeSwitch() override { return false; }
     bool SupportsAutoModeSwitch() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO67_420 : public TAVIRO67_410 {
@@ -57,7 +75,10 @@ public:
     using Base = TAVIRO67_410;
 
     int32_t GetModelId() override { return 131; }
+    const char* GetVersionText() override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsInternalVariables() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 } // namespace td

@@ -13,6 +13,10 @@ public:
     using Base = TAVIRO67_400;
 
     int32_t GetModelId() override { return 96; }
+    int32_t GetMaxColorIndex() override { return 255; }
+    TDisplay* GetDisplay() override;
+    const char* GetVersionText() override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO69PORTRAIT_400 : public TAVIRO69_400 {
@@ -20,6 +24,7 @@ public:
     using Base = TAVIRO69_400;
 
     int32_t GetModelId() override { return 97; }
+    const char* GetVersionText() override;
     bool IsPortrait() override { return true; }
 };
 
@@ -28,8 +33,10 @@ public:
     using Base = TAVIRO69PORTRAIT_400;
 
     int32_t GetModelId() override { return 122; }
+    const char* GetVersionText() override;
     bool ForcesAutoModeSwitch() override { return false; }
     bool SupportsAutoModeSwitch() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO69PORTRAIT_420 : public TAVIRO69PORTRAIT_410 {
@@ -37,7 +44,10 @@ public:
     using Base = TAVIRO69PORTRAIT_410;
 
     int32_t GetModelId() override { return 136; }
+    const char* GetVersionText() override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsInternalVariables() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO69_410 : public TAVIRO69_400 {
@@ -45,8 +55,10 @@ public:
     using Base = TAVIRO69_400;
 
     int32_t GetModelId() override { return 121; }
+    const char* GetVersionText() override;
     bool ForcesAutoModeSwitch() override { return false; }
     bool SupportsAutoModeSwitch() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO69_420 : public TAVIRO69_410 {
@@ -54,7 +66,10 @@ public:
     using Base = TAVIRO69_410;
 
     int32_t GetModelId() override { return 135; }
+    const char* GetVersionText() override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsInternalVariables() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 } // namespace td

@@ -13,8 +13,13 @@ public:
     using Base = ZEVQ700_400;
 
     int32_t GetModelId() override { return 98; }
+    TLed* GetLeds() override;
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    int32_t GetDefaultBaudRate() override;
     std::string GetFamilyName() override { return GetModelName(); }
     bool IsBrandTaviro() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO70_300 : public TAVIRO70_200 {
@@ -22,7 +27,11 @@ public:
     using Base = TAVIRO70_200;
 
     int32_t GetModelId() override { return 104; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    const char* GetVersionText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool AllowsEventIOKind5() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO70_400 : public TAVIRO70_300 {
@@ -30,12 +39,18 @@ public:
     using Base = TAVIRO70_300;
 
     int32_t GetModelId() override { return 113; }
+    int32_t CheckFont(DFFont& fontField) override;
+    int32_t GetMaxColorIndex() override { return 255; }
+    const char* GetVersionText() override;
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool IsIOKindSupported(uint32_t) override { return true; }
     bool PaintsBackgroundFirst() override { return false; }
     bool SupportsTwoControllers() override { return true; }
     bool SupportsModemTransfer() override { return true; }
     bool SupportsResizableFonts() override { return true; }
     bool SupportsSymbolScaling() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO70_410 : public TAVIRO70_400 {
@@ -43,6 +58,8 @@ public:
     using Base = TAVIRO70_400;
 
     int32_t GetModelId() override { return 123; }
+    const char* GetVersionText() override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO70_420 : public TAVIRO70_410 {
@@ -50,7 +67,10 @@ public:
     using Base = TAVIRO70_410;
 
     int32_t GetModelId() override { return 137; }
+    const char* GetVersionText() override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsInternalVariables() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 } // namespace td

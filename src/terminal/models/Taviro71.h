@@ -13,8 +13,12 @@ public:
     using Base = ZEVQ710_400;
 
     int32_t GetModelId() override { return 99; }
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    int32_t GetDefaultBaudRate() override;
     std::string GetFamilyName() override { return "TAVIRO 71"; }
     bool IsBrandTaviro() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO71_300 : public TAVIRO71_200 {
@@ -22,7 +26,11 @@ public:
     using Base = TAVIRO71_200;
 
     int32_t GetModelId() override { return 105; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    const char* GetVersionText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool AllowsEventIOKind5() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO71_400 : public TAVIRO71_300 {
@@ -30,12 +38,18 @@ public:
     using Base = TAVIRO71_300;
 
     int32_t GetModelId() override { return 114; }
+    int32_t CheckFont(DFFont& fontField) override;
+    int32_t GetMaxColorIndex() override { return 255; }
+    const char* GetVersionText() override;
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool IsIOKindSupported(uint32_t) override { return true; }
     bool PaintsBackgroundFirst() override { return false; }
     bool SupportsTwoControllers() override { return true; }
     bool SupportsModemTransfer() override { return true; }
     bool SupportsResizableFonts() override { return true; }
     bool SupportsSymbolScaling() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO71_410 : public TAVIRO71_400 {
@@ -43,8 +57,10 @@ public:
     using Base = TAVIRO71_400;
 
     int32_t GetModelId() override { return 124; }
+    const char* GetVersionText() override;
     bool ForcesAutoModeSwitch() override { return false; }
     bool SupportsAutoModeSwitch() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO71_420 : public TAVIRO71_410 {
@@ -52,7 +68,10 @@ public:
     using Base = TAVIRO71_410;
 
     int32_t GetModelId() override { return 138; }
+    const char* GetVersionText() override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsInternalVariables() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 } // namespace td

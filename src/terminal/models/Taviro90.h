@@ -13,9 +13,13 @@ public:
     using Base = ZEVQ900_400;
 
     int32_t GetModelId() override { return 100; }
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    int32_t GetDefaultBaudRate() override;
     std::string GetFamilyName() override { return GetModelName(); }
     bool GetAutoModeSwitchDefault() override { return true; }
     bool IsBrandTaviro() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO90_300 : public TAVIRO90_200 {
@@ -23,7 +27,11 @@ public:
     using Base = TAVIRO90_200;
 
     int32_t GetModelId() override { return 106; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    const char* GetVersionText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool AllowsEventIOKind5() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO90_400 : public TAVIRO90_300 {
@@ -31,6 +39,11 @@ public:
     using Base = TAVIRO90_300;
 
     int32_t GetModelId() override { return 115; }
+    int32_t CheckFont(DFFont& fontField) override;
+    int32_t GetMaxColorIndex() override { return 255; }
+    const char* GetVersionText() override;
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool IsIOKindSupported(uint32_t) override { return true; }
     bool PaintsBackgroundFirst() override { return false; }
     bool SupportsTwoControllers() override { return true; }
@@ -38,6 +51,7 @@ public:
     bool SupportsResizableFonts() override { return true; }
     bool SupportsSymbolScaling() override { return true; }
     bool HasScalingOption() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO90_410 : public TAVIRO90_400 {
@@ -45,6 +59,8 @@ public:
     using Base = TAVIRO90_400;
 
     int32_t GetModelId() override { return 125; }
+    const char* GetVersionText() override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO90_420 : public TAVIRO90_410 {
@@ -52,7 +68,10 @@ public:
     using Base = TAVIRO90_410;
 
     int32_t GetModelId() override { return 139; }
+    const char* GetVersionText() override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsInternalVariables() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 } // namespace td

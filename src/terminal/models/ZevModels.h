@@ -15,7 +15,20 @@ public:
     using Base = Terminal;
 
     int32_t GetModelId() override { return 5; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    bool IsBlockNoEditable(int32_t blockNo) override;
+    int32_t GetProjectMemorySize() override { return 27900; }
+    TDisplay* GetDisplay() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    TFKey* GetMacroKeys() override;
+    TTimeChFunction* GetTimeChFunction() override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    int32_t GetPortGroupUses(int32_t use, int32_t* uses, int32_t capacity) override;
+    bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return "50"; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEV50_300 : public ZEV50_230 {
@@ -23,6 +36,13 @@ public:
     using Base = ZEV50_230;
 
     int32_t GetModelId() override { return 6; }
+    TFKey* GetKeyboardKeys() override;
+    TIndexFunction* GetIndexFunction() override;
+    TTimeChFunction* GetTimeChFunction() override;
+    bool SendDesignerInfo(TransferMessage& message, const char* productText,
+                          const char* versionText) override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEV90_100 : public ZEV50_300 {
@@ -30,8 +50,20 @@ public:
     using Base = ZEV50_300;
 
     int32_t GetModelId() override { return 7; }
+    bool SendDesignerInfo(TransferMessage& message, const char* productText,
+                          const char* versionText) override;
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    bool PrefersTextBlocks() override { return false; }
+    int32_t GetProjectMemorySize() override { return 110000; }
+    TDisplay* GetDisplay() override;
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override;
     std::string GetFamilyName() override { return "90"; }
     bool HasReservedFlagA() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEV90_110 : public ZEV90_100 {
@@ -39,6 +71,7 @@ public:
     using Base = ZEV90_100;
 
     int32_t GetModelId() override { return 8; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ700_100 : public ZEV90_110 {
@@ -46,9 +79,43 @@ public:
     using Base = ZEV90_110;
 
     int32_t GetModelId() override { return 27; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    bool IsSpecialSystemBlockNo(int32_t blockNo) override;
+    bool IsBlockNoEditable(int32_t blockNo) override;
+    int32_t GetProjectMemorySize() override { return 400000; }
+    int32_t CheckColor(DDataField& colorField) override;
+    int32_t CheckSecurityLevel(DDataField& securityLevelField) override;
+    int32_t CheckFrameType(DEnumerated& frameTypeField) override;
+    int32_t CheckFont(DFFont& fontField) override;
+    int32_t CheckFixedFont(DFFixedFont& fontField) override;
+    bool IsColorDisplay() override { return true; }
+    int32_t MapScreenColor(int32_t color) override { return color; }
+    int32_t MapPaletteColor(int32_t color) override { return color; }
+    int32_t GetDefaultBgColor() override { return 3; }
+    int32_t GetDefaultCurveColor1() override { return 4; }
+    int32_t GetDefaultCurveColor2() override { return 14; }
+    int32_t GetDefaultGridColor() override { return 7; }
+    int32_t GetDefaultNeedleColor() override { return 4; }
+    int32_t GetDefaultOnColor() override { return 4; }
+    int32_t GetDefaultOffColor() override { return 2; }
+    int32_t GetDefaultButtonColor() override { return 7; }
+    int32_t GetDefaultColorA() override { return 11; }
+    int32_t GetDefaultFillColor() override { return 7; }
+    int32_t GetDefaultColorB() override { return 11; }
+    TDisplay* GetDisplay() override;
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    TIndexFunction* GetIndexFunction() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    TFSecurityLevel* GetSecurityLevelField() override;
+    const char* GetVersionText() override;
+    bool CanCheckTerminalVersion() override { return true; }
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     std::string GetFamilyName() override { return "Q700"; }
     bool SupportsSendOptions() override { return true; }
     int32_t GetXBC128EMinimum() override { return 40; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ700_110 : public ZEVQ700_100 {
@@ -56,10 +123,19 @@ public:
     using Base = ZEVQ700_100;
 
     int32_t GetModelId() override { return 28; }
+    int32_t GetDefaultBgColor() override { return 7; }
+    int32_t GetDefaultGridColor() override { return 8; }
+    int32_t GetDefaultButtonColor() override { return 3; }
+    int32_t GetDefaultFillColor() override { return 4; }
+    TFKey* GetMacroKeys() override;
+    const char* GetVersionText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     bool SupportsAutoModeSwitch() override { return true; }
     bool HasReservedFlagB() override { return true; }
     bool SupportsPartialSend() override { return true; }
     bool SupportsSpeedNegotiation() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ700_120 : public ZEVQ700_110 {
@@ -67,7 +143,10 @@ public:
     using Base = ZEVQ700_110;
 
     int32_t GetModelId() override { return 29; }
+    const char* GetVersionText() override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
     int32_t GetIOReferenceSize() override { return 6; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ300_100 : public ZEVQ700_120 {
@@ -75,7 +154,36 @@ public:
     using Base = ZEVQ700_120;
 
     int32_t GetModelId() override { return 16; }
+    bool PrefersTextBlocks() override { return true; }
+    int32_t GetProjectMemorySize() override { return 128000; }
+    int32_t CheckColor(DDataField&) override { return 1001; }
+    int32_t CheckFrameType(DEnumerated& frameTypeField) override;
+    int32_t CheckFont(DFFont& fontField) override;
+    bool IsColorDisplay() override { return false; }
+    int32_t MapScreenColor(int32_t color) override;
+    int32_t MapPaletteColor(int32_t color) override;
+    int32_t GetDefaultBgColor() override { return 15; }
+    int32_t GetDefaultCurveColor1() override { return 0; }
+    int32_t GetDefaultCurveColor2() override { return 0; }
+    int32_t GetDefaultGridColor() override { return 0; }
+    int32_t GetDefaultNeedleColor() override { return 0; }
+    int32_t GetDefaultOnColor() override { return 0; }
+    int32_t GetDefaultOffColor() override { return 0; }
+    int32_t GetDefaultButtonColor() override { return 0; }
+    int32_t GetDefaultColorA() override { return 0; }
+    int32_t GetDefaultFillColor() override { return 0; }
+    int32_t GetDefaultColorB() override { return 0; }
+    TDisplay* GetDisplay() override;
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    TFKey* GetKeyFieldKeys() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    const char* GetVersionText() override;
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
     std::string GetFamilyName() override { return "Q300"; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ200_100 : public ZEVQ300_100 {
@@ -83,7 +191,24 @@ public:
     using Base = ZEVQ300_100;
 
     int32_t GetModelId() override { return 14; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    bool IsSpecialSystemBlockNo(int32_t) override { return false; }
+    int32_t GetExtraMemorySize() override { return 10240; }
+    int32_t GetProjectMemorySize() override;
+    TDisplay* GetDisplay() override;
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    TFKey* GetKeyFieldKeys() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    const char* GetVersionText() override;
+    bool WritesEmptyDiskSettings() override { return false; }
+    bool WritesTextBlockScreenFlag() override { return false; }
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return "Q200"; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO20_100 : public ZEVQ200_100 {
@@ -91,9 +216,18 @@ public:
     using Base = ZEVQ200_100;
 
     int32_t GetModelId() override { return 89; }
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    bool SupportsLoadableDrivers() override;
+    bool UsesDriverAddressText() override;
+    int32_t GetDefaultBaudRate() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return GetModelName(); }
     bool GetAutoModeSwitchDefault() override { return true; }
     bool IsBrandTaviro() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ200_400 : public TAVIRO20_100 {
@@ -101,9 +235,14 @@ public:
     using Base = TAVIRO20_100;
 
     int32_t GetModelId() override { return 15; }
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    int32_t GetDefaultBaudRate() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     std::string GetFamilyName() override { return "Q200"; }
     int32_t GetIOReferenceSize() override { return 18; }
     bool IsBrandTaviro() override { return false; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ100_400 : public ZEVQ200_400 {
@@ -111,9 +250,19 @@ public:
     using Base = ZEVQ200_400;
 
     int32_t GetModelId() override { return 10; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    int32_t GetMaxBlockCount() override { return 150; }
+    TDisplay* GetDisplay() override;
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    TFKey* GetKeyFieldKeys() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    const char* GetVersionText() override;
     std::string GetFamilyName() override { return "Q100"; }
     bool GetDefaultEditInsertKeyField() override { return false; }
     bool HasLongSetupRecord() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ50_100 : public ZEVQ100_400 {
@@ -121,6 +270,19 @@ public:
     using Base = ZEVQ100_400;
 
     int32_t GetModelId() override { return 9; }
+    int32_t GetLastUserBlockNo() override { return 49; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    int32_t GetExtraMemorySize() override { return 512; }
+    int32_t GetMaxBlockCount() override { return 50; }
+    int32_t GetProjectMemorySize() override { return 16384; }
+    TDisplay* GetDisplay() override;
+    TIndexFunction* GetIndexFunction() override;
+    TFSecurityLevel* GetSecurityLevelField() override;
+    const char* GetVersionText() override;
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override;
+    int32_t CompareTerminalVersion(const char* reportedVersion) override;
+    int32_t GetDefaultBaudRate() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     std::string GetFamilyName() override { return "Q50"; }
     std::string GetSeriesName() override { return "Q50 v1.0"; }
     bool IsSmallModel() override { return true; }
@@ -134,6 +296,7 @@ public:
     bool SupportsPartialSend() override { return false; }
     bool SupportsSpeedNegotiation() override { return true; }
     bool ComputesObjectSizes() override { return false; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ300_110 : public ZEVQ300_100 {
@@ -141,6 +304,10 @@ public:
     using Base = ZEVQ300_100;
 
     int32_t GetModelId() override { return 17; }
+    int32_t GetProjectMemorySize() override;
+    const char* GetVersionText() override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class TAVIRO30_100 : public ZEVQ300_110 {
@@ -148,9 +315,19 @@ public:
     using Base = ZEVQ300_110;
 
     int32_t GetModelId() override { return 91; }
+    bool PrefersTextBlocks() override { return false; }
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    bool SupportsLoadableDrivers() override;
+    bool UsesDriverAddressText() override;
+    int32_t GetDefaultBaudRate() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return GetModelName(); }
     bool GetAutoModeSwitchDefault() override { return true; }
     bool IsBrandTaviro() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ300_400 : public TAVIRO30_100 {
@@ -158,9 +335,17 @@ public:
     using Base = TAVIRO30_100;
 
     int32_t GetModelId() override { return 18; }
+    int32_t GetExtraMemorySize() override { return 27648; }
+    int32_t GetProjectMemorySize() override;
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    int32_t GetDefaultBaudRate() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return "Q300"; }
     int32_t GetIOReferenceSize() override { return 18; }
     bool IsBrandTaviro() override { return false; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ600_400 : public ZEVQ300_400 {
@@ -168,8 +353,17 @@ public:
     using Base = ZEVQ300_400;
 
     int32_t GetModelId() override { return 21; }
+    bool PrefersTextBlocks() override { return false; }
+    int32_t GetDefaultBgColor() override { return 1; }
+    TDisplay* GetDisplay() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    TFKey* GetKeyFieldKeys() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    const char* GetVersionText() override;
     std::string GetFamilyName() override { return "Q600"; }
     int32_t GetXBC128EMinimum() override { return 0; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ700_120z : public ZEVQ700_120 {
@@ -177,6 +371,8 @@ public:
     using Base = ZEVQ700_120;
 
     int32_t GetModelId() override { return 30; }
+    const char* GetVersionText() override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ700_121p : public ZEVQ700_120z {
@@ -184,6 +380,9 @@ public:
     using Base = ZEVQ700_120z;
 
     int32_t GetModelId() override { return 86; }
+    const char* GetVersionText() override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ700_200 : public ZEVQ700_120z {
@@ -191,6 +390,15 @@ public:
     using Base = ZEVQ700_120z;
 
     int32_t GetModelId() override { return 31; }
+    int32_t GetExtraMemorySize() override { return 30720; }
+    int32_t GetProjectMemorySize() override;
+    int32_t GetMaxColorIndex() override { return 15; }
+    TDisplay* GetDisplay() override;
+    TFKey* GetKeyboardKeys() override;
+    const char* GetVersionText() override;
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ700_400 : public ZEVQ700_200 {
@@ -198,8 +406,18 @@ public:
     using Base = ZEVQ700_200;
 
     int32_t GetModelId() override { return 32; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    bool IsSpecialSystemBlockNo(int32_t blockNo) override;
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    bool SupportsLoadableDrivers() override;
+    bool UsesDriverAddressText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     int32_t GetIOReferenceSize() override { return 18; }
     bool GetAutoModeSwitchDefault() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ710_200 : public ZEVQ700_200 {
@@ -207,10 +425,16 @@ public:
     using Base = ZEVQ700_200;
 
     int32_t GetModelId() override { return 35; }
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    const char* GetVersionText() override;
     std::string GetFamilyName() override { return "Q710"; }
     bool ForcesAutoModeSwitch() override { return true; }
     bool SupportsAutoModeSwitch() override { return false; }
     int32_t GetXBC128EMinimum() override { return 8; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ710_400 : public ZEVQ710_200 {
@@ -218,8 +442,18 @@ public:
     using Base = ZEVQ710_200;
 
     int32_t GetModelId() override { return 36; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    bool IsSpecialSystemBlockNo(int32_t blockNo) override;
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    bool SupportsLoadableDrivers() override;
+    bool UsesDriverAddressText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     int32_t GetIOReferenceSize() override { return 18; }
     bool GetAutoModeSwitchDefault() override { return true; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ900_100 : public ZEVQ700_200 {
@@ -227,8 +461,19 @@ public:
     using Base = ZEVQ700_200;
 
     int32_t GetModelId() override { return 37; }
+    bool IsSystemBlockNo(int32_t blockNo) override;
+    bool IsSpecialSystemBlockNo(int32_t blockNo) override;
+    int32_t GetProjectMemorySize() override;
+    TDisplay* GetDisplay() override;
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    const char* GetVersionText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return "Q900"; }
     int32_t GetMaxDynamicObjectsPerBlock() override { return 256; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ900_400 : public ZEVQ900_100 {
@@ -236,9 +481,17 @@ public:
     using Base = ZEVQ900_100;
 
     int32_t GetModelId() override { return 38; }
+    const char* GetVersionText() override;
+    int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
+    bool IsDriverSupported(const CDriverSelection& driver) override;
+    bool SupportsLoadableDrivers() override;
+    bool UsesDriverAddressText() override;
+    uint32_t GetPortUseRules(int32_t use, int32_t port) override;
+    bool IsPortAvailable(int32_t port) override;
     int32_t GetIOReferenceSize() override { return 18; }
     bool GetAutoModeSwitchDefault() override { return true; }
     int32_t GetXBC128EMinimum() override { return 46; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 class ZEVQ910_400 : public ZEVQ900_400 {
@@ -246,10 +499,17 @@ public:
     using Base = ZEVQ900_400;
 
     int32_t GetModelId() override { return 40; }
+    TLed* GetLeds() override;
+    TFKey* GetFunctionKeys() override;
+    TFKey* GetKeyboardKeys() override;
+    TFKey* GetMacroKeys() override;
+    bool GetKeyPosition(int32_t keyNo, GrRect& rect, int32_t& kind) override;
+    const char* GetVersionText() override;
     std::string GetFamilyName() override { return "Q910"; }
     bool ForcesAutoModeSwitch() override { return true; }
     bool SupportsAutoModeSwitch() override { return false; }
     int32_t GetXBC128EMinimum() override { return 0; }
+    TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
 } // namespace td

@@ -1,0 +1,14 @@
+#pragma once
+// The TOLED converter: every model that supports its object type
+// uses this one class.
+
+#include "compiler/TObject.h"
+
+namespace td {
+
+class TOLED : public TObject {
+public:
+    using TObject::TObject;
+};
+
+} // namespace td

@@ -1,0 +1,30 @@
+#pragma once
+// What a project holds for a part whose class is not built yet (the settings, the lists,
+// the text library, ...): a plain container that answers the part's type id and keyword,
+// so that it is created, copied, compared, sized and archived like the part will be.
+// Each such part is replaced as soon as its class registers its factory.
+
+#include "core/DContainer.h"
+
+namespace td {
+
+class GenericProjectPart : public DContainer {
+public:
+    explicit GenericProjectPart(int32_t typeId) : m_typeId(typeId) {}
+
+    int32_t GetTypeId() const override { return m_typeId; }
+    std::unique_ptr<DBase> CreateNew() const override
+    {
+        return std::make_unique<GenericProjectPart>(m_typeId);
+    }
+    bool IsSupportedByTerminal() const override { return true; }
+
+private:
+    int32_t m_typeId;
+};
+
+// The part of a type: made by the type's registered factory when there is one (null
+// when that factory fails), else a GenericProjectPart of the type.
+std::unique_ptr<DBase> CreateProjectPart(int32_t typeId);
+
+} // namespace td

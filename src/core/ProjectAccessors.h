@@ -1,0 +1,72 @@
+#pragma once
+// The free accessors through which all code reaches the current project and what it
+// owns. Every accessor answers null (or the stated neutral value) when there is no
+// DMain or no current project, so callers test the result, not the application state.
+
+#include "terminal/CurrentTerminalSeam.h"
+
+#include <cstdint>
+
+namespace td {
+
+class CPLCDriver;
+class DBase;
+class DDriverConfig;
+class DMain;
+class DProject;
+class Terminal;
+
+// The application's root object; null before it was created (see DMain::SetMain).
+DMain* GetMain();
+DProject* GetCurrentProject();
+// Makes project (may be null) current and returns the previous one; requires a DMain
+// (without one nothing changes and null is returned).
+DProject* SetCurrentProject(DProject* project);
+
+// The settings object of the current project (generic until the settings land).
+DBase* GetProjectSetup();
+// The current project's terminal: GetCurrentTerminal (terminal/CurrentTerminalSeam.h).
+// Driver of controller 1, 2 or 8; null for any other number. While an upload fills a
+// project without a driver 2, controller 2 answers driver 1.
+CPLCDriver* GetPlcDriver(int32_t controller);
+DDriverConfig* GetDriverConfig(int32_t controller);
+
+// Width and height in pixels of the current terminal's display; 1 without one.
+int32_t GetDisplayWidth();
+int32_t GetDisplayHeight();
+
+// The process-wide previous driver and terminal, set only while a driver change or a
+// terminal change is applied; the setters return their argument.
+CPLCDriver* GetPreviousPlcDriver();
+CPLCDriver* SetPreviousPlcDriver(CPLCDriver* driver);
+Terminal* GetPreviousTerminal();
+Terminal* SetPreviousTerminal(Terminal* terminal);
+
+// Makes a project current for the life of a scope and restores the previous one on every
+// way out, an exception included.
+class CurrentProjectScope {
+public:
+    explicit CurrentProjectScope(DProject* project);
+    ~CurrentProjectScope();
+    CurrentProjectScope(const CurrentProjectScope&) = delete;
+    CurrentProjectScope& operator=(const CurrentProjectScope&) = delete;
+
+private:
+    DProject* m_previous;
+};
+
+// Sets the previous driver and terminal for the life of a scope (a driver or terminal
+// change) and restores both on every way out.
+class PreviousDriverAndTerminalScope {
+public:
+    PreviousDriverAndTerminalScope(CPLCDriver* driver, Terminal* terminal);
+    ~PreviousDriverAndTerminalScope();
+    PreviousDriverAndTerminalScope(const PreviousDriverAndTerminalScope&) = delete;
+    PreviousDriverAndTerminalScope& operator=(const PreviousDriverAndTerminalScope&) = delete;
+
+private:
+    CPLCDriver* m_previousDriver;
+    Terminal* m_previousTerminal;
+};
+
+} // namespace td

@@ -1,0 +1,114 @@
+#include "terminal/TDisplay.h"
+
+#include "core/DFColor.h"
+
+#include <array>
+
+namespace td {
+
+namespace {
+
+constexpr std::array<uint32_t, 2> kTwoColors = {0xFFFFFF, 0x000000};
+
+// Grey tones for displays that show the 16 colours as shades.
+constexpr std::array<uint32_t, 16> kAlternativeColors = {
+    0x000000, 0x0E0E0E, 0x4B4B4B, 0x595959, 0x262626, 0x343434, 0x717171, 0xC0C0C0,
+    0x7F7F7F, 0x1C1C1C, 0x969696, 0xB2B2B2, 0x4C4C4C, 0x686868, 0xE2E2E2, 0xFFFFFF,
+};
+
+// Its first 16 entries are the standard 16-colour table.
+constexpr std::array<uint32_t, 256> k256Colors = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+    0xC0DCC0, 0xA6CAF0, 0xFFFBF0, 0xA0A0A4, 0x554F44, 0x7F7766, 0xAA9E88, 0xD4C6AA,
+    0xFFEECC, 0x554933, 0x7F6E4C, 0xAA9366, 0xD4B87F, 0xFFDD99, 0x554421, 0x7F6632,
+    0xAA8843, 0xD4AA55, 0xFFCC65, 0x553E10, 0x7F5D19, 0xAA7C21, 0xD49B2A, 0xFFBB32,
+    0x553800, 0x7F5500, 0xAA7100, 0xD48D00, 0xFFAA00, 0x4C5444, 0x788064, 0xA4A884,
+    0xD0D4A4, 0xFCFCC4, 0x3C5830, 0x6C8048, 0x9CA860, 0xCCD478, 0xFCFC90, 0x285820,
+    0x5C8030, 0x90AC40, 0xC8D450, 0xFCFC60, 0x145C10, 0x4C8418, 0x88AC20, 0xC4D428,
+    0xFCFC30, 0x006000, 0x408400, 0x80AC00, 0xC0D400, 0xFCF800, 0x445544, 0x667F66,
+    0x88AA88, 0xAAD4AA, 0xCCFFCC, 0x335533, 0x4C7F4C, 0x66AA66, 0x7FD47F, 0x99FF99,
+    0x215521, 0x327F32, 0x43AA43, 0x55D455, 0x65FF65, 0x105510, 0x197F19, 0x21AA21,
+    0x2AD42A, 0x32FF32, 0x005500, 0x007F00, 0x00AA00, 0x00D400, 0x44554F, 0x667F77,
+    0x88AA9E, 0xAAD4C6, 0xCCFFEE, 0x335549, 0x4C7F6E, 0x66AA93, 0x7FD4B8, 0x99FFDD,
+    0x215544, 0x327F66, 0x43AA88, 0x55D4AA, 0x65FFCC, 0x10553E, 0x197F5D, 0x21AA7C,
+    0x2AD49B, 0x32FFBB, 0x005538, 0x007F55, 0x00AA71, 0x00D48D, 0x00FFAA, 0x444F55,
+    0x66767F, 0x889EAA, 0xAAC6D4, 0xCCEDFF, 0x334955, 0x4C6E7F, 0x6693AA, 0x7FB8D4,
+    0x99DCFF, 0x214355, 0x32657F, 0x4387AA, 0x55A9D4, 0x65CBFF, 0x103E55, 0x195D7F,
+    0x217CAA, 0x2A9BD4, 0x32BAFF, 0x003855, 0x00547F, 0x0071AA, 0x008DD4, 0x00A9FF,
+    0x444455, 0x66667F, 0x8888AA, 0xAAAAD4, 0xCCCCFF, 0x333355, 0x4C4C7F, 0x6666AA,
+    0x7F7FD4, 0x9999FF, 0x212155, 0x32327F, 0x4343AA, 0x5555D4, 0x6565FF, 0x101055,
+    0x19197F, 0x2121AA, 0x2A2AD4, 0x3232FF, 0x000055, 0x00007F, 0x0000AA, 0x0000D4,
+    0x4F4455, 0x76667F, 0x9E88AA, 0xC6AAD4, 0xEDCCFF, 0x493355, 0x6E4C7F, 0x9366AA,
+    0xB87FD4, 0xDC99FF, 0x432155, 0x65327F, 0x8743AA, 0xA955D4, 0xCB65FF, 0x3E1055,
+    0x5D197F, 0x7C21AA, 0x9B2AD4, 0xBA32FF, 0x380055, 0x54007F, 0x7100AA, 0x8D00D4,
+    0xA900FF, 0x55444F, 0x7F6677, 0xAA889E, 0xD4AAC6, 0xFFCCEE, 0x553349, 0x7F4C6E,
+    0xAA6693, 0xD47FB8, 0xFF99DD, 0x552144, 0x7F3266, 0xAA4388, 0xD455AA, 0xFF65CC,
+    0x55103E, 0x7F195D, 0xAA217C, 0xD42A9B, 0xFF32BB, 0x550038, 0x7F0055, 0xAA0071,
+    0xD4008D, 0xFF00AA, 0x554444, 0x7F6666, 0xAA8888, 0xD4AAAA, 0xFFCCCC, 0x553333,
+    0x7F4C4C, 0xAA6666, 0xD47F7F, 0xFF9999, 0x552122, 0x7F3233, 0xAA4344, 0xD45555,
+    0xFF6566, 0x551011, 0x7F1919, 0xAA2122, 0xD42A2A, 0xFF3233, 0x550000, 0x7F0000,
+    0xAA0000, 0xD40000, 0x191919, 0x323232, 0x4B4B4B, 0x646464, 0x7D7D7D, 0x969696,
+    0xAFAFAF, 0xC8C8C8, 0xE1E1E1, 0xFAFAFA, 0x000000, 0x000000, 0x000000, 0x000000,
+};
+
+void putLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+} // namespace
+
+TDisplay::TDisplay(const Layout& layout) : m_layout(layout)
+{
+    const size_t count = m_layout.colorCount == 2 ? 2 : m_layout.colorCount == 16 ? 16 : 256;
+    for (size_t i = 0; i < count; ++i)
+        m_colorTable.push_back(GetPaletteColor(static_cast<int64_t>(i)));
+
+    m_bitmapInfo.reserve(kBitmapHeaderSize + 4 * count);
+    putLittleEndian(m_bitmapInfo, kBitmapHeaderSize, 4);
+    putLittleEndian(m_bitmapInfo, static_cast<uint32_t>(m_layout.width), 4);
+    putLittleEndian(m_bitmapInfo, static_cast<uint32_t>(m_layout.height), 4);
+    putLittleEndian(m_bitmapInfo, 1, 2);  // planes
+    putLittleEndian(m_bitmapInfo, 8, 2);  // bits per pixel
+    // No compression, image size, resolution, colours used and important: all 0.
+    m_bitmapInfo.resize(kBitmapHeaderSize, 0);
+    for (const uint32_t rgb : m_colorTable) {
+        m_bitmapInfo.push_back(static_cast<uint8_t>(rgb));
+        m_bitmapInfo.push_back(static_cast<uint8_t>(rgb >> 8));
+        m_bitmapInfo.push_back(static_cast<uint8_t>(rgb >> 16));
+        m_bitmapInfo.push_back(0);
+    }
+}
+
+void TDisplay::SetTextSize(int32_t columns, int32_t rows)
+{
+    m_textDisplay = true;
+    m_textColumns = columns;
+    m_textRows = rows;
+}
+
+uint32_t TDisplay::GetPaletteColor(int64_t index) const
+{
+    // A colour field may hold any number; outside the table it reads as black rather
+    // than a colour behind the table.
+    if (index < 0)
+        return 0;
+    const auto i = static_cast<uint64_t>(index);
+    if (m_layout.colorCount == 2)
+        return i < kTwoColors.size() ? kTwoColors[i] : 0;
+    if (m_layout.colorCount == 16) {
+        if (i >= 16)
+            return 0;
+        return m_layout.alternativePalette ? kAlternativeColors[i] : k256Colors[i];
+    }
+    return i < k256Colors.size() ? k256Colors[i] : 0;
+}
+
+uint32_t TDisplay::GetColorRGB(const DFColor& color) const
+{
+    return GetPaletteColor(color.GetValue());
+}
+
+} // namespace td

@@ -1,0 +1,50 @@
+// The converter versions of the TAVIRO 10 models: which version of each object type a model
+// speaks, where it differs from the model it continues.
+
+#include "terminal/models/Taviro10.h"
+
+#include "compiler/TODDX.h"
+#include "compiler/TOKey.h"
+#include "compiler/TOMacroEventContainer.h"
+#include "compiler/TOMacroKey.h"
+#include "compiler/TOPassword.h"
+#include "compiler/TOSetupMultiLanguage.h"
+#include "compiler/TOSetupRecipeSignals.h"
+#include "compiler/TOSetupSystemSignals.h"
+#include "compiler/TOSetupTranspCfg.h"
+#include "compiler/TOSetupUI.h"
+#include "compiler/TOTextBlock.h"
+#include "compiler/TOTxAnaNumeric.h"
+
+namespace td {
+
+using Slot = Terminal::ConverterSlot;
+
+TObject* TAVIRO10_200::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::Password: return CreateConverter<TOPassword_Q200>(slot);
+    case Slot::TextBlock: return CreateConverter<TOTextBlock_TAVIRO10>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO10_400::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::TxAnaNumeric: return CreateConverter<TOTxAnaNumeric_Q300_600>(slot);
+    case Slot::Key: return CreateConverter<TOKey_Q100_600>(slot);
+    case Slot::Password: return CreateConverter<TOPassword_Q100_600>(slot);
+    case Slot::DDX: return CreateConverter<TODDX>(slot);
+    case Slot::SetupMultiLanguage: return CreateConverter<TOSetupMultiLanguage>(slot);
+    case Slot::MacroEventContainer: return CreateConverter<TOMacroEventContainer>(slot);
+    case Slot::MacroKey: return CreateConverter<TOMacroKey_1200>(slot);
+    case Slot::SetupSystemSignals: return CreateConverter<TOSetupSystemSignals_Q200_600>(slot);
+    case Slot::SetupRecipeSignals: return CreateConverter<TOSetupRecipeSignals_Q100_600>(slot);
+    case Slot::SetupTranspCfg: return CreateConverter<TOSetupTranspCfg>(slot);
+    case Slot::SetupUI: return CreateConverter<TOSetupUI_Q200_600>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+} // namespace td

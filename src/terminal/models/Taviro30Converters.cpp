@@ -1,0 +1,140 @@
+// The converter versions of the TAVIRO 30 models: which version of each object type a model
+// speaks, where it differs from the model it continues.
+
+#include "terminal/models/Taviro30.h"
+
+#include "compiler/TOAlarm.h"
+#include "compiler/TOAnalogProperty.h"
+#include "compiler/TOBlock.h"
+#include "compiler/TODDX.h"
+#include "compiler/TODigitalProperty.h"
+#include "compiler/TOEvent.h"
+#include "compiler/TOFuncContainer.h"
+#include "compiler/TOGrAlarmBanner.h"
+#include "compiler/TOGrAscii.h"
+#include "compiler/TOGrDigText.h"
+#include "compiler/TOGrJump.h"
+#include "compiler/TOGrLibText.h"
+#include "compiler/TOGrMultipleChoice.h"
+#include "compiler/TOGrStaticText.h"
+#include "compiler/TOGrTrend.h"
+#include "compiler/TOKey.h"
+#include "compiler/TOLogger.h"
+#include "compiler/TOMacroEventContainer.h"
+#include "compiler/TOMacroKey.h"
+#include "compiler/TOMoveFunc.h"
+#include "compiler/TOPassword.h"
+#include "compiler/TOQkey.h"
+#include "compiler/TOSetupAlarm.h"
+#include "compiler/TOSetupCountry.h"
+#include "compiler/TOSetupExpansionPorts.h"
+#include "compiler/TOSetupModem.h"
+#include "compiler/TOSetupMultiLanguage.h"
+#include "compiler/TOSetupNetAccount.h"
+#include "compiler/TOSetupNetConnection.h"
+#include "compiler/TOSetupNetService.h"
+#include "compiler/TOSetupRecipeSignals.h"
+#include "compiler/TOSetupSystemSignals.h"
+#include "compiler/TOSetupTranspCfg.h"
+#include "compiler/TOSetupUI.h"
+#include "compiler/TOSizeFunc.h"
+#include "compiler/TOSymbol.h"
+#include "compiler/TOTextLibraryTable.h"
+#include "compiler/TOTxAnaNumeric.h"
+#include "terminal/ConverterSettings.h"
+
+namespace td {
+
+using Slot = Terminal::ConverterSlot;
+
+TObject* TAVIRO30_200::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::SetupExpansionPorts:
+        return CreateConverter<TOSetupExpansionPorts_TAVIRO30_200>(slot);
+    // Object types this model no longer supports.
+    case Slot::SetupCardXBC128E:
+        return nullptr;
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO30_300::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::Key: return CreateConverter<TOKey_Q900_500>(slot);
+    case Slot::Alarm: return CreateConverter<TOAlarm_Q700_500>(slot);
+    case Slot::SetupModem: return CreateConverter<TOSetupModem_Q700_500>(slot);
+    case Slot::SetupNetService: return CreateConverter<TOSetupNetService_Q900_500>(slot);
+    case Slot::SetupNetConnection: return CreateConverter<TOSetupNetConnection_Q900_500>(slot);
+    case Slot::SetupNetAccount: return CreateConverter<TOSetupNetAccount_Q900_500>(slot);
+    case Slot::Block: return CreateConverter<TOBlock_Q900_500>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO30_400::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::TxAnaNumeric: return CreateConverter<TOTxAnaNumeric_Q300_600>(slot);
+    case Slot::TextLibraryTable: return CreateConverter<TOTextLibraryTable_Q3600>(slot);
+    case Slot::GrAlarmBanner: return CreateConverter<TOGrAlarmBanner_Q300_600>(slot);
+    case Slot::Key: return CreateConverter<TOKey_Q900_600>(slot);
+    case Slot::Alarm: return CreateConverter<TOAlarm_Q700_600>(slot);
+    case Slot::Password: return CreateConverter<TOPassword_Q300_600>(slot);
+    case Slot::DDX: return CreateConverter<TODDX>(slot);
+    case Slot::DigitalProperty: return CreateConverter<TODigitalProperty>(slot);
+    case Slot::AnalogProperty: return CreateConverter<TOAnalogProperty>(slot);
+    case Slot::Event: return CreateConverter<TOEvent>(slot);
+    case Slot::FuncContainer: return CreateConverter<TOFuncContainer>(slot);
+    case Slot::SizeFunc: return CreateConverter<TOSizeFunc>(slot);
+    case Slot::MoveFunc: return CreateConverter<TOMoveFunc>(slot);
+    case Slot::SetupMultiLanguage: return CreateConverter<TOSetupMultiLanguage>(slot);
+    case Slot::MacroEventContainer: return CreateConverter<TOMacroEventContainer>(slot);
+    case Slot::MacroKey: return CreateConverter<TOMacroKey>(slot);
+    case Slot::SetupAlarm: return CreateConverter<TOSetupAlarm_Q700_600>(slot);
+    case Slot::SetupCountry: return CreateConverter<TOSetupCountry_Q300_510>(slot);
+    case Slot::SetupSystemSignals: return CreateConverter<TOSetupSystemSignals_Q300_600>(slot);
+    case Slot::SetupRecipeSignals: return CreateConverter<TOSetupRecipeSignals_Q700_600>(slot);
+    case Slot::SetupTranspCfg: return CreateConverter<TOSetupTranspCfg>(slot);
+    case Slot::SetupUI: return CreateConverter<TOSetupUI_Q300_600>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO30_410::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::TextLibraryTable: return CreateConverter<TOTextLibraryTable_Q3600_610>(slot);
+    case Slot::GrAscii: return CreateConverter<TOGrAscii_Q300_610>(slot);
+    case Slot::GrDigText: return CreateConverter<TOGrDigText_Q300_610>(slot);
+    case Slot::GrJump: return CreateConverter<TOGrJump_Q300_610>(slot);
+    case Slot::GrLibText: return CreateConverter<TOGrLibText_Q300_610>(slot);
+    case Slot::GrMultipleChoice: return CreateConverter<TOGrMultipleChoice_Q300_610>(slot);
+    case Slot::GrStaticText: return CreateConverter<TOGrStaticText_Q300_610>(slot);
+    case Slot::Qkey: return CreateConverter<TOQkey>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO30_420::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::GrAlarmBanner: return CreateConverter<TOGrAlarmBanner_Q300_620>(slot);
+    // The historical trend of the larger models when the user asked for it at the
+    // first request of the run.
+    case Slot::GrTrend:
+        if (ConverterSettings::IsT30HistoricalTrend())
+            return CreateConverter<TOGrTrend_Q600>(slot);
+        return CreateConverter<TOGrTrend_Q300>(slot);
+    case Slot::Symbol: return CreateConverter<TOSymbol_Q300_620>(slot);
+    // Data loggers only when the user asked for them at the first request of the run.
+    case Slot::Logger:
+        if (!ConverterSettings::IsT30HistoricalLogger())
+            return nullptr;
+        return CreateConverter<TOLogger>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+} // namespace td

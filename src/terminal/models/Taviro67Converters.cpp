@@ -1,0 +1,108 @@
+// The converter versions of the TAVIRO 67 models: which version of each object type a model
+// speaks, where it differs from the model it continues.
+
+#include "terminal/models/Taviro67.h"
+
+#include "compiler/TOBlock.h"
+#include "compiler/TOGrAlarmBanner.h"
+#include "compiler/TOGrAscii.h"
+#include "compiler/TOGrDigText.h"
+#include "compiler/TOGrJump.h"
+#include "compiler/TOGrLibText.h"
+#include "compiler/TOGrMultiSymbol.h"
+#include "compiler/TOGrMultipleChoice.h"
+#include "compiler/TOGrStaticText.h"
+#include "compiler/TOGrSysMonitor.h"
+#include "compiler/TOGrTouchKey.h"
+#include "compiler/TOGrTrend.h"
+#include "compiler/TOLogger.h"
+#include "compiler/TOPortCfg.h"
+#include "compiler/TOQkey.h"
+#include "compiler/TOSetupExpansionPorts.h"
+#include "compiler/TOSetupUI.h"
+#include "compiler/TOSymbol.h"
+#include "compiler/TOTextBlock.h"
+#include "compiler/TOTextLibraryTable.h"
+
+namespace td {
+
+using Slot = Terminal::ConverterSlot;
+
+TObject* TAVIRO67_400::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::GrSysMonitor: return CreateConverter<TOGrSysMonitor_Q610_600>(slot);
+    case Slot::SetupExpansionPorts:
+        return CreateConverter<TOSetupExpansionPorts_TAVIRO30_200>(slot);
+    case Slot::SetupUI: return CreateConverter<TOSetupUI_Q610_600>(slot);
+    case Slot::PortCfgRS232: return CreateConverter<TOPortCfg_Q610>(slot, 115);
+    case Slot::PortCfgRS422: return CreateConverter<TOPortCfg_Q610>(slot, 116);
+    case Slot::Block: return CreateConverter<TOBlock_Q610_600>(slot);
+    case Slot::TextBlock: return CreateConverter<TOTextBlock_Q610_600>(slot);
+    // Object types this model no longer supports.
+    case Slot::Key:
+    case Slot::LED:
+        return nullptr;
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO67PORTRAIT_410::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::TextLibraryTable: return CreateConverter<TOTextLibraryTable_Q7900_610>(slot);
+    case Slot::GrAscii: return CreateConverter<TOGrAscii_Q700_610>(slot);
+    case Slot::GrDigText: return CreateConverter<TOGrDigText_Q700_610>(slot);
+    case Slot::GrJump: return CreateConverter<TOGrJump_Q700_610>(slot);
+    case Slot::GrLibText: return CreateConverter<TOGrLibText_Q700_610>(slot);
+    case Slot::GrMultipleChoice: return CreateConverter<TOGrMultipleChoice_Q700_610>(slot);
+    case Slot::GrStaticText: return CreateConverter<TOGrStaticText_Q700_610>(slot);
+    case Slot::GrTrend: return CreateConverter<TOGrTrend_Q700_600>(slot);
+    case Slot::Qkey: return CreateConverter<TOQkey>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO67PORTRAIT_420::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::GrAlarmBanner: return CreateConverter<TOGrAlarmBanner_Q700_620>(slot);
+    case Slot::GrMultiSymbol: return CreateConverter<TOGrMultiSymbol_Q700_620>(slot);
+    case Slot::GrTouchKey: return CreateConverter<TOGrTouchKey_Q910_620>(slot);
+    case Slot::GrTrend: return CreateConverter<TOGrTrend_WithDataType>(slot);
+    case Slot::Symbol: return CreateConverter<TOSymbol_Q700_620>(slot);
+    case Slot::Logger: return CreateConverter<TOLogger>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO67_410::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::TextLibraryTable: return CreateConverter<TOTextLibraryTable_Q7900_610>(slot);
+    case Slot::GrAscii: return CreateConverter<TOGrAscii_Q700_610>(slot);
+    case Slot::GrDigText: return CreateConverter<TOGrDigText_Q700_610>(slot);
+    case Slot::GrJump: return CreateConverter<TOGrJump_Q700_610>(slot);
+    case Slot::GrLibText: return CreateConverter<TOGrLibText_Q700_610>(slot);
+    case Slot::GrMultipleChoice: return CreateConverter<TOGrMultipleChoice_Q700_610>(slot);
+    case Slot::GrStaticText: return CreateConverter<TOGrStaticText_Q700_610>(slot);
+    case Slot::GrTrend: return CreateConverter<TOGrTrend_Q700_600>(slot);
+    case Slot::Qkey: return CreateConverter<TOQkey>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+TObject* TAVIRO67_420::ProvideConverter(ConverterSlot slot)
+{
+    switch (slot) {
+    case Slot::GrAlarmBanner: return CreateConverter<TOGrAlarmBanner_Q700_620>(slot);
+    case Slot::GrMultiSymbol: return CreateConverter<TOGrMultiSymbol_Q700_620>(slot);
+    case Slot::GrTouchKey: return CreateConverter<TOGrTouchKey_Q910_620>(slot);
+    case Slot::GrTrend: return CreateConverter<TOGrTrend_WithDataType>(slot);
+    case Slot::Symbol: return CreateConverter<TOSymbol_Q700_620>(slot);
+    case Slot::Logger: return CreateConverter<TOLogger>(slot);
+    default: return Base::ProvideConverter(slot);
+    }
+}
+
+} // namespace td

@@ -1,0 +1,14 @@
+#pragma once
+// Terminals of any model class by class name, for tests that walk every model.
+
+#include "terminal/Terminal.h"
+
+#include <memory>
+#include <string>
+
+namespace td::test {
+
+// Null for a name that is no model class.
+std::unique_ptr<Terminal> CreateModel(const std::string& className);
+
+} // namespace td::test

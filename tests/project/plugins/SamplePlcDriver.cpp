@@ -1,0 +1,92 @@
+// A driver built only for the project's tests, on the real framework, under the title a
+// new TAVIRO project asks for: protocol "DEMO" with model "DEMO", "D<n>" addresses, one
+// text setting "Label", and, for the small terminals, a driver image of text lines.
+// DEMO_DRIVER_ID sets the id the terminal knows the image by.
+
+#include "CLdDriver.h"
+#include "LdInterface.h"
+#include "LdProtocolTable.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr LdPLCModelEntry kModels[] = {{"DEMO", "Demo PLC"}};
+constexpr LdProtocolEntry kProtocols[] = {
+    {"DEMO", "Demo protocol", kModels, "DEMO DRIVER", "DRIVER", DEMO_DRIVER_ID, {1, 1, 1, 1}},
+};
+constexpr LdDriverTables kTables = {"DEMOVENDOR", kProtocols};
+
+constexpr std::size_t kLabelSize = 200;
+constexpr LdConfigKeyEntry kKeys[] = {{LdConfigText, "Label=", 0, kLabelSize}};
+
+void labelDefaults(LdConfigBlock& block)
+{
+    block.SetText(0, kLabelSize, "none");
+}
+
+constexpr LdConfigDescription kConfig = {kKeys, kLabelSize, labelDefaults, LdCanonicalDefaultPort};
+
+// The image of the small terminals: lines of text separated by CR LF, each block of
+// lines starting with a "B" line.
+constexpr const char kTextImage[] = "B0001\r\nL1234\r\nB0002\r\nL5678\r\n";
+constexpr const char kSmallSeries[] = "Q50 v1.0";
+
+bool isDecimalAddress(const char* io)
+{
+    if (io == nullptr || io[0] != 'D' || io[1] == '\0')
+        return false;
+    for (const char* at = io + 1; *at != '\0'; ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(*at)))
+            return false;
+    }
+    return true;
+}
+
+class CLdDriverImpl : public CLdDriver {
+public:
+    CLdDriverImpl() : CLdDriver(&kConfig) {}
+
+    short Init() override { return InitFirstModel(); }
+
+    // The PLC may also sit on an expansion card port (port code 11).
+    short IsFunctionValidOnPort(short function, short port) override
+    {
+        if (function == 5 && port == 11)
+            return 1;
+        return CLdDriver::IsFunctionValidOnPort(function, port);
+    }
+
+    int GetDriverBinarySizeForTerminal(const char* terminal) override
+    {
+        if (terminal != nullptr && std::strcmp(terminal, kSmallSeries) == 0)
+            return static_cast<int>(sizeof(kTextImage) - 1);
+        return CLdDriver::GetDriverBinarySizeForTerminal(terminal);
+    }
+    short GetDriverBinaryForTerminal(const char* terminal, void* dst, int offset, int len) override
+    {
+        if (terminal != nullptr && std::strcmp(terminal, kSmallSeries) == 0) {
+            if (offset < 0 || len < 0 || offset + len > static_cast<int>(sizeof(kTextImage) - 1))
+                return 0;
+            std::memcpy(dst, kTextImage + offset, static_cast<std::size_t>(len));
+            return 1;
+        }
+        return CLdDriver::GetDriverBinaryForTerminal(terminal, dst, offset, len);
+    }
+
+    short ValidateIO(const char* io) override { return isDecimalAddress(io) ? 1 : LdSetError(LD_ERR_VALIDATION); }
+};
+
+} // namespace
+
+const LdDriverTables& LdGetDriverTables()
+{
+    return kTables;
+}
+
+std::unique_ptr<CLdDriverInterface> LdCreateDriver()
+{
+    return std::make_unique<CLdDriverImpl>();
+}
