@@ -145,6 +145,13 @@ std::string FormatDriverVersion(int32_t version)
     return versionText((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
+TransferMessage* DProject::CancelTransfer(TransferMessage* message)
+{
+    if (message)
+        message->Cancel();
+    return message;
+}
+
 // --- driver check ------------------------------------------------------------------------------
 
 bool DProject::CheckDriver(TransferMessage& message, CPLCDriver* driver, int32_t mode, int32_t controller)
@@ -244,6 +251,7 @@ bool DProject::sendImageBytes(TransferMessage& message, const std::string& image
             return false;
         address += static_cast<uint32_t>(length);
         sent += static_cast<uint32_t>(length);
+        // The image's percentage goes where the dialog's progress refresh looks.
         if (total > 0)
             message.stepCounter = static_cast<int32_t>(uint64_t(sent) * 100 / total);
     }

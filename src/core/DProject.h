@@ -154,6 +154,8 @@ public:
     void SetReceiving(bool receiving) { m_receiving = receiving; }
 
     // --- the driver exchanges of a download and an upload ----------------------------
+    // Stop: sets the message's cancel flag and returns the message.
+    TransferMessage* CancelTransfer(TransferMessage* message);
     // mode: 0 never, 1 always, 2 automatic. True when the image of driver n must be sent.
     bool CheckDriver(TransferMessage& message, CPLCDriver* driver, int32_t mode, int32_t controller);
     // slot: 1 driver 1 alone, 0 driver 1 followed by driver 2, 2 driver 2 alone.

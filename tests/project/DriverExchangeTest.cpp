@@ -396,6 +396,7 @@ TEST_F(DriverExchange, ReceivedConfigurationLandsInTheDriverOfItsController)
         int32_t controller;
         std::vector<std::string> pieces;  // the text, split over the frames of one message
     };
+    // Controller 2's strings, sent as 1, used to be read as controller 1 and land in driver 1.
     const std::vector<Case> cases = {
         {2, {"Label=from termi", "nal two\n"}},
         {1, {"Label=one\n"}},
@@ -427,7 +428,8 @@ TEST_F(DriverExchange, ReceivedConfigurationForAnUnknownControllerOrMissingDrive
     DProject project(kTaviro30_410, &kSample);
     Q300_TransferMessage message;
     ASSERT_TRUE(Open(message));
-    // Controller 6 does not exist; controller 8 and controller 2 have no driver here.
+    // Controller 6 does not exist; controller 8 and controller 2 have no driver here. Such
+    // numbers used to reach a driver slot that was not there.
     for (const char* number : {"5", "7", "1", "-3"}) {
         SCOPED_TRACE(number);
         terminal.QueueUpload(terminal.DataFrame("DC", std::string(number) + "\n2561\n\x05Label=x\n\x07"));

@@ -1,0 +1,35 @@
+#pragma once
+// What reading and writing a project file needs of project services built elsewhere: the
+// language tables, the multi-language texts, the terminal change and the colour scheme
+// applied after a read, the legacy control unit of terminals without loadable drivers,
+// and the IO namings of controllers 1, 2 and 8. ProjectFileStandIn.cpp answers until
+// those services land.
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class DProject;
+class TextArchive;
+
+void RebuildLanguageTables(DProject& project);
+void AdjustMultiLanguageTexts(DProject& project);
+// Adapts every part of a project that was just read to the project's terminal.
+void AdaptProjectToTerminal(DProject& project);
+void LoadColorScheme(DProject& project, const std::string& name);
+// fromFields: the driver selection from CtrlUnit and CtrlUnitVersion; otherwise those
+// fields from the driver selection.
+void SyncLegacyControllerUnit(DProject& project, bool fromFields);
+
+// The IO naming of a controller (1, 2 or 8): its loading state while a file is read, its
+// "Tagbridge" section (the line after the section line current, the archive's level at
+// the section's depth; returns at the next section line that is not deeper), and the name
+// file it is attached to.
+void SetIONamingLoading(DProject& project, bool loading);
+bool ImportIONaming(DProject& project, int32_t controller, TextArchive& archive);
+bool ExportIONaming(const DProject& project, int32_t controller, TextArchive& archive);
+void AttachNameFile(DProject& project, int32_t controller, const std::string& nameFile);
+std::string GetNameFile(const DProject& project, int32_t controller);
+
+} // namespace td
