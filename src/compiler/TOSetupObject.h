@@ -1,5 +1,6 @@
 #pragma once
-// The base of the converters of terminal settings.
+// The base of the converters of terminal settings. Settings travel in records of their
+// own, never as tagged records inside another object: the type code stays "??".
 
 #include "compiler/TObject.h"
 

@@ -1,11 +1,16 @@
 #pragma once
 // The root of the converters: one object per project object type and terminal, which
-// writes objects of its type into the terminal's format, reads them back and checks them.
-// A terminal creates its converters on first request and deletes them when it goes.
+// writes objects of its type into the terminal's format, reads them back, checks them and
+// gives their compiled size. A converter keeps nothing but the terminal that created it,
+// so one object serves download, upload, checks and painting in any order. A terminal
+// creates its converters on first request and deletes them when it goes.
 //
-// Until a family's record writer and reader are built, its operations fail: put and get
-// answer 0 and every field is reported as not supported, so that no download or upload
-// can report success while writing or reading nothing.
+// A family whose record writer and reader are not built yet keeps failing: its put and
+// get answer 0, it supports no field and accepts no value, so that no download or upload
+// reports success while writing or reading nothing. A family with its record answers
+// IsRecordBuilt with true.
+
+#include "core/Validation.h"
 
 #include <cstdint>
 #include <string>
@@ -13,10 +18,15 @@
 namespace td {
 
 class DBase;
+class DBoolean;
 class DDataField;
 class DIOValue;
 class Terminal;
 class TransferMessage;
+
+// Data type of the driver interface that inverts a bit: the terminal's reset flag of a
+// signal travels as this type of its address.
+inline constexpr uint32_t kInvertedBitDatatype = 0x40000;
 
 class TObject {
 public:
@@ -30,18 +40,86 @@ public:
     // The name of the converter's class, as the terminal models bind it ("TOGrTrend_Q600").
     std::string GetClassName() const;
 
-    // Download: writes the object into the message; non-zero on success.
+    // Download: writes the object into the message; non-zero on success. Every family
+    // writes its own record; the root writes nothing and fails.
     virtual int32_t Put(TransferMessage& message, DBase& object);
     // Upload: reads the object back from the message; non-zero on success.
     virtual int32_t Get(TransferMessage& message, DBase& object);
-    // Validation code of a field's value: 0 or 1001 when valid.
+    // Validation code of a field's value: 0 (valid) for every field of a built family.
     virtual int32_t CheckField(DDataField& field);
-    // Validation code of an IO reference: 0 when valid.
+    // 0 for an empty IO or one the driver of its controller accepts, else 1009.
     virtual int32_t CheckIO(DIOValue& io);
+    // True for every field of a built family.
     virtual bool IsFieldSupported(DDataField& field);
+    // Bytes the object occupies in the terminal; 0 unless the family reports a size.
+    virtual int32_t GetCompiledSize(DBase& object);
+    // The record tag written before an embedded object: the type's tag.
+    virtual const char* GetObjectCode(DBase& object);
+    // The record tag of the type; "??" for a type that is not sent as a tagged record.
+    virtual const char* GetTypeCode();
+
+    bool IsAnalogIO(const DIOValue& io) const;
+    bool IsDigitalIO(const DIOValue& io) const;
+    // True when the IO has an address.
+    bool IsIOSet(const DIOValue& io) const;
+
+    // The IO reference record: the address in the terminal's notation and the companion
+    // flag (the reset of a completion signal), which the terminal keeps as the inverted-bit
+    // data type of the address. Non-zero when every field fitted; a field that does not
+    // fit writes nothing of itself and answers 0.
+    int32_t PutIO(TransferMessage& message, DIOValue& io, DBoolean& flag);
+    // Reads the record of PutIO back. An empty field leaves its part unchanged; a record
+    // whose field is missing changes nothing and answers 0.
+    int32_t GetIO(TransferMessage& message, DIOValue& io, DBoolean& flag);
+    // The reference in the driver's own address text only, without the trailing number.
+    int32_t PutIOText(TransferMessage& message, DIOValue& io, DBoolean& flag);
+    // Reads the text of PutIOText back through the project's notation of received texts.
+    int32_t GetIOText(TransferMessage& message, DIOValue& io, DBoolean& flag);
+
+protected:
+    // Whether the family writes and reads its record; see the header comment.
+    virtual bool IsRecordBuilt() const { return false; }
 
 private:
+    // The driver's prefix of the inverted-bit data type; empty when it names none.
+    static std::string invertedBitPrefix(const DIOValue& io);
+    // The string of the driver's own address text: the terminal's text of the IO, with
+    // "R" appended for a set flag when the driver has no inverted-bit prefix.
+    std::string driverAddressText(DIOValue& io, DBoolean& flag);
+    // Sets the IO and the flag from a received address in the driver's own text.
+    static void setFromDriverAddressText(const std::string& text, DIOValue& io, DBoolean& flag,
+                                         bool translate);
+
     Terminal* m_terminal;
 };
+
+// The current terminal's converter of a project object type; null without a current
+// terminal or when the model does not support the type.
+TObject* GetConverterForType(int32_t typeId);
+
+// The converter of a type as its family's class; null when there is none.
+template <class Family>
+Family* GetFamilyConverter(int32_t typeId)
+{
+    return dynamic_cast<Family*>(GetConverterForType(typeId));
+}
+
+// The "supported" question of a nested field: the family's predicate for the field. A
+// type without a converter supports no field.
+template <class Family, class Predicate, class Field>
+bool IsFieldSupportedBy(int32_t typeId, Predicate predicate, Field& field)
+{
+    Family* converter = GetFamilyConverter<Family>(typeId);
+    return converter && (converter->*predicate)(field) != 0;
+}
+
+// The value check of a nested field: the family's check of a candidate field holding the
+// value, turned into the validation message. A type without a converter accepts nothing.
+template <class Family, class Check, class Field>
+bool IsValueAcceptedBy(int32_t typeId, Check check, Field& candidate)
+{
+    Family* converter = GetFamilyConverter<Family>(typeId);
+    return converter && CheckValidationCode((converter->*check)(candidate));
+}
 
 } // namespace td

@@ -1,7 +1,7 @@
 #include "core/DBase.h"
 
+#include "compiler/TObject.h"
 #include "core/BinaryArchive.h"
-#include "core/ConverterSeam.h"
 #include "core/FuncContainerSeam.h"
 #include "core/Progress.h"
 #include "core/ProjectSeam.h"
@@ -185,11 +185,11 @@ bool DBase::Compile(TransferMessage& message)
     TObject* converter = GetConverterForType(GetTypeId());
     const bool hasFunctions = m_functions && GetFuncContainerChildCount(*m_functions) > 0;
     m_objectId.SetValue(hasFunctions ? NextProjectFunctionNumber() : 0);
-    bool result = converter ? PutWithConverter(*converter, message, *this) : true;
+    bool result = converter ? converter->Put(message, *this) != 0 : true;
     // An empty function container is not put.
     if (hasFunctions && result) {
         if (TObject* functionConverter = GetConverterForType(TypeId::FuncContainer))
-            result = PutWithConverter(*functionConverter, message, *asBase(m_functions.get()));
+            result = functionConverter->Put(message, *asBase(m_functions.get())) != 0;
     }
     return result;
 }
@@ -197,7 +197,7 @@ bool DBase::Compile(TransferMessage& message)
 bool DBase::CheckCompile(TransferMessage& message)
 {
     TObject* converter = GetConverterForType(GetTypeId());
-    return !converter || GetWithConverter(*converter, message, *this);
+    return !converter || converter->Get(message, *this) != 0;
 }
 
 std::unique_ptr<DBase> DBase::CreateNew() const
@@ -227,7 +227,7 @@ bool DBase::ConvertIOToNewDriver()
 void DBase::ComputeSize()
 {
     TObject* converter = GetConverterForType(GetTypeId());
-    m_size = converter ? GetCompiledSizeWithConverter(*converter, *this) : 0;
+    m_size = converter ? converter->GetCompiledSize(*this) : 0;
     if (m_functions) {
         DBase* functions = asBase(m_functions.get());
         functions->ComputeSize();

@@ -1,6 +1,6 @@
 #include "core/DFuncContainer.h"
 
-#include "core/ConverterSeam.h"
+#include "compiler/TObject.h"
 #include "core/FuncContainerSeam.h"
 
 #include <vector>
@@ -35,7 +35,7 @@ void DFuncContainer::ComputeSize()
     int32_t size = 0;
     for (DBase* child : children) {
         if (TObject* converter = GetConverterForType(child->GetTypeId()))
-            size += GetCompiledSizeWithConverter(*converter, *child);
+            size += converter->GetCompiledSize(*child);
     }
     SetSizeMember(size);
 }

@@ -265,9 +265,9 @@ bool ExportProjectText(DProject& project, TextArchive& archive)
     setSelection(project, 2, project.plcDriver2, project.plcProtocol2, project.plcModel2);
     if (Terminal* terminal = project.GetTerminal(); terminal && !terminal->SupportsLoadableDrivers())
         SyncLegacyControllerUnit(project, false);
-    project.ioNaming.SetText(GetNameFile(project, 1));
-    project.ioNaming2.SetText(GetNameFile(project, 2));
-    project.ioNaming8.SetText(GetNameFile(project, 8));
+    project.ioNaming.SetText(GetIONamingNameFile(project, 1));
+    project.ioNaming2.SetText(GetIONamingNameFile(project, 2));
+    project.ioNaming8.SetText(GetIONamingNameFile(project, 8));
 
     if (!project.ExportText(archive))
         return false;
@@ -371,9 +371,9 @@ bool ImportProjectText(DProject& project, TextArchive& archive)
         }
     }
 
-    AttachNameFile(project, 1, project.ioNaming.Get());
-    AttachNameFile(project, 2, project.ioNaming2.Get());
-    AttachNameFile(project, 8, project.ioNaming8.Get());
+    AttachIONamingNameFile(project, 1, project.ioNaming.Get());
+    AttachIONamingNameFile(project, 2, project.ioNaming2.Get());
+    AttachIONamingNameFile(project, 8, project.ioNaming8.Get());
     if (!project.supportsLoadable.GetValue())
         SyncLegacyControllerUnit(project, true);
     project.ComputeSize();

@@ -29,7 +29,7 @@ void SyncLegacyControllerUnit(DProject& project, bool fromFields);
 void SetIONamingLoading(DProject& project, bool loading);
 bool ImportIONaming(DProject& project, int32_t controller, TextArchive& archive);
 bool ExportIONaming(const DProject& project, int32_t controller, TextArchive& archive);
-void AttachNameFile(DProject& project, int32_t controller, const std::string& nameFile);
-std::string GetNameFile(const DProject& project, int32_t controller);
+void AttachIONamingNameFile(DProject& project, int32_t controller, const std::string& nameFile);
+std::string GetIONamingNameFile(const DProject& project, int32_t controller);
 
 } // namespace td

@@ -44,9 +44,9 @@ bool ExportIONaming(const DProject&, int32_t, TextArchive&)
     return true;
 }
 
-void AttachNameFile(DProject&, int32_t, const std::string&) {}
+void AttachIONamingNameFile(DProject&, int32_t, const std::string&) {}
 
-std::string GetNameFile(const DProject& project, int32_t controller)
+std::string GetIONamingNameFile(const DProject& project, int32_t controller)
 {
     switch (controller) {
     case 1: return project.ioNaming.Get();

@@ -203,6 +203,7 @@ TEST_F(SerialChannel, ANegativeIdleAbortsTheWait)
     ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
     port.abortAfter = 3;
     uint8_t buffer[8];
+    // Either wait left to its time-out alone would take four times the bound.
     const auto start = Clock::now();
     EXPECT_LT(port.ReadUntil(buffer, sizeof buffer, 0x03, 20000), 0);
     EXPECT_LT(port.Read(buffer, sizeof buffer, 20000), 0);

@@ -68,7 +68,7 @@ protected:
         SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
     }
 
-    // Tests that wait a time-out out pass a short one.
+    // The default reply time-out outlasts any answer; tests that let it pass give a short one.
     static bool open(TransferMessage& message, uint32_t replyTimeoutMs = kAnswerTimeoutMs)
     {
         message.SetReplyTimeout(replyTimeoutMs);
@@ -83,10 +83,10 @@ protected:
         return text;
     }
 
-    // The frames the terminal got up to now, `used` included: `used` gives up the port
-    // and another message sends a marker frame. The line keeps the order, so once the
-    // marker is in nothing sent before it can still be on its way: "nothing more was
-    // sent" needs no guess at how long to wait.
+    // Every frame the terminal got before a marker frame: `used` gives up the port and
+    // another message sends the marker. The line keeps the order, so once the marker is
+    // in, nothing sent earlier can still be on its way: "nothing more was sent" needs no
+    // guess at how long to wait.
     std::vector<TerminalSimulator::Frame> framesBeforeMarker(TransferMessage& used)
     {
         used.CloseChannel();

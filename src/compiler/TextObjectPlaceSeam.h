@@ -1,0 +1,17 @@
+#pragma once
+// What the text-block object converters need of the text objects: the row and column at
+// which an object stands in its text block. The text objects define these; until then
+// TextObjectPlaceStandIn.cpp answers that no object is a text object.
+
+#include <cstdint>
+
+namespace td {
+
+class DBase;
+
+// The object's row and column; false when the object is not a text object.
+bool GetTextObjectPlace(const DBase& object, int32_t& row, int32_t& column);
+// Moves the object to a row and column; false when the object is not a text object.
+bool SetTextObjectPlace(DBase& object, int32_t row, int32_t column);
+
+} // namespace td

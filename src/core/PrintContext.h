@@ -1,0 +1,71 @@
+#pragma once
+// The documentation print engine as project objects see it: a page canvas that prints
+// lines, labels and rules at a running position, knows its page and whether it is only
+// counting pages, and the layout record in which it remembers where each object's output
+// starts and ends. The user interface implements both on its printer and preview
+// painters; the core only draws through them. Each print operation answers false when the
+// page does not take the output, and the caller stops.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+
+class PrintContext {
+public:
+    // A place on a page: the page number (1 = first) and the position rectangle.
+    struct PagePos {
+        int32_t page = 1;
+        int32_t left = 0;
+        int32_t top = 0;
+        int32_t right = 0;
+        int32_t bottom = 0;
+        bool operator==(const PagePos&) const = default;
+    };
+    // Absolute x positions of the tab stops.
+    using TabStops = std::vector<int32_t>;
+
+    virtual ~PrintContext() = default;
+
+    virtual bool IsCountingPass() const = 0;
+    virtual bool IsAtPageTop() const = 0;
+    // Starts a new page unless the position is at the top of one.
+    virtual bool NewPage() = 0;
+    virtual int32_t GetPage() const = 0;
+    virtual PagePos GetPagePos() const = 0;
+    virtual void SetPagePos(const PagePos& position) = 0;
+    // Installs tab stops and returns the previous ones.
+    virtual TabStops SetTabStops(TabStops stops) = 0;
+
+    virtual bool PrintSeparator() = 0;
+    // A line of text (OEM bytes are converted by the canvas as its mode says).
+    virtual bool PrintLine(const std::string& text, int32_t mode) = 0;
+    // The label, a tab and, when the value is not empty, a colon, a blank and the value.
+    virtual bool PrintLabelValueMode(const std::string& label, const std::string& value, int32_t mode) = 0;
+};
+
+// Where one object's output lies in the document, with the records of its children.
+class CPageData {
+public:
+    virtual ~CPageData() = default;
+    // True when the object's part falls on the page being output; positions the context.
+    virtual bool PrintPart(PrintContext& page) = 0;
+    virtual void MarkStart(PrintContext& page) = 0;
+    virtual void MarkEnd(PrintContext& page) = 0;
+    // True while printing goes on.
+    virtual bool ContinuePrinting(PrintContext& page) const = 0;
+    virtual std::unique_ptr<CPageData> Clone() const = 0;
+    virtual void CopyFrom(const CPageData& other) = 0;
+};
+
+// Which objects a print-out covers: mode 0 none, 1 all, any other mode the numbers from
+// `from` to `to`.
+struct PrintRange {
+    int32_t mode = 1;
+    int32_t from = 0;
+    int32_t to = 0;
+};
+
+} // namespace td

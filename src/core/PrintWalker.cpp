@@ -1,0 +1,112 @@
+#include "core/PrintWalker.h"
+
+#include "core/DBase.h"
+#include "core/DIOValue.h"
+#include "core/PrintContext.h"
+#include "core/TypeRegistry.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
+
+#include <memory>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kYes = 14001;
+constexpr uint32_t kNo = 14002;
+constexpr int32_t kLabelMode = 0;
+constexpr int32_t kLineMode = 2;
+
+// The tab stops in use when the object starts are in use again on every way out.
+class TabStopsSaved {
+public:
+    explicit TabStopsSaved(PrintContext& page) : m_page(page), m_saved(page.SetTabStops({}))
+    {
+        m_page.SetTabStops(m_saved);
+    }
+    ~TabStopsSaved() { m_page.SetTabStops(std::move(m_saved)); }
+    TabStopsSaved(const TabStopsSaved&) = delete;
+    TabStopsSaved& operator=(const TabStopsSaved&) = delete;
+
+private:
+    PrintContext& m_page;
+    PrintContext::TabStops m_saved;
+};
+
+std::string printedValue(DDataField& field)
+{
+    if (field.IsFieldKind(FieldKind::IOValue)) {
+        if (auto* io = dynamic_cast<DIOValue*>(&field))
+            return io->GetDescription();
+    }
+    return field.GetTextValue();
+}
+
+} // namespace
+
+bool PrintObject(DBase& object, PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    if (!object.IsSupportedByTerminal() || !object.IsInPrintRange(page, range))
+        return true;
+    if (layout.PrintPart(page)) {
+        const bool startsNewPage = object.PrintStartsNewPage(page, range);
+        if (startsNewPage && !page.IsAtPageTop())
+            page.NewPage();
+        const PrintContext::PagePos start = page.GetPagePos();
+        const std::unique_ptr<CPageData> savedLayout = layout.Clone();
+        TabStopsSaved tabStops(page);
+        layout.MarkStart(page);
+        object.PrintBody(page, layout, range);
+        if (!startsNewPage && page.IsCountingPass() && object.PrintKeepsTogether(page, range) &&
+            page.GetPage() != start.page) {
+            page.SetPagePos(start);
+            layout.CopyFrom(*savedLayout);
+            page.NewPage();
+            layout.MarkStart(page);
+            object.PrintBody(page, layout, range);
+        }
+        layout.MarkEnd(page);
+    }
+    return layout.ContinuePrinting(page);
+}
+
+bool PrintFieldList(DBase& object, PrintContext& page)
+{
+    if (!page.PrintSeparator())
+        return false;
+    std::string typeName;
+    if (!TypeDisplayNameFromId(object.GetTypeId(), typeName) || typeName.empty() ||
+        !page.PrintLabelValueMode(OemToAnsi(typeName), std::string(), kLabelMode))
+        return false;
+    for (int32_t level = 0; FieldEnumerator enumerator = object.GetFieldEnumerator(level); ++level) {
+        FieldRef ref;
+        for (int n = 0; enumerator(object, n, &ref); ++n) {
+            if (!ref.field->IsSupported())
+                continue;
+            const std::string value = printedValue(*ref.field);
+            if (value.empty())
+                continue;
+            std::string line = std::string("\t") + ref.field->GetKeyword();
+            if (ref.index >= 0)
+                line += "[" + FormatC("%d", ref.index) + "]";
+            line += "\t: " + value;
+            if (!page.PrintLine(line, kLineMode))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::string FormatYesNo(bool value)
+{
+    return LoadResString(value ? kYes : kNo);
+}
+
+bool PrintYesNoLine(PrintContext& page, const std::string& caption, bool value)
+{
+    return page.PrintLine("\t" + caption + "\t: " + FormatYesNo(value), kLineMode);
+}
+
+} // namespace td

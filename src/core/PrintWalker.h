@@ -1,0 +1,32 @@
+#pragma once
+// The print walker: how an object prints itself through the print engine's canvas
+// (PrintContext.h) — page breaks, keeping an object's output on one page, and the plain
+// list of an object's fields that objects without a print-out of their own use.
+
+#include <string>
+
+namespace td {
+
+class CPageData;
+class DBase;
+class PrintContext;
+struct PrintRange;
+
+// Prints an object with its PrintBody. Nothing is printed, and the result is true, when
+// the current terminal does not support the object or it lies outside the range. An
+// object that must stay together and moved onto the next page during the counting pass
+// is laid out again from the top of a new page. The result is whether printing goes on.
+bool PrintObject(DBase& object, PrintContext& page, CPageData& layout, const PrintRange& range);
+
+// A rule, the type's display name as a label, then one line per field the terminal
+// supports and that holds a value: tab, keyword ("[n]" for an element of an array), tab,
+// ": " and the value (the description for an IO field). False when the type has no
+// display name or the page refuses a line.
+bool PrintFieldList(DBase& object, PrintContext& page);
+
+// "YES" or "NO".
+std::string FormatYesNo(bool value);
+// A line of a tab, the caption, a tab, a colon, a blank and "YES" or "NO".
+bool PrintYesNoLine(PrintContext& page, const std::string& caption, bool value);
+
+} // namespace td
