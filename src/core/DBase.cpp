@@ -2,7 +2,10 @@
 
 #include "compiler/TObject.h"
 #include "core/BinaryArchive.h"
+#include "core/ColorSchemeWalker.h"
 #include "core/FuncContainerSeam.h"
+#include "core/IOFieldWalkers.h"
+#include "core/PrintWalker.h"
 #include "core/Progress.h"
 #include "core/ProjectSeam.h"
 #include "core/TextArchive.h"
@@ -217,11 +220,7 @@ bool DBase::OnTerminalChange(bool)
 
 bool DBase::ConvertIOToNewDriver()
 {
-    // The object's own IO fields are converted by the IO field type; here only the
-    // attached functions remain to be converted.
-    if (m_functions)
-        asBase(m_functions.get())->ConvertIOToNewDriver();
-    return true;
+    return ConvertIOFields(*this);
 }
 
 void DBase::ComputeSize()
@@ -247,24 +246,17 @@ bool DBase::AddDiagramReferences(BlockDiagram&)
 
 bool DBase::CollectIOReferences(CRefIOTable& table)
 {
-    if (m_functions) {
-        DBase* functions = asBase(m_functions.get());
-        functions->CollectIOReferences(table);
-        functions->SetParent(this);
-    }
-    return true;
+    return CollectIOFieldReferences(*this, table);
 }
 
 bool DBase::ApplyColorScheme()
 {
-    return false;
+    return ApplyColorSchemeFields(*this);
 }
 
 bool DBase::Print(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
-    if (!IsSupportedByTerminal() || !IsInPrintRange(page, range))
-        return true;
-    return PrintBody(page, layout, range);
+    return PrintObject(*this, page, layout, range);
 }
 
 bool DBase::PrintBody(PrintContext&, CPageData&, const PrintRange&)

@@ -1,6 +1,7 @@
 #include "core/DFColor.h"
 
-#include "core/TerminalSeam.h"
+#include "core/ProjectAccessors.h"
+#include "terminal/Terminal.h"
 
 namespace td {
 
@@ -11,7 +12,8 @@ std::unique_ptr<DDataField> DFColor::Clone() const
 
 uint32_t DFColor::GetMaxColor() const
 {
-    return GetTerminalMaxColorIndex();
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal ? static_cast<uint32_t>(terminal->GetMaxColorIndex()) : 0;
 }
 
 } // namespace td

@@ -1,11 +1,12 @@
 #include "core/DFFixedFont.h"
 
 #include "core/BinaryArchive.h"
-#include "core/TerminalSeam.h"
+#include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
+#include "terminal/Terminal.h"
 
 namespace td {
 
@@ -83,9 +84,17 @@ void DFFixedFont::Serialize(BinaryArchive& archive)
     SetSizeText(archive.ReadString());
 }
 
-int32_t DFFixedFont::CheckOnTerminal() const
+bool DFFixedFont::TerminalHasResizableFonts()
 {
-    return CheckFixedFontOnTerminal(*this);
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal && terminal->SupportsResizableFonts();
+}
+
+int32_t DFFixedFont::CheckOnTerminal(Terminal& terminal) const
+{
+    // The terminal's check takes a field it could change; it gets a copy.
+    DFFixedFont font(*this);
+    return terminal.CheckFixedFont(font);
 }
 
 std::unique_ptr<DFFixedFont> DFFixedFont::MakeCandidate() const
@@ -95,7 +104,8 @@ std::unique_ptr<DFFixedFont> DFFixedFont::MakeCandidate() const
 
 bool DFFixedFont::IsValid() const
 {
-    return HasCurrentTerminal() && CheckValidationCode(CheckOnTerminal());
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal && CheckValidationCode(CheckOnTerminal(*terminal));
 }
 
 bool DFFixedFont::IsValidText(std::string_view text) const
@@ -131,7 +141,7 @@ bool DFFixedFont::SetResizableSize(uint32_t width, uint32_t height)
 
 bool DFFixedFont::IsResizable() const
 {
-    return TerminalSupportsResizableFonts() && m_sizeText == ResizableSizeText();
+    return TerminalHasResizableFonts() && m_sizeText == ResizableSizeText();
 }
 
 } // namespace td

@@ -11,6 +11,8 @@
 
 namespace td {
 
+class Terminal;
+
 class DFFixedFont : public DDataField {
 public:
     const char* GetKeyword() const override { return "Font"; }
@@ -62,8 +64,10 @@ protected:
     static constexpr int kFixedSizeCount = 8;
     static constexpr size_t kMaxPartLength = 99;
 
+    // Whether the current terminal offers the size "Resizable"; false without a terminal.
+    static bool TerminalHasResizableFonts();
     // The terminal's validation code for this font.
-    virtual int32_t CheckOnTerminal() const;
+    virtual int32_t CheckOnTerminal(Terminal& terminal) const;
     // An empty field of the same class, to check a candidate size text with.
     virtual std::unique_ptr<DFFixedFont> MakeCandidate() const;
 

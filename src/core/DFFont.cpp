@@ -1,9 +1,9 @@
 #include "core/DFFont.h"
 
 #include "core/BinaryArchive.h"
-#include "core/TerminalSeam.h"
 #include "core/TextArchive.h"
 #include "platform/Numbers.h"
+#include "terminal/Terminal.h"
 
 namespace td {
 
@@ -42,7 +42,7 @@ void DFFont::Serialize(BinaryArchive& archive)
 bool DFFont::Export(TextArchive& archive, int32_t index) const
 {
     std::string value = FormatC("%s,%ux%u", m_name.c_str(), m_width, m_height);
-    if (TerminalSupportsResizableFonts())
+    if (TerminalHasResizableFonts())
         value += FormatC(",%u,%d,%u,%u", m_sizeText == ResizableSizeText() ? 1u : 0u, m_effect,
                          unsigned(m_italic), unsigned(m_underline));
     return archive.WriteString(GetKeyword(), value, index);
@@ -86,7 +86,7 @@ bool DFFont::Import(TextArchive& archive, int32_t index)
 
 int DFFont::GetSizeCount() const
 {
-    return TerminalSupportsResizableFonts() ? kFixedSizeCount + 1 : kFixedSizeCount;
+    return TerminalHasResizableFonts() ? kFixedSizeCount + 1 : kFixedSizeCount;
 }
 
 std::string DFFont::GetSizeName(int n) const
@@ -129,9 +129,11 @@ void DFFont::UnpackStyle(uint8_t style)
     m_effect = style & 0x3F;
 }
 
-int32_t DFFont::CheckOnTerminal() const
+int32_t DFFont::CheckOnTerminal(Terminal& terminal) const
 {
-    return CheckFontOnTerminal(*this);
+    // The terminal's check takes a field it could change; it gets a copy.
+    DFFont font(*this);
+    return terminal.CheckFont(font);
 }
 
 std::unique_ptr<DFFixedFont> DFFont::MakeCandidate() const

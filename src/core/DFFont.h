@@ -50,7 +50,7 @@ public:
     void UnpackStyle(uint8_t style);
 
 protected:
-    int32_t CheckOnTerminal() const override;
+    int32_t CheckOnTerminal(Terminal& terminal) const override;
     std::unique_ptr<DFFixedFont> MakeCandidate() const override;
 
 private:

@@ -12,6 +12,7 @@
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
+#include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
@@ -179,8 +180,13 @@ void takeOver(DProject& project, int32_t typeId, DBase& object, int32_t& nameLis
             controller = nameListsRead < 3 ? kControllers[nameListsRead] : 0;
         ++nameListsRead;
         const DProject::Part part = nameListOf(controller);
-        if (part != DProject::Part::Count && project.GetPart(part))
-            project.GetPart(part)->CopyFrom(object);
+        DBase* target = part != DProject::Part::Count ? project.GetPart(part) : nullptr;
+        if (!target)
+            return;
+        target->CopyFrom(object);
+        // The list and its entries belong to the controller whose section this was.
+        if (auto* names = dynamic_cast<DIONamingContainer*>(target))
+            names->SetController(controller);
         return;
     }
     for (size_t n = 0; n < static_cast<size_t>(DProject::Part::Count); ++n) {
@@ -309,7 +315,7 @@ bool WriteProjectFile(DProject& project, const std::filesystem::path& path)
             return false;
         project.productVersion.SetText(fileVersion);
     }
-    project.productName.SetText(programVersion("ProductName"));
+    project.productName.SetText(programVersionString("ProductName", std::string()));
 
     TextArchive archive;
     archive.Open(path, false);

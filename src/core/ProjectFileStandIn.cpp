@@ -19,7 +19,7 @@ void AdjustMultiLanguageTexts(DProject&) {}
 
 void AdaptProjectToTerminal(DProject& project)
 {
-    PreviousDriverAndTerminalScope previous(project.GetPlcDriver(1), project.GetTerminal());
+    PreviousDriverAndTerminalScope previous(GetPreviousPlcDriver(), project.GetTerminal());
     for (size_t n = 0; n < static_cast<size_t>(DProject::Part::Count); ++n) {
         if (DBase* part = project.GetPart(static_cast<DProject::Part>(n)))
             part->OnTerminalChange(true);

@@ -151,9 +151,12 @@ void DIONamingContainer::unindex(DBase* child)
     const auto* entry = dynamic_cast<const DIONaming*>(child);
     if (!entry)
         return;
+    // Only a key that named this entry needs another entry in its place.
+    const bool heldAddress = m_byAddress.Find(*entry) == entry;
+    const bool heldName = m_byName.Find(*entry) == entry;
     m_byAddress.Remove(entry);
     m_byName.Remove(entry);
-    if (m_removingAll)
+    if (m_removingAll || (!heldAddress && !heldName))
         return;
     // Another entry with the same key takes its place, so that removing one of two
     // entries with one address (or name) does not lose the other.
@@ -170,9 +173,9 @@ void DIONamingContainer::unindex(DBase* child)
         if (candidate->GetIOName() == entry->GetIOName())
             sameName = candidate;
     }
-    if (sameAddress && !m_byAddress.Find(*sameAddress))
+    if (heldAddress && sameAddress)
         m_byAddress.Add(sameAddress);
-    if (sameName && !m_byName.Find(*sameName))
+    if (heldName && sameName)
         m_byName.Add(sameName);
 }
 

@@ -253,10 +253,7 @@ int32_t Terminal::GetExtraMemorySize() { return 0; }
 
 // Object codes: no model lists its codes yet.
 
-const char* Terminal::GetObjectCode(DBase&) { return nullptr; }
-const char* Terminal::GetTypeObjectCode(int32_t) { return nullptr; }
-int32_t Terminal::GetTypeIdOfObjectCode(const char*) { return 0; }
-std::unique_ptr<DBase> Terminal::CreateObjectOfCode(const char*) { return nullptr; }
+// The object codes are defined in ObjectCodes.cpp.
 
 // Hardware: the root never creates, it gives what a model's getter stored.
 
@@ -429,8 +426,7 @@ TObject* Terminal::GetTOTextBlock() { return ProvideConverter(Slot::TextBlock); 
 
 // IO type codes: no model lists its codes yet.
 
-bool Terminal::DecodeIOType(DIOValue&, int32_t) { return false; }
-int32_t Terminal::EncodeIOType(DIOValue&) { return 0; }
+// The IO type codes are defined in ObjectCodes.cpp.
 
 // Fonts and code pages: still to come with the preview renderer.
 

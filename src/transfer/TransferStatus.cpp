@@ -1,12 +1,15 @@
 #include "transfer/TransferStatus.h"
 
-#include "transfer/TransferEditionSeam.h"
+#include "terminal/EditionTables.h"
 
 #include <iterator>
 
 namespace td {
 
 namespace {
+
+// The brand text naming the expansion-keyboard network ("T-Padnet" on TAVIRO terminals).
+constexpr int32_t kKeyboardNetworkName = 23;
 
 constexpr const char* kStatusTexts[] = {
     " ",
@@ -61,7 +64,7 @@ constexpr const char* kStatusTexts[] = {
 std::string GetTransferStatusText(int32_t status)
 {
     if (status == TransferStatus::ExpansionKeyboards)
-        return GetTransferKeyboardNetworkName();
+        return GetEditionString(kKeyboardNetworkName);
     if (status < 0 || status >= static_cast<int32_t>(std::size(kStatusTexts)))
         return "???";
     return kStatusTexts[status];

@@ -1,5 +1,5 @@
 #include "core/BinaryArchive.h"
-#include "core/ConverterStandIn.h"
+#include "compiler/TObject.h"
 #include "core/DBase.h"
 #include "core/DFuncContainer.h"
 #include "core/FuncContainerSeam.h"
@@ -7,6 +7,8 @@
 #include "core/VerifySeam.h"
 #include "platform/Exceptions.h"
 #include "support/GermanLocale.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -217,15 +219,17 @@ public:
     int32_t GetTypeId() const override { return 136; }
 };
 
-// Answers for one type id and records what the object protocol asked of it.
-class RecordingConverter : public StandInConverter {
+// A converter of the current terminal that records what the object protocol asked of it.
+class RecordingConverter : public TObject {
 public:
-    bool Put(TransferMessage&, DBase& object) override
+    using TObject::TObject;
+
+    int32_t Put(TransferMessage&, DBase& object) override
     {
         put.push_back(&object);
         return putResult;
     }
-    bool Get(TransferMessage&, DBase& object) override
+    int32_t Get(TransferMessage&, DBase& object) override
     {
         got.push_back(&object);
         return getResult;
@@ -237,6 +241,44 @@ public:
     bool putResult = true;
     bool getResult = true;
     int32_t size = 0;
+};
+
+// A terminal that supports trends (the compiled test objects), function containers and
+// events, each through a recording converter it creates and owns like any model.
+class RecordingTerminal : public Terminal {
+public:
+    std::string GetFamilyName() override { return "test"; }
+    int32_t GetModelId() override { return 0; }
+    TObject* GetTOGrTrend() override { return CreateConverter<RecordingConverter>(ConverterSlot::GrTrend); }
+    TObject* GetTOFuncContainer() override
+    {
+        return CreateConverter<RecordingConverter>(ConverterSlot::FuncContainer);
+    }
+    TObject* GetTOEvent() override { return CreateConverter<RecordingConverter>(ConverterSlot::Event); }
+
+    RecordingConverter& objects() { return recording(GetTOGrTrend()); }
+    RecordingConverter& functions() { return recording(GetTOFuncContainer()); }
+    RecordingConverter& events() { return recording(GetTOEvent()); }
+
+private:
+    static RecordingConverter& recording(TObject* converter) { return *static_cast<RecordingConverter*>(converter); }
+};
+
+// A compiled object: an item of a type the recording terminal supports.
+class TestTrend : public TestItem {
+public:
+    int32_t GetTypeId() const override { return 60; }
+};
+
+// Makes a recording terminal current for the life of a test.
+class CurrentRecordingTerminal {
+public:
+    CurrentRecordingTerminal() : m_project(std::make_unique<RecordingTerminal>()) {}
+    RecordingTerminal& operator*() { return static_cast<RecordingTerminal&>(*m_project.GetTerminal()); }
+    RecordingTerminal* operator->() { return &**this; }
+
+private:
+    test::ProjectWithTerminal m_project;
 };
 
 class RecordingVerifyList : public VerifyList {
@@ -288,9 +330,7 @@ protected:
     void SetUp() override
     {
         DBase::ResetImportCache();
-        ResetStandInConverters();
     }
-    void TearDown() override { ResetStandInConverters(); }
 };
 
 TEST_F(DBaseTest, NewObjectState)
@@ -666,29 +706,25 @@ TEST_F(DBaseTest, CompileWithoutConverterSucceedsAndClearsTheObjectId)
 
 TEST_F(DBaseTest, CompileOfEmptyFunctionContainerWritesObjectIdZeroAndPutsNoContainer)
 {
-    RecordingConverter objects;
-    RecordingConverter functions;
-    SetStandInConverter(9002, &objects);
-    SetStandInConverter(TypeId::FuncContainer, &functions);
-    TestItem item;
+    CurrentRecordingTerminal terminal;
+    TestTrend item;
     item.GetObjectId().SetValue(17);
     ASSERT_NE(item.GetOrCreateFunctions(), nullptr);
     TransferMessage message;
     EXPECT_TRUE(item.Compile(message));
     EXPECT_EQ(item.GetObjectId().GetValue(), 0u);
-    EXPECT_EQ(objects.put, (std::vector<const DBase*>{&item}));
-    EXPECT_TRUE(functions.put.empty());
+    EXPECT_EQ(terminal->objects().put, (std::vector<const DBase*>{&item}));
+    EXPECT_TRUE(terminal->functions().put.empty());
 }
 
 TEST_F(DBaseTest, CompileNumbersObjectsWithFunctionsAndPutsTheirContainer)
 {
-    RecordingConverter objects;
-    RecordingConverter functions;
-    SetStandInConverter(9002, &objects);
-    SetStandInConverter(TypeId::FuncContainer, &functions);
-    TestItem first;
-    TestItem second;
-    for (TestItem* item : {&first, &second}) {
+    CurrentRecordingTerminal terminal;
+    RecordingConverter& objects = terminal->objects();
+    RecordingConverter& functions = terminal->functions();
+    TestTrend first;
+    TestTrend second;
+    for (TestTrend* item : {&first, &second}) {
         auto* container = static_cast<DContainer*>(&FuncContainerAsBase(*item->GetOrCreateFunctions()));
         ASSERT_TRUE(container->AddTail(new TestFunction));
     }
@@ -712,27 +748,24 @@ TEST_F(DBaseTest, CompileNumbersObjectsWithFunctionsAndPutsTheirContainer)
 
 TEST_F(DBaseTest, CheckCompileFailsWhenTheConverterCannotReadTheObject)
 {
-    RecordingConverter objects;
-    SetStandInConverter(9002, &objects);
-    TestItem item;
+    CurrentRecordingTerminal terminal;
+    TestTrend item;
     TransferMessage message;
     EXPECT_TRUE(item.CheckCompile(message));
-    objects.getResult = false;
+    terminal->objects().getResult = false;
     EXPECT_FALSE(item.CheckCompile(message));
-    EXPECT_EQ(objects.got.size(), 2u);
+    EXPECT_EQ(terminal->objects().got.size(), 2u);
 }
 
 TEST_F(DBaseTest, SizeAndSupportComeFromTheConverter)
 {
-    RecordingConverter objects;
-    RecordingConverter events;
-    objects.size = 12;
-    events.size = 5;
-    TestItem item;
+    TestTrend item;
     EXPECT_FALSE(item.IsSupportedByTerminal());
-    SetStandInConverter(9002, &objects);
-    SetStandInConverter(136, &events);
+    CurrentRecordingTerminal terminal;
+    terminal->objects().size = 12;
+    terminal->events().size = 5;
     EXPECT_TRUE(item.IsSupportedByTerminal());
+    EXPECT_FALSE(TestItem().IsSupportedByTerminal());
     item.ComputeSize();
     EXPECT_EQ(item.GetSize(), 12);
 

@@ -32,9 +32,13 @@
 #include "core/DFTimeStamp.h"
 #include "core/DFValueForm.h"
 #include "core/SharedFields.h"
-#include "core/TerminalStandIn.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/models/Taviro30.h"
+#include "terminal/models/Taviro5.h"
+#include "terminal/models/Taviro67.h"
+#include "terminal/models/Taviro70.h"
 
 #include <gtest/gtest.h>
 
@@ -62,14 +66,15 @@ bool importLine(DDataField& field, const std::string& line, int32_t index = -1)
     return field.Import(archive, index);
 }
 
-class RefinementFieldsOnTerminal : public ::testing::Test {
-protected:
-    void TearDown() override { ResetStandInTerminal(); }
-    static void Use(StandInTerminal terminal)
-    {
-        terminal.present = true;
-        SetStandInTerminal(terminal);
-    }
+// Makes a new terminal of the model current through a project for the object's life.
+// The models used differ where the fields ask: TAVIRO5_100 has 2 colours, no security
+// levels and no resizable fonts; TAVIRO67_400 has 16 colours; TAVIRO70_200 has security
+// levels but no resizable fonts; TAVIRO70_400 has 256 colours, security levels and
+// resizable fonts.
+template <typename Model>
+class Current : public test::ProjectWithTerminal {
+public:
+    Current() : ProjectWithTerminal(std::make_unique<Model>()) {}
 };
 
 class Doc : public DFMultiLineText {
@@ -179,10 +184,18 @@ TEST(RefinementFields, NumbersCompareByValueForSorting)
     EXPECT_EQ(SharedNoField(7).Compare(SharedNoField(7)), 0);
 }
 
-TEST_F(RefinementFieldsOnTerminal, ColourFieldsAskTheTerminalForTheirHighestIndex)
+TEST(RefinementFieldsOnTerminal, ColourFieldsAskTheTerminalForTheirHighestIndex)
 {
     EXPECT_EQ(DFColor().GetMaxColor(), 0u);
-    Use({.maxColorIndex = 255});
+    {
+        Current<TAVIRO5_100> current;
+        EXPECT_EQ(DFFgColor().GetMaxColor(), 1u);
+    }
+    {
+        Current<TAVIRO67_400> current;
+        EXPECT_EQ(DFFgColor().GetMaxColor(), 15u);
+    }
+    Current<TAVIRO70_400> current;
     DFBgColor background(300);
     EXPECT_EQ(background.GetMaxColor(), 255u);
     // The range is the unsigned 16-bit one; the highest index is for the dialogs.
@@ -193,20 +206,24 @@ TEST_F(RefinementFieldsOnTerminal, ColourFieldsAskTheTerminalForTheirHighestInde
     EXPECT_EQ(static_cast<DFColor&>(*clone).GetValue(), 300u);
 }
 
-TEST_F(RefinementFieldsOnTerminal, SecurityLevelsFollowTheTerminalDescriptor)
+TEST(RefinementFieldsOnTerminal, SecurityLevelsFollowTheTerminalDescriptor)
 {
     DFSecurityLevel level(3);
     EXPECT_FALSE(level.IsSupported());
     EXPECT_FALSE(level.IsInRange(3));
-    Use({.securityLevels = true});
-    EXPECT_TRUE(level.IsSupported());
-    EXPECT_TRUE(level.IsValid());
-    EXPECT_TRUE(level.IsInRange(8));
-    EXPECT_FALSE(level.IsInRange(9));
-    EXPECT_EQ(GetLastValidationCode(), 1035);
-    EXPECT_FALSE(level.IsValidText("12"));
-    Use({.securityLevels = false});
+    {
+        Current<TAVIRO70_200> current;
+        EXPECT_TRUE(level.IsSupported());
+        EXPECT_TRUE(level.IsValid());
+        EXPECT_TRUE(level.IsInRange(0));
+        EXPECT_TRUE(level.IsInRange(8));
+        EXPECT_FALSE(level.IsInRange(9));
+        EXPECT_EQ(GetLastValidationCode(), 1035);
+        EXPECT_FALSE(level.IsValidText("12"));
+    }
+    Current<TAVIRO5_100> withoutLevels;
     EXPECT_FALSE(level.IsSupported());
+    EXPECT_FALSE(level.IsInRange(3));
 }
 
 TEST(RefinementFields, EnumeratedFieldsUseTheirKeywordsInFiles)
@@ -252,7 +269,7 @@ TEST(RefinementFields, EnumeratedFieldsUseTheirKeywordsInFiles)
     }
 }
 
-TEST_F(RefinementFieldsOnTerminal, FixedFontTextAndKeyLine)
+TEST(RefinementFieldsOnTerminal, FixedFontTextAndKeyLine)
 {
     DFFixedFont font;
     EXPECT_EQ(exportLine(font), "Font=Standard,8x8\n");
@@ -291,13 +308,26 @@ TEST_F(RefinementFieldsOnTerminal, FixedFontTextAndKeyLine)
     EXPECT_EQ(loaded.GetHeight(), 16u);
 
     EXPECT_FALSE(font.IsValid());  // no terminal
-    Use({.fixedFontCode = 0});
-    EXPECT_TRUE(font.IsValid());
-    Use({.fixedFontCode = 1037});
-    EXPECT_FALSE(font.IsValidText("12x16"));
+    {
+        // Fixed fonts of 8x16 but not of 12x16.
+        Current<TAVIRO70_400> current;
+        EXPECT_TRUE(font.IsValid());
+        EXPECT_FALSE(font.IsValidText("12x16"));
+        EXPECT_EQ(GetLastValidationCode(), 1037);
+    }
+    Current<TAVIRO30_410> withTwelveBySixteen;
+    EXPECT_TRUE(font.IsValidText("12x16"));
 }
 
-TEST_F(RefinementFieldsOnTerminal, FontKeyLineInBothDirections)
+TEST(RefinementFieldsOnTerminal, FontsAndFixedFontsPassTheirOwnChecks)
+{
+    // TAVIRO5_100 takes 12x16 for fonts with style but not for fixed fonts.
+    Current<TAVIRO5_100> current;
+    EXPECT_TRUE(DFFont().IsValidText("12x16"));
+    EXPECT_FALSE(DFFixedFont().IsValidText("12x16"));
+}
+
+TEST(RefinementFieldsOnTerminal, FontKeyLineInBothDirections)
 {
     DFFont font;
     ASSERT_TRUE(importLine(font, "Font=Standard,16x16"));
@@ -316,13 +346,23 @@ TEST_F(RefinementFieldsOnTerminal, FontKeyLineInBothDirections)
     EXPECT_TRUE(font.GetItalic());
     EXPECT_FALSE(font.GetUnderline());
     EXPECT_FALSE(font.IsResizable());  // only on terminals with resizable fonts
-    Use({.resizableFonts = true});
-    EXPECT_TRUE(font.IsResizable());
-    EXPECT_TRUE(font.SetResizableSize(24, 40));
-    EXPECT_EQ(font.GetWidth(), 24u);
-    EXPECT_EQ(font.GetHeightClass(), 2u);
-    EXPECT_EQ(exportLine(font), "Font=Standard,24x40,1,4,1,0\n");
-    ResetStandInTerminal();
+    {
+        Current<TAVIRO70_200> withoutResizableFonts;
+        EXPECT_FALSE(font.IsResizable());
+        EXPECT_TRUE(font.SetResizableSize(24, 40));
+        EXPECT_EQ(font.GetWidth(), 8u);
+        EXPECT_EQ(font.GetSizeCount(), 8);
+    }
+    {
+        Current<TAVIRO70_400> withResizableFonts;
+        EXPECT_TRUE(font.IsResizable());
+        EXPECT_EQ(font.GetSizeCount(), 9);
+        EXPECT_EQ(font.GetSizeName(8), "Resizable");
+        EXPECT_TRUE(font.SetResizableSize(24, 40));
+        EXPECT_EQ(font.GetWidth(), 24u);
+        EXPECT_EQ(font.GetHeightClass(), 2u);
+        EXPECT_EQ(exportLine(font), "Font=Standard,24x40,1,4,1,0\n");
+    }
     EXPECT_EQ(exportLine(font), "Font=Standard,24x40\n");
 
     // Any trailing number out of range, or one missing, drops all four.

@@ -83,22 +83,23 @@ protected:
         return text;
     }
 
-    // Every frame the terminal got before a marker frame: `used` gives up the port and
-    // another message sends the marker. The line keeps the order, so once the marker is
-    // in, nothing sent earlier can still be on its way: "nothing more was sent" needs no
-    // guess at how long to wait.
-    std::vector<TerminalSimulator::Frame> framesBeforeMarker(TransferMessage& used)
+    // Every frame the terminal got before a marker frame that `message` sends last, once
+    // its own checks are done. The line keeps the order, so once the marker is in,
+    // nothing sent earlier can still be on its way: "nothing more was sent" needs no
+    // guess at how long to wait. The marker is a version query, answered apart from the
+    // scripted replies that frames still in transit get; it goes out through the same
+    // port, since opening another would discard the bytes in transit.
+    std::vector<TerminalSimulator::Frame> framesBeforeMarker(TransferMessage& message)
     {
-        used.CloseChannel();
-        terminal.SetBlockMode(TerminalSimulator::BlockMode::Frames);
-        terminal.SetDefaultReply(Reply::Acknowledge);
-        ZEV90_TransferMessage marker;
-        EXPECT_TRUE(open(marker));
-        marker.Reset(MessageType::Block);
-        marker.AddString("marker");
-        EXPECT_TRUE(marker.Send(0, false));
+        terminal.AnswerQuery("VQ", "VS", "marker\n");
+        message.SetPump(nullptr);
+        message.SetFileMode(false);
+        message.ResetCounters();
+        message.SetReplyTimeout(kAnswerTimeoutMs);
+        message.Reset(MessageType::VersionQuery);
+        EXPECT_EQ(message.SendAndWait(), TransferMessage::kAcknowledged);
         auto frames = terminal.Frames();
-        if (frames.empty() || frames.back().data != "marker\n") {
+        if (frames.empty() || frames.back().type != "VQ") {
             ADD_FAILURE() << "the marker frame did not come last";
             return frames;
         }

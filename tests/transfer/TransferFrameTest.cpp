@@ -2,7 +2,9 @@
 // the transmit side without a line.
 
 #include "support/GermanLocale.h"
+#include "support/ProjectWithTerminal.h"
 #include "TerminalSimulator.h"
+#include "terminal/models/Taviro30.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferPump.h"
 #include "transfer/TransferStatus.h"
@@ -324,7 +326,12 @@ TEST(TransferStatusText, StatusesHaveTheirTexts)
     EXPECT_EQ(GetTransferStatusText(37), "Transmission aborted");
     EXPECT_EQ(GetTransferStatusText(40), "Failed to open port");
     EXPECT_EQ(GetTransferStatusText(44), "Waiting for terminal to connect");
-    EXPECT_FALSE(GetTransferStatusText(31).empty());
+    // The expansion-keyboard step is named in the brand of the current terminal.
+    EXPECT_EQ(GetTransferStatusText(31), "");
+    {
+        test::ProjectWithTerminal current(std::make_unique<TAVIRO30_420>());
+        EXPECT_EQ(GetTransferStatusText(31), "T-Padnet");
+    }
     EXPECT_EQ(GetTransferStatusText(45), "???");
     EXPECT_EQ(GetTransferStatusText(-1), "???");
 }

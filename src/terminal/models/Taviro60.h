@@ -37,6 +37,9 @@ class TAVIRO60_400 : public TAVIRO60_300 {
 public:
     using Base = TAVIRO60_300;
 
+    // Object codes (TaviroCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 112; }
     int32_t CheckFont(DFFont& fontField) override;
     const char* GetVersionText() override;

@@ -38,6 +38,9 @@ class TAVIRO70_400 : public TAVIRO70_300 {
 public:
     using Base = TAVIRO70_300;
 
+    // Object codes (TaviroCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 113; }
     int32_t CheckFont(DFFont& fontField) override;
     int32_t GetMaxColorIndex() override { return 255; }

@@ -37,6 +37,9 @@ class TAVIRO71_400 : public TAVIRO71_300 {
 public:
     using Base = TAVIRO71_300;
 
+    // Object codes (TaviroCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 114; }
     int32_t CheckFont(DFFont& fontField) override;
     int32_t GetMaxColorIndex() override { return 255; }

@@ -38,6 +38,9 @@ class TAVIRO90_400 : public TAVIRO90_300 {
 public:
     using Base = TAVIRO90_300;
 
+    // Object codes (TaviroCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 115; }
     int32_t CheckFont(DFFont& fontField) override;
     int32_t GetMaxColorIndex() override { return 255; }

@@ -36,6 +36,9 @@ class TAVIRO91_400 : public TAVIRO91_300 {
 public:
     using Base = TAVIRO91_300;
 
+    // Object codes (TaviroCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 116; }
     int32_t CheckFont(DFFont& fontField) override;
     int32_t GetMaxColorIndex() override { return 255; }

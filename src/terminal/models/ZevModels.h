@@ -14,6 +14,11 @@ class ZEV50_230 : public Terminal {
 public:
     using Base = Terminal;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+    bool DecodeIOType(DIOValue& value, int32_t code) override;
+    int32_t EncodeIOType(DIOValue& value) override;
+
     int32_t GetModelId() override { return 5; }
     bool IsSystemBlockNo(int32_t blockNo) override;
     bool IsBlockNoEditable(int32_t blockNo) override;
@@ -35,6 +40,10 @@ class ZEV50_300 : public ZEV50_230 {
 public:
     using Base = ZEV50_230;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    bool DecodeIOType(DIOValue& value, int32_t code) override;
+    int32_t EncodeIOType(DIOValue& value) override;
+
     int32_t GetModelId() override { return 6; }
     TFKey* GetKeyboardKeys() override;
     TIndexFunction* GetIndexFunction() override;
@@ -48,6 +57,11 @@ public:
 class ZEV90_100 : public ZEV50_300 {
 public:
     using Base = ZEV50_300;
+
+    // Object codes and IO type codes (ZevCodes.cpp).
+    const char* GetObjectCode(DBase& object) override;
+    std::unique_ptr<DBase> CreateObjectOfCode(const char* code) override;
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
 
     int32_t GetModelId() override { return 7; }
     bool SendDesignerInfo(TransferMessage& message, const char* productText,
@@ -70,6 +84,9 @@ class ZEV90_110 : public ZEV90_100 {
 public:
     using Base = ZEV90_100;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 8; }
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
@@ -77,6 +94,13 @@ public:
 class ZEVQ700_100 : public ZEV90_110 {
 public:
     using Base = ZEV90_110;
+
+    // Object codes and IO type codes (ZevCodes.cpp).
+    const char* GetObjectCode(DBase& object) override;
+    std::unique_ptr<DBase> CreateObjectOfCode(const char* code) override;
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+    bool DecodeIOType(DIOValue& value, int32_t code) override;
+    int32_t EncodeIOType(DIOValue& value) override;
 
     int32_t GetModelId() override { return 27; }
     bool IsSystemBlockNo(int32_t blockNo) override;
@@ -122,6 +146,9 @@ class ZEVQ700_110 : public ZEVQ700_100 {
 public:
     using Base = ZEVQ700_100;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 28; }
     int32_t GetDefaultBgColor() override { return 7; }
     int32_t GetDefaultGridColor() override { return 8; }
@@ -152,6 +179,9 @@ public:
 class ZEVQ300_100 : public ZEVQ700_120 {
 public:
     using Base = ZEVQ700_120;
+
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
 
     int32_t GetModelId() override { return 16; }
     bool PrefersTextBlocks() override { return true; }
@@ -334,6 +364,9 @@ class ZEVQ300_400 : public TAVIRO30_100 {
 public:
     using Base = TAVIRO30_100;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 18; }
     int32_t GetExtraMemorySize() override { return 27648; }
     int32_t GetProjectMemorySize() override;
@@ -352,6 +385,9 @@ class ZEVQ600_400 : public ZEVQ300_400 {
 public:
     using Base = ZEVQ300_400;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 21; }
     bool PrefersTextBlocks() override { return false; }
     int32_t GetDefaultBgColor() override { return 1; }
@@ -369,6 +405,9 @@ public:
 class ZEVQ700_120z : public ZEVQ700_120 {
 public:
     using Base = ZEVQ700_120;
+
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
 
     int32_t GetModelId() override { return 30; }
     const char* GetVersionText() override;
@@ -389,6 +428,9 @@ class ZEVQ700_200 : public ZEVQ700_120z {
 public:
     using Base = ZEVQ700_120z;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 31; }
     int32_t GetExtraMemorySize() override { return 30720; }
     int32_t GetProjectMemorySize() override;
@@ -404,6 +446,9 @@ public:
 class ZEVQ700_400 : public ZEVQ700_200 {
 public:
     using Base = ZEVQ700_200;
+
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
 
     int32_t GetModelId() override { return 32; }
     bool IsSystemBlockNo(int32_t blockNo) override;
@@ -424,6 +469,9 @@ class ZEVQ710_200 : public ZEVQ700_200 {
 public:
     using Base = ZEVQ700_200;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 35; }
     TLed* GetLeds() override;
     TFKey* GetFunctionKeys() override;
@@ -440,6 +488,9 @@ public:
 class ZEVQ710_400 : public ZEVQ710_200 {
 public:
     using Base = ZEVQ710_200;
+
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
 
     int32_t GetModelId() override { return 36; }
     bool IsSystemBlockNo(int32_t blockNo) override;
@@ -459,6 +510,9 @@ public:
 class ZEVQ900_100 : public ZEVQ700_200 {
 public:
     using Base = ZEVQ700_200;
+
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
 
     int32_t GetModelId() override { return 37; }
     bool IsSystemBlockNo(int32_t blockNo) override;
@@ -480,6 +534,9 @@ class ZEVQ900_400 : public ZEVQ900_100 {
 public:
     using Base = ZEVQ900_100;
 
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
+
     int32_t GetModelId() override { return 38; }
     const char* GetVersionText() override;
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
@@ -497,6 +554,9 @@ public:
 class ZEVQ910_400 : public ZEVQ900_400 {
 public:
     using Base = ZEVQ900_400;
+
+    // Object codes and IO type codes (ZevCodes.cpp).
+    int32_t GetTypeIdOfObjectCode(const char* code) override;
 
     int32_t GetModelId() override { return 40; }
     TLed* GetLeds() override;

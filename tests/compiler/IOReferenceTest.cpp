@@ -1,0 +1,442 @@
+// IO references in the terminal's records, written and read by the converter root against
+// real driver plug-ins (one with a prefix for the inverted bit, one without, and the
+// internal driver as controller 8), exchanged with a terminal simulator over a real
+// pseudo-terminal pair.
+
+#include "compiler/TObject.h"
+#include "core/DIOValue.h"
+#include "project/ProjectFixture.h"
+#include "terminal/models/Taviro30.h"
+#include "transfer/TerminalSimulator.h"
+#include "transfer/TransferMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+namespace {
+
+// The companion flag of an IO reference.
+class ResetFlag : public DBoolean {
+public:
+    using DBoolean::DBoolean;
+    const char* GetKeyword() const override { return "IOReset"; }
+};
+
+// TAVIRO30_420.
+constexpr int32_t kModelWithInternalVariables = 129;
+
+const CDriverSelection kPrefixDriver{"drv_invbit_prefix", "DEMO", "DEMO"};
+const CDriverSelection kPlainDriver{"drv_invbit_plain", "DEMO", "DEMO"};
+
+// The model of the tests with the terminal's own address notation in place of the
+// driver's address texts.
+class TerminalNotationModel : public TAVIRO30_420 {
+public:
+    bool UsesDriverAddressText() override { return false; }
+};
+
+// The internal driver carries its configuration pages and with them the user interface
+// toolkit, whose start-up allocations become unreachable when the driver is unloaded. One
+// reference kept for the rest of the run keeps them reachable.
+void KeepToolkitLoaded()
+{
+    static void* handle = ::dlopen((std::filesystem::path(TD_DRIVER_DIR) / "Intern.so").c_str(), RTLD_NOW);
+    ASSERT_NE(handle, nullptr);
+}
+
+class IOReference : public test::ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        KeepToolkitLoaded();
+        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        Install("drv_invbit_prefix");
+        Install("drv_invbit_plain");
+        Install("Intern", true);
+    }
+    void TearDown() override
+    {
+        m_scope.reset();
+        m_project.reset();
+        ProjectTest::TearDown();
+    }
+
+    // A project of a model that takes the drivers' address texts, with its two controllers
+    // and its internal variables.
+    void OpenProject(const CDriverSelection& driver1, const CDriverSelection& driver2)
+    {
+        m_converter.reset();
+        m_scope.reset();
+        m_project.reset();
+        m_project = std::make_unique<DProject>(kModelWithInternalVariables, &driver1);
+        m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
+        m_project->BindDriver(&driver2, 2);
+        ASSERT_NE(GetPlcDriver(1), nullptr);
+        ASSERT_NE(GetPlcDriver(2), nullptr);
+        ASSERT_NE(GetPlcDriver(1), GetPlcDriver(2));
+        ASSERT_NE(GetPlcDriver(8), nullptr);
+        ASSERT_TRUE(GetCurrentTerminal()->UsesDriverAddressText());
+        m_converter = std::make_unique<TObject>(GetCurrentTerminal());
+    }
+    // The same project on a model with the terminal's own notation.
+    void UseTerminalNotation()
+    {
+        m_converter.reset();
+        m_project->SetTerminal(std::make_unique<TerminalNotationModel>());
+        ASSERT_FALSE(GetCurrentTerminal()->UsesDriverAddressText());
+        m_converter = std::make_unique<TObject>(GetCurrentTerminal());
+    }
+
+    static DIOValue IO(const std::string& text)
+    {
+        DIOValue io;
+        io.SetText(text);
+        return io;
+    }
+    static std::string Written(const TransferMessage& message)
+    {
+        const TransferFrame& frame = message.GetTransmitFrame();
+        return std::string(reinterpret_cast<const char*>(frame.data), static_cast<size_t>(frame.dataLength));
+    }
+    // The bytes PutIO writes into a fresh message.
+    std::string PutIO(DIOValue& io, bool flagSet)
+    {
+        ZEV90_TransferMessage message;
+        message.Reset(MessageType::Block);
+        ResetFlag flag(flagSet);
+        EXPECT_EQ(m_converter->PutIO(message, io, flag), 1);
+        return Written(message);
+    }
+    // Opens the message's channel and lets the terminal send it a block with data.
+    void Receive(TransferMessage& message, const std::string& data)
+    {
+        message.SetReplyTimeout(2000);
+        message.SetMaxRetries(1);
+        ASSERT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
+        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
+        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        // The terminal has taken the acknowledgement before the next message opens the line.
+        ASSERT_TRUE(m_terminal.WaitForUploadDone(std::chrono::seconds(2)));
+    }
+
+    test::TerminalSimulator m_terminal;
+    std::unique_ptr<DProject> m_project;
+    std::unique_ptr<CurrentProjectScope> m_scope;
+    std::unique_ptr<TObject> m_converter;
+};
+
+struct PutCase {
+    const char* address;
+    bool flag;
+    const char* bytes;
+    const char* addressAfter; // the project's address after the put
+};
+
+TEST_F(IOReference, DriverAddressTextCarriesTheControllerAndTheInvertedBitPrefix)
+{
+    OpenProject(kPrefixDriver, kPrefixDriver);
+    const std::vector<PutCase> cases = {
+        {"M12", false, "M12\n0\n", "M12"},
+        // The flag becomes the inverted-bit type of the project's own address.
+        {"M12", true, "R/M12\n0\n", "R/M12"},
+        {"D100", false, "D100\n0\n", "D100"},
+        {"M5@2", false, "M5@2\n0\n", "M5"},
+        {"M5@2", true, "R/M5@2\n0\n", "R/M5"},
+        {"M0@8", false, "M0@8\n0\n", "M0"},
+        {"", false, "\n0\n", ""},
+    };
+    for (const PutCase& c : cases) {
+        SCOPED_TRACE(c.address + std::string(c.flag ? " set" : " clear"));
+        DIOValue io = IO(c.address);
+        EXPECT_EQ(PutIO(io, c.flag), c.bytes);
+        EXPECT_EQ(io.GetAddress(), c.addressAfter);
+    }
+}
+
+TEST_F(IOReference, DriverWithoutInvertedBitPrefixMarksTheFlagWithR)
+{
+    OpenProject(kPlainDriver, kPlainDriver);
+    const std::vector<PutCase> cases = {
+        {"M12", false, "M12\n0\n", "M12"},
+        {"M12", true, "M12R\n0\n", "M12"},
+        {"M5@2", true, "M5@2R\n0\n", "M5"},
+    };
+    for (const PutCase& c : cases) {
+        SCOPED_TRACE(c.address + std::string(c.flag ? " set" : " clear"));
+        DIOValue io = IO(c.address);
+        EXPECT_EQ(PutIO(io, c.flag), c.bytes);
+        EXPECT_EQ(io.GetAddress(), c.addressAfter);
+    }
+}
+
+TEST_F(IOReference, TerminalNotationWritesTheTerminalTextAndTheFlagAsFour)
+{
+    OpenProject(kPrefixDriver, kPlainDriver);
+    UseTerminalNotation();
+    const std::vector<PutCase> cases = {
+        {"M12", false, "M12\n0\n", "M12"},
+        {"M12", true, "M12\n4\n", "M12"},
+        // The terminal's text is the address the driver splits off, without its type.
+        {"R/M12", true, "M12\n4\n", "R/M12"},
+        {"M5@2", false, "M5\n0\n", "M5"},
+    };
+    for (const PutCase& c : cases) {
+        SCOPED_TRACE(c.address + std::string(c.flag ? " set" : " clear"));
+        DIOValue io = IO(c.address);
+        EXPECT_EQ(PutIO(io, c.flag), c.bytes);
+        EXPECT_EQ(io.GetAddress(), c.addressAfter);
+    }
+}
+
+TEST_F(IOReference, GetIORestoresWhatPutIOWrote)
+{
+    struct Case {
+        const char* address;
+        bool flag;
+        const char* addressBack;
+        int32_t controllerBack;
+    };
+    const std::vector<Case> withPrefix = {
+        {"M12", true, "R/M12", 1},
+        {"M12", false, "M12", 1},
+        {"D7", false, "D7", 1},
+        {"M5@2", true, "R/M5", 2},
+        {"M5@2", false, "M5", 2},
+        {"M0@8", false, "M0", 8},
+    };
+    const std::vector<Case> withoutPrefix = {
+        {"M12", true, "M12", 1},
+        {"M12", false, "M12", 1},
+        {"M5@2", true, "M5", 2},
+    };
+    for (const bool prefix : {true, false}) {
+        const CDriverSelection& driver = prefix ? kPrefixDriver : kPlainDriver;
+        OpenProject(driver, driver);
+        for (const Case& c : prefix ? withPrefix : withoutPrefix) {
+            SCOPED_TRACE(c.address + std::string(c.flag ? " set" : " clear") + (prefix ? " prefix" : " plain"));
+            DIOValue sent = IO(c.address);
+            const std::string bytes = PutIO(sent, c.flag);
+            ZEV90_TransferMessage message;
+            Receive(message, bytes);
+            DIOValue io;
+            ResetFlag flag(!c.flag);
+            EXPECT_EQ(m_converter->GetIO(message, io, flag), 1);
+            EXPECT_EQ(io.GetAddress(), c.addressBack);
+            EXPECT_EQ(io.GetDriverIndex(true), c.controllerBack);
+            EXPECT_EQ(flag.GetValue(), c.flag);
+        }
+    }
+}
+
+TEST_F(IOReference, GetIOWithoutPrefixStripsTheMarkOnlyFromLongerTexts)
+{
+    OpenProject(kPlainDriver, kPlainDriver);
+    struct Case {
+        const char* data;
+        bool flagBefore;
+        const char* address;
+        bool flag;
+    };
+    const std::vector<Case> cases = {
+        {"M12R\n0\n", false, "M12", true},
+        {"M12\n0\n", true, "M12", false},
+        // A text of one character is taken whole and leaves the flag.
+        {"R\n0\n", false, "R", false},
+        {"R\n0\n", true, "R", true},
+        // An empty address changes neither, the number after it carries nothing.
+        {"\n4\n", true, "D1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        ZEV90_TransferMessage message;
+        Receive(message, c.data);
+        DIOValue io = IO("D1");
+        ResetFlag flag(c.flagBefore);
+        EXPECT_EQ(m_converter->GetIO(message, io, flag), 1);
+        EXPECT_EQ(io.GetAddress(), c.address);
+        EXPECT_EQ(flag.GetValue(), c.flag);
+    }
+}
+
+TEST_F(IOReference, GetIOInTerminalNotationTakesAnyNumberAsTheFlag)
+{
+    OpenProject(kPrefixDriver, kPlainDriver);
+    UseTerminalNotation();
+    struct Case {
+        const char* data;
+        const char* address;
+        bool flag;
+    };
+    const std::vector<Case> cases = {
+        {"M12\n4\n", "M12", true},
+        {"M12\n7\n", "M12", true},
+        {"M12\n0\n", "M12", false},
+        // An empty address leaves the IO and still reads the flag.
+        {"\n4\n", "D1", true},
+        // An empty number leaves the flag.
+        {"M3\n\n", "M3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        ZEV90_TransferMessage message;
+        Receive(message, c.data);
+        DIOValue io = IO("D1");
+        ResetFlag flag(false);
+        EXPECT_EQ(m_converter->GetIO(message, io, flag), 1);
+        EXPECT_EQ(io.GetAddress(), c.address);
+        EXPECT_EQ(flag.GetValue(), c.flag);
+    }
+}
+
+TEST_F(IOReference, GetIOOfACutRecordChangesNothingAndFails)
+{
+    // Without this a record cut before its address emptied the IO and reported success.
+    OpenProject(kPrefixDriver, kPlainDriver);
+    for (const bool terminalNotation : {false, true}) {
+        if (terminalNotation)
+            UseTerminalNotation();
+        for (const char* data : {"\x01", "M12\n\x01"}) {
+            SCOPED_TRACE(std::string(data) + (terminalNotation ? " terminal" : " driver"));
+            ZEV90_TransferMessage message;
+            Receive(message, data);
+            DIOValue io = IO("D1");
+            ResetFlag flag(true);
+            EXPECT_EQ(m_converter->GetIO(message, io, flag), 0);
+            EXPECT_EQ(io.GetAddress(), "D1");
+            EXPECT_TRUE(flag.GetValue());
+        }
+    }
+    // The text form likewise.
+    ZEV90_TransferMessage message;
+    Receive(message, "\x01");
+    DIOValue io = IO("D1");
+    ResetFlag flag(true);
+    EXPECT_EQ(m_converter->GetIOText(message, io, flag), 0);
+    EXPECT_EQ(io.GetAddress(), "D1");
+    EXPECT_TRUE(flag.GetValue());
+}
+
+TEST_F(IOReference, PutIOThatDoesNotFitWritesNothingOfTheAddress)
+{
+    OpenProject(kPrefixDriver, kPlainDriver);
+    ZEV90_TransferMessage message;
+    message.Reset(MessageType::Block);
+    // Room for "M1234" without its separator.
+    ASSERT_TRUE(message.AddString(std::string(static_cast<size_t>(message.GetRemainingSpace() - 6), 'x')));
+    const int32_t before = message.GetDataLength();
+    DIOValue io = IO("M1234");
+    ResetFlag flag(false);
+    EXPECT_EQ(m_converter->PutIO(message, io, flag), 0);
+    EXPECT_EQ(message.GetDataLength(), before);
+    EXPECT_EQ(m_converter->PutIOText(message, io, flag), 0);
+    EXPECT_EQ(message.GetDataLength(), before);
+
+    // The address fits, the number after it does not.
+    ZEV90_TransferMessage tight;
+    tight.Reset(MessageType::Block);
+    ASSERT_TRUE(tight.AddString(std::string(static_cast<size_t>(tight.GetRemainingSpace() - 7), 'x')));
+    EXPECT_EQ(m_converter->PutIO(tight, io, flag), 0);
+}
+
+TEST_F(IOReference, IOTextFormWritesNoNumberAndReadsThroughTheProjectNotation)
+{
+    struct Case {
+        bool prefix;
+        const char* address;
+        bool flag;
+        const char* bytes;
+        const char* addressBack;
+        int32_t controllerBack;
+    };
+    const std::vector<Case> cases = {
+        {true, "M12", true, "R/M12\n", "R/M12", 1},
+        {true, "M12", false, "M12\n", "M12", 1},
+        {true, "M5@2", true, "R/M5@2\n", "R/M5", 2},
+        {false, "M12", true, "M12R\n", "M12", 1},
+        {false, "M5@2", true, "M5@2R\n", "M5", 2},
+        {false, "M5@2", false, "M5@2\n", "M5", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address + std::string(c.flag ? " set" : " clear") + (c.prefix ? " prefix" : " plain"));
+        const CDriverSelection& driver = c.prefix ? kPrefixDriver : kPlainDriver;
+        OpenProject(driver, driver);
+        DIOValue sent = IO(c.address);
+        ZEV90_TransferMessage out;
+        out.Reset(MessageType::Block);
+        ResetFlag sentFlag(c.flag);
+        EXPECT_EQ(m_converter->PutIOText(out, sent, sentFlag), 1);
+        EXPECT_EQ(Written(out), c.bytes);
+
+        ZEV90_TransferMessage message;
+        Receive(message, Written(out));
+        DIOValue io;
+        ResetFlag flag(!c.flag);
+        EXPECT_EQ(m_converter->GetIOText(message, io, flag), 1);
+        EXPECT_EQ(io.GetAddress(), c.addressBack);
+        EXPECT_EQ(io.GetDriverIndex(true), c.controllerBack);
+        EXPECT_EQ(flag.GetValue(), c.flag);
+    }
+}
+
+TEST_F(IOReference, IOTextFormReadsTheMarkFromATextOfOneCharacter)
+{
+    OpenProject(kPlainDriver, kPlainDriver);
+    ZEV90_TransferMessage message;
+    Receive(message, "R\n\n");
+    DIOValue io = IO("D1");
+    ResetFlag flag(false);
+    EXPECT_EQ(m_converter->GetIOText(message, io, flag), 1);
+    EXPECT_TRUE(flag.GetValue());
+    EXPECT_EQ(io.GetAddress(), "");
+    // An empty field changes nothing.
+    io.SetText("D2");
+    EXPECT_EQ(m_converter->GetIOText(message, io, flag), 1);
+    EXPECT_EQ(io.GetAddress(), "D2");
+    EXPECT_TRUE(flag.GetValue());
+}
+
+TEST_F(IOReference, CheckIOAsksTheDriverOfTheController)
+{
+    TObject converter(nullptr);
+    // No project, no driver: only the empty IO is valid.
+    EXPECT_EQ(converter.CheckIO(*std::make_unique<DIOValue>()), 0);
+    DIOValue orphan;
+    orphan.SetRawText("M12");
+    EXPECT_EQ(converter.CheckIO(orphan), 1009);
+
+    OpenProject(kPrefixDriver, kPlainDriver);
+    struct Case {
+        const char* address;
+        int32_t code;
+    };
+    const std::vector<Case> cases = {
+        {"", 0}, {"M12", 0}, {"D100", 0}, {"X1", 1009}, {"R/M12", 0}, {"M12@2", 0},
+        // The second controller's driver knows no inverted bit.
+        {"R/M12@2", 1009},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        DIOValue io;
+        io.SetText(c.address);
+        EXPECT_EQ(m_converter->CheckIO(io), c.code);
+    }
+    DIOValue word = IO("D10");
+    DIOValue bit = IO("M10");
+    EXPECT_TRUE(m_converter->IsAnalogIO(word));
+    EXPECT_FALSE(m_converter->IsDigitalIO(word));
+    EXPECT_TRUE(m_converter->IsDigitalIO(bit));
+    EXPECT_TRUE(m_converter->IsIOSet(bit));
+    EXPECT_FALSE(m_converter->IsIOSet(DIOValue()));
+}
+
+} // namespace
+} // namespace td
