@@ -8,6 +8,7 @@
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
+#include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
 #include "platform/Exceptions.h"
 #include "platform/SettingsStore.h"
@@ -175,11 +176,20 @@ void DProject::clearValidWithoutTerminalOrDriver()
 bool DProject::CreateParts(int32_t)
 {
     // The block mode belongs to the block container, which is generic until it lands.
+    // The name lists are built in the driver host; their factories are filled before the
+    // first project needs them.
+    static const bool namingTypesRegistered = (RegisterIONamingTypes(), true);
+    (void)namingTypesRegistered;
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
         m_parts[n] = CreateProjectPart(kPartTypeIds[n]);
         complete = complete && m_parts[n] && m_parts[n]->IsValid();
     }
+    // The three name lists serve controllers 1, 2 and 8 in that order.
+    const Part namingParts[] = {Part::IONameList1, Part::IONameList2, Part::IONameList8};
+    for (size_t n = 0; n < std::size(namingParts); ++n)
+        if (auto* names = dynamic_cast<DIONamingContainer*>(m_parts[static_cast<size_t>(namingParts[n])].get()))
+            names->SetController(kControllers[n]);
     for (size_t n = 0; n < m_driverConfigs.size(); ++n)
         m_driverConfigs[n] = std::make_unique<DDriverConfig>(kControllers[n]);
     if (m_terminal) {

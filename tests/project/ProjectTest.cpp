@@ -7,6 +7,7 @@
 #include "core/BinaryArchive.h"
 #include "core/GenericProjectPart.h"
 #include "driverhost/DDriverConfig.h"
+#include "driverhost/DIONamingContainer.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "platform/Exceptions.h"
@@ -356,6 +357,22 @@ TEST_F(ProjectFields, GraphicDisplaysGiveNewProjectsTheModelsDefaultColours)
         GTEST_SKIP() << "the model describes no graphic display";
     EXPECT_EQ(project.defaultObjectBgColor.GetValue(), static_cast<uint32_t>(terminal->GetDefaultBgColor()));
     EXPECT_EQ(project.defaultObjectFgColor.GetValue(), static_cast<uint32_t>(terminal->GetDefaultTextColor()));
+}
+
+TEST_F(ProjectFields, NewProjectsHaveANameListForEachController)
+{
+    Install("drv_sample_plc");
+    DProject project(kTaviro30_410, &kSample);
+    ASSERT_TRUE(project.CreateParts(0));
+    // Without this the lists of controllers 2 and 8 were plain parts of controller 1.
+    const std::pair<DProject::Part, int32_t> lists[] = {{DProject::Part::IONameList1, 1},
+                                                        {DProject::Part::IONameList2, 2},
+                                                        {DProject::Part::IONameList8, 8}};
+    for (const auto& [part, controller] : lists) {
+        auto* names = dynamic_cast<DIONamingContainer*>(project.GetPart(part));
+        ASSERT_NE(names, nullptr);
+        EXPECT_EQ(names->GetController(), controller);
+    }
 }
 
 TEST_F(ProjectFields, CopyTakesFieldsModelDriversAndConfigurations)
