@@ -1,9 +1,9 @@
 #include "core/CharFilters.h"
 
 #include "platform/CodePage.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace td {
 
@@ -47,7 +47,7 @@ bool IsRealChar(unsigned char c)
 
 bool IsHexDigitChar(unsigned char c)
 {
-    return isAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    return HexDigitValue(static_cast<char>(c)) >= 0;
 }
 
 bool IsTimeDigitChar(unsigned char c) { return IsDigitOrSpace(c) || c == ':'; }

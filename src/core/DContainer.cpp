@@ -248,23 +248,18 @@ void DContainer::CopyContentsFrom(const DBase& source)
     }
 }
 
-bool DContainer::addVerifyPointIfFailed(bool result, const std::string& text) const
-{
-    return AddVerifyPointIfFailed(*this, result, text);
-}
-
 bool DContainer::CompareContents(const DBase& other) const
 {
     bool result = IsSameType(other);
     const auto* container = dynamic_cast<const DContainer*>(&other);
     if (!result || !container)
-        return addVerifyPointIfFailed(false, std::string());
+        return AddVerifyPointIfFailed(*this, false, std::string());
 
     if (GetCount() != container->GetCount()) {
-        addVerifyPointIfFailed(false, LoadResString(kDifferentNumberOfObjects));
+        AddVerifyPointIfFailed(*this, false, LoadResString(kDifferentNumberOfObjects));
         result = false;
         if (!IsValidateAll())
-            return addVerifyPointIfFailed(false, std::string());
+            return AddVerifyPointIfFailed(*this, false, std::string());
     }
     auto mine = m_children.begin();
     auto theirs = container->m_children.begin();
@@ -275,7 +270,7 @@ bool DContainer::CompareContents(const DBase& other) const
     if ((result || IsValidateAll()) &&
         (mine != m_children.end() || theirs != container->m_children.end()))
         result = false;
-    return addVerifyPointIfFailed(result, std::string());
+    return AddVerifyPointIfFailed(*this, result, std::string());
 }
 
 bool DContainer::Sort(ChildCompare compare)

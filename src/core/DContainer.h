@@ -106,7 +106,6 @@ public:
 
 private:
     bool insertAt(ChildList::iterator where, DBase* child, bool withSize);
-    bool addVerifyPointIfFailed(bool result, const std::string& text) const;
 
     ChildList m_children;
     Position m_cursor;

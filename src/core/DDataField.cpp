@@ -2,11 +2,11 @@
 
 #include "core/BinaryArchive.h"
 #include "core/TextArchive.h"
-#include "core/TextCompare.h"
 #include "core/Validation.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
+#include "platform/TextCompare.h"
 
 #include <algorithm>
 

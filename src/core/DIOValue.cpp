@@ -5,9 +5,9 @@
 #include "core/IONamingSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"
-#include "core/TextCompare.h"
 #include "driverhost/CPLCDriver.h"
 #include "platform/StringTable.h"
+#include "platform/TextCompare.h"
 #include "terminal/Terminal.h"
 
 namespace td {

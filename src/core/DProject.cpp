@@ -1,26 +1,24 @@
 #include "core/DProject.h"
 
+#include "core/ChildSections.h"
 #include "core/GenericProjectPart.h"
 #include "core/ProgramDefaults.h"
 #include "core/ProjectSetupSeam.h"
 #include "core/VerifySeam.h"
-#include "core/ChildSections.h"
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
 #include "platform/Exceptions.h"
+#include "platform/ProgramVersion.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
-#include "platform/VersionLibrary.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
-
-#include <filesystem>
 
 namespace td {
 
@@ -39,17 +37,6 @@ constexpr int32_t kGraphicDisplayKind = 2;
 constexpr uint32_t kTheDriver = 33100;
 constexpr uint32_t kSelectingAnother = 33101;
 constexpr uint32_t kNoOtherDriver = 33102;
-
-// A text of the running program's version record; empty when it has none.
-std::string programVersionString(const char* key)
-{
-    std::error_code ignored;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    std::string value;
-    if (!exe.empty() && jq_GetVerStr(exe.string(), key, value))
-        return value;
-    return {};
-}
 
 CDriverSelection modelDefaultDriver(Terminal& terminal)
 {
@@ -156,9 +143,9 @@ void DProject::initFields()
     reverse.SetValue(false);
     defaultObjectBgColor.SetValue(0);
     defaultObjectFgColor.SetValue(15);
-    distrCompany.SetText(programVersionString("CompanyName"));
-    productName.SetText(programVersionString("ProductName"));
-    const std::string version = programVersionString("ProductVersion");
+    distrCompany.SetText(GetProgramVersionString("CompanyName"));
+    productName.SetText(GetProgramVersionString("ProductName"));
+    const std::string version = GetProgramVersionString("ProductVersion");
     productVersion.SetText(version.empty() ? TD_VERSION_TEXT : version);
     // The editor options the main window keeps in the settings.
     const SettingsStore& settings = SettingsStore::Instance();

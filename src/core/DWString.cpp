@@ -4,7 +4,7 @@
 #include "core/RefinementKinds.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
-#include "core/WideText.h"
+#include "platform/CodePage.h"
 
 namespace td {
 

@@ -16,16 +16,16 @@
 #include "driverhost/DriverCatalogue.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
+#include "platform/ProgramVersion.h"
 #include "platform/ProgressSink.h"
 #include "platform/StringTable.h"
+#include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
-#include "platform/VersionLibrary.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace td {
@@ -86,22 +86,11 @@ constexpr Section kWriteOrder[] = {
     {Slot::Part, DProject::Part::DataLoggers, 0},
 };
 
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // A text of the running program's version record; fallback when it has none.
 std::string programVersionString(const char* key, const std::string& fallback)
 {
-    std::error_code ignored;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    std::string value;
-    if (!exe.empty() && jq_GetVerStr(exe.string(), key, value) && !value.empty())
-        return value;
-    return fallback;
+    std::string value = GetProgramVersionString(key);
+    return value.empty() ? fallback : value;
 }
 
 std::string programVersion(const char* key)
@@ -367,7 +356,7 @@ bool ImportProjectText(DProject& project, TextArchive& archive)
             archive.LeaveLevel();
             if (result)
                 takeOver(project, typeId, *object, nameListsRead);
-        } else if (equalsNoCase(keyword, "Tagbridge") && tagbridgesRead < 3) {
+        } else if (EqualsNoCase(keyword, "Tagbridge") && tagbridgesRead < 3) {
             archive.NextLine();
             archive.EnterLevel();
             result = ImportIONaming(project, kControllers[tagbridgesRead++], archive);
@@ -403,7 +392,7 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     const std::string keyword = project.GetKeyword() ? project.GetKeyword() : "";
     uint32_t depth = 0;
     while (archive.NextLine()) {
-        if (archive.IsSectionLine() && equalsNoCase(archive.GetSectionKeyword(), keyword)) {
+        if (archive.IsSectionLine() && EqualsNoCase(archive.GetSectionKeyword(), keyword)) {
             depth = archive.GetSectionDepth();
             break;
         }

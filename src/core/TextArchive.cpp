@@ -1,19 +1,16 @@
 #include "core/TextArchive.h"
 
 #include "core/Progress.h"
-#include "core/TextCompare.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/LargePages.h"
 #include "platform/Numbers.h"
+#include "platform/TextCompare.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace td {
@@ -37,62 +34,6 @@ bool copyBounded(std::string_view text, char* buffer, size_t size)
                                    const std::string& reason)
 {
     throw FileException(cause, path.string(), reason);
-}
-
-// Asks for large pages for a large buffer: filling a big buffer page by page costs more
-// than reading the file into it.
-void adviseLargePages(char* buffer, size_t size)
-{
-    const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
-    const uintptr_t start = (uintptr_t(buffer) + page - 1) & ~(page - 1);
-    const uintptr_t end = (uintptr_t(buffer) + size) & ~(page - 1);
-    if (end > start)
-        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-}
-
-// The whole file in one buffer sized from the file's length, so that a large project is
-// read without growing and copying the buffer; a file that grows meanwhile is read on.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + path.string() + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    std::string data;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        data.reserve(size_t(info.st_size));
-        adviseLargePages(data.data(), data.capacity());
-        data.resize(size_t(info.st_size));
-    }
-    size_t used = 0;
-    for (;;) {
-        // Once the expected length is in, a small probe finds the end without doubling
-        // the buffer for nothing.
-        char probe[4096];
-        const bool full = used == data.size();
-        char* target = full ? probe : data.data() + used;
-        const size_t room = full ? sizeof probe : data.size() - used;
-        const ssize_t n = ::read(fd, target, room);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = "cannot read " + path.string() + ": " + std::strerror(errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        if (full) {
-            data.append(probe, size_t(n));
-            data.resize(data.capacity());
-        }
-        used += size_t(n);
-    }
-    ::close(fd);
-    data.resize(used);
-    return data;
 }
 
 FileException::Cause causeOfReadFailure(const std::filesystem::path& path)
@@ -124,7 +65,7 @@ bool TextArchive::Open(const std::filesystem::path& fileName, bool forReading)
     Close();
     if (forReading) {
         std::string error;
-        std::optional<std::string> data = readWholeFile(fileName, error);
+        std::optional<std::string> data = ReadWholeFile(fileName, &error);
         if (!data)
             throwOpenFailure(fileName, causeOfReadFailure(fileName), error);
         m_fileName = fileName;
@@ -224,7 +165,7 @@ void TextArchive::reserveOut(size_t more)
     constexpr size_t kFirstCapacity = 65536;
     std::string grown;
     grown.reserve(std::max({m_out.capacity() * 2, m_out.size() + more, kFirstCapacity}));
-    adviseLargePages(grown.data(), grown.capacity());
+    AdviseLargePages(grown.data(), grown.capacity());
     grown.append(m_out);
     m_out.swap(grown);
 }

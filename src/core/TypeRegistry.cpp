@@ -2,10 +2,10 @@
 
 #include "core/DContainer.h"
 #include "core/DFuncContainer.h"
-#include "core/TextCompare.h"
 #include "core/TypeRegistrySeam.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "platform/TextCompare.h"
 
 #include <algorithm>
 #include <array>

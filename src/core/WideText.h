@@ -1,6 +1,6 @@
 #pragma once
-// Wide (UTF-16) texts converted to the code pages of the program. The OEM direction
-// back is OemToWide in platform/CodePage.h.
+// Wide (UTF-16) texts converted to the code pages of the program. The conversions
+// themselves are in platform/CodePage.h (OemToWide, WideToOem, AnsiToWide, WideToAnsi).
 
 #include <cstddef>
 #include <string>
@@ -16,7 +16,5 @@ std::string WideToCString(std::u16string_view wide);
 // The wide form of an ANSI (code page 1252) text, as the component interfaces take
 // their text arguments.
 std::u16string AnsiToBstr(std::string_view ansi);
-// The ANSI (1252) text of a wide text; characters it cannot hold become '?'.
-std::string WideToAnsi(std::u16string_view wide);
 
 } // namespace td

@@ -2,19 +2,14 @@
 
 #include "driverhost/DriverCatalogue.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextCompare.h"
 
 #include <array>
 #include <span>
-#include <strings.h>
 
 namespace td {
 
 namespace {
-
-bool sameText(const std::string& a, const char* b)
-{
-    return ::strcasecmp(a.c_str(), b) == 0;
-}
 
 struct LegacyModel {
     std::array<const char*, 4> names; // the model's name first, then aliases ("" unused)
@@ -122,7 +117,7 @@ constexpr char kDefaultModel[] = "DefaultPLCModel";
 const LegacyDriver* findRow(const std::string& driver, const std::string& protocol)
 {
     for (const LegacyDriver& row : kLegacyDrivers)
-        if (sameText(driver, row.driver) && sameText(protocol, row.protocol))
+        if (EqualsNoCase(driver, row.driver) && EqualsNoCase(protocol, row.protocol))
             return &row;
     return nullptr;
 }
@@ -130,10 +125,10 @@ const LegacyDriver* findRow(const std::string& driver, const std::string& protoc
 const LegacyModel* findModel(const std::string& driver, const std::string& protocol, const std::string& model)
 {
     for (const LegacyDriver& row : kLegacyDrivers) {
-        if (!sameText(driver, row.driver) || !sameText(protocol, row.protocol))
+        if (!EqualsNoCase(driver, row.driver) || !EqualsNoCase(protocol, row.protocol))
             continue;
         for (const LegacyModel& entry : row.models)
-            if (sameText(model, entry.names[0]))
+            if (EqualsNoCase(model, entry.names[0]))
                 return &entry;
     }
     return nullptr;
@@ -208,7 +203,7 @@ void CDriverSelection::ConvertLegacyName()
 {
     for (const CombinedDriverName& entry : kCombinedDrivers) {
         // The driver's name compares without case, the protocol's exactly.
-        if (sameText(m_driver, entry.oldDriver) && m_protocol == entry.protocol) {
+        if (EqualsNoCase(m_driver, entry.oldDriver) && m_protocol == entry.protocol) {
             m_driver = entry.newDriver;
             return;
         }
@@ -256,7 +251,7 @@ int32_t LegacyModelIdByName(const std::string& name)
     for (const LegacyDriver& row : kLegacyDrivers)
         for (const LegacyModel& model : row.models)
             for (const char* candidate : model.names)
-                if (*candidate != '\0' && sameText(name, candidate))
+                if (*candidate != '\0' && EqualsNoCase(name, candidate))
                     return model.id;
     return 0;
 }
@@ -271,7 +266,7 @@ CDriverSelection SelectionFromLegacyVariant(int32_t modelId, const std::string& 
                                             int32_t number2)
 {
     return firstSelection(number1, number2, [&](const LegacyModel& model) {
-        return model.id == modelId && sameText(variantName, model.variantName);
+        return model.id == modelId && EqualsNoCase(variantName, model.variantName);
     });
 }
 

@@ -5,8 +5,7 @@
 #include "core/TextArchive.h"
 #include "core/VerifySeam.h"
 #include "driverhost/CPLCDriver.h"
-
-#include <strings.h>
+#include "platform/TextCompare.h"
 
 namespace td {
 
@@ -20,7 +19,7 @@ constexpr size_t kMaxNameLength = 255;
 
 bool CConfigString::IsNotTransferred() const
 {
-    return name.size() >= 8 && ::strncasecmp(name.c_str(), kNotTransferredPrefix, 8) == 0;
+    return StartsWithNoCase(name, kNotTransferredPrefix);
 }
 
 DDriverConfig::DDriverConfig(int32_t controller)

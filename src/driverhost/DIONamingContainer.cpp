@@ -3,10 +3,10 @@
 #include "core/BinaryArchive.h"
 #include "core/DIOValue.h"
 #include "core/ProjectAccessors.h"
-#include "core/TextCompare.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
 #include "driverhost/CPLCDriver.h"
+#include "platform/TextCompare.h"
 
 #include <set>
 #include <unordered_map>

@@ -5,13 +5,13 @@
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
 #include "platform/VersionLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <strings.h>
 
 namespace td {
 
@@ -41,7 +41,7 @@ Catalogue& catalogue()
 
 bool sameTitle(const std::string& path, const std::string& title)
 {
-    return ::strcasecmp(std::filesystem::path(path).stem().c_str(), title.c_str()) == 0;
+    return EqualsNoCase(std::filesystem::path(path).stem().string(), title);
 }
 
 void showCatalogueMessage(const std::string& text)
@@ -68,7 +68,7 @@ std::vector<std::string> candidatePaths(bool reportMissing)
 
     const SettingsStore& settings = SettingsStore::Instance();
     for (const std::string& name : settings.GetValueNames(kDriversSection)) {
-        if (::strcasecmp(name.c_str(), kFolderValue) == 0)
+        if (EqualsNoCase(name, kFolderValue))
             continue;
         const std::string path = settings.GetProfileString(kDriversSection, name);
         std::error_code existsError;

@@ -126,6 +126,15 @@ std::string singleByteToUtf8(const SingleByteCodePage& page, std::string_view te
     return out;
 }
 
+std::u16string singleByteToWide(const SingleByteCodePage& page, std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (char c : text)
+        out += page.ToWide(c);
+    return out;
+}
+
 std::string utf8ToSingleByte(const SingleByteCodePage& page, std::string_view text)
 {
     std::string out;
@@ -160,14 +169,7 @@ std::string Utf8ToOem(std::string_view text) { return utf8ToSingleByte(oem(), te
 std::string AnsiToUtf8(std::string_view text) { return singleByteToUtf8(ansi(), text); }
 std::string Utf8ToAnsi(std::string_view text) { return utf8ToSingleByte(ansi(), text); }
 
-std::u16string OemToWide(std::string_view text)
-{
-    std::u16string out;
-    out.reserve(text.size());
-    for (char c : text)
-        out += oem().ToWide(c);
-    return out;
-}
+std::u16string OemToWide(std::string_view text) { return singleByteToWide(oem(), text); }
 
 std::string WideToOem(std::u16string_view text)
 {
@@ -175,6 +177,25 @@ std::string WideToOem(std::u16string_view text)
     out.reserve(text.size());
     for (char16_t unit : text)
         out += oem().FromWide(unit);
+    return out;
+}
+
+std::u16string AnsiToWide(std::string_view text) { return singleByteToWide(ansi(), text); }
+
+std::string WideToAnsi(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
+                          text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        if (pair) {
+            out += '?';
+            ++i;
+        } else {
+            out += ansi().FromWide(text[i]);
+        }
+    }
     return out;
 }
 

@@ -19,8 +19,11 @@ std::string Utf8ToOem(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
 
-// UTF-16 wide texts and the OEM code page.
+// UTF-16 wide texts and the OEM and ANSI code pages.
 std::u16string OemToWide(std::string_view oem);
 std::string WideToOem(std::u16string_view wide);
+std::u16string AnsiToWide(std::string_view ansi);
+// A surrogate pair is one character the code page cannot hold: one '?'.
+std::string WideToAnsi(std::u16string_view wide);
 
 } // namespace td

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/LargePages.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -76,10 +78,24 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
             *error = errnoText("cannot open", path);
         return std::nullopt;
     }
-    std::string content;
-    char buffer[65536];
+    // One buffer sized from the file's length, so that a large file is read without
+    // growing and copying the buffer; a file that grows meanwhile is read on.
+    struct stat info {};
+    std::string data;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        data.reserve(size_t(info.st_size));
+        AdviseLargePages(data.data(), data.capacity());
+        data.resize(size_t(info.st_size));
+    }
+    size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // Once the expected length is in, a small probe finds the end without doubling
+        // the buffer for nothing.
+        char probe[4096];
+        const bool full = used == data.size();
+        char* target = full ? probe : data.data() + used;
+        const size_t room = full ? sizeof probe : data.size() - used;
+        const ssize_t n = ::read(fd, target, room);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -90,10 +106,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
         }
         if (n == 0)
             break;
-        content.append(buffer, size_t(n));
+        if (full) {
+            data.append(probe, size_t(n));
+            data.resize(data.capacity());
+        }
+        used += size_t(n);
     }
     ::close(fd);
-    return content;
+    data.resize(used);
+    return data;
 }
 
 std::filesystem::path UserConfigDirectory()
@@ -105,10 +126,15 @@ std::filesystem::path UserConfigDirectory()
     return std::filesystem::current_path() / kApplicationFolder;
 }
 
-std::filesystem::path ProgramDirectory()
+std::filesystem::path ProgramFile()
 {
     std::error_code ignored;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    return std::filesystem::read_symlink("/proc/self/exe", ignored);
+}
+
+std::filesystem::path ProgramDirectory()
+{
+    const auto exe = ProgramFile();
     return exe.empty() ? std::filesystem::current_path() : exe.parent_path();
 }
 

@@ -22,6 +22,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
 // $XDG_CONFIG_HOME/<application> (or ~/.config/<application>); not created.
 std::filesystem::path UserConfigDirectory();
 
+// The running executable's file; empty when it cannot be found.
+std::filesystem::path ProgramFile();
 // The folder of the running executable.
 std::filesystem::path ProgramDirectory();
 

@@ -2,18 +2,13 @@
 
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "platform/TextCompare.h"
 
 #include <memory>
-#include <strings.h>
 
 namespace td {
 
 namespace {
-
-bool sameName(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && ::strcasecmp(a.c_str(), b.c_str()) == 0;
-}
 
 // Values may hold line ends and backslashes; the file keeps one value per line.
 std::string escapeValue(const std::string& text)
@@ -114,10 +109,10 @@ const SettingsStore::Value* SettingsStore::find(const std::string& section,
                                                 const std::string& name) const
 {
     for (const Section& s : m_sections) {
-        if (!sameName(s.name, section))
+        if (!EqualsNoCase(s.name, section))
             continue;
         for (const Value& v : s.values)
-            if (sameName(v.name, name))
+            if (EqualsNoCase(v.name, name))
                 return &v;
     }
     return nullptr;
@@ -154,7 +149,7 @@ std::vector<std::string> SettingsStore::GetValueNames(const std::string& section
     std::lock_guard lock(m_mutex);
     std::vector<std::string> names;
     for (const Section& s : m_sections)
-        if (sameName(s.name, section))
+        if (EqualsNoCase(s.name, section))
             for (const Value& v : s.values)
                 names.push_back(v.name);
     return names;
@@ -166,7 +161,7 @@ bool SettingsStore::WriteProfileString(const std::string& section, const std::st
     std::lock_guard lock(m_mutex);
     Section* target = nullptr;
     for (Section& s : m_sections)
-        if (sameName(s.name, section))
+        if (EqualsNoCase(s.name, section))
             target = &s;
     if (!target) {
         m_sections.push_back({section, {}});
@@ -174,7 +169,7 @@ bool SettingsStore::WriteProfileString(const std::string& section, const std::st
     }
     bool found = false;
     for (Value& v : target->values)
-        if (sameName(v.name, name)) {
+        if (EqualsNoCase(v.name, name)) {
             v.text = value;
             found = true;
         }
@@ -193,9 +188,9 @@ bool SettingsStore::DeleteValue(const std::string& section, const std::string& n
 {
     std::lock_guard lock(m_mutex);
     for (Section& s : m_sections) {
-        if (!sameName(s.name, section))
+        if (!EqualsNoCase(s.name, section))
             continue;
-        std::erase_if(s.values, [&](const Value& v) { return sameName(v.name, name); });
+        std::erase_if(s.values, [&](const Value& v) { return EqualsNoCase(v.name, name); });
     }
     return save();
 }

@@ -61,9 +61,4 @@ size_t LoadResText(uint32_t id, char* buffer, size_t size)
     return count;
 }
 
-bool HasResString(uint32_t id)
-{
-    return findEntry(id) != nullptr;
-}
-
 } // namespace td

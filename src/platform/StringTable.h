@@ -16,6 +16,4 @@ std::string LoadResString(uint32_t id);
 // when size > 0. Returns the number of characters copied.
 size_t LoadResText(uint32_t id, char* buffer, size_t size);
 
-bool HasResString(uint32_t id);
-
 } // namespace td

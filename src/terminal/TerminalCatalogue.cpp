@@ -15,6 +15,7 @@
 #include "terminal/models/Taviro90.h"
 #include "terminal/models/Taviro91.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextCompare.h"
 
 #include <array>
 
@@ -294,23 +295,6 @@ bool isHidden(int32_t modelId)
     return flag != 0 && !flagSet(static_cast<TerminalCatalogue::Flag>(flag));
 }
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Model names are plain ASCII; the comparison must not follow the process locale.
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    }
-    return true;
-}
-
 std::unique_ptr<Terminal> createModel(int32_t modelId)
 {
     switch (modelId) {
@@ -375,7 +359,7 @@ std::unique_ptr<Terminal> createModel(int32_t modelId)
 int32_t TerminalCatalogue::GetModelId(std::string_view name)
 {
     for (const ModelRow& row : kModelRows) {
-        if (sameName(name, row.name) && !isHidden(row.id))
+        if (EqualsNoCase(name, row.name) && !isHidden(row.id))
             return row.id;
     }
     return 0;

@@ -1,9 +1,9 @@
 #include "terminal/VersionCompare.h"
 
 #include "platform/Numbers.h"
+#include "platform/TextCompare.h"
 
 #include <cctype>
-#include <strings.h>
 
 namespace td {
 
@@ -28,7 +28,7 @@ int32_t CompareVersionTexts(const char* ownText, const char* reported,
         return 0;
 
     const std::string shortText = FormatC(shortFormat.c_str(), model, major, minor);
-    if (strncasecmp(reported, shortText.c_str(), shortText.size()) == 0)
+    if (StartsWithNoCase(reported, shortText))
         return 0;
 
     int reportedModel = 0, reportedMajor = 0, reportedMinor = 0, reportedSecond = 0;

@@ -283,20 +283,6 @@ int32_t SerialIO::ReadByteNoWait()
     return ::read(m_fd, &byte, 1) == 1 ? byte : -1;
 }
 
-int32_t SerialIO::ReadByteWait()
-{
-    CMilliTimer timer;
-    for (;;) {
-        const int32_t byte = ReadByteNoWait();
-        if (byte >= 0)
-            return byte;
-        const uint32_t elapsed = timer.Elapsed();
-        if (elapsed >= kInterByteTimeoutMs)
-            return -1;
-        waitReady(POLLIN, std::min(kPollSliceMs, kInterByteTimeoutMs - elapsed));
-    }
-}
-
 int32_t SerialIO::Read(uint8_t* buffer, int32_t n, uint32_t firstTimeoutMs)
 {
     CMilliTimer timer;

@@ -54,8 +54,6 @@ public:
 
     // One byte if one is waiting (0 to 255), else -1.
     int32_t ReadByteNoWait();
-    // One byte, waiting up to the inter-byte time-out; -1 when none came.
-    int32_t ReadByteWait();
     // Reads up to n bytes; before the first byte waits up to firstTimeoutMs calling Idle,
     // after it up to the inter-byte time-out since the call began. Returns the count, or
     // a negative Idle result.

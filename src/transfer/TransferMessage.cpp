@@ -1,5 +1,6 @@
 #include "transfer/TransferMessage.h"
 
+#include "core/DigitText.h"
 #include "platform/Numbers.h"
 #include "transfer/MilliTimer.h"
 #include "transfer/SIO.h"
@@ -40,8 +41,6 @@ constexpr CodeEntry kReceivedCodes[] = {
     {"LG", 50},
 };
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 // The value as exactly width decimal digits: leading zeros, and only the lowest digits
 // of a value too large for the width.
 void writeDecimal(uint8_t* out, uint32_t value, int32_t width)
@@ -55,17 +54,13 @@ void writeDecimal(uint8_t* out, uint32_t value, int32_t width)
 // The leading decimal digits of a fixed-width header field.
 int32_t readDecimal(const uint8_t* in, int32_t width)
 {
-    int32_t value = 0;
-    for (int32_t i = 0; i < width && in[i] >= '0' && in[i] <= '9'; ++i)
-        value = value * 10 + (in[i] - '0');
-    return value;
+    const auto count = static_cast<size_t>(width);
+    return DecimalDigitsToInt(std::string_view(reinterpret_cast<const char*>(in), count), count);
 }
-
 
 void writeHexByte(uint8_t* out, uint8_t value)
 {
-    out[0] = static_cast<uint8_t>(kHexDigits[value >> 4]);
-    out[1] = static_cast<uint8_t>(kHexDigits[value & 0x0F]);
+    UIntToHexDigits(value, reinterpret_cast<char*>(out), 2);
 }
 
 std::string decimalText(uint64_t value)

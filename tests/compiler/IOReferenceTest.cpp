@@ -12,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,21 +40,11 @@ public:
     bool UsesDriverAddressText() override { return false; }
 };
 
-// The internal driver carries its configuration pages and with them the user interface
-// toolkit, whose start-up allocations become unreachable when the driver is unloaded. One
-// reference kept for the rest of the run keeps them reachable.
-void KeepToolkitLoaded()
-{
-    static void* handle = ::dlopen((std::filesystem::path(TD_DRIVER_DIR) / "Intern.so").c_str(), RTLD_NOW);
-    ASSERT_NE(handle, nullptr);
-}
-
 class IOReference : public test::ProjectTest {
 protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        KeepToolkitLoaded();
         SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
         Install("drv_invbit_prefix");
         Install("drv_invbit_plain");

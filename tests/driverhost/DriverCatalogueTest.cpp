@@ -224,9 +224,6 @@ TEST_F(DriverCatalogueTest, FallbackOpensTheInternalDriver)
 
     const std::filesystem::path drivers = TD_DRIVER_DIR;
     ASSERT_TRUE(std::filesystem::exists(drivers / "Intern.so")) << "the internal driver is built with the program";
-    // The internal driver brings the widget toolkit with it, and a system library below
-    // that leaks a word whenever it is unloaded; it stays loaded for the rest of the run.
-    ASSERT_NE(::dlopen((drivers / "Intern.so").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE), nullptr);
     SettingsStore::Instance().WriteProfileString("HMI Drivers", "Dir", drivers.string());
     const auto driver = OpenFallbackDriver();
     ASSERT_NE(driver, nullptr);

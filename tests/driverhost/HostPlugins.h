@@ -4,11 +4,7 @@
 // catalogue's messages, and a log file through which the test plug-ins report the
 // instances they create and end.
 
-#include "driverhost/DriverCatalogue.h"
-#include "driverhost/TerminalSeriesStandIn.h"
-#include "platform/SettingsStore.h"
-#include "platform/UserPrompt.h"
-#include "support/TempDir.h"
+#include "support/DriverFolderTest.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -37,23 +33,17 @@ inline bool IsLibraryLoaded(const std::filesystem::path& path)
     return true;
 }
 
-class DriverHostTest : public ::testing::Test {
+class DriverHostTest : public DriverFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(m_temp.Path().empty());
-        std::filesystem::create_directories(m_folder);
-        SettingsStore::UseFile(m_temp / "settings.ini");
-        SettingsStore::Instance().WriteProfileString("HMI Drivers", "Dir", m_folder.string());
-        ResetDriverCatalogue();
-        ResetTerminalSeriesStandIn();
+        DriverFolderTest::SetUp();
         ::setenv("TD_HOST_DRIVER_LOG", m_log.c_str(), 1);
     }
     void TearDown() override
     {
         ::unsetenv("TD_HOST_DRIVER_LOG");
-        ResetDriverCatalogue();
-        ResetTerminalSeriesStandIn();
+        DriverFolderTest::TearDown();
     }
 
     // Copies a built test plug-in into the driver folder (or another folder), optionally
@@ -80,19 +70,8 @@ protected:
             lines.push_back(line);
         return lines;
     }
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& question : m_prompt.Asked())
-            texts.push_back(question.text);
-        return texts;
-    }
 
-    TempDir m_temp;
-    std::filesystem::path m_folder = m_temp / "drivers";
     std::filesystem::path m_log = m_temp / "driver.log";
-    ScriptedUserPrompt m_prompt;
-    UserPromptScope m_promptScope{m_prompt};
 };
 
 } // namespace td::test

@@ -2,27 +2,17 @@
 // The test plug-in, loaded once per test program with dlopen, and a fixture that exits
 // every driver object a test created, so each test starts with an empty instance table.
 
-#include "LdInterface.h"
-
-#include <dlfcn.h>
-#include <gtest/gtest.h>
+#include "support/PluginLibrary.h"
 
 #include <string>
 #include <vector>
 
-class LoadedDriver {
-public:
-    static LoadedDriver& Get()
+struct LoadedDriver {
+    static const td::test::PluginLibrary& Get()
     {
-        static LoadedDriver driver;
+        static const td::test::PluginLibrary driver(TD_TEST_PLUGIN);
         return driver;
     }
-    void* Handle() const { return m_library; }
-    void* Symbol(const char* name) const { return m_library ? dlsym(m_library, name) : nullptr; }
-
-private:
-    LoadedDriver() : m_library(dlopen(TD_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL)) {}
-    void* m_library;
 };
 
 // Calls an export of the test plug-in by its plain name, typed by the interface header.
@@ -30,7 +20,7 @@ private:
 
 class DriverTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(LoadedDriver::Get().Handle(), nullptr) << dlerror(); }
+    void SetUp() override { ASSERT_TRUE(LoadedDriver::Get().Loaded()) << LoadedDriver::Get().Error(); }
     void TearDown() override
     {
         for (int handle : m_handles)

@@ -2,50 +2,30 @@
 // A driver plug-in loaded from the driver folder with dlopen, and one driver object of it
 // opened with ld_Init, with the address and configuration calls the tests make most often.
 
-#include "LdInterface.h"
-
-#include <dlfcn.h>
-#include <gtest/gtest.h>
+#include "support/PluginLibrary.h"
 
 #include <map>
 #include <optional>
 #include <string>
 
-class DriverPlugin {
-public:
-    // The plug-in of the name, loaded once per test program.
-    static DriverPlugin& Get(const std::string& name)
-    {
-        static std::map<std::string, DriverPlugin> plugins;
-        auto found = plugins.find(name);
-        if (found == plugins.end())
-            found = plugins.try_emplace(name, std::string(TD_DRIVER_DIR) + "/" + name + ".so").first;
-        return found->second;
-    }
+using DriverPlugin = td::test::PluginLibrary;
 
-    explicit DriverPlugin(const std::string& path) : m_library(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
-    {
-        if (!m_library)
-            m_error = dlerror();
-    }
-    DriverPlugin(const DriverPlugin&) = delete;
-    DriverPlugin& operator=(const DriverPlugin&) = delete;
-
-    bool Loaded() const { return m_library != nullptr; }
-    const std::string& Error() const { return m_error; }
-    void* Symbol(const char* name) const { return m_library ? dlsym(m_library, name) : nullptr; }
-
-private:
-    void* m_library;
-    std::string m_error;
-};
+// The plug-in of the name, loaded once per test program.
+inline DriverPlugin& LoadedPlugin(const std::string& name)
+{
+    static std::map<std::string, DriverPlugin> plugins;
+    auto found = plugins.find(name);
+    if (found == plugins.end())
+        found = plugins.try_emplace(name, td::test::DriverPath(name)).first;
+    return found->second;
+}
 
 // Calls an export of the session's plug-in by its plain name, typed by the interface header.
 #define LDX(name) (reinterpret_cast<decltype(&::name)>(m_plugin->Symbol(#name)))
 
 class DriverSession {
 public:
-    explicit DriverSession(const std::string& name) : m_plugin(&DriverPlugin::Get(name))
+    explicit DriverSession(const std::string& name) : m_plugin(&LoadedPlugin(name))
     {
         if (!m_plugin->Loaded())
             return;

@@ -31,6 +31,16 @@ TEST(CodePage, UnmappableAndMalformedInputBecomesQuestionMarks)
     EXPECT_EQ(Utf8ToOem("\xF0\x9F\x98\x80"), "?");
 }
 
+TEST(CodePage, WideTextsToAnsiGiveOneQuestionMarkPerUnmappableCharacter)
+{
+    EXPECT_EQ(WideToAnsi(u"a\u20AC\u00E4z"), "a\x80\xE4z");
+    EXPECT_EQ(AnsiToWide("a\x80\xE4z"), u"a\u20AC\u00E4z");
+    // A surrogate pair is one character; a lone surrogate is none.
+    EXPECT_EQ(WideToAnsi(u"x\U0001F600y"), "x?y");
+    EXPECT_EQ(WideToAnsi(std::u16string(1, char16_t(0xD800)) + u"y"), "?y");
+    EXPECT_EQ(WideToAnsi(u"\u0416"), "?");
+}
+
 TEST(StringTable, UnknownIdsGiveEmptyTextsAndBuffersStayTerminated)
 {
     EXPECT_EQ(LoadResString(17400), "Entry is not valid");

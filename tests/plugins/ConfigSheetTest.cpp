@@ -1,7 +1,8 @@
 // The configuration sheets of the real plug-ins, shown by ld_Configure inside this offscreen
 // application and worked as a user would: type into the fields, switch pages, press OK,
 // Cancel or Help. The libraries' messages are caught by their message hook.
-#include "PluginLibrary.h"
+#include "support/PluginLibrary.h"
+#include "support/SheetUser.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -20,7 +20,10 @@
 using td::test::DriverPath;
 using td::test::DriverSession;
 using td::test::PluginLibrary;
+using td::test::PressButton;
+using td::test::SheetTabs;
 using td::test::ShownMessages;
+using td::test::TabCaptions;
 
 namespace {
 
@@ -35,26 +38,6 @@ void enter(QDialog* sheet, const char* controlId, const QString& text)
 {
     if (QLineEdit* edit = field(sheet, controlId))
         edit->setText(text);
-}
-
-void press(QDialog* sheet, QDialogButtonBox::StandardButton which)
-{
-    auto* buttons = sheet->findChild<QDialogButtonBox*>();
-    ASSERT_NE(buttons, nullptr);
-    buttons->button(which)->click();
-}
-
-QTabWidget* tabs(QDialog* sheet)
-{
-    return sheet->findChild<QTabWidget*>();
-}
-
-QStringList tabCaptions(QDialog* sheet)
-{
-    QStringList captions;
-    for (int i = 0; i < tabs(sheet)->count(); ++i)
-        captions << tabs(sheet)->tabText(i);
-    return captions;
 }
 
 std::vector<std::string> messageTexts()
@@ -92,24 +75,10 @@ protected:
     // once it is shown and must close it. A sheet left open fails the test.
     short Configure(const DriverSession& driver, const std::function<void(QDialog*)>& user)
     {
-        bool acted = false;
-        QTimer::singleShot(0, [&] {
-            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            EXPECT_NE(sheet, nullptr);
-            if (!sheet)
-                return;
-            acted = true;
-            user(sheet);
-            if (sheet->isVisible()) {
-                ADD_FAILURE() << "the sheet is still open";
-                sheet->reject();
-            }
-        });
         short ids[] = {0, 1, 2};
         const char* names[] = {"None", "RS232", "RS422"};
-        const short result = LD_OF(driver.Library(), ld_Configure)(driver.Handle(), 3, ids, names);
-        EXPECT_TRUE(acted);
-        return result;
+        return td::test::WorkSheet(
+            [&] { return LD_OF(driver.Library(), ld_Configure)(driver.Handle(), 3, ids, names); }, user);
     }
 
     static std::unique_ptr<PluginLibrary> s_servo;
@@ -125,7 +94,7 @@ TEST_F(ConfigSheet, ServoSheetShowsTheThreeStandardPages)
     EXPECT_EQ(Configure(driver,
                         [](QDialog* sheet) {
                             EXPECT_EQ(sheet->windowTitle(), "Driver configuration");
-                            EXPECT_EQ(tabCaptions(sheet), QStringList({"&Settings", "Advanced", "About"}));
+                            EXPECT_EQ(TabCaptions(sheet), QStringList({"&Settings", "Advanced", "About"}));
                             EXPECT_EQ(field(sheet, "191")->text(), "0");
                             EXPECT_EQ(field(sheet, "27002")->text(), "10");
                             EXPECT_EQ(field(sheet, "27023")->text(), "2000");
@@ -133,7 +102,7 @@ TEST_F(ConfigSheet, ServoSheetShowsTheThreeStandardPages)
                             // The interval is never loaded and cannot be edited.
                             EXPECT_EQ(field(sheet, "27000")->text(), "0");
                             EXPECT_FALSE(field(sheet, "27000")->isEnabled());
-                            press(sheet, QDialogButtonBox::Cancel);
+                            PressButton(sheet, QDialogButtonBox::Cancel);
                         }),
               1);
 }
@@ -148,7 +117,7 @@ TEST_F(ConfigSheet, OkStoresExactlyWhatWasEntered)
                             enter(sheet, "27023", "10000");
                             enter(sheet, "27005", "10");
                             enter(sheet, "27000", "999");
-                            press(sheet, QDialogButtonBox::Ok);
+                            PressButton(sheet, QDialogButtonBox::Ok);
                         }),
               1);
     EXPECT_TRUE(ShownMessages().empty());
@@ -160,7 +129,7 @@ TEST_F(ConfigSheet, OkStoresExactlyWhatWasEntered)
                             enter(sheet, "27002", "0");
                             enter(sheet, "27023", "0");
                             enter(sheet, "27005", "1");
-                            press(sheet, QDialogButtonBox::Ok);
+                            PressButton(sheet, QDialogButtonBox::Ok);
                         }),
               1);
     EXPECT_EQ(driver.Transaction(), "DefaultStation=0\nLowPoll=0\nTimeout=0\nRetries=1\n");
@@ -173,7 +142,7 @@ TEST_F(ConfigSheet, CancelChangesNothing)
                         [](QDialog* sheet) {
                             enter(sheet, "191", "12");
                             enter(sheet, "27023", "500");
-                            press(sheet, QDialogButtonBox::Cancel);
+                            PressButton(sheet, QDialogButtonBox::Cancel);
                         }),
               1);
     EXPECT_EQ(driver.Transaction(), "DefaultStation=0\nLowPoll=10\nTimeout=2000\nRetries=3\n");
@@ -201,12 +170,12 @@ TEST_F(ConfigSheet, OutOfRangeValuesAreRefusedWithTheRangeMessage)
         EXPECT_EQ(Configure(driver,
                             [&](QDialog* sheet) {
                                 enter(sheet, c.controlId, c.text);
-                                press(sheet, QDialogButtonBox::Ok);
+                                PressButton(sheet, QDialogButtonBox::Ok);
                                 EXPECT_TRUE(sheet->isVisible());
                                 EXPECT_EQ(messageTexts(), std::vector<std::string>{c.message});
                                 EXPECT_TRUE(field(sheet, c.controlId)->hasFocus() ||
                                             QApplication::focusWidget() == nullptr);
-                                press(sheet, QDialogButtonBox::Cancel);
+                                PressButton(sheet, QDialogButtonBox::Cancel);
                             }),
                   1);
         EXPECT_EQ(driver.Transaction(), "DefaultStation=0\nLowPoll=10\nTimeout=2000\nRetries=3\n");
@@ -217,20 +186,20 @@ TEST_F(ConfigSheet, PageWithARefusedValueStaysInFront)
 {
     DriverSession driver(*s_servo);
     Configure(driver, [](QDialog* sheet) {
-        tabs(sheet)->setCurrentIndex(1);
+        SheetTabs(sheet)->setCurrentIndex(1);
         enter(sheet, "27005", "20");
-        tabs(sheet)->setCurrentIndex(2);
-        EXPECT_EQ(tabs(sheet)->currentIndex(), 1);
+        SheetTabs(sheet)->setCurrentIndex(2);
+        EXPECT_EQ(SheetTabs(sheet)->currentIndex(), 1);
         EXPECT_EQ(messageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 10."});
         enter(sheet, "27005", "5");
-        tabs(sheet)->setCurrentIndex(2);
-        EXPECT_EQ(tabs(sheet)->currentIndex(), 2);
+        SheetTabs(sheet)->setCurrentIndex(2);
+        EXPECT_EQ(SheetTabs(sheet)->currentIndex(), 2);
         // OK checks every page, not only the one in front.
         enter(sheet, "191", "200");
-        press(sheet, QDialogButtonBox::Ok);
+        PressButton(sheet, QDialogButtonBox::Ok);
         EXPECT_TRUE(sheet->isVisible());
-        EXPECT_EQ(tabs(sheet)->currentIndex(), 0);
-        press(sheet, QDialogButtonBox::Cancel);
+        EXPECT_EQ(SheetTabs(sheet)->currentIndex(), 0);
+        PressButton(sheet, QDialogButtonBox::Cancel);
     });
     EXPECT_EQ(driver.Transaction(), "DefaultStation=0\nLowPoll=10\nTimeout=2000\nRetries=3\n");
 }
@@ -239,11 +208,11 @@ TEST_F(ConfigSheet, HelpWithoutAHelpFileSaysSoAndKeepsTheSheetOpen)
 {
     DriverSession driver(*s_servo);
     Configure(driver, [](QDialog* sheet) {
-        press(sheet, QDialogButtonBox::Help);
+        PressButton(sheet, QDialogButtonBox::Help);
         QTest::keyClick(sheet, Qt::Key_F1);
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_EQ(messageTexts(), std::vector<std::string>(2, "Could not initialize help system!"));
-        press(sheet, QDialogButtonBox::Cancel);
+        PressButton(sheet, QDialogButtonBox::Cancel);
     });
 }
 
@@ -261,7 +230,7 @@ TEST_F(ConfigSheet, AboutPageShowsTheLibraryAndItsProtocols)
         EXPECT_EQ(list->topLevelItem(0)->text(0), "drv_kollmorgen_drive");
         EXPECT_EQ(list->topLevelItem(0)->text(1), "drv_kollmorgen_drive");
         EXPECT_EQ(list->topLevelItem(0)->text(2), "1.00");
-        press(sheet, QDialogButtonBox::Cancel);
+        PressButton(sheet, QDialogButtonBox::Cancel);
     });
 }
 
@@ -274,7 +243,7 @@ TEST_F(ConfigSheet, SheetBelongsToTheActiveWindow)
     DriverSession driver(*s_servo);
     Configure(driver, [&](QDialog* sheet) {
         EXPECT_EQ(sheet->parentWidget(), &window);
-        press(sheet, QDialogButtonBox::Cancel);
+        PressButton(sheet, QDialogButtonBox::Cancel);
     });
 }
 
@@ -282,7 +251,7 @@ TEST_F(ConfigSheet, InternSheetHasTheSettingsAndAboutPages)
 {
     DriverSession driver(*s_intern);
     Configure(driver, [](QDialog* sheet) {
-        EXPECT_EQ(tabCaptions(sheet), QStringList({"&Settings", "About"}));
+        EXPECT_EQ(TabCaptions(sheet), QStringList({"&Settings", "About"}));
         for (const char* id : {"1031", "1032", "1035", "1036"})
             EXPECT_EQ(sheet->findChild<QLabel*>(id)->text(), " - ") << id;
         EXPECT_EQ(sheet->findChild<QLabel*>("1033")->text(), "M8192 - M8199");
@@ -293,7 +262,7 @@ TEST_F(ConfigSheet, InternSheetHasTheSettingsAndAboutPages)
         ASSERT_EQ(list->topLevelItemCount(), 1);
         EXPECT_EQ(list->topLevelItem(0)->text(0), "Intern");
         EXPECT_EQ(list->topLevelItem(0)->text(1), "");
-        press(sheet, QDialogButtonBox::Cancel);
+        PressButton(sheet, QDialogButtonBox::Cancel);
     });
 }
 
@@ -313,7 +282,7 @@ TEST_F(ConfigSheet, InternRangesFollowTheCounts)
         // An emptied field leaves the last range standing.
         enter(sheet, "1010", "");
         EXPECT_EQ(sheet->findChild<QLabel*>("1036")->text(), "D4096 - D8191");
-        press(sheet, QDialogButtonBox::Cancel);
+        PressButton(sheet, QDialogButtonBox::Cancel);
     });
 }
 
@@ -323,7 +292,7 @@ TEST_F(ConfigSheet, InternOkStoresTheCountsAndTheAddressesFollow)
     EXPECT_EQ(Configure(driver,
                         [](QDialog* sheet) {
                             enter(sheet, "1004", "4097");
-                            press(sheet, QDialogButtonBox::Ok);
+                            PressButton(sheet, QDialogButtonBox::Ok);
                             EXPECT_EQ(messageTexts(),
                                       std::vector<std::string>{"Please enter an integer between 0 and 4096."});
                             EXPECT_TRUE(sheet->isVisible());
@@ -331,7 +300,7 @@ TEST_F(ConfigSheet, InternOkStoresTheCountsAndTheAddressesFollow)
                             enter(sheet, "1007", "4096");
                             enter(sheet, "1006", "2");
                             enter(sheet, "1010", "0");
-                            press(sheet, QDialogButtonBox::Ok);
+                            PressButton(sheet, QDialogButtonBox::Ok);
                         }),
               1);
     EXPECT_EQ(driver.Transaction(),
@@ -344,7 +313,7 @@ TEST_F(ConfigSheet, InternOkStoresTheCountsAndTheAddressesFollow)
                         [](QDialog* sheet) {
                             EXPECT_EQ(field(sheet, "1004")->text(), "10");
                             enter(sheet, "1004", "0");
-                            press(sheet, QDialogButtonBox::Cancel);
+                            PressButton(sheet, QDialogButtonBox::Cancel);
                         }),
               1);
     EXPECT_TRUE(driver.Valid("M9"));
@@ -366,6 +335,6 @@ TEST_F(ConfigSheet, InternSpinArrowsStayInsideTheRange)
         enter(sheet, "1004", "4096");
         up->click();
         EXPECT_EQ(field(sheet, "1004")->text(), "4096");
-        press(sheet, QDialogButtonBox::Cancel);
+        PressButton(sheet, QDialogButtonBox::Cancel);
     });
 }

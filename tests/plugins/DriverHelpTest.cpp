@@ -1,7 +1,7 @@
 // The help of a driver library: its help file beside the library, replaced by a delivered
 // update on first use, and a message when no help can be shown. These tests run without a
 // window system, so no viewer is ever started.
-#include "PluginLibrary.h"
+#include "support/PluginLibrary.h"
 #include "support/TempDir.h"
 
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "CLdVersionsDlg.h"
 #include "LdMessageBox.h"
 #include "LdProtocolTable.h"
-#include "PluginLibrary.h"
+#include "support/PluginLibrary.h"
 
 #include <QLabel>
 #include <QLineEdit>

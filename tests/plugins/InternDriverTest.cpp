@@ -1,36 +1,16 @@
 // The internal driver through its exports, loaded from the driver folder.
-#include "PluginLibrary.h"
+#include "support/PluginLibrary.h"
 
-#include <memory>
+class InternDriver : public td::test::PluginDriverTest<InternDriver> {
+public:
+    static constexpr const char* kTitle = "Intern";
 
-using td::test::DriverPath;
-using td::test::DriverSession;
-using td::test::PluginLibrary;
-
-class InternDriver : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_library = std::make_unique<PluginLibrary>(DriverPath("Intern")); }
-    static void TearDownTestSuite() { s_library.reset(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_library->Loaded()) << s_library->Error();
-        m_driver = std::make_unique<DriverSession>(*s_library);
-        ASSERT_NE(m_driver->Handle(), 0);
-    }
-
-    const PluginLibrary& Library() const { return *s_library; }
-    DriverSession& Driver() { return *m_driver; }
     void Configure(const char* transaction)
     {
         ASSERT_EQ(LD_OF(Library(), ld_SetConfigurationTransactionString)(Driver().Handle(), transaction), 1);
     }
-
-    static std::unique_ptr<PluginLibrary> s_library;
-    std::unique_ptr<DriverSession> m_driver;
 };
-
-std::unique_ptr<PluginLibrary> InternDriver::s_library;
 
 TEST_F(InternDriver, IdentityIsInternWithoutATerminalImage)
 {

@@ -1,33 +1,12 @@
 // The servo drive driver through its exports, loaded from the driver folder.
-#include "PluginLibrary.h"
+#include "support/PluginLibrary.h"
 
 #include <cstring>
-#include <memory>
 
-using td::test::DriverPath;
-using td::test::DriverSession;
-using td::test::PluginLibrary;
-
-class KollmorgenDriver : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_library = std::make_unique<PluginLibrary>(DriverPath("drv_kollmorgen_drive")); }
-    static void TearDownTestSuite() { s_library.reset(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_library->Loaded()) << s_library->Error();
-        m_driver = std::make_unique<DriverSession>(*s_library);
-        ASSERT_NE(m_driver->Handle(), 0);
-    }
-
-    const PluginLibrary& Library() const { return *s_library; }
-    DriverSession& Driver() { return *m_driver; }
-
-    static std::unique_ptr<PluginLibrary> s_library;
-    std::unique_ptr<DriverSession> m_driver;
+class KollmorgenDriver : public td::test::PluginDriverTest<KollmorgenDriver> {
+public:
+    static constexpr const char* kTitle = "drv_kollmorgen_drive";
 };
-
-std::unique_ptr<PluginLibrary> KollmorgenDriver::s_library;
 
 TEST_F(KollmorgenDriver, IdentityNamesTheDriveAndItsOnlyModel)
 {

@@ -1,8 +1,6 @@
 // Loading the real plug-ins: file names, the exports the host binds, and loading and
 // unloading many times (the sanitizers report anything left behind).
-#include "PluginLibrary.h"
-
-#include <QtGlobal>
+#include "support/PluginLibrary.h"
 
 #include <filesystem>
 
@@ -45,9 +43,8 @@ TEST(PluginLoading, DriversOfOneLibraryKeepTheirOwnConfiguration)
 
 TEST(PluginLoading, LoadingAndUnloadingManyTimesLeavesNothingBehind)
 {
-    // The program that loads drivers runs on the same toolkit, whose libraries stay loaded
-    // while drivers come and go; only the drivers' own loading and unloading is measured.
-    ASSERT_NE(qVersion(), nullptr);
+    // The test program does not use Qt itself, so the drivers take Qt with them when they
+    // are unloaded: whatever they leave registered with it shows as well.
     for (int round = 0; round < 25; ++round) {
         for (const char* title : {"drv_kollmorgen_drive", "Intern"}) {
             PluginLibrary library(DriverPath(title));

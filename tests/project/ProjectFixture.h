@@ -11,10 +11,7 @@
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
-#include "driverhost/TerminalSeriesStandIn.h"
-#include "platform/SettingsStore.h"
-#include "platform/UserPrompt.h"
-#include "support/TempDir.h"
+#include "support/DriverFolderTest.h"
 #include "terminal/TerminalCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +32,12 @@ inline constexpr int32_t kTaviro70_200 = 98;
 inline const CDriverSelection kSample{"drv_sample_plc", "DEMO", "DEMO"};
 inline const CDriverSelection kSecond{"drv_second_plc", "DEMO", "DEMO"};
 
-class ProjectTest : public ::testing::Test {
+class ProjectTest : public DriverFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(m_temp.Path().empty());
-        std::filesystem::create_directories(m_folder);
-        SettingsStore::UseFile(m_temp / "settings.ini");
-        SettingsStore::Instance().WriteProfileString("HMI Drivers", "Dir", m_folder.string());
+        DriverFolderTest::SetUp();
         SetProgramDefaultsFile(m_temp / "no-shipped-settings.ini");
-        ResetDriverCatalogue();
-        ResetTerminalSeriesStandIn();
         TerminalCatalogue::Clear();
         TerminalCatalogue::ReadModelSwitches(SettingsStore::Instance());
         m_previousMain = SetMain(&m_main);
@@ -54,8 +46,7 @@ protected:
     {
         SetMain(m_previousMain);
         SetProgramDefaultsFile({});
-        ResetDriverCatalogue();
-        ResetTerminalSeriesStandIn();
+        DriverFolderTest::TearDown();
         TerminalCatalogue::Clear();
     }
 
@@ -70,14 +61,6 @@ protected:
         InvalidateDriverList();
     }
 
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& question : m_prompt.Asked())
-            texts.push_back(question.text);
-        return texts;
-    }
-
     static CDriverSelection SelectionOf(const DProject& project, int32_t controller)
     {
         CDriverSelection selection;
@@ -85,10 +68,6 @@ protected:
         return selection;
     }
 
-    TempDir m_temp;
-    std::filesystem::path m_folder = m_temp / "drivers";
-    ScriptedUserPrompt m_prompt;
-    UserPromptScope m_promptScope{m_prompt};
     DMain m_main;
     DMain* m_previousMain = nullptr;
 };

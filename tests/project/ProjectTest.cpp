@@ -14,8 +14,6 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
-#include <dlfcn.h>
-
 #include <stdexcept>
 
 namespace td::test {
@@ -23,21 +21,11 @@ namespace {
 
 class NewProject : public ProjectTest {};
 
-// The program's drivers carry their configuration pages and with them the user interface
-// toolkit, whose start-up allocations become unreachable when the last driver is unloaded.
-// One reference kept for the rest of the run keeps them reachable.
-void KeepToolkitLoaded(const std::string& title)
-{
-    static void* handle = ::dlopen((std::filesystem::path(TD_DRIVER_DIR) / (title + ".so")).c_str(), RTLD_NOW);
-    ASSERT_NE(handle, nullptr);
-}
-
 TEST_F(NewProject, EmptySettingsStoreGivesTheShippedDefaultDriver)
 {
     // The shipped settings lie beside the test program, as beside the designer.
     SetProgramDefaultsFile({});
     ASSERT_TRUE(std::filesystem::exists(GetProgramDefaultsFile()));
-    KeepToolkitLoaded("drv_modbus_responder");
     Install("drv_modbus_responder", true);
     Install("drv_sample_plc");
 

@@ -7,7 +7,7 @@
 #include "core/DDataField.h"
 #include "core/DIOValue.h"
 #include "core/TypeRegistrySeam.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "terminal/ObjectCodes.h"
 
 #include <cstring>

@@ -3,7 +3,6 @@
 
 #include "driverhost/CPLCDriver.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,19 +17,10 @@ struct HostCase {
 
 class HostLoading : public ::testing::TestWithParam<HostCase> {};
 
-// The host unloads a driver with its last handle. The libraries' toolkit keeps a few bytes
-// of its own for the life of the process; once the library is unmapped, the leak check can
-// no longer see who holds them. The test keeps each library mapped.
-void keepMapped(const std::string& path)
-{
-    dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE);
-}
-
 TEST_P(HostLoading, DriverIsBoundAndAnswersThroughTheHost)
 {
     const HostCase& c = GetParam();
     const std::string path = std::string(TD_DRIVER_DIR) + "/" + c.library + ".so";
-    keepMapped(path);
     td::CPLCDriver driver(path);
     ASSERT_TRUE(driver.IsBound());
     EXPECT_EQ(driver.GetFileTitle(), c.library);

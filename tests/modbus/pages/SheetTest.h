@@ -3,6 +3,7 @@
 // sheet as a user would; the library's messages are caught by its message hook.
 
 #include "DriverSession.h"
+#include "support/SheetUser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,62 +14,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-struct ShownMessage {
-    std::string text;
-    int icon;
-};
-
-inline std::vector<ShownMessage>& ShownMessages()
-{
-    static std::vector<ShownMessage> messages;
-    return messages;
-}
-
-inline void recordMessage(const char* text, const char*, int icon)
-{
-    ShownMessages().push_back({text, icon});
-}
-
 class SheetTest : public ::testing::Test {
 protected:
     // The session's library answers its messages into ShownMessages.
-    static void HookMessages(const DriverSession& driver)
-    {
-        using Hook = void (*)(void (*)(const char*, const char*, int));
-        auto hook = reinterpret_cast<Hook>(driver.Plugin().Symbol("LdSetMessageHook"));
-        ASSERT_NE(hook, nullptr);
-        hook(recordMessage);
-        ShownMessages().clear();
-    }
+    static void HookMessages(const DriverSession& driver) { td::test::HookMessages(driver.Plugin()); }
 
     // Runs ld_Configure; user acts on the sheet once it is shown and must close it.
     static short Configure(const DriverSession& driver, const std::function<void(QDialog*)>& user)
     {
-        bool acted = false;
-        QTimer::singleShot(0, [&] {
-            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            EXPECT_NE(sheet, nullptr);
-            if (!sheet)
-                return;
-            acted = true;
-            user(sheet);
-            if (sheet->isVisible()) {
-                ADD_FAILURE() << "the sheet is still open";
-                sheet->reject();
-            }
-        });
         short ids[] = {1, 11};
         const char* names[] = {"RS232", "Ethernet"};
         auto configure = reinterpret_cast<decltype(&ld_Configure)>(driver.Plugin().Symbol("ld_Configure"));
-        const short result = configure(driver.Handle(), 2, ids, names);
-        EXPECT_TRUE(acted);
-        return result;
+        return td::test::WorkSheet([&] { return configure(driver.Handle(), 2, ids, names); }, user);
     }
 
     template <typename Widget = QLineEdit>
@@ -88,24 +50,13 @@ protected:
         QLineEdit* edit = Control(sheet, id);
         return edit ? edit->text() : QString();
     }
-    static void Press(QDialog* sheet, QDialogButtonBox::StandardButton which)
-    {
-        auto* buttons = sheet->findChild<QDialogButtonBox*>();
-        ASSERT_NE(buttons, nullptr);
-        buttons->button(which)->click();
-    }
-    static QTabWidget* Tabs(QDialog* sheet) { return sheet->findChild<QTabWidget*>(); }
-    static QStringList Captions(QDialog* sheet)
-    {
-        QStringList captions;
-        for (int i = 0; i < Tabs(sheet)->count(); ++i)
-            captions << Tabs(sheet)->tabText(i);
-        return captions;
-    }
+    static void Press(QDialog* sheet, QDialogButtonBox::StandardButton which) { td::test::PressButton(sheet, which); }
+    static QTabWidget* Tabs(QDialog* sheet) { return td::test::SheetTabs(sheet); }
+    static QStringList Captions(QDialog* sheet) { return td::test::TabCaptions(sheet); }
     static std::vector<std::string> Messages()
     {
         std::vector<std::string> texts;
-        for (const ShownMessage& message : ShownMessages())
+        for (const td::test::ShownMessage& message : td::test::ShownMessages())
             texts.push_back(message.text);
         return texts;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Comparison of keywords and choice texts without regard to case, the same in every
-// process locale: only the ASCII letters fold.
+// Comparison of names, keywords and choice texts without regard to case, the same in
+// every process locale: only the ASCII letters fold.
 
 #include <algorithm>
 #include <string_view>
@@ -17,6 +17,11 @@ inline bool EqualsNoCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return FoldAsciiCase(x) == FoldAsciiCase(y);
            });
+}
+
+inline bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 } // namespace td

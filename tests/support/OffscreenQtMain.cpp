@@ -1,5 +1,5 @@
-// The test program of the configuration sheets: one offscreen Qt application for all tests,
-// as the program that loads the plug-ins has one.
+// The main of the test programs that show widgets: one offscreen Qt application for all
+// tests, as the program that loads the plug-ins has one.
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,28 @@ public:
 private:
     const PluginLibrary& m_library;
     int m_handle = 0;
+};
+
+// A test suite on one plug-in of the driver folder, named by Suite::kTitle: the library is
+// loaded once for the suite and every test gets a driver object of its own.
+template <typename Suite>
+class PluginDriverTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_library = std::make_unique<PluginLibrary>(DriverPath(Suite::kTitle)); }
+    static void TearDownTestSuite() { s_library.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_library->Loaded()) << s_library->Error();
+        m_driver = std::make_unique<DriverSession>(*s_library);
+        ASSERT_NE(m_driver->Handle(), 0);
+    }
+
+    const PluginLibrary& Library() const { return *s_library; }
+    DriverSession& Driver() { return *m_driver; }
+
+    static inline std::unique_ptr<PluginLibrary> s_library;
+    std::unique_ptr<DriverSession> m_driver;
 };
 
 } // namespace td::test
