@@ -49,18 +49,6 @@ bool isListedType(uint32_t datatype, uint32_t listed)
     return datatype != 0 && (datatype & (datatype - 1)) == 0 && (datatype & listed) != 0;
 }
 
-int compareNoCase(std::string_view a, std::string_view b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(FoldAsciiCase(a[i]));
-        const auto y = static_cast<unsigned char>(FoldAsciiCase(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 } // namespace
 
 // ---- controller -----------------------------------------------------------------------
@@ -309,7 +297,7 @@ int DIOValue::Compare(const DIOValue& other) const
         return -1;
     if (!mineValid && theirsValid)
         return 1;
-    return compareNoCase(m_address, other.m_address);
+    return CompareNoCase(m_address, other.m_address);
 }
 
 DIOValue DIOValue::Increment()

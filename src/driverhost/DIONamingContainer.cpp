@@ -20,18 +20,6 @@ namespace {
 // a plain comparison function.
 int32_t g_sortController = 1;
 
-int compareNoCase(const std::string& a, const std::string& b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(FoldAsciiCase(a[i]));
-        const auto y = static_cast<unsigned char>(FoldAsciiCase(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 int compareNumbers(uint32_t a, uint32_t b)
 {
     return a == b ? 0 : (a < b ? -1 : 1);
@@ -51,23 +39,23 @@ int compareByAddress(DBase* const* a, DBase* const* b)
         short order = 0;
         if (driver->CmpIO(first.GetIOAddress(), second.GetIOAddress(), order) && order != 0)
             return order;
-    } else if (const int order = compareNoCase(first.GetIOAddress(), second.GetIOAddress())) {
+    } else if (const int order = CompareNoCase(first.GetIOAddress(), second.GetIOAddress())) {
         return order;
     }
-    if (const int order = compareNoCase(first.GetIOName(), second.GetIOName()))
+    if (const int order = CompareNoCase(first.GetIOName(), second.GetIOName()))
         return order;
-    return compareNoCase(first.GetIOComment(), second.GetIOComment());
+    return CompareNoCase(first.GetIOComment(), second.GetIOComment());
 }
 
 int compareByName(DBase* const* a, DBase* const* b)
 {
-    const int order = compareNoCase(entryOf(a).GetIOName(), entryOf(b).GetIOName());
+    const int order = CompareNoCase(entryOf(a).GetIOName(), entryOf(b).GetIOName());
     return order ? order : compareByAddress(a, b);
 }
 
 int compareByComment(DBase* const* a, DBase* const* b)
 {
-    const int order = compareNoCase(entryOf(a).GetIOComment(), entryOf(b).GetIOComment());
+    const int order = CompareNoCase(entryOf(a).GetIOComment(), entryOf(b).GetIOComment());
     return order ? order : compareByAddress(a, b);
 }
 

@@ -3,6 +3,7 @@
 // every process locale: only the ASCII letters fold.
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace td {
@@ -17,6 +18,20 @@ inline bool EqualsNoCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return FoldAsciiCase(x) == FoldAsciiCase(y);
            });
+}
+
+// Order without regard to case: -1, 0 or 1, byte by byte after folding, a shorter text
+// before a longer one it begins.
+inline int CompareNoCase(std::string_view a, std::string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(FoldAsciiCase(a[i]));
+        const auto y = static_cast<unsigned char>(FoldAsciiCase(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 inline bool StartsWithNoCase(std::string_view text, std::string_view prefix)
