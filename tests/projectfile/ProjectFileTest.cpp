@@ -157,6 +157,33 @@ TEST_F(ProjectFile, UnknownTerminalIsReportedAndOpensNothing)
     SetCurrentProject(nullptr);
 }
 
+TEST_F(ProjectFile, TagbridgeSectionsAreWrittenBackUnchanged)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    const auto path = m_files / "tagbridge.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, path));
+    // Without this the IO naming state of a file vanished on the next save.
+    const std::string first = "    [[Tagbridge]]\n"
+                              "    Mode=2\n"
+                              "    Source=plant tags\n"
+                              "        [[[Tag]]]\n"
+                              "        Name=Pump\n";
+    const std::string second = "    [[Tagbridge]]\n"
+                               "    Mode=0\n";
+    writeBytes(path, readBytes(path) + "\n" + first + "\n" + second);
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(path);
+    ASSERT_NE(reopened, nullptr);
+    CurrentProjectScope current(reopened.get());
+    const auto resaved = m_files / "tagbridge-again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, resaved));
+    const std::string text = readBytes(resaved);
+    const size_t at = text.find(first);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(text.find(second, at + first.size()), std::string::npos);
+    EXPECT_EQ(text.find("[[Tagbridge]]", text.find(second) + second.size()), std::string::npos);
+}
+
 TEST_F(ProjectFile, ForeignDriverIndexAndUnknownSectionsAreSkipped)
 {
     std::unique_ptr<DProject> project = populatedProject();
