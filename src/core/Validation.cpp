@@ -1,12 +1,14 @@
 #include "core/Validation.h"
 
-#include "core/DriverErrorSeam.h"
+#include "core/ProjectAccessors.h"
+#include "driverhost/CPLCDriver.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace td {
 
@@ -38,10 +40,22 @@ constexpr CodeText kCodeTexts[] = {
 
 constexpr uint32_t kEntryNotValidCaption = 17400;
 constexpr uint32_t kGenericValidationText = 17442;
-constexpr int kControllerOne = 1;
+constexpr int32_t kControllerOne = 1;
 
 std::string g_lastMessage;
 int32_t g_lastCode = 0;
+
+// The last error text of the current project's driver of a controller; nothing without a
+// project or without a driver for the controller.
+std::optional<std::string> plcDriverLastErrorText(int32_t controller)
+{
+    CPLCDriver* driver = GetPlcDriver(controller);
+    if (driver == nullptr)
+        return std::nullopt;
+    std::string text;
+    driver->GetLastErrorText(text);
+    return text;
+}
 
 } // namespace
 
@@ -64,7 +78,7 @@ bool CheckValidationCode(int32_t code)
     g_lastMessage = LoadResString(it->stringId);
     if (code == kValidationInvalidIO) {
         // Without a bound driver there is no error text to add; the plain text stays.
-        if (const auto driverText = GetPlcDriverLastErrorText(kControllerOne))
+        if (const auto driverText = plcDriverLastErrorText(kControllerOne))
             g_lastMessage += " - " + *driverText;
     }
     return false;

@@ -1,13 +1,15 @@
 #include "driverhost/DriverCatalogue.h"
 
 #include "driverhost/CDriverSelection.h"
-#include "driverhost/TerminalSeriesSeam.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
 #include "platform/VersionLibrary.h"
+#include "terminal/CurrentTerminalSeam.h"
+#include "terminal/Terminal.h"
+#include "terminal/TerminalCatalogue.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,6 +82,18 @@ std::vector<std::string> candidatePaths(bool reportMissing)
     return paths;
 }
 
+// The series name of the terminal model with this id; for an id that names no model (0
+// included) the series of the current project's terminal; nothing when there is no such
+// terminal either.
+std::optional<std::string> terminalSeriesName(int32_t terminalModelId)
+{
+    if (const auto terminal = TerminalCatalogue::CreateTerminal(terminalModelId))
+        return terminal->GetSeriesName();
+    if (Terminal* current = GetCurrentTerminal())
+        return current->GetSeriesName();
+    return std::nullopt;
+}
+
 // Keeps the libraries that bind and serve the terminal series (every bound one without a
 // terminal).
 void keepUsableDrivers(std::vector<std::string>& paths, const std::optional<std::string>& series,
@@ -146,7 +160,7 @@ int GetDriverList(std::vector<std::string>& list, int32_t terminalModelId)
 {
     Catalogue& state = catalogue();
     const bool firstBuild = !state.built;
-    const std::optional<std::string> series = GetTerminalSeriesName(terminalModelId);
+    const std::optional<std::string> series = terminalSeriesName(terminalModelId);
     list.clear();
 
     // Every request builds the list again: the terminal filter belongs to the request, and

@@ -181,7 +181,7 @@ TEST_F(BoundDriverTest, ExportedOptionalFunctionsAreAsked)
     // The framework's answers, not the host's defaults.
     EXPECT_EQ(m_driver->IsFunctionValidOnPort(2, 5), 0);
     EXPECT_EQ(m_driver->IsFunctionValidOnPort(2, 1), 1);
-    EXPECT_EQ(m_driver->GetDriverSupportsTerminal("T-series"), 1);
+    EXPECT_EQ(m_driver->GetDriverSupportsTerminal("Q50 v1.0"), 1);
     EXPECT_EQ(m_driver->GetDriverSupportsTerminal("U-series"), 0);
     EXPECT_GT(m_driver->GetDriverBinarySizeForTerminal("DRIVER 1"), 0);
     // Never exported under these plain names: the host answers itself.

@@ -5,6 +5,8 @@
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/DriverCatalogue.h"
 #include "platform/Files.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/TerminalCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,12 @@
 
 namespace td::test {
 namespace {
+
+// Model ids: a small terminal of series "Q50 v1.0", one of "Q-series", and an id that
+// names no model.
+constexpr int32_t kTaviro5 = 87;
+constexpr int32_t kTaviro10_200 = 88;
+constexpr int32_t kNoModel = 4711;
 
 const std::string kLoadFailureHint =
     ". Please check that the file is a valid driver and that DLL files needed by the driver are correctly installed.";
@@ -98,30 +106,35 @@ TEST_F(DriverCatalogueTest, RegisteredLibrariesFollowTheFolderFiles)
 
 TEST_F(DriverCatalogueTest, TerminalSeriesDecidesWhichDriversAreListed)
 {
-    // drv_host_full serves "Q-series" and "T-series"; drv_host_lean cannot be asked.
+    // drv_host_full serves "Q-series" and, unless told to refuse it, the small terminals'
+    // "Q50 v1.0"; drv_host_lean cannot be asked.
     const auto full = Install("drv_host_full.so").string();
     const auto lean = Install("drv_host_lean.so").string();
     struct Case {
-        std::optional<std::string> series;
+        const char* what;
+        int32_t modelId;
+        bool refuseSmallSeries;
         std::vector<std::string> listed;
     };
     const Case cases[] = {
-        {std::nullopt, {full, lean}},
-        {"Q-series", {full, lean}},
-        {"T-series", {full}},
-        {"U-series", {}},
+        {"no model and no project", kNoModel, false, {full, lean}},
+        {"Q-series", kTaviro10_200, false, {full, lean}},
+        {"Q50 v1.0", kTaviro5, false, {full}},
+        {"Q50 v1.0 refused", kTaviro5, true, {}},
     };
     for (const Case& c : cases) {
-        ResetTerminalSeriesStandIn();
-        if (c.series)
-            SetTerminalSeriesStandIn(4711, *c.series);
-        EXPECT_EQ(List(4711), c.listed) << c.series.value_or("no terminal");
+        if (c.refuseSmallSeries)
+            ::setenv(kRefuseSmallSeries, "1", 1);
+        else
+            ::unsetenv(kRefuseSmallSeries);
+        EXPECT_EQ(List(c.modelId), c.listed) << c.what;
     }
+    ::unsetenv(kRefuseSmallSeries);
 
-    // Model id 0 is the current project's terminal.
-    ResetTerminalSeriesStandIn();
-    SetCurrentTerminalSeriesStandIn("T-series");
+    // Model id 0, or any id without a model, is the current project's terminal.
+    ProjectWithTerminal current(TerminalCatalogue::CreateTerminal(kTaviro5));
     EXPECT_EQ(List(0), std::vector<std::string>{full});
+    EXPECT_EQ(List(kNoModel), std::vector<std::string>{full});
 }
 
 TEST_F(DriverCatalogueTest, NewestVersionOfATitleIsListed)
@@ -181,9 +194,10 @@ TEST_F(DriverCatalogueTest, OpeningAnUnknownModelGivesNothingAndLeavesNoLibraryL
 TEST_F(DriverCatalogueTest, OpenDriverFindsOnlyDriversThatServeTheTerminal)
 {
     Install("drv_host_lean.so");
-    SetTerminalSeriesStandIn(7, "T-series");
-    EXPECT_EQ(OpenDriver(CDriverSelection("drv_host_lean", "HOSTLINK", "H100"), 7), nullptr);
-    EXPECT_NE(OpenDriver(CDriverSelection("drv_host_lean", "HOSTLINK", "H100"), 8), nullptr);
+    const CDriverSelection selection("drv_host_lean", "HOSTLINK", "H100");
+    EXPECT_EQ(OpenDriver(selection, kTaviro5), nullptr);
+    EXPECT_NE(OpenDriver(selection, kTaviro10_200), nullptr);
+    EXPECT_NE(OpenDriver(selection, kNoModel), nullptr);
 }
 
 TEST_F(DriverCatalogueTest, SelectionIsAvailableWhenADriverAcceptsIt)

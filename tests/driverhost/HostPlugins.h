@@ -17,6 +17,9 @@
 
 namespace td::test {
 
+// Set, it makes drv_host_full refuse the small terminals' series "Q50 v1.0".
+inline constexpr char kRefuseSmallSeries[] = "TD_HOST_REFUSE_SMALL_SERIES";
+
 // A test plug-in as built, e.g. "drv_host_full.so" or "newer/drv_host_full.so".
 inline std::filesystem::path HostPlugin(const std::string& relative)
 {
@@ -43,6 +46,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("TD_HOST_DRIVER_LOG");
+        ::unsetenv(kRefuseSmallSeries);
         DriverFolderTest::TearDown();
     }
 

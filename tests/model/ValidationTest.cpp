@@ -1,4 +1,3 @@
-#include "core/DriverErrorStandIn.h"
 #include "core/Validation.h"
 #include "platform/UserPrompt.h"
 
@@ -15,12 +14,10 @@ protected:
     void SetUp() override
     {
         ClearValidationMessage();
-        ResetStandInPlcDriverErrors();
     }
     void TearDown() override
     {
         ClearValidationMessage();
-        ResetStandInPlcDriverErrors();
     }
 };
 
@@ -119,16 +116,15 @@ const CodeCase kCodeCases[] = {
 
 } // namespace
 
+// Without a project there is no driver, so 1009 gives its plain text here; the driver's
+// text after it is tested with real plug-ins in tests/project.
 TEST_F(ValidationTest, EveryCodeGivesItsText)
 {
-    SetStandInPlcDriverErrorText(1, "bad address");
     for (const CodeCase& c : kCodeCases) {
         SCOPED_TRACE(c.code);
         EXPECT_FALSE(CheckValidationCode(c.code));
         EXPECT_EQ(GetLastValidationCode(), c.code);
-        const std::string expected =
-            c.code == 1009 ? std::string(c.text) + " - bad address" : std::string(c.text);
-        EXPECT_EQ(GetValidationMessage(), expected);
+        EXPECT_EQ(GetValidationMessage(), c.text);
     }
 }
 
@@ -163,14 +159,6 @@ TEST_F(ValidationTest, InvalidIOWithoutDriverGivesThePlainText)
 {
     EXPECT_FALSE(CheckValidationCode(1009));
     EXPECT_EQ(GetValidationMessage(), "Invalid I/O");
-}
-
-TEST_F(ValidationTest, InvalidIOTakesTheTextOfControllerOnesDriver)
-{
-    SetStandInPlcDriverErrorText(2, "not this one");
-    SetStandInPlcDriverErrorText(1, "Address out of range");
-    EXPECT_FALSE(CheckValidationCode(1009));
-    EXPECT_EQ(GetValidationMessage(), "Invalid I/O - Address out of range");
 }
 
 TEST_F(ValidationTest, LoadValidationMessageTakesTheStringTableText)

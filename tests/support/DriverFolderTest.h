@@ -1,10 +1,9 @@
 #pragma once
 // The base of the fixtures that load drivers through the driver host: settings of the
-// test's own naming a temporary driver folder, a fresh driver catalogue and terminal series,
-// and a scripted prompt that records every message and question.
+// test's own naming a temporary driver folder, a fresh driver catalogue, and a scripted
+// prompt that records every message and question.
 
 #include "driverhost/DriverCatalogue.h"
-#include "driverhost/TerminalSeriesStandIn.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 #include "support/TempDir.h"
@@ -26,12 +25,10 @@ protected:
         SettingsStore::UseFile(m_temp / "settings.ini");
         SettingsStore::Instance().WriteProfileString("HMI Drivers", "Dir", m_folder.string());
         ResetDriverCatalogue();
-        ResetTerminalSeriesStandIn();
     }
     void TearDown() override
     {
         ResetDriverCatalogue();
-        ResetTerminalSeriesStandIn();
     }
 
     // The texts of the messages and questions shown so far.

@@ -2,7 +2,8 @@
 // their own driver ids, "D<n>" registers and "M<n>" bits, one symbolic name, comments
 // whose length the address sets, and a long text setting. When the environment names a
 // log file, the driver object writes "init" and "exit" lines to it, so a test can see
-// what the host called even after the library is gone.
+// what the host called even after the library is gone. It serves the series of the small
+// terminals too, unless TD_HOST_REFUSE_SMALL_SERIES is set.
 
 #include "CLdDriver.h"
 #include "LdDatatypes.h"
@@ -88,11 +89,12 @@ public:
         return InitFirstModel();
     }
 
-    // Serves its own test series besides the framework's ones.
+    // Serves the small terminals' series besides the framework's ones, unless the
+    // environment says to refuse it.
     short GetDriverSupportsTerminal(const char* terminal) override
     {
-        if (terminal != nullptr && std::strcmp(terminal, "T-series") == 0)
-            return 1;
+        if (terminal != nullptr && std::strcmp(terminal, "Q50 v1.0") == 0)
+            return std::getenv("TD_HOST_REFUSE_SMALL_SERIES") == nullptr ? 1 : 0;
         return CLdDriver::GetDriverSupportsTerminal(terminal);
     }
 

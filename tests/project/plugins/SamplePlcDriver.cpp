@@ -1,6 +1,7 @@
 // A driver built only for the project's tests, on the real framework, under the title a
 // new TAVIRO project asks for: protocol "DEMO" with model "DEMO", "D<n>" addresses, one
-// text setting "Label", and, for the small terminals, a driver image of text lines.
+// text setting "Label", and, for the small terminals (which it serves besides the
+// framework's series), a driver image of text lines.
 // DEMO_DRIVER_ID sets the id the terminal knows the image by.
 
 #include "CLdDriver.h"
@@ -57,6 +58,14 @@ public:
         if (function == 5 && port == 11)
             return 1;
         return CLdDriver::IsFunctionValidOnPort(function, port);
+    }
+
+    // Serves the small terminals too, besides the framework's series.
+    short GetDriverSupportsTerminal(const char* terminal) override
+    {
+        if (terminal != nullptr && std::strcmp(terminal, kSmallSeries) == 0)
+            return 1;
+        return CLdDriver::GetDriverSupportsTerminal(terminal);
     }
 
     int GetDriverBinarySizeForTerminal(const char* terminal) override
