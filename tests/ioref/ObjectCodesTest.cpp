@@ -300,8 +300,9 @@ TEST_F(FilledShapeTest, LaterModelsSendFilledShapesUnderTheShapesCode)
     const char* code = terminal->GetObjectCode(rectangle);
     const char* typeCode = terminal->GetTypeObjectCode(55);
     EXPECT_EQ(code == nullptr, typeCode == nullptr);
-    if (code && typeCode)
+    if (code && typeCode) {
         EXPECT_STREQ(code, typeCode);
+    }
 
     // A received "FS" is a rectangle as a new rectangle is.
     std::unique_ptr<DBase> received = terminal->CreateObjectOfCode("FS");
