@@ -2,6 +2,7 @@
 
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
+#include "core/ChildWalks.h"
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
@@ -16,7 +17,6 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kDifferentNumberOfObjects = 516;
 // Child counts from this on are archived as 0xFFFF followed by a 32-bit count.
 constexpr uint16_t kLongCountMarker = 0xFFFF;
 
@@ -154,14 +154,7 @@ void DContainer::AddSize(int32_t delta)
 void DContainer::ComputeSize()
 {
     DBase::ComputeSize();
-    m_childTotal = 0;
-    for (DBase* child : m_children) {
-        // Detached for the moment so that its own size changes are not reported upward.
-        child->SetParent(nullptr);
-        child->ComputeSize();
-        child->SetParent(this);
-        m_childTotal += child->GetSize();
-    }
+    m_childTotal = ComputeChildSizes(m_children, *this);
 }
 
 // ---- iteration ----------------------------------------------------------------------
@@ -238,29 +231,16 @@ void DContainer::CopyContentsFrom(const DBase& source)
     const auto* container = dynamic_cast<const DContainer*>(&source);
     if (!container)
         return;
-    for (const DBase* child : container->m_children) {
-        std::unique_ptr<DBase> copy = child->CreateNew();
-        if (!copy)
-            continue;
-        copy->CopyFrom(*child);
-        if (AddTail(copy.get()))
-            copy.release();
-    }
+    CopyChildren(container->m_children, [this](DBase* copy) { return AddTail(copy); });
 }
 
 bool DContainer::CompareContents(const DBase& other) const
 {
-    bool result = IsSameType(other);
     const auto* container = dynamic_cast<const DContainer*>(&other);
-    if (!result || !container)
-        return AddVerifyPointIfFailed(*this, false, std::string());
-
-    if (GetCount() != container->GetCount()) {
-        AddVerifyPointIfFailed(*this, false, LoadResString(kDifferentNumberOfObjects));
-        result = false;
-        if (!IsValidateAll())
-            return AddVerifyPointIfFailed(*this, false, std::string());
-    }
+    bool result = true;
+    if (!CompareChildCounts(*this, IsSameType(other) && container, GetCount(),
+                            container ? container->GetCount() : 0, result))
+        return false;
     auto mine = m_children.begin();
     auto theirs = container->m_children.begin();
     for (; mine != m_children.end() && theirs != container->m_children.end() &&
@@ -289,21 +269,12 @@ bool DContainer::Sort(ChildCompare compare)
 
 bool DContainer::Check(DBase* context)
 {
-    bool result = true;
-    for (DBase* child : m_children) {
-        if (!result && !IsProjectTestActive())
-            break;
-        result = child->Check(context) && result;
-    }
-    return result;
+    return CheckChildren(m_children, context);
 }
 
 bool DContainer::Compile(TransferMessage& message)
 {
-    for (DBase* child : m_children)
-        if (!child->Compile(message))
-            return false;
-    return true;
+    return CompileChildren(m_children, message);
 }
 
 std::unique_ptr<DBase> DContainer::CreateNew() const
@@ -342,26 +313,17 @@ bool DContainer::ConvertIOToNewDriver()
 {
     if (!DBase::ConvertIOToNewDriver())
         return false;
-    bool result = true;
-    for (DBase* child : m_children)
-        result = child->ConvertIOToNewDriver() && result;
-    return result;
+    return ConvertChildrenIO(m_children);
 }
 
 bool DContainer::AddDiagramReferences(BlockDiagram& diagram)
 {
-    bool any = false;
-    for (DBase* child : m_children)
-        any = child->AddDiagramReferences(diagram) || any;
-    return any;
+    return AddChildDiagramReferences(m_children, diagram);
 }
 
 bool DContainer::CollectIOReferences(CRefIOTable& table)
 {
-    for (DBase* child : m_children)
-        if (!child->CollectIOReferences(table))
-            return false;
-    return true;
+    return CollectChildIOReferences(m_children, table);
 }
 
 // ---- text format --------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
+#include "core/ChildWalks.h"
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
@@ -17,7 +18,6 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kDifferentNumberOfObjects = 516;
 // Child counts from this on are archived as 0xFFFF followed by a 32-bit count.
 constexpr uint16_t kLongCountMarker = 0xFFFF;
 // The hash table whose order the walks follow: 9941 buckets, a key's bucket being its
@@ -222,14 +222,7 @@ void DMapContainer::AddSize(int32_t delta)
 void DMapContainer::ComputeSize()
 {
     DBase::ComputeSize();
-    m_childTotal = 0;
-    for (DBase* child : mapOrder()) {
-        // Detached for the moment so that its own size changes are not reported upward.
-        child->SetParent(nullptr);
-        child->ComputeSize();
-        child->SetParent(this);
-        m_childTotal += child->GetSize();
-    }
+    m_childTotal = ComputeChildSizes(mapOrder(), *this);
 }
 
 // ---- copy and compare ---------------------------------------------------------------
@@ -248,29 +241,16 @@ void DMapContainer::CopyContentsFrom(const DBase& source)
     const auto* container = dynamic_cast<const DMapContainer*>(&source);
     if (!container)
         return;
-    for (const DBase* child : container->mapOrder()) {
-        std::unique_ptr<DBase> copy = child->CreateNew();
-        if (!copy)
-            continue;
-        copy->CopyFrom(*child);
-        if (Add(copy.get()))
-            copy.release();
-    }
+    CopyChildren(container->mapOrder(), [this](DBase* copy) { return Add(copy); });
 }
 
 bool DMapContainer::CompareContents(const DBase& other) const
 {
-    bool result = IsSameType(other);
     const auto* container = dynamic_cast<const DMapContainer*>(&other);
-    if (!result || !container)
-        return AddVerifyPointIfFailed(*this, false, std::string());
-
-    if (GetCount() != container->GetCount()) {
-        AddVerifyPointIfFailed(*this, false, LoadResString(kDifferentNumberOfObjects));
-        result = false;
-        if (!IsValidateAll())
-            return AddVerifyPointIfFailed(*this, false, std::string());
-    }
+    bool result = true;
+    if (!CompareChildCounts(*this, IsSameType(other) && container, GetCount(),
+                            container ? container->GetCount() : 0, result))
+        return false;
     // Children are paired by key. (Pairing the first children of the two hash tables
     // made equal maps differ when their texts had been added in another order.)
     const std::vector<DBase*> mine = mapOrder();
@@ -288,21 +268,12 @@ bool DMapContainer::CompareContents(const DBase& other) const
 
 bool DMapContainer::Check(DBase* context)
 {
-    bool result = true;
-    for (DBase* child : mapOrder()) {
-        if (!result && !IsProjectTestActive())
-            break;
-        result = child->Check(context) && result;
-    }
-    return result;
+    return CheckChildren(mapOrder(), context);
 }
 
 bool DMapContainer::Compile(TransferMessage& message)
 {
-    for (DBase* child : mapOrder())
-        if (!child->Compile(message))
-            return false;
-    return true;
+    return CompileChildren(mapOrder(), message);
 }
 
 std::unique_ptr<DBase> DMapContainer::CreateNew() const
@@ -335,26 +306,17 @@ bool DMapContainer::ConvertIOToNewDriver()
 {
     if (!DBase::ConvertIOToNewDriver())
         return false;
-    bool result = true;
-    for (DBase* child : mapOrder())
-        result = child->ConvertIOToNewDriver() && result;
-    return result;
+    return ConvertChildrenIO(mapOrder());
 }
 
 bool DMapContainer::AddDiagramReferences(BlockDiagram& diagram)
 {
-    bool any = false;
-    for (DBase* child : mapOrder())
-        any = child->AddDiagramReferences(diagram) || any;
-    return any;
+    return AddChildDiagramReferences(mapOrder(), diagram);
 }
 
 bool DMapContainer::CollectIOReferences(CRefIOTable& table)
 {
-    for (DBase* child : mapOrder())
-        if (!child->CollectIOReferences(table))
-            return false;
-    return true;
+    return CollectChildIOReferences(mapOrder(), table);
 }
 
 // ---- text format --------------------------------------------------------------------
