@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct InternAddress {
     char device = 0;          // 'M', 'D', or 0 for the empty address
@@ -19,6 +20,7 @@ struct InternAddress {
 
     bool IsEmpty() const { return device == 0; }
     bool IsDigital() const { return device == 'M'; }
+    bool IsAnalog() const { return !IsDigital(); }
 };
 
 inline constexpr int kInternBackedStart = 4096;
@@ -38,3 +40,51 @@ std::optional<std::string> FormatInternAddress(const InternAddress& address);
 
 // The numbers one area of the settings page spans, as "M0 - M9" (" - " for no devices).
 std::string InternRangeText(char device, int first, int count);
+
+// The internal addresses as the driver object's address operations use them: a text names
+// an address only when its number exists in the configured areas.
+struct InternAddressModel {
+    using Address = InternAddress;
+    static constexpr short kMaxLength = 18;
+
+    InternAreas areas;
+
+    bool Parse(std::string_view text, InternAddress& address) const
+    {
+        const auto parsed = ParseInternAddress(text, areas);
+        if (parsed)
+            address = *parsed;
+        return parsed.has_value();
+    }
+    // The empty address has no text.
+    bool Format(const InternAddress& address, std::string& text) const
+    {
+        const auto formatted = FormatInternAddress(address);
+        if (formatted)
+            text = *formatted;
+        return formatted.has_value();
+    }
+    // The result need not exist in the areas, but it must be a number: past 0 or 65535
+    // it would wrap round to an unrelated device.
+    bool AddOffset(InternAddress& address, std::int32_t offset) const
+    {
+        const long long number = static_cast<long long>(address.number) + offset;
+        if (number < 0 || number > 0xffff)
+            return false;
+        address.number = static_cast<std::uint16_t>(number);
+        return true;
+    }
+    bool Distance(const InternAddress& a, const InternAddress& b, std::int32_t& distance) const
+    {
+        distance = static_cast<std::int32_t>(a.number) - static_cast<std::int32_t>(b.number);
+        return true;
+    }
+    // By device, then number.
+    int Compare(const InternAddress& a, const InternAddress& b) const
+    {
+        const auto key = [](const InternAddress& x) {
+            return std::pair(static_cast<unsigned char>(x.device), x.number);
+        };
+        return key(a) < key(b) ? -1 : key(b) < key(a) ? 1 : 0;
+    }
+};

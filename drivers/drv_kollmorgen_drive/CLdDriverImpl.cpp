@@ -1,25 +1,8 @@
 #include "CLdDriverImpl.h"
 
-#include "KollmorgenAddress.h"
 #include "LdInterface.h"
 
 namespace {
-
-constexpr char kInvalidIO[] = "Invalid I/O";
-
-short invalidIO()
-{
-    return LdSetErrorText(LD_ERR_VALIDATION, kInvalidIO);
-}
-
-// The parsed address of a text that validates; the validation error otherwise.
-std::optional<KollmorgenAddress> validated(const char* io)
-{
-    auto address = ParseKollmorgenAddress(io);
-    if (!address)
-        invalidIO();
-    return address;
-}
 
 // Formats the address into the caller's buffer (-3 when it does not fit; the empty
 // address has no text and is refused as invalid).
@@ -27,7 +10,7 @@ short copyAddress(const KollmorgenAddress& address, char* out, short len)
 {
     const auto text = FormatKollmorgenAddress(address);
     if (!text)
-        return invalidIO();
+        return LdSetErrorText(LD_ERR_VALIDATION, "Invalid I/O");
     return LdCopyString(out, len, *text);
 }
 
@@ -38,12 +21,7 @@ std::unique_ptr<CLdDriverInterface> LdCreateDriver()
     return std::make_unique<CLdDriverImpl>();
 }
 
-CLdDriverImpl::CLdDriverImpl() : CLdDriver(&kLdCanonicalConfig) {}
-
-short CLdDriverImpl::Init()
-{
-    return InitFirstModel();
-}
+CLdDriverImpl::CLdDriverImpl() : CLdAddressDriver(&kLdCanonicalConfig) {}
 
 short CLdDriverImpl::IsFunctionSupported(short function)
 {
@@ -55,47 +33,8 @@ short CLdDriverImpl::IsFunctionValidOnPort(short function, short port)
     if (function == 5)
         return port == 1 || port == 2;
     if (function == 2)
-        return CLdDriver::IsFunctionValidOnPort(function, port);
+        return CLdAddressDriver::IsFunctionValidOnPort(function, port);
     return 0;
-}
-
-short CLdDriverImpl::ValidateIO(const char* io)
-{
-    return validated(io) ? 1 : 0;
-}
-
-short CLdDriverImpl::IOToConvNotation(const char* io, char* out, short len)
-{
-    return StandardIOToConvNotation(io, out, len);
-}
-
-short CLdDriverImpl::IOFromConvNotation(const char* conv, char* out, short len)
-{
-    return StandardIOFromConvNotation(conv, out, len);
-}
-
-short CLdDriverImpl::SubtractIO(const char* a, const char* b, int* diff)
-{
-    const auto first = validated(a);
-    if (!first)
-        return 0;
-    const auto second = validated(b);
-    if (!second)
-        return 0;
-    *diff = SubtractKollmorgenAddresses(*first, *second);
-    return 1;
-}
-
-short CLdDriverImpl::AddIO(const char* io, int offset, char* out, short len)
-{
-    const auto address = validated(io);
-    if (!address)
-        return 0;
-    // A result past the numbers of its command is no address: it is refused, not wrapped.
-    const auto sum = AddToKollmorgenAddress(*address, offset);
-    if (!sum)
-        return LdSetError(LD_ERR_ARITHMETIC);
-    return copyAddress(*sum, out, len);
 }
 
 short CLdDriverImpl::CmpIO(const char* a, const char* b, short* cmp)
@@ -104,38 +43,17 @@ short CLdDriverImpl::CmpIO(const char* a, const char* b, short* cmp)
     const auto first = ParseKollmorgenAddress(a);
     const auto second = ParseKollmorgenAddress(b);
     if (!first || !second)
-        return invalidIO();
+        return InvalidIO();
     *cmp = CompareKollmorgenAddresses(*first, *second);
     return 1;
 }
 
-short CLdDriverImpl::IsDigital(const char* io)
-{
-    const auto address = validated(io);
-    return address && address->IsDigital() ? 1 : 0;
-}
-
-short CLdDriverImpl::IsAnalog(const char* io)
-{
-    const auto address = validated(io);
-    return address && !address->IsDigital() ? 1 : 0;
-}
-
-short CLdDriverImpl::AddressBase(const char*)
-{
-    return 10;
-}
-
-short CLdDriverImpl::MaxLenAddress()
-{
-    return 15;
-}
-
 short CLdDriverImpl::SplitIO(const char* io, char* base, short len, int* datatype, short* index)
 {
-    auto address = validated(io);
+    // The base also drops the value class ("+" and the 32-bit forms) of the command.
+    auto address = ParseKollmorgenAddress(io);
     if (!address)
-        return 0;
+        return InvalidIO();
     if (address->IsDigital())
         *datatype = address->typeCode == 4 ? 0x40000 : 0x1;
     else
@@ -150,6 +68,7 @@ short CLdDriverImpl::SplitIO(const char* io, char* base, short len, int* datatyp
 
 short CLdDriverImpl::BuildIO(const char* base, int datatype, short index, char* out, short len)
 {
+    // A base that is no address is refused without an error text.
     auto address = ParseKollmorgenAddress(base);
     if (!address)
         return 0;
@@ -157,11 +76,6 @@ short CLdDriverImpl::BuildIO(const char* base, int datatype, short index, char* 
     // Index registers are 1 to 8; any other number writes none (and must not wrap into one).
     address->index = index >= 1 && index <= 8 ? static_cast<std::uint8_t>(index) : 0;
     return copyAddress(*address, out, len);
-}
-
-short CLdDriverImpl::GetDefaultClockIO(char* buf, short len)
-{
-    return LdCopyString(buf, len, "");
 }
 
 short CLdDriverImpl::CompoundValidate()

@@ -24,6 +24,7 @@ struct KollmorgenAddress {
     bool IsEmpty() const { return command == 0; }
     // A bit address, or a command that is a bit itself.
     bool IsDigital() const;
+    bool IsAnalog() const { return !IsDigital(); }
     // Bits of one number: 32 for the 32-bit values, else 16.
     int BitCount() const;
 };
@@ -44,3 +45,42 @@ int SubtractKollmorgenAddresses(const KollmorgenAddress& first, const Kollmorgen
 
 // -1, 0 or 1 by station, command, number and bit.
 short CompareKollmorgenAddresses(const KollmorgenAddress& first, const KollmorgenAddress& second);
+
+// The servo drive addresses as the driver object's address operations use them.
+struct KollmorgenAddressModel {
+    using Address = KollmorgenAddress;
+    static constexpr short kMaxLength = 15;
+
+    bool Parse(std::string_view text, KollmorgenAddress& address) const
+    {
+        const auto parsed = ParseKollmorgenAddress(text);
+        if (parsed)
+            address = *parsed;
+        return parsed.has_value();
+    }
+    // The empty address has no text.
+    bool Format(const KollmorgenAddress& address, std::string& text) const
+    {
+        const auto formatted = FormatKollmorgenAddress(address);
+        if (formatted)
+            text = *formatted;
+        return formatted.has_value();
+    }
+    // A result past the numbers of its command is no address: it is refused, not wrapped.
+    bool AddOffset(KollmorgenAddress& address, std::int32_t offset) const
+    {
+        const auto sum = AddToKollmorgenAddress(address, offset);
+        if (sum)
+            address = *sum;
+        return sum.has_value();
+    }
+    bool Distance(const KollmorgenAddress& a, const KollmorgenAddress& b, std::int32_t& distance) const
+    {
+        distance = SubtractKollmorgenAddresses(a, b);
+        return true;
+    }
+    int Compare(const KollmorgenAddress& a, const KollmorgenAddress& b) const
+    {
+        return CompareKollmorgenAddresses(a, b);
+    }
+};
