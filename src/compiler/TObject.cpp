@@ -2,8 +2,8 @@
 
 #include "compiler/TerminalIOTextSeam.h"
 #include "core/DDataField.h"
-#include "core/DIOValue.h"
 #include "core/ProjectAccessors.h"
+#include "core/fields/DIOValue.h"
 #include "driverhost/CPLCDriver.h"
 #include "terminal/OwnedObjectsSeam.h"
 #include "terminal/Terminal.h"

@@ -21,8 +21,8 @@
 //       return B::GetFieldEnumerator(level - 1);
 
 #include "core/DDataField.h"
-#include "core/DFMultiLineText.h"
-#include "core/DFTimeStamp.h"
+#include "core/fields/DFMultiLineText.h"
+#include "core/fields/DFTimeStamp.h"
 
 #include <cstdint>
 #include <memory>

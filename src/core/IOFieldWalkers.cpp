@@ -1,11 +1,11 @@
 #include "core/IOFieldWalkers.h"
 
 #include "core/CRefIOTable.h"
-#include "core/DIOValue.h"
 #include "core/FuncContainerSeam.h"
 #include "core/ProjectTestSeam.h"
 #include "core/TestPointSeam.h"
 #include "core/Validation.h"
+#include "core/fields/DIOValue.h"
 #include "platform/CodePage.h"
 
 namespace td {

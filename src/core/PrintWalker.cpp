@@ -1,9 +1,9 @@
 #include "core/PrintWalker.h"
 
 #include "core/DBase.h"
-#include "core/DIOValue.h"
 #include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
+#include "core/fields/DIOValue.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"

@@ -2,8 +2,7 @@
 // The free accessors through which all code reaches the current project and what it
 // owns. Every accessor answers null (or the stated neutral value) when there is no
 // DMain or no current project, so callers test the result, not the application state.
-
-#include "terminal/CurrentTerminalSeam.h"
+// Code of every layer calls them; the project defines them (project/ProjectAccessors.cpp).
 
 #include <cstdint>
 
@@ -25,11 +24,18 @@ DProject* SetCurrentProject(DProject* project);
 
 // The settings object of the current project (generic until the settings land).
 DBase* GetProjectSetup();
-// The current project's terminal: GetCurrentTerminal (terminal/CurrentTerminalSeam.h).
+// The terminal of the current project; null when no project is open.
+Terminal* GetCurrentTerminal();
 // Driver of controller 1, 2 or 8; null for any other number. While an upload fills a
 // project without a driver 2, controller 2 answers driver 1.
 CPLCDriver* GetPlcDriver(int32_t controller);
 DDriverConfig* GetDriverConfig(int32_t controller);
+// The controller an IO field without one refers to; 1 without a project.
+int32_t GetDefaultDriverIndex();
+// Whether the current project has a driver 2 of its own (the upload fallback aside).
+bool HasSecondPlcDriver();
+// Whether an upload is filling the current project; false without one.
+bool IsProjectReceiving();
 
 // Width and height in pixels of the current terminal's display; 1 without one.
 int32_t GetDisplayWidth();

@@ -1,7 +1,7 @@
 #include "driverhost/DIONaming.h"
 
-#include "core/DIOValue.h"
 #include "core/ProjectAccessors.h"
+#include "core/fields/DIOValue.h"
 #include "driverhost/CPLCDriver.h"
 
 namespace td {

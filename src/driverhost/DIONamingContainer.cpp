@@ -1,10 +1,10 @@
 #include "driverhost/DIONamingContainer.h"
 
 #include "core/BinaryArchive.h"
-#include "core/DIOValue.h"
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
+#include "core/fields/DIOValue.h"
 #include "driverhost/CPLCDriver.h"
 #include "platform/TextCompare.h"
 

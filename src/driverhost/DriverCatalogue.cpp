@@ -1,5 +1,6 @@
 #include "driverhost/DriverCatalogue.h"
 
+#include "core/ProjectAccessors.h"
 #include "driverhost/CDriverSelection.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
@@ -7,7 +8,6 @@
 #include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
 #include "platform/VersionLibrary.h"
-#include "terminal/CurrentTerminalSeam.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 

@@ -1,11 +1,11 @@
 #include "terminal/EditionTables.h"
 
-#include "terminal/CurrentTerminalSeam.h"
+#include "core/ProjectAccessors.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "terminal/EditionPredicates.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
-#include "platform/SettingsStore.h"
-#include "platform/StringTable.h"
 
 namespace td {
 

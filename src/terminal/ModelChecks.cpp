@@ -1,7 +1,7 @@
 #include "terminal/ModelChecks.h"
 
 #include "core/DDataField.h"
-#include "core/DFFixedFont.h"
+#include "core/fields/DFFixedFont.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

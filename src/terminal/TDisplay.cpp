@@ -1,6 +1,6 @@
 #include "terminal/TDisplay.h"
 
-#include "core/DFColor.h"
+#include "core/fields/DFColor.h"
 
 #include <array>
 

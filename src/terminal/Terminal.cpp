@@ -1,14 +1,14 @@
 #include "terminal/Terminal.h"
 
-#include "terminal/EditionTables.h"
-#include "terminal/OwnedObjectsSeam.h"
-#include "terminal/ModelChecks.h"
-#include "terminal/TDisplay.h"
-#include "terminal/TerminalCatalogue.h"
-#include "platform/StringTable.h"
 #include "core/DBase.h"
 #include "core/DDataField.h"
-#include "core/DFFont.h"
+#include "core/fields/DFFont.h"
+#include "platform/StringTable.h"
+#include "terminal/EditionTables.h"
+#include "terminal/ModelChecks.h"
+#include "terminal/OwnedObjectsSeam.h"
+#include "terminal/TDisplay.h"
+#include "terminal/TerminalCatalogue.h"
 #include "transfer/TransferMessage.h"
 
 namespace td {

@@ -4,7 +4,7 @@
 // pseudo-terminal pair.
 
 #include "compiler/TObject.h"
-#include "core/DIOValue.h"
+#include "core/fields/DIOValue.h"
 #include "project/ProjectFixture.h"
 #include "terminal/models/Taviro30.h"
 #include "transfer/TerminalSimulator.h"

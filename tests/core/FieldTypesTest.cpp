@@ -1,9 +1,9 @@
 #include "core/BinaryArchive.h"
 #include "core/DDataField.h"
-#include "core/DFMultiLineText.h"
-#include "core/DFTimeStamp.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
+#include "core/fields/DFMultiLineText.h"
+#include "core/fields/DFTimeStamp.h"
 #include "platform/Exceptions.h"
 #include "support/GermanLocale.h"
 

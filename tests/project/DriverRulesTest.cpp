@@ -4,7 +4,7 @@
 
 #include "ProjectFixture.h"
 
-#include "terminal/ExpansionSettingsStandIn.h"
+#include "standins/ExpansionSettingsStandIn.h"
 #include "terminal/PortUses.h"
 #include "terminal/Terminal.h"
 #include "terminal/models/Taviro20.h"

@@ -4,13 +4,13 @@
 // prompt that records every message and question, and an application root installed for
 // the test.
 
-#include "core/DMain.h"
-#include "core/DProject.h"
-#include "core/ProgramDefaults.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "project/ProgramDefaults.h"
 #include "support/DriverFolderTest.h"
 #include "terminal/TerminalCatalogue.h"
 

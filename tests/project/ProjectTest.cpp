@@ -5,12 +5,12 @@
 #include "ProjectFixture.h"
 
 #include "core/BinaryArchive.h"
-#include "core/GenericProjectPart.h"
-#include "driverhost/DDriverConfig.h"
-#include "driverhost/DIONamingContainer.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
+#include "driverhost/DDriverConfig.h"
+#include "driverhost/DIONamingContainer.h"
 #include "platform/Exceptions.h"
+#include "project/GenericProjectPart.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 

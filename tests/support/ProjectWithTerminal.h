@@ -3,9 +3,9 @@
 // application root and a project that holds the terminal and no drivers, current for the
 // life of the object. Nested objects restore the outer project at their end.
 
-#include "core/DMain.h"
-#include "core/DProject.h"
 #include "core/ProjectAccessors.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
 #include "terminal/Terminal.h"
 
 #include <memory>

@@ -6,19 +6,19 @@
 // StandInFactories fills the type registry with them for the life of a scope.
 
 #include "core/DContainer.h"
-#include "core/DFBgColor.h"
-#include "core/DFFgColor.h"
-#include "core/DFFont.h"
-#include "core/DFFrame.h"
-#include "core/DFGain.h"
-#include "core/DFLineWidth.h"
-#include "core/DFMan.h"
-#include "core/DFName.h"
-#include "core/DFPassword.h"
-#include "core/DFPattern.h"
-#include "core/DFTextW.h"
 #include "core/DFuncContainer.h"
 #include "core/TypeRegistry.h"
+#include "core/fields/DFBgColor.h"
+#include "core/fields/DFFgColor.h"
+#include "core/fields/DFFont.h"
+#include "core/fields/DFFrame.h"
+#include "core/fields/DFGain.h"
+#include "core/fields/DFLineWidth.h"
+#include "core/fields/DFMan.h"
+#include "core/fields/DFName.h"
+#include "core/fields/DFPassword.h"
+#include "core/fields/DFPattern.h"
+#include "core/fields/DFTextW.h"
 
 #include <memory>
 

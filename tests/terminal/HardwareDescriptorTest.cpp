@@ -1,6 +1,6 @@
 // The life of the hardware descriptors and the palettes of the display.
 
-#include "core/DFColor.h"
+#include "core/fields/DFColor.h"
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
 #include "terminal/TDisplay.h"

@@ -1,11 +1,11 @@
 // The designer's transfer port settings: defaults, the port converter's checks, the
 // protocol texts and the round trip through the user's settings.
 
-#include "core/DKDPort.h"
-#include "core/DKDPortConverterStandIn.h"
 #include "core/Validation.h"
 #include "platform/SettingsStore.h"
+#include "standins/DKDPortConverterStandIn.h"
 #include "support/TempDir.h"
+#include "transfer/DKDPort.h"
 
 #include <gtest/gtest.h>
 

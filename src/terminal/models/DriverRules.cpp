@@ -7,7 +7,6 @@
 #include "core/ProjectSetupSeam.h"
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
-#include "terminal/CurrentTerminalSeam.h"
 #include "terminal/EditionTables.h"
 #include "terminal/PortUses.h"
 #include "terminal/models/Taviro10.h"

@@ -3,18 +3,18 @@
 
 #include "terminal/models/Taviro10.h"
 
-#include "compiler/TODDX.h"
-#include "compiler/TOKey.h"
-#include "compiler/TOMacroEventContainer.h"
-#include "compiler/TOMacroKey.h"
-#include "compiler/TOPassword.h"
-#include "compiler/TOSetupMultiLanguage.h"
-#include "compiler/TOSetupRecipeSignals.h"
-#include "compiler/TOSetupSystemSignals.h"
-#include "compiler/TOSetupTranspCfg.h"
-#include "compiler/TOSetupUI.h"
-#include "compiler/TOTextBlock.h"
-#include "compiler/TOTxAnaNumeric.h"
+#include "compiler/blocks/TODDX.h"
+#include "compiler/blocks/TOKey.h"
+#include "compiler/blocks/TOMacroEventContainer.h"
+#include "compiler/blocks/TOMacroKey.h"
+#include "compiler/blocks/TOPassword.h"
+#include "compiler/blocks/TOTextBlock.h"
+#include "compiler/blocks/TOTxAnaNumeric.h"
+#include "compiler/settings/TOSetupMultiLanguage.h"
+#include "compiler/settings/TOSetupRecipeSignals.h"
+#include "compiler/settings/TOSetupSystemSignals.h"
+#include "compiler/settings/TOSetupTranspCfg.h"
+#include "compiler/settings/TOSetupUI.h"
 
 namespace td {
 

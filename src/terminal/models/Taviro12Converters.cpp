@@ -3,10 +3,10 @@
 
 #include "terminal/models/Taviro12.h"
 
-#include "compiler/TOKDPort.h"
-#include "compiler/TOPortCfg.h"
-#include "compiler/TOSetupCountry.h"
-#include "compiler/TOSetupSystemSignals.h"
+#include "compiler/settings/TOKDPort.h"
+#include "compiler/settings/TOPortCfg.h"
+#include "compiler/settings/TOSetupCountry.h"
+#include "compiler/settings/TOSetupSystemSignals.h"
 
 namespace td {
 

@@ -3,17 +3,17 @@
 
 #include "terminal/models/Taviro41.h"
 
-#include "compiler/TOAlarmGroup.h"
-#include "compiler/TOBlock.h"
-#include "compiler/TOGrAnaSMeter.h"
-#include "compiler/TOGrTouchKey.h"
-#include "compiler/TOGrTrend.h"
-#include "compiler/TOPortCfg.h"
-#include "compiler/TOPortSel.h"
-#include "compiler/TOSetupExpansionPorts.h"
-#include "compiler/TOSetupSystemSignals.h"
-#include "compiler/TOSetupUI.h"
-#include "compiler/TOTextBlock.h"
+#include "compiler/blocks/TOAlarmGroup.h"
+#include "compiler/blocks/TOBlock.h"
+#include "compiler/blocks/TOTextBlock.h"
+#include "compiler/graphics/TOGrAnaSMeter.h"
+#include "compiler/graphics/TOGrTouchKey.h"
+#include "compiler/graphics/TOGrTrend.h"
+#include "compiler/settings/TOPortCfg.h"
+#include "compiler/settings/TOPortSel.h"
+#include "compiler/settings/TOSetupExpansionPorts.h"
+#include "compiler/settings/TOSetupSystemSignals.h"
+#include "compiler/settings/TOSetupUI.h"
 
 namespace td {
 

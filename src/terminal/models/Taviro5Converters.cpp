@@ -3,7 +3,7 @@
 
 #include "terminal/models/Taviro5.h"
 
-#include "compiler/TOTxText.h"
+#include "compiler/blocks/TOTxText.h"
 #include "terminal/ConverterSettings.h"
 
 namespace td {

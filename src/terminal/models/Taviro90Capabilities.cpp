@@ -3,7 +3,7 @@
 
 #include "terminal/models/Taviro90.h"
 
-#include "core/DFFont.h"
+#include "core/fields/DFFont.h"
 #include "terminal/CreateOnce.h"
 #include "terminal/ModelChecks.h"
 #include "transfer/TransferMessage.h"

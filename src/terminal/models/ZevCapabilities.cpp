@@ -5,10 +5,10 @@
 #include "terminal/models/ZevModels.h"
 
 #include "core/DDataField.h"
-#include "core/DFFont.h"
-#include "terminal/CreateOnce.h"
-#include "terminal/CurrentTerminalSeam.h"
+#include "core/ProjectAccessors.h"
 #include "core/ProjectSetupSeam.h"
+#include "core/fields/DFFont.h"
+#include "terminal/CreateOnce.h"
 #include "terminal/ExpansionSettingsSeam.h"
 #include "terminal/GrRect.h"
 #include "terminal/KeyBoxSeam.h"

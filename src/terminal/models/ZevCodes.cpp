@@ -5,10 +5,10 @@
 
 #include "core/DBase.h"
 #include "core/DDataField.h"
-#include "core/DIOValue.h"
 #include "core/TypeRegistrySeam.h"
+#include "core/fields/DIOValue.h"
 #include "platform/TextCompare.h"
-#include "terminal/ObjectCodes.h"
+#include "terminal/models/ObjectCodes.h"
 
 #include <cstring>
 #include <string_view>

@@ -1,0 +1,87 @@
+#include "compiler/settings/TOPortObject.h"
+
+#include "core/DDataField.h"
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kEntryNotValid = 1005;
+constexpr int32_t kParityNone = 1;
+constexpr int32_t kParityOdd = 2;
+constexpr int32_t kParityEven = 3;
+
+int32_t validIf(bool condition)
+{
+    return condition ? 0 : kEntryNotValid;
+}
+
+} // namespace
+
+int32_t TOPortObject::CheckDataBits(DUnsigned& dataBits)
+{
+    return validIf(dataBits.GetValue() == 7 || dataBits.GetValue() == 8);
+}
+
+int32_t TOPortObject::CheckStopBits(DUnsigned& stopBits)
+{
+    return validIf(stopBits.GetValue() == 1 || stopBits.GetValue() == 2);
+}
+
+int32_t TOPortObject::CheckParity(DEnumerated& parity)
+{
+    return validIf(parity.GetValue() >= kParityNone && parity.GetValue() <= kParityEven);
+}
+
+int32_t TOPortObject::CheckBaudrate(DUnsignedLong&)
+{
+    return 0;
+}
+
+int32_t TOPortObject::CheckPortField(DEnumerated& port)
+{
+    return validIf(port.GetValue() >= 1 && port.GetValue() <= 3);
+}
+
+bool TOPortObject::IsTwoStopBits(DUnsigned& stopBits)
+{
+    return stopBits.GetValue() == 2;
+}
+
+int32_t TOPortObject::ParityToNetCode(DEnumerated& parity)
+{
+    switch (parity.GetValue()) {
+    case kParityOdd: return 2;
+    case kParityEven: return 1;
+    default: return 0;
+    }
+}
+
+int32_t TOPortObject::ParityToCode(DEnumerated& parity)
+{
+    switch (parity.GetValue()) {
+    case kParityOdd: return 1;
+    case kParityEven: return 0;
+    default: return 255;
+    }
+}
+
+uint32_t TOPortObject::StopBitsFromCode(int32_t code, DUnsigned& stopBits)
+{
+    stopBits.SetValue(code == 1 ? 2 : 1);
+    return stopBits.GetValue();
+}
+
+int32_t TOPortObject::ParityFromCode(int32_t code, DEnumerated& parity)
+{
+    parity.SetValue(code == 1 ? kParityEven : code == 2 ? kParityOdd : kParityNone);
+    return parity.GetValue();
+}
+
+int32_t TOPortObject::ParityFromPortCode(int32_t code, DEnumerated& parity)
+{
+    parity.SetValue(code == 0 ? kParityEven : code == 1 ? kParityOdd : kParityNone);
+    return 1;
+}
+
+} // namespace td

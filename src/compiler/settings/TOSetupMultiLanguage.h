@@ -1,0 +1,14 @@
+#pragma once
+// The TOSetupMultiLanguage converter: every model that supports its object type
+// uses this one class.
+
+#include "compiler/settings/TOSetupObject.h"
+
+namespace td {
+
+class TOSetupMultiLanguage : public TOSetupObject {
+public:
+    using TOSetupObject::TOSetupObject;
+};
+
+} // namespace td

@@ -1,0 +1,147 @@
+#include "core/fields/DFFixedFont.h"
+
+#include "core/BinaryArchive.h"
+#include "core/ProjectAccessors.h"
+#include "core/TextArchive.h"
+#include "core/Validation.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
+#include "terminal/Terminal.h"
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kResizableTextId = 21096;
+
+const char* const kSizeNames[] = {"5x5", "6x8", "8x8", "8x16", "12x16", "16x8", "16x16", "32x32"};
+
+} // namespace
+
+std::string DFFixedFont::ResizableSizeText()
+{
+    return LoadResString(kResizableTextId);
+}
+
+bool DFFixedFont::IsEqual(const DDataField& other) const
+{
+    const auto* font = dynamic_cast<const DFFixedFont*>(&other);
+    return font && font->GetTextValue() == GetTextValue();
+}
+
+void DFFixedFont::CopyFrom(const DDataField& other)
+{
+    if (const auto* font = dynamic_cast<const DFFixedFont*>(&other))
+        SetText(font->GetTextValue());
+}
+
+void DFFixedFont::GetText(std::string& text) const
+{
+    text = m_name + "," + m_sizeText;
+}
+
+void DFFixedFont::SetText(std::string_view text)
+{
+    const size_t comma = text.find(',');
+    const std::string_view name = text.substr(0, comma);
+    if (name.empty())
+        return;
+    m_name = name.substr(0, kMaxPartLength);
+    if (comma == std::string_view::npos)
+        return;
+    const std::string_view rest = text.substr(comma + 1);
+    const std::string_view size = rest.substr(0, rest.find(','));
+    if (!size.empty())
+        SetSizeText(size.substr(0, kMaxPartLength));
+}
+
+bool DFFixedFont::SetSizeText(std::string_view text)
+{
+    m_sizeText = text;
+    unsigned width = m_width;
+    unsigned height = m_height;
+    ScanC(m_sizeText.c_str(), "%ux%u", &width, &height);
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+std::string DFFixedFont::GetSizeName(int n) const
+{
+    if (n >= 0 && n < kFixedSizeCount)
+        return kSizeNames[n];
+    return {};
+}
+
+void DFFixedFont::Serialize(BinaryArchive& archive)
+{
+    if (archive.IsStoring()) {
+        archive.WriteString(m_name);
+        archive.WriteString(m_sizeText);
+        return;
+    }
+    m_name = archive.ReadString();
+    SetSizeText(archive.ReadString());
+}
+
+bool DFFixedFont::TerminalHasResizableFonts()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal && terminal->SupportsResizableFonts();
+}
+
+int32_t DFFixedFont::CheckOnTerminal(Terminal& terminal) const
+{
+    // The terminal's check takes a field it could change; it gets a copy.
+    DFFixedFont font(*this);
+    return terminal.CheckFixedFont(font);
+}
+
+std::unique_ptr<DFFixedFont> DFFixedFont::MakeCandidate() const
+{
+    return std::make_unique<DFFixedFont>();
+}
+
+bool DFFixedFont::IsValid() const
+{
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal && CheckValidationCode(CheckOnTerminal(*terminal));
+}
+
+bool DFFixedFont::IsValidText(std::string_view text) const
+{
+    const std::unique_ptr<DFFixedFont> candidate = MakeCandidate();
+    candidate->SetSizeText(text);
+    return candidate->IsValid();
+}
+
+bool DFFixedFont::Export(TextArchive& archive, int32_t index) const
+{
+    return archive.WriteString(GetKeyword(), GetTextValue(), index);
+}
+
+bool DFFixedFont::Import(TextArchive& archive, int32_t index)
+{
+    if (!IsOwnKey(archive, index))
+        return false;
+    std::string text;
+    archive.ReadString(text);
+    SetText(text);
+    return true;
+}
+
+bool DFFixedFont::SetResizableSize(uint32_t width, uint32_t height)
+{
+    if (IsResizable()) {
+        m_width = width;
+        m_height = height;
+    }
+    return true;
+}
+
+bool DFFixedFont::IsResizable() const
+{
+    return TerminalHasResizableFonts() && m_sizeText == ResizableSizeText();
+}
+
+} // namespace td

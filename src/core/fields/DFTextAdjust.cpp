@@ -1,0 +1,21 @@
+#include "core/fields/DFTextAdjust.h"
+
+namespace td {
+
+namespace {
+
+EnumEntry g_rows[] = {
+    {1, {}, "Right", 11002, 0},
+    {2, {}, "Left", 11003, 0},
+    {3, {}, "Center", 11004, 0},
+};
+EnumArray g_table(g_rows, 3);
+
+} // namespace
+
+EnumArray& DFTextAdjust::GetEnumArray() const
+{
+    return g_table.LoadTexts();
+}
+
+} // namespace td

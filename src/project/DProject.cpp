@@ -1,0 +1,500 @@
+#include "project/DProject.h"
+
+#include "core/ChildSections.h"
+#include "core/ProjectSetupSeam.h"
+#include "core/VerifySeam.h"
+#include "driverhost/CDriverSelection.h"
+#include "driverhost/CPLCDriver.h"
+#include "driverhost/DDriverConfig.h"
+#include "driverhost/DIONamingContainer.h"
+#include "driverhost/DriverCatalogue.h"
+#include "platform/Exceptions.h"
+#include "platform/ProgramVersion.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+#include "project/GenericProjectPart.h"
+#include "project/ProgramDefaults.h"
+#include "terminal/EditionTables.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+#include "terminal/TerminalCatalogue.h"
+
+namespace td {
+
+namespace {
+
+constexpr const char* kGeneralSection = "General";
+constexpr int32_t kControllers[] = {1, 2, 8};
+// Type ids of the parts, in the order of DProject::Part.
+constexpr int32_t kPartTypeIds[] = {72, 10, 21, 19, 25, 22, 23, 24, 20, 105, 96, 98, 109, 111,
+                                    114, 114, 114, 26, 86, 12, 144};
+static_assert(std::size(kPartTypeIds) == static_cast<size_t>(DProject::Part::Count));
+// The display kind of a graphic display, whose projects take the model's default colours.
+constexpr int32_t kGraphicDisplayKind = 2;
+
+// Message texts of the driver binding.
+constexpr uint32_t kTheDriver = 33100;
+constexpr uint32_t kSelectingAnother = 33101;
+constexpr uint32_t kNoOtherDriver = 33102;
+
+CDriverSelection modelDefaultDriver(Terminal& terminal)
+{
+    std::string driver, protocol, model;
+    terminal.GetDefaultDriver(driver, protocol, model);
+    return CDriverSelection(driver, protocol, model);
+}
+
+// Parts compared and copied one to one, in the order the project copies them.
+constexpr DProject::Part kCopiedParts[] = {
+    DProject::Part::TextLibrary,   DProject::Part::Password,      DProject::Part::Blocks,
+    DProject::Part::Alarms,        DProject::Part::TimeChannels,  DProject::Part::FunctionKeys,
+    DProject::Part::Leds,          DProject::Part::Symbols,       DProject::Part::AlarmGroups,
+    DProject::Part::DocHeader,     DProject::Part::PrintSettings, DProject::Part::BlockDiagramSettings,
+    DProject::Part::TextStrips,    DProject::Part::IONameList1,   DProject::Part::IONameList2,
+    DProject::Part::IONameList8,
+};
+constexpr DProject::Part kCopiedLater[] = {
+    DProject::Part::Macros, DProject::Part::RecipeSignals, DProject::Part::DataExchange,
+    DProject::Part::DataLoggers,
+};
+// The parts whose compiled size makes up the project's.
+constexpr DProject::Part kSizedParts[] = {
+    DProject::Part::Blocks,        DProject::Part::Leds,         DProject::Part::Macros,
+    DProject::Part::Alarms,        DProject::Part::Symbols,      DProject::Part::TimeChannels,
+    DProject::Part::AlarmGroups,   DProject::Part::RecipeSignals, DProject::Part::Password,
+    DProject::Part::FunctionKeys,  DProject::Part::TextLibrary,  DProject::Part::DataExchange,
+    DProject::Part::DataLoggers,   DProject::Part::Setup,
+};
+
+} // namespace
+
+int32_t DProject::GetPartTypeId(Part part)
+{
+    return kPartTypeIds[static_cast<size_t>(part)];
+}
+
+// --- construction ----------------------------------------------------------------------
+
+DProject::DProject()
+{
+    initFields();
+    int32_t modelId = TerminalCatalogue::GetModelId(GetProfileStringWithDefaults(kGeneralSection, "Terminal"));
+    CatalogueEntry entry;
+    bool fallback = false;
+    if (!IsModelInCatalogue(modelId, entry)) {
+        modelId = GetCatalogueModel(0, entry) ? entry.modelId : 0;
+        fallback = true;
+    }
+    std::unique_ptr<Terminal> model = TerminalCatalogue::CreateTerminal(modelId);
+    if (model) {
+        CDriverSelection selection;
+        if (fallback) {
+            selection = modelDefaultDriver(*model);
+        } else {
+            selection = CDriverSelection(GetProfileStringWithDefaults(kGeneralSection, "DefaultPLCDriverName"),
+                                         GetProfileStringWithDefaults(kGeneralSection, "DefaultPLCProtocol"),
+                                         GetProfileStringWithDefaults(kGeneralSection, "DefaultPLCModel"));
+            selection.ConvertLegacyName();
+            if (selection.GetDriver().empty() || selection.GetProtocol().empty() || selection.GetModel().empty() ||
+                !OpenDriver(selection, modelId))
+                selection = modelDefaultDriver(*model);
+        }
+        const CDriverSelection none;
+        if (model->IsDriverSupported(selection)) {
+            SetTerminalAndDrivers(modelId, &selection, &none);
+        } else {
+            selection = modelDefaultDriver(*model);
+            SetTerminalAndDrivers(modelId, &selection, &none);
+            selection.SaveAsDefault();
+        }
+    }
+    clearValidWithoutTerminalOrDriver();
+}
+
+DProject::DProject(int32_t modelId, const CDriverSelection* driver1)
+{
+    initFields();
+    const CDriverSelection none;
+    SetTerminalAndDrivers(modelId, driver1 ? driver1 : &none, &none);
+    clearValidWithoutTerminalOrDriver();
+}
+
+// Parts go before the drivers their configurations describe, the drivers last.
+DProject::~DProject()
+{
+    for (auto& part : m_parts)
+        part.reset();
+    m_terminal.reset();
+    for (auto& config : m_driverConfigs)
+        config.reset();
+    for (auto& driver : m_drivers)
+        driver.reset();
+}
+
+void DProject::initFields()
+{
+    supportsLoadable.SetValue(true);
+    font.SetText("Standard,8x8");
+    pattern.SetValue(1);
+    lineWidth.SetValue(1);
+    textBlockFontSize.SetValue(7);
+    graphBlockZoom.SetValue(2);
+    reverse.SetValue(false);
+    defaultObjectBgColor.SetValue(0);
+    defaultObjectFgColor.SetValue(15);
+    distrCompany.SetText(GetProgramVersionString("CompanyName"));
+    productName.SetText(GetProgramVersionString("ProductName"));
+    const std::string version = GetProgramVersionString("ProductVersion");
+    productVersion.SetText(version.empty() ? TD_VERSION_TEXT : version);
+    // The editor options the main window keeps in the settings.
+    const SettingsStore& settings = SettingsStore::Instance();
+    showTerminalAround.SetValue(settings.GetProfileInt("Settings", "ShowTerminalAround", 0) != 0);
+    reUseIndex.SetValue(settings.GetProfileInt("Settings", "ReUseIndex", 0) != 0);
+    useAlarmStack.SetValue(true);
+}
+
+void DProject::clearValidWithoutTerminalOrDriver()
+{
+    if (!m_terminal || !GetPlcDriver(1))
+        SetValid(false);
+}
+
+bool DProject::CreateParts(int32_t)
+{
+    // The block mode belongs to the block container, which is generic until it lands.
+    // The name lists are built in the driver host; their factories are filled before the
+    // first project needs them.
+    static const bool namingTypesRegistered = (RegisterIONamingTypes(), true);
+    (void)namingTypesRegistered;
+    bool complete = true;
+    for (size_t n = 0; n < m_parts.size(); ++n) {
+        m_parts[n] = CreateProjectPart(kPartTypeIds[n]);
+        complete = complete && m_parts[n] && m_parts[n]->IsValid();
+    }
+    // The three name lists serve controllers 1, 2 and 8 in that order.
+    const Part namingParts[] = {Part::IONameList1, Part::IONameList2, Part::IONameList8};
+    for (size_t n = 0; n < std::size(namingParts); ++n)
+        if (auto* names = dynamic_cast<DIONamingContainer*>(m_parts[static_cast<size_t>(namingParts[n])].get()))
+            names->SetController(kControllers[n]);
+    for (size_t n = 0; n < m_driverConfigs.size(); ++n)
+        m_driverConfigs[n] = std::make_unique<DDriverConfig>(kControllers[n]);
+    if (m_terminal) {
+        if (TDisplay* display = m_terminal->GetDisplay(); display && display->GetDisplayKind() == kGraphicDisplayKind) {
+            defaultObjectBgColor.SetValue(static_cast<uint32_t>(m_terminal->GetDefaultBgColor()));
+            defaultObjectFgColor.SetValue(static_cast<uint32_t>(m_terminal->GetDefaultTextColor()));
+        }
+    }
+    ComputeSize();
+    return complete;
+}
+
+std::unique_ptr<DBase> DProject::CreateNew() const
+{
+    return std::make_unique<DProject>();
+}
+
+// --- fields ------------------------------------------------------------------------------
+
+bool DProject::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    auto& self = static_cast<DProject&>(object);
+    *ref = FieldRef();
+    DDataField* fields[] = {
+        &self.supportsLoadable, &self.plcDriver, &self.plcProtocol, &self.plcModel, &self.font,
+        &self.pattern, &self.lineWidth, &self.textBlockFontSize, &self.graphBlockZoom,
+        &self.defaultObjectBgColor, &self.defaultObjectFgColor, &self.ioNaming, &self.terminalName,
+        &self.ctrlUnit, &self.ctrlUnitVersion, &self.reverse, &self.distrCompany, &self.productName,
+        &self.productVersion, &self.colorScheme, &self.showTerminalAround, &self.userId, &self.password,
+        &self.tcpipAddress, &self.tcpipTransferPort, &self.tcpipMacCtrlPort, &self.defaultJdtpStation,
+        &self.useAlarmStack, &self.plcDriver2, &self.plcProtocol2, &self.plcModel2, &self.ioNaming2,
+        &self.reUseIndex,
+    };
+    if (n < 0 || static_cast<size_t>(n) >= std::size(fields))
+        return false;
+    ref->field = fields[n];
+    if (ref->field == &self.password) {
+        // Without the user's choice to keep it in the project, the password stays out of
+        // files and archives.
+        ref->inText = self.m_savePassword;
+        ref->inArchive = self.m_savePassword;
+    }
+    return true;
+}
+
+FieldEnumerator DProject::GetFieldEnumerator(int32_t level) const
+{
+    if (IsOwnFieldLevel(level))
+        return &DProject::EnumerateFields;
+    if (IsBelowFieldLevels(level))
+        return nullptr;
+    return DBase::GetFieldEnumerator(level - 1);
+}
+
+bool DProject::ExportFields(TextArchive& archive) const
+{
+    return DBase::ExportFields(archive) && ExportFieldList(archive, *this, &DProject::EnumerateFields);
+}
+
+bool DProject::ImportField(TextArchive& archive)
+{
+    return ImportFieldList(archive, *this, &DProject::EnumerateFields) || DBase::ImportField(archive);
+}
+
+// --- copy, compare, size ---------------------------------------------------------------------
+
+void DProject::CopyFrom(const DBase& other)
+{
+    const auto* source = dynamic_cast<const DProject*>(&other);
+    if (source == nullptr || source == this)
+        return;
+    CopyBaseFrom(*source);
+    CopyFieldList(*this, *source, &DProject::EnumerateFields);
+
+    int32_t modelId = 0;
+    CDriverSelection selection1, selection2;
+    source->GetDriverSelection(&modelId, &selection1, 1);
+    source->GetDriverSelection(&modelId, &selection2, 2);
+    SetTerminalAndDrivers(modelId, &selection1, &selection2);
+
+    DBase* setup = GetPart(Part::Setup);
+    DBase* sourceSetup = source->GetPart(Part::Setup);
+    if (setup && sourceSetup) {
+        setup->CopyFrom(*sourceSetup);
+        SwitchOffMultiLanguage(*setup);
+        SwitchOffMultiLanguage(*sourceSetup);
+    }
+    for (Part part : kCopiedParts) {
+        if (GetPart(part) && source->GetPart(part))
+            GetPart(part)->CopyFrom(*source->GetPart(part));
+    }
+    for (size_t n = 0; n < m_driverConfigs.size(); ++n) {
+        if (m_driverConfigs[n] && source->m_driverConfigs[n])
+            m_driverConfigs[n]->CopyFrom(*source->m_driverConfigs[n]);
+    }
+    for (size_t n = 0; n < m_driverConfigs.size(); ++n) {
+        if (m_drivers[n] && m_driverConfigs[n] && m_driverConfigs[n]->GetCount() > 0)
+            m_driverConfigs[n]->WriteToDriver(m_drivers[n].get());
+    }
+    for (Part part : kCopiedLater) {
+        if (GetPart(part) && source->GetPart(part))
+            GetPart(part)->CopyFrom(*source->GetPart(part));
+    }
+    ioNaming.SetText(source->ioNaming.Get());
+    ioNaming2.SetText(source->ioNaming2.Get());
+    ComputeSize();
+}
+
+bool DProject::IsEqualTo(const DBase& other) const
+{
+    const auto* theirs = dynamic_cast<const DProject*>(&other);
+    if (theirs == nullptr)
+        return AddVerifyPointIfFailed(*this, false, std::string());
+    if (DBase* setup = GetPart(Part::Setup))
+        SwitchOffMultiLanguage(*setup);
+    if (DBase* setup = theirs->GetPart(Part::Setup))
+        SwitchOffMultiLanguage(*setup);
+
+    // With validate-all every difference is reported, so the comparison goes on.
+    bool equal = IsSameType(other);
+    auto goOn = [&] { return equal || IsValidateAll(); };
+    if (goOn())
+        equal = CompareFieldList(*this, other, &DProject::EnumerateFields) && equal;
+    auto compare = [&](const DBase* mine, const DBase* their) {
+        if (!goOn())
+            return;
+        if (mine && their)
+            equal = mine->IsEqualTo(*their) && equal;
+        else if (mine != their)
+            equal = false;
+    };
+    compare(GetPart(Part::Setup), theirs->GetPart(Part::Setup));
+    for (Part part : kCopiedParts)
+        compare(GetPart(part), theirs->GetPart(part));
+    compare(m_driverConfigs[0].get(), theirs->m_driverConfigs[0].get());
+    compare(m_driverConfigs[1].get(), theirs->m_driverConfigs[1].get());
+    // Controller 8's strings are what its driver holds now.
+    if (goOn() && m_driverConfigs[2] && theirs->m_driverConfigs[2]) {
+        m_driverConfigs[2]->ReadFromDriver(m_drivers[2].get());
+        theirs->m_driverConfigs[2]->ReadFromDriver(theirs->m_drivers[2].get());
+    }
+    compare(m_driverConfigs[2].get(), theirs->m_driverConfigs[2].get());
+    for (Part part : kCopiedLater)
+        compare(GetPart(part), theirs->GetPart(part));
+    return AddVerifyPointIfFailed(*this, equal, std::string());
+}
+
+int32_t DProject::GetSize() const
+{
+    if (!GetPart(Part::Setup))
+        return 0;
+    int32_t size = 0;
+    for (Part part : kSizedParts) {
+        if (const DBase* object = GetPart(part))
+            size += object->GetSize();
+    }
+    return size;
+}
+
+void DProject::ComputeSize()
+{
+    for (auto& part : m_parts) {
+        if (part)
+            part->ComputeSize();
+    }
+}
+
+// --- terminal and drivers ------------------------------------------------------------------
+
+size_t DProject::driverSlot(int32_t controller)
+{
+    switch (controller) {
+    case 1: return 0;
+    case 2: return 1;
+    case 8: return 2;
+    default: return SIZE_MAX;
+    }
+}
+
+std::unique_ptr<Terminal> DProject::SetTerminal(std::unique_ptr<Terminal> terminal)
+{
+    std::unique_ptr<Terminal> old = std::move(m_terminal);
+    m_terminal = std::move(terminal);
+    return old;
+}
+
+CPLCDriver* DProject::GetPlcDriver(int32_t controller) const
+{
+    const size_t slot = driverSlot(controller);
+    return slot == SIZE_MAX ? nullptr : m_drivers[slot].get();
+}
+
+DDriverConfig* DProject::GetDriverConfig(int32_t controller) const
+{
+    const size_t slot = driverSlot(controller);
+    return slot == SIZE_MAX ? nullptr : m_driverConfigs[slot].get();
+}
+
+std::unique_ptr<CPLCDriver> DProject::SetPlcDriver(std::unique_ptr<CPLCDriver> driver, int32_t controller)
+{
+    const size_t slot = driverSlot(controller);
+    if (slot == SIZE_MAX)
+        return nullptr;
+    std::unique_ptr<CPLCDriver> old = std::move(m_drivers[slot]);
+    bool modelHasController = true;
+    if (controller == 2)
+        modelHasController = m_terminal && m_terminal->SupportsTwoControllers();
+    else if (controller == 8)
+        modelHasController = m_terminal && m_terminal->SupportsInternalVariables();
+    // A driver for a controller the model lacks is closed at once.
+    if (modelHasController)
+        m_drivers[slot] = std::move(driver);
+    return old;
+}
+
+bool DProject::GetDriverSelection(int32_t* modelId, CDriverSelection* selection, int32_t controller) const
+{
+    if (m_terminal && modelId)
+        *modelId = m_terminal->GetModelId();
+    CPLCDriver* driver = GetPlcDriver(controller);
+    if (selection) {
+        if (driver) {
+            std::string protocol, model;
+            driver->GetSelectedPLCModel(protocol, model);
+            *selection = CDriverSelection(driver->GetFileTitle(), protocol, model);
+        } else {
+            *selection = CDriverSelection();
+        }
+    }
+    return m_terminal && driver;
+}
+
+std::unique_ptr<CPLCDriver> DProject::openReplacementDriver(const CDriverSelection& selection, int32_t modelId)
+{
+    std::unique_ptr<CPLCDriver> replacement = OpenFirstDriver(modelId);
+    const std::string text = LoadResString(kTheDriver) + " " + selection.GetDriver() + " -" + selection.GetProtocol() +
+                             " -" + selection.GetModel() + " " +
+                             LoadResString(replacement ? kSelectingAnother : kNoOtherDriver);
+    GetUserPrompt().ShowMessage(text, std::string(), replacement ? UserPrompt::Icon::Warning : UserPrompt::Icon::Error);
+    if (!replacement)
+        throw UserException();
+    return replacement;
+}
+
+bool DProject::SetTerminalAndDrivers(int32_t modelId, const CDriverSelection* selection1,
+                                     const CDriverSelection* selection2)
+{
+    const CDriverSelection none;
+    const CDriverSelection& wanted1 = selection1 ? *selection1 : none;
+    const CDriverSelection& wanted2 = selection2 ? *selection2 : none;
+    CDriverSelection current1, current2;
+    GetDriverSelection(nullptr, &current1, 1);
+    GetDriverSelection(nullptr, &current2, 2);
+
+    std::unique_ptr<Terminal> terminal = TerminalCatalogue::CreateTerminal(modelId);
+    if (!terminal)
+        return false;
+    const bool change1 = current1 != wanted1;
+    const bool change2 = current2 != wanted2;
+    const bool change8 = terminal->SupportsInternalVariables() != (GetPlcDriver(8) != nullptr);
+
+    // Everything is opened before anything is installed, so that an abandoned binding
+    // leaves the project as it was.
+    std::unique_ptr<CPLCDriver> driver1 = change1 ? OpenDriver(wanted1, modelId) : nullptr;
+    bool install1 = change1;
+    if (!driver1 && (change1 || !GetPlcDriver(1))) {
+        driver1 = openReplacementDriver(wanted1, modelId);
+        install1 = true;
+    }
+    std::unique_ptr<CPLCDriver> driver2 = change2 && !wanted2.GetDriver().empty() ? OpenDriver(wanted2, modelId) : nullptr;
+    bool install2 = change2;
+    if (!driver2 && change2 && !wanted2.GetDriver().empty())
+        driver2 = openReplacementDriver(wanted2, modelId);
+    std::unique_ptr<CPLCDriver> driver8 = change8 && terminal->SupportsInternalVariables() ? OpenFallbackDriver() : nullptr;
+
+    SetTerminal(std::move(terminal));
+    if (install1)
+        SetPlcDriver(std::move(driver1), 1);
+    if (install2)
+        SetPlcDriver(std::move(driver2), 2);
+    if (change8)
+        SetPlcDriver(std::move(driver8), 8);
+    // The new model may lack controllers the old one had.
+    if (!m_terminal->SupportsTwoControllers())
+        SetPlcDriver(nullptr, 2);
+    if (!m_terminal->SupportsInternalVariables())
+        SetPlcDriver(nullptr, 8);
+    if (DBase* setup = GetPart(Part::Setup))
+        ResolvePortConflicts(*setup);
+    return true;
+}
+
+bool DProject::BindDriver(const CDriverSelection* selection, int32_t controller)
+{
+    if (driverSlot(controller) == SIZE_MAX)
+        return false;
+    const CDriverSelection none;
+    const CDriverSelection& wanted = selection ? *selection : none;
+    const int32_t modelId = m_terminal ? m_terminal->GetModelId() : 0;
+    std::unique_ptr<CPLCDriver> driver = controller == 8 ? OpenFallbackDriver() : OpenDriver(wanted, modelId);
+    if (!driver) {
+        if (controller != 1 && wanted.GetDriver().empty())
+            return false;
+        driver = openReplacementDriver(wanted, modelId);
+    }
+    SetPlcDriver(std::move(driver), controller);
+    if (controller != 1)
+        return false;
+    if (DBase* setup = GetPart(Part::Setup))
+        ResolvePortConflicts(*setup);
+    return true;
+}
+
+int32_t DProject::GetDefaultDriverIndex() const
+{
+    if (m_defaultDriverIndex == 1 || GetPlcDriver(m_defaultDriverIndex))
+        return m_defaultDriverIndex;
+    return 1;
+}
+
+} // namespace td

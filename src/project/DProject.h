@@ -1,0 +1,251 @@
+#pragma once
+// The project: everything one terminal application consists of. It carries the
+// project-wide settings as fields, owns the terminal model object, the PLC drivers of
+// controllers 1, 2 and 8 with their configuration copies, and one instance of every
+// project part. Other code reaches the current project through ProjectAccessors.h.
+//
+// The parts that other subsystems build (settings, lists, text libraries, ...) are
+// created through the type registry; a type whose class has not registered a factory yet
+// is held as a GenericProjectPart of that type.
+
+#include "core/DBase.h"
+#include "core/DDataField.h"
+#include "core/fields/DFColor.h"
+#include "core/fields/DFFont.h"
+#include "core/fields/DFLineWidth.h"
+#include "core/fields/DFPattern.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+
+class CDriverSelection;
+class CPLCDriver;
+class DDriverConfig;
+class Terminal;
+class TransferMessage;
+
+// A driver version (bits 16-23 major, 8-15 minor, 0-7 build) as "major.minor" with two
+// minor digits, followed by ".build" when the build is not 0.
+std::string FormatDriverVersion(int32_t version);
+
+class DProject : public DBase {
+public:
+    static constexpr int32_t kTypeId = 15;
+
+#define TD_PROJECT_FIELD(Name, Type, Keyword)                                                      \
+    class Name : public Type {                                                                     \
+    public:                                                                                        \
+        const char* GetKeyword() const override { return Keyword; }                                \
+    };
+    TD_PROJECT_FIELD(SupportsLoadableField, DBoolean, "SupportsLoadable")
+    TD_PROJECT_FIELD(PLCDriverField, DString, "PLCDriver")
+    TD_PROJECT_FIELD(PLCProtocolField, DString, "PLCProtocol")
+    TD_PROJECT_FIELD(PLCModelField, DString, "PLCModel")
+    TD_PROJECT_FIELD(PatternField, DFPattern, "Pattern")
+    TD_PROJECT_FIELD(TextBlockFontSizeField, DUnsigned, "TextBlockFontSize")
+    TD_PROJECT_FIELD(GraphBlockZoomField, DUnsigned, "GraphBlockZoom")
+    TD_PROJECT_FIELD(DefaultObjectBgColorField, DFColor, "DefaultObjectBgColor")
+    TD_PROJECT_FIELD(DefaultObjectFgColorField, DFColor, "DefaultObjectFgColor")
+    TD_PROJECT_FIELD(IONamingField, DString, "IONaming")
+    TD_PROJECT_FIELD(TerminalField, DString, "Terminal")
+    TD_PROJECT_FIELD(CtrlUnitField, DString, "CtrlUnit")
+    TD_PROJECT_FIELD(CtrlUnitVersionField, DString, "CtrlUnitVersion")
+    TD_PROJECT_FIELD(ReverseField, DBoolean, "Reverse")
+    TD_PROJECT_FIELD(DistrCompanyField, DString, "DistrCompany")
+    TD_PROJECT_FIELD(ProductNameField, DString, "ProductName")
+    TD_PROJECT_FIELD(ProductVersionField, DString, "ProductVersion")
+    TD_PROJECT_FIELD(ColorSchemeField, DString, "ColorScheme")
+    TD_PROJECT_FIELD(ShowTerminalAroundField, DBoolean, "ShowTerminalAround")
+    TD_PROJECT_FIELD(UseridField, DString, "Uid")
+    TD_PROJECT_FIELD(PasswordField, DString, "Pwd")
+    TD_PROJECT_FIELD(TCPIPAddressField, DString, "TCPIPAdress")
+    TD_PROJECT_FIELD(TCPIPTransferPortField, DUnsigned, "TCPIPTransferPort")
+    TD_PROJECT_FIELD(TCPIPMACCtrlPortField, DUnsigned, "TCPIPMACCtrlPort")
+    TD_PROJECT_FIELD(DefaultJDTPStationField, DUnsigned, "DefaultJDTPStation")
+    TD_PROJECT_FIELD(UseAlarmStackField, DBoolean, "UseAlarmStack")
+    TD_PROJECT_FIELD(PLCDriver2Field, DString, "PLCDriver2")
+    TD_PROJECT_FIELD(PLCProtocol2Field, DString, "PLCProtocol2")
+    TD_PROJECT_FIELD(PLCModel2Field, DString, "PLCModel2")
+    TD_PROJECT_FIELD(IONaming2Field, DString, "IONaming2")
+    TD_PROJECT_FIELD(ReUseIndexField, DBoolean, "ReUseIndex")
+#undef TD_PROJECT_FIELD
+
+    // The parts a project owns, in the order they are created.
+    enum class Part : size_t {
+        Setup,
+        Password,
+        Blocks,
+        Alarms,
+        TimeChannels,
+        FunctionKeys,
+        Leds,
+        Symbols,
+        AlarmGroups,
+        TextLibrary,
+        DocHeader,
+        PrintSettings,
+        BlockDiagramSettings,
+        TextStrips,
+        IONameList1,
+        IONameList2,
+        IONameList8,
+        Macros,
+        RecipeSignals,
+        DataExchange,
+        DataLoggers,
+        Count
+    };
+
+    // The type id of a part's class.
+    static int32_t GetPartTypeId(Part part);
+
+    // A new project for the model and driver of the user's last choice (see DProject.cpp).
+    DProject();
+    // A project for a model id and the driver of controller 1; controller 2 gets none.
+    DProject(int32_t modelId, const CDriverSelection* driver1);
+    ~DProject() override;
+    DProject(const DProject&) = delete;
+    DProject& operator=(const DProject&) = delete;
+
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
+
+    // Creates every owned part; true only when each could be built and is valid.
+    bool CreateParts(int32_t blockMode);
+    // The part of a kind; null before CreateParts.
+    DBase* GetPart(Part part) const { return m_parts[static_cast<size_t>(part)].get(); }
+
+    // The TCP/IP password goes into project files only when the user chose to save it
+    // there; otherwise it lives for the session alone.
+    void SetSavePasswordInProject(bool save) { m_savePassword = save; }
+    bool IsPasswordSavedInProject() const { return m_savePassword; }
+
+    // --- terminal and controller drivers ---------------------------------------------
+    Terminal* GetTerminal() const { return m_terminal.get(); }
+    // Installs the terminal and returns the old one to the caller (drop it to delete it).
+    std::unique_ptr<Terminal> SetTerminal(std::unique_ptr<Terminal> terminal);
+    // Driver of controller 1, 2 or 8; null for any other number.
+    CPLCDriver* GetPlcDriver(int32_t controller) const;
+    // Installs driver n (1, 2, 8) and returns the old one to the caller. A driver for a
+    // controller the model lacks is closed at once and the slot stays empty.
+    std::unique_ptr<CPLCDriver> SetPlcDriver(std::unique_ptr<CPLCDriver> driver, int32_t controller);
+    DDriverConfig* GetDriverConfig(int32_t controller) const;
+    // The terminal's model id (when there is a terminal) and driver n's selection (empty
+    // without the driver); true when both exist.
+    bool GetDriverSelection(int32_t* modelId, CDriverSelection* selection, int32_t controller) const;
+    // The model's name in the edition's catalogue (empty when it offers none) and driver
+    // n's description: protocol "/" PLC model, a blank and the driver's version; true when
+    // the terminal and driver n exist.
+    bool GetDriverDescription(std::string* modelName, std::string* text, int32_t controller) const;
+    // Creates the terminal of modelId and binds the drivers of the selections; false and
+    // nothing changed when the model cannot be created. A driver that cannot be loaded is
+    // replaced by the catalogue's first one after a message; without any, the message is
+    // followed by a UserException.
+    bool SetTerminalAndDrivers(int32_t modelId, const CDriverSelection* selection1,
+                               const CDriverSelection* selection2);
+    // Opens and installs the driver of one controller; see DProject.cpp.
+    bool BindDriver(const CDriverSelection* selection, int32_t controller);
+    int32_t GetDefaultDriverIndex() const;
+    void SetDefaultDriverIndex(int32_t controller) { m_defaultDriverIndex = controller; }
+    bool IsReceiving() const { return m_receiving; }
+    void SetReceiving(bool receiving) { m_receiving = receiving; }
+
+    // --- the driver exchanges of a download and an upload ----------------------------
+    // Stop: sets the message's cancel flag and returns the message.
+    TransferMessage* CancelTransfer(TransferMessage* message);
+    // mode: 0 never, 1 always, 2 automatic. True when the image of driver n must be sent.
+    bool CheckDriver(TransferMessage& message, CPLCDriver* driver, int32_t mode, int32_t controller);
+    // slot: 1 driver 1 alone, 0 driver 1 followed by driver 2, 2 driver 2 alone.
+    bool SendDriverImage(TransferMessage& message, CPLCDriver* driver, int32_t slot);
+    bool SendDriverSettings(TransferMessage& message, int32_t slot);
+    bool SendDriverConfig(TransferMessage& message, int32_t controller);
+    // One received "DC" frame of an upload.
+    bool ReceiveDriverConfig(TransferMessage& message);
+
+    // The 16-bit number of the last object with attached functions of a download.
+    uint16_t NextFunctionNumber() { return ++m_functionCounter; }
+    void ResetFunctionCounter() { m_functionCounter = 0; }
+
+    // --- object protocol --------------------------------------------------------------
+    int32_t GetTypeId() const override { return kTypeId; }
+    std::unique_ptr<DBase> CreateNew() const override;
+    bool IsSupportedByTerminal() const override { return true; }
+    FieldEnumerator GetFieldEnumerator(int32_t level) const override;
+    void CopyFrom(const DBase& other) override;
+    bool IsEqualTo(const DBase& other) const override;
+    int32_t GetSize() const override;
+    // The archive form of the clipboard and the document: fields, then the parts in a
+    // fixed order. Loading makes this project current for its duration.
+    void Serialize(BinaryArchive& archive) override;
+    void ComputeSize() override;
+    bool ExportFields(TextArchive& archive) const override;
+    bool ImportField(TextArchive& archive) override;
+
+    // Fields.
+    SupportsLoadableField supportsLoadable;
+    PLCDriverField plcDriver;
+    PLCProtocolField plcProtocol;
+    PLCModelField plcModel;
+    DFFont font;
+    PatternField pattern;
+    DFLineWidth lineWidth;
+    TextBlockFontSizeField textBlockFontSize;
+    GraphBlockZoomField graphBlockZoom;
+    DefaultObjectBgColorField defaultObjectBgColor;
+    DefaultObjectFgColorField defaultObjectFgColor;
+    IONamingField ioNaming;
+    TerminalField terminalName;
+    CtrlUnitField ctrlUnit;
+    CtrlUnitVersionField ctrlUnitVersion;
+    ReverseField reverse;
+    DistrCompanyField distrCompany;
+    ProductNameField productName;
+    ProductVersionField productVersion;
+    ColorSchemeField colorScheme;
+    ShowTerminalAroundField showTerminalAround;
+    UseridField userId;
+    PasswordField password;
+    TCPIPAddressField tcpipAddress;
+    TCPIPTransferPortField tcpipTransferPort;
+    TCPIPMACCtrlPortField tcpipMacCtrlPort;
+    DefaultJDTPStationField defaultJdtpStation;
+    UseAlarmStackField useAlarmStack;
+    PLCDriver2Field plcDriver2;
+    PLCProtocol2Field plcProtocol2;
+    PLCModel2Field plcModel2;
+    IONaming2Field ioNaming2;
+    ReUseIndexField reUseIndex;
+    // The name file of controller 8: kept like the other two, never in project files.
+    IONaming2Field ioNaming8;
+    // The "Tagbridge" sections of controllers 1, 2 and 8 as read from the file, body lines
+    // unchanged, so that saving writes them back until the IO naming module reads them.
+    std::array<std::vector<std::string>, 3> tagbridgeSections;
+
+private:
+    static size_t driverSlot(int32_t controller);
+    void initFields();
+    void clearValidWithoutTerminalOrDriver();
+    // The first driver the catalogue lists for the model, after the message that the
+    // selection could not be loaded; throws UserException when there is none.
+    std::unique_ptr<CPLCDriver> openReplacementDriver(const CDriverSelection& selection, int32_t modelId);
+    bool sendImageBytes(TransferMessage& message, const std::string& image, uint32_t address, uint16_t& crc,
+                        uint32_t& sent, uint32_t total);
+
+    std::unique_ptr<Terminal> m_terminal;
+    std::array<std::unique_ptr<CPLCDriver>, 3> m_drivers;
+    std::array<std::unique_ptr<DDriverConfig>, 3> m_driverConfigs;
+    std::array<std::unique_ptr<DBase>, static_cast<size_t>(Part::Count)> m_parts;
+    int32_t m_defaultDriverIndex = 1;
+    bool m_receiving = false;
+    bool m_savePassword = false;
+    uint16_t m_functionCounter = 0;
+    // What ReceiveDriverConfig keeps from one frame of a message to the next.
+    int32_t m_receivedController = 1;
+    std::string m_receivedConfig;
+};
+
+} // namespace td

@@ -1,0 +1,133 @@
+#include "core/ProjectAccessors.h"
+
+#include "core/ProjectSeam.h"
+#include "driverhost/CPLCDriver.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+
+namespace td {
+
+namespace {
+
+CPLCDriver* g_previousDriver = nullptr;
+Terminal* g_previousTerminal = nullptr;
+// Numbers objects with functions that are compiled outside any project.
+uint16_t g_functionCounterWithoutProject = 0;
+
+TDisplay* currentDisplay()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal ? terminal->GetDisplay() : nullptr;
+}
+
+} // namespace
+
+DProject* GetCurrentProject()
+{
+    DMain* main = GetMain();
+    return main ? main->GetCurrentProject() : nullptr;
+}
+
+DProject* SetCurrentProject(DProject* project)
+{
+    DMain* main = GetMain();
+    return main ? main->SetCurrentProject(project) : nullptr;
+}
+
+DBase* GetProjectSetup()
+{
+    DProject* project = GetCurrentProject();
+    return project ? project->GetPart(DProject::Part::Setup) : nullptr;
+}
+
+Terminal* GetCurrentTerminal()
+{
+    DProject* project = GetCurrentProject();
+    return project ? project->GetTerminal() : nullptr;
+}
+
+CPLCDriver* GetPlcDriver(int32_t controller)
+{
+    DProject* project = GetCurrentProject();
+    if (!project)
+        return nullptr;
+    CPLCDriver* driver = project->GetPlcDriver(controller);
+    // An upload fills controller 2's addresses before it knows whether there is a driver 2.
+    if (!driver && controller == 2 && project->IsReceiving())
+        return project->GetPlcDriver(1);
+    return driver;
+}
+
+DDriverConfig* GetDriverConfig(int32_t controller)
+{
+    DProject* project = GetCurrentProject();
+    return project ? project->GetDriverConfig(controller) : nullptr;
+}
+
+int32_t GetDefaultDriverIndex()
+{
+    const DProject* project = GetCurrentProject();
+    return project ? project->GetDefaultDriverIndex() : 1;
+}
+
+bool HasSecondPlcDriver()
+{
+    const DProject* project = GetCurrentProject();
+    return project && project->GetPlcDriver(2);
+}
+
+bool IsProjectReceiving()
+{
+    const DProject* project = GetCurrentProject();
+    return project && project->IsReceiving();
+}
+
+int32_t GetDisplayWidth()
+{
+    TDisplay* display = currentDisplay();
+    return display ? display->GetWidth() : 1;
+}
+
+int32_t GetDisplayHeight()
+{
+    TDisplay* display = currentDisplay();
+    return display ? display->GetHeight() : 1;
+}
+
+CPLCDriver* GetPreviousPlcDriver() { return g_previousDriver; }
+CPLCDriver* SetPreviousPlcDriver(CPLCDriver* driver) { return g_previousDriver = driver; }
+Terminal* GetPreviousTerminal() { return g_previousTerminal; }
+Terminal* SetPreviousTerminal(Terminal* terminal) { return g_previousTerminal = terminal; }
+
+uint16_t NextProjectFunctionNumber()
+{
+    DProject* project = GetCurrentProject();
+    return project ? project->NextFunctionNumber() : ++g_functionCounterWithoutProject;
+}
+
+CurrentProjectScope::CurrentProjectScope(DProject* project)
+    : m_previous(SetCurrentProject(project))
+{
+}
+
+CurrentProjectScope::~CurrentProjectScope()
+{
+    SetCurrentProject(m_previous);
+}
+
+PreviousDriverAndTerminalScope::PreviousDriverAndTerminalScope(CPLCDriver* driver, Terminal* terminal)
+    : m_previousDriver(g_previousDriver), m_previousTerminal(g_previousTerminal)
+{
+    g_previousDriver = driver;
+    g_previousTerminal = terminal;
+}
+
+PreviousDriverAndTerminalScope::~PreviousDriverAndTerminalScope()
+{
+    g_previousDriver = m_previousDriver;
+    g_previousTerminal = m_previousTerminal;
+}
+
+} // namespace td

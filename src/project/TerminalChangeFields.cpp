@@ -1,0 +1,83 @@
+#include "project/TerminalChangeFields.h"
+
+#include "core/ProjectAccessors.h"
+#include "core/TypeRegistrySeam.h"
+#include "project/DProject.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+
+#include <memory>
+
+namespace td {
+
+namespace {
+
+// Key boxes and touch keys keep fields the previous terminal lacked.
+constexpr int32_t kGrKeyBox = 49;
+constexpr int32_t kGrTouchKey = 58;
+
+// Makes the previous terminal the project's terminal for the life of the scope, without
+// taking it over; the current one is installed again on every way out.
+class PreviousTerminalInstalled {
+public:
+    PreviousTerminalInstalled(DProject& project, Terminal* previous)
+        : m_project(project), m_current(project.SetTerminal(std::unique_ptr<Terminal>(previous)))
+    {
+    }
+    ~PreviousTerminalInstalled() { (void)m_project.SetTerminal(std::move(m_current)).release(); }
+    PreviousTerminalInstalled(const PreviousTerminalInstalled&) = delete;
+    PreviousTerminalInstalled& operator=(const PreviousTerminalInstalled&) = delete;
+
+private:
+    DProject& m_project;
+    std::unique_ptr<Terminal> m_current;
+};
+
+bool wasSupportedByPreviousTerminal(DProject& project, Terminal* previous, const DBase& object,
+                                    const DDataField& field)
+{
+    if (project.GetTerminal() == previous)
+        return object.IsSupportedByTerminal() && field.IsSupported();
+    PreviousTerminalInstalled installed(project, previous);
+    return object.IsSupportedByTerminal() && field.IsSupported();
+}
+
+} // namespace
+
+bool TerminalChangeFields(bool apply, DBase& object, FieldEnumerator enumerator)
+{
+    Terminal* previous = GetPreviousTerminal();
+    DProject* project = GetCurrentProject();
+    if (!previous || !project || !enumerator)
+        return false;
+    std::unique_ptr<DBase> fresh(CreateObjectOfType(object.GetTypeId()));
+    if (!fresh)
+        return false;
+
+    const int32_t type = object.GetTypeId();
+    const bool keepsUnsupported = type == kGrKeyBox || type == kGrTouchKey;
+    Terminal* current = project->GetTerminal();
+    const TDisplay* display = current ? current->GetDisplay() : nullptr;
+    const bool resetColors = apply && display && display->HasGreyDither();
+
+    bool changed = false;
+    FieldRef ref;
+    FieldRef freshRef;
+    for (int n = 0; enumerator(object, n, &ref); ++n) {
+        if (!enumerator(*fresh, n, &freshRef))
+            break;
+        const bool supportedNow = ref.field->IsSupported();
+        const bool supportedBefore = wasSupportedByPreviousTerminal(*project, previous, object, *ref.field);
+        if (ref.inCompare && (!supportedNow || (!supportedBefore && !keepsUnsupported)) &&
+            !ref.field->IsEqual(*freshRef.field)) {
+            changed = true;
+            if (apply)
+                ref.field->CopyFrom(*freshRef.field);
+        }
+        if (resetColors && ref.field->IsFieldKind(FieldKind::Color))
+            ref.field->CopyFrom(*freshRef.field);
+    }
+    return changed;
+}
+
+} // namespace td

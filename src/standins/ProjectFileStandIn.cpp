@@ -1,0 +1,93 @@
+// Stand-ins for the project services ProjectFileSeam.h names. The language tables, the
+// colour schemes, the IO naming component and the setup objects of the legacy control
+// unit are not built yet: their steps do nothing, the IO namings keep the sections they
+// read as text and write them back unchanged, and the name files are the project's own
+// fields. The terminal
+// change after a read lets every part adapt itself with the project's terminal as the
+// previous one.
+
+#include "project/ProjectFileSeam.h"
+
+#include "core/ProjectAccessors.h"
+#include "core/TextArchive.h"
+#include "project/DProject.h"
+
+namespace td {
+
+void RebuildLanguageTables(DProject&) {}
+
+void AdjustMultiLanguageTexts(DProject&) {}
+
+void AdaptProjectToTerminal(DProject& project)
+{
+    PreviousDriverAndTerminalScope previous(GetPreviousPlcDriver(), project.GetTerminal());
+    for (size_t n = 0; n < static_cast<size_t>(DProject::Part::Count); ++n) {
+        if (DBase* part = project.GetPart(static_cast<DProject::Part>(n)))
+            part->OnTerminalChange(true);
+    }
+}
+
+void LoadColorScheme(DProject&, const std::string&) {}
+
+void SyncLegacyControllerUnit(DProject&, bool) {}
+
+void SetIONamingLoading(DProject&, bool) {}
+
+namespace {
+
+// The slot of a controller's "Tagbridge" section in the project; -1 for no controller.
+int tagbridgeSlot(int32_t controller)
+{
+    switch (controller) {
+    case 1: return 0;
+    case 2: return 1;
+    case 8: return 2;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+bool ImportIONaming(DProject& project, int32_t controller, TextArchive& archive)
+{
+    const int slot = tagbridgeSlot(controller);
+    std::vector<std::string>* lines = slot < 0 ? nullptr : &project.tagbridgeSections[size_t(slot)];
+    if (lines)
+        lines->clear();
+    while (!archive.IsEof() && (!archive.IsSectionLine() || archive.IsDeeperSection())) {
+        if (lines)
+            lines->push_back(archive.GetLine());
+        archive.NextLine();
+    }
+    // The blank lines before the next section are the writer's separators, not content.
+    while (lines && !lines->empty() && lines->back().find_first_not_of(" \t") == std::string::npos)
+        lines->pop_back();
+    return true;
+}
+
+bool ExportIONaming(const DProject& project, int32_t controller, TextArchive& archive)
+{
+    const int slot = tagbridgeSlot(controller);
+    if (slot < 0 || project.tagbridgeSections[size_t(slot)].empty())
+        return true;
+    const std::vector<std::string>* lines = &project.tagbridgeSections[size_t(slot)];
+    archive.WriteBlankLine();
+    archive.WriteSection("Tagbridge");
+    for (const std::string& line : *lines)
+        archive.WriteLine(line);
+    return true;
+}
+
+void AttachIONamingNameFile(DProject&, int32_t, const std::string&) {}
+
+std::string GetIONamingNameFile(const DProject& project, int32_t controller)
+{
+    switch (controller) {
+    case 1: return project.ioNaming.Get();
+    case 2: return project.ioNaming2.Get();
+    case 8: return project.ioNaming8.Get();
+    default: return {};
+    }
+}
+
+} // namespace td

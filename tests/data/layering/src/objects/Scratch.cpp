@@ -1,0 +1,2 @@
+#include "core/DBase.h"
+#include "setup/Scratch.h"

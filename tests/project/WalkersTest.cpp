@@ -1,0 +1,442 @@
+// The walkers over an object's fields: the terminal change, the IO conversion and cross
+// reference, the check reports, the colour scheme and the print-out through a recording
+// canvas. A gauge of the test's own carries one field of each kind the walkers treat.
+
+#include "ProjectFixture.h"
+
+#include "core/CRefIOTable.h"
+#include "core/ColorSchemeWalker.h"
+#include "core/IOFieldWalkers.h"
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "core/ReportCheckResult.h"
+#include "core/TypeRegistry.h"
+#include "core/TypeRegistrySeam.h"
+#include "core/Validation.h"
+#include "core/fields/DFColor.h"
+#include "core/fields/DIOValue.h"
+#include "platform/CodePage.h"
+#include "project/TerminalChangeFields.h"
+#include "standins/ColorSchemeStandIn.h"
+#include "standins/ProjectTestStandIn.h"
+#include "standins/TestPointStandIn.h"
+#include "terminal/Terminal.h"
+
+namespace td::test {
+namespace {
+
+constexpr int32_t kMeterType = 34;    // a type whose fields follow the terminal change
+constexpr int32_t kKeyBoxType = 49;   // keeps fields the previous terminal lacked
+constexpr int32_t kNoRowType = 9999;  // a type without a registry row
+
+// The model whose terminals support the gauge's level field; 0: every model.
+int32_t g_levelModel = 0;
+
+class LevelField : public DUnsigned {
+public:
+    LevelField() : DUnsigned(5) {}
+    const char* GetKeyword() const override { return "Level"; }
+    bool IsSupported() const override
+    {
+        Terminal* terminal = GetCurrentTerminal();
+        return g_levelModel == 0 || (terminal && terminal->GetModelId() == g_levelModel);
+    }
+};
+class FillColorField : public DFColor {
+public:
+    FillColorField() : DFColor(3) {}
+    const char* GetKeyword() const override { return "FillColor"; }
+};
+class ValueSignalField : public DIOValue {
+public:
+    const char* GetKeyword() const override { return "ValueSignal"; }
+};
+class AlarmSignalField : public DIOValue {
+public:
+    const char* GetKeyword() const override { return "AlarmSignal"; }
+};
+
+template <int32_t Type>
+class Gauge : public DBase {
+public:
+    int32_t GetTypeId() const override { return Type; }
+    bool IsSupportedByTerminal() const override { return true; }
+    FieldEnumerator GetFieldEnumerator(int32_t level) const override
+    {
+        if (IsOwnFieldLevel(level))
+            return &Gauge::EnumerateFields;
+        if (IsBelowFieldLevels(level))
+            return nullptr;
+        return DBase::GetFieldEnumerator(level - 1);
+    }
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref)
+    {
+        auto& self = static_cast<Gauge&>(object);
+        *ref = FieldRef();
+        DDataField* fields[] = {&self.level, &self.fill, &self.value, &self.alarm};
+        if (n < 0 || n >= 4)
+            return false;
+        ref->field = fields[n];
+        return true;
+    }
+    bool PrintBody(PrintContext& page, CPageData&, const PrintRange&) override
+    {
+        ++bodies;
+        return PrintFieldList(*this, page);
+    }
+    bool PrintKeepsTogether(PrintContext&, const PrintRange&) override { return true; }
+    bool IsInPrintRange(PrintContext&, const PrintRange& range) override { return range.mode != 0; }
+
+    static DBase* Create() { return new Gauge; }
+
+    LevelField level;
+    FillColorField fill;
+    ValueSignalField value;
+    AlarmSignalField alarm;
+    int bodies = 0;
+};
+
+// Installs the gauge as the factory of its type for the life of a test.
+template <int32_t Type>
+class GaugeFactory {
+public:
+    GaugeFactory() : m_previous(TypeRegistry::SetFactory(Type, &Gauge<Type>::Create)) {}
+    ~GaugeFactory() { TypeRegistry::SetFactory(Type, m_previous); }
+
+private:
+    ObjectFactory m_previous;
+};
+
+class Walkers : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        Install("drv_sample_plc");
+        m_project = std::make_unique<DProject>(kTaviro30_410, &kSample);
+        m_current = std::make_unique<CurrentProjectScope>(m_project.get());
+        g_levelModel = 0;
+        ClearStandInTestPoints();
+    }
+    void TearDown() override
+    {
+        m_current.reset();
+        m_project.reset();
+        SetStandInProjectTestActive(false);
+        SetStandInColorScheme({});
+        ProjectTest::TearDown();
+    }
+
+    std::unique_ptr<DProject> m_project;
+    std::unique_ptr<CurrentProjectScope> m_current;
+    GaugeFactory<kMeterType> m_meter;
+    GaugeFactory<kKeyBoxType> m_keyBox;
+};
+
+// ---- terminal change --------------------------------------------------------------------
+
+struct TerminalChangeCase {
+    const char* name;
+    int32_t type;
+    int32_t levelModel;  // which model supports the level field
+    bool apply;
+    uint32_t expectedLevel;
+};
+
+class TerminalChange : public Walkers, public ::testing::WithParamInterface<TerminalChangeCase> {};
+
+TEST_P(TerminalChange, ResetsFieldsWhoseSupportChanged)
+{
+    const TerminalChangeCase& test = GetParam();
+    std::unique_ptr<Terminal> previous = TerminalCatalogue::CreateTerminal(kTaviro10_200);
+    ASSERT_NE(previous, nullptr);
+    PreviousDriverAndTerminalScope change(nullptr, previous.get());
+    g_levelModel = test.levelModel;
+
+    std::unique_ptr<DBase> object(CreateObjectOfType(test.type));
+    ASSERT_NE(object, nullptr);
+    auto& level = *static_cast<LevelField*>([&] {
+        FieldRef ref;
+        object->GetFieldEnumerator(0)(*object, 0, &ref);
+        return ref.field;
+    }());
+    level.SetValue(40);
+    const bool differs = TerminalChangeFields(test.apply, *object, object->GetFieldEnumerator(0));
+    EXPECT_EQ(level.GetValue(), test.expectedLevel);
+    EXPECT_EQ(differs, test.levelModel != 0 && !(test.type == kKeyBoxType && test.levelModel == kTaviro30_410));
+    // The project's own terminal is back in place.
+    EXPECT_EQ(m_project->GetTerminal()->GetModelId(), kTaviro30_410);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TerminalChange,
+    ::testing::Values(TerminalChangeCase{"SupportedByBothIsKept", kMeterType, 0, true, 40},
+                      TerminalChangeCase{"LostSupportIsReset", kMeterType, kTaviro10_200, true, 5},
+                      TerminalChangeCase{"WithoutApplyNothingChanges", kMeterType, kTaviro10_200, false, 40},
+                      TerminalChangeCase{"NewlySupportedIsReset", kMeterType, kTaviro30_410, true, 5},
+                      TerminalChangeCase{"KeyBoxKeepsNewlySupported", kKeyBoxType, kTaviro30_410, true, 40},
+                      TerminalChangeCase{"KeyBoxLosingSupportIsReset", kKeyBoxType, kTaviro10_200, true, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Walkers, TerminalChangeDoesNothingOutsideAChange)
+{
+    g_levelModel = kTaviro10_200;
+    Gauge<kMeterType> gauge;
+    gauge.level.SetValue(40);
+    EXPECT_FALSE(TerminalChangeFields(true, gauge, &Gauge<kMeterType>::EnumerateFields));
+    EXPECT_EQ(gauge.level.GetValue(), 40u);
+}
+
+// ---- IO fields --------------------------------------------------------------------------
+
+class RecordingTable : public CRefIOTable {
+public:
+    explicit RecordingTable(size_t accepted) : m_accepted(accepted) {}
+    bool AddReference(DIOValue& field, DBase&) override
+    {
+        keywords.push_back(field.GetKeyword());
+        return keywords.size() < m_accepted;
+    }
+    std::vector<std::string> keywords;
+
+private:
+    size_t m_accepted;
+};
+
+TEST_F(Walkers, CrossReferenceGetsEveryIOFieldUntilItRefusesOne)
+{
+    Gauge<kMeterType> gauge;
+    RecordingTable all(100);
+    EXPECT_TRUE(CollectIOFieldReferences(gauge, all));
+    EXPECT_EQ(all.keywords, (std::vector<std::string>{"ValueSignal", "AlarmSignal"}));
+
+    RecordingTable first(1);
+    EXPECT_TRUE(CollectIOFieldReferences(gauge, first));
+    EXPECT_EQ(first.keywords, std::vector<std::string>{"ValueSignal"});
+}
+
+TEST_F(Walkers, IOConversionSucceedsForEmptyFieldsAndStopsAtTheFirstFailure)
+{
+    Gauge<kMeterType> gauge;
+    EXPECT_TRUE(ConvertIOFields(gauge));
+    // Without a previous driver no address can be converted.
+    gauge.value.SetRawText("D100");
+    gauge.alarm.SetRawText("M7");
+    EXPECT_FALSE(ConvertIOFields(gauge));
+    EXPECT_EQ(gauge.value.GetAddress(), "D100");
+    EXPECT_EQ(gauge.alarm.GetAddress(), "M7");
+}
+
+TEST_F(Walkers, EmptyIOFieldFailsOnlyWhileTheProjectTestRuns)
+{
+    Gauge<kMeterType> gauge;
+    EXPECT_TRUE(CheckIONotEmpty(gauge, gauge.value));
+    SetStandInProjectTestActive(true);
+    EXPECT_FALSE(CheckIONotEmpty(gauge, gauge.value));
+    EXPECT_EQ(GetLastValidationCode(), 1031);
+    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
+    EXPECT_EQ(GetStandInTestPoints()[0].object, &gauge);
+    gauge.value.SetRawText("D100");
+    EXPECT_TRUE(CheckIONotEmpty(gauge, gauge.value));
+}
+
+TEST_F(Walkers, FailedCheckBecomesATestPointOnlyWhileTheProjectTestRuns)
+{
+    Gauge<kMeterType> gauge;
+    EXPECT_FALSE(ReportCheckResult(gauge, false));
+    EXPECT_TRUE(GetStandInTestPoints().empty());
+    SetStandInProjectTestActive(true);
+    EXPECT_TRUE(ReportCheckResult(gauge, true));
+    EXPECT_TRUE(GetStandInTestPoints().empty());
+    EXPECT_FALSE(ReportCheckResult(gauge, false));
+    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
+    std::string typeName;
+    gauge.GetTypeDisplayName(typeName);
+    EXPECT_EQ(GetStandInTestPoints()[0].text, typeName);
+}
+
+// ---- colour scheme ------------------------------------------------------------------------
+
+// A model with a colour display and one without, from the catalogue.
+std::pair<int32_t, int32_t> colourAndMonochromeModels()
+{
+    int32_t colour = 0, monochrome = 0;
+    for (int32_t id = 1; id < 400 && (!colour || !monochrome); ++id) {
+        std::unique_ptr<Terminal> terminal = TerminalCatalogue::CreateTerminal(id);
+        if (!terminal)
+            continue;
+        if (terminal->IsColorDisplay()) {
+            if (!colour)
+                colour = id;
+        } else if (!monochrome) {
+            monochrome = id;
+        }
+    }
+    return {colour, monochrome};
+}
+
+TEST_F(Walkers, ColourSchemeSetsColourFieldsOnlyOnColourDisplays)
+{
+    const auto [colour, monochrome] = colourAndMonochromeModels();
+    ASSERT_NE(colour, 0);
+    ASSERT_NE(monochrome, 0);
+    Gauge<kMeterType> gauge;
+    m_project->SetTerminal(TerminalCatalogue::CreateTerminal(colour));
+    EXPECT_FALSE(ApplyColorSchemeFields(gauge)) << "no scheme";
+
+    SetStandInColorScheme([](int32_t type, std::string_view keyword) {
+        return type == kMeterType && keyword == "FillColor" ? 12 : 68;
+    });
+    EXPECT_TRUE(ApplyColorSchemeFields(gauge));
+    EXPECT_EQ(gauge.fill.GetValue(), 12u);
+
+    Gauge<kMeterType> onMonochrome;
+    m_project->SetTerminal(TerminalCatalogue::CreateTerminal(monochrome));
+    EXPECT_FALSE(ApplyColorSchemeFields(onMonochrome));
+    EXPECT_EQ(onMonochrome.fill.GetValue(), 3u);
+}
+
+// ---- print ------------------------------------------------------------------------------
+
+// A canvas of a few lines per page that records what is printed.
+class RecordingCanvas : public PrintContext {
+public:
+    explicit RecordingCanvas(int32_t linesPerPage, size_t acceptedLines = 1000)
+        : m_linesPerPage(linesPerPage), m_accepted(acceptedLines)
+    {
+    }
+    bool IsCountingPass() const override { return true; }
+    bool IsAtPageTop() const override { return m_pos.top == 0; }
+    bool NewPage() override
+    {
+        if (!IsAtPageTop()) {
+            ++m_pos.page;
+            m_pos.top = 0;
+        }
+        return true;
+    }
+    int32_t GetPage() const override { return m_pos.page; }
+    PagePos GetPagePos() const override { return m_pos; }
+    void SetPagePos(const PagePos& position) override { m_pos = position; }
+    TabStops SetTabStops(TabStops stops) override
+    {
+        std::swap(stops, m_tabs);
+        return stops;
+    }
+    bool PrintSeparator() override { return put("---"); }
+    bool PrintLine(const std::string& text, int32_t) override { return put(text); }
+    bool PrintLabelValueMode(const std::string& label, const std::string& value, int32_t) override
+    {
+        return put(label + "\t" + value);
+    }
+
+    std::vector<std::string> lines;
+    TabStops m_tabs{10, 20};
+
+private:
+    bool put(const std::string& text)
+    {
+        if (lines.size() >= m_accepted)
+            return false;
+        lines.push_back(text);
+        if (++m_pos.top >= m_linesPerPage) {
+            ++m_pos.page;
+            m_pos.top = 0;
+        }
+        return true;
+    }
+
+    int32_t m_linesPerPage;
+    size_t m_accepted;
+    PagePos m_pos;
+};
+
+class RecordingLayout : public CPageData {
+public:
+    bool PrintPart(PrintContext&) override { return true; }
+    void MarkStart(PrintContext& page) override { startPage = page.GetPage(); ++starts; }
+    void MarkEnd(PrintContext& page) override { endPage = page.GetPage(); }
+    bool ContinuePrinting(PrintContext&) const override { return true; }
+    std::unique_ptr<CPageData> Clone() const override { return std::make_unique<RecordingLayout>(*this); }
+    void CopyFrom(const CPageData& other) override { *this = static_cast<const RecordingLayout&>(other); }
+    int32_t startPage = 0;
+    int32_t endPage = 0;
+    int starts = 0;
+};
+
+TEST_F(Walkers, FieldListPrintsTheFieldsThatHoldAValue)
+{
+    Gauge<kMeterType> gauge;
+    RecordingCanvas page(100);
+    EXPECT_TRUE(PrintFieldList(gauge, page));
+    std::string typeName;
+    ASSERT_TRUE(TypeDisplayNameFromId(kMeterType, typeName));
+    ASSERT_GE(page.lines.size(), 4u);
+    EXPECT_EQ(page.lines[0], "---");
+    EXPECT_EQ(page.lines[1], OemToAnsi(typeName) + "\t");
+    EXPECT_EQ(page.lines[2], "\tLevel\t: 5");
+    EXPECT_EQ(page.lines[3], "\tFillColor\t: 3");
+}
+
+TEST_F(Walkers, FieldListOfATypeWithoutDisplayNamePrintsOnlyTheRule)
+{
+    Gauge<kNoRowType> stranger;
+    RecordingCanvas page(100);
+    EXPECT_FALSE(PrintFieldList(stranger, page));
+    EXPECT_EQ(page.lines, std::vector<std::string>{"---"});
+}
+
+TEST_F(Walkers, FieldListStopsWhenThePageRefusesALine)
+{
+    Gauge<kMeterType> gauge;
+    RecordingCanvas page(100, 3);
+    EXPECT_FALSE(PrintFieldList(gauge, page));
+    EXPECT_EQ(page.lines.size(), 3u);
+}
+
+TEST_F(Walkers, ObjectThatCrossesAPageIsLaidOutAgainFromANewPage)
+{
+    Gauge<kMeterType> gauge;
+    RecordingCanvas page(5);
+    page.PrintLine("earlier output", 2);
+    page.PrintLine("earlier output", 2);
+    RecordingLayout layout;
+    const PrintRange all;
+    EXPECT_TRUE(PrintObject(gauge, page, layout, all));
+    EXPECT_EQ(gauge.bodies, 2);
+    // The layout went back to its state before the first attempt and was marked once more.
+    EXPECT_EQ(layout.starts, 1);
+    EXPECT_EQ(layout.startPage, 2);
+    EXPECT_EQ(page.m_tabs, (PrintContext::TabStops{10, 20}));
+}
+
+TEST_F(Walkers, ObjectThatFitsIsPrintedOnce)
+{
+    Gauge<kMeterType> gauge;
+    RecordingCanvas page(50);
+    RecordingLayout layout;
+    EXPECT_TRUE(PrintObject(gauge, page, layout, PrintRange{}));
+    EXPECT_EQ(gauge.bodies, 1);
+    EXPECT_EQ(layout.startPage, 1);
+    EXPECT_EQ(layout.endPage, 1);
+}
+
+TEST_F(Walkers, ObjectOutsideTheRangePrintsNothingAndPrintingGoesOn)
+{
+    Gauge<kMeterType> gauge;
+    RecordingCanvas page(50);
+    RecordingLayout layout;
+    EXPECT_TRUE(PrintObject(gauge, page, layout, PrintRange{0, 0, 0}));
+    EXPECT_EQ(gauge.bodies, 0);
+    EXPECT_EQ(layout.starts, 0);
+    EXPECT_TRUE(page.lines.empty());
+}
+
+TEST(YesNo, PrintsTheResourceTexts)
+{
+    EXPECT_EQ(FormatYesNo(true), "YES");
+    EXPECT_EQ(FormatYesNo(false), "NO");
+}
+
+} // namespace
+} // namespace td::test
