@@ -3,7 +3,7 @@
 // and the address of a name, from whichever source answers for the controller (a name
 // file, the driver's own naming or the project's IO name list). The driver host defines
 // GetControllerIONaming; until the routing through name files is built,
-// driverhost/IONamingStandIn.cpp answers from the driver and the project's list.
+// standins/IONamingStandIn.cpp answers from the driver and the project's list.
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // ports claimed twice, and the card types of the expansion slots. The settings define
 // these; until then ProjectSetupStandIn.cpp answers for the generic settings part, which
 // has no multi-language switch and no port selection, and
-// terminal/ExpansionSettingsStandIn.cpp answers the card types.
+// standins/ExpansionSettingsStandIn.cpp answers the card types.
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the object model needs of the type registry. The registry (TypeRegistry.h)
-// defines these; until it lands TypeRegistryStandIn.cpp answers for the few types the
-// object protocol itself names.
+// defines these.
 
 #include <string>
 #include <string_view>
