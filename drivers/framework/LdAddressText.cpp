@@ -1,0 +1,47 @@
+#include "LdAddressText.h"
+
+#include "LdDatatypes.h"
+
+std::string LdUpperCopy(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit, std::size_t* length)
+{
+    std::uint64_t value = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + static_cast<unsigned>(text[at] - '0');
+        if (value > limit)
+            value = std::uint64_t{limit} + 1; // stays above the limit, never overflows
+    }
+    if (length)
+        *length = at;
+    if (at == 0 || value > limit)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+std::uint8_t LdFindDatatypeCode(std::string_view area)
+{
+    for (int code = kLdHighestDatatypeCode; code >= 1; --code) {
+        if (area.find(LdDatatypeSuffix(code)) != std::string_view::npos)
+            return static_cast<std::uint8_t>(code);
+    }
+    return 0;
+}
+
+std::uint8_t LdFindIndexRegister(std::string_view area)
+{
+    const std::size_t at = area.find('I');
+    if (at == std::string_view::npos || at + 1 >= area.size())
+        return 0;
+    const char digit = area[at + 1];
+    return digit >= '1' && digit <= '8' ? static_cast<std::uint8_t>(digit - '0') : 0;
+}
