@@ -54,6 +54,19 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_simatic_fetchwrite_tcp - Dualdriver"}, {"FileVersion", "1.00.06"},
       {"ProductVersion", "1.00.06"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_movilink",
+     "SEW Eurodrive",
+     "SEW Eurodrive",
+     "drv_movilink",
+     "MOVILINK",
+     "drv_movilink",
+     0x02001901,
+     {{"drv_movilink", "MOVIDRIVE"}, {"SEW_MTR07", "MOVITRAC07"}},
+     0x030B01,
+     {3, 11, 1, 0},
+     {{"FileDescription", "drv_movilink - Dualdriver"}, {"FileVersion", "3.11.01"}, {"ProductVersion", "3.11.01"},
+      {"DriverPlatform", "2"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};
