@@ -93,25 +93,17 @@ std::optional<std::uint16_t> movilinkIndexOf(std::uint8_t area, std::uint32_t nu
     return static_cast<std::uint16_t>(kAreas[area - 1].indexBase + number);
 }
 
-int compareNumbers(unsigned a, unsigned b)
-{
-    return a < b ? -1 : a > b ? 1 : 0;
-}
 
 } // namespace
 
 bool MovilinkAddressModel::Parse(std::string_view original, MovilinkAddress& address) const
 {
     address = MovilinkAddress{};
-    const std::size_t start = original.find_first_not_of(' ');
-    if (start == std::string_view::npos)
-        return true;
-    original.remove_prefix(start);
-    if (original.size() > kLongestText)
+    std::string upper;
+    if (!LdAddressWorkingCopy(original, kLongestText, upper))
         return false;
-    if (original[0] == '\n')
+    if (upper.empty())
         return true;
-    const std::string upper = LdUpperCopy(original);
     std::string_view rest = upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
@@ -227,13 +219,8 @@ bool MovilinkAddressModel::Distance(const MovilinkAddress& a, const MovilinkAddr
 
 int MovilinkAddressModel::Compare(const MovilinkAddress& a, const MovilinkAddress& b) const
 {
-    const unsigned first[] = {a.station, a.indexStation, a.area, a.movilinkIndex, a.subNumber};
-    const unsigned second[] = {b.station, b.indexStation, b.area, b.movilinkIndex, b.subNumber};
-    for (std::size_t i = 0; i < std::size(first); ++i) {
-        if (const int order = compareNumbers(first[i], second[i]); order != 0)
-            return order;
-    }
-    return 0;
+    return LdCompareInOrder({a.station, a.indexStation, a.area, a.movilinkIndex, a.subNumber},
+                            {b.station, b.indexStation, b.area, b.movilinkIndex, b.subNumber});
 }
 
 bool MovilinkAddressModel::InModelRange(const MovilinkAddress& address) const

@@ -128,10 +128,6 @@ bool readNode(std::string_view prefix, FieldbusAddress& address)
     return true;
 }
 
-int compareNumbers(unsigned a, unsigned b)
-{
-    return a < b ? -1 : a > b ? 1 : 0;
-}
 
 } // namespace
 
@@ -166,15 +162,11 @@ bool FieldbusAddress::IsAnalog() const
 bool FieldbusParse(std::string_view original, bool decimalSdo, FieldbusAddress& address)
 {
     address = FieldbusAddress{};
-    const std::size_t start = original.find_first_not_of(' ');
-    if (start == std::string_view::npos)
-        return true;
-    original.remove_prefix(start);
-    if (original.size() > kLongestText)
+    std::string upper;
+    if (!LdAddressWorkingCopy(original, kLongestText, upper))
         return false;
-    if (original[0] == '\n')
+    if (upper.empty())
         return true;
-    const std::string upper = LdUpperCopy(original);
     std::string_view rest = upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
@@ -272,13 +264,8 @@ bool FieldbusAddressModel::Distance(const FieldbusAddress& a, const FieldbusAddr
 
 int FieldbusAddressModel::Compare(const FieldbusAddress& a, const FieldbusAddress& b) const
 {
-    const unsigned first[] = {a.node, a.object, a.number, a.subIndex, a.bitOffset, a.byteOffset, a.bits, a.length};
-    const unsigned second[] = {b.node, b.object, b.number, b.subIndex, b.bitOffset, b.byteOffset, b.bits, b.length};
-    for (std::size_t i = 0; i < std::size(first); ++i) {
-        if (const int order = compareNumbers(first[i], second[i]); order != 0)
-            return order;
-    }
-    return 0;
+    return LdCompareInOrder({a.node, a.object, a.number, a.subIndex, a.bitOffset, a.byteOffset, a.bits, a.length},
+                            {b.node, b.object, b.number, b.subIndex, b.bitOffset, b.byteOffset, b.bits, b.length});
 }
 
 } // namespace td

@@ -15,11 +15,7 @@ short CSimaticDriver::IsFunctionValidOnPort(short function, short port)
 short CSimaticDriver::GetDefaultSerialCommPar(short* portKind, int* baud, short* dataBits, short* stopBits,
                                               char* parity)
 {
-    LdSerialCommPar par;
-    par.baud = 38400;
-    par.dataBits = 8;
-    par.stopBits = 1;
-    par.parity = 'O';
+    const LdSerialCommPar par{38400, 'O', 1, 8};
     return AnswerSerialPar(kLdEthernetPort, par, portKind, baud, dataBits, stopBits, parity);
 }
 

@@ -101,10 +101,6 @@ int widthRank(char width)
     return rank == std::string_view::npos ? -1 : static_cast<int>(rank);
 }
 
-int compareNumbers(int a, int b)
-{
-    return a < b ? -1 : a > b ? 1 : 0;
-}
 
 } // namespace
 
@@ -117,10 +113,9 @@ bool SimaticAddressModel::IsS5DataBlock(const SimaticAddress& address) const
 bool SimaticAddressModel::Parse(std::string_view original, SimaticAddress& address) const
 {
     address = SimaticAddress{};
-    const std::size_t start = original.find_first_not_of(' ');
-    if (start == std::string_view::npos || original.substr(start) == "\n")
+    std::string upper;
+    if (!LdAddressWorkingCopy(original, std::string_view::npos, upper) || upper.empty())
         return true;
-    const std::string upper = LdUpperCopy(original.substr(start));
     std::string_view rest = upper;
 
     if (rest.size() >= 2 && rest[1] == ':') {
@@ -247,13 +242,8 @@ int SimaticAddressModel::Compare(const SimaticAddress& a, const SimaticAddress& 
     const auto controllerOf = [](const SimaticAddress& x) {
         return x.controller == kSimaticNoController ? 0 : int{x.controller};
     };
-    const int first[] = {controllerOf(a), a.area, a.dataBlock, widthRank(a.width), a.number, a.bit};
-    const int second[] = {controllerOf(b), b.area, b.dataBlock, widthRank(b.width), b.number, b.bit};
-    for (std::size_t i = 0; i < std::size(first); ++i) {
-        if (const int order = compareNumbers(first[i], second[i]); order != 0)
-            return order;
-    }
-    return 0;
+    return LdCompareInOrder({controllerOf(a), a.area, a.dataBlock, widthRank(a.width), a.number, a.bit},
+                            {controllerOf(b), b.area, b.dataBlock, widthRank(b.width), b.number, b.bit});
 }
 
 } // namespace td

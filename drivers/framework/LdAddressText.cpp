@@ -12,6 +12,20 @@ std::string LdUpperCopy(std::string_view text)
     return upper;
 }
 
+bool LdAddressWorkingCopy(std::string_view text, std::size_t longest, std::string& upper)
+{
+    upper.clear();
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return true;
+    text.remove_prefix(start);
+    if (text.size() > longest)
+        return false;
+    if (text[0] != '\n')
+        upper = LdUpperCopy(text);
+    return true;
+}
+
 std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit, std::size_t* length)
 {
     std::uint64_t value = 0;
@@ -44,4 +58,13 @@ std::uint8_t LdFindIndexRegister(std::string_view area)
         return 0;
     const char digit = area[at + 1];
     return digit >= '1' && digit <= '8' ? static_cast<std::uint8_t>(digit - '0') : 0;
+}
+
+int LdCompareInOrder(std::initializer_list<long> a, std::initializer_list<long> b)
+{
+    for (auto x = a.begin(), y = b.begin(); x != a.end() && y != b.end(); ++x, ++y) {
+        if (*x != *y)
+            return *x < *y ? -1 : 1;
+    }
+    return 0;
 }
