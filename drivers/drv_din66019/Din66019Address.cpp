@@ -62,10 +62,10 @@ std::pair<int, int> numberRange(std::uint8_t keyword)
 bool Din66019AddressModel::Parse(std::string_view original, Din66019Address& address) const
 {
     address = Din66019Address{};
-    std::string upper;
-    if (!LdAddressWorkingCopy(original, std::string_view::npos, upper) || upper.empty())
+    const auto upper = LdAddressWorkingCopy(original, std::string_view::npos);
+    if (!upper || upper->empty())
         return true;
-    std::string_view rest = upper;
+    std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
         const std::string_view prefix = rest.substr(0, colon);
@@ -145,9 +145,7 @@ bool Din66019AddressModel::Format(const Din66019Address& address, std::string& t
         text += FormatC(",%d", int{address.setValue});
     if (address.setNumber != kDin66019NoSetNumber)
         text += FormatC(";%d", int{address.setNumber});
-    if (address.index >= 1 && address.index <= 8)
-        text += "I" + std::to_string(address.index);
-    text += LdDatatypeSuffix(address.typeCode);
+    LdAppendIndexAndSuffix(text, address.index, address.typeCode);
     return true;
 }
 

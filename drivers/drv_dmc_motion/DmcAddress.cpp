@@ -115,14 +115,12 @@ bool readArray(std::string_view upper, std::string_view typed, DmcAddress& addre
 bool DmcAddressModel::Parse(std::string_view original, DmcAddress& address) const
 {
     address = DmcAddress{};
-    std::string upper;
-    if (!LdAddressWorkingCopy(original, kLongestText, upper))
-        return false;
-    if (upper.empty())
-        return true;
-    std::string_view rest = upper;
+    const auto upper = LdAddressWorkingCopy(original, kLongestText);
+    if (!upper || upper->empty())
+        return upper.has_value();
+    std::string_view rest = *upper;
     // The text as typed, for array names.
-    std::string_view typed = original.substr(original.find_first_not_of(' '), upper.size());
+    std::string_view typed = original.substr(original.find_first_not_of(' '), upper->size());
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
         std::size_t length = 0;
@@ -134,7 +132,7 @@ bool DmcAddressModel::Parse(std::string_view original, DmcAddress& address) cons
         typed.remove_prefix(colon + 1);
     }
 
-    const bool unsignedValue = upper.back() == '+';
+    const bool unsignedValue = upper->back() == '+';
     std::string_view area;
     for (const Keyword& keyword : kKeywords) {
         const std::string_view text = keyword.text;
@@ -179,23 +177,15 @@ bool DmcAddressModel::Format(const DmcAddress& address, std::string& text) const
                 text += "." + std::to_string(address.subNumber);
         }
     }
-    if (address.index >= 1 && address.index <= 8)
-        text += "I" + std::to_string(address.index);
-    text += LdDatatypeSuffix(address.typeCode);
+    LdAppendIndexAndSuffix(text, address.index, address.typeCode);
     return true;
 }
 
 bool DmcAddressModel::AddOffset(DmcAddress& address, std::int32_t offset) const
 {
     const std::int64_t highest = highestNumber(address.keyword);
-    if (address.hasSubNumber) {
-        const std::int64_t position = std::int64_t{address.number} * 8 + address.subNumber + offset;
-        if (position < 0 || position / 8 > highest)
-            return false;
-        address.number = static_cast<std::uint16_t>(position / 8);
-        address.subNumber = static_cast<std::uint8_t>(position % 8);
-        return true;
-    }
+    if (address.hasSubNumber)
+        return LdStepBit(address.number, address.subNumber, 8, offset, static_cast<std::uint32_t>(highest));
     const std::int64_t step = address.valueClass == kLongUnsignedClass || isRegister(address) ? 2 : 1;
     const std::int64_t number = address.number + step * offset;
     if (number < 0 || number > highest)

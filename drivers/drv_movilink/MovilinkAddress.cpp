@@ -99,12 +99,10 @@ std::optional<std::uint16_t> movilinkIndexOf(std::uint8_t area, std::uint32_t nu
 bool MovilinkAddressModel::Parse(std::string_view original, MovilinkAddress& address) const
 {
     address = MovilinkAddress{};
-    std::string upper;
-    if (!LdAddressWorkingCopy(original, kLongestText, upper))
-        return false;
-    if (upper.empty())
-        return true;
-    std::string_view rest = upper;
+    const auto upper = LdAddressWorkingCopy(original, kLongestText);
+    if (!upper || upper->empty())
+        return upper.has_value();
+    std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
         if (!readStation(rest.substr(0, colon), modelIndex, address))
@@ -146,7 +144,7 @@ bool MovilinkAddressModel::Parse(std::string_view original, MovilinkAddress& add
     if (address.hasSubNumber || address.area == MovilinkBit)
         address.valueClass = 0;
     else
-        address.valueClass = upper.back() == '+' ? 2 : 1;
+        address.valueClass = upper->back() == '+' ? 2 : 1;
     address.typeCode = LdFindDatatypeCode(behind);
     if (address.area == MovilinkProcessOutput &&
         std::find(kProcessOutputCodes.begin(), kProcessOutputCodes.end(), address.typeCode) == kProcessOutputCodes.end())
@@ -174,35 +172,31 @@ bool MovilinkAddressModel::Format(const MovilinkAddress& address, std::string& t
     text += std::to_string(address.number);
     if (address.hasSubNumber)
         text += "." + std::to_string(address.subNumber);
-    if (address.index >= 1 && address.index <= 8)
-        text += "I" + std::to_string(address.index);
-    text += LdDatatypeSuffix(address.typeCode);
+    LdAppendIndexAndSuffix(text, address.index, address.typeCode);
     return true;
 }
 
 bool MovilinkAddressModel::AddOffset(MovilinkAddress& address, std::int32_t offset) const
 {
-    std::int64_t number = address.number;
-    std::int64_t subNumber = address.subNumber;
+    MovilinkAddress stepped = address;
     if (address.hasSubNumber) {
-        const std::int64_t bits = bitsPerNumber(address.area);
-        const std::int64_t position = number * bits + subNumber + offset;
-        if (position < 0)
+        if (!LdStepBit(stepped.number, stepped.subNumber, bitsPerNumber(address.area), offset, 0xFFFF))
             return false;
-        number = position / bits;
-        subNumber = position % bits;
     } else {
-        number += offset;
+        const std::int64_t number = std::int64_t{address.number} + offset;
+        if (number < 0 || number > 0xFFFF)
+            return false;
+        stepped.number = static_cast<std::uint16_t>(number);
     }
+    // The result must still lie in its area and, for a parameter, name one.
     const LdModelRanges* ranges = LdFindModelRanges(kModelRanges, modelName);
-    if (number < 0 || !ranges || !LdInModelRange(*ranges, address.area, static_cast<std::uint32_t>(number)))
+    if (!ranges || !LdInModelRange(*ranges, stepped.area, stepped.number))
         return false;
-    const auto movilinkIndex = movilinkIndexOf(address.area, static_cast<std::uint32_t>(number), modelIndex);
+    const auto movilinkIndex = movilinkIndexOf(stepped.area, stepped.number, modelIndex);
     if (!movilinkIndex)
         return false;
-    address.number = static_cast<std::uint16_t>(number);
-    address.subNumber = static_cast<std::uint8_t>(subNumber);
-    address.movilinkIndex = *movilinkIndex;
+    stepped.movilinkIndex = *movilinkIndex;
+    address = stepped;
     return true;
 }
 

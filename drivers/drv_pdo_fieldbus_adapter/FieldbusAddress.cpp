@@ -162,12 +162,10 @@ bool FieldbusAddress::IsAnalog() const
 bool FieldbusParse(std::string_view original, bool decimalSdo, FieldbusAddress& address)
 {
     address = FieldbusAddress{};
-    std::string upper;
-    if (!LdAddressWorkingCopy(original, kLongestText, upper))
-        return false;
-    if (upper.empty())
-        return true;
-    std::string_view rest = upper;
+    const auto upper = LdAddressWorkingCopy(original, kLongestText);
+    if (!upper || upper->empty())
+        return upper.has_value();
+    std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
         if (!readNode(rest.substr(0, colon), address))
@@ -231,9 +229,7 @@ bool FieldbusFormat(const FieldbusAddress& address, bool decimalSdo, std::string
         else
             text += std::to_string(address.number);
     }
-    if (address.index >= 1 && address.index <= 8)
-        text += "I" + std::to_string(address.index);
-    text += LdDatatypeSuffix(address.typeCode);
+    LdAppendIndexAndSuffix(text, address.index, address.typeCode);
     return true;
 }
 

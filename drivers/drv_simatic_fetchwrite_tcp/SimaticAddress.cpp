@@ -113,10 +113,10 @@ bool SimaticAddressModel::IsS5DataBlock(const SimaticAddress& address) const
 bool SimaticAddressModel::Parse(std::string_view original, SimaticAddress& address) const
 {
     address = SimaticAddress{};
-    std::string upper;
-    if (!LdAddressWorkingCopy(original, std::string_view::npos, upper) || upper.empty())
+    const auto upper = LdAddressWorkingCopy(original, std::string_view::npos);
+    if (!upper || upper->empty())
         return true;
-    std::string_view rest = upper;
+    std::string_view rest = *upper;
 
     if (rest.size() >= 2 && rest[1] == ':') {
         // Only the controllers 1 to 3 exist; another prefix was taken for no controller.
@@ -182,28 +182,21 @@ bool SimaticAddressModel::Format(const SimaticAddress& address, std::string& tex
     } else {
         text += FormatC("%s%c%u", mnemonic, address.width, number);
     }
-    if (address.index >= 1 && address.index <= 8)
-        text += "I" + std::to_string(address.index);
     // The double-word width already says 32 bits: "L" is left out, "L+" is written "+".
-    if (address.typeCode == 3)
-        text += "+";
-    else if (address.typeCode != 2)
-        text += LdDatatypeSuffix(address.typeCode);
+    std::uint8_t written = address.typeCode;
+    if (written == 2)
+        written = 0;
+    else if (written == 3)
+        written = 1;
+    LdAppendIndexAndSuffix(text, address.index, written);
     return true;
 }
 
 bool SimaticAddressModel::AddOffset(SimaticAddress& address, std::int32_t offset) const
 {
     const bool s5Block = IsS5DataBlock(address);
-    if (address.width == 'X') {
-        const std::int64_t bits = s5Block ? 16 : 8;
-        const std::int64_t position = address.number * bits + address.bit + offset;
-        if (position < 0 || position / bits > 0xFFFF)
-            return false;
-        address.number = static_cast<std::uint16_t>(position / bits);
-        address.bit = static_cast<std::uint8_t>(position % bits);
-        return true;
-    }
+    if (address.width == 'X')
+        return LdStepBit(address.number, address.bit, s5Block ? 16 : 8, offset, 0xFFFF);
     std::int64_t size = 1;
     if (address.width == 'W')
         size = s5Block ? 1 : 2;

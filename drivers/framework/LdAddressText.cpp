@@ -12,18 +12,15 @@ std::string LdUpperCopy(std::string_view text)
     return upper;
 }
 
-bool LdAddressWorkingCopy(std::string_view text, std::size_t longest, std::string& upper)
+std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size_t longest)
 {
-    upper.clear();
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos)
-        return true;
+        return std::string();
     text.remove_prefix(start);
     if (text.size() > longest)
-        return false;
-    if (text[0] != '\n')
-        upper = LdUpperCopy(text);
-    return true;
+        return std::nullopt;
+    return text[0] == '\n' ? std::string() : LdUpperCopy(text);
 }
 
 std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit, std::size_t* length)
@@ -67,4 +64,23 @@ int LdCompareInOrder(std::initializer_list<long> a, std::initializer_list<long> 
             return *x < *y ? -1 : 1;
     }
     return 0;
+}
+
+void LdAppendIndexAndSuffix(std::string& text, std::uint8_t index, std::uint8_t typeCode)
+{
+    if (index >= 1 && index <= 8)
+        text += "I" + std::to_string(index);
+    text += LdDatatypeSuffix(typeCode);
+}
+
+bool LdStepBit(std::uint16_t& number, std::uint8_t& bit, std::uint32_t bitsPerNumber, std::int32_t offset,
+               std::uint32_t highestNumber)
+{
+    const std::int64_t bits = bitsPerNumber;
+    const std::int64_t position = std::int64_t{number} * bits + bit + offset;
+    if (position < 0 || position / bits > highestNumber)
+        return false;
+    number = static_cast<std::uint16_t>(position / bits);
+    bit = static_cast<std::uint8_t>(position % bits);
+    return true;
 }
