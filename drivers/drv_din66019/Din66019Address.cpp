@@ -1,7 +1,6 @@
 #include "Din66019Address.h"
 
 #include "LdAddressText.h"
-#include "LdDatatypes.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

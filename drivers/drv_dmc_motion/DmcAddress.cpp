@@ -1,10 +1,8 @@
 #include "DmcAddress.h"
 
 #include "LdAddressText.h"
-#include "LdDatatypes.h"
 
 #include <array>
-#include <optional>
 
 namespace td {
 

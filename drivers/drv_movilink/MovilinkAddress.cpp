@@ -1,7 +1,6 @@
 #include "MovilinkAddress.h"
 
 #include "LdAddressText.h"
-#include "LdDatatypes.h"
 #include "LdModelRanges.h"
 #include "MovilinkParameters.h"
 #include "platform/Numbers.h"

@@ -1,7 +1,6 @@
 #include "FieldbusAddress.h"
 
 #include "LdAddressText.h"
-#include "LdDatatypes.h"
 #include "platform/Numbers.h"
 
 #include <array>
@@ -13,10 +12,22 @@ namespace {
 
 // In the order they are matched: "EMERGENCY_OBJECT" before "EMERGENCY".
 constexpr std::array<const char*, 17> kObjectNames = {
-    "SDO",       "RPDO",          "TPDO",         "EMERGENCY_OBJECT",
-    "SELF_TEST", "RESET",         "EVENT_CODE",   "ACTUAL_STATUS",
-    "REPORTED_STATUS", "EMERGENCY", "NODE_PRE_OPERATIONAL", "NODE_OPERATIONAL",
-    "NODE_RESET", "NODE_COMMUNICATION_RESET", "NODE_STOP", "NMT_STATE",
+    "SDO",
+    "RPDO",
+    "TPDO",
+    "EMERGENCY_OBJECT",
+    "SELF_TEST",
+    "RESET",
+    "EVENT_CODE",
+    "ACTUAL_STATUS",
+    "REPORTED_STATUS",
+    "EMERGENCY",
+    "NODE_PRE_OPERATIONAL",
+    "NODE_OPERATIONAL",
+    "NODE_RESET",
+    "NODE_COMMUNICATION_RESET",
+    "NODE_STOP",
+    "NMT_STATE",
     "SUPERVISE_NODE",
 };
 

@@ -1,7 +1,6 @@
 #include "SimaticAddress.h"
 
 #include "LdAddressText.h"
-#include "LdDatatypes.h"
 #include "platform/Numbers.h"
 
 #include <optional>
