@@ -1,15 +1,10 @@
 #include "CSensorDriver.h"
 
+#include "LdPorts.h"
 #include "SensorConfig.h"
 #include "SensorPages.h"
 
 namespace td {
-
-namespace {
-
-constexpr short kEthernetPort = 11;
-
-} // namespace
 
 CSensorDriver::CSensorDriver() : CLdAddressDriver(&kSensorConfig) {}
 
@@ -30,7 +25,7 @@ short CSensorDriver::IsFunctionSupported(short function)
 short CSensorDriver::IsFunctionValidOnPort(short function, short port)
 {
     if (function == 5)
-        return port == 1 || port == 2 || port == kEthernetPort;
+        return port == kLdSerialPort1 || port == kLdSerialPort2 || port == kLdEthernetPort;
     if (function == 2)
         return CLdAddressDriver::IsFunctionValidOnPort(function, port);
     return 0;
@@ -39,7 +34,7 @@ short CSensorDriver::IsFunctionValidOnPort(short function, short port)
 short CSensorDriver::CanRunWithResources(short count, short* resources)
 {
     for (short i = 0; i < count; ++i) {
-        if (resources[i] == kEthernetPort)
+        if (resources[i] == kLdEthernetPort)
             return 1;
     }
     return 0;
@@ -50,7 +45,7 @@ short CSensorDriver::GetDefaultSerialCommPar(short* portKind, int* baud, short* 
 {
     LdSerialCommPar par;
     LdCanonicalDefaultPort(par);
-    *portKind = kEthernetPort;
+    *portKind = kLdEthernetPort;
     *baud = par.baud;
     *dataBits = par.dataBits;
     *stopBits = par.stopBits;

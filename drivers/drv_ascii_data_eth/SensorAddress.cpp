@@ -1,10 +1,10 @@
 #include "SensorAddress.h"
 
+#include "LdAddressText.h"
 #include "LdDatatypes.h"
 
 #include <array>
 #include <cctype>
-#include <optional>
 
 namespace td {
 
@@ -37,22 +37,6 @@ const char* deviceText(std::uint8_t kind)
     return "";
 }
 
-// The leading decimal digits as a number up to limit; empty without digits or above the
-// limit (never wrapped into a smaller number).
-std::optional<std::uint32_t> leadingNumber(std::string_view text, std::uint32_t limit)
-{
-    std::uint64_t value = 0;
-    std::size_t at = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + static_cast<unsigned>(text[at] - '0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    if (at == 0)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
-
 bool allDigits(std::string_view text)
 {
     for (const char c : text) {
@@ -77,7 +61,7 @@ bool SensorParse(std::string_view original, SensorAddress& address)
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
         const std::string_view prefix = rest.substr(0, colon);
-        const auto sensor = allDigits(prefix) ? leadingNumber(prefix, kSensorCount) : std::nullopt;
+        const auto sensor = allDigits(prefix) ? LdLeadingNumber(prefix, kSensorCount) : std::nullopt;
         if (!sensor || *sensor < 1)
             return false;
         address.station = static_cast<std::uint8_t>(*sensor - 1);
@@ -91,20 +75,14 @@ bool SensorParse(std::string_view original, SensorAddress& address)
         std::string_view behind = rest.substr(text.size());
         if (device.numbered) {
             // A register needs its number right behind the device text.
-            const auto number = leadingNumber(behind, 0xFFFF);
+            const auto number = LdLeadingNumber(behind, 0xFFFF);
             if (!number)
                 continue;
             address.number = static_cast<std::uint16_t>(*number);
         }
         address.kind = device.kind;
-        for (int code = kLdHighestDatatypeCode; code >= 1; --code) {
-            if (behind.find(LdDatatypeSuffix(code)) != std::string_view::npos) {
-                address.typeCode = static_cast<std::uint8_t>(code);
-                break;
-            }
-        }
-        if (const std::size_t i = behind.find('I'); i != std::string_view::npos && i + 1 < behind.size())
-            address.index = static_cast<std::uint8_t>(behind[i + 1] - '0');
+        address.typeCode = LdFindDatatypeCode(behind);
+        address.index = LdFindIndexRegister(behind);
         return true;
     }
     return false;

@@ -1,17 +1,12 @@
 #include "CTagDriver.h"
 
+#include "LdPorts.h"
 #include "TagConfig.h"
 #include "TagPages.h"
 
 #include <cstring>
 
 namespace td {
-
-namespace {
-
-constexpr short kEthernetPort = 11;
-
-} // namespace
 
 CTagDriver::CTagDriver() : CLdAddressDriver(&kTagConfig) {}
 
@@ -31,7 +26,7 @@ short CTagDriver::IsFunctionSupported(short function)
 short CTagDriver::IsFunctionValidOnPort(short function, short port)
 {
     if (function == 5)
-        return port == kEthernetPort;
+        return port == kLdEthernetPort;
     if (function == 2)
         return CLdAddressDriver::IsFunctionValidOnPort(function, port);
     return 0;
@@ -40,7 +35,7 @@ short CTagDriver::IsFunctionValidOnPort(short function, short port)
 short CTagDriver::CanRunWithResources(short count, short* resources)
 {
     for (short i = 0; i < count; ++i) {
-        if (resources[i] == kEthernetPort)
+        if (resources[i] == kLdEthernetPort)
             return 1;
     }
     return 0;
@@ -49,7 +44,7 @@ short CTagDriver::CanRunWithResources(short count, short* resources)
 short CTagDriver::GetDefaultSerialCommPar(short* portKind, int* baud, short* dataBits, short* stopBits,
                                           char* parity)
 {
-    *portKind = kEthernetPort;
+    *portKind = kLdEthernetPort;
     *baud = 9600;
     *dataBits = 8;
     *stopBits = 1;

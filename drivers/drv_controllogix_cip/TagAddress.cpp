@@ -1,5 +1,6 @@
 #include "TagAddress.h"
 
+#include "LdAddressText.h"
 #include "LdDatatypes.h"
 
 #include <optional>
@@ -20,22 +21,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The leading decimal digits as a number up to limit; empty without digits or above the
-// limit (never wrapped into a smaller number). length receives the digits read.
-std::optional<std::uint32_t> leadingNumber(std::string_view text, std::uint32_t limit, std::size_t& length)
-{
-    std::uint64_t value = 0;
-    length = 0;
-    for (; length < text.size() && isDigit(text[length]); ++length) {
-        value = value * 10 + static_cast<unsigned>(text[length] - '0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    if (length == 0)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
-
 // An "I" right behind a number names the index register by its digit; digits above 8, or
 // anything else, give none.
 std::uint8_t indexRegisterAt(std::string_view text, std::size_t at)
@@ -50,13 +35,13 @@ bool readStation(std::string_view prefix, TagAddress& address)
 {
     std::size_t length = 0;
     if (!prefix.empty() && prefix[0] == 'I') {
-        const auto number = leadingNumber(prefix.substr(1), 8, length);
+        const auto number = LdLeadingNumber(prefix.substr(1), 8, &length);
         if (!number || *number < 1 || length + 1 != prefix.size())
             return false;
         address.station = static_cast<std::uint8_t>(kTagIndexStation + *number);
         return true;
     }
-    const auto number = leadingNumber(prefix, kHighestStation, length);
+    const auto number = LdLeadingNumber(prefix, kHighestStation, &length);
     if (!number || length != prefix.size())
         return false;
     address.station = static_cast<std::uint8_t>(*number);
@@ -94,7 +79,7 @@ bool TagParse(std::string_view text, TagAddress& address)
         const std::size_t close = rest.find(']', open);
         if (close == std::string_view::npos)
             return false;
-        const auto index = leadingNumber(rest.substr(open + 1), 0x7FFF, length);
+        const auto index = LdLeadingNumber(rest.substr(open + 1), 0x7FFF, &length);
         if (!index || open + 1 + length != close)
             return false;
         address.arrayIndex = static_cast<std::int16_t>(*index);
@@ -104,7 +89,7 @@ bool TagParse(std::string_view text, TagAddress& address)
     const std::size_t point = rest.find('.');
     if (point != std::string_view::npos) {
         // A bit needs its number: a member name behind the point is not a bit.
-        const auto bit = leadingNumber(rest.substr(point + 1), kHighestBit, length);
+        const auto bit = LdLeadingNumber(rest.substr(point + 1), kHighestBit, &length);
         if (!bit)
             return false;
         address.bit = static_cast<std::uint8_t>(*bit);

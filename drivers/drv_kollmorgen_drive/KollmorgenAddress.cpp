@@ -1,5 +1,6 @@
 #include "KollmorgenAddress.h"
 
+#include "LdAddressText.h"
 #include "LdDatatypes.h"
 #include "platform/Numbers.h"
 
@@ -166,17 +167,9 @@ std::optional<KollmorgenAddress> ParseKollmorgenAddress(std::string_view input)
     if (address.command >= kFirstOrderParameterCommand && address.command <= kLastOrderParameterCommand)
         address.orderParameter = static_cast<std::uint8_t>(address.command - kFirstOrderParameterCommand + 1);
 
-    // Longer suffixes first, so that "L+" is not taken for "+".
     const std::string tail = text.substr(afterName);
-    for (int code = kLdHighestDatatypeCode; code >= 1; --code) {
-        if (tail.find(LdDatatypeSuffix(code)) != std::string::npos) {
-            address.typeCode = static_cast<std::uint8_t>(code);
-            break;
-        }
-    }
-    const std::size_t indexAt = tail.find('I');
-    if (indexAt != std::string::npos && indexAt + 1 < tail.size() && tail[indexAt + 1] >= '0')
-        address.index = static_cast<std::uint8_t>(static_cast<unsigned char>(tail[indexAt + 1]) - '0');
+    address.typeCode = LdFindDatatypeCode(tail);
+    address.index = LdFindIndexRegister(tail);
     return address;
 }
 

@@ -14,6 +14,10 @@
 //   bool Distance(const Address& a, const Address& b, std::int32_t& distance) const;
 //       a - b; false when the two have no distance
 //   int Compare(const Address& a, const Address& b) const;   -1, 0 or 1
+//
+// A model may declare static constexpr bool kEmptyIsNoOperand = true (its Address then has
+// IsEmpty()): the empty address stays valid, but conversion, stepping, distances, split and
+// build fail on it with -6.
 
 #include "CLdDriver.h"
 
@@ -37,6 +41,11 @@ public:
 
     short IOToConvNotation(const char* io, char* out, short len) override
     {
+        if constexpr (requires { Model::kEmptyIsNoOperand; }) {
+            Address address;
+            if (!ParseOperand(AddressModel(), io, address))
+                return 0;
+        }
         return StandardIOToConvNotation(io, out, len);
     }
 
@@ -49,7 +58,7 @@ public:
     {
         const Model model = AddressModel();
         Address first, second;
-        if (!ParseValid(model, a, first) || !ParseValid(model, b, second))
+        if (!ParseOperand(model, a, first) || !ParseOperand(model, b, second))
             return 0;
         std::int32_t distance = 0;
         if (!model.Distance(first, second, distance))
@@ -62,7 +71,7 @@ public:
     {
         const Model model = AddressModel();
         Address address;
-        if (!ParseValid(model, io, address))
+        if (!ParseOperand(model, io, address))
             return 0;
         if (!model.AddOffset(address, offset))
             return LdSetError(LD_ERR_ARITHMETIC);
@@ -101,7 +110,7 @@ public:
     {
         const Model model = AddressModel();
         Address address;
-        if (!ParseValid(model, io, address))
+        if (!ParseOperand(model, io, address))
             return 0;
         std::uint32_t mask = address.typeCode == kInvertedBitCode ? kInvertedBitMask : kBitMask;
         if (address.IsAnalog())
@@ -117,7 +126,7 @@ public:
     {
         const Model model = AddressModel();
         Address address;
-        if (!ParseValid(model, base, address))
+        if (!ParseOperand(model, base, address))
             return 0;
         address.typeCode = static_cast<std::uint8_t>(LdDatatypeMaskToCode(static_cast<std::uint32_t>(datatype)));
         address.index = static_cast<std::uint8_t>(index);
@@ -145,6 +154,17 @@ private:
         if (!model.Parse(io, address))
             return InvalidIO();
         return CheckAddress(address);
+    }
+
+    short ParseOperand(const Model& model, const char* io, Address& address)
+    {
+        if (!ParseValid(model, io, address))
+            return 0;
+        if constexpr (requires { Model::kEmptyIsNoOperand; }) {
+            if (Model::kEmptyIsNoOperand && address.IsEmpty())
+                return InvalidIO();
+        }
+        return 1;
     }
 
     static short CopyFormatted(const Model& model, const Address& address, char* out, short len)

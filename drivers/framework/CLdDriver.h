@@ -80,6 +80,7 @@ public:
 
     short SelectedProtocolIndex() const { return m_protocolIndex; }
     short SelectedModelIndex() const { return m_modelIndex; }
+    const std::string& SelectedModelName() const { return m_modelName; }
     const LdConfigBlock& Config() const { return m_config; }
 
 protected:

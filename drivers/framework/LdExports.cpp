@@ -106,7 +106,7 @@ short ld_GetVendor(int handle, char* buf, short len)
 
 short ld_GetBrandName(int handle, char* buf, short len)
 {
-    return ld_GetVendor(handle, buf, len);
+    return checked<short>(handle, [&] { return LdGetBrandName(buf, len); }, buf);
 }
 
 short ld_GetNoOfProtocols(int handle)

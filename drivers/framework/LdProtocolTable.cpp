@@ -49,6 +49,12 @@ short LdGetVendorName(char* buf, int len)
     return LdCopyString(buf, len, LdGetDriverTables().vendor);
 }
 
+short LdGetBrandName(char* buf, int len)
+{
+    const LdDriverTables& tables = LdGetDriverTables();
+    return LdCopyString(buf, len, tables.brand ? tables.brand : tables.vendor);
+}
+
 int LdGetNoOfProtocolEntries()
 {
     return static_cast<int>(protocols().size());

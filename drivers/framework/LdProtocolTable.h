@@ -40,6 +40,7 @@ inline constexpr int kLdImageSlot2 = 1114;
 struct LdDriverTables {
     const char* vendor;
     std::span<const LdProtocolEntry> protocols;
+    const char* brand = nullptr; // a brand of its own beside the vendor; null: the vendor's name
 };
 
 // Defined once by every driver library: its own tables...
@@ -48,6 +49,7 @@ const LdDriverTables& LdGetDriverTables();
 std::span<const LdResource> LdGetResources();
 
 short LdGetVendorName(char* buf, int len);
+short LdGetBrandName(char* buf, int len);
 int LdGetNoOfProtocolEntries();
 short LdGetProtocolNames(int protocol, char* uiBuf, int uiLen, char* nameBuf, int nameLen);
 short LdFindProtocolByName(const char* name, short* index);

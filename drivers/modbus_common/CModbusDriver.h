@@ -5,14 +5,10 @@
 // and 2, TCP on the Ethernet port 11).
 
 #include "CLdAddressDriver.h"
+#include "LdPorts.h"
 #include "ModbusAddress.h"
 
 namespace td {
-
-// Port and resource numbers of the host.
-inline constexpr short kLdSerialPort1 = 1;
-inline constexpr short kLdSerialPort2 = 2;
-inline constexpr short kLdEthernetPort = 11;
 
 class CModbusDriver : public CLdAddressDriver<ModbusAddressModel> {
 public:

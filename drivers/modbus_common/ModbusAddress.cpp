@@ -1,5 +1,6 @@
 #include "ModbusAddress.h"
 
+#include "LdAddressText.h"
 #include "LdDatatypes.h"
 #include "platform/Numbers.h"
 
@@ -31,30 +32,11 @@ std::string_view skipBlanks(std::string_view text)
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-// The leading decimal digits of text as a number no greater than limit. Empty when there is
-// no digit or the number exceeds the limit: a long run of digits must never wrap into a
-// small, valid number.
-std::optional<std::uint32_t> leadingNumber(std::string_view text, std::uint32_t limit, std::size_t* length = nullptr)
-{
-    std::uint64_t value = 0;
-    std::size_t at = 0;
-    for (; at < text.size() && isDigit(text[at]); ++at) {
-        value = value * 10 + static_cast<unsigned>(text[at] - '0');
-        if (value > limit)
-            value = std::uint64_t{limit} + 1; // stays above the limit, never overflows
-    }
-    if (length)
-        *length = at;
-    if (at == 0 || value > limit)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
-
 // The whole text as a decimal number no greater than limit.
 std::optional<std::uint32_t> wholeNumber(std::string_view text, std::uint32_t limit)
 {
     std::size_t length = 0;
-    const auto value = leadingNumber(text, limit, &length);
+    const auto value = LdLeadingNumber(text, limit, &length);
     return value && length == text.size() ? value : std::nullopt;
 }
 
@@ -71,32 +53,12 @@ std::optional<std::uint32_t> hexNumber(std::string_view text, std::uint32_t limi
     return static_cast<std::uint32_t>(value);
 }
 
-// The suffix found in the tail, longest codes first ("L+" before "L" and "+").
-int findSuffix(std::string_view tail)
-{
-    for (int code = kLdHighestDatatypeCode; code >= 1; --code) {
-        if (tail.find(LdDatatypeSuffix(code)) != std::string_view::npos)
-            return code;
-    }
-    return 0;
-}
-
-// The character after the first "I" of the tail, minus "0"; 0 without an "I".
-std::uint8_t findIndex(std::string_view tail)
-{
-    const std::size_t at = tail.find('I');
-    if (at == std::string_view::npos)
-        return 0;
-    const char next = at + 1 < tail.size() ? tail[at + 1] : '\0';
-    return static_cast<std::uint8_t>(next - '0');
-}
-
 // A tail that begins with "." names a bit 0 to 15 of a register.
 bool readBit(std::string_view tail, ModbusAddress& address)
 {
     if (tail.empty() || tail[0] != '.')
         return true;
-    const auto bit = leadingNumber(tail.substr(1), 15);
+    const auto bit = LdLeadingNumber(tail.substr(1), 15);
     if (!bit)
         return false;
     address.bit = static_cast<std::uint8_t>(*bit + 1);
@@ -108,11 +70,11 @@ bool readSuffixAndIndex(std::string_view tail, ModbusAddress& address, bool keep
 {
     int code = 0;
     if (!tail.empty()) {
-        code = findSuffix(tail);
+        code = LdFindDatatypeCode(tail);
         if (code == kPresetCode || code == kPresetLongCode)
             return false;
     }
-    address.index = findIndex(tail);
+    address.index = LdFindIndexRegister(tail);
     address.typeCode = keepTypeCode ? static_cast<std::uint8_t>(code) : 0;
     return true;
 }
@@ -125,7 +87,7 @@ int parseSlave(std::string_view text, const ModbusOptions& options, ModbusAddres
             return -1;
     }
     std::size_t length = 0;
-    const auto number = leadingNumber(rest, 49999, &length);
+    const auto number = LdLeadingNumber(rest, 49999, &length);
     if (!number)
         return -1;
     address.table = static_cast<char>('0' + *number / 10000);
@@ -205,7 +167,7 @@ int parseMaster(std::string_view original, const ModbusOptions& options, ModbusA
             return -1;
         address.table = body[0];
         // The decimal reading stops at the first letter of the body ("400FF" is entry 0).
-        const auto entry = leadingNumber(body.substr(1), options.wideEntries ? 65535 : 9999);
+        const auto entry = LdLeadingNumber(body.substr(1), options.wideEntries ? 65535 : 9999);
         if (!entry)
             return -1;
         address.entry = static_cast<std::uint16_t>(*entry);

@@ -26,3 +26,18 @@ bool CLdConfigSheet::ParentWindow(QWidget*& parent)
     parent = QApplication::activeWindow();
     return true;
 }
+
+short CLdConfigSheet::Run(LdConfigBlock& config, const std::vector<LdPort>& ports,
+                          const std::function<void(CLdConfigSheet&)>& addPages)
+{
+    QWidget* parent = nullptr;
+    if (!ParentWindow(parent))
+        return 0;
+    CLdConfigSheet sheet(ports, parent);
+    addPages(sheet);
+    if (sheet.exec() != QDialog::Accepted)
+        return 1;
+    for (int i = 0; i < sheet.PageCount(); ++i)
+        sheet.Page(i)->Store(config);
+    return 1;
+}

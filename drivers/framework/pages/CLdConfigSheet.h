@@ -5,6 +5,7 @@
 #include "CLdPropertySheet.h"
 #include "LdConfigure.h"
 
+#include <functional>
 #include <vector>
 
 class CLdConfigSheet : public CLdPropertySheet {
@@ -18,6 +19,12 @@ public:
     // The window the sheet belongs to: the application's active window. False when the
     // program runs no Qt widget application (-4 is then the last error).
     static bool ParentWindow(QWidget*& parent);
+
+    // Shows a sheet with the pages that addPages adds, over the record. After OK every page
+    // stores its values, in page order. 1 after OK and after Cancel; 0 with -4 when the
+    // program runs no Qt application.
+    static short Run(LdConfigBlock& config, const std::vector<LdPort>& ports,
+                     const std::function<void(CLdConfigSheet&)>& addPages);
 
 private:
     std::vector<LdPort> m_ports;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class LdConfigBlock;
 class QLineEdit;
 
 class CLdPropertyPage : public QWidget {
@@ -18,6 +19,8 @@ public:
     // Reads the controls into the page's values; false when one is refused (the user has
     // been told, and the refused control has the focus).
     virtual bool OnKillActive() { return true; }
+    // Writes the values the page has taken into the driver's record (after OK only).
+    virtual void Store(LdConfigBlock&) const {}
 
 protected:
     // An edit box for an unsigned number, named after its control number.

@@ -52,7 +52,7 @@ CLdTelegramPage::CLdTelegramPage(const Values& values, QWidget* parent)
                                 QStringLiteral("ms"), 27011);
     addRow(telegramGrid, 1, QStringLiteral("Timeout:"), 27009, m_timeout, 27004, 0, 10000, QStringLiteral("ms"),
            27013);
-    addRow(telegramGrid, 2, QStringLiteral("Retries:"), 27010, m_retries, 27006, 1, 10, {}, 0);
+    const Row retries = addRow(telegramGrid, 2, QStringLiteral("Retries:"), 27010, m_retries, 27006, 1, 10, {}, 0);
 
     auto* offline = new QGroupBox(QStringLiteral("Offline station"), this);
     offline->setObjectName("27014");
@@ -61,6 +61,7 @@ CLdTelegramPage::CLdTelegramPage(const Values& values, QWidget* parent)
            27012);
 
     m_intervalControls = {interval.label, m_interval, interval.spin, interval.unit};
+    m_retriesControls = {retries.label, m_retries, retries.spin};
     for (QWidget* control : m_intervalControls)
         control->setEnabled(false);
 
@@ -84,4 +85,10 @@ void CLdTelegramPage::EnableInterval()
 {
     for (QWidget* control : m_intervalControls)
         control->setEnabled(true);
+}
+
+void CLdTelegramPage::DisableRetries()
+{
+    for (QWidget* control : m_retriesControls)
+        control->setEnabled(false);
 }

@@ -24,10 +24,13 @@ public:
     bool OnKillActive() override;
     // Lets the user edit the interval, for drivers that keep it.
     void EnableInterval();
+    // Shows the retries without letting the user edit them, for drivers that keep none.
+    void DisableRetries();
 
 private:
     Values m_values;
     std::vector<QWidget*> m_intervalControls;
+    std::vector<QWidget*> m_retriesControls;
     QLineEdit* m_interval;
     QLineEdit* m_retryTime;
     QLineEdit* m_timeout;

@@ -1,0 +1,38 @@
+#include "Din66019Config.h"
+
+namespace td {
+
+namespace {
+
+constexpr LdConfigKeyEntry kKeys[] = {
+    {LdConfigUnsigned8, "Stn=", kLdDefaultStationOffset, 1},
+    kLdCanonicalKeys[1],
+    kLdCanonicalKeys[2],
+    kLdCanonicalKeys[3],
+    {LdConfigUnsigned8, "Service1=", kDin66019ServiceOffset, 1},
+};
+
+// Station 1; service 0 until the user picks service 1.
+void din66019Defaults(LdConfigBlock& block)
+{
+    for (unsigned char& byte : block.Field(0, kDin66019BlockSize))
+        byte = 0;
+    LdTelegramDefaults(block);
+    block.SetU8(kLdDefaultStationOffset, 1);
+}
+
+// 9600 baud, 7 data bits, 1 stop bit, even parity on a port of kind 1.
+int din66019DefaultPort(LdSerialCommPar& par)
+{
+    par.baud = 9600;
+    par.dataBits = 7;
+    par.stopBits = 1;
+    par.parity = 'E';
+    return 0;
+}
+
+} // namespace
+
+const LdConfigDescription kDin66019Config = {kKeys, kDin66019BlockSize, din66019Defaults, din66019DefaultPort};
+
+} // namespace td

@@ -1,0 +1,14 @@
+#pragma once
+// The configuration sheet of the motion controller driver. Toolkit-free: the sheet itself
+// lives in the Qt part of the library.
+
+#include "LdConfigure.h"
+
+namespace td {
+
+// Shows the sheet ("&Settings" unless the protocol index is 0, "Advanced" unless hidden,
+// "About") on the record and stores its values on OK only. 1 after OK and Cancel; 0 with -4
+// without a Qt application.
+short DmcConfigure(LdConfigBlock& config, const std::vector<LdPort>& ports);
+
+} // namespace td

@@ -1,0 +1,86 @@
+#include "LdAddressText.h"
+
+#include "LdDatatypes.h"
+
+std::string LdUpperCopy(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size_t longest)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return std::string();
+    text.remove_prefix(start);
+    if (text.size() > longest)
+        return std::nullopt;
+    return text[0] == '\n' ? std::string() : LdUpperCopy(text);
+}
+
+std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit, std::size_t* length)
+{
+    std::uint64_t value = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + static_cast<unsigned>(text[at] - '0');
+        if (value > limit)
+            value = std::uint64_t{limit} + 1; // stays above the limit, never overflows
+    }
+    if (length)
+        *length = at;
+    if (at == 0 || value > limit)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+std::uint8_t LdFindDatatypeCode(std::string_view area)
+{
+    for (int code = kLdHighestDatatypeCode; code >= 1; --code) {
+        if (area.find(LdDatatypeSuffix(code)) != std::string_view::npos)
+            return static_cast<std::uint8_t>(code);
+    }
+    return 0;
+}
+
+std::uint8_t LdFindIndexRegister(std::string_view area)
+{
+    const std::size_t at = area.find('I');
+    if (at == std::string_view::npos || at + 1 >= area.size())
+        return 0;
+    const char digit = area[at + 1];
+    return digit >= '1' && digit <= '8' ? static_cast<std::uint8_t>(digit - '0') : 0;
+}
+
+int LdCompareInOrder(std::initializer_list<long> a, std::initializer_list<long> b)
+{
+    for (auto x = a.begin(), y = b.begin(); x != a.end() && y != b.end(); ++x, ++y) {
+        if (*x != *y)
+            return *x < *y ? -1 : 1;
+    }
+    return 0;
+}
+
+void LdAppendIndexAndSuffix(std::string& text, std::uint8_t index, std::uint8_t typeCode)
+{
+    if (index >= 1 && index <= 8)
+        text += "I" + std::to_string(index);
+    text += LdDatatypeSuffix(typeCode);
+}
+
+bool LdStepBit(std::uint16_t& number, std::uint8_t& bit, std::uint32_t bitsPerNumber, std::int32_t offset,
+               std::uint32_t highestNumber)
+{
+    const std::int64_t bits = bitsPerNumber;
+    const std::int64_t position = std::int64_t{number} * bits + bit + offset;
+    if (position < 0 || position / bits > highestNumber)
+        return false;
+    number = static_cast<std::uint16_t>(position / bits);
+    bit = static_cast<std::uint8_t>(position % bits);
+    return true;
+}

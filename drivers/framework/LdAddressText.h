@@ -1,0 +1,45 @@
+#pragma once
+// Pieces of address texts that the drivers read alike: an upper-case working copy, decimal
+// numbers that are never wrapped into smaller ones, the data-type suffix and the index
+// register found in the part of a text that follows the operand.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The text with its ASCII letters in upper case; the caller's text stays as it was.
+std::string LdUpperCopy(std::string_view text);
+
+// The address text behind its leading blanks, upper-cased for a parser to read: empty for
+// the empty address (a blank text or one that starts with a line feed), none when the text
+// is longer than longest characters.
+std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size_t longest);
+
+// The leading decimal digits as a number up to limit; empty without digits or above the
+// limit. length (when given) receives the count of leading digits, read whole either way.
+std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit,
+                                             std::size_t* length = nullptr);
+
+// The highest data-type code whose suffix occurs anywhere in the area ("L+" wins over "L"
+// and "+", "PRE" and "LP" count like the others); 0 when none occurs.
+std::uint8_t LdFindDatatypeCode(std::string_view area);
+
+// The index register named by the first "I" of the area: the digit 1 to 8 right after it.
+// Any other character after that "I", or no "I", gives 0 (no index register).
+std::uint8_t LdFindIndexRegister(std::string_view area);
+
+// -1, 0 or 1 by the first field in which a and b differ, fields compared in order.
+int LdCompareInOrder(std::initializer_list<long> a, std::initializer_list<long> b);
+
+// Writes the index register (1 to 8; others are left out) and the suffix of the data-type
+// code behind an address text.
+void LdAppendIndexAndSuffix(std::string& text, std::uint8_t index, std::uint8_t typeCode);
+
+// Steps a bit address by offset bits over numbers of bitsPerNumber bits each, borrowing from
+// or carrying into as many numbers as the offset spans. False, changing nothing, when the
+// number would leave 0 to highestNumber.
+bool LdStepBit(std::uint16_t& number, std::uint8_t& bit, std::uint32_t bitsPerNumber, std::int32_t offset,
+               std::uint32_t highestNumber);

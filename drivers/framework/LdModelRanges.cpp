@@ -1,0 +1,21 @@
+#include "LdModelRanges.h"
+
+#include "platform/TextCompare.h"
+
+const LdModelRanges* LdFindModelRanges(std::span<const LdModelRanges> table, std::string_view model)
+{
+    for (const LdModelRanges& block : table) {
+        if (td::EqualsNoCase(block.model, model))
+            return &block;
+    }
+    return nullptr;
+}
+
+bool LdInModelRange(const LdModelRanges& ranges, int device, std::uint32_t number)
+{
+    for (const LdRangeRow& row : ranges.rows) {
+        if (row.device == device)
+            return number >= row.low && number <= row.high;
+    }
+    return false;
+}

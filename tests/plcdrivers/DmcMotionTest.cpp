@@ -1,0 +1,165 @@
+// The motion controller driver through its exports, loaded from the driver folder.
+
+#include "PlcDriverChecks.h"
+
+namespace {
+
+class DmcMotion : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(driver.Open()) << driver.LoadError(); }
+
+    DriverSession driver{"drv_dmc_motion"};
+};
+
+TEST_F(DmcMotion, FreshConfigurationListsTheKeysWithDefaults)
+{
+    ExpectConfiguration(driver, {{"Protocol", "0"},
+                                 {"PLC_IP_Addr0", "192.168.98.10"},
+                                 {"LowPoll", "10"},
+                                 {"Timeout", "2000"},
+                                 {"Retries", "3"}});
+    // The driver has one protocol: no other index can be set.
+    EXPECT_EQ(driver.Configure({{"Protocol", "1"}}), 0);
+    EXPECT_EQ(driver.LastError(), LD_ERR_INVALID_PARAMETER);
+    ASSERT_EQ(driver.Configure({{"PLC_IP_Addr0", "10.1.1.9"}, {"Retries", "5"}}), 1);
+    EXPECT_EQ(driver.ConfigValue("PLC_IP_Addr0"), "10.1.1.9");
+    EXPECT_EQ(driver.ConfigValue("Timeout"), "2000");
+    ASSERT_EQ(SetTransaction(driver, "LowPoll=30\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("PLC_IP_Addr0"), "192.168.98.10");
+    EXPECT_EQ(driver.ConfigValue("LowPoll"), "30");
+    ASSERT_EQ(ResetConfiguration(driver), 1);
+    EXPECT_EQ(driver.ConfigValue("LowPoll"), "10");
+}
+
+TEST_F(DmcMotion, SerialPortsServeTheFirstProtocol)
+{
+    ExpectCommonAnswers(driver, 15);
+    ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {5, 11, 0}, {2, 7, 1}, {2, 5, 0}, {1, 1, 0}});
+    EXPECT_EQ(CanRunWith(driver, {11, 2}), 1);
+    EXPECT_EQ(CanRunWith(driver, {11}), 0);
+    EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{1, 19200, 8, 1, 'N'}));
+}
+
+TEST_F(DmcMotion, ReadsAndWritesAddresses)
+{
+    ExpectFormats(driver, {
+                              {"TP1", "TP1"},
+                              {"TP1+", "TP1+"},
+                              {"PA1", "PA1"},
+                              {"tp1", "TP1"},
+                              {"B5", "B5"},
+                              {"B1.3", "B1.3"},
+                              {"B12.3", "B12"},
+                              {"TP1.3", "TP1.3"},
+                              {"1:TP1", "1:TP1"},
+                              {"0:TP1", "TP1"},
+                              {"pos[3]", "pos[3]"},
+                              {"Pos[3]I2", "Pos[3]I2"},
+                              {"xyzdefghij[1]", "xyzdefghij[1]"},
+                              // A text that begins with a mnemonic is read as that mnemonic.
+                              {"abc[1]", "AB"},
+                              {"RS3", "RS"},
+                              {"AB", "AB"},
+                              {"XQ5", "XQ"},
+                              {"MOTION", "MOTION0"},
+                              {"MOTOR2", "MOTOR2"},
+                              {"R63", "R63"},
+                              {"TP1I3", "TP1I3"},
+                              {"B64", nullptr},
+                              {"R64", nullptr},
+                              {"B", nullptr},
+                              {"R", nullptr},
+                              // A bit past 7 was kept in 8 bits.
+                              {"B1.8", nullptr},
+                              {"B1.300", nullptr},
+                              {"B1.", nullptr},
+                              {"2:TP1", nullptr},
+                              {":TP1", nullptr},
+                              {"x:TP1", nullptr},
+                              {"TP99999", nullptr},
+                              {"xyzdefghijk[1]", nullptr},
+                              {"pos[]", nullptr},
+                              {"pos[70000]", nullptr},
+                              {"[3]", nullptr},
+                              {"pos]3[", nullptr},
+                              {"xyz", nullptr},
+                          });
+}
+
+TEST_F(DmcMotion, ClassifiesBitAndWordAddresses)
+{
+    ExpectKinds(driver, {{"TP1", 0, 1}, {"B5", 1, 0}, {"B1.3", 1, 0}, {"TP1.3", 1, 0}, {"MOTION", 1, 0},
+                         {"PA1", 0, 1}, {"R5", 0, 1}, {"pos[3]", 0, 1}, {"xyz", 0, 0}});
+}
+
+TEST_F(DmcMotion, StepsNumbersAndBitsInsideTheirRanges)
+{
+    ExpectSteps(driver, {
+                            {"B1.7", 1, "B2.0"},
+                            {"PA1+", 1, "PA3+"},
+                            {"TP1", 1, "TP2"},
+                            {"R4", 1, "R6"},
+                            {"pos[3]", 2, "pos[5]"},
+                            // The bit carried into the next number once, leaving bits out of range.
+                            {"B1.7", 17, "B4.0"},
+                            {"B2.0", -1, "B1.7"},
+                            {"B63.7", 1, nullptr},
+                            {"B63", 1, nullptr},
+                            {"R62", 1, nullptr},
+                            {"B0.0", -1, nullptr},
+                            {"TP65535", 1, nullptr},
+                            {"xyz", 1, nullptr, LD_ERR_VALIDATION},
+                        });
+}
+
+TEST_F(DmcMotion, DistancesFollowTheFirstAddress)
+{
+    ExpectDistances(driver, {
+                                {"B2.1", "B1.7", 2},
+                                {"PA5+", "PA1+", 2},
+                                {"R6", "R2", 2},
+                                {"TP5", "TP2", 3},
+                                {"pos[9]", "pos[2]", 7},
+                            });
+}
+
+TEST_F(DmcMotion, OrdersByNodeKeywordNumberBitAndArrayName)
+{
+    ExpectOrder(driver, {
+                            // Array names were not compared: pos[3] equalled vel[3].
+                            {"pos[3]", "vel[3]", -1},
+                            {"pos[3]", "pos[4]", -1},
+                            {"TP1", "pos[1]", -1},
+                            {"TP1", "1:TP1", -1},
+                            {"B1.3", "B1.4", -1},
+                            {"MOTION", "AB", -1},
+                            {"tp1", "TP1+", 0},
+                        });
+}
+
+TEST_F(DmcMotion, SplitsAndBuildsWithDataTypesAndIndexRegisters)
+{
+    ExpectSplits(driver, {
+                             {"B5R", "B5", 0x40000, 0},
+                             {"B5", "B5", 0x1, 0},
+                             {"TP1+", "TP1", 0x8, 0},
+                             {"PA1", "PA1", 0x2, 0},
+                             {"pos[3]I2", "pos[3]", 0x2, 2},
+                         });
+    EXPECT_EQ(driver.BuildIO("TP1", 0x8, 3), "TP1I3+");
+    EXPECT_EQ(driver.BuildIO("pos[3]", 0x10, 9), "pos[3]L");
+    EXPECT_EQ(driver.IsDatatypeSupported("PA1", 0x10), 1);
+}
+
+TEST_F(DmcMotion, EmptyAddressIsValidButNoOperand)
+{
+    ExpectEmptyAddressHasNoOperations(driver, "TP1");
+}
+
+TEST_F(DmcMotion, BadInputIsRefusedWithoutHarm)
+{
+    ExpectBadInputIsRefusedSafely(driver, {"[", "]", "[]", "a[", "a]", "B1.", "0:", "1:[1]", "TP1.99999999",
+                                           "a[99999999999999]", std::string(12, 'a') + "[1]"});
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// The five drivers loaded from the driver folder by the program's driver host, which puts
+// the controller prefix back on every address a driver returns.
+
+#include "driverhost/CPLCDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HostCase {
+    const char* library;
+    const char* brand;
+    const char* io;      // with a controller prefix
+    const char* stepped; // io plus 1, as the host returns it
+    const char* bad;
+    bool terminalCheck;
+};
+
+class PlcHostLoading : public ::testing::TestWithParam<HostCase> {};
+
+TEST_P(PlcHostLoading, DriverIsBoundAndAnswersThroughTheHost)
+{
+    const HostCase& c = GetParam();
+    td::CPLCDriver driver(std::string(TD_DRIVER_DIR) + "/" + c.library + ".so");
+    ASSERT_TRUE(driver.IsBound());
+    EXPECT_EQ(driver.GetFileTitle(), c.library);
+    std::string text;
+    ASSERT_EQ(driver.GetBrandName(text), 1);
+    EXPECT_EQ(text, c.brand);
+    EXPECT_EQ(driver.ValidateIO(c.io), 1);
+    ASSERT_EQ(driver.AddIO(c.io, 1, text), 1);
+    EXPECT_EQ(text, c.stepped);
+    EXPECT_EQ(driver.ValidateIO(c.bad), 0);
+    EXPECT_EQ(driver.GetLastError(), LD_ERR_VALIDATION);
+    // A driver without the terminal check is "not supported" to the host.
+    EXPECT_EQ(driver.GetDriverSupportsTerminal("Q-series"), c.terminalCheck ? 1 : LD_ERR_NOT_SUPPORTED);
+    EXPECT_GT(driver.GetDriverBinarySize(), 3);
+}
+
+const HostCase kCases[] = {
+    {"drv_pdo_fieldbus_adapter", "CAN Open", "2>3:SDO4096.1.2", "2>3:SDO4096.2.2", "2>SDO4096.1", false},
+    {"drv_simatic_fetchwrite_tcp", "SIMATIC", "1>2:M0.7", "1>2:M1.0", "1>4:M10.0", true},
+    {"drv_dmc_motion", "GALIL", "2>B1.7", "2>B2.0", "2>B1.8", true},
+    {"drv_movilink", "SEW Eurodrive", "1>PO1.15", "1>PO2.0", "1>PO4", true},
+    {"drv_din66019", "KEB", "2>3:RU5", "2>3:RU6RD", "2>300:RU5", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, PlcHostLoading, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.library); });
+
+} // namespace
