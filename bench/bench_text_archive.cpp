@@ -131,9 +131,9 @@ int64_t residentBytes()
     return resident * int64_t(sysconf(_SC_PAGESIZE));
 }
 
+// Size tracking is off while the caller holds the project, as in the project reader.
 void readProject(const std::filesystem::path& path, StandInProject& project)
 {
-    SizeTrackingScope off(false);  // as the project reader does
     TextArchive archive;
     archive.Open(path, true);
     while (archive.NextLine() && !archive.IsSectionLine()) {
@@ -172,12 +172,14 @@ void BM_ReadProjectText(benchmark::State& state)
     const int64_t before = residentBytes();
     int64_t held = 0;
     {
+        SizeTrackingScope off(false);
         StandInProject project;
         readProject(file.path, project);
         held = residentBytes() - before;
     }
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
+        SizeTrackingScope off(false);
         StandInProject project;
         readProject(file.path, project);
         benchmark::DoNotOptimize(project.GetCount());
