@@ -8,6 +8,7 @@
 #include "platform/TextCompare.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +20,34 @@ namespace td {
 namespace {
 
 bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// Bit 7 of each byte of the result is set where word holds c, and possibly at higher
+// bytes above such a byte; the lowest set bit is exact.
+uint64_t bytesEqualTo(uint64_t word, unsigned char c)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    const uint64_t x = word ^ (kOnes * c);
+    return (x - kOnes) & ~x & kHighBits;
+}
+
+// The end of the key that starts at begin: the first blank, tab or "=", else end. Keys
+// are passed eight characters at a time.
+const char* findKeyEnd(const char* begin, const char* end)
+{
+    const char* p = begin;
+    for (uint64_t word = 0; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        const uint64_t stops = bytesEqualTo(word, '=') | bytesEqualTo(word, ' ') | bytesEqualTo(word, '\t');
+        if (stops != 0) {
+            static_assert(std::endian::native == std::endian::little);
+            return p + std::countr_zero(stops) / 8;
+        }
+    }
+    while (p < end && !isBlankOrTab(*p) && *p != '=')
+        ++p;
+    return p;
+}
 
 // Writing puts pieces of a line into room made beforehand; each returns the end.
 char* put(char* out, std::string_view text)
@@ -153,17 +182,16 @@ void TextArchive::Close()
 {
     if (m_mode == Mode::WriteFile) {
         m_mode = Mode::Closed;
-        std::string text = std::move(m_out);
-        text.resize(m_outUsed);
-        clearOut();
         std::string error;
-        if (!WriteFileAtomically(m_fileName, text, &error))
+        const bool written =
+            WriteFileAtomically(m_fileName, std::string_view(m_out.get(), m_outUsed), &error);
+        clearOut();
+        if (!written)
             throw FileException(FileException::Generic, m_fileName.string(), error);
         return;
     }
     if (m_mode == Mode::WriteMemory) {
         m_mode = Mode::Closed;
-        m_out.resize(m_outUsed);
         return;
     }
     CloseRead();
@@ -188,35 +216,34 @@ void TextArchive::CloseRead()
 
 const std::string& TextArchive::GetWrittenText() const
 {
-    m_out.resize(m_outUsed);
-    return m_out;
+    m_writtenText.assign(m_out.get() ? m_out.get() : "", m_outUsed);
+    return m_writtenText;
 }
 
 void TextArchive::clearOut()
 {
-    m_out.clear();
+    m_out.reset();
+    m_outCapacity = 0;
     m_outUsed = 0;
+    m_writtenText.clear();
 }
 
 char* TextArchive::reserveOut(size_t more)
 {
     more += kOutSlack;
-    if (m_outUsed + more > m_out.size()) {
-        if (m_outUsed + more <= m_out.capacity()) {
-            m_out.resize(m_out.capacity());
-        } else {
-            // The text grows by doubling into a fresh buffer that asks for large pages
-            // before the old text is copied in: a project text runs to tens of megabytes.
-            constexpr size_t kFirstCapacity = 65536;
-            std::string grown;
-            grown.reserve(std::max({m_out.capacity() * 2, m_outUsed + more, kFirstCapacity}));
-            AdviseLargePages(grown.data(), grown.capacity());
-            grown.append(m_out, 0, m_outUsed);
-            grown.resize(grown.capacity());
-            m_out.swap(grown);
-        }
+    if (m_outUsed + more > m_outCapacity) {
+        // The text grows by doubling into a fresh buffer that asks for large pages before
+        // the old text is copied in: a project text runs to tens of megabytes.
+        constexpr size_t kFirstCapacity = 65536;
+        const size_t capacity = std::max({m_outCapacity * 2, m_outUsed + more, kFirstCapacity});
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        AdviseLargePages(grown.get(), capacity);
+        if (m_outUsed > 0)
+            std::memcpy(grown.get(), m_out.get(), m_outUsed);
+        m_out = std::move(grown);
+        m_outCapacity = capacity;
     }
-    return m_out.data() + m_outUsed;
+    return m_out.get() + m_outUsed;
 }
 
 bool TextArchive::WriteLine(std::string_view text)
@@ -404,12 +431,15 @@ void TextArchive::splitLine()
     const char* const begin = m_line.data();
     const char* const end = begin + m_line.size();
     const char* p = begin;
-    // The indentation is blanks, four per level: passed eight at a time.
+    // The indentation is blanks, four per level: passed eight at a time up to the first
+    // other character.
     constexpr uint64_t kEightBlanks = 0x2020202020202020u;
     for (uint64_t eight = 0; end - p >= 8; p += 8) {
         std::memcpy(&eight, p, 8);
-        if (eight != kEightBlanks)
+        if (eight != kEightBlanks) {
+            p += std::countr_zero(eight ^ kEightBlanks) / 8;
             break;
+        }
     }
     while (p < end && isBlankOrTab(*p))
         ++p;
@@ -419,9 +449,7 @@ void TextArchive::splitLine()
         m_section = size_t(p - begin);
         return;
     }
-    const char* keyEnd = p;
-    while (keyEnd < end && !isBlankOrTab(*keyEnd) && *keyEnd != '=')
-        ++keyEnd;
+    const char* keyEnd = findKeyEnd(p, end);
     if (keyEnd == p)
         return;  // "=value" has no key: a malformed line
     const char* q = keyEnd;

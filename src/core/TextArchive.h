@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -147,17 +148,19 @@ private:
     // Makes room at the end of the collected text for more bytes and returns where they
     // go; commitOut then takes the text up to the end of what was put there.
     char* reserveOut(size_t more);
-    void commitOut(const char* end) { m_outUsed = size_t(end - m_out.data()); }
+    void commitOut(const char* end) { m_outUsed = size_t(end - m_out.get()); }
     void clearOut();
     void resetLine();
 
     Mode m_mode = Mode::Closed;
     std::filesystem::path m_fileName;
-    // Writing: the collected text is the first m_outUsed bytes of m_out, which is kept at
-    // its full capacity so that lines are put in with plain copies. GetWrittenText cuts
-    // it to the text.
-    mutable std::string m_out;
+    // Writing: the collected text is the first m_outUsed bytes of m_out, a buffer that is
+    // never cleared beforehand, so that lines are put in with plain copies. GetWrittenText
+    // copies the text into m_writtenText.
+    std::unique_ptr<char[]> m_out;
+    size_t m_outCapacity = 0;
     size_t m_outUsed = 0;
+    mutable std::string m_writtenText;
     std::string m_buffer;  // reading: the whole data
     size_t m_cursor = 0;
     uint32_t m_level = 0;
