@@ -13,17 +13,39 @@
 #include "core/VerifySeam.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace td {
 
 namespace {
 
-// The field-matching cache of ImportFieldList: the enumerators last used and the number
-// of the field each expects next. Three entries cover a class, its base and DBase.
+// The field-matching cache of ImportFieldList: for the enumerators last used, the object
+// each last read and the number of the field it expects next. A file lists an object's
+// fields in their order, so the expected field takes most lines at the first try, and a
+// new object starts again at its first field. The entries cover deep class chains.
 struct ImportCacheEntry {
     FieldEnumerator enumerator = nullptr;
+    const DBase* object = nullptr;
     int expected = 0;
 };
-ImportCacheEntry g_importCache[3];
+ImportCacheEntry g_importCache[8];
+
+ImportCacheEntry* findImportCacheEntry(FieldEnumerator enumerator)
+{
+    for (ImportCacheEntry& entry : g_importCache)
+        if (entry.enumerator == enumerator)
+            return &entry;
+    return nullptr;
+}
+
+// A new entry in front; the one used longest ago makes room.
+ImportCacheEntry& addImportCacheEntry(FieldEnumerator enumerator)
+{
+    std::copy_backward(std::begin(g_importCache), std::end(g_importCache) - 1, std::end(g_importCache));
+    g_importCache[0] = ImportCacheEntry{enumerator, nullptr, 0};
+    return g_importCache[0];
+}
 
 DBase* asBase(DFuncContainer* functions)
 {
@@ -398,26 +420,29 @@ bool DBase::ExportFieldList(TextArchive& archive, const DBase& object, FieldEnum
 bool DBase::ImportFieldList(TextArchive& archive, DBase& object, FieldEnumerator enumerator)
 {
     FieldRef ref;
-    for (ImportCacheEntry& entry : g_importCache) {
-        if (entry.enumerator != enumerator)
-            continue;
+    ImportCacheEntry* entry = findImportCacheEntry(enumerator);
+    int tried = -1;
+    if (entry) {
+        if (entry->object != &object) {
+            entry->object = &object;
+            entry->expected = 0;
+        }
         // The expected field must exist and take part in text import before it is
         // offered the line; otherwise the search below decides.
-        if (enumerator(object, entry.expected, &ref) && ref.inText &&
-            ref.field->Import(archive, ref.index)) {
-            ++entry.expected;
+        tried = entry->expected;
+        if (enumerator(object, tried, &ref) && ref.inText && ref.field->Import(archive, ref.index)) {
+            ++entry->expected;
             return true;
         }
-        break;
     }
-    g_importCache[2] = g_importCache[1];
-    g_importCache[1] = g_importCache[0];
-    g_importCache[0].enumerator = enumerator;
     for (int n = 0; enumerator(object, n, &ref); ++n) {
-        if (!ref.inText)
+        if (n == tried || !ref.inText)
             continue;
         if (ref.field->Import(archive, ref.index)) {
-            g_importCache[0].expected = n + 1;
+            if (!entry)
+                entry = &addImportCacheEntry(enumerator);
+            entry->object = &object;
+            entry->expected = n + 1;
             return true;
         }
     }

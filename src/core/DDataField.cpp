@@ -474,7 +474,7 @@ bool DBoolean::Import(TextArchive& archive, int32_t index)
 {
     if (!IsOwnKey(archive, index))
         return false;
-    std::string text;
+    std::string_view text;
     archive.ReadString(text);
     SetText(text);
     return true;
@@ -564,9 +564,15 @@ EnumArray& EnumArray::LoadTexts()
 {
     // A text is replaced only when it changed: choice texts handed out before (pointers
     // into the table) stay valid while the language stays the same.
+    // Fields ask for their table on every export and import, so the texts are compared
+    // first through a buffer on the stack; a new string is made only for a changed text.
+    char buffer[128];
     for (int n = 0; n < m_count; ++n) {
         EnumEntry& entry = m_entries[n];
         if (entry.resourceId == 0)
+            continue;
+        const size_t length = LoadResText(entry.resourceId, buffer, sizeof buffer);
+        if (length + 1 < sizeof buffer && entry.displayText == std::string_view(buffer, length))
             continue;
         std::string text = LoadResString(entry.resourceId);
         if (text != entry.displayText)
@@ -657,7 +663,7 @@ bool DEnumerated::Import(TextArchive& archive, int32_t index)
 {
     if (!IsOwnKey(archive, index))
         return false;
-    std::string text;
+    std::string_view text;
     archive.ReadString(text);
     return SetFromKeyword(text);
 }

@@ -8,6 +8,8 @@
 #include "platform/TextCompare.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -18,6 +20,59 @@ namespace td {
 namespace {
 
 bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// Bit 7 of each byte of the result is set where word holds c, and possibly at higher
+// bytes above such a byte; the lowest set bit is exact.
+uint64_t bytesEqualTo(uint64_t word, unsigned char c)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    const uint64_t x = word ^ (kOnes * c);
+    return (x - kOnes) & ~x & kHighBits;
+}
+
+// The end of the key that starts at begin: the first blank, tab or "=", else end. Keys
+// are passed eight characters at a time.
+const char* findKeyEnd(const char* begin, const char* end)
+{
+    const char* p = begin;
+    for (uint64_t word = 0; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        const uint64_t stops = bytesEqualTo(word, '=') | bytesEqualTo(word, ' ') | bytesEqualTo(word, '\t');
+        if (stops != 0) {
+            static_assert(std::endian::native == std::endian::little);
+            return p + std::countr_zero(stops) / 8;
+        }
+    }
+    while (p < end && !isBlankOrTab(*p) && *p != '=')
+        ++p;
+    return p;
+}
+
+// Writing puts pieces of a line into room made beforehand; each returns the end.
+char* put(char* out, std::string_view text)
+{
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* putRepeated(char* out, char c, size_t count)
+{
+    std::memset(out, c, count);
+    return out + count;
+}
+
+// Indentation, eight blanks at a time: up to seven blanks more than count are put, into
+// the slack reserveOut always leaves.
+constexpr size_t kOutSlack = 8;
+char* putIndent(char* out, size_t count)
+{
+    constexpr char kBlanks[kOutSlack + 1] = "        ";
+    for (size_t done = 0; done < count; done += kOutSlack)
+        std::memcpy(out + done, kBlanks, kOutSlack);
+    return out + count;
+}
 
 // Copies text into a caller buffer of size bytes, terminated; false when size is 0.
 bool copyBounded(std::string_view text, char* buffer, size_t size)
@@ -90,7 +145,7 @@ bool TextArchive::Open(const std::filesystem::path& fileName, bool forReading)
     if (std::filesystem::exists(fileName, error) && ::access(fileName.c_str(), W_OK) != 0)
         throwOpenFailure(fileName, FileException::AccessDenied, "cannot write: " + fileName.string());
     m_fileName = fileName;
-    m_out.clear();
+    clearOut();
     m_level = 0;
     m_mode = Mode::WriteFile;
     return true;
@@ -108,7 +163,7 @@ void TextArchive::OpenMemoryWrite()
 {
     Close();
     m_fileName.clear();
-    m_out.clear();
+    clearOut();
     m_level = 0;
     m_mode = Mode::WriteMemory;
 }
@@ -119,7 +174,7 @@ void TextArchive::openRead(std::string data)
     m_cursor = 0;
     m_level = 0;
     m_atEnd = false;
-    m_line.clear();
+    m_line = {};
     resetLine();
 }
 
@@ -127,10 +182,11 @@ void TextArchive::Close()
 {
     if (m_mode == Mode::WriteFile) {
         m_mode = Mode::Closed;
-        std::string text = std::move(m_out);
-        m_out.clear();
         std::string error;
-        if (!WriteFileAtomically(m_fileName, text, &error))
+        const bool written =
+            WriteFileAtomically(m_fileName, std::string_view(m_out.get(), m_outUsed), &error);
+        clearOut();
+        if (!written)
             throw FileException(FileException::Generic, m_fileName.string(), error);
         return;
     }
@@ -144,96 +200,130 @@ void TextArchive::Close()
 void TextArchive::CloseRead()
 {
     if (m_mode == Mode::ReadFile || m_mode == Mode::ReadMemory) {
+        m_line = {};
+        resetLine();
         m_buffer.clear();
         m_buffer.shrink_to_fit();
         m_cursor = 0;
         m_mode = Mode::Closed;
     } else if (m_mode == Mode::WriteFile) {
-        m_out.clear();
+        clearOut();
         m_mode = Mode::Closed;
     }
 }
 
 // ---- writing ---------------------------------------------------------------------
 
-void TextArchive::reserveOut(size_t more)
+const std::string& TextArchive::GetWrittenText() const
 {
-    if (m_out.size() + more <= m_out.capacity())
-        return;
-    // The text grows by doubling into a fresh buffer that asks for large pages before
-    // the old text is copied in: a project text runs to tens of megabytes.
-    constexpr size_t kFirstCapacity = 65536;
-    std::string grown;
-    grown.reserve(std::max({m_out.capacity() * 2, m_out.size() + more, kFirstCapacity}));
-    AdviseLargePages(grown.data(), grown.capacity());
-    grown.append(m_out);
-    m_out.swap(grown);
+    m_writtenText.assign(m_out.get() ? m_out.get() : "", m_outUsed);
+    return m_writtenText;
 }
 
-void TextArchive::appendIndent(uint32_t count)
+void TextArchive::clearOut()
 {
-    m_out.append(size_t(count) * 4, ' ');
+    m_out.reset();
+    m_outCapacity = 0;
+    m_outUsed = 0;
+    m_writtenText.clear();
+}
+
+char* TextArchive::reserveOut(size_t more)
+{
+    more += kOutSlack;
+    if (m_outUsed + more > m_outCapacity) {
+        // The text grows by doubling into a fresh buffer that asks for large pages before
+        // the old text is copied in: a project text runs to tens of megabytes.
+        constexpr size_t kFirstCapacity = 65536;
+        const size_t capacity = std::max({m_outCapacity * 2, m_outUsed + more, kFirstCapacity});
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        AdviseLargePages(grown.get(), capacity);
+        if (m_outUsed > 0)
+            std::memcpy(grown.get(), m_out.get(), m_outUsed);
+        m_out = std::move(grown);
+        m_outCapacity = capacity;
+    }
+    return m_out.get() + m_outUsed;
 }
 
 bool TextArchive::WriteLine(std::string_view text)
 {
-    reserveOut(text.size() + 1);
-    m_out.append(text);
-    m_out.push_back('\n');
+    char* out = reserveOut(text.size() + 1);
+    out = put(out, text);
+    *out++ = '\n';
+    commitOut(out);
     return true;
 }
 
 bool TextArchive::WriteIndented(uint32_t count, std::string_view text)
 {
-    reserveOut(size_t(count) * 4 + text.size() + 1);
-    appendIndent(count);
-    return WriteLine(text);
+    char* out = reserveOut(size_t(count) * 4 + text.size() + 1);
+    out = putIndent(out, size_t(count) * 4);
+    out = put(out, text);
+    *out++ = '\n';
+    commitOut(out);
+    return true;
 }
 
 bool TextArchive::WriteSection(std::string_view keyword)
 {
-    reserveOut(size_t(m_level) * 6 + keyword.size() + 3);
-    appendIndent(m_level);
-    m_out.append(size_t(m_level) + 1, '[');
-    m_out.append(keyword);
-    m_out.append(size_t(m_level) + 1, ']');
-    m_out.push_back('\n');
+    const size_t brackets = size_t(m_level) + 1;
+    char* out = reserveOut(size_t(m_level) * 4 + brackets * 2 + keyword.size() + 1);
+    out = putIndent(out, size_t(m_level) * 4);
+    out = putRepeated(out, '[', brackets);
+    out = put(out, keyword);
+    out = putRepeated(out, ']', brackets);
+    *out++ = '\n';
+    commitOut(out);
     return true;
 }
 
 bool TextArchive::WritePair(std::string_view name, std::string_view value, int32_t index)
 {
-    reserveOut(size_t(m_level) * 4 + name.size() + value.size() + 14);
-    appendIndent(m_level);
-    m_out.append(name);
+    char digits[16];
+    size_t digitCount = 0;
+    if (index >= 0)
+        digitCount = size_t(std::to_chars(digits, digits + sizeof digits, index).ptr - digits);
+    char* out = reserveOut(size_t(m_level) * 4 + name.size() + value.size() + digitCount + 3);
+    out = putIndent(out, size_t(m_level) * 4);
+    out = put(out, name);
     if (index >= 0) {
-        m_out.push_back('_');
-        m_out.append(std::to_string(index));
+        *out++ = '_';
+        out = put(out, std::string_view(digits, digitCount));
     }
-    m_out.push_back('=');
-    m_out.append(value);
-    m_out.push_back('\n');
+    *out++ = '=';
+    out = put(out, value);
+    *out++ = '\n';
+    commitOut(out);
     return true;
+}
+
+template <typename Number>
+bool TextArchive::writeNumber(std::string_view name, Number value, int32_t index)
+{
+    char digits[16];
+    const auto formed = std::to_chars(digits, digits + sizeof digits, value);
+    return WritePair(name, std::string_view(digits, size_t(formed.ptr - digits)), index);
 }
 
 bool TextArchive::WriteInt(std::string_view name, int32_t value, int32_t index)
 {
-    return WritePair(name, std::to_string(value), index);
+    return writeNumber(name, value, index);
 }
 
 bool TextArchive::WriteLong(std::string_view name, int32_t value, int32_t index)
 {
-    return WritePair(name, std::to_string(value), index);
+    return writeNumber(name, value, index);
 }
 
 bool TextArchive::WriteUInt(std::string_view name, uint32_t value, int32_t index)
 {
-    return WritePair(name, std::to_string(value), index);
+    return writeNumber(name, value, index);
 }
 
 bool TextArchive::WriteULong(std::string_view name, uint32_t value, int32_t index)
 {
-    return WritePair(name, std::to_string(value), index);
+    return writeNumber(name, value, index);
 }
 
 bool TextArchive::WriteDouble(std::string_view name, double value, int32_t index)
@@ -248,17 +338,25 @@ bool TextArchive::WriteString(std::string_view name, std::string_view text, int3
 
 bool TextArchive::WriteWideString(std::string_view name, std::u16string_view text, int32_t index)
 {
-    std::string value;
-    value.reserve(text.size() * 5);
-    for (char16_t unit : text)
-        value += FormatC("%04X ", unsigned(unit));
+    // "%04X " per unit, formed here: these values run to a good part of a project text.
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string value(text.size() * 5, ' ');
+    char* group = value.data();
+    for (char16_t unit : text) {
+        group[0] = kHexDigits[(unit >> 12) & 0xF];
+        group[1] = kHexDigits[(unit >> 8) & 0xF];
+        group[2] = kHexDigits[(unit >> 4) & 0xF];
+        group[3] = kHexDigits[unit & 0xF];
+        group += 5;
+    }
     return WritePair(name, value, index);
 }
 
 bool TextArchive::WriteBlankLine()
 {
-    reserveOut(1);
-    m_out.push_back('\n');
+    char* out = reserveOut(1);
+    *out++ = '\n';
+    commitOut(out);
     return true;
 }
 
@@ -276,9 +374,8 @@ void TextArchive::resetLine()
     m_section = m_keyStart = m_keyEnd = m_value = std::string::npos;
 }
 
-bool TextArchive::ReadLine(std::string& line)
+bool TextArchive::takeLine(std::string_view& line)
 {
-    line.clear();
     if (m_cursor >= m_buffer.size())
         return false;
     // The line ends at the first line feed or carriage return, whichever comes first.
@@ -287,74 +384,85 @@ bool TextArchive::ReadLine(std::string& line)
     const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', size_t(stop - begin)));
     const char* const lineEnd = feed ? feed : stop;
     const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(lineEnd - begin)));
-    const size_t end = cr ? size_t(cr - m_buffer.data())
-                          : feed ? size_t(feed - m_buffer.data()) : std::string::npos;
-    if (end == std::string::npos) {
-        line.assign(m_buffer, m_cursor, std::string::npos);
-        m_cursor = m_buffer.size();
-        return true;
-    }
-    line.assign(m_buffer, m_cursor, end - m_cursor);
-    if (m_buffer[end] == '\n') {
-        m_cursor = end + 1;
-    } else {
-        // A carriage return ends the line; everything up to the next line feed is
-        // skipped (so CR LF is one line end).
-        m_cursor = feed ? size_t(feed - m_buffer.data()) + 1 : m_buffer.size();
-    }
+    line = std::string_view(begin, size_t((cr ? cr : lineEnd) - begin));
+    // A carriage return ends the line; everything up to the next line feed is skipped
+    // (so CR LF is one line end).
+    m_cursor = feed ? size_t(feed - m_buffer.data()) + 1 : m_buffer.size();
     return true;
+}
+
+bool TextArchive::ReadLine(std::string& line)
+{
+    std::string_view taken;
+    const bool read = takeLine(taken);
+    line.assign(taken);
+    return read;
 }
 
 bool TextArchive::ReadLine(char* buffer, size_t size)
 {
-    std::string line;
-    if (!ReadLine(line))
+    std::string_view line;
+    if (!takeLine(line))
         return false;
     copyBounded(line, buffer, size);
     return true;
 }
 
+const std::string& TextArchive::GetLine() const
+{
+    m_lineCopy.assign(m_line);
+    return m_lineCopy;
+}
+
 bool TextArchive::NextLine()
 {
     resetLine();
-    if (!ReadLine(m_line)) {
+    if (!takeLine(m_line)) {
+        m_line = {};
         m_atEnd = true;
         return false;
     }
     return ProgressSetPosition(int64_t(m_cursor));
 }
 
-void TextArchive::split()
+void TextArchive::splitLine()
 {
-    if (m_parsed)
-        return;
     m_parsed = true;
-    const std::string& s = m_line;
-    size_t i = 0;
-    while (i < s.size() && isBlankOrTab(s[i]))
-        ++i;
-    if (i >= s.size())
+    const char* const begin = m_line.data();
+    const char* const end = begin + m_line.size();
+    const char* p = begin;
+    // The indentation is blanks, four per level: passed eight at a time up to the first
+    // other character.
+    constexpr uint64_t kEightBlanks = 0x2020202020202020u;
+    for (uint64_t eight = 0; end - p >= 8; p += 8) {
+        std::memcpy(&eight, p, 8);
+        if (eight != kEightBlanks) {
+            p += std::countr_zero(eight ^ kEightBlanks) / 8;
+            break;
+        }
+    }
+    while (p < end && isBlankOrTab(*p))
+        ++p;
+    if (p == end)
         return;
-    if (s[i] == '[') {
-        m_section = i;
+    if (*p == '[') {
+        m_section = size_t(p - begin);
         return;
     }
-    size_t keyEnd = i;
-    while (keyEnd < s.size() && !isBlankOrTab(s[keyEnd]) && s[keyEnd] != '=')
-        ++keyEnd;
-    if (keyEnd == i)
+    const char* keyEnd = findKeyEnd(p, end);
+    if (keyEnd == p)
         return;  // "=value" has no key: a malformed line
-    size_t j = keyEnd;
-    while (j < s.size() && isBlankOrTab(s[j]))
-        ++j;
-    if (j >= s.size() || s[j] != '=')
+    const char* q = keyEnd;
+    while (q < end && isBlankOrTab(*q))
+        ++q;
+    if (q == end || *q != '=')
         return;
-    ++j;
-    while (j < s.size() && s[j] == '\t')
-        ++j;
-    m_keyStart = i;
-    m_keyEnd = keyEnd;
-    m_value = j;
+    ++q;
+    while (q < end && *q == '\t')
+        ++q;
+    m_keyStart = size_t(p - begin);
+    m_keyEnd = size_t(keyEnd - begin);
+    m_value = size_t(q - begin);
 }
 
 bool TextArchive::IsSectionLine()
@@ -373,7 +481,7 @@ uint32_t TextArchive::GetSectionDepth()
     return depth;
 }
 
-std::string TextArchive::GetSectionKeyword()
+std::string_view TextArchive::GetSectionKeyword()
 {
     if (!IsSectionLine())
         return {};
@@ -381,7 +489,7 @@ std::string TextArchive::GetSectionKeyword()
     while (start < m_line.size() && m_line[start] == '[')
         ++start;
     const size_t close = m_line.find(']', start);
-    return m_line.substr(start, close == std::string::npos ? std::string::npos : close - start);
+    return m_line.substr(start, close == std::string_view::npos ? std::string_view::npos : close - start);
 }
 
 bool TextArchive::IsDeeperSection()
@@ -405,7 +513,7 @@ std::string_view TextArchive::GetKey()
 {
     if (!HasKey())
         return {};
-    return std::string_view(m_line).substr(m_keyStart, m_keyEnd - m_keyStart);
+    return m_line.substr(m_keyStart, m_keyEnd - m_keyStart);
 }
 
 bool TextArchive::GetKey(char* buffer, size_t size)
@@ -418,18 +526,36 @@ bool TextArchive::GetKey(char* buffer, size_t size)
     return copyBounded(key, buffer, size);
 }
 
+bool TextArchive::isIndexSuffix(std::string_view rest, int32_t index)
+{
+    if (rest.empty())
+        return index <= 0;
+    if (index < 0 || rest.size() < 2 || rest[0] != '_')
+        return false;
+    // "_index" exactly as the writer forms it: decimal digits without leading zeros.
+    char digits[16];
+    const auto formed = std::to_chars(digits, digits + sizeof digits, index);
+    return rest.substr(1) == std::string_view(digits, size_t(formed.ptr - digits));
+}
+
 bool TextArchive::IsKey(std::string_view name, int32_t index)
 {
     if (!HasKey())
         return false;
     const std::string_view key = GetKey();
-    if (index < 0)
-        return key == name;
-    if (index == 0 && key == name)
-        return true;
-    const std::string suffix = "_" + std::to_string(index);
-    return key.size() == name.size() + suffix.size() && key.substr(0, name.size()) == name &&
-           key.substr(name.size()) == suffix;
+    return key.starts_with(name) && isIndexSuffix(key.substr(name.size()), index);
+}
+
+bool TextArchive::IsKey(const char* name, int32_t index)
+{
+    split();
+    if (m_keyStart == std::string::npos || !name || name[0] != m_line[m_keyStart])
+        return false;
+    const std::string_view key = m_line.substr(m_keyStart, m_keyEnd - m_keyStart);
+    size_t n = 1;
+    while (n < key.size() && name[n] != '\0' && name[n] == key[n])
+        ++n;
+    return name[n] == '\0' && isIndexSuffix(key.substr(n), index);
 }
 
 bool TextArchive::KeyStartsWith(std::string_view text)
@@ -452,7 +578,7 @@ bool TextArchive::ReadInt(int32_t& value)
 {
     if (!HasValue())
         return false;
-    value = ParseLong32(std::string_view(m_line).substr(m_value));
+    value = ParseLong32(this->value());
     return true;
 }
 
@@ -465,7 +591,7 @@ bool TextArchive::ReadULong(uint32_t& value)
 {
     if (!HasValue())
         return false;
-    const std::optional<uint32_t> parsed = ParseULong32(std::string_view(m_line).substr(m_value));
+    const std::optional<uint32_t> parsed = ParseULong32(this->value());
     if (!parsed)
         return false;
     value = *parsed;
@@ -476,7 +602,7 @@ bool TextArchive::ReadDouble(double& value)
 {
     if (!HasValue())
         return false;
-    value = ParseDouble(std::string_view(m_line).substr(m_value)).value_or(0.0);
+    value = ParseDouble(this->value()).value_or(0.0);
     return true;
 }
 
@@ -484,7 +610,7 @@ bool TextArchive::ReadBool(uint32_t& value)
 {
     if (!HasValue())
         return false;
-    const std::string_view text = std::string_view(m_line).substr(m_value);
+    const std::string_view text = this->value();
     const int32_t number = ParseLong32(text);
     if (number != 0)
         value = (number >= 1 && number <= 65535) ? uint32_t(number) : 0;
@@ -497,14 +623,22 @@ bool TextArchive::ReadValue(char* buffer, size_t size)
 {
     if (!HasValue())
         return false;
-    return copyBounded(std::string_view(m_line).substr(m_value), buffer, size);
+    return copyBounded(value(), buffer, size);
 }
 
 bool TextArchive::ReadString(std::string& text)
 {
     if (!HasValue())
         return false;
-    text.assign(m_line, m_value, std::string::npos);
+    text.assign(value());
+    return true;
+}
+
+bool TextArchive::ReadString(std::string_view& text)
+{
+    if (!HasValue())
+        return false;
+    text = value();
     return true;
 }
 
@@ -513,14 +647,29 @@ bool TextArchive::ReadWideString(std::u16string& text)
     if (!HasValue())
         return false;
     text.clear();
-    // Groups of "%04X " one after the other. The value is terminated within the line, so
-    // a short last group stops the scan at the line's end instead of stepping past it.
-    const std::string value = m_line.substr(m_value);
+    // Groups of "%04X " one after the other. A group of four hexadecimal digits is taken
+    // as it stands; anything else goes to the C library's "%4X" on a terminated copy of
+    // the rest, whose rules (white space, sign, "0x") then decide. The copy ends at the
+    // line's end, so a short last group stops the scan there instead of stepping past it.
+    const std::string_view groups = value();
+    text.reserve(groups.size() / 5 + 1);
     size_t position = 0;
-    while (position < value.size()) {
+    while (position < groups.size()) {
         unsigned unit = 0;
-        if (ScanC(value.c_str() + position, "%4X", &unit) != 1)
-            break;
+        int digits = 0;
+        while (digits < 4 && position + size_t(digits) < groups.size()) {
+            const int digit = HexDigitValue(groups[position + size_t(digits)]);
+            if (digit < 0)
+                break;
+            unit = unit * 16 + unsigned(digit);
+            ++digits;
+        }
+        if (digits < 4) {
+            const std::string rest(groups.substr(position));
+            unit = 0;
+            if (ScanC(rest.c_str(), "%4X", &unit) != 1)
+                break;
+        }
         text.push_back(char16_t(unit));
         position += 5;
     }

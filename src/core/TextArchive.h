@@ -6,11 +6,13 @@
 //
 // A writer collects the whole text in memory and puts it into the file at Close through
 // a temporary file, so a failed or abandoned save never touches the old file. A reader
-// holds the whole file in memory and reads lines of any length.
+// holds the whole file in memory and reads lines of any length; the current line, its
+// key and its value are views into that data, so reading a line copies nothing.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,7 +44,7 @@ public:
     bool IsStoring() const { return m_mode == Mode::WriteFile || m_mode == Mode::WriteMemory; }
     const std::filesystem::path& GetFileName() const { return m_fileName; }
     // The text collected by a writer so far (or in full after closing a memory writer).
-    const std::string& GetWrittenText() const { return m_out; }
+    const std::string& GetWrittenText() const;
 
     // Writing; each returns true.
     bool WriteLine(std::string_view text);
@@ -76,7 +78,7 @@ public:
     // The next line whole.
     bool ReadLine(std::string& line);
     // The current line as read.
-    const std::string& GetLine() const { return m_line; }
+    const std::string& GetLine() const;
     // Byte offset of the next line in the data.
     size_t GetPosition() const { return m_cursor; }
 
@@ -85,8 +87,9 @@ public:
     // Number of "[" that open the current line; 0 when it is not a section line.
     uint32_t GetSectionDepth();
     // The text after the opening brackets up to the first "]" or the end of the line;
-    // empty when the current line is not a section line.
-    std::string GetSectionKeyword();
+    // empty when the current line is not a section line. A view into the read data,
+    // valid while the archive stays open.
+    std::string_view GetSectionKeyword();
     bool IsDeeperSection();
     bool IsBlankLine();
 
@@ -97,6 +100,9 @@ public:
     bool GetKey(char* buffer, size_t size);
     // The key is exactly name (negative index) or name_index; index 0 also accepts name.
     bool IsKey(std::string_view name, int32_t index = -1);
+    // The same for a terminated name, which is compared without measuring it first: most
+    // names offered to a line differ from its key in the first character.
+    bool IsKey(const char* name, int32_t index = -1);
     bool KeyStartsWith(std::string_view text);
     bool KeyEndsWith(std::string_view text);
 
@@ -113,6 +119,8 @@ public:
     // At most size - 1 characters, terminated; false when size is 0.
     bool ReadValue(char* buffer, size_t size);
     bool ReadString(std::string& text);
+    // The value as a view into the read data, valid while the archive stays open.
+    bool ReadString(std::string_view& text);
     bool ReadWideString(std::u16string& text);
 
     // Reads lines until the end or a section line of at most level + 1 brackets.
@@ -122,19 +130,42 @@ private:
     enum class Mode { Closed, ReadFile, ReadMemory, WriteFile, WriteMemory };
 
     void openRead(std::string data);
-    void split();
-    void appendIndent(uint32_t count);
-    // Makes room in the collected text for more bytes.
-    void reserveOut(size_t more);
+    // Moves past the next line and returns it; false when no data was left.
+    bool takeLine(std::string_view& line);
+    // Finds section, key and value of the current line, once per line.
+    void split()
+    {
+        if (!m_parsed)
+            splitLine();
+    }
+    void splitLine();
+    // Whether the key, from its start, is name followed by nothing (negative index) or by
+    // "_index"; index 0 also accepts name alone. rest is the key after name.
+    static bool isIndexSuffix(std::string_view rest, int32_t index);
+    std::string_view value() const { return m_line.substr(m_value); }
+    template <typename Number>
+    bool writeNumber(std::string_view name, Number value, int32_t index);
+    // Makes room at the end of the collected text for more bytes and returns where they
+    // go; commitOut then takes the text up to the end of what was put there.
+    char* reserveOut(size_t more);
+    void commitOut(const char* end) { m_outUsed = size_t(end - m_out.get()); }
+    void clearOut();
     void resetLine();
 
     Mode m_mode = Mode::Closed;
     std::filesystem::path m_fileName;
-    std::string m_out;     // writing: the collected text
+    // Writing: the collected text is the first m_outUsed bytes of m_out, a buffer that is
+    // never cleared beforehand, so that lines are put in with plain copies. GetWrittenText
+    // copies the text into m_writtenText.
+    std::unique_ptr<char[]> m_out;
+    size_t m_outCapacity = 0;
+    size_t m_outUsed = 0;
+    mutable std::string m_writtenText;
     std::string m_buffer;  // reading: the whole data
     size_t m_cursor = 0;
     uint32_t m_level = 0;
-    std::string m_line;
+    std::string_view m_line;          // reading: the current line, within m_buffer
+    mutable std::string m_lineCopy;  // the current line for GetLine
     bool m_atEnd = false;
     bool m_parsed = false;
     // Split state: offsets into m_line; npos when absent.

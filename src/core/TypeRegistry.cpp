@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace td {
 
@@ -157,6 +160,15 @@ constexpr TypeRegistryEntry kEntries[] = {
     {145, "Logger", 986},  // DLogger
 };
 
+constexpr size_t longestKeyword()
+{
+    size_t longest = 0;
+    for (const TypeRegistryEntry& entry : kEntries)
+        longest = std::max(longest, std::char_traits<char>::length(entry.keyword));
+    return longest;
+}
+constexpr size_t kLongestKeyword = longestKeyword();
+
 // The one type that has a row but whose objects are never created.
 constexpr int32_t kTypeWithoutObjects = 93;
 constexpr int32_t kHighestTypeId = 145;
@@ -187,6 +199,17 @@ std::span<const TypeRegistryEntry> TypeRegistry::GetEntries()
 
 const TypeRegistryEntry* TypeRegistry::FindEntry(int32_t typeId)
 {
+    // Objects are created and exported by type id by the hundred thousand: the rows are
+    // found through a table by id, built once.
+    static const auto rows = [] {
+        std::array<const TypeRegistryEntry*, kHighestTypeId + 1> byId{};
+        for (const TypeRegistryEntry& entry : kEntries)
+            if (entry.typeId >= 0 && entry.typeId <= kHighestTypeId && !byId[size_t(entry.typeId)])
+                byId[size_t(entry.typeId)] = &entry;
+        return byId;
+    }();
+    if (typeId >= 0 && typeId <= kHighestTypeId)
+        return rows[size_t(typeId)];
     const auto it = std::find_if(std::begin(kEntries), std::end(kEntries),
                                  [typeId](const TypeRegistryEntry& e) { return e.typeId == typeId; });
     return it == std::end(kEntries) ? nullptr : &*it;
@@ -208,18 +231,30 @@ ObjectFactory TypeRegistry::GetFactory(int32_t typeId)
 
 int32_t TypeIdFromKeyword(std::string_view keyword)
 {
-    // Every section line of a file is looked up here; the keywords' lengths are taken
-    // once so that most rows are passed over on their length alone.
-    static const auto keywords = [] {
-        std::array<std::string_view, std::size(kEntries)> views;
-        for (size_t n = 0; n < views.size(); ++n)
-            views[n] = kEntries[n].keyword;
-        return views;
+    // Every section line of a file is looked up here: the keywords are kept folded to
+    // lower case in a hash table, built once, and the looked-up text is folded once.
+    struct Index {
+        std::vector<std::string> folded;
+        std::unordered_map<std::string_view, int32_t> typeIds;
+    };
+    static const Index index = [] {
+        Index built;
+        built.folded.reserve(std::size(kEntries));
+        for (const TypeRegistryEntry& entry : kEntries) {
+            std::string folded(entry.keyword);
+            std::transform(folded.begin(), folded.end(), folded.begin(), FoldAsciiCase);
+            built.folded.push_back(std::move(folded));
+        }
+        for (size_t n = 0; n < built.folded.size(); ++n)
+            built.typeIds.emplace(built.folded[n], kEntries[n].typeId);  // the first row wins
+        return built;
     }();
-    for (size_t n = 0; n < keywords.size(); ++n)
-        if (keywords[n].size() == keyword.size() && EqualsNoCase(keywords[n], keyword))
-            return kEntries[n].typeId;
-    return 0;
+    char folded[kLongestKeyword];
+    if (keyword.size() > kLongestKeyword)
+        return 0;
+    std::transform(keyword.begin(), keyword.end(), folded, FoldAsciiCase);
+    const auto found = index.typeIds.find(std::string_view(folded, keyword.size()));
+    return found == index.typeIds.end() ? 0 : found->second;
 }
 
 const char* KeywordFromTypeId(int32_t typeId)

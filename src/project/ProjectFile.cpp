@@ -347,7 +347,7 @@ bool ImportProjectText(DProject& project, TextArchive& archive)
         }
         if (!archive.IsDeeperSection())
             break;
-        const std::string keyword = archive.GetSectionKeyword();
+        const std::string keyword(archive.GetSectionKeyword());
         const int32_t typeId = TypeIdFromKeyword(keyword);
         if (std::unique_ptr<DBase> object = createSectionObject(typeId)) {
             archive.NextLine();

@@ -521,6 +521,29 @@ TEST_F(DBaseTest, ImportTakesLinesInAnyOrderAndSkipsUnknownKeys)
     EXPECT_EQ(item.label.Get(), "x=y");
 }
 
+TEST_F(DBaseTest, ConsecutiveObjectsEachReadFromTheirFirstField)
+{
+    // The field matching expects the next field of the object it read last; a new object
+    // of the same class, in any order of lines, must still get every value.
+    TestItem first;
+    TestItem second;
+    TestItem third;
+    importInto(first, "[TestItem]\nGain=1\nFlag=TRUE\nLimit_0=1\nLimit_1=2\nLabel=a\n");
+    importInto(second, "[TestItem]\nLabel=b\nLimit_1=4\nLimit_0=3\nFlag=TRUE\nGain=2\n");
+    importInto(third, "[TestItem]\nLimit_1=6\nCount=7\nGain=5\n");
+    EXPECT_EQ(first.gain.GetValue(), 1.0);
+    EXPECT_EQ(first.limits[1].GetValue(), 2);
+    EXPECT_EQ(first.label.Get(), "a");
+    EXPECT_EQ(second.gain.GetValue(), 2.0);
+    EXPECT_TRUE(second.flag.GetValue());
+    EXPECT_EQ(second.limits[0].GetValue(), 3);
+    EXPECT_EQ(second.limits[1].GetValue(), 4);
+    EXPECT_EQ(second.label.Get(), "b");
+    EXPECT_EQ(third.limits[1].GetValue(), 6);
+    EXPECT_EQ(third.count.GetValue(), 7u);
+    EXPECT_EQ(third.gain.GetValue(), 5.0);
+}
+
 TEST_F(DBaseTest, ImportStopsAtTheNextSection)
 {
     TestItem item;

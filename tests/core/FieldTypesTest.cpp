@@ -360,6 +360,30 @@ TEST(FieldTypes, MultiLineTextEscapesOnOneKeyLine)
     EXPECT_EQ(DFMultiLineText::Unescape("a\\qb\\"), "aqb");
 }
 
+TEST(FieldTypes, MultiLineTextEscapesAtEveryPlace)
+{
+    // Runs of plain characters are passed eight at a time: a character to escape must be
+    // found wherever it stands in such a run, and at the very end.
+    for (const char special : {'\n', '\r', '\\'}) {
+        for (size_t length = 1; length <= 20; ++length) {
+            for (size_t at = 0; at < length; ++at) {
+                std::string text(length, 'a');
+                text[at] = special;
+                std::string expected;
+                for (char c : text)
+                    expected += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\\' ? "\\\\" : std::string(1, c);
+                TestDoc doc;
+                doc.SetText(text);
+                const std::string line = exportLine(doc);
+                ASSERT_EQ(line, "Doc=" + expected + "\n") << length << " " << at;
+                TestDoc read;
+                ASSERT_TRUE(importLine(read, line));
+                EXPECT_EQ(read.Get(), text) << length << " " << at;
+            }
+        }
+    }
+}
+
 TEST(FieldTypes, LongDocTextReadsBackWhole)
 {
     // A Doc text longer than one 699-character line used to lose its end on reading.

@@ -2,11 +2,13 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 #include "platform/ProgressSink.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <filesystem>
@@ -131,6 +133,78 @@ TEST(TextArchive, LongLinesReadBackWhole)
         ASSERT_TRUE(reader.NextLine());
         EXPECT_TRUE(reader.IsKey("Next"));
         EXPECT_FALSE(reader.NextLine());
+    }
+}
+
+TEST(TextArchive, ReadWideStringAgreesWithTheCLibraryOnEveryGroup)
+{
+    // Groups of four hexadecimal digits are read directly; every other group must still
+    // be read the way "%4X" reads it at the same place.
+    const std::string alphabet = "0123456789abcdefABCDEF +-xX\t";
+    std::mt19937 random(43);
+    for (int round = 0; round < 2000; ++round) {
+        std::string value(random() % 24, ' ');
+        for (char& c : value)
+            c = alphabet[random() % alphabet.size()];
+        // Tabs after "=" are not part of the value.
+        const std::string stored = value.substr(std::min(value.find_first_not_of('\t'), value.size()));
+        std::u16string expected;
+        for (size_t position = 0; position < stored.size(); position += 5) {
+            unsigned unit = 0;
+            if (ScanC(stored.c_str() + position, "%4X", &unit) != 1)
+                break;
+            expected.push_back(char16_t(unit));
+        }
+        TextArchive archive;
+        std::u16string read;
+        ASSERT_TRUE(lineOf(archive, "W=" + value).ReadWideString(read)) << value;
+        EXPECT_EQ(read, expected) << value;
+    }
+}
+
+TEST(TextArchive, WrittenTextCanBeTakenBetweenWrites)
+{
+    // The writer keeps room beyond its text; taking the text midway must neither show
+    // that room nor lose what is written after it, also across the buffer's growth.
+    TextArchive archive;
+    archive.OpenMemoryWrite();
+    std::string expected;
+    for (int n = 0; n < 3000; ++n) {
+        archive.EnterLevel();
+        archive.WriteString("Text", std::string(size_t(n % 50), 'x'), n % 3 - 1);
+        expected += std::string(size_t(archive.GetLevel()) * 4, ' ') + "Text";
+        if (n % 3 != 0)
+            expected += "_" + std::to_string(n % 3 - 1);
+        expected += "=" + std::string(size_t(n % 50), 'x') + "\n";
+        if (n % 7 == 0)
+            archive.LeaveLevel();
+        if (n % 100 == 0) {
+            ASSERT_EQ(archive.GetWrittenText(), expected) << n;
+        }
+    }
+    archive.Close();
+    EXPECT_EQ(archive.GetWrittenText(), expected);
+}
+
+TEST(TextArchive, KeyWithZeroByteOrLongerThanTheName)
+{
+    // A name is compared without being measured: its end must stop the comparison, even
+    // where the key holds a zero byte there.
+    const struct {
+        std::string key;
+        int32_t index;
+        bool expected;
+    } cases[] = {
+        {std::string("Text\0", 5), -1, false}, {std::string("Te\0t", 4), -1, false},
+        {"TextLonger", -1, false},             {"T", -1, false},
+        {"Text_2", 2, true},                   {"Text_02", 2, false},
+        {"Text_", 0, false},                   {"Text_-1", -1, false},
+    };
+    for (const auto& c : cases) {
+        TextArchive archive;
+        lineOf(archive, c.key + "=v");
+        EXPECT_EQ(archive.IsKey("Text", c.index), c.expected) << c.index;
+        EXPECT_EQ(archive.IsKey(std::string_view("Text"), c.index), c.expected) << c.index;
     }
 }
 

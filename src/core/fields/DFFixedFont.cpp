@@ -124,7 +124,7 @@ bool DFFixedFont::Import(TextArchive& archive, int32_t index)
 {
     if (!IsOwnKey(archive, index))
         return false;
-    std::string text;
+    std::string_view text;
     archive.ReadString(text);
     SetText(text);
     return true;

@@ -2,20 +2,59 @@
 
 #include "core/TextArchive.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
 namespace td {
+
+namespace {
+
+// Whether any byte of word is c.
+bool hasByte(uint64_t word, unsigned char c)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    const uint64_t x = word ^ (kOnes * c);
+    return ((x - kOnes) & ~x & kHighBits) != 0;
+}
+
+// The first character from start on that is written escaped; the text's size when none.
+// Documentation texts run to a good part of a project text, so runs of eight plain
+// characters are passed at a time.
+size_t findEscaped(std::string_view text, size_t start)
+{
+    size_t i = start;
+    for (uint64_t word = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (hasByte(word, '\n') || hasByte(word, '\r') || hasByte(word, '\\'))
+            break;
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == '\n' || text[i] == '\r' || text[i] == '\\')
+            return i;
+    return text.size();
+}
+
+} // namespace
 
 bool DFMultiLineText::Export(TextArchive& archive, int32_t index) const
 {
-    return archive.WriteString(GetKeyword(), Escape(m_text), index);
+    // The escaped text is formed in one buffer kept for the thread, not in a new string
+    // per line.
+    thread_local std::string escaped;
+    escapeInto(m_text, escaped);
+    return archive.WriteString(GetKeyword(), escaped, index);
 }
 
 bool DFMultiLineText::Import(TextArchive& archive, int32_t index)
 {
     if (!IsOwnKey(archive, index))
         return false;
-    std::string text;
+    std::string_view text;
     archive.ReadString(text);
-    m_text = Unescape(text);
+    unescapeInto(text, m_text);
     return true;
 }
 
@@ -44,36 +83,50 @@ std::string DFMultiLineText::GetLine(int n) const
 std::string DFMultiLineText::Escape(std::string_view text)
 {
     std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
+    escapeInto(text, escaped);
+    return escaped;
+}
+
+void DFMultiLineText::escapeInto(std::string_view text, std::string& escaped)
+{
+    escaped.clear();
+    escaped.reserve(text.size() + 8);
+    // The runs between the characters to escape are copied whole.
+    for (size_t start = 0; start < text.size();) {
+        const size_t special = findEscaped(text, start);
+        escaped.append(text.substr(start, special - start));
+        if (special == text.size())
+            break;
+        switch (text[special]) {
         case '\n': escaped += "\\n"; break;
         case '\r': escaped += "\\r"; break;
-        case '\\': escaped += "\\\\"; break;
-        default: escaped += c; break;
+        default: escaped += "\\\\"; break;
         }
+        start = special + 1;
     }
-    return escaped;
 }
 
 std::string DFMultiLineText::Unescape(std::string_view text)
 {
     std::string plain;
-    plain.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            plain += text[i];
-            continue;
-        }
-        if (++i >= text.size())
-            break;  // a backslash at the very end is dropped
-        switch (text[i]) {
-        case 'n': plain += '\n'; break;
-        case 'r': plain += '\r'; break;
-        default: plain += text[i]; break;
-        }
-    }
+    unescapeInto(text, plain);
     return plain;
+}
+
+void DFMultiLineText::unescapeInto(std::string_view text, std::string& plain)
+{
+    plain.clear();
+    plain.reserve(text.size());
+    // The runs between backslashes are copied whole.
+    for (size_t start = 0; start < text.size();) {
+        const size_t backslash = std::min(text.find('\\', start), text.size());
+        plain.append(text.substr(start, backslash - start));
+        if (backslash + 1 >= text.size())
+            break;  // the end, or a backslash at the very end, which is dropped
+        const char escaped = text[backslash + 1];
+        plain += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
+        start = backslash + 2;
+    }
 }
 
 } // namespace td

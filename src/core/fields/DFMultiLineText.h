@@ -21,6 +21,11 @@ public:
     // \\ gives \, \n a line feed, \r a carriage return; a backslash before any other
     // character is dropped and the character kept; a backslash at the very end is dropped.
     static std::string Unescape(std::string_view text);
+
+private:
+    // Escape and Unescape into a string whose earlier content is replaced.
+    static void escapeInto(std::string_view text, std::string& escaped);
+    static void unescapeInto(std::string_view text, std::string& plain);
 };
 
 } // namespace td

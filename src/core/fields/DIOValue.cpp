@@ -154,7 +154,7 @@ bool DIOValue::Export(TextArchive& archive, int32_t index) const
 bool DIOValue::Import(TextArchive& archive, int32_t index)
 {
     if (IsOwnKey(archive, index)) {
-        std::string value;
+        std::string_view value;
         archive.ReadString(value);
         if (!value.empty()) {
             m_driverIndex = 1;
@@ -162,7 +162,10 @@ bool DIOValue::Import(TextArchive& archive, int32_t index)
         }
         return true;
     }
-    if (archive.IsKey(std::string(GetKeyword()) + "_Name", index)) {
+    // The name line is looked for only where the key can be one, so that the other lines
+    // offered to the field cost no new text.
+    if (archive.KeyStartsWith(GetKeyword()) &&
+        archive.IsKey(std::string(GetKeyword()) + "_Name", index)) {
         archive.ReadString(m_name);
         return true;
     }
