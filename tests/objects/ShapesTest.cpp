@@ -8,6 +8,7 @@
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/GraphicTypes.h"
 #include "platform/UserPrompt.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/ZevModels.h"
@@ -469,6 +470,8 @@ struct TerminalChange {
     TerminalChange(std::unique_ptr<Terminal> from, std::unique_ptr<Terminal> to)
         : previous(std::move(from)), project(std::move(to)), scope(nullptr, previous.get())
     {
+        // Fields are reset to those of a new object of the type, made by the registry.
+        RegisterGraphicTypes();
     }
     std::unique_ptr<Terminal> previous;
     ProjectWithTerminal project;
@@ -517,6 +520,26 @@ TEST(Shapes, TerminalChangeBringsObjectsBackAndResetsWhatTheModelLacks)
     EXPECT_TRUE(plain.OnTerminalChange(true));
     EXPECT_EQ(plain.Frame().GetValue(), 0);
     EXPECT_FALSE(plain.OnTerminalChange(true));
+}
+
+TEST(Shapes, AnArcFromAModelWithoutArcsTakesTheNewModelsAngles)
+{
+    // The small model draws no arcs: its angles meant nothing there.
+    TerminalChange change(std::make_unique<ZEVQ200_100>(), modelOf(Version::Q700));
+    DGrArc arc;
+    arc.StartAngle().SetValue(10);
+    arc.EndAngle().SetValue(20);
+    EXPECT_TRUE(arc.OnTerminalChange(false));
+    EXPECT_EQ(arc.StartAngle().GetValue(), 10u);
+    EXPECT_TRUE(arc.OnTerminalChange(true));
+    EXPECT_EQ(arc.StartAngle().GetValue(), 180u);
+    EXPECT_EQ(arc.EndAngle().GetValue(), 360u);
+
+    TerminalChange between(modelOf(Version::Root), modelOf(Version::Q700));
+    DGrArc kept;
+    kept.StartAngle().SetValue(10);
+    EXPECT_FALSE(kept.OnTerminalChange(true));
+    EXPECT_EQ(kept.StartAngle().GetValue(), 10u);
 }
 
 TEST(Shapes, TerminalChangeHoldsALineToTheNewScreen)

@@ -1,5 +1,7 @@
 #include "objects/graphics/DGrArc.h"
 
+#include "core/TerminalChangeSeam.h"
+
 namespace td {
 
 namespace {
@@ -57,6 +59,12 @@ void DGrArc::CopyFrom(const DBase& other)
 {
     PrimitiveLeaf::CopyFrom(other);
     ComputeSize();
+}
+
+bool DGrArc::OnTerminalChange(bool apply)
+{
+    const bool changed = PrimitiveLeaf::OnTerminalChange(apply);
+    return TerminalChangeFields(apply, *this, &DGrArc::EnumerateFields) || changed;
 }
 
 } // namespace td

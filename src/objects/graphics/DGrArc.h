@@ -30,6 +30,8 @@ public:
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
     void CopyFrom(const DBase& other) override;
+    // The graphic object's rule, then the angles the models do not share are reset.
+    bool OnTerminalChange(bool apply) override;
 
     StartAngleField& StartAngle() { return m_startAngle; }
     EndAngleField& EndAngle() { return m_endAngle; }
