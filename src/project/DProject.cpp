@@ -7,6 +7,7 @@
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
+#include "objects/graphics/GraphicTypes.h"
 #include "driverhost/DriverCatalogue.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgramVersion.h"
@@ -167,6 +168,8 @@ bool DProject::CreateParts(int32_t)
     // first project needs them.
     static const bool namingTypesRegistered = (RegisterIONamingTypes(), true);
     (void)namingTypesRegistered;
+    static const bool graphicTypesRegistered = (RegisterGraphicTypes(), true);
+    (void)graphicTypesRegistered;
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
         m_parts[n] = CreateProjectPart(kPartTypeIds[n]);

@@ -358,12 +358,17 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     TransferMessage message;
     PlainObject object;
     DFName name("Trend");
+    // Families with their record refuse an object of another class, and answer fields.
+    const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle"};
     for (const GetterBindings& row : ConverterBindings()) {
         TObject* converter = (terminal.get()->*row.get)();
-        if (!converter)
+        // The primitives' field converter has no record to write.
+        if (!converter || std::string(row.getter) == "GetTOGrPrimitive")
             continue;
         EXPECT_EQ(converter->Put(message, object), 0) << row.getter;
         EXPECT_EQ(converter->Get(message, object), 0) << row.getter;
+        if (built.contains(row.getter))
+            continue;
         EXPECT_FALSE(converter->IsFieldSupported(name)) << row.getter;
         const int32_t code = converter->CheckField(name);
         EXPECT_TRUE(code != 0 && code != 1001) << row.getter;

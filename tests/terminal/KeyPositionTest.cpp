@@ -1,9 +1,9 @@
 // Where the keys of each front lie on the display, in display pixels.
 
+#include "core/GrRect.h"
 #include "platform/SettingsStore.h"
 #include "standins/KeyBoxStandIn.h"
 #include "support/TempDir.h"
-#include "terminal/GrRect.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 #include "terminal/models/ZevModels.h"

@@ -4,7 +4,7 @@
 #include "terminal/models/Taviro10.h"
 
 #include "terminal/CreateOnce.h"
-#include "terminal/GrRect.h"
+#include "core/GrRect.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
 #include "transfer/TransferMessage.h"

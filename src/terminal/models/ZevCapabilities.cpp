@@ -10,7 +10,7 @@
 #include "core/fields/DFFont.h"
 #include "terminal/CreateOnce.h"
 #include "terminal/ExpansionSettingsSeam.h"
-#include "terminal/GrRect.h"
+#include "core/GrRect.h"
 #include "terminal/KeyBoxSeam.h"
 #include "terminal/ModelChecks.h"
 #include "terminal/ModelProfileSwitches.h"

@@ -1,0 +1,137 @@
+#include "compiler/graphics/ShapeRecord.h"
+
+#include "core/SineTable.h"
+#include "core/Validation.h"
+#include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kLineWidthNotValid = 1032;
+constexpr int32_t kLineWidthAndPatternNotValid = 1038;
+constexpr int32_t kDashedCode = 1;
+constexpr uint32_t kThinnest = 1;
+constexpr uint32_t kWidest = 10;
+// Transfer status of a record that could not be read.
+constexpr int32_t kStatusReadError = 41;
+
+} // namespace
+
+int32_t PatternToCode(int32_t pattern)
+{
+    return pattern == DGrPrimitive::kDashed ? kDashedCode : 0;
+}
+
+int32_t PatternFromCode(int64_t code)
+{
+    return code == kDashedCode ? DGrPrimitive::kDashed : DGrPrimitive::kSolid;
+}
+
+int32_t CheckShapeLineWidth(const DUnsigned& lineWidth)
+{
+    return lineWidth.GetValue() >= kThinnest && lineWidth.GetValue() <= kWidest ? 0 : kLineWidthNotValid;
+}
+
+bool PassesCheck(int32_t code)
+{
+    return code == 0 || code == kValidationOk;
+}
+
+int32_t CheckLineWidthAndPattern(const DGrPrimitive& object, bool patternSupported)
+{
+    auto& self = const_cast<DGrPrimitive&>(object);
+    const bool wide = self.LineWidth().GetValue() != 1;
+    return wide && patternSupported && self.Pattern().GetValue() != DGrPrimitive::kSolid
+               ? kLineWidthAndPatternNotValid
+               : 0;
+}
+
+int32_t ShapeRecordSize(Terminal& terminal, int32_t fixedPart)
+{
+    return 4 * terminal.GetGraphicExtraSize() + terminal.GetRecordSizePartD() + terminal.GetRecordSizePartE()
+           + fixedPart;
+}
+
+bool HasDynamics(Terminal& terminal)
+{
+    return terminal.GetTODigitalProperty() != nullptr;
+}
+
+uint32_t DefaultTextColor(Terminal& terminal)
+{
+    return static_cast<uint32_t>(terminal.GetDefaultTextColor());
+}
+
+GrPoint EllipsePoint(int32_t cx, int32_t cy, int32_t radius, double aspect, int32_t degrees)
+{
+    const int64_t angle = int64_t(3) * degrees;
+    const double dx = double(radius) * Sine(angle + kSineQuarterTurn) / (double(kSineScale) * aspect);
+    const int64_t dy = int64_t(radius) * Sine(angle) / kSineScale;
+    return {cx + static_cast<int32_t>(dx), cy + static_cast<int32_t>(dy)};
+}
+
+int32_t RadiusOf(int32_t size)
+{
+    return std::max(1, size / 2);
+}
+
+InscribedEllipse::InscribedEllipse(DGrPrimitive& object)
+{
+    const int32_t lineWidth = static_cast<int32_t>(object.LineWidth().GetValue());
+    const int32_t vertical = RadiusOf(object.GetYSize());
+    cx = (object.GetX() + object.GetRight()) / 2;
+    cy = (object.GetY() + object.GetBottom()) / 2;
+    radius = vertical + lineWidth - lineWidth / 2 - 1;
+    aspect = double(vertical) / RadiusOf(object.GetXSize());
+}
+
+ShapeRecordReader::ShapeRecordReader(TransferMessage& message, bool keepEmptyFields)
+    : m_message(message), m_keepEmptyFields(keepEmptyFields)
+{
+}
+
+ShapeRecordReader& ShapeRecordReader::Short(int64_t& value)
+{
+    return read(value, true);
+}
+
+ShapeRecordReader& ShapeRecordReader::Word(int64_t& value)
+{
+    return read(value, false);
+}
+
+ShapeRecordReader& ShapeRecordReader::read(int64_t& value, bool isSigned)
+{
+    if (!m_sound)
+        return *this;
+    int32_t signedValue = 0;
+    uint32_t unsignedValue = 0;
+    const bool present = isSigned ? m_message.ReadInt(signedValue) : m_message.ReadUnsigned(unsignedValue);
+    if (!present) {
+        m_sound = false;
+        return *this;
+    }
+    if (m_keepEmptyFields && m_message.WasFieldEmpty())
+        return *this;
+    value = isSigned ? int64_t(signedValue) : int64_t(unsignedValue);
+    return *this;
+}
+
+void ShapeRecordReader::Require(int64_t value, int64_t lowest, int64_t highest)
+{
+    if (value < lowest || value > highest)
+        m_sound = false;
+}
+
+bool ShapeRecordReader::Accept()
+{
+    if (!m_sound)
+        m_message.status = kStatusReadError;
+    return m_sound;
+}
+
+} // namespace td

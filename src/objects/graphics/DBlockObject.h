@@ -1,0 +1,28 @@
+#pragma once
+// The base of every object that stands in a block: graphic objects and the objects of
+// text blocks. It adds no data; it gives blocks a hook to re-read what an object refers
+// to, the signal summary of the editors' tooltips and two texts of the print-outs.
+
+#include "core/DBase.h"
+
+#include <string>
+
+namespace td {
+
+class DBlockObject : public DBase {
+public:
+    // Re-derives what the object caches from what it refers to; nothing here.
+    virtual void Refresh() {}
+    // The type's display name (ANSI) followed by " IO: " and the display texts of the
+    // object's non-empty signals, its own before those of its bases.
+    virtual std::string GetIOSummaryText() const;
+
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+
+    // "%G+" of a non-zero offset, then "%G*X" of a non-zero gain: "10+0.5*X".
+    static std::string FormatScaling(double offset, double gain);
+    // Both texts right-aligned in 8 characters: "0[     OFF] 1[      ON]".
+    static std::string FormatOffOn(const std::string& offText, const std::string& onText);
+};
+
+} // namespace td

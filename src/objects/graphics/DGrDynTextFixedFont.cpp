@@ -1,0 +1,81 @@
+#include "objects/graphics/DGrDynTextFixedFont.h"
+
+#include "compiler/graphics/TOGrDynText.h"
+#include "core/NewObjectSettingsSeam.h"
+#include "core/fields/DFFont.h"
+#include "objects/graphics/CurrentConverter.h"
+#include "objects/graphics/ScreenPlacement.h"
+
+namespace td {
+
+namespace {
+
+TOGrDynText* converter()
+{
+    return CurrentConverter<TOGrDynText>(&Terminal::GetTOGrDynText);
+}
+
+} // namespace
+
+bool DGrDynTextFixedFont::FontField::IsSupported() const
+{
+    TOGrDynText* family = converter();
+    return family && family->IsFieldSupported(const_cast<FontField&>(*this));
+}
+
+bool DGrDynTextFixedFont::FontField::IsValidText(std::string_view text) const
+{
+    FontField candidate;
+    candidate.SetSizeText(text);
+    TOGrDynText* family = converter();
+    return family && CheckValidationCode(family->CheckFixedFont(candidate));
+}
+
+DGrDynTextFixedFont::DGrDynTextFixedFont()
+{
+    DFFont font;
+    TakeNewObjectFont(font);
+    m_font.CopyFrom(font);
+}
+
+DGrDynTextFixedFont::DGrDynTextFixedFont(int32_t x, int32_t y)
+    : DGrDynTextFixedFont()
+{
+    m_x.SetValue(x);
+    m_y.SetValue(y);
+}
+
+bool DGrDynTextFixedFont::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    auto& self = static_cast<DGrDynTextFixedFont&>(object);
+    *ref = FieldRef();
+    if (n != 0)
+        return false;
+    ref->field = &self.m_font;
+    return true;
+}
+
+int32_t DGrDynTextFixedFont::GetXSize() const
+{
+    TOGrDynText* family = converter();
+    return family ? family->GetFixedFontWidth(const_cast<DGrDynTextFixedFont&>(*this)) : 0;
+}
+
+int32_t DGrDynTextFixedFont::GetYSize() const
+{
+    TOGrDynText* family = converter();
+    return family ? family->GetFixedFontHeight(const_cast<DGrDynTextFixedFont&>(*this)) : 0;
+}
+
+void DGrDynTextFixedFont::SetRect(const GrRect& rect)
+{
+    if (TOGrDynText* family = converter())
+        family->FitFixedFont(*this, rect);
+}
+
+void DGrDynTextFixedFont::SetCorners(const GrPoint& start, const GrPoint& end)
+{
+    PlaceFromDragCorners(*this, start, end);
+}
+
+} // namespace td

@@ -1,0 +1,11 @@
+#include "objects/graphics/PrimitiveLeaf.h"
+
+namespace td {
+
+bool CurrentTerminalHas(TObject* (Terminal::*getter)())
+{
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal && (terminal->*getter)() != nullptr;
+}
+
+} // namespace td

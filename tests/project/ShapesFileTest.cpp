@@ -1,0 +1,166 @@
+// The four drawing primitives in a project file: saved on a graphic block, they come back
+// equal with their keys in the order of their classes, and the reopened project saves to
+// the same bytes. Graphic blocks and their container are not built yet: small ones of the
+// test's own stand in for them.
+
+#include "ProjectFileFixture.h"
+
+#include "core/DContainer.h"
+#include "core/TextArchive.h"
+#include "objects/graphics/DGrArc.h"
+#include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrLine.h"
+#include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/GraphicTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace td::test {
+namespace {
+
+constexpr int32_t kGraphicBlockType = 3;
+constexpr int32_t kBlockContainerType = 21;
+
+class StandInGraphicBlock : public DContainer {
+public:
+    int32_t GetTypeId() const override { return kGraphicBlockType; }
+    bool IsSupportedByTerminal() const override { return true; }
+    bool CanContain(int32_t typeId) const override
+    {
+        return typeId == DGrArc::kTypeId || typeId == DGrEllipse::kTypeId || typeId == DGrLine::kTypeId
+               || typeId == DGrRectangle::kTypeId;
+    }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<StandInGraphicBlock>(); }
+    static DBase* Create() { return new StandInGraphicBlock; }
+};
+
+class StandInBlocks : public DContainer {
+public:
+    int32_t GetTypeId() const override { return kBlockContainerType; }
+    bool IsSupportedByTerminal() const override { return true; }
+    bool CanContain(int32_t typeId) const override { return typeId == kGraphicBlockType; }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<StandInBlocks>(); }
+    static DBase* Create() { return new StandInBlocks; }
+};
+
+class ProjectFileWithShapes : public ProjectFile {
+protected:
+    void SetUp() override
+    {
+        ProjectFile::SetUp();
+        RegisterGraphicTypes();
+        m_previousBlock = TypeRegistry::SetFactory(kGraphicBlockType, &StandInGraphicBlock::Create);
+        m_previousBlocks = TypeRegistry::SetFactory(kBlockContainerType, &StandInBlocks::Create);
+    }
+    void TearDown() override
+    {
+        TypeRegistry::SetFactory(kGraphicBlockType, m_previousBlock);
+        TypeRegistry::SetFactory(kBlockContainerType, m_previousBlocks);
+        ProjectFile::TearDown();
+    }
+
+    ObjectFactory m_previousBlock = nullptr;
+    ObjectFactory m_previousBlocks = nullptr;
+};
+
+template <class T>
+T* add(DContainer& block)
+{
+    auto object = std::make_unique<T>();
+    T* raw = object.get();
+    EXPECT_TRUE(block.AddTail(object.release()));
+    return raw;
+}
+
+TEST_F(ProjectFileWithShapes, ShapesOnABlockReopenEqualAndSaveTheSameBytes)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    CurrentProjectScope current(project.get());
+    ASSERT_NE(GetCurrentTerminal()->GetTOGrRectangle(), nullptr);
+    auto* blocks = dynamic_cast<StandInBlocks*>(project->GetPart(DProject::Part::Blocks));
+    ASSERT_NE(blocks, nullptr);
+    auto* block = add<StandInGraphicBlock>(*blocks);
+
+    auto* rectangle = add<DGrRectangle>(*block);
+    rectangle->SetRect(GrRect(10, 20, 59, 49));
+    rectangle->LineWidth().SetValue(2);
+    rectangle->Filled().SetValue(true);
+    rectangle->Frame().SetValue(1);
+    auto* ellipse = add<DGrEllipse>(*block);
+    ellipse->SetRect(GrRect(100, 100, 130, 120));
+    ellipse->FgColor().SetValue(3);
+    auto* line = add<DGrLine>(*block);
+    line->SetCorners({200, 50}, {150, 10});
+    auto* arc = add<DGrArc>(*block);
+    arc->SetRect(GrRect(5, 60, 44, 89));
+    arc->StartAngle().SetValue(90);
+    arc->EndAngle().SetValue(270);
+
+    const auto first = m_files / "shapes.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, first));
+    const std::string text = readBytes(first);
+    // Keys in the order of the classes: position, the primitive's, the shape's, the leaf's.
+    const size_t section = text.find("[GrRectangle]");
+    ASSERT_NE(section, std::string::npos);
+    size_t at = section;
+    // Key lines are indented by their level. This model has no colours and no frames, so
+    // those keys are not written.
+    for (const char* key : {" x=10\n", " y=20\n", " xSize=50\n", " ySize=30\n", " LineWidth=2\n",
+                            " Pattern=Solid\n", " Filled=TRUE\n"}) {
+        const size_t next = text.find(key, at);
+        ASSERT_NE(next, std::string::npos) << key << text.substr(section, 400);
+        at = next;
+    }
+    EXPECT_EQ(text.find("Frame=", section), std::string::npos);
+    const size_t arcSection = text.find("[GrArc]");
+    ASSERT_NE(arcSection, std::string::npos);
+    EXPECT_NE(text.find("StartAngle=90", arcSection), std::string::npos);
+    EXPECT_NE(text.find("xSize=-51", text.find("[GrLine]")), std::string::npos);
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    CurrentProjectScope reading(reopened.get());
+    EXPECT_TRUE(reopened->IsEqualTo(*project));
+    auto* reopenedBlocks = dynamic_cast<StandInBlocks*>(reopened->GetPart(DProject::Part::Blocks));
+    ASSERT_NE(reopenedBlocks, nullptr);
+    DContainer::Position position;
+    auto* reopenedBlock = dynamic_cast<StandInGraphicBlock*>(reopenedBlocks->GetAtIndex(0, position));
+    ASSERT_NE(reopenedBlock, nullptr);
+    ASSERT_EQ(reopenedBlock->GetCount(), 4);
+    const DBase* originals[] = {rectangle, ellipse, line, arc};
+    for (int32_t n = 0; n < 4; ++n) {
+        DBase* read = reopenedBlock->GetAtIndex(n, position);
+        ASSERT_NE(read, nullptr);
+        EXPECT_TRUE(read->IsEqualTo(*originals[n])) << n;
+    }
+    const auto second = m_files / "again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_EQ(readBytes(second), text);
+}
+
+// Without the range check a value out of a field's range read from a file replaced the
+// object's value.
+TEST_F(ProjectFileWithShapes, OutOfRangeValuesFromAFileKeepTheOldValue)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    CurrentProjectScope current(project.get());
+    DGrArc arc;
+    arc.XPos().SetValue(12);
+    arc.StartAngle().SetValue(30);
+    arc.EndAngle().SetValue(300);
+    arc.LineWidth().SetValue(2);
+    TextArchive archive;
+    archive.OpenMemoryRead("[GrArc]\nx=70000\nStartAngle=-4\nEndAngle=99999\nLineWidth=70000\ny=-40000\n");
+    archive.NextLine();
+    archive.NextLine();
+    archive.EnterLevel();
+    arc.ImportText(archive);
+    EXPECT_EQ(arc.XPos().GetValue(), 12);
+    EXPECT_EQ(arc.StartAngle().GetValue(), 30u);
+    EXPECT_EQ(arc.EndAngle().GetValue(), 300u);
+    EXPECT_EQ(arc.LineWidth().GetValue(), 2u);
+    EXPECT_EQ(arc.YPos().GetValue(), 1);
+}
+
+} // namespace
+} // namespace td::test
