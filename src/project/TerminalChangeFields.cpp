@@ -1,4 +1,4 @@
-#include "project/TerminalChangeFields.h"
+#include "core/TerminalChangeFields.h"
 
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"

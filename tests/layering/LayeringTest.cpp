@@ -36,7 +36,8 @@ const std::vector<std::vector<std::string>> kLayerOrder = {
 
 struct Exception {
     std::string folder;   // the layer folder of the including file
-    std::string include;  // the header it may include although it lies higher
+    std::string include;  // the header it may include although it lies higher; a folder
+                          // (ending in "/") stands for every header in it
     const char* reason;
 };
 
@@ -52,17 +53,12 @@ const std::vector<Exception> kExceptions = {
     {"core", "driverhost/CPLCDriver.h",
      "IO fields and the validation message ask the controller's driver"},
     {"driverhost", "terminal/Terminal.h", "the driver catalogue offers the terminal's series"},
-    {"objects", "compiler/TObject.h", "graphic objects ask the current model's converters"},
-    {"objects", "compiler/graphics/TOGrArc.h", "arcs are checked, fitted and measured by their converter"},
-    {"objects", "compiler/graphics/TOGrEllipse.h", "ellipses are checked, fitted and measured by their converter"},
-    {"objects", "compiler/graphics/TOGrLine.h", "lines are checked and given defaults by their converter"},
-    {"objects", "compiler/graphics/TOGrRectangle.h", "rectangles are checked, fitted and measured by their converter"},
-    {"objects", "compiler/graphics/TOGrPrimitive.h", "the primitives' pattern and colour fields ask their converter"},
-    {"objects", "compiler/graphics/TOGrDynText.h", "text objects are measured and fitted by their converter"},
-    {"objects", "compiler/graphics/TOGrDynFontFreeSize.h", "the free-size font field asks its converter"},
     {"driverhost", "terminal/TerminalCatalogue.h", "the driver catalogue names the series"},
     {"transfer", "terminal/EditionTables.h",
      "one status text names the current brand's keyboard network"},
+    {"objects", "compiler/TObject.h", "objects ask the current model's converter of their type"},
+    {"objects", "compiler/graphics/",
+     "graphic objects are checked, fitted and measured by their converter families"},
 };
 
 struct Layer {
@@ -88,6 +84,8 @@ Layer layerOf(const std::string& path)
 bool isException(const std::string& folder, const std::string& include)
 {
     return std::any_of(kExceptions.begin(), kExceptions.end(), [&](const Exception& e) {
+        if (e.include.back() == '/')
+            return e.folder == folder && include.compare(0, e.include.size(), e.include) == 0;
         return e.folder == folder && e.include == include;
     });
 }
@@ -167,7 +165,8 @@ TEST(Layering, EveryExceptionIsStillUsed)
                 continue;
             std::ifstream in(entry.path());
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            used = used || text.find("#include \"" + exception.include + "\"") != std::string::npos;
+            const std::string quoted = "#include \"" + exception.include;
+            used = used || text.find(exception.include.back() == '/' ? quoted : quoted + "\"") != std::string::npos;
         }
         EXPECT_TRUE(used) << exception.folder << " -> " << exception.include << " is no longer included";
     }

@@ -16,7 +16,7 @@
 #include "core/fields/DFColor.h"
 #include "core/fields/DIOValue.h"
 #include "platform/CodePage.h"
-#include "project/TerminalChangeFields.h"
+#include "core/TerminalChangeFields.h"
 #include "standins/ColorSchemeStandIn.h"
 #include "standins/ProjectTestStandIn.h"
 #include "standins/TestPointStandIn.h"

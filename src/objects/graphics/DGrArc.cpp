@@ -1,6 +1,6 @@
 #include "objects/graphics/DGrArc.h"
 
-#include "core/TerminalChangeSeam.h"
+#include "core/TerminalChangeFields.h"
 
 namespace td {
 
