@@ -15,9 +15,7 @@ namespace td {
 
 class BinaryArchive {
 public:
-    // Groups nest as deep as a user groups them (two levels per group), under the block
-    // list, block and object, above the object's functions: 256 levels leave room for
-    // over a hundred nested groups and stay far inside any thread's stack.
+    // A real record nests a block's object in groups (two levels each): 256 fits 100+ groups.
     static constexpr uint32_t kMaxNesting = 256;
 
     // Held while an object's child loads: one level deeper for as long as it lives.
