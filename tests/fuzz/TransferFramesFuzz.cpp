@@ -12,7 +12,6 @@
 #include "transfer/TransferMessage.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
