@@ -126,7 +126,10 @@ void call(Plugin& p, int handle, uint8_t operation, short length, int32_t number
         p.ld_GetConfigurationTransactionString(handle, out.data(), length);
         break;
     case 18: p.ld_SubtractIO(handle, b, a, &intValue); break;
-    default: p.ld_AddIO(handle, b, -number, out.data(), length); break;
+    default:
+        // The opposite offset, wrapping as the driver's 32-bit interface would.
+        p.ld_AddIO(handle, b, static_cast<int32_t>(0u - static_cast<uint32_t>(number)), out.data(), length);
+        break;
     }
     p.ld_GetLastErrorText(handle, out.data(), length);
 }
