@@ -1,8 +1,10 @@
 # Entry points: `make test` (sanitized build, every test), `make bench` (optimised
-# benchmarks), `make run` (optimised designer, once it exists).
+# benchmarks), `make fuzz` (clang and libFuzzer with the sanitizers, each fuzz target for
+# FUZZ_SECONDS), `make run` (optimised designer, once it exists).
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: test bench setup clean
+.PHONY: test bench fuzz setup clean
 
 setup:
 	@tools/setup.sh
@@ -16,6 +18,12 @@ bench: setup
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTD_SANITIZE=OFF -DTD_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target benchmarks
 	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+fuzz: setup
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DTD_SANITIZE=ON -DTD_FUZZ=ON -DTD_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	@tools/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

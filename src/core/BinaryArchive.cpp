@@ -31,6 +31,13 @@ BinaryArchive::BinaryArchive() : m_storing(true) {}
 
 BinaryArchive::BinaryArchive(std::string bytes) : m_storing(false), m_bytes(std::move(bytes)) {}
 
+BinaryArchive::NestingScope::NestingScope(BinaryArchive& archive) : m_archive(archive)
+{
+    if (m_archive.m_nesting >= kMaxNesting)
+        throw ArchiveException(ArchiveException::BadSchema, "the archive nests objects too deep");
+    ++m_archive.m_nesting;
+}
+
 void BinaryArchive::requireStoring() const
 {
     if (!m_storing)

@@ -3,6 +3,8 @@
 // numbers little-endian, texts as a 32-bit length and their bytes, and object pointers
 // as a marker that only says whether the pointer was set. Reading past the end or a
 // malformed record throws ArchiveException and leaves the reader where it failed.
+// Objects load their children inside their own load; a record nested deeper than
+// kMaxNesting is malformed too, so that no record can recurse until the stack runs out.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,21 @@ namespace td {
 
 class BinaryArchive {
 public:
+    // A real record nests a block's object in groups (two levels each): 256 fits 100+ groups.
+    static constexpr uint32_t kMaxNesting = 256;
+
+    // Held while an object's child loads: one level deeper for as long as it lives.
+    class NestingScope {
+    public:
+        explicit NestingScope(BinaryArchive& archive);
+        ~NestingScope() { --m_archive.m_nesting; }
+        NestingScope(const NestingScope&) = delete;
+        NestingScope& operator=(const NestingScope&) = delete;
+
+    private:
+        BinaryArchive& m_archive;
+    };
+
     // An archive that stores into memory.
     BinaryArchive();
     // An archive that loads from the given bytes.
@@ -49,6 +66,7 @@ private:
     bool m_storing;
     std::string m_bytes;
     size_t m_position = 0;
+    uint32_t m_nesting = 0;
 };
 
 } // namespace td

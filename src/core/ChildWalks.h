@@ -7,9 +7,12 @@
 #include "core/ProjectTestSeam.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace td {
+
+class BinaryArchive;
 
 // Checks every child; after a failure only while the project test collects every fault.
 template <class Children>
@@ -98,5 +101,11 @@ void CopyChildren(const Children& children, Insert insert)
 // recorded); otherwise result tells whether the counts agreed and the children are
 // compared next.
 bool CompareChildCounts(const DBase& object, bool sameKind, int32_t count, int32_t otherCount, bool& result);
+
+// Loads one archived child from its type id on, one nesting level deeper. A type the
+// container does not take (canContain, as the text import asks), a type the registry
+// cannot create and a record nested too deep throw ArchiveException; nothing of the
+// child is left then. The loaded child has no parent.
+std::unique_ptr<DBase> LoadArchivedChild(BinaryArchive& archive, const std::function<bool(int32_t)>& canContain);
 
 } // namespace td

@@ -37,7 +37,7 @@ class CRefIOTable;
 class DBase;
 class DFuncContainer;
 class PrintContext;
-class PrintRange;
+struct PrintRange;
 class TextArchive;
 class TransferMessage;
 

@@ -6,9 +6,7 @@
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
-#include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
-#include "platform/Exceptions.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -385,12 +383,8 @@ void DContainer::Serialize(BinaryArchive& archive)
     if (count == kLongCountMarker)
         count = archive.ReadUInt32();
     for (uint32_t i = 0; i < count; ++i) {
-        const int32_t typeId = archive.ReadInt32();
-        std::unique_ptr<DBase> child(CreateObjectOfType(typeId));
-        if (!child)
-            throw ArchiveException(ArchiveException::BadClass,
-                                   "the archive holds an object of an unknown type");
-        child->Serialize(archive);
+        std::unique_ptr<DBase> child =
+            LoadArchivedChild(archive, [this](int32_t typeId) { return CanContain(typeId); });
         AddTailNoSize(child.release());
     }
 }

@@ -6,9 +6,7 @@
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
-#include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
-#include "platform/Exceptions.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 
@@ -379,12 +377,8 @@ void DMapContainer::Serialize(BinaryArchive& archive)
         count = archive.ReadUInt32();
     for (uint32_t n = 0; n < count; ++n) {
         archive.ReadInt32();  // the key; the child reports its own once loaded
-        const int32_t typeId = archive.ReadInt32();
-        std::unique_ptr<DBase> child(CreateObjectOfType(typeId));
-        if (!child)
-            throw ArchiveException(ArchiveException::BadClass,
-                                   "the archive holds an object of an unknown type");
-        child->Serialize(archive);
+        std::unique_ptr<DBase> child =
+            LoadArchivedChild(archive, [this](int32_t typeId) { return CanContain(typeId); });
         AddNoSize(child.release());
     }
 }

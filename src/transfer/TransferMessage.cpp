@@ -153,7 +153,7 @@ bool TransferMessage::BuildFrame()
         frame[3] = GetETX();
         return true;
     }
-    if (m_tx.type <= MessageType::Eot) {
+    if (m_tx.type >= MessageType::Ack && m_tx.type <= MessageType::Eot) {
         frame[0] = static_cast<uint8_t>(kTypeNames[m_tx.type][0]);
         writeDecimal(frame + 1, static_cast<uint32_t>(m_tx.address), GetAddressWidth());
         const int32_t summed = 1 + GetAddressWidth();
@@ -1016,9 +1016,15 @@ bool TransferMessage::OpenSerial(int32_t port, uint32_t baud, int32_t parity, in
         status = TransferStatus::PortFailed;
         return false;
     }
-    channel->SetOwner(this);
-    m_channel = std::move(channel);
+    AttachChannel(std::move(channel));
     return true;
+}
+
+void TransferMessage::AttachChannel(std::unique_ptr<BaseIO> channel)
+{
+    if (channel)
+        channel->SetOwner(this);
+    m_channel = std::move(channel);
 }
 
 void TransferMessage::CloseChannel()

@@ -237,6 +237,9 @@ public:
     // GetChannelErrorText says why.
     bool OpenSerial(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
     void CloseChannel();
+    // Makes an opened channel the message's own, in place of the one it had, with the
+    // message as its owner.
+    void AttachChannel(std::unique_ptr<BaseIO> channel);
     BaseIO* GetChannel() const { return m_channel.get(); }
     const std::string& GetChannelErrorText() const { return m_channelError; }
     // While set the message writes a transfer file: no replies exist.

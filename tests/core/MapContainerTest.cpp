@@ -396,3 +396,21 @@ TEST_F(MapContainerTest, BinaryArchiveRoundTripAndTruncation)
         EXPECT_THROW(partial.Serialize(truncated), ArchiveException) << cut;
     }
 }
+
+TEST_F(MapContainerTest, BinaryArchiveRefusesAChildOfATypeTheMapCannotHold)
+{
+    // The load used to create any child the registry knew, whatever the map could hold.
+    TextTable table;
+    table.Add(text(9));
+    BinaryArchive store;
+    table.Serialize(store);
+    std::string bytes = store.GetBytes();
+    const std::string keyAndType("\x09\0\0\0\x6b\0\0\0", 8);  // key 9, type 107
+    const size_t at = bytes.find(keyAndType);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 4] = 18;  // a plain container, which the registry creates
+
+    TextTable loaded;
+    BinaryArchive load(bytes);
+    EXPECT_THROW(loaded.Serialize(load), ArchiveException);
+}

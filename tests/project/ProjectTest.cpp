@@ -11,6 +11,7 @@
 #include "driverhost/DIONamingContainer.h"
 #include "platform/Exceptions.h"
 #include "project/GenericProjectPart.h"
+#include "support/NestedRecords.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
@@ -442,6 +443,30 @@ TEST_F(ProjectArchive, DamagedArchiveLeavesThePreviousProjectCurrent)
     const std::string& bytes = store.GetBytes();
     DProject copy(0, nullptr);
     BinaryArchive load(bytes.substr(0, bytes.size() - 3));
+    EXPECT_THROW(copy.Serialize(load), ArchiveException);
+    EXPECT_EQ(GetCurrentProject(), before);
+}
+
+TEST_F(ProjectArchive, NameListsNestedThirtyThousandDeepInAProjectAreRefused)
+{
+    // The project's name list used to load every nested list until the stack overflowed.
+    DProject source(kTaviro30_410, &kSample);
+    ASSERT_TRUE(source.CreateParts(0));
+    auto* list = dynamic_cast<DIONamingContainer*>(source.GetPart(DProject::Part::IONameList1));
+    ASSERT_NE(list, nullptr);
+    list->GetDoc().SetText("the list to replace");
+    const std::string listRecord = StoredRecord(*list);
+    const std::string bytes = StoredRecord(source);
+    const size_t at = bytes.find(listRecord);
+    ASSERT_NE(at, std::string::npos);
+    const std::string hostile = bytes.substr(0, at) +
+                                NestedRecords(listRecord, DIONamingContainer::kTypeId, 30000) +
+                                bytes.substr(at + listRecord.size());
+    ASSERT_TRUE(m_main.NewProject(kTaviro10_200, &kSample));
+    DProject* before = GetCurrentProject();
+
+    DProject copy(0, nullptr);
+    BinaryArchive load(hostile);
     EXPECT_THROW(copy.Serialize(load), ArchiveException);
     EXPECT_EQ(GetCurrentProject(), before);
 }

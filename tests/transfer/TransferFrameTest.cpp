@@ -420,3 +420,14 @@ TEST(TransferPumping, ThePumpRefusesReentryAndReportsACancel)
     message.ResetCounters();
     EXPECT_EQ(message.PumpOrCancel(), 0);
 }
+
+TEST(TransferFrame, ANegativeTypeBuildsADataFrameOfUnknownName)
+{
+    // A negative type was taken for a control type and read a name before the table.
+    TransferMessage message;
+    message.Reset(-1);
+    const std::string_view frame = message.GetTransmitBytes();
+    ASSERT_GE(frame.size(), 7u);
+    EXPECT_EQ(frame[0], '\x02');
+    EXPECT_EQ(frame.substr(5, 2), "??");
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The program's surroundings for a fuzz target, set up once for the whole run: settings
+// of its own in a temporary folder, the program's driver plug-ins as the driver folder
+// (each kept mapped for the run), no shipped settings, the terminal catalogue, a prompt
+// that gives every question its default answer, and the application root.
+
+#include <filesystem>
+
+namespace td::fuzz {
+
+// Sets the surroundings up on the first call; later calls only clear what the prompt
+// recorded, so that a long run does not grow.
+void PrepareEnvironment();
+
+// A folder of the run's own for the files a target writes.
+const std::filesystem::path& WorkFolder();
+
+} // namespace td::fuzz
