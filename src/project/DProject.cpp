@@ -8,6 +8,9 @@
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
+#include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DPassword.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SettingsStore.h"
@@ -167,6 +170,8 @@ bool DProject::CreateParts(int32_t)
     // first project needs them.
     static const bool namingTypesRegistered = (RegisterIONamingTypes(), true);
     (void)namingTypesRegistered;
+    static const bool listTypesRegistered = (RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), true);
+    (void)listTypesRegistered;
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
         m_parts[n] = CreateProjectPart(kPartTypeIds[n]);

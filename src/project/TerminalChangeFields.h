@@ -4,13 +4,4 @@
 // new terminal does not support, or that the previous one did not support, to the
 // defaults of a freshly created object of their type.
 
-#include "core/DBase.h"
-
-namespace td {
-
-// apply false only compares. True when a field differed from its default and was (with
-// apply) reset. Does nothing without a previous terminal, a current project or a fresh
-// object of the type.
-bool TerminalChangeFields(bool apply, DBase& object, FieldEnumerator enumerator);
-
-} // namespace td
+#include "core/TerminalChangeSeam.h"

@@ -55,6 +55,11 @@ const std::vector<Exception> kExceptions = {
     {"driverhost", "terminal/TerminalCatalogue.h", "the driver catalogue names the series"},
     {"transfer", "terminal/EditionTables.h",
      "one status text names the current brand's keyboard network"},
+    {"objects", "compiler/blocks/TOKey.h",
+     "a function key asks the key converter which fields, functions and values the model takes"},
+    {"objects", "compiler/blocks/TOLED.h", "an LED asks the LED converter for its checks and defaults"},
+    {"objects", "compiler/blocks/TOPassword.h",
+     "the passwords object asks its converter for field support, checks and defaults"},
 };
 
 struct Layer {

@@ -1,0 +1,37 @@
+#pragma once
+// Stand-in for the parts the key and LED lists use before they are built (see
+// objects/lists/KeyListSeams.h): a scope puts the answers in place; without one the model
+// has no expansion keyboards, recipe directories are off and no block exists. Delete this
+// file and KeyListStandIn.cpp when the expansion keyboards, the recipe settings and the
+// block model define the functions of the seam.
+
+#include "objects/lists/KeyListSeams.h"
+
+#include <map>
+
+namespace td {
+
+struct StandInKeyListAnswers {
+    QkeyKeyRange qkeyKeys;
+    int32_t qkeyLEDCount = 0;
+    int32_t qkeyStation = 0;
+    bool recipeDirectories = false;
+    // Block number to name.
+    std::map<int32_t, std::string> blocks;
+    // The number every block object answers.
+    int32_t blockNo = 0;
+};
+
+// Puts answers in place for its lifetime and restores the previous ones on every way out.
+class KeyListAnswersScope {
+public:
+    explicit KeyListAnswersScope(const StandInKeyListAnswers& answers);
+    ~KeyListAnswersScope();
+    KeyListAnswersScope(const KeyListAnswersScope&) = delete;
+    KeyListAnswersScope& operator=(const KeyListAnswersScope&) = delete;
+
+private:
+    StandInKeyListAnswers m_previous;
+};
+
+} // namespace td
