@@ -393,3 +393,34 @@ TEST_F(KeyList, OlderSectionedFormatReadsKeys)
 
 } // namespace
 } // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(KeyList, KeysSentAndReceivedIntoANewListAreEqual)
+{
+    DKey& grouped = Store(2, KeyFunction::IO, kBit);
+    grouped.ioEventType.SetValue(KeyIOEvent::Grouped);
+    grouped.eventValue.SetText("G");
+    grouped.securityLevel.SetValue(4);
+    DKey& step = Store(5, KeyFunction::Increment);
+    step.value.SetValue(3);
+    DKey& jump = Store(6, KeyFunction::BlockJump);
+    jump.blockNo.SetValue(9);
+    Store(103, KeyFunction::Return);
+    auto message = OpenMessage();
+    ASSERT_TRUE(Keys().Compile(*message));
+
+    DKeyContainer received;
+    for (const auto& frame : m_terminal.Frames()) {
+        Receive(*message, frame.type, frame.data);
+        ASSERT_TRUE(received.CheckCompile(*message)) << frame.type;
+    }
+    EXPECT_TRUE(received.IsEqualTo(Keys()));
+    ASSERT_NE(received.FindKey(2), nullptr);
+    EXPECT_EQ(received.FindKey(2)->eventValue.Get(), "G");
+    EXPECT_EQ(received.FindKey(5)->value.GetValue(), 3u);
+}
+
+} // namespace
+} // namespace td::test

@@ -201,3 +201,22 @@ TEST_F(LEDList, OlderSectionedFormatReadsLEDs)
 
 } // namespace
 } // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(LEDList, LEDsSentAndReceivedIntoANewListAreEqual)
+{
+    Store(LEDs(), 3, kWord);
+    Store(LEDs(), 8, "D8195@8");
+    auto message = OpenMessage();
+    ASSERT_TRUE(LEDs().Compile(*message));
+    DLEDContainer received;
+    Receive(*message, "LD", m_terminal.Frames().at(0).data);
+    ASSERT_TRUE(received.CheckCompile(*message));
+    EXPECT_TRUE(received.IsEqualTo(LEDs()));
+    EXPECT_EQ(Numbers(received), (std::vector<uint32_t>{3, 8}));
+}
+
+} // namespace
+} // namespace td::test

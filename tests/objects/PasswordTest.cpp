@@ -238,3 +238,45 @@ TEST_F(Passwords, ReceivedLevelOutsideTheEightOrACutRecordStoresNothing)
 
 } // namespace
 } // namespace td::test
+
+namespace td::test {
+namespace {
+
+template <class Version>
+class PasswordVersions : public Passwords {};
+
+using AllVersions = ::testing::Types<TOPassword, TOPassword_Q300, TOPassword_Q300_110, TOPassword_Q300_600,
+                                     TOPassword_Q700_200, TOPassword_Q700_600, TOPassword_Q200, TOPassword_Q200_600,
+                                     TOPassword_Q100, TOPassword_Q100_600>;
+TYPED_TEST_SUITE(PasswordVersions, AllVersions);
+
+TYPED_TEST(PasswordVersions, SettingsSentAndReceivedIntoNewSettingsAreEqual)
+{
+    this->template UseVersion<TypeParam>();
+    this->Fill(this->Settings());
+    const std::string sent = this->Sent();
+    DPassword received;
+    auto message = this->OpenMessage();
+    this->Receive(*message, "PW", sent);
+    ASSERT_TRUE(received.CheckCompile(*message));
+    // Comments never travel; the rest comes back as far as the version carries it.
+    DPassword expected;
+    expected.Assign(this->Settings());
+    for (auto& name : expected.names)
+        name.SetText("");
+    if (!this->Settings().confirmTexts[0].IsSupported())
+        for (auto& question : expected.confirmTexts)
+            question.SetText("");
+    if (!this->Settings().ioCurrentLevel.IsSupported()) {
+        expected.ioCurrentLevel.SetRawText("");
+        expected.passwordRunProg.SetText("");
+    }
+    if (!this->Settings().ioLoginLevel.IsSupported()) {
+        expected.ioLoginLevel.SetRawText("");
+        expected.autoLogin.SetValue(false);
+    }
+    EXPECT_TRUE(DBase::CompareFieldList(received, expected, &DPassword::EnumerateFields));
+}
+
+} // namespace
+} // namespace td::test
