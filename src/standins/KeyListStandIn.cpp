@@ -38,4 +38,16 @@ std::string GetBlockName(int32_t blockNo)
 
 int32_t GetBlockNo(const DBase&) { return g_answers.blockNo; }
 
+std::vector<int32_t> GetBlocksWithDisplaySignal(const std::string& address)
+{
+    const auto found = g_answers.displaySignals.find(address);
+    return found == g_answers.displaySignals.end() ? std::vector<int32_t>() : found->second;
+}
+
+std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo)
+{
+    const auto found = g_answers.macroJumps.find(macroNo);
+    return found == g_answers.macroJumps.end() ? std::vector<int32_t>() : found->second;
+}
+
 } // namespace td

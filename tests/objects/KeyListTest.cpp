@@ -4,6 +4,7 @@
 
 #include "ListFixture.h"
 
+#include "core/BlockDiagram.h"
 #include "core/ImportLineReader.h"
 #include "core/TextArchive.h"
 #include "objects/lists/DKey.h"
@@ -420,6 +421,77 @@ TEST_F(KeyList, KeysSentAndReceivedIntoANewListAreEqual)
     ASSERT_NE(received.FindKey(2), nullptr);
     EXPECT_EQ(received.FindKey(2)->eventValue.Get(), "G");
     EXPECT_EQ(received.FindKey(5)->value.GetValue(), 3u);
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+class RecordingDiagram : public BlockDiagram {
+public:
+    struct Reference {
+        int32_t from;
+        int32_t to;
+        int32_t kind;
+        bool operator==(const Reference&) const = default;
+    };
+    void AddReference(int32_t from, int32_t to, int32_t kind, DBase*) override { references.push_back({from, to, kind}); }
+    std::vector<Reference> references;
+};
+
+TEST_F(KeyList, GlobalKeysReportTheirJumpsToTheBlockDiagram)
+{
+    StandInKeyListAnswers answers;
+    answers.macroJumps[4] = {20, 21};
+    answers.displaySignals["M8192"] = {7};
+    KeyListAnswersScope scope(answers);
+    DKey& jump = Store(1, KeyFunction::BlockJump);
+    jump.blockNo.SetValue(12);
+    DKey& macro = Store(2, KeyFunction::Macro);
+    macro.value.SetValue(4);
+    Store(3, KeyFunction::IO, kBit);
+    Store(4, KeyFunction::Return);
+    RecordingDiagram diagram;
+    EXPECT_TRUE(Keys().AddDiagramReferences(diagram));
+    using Reference = RecordingDiagram::Reference;
+    EXPECT_EQ(diagram.references, (std::vector<Reference>{{65535, 12, 2}, {65535, 20, 2}, {65535, 21, 2}, {65535, 7, 3}}));
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+// A graphic block as the owner of a local key list.
+class GraphicBlock : public DBase {
+public:
+    int32_t GetTypeId() const override { return TypeId::GraphicBlock; }
+};
+
+TEST_F(KeyList, LocalKeysNameTheirBlockAndJumpFromIt)
+{
+    StandInKeyListAnswers answers;
+    answers.blockNo = 12;
+    KeyListAnswersScope scope(answers);
+    GraphicBlock block;
+    DKeyContainer local;
+    local.SetParent(&block);
+    EXPECT_TRUE(local.IsInBlock());
+    DKey key(3);
+    key.type.SetValue(KeyFunction::BlockJump);
+    key.blockNo.SetValue(5);
+    ASSERT_TRUE(local.StoreKey(3, key));
+    DKey* stored = local.FindKey(3);
+    std::string name;
+    stored->GetTypeDisplayName(name);
+    EXPECT_EQ(name, "Block 12: Local Function key F3");
+    EXPECT_TRUE(stored->IsLocal());
+    RecordingDiagram diagram;
+    EXPECT_TRUE(local.AddDiagramReferences(diagram));
+    EXPECT_EQ(diagram.references, (std::vector<RecordingDiagram::Reference>{{12, 5, 2}}));
 }
 
 } // namespace

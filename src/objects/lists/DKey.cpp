@@ -1,12 +1,15 @@
 #include "objects/lists/DKey.h"
 
 #include "compiler/blocks/TOKey.h"
+#include "core/BlockDiagram.h"
 #include "core/ChildSections.h"
 #include "core/ImportLineReader.h"
 #include "core/ReportCheckResult.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/KeyListSeams.h"
+#include "core/ProjectAccessors.h"
 #include "setup/CKeywordTable.h"
+#include "terminal/Terminal.h"
 
 #include <cstdio>
 
@@ -335,6 +338,35 @@ void DKey::GetTypeDisplayName(std::string& name) const
     char ownerText[32];
     std::snprintf(ownerText, sizeof ownerText, " %d: ", GetOwnerNo());
     name = std::string("Block") + ownerText + "Local" + keyText;
+}
+
+bool DKey::AddDiagramReferences(BlockDiagram& diagram)
+{
+    const int32_t from = GetOwnerNo();
+    std::vector<int32_t> targets;
+    int32_t kind = BlockDiagram::kKeyJump;
+    Terminal* terminal = GetCurrentTerminal();
+    switch (type.GetValue()) {
+    case KeyFunction::BlockJump: targets.push_back(static_cast<int32_t>(blockNo.GetValue())); break;
+    case KeyFunction::AlarmList:
+        if (terminal)
+            targets.push_back(terminal->GetSystemBlockNo0());
+        break;
+    case KeyFunction::Main:
+        if (terminal)
+            targets.push_back(terminal->GetFirstBlockNoRaw());
+        break;
+    case KeyFunction::Macro: targets = GetMacroBlockJumps(static_cast<int32_t>(value.GetValue())); break;
+    case KeyFunction::IO:
+        if (!io.IsEmpty())
+            targets = GetBlocksWithDisplaySignal(io.GetAddress());
+        kind = BlockDiagram::kKeyDisplaySignal;
+        break;
+    default: break;
+    }
+    for (const int32_t to : targets)
+        diagram.AddReference(from, to, kind, this);
+    return !targets.empty();
 }
 
 } // namespace td

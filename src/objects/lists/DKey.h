@@ -129,6 +129,9 @@ public:
     bool Compile(TransferMessage& message) override;
     bool CheckCompile(TransferMessage& message) override;
     void GetTypeDisplayName(std::string& name) const override;
+    // The blocks the key jumps to from its owner's block: block jumps, the alarm list,
+    // the main block, the jumps of a macro, and the blocks that show an I/O key's signal.
+    bool AddDiagramReferences(BlockDiagram& diagram) override;
 
     NoField no;
     TypeField type;

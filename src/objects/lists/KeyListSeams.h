@@ -4,10 +4,13 @@
 // - the expansion keyboard converter (ExpansionKeyboardStandIn.cpp): its key range, its
 //   LED count and the station of a keyboard;
 // - the recipe settings (RecipeSettingsStandIn.cpp): whether recipe directories are on;
-// - the block model (BlockLookupStandIn.cpp): which blocks exist and their names.
+// - the block model: which blocks exist, their names and display signals;
+// - the macros: the block jumps of a macro;
+// all answered by KeyListStandIn.cpp.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -34,5 +37,11 @@ bool BlockExists(int32_t blockNo);
 std::string GetBlockName(int32_t blockNo);
 // The number of a block object (graphic, system or text block).
 int32_t GetBlockNo(const DBase& block);
+// The numbers of the blocks whose display signal ("IODisplay") has this address text.
+std::vector<int32_t> GetBlocksWithDisplaySignal(const std::string& address);
+
+// The target blocks of the block jump steps of the macro numbered macroNo, in step order;
+// none when there is no such macro.
+std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo);
 
 } // namespace td
