@@ -4,14 +4,16 @@
 #include "core/BlockDiagram.h"
 #include "core/ChildSections.h"
 #include "core/ImportLineReader.h"
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/KeyListSeams.h"
-#include "core/ProjectAccessors.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "setup/CKeywordTable.h"
 #include "terminal/Terminal.h"
-
-#include <cstdio>
 
 namespace td {
 
@@ -329,15 +331,13 @@ void DKey::GetTypeDisplayName(std::string& name) const
     }
     std::string typeName;
     DBase::GetTypeDisplayName(typeName);
-    char keyText[128];
-    std::snprintf(keyText, sizeof keyText, " %s F%u", typeName.c_str(), no.GetValue());
+    const std::string keyText = FormatC(" %s F%u", typeName.c_str(), no.GetValue());
     if (!IsLocal()) {
-        name = std::string("Global") + keyText;
+        name = "Global" + keyText;
         return;
     }
-    char ownerText[32];
-    std::snprintf(ownerText, sizeof ownerText, " %d: ", GetOwnerNo());
-    name = std::string("Block") + ownerText + "Local" + keyText;
+    const std::string ownerText = FormatC(" %d: ", GetOwnerNo());
+    name = "Block" + ownerText + "Local" + keyText;
 }
 
 bool DKey::AddDiagramReferences(BlockDiagram& diagram)
@@ -367,6 +367,36 @@ bool DKey::AddDiagramReferences(BlockDiagram& diagram)
     for (const int32_t to : targets)
         diagram.AddReference(from, to, kind, this);
     return !targets.empty();
+}
+
+
+// ---- print-out -----------------------------------------------------------------------------
+
+bool DKey::PrintKeepsTogether(PrintContext&, const PrintRange&)
+{
+    return true;
+}
+
+bool DKey::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    if (IsUnused())
+        return true;
+    const int32_t action = type.GetValue();
+    std::string line = FormatC("\tF%u\t", no.GetValue()) + type.GetTextValue();
+    if ((action == KeyFunction::Increment || action == KeyFunction::Decrement || action == KeyFunction::Set) &&
+        value.IsSupported())
+        line += FormatC(": %u", value.GetValue());
+    const bool target = action == KeyFunction::IO || action == KeyFunction::BlockJump;
+    const bool local = !listOf(*this) || IsLocal();
+    line += local && target ? ": " : "  ";
+    if (action == KeyFunction::IO) {
+        line += FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth() - page.GetTextWidth(line));
+    } else if (action == KeyFunction::BlockJump) {
+        const auto block = static_cast<int32_t>(blockNo.GetValue());
+        line += FormatC("%d", block) + " - " +
+                (BlockExists(block) ? OemToAnsi(GetBlockName(block)) : std::string("*** MISSING BLOCK ***"));
+    }
+    return page.PrintLine(line, PrintContext::kLineMode);
 }
 
 } // namespace td

@@ -132,6 +132,9 @@ public:
     // The blocks the key jumps to from its owner's block: block jumps, the alarm list,
     // the main block, the jumps of a macro, and the blocks that show an I/O key's signal.
     bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+    // One line: number, key function, step value and what the key acts on.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     NoField no;
     TypeField type;

@@ -3,6 +3,7 @@
 #include "compiler/blocks/TOKey.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectTestSeam.h"
+#include "core/TabStopsScope.h"
 #include "core/TestPointSeam.h"
 #include "core/TypeRegistry.h"
 #include "core/Validation.h"
@@ -272,6 +273,30 @@ void RegisterKeyTypes()
 {
     TypeRegistry::SetFactory(DKey::kTypeId, [] { return static_cast<DBase*>(new DKey); });
     TypeRegistry::SetFactory(DKeyContainer::kTypeId, [] { return static_cast<DBase*>(new DKeyContainer); });
+}
+
+
+// ---- print-out -----------------------------------------------------------------------------
+
+bool DKeyContainer::PrintStartsNewPage(PrintContext& page, const PrintRange&)
+{
+    return GetParent() && GetParent()->GetTypeId() == kProjectType && !page.IsTableMode();
+}
+
+bool DKeyContainer::PrintKeepsTogether(PrintContext&, const PrintRange&)
+{
+    return GetCount() == 0;
+}
+
+bool DKeyContainer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    if (GetCount() == 0)
+        return true;
+    TabStopsScope tabs(page, {9, 7});
+    const bool onKeyboard = GetParent() && GetParent()->GetTypeId() == kKeyboardType;
+    if (!IsInBlock() && !PrintListHeading(page, "FUNCTION KEYS", "\tKEY\tTYPE\t  USE", onKeyboard))
+        return false;
+    return PrintChildren(*this, page, layout, range);
 }
 
 } // namespace td

@@ -46,6 +46,11 @@ public:
     // would be) removed.
     bool OnTerminalChange(bool apply) override;
     void GetTypeDisplayName(std::string& name) const override;
+    bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+    // The project's and a keyboard's list under the heading "FUNCTION KEYS" with a column
+    // line; a block's list prints its keys alone.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
 private:
     // The records of the numbers first to last, stored or default keys, sent after every

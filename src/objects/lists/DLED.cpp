@@ -3,12 +3,13 @@
 #include "compiler/blocks/TOLED.h"
 #include "core/ChildSections.h"
 #include "core/ImportLineReader.h"
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
 #include "core/ReportCheckResult.h"
 #include "core/TerminalChangeSeam.h"
 #include "core/VerifySeam.h"
+#include "platform/Numbers.h"
 #include "setup/CKeywordTable.h"
-
-#include <cstdio>
 
 namespace td {
 
@@ -162,9 +163,24 @@ bool DLED::CheckCompile(TransferMessage& message)
 void DLED::GetTypeDisplayName(std::string& name) const
 {
     DBase::GetTypeDisplayName(name);
-    char number[24];
-    std::snprintf(number, sizeof number, " L%u", no.GetValue());
-    name += number;
+    name += FormatC(" L%u", no.GetValue());
+}
+
+
+// ---- print-out -----------------------------------------------------------------------------
+
+bool DLED::PrintKeepsTogether(PrintContext&, const PrintRange&)
+{
+    return true;
+}
+
+bool DLED::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    if (IsEmpty())
+        return true;
+    const std::string line = FormatC("\t\tL%u\t", no.GetValue());
+    return page.PrintLine(line + FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth() - page.GetTextWidth(line)),
+                          PrintContext::kLineMode);
 }
 
 } // namespace td

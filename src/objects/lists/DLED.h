@@ -61,6 +61,8 @@ public:
     bool CheckCompile(TransferMessage& message) override;
     // "LED L<number>".
     void GetTypeDisplayName(std::string& name) const override;
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     NoField no;
     IOField io;

@@ -1,7 +1,9 @@
 #include "objects/lists/DLEDContainer.h"
 
 #include "compiler/blocks/TOLED.h"
+#include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
+#include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/KeyListSeams.h"
@@ -181,6 +183,28 @@ void RegisterLEDTypes()
 {
     TypeRegistry::SetFactory(DLED::kTypeId, [] { return static_cast<DBase*>(new DLED); });
     TypeRegistry::SetFactory(DLEDContainer::kTypeId, [] { return static_cast<DBase*>(new DLEDContainer); });
+}
+
+
+// ---- print-out -----------------------------------------------------------------------------
+
+bool DLEDContainer::PrintStartsNewPage(PrintContext& page, const PrintRange&)
+{
+    return !page.IsTableMode();
+}
+
+bool DLEDContainer::PrintKeepsTogether(PrintContext& page, const PrintRange&)
+{
+    return !page.IsTableMode();
+}
+
+bool DLEDContainer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    if (GetCount() == 0)
+        return true;
+    TabStopsScope tabs(page, {6, 3, 12, 20, 20});
+    return PrintListHeading(page, "LED'S", "\t\tLED\tSIGNAL\t\tNAME", isOnKeyboard()) &&
+           PrintChildren(*this, page, layout, range);
 }
 
 } // namespace td

@@ -45,6 +45,10 @@ public:
     // Removes the LEDs the new model cannot drive; true when one was (or, without apply,
     // would be) removed or adapted.
     bool OnTerminalChange(bool apply) override;
+    bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+    // The list under the heading "LED'S" with a column line.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
 private:
     bool compileRecords(TransferMessage& message, int32_t count);

@@ -2,10 +2,16 @@
 
 #include "compiler/blocks/TOPassword.h"
 #include "core/ChildSections.h"
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
 #include "core/ReportCheckResult.h"
+#include "core/TabStopsScope.h"
 #include "core/TerminalChangeSeam.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
 
 namespace td {
 
@@ -231,6 +237,40 @@ bool DPassword::IsEqualTo(const DBase& other) const
 void RegisterPasswordType()
 {
     TypeRegistry::SetFactory(DPassword::kTypeId, [] { return static_cast<DBase*>(new DPassword); });
+}
+
+
+// ---- print-out -----------------------------------------------------------------------------
+
+bool DPassword::PrintStartsNewPage(PrintContext& page, const PrintRange&)
+{
+    return !page.IsTableMode();
+}
+
+bool DPassword::PrintKeepsTogether(PrintContext& page, const PrintRange&)
+{
+    return !page.IsTableMode();
+}
+
+bool DPassword::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    TabStopsScope tabs(page, {9, 40, 20, 20});
+    // Whether a password is set shows; the password itself stays in the file and the
+    // terminal.
+    auto masked = [](const DString& text) { return text.Get().empty() ? std::string() : std::string("********"); };
+    if (!page.PrintDoubleSeparator() || !page.PrintHeading("Passwords") || !page.PrintSeparator())
+        return false;
+    for (int32_t level = 1; level <= std::min(GetLevelCount(), kLevels); ++level)
+        if (!page.PrintLabelValue(FormatC("Password sec. level%4d", level), masked(passwords[level - 1])))
+            return false;
+    if (!PrintIOField(page, "Login signal", ioLogin, std::string()) ||
+        !PrintIOField(page, "Logout signal", ioLogout, std::string()) ||
+        !PrintIOField(page, "Current level reg", ioCurrentLevel, std::string()))
+        return false;
+    if (timeoutLimit.IsSupported() &&
+        !page.PrintLabelValue("Timout limit", FormatC("%u", timeoutLimit.GetValue()) + " minutes"))
+        return false;
+    return page.PrintLabelValue("Password RUN->PROG", masked(passwordRunProg));
 }
 
 } // namespace td

@@ -108,6 +108,11 @@ public:
     bool Check(DBase* context) override;
     // Equal regardless of the level comments.
     bool IsEqualTo(const DBase& other) const override;
+    bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+    // The levels' passwords (masked: a print-out lies about on desks), the signals, the
+    // timeout and the run password.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     IOLoginField ioLogin;
     IOLogoutField ioLogout;

@@ -1,12 +1,13 @@
 #pragma once
 // The operations of the lists that keep their children in ascending number with at most
-// one child per number (function keys, LEDs): look-up, ordered insertion, deletion and the
-// record of a number, stored or default. Child has a number field `no` and a constructor
-// from a number.
+// one child per number (function keys, LEDs): look-up, ordered insertion, deletion, the
+// record of a number, stored or default, and the print-out. Child has a number field `no`
+// and a constructor from a number.
 
 #include "core/DContainer.h"
 
 #include <memory>
+#include <string>
 
 namespace td {
 
@@ -61,5 +62,11 @@ bool CompileNumbered(DContainer& list, TransferMessage& message, int32_t number)
     Child fallback(number);
     return (stored ? stored : &fallback)->Compile(message);
 }
+
+// The head of a list's print-out: the heading (a label line for an expansion keyboard's
+// list, else a double rule and a heading), a rule, the column line and a rule.
+bool PrintListHeading(PrintContext& page, const std::string& heading, const std::string& columns, bool asLabel);
+// Every child's print-out line, in list order; false at the first the page refuses.
+bool PrintChildren(DContainer& list, PrintContext& page, CPageData& layout, const PrintRange& range);
 
 } // namespace td
