@@ -6,9 +6,10 @@
 
 #include "core/BlockDiagram.h"
 #include "core/ImportLineReader.h"
-#include "core/TextArchive.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DLED.h"
+#include "objects/lists/DLEDContainer.h"
 #include "standins/KeyListStandIn.h"
 #include "transfer/TransferStatus.h"
 
@@ -492,6 +493,45 @@ TEST_F(KeyList, LocalKeysNameTheirBlockAndJumpFromIt)
     RecordingDiagram diagram;
     EXPECT_TRUE(local.AddDiagramReferences(diagram));
     EXPECT_EQ(diagram.references, (std::vector<RecordingDiagram::Reference>{{12, 5, 2}}));
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(KeyList, ExpansionKeyboardKeysAndLEDsGoIntoTheKeyboardsMessage)
+{
+    ASSERT_NE(GetCurrentTerminal()->GetTOQkey(), nullptr);
+    StandInKeyListAnswers answers;
+    answers.qkeyKeys = {201, 3};
+    answers.qkeyLEDCount = 2;
+    KeyListAnswersScope scope(answers);
+    DKeyContainer keys;
+    DKey jump(202);
+    jump.type.SetValue(KeyFunction::Return);
+    ASSERT_TRUE(keys.StoreKey(202, jump));
+    DLEDContainer leds;
+    DLED led(2);
+    led.io.SetText(kWord);
+    ASSERT_TRUE(leds.StoreLED(2, led));
+
+    auto message = OpenMessage();
+    message->Reset(49);
+    ASSERT_TRUE(keys.CompileQkeyKeys(*message));
+    ASSERT_TRUE(leds.CompileQkeyLEDs(*message));
+    const auto frames = m_terminal.Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].type, "KE");
+    EXPECT_EQ(frames[0].data, "201\n;0\n0\n202\nRET\n0\n203\n;0\n0\n");
+    EXPECT_EQ(frames[1].data, "1\n\n2\nD8192@8\n");
+    EXPECT_EQ(frames[1].sequence, frames[0].sequence + 1);
+
+    // Without a keyboard range there is nothing to send.
+    answers.qkeyKeys = {};
+    KeyListAnswersScope none(answers);
+    EXPECT_FALSE(keys.CompileQkeyKeys(*message));
 }
 
 } // namespace
