@@ -124,10 +124,13 @@ TEST_F(LEDList, ReceivedLEDsInsideTheModelAreStoredAndOthersRefused)
     // A received LED without a signal leaves the stored one.
     EXPECT_EQ(LEDs().FindLED(4)->io.GetAddress(), "D8192");
 
-    Receive(*message, "LD", "9\nD8193@8\n");
-    EXPECT_FALSE(LEDs().CheckCompile(*message));
-    EXPECT_EQ(message->status, TransferStatus::AllocFailed);
-    EXPECT_EQ(Numbers(LEDs()), (std::vector<uint32_t>{1, 4}));
+    // An LED the model does not have, and a record cut after its number.
+    for (const char* data : {"9\nD8193@8\n", "3\n"}) {
+        Receive(*message, "LD", data);
+        EXPECT_FALSE(LEDs().CheckCompile(*message)) << data;
+        EXPECT_EQ(message->status, TransferStatus::AllocFailed);
+        EXPECT_EQ(Numbers(LEDs()), (std::vector<uint32_t>{1, 4}));
+    }
 }
 
 TEST_F(LEDList, TerminalChangeToAModelWithoutLEDConverterEmptiesTheList)

@@ -6,6 +6,7 @@
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
 
 namespace td {
 
@@ -89,8 +90,11 @@ int32_t TOLED::Read(TransferMessage& message, DLED& led)
     if (!message.ReadUnsignedLong(number))
         return 0;
     std::string text;
-    if (!message.ReadString(text))
+    // A record that breaks off after its number is no LED to store.
+    if (!message.ReadString(text)) {
+        message.status = TransferStatus::AllocFailed;
         return 0;
+    }
     led.no.SetValue(number);
     led.io.SetText(TranslateIOText(text));
     return 1;

@@ -29,7 +29,7 @@ public:
     virtual int32_t CheckIOField(DIOValue& io);
     virtual void SetDefaults(DLED& led);
     virtual int32_t Write(TransferMessage& message, DLED& led);
-    // 0 when there is no further record.
+    // 0 when there is no further record; a record cut after its number also sets status 41.
     virtual int32_t Read(TransferMessage& message, DLED& led);
 
 protected:

@@ -137,7 +137,7 @@ bool DLEDContainer::CheckCompile(TransferMessage& message)
     for (;;) {
         DLED received;
         if (!received.CheckCompile(message))
-            return true;
+            return message.status != TransferStatus::AllocFailed;
         if (received.IsEmpty())
             continue;
         // An LED the model does not have has no place in the list.
