@@ -63,6 +63,17 @@ TEST_F(KeyList, LookUpStopsAtALargerNumberAndInsertionKeepsTheOrder)
     EXPECT_FALSE(Keys().DeleteKey(5));
 }
 
+TEST_F(KeyList, CopyOfANumberWithoutKeyIsADefaultKeyOfThatNumber)
+{
+    Store(4, KeyFunction::Return);
+    DKey copy;
+    Keys().GetKeyCopy(4, copy);
+    EXPECT_EQ(copy.type.GetValue(), KeyFunction::Return);
+    Keys().GetKeyCopy(6, copy);
+    EXPECT_EQ(copy.no.GetValue(), 6u);
+    EXPECT_TRUE(copy.IsUnused());
+}
+
 TEST_F(KeyList, StoringAnEmptyDefinitionDeletesAndNeverAdds)
 {
     DKey empty(4);
@@ -285,6 +296,13 @@ TEST_F(KeyList, RecordsCarryTheActionVocabulary)
     // The Q200_600 record carries the event value in a field of its own.
     UseModel(std::make_unique<ListModel<TOKey_Q200_600, TOPassword>>());
     EXPECT_EQ(Record(grouped), "3\nM8192@8\n2\n4\nG1\n");
+    // K2 adds the security level, K2E the event code after it; K3 puts the code after the signal.
+    UseModel(std::make_unique<ListModel<TOKey_Q700, TOPassword>>());
+    EXPECT_EQ(Record(grouped), "3\nM8192@8\n2\n");
+    UseModel(std::make_unique<ListModel<TOKey_Q200, TOPassword>>());
+    EXPECT_EQ(Record(grouped), "3\nM8192@8\n2\n4\n");
+    UseModel(std::make_unique<ListModel<TOKey_Q700_400, TOPassword>>());
+    EXPECT_EQ(Record(grouped), "3\nM8192@8;4\n2\n");
 }
 
 TEST_F(KeyList, ActionTextsParseBackWithPrefixesAndTheSemicolonRetry)
