@@ -44,6 +44,35 @@ public:
     virtual bool PrintLine(const std::string& text, int32_t mode) = 0;
     // The label, a tab and, when the value is not empty, a colon, a blank and the value.
     virtual bool PrintLabelValueMode(const std::string& label, const std::string& value, int32_t mode) = 0;
+    // The rule that opens a part of the documentation, and the part's heading.
+    virtual bool PrintDoubleSeparator() = 0;
+    virtual bool PrintHeading(const std::string& text) = 0;
+    // Whether objects print one row each (the table mode) rather than a section each.
+    virtual bool IsTableMode() const = 0;
+    // The width of a text in the page font, and the width the lines may fill.
+    virtual int32_t GetTextWidth(const std::string& text) const = 0;
+    virtual int32_t GetPrintableWidth() const = 0;
+
+    // The print mode of the lines of a section, and of labels and headings.
+    static constexpr int32_t kLineMode = 2;
+    static constexpr int32_t kLabelMode = 0;
+
+    // A labelled line of a section.
+    bool PrintLabelValue(const std::string& label, const std::string& value)
+    {
+        return PrintLabelValueMode(label, value, kLineMode);
+    }
+    // Tab stops given as column widths in characters of the page font, each column starting
+    // where the one before it ends; returns the previous stops.
+    TabStops SetTabStopsInChars(const std::vector<int32_t>& columns)
+    {
+        const int32_t charWidth = GetTextWidth("0");
+        TabStops stops;
+        int32_t position = 0;
+        for (const int32_t column : columns)
+            stops.push_back(position += column * charWidth);
+        return SetTabStops(std::move(stops));
+    }
 };
 
 // Where one object's output lies in the document, with the records of its children.

@@ -109,4 +109,38 @@ bool PrintYesNoLine(PrintContext& page, const std::string& caption, bool value)
     return page.PrintLine("\t" + caption + "\t: " + FormatYesNo(value), kLineMode);
 }
 
+std::string FormatIOForPrint(const PrintContext& page, DIOValue& io, const std::string& extra, int32_t width)
+{
+    std::string address = OemToAnsi(io.FormatDisplayText(false));
+    std::string rest;
+    if (io.PrintsDatatype()) {
+        if (const std::string datatype = io.GetDatatypeText(); !datatype.empty())
+            rest += " " + datatype;
+    }
+    if (!io.GetName().empty())
+        rest += " " + OemToAnsi(io.GetName());
+    rest += extra;
+    // The page font's margin keeps the text off the page's right edge.
+    constexpr int32_t kMargin = 10;
+    while (!address.empty() && page.GetTextWidth(address + rest) > width - kMargin)
+        address.pop_back();
+    return address + rest;
+}
+
+bool PrintIOField(PrintContext& page, const std::string& caption, DIOValue& io, const std::string& extra)
+{
+    if (!io.IsSupported() || io.IsEmpty())
+        return true;
+    PrintContext::TabStops stops = page.SetTabStops({});
+    const int32_t valueStart = stops.empty() ? 0 : stops.back();
+    page.SetTabStops(std::move(stops));
+    const std::string text = FormatIOForPrint(page, io, extra, page.GetPrintableWidth() - valueStart);
+    return page.PrintLine("\t" + caption + "\t: " + text, kLineMode);
+}
+
+bool PrintIOFieldRes(PrintContext& page, uint32_t captionId, DIOValue& io, const std::string& extra)
+{
+    return PrintIOField(page, LoadResString(captionId), io, extra);
+}
+
 } // namespace td

@@ -9,6 +9,7 @@ namespace td {
 
 class CPageData;
 class DBase;
+class DIOValue;
 class PrintContext;
 struct PrintRange;
 
@@ -28,5 +29,17 @@ bool PrintFieldList(DBase& object, PrintContext& page);
 std::string FormatYesNo(bool value);
 // A line of a tab, the caption, a tab, a colon, a blank and "YES" or "NO".
 bool PrintYesNoLine(PrintContext& page, const std::string& caption, bool value);
+
+// The printed form of an IO field: its address as the documentation shows it (with the
+// controller), the data type text when the field prints one, the IO name and extra. The
+// address is shortened one character at a time until the text fits width less 10 pixels
+// of the page font.
+std::string FormatIOForPrint(const PrintContext& page, DIOValue& io, const std::string& extra, int32_t width);
+// A line of a tab, the caption, a tab, a colon, a blank and the printed IO, fitted to the
+// width right of the last tab stop. Nothing (true) when the field is not supported or has
+// no address; false when the page refuses the line.
+bool PrintIOField(PrintContext& page, const std::string& caption, DIOValue& io, const std::string& extra);
+// The same with the caption given as a string id.
+bool PrintIOFieldRes(PrintContext& page, uint32_t captionId, DIOValue& io, const std::string& extra);
 
 } // namespace td

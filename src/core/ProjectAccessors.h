@@ -11,7 +11,10 @@ namespace td {
 class CPLCDriver;
 class DBase;
 class DDriverConfig;
+class DKeyContainer;
+class DLEDContainer;
 class DMain;
+class DPassword;
 class DProject;
 class Terminal;
 
@@ -24,6 +27,10 @@ DProject* SetCurrentProject(DProject* project);
 
 // The settings object of the current project (generic until the settings land).
 DBase* GetProjectSetup();
+// The function key list, the LED list and the passwords object of the current project.
+DKeyContainer* GetKeyContainer();
+DLEDContainer* GetLEDContainer();
+DPassword* GetProjectPassword();
 // The terminal of the current project; null when no project is open.
 Terminal* GetCurrentTerminal();
 // Driver of controller 1, 2 or 8; null for any other number. While an upload fills a

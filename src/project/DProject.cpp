@@ -9,6 +9,9 @@
 #include "driverhost/DIONamingContainer.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "driverhost/DriverCatalogue.h"
+#include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DPassword.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SettingsStore.h"
@@ -170,6 +173,8 @@ bool DProject::CreateParts(int32_t)
     (void)namingTypesRegistered;
     static const bool graphicTypesRegistered = (RegisterGraphicTypes(), true);
     (void)graphicTypesRegistered;
+    static const bool listTypesRegistered = (RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), true);
+    (void)listTypesRegistered;
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
         m_parts[n] = CreateProjectPart(kPartTypeIds[n]);

@@ -2,6 +2,9 @@
 
 #include "core/ProjectSeam.h"
 #include "driverhost/CPLCDriver.h"
+#include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DPassword.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "terminal/TDisplay.h"
@@ -40,6 +43,24 @@ DBase* GetProjectSetup()
 {
     DProject* project = GetCurrentProject();
     return project ? project->GetPart(DProject::Part::Setup) : nullptr;
+}
+
+DKeyContainer* GetKeyContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DKeyContainer*>(project->GetPart(DProject::Part::FunctionKeys)) : nullptr;
+}
+
+DLEDContainer* GetLEDContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DLEDContainer*>(project->GetPart(DProject::Part::Leds)) : nullptr;
+}
+
+DPassword* GetProjectPassword()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DPassword*>(project->GetPart(DProject::Part::Password)) : nullptr;
 }
 
 Terminal* GetCurrentTerminal()

@@ -59,6 +59,8 @@ const std::vector<Exception> kExceptions = {
     {"objects", "compiler/TObject.h", "objects ask the current model's converter of their type"},
     {"objects", "compiler/graphics/",
      "graphic objects are checked, fitted and measured by their converter families"},
+    {"objects", "compiler/blocks/",
+     "keys, LEDs and passwords ask their converter which fields, checks and defaults the model has"},
 };
 
 struct Layer {

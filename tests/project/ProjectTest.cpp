@@ -281,7 +281,8 @@ TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
     ASSERT_NE(blocks, nullptr);
     EXPECT_EQ(blocks->GetTypeId(), 21);
     EXPECT_NE(dynamic_cast<GenericProjectPart*>(blocks), nullptr);
-    EXPECT_EQ(project->GetSize(), 0);
+    // Of the registered parts only the passwords object has a compiled size of its own.
+    EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Password)->GetSize());
 }
 
 class ProjectFields : public ProjectTest {};

@@ -329,6 +329,11 @@ public:
     {
         return put(label + "\t" + value);
     }
+    bool PrintDoubleSeparator() override { return put("==="); }
+    bool PrintHeading(const std::string& text) override { return put(text); }
+    bool IsTableMode() const override { return false; }
+    int32_t GetTextWidth(const std::string& text) const override { return static_cast<int32_t>(text.size()); }
+    int32_t GetPrintableWidth() const override { return 80; }
 
     std::vector<std::string> lines;
     TabStops m_tabs{10, 20};

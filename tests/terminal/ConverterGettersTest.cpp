@@ -359,7 +359,8 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     PlainObject object;
     DFName name("Trend");
     // Families with their record refuse an object of another class, and answer fields.
-    const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle"};
+    const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle",
+                                         "GetTOKey",   "GetTOLED",      "GetTOPassword"};
     for (const GetterBindings& row : ConverterBindings()) {
         TObject* converter = (terminal.get()->*row.get)();
         // The primitives' field converter has no record to write.

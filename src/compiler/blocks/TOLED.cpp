@@ -1,0 +1,103 @@
+#include "compiler/blocks/TOLED.h"
+
+#include "compiler/TerminalIOTextSeam.h"
+#include "objects/lists/DLED.h"
+#include "objects/lists/KeyListSeams.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kTooSmall = 1003;
+constexpr int32_t kTooLarge = 1004;
+constexpr int32_t kMustBeBit = 1010;
+constexpr int32_t kMustBeWord = 1012;
+
+} // namespace
+
+int32_t TOLED::Put(TransferMessage& message, DBase& object)
+{
+    auto* led = dynamic_cast<DLED*>(&object);
+    return led ? Write(message, *led) : 0;
+}
+
+int32_t TOLED::Get(TransferMessage& message, DBase& object)
+{
+    auto* led = dynamic_cast<DLED*>(&object);
+    return led ? Read(message, *led) : 0;
+}
+
+int32_t TOLED::GetCompiledSize(DBase&)
+{
+    return GetTerminal()->GetIOReferenceSize();
+}
+
+int32_t TOLED::CheckAll(DLED& led, DDataField** failing)
+{
+    int32_t code = CheckIOField(led.io);
+    DDataField* field = &led.io;
+    if (code == 0 || code == kValidationOk) {
+        code = CheckNo(led.no);
+        field = &led.no;
+    }
+    const bool failed = code != 0 && code != kValidationOk;
+    if (failing)
+        *failing = failed ? field : nullptr;
+    return failed ? code : 0;
+}
+
+int32_t TOLED::CheckNo(DUnsigned& number)
+{
+    const TLed* leds = GetTerminal()->GetLeds();
+    const uint32_t count = static_cast<uint32_t>(leds ? leds->GetLedCount() : GetQkeyLEDCount());
+    if (number.GetValue() == 0)
+        return kTooSmall;
+    return number.GetValue() > count ? kTooLarge : 0;
+}
+
+int32_t TOLED::CheckIOField(DIOValue& io)
+{
+    if (const int32_t code = CheckIO(io))
+        return code;
+    return IsIOSet(io) && !IsAnalogIO(io) ? kMustBeWord : 0;
+}
+
+int32_t TOLED_40::CheckIOField(DIOValue& io)
+{
+    if (const int32_t code = CheckIO(io))
+        return code;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+}
+
+void TOLED::SetDefaults(DLED& led)
+{
+    led.no.SetValue(0);
+    led.io.SetRawText("");
+}
+
+int32_t TOLED::Write(TransferMessage& message, DLED& led)
+{
+    return message.AddWord(led.no.GetValue()) && message.AddString(GetTerminalIOText(led.io)) ? 1 : 0;
+}
+
+int32_t TOLED::Read(TransferMessage& message, DLED& led)
+{
+    uint32_t number = 0;
+    if (!message.ReadUnsignedLong(number))
+        return 0;
+    std::string text;
+    // A record that breaks off after its number is no LED to store.
+    if (!message.ReadString(text)) {
+        message.status = TransferStatus::AllocFailed;
+        return 0;
+    }
+    led.no.SetValue(number);
+    led.io.SetText(TranslateIOText(text));
+    return 1;
+}
+
+} // namespace td

@@ -1,0 +1,47 @@
+#pragma once
+// What the key and LED lists need of parts that are not built here yet. Each group has
+// its stand-in in src/standins until its subsystem defines it:
+// - the expansion keyboard converter (ExpansionKeyboardStandIn.cpp): its key range, its
+//   LED count and the station of a keyboard;
+// - the recipe settings (RecipeSettingsStandIn.cpp): whether recipe directories are on;
+// - the block model: which blocks exist, their names and display signals;
+// - the macros: the block jumps of a macro;
+// all answered by KeyListStandIn.cpp.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace td {
+
+class DBase;
+
+// The key numbers of the current model's expansion keyboards: first and count (0 when
+// the model has none).
+struct QkeyKeyRange {
+    int32_t firstKeyNo = 0;
+    int32_t keyCount = 0;
+};
+QkeyKeyRange GetQkeyKeyRange();
+// The number of LEDs of one expansion keyboard; 0 when the model has no keyboards.
+int32_t GetQkeyLEDCount();
+// The station number of an expansion keyboard object.
+int32_t GetQkeyStation(const DBase& keyboard);
+
+// The recipe settings' "EnableDirectories" of the current project.
+bool IsRecipeDirectoriesEnabled();
+
+// Whether the current project has a block of that number.
+bool BlockExists(int32_t blockNo);
+// The name of a block of the current project; empty when there is none.
+std::string GetBlockName(int32_t blockNo);
+// The number of a block object (graphic, system or text block).
+int32_t GetBlockNo(const DBase& block);
+// The numbers of the blocks whose display signal ("IODisplay") has this address text.
+std::vector<int32_t> GetBlocksWithDisplaySignal(const std::string& address);
+
+// The target blocks of the block jump steps of the macro numbered macroNo, in step order;
+// none when there is no such macro.
+std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo);
+
+} // namespace td

@@ -1,0 +1,52 @@
+#pragma once
+// A print canvas for the list print-outs: one page without end whose font is one pixel per
+// character, recording each line as text ("===" a double rule, "---" a rule, "# " a
+// heading, a label and its value joined by a tab) and the tab stops in use.
+
+#include "core/PrintContext.h"
+
+#include <string>
+#include <vector>
+
+namespace td::test {
+
+class PrintCanvas : public PrintContext {
+public:
+    bool IsCountingPass() const override { return false; }
+    bool IsAtPageTop() const override { return lines.empty(); }
+    bool NewPage() override { return true; }
+    int32_t GetPage() const override { return 1; }
+    PagePos GetPagePos() const override { return {}; }
+    void SetPagePos(const PagePos&) override {}
+    TabStops SetTabStops(TabStops stops) override
+    {
+        std::swap(stops, tabs);
+        stopsSeen.push_back(tabs);
+        return stops;
+    }
+    bool PrintSeparator() override { return put("---"); }
+    bool PrintLine(const std::string& text, int32_t) override { return put(text); }
+    bool PrintLabelValueMode(const std::string& label, const std::string& value, int32_t) override
+    {
+        return put(value.empty() ? label : label + "\t: " + value);
+    }
+    bool PrintDoubleSeparator() override { return put("==="); }
+    bool PrintHeading(const std::string& text) override { return put("# " + text); }
+    bool IsTableMode() const override { return false; }
+    int32_t GetTextWidth(const std::string& text) const override { return static_cast<int32_t>(text.size()); }
+    int32_t GetPrintableWidth() const override { return width; }
+
+    std::vector<std::string> lines;
+    TabStops tabs {100};
+    std::vector<TabStops> stopsSeen;
+    int32_t width = 200;
+
+private:
+    bool put(const std::string& text)
+    {
+        lines.push_back(text);
+        return true;
+    }
+};
+
+} // namespace td::test
