@@ -31,7 +31,7 @@ namespace {
     X(ld_GetDatatypeString) X(ld_GetDefaultDatatype) X(ld_CompoundClear) X(ld_CompoundAddIO)                 \
     X(ld_CompoundValidate) X(ld_GetNCompoundValidateErrors) X(ld_GetCompoundValidationError)                 \
     X(ld_SelectPLCModel) X(ld_FindProtocol) X(ld_FindProtocolUI) X(ld_FindPLCModel) X(ld_FindPLCModelUI)     \
-    X(ld_GetDriverSupportsTerminal) X(ld_GetDriverBinarySizeForTerminal) X(ld_StartConfigurationStrings)     \
+    X(ld_StartConfigurationStrings)                                                                         \
     X(ld_SetConfigurationString) X(ld_EndConfigurationStrings) X(ld_GetNoOfConfigurationStrings)             \
     X(ld_GetConfigurationString) X(ld_SetConfigurationTransactionString)                                     \
     X(ld_GetConfigurationTransactionStringLen) X(ld_GetConfigurationTransactionString)
@@ -43,6 +43,9 @@ struct Plugin {
 #define LD_MEMBER(name) decltype(&::name) name = nullptr;
     LD_EXPORTS(LD_MEMBER)
 #undef LD_MEMBER
+    // The terminal exports are optional: a driver without them serves one terminal series.
+    decltype(&::ld_GetDriverSupportsTerminal) ld_GetDriverSupportsTerminal = nullptr;
+    decltype(&::ld_GetDriverBinarySizeForTerminal) ld_GetDriverBinarySizeForTerminal = nullptr;
 };
 
 std::vector<std::unique_ptr<Plugin>>& plugins()
@@ -108,8 +111,10 @@ void call(Plugin& p, int handle, uint8_t operation, short length, int32_t number
         p.ld_FindPLCModelUI(handle, static_cast<short>(number), b, &shortValue);
         break;
     case 15:
-        p.ld_GetDriverSupportsTerminal(handle, a);
-        p.ld_GetDriverBinarySizeForTerminal(handle, a);
+        if (p.ld_GetDriverSupportsTerminal)
+            p.ld_GetDriverSupportsTerminal(handle, a);
+        if (p.ld_GetDriverBinarySizeForTerminal)
+            p.ld_GetDriverBinarySizeForTerminal(handle, a);
         break;
     case 16: {
         p.ld_StartConfigurationStrings(handle);
@@ -152,6 +157,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fuzz::Require(plugin->name != nullptr);
         LD_EXPORTS(LD_BIND)
 #undef LD_BIND
+        plugin->ld_GetDriverSupportsTerminal = reinterpret_cast<decltype(&::ld_GetDriverSupportsTerminal)>(
+            plugin->library.Symbol("ld_GetDriverSupportsTerminal"));
+        plugin->ld_GetDriverBinarySizeForTerminal = reinterpret_cast<decltype(&::ld_GetDriverBinarySizeForTerminal)>(
+            plugin->library.Symbol("ld_GetDriverBinarySizeForTerminal"));
         if (auto setHook = reinterpret_cast<void (*)(MessageHook)>(plugin->library.Symbol("LdSetMessageHook")))
             setHook(&ignoreMessage);
         plugins().push_back(std::move(plugin));

@@ -261,6 +261,11 @@ public:
         return true;
     }
     bool PrintLabelValueMode(const std::string&, const std::string&, int32_t) override { return true; }
+    bool PrintDoubleSeparator() override { return true; }
+    bool PrintHeading(const std::string& text) override { return PrintLine(text, 0); }
+    bool IsTableMode() const override { return false; }
+    int32_t GetTextWidth(const std::string& text) const override { return static_cast<int32_t>(text.size()); }
+    int32_t GetPrintableWidth() const override { return 200; }
 
     std::vector<std::string> lines;
     bool full = false;
