@@ -13,6 +13,7 @@ class DBase;
 class DDriverConfig;
 class DMain;
 class DProject;
+class DTextLibrary;
 class Terminal;
 
 // The application's root object; null before it was created (see DMain::SetMain).
@@ -24,6 +25,8 @@ DProject* SetCurrentProject(DProject* project);
 
 // The settings object of the current project (generic until the settings land).
 DBase* GetProjectSetup();
+// The text library of the current project; null when no project is open.
+DTextLibrary* GetTextLibrary();
 // The terminal of the current project; null when no project is open.
 Terminal* GetCurrentTerminal();
 // Driver of controller 1, 2 or 8; null for any other number. While an upload fills a

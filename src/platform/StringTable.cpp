@@ -20,6 +20,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/terminal.inc"
 #include "platform/strings/transfer.inc"
 #include "platform/strings/driverhost.inc"
+#include "platform/strings/lists.inc"
 };
 
 const std::vector<StringEntry>& sortedTable()

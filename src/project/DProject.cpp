@@ -8,6 +8,9 @@
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
+#include "objects/lists/CLangChange.h"
+#include "objects/lists/CLangTool.h"
+#include "objects/lists/DTextLibrary.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SettingsStore.h"
@@ -15,6 +18,7 @@
 #include "platform/UserPrompt.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
+#include "setup/DSetupMultiLanguage.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -134,6 +138,10 @@ DProject::~DProject()
 
 void DProject::initFields()
 {
+    m_langTool = std::make_unique<CLangTool>(*this);
+    m_langChange = std::make_unique<CLangChange>();
+    static uint32_t identities = 0;
+    m_languageIdentity = ++identities;
     supportsLoadable.SetValue(true);
     font.SetText("Standard,8x8");
     pattern.SetValue(1);
@@ -154,6 +162,12 @@ void DProject::initFields()
     useAlarmStack.SetValue(true);
 }
 
+void DProject::switchOffMultiLanguage() const
+{
+    if (DSetupMultiLanguage* settings = setupMultiLanguage())
+        settings->enable.SetValue(false);
+}
+
 void DProject::clearValidWithoutTerminalOrDriver()
 {
     if (!m_terminal || !GetPlcDriver(1))
@@ -165,8 +179,9 @@ bool DProject::CreateParts(int32_t)
     // The block mode belongs to the block container, which is generic until it lands.
     // The name lists are built in the driver host; their factories are filled before the
     // first project needs them.
-    static const bool namingTypesRegistered = (RegisterIONamingTypes(), true);
-    (void)namingTypesRegistered;
+    static const bool typesRegistered =
+        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), true);
+    (void)typesRegistered;
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
         m_parts[n] = CreateProjectPart(kPartTypeIds[n]);
@@ -261,8 +276,8 @@ void DProject::CopyFrom(const DBase& other)
     DBase* sourceSetup = source->GetPart(Part::Setup);
     if (setup && sourceSetup) {
         setup->CopyFrom(*sourceSetup);
-        SwitchOffMultiLanguage(*setup);
-        SwitchOffMultiLanguage(*sourceSetup);
+        switchOffMultiLanguage();
+        source->switchOffMultiLanguage();
     }
     for (Part part : kCopiedParts) {
         if (GetPart(part) && source->GetPart(part))
@@ -282,7 +297,9 @@ void DProject::CopyFrom(const DBase& other)
     }
     ioNaming.SetText(source->ioNaming.Get());
     ioNaming2.SetText(source->ioNaming2.Get());
+    RebuildLanguageTables();
     ComputeSize();
+    const_cast<DProject*>(source)->RebuildLanguageTables();
 }
 
 bool DProject::IsEqualTo(const DBase& other) const
@@ -290,10 +307,8 @@ bool DProject::IsEqualTo(const DBase& other) const
     const auto* theirs = dynamic_cast<const DProject*>(&other);
     if (theirs == nullptr)
         return AddVerifyPointIfFailed(*this, false, std::string());
-    if (DBase* setup = GetPart(Part::Setup))
-        SwitchOffMultiLanguage(*setup);
-    if (DBase* setup = theirs->GetPart(Part::Setup))
-        SwitchOffMultiLanguage(*setup);
+    switchOffMultiLanguage();
+    theirs->switchOffMultiLanguage();
 
     // With validate-all every difference is reported, so the comparison goes on.
     bool equal = IsSameType(other);
@@ -309,8 +324,16 @@ bool DProject::IsEqualTo(const DBase& other) const
             equal = false;
     };
     compare(GetPart(Part::Setup), theirs->GetPart(Part::Setup));
-    for (Part part : kCopiedParts)
+    for (Part part : kCopiedParts) {
+        if (part == Part::TextLibrary && goOn()) {
+            // The terminal keeps only the library texts that the project uses.
+            auto* other = const_cast<DProject*>(theirs);
+            other->RebuildLanguageTables();
+            other->RemoveUnusedLibraryTexts();
+            other->switchOffMultiLanguage();
+        }
         compare(GetPart(part), theirs->GetPart(part));
+    }
     compare(m_driverConfigs[0].get(), theirs->m_driverConfigs[0].get());
     compare(m_driverConfigs[1].get(), theirs->m_driverConfigs[1].get());
     // Controller 8's strings are what its driver holds now.
@@ -321,6 +344,8 @@ bool DProject::IsEqualTo(const DBase& other) const
     compare(m_driverConfigs[2].get(), theirs->m_driverConfigs[2].get());
     for (Part part : kCopiedLater)
         compare(GetPart(part), theirs->GetPart(part));
+    const_cast<DProject*>(this)->RebuildLanguageTables();
+    const_cast<DProject*>(theirs)->RebuildLanguageTables();
     return AddVerifyPointIfFailed(*this, equal, std::string());
 }
 

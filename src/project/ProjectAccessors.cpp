@@ -42,6 +42,17 @@ DBase* GetProjectSetup()
     return project ? project->GetPart(DProject::Part::Setup) : nullptr;
 }
 
+DTextLibrary* GetTextLibrary()
+{
+    DProject* project = GetCurrentProject();
+    return project ? project->GetTextLibrary() : nullptr;
+}
+
+LanguageProject* GetCurrentLanguageProject()
+{
+    return GetCurrentProject();
+}
+
 Terminal* GetCurrentTerminal()
 {
     DProject* project = GetCurrentProject();

@@ -358,9 +358,11 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     TransferMessage message;
     PlainObject object;
     DFName name("Trend");
+    // The families whose records are built answer for themselves.
+    const std::set<std::string> built = {"GetTOTextLibraryTable", "GetTOTextLibraryText", "GetTOSetupMultiLanguage"};
     for (const GetterBindings& row : ConverterBindings()) {
         TObject* converter = (terminal.get()->*row.get)();
-        if (!converter)
+        if (!converter || built.count(row.getter))
             continue;
         EXPECT_EQ(converter->Put(message, object), 0) << row.getter;
         EXPECT_EQ(converter->Get(message, object), 0) << row.getter;
