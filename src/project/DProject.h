@@ -243,6 +243,16 @@ public:
     // terminal; with apply false nothing changes and the answer says whether it would.
     bool OnTerminalChange(bool apply) override;
     bool ConvertIOToNewDriver() override;
+    // The model change of the project settings: the new terminal and drivers, then every
+    // part adapts with the old terminal as the previous one. A Cancel in the progress
+    // window puts terminal, drivers and contents back as they were; false then, and when
+    // the model cannot be made.
+    bool ChangeTerminalModel(int32_t modelId, const CDriverSelection* selection1,
+                             const CDriverSelection* selection2);
+    // The driver change of controller 1 or 2: the IO of the project follows from the old
+    // driver's notation to the new one. False when the driver cannot be opened or a part
+    // failed to convert.
+    bool ChangePlcDriver(const CDriverSelection& selection, int32_t controller);
     // Colours above the display's highest index become their nearest basic colour.
     bool ReduceColors();
     bool RefitAllBlocks();

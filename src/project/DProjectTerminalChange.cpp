@@ -8,10 +8,15 @@
 #include "platform/Exceptions.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DFColor.h"
+#include "driverhost/CDriverSelection.h"
+#include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
+#include "driverhost/DriverCatalogue.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "terminal/TerminalCatalogue.h"
 
 namespace td {
 
@@ -120,6 +125,69 @@ bool DProject::OnTerminalChange(bool apply)
     RefitAllBlocks();
     ComputeSize();
     return true;
+}
+
+bool DProject::ChangeTerminalModel(int32_t modelId, const CDriverSelection* selection1,
+                                   const CDriverSelection* selection2)
+{
+    if (!m_terminal)
+        return false;
+    // The parts adapt through the accessors of the current project.
+    CurrentProjectScope current(this);
+    const int32_t oldModel = m_terminal->GetModelId();
+    CDriverSelection old1, old2;
+    GetDriverSelection(nullptr, &old1, 1);
+    GetDriverSelection(nullptr, &old2, 2);
+    // What the adaptation changes is kept, to be put back on a Cancel. The copies share
+    // the library texts of their multi-language texts instead of making new ones.
+    std::array<std::unique_ptr<DBase>, static_cast<size_t>(Part::Count)> savedParts;
+    std::array<std::unique_ptr<DBase>, 3> savedConfigs;
+    {
+        AssignModeScope share(CLangTool::kShareIndex);
+        auto keep = [](const DBase* object) {
+            std::unique_ptr<DBase> copy = object ? object->CreateNew() : nullptr;
+            if (copy)
+                copy->CopyFrom(*object);
+            return copy;
+        };
+        for (size_t n = 0; n < m_parts.size(); ++n)
+            savedParts[n] = keep(m_parts[n].get());
+        for (size_t n = 0; n < m_driverConfigs.size(); ++n)
+            savedConfigs[n] = keep(m_driverConfigs[n].get());
+    }
+
+    std::unique_ptr<Terminal> previous = SetTerminal(nullptr);
+    SetTerminal(TerminalCatalogue::CreateTerminal(oldModel));
+    if (!SetTerminalAndDrivers(modelId, selection1, selection2)) {
+        SetTerminal(std::move(previous));
+        return false;
+    }
+    try {
+        PreviousDriverAndTerminalScope scope(GetPreviousPlcDriver(), previous.get());
+        OnTerminalChange(true);
+    } catch (const FileException&) {
+        SetTerminalAndDrivers(oldModel, &old1, &old2);
+        for (size_t n = 0; n < m_parts.size(); ++n)
+            m_parts[n] = std::move(savedParts[n]);
+        for (size_t n = 0; n < m_driverConfigs.size(); ++n)
+            m_driverConfigs[n].reset(dynamic_cast<DDriverConfig*>(savedConfigs[n].release()));
+        m_tablesBuilt = false;
+        ComputeSize();
+        return false;
+    }
+    return true;
+}
+
+bool DProject::ChangePlcDriver(const CDriverSelection& selection, int32_t controller)
+{
+    if (!m_terminal || (controller != 1 && controller != 2))
+        return false;
+    std::unique_ptr<CPLCDriver> driver = OpenDriver(selection, m_terminal->GetModelId());
+    if (!driver)
+        return false;
+    std::unique_ptr<CPLCDriver> previous = SetPlcDriver(std::move(driver), controller);
+    PreviousDriverAndTerminalScope scope(previous.get(), GetPreviousTerminal());
+    return ConvertIOToNewDriver();
 }
 
 bool DProject::ConvertIOToNewDriver()

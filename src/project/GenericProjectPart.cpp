@@ -38,6 +38,15 @@ void GenericSetupPart::Serialize(BinaryArchive& archive)
     ensureMultiLanguage();
 }
 
+bool GenericSetupPart::OnTerminalChange(bool apply)
+{
+    bool changed = false;
+    Position where;
+    for (DBase* child = GetFirst(where); child; child = GetNext(where))
+        changed = child->OnTerminalChange(apply) || changed;
+    return changed;
+}
+
 std::unique_ptr<DBase> CreateProjectPart(int32_t typeId)
 {
     if (const ObjectFactory factory = TypeRegistry::GetFactory(typeId))

@@ -35,6 +35,9 @@ public:
     // A file without the subsection leaves new multi-language settings.
     bool ImportText(TextArchive& archive) override;
     void Serialize(BinaryArchive& archive) override;
+    // The multi-language settings belong to the settings whatever the model: they adapt,
+    // they are never removed.
+    bool OnTerminalChange(bool apply) override;
 
 private:
     void ensureMultiLanguage();

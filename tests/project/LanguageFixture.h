@@ -25,6 +25,7 @@ protected:
     {
         ProjectTest::SetUp();
         Install("drv_sample_plc");
+        Install("Intern", true);
         SetStandInLanguageIndexShown(false);
         SetStandInOemDisplayAsked(false);
         ClearStandInGlyphs();

@@ -122,6 +122,27 @@ TEST_F(LanguageTest, LibraryTextsAreReusedAddedToEveryLanguageAndNeverMadeBySett
     EXPECT_EQ(m_project->CopyLibraryText(0), 0);
 }
 
+TEST_F(LanguageTest, TablesCopyTheirTextsWithTheSameReferences)
+{
+    DTextLibraryTable& messages = messageTable(5, {"Start"});
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    const int32_t texts = m_project->GetTextTable(0)->GetCount();
+    const uint32_t start = messageText(messages, 1).text.GetValue().GetLibraryIndex();
+
+    DTextLibraryTable copy;
+    copy.CopyFrom(messages);
+    copy.no.SetValue(6);
+    DTextLibraryTable* added = library().GetOrCreateTable(copy);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(messageText(*added, 1).text.GetValue().GetLibraryIndex(), start);
+    DTextLibraryText received;
+    received.SetNumber(9);
+    received.text.SetStoredText("@" + std::to_string(start));
+    EXPECT_EQ(added->GetOrCreateText(received)->text.GetValue().GetLibraryIndex(), start);
+    // Structural copies made no library texts of their own.
+    EXPECT_EQ(m_project->GetTextTable(0)->GetCount(), texts);
+}
+
 TEST_F(LanguageTest, SystemLanguageNeedsAUserLanguageOfItsName)
 {
     ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);

@@ -56,4 +56,20 @@ void CLangTool::SetUnicodeInUse(bool inUse)
         m_unicodeState = 2;
 }
 
+AssignModeScope::AssignModeScope(int32_t mode)
+{
+    LanguageProject* project = GetCurrentLanguageProject();
+    m_tool = project ? &project->GetLangTool() : nullptr;
+    if (m_tool) {
+        m_previous = m_tool->GetAssignMode();
+        m_tool->SetAssignMode(mode);
+    }
+}
+
+AssignModeScope::~AssignModeScope()
+{
+    if (m_tool)
+        m_tool->SetAssignMode(m_previous);
+}
+
 } // namespace td

@@ -53,4 +53,19 @@ private:
     int32_t m_unicodeState = 2;
 };
 
+// Sets the assignment mode of the current project's language tool for the life of a
+// scope (structural copies inside the text library share their references) and puts
+// the previous mode back on every way out. Without a project it does nothing.
+class AssignModeScope {
+public:
+    explicit AssignModeScope(int32_t mode);
+    ~AssignModeScope();
+    AssignModeScope(const AssignModeScope&) = delete;
+    AssignModeScope& operator=(const AssignModeScope&) = delete;
+
+private:
+    CLangTool* m_tool;
+    int32_t m_previous = CLangTool::kStandingMode;
+};
+
 } // namespace td

@@ -15,7 +15,7 @@ namespace td {
 
 namespace {
 
-// The most texts one table may hold.
+// The most texts one language table may hold.
 constexpr int32_t kMaxTableTexts = 65535;
 
 // The tables compared between two libraries, by number: built-in system languages other
@@ -38,6 +38,12 @@ std::map<uint32_t, const DTextLibraryTable*> comparedTables(const DContainer& li
 bool DTextLibrary::CanContain(int32_t typeId) const
 {
     return typeId == DTextLibraryTable::kTypeId;
+}
+
+bool DTextLibrary::RemoveAll()
+{
+    m_receiving = nullptr;
+    return DContainer::RemoveAll();
 }
 
 DTextLibraryTable* DTextLibrary::GetTableAt(int32_t position)
@@ -118,7 +124,6 @@ void DTextLibrary::CopyFrom(const DBase& other)
 {
     if (&other == this)
         return;
-    m_receiving = nullptr;
     RemoveAll();
     CopyContentsFrom(other);
     ComputeSize();
@@ -199,8 +204,11 @@ bool DTextLibrary::CheckCompile(TransferMessage& message)
         target = GetOrCreateTable(empty);
         ok = target != nullptr;
     }
+    // Message libraries hold what the editor lets them hold, language tables one text per
+    // 16-bit number.
     if (ok)
-        ok = target->GetCount() + received.GetCount() <= kMaxTableTexts;
+        ok = target->GetCount() + received.GetCount() <=
+             (target->IsLanguageTable() ? kMaxTableTexts : converter->GetMaxTextCount());
     if (!ok) {
         message.status = kStatusReceiveFailed;
         return false;

@@ -29,6 +29,7 @@ public:
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DTextLibrary>(); }
     bool CanContain(int32_t typeId) const override;
+    bool RemoveAll() override;
     void CopyFrom(const DBase& other) override;
     // Table by table by number, fields then texts; built-in tables other than 1100 are
     // never sent and are left out.

@@ -4,6 +4,7 @@
 #include "core/ActiveDocumentSeam.h"
 #include "core/ChildSections.h"
 #include "core/PrintContext.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DTextLibraryText.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -102,7 +103,11 @@ DTextLibraryText* DTextLibraryTable::GetOrCreateText(const DTextLibraryText& tex
     if (auto* existing = dynamic_cast<DTextLibraryText*>(FindText(text.GetNumber())))
         return existing;
     auto copy = std::make_unique<DTextLibraryText>();
-    copy->CopyFrom(text);
+    {
+        // The text in the table refers to the same library text as the one given.
+        AssignModeScope share(CLangTool::kShareIndex);
+        copy->CopyFrom(text);
+    }
     DTextLibraryText* added = copy.get();
     if (!Add(copy.release()))
         return nullptr;
@@ -114,8 +119,10 @@ DTextLibraryText* DTextLibraryTable::GetOrCreateText(const DTextLibraryText& tex
 DTextLibraryText* DTextLibraryTable::ReplaceText(const DTextLibraryText& text)
 {
     auto* existing = dynamic_cast<DTextLibraryText*>(FindText(text.GetNumber()));
-    if (existing)
+    if (existing) {
+        AssignModeScope share(CLangTool::kShareIndex);
         existing->CopyFrom(text);
+    }
     return existing;
 }
 
@@ -187,13 +194,18 @@ void DTextLibraryTable::CopyFrom(const DBase& other)
 {
     if (&other == this)
         return;
-    const int32_t before = GetSize();
-    RemoveAll();
-    CopyContentsFrom(other);
+    {
+        // A copied table's texts refer to the library texts of the original's.
+        AssignModeScope share(CLangTool::kShareIndex);
+        RemoveAll();
+        CopyContentsFrom(other);
+    }
     CopyFieldList(*this, other, &DTextLibraryTable::EnumerateFields);
+    // Removing and adding passed their sizes on; the parent learns what the new sizes add.
+    const int32_t passedOn = GetSize();
     ComputeSize();
     if (DBase* parent = GetParent())
-        parent->AddSize(GetSize() - before);
+        parent->AddSize(GetSize() - passedOn);
 }
 
 bool DTextLibraryTable::IsEqualTo(const DBase& other) const
