@@ -185,6 +185,7 @@ bool DProject::ChangePlcDriver(const CDriverSelection& selection, int32_t contro
     std::unique_ptr<CPLCDriver> driver = OpenDriver(selection, m_terminal->GetModelId());
     if (!driver)
         return false;
+    CurrentProjectScope current(this);
     std::unique_ptr<CPLCDriver> previous = SetPlcDriver(std::move(driver), controller);
     PreviousDriverAndTerminalScope scope(previous.get(), GetPreviousTerminal());
     return ConvertIOToNewDriver();

@@ -7,7 +7,9 @@
 #include "core/TypeRegistry.h"
 #include "objects/lists/CLangChange.h"
 #include "core/fields/DFColor.h"
+#include "platform/Exceptions.h"
 #include "platform/ProgressSink.h"
+#include "project/ProjectFile.h"
 #include "project/GenericProjectPart.h"
 #include "terminal/Terminal.h"
 
@@ -164,6 +166,34 @@ TEST_F(TerminalChange, ChangeToTwoControllersConvertsTheIOOnceAndEveryPartConver
     EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro30_410, &kSample, nullptr));
     EXPECT_EQ(Recipes::counters.converted, 2);
     EXPECT_EQ(Recipes::counters.adapted, 2);
+}
+
+TEST_F(TerminalChange, DriverChangeConvertsTheIOOfEveryPartFromTheOldDriver)
+{
+    Install("drv_second_plc");
+    // The macros part fails its conversion; the recipes are converted all the same.
+    EXPECT_FALSE(m_project->ChangePlcDriver(kSecond, 1));
+    EXPECT_EQ(SelectionOf(*m_project, 1), kSecond);
+    EXPECT_EQ(Macros::counters.converted, 1);
+    EXPECT_EQ(Recipes::counters.converted, 1);
+    EXPECT_EQ(GetPreviousPlcDriver(), nullptr);
+    EXPECT_FALSE(m_project->ChangePlcDriver(CDriverSelection("drv_missing", "X", "Y"), 1));
+    EXPECT_EQ(SelectionOf(*m_project, 1), kSecond);
+}
+
+TEST_F(TerminalChange, CancelledReadDiscardsItsProject)
+{
+    const auto path = m_temp / "cancelled.tdp";
+    ASSERT_TRUE(WriteProjectFile(*m_project, path));
+    CancellingProgress progress(1);
+    ProgressScope window(&progress);
+    std::unique_ptr<DProject> opened;
+    try {
+        opened = OpenProjectFile(path);
+    } catch (const FileException&) {
+    }
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(GetCurrentProject(), m_project.get());
 }
 
 TEST_F(TerminalChange, TestRunOnlyAsksAndChangesNothing)
