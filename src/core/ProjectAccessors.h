@@ -16,6 +16,7 @@ class DLEDContainer;
 class DMain;
 class DPassword;
 class DProject;
+class DTextLibrary;
 class Terminal;
 
 // The application's root object; null before it was created (see DMain::SetMain).
@@ -31,6 +32,8 @@ DBase* GetProjectSetup();
 DKeyContainer* GetKeyContainer();
 DLEDContainer* GetLEDContainer();
 DPassword* GetProjectPassword();
+// The text library of the current project; null when no project is open.
+DTextLibrary* GetTextLibrary();
 // The terminal of the current project; null when no project is open.
 Terminal* GetCurrentTerminal();
 // Driver of controller 1, 2 or 8; null for any other number. While an upload fills a

@@ -1,9 +1,8 @@
 #pragma once
 // What the project and the terminal's port rules need of the project's settings object
-// before the settings are built here: switching off the multi-language switch, freeing
-// ports claimed twice, and the card types of the expansion slots. The settings define
-// these; until then ProjectSetupStandIn.cpp answers for the generic settings part, which
-// has no multi-language switch and no port selection, and
+// before the settings are built here: freeing ports claimed twice, and the card types of
+// the expansion slots. The settings define these; until then ProjectSetupStandIn.cpp
+// answers for the generic settings part, which has no port selection, and
 // standins/ExpansionSettingsStandIn.cpp answers the card types.
 
 #include <cstdint>
@@ -12,8 +11,6 @@ namespace td {
 
 class DBase;
 
-// Switches off the Enable field of the settings' multi-language object.
-void SwitchOffMultiLanguage(DBase& setup);
 // Lets the settings' port selection free ports that two uses claim.
 void ResolvePortConflicts(DBase& setup);
 // The card type of expansion slot 1 or 2 of the current project's settings; 0 for none.

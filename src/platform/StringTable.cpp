@@ -21,6 +21,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/transfer.inc"
 #include "platform/strings/driverhost.inc"
 #include "platform/strings/objects.inc"
+#include "platform/strings/lists.inc"
 };
 
 const std::vector<StringEntry>& sortedTable()

@@ -12,6 +12,9 @@
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DPassword.h"
+#include "objects/lists/CLangChange.h"
+#include "objects/lists/CLangTool.h"
+#include "objects/lists/DTextLibrary.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SettingsStore.h"
@@ -19,6 +22,7 @@
 #include "platform/UserPrompt.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
+#include "setup/DSetupMultiLanguage.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -138,6 +142,10 @@ DProject::~DProject()
 
 void DProject::initFields()
 {
+    m_langTool = std::make_unique<CLangTool>(*this);
+    m_langChange = std::make_unique<CLangChange>();
+    static uint32_t identities = 0;
+    m_languageIdentity = ++identities;
     supportsLoadable.SetValue(true);
     font.SetText("Standard,8x8");
     pattern.SetValue(1);
@@ -158,6 +166,12 @@ void DProject::initFields()
     useAlarmStack.SetValue(true);
 }
 
+void DProject::switchOffMultiLanguage() const
+{
+    if (DSetupMultiLanguage* settings = setupMultiLanguage())
+        settings->enable.SetValue(false);
+}
+
 void DProject::clearValidWithoutTerminalOrDriver()
 {
     if (!m_terminal || !GetPlcDriver(1))
@@ -169,12 +183,10 @@ bool DProject::CreateParts(int32_t)
     // The block mode belongs to the block container, which is generic until it lands.
     // The name lists are built in the driver host; their factories are filled before the
     // first project needs them.
-    static const bool namingTypesRegistered = (RegisterIONamingTypes(), true);
-    (void)namingTypesRegistered;
-    static const bool graphicTypesRegistered = (RegisterGraphicTypes(), true);
-    (void)graphicTypesRegistered;
-    static const bool listTypesRegistered = (RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), true);
-    (void)listTypesRegistered;
+    static const bool typesRegistered =
+        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterGraphicTypes(),
+         RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), true);
+    (void)typesRegistered;
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
         m_parts[n] = CreateProjectPart(kPartTypeIds[n]);
@@ -269,8 +281,8 @@ void DProject::CopyFrom(const DBase& other)
     DBase* sourceSetup = source->GetPart(Part::Setup);
     if (setup && sourceSetup) {
         setup->CopyFrom(*sourceSetup);
-        SwitchOffMultiLanguage(*setup);
-        SwitchOffMultiLanguage(*sourceSetup);
+        switchOffMultiLanguage();
+        source->switchOffMultiLanguage();
     }
     for (Part part : kCopiedParts) {
         if (GetPart(part) && source->GetPart(part))
@@ -290,7 +302,9 @@ void DProject::CopyFrom(const DBase& other)
     }
     ioNaming.SetText(source->ioNaming.Get());
     ioNaming2.SetText(source->ioNaming2.Get());
+    RebuildLanguageTables();
     ComputeSize();
+    const_cast<DProject*>(source)->RebuildLanguageTables();
 }
 
 bool DProject::IsEqualTo(const DBase& other) const
@@ -298,10 +312,8 @@ bool DProject::IsEqualTo(const DBase& other) const
     const auto* theirs = dynamic_cast<const DProject*>(&other);
     if (theirs == nullptr)
         return AddVerifyPointIfFailed(*this, false, std::string());
-    if (DBase* setup = GetPart(Part::Setup))
-        SwitchOffMultiLanguage(*setup);
-    if (DBase* setup = theirs->GetPart(Part::Setup))
-        SwitchOffMultiLanguage(*setup);
+    switchOffMultiLanguage();
+    theirs->switchOffMultiLanguage();
 
     // With validate-all every difference is reported, so the comparison goes on.
     bool equal = IsSameType(other);
@@ -317,8 +329,16 @@ bool DProject::IsEqualTo(const DBase& other) const
             equal = false;
     };
     compare(GetPart(Part::Setup), theirs->GetPart(Part::Setup));
-    for (Part part : kCopiedParts)
+    for (Part part : kCopiedParts) {
+        if (part == Part::TextLibrary && goOn()) {
+            // The terminal keeps only the library texts that the project uses.
+            auto* other = const_cast<DProject*>(theirs);
+            other->RebuildLanguageTables();
+            other->RemoveUnusedLibraryTexts();
+            other->switchOffMultiLanguage();
+        }
         compare(GetPart(part), theirs->GetPart(part));
+    }
     compare(m_driverConfigs[0].get(), theirs->m_driverConfigs[0].get());
     compare(m_driverConfigs[1].get(), theirs->m_driverConfigs[1].get());
     // Controller 8's strings are what its driver holds now.
@@ -329,6 +349,8 @@ bool DProject::IsEqualTo(const DBase& other) const
     compare(m_driverConfigs[2].get(), theirs->m_driverConfigs[2].get());
     for (Part part : kCopiedLater)
         compare(GetPart(part), theirs->GetPart(part));
+    const_cast<DProject*>(this)->RebuildLanguageTables();
+    const_cast<DProject*>(theirs)->RebuildLanguageTables();
     return AddVerifyPointIfFailed(*this, equal, std::string());
 }
 

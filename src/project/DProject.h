@@ -14,9 +14,11 @@
 #include "core/fields/DFFont.h"
 #include "core/fields/DFLineWidth.h"
 #include "core/fields/DFPattern.h"
+#include "objects/lists/LanguageProject.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,14 +28,20 @@ namespace td {
 class CDriverSelection;
 class CPLCDriver;
 class DDriverConfig;
+class DMultiLangString;
+class DSetupMultiLanguage;
 class Terminal;
 class TransferMessage;
+
+// Replaces every colour of the object's fields above the field's highest index by the
+// nearest of the 16 basic colours; true when one changed.
+bool ReduceObjectColors(DBase& object);
 
 // A driver version (bits 16-23 major, 8-15 minor, 0-7 build) as "major.minor" with two
 // minor digits, followed by ".build" when the build is not 0.
 std::string FormatDriverVersion(int32_t version);
 
-class DProject : public DBase {
+class DProject : public DBase, public LanguageProject {
 public:
     static constexpr int32_t kTypeId = 15;
 
@@ -170,6 +178,55 @@ public:
     uint16_t NextFunctionNumber() { return ++m_functionCounter; }
     void ResetFunctionCounter() { m_functionCounter = 0; }
 
+    // --- language tables (DProjectLanguages.cpp) ----------------------------------------
+    CLangTool& GetLangTool() override { return *m_langTool; }
+    CLangChange& GetLangChange() override { return *m_langChange; }
+    DTextLibrary* GetTextLibrary() const override;
+    DBase* GetSetupMultiLanguage() const override;
+    bool IsMultiLanguageOn() override;
+    bool IsUnicodeTextMode() override;
+    bool IsReuseIndexOn() const override { return reUseIndex.GetValue(); }
+    bool IsConvertingToMultiLanguage() const override { return m_converting; }
+    uint32_t GetLanguageIdentity() const override { return m_languageIdentity; }
+    // Rebuilds the maps of user, built-in and system language tables from the library;
+    // the settings' Enable follows whether a user language exists.
+    void RebuildLanguageTables();
+    DTextLibraryTable* GetCurrentTextTable() override;
+    DTextLibraryTable* GetTextTable(int32_t index) override;
+    DTextLibraryTable* GetTextTable1200(int32_t index);
+    DTextLibraryTable* GetTextTable1100(int32_t index);
+    DTextLibraryTable* GetFirstSystemTable();
+    int32_t GetTextTableCount() override;
+    int32_t GetSystemLanguageCount();
+    int32_t GetCurrentLanguageIndex() const { return m_currentIndex; }
+    int32_t SetCurrentLanguage(int32_t index, bool adjust);
+    // A new user language copying copyFrom (else the current language); its index, or
+    // after a message -6 name too long, -5 empty, -2 ten languages, -1 name used.
+    int32_t AddLanguage(const DTextLibraryTable* copyFrom, const std::string& name);
+    bool RemoveLanguage(int32_t index);
+    // -4 nothing to copy, -3 no user language of that name, others as AddLanguage.
+    int32_t AddSystemLanguage(const DTextLibraryTable* copyFrom, const std::string& name) override;
+    void RemoveSystemLanguage(int32_t index) override;
+    bool GetLibraryText(int32_t textNo, std::string& text, std::u16string& wtext, bool& isUnicode,
+                        int32_t tableIndex = -1) override;
+    bool GetSystemLibraryText(int32_t textNo, std::string& text, std::u16string& wtext, bool& isUnicode,
+                              int32_t tableIndex = -1) override;
+    int32_t GetMaxTextLength(int32_t textNo) override;
+    bool SetLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) override;
+    bool SetLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) override;
+    int32_t AddLibraryText(std::string_view text, bool reuse) override;
+    int32_t AddLibraryTextW(std::u16string_view text, bool reuse) override;
+    int32_t CopyLibraryText(int32_t textNo) override;
+    void RemoveLibraryText(int32_t textNo);
+    void ConvertToMultiLanguage();
+    void RemoveUnusedLibraryTexts();
+    void ReloadLanguageTexts();
+    // Every multi-language text of the project (the message library texts until the
+    // blocks, alarms and other lists join the walk).
+    std::vector<DMultiLangString*> CollectMultiLangTexts() const;
+    // Re-lays the language texts after the texts changed (once per change).
+    void AdjustMultiLanguageTexts();
+
     // --- object protocol --------------------------------------------------------------
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override;
@@ -182,6 +239,23 @@ public:
     // fixed order. Loading makes this project current for its duration.
     void Serialize(BinaryArchive& archive) override;
     void ComputeSize() override;
+    // The terminal change (DProjectTerminalChange.cpp): every part adapts to the current
+    // terminal; with apply false nothing changes and the answer says whether it would.
+    bool OnTerminalChange(bool apply) override;
+    bool ConvertIOToNewDriver() override;
+    // The model change of the project settings: the new terminal and drivers, then every
+    // part adapts with the old terminal as the previous one. A Cancel in the progress
+    // window puts terminal, drivers and contents back as they were; false then, and when
+    // the model cannot be made.
+    bool ChangeTerminalModel(int32_t modelId, const CDriverSelection* selection1,
+                             const CDriverSelection* selection2);
+    // The driver change of controller 1 or 2: the IO of the project follows from the old
+    // driver's notation to the new one. False when the driver cannot be opened or a part
+    // failed to convert.
+    bool ChangePlcDriver(const CDriverSelection& selection, int32_t controller);
+    // Colours above the display's highest index become their nearest basic colour.
+    bool ReduceColors();
+    bool RefitAllBlocks();
     bool ExportFields(TextArchive& archive) const override;
     bool ImportField(TextArchive& archive) override;
 
@@ -239,6 +313,34 @@ private:
     std::array<std::unique_ptr<CPLCDriver>, 3> m_drivers;
     std::array<std::unique_ptr<DDriverConfig>, 3> m_driverConfigs;
     std::array<std::unique_ptr<DBase>, static_cast<size_t>(Part::Count)> m_parts;
+    // The language objects and the maps of the language tables (the library owns them).
+    DSetupMultiLanguage* setupMultiLanguage() const;
+    // Copying and comparing see the texts as they are held, not through the languages.
+    void switchOffMultiLanguage() const;
+    void ensureLanguageTables();
+    bool languageTablesMatchLibrary() const;
+    // The lowest free text number from 1 of the current table (0 means no reference).
+    int32_t nextFreeTextNumber();
+    int32_t addLibraryText(std::string_view text, std::u16string_view wtext, bool reuse, bool wideSource);
+    // Stores both forms of a text in an existing entry of one user language table.
+    bool setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex);
+    // -6, -5, -2 or 0 after the checks every new language name passes (languages: how
+    // many the group holds).
+    int32_t checkLanguageName(const std::string& name, size_t languages);
+    // A language table copying source, added to the library; null when it cannot be.
+    DTextLibraryTable* addLanguageTable(const DTextLibraryTable* source, uint32_t number, const std::string& name);
+    std::unique_ptr<CLangTool> m_langTool;
+    std::unique_ptr<CLangChange> m_langChange;
+    std::map<int32_t, DTextLibraryTable*> m_userTables;
+    std::map<int32_t, DTextLibraryTable*> m_builtInTables;
+    std::map<int32_t, DTextLibraryTable*> m_systemTables;
+    bool m_tablesBuilt = false;
+    int32_t m_currentIndex = -1;
+    DTextLibraryTable* m_currentTable = nullptr;
+    DTextLibraryTable* m_secondTable = nullptr;
+    int32_t m_lastTextAdded = 0;
+    bool m_converting = false;
+    uint32_t m_languageIdentity = 0;
     int32_t m_defaultDriverIndex = 1;
     bool m_receiving = false;
     bool m_savePassword = false;

@@ -23,6 +23,26 @@ private:
     int32_t m_typeId;
 };
 
+// The settings part until the settings record lands: a generic part of type 72 that
+// always holds the multi-language settings as its "SetupMultiLanguage" subsection.
+class GenericSetupPart : public GenericProjectPart {
+public:
+    static constexpr int32_t kTypeId = 72;
+
+    GenericSetupPart();
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<GenericSetupPart>(); }
+    bool CanContain(int32_t typeId) const override;
+    // A file without the subsection leaves new multi-language settings.
+    bool ImportText(TextArchive& archive) override;
+    void Serialize(BinaryArchive& archive) override;
+    // The multi-language settings belong to the settings whatever the model: they adapt,
+    // they are never removed.
+    bool OnTerminalChange(bool apply) override;
+
+private:
+    void ensureMultiLanguage();
+};
+
 // The part of a type: made by the type's registered factory when there is one (null
 // when that factory fails), else a GenericProjectPart of the type.
 std::unique_ptr<DBase> CreateProjectPart(int32_t typeId);

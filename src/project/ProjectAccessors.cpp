@@ -63,6 +63,17 @@ DPassword* GetProjectPassword()
     return project ? dynamic_cast<DPassword*>(project->GetPart(DProject::Part::Password)) : nullptr;
 }
 
+DTextLibrary* GetTextLibrary()
+{
+    DProject* project = GetCurrentProject();
+    return project ? project->GetTextLibrary() : nullptr;
+}
+
+LanguageProject* GetCurrentLanguageProject()
+{
+    return GetCurrentProject();
+}
+
 Terminal* GetCurrentTerminal()
 {
     DProject* project = GetCurrentProject();

@@ -408,9 +408,14 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     if (!imported)
         return false;
 
-    RebuildLanguageTables(project);
-    AdjustMultiLanguageTexts(project);
-    AdaptProjectToTerminal(project);
+    project.RebuildLanguageTables();
+    project.AdjustMultiLanguageTexts();
+    {
+        // The project was made for the terminal it names: it adapts with that terminal as
+        // the previous one.
+        PreviousDriverAndTerminalScope previous(GetPreviousPlcDriver(), project.GetTerminal());
+        project.OnTerminalChange(true);
+    }
     LoadColorScheme(project, project.colorScheme.Get());
     SetSizeTracking(true);
     project.ComputeSize();

@@ -1,9 +1,8 @@
 #pragma once
 // What reading and writing a project file needs of project services built elsewhere: the
-// language tables, the multi-language texts, the terminal change and the colour scheme
-// applied after a read, the legacy control unit of terminals without loadable drivers,
-// and the IO namings of controllers 1, 2 and 8. ProjectFileStandIn.cpp answers until
-// those services land.
+// colour scheme applied after a read, the legacy control unit of terminals without
+// loadable drivers, and the IO namings of controllers 1, 2 and 8. ProjectFileStandIn.cpp
+// answers until those services land.
 
 #include <cstdint>
 #include <string>
@@ -13,10 +12,6 @@ namespace td {
 class DProject;
 class TextArchive;
 
-void RebuildLanguageTables(DProject& project);
-void AdjustMultiLanguageTexts(DProject& project);
-// Adapts every part of a project that was just read to the project's terminal.
-void AdaptProjectToTerminal(DProject& project);
 void LoadColorScheme(DProject& project, const std::string& name);
 // fromFields: the driver selection from CtrlUnit and CtrlUnitVersion; otherwise those
 // fields from the driver selection.

@@ -1,10 +1,7 @@
-// Stand-ins for the project services ProjectFileSeam.h names. The language tables, the
-// colour schemes, the IO naming component and the setup objects of the legacy control
-// unit are not built yet: their steps do nothing, the IO namings keep the sections they
-// read as text and write them back unchanged, and the name files are the project's own
-// fields. The terminal
-// change after a read lets every part adapt itself with the project's terminal as the
-// previous one.
+// Stand-ins for the project services ProjectFileSeam.h names. The colour schemes, the IO
+// naming component and the setup objects of the legacy control unit are not built yet:
+// their steps do nothing, the IO namings keep the sections they read as text and write
+// them back unchanged, and the name files are the project's own fields.
 
 #include "project/ProjectFileSeam.h"
 
@@ -13,19 +10,6 @@
 #include "project/DProject.h"
 
 namespace td {
-
-void RebuildLanguageTables(DProject&) {}
-
-void AdjustMultiLanguageTexts(DProject&) {}
-
-void AdaptProjectToTerminal(DProject& project)
-{
-    PreviousDriverAndTerminalScope previous(GetPreviousPlcDriver(), project.GetTerminal());
-    for (size_t n = 0; n < static_cast<size_t>(DProject::Part::Count); ++n) {
-        if (DBase* part = project.GetPart(static_cast<DProject::Part>(n)))
-            part->OnTerminalChange(true);
-    }
-}
 
 void LoadColorScheme(DProject&, const std::string&) {}
 

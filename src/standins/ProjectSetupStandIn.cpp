@@ -1,14 +1,12 @@
 // Stand-in for the settings object's services (ProjectSetupSeam.h) while the project's
-// settings part is a generic container: nothing to switch off, no port selection to
-// resolve. The card types come from the expansion settings stand-in of the terminal
-// models (standins/ExpansionSettingsStandIn.cpp), which tests can fill. Delete this file
+// settings part is a generic container: no port selection to resolve. The card types come
+// from the expansion settings stand-in of the terminal models
+// (standins/ExpansionSettingsStandIn.cpp), which tests can fill. Delete this file
 // when the settings define the seam.
 
 #include "core/ProjectSetupSeam.h"
 
 namespace td {
-
-void SwitchOffMultiLanguage(DBase&) {}
 
 void ResolvePortConflicts(DBase&) {}
 

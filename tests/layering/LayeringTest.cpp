@@ -60,7 +60,8 @@ const std::vector<Exception> kExceptions = {
     {"objects", "compiler/graphics/",
      "graphic objects are checked, fitted and measured by their converter families"},
     {"objects", "compiler/blocks/",
-     "keys, LEDs and passwords ask their converter which fields, checks and defaults the model has"},
+     "lists and library texts ask their converter which fields, limits and defaults the model has"},
+    {"setup", "compiler/settings/", "settings records take their defaults and checks from their converters"},
 };
 
 struct Layer {

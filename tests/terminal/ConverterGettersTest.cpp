@@ -361,10 +361,13 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     // Families with their record refuse an object of another class, and answer fields.
     const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle",
                                          "GetTOKey",   "GetTOLED",      "GetTOPassword"};
+    // The text library and multi-language families answer for themselves.
+    const std::set<std::string> languages = {"GetTOTextLibraryTable", "GetTOTextLibraryText",
+                                             "GetTOSetupMultiLanguage"};
     for (const GetterBindings& row : ConverterBindings()) {
         TObject* converter = (terminal.get()->*row.get)();
         // The primitives' field converter has no record to write.
-        if (!converter || std::string(row.getter) == "GetTOGrPrimitive")
+        if (!converter || std::string(row.getter) == "GetTOGrPrimitive" || languages.count(row.getter))
             continue;
         EXPECT_EQ(converter->Put(message, object), 0) << row.getter;
         EXPECT_EQ(converter->Get(message, object), 0) << row.getter;

@@ -1,0 +1,243 @@
+#include "compiler/blocks/TOTextLibraryTable.h"
+
+#include "compiler/blocks/TOTextLibraryText.h"
+#include "core/ReportCheckResult.h"
+#include "core/Validation.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/DTextLibraryText.h"
+#include "objects/lists/UnicodeFontSeam.h"
+#include "platform/Numbers.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
+
+#include <cctype>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kValueOutOfRange = 1002;
+constexpr int32_t kLanguageTableTooLarge = 1081;
+// Tables are named with at most four digits.
+constexpr uint32_t kTableNumbers = 10000;
+
+int32_t reportFailure(int32_t code, DBase& object)
+{
+    if (code != 0) {
+        CheckValidationCode(code);
+        ReportCheckResult(object, false);
+    }
+    return code;
+}
+
+// The number of a received table name: prefix and decimal digits only.
+bool parseTableName(const std::string& name, const char* prefix, uint32_t& number)
+{
+    const std::string_view head(prefix);
+    if (name.compare(0, head.size(), head) != 0 || name.size() == head.size())
+        return false;
+    for (size_t n = head.size(); n < name.size(); ++n) {
+        if (!std::isdigit(static_cast<unsigned char>(name[n])))
+            return false;
+    }
+    const std::optional<uint32_t> value = ParseULong32(std::string_view(name).substr(head.size()));
+    if (!value || *value >= kTableNumbers)
+        return false;
+    number = *value;
+    return true;
+}
+
+} // namespace
+
+bool TOTextLibraryTable::HasMultiLanguageSettings()
+{
+    return GetTerminal()->GetTOSetupMultiLanguage() != nullptr;
+}
+
+std::string TOTextLibraryTable::GetTableName(uint32_t number)
+{
+    return HasMultiLanguageSettings() ? FormatC("LIB%04u", number) : FormatC("LIB.%03u", number);
+}
+
+int32_t TOTextLibraryTable::Put(TransferMessage& message, DBase& object)
+{
+    auto* table = dynamic_cast<DTextLibraryTable*>(&object);
+    return table && Write(message, *table) ? 1 : 0;
+}
+
+int32_t TOTextLibraryTable::Get(TransferMessage& message, DBase& object)
+{
+    auto* table = dynamic_cast<DTextLibraryTable*>(&object);
+    return table && Read(message, *table, true) ? 1 : 0;
+}
+
+int32_t TOTextLibraryTable::GetCompiledSize(DBase& object)
+{
+    Terminal* terminal = GetTerminal();
+    auto* table = dynamic_cast<DTextLibraryTable*>(&object);
+    const int32_t description = table ? int32_t(table->descr.Get().size()) : 0;
+    return terminal->GetRecordSizePartA() + terminal->GetRecordSizePartB() + terminal->GetRecordSizePartC() + 6 +
+           description + terminal->GetRecordSizePartD() + terminal->GetRecordSizePartE() + 1;
+}
+
+bool TOTextLibraryTable::IsFieldSupported(DDataField& field)
+{
+    if (dynamic_cast<DTextLibraryTable::UniCodeField*>(&field))
+        return IsUniCodeSupported(field);
+    return true;
+}
+
+int32_t TOTextLibraryTable::CheckAll(DTextLibraryTable& table, DDataField** field)
+{
+    if (!table.IsLanguageTable()) {
+        if (const int32_t code = CheckNo(table.no, table)) {
+            if (field)
+                *field = &table.no;
+            return code;
+        }
+    }
+    int32_t code = CheckDescr(table.descr, table);
+    if (code == 0 && table.IsLanguageTable()) {
+        int32_t size = table.GetSize();
+        if (table.IsUnicode())
+            size += GetUnicodeFontSize();
+        if (size > GetMaxLanguageTableSize())
+            code = reportFailure(kLanguageTableTooLarge, table);
+    }
+    if (code != 0 && field)
+        *field = &table.descr;
+    return code;
+}
+
+int32_t TOTextLibraryTable::CheckDescr(DDataField&, DTextLibraryTable& table)
+{
+    const std::string& description = table.descr.Get();
+    return reportFailure(CheckPlainText(description, description.size(), size_t(GetMaxDescrLength())), table);
+}
+
+int32_t TOTextLibraryTable::CheckNo(DDataField&, DTextLibraryTable& table)
+{
+    return reportFailure(table.GetNumber() <= 999 ? 0 : kValueOutOfRange, table);
+}
+
+void TOTextLibraryTable::SetDefaults(DTextLibraryTable& table)
+{
+    table.no.SetValue(0);
+}
+
+int32_t TOTextLibraryTable::GetMaxDescrLength()
+{
+    return HasMultiLanguageSettings() ? 150 : 40;
+}
+
+int32_t TOTextLibraryTable_Q200::GetMaxDescrLength()
+{
+    if (HasMultiLanguageSettings())
+        return 150;
+    TDisplay* display = GetTerminal()->GetDisplay();
+    return display ? display->GetTextColumns() : 0;
+}
+
+template <class Writer>
+bool TOTextLibraryTable::writeMoved(TransferMessage& message, Writer write)
+{
+    for (;;) {
+        const int32_t mark = message.GetDataLength();
+        if (write())
+            return true;
+        message.TruncateData(mark);
+        // What does not fit into an empty message never will.
+        if (mark == 0)
+            return false;
+        const int32_t sequence = message.GetSequenceNo();
+        message.BuildFrame();
+        const int32_t result = message.SendAndWait();
+        if (result != TransferMessage::kAcknowledged || message.GetReceiveFrame().type != MessageType::Ack)
+            return false;
+        message.Reset(MessageType::TextLibrary);
+        message.SetSequenceNo(sequence + 1);
+        if (!message.ContinueTransfer())
+            return true;
+    }
+}
+
+bool TOTextLibraryTable::Write(TransferMessage& message, DTextLibraryTable& table)
+{
+    const uint32_t number = table.GetNumber();
+    if (table.IsBuiltInTable() && number != DTextLibraryTable::kBuiltInBase)
+        return true;
+    message.Reset(MessageType::TextLibrary);
+    message.SetSequenceNo(0);
+    const bool header = message.AddString(GetTableName(number)) && message.BeginGroup() &&
+                        message.AddWord(uint32_t(table.GetMaxTextLength())) && message.AddString(table.descr.Get()) &&
+                        (!IsUniCodeSupported(table.uniCode) || message.AddString(table.IsUnicode() ? "Y" : "N"));
+    auto fail = [&](const std::string& item) {
+        message.status = kStatusNotAcknowledged;
+        message.currentItem = item;
+        return false;
+    };
+    std::string tableName;
+    table.GetTypeDisplayName(tableName);
+    // A header that does not fit leaves nothing to send the texts in.
+    if (!header)
+        return fail(tableName);
+    for (DBase* text = table.GetFirst(); text && message.ContinueTransfer(); text = table.GetNext()) {
+        if (!writeMoved(message, [&] { return text->Compile(message); })) {
+            std::string textName;
+            text->GetTypeDisplayName(textName);
+            return fail(textName);
+        }
+        message.progressBytes += uint32_t(text->GetSize());
+    }
+    if (!writeMoved(message, [&] { return message.EndGroup(); }))
+        return fail(tableName);
+    if (!message.Send(0, false))
+        return fail(tableName);
+    message.currentItem.clear();
+    return true;
+}
+
+bool TOTextLibraryTable::Read(TransferMessage& message, DTextLibraryTable& table, bool withHead)
+{
+    if (withHead) {
+        std::string name;
+        uint32_t number = 0;
+        if (!message.ReadString(name) ||
+            !parseTableName(name, HasMultiLanguageSettings() ? "LIB" : "LIB.", number))
+            return false;
+        table.no.SetValue(number);
+        if (number >= DTextLibraryTable::kUserLanguageBase)
+            table.lang.SetValue(true);
+        std::string ignoredLength;
+        std::string description;
+        if (!message.SkipToGroup() || !message.ReadString(ignoredLength) || !message.ReadString(description))
+            return false;
+        table.descr.SetText(description);
+        if (IsUniCodeSupported(table.uniCode)) {
+            std::string flag;
+            if (!message.ReadString(flag))
+                return false;
+            table.uniCode.SetValue(!flag.empty() && (flag[0] == 'Y' || flag[0] == 'y'));
+        }
+    }
+    auto* texts = dynamic_cast<TOTextLibraryText*>(GetTerminal()->GetTOTextLibraryText());
+    if (!texts)
+        return false;
+    auto& frame = message;
+    while (frame.PeekByte() != 0 && frame.PeekByte() != frame.GetGroupEnd()) {
+        if (table.IsLanguageTable()) {
+            DTextLibraryTextLang text;
+            text.uniCode.SetValue(table.IsUnicode());
+            if (!texts->ReadLang(message, text) || !table.AddText(text))
+                return false;
+        } else {
+            DTextLibraryText text;
+            if (!texts->Read(message, text) || !table.GetOrCreateText(text))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace td

@@ -1,0 +1,259 @@
+#include "objects/lists/CMultiLangText.h"
+
+#include "core/BinaryArchive.h"
+#include "objects/lists/CLangTool.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/LanguageProject.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+
+#include <cctype>
+
+namespace td {
+
+namespace {
+
+// The language state of one operation: the current project and what its tool answers.
+struct LanguageState {
+    LanguageProject* project = GetCurrentLanguageProject();
+    bool active = project && project->GetLangTool().IsMultiLanguageActive();
+    bool indexDisplay = project && project->GetLangTool().IsIndexDisplayOn();
+    bool unicodeMode() const { return project && project->IsUnicodeTextMode(); }
+};
+
+// Whether text has the stored form "@" followed by a digit.
+bool looksStored(std::string_view text)
+{
+    return text.size() > 1 && text[0] == '@' && std::isdigit(static_cast<unsigned char>(text[1]));
+}
+
+} // namespace
+
+bool CMultiLangText::fetch()
+{
+    LanguageProject* project = GetCurrentLanguageProject();
+    bool isUnicode = false;
+    if (!project || !project->GetLibraryText(int32_t(m_index), m_text, m_wide, isUnicode))
+        return false;
+    m_unicode = isUnicode ? 1 : 0;
+    return true;
+}
+
+const std::string& CMultiLangText::GetText()
+{
+    const LanguageState state;
+    if (state.indexDisplay || (state.active && state.unicodeMode())) {
+        m_result = GetStoredText();
+        return m_result;
+    }
+    if (state.active && m_index != 0) {
+        if (fetch())
+            return m_text;
+        m_result = kTextDeleted;
+        return m_result;
+    }
+    return m_text;
+}
+
+const std::u16string& CMultiLangText::GetWideText()
+{
+    const LanguageState state;
+    if (state.active && m_index != 0 && !fetch()) {
+        m_wideResult = u"Text deleted";
+        return m_wideResult;
+    }
+    return m_wide;
+}
+
+std::string CMultiLangText::GetStoredText() const
+{
+    const LanguageState state;
+    if (!state.active)
+        return m_text;
+    return m_index == 0 ? std::string() : "@" + std::to_string(m_index);
+}
+
+int32_t CMultiLangText::GetLength()
+{
+    const LanguageState state;
+    if (state.active && m_index != 0 && !state.indexDisplay)
+        return state.project->GetMaxTextLength(int32_t(m_index));
+    return int32_t(GetText().size());
+}
+
+void CMultiLangText::SetStoredText(std::string_view text)
+{
+    m_text = text;
+    if (text.empty()) {
+        m_index = 0;
+        return;
+    }
+    unsigned number = 0;
+    if (text[0] == '@' && ScanC(m_text.c_str(), "@%u", &number) == 1) {
+        m_index = number;
+        if (number == 0)
+            m_text.clear();
+    }
+}
+
+void CMultiLangText::SetText(std::string_view text, bool keep)
+{
+    const LanguageState state;
+    if (!state.active) {
+        m_text = text;
+        return;
+    }
+    if (state.indexDisplay) {
+        if (text.empty() || looksStored(text)) {
+            SetStoredText(text);
+            std::string ignored;
+            std::u16string ignoredWide;
+            bool isUnicode = false;
+            if (state.project->GetLibraryText(int32_t(m_index), ignored, ignoredWide, isUnicode))
+                return;
+        }
+        m_index = uint32_t(state.project->AddLibraryText(text, keep));
+        return;
+    }
+    bool written = false;
+    if (m_index != 0) {
+        if (keep)
+            written = state.project->SetLibraryText(int32_t(m_index), text);
+        else
+            m_index = 0;
+    }
+    if (!written && m_index == 0 && (!text.empty() || text != m_text))
+        m_index = uint32_t(state.project->AddLibraryText(text, keep));
+    m_text = text;
+}
+
+void CMultiLangText::SetWideText(std::u16string_view text, bool keep)
+{
+    const LanguageState state;
+    if (!state.active) {
+        m_wide = text;
+        return;
+    }
+    bool written = false;
+    if (m_index != 0) {
+        if (keep)
+            written = state.project->SetLibraryTextW(int32_t(m_index), text);
+        else
+            m_index = 0;
+    }
+    if (!written && m_index == 0 && (!text.empty() || text != m_wide))
+        m_index = uint32_t(state.project->AddLibraryTextW(text, keep));
+    m_wide = text;
+}
+
+void CMultiLangText::SetFromField(CMultiLangText& other, bool keep)
+{
+    const LanguageState state;
+    if (!state.active) {
+        m_text = other.GetText();
+        m_index = 0;
+        return;
+    }
+    if (state.unicodeMode())
+        SetWideText(std::u16string(other.GetWideText()), keep);
+    else
+        SetText(std::string(other.GetText()), keep);
+}
+
+void CMultiLangText::AssignFrom(CMultiLangText& other, bool keep)
+{
+    const LanguageState state;
+    if (!state.active) {
+        m_text = other.GetText();
+        m_index = other.m_index;
+    } else if (keep) {
+        m_index = other.m_index;
+        if (m_index == 0 && state.indexDisplay)
+            m_text.clear();
+    } else {
+        m_index = uint32_t(state.project->CopyLibraryText(int32_t(other.m_index)));
+    }
+    if (state.unicodeMode())
+        GetWideText();
+    else
+        GetText();
+}
+
+void CMultiLangText::CopyFrom(CMultiLangText& other)
+{
+    if (&other == this)
+        return;
+    const LanguageState state;
+    const int32_t mode = state.project ? state.project->GetLangTool().GetAssignMode() : CLangTool::kStandingMode;
+    if (mode == CLangTool::kNewText) {
+        if (state.unicodeMode())
+            SetWideText(std::u16string(other.GetWideText()), false);
+        else
+            SetText(std::string(other.GetText()), false);
+    } else if (mode == CLangTool::kShareIndex) {
+        AssignFrom(other, true);
+    } else {
+        const bool reuse = state.project && state.project->GetLangTool().IsReuseOn();
+        AssignFrom(other, reuse || state.indexDisplay);
+    }
+}
+
+void CMultiLangText::Serialize(BinaryArchive& archive)
+{
+    const LanguageState state;
+    const bool unicodeMode = state.unicodeMode();
+    DTextLibraryTable* table = state.project ? state.project->GetCurrentTextTable() : nullptr;
+    const uint32_t projectIdentity = state.project ? state.project->GetLanguageIdentity() : 0;
+    const uint32_t tableIdentity = table ? table->GetNumber() + 1 : 0;
+    if (archive.IsStoring()) {
+        GetText();
+        GetWideText();
+        archive.WriteString(m_text);
+        archive.WriteUInt32(projectIdentity);
+        archive.WriteUInt32(tableIdentity);
+        archive.WriteUInt32(state.active ? 1 : 0);
+        archive.WriteUInt32(m_index);
+        archive.WriteUInt32(unicodeMode ? 1 : 0);
+        archive.WriteUInt32(uint32_t(m_wide.size()));
+        for (char16_t unit : m_wide)
+            archive.WriteUInt16(unit);
+        return;
+    }
+    // Everything is read before anything is changed, so a cut record leaves the value as
+    // it was.
+    std::string text = archive.ReadString();
+    const uint32_t storedProject = archive.ReadUInt32();
+    const uint32_t storedTable = archive.ReadUInt32();
+    const bool storedActive = archive.ReadUInt32() != 0;
+    const uint32_t storedIndex = archive.ReadUInt32();
+    const bool storedUnicode = archive.ReadUInt32() != 0;
+    const uint32_t length = archive.ReadUInt32();
+    std::u16string wide;
+    for (uint32_t n = 0; n < length; ++n)
+        wide.push_back(archive.ReadUInt16());
+    m_text = std::move(text);
+    m_wide = std::move(wide);
+
+    if (storedUnicode != unicodeMode) {
+        if (storedUnicode)
+            m_text = WideToOem(m_wide);
+        else
+            m_wide = OemToWide(m_text);
+    } else if (storedActive && state.active && storedProject == projectIdentity && storedTable == tableIdentity &&
+               (state.project->GetLangTool().IsReuseOn() || state.indexDisplay)) {
+        std::string ignored;
+        std::u16string ignoredWide;
+        bool isUnicode = false;
+        if (state.project->GetLibraryText(int32_t(storedIndex), ignored, ignoredWide, isUnicode)) {
+            m_index = storedIndex;
+            return;
+        }
+    }
+    m_index = 0;
+    if (unicodeMode)
+        SetWideText(std::u16string(m_wide), false);
+    else
+        SetText(std::string(m_text), false);
+}
+
+} // namespace td

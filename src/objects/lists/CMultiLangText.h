@@ -1,0 +1,53 @@
+#pragma once
+// The value of a multi-language text: a text of its own while the project has no
+// languages, or a reference (library index) to a numbered text of the language tables,
+// whose wording in the current language it then shows. Reading the text fetches that
+// wording into the value's own fields, so the reads change the value.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace td {
+
+class BinaryArchive;
+
+class CMultiLangText {
+public:
+    // The wording of a reference to a number the current language lacks.
+    static constexpr const char* kTextDeleted = "Text deleted";
+
+    const std::string& GetText();
+    const std::u16string& GetWideText();
+    // "@n" of the index in multi-language mode (empty for index 0), else the own text.
+    std::string GetStoredText() const;
+    int32_t GetLength();
+    uint32_t GetLibraryIndex() const { return m_index; }
+    void SetLibraryIndex(uint32_t index) { m_index = index; }
+    // The own 8-bit text as it is held, without any lookup.
+    const std::string& GetOwnText() const { return m_text; }
+
+    void SetText(std::string_view text, bool keep);
+    void SetWideText(std::u16string_view text, bool keep);
+    void SetFromField(CMultiLangText& other, bool keep);
+    void SetStoredText(std::string_view text);
+    void AssignFrom(CMultiLangText& other, bool keep);
+    // Follows the assignment mode of the project's language tool.
+    void CopyFrom(CMultiLangText& other);
+    // The clipboard form; loading past the end of the data throws ArchiveException.
+    void Serialize(BinaryArchive& archive);
+
+private:
+    // Fetches the index's wording from the current language table into the own fields;
+    // false when the number is missing there.
+    bool fetch();
+
+    int32_t m_unicode = 0;
+    std::u16string m_wide;
+    std::string m_text;
+    std::string m_result;
+    std::u16string m_wideResult;
+    uint32_t m_index = 0;
+};
+
+} // namespace td

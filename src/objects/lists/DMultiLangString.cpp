@@ -1,0 +1,84 @@
+#include "objects/lists/DMultiLangString.h"
+
+#include "core/TextArchive.h"
+#include "core/Validation.h"
+#include "objects/lists/CLangTool.h"
+#include "objects/lists/LanguageProject.h"
+#include "platform/CodePage.h"
+
+namespace td {
+
+DMultiLangString& DMultiLangString::operator=(const DMultiLangString& other)
+{
+    m_value.CopyFrom(other.m_value);
+    return *this;
+}
+
+std::string DMultiLangString::operator=(std::string_view text)
+{
+    m_value.SetText(text, true);
+    return m_value.GetText();
+}
+
+bool DMultiLangString::IsEqual(const DDataField& other) const
+{
+    const auto* theirs = dynamic_cast<const DMultiLangString*>(&other);
+    if (!theirs)
+        return false;
+    // With the languages switched off (a project copy or comparison) a reference holds
+    // whatever wording was fetched last: two references are the same when their numbers
+    // are, the wordings being compared with the language tables.
+    const uint32_t index = m_value.GetLibraryIndex();
+    const LanguageProject* project = GetCurrentLanguageProject();
+    const bool active = project && const_cast<LanguageProject*>(project)->GetLangTool().IsMultiLanguageActive();
+    if (!active && index != 0 && theirs->m_value.GetLibraryIndex() != 0)
+        return index == theirs->m_value.GetLibraryIndex();
+    return m_value.GetText() == theirs->m_value.GetText();
+}
+
+void DMultiLangString::CopyFrom(const DDataField& other)
+{
+    if (const auto* theirs = dynamic_cast<const DMultiLangString*>(&other))
+        m_value.CopyFrom(theirs->m_value);
+}
+
+bool DMultiLangString::IsValidText(std::string_view text) const
+{
+    const size_t limit = GetMaxLength();
+    if (limit == 0 || text.size() <= limit)
+        return true;
+    CheckValidationCode(kValidationTextTooLong);
+    return false;
+}
+
+bool DMultiLangString::Export(TextArchive& archive, int32_t index) const
+{
+    return archive.WritePair(GetKeyword(), m_value.GetStoredText(), index);
+}
+
+bool DMultiLangString::Import(TextArchive& archive, int32_t index)
+{
+    if (!IsOwnKey(archive, index))
+        return false;
+    std::string text;
+    archive.ReadString(text);
+    m_value.SetStoredText(text);
+    return true;
+}
+
+bool DMultiLangString::IsFieldKind(int kind) const
+{
+    return kind == FieldKind::MultiLangText || DDataField::IsFieldKind(kind);
+}
+
+std::string DMultiLangString::GetOemText() const
+{
+    return AnsiToOem(m_value.GetText());
+}
+
+std::string DMultiLangString::GetAnsiText() const
+{
+    return OemToAnsi(m_value.GetText());
+}
+
+} // namespace td

@@ -1,0 +1,627 @@
+// The language tables of a project: the maps of its user, built-in and system language
+// tables, the current language, and the operations that add and remove languages and
+// texts across all language tables at once.
+
+#include "project/DProject.h"
+
+#include "core/ActiveDocumentSeam.h"
+#include "core/ProjectAccessors.h"
+#include "objects/lists/CLangChange.h"
+#include "objects/lists/CLangTool.h"
+#include "objects/lists/DMultiLangString.h"
+#include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/DTextLibraryText.h"
+#include "objects/lists/LanguageDisplaySeam.h"
+#include "objects/lists/UnicodeFontSeam.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+#include "setup/DSetupMultiLanguage.h"
+
+#include <set>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kMaxLanguages = 10;
+constexpr uint32_t kNameTooLong = 35120;
+constexpr uint32_t kNameEmpty = 35121;
+constexpr uint32_t kTooManyLanguages = 35122;
+constexpr uint32_t kNothingToCopy = 35123;
+constexpr uint32_t kNameUsed = 35124;
+constexpr uint32_t kNoUserLanguage = 35125;
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+void showMessage(const std::string& text)
+{
+    GetUserPrompt().ShowMessage(text, std::string(), UserPrompt::Icon::Warning);
+}
+
+DTextLibraryTable* mapped(const std::map<int32_t, DTextLibraryTable*>& tables, int32_t index)
+{
+    auto found = tables.find(index);
+    return found == tables.end() ? nullptr : found->second;
+}
+
+DTextLibraryTextLang* langText(DTextLibraryTable* table, int32_t textNo)
+{
+    return table && textNo >= 0 ? dynamic_cast<DTextLibraryTextLang*>(table->FindText(uint32_t(textNo))) : nullptr;
+}
+
+bool readText(DTextLibraryTable* table, int32_t textNo, std::string& text, std::u16string& wtext, bool& isUnicode)
+{
+    DTextLibraryTextLang* entry = langText(table, textNo);
+    if (!entry)
+        return false;
+    isUnicode = table->IsUnicode();
+    if (isUnicode) {
+        wtext = entry->textW.GetWideText();
+        text = WideToOem(wtext);
+    } else {
+        text = entry->text.Get();
+        wtext = OemToWide(text);
+    }
+    return true;
+}
+
+} // namespace
+
+DTextLibrary* DProject::GetTextLibrary() const
+{
+    return dynamic_cast<DTextLibrary*>(GetPart(Part::TextLibrary));
+}
+
+DSetupMultiLanguage* DProject::setupMultiLanguage() const
+{
+    auto* setup = dynamic_cast<DContainer*>(GetPart(Part::Setup));
+    if (!setup)
+        return nullptr;
+    std::vector<DBase*> children;
+    setup->CollectChildren(children);
+    for (DBase* child : children) {
+        if (auto* settings = dynamic_cast<DSetupMultiLanguage*>(child))
+            return settings;
+    }
+    return nullptr;
+}
+
+DBase* DProject::GetSetupMultiLanguage() const
+{
+    return setupMultiLanguage();
+}
+
+bool DProject::languageTablesMatchLibrary() const
+{
+    DTextLibrary* library = GetTextLibrary();
+    if (!library)
+        return m_userTables.empty() && m_builtInTables.empty() && m_systemTables.empty();
+    std::vector<DBase*> children;
+    library->CollectChildren(children);
+    size_t languages = 0;
+    for (DBase* child : children) {
+        auto* table = dynamic_cast<DTextLibraryTable*>(child);
+        if (!table || !table->IsLanguageTable())
+            continue;
+        ++languages;
+        const uint32_t number = table->GetNumber();
+        const auto& tables = number < DTextLibraryTable::kBuiltInBase       ? m_userTables
+                             : number < DTextLibraryTable::kSystemLanguageBase ? m_builtInTables
+                                                                               : m_systemTables;
+        const uint32_t base = number < DTextLibraryTable::kBuiltInBase       ? DTextLibraryTable::kUserLanguageBase
+                              : number < DTextLibraryTable::kSystemLanguageBase ? DTextLibraryTable::kBuiltInBase
+                                                                                : DTextLibraryTable::kSystemLanguageBase;
+        if (mapped(tables, int32_t(number - base)) != table)
+            return false;
+    }
+    return languages == m_userTables.size() + m_builtInTables.size() + m_systemTables.size();
+}
+
+void DProject::ensureLanguageTables()
+{
+    if (m_tablesBuilt && languageTablesMatchLibrary())
+        return;
+    // The library changed under the maps: the current language stays when it still exists.
+    const int32_t current = m_currentIndex;
+    RebuildLanguageTables();
+    if (mapped(m_userTables, current))
+        SetCurrentLanguage(current, false);
+}
+
+void DProject::RebuildLanguageTables()
+{
+    m_currentTable = nullptr;
+    m_currentIndex = -1;
+    m_secondTable = nullptr;
+    m_userTables.clear();
+    m_builtInTables.clear();
+    m_systemTables.clear();
+    DTextLibrary* library = GetTextLibrary();
+    if (!library)
+        return;
+    std::vector<DBase*> children;
+    library->CollectChildren(children);
+    for (DBase* child : children) {
+        auto* table = dynamic_cast<DTextLibraryTable*>(child);
+        if (!table || !table->IsLanguageTable())
+            continue;
+        const uint32_t number = table->GetNumber();
+        if (number < DTextLibraryTable::kBuiltInBase) {
+            m_userTables[int32_t(number - DTextLibraryTable::kUserLanguageBase)] = table;
+            if (!m_currentTable) {
+                m_currentTable = table;
+                m_currentIndex = int32_t(number - DTextLibraryTable::kUserLanguageBase);
+            }
+        } else if (number < DTextLibraryTable::kSystemLanguageBase) {
+            m_builtInTables[int32_t(number - DTextLibraryTable::kBuiltInBase)] = table;
+        } else {
+            m_systemTables[int32_t(number - DTextLibraryTable::kSystemLanguageBase)] = table;
+        }
+    }
+    if (DSetupMultiLanguage* settings = setupMultiLanguage())
+        settings->enable.SetValue(!m_userTables.empty());
+    m_tablesBuilt = true;
+    RefreshLanguageList();
+}
+
+DTextLibraryTable* DProject::GetCurrentTextTable()
+{
+    ensureLanguageTables();
+    return m_currentTable;
+}
+
+DTextLibraryTable* DProject::GetTextTable(int32_t index)
+{
+    ensureLanguageTables();
+    DTextLibraryTable* table = mapped(m_userTables, index);
+    if (table && !m_currentTable) {
+        m_currentTable = table;
+        m_currentIndex = index;
+    }
+    return table;
+}
+
+DTextLibraryTable* DProject::GetTextTable1200(int32_t index)
+{
+    ensureLanguageTables();
+    DTextLibraryTable* table = mapped(m_systemTables, index);
+    if (table)
+        m_secondTable = table;
+    return table;
+}
+
+DTextLibraryTable* DProject::GetTextTable1100(int32_t index)
+{
+    ensureLanguageTables();
+    return mapped(m_builtInTables, index);
+}
+
+DTextLibraryTable* DProject::GetFirstSystemTable()
+{
+    ensureLanguageTables();
+    if (!m_secondTable && !m_systemTables.empty())
+        m_secondTable = m_systemTables.begin()->second;
+    return m_secondTable;
+}
+
+int32_t DProject::GetTextTableCount()
+{
+    ensureLanguageTables();
+    return int32_t(m_userTables.size());
+}
+
+int32_t DProject::GetSystemLanguageCount()
+{
+    ensureLanguageTables();
+    return int32_t(m_systemTables.size());
+}
+
+int32_t DProject::SetCurrentLanguage(int32_t index, bool adjust)
+{
+    ensureLanguageTables();
+    if (DTextLibraryTable* table = mapped(m_userTables, index)) {
+        m_currentTable = table;
+        m_currentIndex = index;
+        if (adjust)
+            AdjustMultiLanguageTexts();
+    }
+    return m_currentIndex;
+}
+
+bool DProject::IsMultiLanguageOn()
+{
+    DSetupMultiLanguage* settings = setupMultiLanguage();
+    return GetCurrentTextTable() && settings && settings->enable.GetValue();
+}
+
+bool DProject::IsUnicodeTextMode()
+{
+    DSetupMultiLanguage* settings = setupMultiLanguage();
+    DTextLibraryTable* current = GetCurrentTextTable();
+    return settings && settings->enable.GetValue() && current && current->IsUnicode() && !IsOemDisplayAsked();
+}
+
+int32_t DProject::checkLanguageName(const std::string& name, size_t languages)
+{
+    DTextLibraryTable probe(true);
+    const size_t limit = probe.descr.GetMaxLength();
+    if (limit != 0 && name.size() > limit) {
+        showMessage(LoadResString(kNameTooLong));
+        return -6;
+    }
+    if (name.empty()) {
+        showMessage(LoadResString(kNameEmpty));
+        return -5;
+    }
+    if (languages >= size_t(kMaxLanguages)) {
+        showMessage(LoadResString(kTooManyLanguages));
+        return -2;
+    }
+    return 0;
+}
+
+DTextLibraryTable* DProject::addLanguageTable(const DTextLibraryTable* source, uint32_t number, const std::string& name)
+{
+    DTextLibrary* library = GetTextLibrary();
+    DTextLibraryTable table(true);
+    if (source)
+        table.CopyFrom(*source);
+    table.lang.SetValue(true);
+    table.no.SetValue(number);
+    table.descr.SetText(AnsiToOem(name));
+    DTextLibraryTable* added = library->GetOrCreateTable(table);
+    if (added) {
+        library->SetModified(true);
+        SetModified(true);
+    }
+    return added;
+}
+
+int32_t DProject::AddLanguage(const DTextLibraryTable* copyFrom, const std::string& rawName)
+{
+    DTextLibrary* library = GetTextLibrary();
+    if (!library)
+        return -4;
+    ensureLanguageTables();
+    const std::string name = trimmed(rawName);
+    if (const int32_t refused = checkLanguageName(name, m_userTables.size()))
+        return refused;
+    for (const auto& [index, table] : m_userTables) {
+        if (table->descr.Get() == name)
+            return -1;
+    }
+    int32_t index = 0;
+    while (m_userTables.count(index))
+        ++index;
+    const DTextLibraryTable* source = copyFrom ? copyFrom : m_currentTable;
+    const bool first = source == nullptr;
+    DTextLibraryTable* added = addLanguageTable(source, DTextLibraryTable::kUserLanguageBase + uint32_t(index), name);
+    if (!added)
+        return -4;
+    m_userTables[index] = added;
+    m_currentTable = added;
+    m_currentIndex = index;
+    m_langChange->SetChanged(0);
+    if (first)
+        ConvertToMultiLanguage();
+    return index;
+}
+
+bool DProject::RemoveLanguage(int32_t index)
+{
+    m_langChange->SetChanged(2);
+    ensureLanguageTables();
+    DTextLibrary* library = GetTextLibrary();
+    if (!library || !mapped(m_userTables, index))
+        return false;
+    // The objects keep the texts of the last language when it goes.
+    if (m_userTables.size() == 1)
+        ReloadLanguageTexts();
+    const bool wasCurrent = m_currentIndex == index;
+    const bool removed = library->RemoveTableAt(library->GetTableIndex(DTextLibraryTable::kUserLanguageBase + uint32_t(index)));
+    m_userTables.erase(index);
+    if (m_userTables.empty()) {
+        if (DSetupMultiLanguage* settings = setupMultiLanguage())
+            settings->enable.SetValue(false);
+        m_currentTable = nullptr;
+        m_currentIndex = -1;
+    } else if (wasCurrent) {
+        m_currentTable = nullptr;
+        SetCurrentLanguage(m_userTables.begin()->first, true);
+    }
+    SetModified(true);
+    RefreshLanguageList();
+    return removed;
+}
+
+int32_t DProject::AddSystemLanguage(const DTextLibraryTable* copyFrom, const std::string& rawName)
+{
+    if (!copyFrom) {
+        showMessage(LoadResString(kNothingToCopy));
+        return -4;
+    }
+    DTextLibrary* library = GetTextLibrary();
+    if (!library)
+        return -4;
+    ensureLanguageTables();
+    const std::string name = trimmed(rawName);
+    if (const int32_t refused = checkLanguageName(name, m_systemTables.size()))
+        return refused;
+    for (const auto* tables : {&m_systemTables, &m_builtInTables}) {
+        for (const auto& [index, table] : *tables) {
+            if (table->descr.Get() == name) {
+                showMessage(LoadResString(kNameUsed));
+                return -1;
+            }
+        }
+    }
+    const DTextLibraryTable* user = nullptr;
+    int32_t index = -1;
+    for (const auto& [userIndex, table] : m_userTables) {
+        if (table->descr.Get() == name) {
+            user = table;
+            index = userIndex;
+            break;
+        }
+    }
+    if (!user) {
+        showMessage(FormatC(LoadResString(kNoUserLanguage).c_str(), name.c_str()));
+        return -3;
+    }
+    DTextLibraryTable* added = addLanguageTable(copyFrom, DTextLibraryTable::kSystemLanguageBase + uint32_t(index), name);
+    if (!added)
+        return -4;
+    if (user->IsUnicode() != added->IsUnicode())
+        added->SetUnicode(user->IsUnicode());
+    m_systemTables[index] = added;
+    m_secondTable = added;
+    return index;
+}
+
+void DProject::RemoveSystemLanguage(int32_t index)
+{
+    ensureLanguageTables();
+    DTextLibrary* library = GetTextLibrary();
+    DTextLibraryTable* table = mapped(m_systemTables, index);
+    if (!library || !table)
+        return;
+    if (m_secondTable == table)
+        m_secondTable = nullptr;
+    library->RemoveTableAt(library->GetTableIndex(table->GetNumber()));
+    m_systemTables.erase(index);
+    SetModified(true);
+}
+
+bool DProject::GetLibraryText(int32_t textNo, std::string& text, std::u16string& wtext, bool& isUnicode,
+                              int32_t tableIndex)
+{
+    ensureLanguageTables();
+    DTextLibraryTable* table = tableIndex < 0 ? m_currentTable : mapped(m_userTables, tableIndex);
+    return readText(table, textNo, text, wtext, isUnicode);
+}
+
+bool DProject::GetSystemLibraryText(int32_t textNo, std::string& text, std::u16string& wtext, bool& isUnicode,
+                                    int32_t tableIndex)
+{
+    DTextLibraryTable* table = tableIndex < 0 ? GetFirstSystemTable() : GetTextTable1200(tableIndex);
+    return readText(table, textNo, text, wtext, isUnicode);
+}
+
+int32_t DProject::GetMaxTextLength(int32_t textNo)
+{
+    ensureLanguageTables();
+    int32_t longest = 0;
+    for (const auto& [index, table] : m_userTables) {
+        DTextLibraryTextLang* entry = langText(table, textNo);
+        if (!entry)
+            return 0;
+        const size_t length = table->IsUnicode() ? entry->textW.GetWideText().size() : entry->text.Get().size();
+        longest = std::max(longest, int32_t(length));
+    }
+    return longest;
+}
+
+bool DProject::setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex)
+{
+    ensureLanguageTables();
+    DTextLibraryTable* table = tableIndex < 0 ? m_currentTable : mapped(m_userTables, tableIndex);
+    DTextLibraryTextLang* entry = langText(table, textNo);
+    if (!entry)
+        return false;
+    DTextLibraryTextLang changed;
+    changed.CopyFrom(*entry);
+    changed.text.SetText(text);
+    changed.textW.SetWideText(wtext);
+    changed.uniCode.SetValue(table->IsUnicode());
+    table->UpdateLangText(changed);
+    m_langChange->SetChanged(1);
+    return true;
+}
+
+bool DProject::SetLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex)
+{
+    return setLibraryText(textNo, text, OemToWide(text), tableIndex);
+}
+
+bool DProject::SetLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex)
+{
+    return setLibraryText(textNo, WideToOem(text), text, tableIndex);
+}
+
+int32_t DProject::nextFreeTextNumber()
+{
+    int32_t number = 1;
+    while (m_currentTable && m_currentTable->FindText(uint32_t(number)))
+        ++number;
+    return number;
+}
+
+int32_t DProject::addLibraryText(std::string_view text, std::u16string_view wtext, bool reuse, bool wideSource)
+{
+    ensureLanguageTables();
+    if (!text.empty() || !wtext.empty())
+        m_langChange->SetChanged(1);
+    if (!m_currentTable)
+        return 0;
+    if (reuse) {
+        const bool compareWide = wideSource && m_currentTable->IsUnicode();
+        std::vector<DBase*> entries;
+        m_currentTable->CollectChildren(entries);
+        int32_t found = -1;
+        for (DBase* child : entries) {
+            auto* entry = dynamic_cast<DTextLibraryTextLang*>(child);
+            const bool same = entry && (compareWide ? entry->textW.GetWideText() == wtext : entry->text.Get() == text);
+            if (same && (found < 0 || int32_t(entry->GetNumber()) < found))
+                found = int32_t(entry->GetNumber());
+        }
+        if (found >= 0)
+            return found;
+    }
+    const int32_t number = nextFreeTextNumber();
+    m_lastTextAdded = number;
+    for (const auto& [index, table] : m_userTables) {
+        DTextLibraryTextLang entry;
+        entry.SetNumber(uint32_t(number));
+        entry.text.SetText(text);
+        entry.uniCode.SetValue(table->IsUnicode());
+        if (table->IsUnicode())
+            entry.textW.SetWideText(wtext);
+        table->AddText(entry);
+    }
+    return number;
+}
+
+int32_t DProject::AddLibraryText(std::string_view text, bool reuse)
+{
+    return addLibraryText(text, OemToWide(text), reuse, false);
+}
+
+int32_t DProject::AddLibraryTextW(std::u16string_view text, bool reuse)
+{
+    return addLibraryText(WideToOem(text), text, reuse, true);
+}
+
+int32_t DProject::CopyLibraryText(int32_t textNo)
+{
+    if (textNo == 0)
+        return 0;
+    ensureLanguageTables();
+    const int32_t number = nextFreeTextNumber();
+    for (const auto& [index, table] : m_userTables) {
+        if (DTextLibraryTextLang* source = langText(table, textNo)) {
+            DTextLibraryTextLang entry;
+            entry.CopyFrom(*source);
+            entry.SetNumber(uint32_t(number));
+            table->AddText(entry);
+        }
+    }
+    m_langChange->SetChanged(1);
+    return number;
+}
+
+void DProject::RemoveLibraryText(int32_t textNo)
+{
+    ensureLanguageTables();
+    for (const auto& [index, table] : m_userTables)
+        table->RemoveText(uint32_t(textNo));
+    m_langChange->SetChanged(1);
+}
+
+std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
+{
+    std::vector<DMultiLangString*> texts;
+    DTextLibrary* library = GetTextLibrary();
+    if (!library)
+        return texts;
+    std::vector<DBase*> tables;
+    library->CollectChildren(tables);
+    for (DBase* child : tables) {
+        auto* table = dynamic_cast<DTextLibraryTable*>(child);
+        if (!table || table->IsLanguageTable())
+            continue;
+        std::vector<DBase*> entries;
+        table->CollectChildren(entries);
+        for (DBase* entry : entries) {
+            if (auto* text = dynamic_cast<DTextLibraryText*>(entry))
+                texts.push_back(&text->text);
+        }
+    }
+    return texts;
+}
+
+void DProject::ConvertToMultiLanguage()
+{
+    ensureLanguageTables();
+    if (!m_currentTable)
+        return;
+    DTextLibraryTextLang empty;
+    empty.uniCode.SetValue(m_currentTable->IsUnicode());
+    m_currentTable->AddText(empty);
+    // While converting, the texts answer their own wording.
+    m_converting = true;
+    for (DMultiLangString* text : CollectMultiLangTexts()) {
+        const std::string own = text->GetCurrentText();
+        text->SetLibraryIndex(uint32_t(AddLibraryText(own, true)));
+    }
+    m_converting = false;
+    if (DSetupMultiLanguage* settings = setupMultiLanguage())
+        settings->enable.SetValue(true);
+    AdjustMultiLanguageTexts();
+    SetModified(true);
+}
+
+void DProject::RemoveUnusedLibraryTexts()
+{
+    std::set<uint32_t> used;
+    for (DMultiLangString* text : CollectMultiLangTexts())
+        used.insert(text->GetValue().GetLibraryIndex());
+    ensureLanguageTables();
+    if (!m_currentTable)
+        return;
+    std::vector<DBase*> entries;
+    m_currentTable->CollectChildren(entries);
+    std::vector<uint32_t> unused;
+    for (DBase* child : entries) {
+        if (auto* entry = dynamic_cast<DTextLibraryTextBase*>(child); entry && !used.count(entry->GetNumber()))
+            unused.push_back(entry->GetNumber());
+    }
+    for (uint32_t number : unused)
+        RemoveLibraryText(int32_t(number));
+    SetModified(true);
+}
+
+void DProject::ReloadLanguageTexts()
+{
+    RebuildLanguageTables();
+    if (!m_currentTable)
+        return;
+    for (DMultiLangString* text : CollectMultiLangTexts()) {
+        DTextLibraryTextLang* entry = langText(m_currentTable, int32_t(text->GetValue().GetLibraryIndex()));
+        if (!entry)
+            continue;
+        const std::string own = m_currentTable->IsUnicode() ? WideToOem(entry->textW.GetWideText()) : entry->text.Get();
+        text->GetValue().SetStoredText(own);
+    }
+    SetModified(true);
+}
+
+void DProject::AdjustMultiLanguageTexts()
+{
+    DSetupMultiLanguage* settings = setupMultiLanguage();
+    if (IsLanguageIndexShown() || !settings || !settings->enable.GetValue() || !m_langChange->TestAndReset(1))
+        return;
+    // Blocks and alarms re-lay their texts here once they are built; the Unicode font
+    // follows the texts.
+    RefreshUnicodeCharacters();
+}
+
+} // namespace td

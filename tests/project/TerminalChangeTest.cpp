@@ -1,0 +1,253 @@
+// The project's adaptation to another terminal model or driver: the parts adapt in turn,
+// IO follows a change to two controllers, colours are reduced, the test run changes
+// nothing and a Cancel puts everything back.
+
+#include "LanguageFixture.h"
+
+#include "core/TypeRegistry.h"
+#include "objects/lists/CLangChange.h"
+#include "core/fields/DFColor.h"
+#include "platform/Exceptions.h"
+#include "platform/ProgressSink.h"
+#include "project/ProjectFile.h"
+#include "project/GenericProjectPart.h"
+#include "terminal/Terminal.h"
+
+namespace td::test {
+namespace {
+
+struct Counters {
+    int adapted = 0;
+    int tested = 0;
+    int converted = 0;
+};
+
+// A project part that counts what the terminal change asks of it and carries colours.
+template <int32_t Type, bool FailsToConvert>
+class CountingPart : public GenericProjectPart {
+public:
+    class ColorField : public DFColor {
+    public:
+        const char* GetKeyword() const override { return "Color"; }
+    };
+
+    CountingPart() : GenericProjectPart(Type) {}
+
+    static Counters counters;
+    static DBase* Create() { return new CountingPart; }
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref)
+    {
+        auto& self = static_cast<CountingPart&>(object);
+        *ref = FieldRef();
+        if (n < 0 || n >= int(std::size(self.colors)))
+            return false;
+        ref->field = &self.colors[size_t(n)];
+        ref->index = n;
+        return true;
+    }
+
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<CountingPart>(); }
+    void CopyFrom(const DBase& other) override
+    {
+        GenericProjectPart::CopyFrom(other);
+        CopyFieldList(*this, other, &CountingPart::EnumerateFields);
+    }
+    FieldEnumerator GetFieldEnumerator(int32_t level) const override
+    {
+        if (level == 0)
+            return &CountingPart::EnumerateFields;
+        return level < 0 ? nullptr : GenericProjectPart::GetFieldEnumerator(level - 1);
+    }
+    bool OnTerminalChange(bool apply) override
+    {
+        ++(apply ? counters.adapted : counters.tested);
+        return true;
+    }
+    bool ConvertIOToNewDriver() override
+    {
+        ++counters.converted;
+        return !FailsToConvert;
+    }
+
+    std::array<ColorField, 5> colors;
+};
+
+template <int32_t Type, bool FailsToConvert>
+Counters CountingPart<Type, FailsToConvert>::counters;
+
+using Macros = CountingPart<26, true>;
+using Recipes = CountingPart<86, false>;
+
+// A progress window whose user presses Cancel after a number of steps.
+class CancellingProgress : public ProgressSink {
+public:
+    explicit CancellingProgress(int steps) : m_steps(steps) {}
+    void SetRange(int64_t) override {}
+    void SetPosition(int64_t) override {}
+    void Advance(int64_t) override { --m_steps; }
+    void SetText(const std::string&) override {}
+    bool IsCancelled() const override { return m_steps <= 0; }
+
+private:
+    int m_steps;
+};
+
+class TerminalChange : public LanguageTest {
+protected:
+    void SetUp() override
+    {
+        m_previous = {TypeRegistry::GetFactory(26), TypeRegistry::GetFactory(86)};
+        TypeRegistry::SetFactory(26, &Macros::Create);
+        TypeRegistry::SetFactory(86, &Recipes::Create);
+        Macros::counters = {};
+        Recipes::counters = {};
+        LanguageTest::SetUp();
+    }
+    void TearDown() override
+    {
+        LanguageTest::TearDown();
+        TypeRegistry::SetFactory(26, m_previous[0]);
+        TypeRegistry::SetFactory(86, m_previous[1]);
+    }
+
+    Macros& macros() { return *dynamic_cast<Macros*>(m_project->GetPart(DProject::Part::Macros)); }
+
+    // Colours 200, 16, 255, 15 and 7 in the macros part.
+    void paintMacros()
+    {
+        const uint32_t values[] = {200, 16, 255, 15, 7};
+        for (size_t n = 0; n < std::size(values); ++n)
+            macros().colors[n].SetValue(values[n]);
+    }
+
+    std::vector<uint32_t> macroColors()
+    {
+        std::vector<uint32_t> values;
+        for (const auto& color : macros().colors)
+            values.push_back(color.GetValue());
+        return values;
+    }
+
+    std::array<ObjectFactory, 2> m_previous {};
+};
+
+TEST_F(TerminalChange, ColoursAboveTheDisplayAreReducedByTheTable)
+{
+    // A colour display of 16 colours.
+    m_current.reset();
+    m_project = newProject(kTaviro70_200);
+    m_current.emplace(m_project.get());
+    ASSERT_TRUE(m_project->GetTerminal()->IsColorDisplay());
+    ASSERT_EQ(m_project->GetTerminal()->GetMaxColorIndex(), 15);
+    paintMacros();
+    EXPECT_TRUE(ReduceObjectColors(macros()));
+    EXPECT_EQ(macroColors(), (std::vector<uint32_t>{8, 7, 0, 15, 7}));
+    EXPECT_FALSE(ReduceObjectColors(macros()));
+}
+
+TEST_F(TerminalChange, ChangeToTwoControllersConvertsTheIOOnceAndEveryPartConverts)
+{
+    m_current.reset();
+    m_project = newProject(kTaviro10_200);
+    m_current.emplace(m_project.get());
+    ASSERT_FALSE(m_project->GetTerminal()->SupportsTwoControllers());
+    EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro30_410, &kSample, nullptr));
+    EXPECT_EQ(m_project->GetTerminal()->GetModelId(), kTaviro30_410);
+    EXPECT_EQ(Macros::counters.adapted, 1);
+    EXPECT_EQ(Macros::counters.converted, 1);
+    EXPECT_EQ(Recipes::counters.converted, 1);
+
+    // A part that fails to convert does not stop the others.
+    EXPECT_FALSE(m_project->ConvertIOToNewDriver());
+    EXPECT_EQ(Macros::counters.converted, 2);
+    EXPECT_EQ(Recipes::counters.converted, 2);
+
+    // A change between two-controller models converts nothing more.
+    EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro30_410, &kSample, nullptr));
+    EXPECT_EQ(Recipes::counters.converted, 2);
+    EXPECT_EQ(Recipes::counters.adapted, 2);
+}
+
+TEST_F(TerminalChange, DriverChangeConvertsTheIOOfEveryPartFromTheOldDriver)
+{
+    Install("drv_second_plc");
+    // The macros part fails its conversion; the recipes are converted all the same.
+    EXPECT_FALSE(m_project->ChangePlcDriver(kSecond, 1));
+    EXPECT_EQ(SelectionOf(*m_project, 1), kSecond);
+    EXPECT_EQ(Macros::counters.converted, 1);
+    EXPECT_EQ(Recipes::counters.converted, 1);
+    EXPECT_EQ(GetPreviousPlcDriver(), nullptr);
+    EXPECT_FALSE(m_project->ChangePlcDriver(CDriverSelection("drv_missing", "X", "Y"), 1));
+    EXPECT_EQ(SelectionOf(*m_project, 1), kSecond);
+}
+
+TEST_F(TerminalChange, CancelledReadDiscardsItsProject)
+{
+    const auto path = m_temp / "cancelled.tdp";
+    ASSERT_TRUE(WriteProjectFile(*m_project, path));
+    CancellingProgress progress(1);
+    ProgressScope window(&progress);
+    std::unique_ptr<DProject> opened;
+    try {
+        opened = OpenProjectFile(path);
+    } catch (const FileException&) {
+    }
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(GetCurrentProject(), m_project.get());
+}
+
+TEST_F(TerminalChange, TestRunOnlyAsksAndChangesNothing)
+{
+    paintMacros();
+    m_project->defaultObjectBgColor.SetValue(200);
+    EXPECT_TRUE(m_project->OnTerminalChange(false));
+    EXPECT_EQ(Macros::counters.tested, 1);
+    EXPECT_EQ(Macros::counters.adapted, 0);
+    EXPECT_EQ(macroColors(), (std::vector<uint32_t>{200, 16, 255, 15, 7}));
+    EXPECT_EQ(m_project->defaultObjectBgColor.GetValue(), 200u);
+}
+
+TEST_F(TerminalChange, CancelLeavesTerminalDriversAndContentsAsTheyWere)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(m_project->AddSystemLanguage(m_project->GetTextTable(0), "English"), 0);
+    settings().sysLang[0].SetValue(10);
+    paintMacros();
+    const std::string before = library().FindTable(1200)->descr.Get();
+    // Cancel once the settings dropped their user-defined system languages.
+    CancellingProgress progress(10);
+    ProgressScope window(&progress);
+    EXPECT_FALSE(m_project->ChangeTerminalModel(kTaviro70_200, &kSample, nullptr));
+    EXPECT_EQ(m_project->GetTerminal()->GetModelId(), kTaviro30_410);
+    EXPECT_EQ(SelectionOf(*m_project, 1), kSample);
+    ASSERT_NE(m_project->GetTextLibrary()->FindTable(1200), nullptr);
+    EXPECT_EQ(m_project->GetTextLibrary()->FindTable(1200)->descr.Get(), before);
+    EXPECT_EQ(m_project->GetSystemLanguageCount(), 1);
+    EXPECT_EQ(settings().sysLang[0].GetValue(), 10u);
+    EXPECT_EQ(macroColors(), (std::vector<uint32_t>{200, 16, 255, 15, 7}));
+
+    // Without a Cancel the change goes through.
+    ProgressScope noWindow(nullptr);
+    EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro70_200, &kSample, nullptr));
+    EXPECT_EQ(m_project->GetTerminal()->GetModelId(), kTaviro70_200);
+    EXPECT_EQ(m_project->GetSystemLanguageCount(), 0);
+}
+
+TEST_F(TerminalChange, LanguageTextsAreAdjustedOncePerChange)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    const int32_t text = m_project->AddLibraryText("Pump", false);
+    m_project->AdjustMultiLanguageTexts();
+    ASSERT_TRUE(m_project->SetLibraryText(text, "Fan"));
+    m_project->AdjustMultiLanguageTexts();
+    EXPECT_FALSE(m_project->GetLangChange().TestAndReset(1));
+    // Shown indexes leave the change pending.
+    ASSERT_TRUE(m_project->SetLibraryText(text, "Valve"));
+    SetStandInLanguageIndexShown(true);
+    m_project->AdjustMultiLanguageTexts();
+    SetStandInLanguageIndexShown(false);
+    EXPECT_TRUE(m_project->GetLangChange().TestAndReset(1));
+}
+
+} // namespace
+} // namespace td::test

@@ -1,0 +1,352 @@
+// The text library over the transfer protocol: the "TL" messages a table travels in, sent
+// to the terminal simulator on a real pseudo-terminal pair and received back into a new
+// project; the converters' checks.
+
+#include "LanguageFixture.h"
+
+#include "compiler/blocks/TOTextLibraryTable.h"
+#include "compiler/blocks/TOTextLibraryText.h"
+#include "core/Validation.h"
+#include "driverhost/DDriverConfig.h"
+#include "platform/SettingsStore.h"
+#include "standins/TestPointStandIn.h"
+#include "terminal/Terminal.h"
+#include "transfer/TerminalSimulator.h"
+#include "transfer/TransferMessage.h"
+
+namespace td::test {
+namespace {
+
+using Reply = TerminalSimulator::Reply;
+
+// A model whose terminal has no multi-language settings.
+constexpr int32_t kWithoutLanguages = kTaviro10_200;
+
+class TextLibraryTransfer : public LanguageTest {
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+    }
+
+    std::unique_ptr<TransferMessage> openMessage(DProject& project)
+    {
+        std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
+        EXPECT_NE(message, nullptr);
+        message->SetReplyTimeout(kAnswerTimeoutMs);
+        message->SetMaxRetries(1);
+        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        return message;
+    }
+
+    std::vector<TerminalSimulator::Frame> textLibraryFrames() const
+    {
+        std::vector<TerminalSimulator::Frame> frames;
+        for (const auto& frame : terminal.Frames()) {
+            if (frame.type == "TL")
+                frames.push_back(frame);
+        }
+        return frames;
+    }
+
+    // Sends one frame from the terminal and lets library read it; the message's status
+    // after the read.
+    bool receive(TransferMessage& message, DTextLibrary& target, const std::string& data, int sequence)
+    {
+        terminal.QueueUpload(terminal.DataFrame("TL", data, sequence));
+        EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        return target.CheckCompile(message);
+    }
+
+    DTextLibraryTable& languageTable(uint32_t number, const char* name, bool unicode)
+    {
+        DTextLibraryTable table(true);
+        table.no.SetValue(number);
+        table.descr.SetText(name);
+        table.uniCode.SetValue(unicode);
+        return *library().GetOrCreateTable(table);
+    }
+
+    static void addText(DTextLibraryTable& table, uint32_t number, const std::string& text, const std::u16string& wide)
+    {
+        DTextLibraryTextLang entry;
+        entry.SetNumber(number);
+        entry.uniCode.SetValue(table.IsUnicode());
+        entry.text.SetText(text);
+        entry.textW.SetWideText(wide);
+        table.AddText(entry);
+    }
+
+    TerminalSimulator terminal;
+};
+
+const std::string kSep = "\n";
+const std::string kGroupStart = "\x05";
+const std::string kGroupEnd = "\x07";
+
+TEST_F(TextLibraryTransfer, UnicodeLanguageTableTravelsAsThePartSays)
+{
+    DTextLibraryTable& greek = languageTable(1005, "Greek", true);
+    addText(greek, 7, "", u"A\u00c4");
+    addText(greek, 2, "", u"\u03a9");
+    std::unique_ptr<TransferMessage> message = openMessage(*m_project);
+    ASSERT_TRUE(library().Compile(*message));
+    const auto frames = textLibraryFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].sequence, 0);
+    EXPECT_EQ(frames[0].data, "LIB1005" + kSep + kGroupStart + "0" + kSep + "Greek" + kSep + "Y" + kSep + "2" + kSep +
+                                  "03A9" + kSep + "7" + kSep + "004100C4" + kSep + kGroupEnd);
+    EXPECT_TRUE(message->currentItem.empty());
+}
+
+TEST_F(TextLibraryTransfer, ModelWithoutLanguageSettingsNamesTablesTheOldWay)
+{
+    std::unique_ptr<DProject> old = newProject(kWithoutLanguages);
+    CurrentProjectScope current(old.get());
+    ASSERT_NE(old->GetTerminal()->GetTOTextLibraryTable(), nullptr);
+    ASSERT_EQ(old->GetTerminal()->GetTOSetupMultiLanguage(), nullptr);
+    EXPECT_EQ(old->GetSetupMultiLanguage() != nullptr, true);
+    DTextLibraryTable table;
+    table.no.SetValue(12);
+    table.descr.SetText("Faults");
+    DTextLibraryTable* added = old->GetTextLibrary()->GetOrCreateTable(table);
+    DTextLibraryText text;
+    text.SetNumber(3);
+    text.text.SetStoredText("Oil low");
+    added->GetOrCreateText(text);
+    std::unique_ptr<TransferMessage> message = openMessage(*old);
+    ASSERT_TRUE(old->GetTextLibrary()->Compile(*message));
+    const auto frames = textLibraryFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].data, "LIB.012" + kSep + kGroupStart + "7" + kSep + "Faults" + kSep + "3" + kSep + "Oil low" +
+                                  kSep + kGroupEnd);
+}
+
+TEST_F(TextLibraryTransfer, TextThatDoesNotFitMovesWholeIntoTheNextMessage)
+{
+    DTextLibraryTable& messages = messageTable(5, {});
+    for (uint32_t n = 1; n <= 30; ++n) {
+        DTextLibraryText text;
+        text.SetNumber(n);
+        text.text.SetStoredText(std::string(100, char('a' + n % 26)));
+        messages.GetOrCreateText(text);
+    }
+    std::unique_ptr<TransferMessage> message = openMessage(*m_project);
+    ASSERT_TRUE(library().Compile(*message));
+    const auto frames = textLibraryFrames();
+    ASSERT_GE(frames.size(), 3u);
+    std::string joined;
+    for (size_t n = 0; n < frames.size(); ++n) {
+        EXPECT_EQ(frames[n].sequence, int(n));
+        if (n > 0) {
+            // Every later message starts with a whole text: its number.
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(frames[n].data[0]))) << n;
+            EXPECT_EQ(frames[n].data.find("LIB"), std::string::npos);
+        }
+        joined += frames[n].data;
+    }
+    std::string expected = "LIB0005" + kSep + kGroupStart + "100" + kSep + "Messages" + kSep + "N" + kSep;
+    for (uint32_t n = 1; n <= 30; ++n)
+        expected += std::to_string(n) + kSep + std::string(100, char('a' + n % 26)) + kSep;
+    EXPECT_EQ(joined, expected + kGroupEnd);
+}
+
+TEST_F(TextLibraryTransfer, ReceivedIntoANewProjectTheLibraryIsEqual)
+{
+    messageTable(5, {"Start", "Stop"});
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "Russkij"), 1);
+    m_project->GetTextTable(1)->SetUnicode(true);
+    ASSERT_TRUE(m_project->SetLibraryTextW(1, u"\u041f\u0443\u0441\u043a", 1));
+    ASSERT_EQ(m_project->AddSystemLanguage(m_project->GetTextTable(0), "English"), 0);
+    DTextLibraryTable& builtIn = languageTable(1150, "Never sent", false);
+    addText(builtIn, 1, "x", u"");
+    // The first built-in system language is sent all the same.
+    DTextLibraryTable& first = languageTable(1100, "Sent", false);
+    addText(first, 1, "y", u"");
+    m_project->SetCurrentLanguage(0, false);
+    std::unique_ptr<TransferMessage> message = openMessage(*m_project);
+    ASSERT_TRUE(library().Compile(*message));
+    const auto frames = textLibraryFrames();
+    for (const auto& frame : frames)
+        EXPECT_EQ(frame.data.find("LIB1150"), std::string::npos);
+
+    std::unique_ptr<DProject> received = newProject(kTaviro30_410);
+    {
+        CurrentProjectScope current(received.get());
+        for (const auto& frame : frames)
+            ASSERT_TRUE(receive(*message, *received->GetTextLibrary(), frame.data, frame.sequence)) << frame.data;
+        received->RebuildLanguageTables();
+        EXPECT_EQ(received->GetTextTableCount(), 2);
+        EXPECT_EQ(received->GetSystemLanguageCount(), 1);
+        EXPECT_NE(received->GetTextLibrary()->FindTable(1100), nullptr);
+        EXPECT_EQ(received->GetTextLibrary()->FindTable(1150), nullptr);
+        EXPECT_TRUE(received->GetTextLibrary()->IsEqualTo(library()));
+        EXPECT_TRUE(library().IsEqualTo(*received->GetTextLibrary()));
+    }
+    // A changed wording is a difference.
+    ASSERT_TRUE(m_project->SetLibraryText(1, "Begin", 0));
+    CurrentProjectScope current(received.get());
+    EXPECT_FALSE(received->GetTextLibrary()->IsEqualTo(library()));
+}
+
+TEST_F(TextLibraryTransfer, RefusedMessageEndsTheTableWithStatus38)
+{
+    messageTable(5, {"Start"});
+    terminal.SetDefaultReply(Reply::Refuse);
+    std::unique_ptr<TransferMessage> message = openMessage(*m_project);
+    EXPECT_FALSE(library().Compile(*message));
+    EXPECT_EQ(message->status, TOTextLibraryTable::kStatusNotAcknowledged);
+}
+
+TEST_F(TextLibraryTransfer, TextThatFitsNoMessageFailsItsTableAndNamesIt)
+{
+    DTextLibraryTable& messages = messageTable(5, {});
+    DTextLibraryText text;
+    text.SetNumber(4);
+    text.text.SetStoredText(std::string(1200, 'x'));
+    messages.GetOrCreateText(text);
+    std::unique_ptr<TransferMessage> message = openMessage(*m_project);
+    // Without an end the table's download would go on sending empty messages.
+    EXPECT_FALSE(library().Compile(*message));
+    EXPECT_EQ(message->status, TOTextLibraryTable::kStatusNotAcknowledged);
+    EXPECT_EQ(message->currentItem, "Message library text4");
+}
+
+TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalFailWithStatus41AndChangeNothing)
+{
+    DTextLibraryTable& existing = languageTable(1000, "English", false);
+    addText(existing, 1, "One", u"");
+    // A message library two texts short of the most it may hold.
+    DTextLibraryTable& full = messageTable(6, {});
+    for (uint32_t n = 0; n < 510; ++n) {
+        DTextLibraryText text;
+        text.SetNumber(n);
+        full.GetOrCreateText(text);
+    }
+    std::string many = "LIB0006" + kSep + kGroupStart + "1" + kSep + "Many" + kSep + "N" + kSep;
+    for (int n = 600; n < 603; ++n)
+        many += std::to_string(n) + kSep + "t" + kSep;
+    struct Case {
+        const char* name;
+        std::string data;
+        int sequence;
+    };
+    const Case cases[] = {
+        {"malformed name", "LIBX12" + kSep + kGroupStart + "0" + kSep + "X" + kSep + "N" + kSep + kGroupEnd, 0},
+        {"number out of range", "LIB0005" + kSep + kGroupStart + "0" + kSep + "X" + kSep + "N" + kSep + "70000" + kSep +
+                                    "t" + kSep + kGroupEnd, 0},
+        {"wide text not in groups", "LIB1001" + kSep + kGroupStart + "0" + kSep + "W" + kSep + "Y" + kSep + "1" + kSep +
+                                        "00410" + kSep + kGroupEnd, 0},
+        {"wide text not hexadecimal", "LIB1001" + kSep + kGroupStart + "0" + kSep + "W" + kSep + "Y" + kSep + "1" +
+                                          kSep + "00G1" + kSep + kGroupEnd, 0},
+        {"texts before a header", "2" + kSep + "Two" + kSep + kGroupEnd, 1},
+        {"too many texts", many + kGroupEnd, 0},
+    };
+    std::unique_ptr<TransferMessage> message = openMessage(*m_project);
+    for (const Case& c : cases) {
+        std::unique_ptr<DProject> target = newProject(kTaviro30_410);
+        CurrentProjectScope current(target.get());
+        target->GetTextLibrary()->CopyFrom(library());
+        message->status = 0;
+        EXPECT_FALSE(receive(*message, *target->GetTextLibrary(), c.data, c.sequence)) << c.name;
+        EXPECT_EQ(message->status, DTextLibrary::kStatusReceiveFailed) << c.name;
+        EXPECT_EQ(target->GetTextLibrary()->GetCount(), 2) << c.name;
+        EXPECT_TRUE(target->GetTextLibrary()->FindTable(1000)->IsEqualTo(existing)) << c.name;
+        EXPECT_TRUE(target->GetTextLibrary()->FindTable(6)->IsEqualTo(full)) << c.name;
+    }
+}
+
+TEST_F(TextLibraryTransfer, UnicodeCheckListsEveryMissingGlyph)
+{
+    ClearStandInTestPoints();
+    InstallStandInGlyph(u'A');
+    DTextLibraryTable& table = languageTable(1005, "Greek", true);
+    addText(table, 7, "", u"A\u03a9\u03a3");
+    auto* text = dynamic_cast<DTextLibraryTextLang*>(table.FindText(7));
+    auto* converter = dynamic_cast<TOTextLibraryText*>(m_project->GetTerminal()->GetTOTextLibraryText());
+    ASSERT_NE(converter, nullptr);
+    EXPECT_EQ(converter->CheckTextW(text->textW, *text), 1043);
+    const auto& points = GetStandInTestPoints();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].text, "User language \"Greek\", Index @7");
+    EXPECT_EQ(points[0].message, "Character no 2 with Unicode index 0x03A9 doesn't exist in terminal font.");
+    EXPECT_EQ(points[1].message, "Character no 3 with Unicode index 0x03A3 doesn't exist in terminal font.");
+    ClearStandInTestPoints();
+}
+
+TEST_F(TextLibraryTransfer, ChecksFollowTheConverterVersion)
+{
+    struct Case {
+        int32_t modelId;
+        int32_t descrLimit;
+        int32_t tableSize;
+        bool unicode;
+    };
+    const Case cases[] = {
+        {kTaviro30_410, 150, 65536, true},
+        // The small model's family takes the display's text columns.
+        {kWithoutLanguages, 20, 16384, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<DProject> project = newProject(c.modelId);
+        CurrentProjectScope current(project.get());
+        auto* converter = dynamic_cast<TOTextLibraryTable*>(project->GetTerminal()->GetTOTextLibraryTable());
+        ASSERT_NE(converter, nullptr) << c.modelId;
+        EXPECT_EQ(converter->GetMaxDescrLength(), c.descrLimit) << c.modelId;
+        EXPECT_EQ(converter->GetMaxLanguageTableSize(), c.tableSize) << c.modelId;
+        EXPECT_EQ(converter->SupportsUnicodeTables(), c.unicode) << c.modelId;
+
+        DTextLibraryTable table(true);
+        table.no.SetValue(1000);
+        table.descr.SetText("Big");
+        for (uint32_t n = 0; n < 200; ++n) {
+            DTextLibraryTextLang text;
+            text.SetNumber(n);
+            text.text.SetText(std::string(120, 'x'));
+            table.AddText(text);
+        }
+        table.ComputeSize();
+        DDataField* field = nullptr;
+        const int32_t code = converter->CheckAll(table, &field);
+        EXPECT_EQ(code, table.GetSize() > c.tableSize ? 1081 : 0) << c.modelId << " " << table.GetSize();
+        DTextLibraryTable message;
+        message.no.SetValue(1000);
+        message.descr.SetText("Bad\x01");
+        EXPECT_EQ(converter->CheckAll(message, &field), 1002);
+        message.no.SetValue(5);
+        EXPECT_EQ(converter->CheckAll(message, &field), 1043);
+        EXPECT_EQ(field, &message.descr);
+    }
+}
+
+TEST_F(TextLibraryTransfer, LanguageRegisterMustBeAWordSignal)
+{
+    // A model with the internal variables of controller 8.
+    constexpr int32_t kTaviro60_420 = 130;
+    m_current.reset();
+    m_project = newProject(kTaviro60_420);
+    m_current.emplace(m_project.get());
+    CPLCDriver* internal = m_project->GetPlcDriver(8);
+    ASSERT_NE(internal, nullptr);
+    DDriverConfig areas(8);
+    areas.AddString("InternalMDevices", "16");
+    areas.AddString("InternalDDevices", "16");
+    ASSERT_TRUE(areas.WriteToDriver(internal));
+    settings().io.SetText("D3@8");
+    EXPECT_TRUE(settings().io.IsValid());
+    EXPECT_TRUE(settings().Check(nullptr));
+    settings().io.SetText("M3@8");
+    EXPECT_FALSE(settings().io.IsValid());
+    EXPECT_EQ(GetLastValidationCode(), 1012);
+    EXPECT_FALSE(settings().Check(nullptr));
+    EXPECT_EQ(GetLastValidationCode(), 1012);
+    settings().io.SetText("");
+    settings().font[4].SetText("10x10");
+    EXPECT_FALSE(settings().Check(nullptr));
+    EXPECT_EQ(GetValidationMessage(), "Entry is not valid");
+}
+
+} // namespace
+} // namespace td::test
