@@ -13,6 +13,7 @@
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DriverCatalogue.h"
 #include "objects/lists/CLangTool.h"
+#include "objects/lists/DLEDContainer.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -106,8 +107,13 @@ bool DProject::OnTerminalChange(bool apply)
             changed = part->OnTerminalChange(apply) || changed;
         throwWhenCancelled();
     };
-    for (Part part : kAdaptedFirst)
+    for (Part part : kAdaptedFirst) {
         adapt(GetPart(part));
+        // LEDs numbered above the new model's count leave the list.
+        auto* leds = part == Part::Leds && apply ? dynamic_cast<DLEDContainer*>(GetPart(part)) : nullptr;
+        if (leds)
+            changed = leds->RemoveLEDsAboveModelCount() || changed;
+    }
     for (const auto& config : m_driverConfigs)
         adapt(config.get());
     for (Part part : kAdaptedLast)

@@ -6,12 +6,16 @@
 
 #include "core/TypeRegistry.h"
 #include "objects/lists/CLangChange.h"
+#include "objects/lists/DLED.h"
+#include "objects/lists/DLEDContainer.h"
 #include "core/fields/DFColor.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgressSink.h"
 #include "project/ProjectFile.h"
 #include "project/GenericProjectPart.h"
+#include "terminal/THardware.h"
 #include "terminal/Terminal.h"
+#include "terminal/TerminalCatalogue.h"
 
 namespace td::test {
 namespace {
@@ -247,6 +251,28 @@ TEST_F(TerminalChange, LanguageTextsAreAdjustedOncePerChange)
     m_project->AdjustMultiLanguageTexts();
     SetStandInLanguageIndexShown(false);
     EXPECT_TRUE(m_project->GetLangChange().TestAndReset(1));
+}
+
+TEST_F(TerminalChange, ModelWithFewerLEDsDropsTheLEDsAboveItsCount)
+{
+    const auto ledCount = [](int32_t model) {
+        const auto terminal = TerminalCatalogue::CreateTerminal(model);
+        const TLed* leds = terminal ? terminal->GetLeds() : nullptr;
+        return leds ? leds->GetLedCount() : 0;
+    };
+    const int32_t before = ledCount(kTaviro30_410);
+    const int32_t after = ledCount(kTaviro10_200);
+    ASSERT_GT(before, after);
+    auto* leds = dynamic_cast<DLEDContainer*>(m_project->GetPart(DProject::Part::Leds));
+    ASSERT_NE(leds, nullptr);
+    for (int32_t n = 1; n <= before; ++n) {
+        DLED led(n);
+        led.io.SetText("D8192@8");
+        ASSERT_TRUE(leds->StoreLED(n, led));
+    }
+    EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro10_200, &kSample, nullptr));
+    leds = dynamic_cast<DLEDContainer*>(m_project->GetPart(DProject::Part::Leds));
+    EXPECT_EQ(leds->GetCount(), after);
 }
 
 } // namespace
