@@ -142,6 +142,13 @@ DProject::~DProject()
 
 void DProject::initFields()
 {
+    // The classes of the parts and their children are built in other folders; their
+    // factories are filled before the first project is made, so that any project, one read
+    // from an archive included, can create every child it stores.
+    static const bool typesRegistered =
+        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterGraphicTypes(),
+         RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), true);
+    (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_langChange = std::make_unique<CLangChange>();
     static uint32_t identities = 0;
@@ -181,12 +188,6 @@ void DProject::clearValidWithoutTerminalOrDriver()
 bool DProject::CreateParts(int32_t)
 {
     // The block mode belongs to the block container, which is generic until it lands.
-    // The name lists are built in the driver host; their factories are filled before the
-    // first project needs them.
-    static const bool typesRegistered =
-        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterGraphicTypes(),
-         RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), true);
-    (void)typesRegistered;
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
         m_parts[n] = CreateProjectPart(kPartTypeIds[n]);
