@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing,
+# Installs the Debian packages the build, the tests and the designer need, only those missing,
 # and generates the German locale the locale-independence tests run under.
 set -euo pipefail
 
@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   liblzo2-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-qpa-plugins fonts-dejavu-core
   locales
 )
 
