@@ -15,6 +15,8 @@
 #include "ui/shell/CKDWinApp.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -98,6 +100,22 @@ protected:
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
+    }
+
+    // Runs the event loop the way the program does, waiting for events (idle processing runs
+    // when it is about to wait), until done() holds; false when timeoutMs passed first.
+    static bool RunUntil(const std::function<bool()>& done, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QEventLoop loop;
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return true;
     }
 
     // Runs action once the next modal dialog is up (and gives it the dialog); the test
