@@ -91,8 +91,13 @@ void CKDFileDialog::AddAllowedExtension(const std::string& extension)
 
 void CKDFileDialog::SelectFilter(int index)
 {
-    if (index >= 1 && index <= static_cast<int>(m_filters.size()))
-        selectNameFilter(qtFilter(m_filters[static_cast<size_t>(index - 1)]));
+    if (index < 1 || index > static_cast<int>(m_filters.size()))
+        return;
+    // Selecting a type gives a typed name the type's extension in its own spelling: only a
+    // real change of type may do that.
+    const QString filter = qtFilter(m_filters[static_cast<size_t>(index - 1)]);
+    if (filter != selectedNameFilter())
+        selectNameFilter(filter);
 }
 
 void CKDFileDialog::SetInitialDir(const std::string& folder)
