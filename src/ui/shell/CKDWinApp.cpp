@@ -135,8 +135,9 @@ bool CKDWinApp::InitInstance(const QStringList& arguments)
 bool CKDWinApp::initInstance(const QStringList& arguments)
 {
     SettingsStore& settings = SettingsStore::Instance();
-    readVersion();
+    jq_ChkVersion(m_programFile.string(), m_versionHigh, m_versionLow);
     loadLanguageFile();
+    readVersionStrings();
 
     m_commandLine = CommandLineInfo::Parse(arguments);
     m_printRequest = m_commandLine.IsPrint();
@@ -194,10 +195,9 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     return !m_printRequest;
 }
 
-void CKDWinApp::readVersion()
+void CKDWinApp::readVersionStrings()
 {
     const std::string program = m_programFile.string();
-    jq_ChkVersion(program, m_versionHigh, m_versionLow);
     const std::pair<const char*, std::string*> keys[] = {
         {"CompanyName", &m_companyName},       {"FileDescription", &m_fileDescription},
         {"FileVersion", &m_fileVersion},       {"InternalName", &m_internalName},

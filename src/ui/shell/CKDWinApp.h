@@ -114,7 +114,7 @@ protected:
 
 private:
     bool initInstance(const QStringList& arguments);
-    void readVersion();
+    void readVersionStrings();
     void loadLanguageFile();
     bool readStoredPlacement(QRect& placement) const;
     void runCommandLine(const QStringList& arguments);
