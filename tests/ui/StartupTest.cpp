@@ -4,6 +4,7 @@
 #include "ui/ShellFixture.h"
 
 #include "core/ProjectAccessors.h"
+#include "driverhost/CPLCDriver.h"
 #include "project/DMain.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -12,6 +13,8 @@
 #include "ui/shell/ShellAccessors.h"
 
 #include <QGuiApplication>
+#include <QPalette>
+#include <QStyle>
 #include <QScreen>
 
 namespace td::test {
@@ -184,6 +187,25 @@ TEST_F(StartupTest, ClosingAskesToSaveAModifiedProjectAndCancelKeepsItOpen)
     EXPECT_EQ(m_prompt.Asked()[0].text, "Save changes to " + project.string() + "?");
     EXPECT_TRUE(App().GetMainFrame()->isVisible());
     EXPECT_EQ(App().GetDocTemplate()->GetDocuments().size(), 1u);
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(StartupTest, DialogColoursAreSetBackAfterADriverStarts)
+{
+    ASSERT_TRUE(Start());
+    const QPalette system = QApplication::style()->standardPalette();
+    QPalette changed = QApplication::palette();
+    changed.setColor(QPalette::Window, Qt::red);
+    QApplication::setPalette(changed);
+    CPLCDriver driver((std::filesystem::path(TD_DRIVER_DIR) / "Intern.so").string());
+    ASSERT_TRUE(driver.IsBound());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), system.color(QPalette::Button));
+    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), system.color(QPalette::ButtonText));
 }
 
 } // namespace
