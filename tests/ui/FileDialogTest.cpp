@@ -154,3 +154,23 @@ TEST_F(FileDialogTest, NextDialogStartsWhereTheLastOkChose)
 
 } // namespace
 } // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(FileDialogTest, LongPathsAreTakenWhole)
+{
+    // A chosen path was cut at 258 characters before it was checked and used.
+    std::filesystem::path folder = m_temp.Path();
+    while (folder.string().size() < 300)
+        folder /= std::string(40, 'f');
+    std::filesystem::create_directories(folder);
+    auto dialog = TwoExtensionDialog();
+    Type(*dialog, (folder / "plant.hna").string());
+    dialog->accept();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->GetPathName(), (folder / "plant.hna").string());
+}
+
+} // namespace
+} // namespace td::test
