@@ -62,7 +62,6 @@ std::unique_ptr<LanguageFile> LanguageFile::Load(const std::filesystem::path& pa
     if (!in)
         return nullptr;
     auto file = std::unique_ptr<LanguageFile>(new LanguageFile);
-    file->m_path = path;
     enum class Section { None, Version, Strings } section = Section::None;
     bool hasVersion = false;
     std::string line;

@@ -24,7 +24,6 @@ public:
     // The file at path; null when it cannot be read or has no version record.
     static std::unique_ptr<LanguageFile> Load(const std::filesystem::path& path);
 
-    const std::filesystem::path& Path() const { return m_path; }
     uint32_t VersionHigh() const { return m_high; }
     uint32_t VersionLow() const { return m_low; }
     // The value of a version record key; empty when the record has none.
@@ -36,7 +35,6 @@ public:
     bool HasBadLines() const { return m_badLines; }
 
 private:
-    std::filesystem::path m_path;
     uint32_t m_high = 0;
     uint32_t m_low = 0;
     std::vector<std::pair<std::string, std::string>> m_versionTexts;

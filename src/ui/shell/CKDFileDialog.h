@@ -63,7 +63,6 @@ public:
     void SetFileNameText(const std::string& text);
 
     const std::string& GetDefaultExtension() const { return m_defaultExtension; }
-    int GetFilterCount() const { return static_cast<int>(m_filters.size()); }
 
     // The chosen name is checked before the dialog closes.
     void accept() override;

@@ -20,7 +20,6 @@ public:
     void Add(const std::string& path);
     void Remove(size_t index);
 
-    size_t GetSize() const { return m_size; }
     // Entry index (from 0); empty past the entries.
     std::string Entry(size_t index) const;
     size_t Count() const { return m_paths.size(); }
