@@ -1,10 +1,10 @@
 # Entry points: `make test` (sanitized build, every test), `make bench` (optimised
 # benchmarks), `make fuzz` (clang and libFuzzer with the sanitizers, each fuzz target for
-# FUZZ_SECONDS), `make run` (optimised designer, once it exists).
+# FUZZ_SECONDS), `make run` (optimised designer, started at once).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: test bench fuzz setup clean
+.PHONY: test bench fuzz run setup clean
 
 setup:
 	@tools/setup.sh
@@ -24,6 +24,12 @@ fuzz: setup
 	  -DCMAKE_CXX_COMPILER=clang++-14 -DTD_SANITIZE=ON -DTD_FUZZ=ON -DTD_TESTS=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
 	@tools/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
+
+# The designer beside its driver folder, its shipped settings and tips, in build/run.
+run: setup
+	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DTD_SANITIZE=OFF -DTD_TESTS=OFF
+	cmake --build build/run -j $(JOBS)
+	build/run/terminal_designer $(ARGS)
 
 clean:
 	rm -rf build

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing,
+# Installs the Debian packages the build, the tests and the designer need, only those missing,
 # and generates the German locale the locale-independence tests run under.
 set -euo pipefail
 
@@ -9,6 +9,7 @@ packages=(
   liblzo2-dev
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-qpa-plugins fonts-dejavu-core
   locales
 )
 

@@ -53,6 +53,8 @@ short fetchTexts(std::string& first, std::string& second, Fill&& fill)
     return result;
 }
 
+void (*g_initHook)() = nullptr;
+
 } // namespace
 
 CPLCDriver::CPLCDriver(const std::string& path) : m_path(path), m_library(path)
@@ -61,7 +63,14 @@ CPLCDriver::CPLCDriver(const std::string& path) : m_path(path), m_library(path)
         return;
     short ignored1 = 0, ignored2 = 0;
     m_handle = m_exports.ld_Init(4096, &ignored1, &ignored2);
+    if (g_initHook)
+        g_initHook();
     m_bound = m_handle != 0;
+}
+
+void CPLCDriver::SetInitHook(void (*hook)())
+{
+    g_initHook = hook;
 }
 
 CPLCDriver::~CPLCDriver()

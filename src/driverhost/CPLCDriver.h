@@ -32,6 +32,10 @@ public:
     CPLCDriver(const CPLCDriver&) = delete;
     CPLCDriver& operator=(const CPLCDriver&) = delete;
 
+    // Called after every driver initialisation (ld_Init): a driver may change the look of
+    // the program's dialogs while it starts, and the application sets it back. Null: none.
+    static void SetInitHook(void (*hook)());
+
     // True when every required export was found and ld_Init gave a handle.
     bool IsBound() const { return m_bound; }
     // The library's file name without folder and extension: the name under which projects

@@ -1,5 +1,7 @@
 #include "platform/StringTable.h"
 
+#include "platform/LanguageFile.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -22,7 +24,10 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/driverhost.inc"
 #include "platform/strings/objects.inc"
 #include "platform/strings/lists.inc"
+#include "platform/strings/shell.inc"
 };
+
+std::shared_ptr<const LanguageFile> g_resourceModule;
 
 const std::vector<StringEntry>& sortedTable()
 {
@@ -45,18 +50,37 @@ const StringEntry* findEntry(uint32_t id)
 
 } // namespace
 
-std::string LoadResString(uint32_t id)
+std::shared_ptr<const LanguageFile> SetResourceModule(std::shared_ptr<const LanguageFile> module)
+{
+    std::swap(g_resourceModule, module);
+    return module;
+}
+
+std::shared_ptr<const LanguageFile> GetResourceModule()
+{
+    return g_resourceModule;
+}
+
+std::string LoadProgramResString(uint32_t id)
 {
     const StringEntry* entry = findEntry(id);
     return entry ? std::string(entry->text) : std::string();
+}
+
+std::string LoadResString(uint32_t id)
+{
+    if (g_resourceModule) {
+        if (auto text = g_resourceModule->Text(id))
+            return *text;
+    }
+    return LoadProgramResString(id);
 }
 
 size_t LoadResText(uint32_t id, char* buffer, size_t size)
 {
     if (!buffer || size == 0)
         return 0;
-    const StringEntry* entry = findEntry(id);
-    const std::string_view text = entry ? entry->text : "";
+    const std::string text = LoadResString(id);
     const size_t count = std::min(text.size(), size - 1);
     std::memcpy(buffer, text.data(), count);
     buffer[count] = '\0';

@@ -5,14 +5,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace td {
 
-// The text of a string resource; empty for a number the table does not hold.
+class LanguageFile;
+
+// The language file texts are taken from first (null: the program's own table only).
+// Returns the previous one.
+std::shared_ptr<const LanguageFile> SetResourceModule(std::shared_ptr<const LanguageFile> module);
+std::shared_ptr<const LanguageFile> GetResourceModule();
+
+// The text of a string resource, from the resource module when it holds the number, else
+// from the program's own table; empty for a number neither holds.
 std::string LoadResString(uint32_t id);
 
-// The same into a caller buffer of the given size, cut to fit and always terminated
+// The text of the program's own table, whatever the resource module.
+std::string LoadProgramResString(uint32_t id);
+
+// The same as LoadResString into a caller buffer of the given size, cut to fit and always terminated
 // when size > 0. Returns the number of characters copied.
 size_t LoadResText(uint32_t id, char* buffer, size_t size);
 

@@ -1,5 +1,7 @@
 #include "platform/VersionLibrary.h"
 
+#include "platform/LanguageFile.h"
+
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -22,6 +24,12 @@ public:
     {
         m_stream.seekg(0, std::ios::end);
         m_size = m_stream ? static_cast<std::uint64_t>(m_stream.tellg()) : 0;
+    }
+
+    bool IsElf()
+    {
+        std::vector<unsigned char> magic;
+        return Read(0, 4, magic) && std::memcmp(magic.data(), "\x7f" "ELF", 4) == 0;
     }
 
     // The bytes of the named section, when the file is an ELF file that has it.
@@ -110,11 +118,30 @@ std::uint32_t littleEndian32(const unsigned char* bytes)
            std::uint32_t{bytes[3]} << 24;
 }
 
+// A language file carries its version record as text.
+std::optional<ParsedRecord> readLanguageFileRecord(const std::string& path)
+{
+    const auto file = td::LanguageFile::Load(path);
+    if (!file)
+        return std::nullopt;
+    ParsedRecord record;
+    record.high = file->VersionHigh();
+    record.low = file->VersionLow();
+    for (const char* key : {"CompanyName", "FileDescription", "FileVersion", "InternalName", "OriginalFileName",
+                            "LegalCopyright", "ProductName", "ProductVersion", "DistrCompany"}) {
+        if (const auto text = file->VersionText(key))
+            record.texts.emplace_back(key, *text);
+    }
+    return record;
+}
+
 std::optional<ParsedRecord> readRecord(const std::string& path)
 {
     ElfFile file(path);
     const auto bytes = file.Section(td::kVersionSectionName);
     const std::size_t head = td::kVersionRecordMagic.size() + 8;
+    if (!bytes && !file.IsElf())
+        return readLanguageFileRecord(path);
     if (!bytes || bytes->size() < head ||
         std::memcmp(bytes->data(), td::kVersionRecordMagic.data(), td::kVersionRecordMagic.size()) != 0)
         return std::nullopt;

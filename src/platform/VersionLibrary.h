@@ -53,8 +53,9 @@ constexpr std::uint32_t VersionLow(unsigned build, unsigned revision)
 
 } // namespace td
 
-// The file version of the binary at path as its high and low number. False, with both
-// numbers 0, for a file without a version record (or one that cannot be read).
+// The file version of the binary or language file (LanguageFile.h) at path as its high
+// and low number. False, with both numbers 0, for a file without a version record (or one
+// that cannot be read).
 bool jq_ChkVersion(const std::string& path, std::uint32_t& high, std::uint32_t& low);
 
 // The text of one key of the binary's version record ("CompanyName", "FileDescription",

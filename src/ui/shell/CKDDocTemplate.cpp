@@ -1,0 +1,105 @@
+#include "ui/shell/CKDDocTemplate.h"
+
+#include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDWinApp.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/WaitCursor.h"
+
+#include <QMdiArea>
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kFailedToCreate = 61700;
+// The name of a new document before it is saved: this, then its number.
+constexpr char kDocumentName[] = "Project";
+
+} // namespace
+
+CKDDocTemplate::CKDDocTemplate(CKDWinApp& app) : m_app(app) {}
+
+CKDDocTemplate::~CKDDocTemplate()
+{
+    while (!m_documents.empty())
+        CloseDocument(m_documents.back().get());
+}
+
+CKDWinDoc* CKDDocTemplate::OpenDocumentFile(const std::string& path, bool makeVisible)
+{
+    CMainFrame* mainFrame = m_app.GetMainFrame();
+    if (!mainFrame) {
+        GetUserPrompt().ShowMessage(LoadResString(kFailedToCreate), {}, UserPrompt::Icon::Error);
+        return nullptr;
+    }
+    m_documents.push_back(std::make_unique<CKDWinDoc>(*this));
+    CKDWinDoc* document = m_documents.back().get();
+    // The window exists, hidden, before the document is read.
+    auto* frame = new CKDMdiChildWnd(*document);
+    mainFrame->GetMdiArea()->addSubWindow(frame);
+    frame->hide();
+
+    bool made = false;
+    if (!path.empty()) {
+        WaitCursor wait;
+        made = document->OnOpenDocument(path);
+        if (made)
+            document->SetPathName(path);
+    } else {
+        document->SetTitle(kDocumentName + std::to_string(m_untitledCount + 1));
+        made = !makeVisible || document->OnNewDocument();
+        ++m_untitledCount;
+    }
+    if (!made) {
+        CloseDocument(document);
+        return nullptr;
+    }
+    if (makeVisible) {
+        frame->show();
+        mainFrame->GetMdiArea()->setActiveSubWindow(frame);
+    }
+    return document;
+}
+
+void CKDDocTemplate::CloseDocument(CKDWinDoc* document)
+{
+    const auto it = std::find_if(m_documents.begin(), m_documents.end(),
+                                 [&](const auto& owned) { return owned.get() == document; });
+    if (it == m_documents.end())
+        return;
+    const std::vector<CKDMdiChildWnd*> frames = document->GetFrames();
+    for (CKDMdiChildWnd* frame : frames)
+        frame->CloseFromDocument();
+    std::unique_ptr<CKDWinDoc> owned = std::move(*it);
+    m_documents.erase(it);
+    owned.reset();
+    if (CMainFrame* mainFrame = m_app.GetMainFrame())
+        mainFrame->UpdateFrameTitle();
+}
+
+bool CKDDocTemplate::CloseAllDocuments(bool ask)
+{
+    while (!m_documents.empty()) {
+        CKDWinDoc* document = m_documents.front().get();
+        if (ask && !document->SaveModified())
+            return false;
+        CloseDocument(document);
+    }
+    return true;
+}
+
+CKDWinDoc* CKDDocTemplate::FindDocument(const DProject* project) const
+{
+    for (const auto& document : m_documents) {
+        if (project && document->GetProject() == project)
+            return document.get();
+    }
+    return nullptr;
+}
+
+} // namespace td

@@ -1,0 +1,205 @@
+#include "ui/shell/CKDWinDoc.h"
+
+#include "core/ProjectAccessors.h"
+#include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "project/ProjectFile.h"
+#include "terminal/EditionTables.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDWinApp.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/WaitCursor.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kUntitled = 61443;
+constexpr uint32_t kFailedToOpen = 61697;
+constexpr uint32_t kFailedToSave = 61698;
+constexpr uint32_t kSaveChanges = 61699;
+constexpr uint32_t kSaveAsTitle = 61441;
+constexpr uint32_t kSaveCopyTitle = 61444;
+constexpr uint32_t kSaveDialogFlags = 0x804;
+
+// A file another program is writing may be readable a moment later.
+bool waitUntilReadable(const std::string& path)
+{
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (std::ifstream(path, std::ios::binary))
+            return true;
+        if (attempt == kAttempts)
+            return false;
+        QThread::msleep(1000);
+    }
+}
+
+void showFailure(uint32_t messageId, const std::string& cause)
+{
+    std::string text = LoadResString(messageId);
+    if (!cause.empty())
+        text += "\n" + cause;
+    GetUserPrompt().ShowMessage(text, {}, UserPrompt::Icon::Warning);
+}
+
+} // namespace
+
+CKDWinDoc::CKDWinDoc(CKDDocTemplate& docTemplate) : m_template(docTemplate) {}
+
+CKDWinDoc::~CKDWinDoc()
+{
+    if (!m_project)
+        return;
+    DMain* main = GetMain();
+    DContainer::Position position;
+    if (main)
+        position = main->Find(m_project);
+    if (!position) {
+        delete m_project;
+        return;
+    }
+    DProject* previous = main->SetCurrentProject(m_project);
+    main->RemoveAt(position);
+    main->SetCurrentProject(previous == m_project ? nullptr : previous);
+}
+
+bool CKDWinDoc::OnNewDocument()
+{
+    DMain* main = GetMain();
+    if (!main)
+        return false;
+    // A project another document owns is never taken twice.
+    DProject* current = main->GetCurrentProject();
+    if (!current || m_template.FindDocument(current)) {
+        if (!main->NewProject())
+            return false;
+        current = main->GetCurrentProject();
+    }
+    m_project = current;
+    m_modified = false;
+    return true;
+}
+
+bool CKDWinDoc::OnOpenDocument(const std::string& path)
+{
+    DMain* main = GetMain();
+    if (!main || !waitUntilReadable(path))
+        return false;
+    m_modified = true;
+    DProject* previous = main->GetCurrentProject();
+    auto project = std::make_unique<DProject>();
+    main->SetCurrentProject(project.get());
+    bool read = false;
+    std::string cause;
+    try {
+        if (project->CreateParts(0) && main->AddTail(project.get())) {
+            m_project = project.release();
+            read = ReadProjectFile(*m_project, path);
+        }
+    } catch (const std::exception& error) {
+        cause = error.what();
+    }
+    if (!read) {
+        // The half-read project stays with the document, which is destroyed with it.
+        main->SetCurrentProject(previous);
+        showFailure(kFailedToOpen, cause.empty() ? path : cause);
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+void CKDWinDoc::SetPathName(const std::string& path)
+{
+    m_pathName = path;
+    m_template.GetApp().GetRecentFileList().Add(path);
+    SetTitle(std::filesystem::path(path).filename().string());
+}
+
+void CKDWinDoc::SetTitle(const std::string& title)
+{
+    m_title = title;
+    for (CKDMdiChildWnd* frame : m_frames)
+        frame->OnUpdateFrameTitle();
+    if (CMainFrame* mainFrame = m_template.GetApp().GetMainFrame())
+        mainFrame->UpdateFrameTitle();
+}
+
+void CKDWinDoc::RemoveFrame(CKDMdiChildWnd* frame)
+{
+    std::erase(m_frames, frame);
+}
+
+bool CKDWinDoc::SaveModified()
+{
+    if (!m_modified)
+        return true;
+    std::string text = LoadResString(kSaveChanges);
+    const std::string name = m_pathName.empty() ? LoadResString(kUntitled) : m_pathName;
+    if (const size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, name);
+    switch (GetUserPrompt().Ask(text, {}, UserPrompt::Buttons::YesNoCancel, UserPrompt::Icon::Question,
+                                UserPrompt::Answer::Yes)) {
+    case UserPrompt::Answer::Yes: return DoSave(m_pathName, true);
+    case UserPrompt::Answer::No: return true;
+    default: return false;
+    }
+}
+
+bool CKDWinDoc::DoSave(const std::string& path, bool replace)
+{
+    CurrentProjectScope current(m_project);
+    std::string target = path;
+    if (target.empty()) {
+        // The proposed name carries the project file extension of the project's brand.
+        const std::string extension = GetEditionString(0);
+        std::string proposed = m_pathName;
+        if (replace && proposed.empty()) {
+            proposed = m_title.substr(0, m_title.find_first_of(" #%;/\\"));
+            if (!extension.empty())
+                proposed += "." + extension;
+        } else if (!proposed.empty() && !extension.empty()) {
+            proposed = std::filesystem::path(proposed).replace_extension("." + extension).string();
+        }
+        if (!m_template.GetApp().PromptProjectFileName(proposed, replace ? kSaveAsTitle : kSaveCopyTitle,
+                                                       kSaveDialogFlags, false))
+            return false;
+        target = proposed;
+    }
+    WaitCursor wait;
+    // A failed save leaves the file as it was (the writer replaces it whole or not at all),
+    // so a file chosen by name is not deleted after a failure.
+    if (!SaveProjectFile(target))
+        return false;
+    if (replace)
+        SetPathName(target);
+    return true;
+}
+
+bool CKDWinDoc::SaveProjectFile(const std::string& path)
+{
+    if (!m_project)
+        return false;
+    WaitCursor wait;
+    try {
+        if (!WriteProjectFile(*m_project, path))
+            return false;
+    } catch (const std::exception& error) {
+        showFailure(kFailedToSave, error.what());
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+} // namespace td

@@ -1,0 +1,21 @@
+#pragma once
+// How every part of the user interface reaches the application object, the main frame and
+// the active project window with its view and document. Each answers null when there is
+// none.
+
+class QWidget;
+
+namespace td {
+
+class CKDMdiChildWnd;
+class CKDWinApp;
+class CKDWinDoc;
+class CMainFrame;
+
+CKDWinApp* GetApp();
+CMainFrame* GetMainFrame();
+CKDMdiChildWnd* GetActiveChildFrame();
+QWidget* GetActiveChildView();
+CKDWinDoc* GetActiveDoc();
+
+} // namespace td

@@ -1,0 +1,90 @@
+// Language files: their version record as the version library reads it, their texts as
+// the string table answers them.
+
+#include "platform/LanguageFile.h"
+#include "platform/StringTable.h"
+#include "platform/VersionLibrary.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace td {
+namespace {
+
+class LanguageFileTest : public ::testing::Test {
+protected:
+    std::filesystem::path Write(const std::string& name, const std::string& text)
+    {
+        const auto path = m_temp / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    void TearDown() override { SetResourceModule(nullptr); }
+
+    test::TempDir m_temp;
+};
+
+TEST_F(LanguageFileTest, VersionLibraryReadsTheVersionRecordOfALanguageFile)
+{
+    const auto path = Write("langdeu.lng", "; German\r\n[Version]\r\nFileVersion=2.5.7.9\r\n"
+                                           "CompanyName=Tolvanes\r\n[Strings]\r\n523=Deutsch\r\n");
+    uint32_t high = 0, low = 0;
+    ASSERT_TRUE(jq_ChkVersion(path.string(), high, low));
+    EXPECT_EQ(high, (2u << 16) | 5u);
+    EXPECT_EQ(low, (7u << 16) | 9u);
+    std::string company;
+    EXPECT_TRUE(jq_GetVerStr(path.string(), "CompanyName", company));
+    EXPECT_EQ(company, "Tolvanes");
+}
+
+TEST_F(LanguageFileTest, FileWithoutAVersionIsNoLanguageFile)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"no-version.lng", "[Strings]\n523=Deutsch\n"},
+        {"bad-version.lng", "[Version]\nFileVersion=2.x\n"},
+        {"too-long.lng", "[Version]\nFileVersion=1.2.3.4.5\n"},
+        {"empty.lng", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = Write(c.name, c.text);
+        uint32_t high = 1, low = 1;
+        EXPECT_FALSE(jq_ChkVersion(path.string(), high, low));
+        EXPECT_EQ(low, 0u);
+        EXPECT_EQ(LanguageFile::Load(path), nullptr);
+    }
+}
+
+TEST_F(LanguageFileTest, ResourceModuleAnswersFirstAndTheProgramsTableFillsIn)
+{
+    const auto path = Write("langdeu.lng", "[Version]\nFileVersion=1.0.0.0\n[Strings]\n523=Deutsch\n"
+                                           "584=Ung\\\\ltiger\\nName\n");
+    std::shared_ptr<const LanguageFile> file = LanguageFile::Load(path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(file->HasBadLines());
+    SetResourceModule(file);
+    EXPECT_EQ(LoadResString(523), "Deutsch");
+    EXPECT_EQ(LoadResString(584), "Ung\\ltiger\nName");
+    EXPECT_EQ(LoadResString(451), "Version");
+    EXPECT_EQ(LoadProgramResString(523), "English");
+    char buffer[5];
+    EXPECT_EQ(LoadResText(523, buffer, sizeof buffer), 4u);
+    EXPECT_STREQ(buffer, "Deut");
+}
+
+TEST_F(LanguageFileTest, LinesThatAreNoEntriesAreReported)
+{
+    const auto path = Write("langbad.lng", "stray line\n[Version]\nFileVersion=1.0\n[Strings]\nfive=5\n523=Norsk\n");
+    const auto file = LanguageFile::Load(path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->HasBadLines());
+    EXPECT_EQ(file->Text(523), "Norsk");
+}
+
+} // namespace
+} // namespace td

@@ -1,0 +1,176 @@
+// The program's file dialogs: what they accept as a name, how the name and the file type
+// follow each other, and which project file types they offer.
+
+#include "ui/ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "project/DMain.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/models/ZevModels.h"
+#include "ui/shell/CKDFileDialog.h"
+#include "ui/shell/CProjectFileDialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace td::test {
+namespace {
+
+class FileDialogTest : public ShellTest {
+protected:
+    // A save dialog for ".kda" and ".hna" in the test's folder, shown without blocking.
+    std::unique_ptr<CKDFileDialog> TwoExtensionDialog()
+    {
+        auto dialog = std::make_unique<CKDFileDialog>(false, "", "", CKDFileDialog::OverwritePrompt);
+        dialog->AddFilter("Vendra Project File (*.kda)", "*.kda", true);
+        dialog->AddFilter("TAVIRO PROG Project File (*.hna)", "*.hna", true);
+        dialog->AddAllowedExtension(".kda");
+        dialog->AddAllowedExtension(".hna");
+        dialog->SetInitialDir(m_temp.Path().string());
+        dialog->open();
+        return dialog;
+    }
+    static void Type(CKDFileDialog& dialog, const std::string& name)
+    {
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
+    }
+    static void ChooseType(CKDFileDialog& dialog, int index)
+    {
+        QComboBox* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        types->setCurrentIndex(index);
+        emit types->activated(index);
+        emit types->textActivated(types->itemText(index));
+    }
+};
+
+TEST_F(FileDialogTest, ExtensionOutsideTheListIsRefusedWithTheExactMessage)
+{
+    auto dialog = TwoExtensionDialog();
+    Type(*dialog, "plant.txt");
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Only extensions '.kda'  '.hna' are allowed");
+    EXPECT_EQ(m_prompt.Asked()[0].caption, "Save as");
+    EXPECT_EQ(m_prompt.Asked()[0].icon, UserPrompt::Icon::Warning);
+}
+
+TEST_F(FileDialogTest, ExtensionIsComparedWithoutRegardToCase)
+{
+    auto dialog = TwoExtensionDialog();
+    Type(*dialog, "PLANT.HNA");
+    dialog->accept();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(m_prompt.Asked().empty());
+    EXPECT_EQ(dialog->GetPathName(), (m_temp / "PLANT.HNA").string());
+}
+
+TEST_F(FileDialogTest, MissingExtensionIsCompletedWithTheSelectedType)
+{
+    auto dialog = TwoExtensionDialog();
+    ChooseType(*dialog, 1);
+    Type(*dialog, "plant");
+    dialog->accept();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->GetFileNameText(), "plant.hna");
+    EXPECT_EQ(dialog->GetPathName(), (m_temp / "plant.hna").string());
+}
+
+TEST_F(FileDialogTest, NameThatCannotBeCreatedIsRefused)
+{
+    auto dialog = TwoExtensionDialog();
+    Type(*dialog, (m_temp / "no-such-folder" / "plant.hna").string());
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Invalid file name");
+}
+
+TEST_F(FileDialogTest, CreationTestPassesPatternsAndExistingFilesAndLeavesNothingBehind)
+{
+    const auto existing = WriteProject("there.hna");
+    const struct {
+        std::string path;
+        bool creatable;
+    } cases[] = {
+        {(m_temp / "*.hna").string(), true},
+        {(m_temp / "pl?nt.hna").string(), true},
+        {existing.string(), true},
+        {(m_temp / "new.hna").string(), true},
+        {(m_temp / "missing" / "new.hna").string(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(CKDFileDialog::CanCreateFile(c.path), c.creatable);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_temp / "new.hna"));
+}
+
+TEST_F(FileDialogTest, NameFieldFollowsTheChosenType)
+{
+    auto dialog = TwoExtensionDialog();
+    ChooseType(*dialog, 0);
+    Type(*dialog, "plant.kda");
+    ChooseType(*dialog, 1);
+    EXPECT_EQ(dialog->GetFileNameText(), "plant.hna");
+    Type(*dialog, "");
+    ChooseType(*dialog, 1);
+    EXPECT_EQ(dialog->GetFileNameText(), "*.hna");
+}
+
+TEST_F(FileDialogTest, OpenDialogOffersOnlyThisEditionsProjects)
+{
+    CProjectFileDialog dialog("", m_temp.Path().string(), 61440, true, CKDFileDialog::FileMustExist);
+    EXPECT_EQ(dialog.nameFilters(), QStringList{"TAVIRO PROG Project File (*.hna)"});
+    EXPECT_EQ(dialog.windowTitle(), "Open");
+}
+
+TEST_F(FileDialogTest, SaveForAZevTerminalOffersItsTypeFirstAndDefaultsToThisEditions)
+{
+    ProjectWithTerminal project(std::make_unique<ZEVQ300_400>());
+    CProjectFileDialog dialog("plant", m_temp.Path().string(), 61441, false, 0x804);
+    EXPECT_EQ(dialog.nameFilters(),
+              (QStringList{"Vendra Project File (*.kda)", "TAVIRO PROG Project File (*.hna)"}));
+    EXPECT_EQ(dialog.selectedNameFilter(), "Vendra Project File (*.kda)");
+    EXPECT_EQ(dialog.GetDefaultExtension(), "hna");
+}
+
+TEST_F(FileDialogTest, NextDialogStartsWhereTheLastOkChose)
+{
+    ASSERT_TRUE(Start());
+    const std::filesystem::path chosenFolder = m_temp / "plants";
+    std::filesystem::create_directories(chosenFolder);
+    {
+        CProjectFileDialog dialog("", m_temp.Path().string(), 61441, false, 0x804);
+        dialog.open();
+        Type(dialog, (chosenFolder / "mill.hna").string());
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(GetMain()->projectDir, chosenFolder.string());
+    CProjectFileDialog next("", GetMain()->projectDir, 61440, true, 0x1004);
+    EXPECT_EQ(next.directory().absolutePath().toStdString(), chosenFolder.string());
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(FileDialogTest, LongPathsAreTakenWhole)
+{
+    // A chosen path was cut at 258 characters before it was checked and used.
+    std::filesystem::path folder = m_temp.Path();
+    while (folder.string().size() < 300)
+        folder /= std::string(40, 'f');
+    std::filesystem::create_directories(folder);
+    auto dialog = TwoExtensionDialog();
+    Type(*dialog, (folder / "plant.hna").string());
+    dialog->accept();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->GetPathName(), (folder / "plant.hna").string());
+}
+
+} // namespace
+} // namespace td::test

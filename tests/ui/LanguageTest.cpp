@@ -1,0 +1,98 @@
+// Language files: the texts, tips and help file of another language, chosen at start-up
+// from the settings and in the language dialog.
+
+#include "ui/ShellFixture.h"
+
+#include "ui/shell/CChooseLanguage.h"
+#include "ui/shell/CTipDlg.h"
+
+#include <QListWidget>
+
+namespace td::test {
+namespace {
+
+class LanguageTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // The program's version is 3.1.7.2: only the last two numbers must match.
+        WriteLanguage("langdeu.lng", "3.1.7.2", "523=Deutsch\n451=Fassung\n");
+        WriteLanguage("langfra.lng", "3.1.8.0", "523=Francais\n");
+        WriteLanguage("langnor.lng", "9.9.7.2", "523=Norsk\n");
+        WriteLanguage("langxxx.lng", "3.1.7.2", "451=Version\n");
+    }
+    void WriteLanguage(const std::string& name, const std::string& version, const std::string& strings)
+    {
+        std::ofstream(m_programFolder / name) << "; language file\n[Version]\nFileVersion=" << version
+                                              << "\n[Strings]\n" << strings;
+    }
+    static std::vector<std::string> Listed(const CChooseLanguage& dialog)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < dialog.LanguageList()->count(); ++i)
+            names.push_back(dialog.LanguageList()->item(i)->text().toStdString());
+        return names;
+    }
+};
+
+TEST_F(LanguageTest, OnlyFilesOfTheProgramsLowVersionNumberWithANameAreListed)
+{
+    ASSERT_TRUE(Start());
+    CChooseLanguage dialog;
+    EXPECT_EQ(Listed(dialog), (std::vector<std::string>{"English", "Deutsch", "Norsk"}));
+    ASSERT_NE(dialog.LanguageList()->currentItem(), nullptr);
+    EXPECT_EQ(dialog.LanguageList()->currentItem()->text(), "English");
+}
+
+TEST_F(LanguageTest, FileOfAnotherVersionIsRefusedAtStartUp)
+{
+    Settings().WriteProfileString("General", "Language_DLL", "langfra.lng");
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Language file: " + (m_programFolder / "langfra.lng").string() +
+                                 " has wrong file version!");
+    EXPECT_EQ(LoadResString(523), "English");
+}
+
+TEST_F(LanguageTest, ChosenFileGivesTheTextsTipsAndHelpFile)
+{
+    std::ofstream(m_programFolder / "langdeu.hlp") << "help";
+    std::ofstream(m_programFolder / "langdeu.txt") << "Erster Tipp\n";
+    Settings().WriteProfileString("General", "Language_DLL", "langdeu.lng");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(LoadResString(523), "Deutsch");
+    EXPECT_EQ(App().GetVersionText(), "Fassung 3.1.7.2");
+    EXPECT_EQ(App().GetHelpFilePath(), m_programFolder / "langdeu.hlp");
+    CTipDlg tip;
+    EXPECT_EQ(tip.GetTipText(), "Erster Tipp");
+}
+
+TEST_F(LanguageTest, ChoosingTheProgramsOwnLanguageWritesExeAndResetsTheHelpFile)
+{
+    Settings().WriteProfileString("General", "Language_DLL", "langnor.lng");
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(LoadResString(523), "Norsk");
+    CChooseLanguage dialog;
+    EXPECT_EQ(dialog.LanguageList()->currentItem()->text(), "Norsk");
+    dialog.LanguageList()->setCurrentRow(0);
+    dialog.accept();
+    EXPECT_EQ(Settings().GetProfileString("General", "Language_DLL"), "EXE");
+    EXPECT_EQ(LoadResString(523), "English");
+    EXPECT_EQ(App().GetHelpFilePath(), m_programFolder / "terminal_designer.hlp");
+}
+
+TEST_F(LanguageTest, ChoosingAFileUsesItsTextsAtOnce)
+{
+    ASSERT_TRUE(Start());
+    CChooseLanguage dialog;
+    dialog.LanguageList()->setCurrentRow(1);
+    dialog.accept();
+    EXPECT_EQ(Settings().GetProfileString("General", "Language_DLL"), "langdeu.lng");
+    EXPECT_EQ(LoadResString(523), "Deutsch");
+    EXPECT_EQ(App().GetHelpFilePath(), m_programFolder / "terminal_designer.hlp");
+}
+
+} // namespace
+} // namespace td::test
