@@ -93,6 +93,19 @@ const Identity kIdentities[] = {
      {{"FileDescription", "KEB - Dualdriver"}, {"FileVersion", "1.05"}, {"ProductVersion", "1.05"},
       {"DriverPlatform", "2"}},
      true},
+    {"drv_lenze_drive",
+     "LENZE",
+     "LENZE",
+     "drv_lenze_drive",
+     "drv_lenze_drive",
+     "Lenze drv_lenze_drive",
+     0x02003600,
+     {{"drv_lenze_drive", "drv_lenze_drive"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_lenze_drive - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_lenze_drive"}, {"ProductName", "drv_lenze_drive"}, {"DriverPlatform", "2"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};

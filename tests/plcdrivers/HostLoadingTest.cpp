@@ -1,4 +1,4 @@
-// The five drivers loaded from the driver folder by the program's driver host, which puts
+// The drivers loaded from the driver folder by the program's driver host, which puts
 // the controller prefix back on every address a driver returns.
 
 #include "driverhost/CPLCDriver.h"
@@ -43,6 +43,7 @@ const HostCase kCases[] = {
     {"drv_dmc_motion", "GALIL", "2>B1.7", "2>B2.0", "2>B1.8", true},
     {"drv_movilink", "SEW Eurodrive", "1>PO1.15", "1>PO2.0", "1>PO4", true},
     {"drv_din66019", "KEB", "2>3:RU5", "2>3:RU6RD", "2>300:RU5", true},
+    {"drv_lenze_drive", "LENZE", "1>5:C135.15", "1>5:C136.0", "1>R64", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcHostLoading, ::testing::ValuesIn(kCases),

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-CLdStationPage::CLdStationPage(int defaultStation, QWidget* parent)
+CLdStationPage::CLdStationPage(int defaultStation, int highestStation, QWidget* parent)
     : CLdPropertyPage(QStringLiteral("&Settings"), 0x20001, parent), m_defaultStation(defaultStation),
-      m_edit(NewNumberEdit(191, defaultStation))
+      m_highestStation(highestStation), m_edit(NewNumberEdit(191, defaultStation))
 {
     auto* group = new QGroupBox(QStringLiteral("Station selection"), this);
     auto* grid = new QGridLayout(group);
@@ -24,5 +24,5 @@ CLdStationPage::CLdStationPage(int defaultStation, QWidget* parent)
 
 bool CLdStationPage::OnKillActive()
 {
-    return ReadRangedValue(m_edit, 0, 127, m_defaultStation);
+    return ReadRangedValue(m_edit, 0, m_highestStation, m_defaultStation);
 }

@@ -16,14 +16,14 @@ std::vector<LdPort> LdPortsOf(short count, const short* ids, const char* const* 
     return ports;
 }
 
-short LdConfigureCanonical(LdConfigBlock& config, const std::vector<LdPort>& ports)
+short LdConfigureCanonical(LdConfigBlock& config, const std::vector<LdPort>& ports, int highestStation)
 {
     QWidget* parent = nullptr;
     if (!CLdConfigSheet::ParentWindow(parent))
         return 0;
     const bool withTelegram = !LdTelegramPageHidden();
     CLdConfigSheet sheet(ports, parent);
-    auto* station = new CLdStationPage(config.U8(kLdDefaultStationOffset));
+    auto* station = new CLdStationPage(config.U8(kLdDefaultStationOffset), highestStation);
     sheet.AddPage(station);
     CLdTelegramPage* telegram = nullptr;
     if (withTelegram) {
