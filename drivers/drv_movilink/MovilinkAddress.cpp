@@ -3,7 +3,6 @@
 #include "LdAddressText.h"
 #include "LdModelRanges.h"
 #include "MovilinkParameters.h"
-#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -109,14 +108,7 @@ bool MovilinkAddressModel::Parse(std::string_view original, MovilinkAddress& add
         rest.remove_prefix(colon + 1);
     }
 
-    for (std::size_t i = 0; i < kAreas.size(); ++i) {
-        const std::string_view mnemonic = kAreas[i].mnemonic;
-        if (rest.substr(0, mnemonic.size()) == mnemonic) {
-            address.area = static_cast<std::uint8_t>(i + 1);
-            rest.remove_prefix(mnemonic.size());
-            break;
-        }
-    }
+    address.area = LdTakeMnemonic(rest, kAreas, [](const Area& area) { return area.mnemonic; });
     if (address.area == MovilinkNone)
         return false;
     const Area& area = kAreas[address.area - 1];
@@ -163,10 +155,7 @@ bool MovilinkAddressModel::Format(const MovilinkAddress& address, std::string& t
     text.clear();
     if (address.area == MovilinkNone || address.area > kAreas.size())
         return false;
-    if (address.indexStation >= 1 && address.indexStation <= 8)
-        text = FormatC("I%u:", unsigned{address.indexStation});
-    else if (address.station != kMovilinkNoStation)
-        text = FormatC("%u:", unsigned{address.station});
+    text = LdStationPrefix(address.indexStation, address.station, kMovilinkNoStation);
     text += kAreas[address.area - 1].mnemonic;
     text += std::to_string(address.number);
     if (address.hasSubNumber)

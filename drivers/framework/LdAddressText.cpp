@@ -66,6 +66,15 @@ int LdCompareInOrder(std::initializer_list<long> a, std::initializer_list<long> 
     return 0;
 }
 
+std::string LdStationPrefix(std::uint8_t indexStation, std::uint8_t station, std::uint8_t noStation)
+{
+    if (indexStation >= 1 && indexStation <= 8)
+        return "I" + std::to_string(indexStation) + ":";
+    if (station != noStation)
+        return std::to_string(station) + ":";
+    return {};
+}
+
 void LdAppendIndexAndSuffix(std::string& text, std::uint8_t index, std::uint8_t typeCode)
 {
     if (index >= 1 && index <= 8)

@@ -31,8 +31,29 @@ std::uint8_t LdFindDatatypeCode(std::string_view area);
 // Any other character after that "I", or no "I", gives 0 (no index register).
 std::uint8_t LdFindIndexRegister(std::string_view area);
 
+// The code (position + 1) of the first name of the table that the text begins with, which is
+// then taken off the text; 0, leaving the text, when none matches. name gives a row's name.
+template <class Table, class Name>
+std::uint8_t LdTakeMnemonic(std::string_view& text, const Table& table, Name name)
+{
+    std::uint8_t code = 0;
+    for (const auto& row : table) {
+        ++code;
+        const std::string_view mnemonic = name(row);
+        if (text.substr(0, mnemonic.size()) == mnemonic) {
+            text.remove_prefix(mnemonic.size());
+            return code;
+        }
+    }
+    return 0;
+}
+
 // -1, 0 or 1 by the first field in which a and b differ, fields compared in order.
 int LdCompareInOrder(std::initializer_list<long> a, std::initializer_list<long> b);
+
+// The station in front of an address: "In:" for a station taken from index register 1 to 8,
+// else "n:" unless the station is the driver's value for none.
+std::string LdStationPrefix(std::uint8_t indexStation, std::uint8_t station, std::uint8_t noStation);
 
 // Writes the index register (1 to 8; others are left out) and the suffix of the data-type
 // code behind an address text.

@@ -2,20 +2,10 @@
 
 #include "LdLibrary.h"
 #include "LdMessageBox.h"
+#include "LdProtocolTable.h"
 
 #include <filesystem>
 #include <system_error>
-
-namespace {
-
-LdHelpUpdate helpUpdate = LdHelpUpdate::Replace;
-
-} // namespace
-
-void LdSetHelpUpdate(LdHelpUpdate update)
-{
-    helpUpdate = update;
-}
 
 std::string LdHelpFileName()
 {
@@ -34,7 +24,8 @@ void LdShowHelp(int context)
         // things as they are.
         std::error_code error;
         const std::filesystem::path delivered = file + ".hlp";
-        const bool keep = helpUpdate == LdHelpUpdate::KeepExisting && std::filesystem::exists(file, error);
+        const bool keep = LdGetDriverTables().helpUpdate == LdHelpUpdate::KeepExisting &&
+                          std::filesystem::exists(file, error);
         if (!keep && std::filesystem::exists(delivered, error))
             std::filesystem::rename(delivered, file, error);
     }

@@ -14,5 +14,5 @@ void LdShowHelp(int context);
 
 // Whether a delivered help file replaces an existing help file (the default) or only takes
 // the help file's name when there is none yet, so that an existing file is kept and shown.
+// A driver library names its choice in its tables.
 enum class LdHelpUpdate { Replace, KeepExisting };
-void LdSetHelpUpdate(LdHelpUpdate update);

@@ -9,6 +9,7 @@
 namespace {
 
 bool telegramPageHidden = false;
+bool q50LastAsked = false;
 
 std::span<const LdProtocolEntry> protocols()
 {
@@ -138,6 +139,7 @@ short LdGetDriverInfoOf(int protocol, char* name, int len, int* version, int* dr
 short LdSupportsTerminal(const char* terminal)
 {
     telegramPageHidden = false;
+    q50LastAsked = false;
     if (terminal == nullptr)
         return 0;
     for (const char* served : {"Q-series", "DRIVER 1", "DRIVER 2"}) {
@@ -145,6 +147,23 @@ short LdSupportsTerminal(const char* terminal)
             return 1;
     }
     return 0;
+}
+
+short LdSupportsQ50FamilyTerminal(const char* terminal)
+{
+    const short served = LdSupportsTerminal(terminal);
+    q50LastAsked = LdIsQ50Terminal(terminal);
+    return served || q50LastAsked;
+}
+
+bool LdIsQ50Terminal(const char* terminal)
+{
+    return terminal != nullptr && std::strcmp(terminal, kLdQ50Terminal) == 0;
+}
+
+bool LdQ50LastAsked()
+{
+    return q50LastAsked;
 }
 
 bool LdTelegramPageHidden()

@@ -4,6 +4,8 @@
 // Every function here fails with the library's last error: -5 index out of range or a read
 // past an image's end, -12 image missing, -13 name not found, -3 text does not fit.
 
+#include "LdHelp.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -34,6 +36,8 @@ struct LdResource {
 // Image types: the image of a terminal with one loadable driver, and of the two driver
 // slots of a terminal with two.
 inline constexpr int kLdImageSingle = 1111;
+inline constexpr int kLdImageQ50 = 1112; // the terminal family kLdQ50Terminal
+inline constexpr char kLdQ50Terminal[] = "Q50 v1.0";
 inline constexpr int kLdImageSlot1 = 1113;
 inline constexpr int kLdImageSlot2 = 1114;
 
@@ -41,6 +45,7 @@ struct LdDriverTables {
     const char* vendor;
     std::span<const LdProtocolEntry> protocols;
     const char* brand = nullptr; // a brand of its own beside the vendor; null: the vendor's name
+    LdHelpUpdate helpUpdate = LdHelpUpdate::Replace;
 };
 
 // Defined once by every driver library: its own tables...
@@ -65,8 +70,14 @@ short LdGetProtocolInterfaceVersions(int protocol, int model, short* v1, short* 
 short LdGetDriverInfoOf(int protocol, char* name, int len, int* version, int* driverId);
 
 // 1 for the terminal names the framework serves ("Q-series", "DRIVER 1", "DRIVER 2");
-// clears the flag that hides the telegram page.
+// clears the flag that hides the telegram page and the one of the "Q50 v1.0" family.
 short LdSupportsTerminal(const char* terminal);
+// For a driver of the terminal family "Q50 v1.0": the framework's names and that family,
+// remembering (for every handle of the library) whether it was the name asked.
+short LdSupportsQ50FamilyTerminal(const char* terminal);
+bool LdIsQ50Terminal(const char* terminal);
+// Whether "Q50 v1.0" was the last terminal name a driver of that family was asked about.
+bool LdQ50LastAsked();
 bool LdTelegramPageHidden();
 void LdSetTelegramPageHidden(bool hidden);
 

@@ -106,6 +106,19 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_lenze_drive - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
       {"InternalName", "drv_lenze_drive"}, {"ProductName", "drv_lenze_drive"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_danfoss_fc",
+     "Danfoss",
+     "Danfoss",
+     "drv_danfoss_fc",
+     "drv_danfoss_fc FC Drive",
+     "drv_danfoss_fc",
+     0x02002501,
+     {{"drv_danfoss_fc", "drv_danfoss_fc FC Drive"}},
+     0x010200,
+     {1, 2, 0, 0},
+     {{"FileDescription", "drv_danfoss_fc - Dualdriver"}, {"FileVersion", "1.02.00"}, {"ProductVersion", "1.02.00"},
+      {"InternalName", "drv_danfoss_fc"}, {"ProductName", "drv_danfoss_fc"}, {"DriverPlatform", "2"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};

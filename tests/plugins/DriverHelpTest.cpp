@@ -1,6 +1,6 @@
 // The help of a driver library: its help file beside the library, replaced by a delivered
-// update on first use, and a message when no help can be shown. These tests run without a
-// window system, so no viewer is ever started.
+// update on first use (unless the library keeps an existing one), and a message when no help
+// can be shown. These tests run without a window system, so no viewer is ever started.
 #include "support/PluginLibrary.h"
 #include "support/TempDir.h"
 
@@ -62,4 +62,24 @@ TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
     // Without a desktop the file cannot be shown.
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
+}
+
+TEST(DriverHelp, LibraryThatKeepsItsHelpTakesADeliveredFileOnlyWhenThereIsNone)
+{
+    td::test::TempDir folder;
+    std::filesystem::copy_file(DriverPath("drv_danfoss_fc"), folder / "drv_danfoss_fc.so");
+    writeFile(folder / "drv_danfoss_fc.chm", "old help");
+    writeFile(folder / "drv_danfoss_fc.chm.hlp", "new help");
+
+    PluginLibrary library((folder / "drv_danfoss_fc.so").string());
+    ASSERT_TRUE(library.Loaded()) << library.Error();
+    td::test::HookMessages(library);
+    EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
+    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm"), "old help");
+    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm.hlp"), "new help");
+
+    std::filesystem::remove(folder / "drv_danfoss_fc.chm");
+    EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
+    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm"), "new help");
+    EXPECT_FALSE(std::filesystem::exists(folder / "drv_danfoss_fc.chm.hlp"));
 }

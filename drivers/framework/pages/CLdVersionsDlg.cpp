@@ -97,3 +97,9 @@ void CLdVersionsDlg::ShowSeparatorInsteadOfPlatformLine()
     delete m_platform.data();
     m_separator->show();
 }
+
+void CLdVersionsDlg::SetPlatformLine(const QString& text)
+{
+    if (m_platform)
+        m_platform->setText(text);
+}

@@ -18,6 +18,8 @@ public:
     // For drivers whose about page has no platform line: a separator line under the
     // version takes its place.
     void ShowSeparatorInsteadOfPlatformLine();
+    // For drivers that name another version in place of the driver platform.
+    void SetPlatformLine(const QString& text);
 
 private:
     QLabel* m_note;

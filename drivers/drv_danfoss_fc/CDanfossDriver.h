@@ -1,0 +1,26 @@
+#pragma once
+// The driver object of the Danfoss FC drive driver: drive addresses checked against the
+// ranges of the selected model, the canonical port answers and the terminal family
+// "Q50 v1.0".
+
+#include "CLdCanonicalDriver.h"
+#include "CLdQ50FamilyDriver.h"
+#include "DanfossAddress.h"
+
+namespace td {
+
+class CDanfossDriver : public CLdQ50FamilyDriver<CLdCanonicalDriver<DanfossAddressModel>> {
+public:
+    CDanfossDriver();
+
+    // The configuration sheet; 1 whatever the user chose.
+    short Configure(short portCount, short* portIds, const char** portNames) override;
+
+protected:
+    DanfossAddressModel AddressModel() const override;
+    // A device or number outside the model's ranges: -6 "Invalid address or station".
+    short CheckAddress(const DanfossAddress& address) override;
+    int Q50ImageVersion() const override { return 0x010001; }
+};
+
+} // namespace td
