@@ -1,7 +1,9 @@
 // The drivers loaded from the driver folder by the program's driver host, which puts
-// the controller prefix back on every address a driver returns.
+// the controller prefix back on every address a driver returns, and listed by its catalogue
+// for the terminals they serve.
 
 #include "driverhost/CPLCDriver.h"
+#include "support/DriverFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -49,5 +51,31 @@ const HostCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcHostLoading, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.library); });
+
+// Terminal models: one of the series "Q50 v1.0" and one of "Q-series".
+constexpr int32_t kQ50Terminal = 87;
+constexpr int32_t kQSeriesTerminal = 88;
+
+class PlcCatalogue : public td::test::DriverFolderTest {
+protected:
+    std::string Install(const std::string& library)
+    {
+        const auto target = m_folder / (library + ".so");
+        std::filesystem::copy_file(std::string(TD_DRIVER_DIR) + "/" + library + ".so", target);
+        return target.string();
+    }
+};
+
+TEST_F(PlcCatalogue, Q50TerminalListsOnlyTheDriversOfItsFamily)
+{
+    const std::string danfoss = Install("drv_danfoss_fc");
+    const std::string lenze = Install("drv_lenze_drive");
+    std::vector<std::string> list;
+    EXPECT_EQ(td::GetDriverList(list, kQ50Terminal), 1);
+    EXPECT_EQ(list, std::vector<std::string>{danfoss});
+    EXPECT_EQ(td::GetDriverList(list, kQSeriesTerminal), 2);
+    EXPECT_EQ(list, (std::vector<std::string>{danfoss, lenze}));
+    EXPECT_TRUE(Messages().empty());
+}
 
 } // namespace
