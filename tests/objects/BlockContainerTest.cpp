@@ -7,6 +7,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/DKeyContainer.h"
 #include "terminal/TDisplay.h"
 
@@ -189,6 +190,35 @@ TEST_F(BlockList, HeaderCopyKeepsTheOwnNumberAndChildren)
     std::string displayName;
     target->GetTypeDisplayName(displayName);
     EXPECT_EQ(displayName, "Graphic block 8");
+}
+
+TEST_F(BlockList, FittingMovesOnlyObjectsPastTheScreenEdge)
+{
+    DBlockContainer blocks(0);
+    DBlock* block = blocks.FindBlock(0);
+    ASSERT_NE(block, nullptr);
+    const int32_t width = GetCurrentTerminal()->GetDisplay()->GetWidth();
+    // Placed through the fields: SetRect itself keeps objects on the screen.
+    const auto place = [](int32_t x, int32_t y, int32_t xSize) {
+        auto rectangle = std::make_unique<DGrRectangle>();
+        rectangle->XPos().SetValue(x);
+        rectangle->YPos().SetValue(y);
+        rectangle->XSize().SetValue(xSize);
+        rectangle->YSize().SetValue(30);
+        return rectangle;
+    };
+    auto atEdge = place(width - 49, 10, 50);
+    auto pastEdge = place(width - 48, 50, 50);
+    ASSERT_EQ(atEdge->GetRight(), width);
+    ASSERT_EQ(pastEdge->GetRight(), width + 1);
+    DGrRectangle* edge = atEdge.get();
+    DGrRectangle* past = pastEdge.get();
+    ASSERT_TRUE(block->AddTail(atEdge.release()));
+    ASSERT_TRUE(block->AddTail(pastEdge.release()));
+    blocks.FitObjectsToScreen();
+    EXPECT_EQ(edge->GetRight(), width);
+    EXPECT_EQ(edge->XPos().GetValue(), width - 49);
+    EXPECT_LE(past->GetRight(), width);
 }
 
 } // namespace

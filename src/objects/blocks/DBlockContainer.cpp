@@ -3,6 +3,7 @@
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistry.h"
+#include "objects/graphics/DGrObject.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "platform/CodePage.h"
@@ -158,6 +159,36 @@ void DBlockContainer::ApplyColorSchemeToBlocks()
     Position at;
     for (DBase* child = GetFirst(at); child; child = GetNext(at))
         child->ApplyColorScheme();
+}
+
+void DBlockContainer::FitObjectsToScreen()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+    if (!display)
+        return;
+    bool moved = false;
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        auto* block = static_cast<DBlock*>(child);
+        if (!block->IsGraphicBlock())
+            continue;
+        Position inBlock;
+        for (DBase* item = block->GetFirst(inBlock); item; item = block->GetNext(inBlock)) {
+            auto* object = dynamic_cast<DGrObject*>(item);
+            if (!object)
+                continue;
+            GrRect rect;
+            object->GetRect(rect);
+            if (rect.topLeft.x < 0 || rect.topLeft.y < 0 || rect.bottomRight.x > display->GetWidth() ||
+                rect.bottomRight.y > display->GetHeight()) {
+                object->SetRect(rect);
+                moved = true;
+            }
+        }
+    }
+    if (moved)
+        SetActiveDocModified(true);
 }
 
 bool DBlockContainer::CanContain(int32_t typeId) const

@@ -33,6 +33,10 @@ public:
     // A block for every system block number of the current terminal that has none.
     void CreateMissingSystemBlocks();
     void ApplyColorSchemeToBlocks();
+    // Every object of a graphic block that reaches left of or above the screen, or past its
+    // width or height, is placed on the screen again (a right edge equal to the width
+    // stays); the active document is marked modified when one was.
+    void FitObjectsToScreen();
 
     // Object protocol.
     int32_t GetTypeId() const override { return kTypeId; }
