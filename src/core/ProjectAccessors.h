@@ -10,6 +10,7 @@ namespace td {
 
 class CPLCDriver;
 class DBase;
+class DBlockContainer;
 class DDriverConfig;
 class DKeyContainer;
 class DLEDContainer;
@@ -28,6 +29,8 @@ DProject* SetCurrentProject(DProject* project);
 
 // The settings object of the current project (generic until the settings land).
 DBase* GetProjectSetup();
+// The block list of the current project; null when no project is open.
+DBlockContainer* GetBlockContainer();
 // The function key list, the LED list and the passwords object of the current project.
 DKeyContainer* GetKeyContainer();
 DLEDContainer* GetLEDContainer();

@@ -1,6 +1,7 @@
 #include "project/DProject.h"
 
 #include "core/ChildSections.h"
+#include "core/ProjectAccessors.h"
 #include "core/ProjectSetupSeam.h"
 #include "core/VerifySeam.h"
 #include "driverhost/CDriverSelection.h"
@@ -9,6 +10,7 @@
 #include "driverhost/DIONamingContainer.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "driverhost/DriverCatalogue.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DPassword.h"
@@ -147,7 +149,7 @@ void DProject::initFields()
     // from an archive included, can create every child it stores.
     static const bool typesRegistered =
         (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterGraphicTypes(),
-         RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), true);
+         RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_langChange = std::make_unique<CLangChange>();
@@ -185,12 +187,15 @@ void DProject::clearValidWithoutTerminalOrDriver()
         SetValid(false);
 }
 
-bool DProject::CreateParts(int32_t)
+bool DProject::CreateParts(int32_t blockMode)
 {
-    // The block mode belongs to the block container, which is generic until it lands.
+    // The block list asks this project's terminal for its system blocks and main block.
+    CurrentProjectScope current(this);
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
-        m_parts[n] = CreateProjectPart(kPartTypeIds[n]);
+        // The block mode says whether the block list starts with block 0.
+        m_parts[n] = n == static_cast<size_t>(Part::Blocks) ? std::make_unique<DBlockContainer>(blockMode)
+                                                           : CreateProjectPart(kPartTypeIds[n]);
         complete = complete && m_parts[n] && m_parts[n]->IsValid();
     }
     // The three name lists serve controllers 1, 2 and 8 in that order.

@@ -2,6 +2,7 @@
 
 #include "core/ProjectSeam.h"
 #include "driverhost/CPLCDriver.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DPassword.h"
@@ -43,6 +44,12 @@ DBase* GetProjectSetup()
 {
     DProject* project = GetCurrentProject();
     return project ? project->GetPart(DProject::Part::Setup) : nullptr;
+}
+
+DBlockContainer* GetBlockContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DBlockContainer*>(project->GetPart(DProject::Part::Blocks)) : nullptr;
 }
 
 DKeyContainer* GetKeyContainer()

@@ -72,7 +72,7 @@ TEST_F(ListFile, ListsOpenEqualAndSaveTheSameBytesAgain)
     const std::string bytes = ReadWholeFile(first).value_or("");
     // Keys write the fields of their function only.
     EXPECT_NE(bytes.find("Type=Return\n"), std::string::npos);
-    EXPECT_EQ(bytes.find("BlockNo=0"), std::string::npos);
+    EXPECT_EQ(bytes.find(" BlockNo=0"), std::string::npos);
     EXPECT_NE(bytes.find("EventValue=G1"), std::string::npos);
     EXPECT_NE(bytes.find("ConfirmText_7=Confirm 7"), std::string::npos);
 

@@ -277,12 +277,15 @@ TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
     Install("drv_sample_plc");
     ASSERT_TRUE(m_main.NewProject(kTaviro30_410, &kSample));
     DProject* project = GetCurrentProject();
-    DBase* blocks = project->GetPart(DProject::Part::Blocks);
-    ASSERT_NE(blocks, nullptr);
-    EXPECT_EQ(blocks->GetTypeId(), 21);
-    EXPECT_NE(dynamic_cast<GenericProjectPart*>(blocks), nullptr);
-    // Of the registered parts only the passwords object has a compiled size of its own.
-    EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Password)->GetSize());
+    DBase* alarms = project->GetPart(DProject::Part::Alarms);
+    ASSERT_NE(alarms, nullptr);
+    EXPECT_EQ(alarms->GetTypeId(), DProject::GetPartTypeId(DProject::Part::Alarms));
+    EXPECT_NE(dynamic_cast<GenericProjectPart*>(alarms), nullptr);
+    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Blocks)), nullptr);
+    // Of the registered parts only the passwords object and the blocks have a compiled
+    // size of their own.
+    EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Password)->GetSize() +
+                                      project->GetPart(DProject::Part::Blocks)->GetSize());
 }
 
 class ProjectFields : public ProjectTest {};

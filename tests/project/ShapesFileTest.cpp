@@ -1,67 +1,24 @@
 // The four drawing primitives in a project file: saved on a graphic block, they come back
 // equal with their keys in the order of their classes, and the reopened project saves to
-// the same bytes. Graphic blocks and their container are not built yet: small ones of the
-// test's own stand in for them.
+// the same bytes.
 
 #include "ProjectFileFixture.h"
 
 #include "core/DContainer.h"
 #include "core/TextArchive.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
-#include "objects/graphics/GraphicTypes.h"
 
 #include <gtest/gtest.h>
 
 namespace td::test {
 namespace {
 
-constexpr int32_t kGraphicBlockType = 3;
-constexpr int32_t kBlockContainerType = 21;
-
-class StandInGraphicBlock : public DContainer {
-public:
-    int32_t GetTypeId() const override { return kGraphicBlockType; }
-    bool IsSupportedByTerminal() const override { return true; }
-    bool CanContain(int32_t typeId) const override
-    {
-        return typeId == DGrArc::kTypeId || typeId == DGrEllipse::kTypeId || typeId == DGrLine::kTypeId
-               || typeId == DGrRectangle::kTypeId;
-    }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<StandInGraphicBlock>(); }
-    static DBase* Create() { return new StandInGraphicBlock; }
-};
-
-class StandInBlocks : public DContainer {
-public:
-    int32_t GetTypeId() const override { return kBlockContainerType; }
-    bool IsSupportedByTerminal() const override { return true; }
-    bool CanContain(int32_t typeId) const override { return typeId == kGraphicBlockType; }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<StandInBlocks>(); }
-    static DBase* Create() { return new StandInBlocks; }
-};
-
-class ProjectFileWithShapes : public ProjectFile {
-protected:
-    void SetUp() override
-    {
-        ProjectFile::SetUp();
-        RegisterGraphicTypes();
-        m_previousBlock = TypeRegistry::SetFactory(kGraphicBlockType, &StandInGraphicBlock::Create);
-        m_previousBlocks = TypeRegistry::SetFactory(kBlockContainerType, &StandInBlocks::Create);
-    }
-    void TearDown() override
-    {
-        TypeRegistry::SetFactory(kGraphicBlockType, m_previousBlock);
-        TypeRegistry::SetFactory(kBlockContainerType, m_previousBlocks);
-        ProjectFile::TearDown();
-    }
-
-    ObjectFactory m_previousBlock = nullptr;
-    ObjectFactory m_previousBlocks = nullptr;
-};
+using ProjectFileWithShapes = ProjectFile;
 
 template <class T>
 T* add(DContainer& block)
@@ -77,9 +34,10 @@ TEST_F(ProjectFileWithShapes, ShapesOnABlockReopenEqualAndSaveTheSameBytes)
     std::unique_ptr<DProject> project = populatedProject();
     CurrentProjectScope current(project.get());
     ASSERT_NE(GetCurrentTerminal()->GetTOGrRectangle(), nullptr);
-    auto* blocks = dynamic_cast<StandInBlocks*>(project->GetPart(DProject::Part::Blocks));
+    auto* blocks = dynamic_cast<DBlockContainer*>(project->GetPart(DProject::Part::Blocks));
     ASSERT_NE(blocks, nullptr);
-    auto* block = add<StandInGraphicBlock>(*blocks);
+    DBlock* block = blocks->CreateBlock(1, true);
+    ASSERT_NE(block, nullptr);
 
     auto* rectangle = add<DGrRectangle>(*block);
     rectangle->SetRect(GrRect(10, 20, 59, 49));
@@ -121,11 +79,10 @@ TEST_F(ProjectFileWithShapes, ShapesOnABlockReopenEqualAndSaveTheSameBytes)
     ASSERT_NE(reopened, nullptr);
     CurrentProjectScope reading(reopened.get());
     EXPECT_TRUE(reopened->IsEqualTo(*project));
-    auto* reopenedBlocks = dynamic_cast<StandInBlocks*>(reopened->GetPart(DProject::Part::Blocks));
-    ASSERT_NE(reopenedBlocks, nullptr);
-    DContainer::Position position;
-    auto* reopenedBlock = dynamic_cast<StandInGraphicBlock*>(reopenedBlocks->GetAtIndex(0, position));
+    DBlock* reopenedBlock = GetBlockContainer()->FindBlock(1);
     ASSERT_NE(reopenedBlock, nullptr);
+    ASSERT_TRUE(reopenedBlock->IsGraphicBlock());
+    DContainer::Position position;
     ASSERT_EQ(reopenedBlock->GetCount(), 4);
     const DBase* originals[] = {rectangle, ellipse, line, arc};
     for (int32_t n = 0; n < 4; ++n) {

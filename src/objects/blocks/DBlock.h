@@ -1,0 +1,119 @@
+#pragma once
+// DBlock: one screen of the terminal, the common base of the graphic, system and text
+// blocks. It is a container of block objects with a header of 21 fields, and it owns the
+// block's own function keys. The block list (DBlockContainer) keeps the blocks in
+// number order.
+
+#include "core/DContainer.h"
+#include "core/DDataField.h"
+#include "core/fields/DFBgColor.h"
+#include "core/fields/DFFgColor.h"
+#include "core/fields/DFIODisplay.h"
+#include "core/fields/DFName.h"
+#include "core/fields/DFPassword.h"
+#include "core/fields/DFSecurityLevel.h"
+#include "core/fields/DIOValue.h"
+
+#include <memory>
+
+namespace td {
+
+class DKeyContainer;
+
+class DBlock : public DContainer {
+public:
+#define TD_BLOCK_FIELD(Name, Type, Keyword)                                                        \
+    class Name : public Type {                                                                     \
+    public:                                                                                        \
+        const char* GetKeyword() const override { return Keyword; }                                \
+    };
+    TD_BLOCK_FIELD(NoField, DUnsigned, "No")
+    TD_BLOCK_FIELD(IOPrComplField, DIOValue, "IOPrCompl")
+    TD_BLOCK_FIELD(PrComplIOResetField, DBoolean, "PrComplIOReset")
+    TD_BLOCK_FIELD(StatusWordField, DUnsigned, "StatusWord")
+    TD_BLOCK_FIELD(PreloadBlockField, DBoolean, "PreloadBlock")
+    TD_BLOCK_FIELD(PreloadBlockNoField, DUnsigned, "PreloadBlockNo")
+    TD_BLOCK_FIELD(CursorColorField, DFColor, "CursorColor")
+    TD_BLOCK_FIELD(CursorThicknessField, DUnsigned, "CursorThickness")
+    TD_BLOCK_FIELD(MailToSignalField, DIOValue, "MailToSignal")
+    TD_BLOCK_FIELD(IOMailComplField, DIOValue, "IOMailCompl")
+    TD_BLOCK_FIELD(MailComplIOResetField, DBoolean, "MailComplIOReset")
+    TD_BLOCK_FIELD(MailToField, DString, "MailTo")
+    TD_BLOCK_FIELD(MailAttachField, DString, "MailAttach")
+    TD_BLOCK_FIELD(RecipeDirectoryField, DUnsigned, "RecipeDirectory")
+#undef TD_BLOCK_FIELD
+    using BlockNameField = DFName;
+    using IODisplayField = DFIODisplay;
+    using BgColorField = DFBgColor;
+    using FgColorField = DFFgColor;
+    class IOPrinterField : public DIOValue {
+    public:
+        const char* GetKeyword() const override { return "IOPrinter"; }
+        // Older files name the print signal "IO".
+        const char* GetAltKeyword() const override { return "IO"; }
+    };
+    using PasswordField = DFPassword;
+
+    explicit DBlock(int32_t blockNo = 0);
+    ~DBlock() override;
+    DBlock(const DBlock&) = delete;
+    DBlock& operator=(const DBlock&) = delete;
+
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
+
+    int32_t GetNo() const { return static_cast<int32_t>(no.GetValue()); }
+    void SetNo(int32_t blockNo) { no.SetValue(static_cast<uint32_t>(blockNo)); }
+    DKeyContainer& GetKeyContainer() const { return *m_keys; }
+
+    // The header fields and the keys of another block; the own number and children stay.
+    virtual void CopyHeaderFrom(const DBlock& other);
+    virtual bool IsGraphicBlock() const { return false; }
+    virtual bool IsTextBlock() const { return false; }
+    virtual bool IsSystemBlock() const { return false; }
+
+    // Object protocol.
+    void Serialize(BinaryArchive& archive) override;
+    void CopyFrom(const DBase& other) override;
+    // Same type, header fields and keys; the children are not compared here.
+    bool IsEqualTo(const DBase& other) const override;
+    bool ExportText(TextArchive& archive) const override;
+    bool ExportFields(TextArchive& archive) const override;
+    // Key lines, then the "KeyContainer" subsection and the children the block can hold;
+    // other subsections are skipped with everything nested in them.
+    bool ImportText(TextArchive& archive) override;
+    bool ImportField(TextArchive& archive) override;
+    FieldEnumerator GetFieldEnumerator(int32_t level) const override;
+    // "<type name> <number>".
+    void GetTypeDisplayName(std::string& name) const override;
+
+    NoField no;
+    BlockNameField name;
+    IODisplayField ioDisplay;
+    IOPrinterField ioPrinter;
+    IOPrComplField ioPrCompl;
+    PrComplIOResetField prComplIOReset;
+    StatusWordField statusWord;
+    PasswordField password;
+    BgColorField bgColor;
+    FgColorField fgColor;
+    DFSecurityLevel securityLevel;
+    PreloadBlockField preloadBlock;
+    PreloadBlockNoField preloadBlockNo;
+    CursorColorField cursorColor;
+    CursorThicknessField cursorThickness;
+    MailToSignalField mailToSignal;
+    IOMailComplField ioMailCompl;
+    MailComplIOResetField mailComplIOReset;
+    MailToField mailTo;
+    MailAttachField mailAttach;
+    RecipeDirectoryField recipeDirectory;
+
+private:
+    // Header fields and keys of other; the parent's size follows the block's change.
+    void copyHeader(const DBlock& other, bool withNumber);
+    void adoptKeys(std::unique_ptr<DKeyContainer> keys);
+
+    std::unique_ptr<DKeyContainer> m_keys;
+};
+
+} // namespace td

@@ -1,0 +1,212 @@
+#include "objects/blocks/DBlockContainer.h"
+
+#include "core/ActiveDocumentSeam.h"
+#include "core/ProjectAccessors.h"
+#include "core/TypeRegistry.h"
+#include "objects/graphics/DGrObject.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DSystemBlock.h"
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+
+#include <memory>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kMainBlockName = 17101;
+constexpr int32_t kLastBlockNo = 999;
+
+bool IsSystemBlockNo(Terminal* terminal, int32_t blockNo)
+{
+    return terminal && terminal->IsSystemBlockNo(blockNo);
+}
+
+// A new block of number blockNo as the current terminal makes it; null when it cannot.
+std::unique_ptr<DBlock> MakeBlock(int32_t blockNo, bool graphic)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    if (IsSystemBlockNo(terminal, blockNo)) {
+        if (terminal->IsSpecialSystemBlockNo(blockNo)) {
+            auto block = std::make_unique<DGraphicBlock>(blockNo);
+            if (blockNo == terminal->GetSystemBlockNo0())
+                terminal->BuildSystemBlock0(*block);
+            else if (blockNo == terminal->GetSystemBlockNo2())
+                terminal->BuildSystemBlock2(*block);
+            return block;
+        }
+        auto block = std::make_unique<DSystemBlock>(blockNo);
+        if (blockNo == terminal->GetSystemBlockNo0())
+            terminal->BuildAlarmBlock(*block);
+        return block;
+    }
+    if (graphic)
+        return std::make_unique<DGraphicBlock>(blockNo);
+    // Text blocks come from their own type's factory once it is registered.
+    const ObjectFactory factory = TypeRegistry::GetFactory(TypeId::TextBlock);
+    std::unique_ptr<DBase> made(factory ? factory() : nullptr);
+    auto* block = dynamic_cast<DBlock*>(made.get());
+    if (!block)
+        return nullptr;
+    made.release();
+    block->SetNo(blockNo);
+    return std::unique_ptr<DBlock>(block);
+}
+
+} // namespace
+
+DBlockContainer::DBlockContainer(int32_t blockMode)
+{
+    CreateMissingSystemBlocks();
+    if (blockMode != 0 || FindBlock(0))
+        return;
+    Terminal* terminal = GetCurrentTerminal();
+    const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+    DBlock* main = CreateBlock(0, display && display->GetDisplayKind() == TDisplay::kGraphicDisplay);
+    if (!main)
+        return;
+    main->ApplyColorScheme();
+    main->name.SetText(AnsiToOem(LoadResString(kMainBlockName)));
+}
+
+DBlock* DBlockContainer::FindBlock(int32_t blockNo)
+{
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        auto* block = static_cast<DBlock*>(child);
+        if (block->GetNo() == blockNo)
+            return block;
+    }
+    return nullptr;
+}
+
+int32_t DBlockContainer::IndexOfBlock(int32_t blockNo)
+{
+    Position at;
+    int32_t index = 0;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at), ++index) {
+        if (static_cast<DBlock*>(child)->GetNo() == blockNo)
+            return index;
+    }
+    return -1;
+}
+
+DBlock* DBlockContainer::CreateBlock(int32_t blockNo, bool graphic)
+{
+    Position at;
+    DBase* child = GetFirst(at);
+    while (child && static_cast<DBlock*>(child)->GetNo() < blockNo)
+        child = GetNext(at);
+    if (child && static_cast<DBlock*>(child)->GetNo() == blockNo) {
+        auto* block = static_cast<DBlock*>(child);
+        const bool matches = IsSystemBlockNo(GetCurrentTerminal(), blockNo) ||
+                             (block->IsGraphicBlock() && graphic) || (block->IsTextBlock() && !graphic);
+        return matches ? block : nullptr;
+    }
+    std::unique_ptr<DBlock> block = MakeBlock(blockNo, graphic);
+    if (!block)
+        return nullptr;
+    block->SetModified(true);
+    DBlock* made = block.get();
+    // The insertion takes the block over only when it succeeds.
+    if (!(child ? InsertBefore(at, made) : AddTail(made)))
+        return nullptr;
+    block.release();
+    SetModified(true);
+    SetActiveDocModified(true);
+    made->ComputeSize();
+    return made;
+}
+
+DBlock* DBlockContainer::CreateBlockWithHeader(int32_t blockNo, bool graphic, const DBlock& source)
+{
+    DBlock* block = CreateBlock(blockNo, graphic);
+    if (block)
+        block->CopyHeaderFrom(source);
+    return block;
+}
+
+bool DBlockContainer::DeleteBlock(int32_t blockNo)
+{
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        if (static_cast<DBlock*>(child)->GetNo() != blockNo)
+            continue;
+        RemoveAt(at);
+        SetModified(true);
+        SetActiveDocModified(true);
+        return true;
+    }
+    return false;
+}
+
+void DBlockContainer::CreateMissingSystemBlocks()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    if (!terminal)
+        return;
+    for (int32_t blockNo = terminal->GetLastUserBlockNo(); blockNo <= kLastBlockNo; ++blockNo) {
+        if (terminal->IsSystemBlockNo(blockNo) && !FindBlock(blockNo))
+            CreateBlock(blockNo, false);
+    }
+}
+
+void DBlockContainer::ApplyColorSchemeToBlocks()
+{
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at))
+        child->ApplyColorScheme();
+}
+
+void DBlockContainer::FitObjectsToScreen()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+    if (!display)
+        return;
+    bool moved = false;
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        auto* block = static_cast<DBlock*>(child);
+        if (!block->IsGraphicBlock())
+            continue;
+        Position inBlock;
+        for (DBase* item = block->GetFirst(inBlock); item; item = block->GetNext(inBlock)) {
+            auto* object = dynamic_cast<DGrObject*>(item);
+            if (!object)
+                continue;
+            GrRect rect;
+            object->GetRect(rect);
+            if (rect.topLeft.x < 0 || rect.topLeft.y < 0 || rect.bottomRight.x > display->GetWidth() ||
+                rect.bottomRight.y > display->GetHeight()) {
+                object->SetRect(rect);
+                moved = true;
+            }
+        }
+    }
+    if (moved)
+        SetActiveDocModified(true);
+}
+
+bool DBlockContainer::CanContain(int32_t typeId) const
+{
+    return typeId == TypeId::GraphicBlock || typeId == TypeId::SystemBlock || typeId == TypeId::TextBlock;
+}
+
+void DBlockContainer::CopyFrom(const DBase& other)
+{
+    CopyContentsFrom(other);
+    CreateMissingSystemBlocks();
+}
+
+void RegisterBlockTypes()
+{
+    TypeRegistry::SetFactory(DGraphicBlock::kTypeId, [] { return static_cast<DBase*>(new DGraphicBlock); });
+    TypeRegistry::SetFactory(DSystemBlock::kTypeId, [] { return static_cast<DBase*>(new DSystemBlock); });
+    TypeRegistry::SetFactory(DBlockContainer::kTypeId, [] { return static_cast<DBase*>(new DBlockContainer); });
+}
+
+} // namespace td

@@ -1,0 +1,52 @@
+#pragma once
+// The block list: every block of a project in ascending block number, at most one block
+// per number. It makes the main block 0 and the system blocks the terminal model requires,
+// and finds, creates and deletes blocks by number.
+
+#include "core/DContainer.h"
+
+namespace td {
+
+class DBlock;
+
+class DBlockContainer : public DContainer {
+public:
+    static constexpr int32_t kTypeId = 21;
+
+    // The system blocks the current terminal requires, then, when blockMode is 0, block 0
+    // "Main" (a graphic block on a graphic display).
+    explicit DBlockContainer(int32_t blockMode = 0);
+
+    // The block of that number; null when there is none.
+    DBlock* FindBlock(int32_t blockNo);
+    // The 0-based list index of the block of that number; -1 when there is none.
+    int32_t IndexOfBlock(int32_t blockNo);
+    // The block of that number, made and inserted in number order when there is none. An
+    // existing block is returned when the number is a system block number or its kind
+    // matches graphic; null when the number is taken by the other kind, or when the block
+    // cannot be made or inserted (nothing changes then).
+    DBlock* CreateBlock(int32_t blockNo, bool graphic);
+    // CreateBlock, then the header of source taken over by the block returned.
+    DBlock* CreateBlockWithHeader(int32_t blockNo, bool graphic, const DBlock& source);
+    // Removes and deletes the block of that number; false when there is none.
+    bool DeleteBlock(int32_t blockNo);
+    // A block for every system block number of the current terminal that has none.
+    void CreateMissingSystemBlocks();
+    void ApplyColorSchemeToBlocks();
+    // Every object of a graphic block that reaches left of or above the screen, or past its
+    // width or height, is placed on the screen again (a right edge equal to the width
+    // stays); the active document is marked modified when one was.
+    void FitObjectsToScreen();
+
+    // Object protocol.
+    int32_t GetTypeId() const override { return kTypeId; }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DBlockContainer>(); }
+    bool CanContain(int32_t typeId) const override;
+    // The contents of other, then the system blocks it may lack.
+    void CopyFrom(const DBase& other) override;
+};
+
+// Fills the type registry's factories of the blocks and the block list.
+void RegisterBlockTypes();
+
+} // namespace td

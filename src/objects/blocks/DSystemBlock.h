@@ -1,0 +1,26 @@
+#pragma once
+// A screen whose contents the terminal firmware supplies: the project keeps its header
+// and keys only.
+
+#include "objects/blocks/DBlock.h"
+
+namespace td {
+
+class DSystemBlock : public DBlock {
+public:
+    static constexpr int32_t kTypeId = 4;
+
+    DSystemBlock() = default;
+    // Names the block after its number: 990 "Alarms", 991 "Time channels", 993 "Mail",
+    // 997 "Contrast", 998 "LED indicators", 999 "Function keys"; other numbers stay unnamed.
+    explicit DSystemBlock(int32_t blockNo);
+
+    bool IsSystemBlock() const override { return true; }
+
+    // Object protocol.
+    int32_t GetTypeId() const override { return kTypeId; }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DSystemBlock>(); }
+    bool CanContain(int32_t) const override { return false; }
+};
+
+} // namespace td
