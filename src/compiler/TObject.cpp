@@ -195,7 +195,7 @@ int32_t TObject::GetIOText(TransferMessage& message, DIOValue& io, DBoolean& fla
 
 // ---- the current terminal's converters ---------------------------------------------------
 
-TObject* GetConverterForType(int32_t typeId)
+ObjectConverter* GetConverterForType(int32_t typeId)
 {
     Terminal* terminal = GetCurrentTerminal();
     return terminal ? terminal->GetTOForType(typeId) : nullptr;

@@ -10,6 +10,7 @@
 // reports success while writing or reading nothing. A family with its record answers
 // IsRecordBuilt with true.
 
+#include "core/ObjectConverter.h"
 #include "core/Validation.h"
 
 #include <cstdint>
@@ -28,10 +29,10 @@ class TransferMessage;
 // signal travels as this type of its address.
 inline constexpr uint32_t kInvertedBitDatatype = 0x40000;
 
-class TObject {
+class TObject : public ObjectConverter {
 public:
     explicit TObject(Terminal* terminal);
-    virtual ~TObject();
+    ~TObject() override;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
 
@@ -42,9 +43,9 @@ public:
 
     // Download: writes the object into the message; non-zero on success. Every family
     // writes its own record; the root writes nothing and fails.
-    virtual int32_t Put(TransferMessage& message, DBase& object);
+    int32_t Put(TransferMessage& message, DBase& object) override;
     // Upload: reads the object back from the message; non-zero on success.
-    virtual int32_t Get(TransferMessage& message, DBase& object);
+    int32_t Get(TransferMessage& message, DBase& object) override;
     // Validation code of a field's value: 0 (valid) for every field of a built family.
     virtual int32_t CheckField(DDataField& field);
     // 0 for an empty IO or one the driver of its controller accepts, else 1009.
@@ -52,7 +53,7 @@ public:
     // True for every field of a built family.
     virtual bool IsFieldSupported(DDataField& field);
     // Bytes the object occupies in the terminal; 0 unless the family reports a size.
-    virtual int32_t GetCompiledSize(DBase& object);
+    int32_t GetCompiledSize(DBase& object) override;
     // The record tag written before an embedded object: the type's tag.
     virtual const char* GetObjectCode(DBase& object);
     // The record tag of the type; "??" for a type that is not sent as a tagged record.
@@ -92,10 +93,6 @@ private:
 
     Terminal* m_terminal;
 };
-
-// The current terminal's converter of a project object type; null without a current
-// terminal or when the model does not support the type.
-TObject* GetConverterForType(int32_t typeId);
 
 // The converter of a type as its family's class; null when there is none.
 template <class Family>

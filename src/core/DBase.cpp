@@ -1,10 +1,10 @@
 #include "core/DBase.h"
 
-#include "compiler/TObject.h"
 #include "core/BinaryArchive.h"
 #include "core/ColorSchemeWalker.h"
 #include "core/FuncContainerSeam.h"
 #include "core/IOFieldWalkers.h"
+#include "core/ObjectConverter.h"
 #include "core/PrintWalker.h"
 #include "core/Progress.h"
 #include "core/ProjectSeam.h"
@@ -207,13 +207,13 @@ bool DBase::ImportField(TextArchive& archive)
 
 bool DBase::Compile(TransferMessage& message)
 {
-    TObject* converter = GetConverterForType(GetTypeId());
+    ObjectConverter* converter = GetConverterForType(GetTypeId());
     const bool hasFunctions = m_functions && GetFuncContainerChildCount(*m_functions) > 0;
     m_objectId.SetValue(hasFunctions ? NextProjectFunctionNumber() : 0);
     bool result = converter ? converter->Put(message, *this) != 0 : true;
     // An empty function container is not put.
     if (hasFunctions && result) {
-        if (TObject* functionConverter = GetConverterForType(TypeId::FuncContainer))
+        if (ObjectConverter* functionConverter = GetConverterForType(TypeId::FuncContainer))
             result = functionConverter->Put(message, *asBase(m_functions.get())) != 0;
     }
     return result;
@@ -221,7 +221,7 @@ bool DBase::Compile(TransferMessage& message)
 
 bool DBase::CheckCompile(TransferMessage& message)
 {
-    TObject* converter = GetConverterForType(GetTypeId());
+    ObjectConverter* converter = GetConverterForType(GetTypeId());
     return !converter || converter->Get(message, *this) != 0;
 }
 
@@ -247,7 +247,7 @@ bool DBase::ConvertIOToNewDriver()
 
 void DBase::ComputeSize()
 {
-    TObject* converter = GetConverterForType(GetTypeId());
+    ObjectConverter* converter = GetConverterForType(GetTypeId());
     m_size = converter ? converter->GetCompiledSize(*this) : 0;
     if (m_functions) {
         DBase* functions = asBase(m_functions.get());

@@ -1,7 +1,7 @@
 #include "core/DFuncContainer.h"
 
-#include "compiler/TObject.h"
 #include "core/FuncContainerSeam.h"
+#include "core/ObjectConverter.h"
 
 #include <vector>
 
@@ -34,7 +34,7 @@ void DFuncContainer::ComputeSize()
     CollectChildren(children);
     int32_t size = 0;
     for (DBase* child : children) {
-        if (TObject* converter = GetConverterForType(child->GetTypeId()))
+        if (ObjectConverter* converter = GetConverterForType(child->GetTypeId()))
             size += converter->GetCompiledSize(*child);
     }
     SetSizeMember(size);

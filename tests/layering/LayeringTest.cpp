@@ -48,8 +48,6 @@ const std::vector<Exception> kExceptions = {
      "fields and the colour walker check their values against the current terminal"},
     {"core", "terminal/TFSecurityLevel.h",
      "the security-level field asks the terminal's descriptor which levels exist"},
-    {"core", "compiler/TObject.h",
-     "an object's compiled size and transfer go through the converter of its type"},
     {"core", "driverhost/CPLCDriver.h",
      "IO fields and the validation message ask the controller's driver"},
     {"driverhost", "terminal/Terminal.h", "the driver catalogue offers the terminal's series"},

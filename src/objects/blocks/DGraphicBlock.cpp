@@ -1,6 +1,6 @@
 #include "objects/blocks/DGraphicBlock.h"
 
-#include "compiler/TObject.h"
+#include "core/ObjectConverter.h"
 #include "core/ProjectAccessors.h"
 #include "terminal/Terminal.h"
 
