@@ -32,7 +32,6 @@ public:
     virtual int32_t CheckFgColor(DDataField&) { return kValidationOk; }
     virtual int32_t CheckPattern(DDataField&) { return 0; }
     virtual int32_t CheckLineWidth(DUnsigned& lineWidth);
-    const char* GetFilledCodeForward(DBase& object) { return GetFilledCode(object); }
     // "FS" for a filled rectangle, else the type code.
     virtual const char* GetFilledCode(DBase& object);
     virtual void SetDefaults(DBase&) {}
