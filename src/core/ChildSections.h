@@ -25,6 +25,11 @@ bool ExportChildSections(TextArchive& archive, std::span<DBase* const> children)
 bool ImportChildSections(TextArchive& archive, const std::function<bool(int32_t)>& canContain,
                          const std::function<bool(DBase*)>& insert);
 
+// Reads subsections as ImportChildSections does, into objects that already exist: member
+// gives the object that reads a section of the type (null: the section is skipped with
+// everything nested in it). A member's failed import leaves the rest to the next ones.
+void ImportMemberSections(TextArchive& archive, const std::function<DBase*(int32_t typeId)>& member);
+
 // AddVerifyPointIfFailed of the object protocol: a failed comparison is entered in the
 // verification list while it records every difference. Returns result.
 bool AddVerifyPointIfFailed(const DBase& object, bool result, const std::string& text);

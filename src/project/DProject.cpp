@@ -24,6 +24,7 @@
 #include "platform/UserPrompt.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
+#include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TDisplay.h"
@@ -148,8 +149,8 @@ void DProject::initFields()
     // factories are filled before the first project is made, so that any project, one read
     // from an archive included, can create every child it stores.
     static const bool typesRegistered =
-        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterGraphicTypes(),
-         RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(), true);
+        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupType(),
+         RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_langChange = std::make_unique<CLangChange>();

@@ -18,6 +18,7 @@
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
+#include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 
 #include <set>
@@ -83,16 +84,8 @@ DTextLibrary* DProject::GetTextLibrary() const
 
 DSetupMultiLanguage* DProject::setupMultiLanguage() const
 {
-    auto* setup = dynamic_cast<DContainer*>(GetPart(Part::Setup));
-    if (!setup)
-        return nullptr;
-    std::vector<DBase*> children;
-    setup->CollectChildren(children);
-    for (DBase* child : children) {
-        if (auto* settings = dynamic_cast<DSetupMultiLanguage*>(child))
-            return settings;
-    }
-    return nullptr;
+    auto* setup = dynamic_cast<DSetup*>(GetPart(Part::Setup));
+    return setup ? setup->GetMultiLanguage() : nullptr;
 }
 
 DBase* DProject::GetSetupMultiLanguage() const

@@ -1,6 +1,6 @@
 #pragma once
-// What a project holds for a part whose class is not built yet (the settings, the lists,
-// the text library, ...): a plain container that answers the part's type id and keyword,
+// What a project holds for a part whose class is not built yet (the lists, the text
+// library, ...): a plain container that answers the part's type id and keyword,
 // so that it is created, copied, compared, sized and archived like the part will be.
 // Each such part is replaced as soon as its class registers its factory.
 
@@ -21,26 +21,6 @@ public:
 
 private:
     int32_t m_typeId;
-};
-
-// The settings part until the settings record lands: a generic part of type 72 that
-// always holds the multi-language settings as its "SetupMultiLanguage" subsection.
-class GenericSetupPart : public GenericProjectPart {
-public:
-    static constexpr int32_t kTypeId = 72;
-
-    GenericSetupPart();
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<GenericSetupPart>(); }
-    bool CanContain(int32_t typeId) const override;
-    // A file without the subsection leaves new multi-language settings.
-    bool ImportText(TextArchive& archive) override;
-    void Serialize(BinaryArchive& archive) override;
-    // The multi-language settings belong to the settings whatever the model: they adapt,
-    // they are never removed.
-    bool OnTerminalChange(bool apply) override;
-
-private:
-    void ensureMultiLanguage();
 };
 
 // The part of a type: made by the type's registered factory when there is one (null

@@ -230,18 +230,18 @@ bool DSetupMultiLanguage::IsEqualTo(const DBase& other) const
 
 void DSetupMultiLanguage::Serialize(BinaryArchive& archive)
 {
-    DBase::Serialize(archive);
+    DSetupObject::Serialize(archive);
     SerializeFieldList(archive, *this, &DSetupMultiLanguage::EnumerateFields);
 }
 
 bool DSetupMultiLanguage::ExportFields(TextArchive& archive) const
 {
-    return DBase::ExportFields(archive) && ExportFieldList(archive, *this, &DSetupMultiLanguage::EnumerateFields);
+    return DSetupObject::ExportFields(archive) && ExportFieldList(archive, *this, &DSetupMultiLanguage::EnumerateFields);
 }
 
 bool DSetupMultiLanguage::ImportField(TextArchive& archive)
 {
-    return ImportFieldList(archive, *this, &DSetupMultiLanguage::EnumerateFields) || DBase::ImportField(archive);
+    return ImportFieldList(archive, *this, &DSetupMultiLanguage::EnumerateFields) || DSetupObject::ImportField(archive);
 }
 
 FieldEnumerator DSetupMultiLanguage::GetFieldEnumerator(int32_t level) const
@@ -250,7 +250,7 @@ FieldEnumerator DSetupMultiLanguage::GetFieldEnumerator(int32_t level) const
         return &DSetupMultiLanguage::EnumerateFields;
     if (IsBelowFieldLevels(level))
         return nullptr;
-    return DBase::GetFieldEnumerator(level - 1);
+    return DSetupObject::GetFieldEnumerator(level - 1);
 }
 
 bool DSetupMultiLanguage::IsSupportedByTerminal() const
@@ -289,7 +289,7 @@ bool DSetupMultiLanguage::OnTerminalChange(bool apply)
             changed = true;
         }
     }
-    return DBase::OnTerminalChange(apply) || changed;
+    return DSetupObject::OnTerminalChange(apply) || changed;
 }
 
 void RegisterSetupMultiLanguageType()

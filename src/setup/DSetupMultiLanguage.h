@@ -5,9 +5,9 @@
 // terminal shows its own messages in, its Unicode language group and its font size.
 // Everything per language is reached by the language's table (number minus 1000).
 
-#include "core/DBase.h"
 #include "core/fields/DIOValue.h"
 #include "setup/CharacterSetField.h"
+#include "setup/DSetupObject.h"
 
 #include <array>
 #include <string>
@@ -16,7 +16,7 @@ namespace td {
 
 class DTextLibraryTable;
 
-class DSetupMultiLanguage : public DBase {
+class DSetupMultiLanguage : public DSetupObject {
 public:
     static constexpr int32_t kTypeId = 142;
     static constexpr int32_t kLanguages = 10;

@@ -1,0 +1,202 @@
+#include "setup/DSetup.h"
+
+#include "core/BinaryArchive.h"
+#include "core/ChildSections.h"
+#include "core/ProjectTestSeam.h"
+#include "core/TextArchive.h"
+#include "core/TypeRegistry.h"
+#include "core/TypeRegistrySeam.h"
+#include "core/VerifySeam.h"
+#include "setup/DSetupMultiLanguage.h"
+#include "setup/SetupMemberStandIn.h"
+
+#include <vector>
+
+namespace td {
+
+namespace {
+
+// The type ids of members 1-25.
+constexpr std::array<int32_t, DSetup::kMemberCount> kMemberTypes = {
+    85, 87, 78, 75, 74, 82, 100, 101, 99, 73, 88, 83, 76, 77, 89, 81, 117, 115, 116, 95, 118, 130, 132, 142, 14};
+
+// The member orders of the walks.
+constexpr std::array<int32_t, 25> kCopyOrder = {3,  1,  2,  5,  4,  6,  10, 11, 12, 7,  9,  8, 13,
+                                                14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+constexpr std::array<int32_t, 22> kCompareOrder = {3,  1,  2,  5,  4,  6,  10, 11, 12, 14, 13,
+                                                   15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+constexpr std::array<int32_t, 25> kExportOrder = {3,  1,  5,  4,  6,  10, 11, 12, 7,  9,  8,  13, 14,
+                                                  15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 2,  25};
+constexpr std::array<int32_t, 22> kCheckOrder = {3,  1,  2,  5,  4,  6,  10, 11, 12, 13, 14,
+                                                 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+constexpr std::array<int32_t, 23> kTerminalChangeOrder = {3,  1,  2,  5,  4,  6,  10, 11, 12, 8,  13, 14,
+                                                          15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+constexpr std::array<int32_t, 23> kIOOrder = {1,  2,  3,  4,  5,  6,  8,  10, 11, 12, 13, 14,
+                                              15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+// Init leaves out the clock (5), the two port configurations (18, 19) and the expansion
+// keyboards (25).
+constexpr std::array<int32_t, 21> kInitOrder = {3, 1, 2, 4, 6, 10, 11, 12, 7, 9, 8, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24};
+
+std::unique_ptr<DBase> createMember(int32_t typeId)
+{
+    std::unique_ptr<DBase> member;
+    if (TypeRegistry::GetFactory(typeId))
+        member.reset(CreateObjectOfType(typeId));
+    if (!member || member->GetTypeId() != typeId)
+        member = std::make_unique<SetupMemberStandIn>(typeId);
+    return member;
+}
+
+} // namespace
+
+int32_t DSetup::GetMemberTypeId(int32_t number)
+{
+    return number >= 1 && number <= kMemberCount ? kMemberTypes[size_t(number - 1)] : 0;
+}
+
+DSetup::DSetup()
+{
+    for (size_t n = 0; n < m_members.size(); ++n) {
+        m_members[n] = createMember(kMemberTypes[n]);
+        m_members[n]->SetParent(this);
+    }
+}
+
+DSetup::~DSetup()
+{
+    // Deleted in member order.
+    for (std::unique_ptr<DBase>& member : m_members)
+        member.reset();
+}
+
+DBase* DSetup::GetMember(int32_t number) const
+{
+    return number >= 1 && number <= kMemberCount ? m_members[size_t(number - 1)].get() : nullptr;
+}
+
+DSetupMultiLanguage* DSetup::GetMultiLanguage() const
+{
+    return dynamic_cast<DSetupMultiLanguage*>(GetMember(MultiLanguage));
+}
+
+template <size_t N, typename Walk>
+void DSetup::forMembers(const std::array<int32_t, N>& order, Walk walk) const
+{
+    for (const int32_t number : order) {
+        if (!walk(*m_members[size_t(number - 1)], number))
+            return;
+    }
+}
+
+void DSetup::Init()
+{
+    DSetupObject::Init();
+    forMembers(kInitOrder, [](DBase& member, int32_t) {
+        member.Init();
+        return true;
+    });
+}
+
+void DSetup::CopyFrom(const DBase& other)
+{
+    CopyBaseFrom(other);
+    if (const auto* setup = dynamic_cast<const DSetup*>(&other)) {
+        forMembers(kCopyOrder, [setup](DBase& member, int32_t number) {
+            member.CopyFrom(*setup->GetMember(number));
+            return true;
+        });
+    }
+    ComputeSize();
+}
+
+void DSetup::Serialize(BinaryArchive& archive)
+{
+    DSetupObject::Serialize(archive);
+    forMembers(kCopyOrder, [&archive](DBase& member, int32_t) {
+        member.Serialize(archive);
+        return true;
+    });
+}
+
+bool DSetup::IsEqualTo(const DBase& other) const
+{
+    bool result = IsSameType(other);
+    const auto* setup = dynamic_cast<const DSetup*>(&other);
+    if (setup && (result || IsValidateAll())) {
+        forMembers(kCompareOrder, [&](DBase& member, int32_t number) {
+            if (member.IsSupportedByTerminal())
+                result = member.IsEqualTo(*setup->GetMember(number)) && result;
+            return result || IsValidateAll();
+        });
+    }
+    return AddVerifyPointIfFailed(*this, result, std::string());
+}
+
+bool DSetup::ExportText(TextArchive& archive) const
+{
+    if (!DSetupObject::ExportText(archive))
+        return false;
+    std::vector<DBase*> members;
+    forMembers(kExportOrder, [&members](DBase& member, int32_t) {
+        members.push_back(&member);
+        return true;
+    });
+    return ExportChildSections(archive, members);
+}
+
+bool DSetup::ImportText(TextArchive& archive)
+{
+    const bool imported = DSetupObject::ImportText(archive);
+    ImportMemberSections(archive, [this](int32_t typeId) {
+        DBase* found = nullptr;
+        forMembers(kCopyOrder, [&](DBase& member, int32_t) {
+            if (member.GetTypeId() == typeId)
+                found = &member;
+            return !found;
+        });
+        return found;
+    });
+    return imported;
+}
+
+bool DSetup::Check(DBase* context)
+{
+    bool result = true;
+    forMembers(kCheckOrder, [&](DBase& member, int32_t) {
+        if (member.IsSupportedByTerminal())
+            result = member.Check(context) && result;
+        return result || IsProjectTestActive();
+    });
+    return result;
+}
+
+bool DSetup::OnTerminalChange(bool apply)
+{
+    bool changed = false;
+    forMembers(kTerminalChangeOrder, [&](DBase& member, int32_t) {
+        changed = member.OnTerminalChange(apply) || changed;
+        return true;
+    });
+    return changed;
+}
+
+bool DSetup::ConvertIOToNewDriver()
+{
+    bool result = true;
+    forMembers(kIOOrder, [&](DBase& member, int32_t) { return result = member.ConvertIOToNewDriver(); });
+    return result;
+}
+
+bool DSetup::CollectIOReferences(CRefIOTable& table)
+{
+    bool result = true;
+    forMembers(kIOOrder, [&](DBase& member, int32_t) { return result = member.CollectIOReferences(table); });
+    return result;
+}
+
+void RegisterSetupType()
+{
+    TypeRegistry::SetFactory(DSetup::kTypeId, [] { return static_cast<DBase*>(new DSetup); });
+}
+
+} // namespace td

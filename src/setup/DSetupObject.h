@@ -1,0 +1,21 @@
+#pragma once
+// The common base of the terminal settings records (the settings root, its members, the
+// expansion keyboards and the multi-language settings). A settings record whose print-out
+// breaks across a page is printed again, whole, at the top of the next page.
+
+#include "core/DBase.h"
+
+#include <cstdint>
+
+namespace td {
+
+class DSetupObject : public DBase {
+public:
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+
+    // A line of a tab, the caption of string captionId, a tab, ": " and "YES" or "NO";
+    // false when the page refuses it.
+    static bool PrintLineRes(PrintContext& page, uint32_t captionId, bool value);
+};
+
+} // namespace td

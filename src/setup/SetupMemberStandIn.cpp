@@ -1,0 +1,71 @@
+#include "setup/SetupMemberStandIn.h"
+
+#include "core/BinaryArchive.h"
+#include "core/TextArchive.h"
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+bool isBlank(const std::string& line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+}
+
+} // namespace
+
+void SetupMemberStandIn::CopyFrom(const DBase& other)
+{
+    CopyBaseFrom(other);
+    if (const auto* standIn = dynamic_cast<const SetupMemberStandIn*>(&other))
+        m_lines = standIn->m_lines;
+}
+
+bool SetupMemberStandIn::IsEqualTo(const DBase& other) const
+{
+    const auto* standIn = dynamic_cast<const SetupMemberStandIn*>(&other);
+    return IsSameType(other) && standIn && m_lines == standIn->m_lines;
+}
+
+void SetupMemberStandIn::Serialize(BinaryArchive& archive)
+{
+    DSetupObject::Serialize(archive);
+    if (archive.IsStoring()) {
+        archive.WriteUInt32(uint32_t(m_lines.size()));
+        for (const std::string& line : m_lines)
+            archive.WriteString(line);
+        return;
+    }
+    m_lines.clear();
+    // Each line takes at least its length word, so a damaged count ends with the data.
+    for (uint32_t count = archive.ReadUInt32(); count > 0; --count)
+        m_lines.push_back(archive.ReadString());
+}
+
+bool SetupMemberStandIn::ExportFields(TextArchive& archive) const
+{
+    const bool written = DSetupObject::ExportFields(archive);
+    for (const std::string& line : m_lines)
+        archive.WriteLine(line);
+    return written;
+}
+
+bool SetupMemberStandIn::ImportText(TextArchive& archive)
+{
+    m_lines.clear();
+    bool nested = false;
+    while (!archive.IsEof() && (!archive.IsSectionLine() || archive.IsDeeperSection())) {
+        nested = nested || archive.IsSectionLine();
+        if (nested || !archive.HasKey() || !DSetupObject::ImportField(archive))
+            m_lines.push_back(archive.GetLine());
+        archive.NextLine();
+    }
+    // The blank line before the next section belongs to whoever writes that section.
+    while (!m_lines.empty() && isBlank(m_lines.back()))
+        m_lines.pop_back();
+    return true;
+}
+
+} // namespace td
