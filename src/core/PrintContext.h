@@ -87,6 +87,9 @@ public:
     virtual bool ContinuePrinting(PrintContext& page) const = 0;
     virtual std::unique_ptr<CPageData> Clone() const = 0;
     virtual void CopyFrom(const CPageData& other) = 0;
+    // The record of the n-th part of the object's output (a record owning parts prints
+    // them in turn): n equal to the number of parts appends a new one; null for a larger n.
+    virtual CPageData* GetPart(int32_t n) = 0;
 };
 
 // Which objects a print-out covers: mode 0 none, 1 all, any other mode the numbers from

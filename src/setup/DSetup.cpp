@@ -2,11 +2,17 @@
 
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "core/ProjectAccessors.h"
 #include "core/ProjectTestSeam.h"
+#include "core/TabStopsScope.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
+#include "driverhost/DDriverConfig.h"
+#include "platform/StringTable.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/SetupMemberStandIn.h"
 
@@ -36,6 +42,12 @@ constexpr std::array<int32_t, 23> kIOOrder = {1,  2,  3,  4,  5,  6,  8,  10, 11
 // Init leaves out the clock (5), the two port configurations (18, 19) and the expansion
 // keyboards (25).
 constexpr std::array<int32_t, 21> kInitOrder = {3, 1, 2, 4, 6, 10, 11, 12, 7, 9, 8, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24};
+
+// The print-out: members before the driver configurations, then the rest.
+constexpr std::array<int32_t, 18> kPrintOrderFirst = {1, 2, 3, 4, 5, 18, 19, 9, 20, 6, 11, 10, 12, 13, 14, 15, 16, 17};
+constexpr std::array<int32_t, 5> kPrintOrderLast = {21, 22, 23, 24, 25};
+constexpr int32_t kDriverControllers[] = {1, 2, 8};
+constexpr uint32_t kTerminalSetupHeading = 14921;
 
 std::unique_ptr<DBase> createMember(int32_t typeId)
 {
@@ -192,6 +204,32 @@ bool DSetup::CollectIOReferences(CRefIOTable& table)
     bool result = true;
     forMembers(kIOOrder, [&](DBase& member, int32_t) { return result = member.CollectIOReferences(table); });
     return result;
+}
+
+bool DSetup::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    // One column as wide as a tab character's code.
+    TabStopsScope tabs(page, {'\t'});
+    if (!page.PrintDoubleSeparator() || !page.PrintHeading(LoadResString(kTerminalSetupHeading)))
+        return false;
+    int32_t part = 0;
+    // Every object has its part, also one the project does not have.
+    auto print = [&](DBase* object) {
+        CPageData* record = layout.GetPart(part++);
+        return !object || !record || PrintObject(*object, page, *record, range);
+    };
+    bool printing = true;
+    forMembers(kPrintOrderFirst, [&](DBase& member, int32_t) { return printing = print(&member); });
+    for (const int32_t controller : kDriverControllers)
+        printing = printing && print(GetDriverConfig(controller));
+    if (printing)
+        forMembers(kPrintOrderLast, [&](DBase& member, int32_t) { return printing = print(&member); });
+    return printing;
+}
+
+bool DSetup::PrintStartsNewPage(PrintContext& page, const PrintRange&)
+{
+    return !page.IsTableMode();
 }
 
 void RegisterSetupType()

@@ -82,6 +82,11 @@ public:
     bool OnTerminalChange(bool apply) override;
     bool ConvertIOToNewDriver() override;
     bool CollectIOReferences(CRefIOTable& table) override;
+    // The heading, then each member and the driver configurations of controllers 1, 2 and
+    // 8, each into a part of its own; false as soon as printing is to stop.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    // Outside the table mode the settings begin a page.
+    bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
 
 private:
     // Calls walk for the members in the given order, stopping when it answers false.

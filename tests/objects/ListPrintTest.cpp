@@ -2,7 +2,7 @@
 // printed form of an IO address.
 
 #include "ListFixture.h"
-#include "PrintCanvas.h"
+#include "support/PrintCanvas.h"
 
 #include "core/PrintWalker.h"
 #include "objects/lists/DKey.h"
@@ -25,6 +25,7 @@ public:
     bool ContinuePrinting(PrintContext&) const override { return true; }
     std::unique_ptr<CPageData> Clone() const override { return std::make_unique<NoLayout>(); }
     void CopyFrom(const CPageData&) override {}
+    CPageData* GetPart(int32_t) override { return this; }
 };
 
 class ListPrint : public ListTest {

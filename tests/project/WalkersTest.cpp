@@ -364,6 +364,7 @@ public:
     bool ContinuePrinting(PrintContext&) const override { return true; }
     std::unique_ptr<CPageData> Clone() const override { return std::make_unique<RecordingLayout>(*this); }
     void CopyFrom(const CPageData& other) override { *this = static_cast<const RecordingLayout&>(other); }
+    CPageData* GetPart(int32_t) override { return this; }
     int32_t startPage = 0;
     int32_t endPage = 0;
     int starts = 0;

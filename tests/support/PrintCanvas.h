@@ -1,10 +1,12 @@
 #pragma once
-// A print canvas for the list print-outs: one page without end whose font is one pixel per
-// character, recording each line as text ("===" a double rule, "---" a rule, "# " a
-// heading, a label and its value joined by a tab) and the tab stops in use.
+// A print canvas for the print-outs of lists and settings: one page without end whose font
+// is one pixel per character, recording each line as text ("===" a double rule, "---" a
+// rule, "# " a heading, a label and its value joined by a tab) and the tab stops in use.
+// It refuses every line after the first `accepted` ones.
 
 #include "core/PrintContext.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,13 @@ public:
     TabStops tabs {100};
     std::vector<TabStops> stopsSeen;
     int32_t width = 200;
+    size_t accepted = SIZE_MAX;
 
 private:
     bool put(const std::string& text)
     {
+        if (lines.size() >= accepted)
+            return false;
         lines.push_back(text);
         return true;
     }
