@@ -39,6 +39,20 @@ std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_
     return static_cast<std::uint32_t>(value);
 }
 
+bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return true;
+    std::size_t length = 0;
+    const auto number = LdLeadingNumber(text, highest, &length);
+    if (!number || length != colon)
+        return false;
+    station = *number;
+    text.remove_prefix(colon + 1);
+    return true;
+}
+
 std::uint8_t LdFindDatatypeCode(std::string_view area)
 {
     for (int code = kLdHighestDatatypeCode; code >= 1; --code) {

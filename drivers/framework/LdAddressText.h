@@ -23,6 +23,11 @@ std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size
 std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit,
                                              std::size_t* length = nullptr);
 
+// The decimal station in front of the text's first ':' (0 to highest, digits only), taken off
+// the text with its colon. True without a colon, leaving text and station; false when the
+// text before the colon is no such number.
+bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station);
+
 // The highest data-type code whose suffix occurs anywhere in the area ("L+" wins over "L"
 // and "+", "PRE" and "LP" count like the others); 0 when none occurs.
 std::uint8_t LdFindDatatypeCode(std::string_view area);

@@ -119,6 +119,20 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_danfoss_fc - Dualdriver"}, {"FileVersion", "1.02.00"}, {"ProductVersion", "1.02.00"},
       {"InternalName", "drv_danfoss_fc"}, {"ProductName", "drv_danfoss_fc"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_hostlink_c_cs1",
+     "OMRON",
+     "OMRON",
+     "OMRON Host Link",
+     "Host Link",
+     "OMRON Host Link",
+     0x01000501,
+     {{"C Series", "C Series"}, {"CS1 Series", "CS1 Series"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_hostlink_c_cs1 - OMRON Host Link driver"}, {"FileVersion", "1.00.00"},
+      {"ProductVersion", "1.00.00"}, {"InternalName", "drv_hostlink_c_cs1"}, {"ProductName", "drv_hostlink_c_cs1"},
+      {"DriverPlatform", "2"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};
