@@ -20,16 +20,6 @@ HostLinkAddressModel CHostLinkDriver::AddressModel() const
     return {SelectedModelName() == kCs1Model};
 }
 
-short CHostLinkDriver::CmpIO(const char* a, const char* b, short* cmp)
-{
-    const HostLinkAddressModel model = AddressModel();
-    HostLinkAddress first, second;
-    if (!model.Parse(a, first) || !model.Parse(b, second))
-        return InvalidIO();
-    *cmp = static_cast<short>(model.Compare(first, second));
-    return 1;
-}
-
 short CHostLinkDriver::GetDefaultDatatype(const char* io, int* datatype)
 {
     HostLinkAddress address;

@@ -13,8 +13,6 @@ class CHostLinkDriver : public CLdQ50FamilyDriver<CLdAddressDriver<HostLinkAddre
 public:
     CHostLinkDriver();
 
-    // Fails with -6 when either text is no address.
-    short CmpIO(const char* a, const char* b, short* cmp) override;
     // BCD 16 for timers and counters; other addresses have none (-4).
     short GetDefaultDatatype(const char* io, int* datatype) override;
     // The host lists the default station only; the model index is still answered by index.

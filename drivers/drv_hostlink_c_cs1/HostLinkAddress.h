@@ -51,6 +51,7 @@ struct HostLinkAddressModel {
     using Address = HostLinkAddress;
     static constexpr short kMaxLength = 10;
     static constexpr bool kEmptyIsNoOperand = true;
+    static constexpr bool kOrderNeedsAddresses = true;
 
     bool cs1 = false;
 

@@ -93,6 +93,8 @@ void LdTelegramDefaults(LdConfigBlock& block);
 int LdCanonicalDefaultPort(LdSerialCommPar& par);
 // The same at 38400 baud.
 int LdDefaultPort38400(LdSerialCommPar& par);
+// 9600 baud, even parity, 1 stop bit, 7 data bits on a port of kind 1.
+int LdDefaultPortSevenEvenOne(LdSerialCommPar& par);
 
 inline constexpr LdConfigDescription kLdCanonicalConfig = {kLdCanonicalKeys, kLdCanonicalBlockSize,
                                                            LdTelegramDefaults, LdCanonicalDefaultPort};
