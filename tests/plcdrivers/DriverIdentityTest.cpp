@@ -119,6 +119,19 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_danfoss_fc - Dualdriver"}, {"FileVersion", "1.02.00"}, {"ProductVersion", "1.02.00"},
       {"InternalName", "drv_danfoss_fc"}, {"ProductName", "drv_danfoss_fc"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_iai_serial",
+     "IAI",
+     "IAI",
+     "RoboCylinder",
+     "Serial Communication Protocol",
+     "RoboCylinder",
+     0x02000d02,
+     {{"RoboCylinder", "RoboCylinder"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_iai_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_iai_serial"}, {"ProductName", "drv_iai_serial"}, {"DriverPlatform", "2"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};
