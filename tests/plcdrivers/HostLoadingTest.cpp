@@ -47,6 +47,7 @@ const HostCase kCases[] = {
     {"drv_din66019", "KEB", "2>3:RU5", "2>3:RU6RD", "2>300:RU5", true},
     {"drv_lenze_drive", "LENZE", "1>5:C135.15", "1>5:C136.0", "1>R64", true},
     {"drv_danfoss_fc", "Danfoss", "1>5:P100.15", "1>5:P101.0", "1>P1000", true},
+    {"drv_iai_serial", "IAI", "1>3:T5.15", "1>3:T6.0", "1>T112", true},
     {"drv_hostlink_c_cs1", "OMRON", "1>31:IR10.15", "1>31:IR11.0", "1>32:DM1", true},
     {"drv_idec_plc", "Idec", "2>31:I7", "2>31:I10", "2>I40", true},
 };
