@@ -178,8 +178,7 @@ int IdecAddressModel::Compare(const IdecAddress& a, const IdecAddress& b) const
 
 bool IdecAddressModel::InModelRange(const IdecAddress& address) const
 {
-    const LdModelRanges* ranges = LdFindModelRanges(kModelRanges, modelName);
-    return ranges && LdInModelRange(*ranges, address.device, address.number) && ranges->stationAllowed(address.station);
+    return LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
 }
 
 } // namespace td

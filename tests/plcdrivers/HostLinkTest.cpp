@@ -216,6 +216,23 @@ TEST_F(HostLink, SplitsAndBuildsWithDataTypesAndIndexRegisters)
     ExpectSplits(driver, {{"T5SB", "T5", 0x400, 0}, {"CIO1.1", "1.1", 0x1, 0}});
 }
 
+TEST_F(HostLink, ConventionalNotationCarriesValidAddresses)
+{
+    const int h = driver.Handle();
+    char out[64];
+    ASSERT_EQ(LDP(ld_IOToConvNotation)(h, "31:IR1.2", out, sizeof out), 1);
+    EXPECT_STREQ(out, "SimplIO=31:IR1.2;");
+    ASSERT_EQ(LDP(ld_IOFromConvNotation)(h, "SimplIO=31:IR1.2;", out, sizeof out), 1);
+    EXPECT_STREQ(out, "31:IR1.2");
+    for (const char* bad : {"T5", "32:DM1", ""}) {
+        EXPECT_EQ(LDP(ld_IOToConvNotation)(h, bad, out, sizeof out), 0) << bad;
+        EXPECT_EQ(driver.LastError(), LD_ERR_VALIDATION) << bad;
+    }
+    SelectCs1();
+    ASSERT_EQ(LDP(ld_IOToConvNotation)(h, "T5", out, sizeof out), 1);
+    EXPECT_STREQ(out, "SimplIO=T5;");
+}
+
 TEST_F(HostLink, EmptyAddressIsValidButNoOperand)
 {
     ExpectEmptyAddressHasNoOperations(driver, "DM1");

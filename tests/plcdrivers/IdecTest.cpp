@@ -138,6 +138,20 @@ TEST_F(Idec, SplitsAndBuildsWithDataTypesAndIndexRegisters)
     EXPECT_EQ(driver.IsDatatypeSupported("I7", 0x10), 1);
 }
 
+TEST_F(Idec, ConventionalNotationCarriesAddressesInRange)
+{
+    const int h = driver.Handle();
+    char out[64];
+    ASSERT_EQ(LDP(ld_IOToConvNotation)(h, "31:I37", out, sizeof out), 1);
+    EXPECT_STREQ(out, "SimplIO=31:I37;");
+    ASSERT_EQ(LDP(ld_IOFromConvNotation)(h, "SimplIO=31:I37;", out, sizeof out), 1);
+    EXPECT_STREQ(out, "31:I37");
+    EXPECT_EQ(LDP(ld_IOToConvNotation)(h, "I40", out, sizeof out), 0);
+    EXPECT_EQ(driver.LastErrorText(), kOutOfRange);
+    EXPECT_EQ(LDP(ld_IOToConvNotation)(h, "I8", out, sizeof out), 0);
+    EXPECT_EQ(driver.LastErrorText(), "Invalid I/O");
+}
+
 TEST_F(Idec, EmptyAddressIsValidButNoOperand)
 {
     ExpectEmptyAddressHasNoOperations(driver, "D1");
