@@ -23,6 +23,7 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewRegistry.h"
 
+#include <QDialog>
 #include <QMdiArea>
 #include <QStatusBar>
 
@@ -461,6 +462,55 @@ TEST_F(ViewOpeningTest, ActivatingAWindowMakesItsProjectCurrentAndRunsTheViewsAc
     EXPECT_EQ(GetCurrentProject(), first->GetProject());
     EXPECT_EQ(alarms->activations, 2);
     EXPECT_EQ(list->activations, 0);
+}
+
+TEST_F(ViewOpeningTest, ViewsOfTheActiveDocumentAreReachedWhileADialogRuns)
+{
+    Register({kViewAlarms});
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = NewDocument();
+    ASSERT_TRUE(OpenAlarmView());
+    TestView* alarms = Active();
+    CKDWinDoc* seen = nullptr;
+    bool opened = false;
+    WhenModal([&](QWidget* dialog) {
+        seen = GetActiveDoc();
+        opened = OpenAlarmView();
+        UpdateAllViewsOfActiveDoc(nullptr, 4, nullptr);
+        dialog->close();
+    });
+    QDialog dialog;
+    dialog.exec();
+    EXPECT_EQ(seen, document);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(WindowCount(), 2);
+    EXPECT_EQ(alarms->updates.size(), 1u);
+    EXPECT_EQ(alarms->activations, 1);
+}
+
+TEST_F(ViewOpeningTest, TheActivationStepRunsForAlarmsEditorsAndSymbolsAndForAMinimisedGraphicEditorOnly)
+{
+    ASSERT_TRUE(Start());
+    NewDocument();
+    CKDMdiChildWnd* first = GetActiveChildFrame();
+    const std::tuple<int32_t, int, int> cases[] = {
+        // view kind, activation steps when shown, when minimised
+        {kViewAlarms, 1, 0},          {kViewTextBlockEditor, 1, 0}, {kViewGraphicBlockEditor, 1, 1},
+        {kViewSymbol, 1, 0},          {kViewBlockDiagram, 0, 0},    {kViewBlockList, 0, 0},
+        {kViewLangXref, 0, 0}};
+    for (const auto& [kind, shown, minimised] : cases) {
+        TestView* view = CreateWindow(kind);
+        CKDMdiChildWnd* frame = GetActiveChildFrame();
+        EXPECT_EQ(view->activations, shown) << "view kind " << kind;
+        frame->showMinimized();
+        Frame().GetMdiArea()->setActiveSubWindow(first);
+        ASSERT_EQ(GetActiveChildFrame(), first);
+        view->activations = 0;
+        Frame().GetMdiArea()->setActiveSubWindow(frame);
+        ASSERT_TRUE(frame->isMinimized());
+        ASSERT_EQ(GetActiveChildFrame(), frame) << "view kind " << kind;
+        EXPECT_EQ(view->activations, minimised) << "view kind " << kind;
+    }
 }
 
 } // namespace

@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, kViewKindCount> kViewClassNames = {
     "CViewTextLanguageLibrary", "CViewBlockDiagram", "CViewIOXReference", "CSymbolView",
     "CViewNameList",    "CLangXref",         "CLoggersView"};
 
-int32_t g_defaultViewKind = kViewBlockList;
+// A new document shows the block diagram unless the user chose the block list.
+int32_t g_defaultViewKind = kViewBlockDiagram;
 
 } // namespace
 
