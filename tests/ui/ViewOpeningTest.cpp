@@ -173,6 +173,9 @@ TEST_F(ViewOpeningTest, EditorsAreOpenOncePerBlockNumber)
 
     EXPECT_EQ(FindViewOfKind(kViewGraphicBlockEditor, 4), FindViewOfKind(kViewGraphicBlockEditor));
     EXPECT_EQ(FindViewOfKind(kViewGraphicBlockEditor, 7), nullptr);
+    // Found without being activated.
+    EXPECT_TRUE(ActivateViewOfKind(kViewGraphicBlockEditor, 4, false));
+    EXPECT_EQ(GetActiveChildFrame()->GetViewKind(), kViewTextBlockEditor);
     EXPECT_FALSE(ActivateViewOfKind(kViewGraphicBlockEditor, 7, true));
 }
 
@@ -292,6 +295,7 @@ TEST_F(ViewOpeningTest, TitlesJoinTheDocumentTitleAndTheTextOfTheViewKind)
         ASSERT_NE(Frame().CreateViewFrame(c.kind, &factory), nullptr);
         EXPECT_EQ(GetActiveChildFrame()->windowTitle(), c.expected) << "view kind " << c.kind;
         EXPECT_EQ(GetActiveChildFrame()->GetFrameIconId(), CKDMdiChildWnd::GetViewKindIconId(c.kind));
+        EXPECT_EQ(GetActiveChildFrame()->GetFrameHelpId(), 3u);
     }
     EXPECT_EQ(CKDMdiChildWnd::GetViewKindIconId(kViewAlarmGroups), 10u);
     EXPECT_EQ(CKDMdiChildWnd::GetViewKindIconId(kViewLangXref), 3u);
