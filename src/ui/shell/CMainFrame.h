@@ -64,8 +64,6 @@ public:
     CKDView* CreateViewFrame(int32_t viewKind, const ViewFactory* viewClass);
     // Tool palette visibility and the menu rebuild: empty until the palettes and the
     // document menu are built.
-    void SuspendToolPalettes() {}
-    void ResumeToolPalettes() {}
     bool IsToolPalettesSuspended() const { return false; }
     void UpdateToolPalettes() {}
     void ShowGraphicBlockPalettes(bool) {}
