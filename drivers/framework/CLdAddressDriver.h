@@ -17,7 +17,8 @@
 //
 // A model may declare static constexpr bool kEmptyIsNoOperand = true (its Address then has
 // IsEmpty()): the empty address stays valid, but conversion, stepping, distances, split and
-// build fail on it with -6.
+// build fail on it with -6. A model that declares static constexpr bool kCompareValidates =
+// true orders only addresses that pass validation: ld_CmpIO fails when either does not.
 
 #include "CLdDriver.h"
 
@@ -80,11 +81,17 @@ public:
 
     short CmpIO(const char* a, const char* b, short* cmp) override
     {
-        // Ordering does not validate: a text that does not parse orders by what was read of it.
+        // Ordering does not validate unless the model asks it to: a text that does not parse
+        // orders by what was read of it.
         const Model model = AddressModel();
         Address first, second;
-        model.Parse(a, first);
-        model.Parse(b, second);
+        if constexpr (requires { Model::kCompareValidates; }) {
+            if (!ParseValid(model, a, first) || !ParseValid(model, b, second))
+                return 0;
+        } else {
+            model.Parse(a, first);
+            model.Parse(b, second);
+        }
         *cmp = static_cast<short>(model.Compare(first, second));
         return 1;
     }

@@ -119,6 +119,19 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_danfoss_fc - Dualdriver"}, {"FileVersion", "1.02.00"}, {"ProductVersion", "1.02.00"},
       {"InternalName", "drv_danfoss_fc"}, {"ProductName", "drv_danfoss_fc"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_rk512_serial",
+     "Siemens",
+     "SIMATIC",
+     "S5_3964R/RK512",
+     "S5 3964R/RK512",
+     "S5_3964R",
+     0x01000205,
+     {{"S5_3964R/RK512_GER", "SIMATIC S5-series (German)"}, {"S5_3964R/RK512_ENG", "SIMATIC S5-series (English)"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_rk512_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_rk512_serial"}, {"ProductName", "drv_rk512_serial"}, {"DriverPlatform", "2"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};

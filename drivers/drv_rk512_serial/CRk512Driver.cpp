@@ -1,0 +1,68 @@
+#include "CRk512Driver.h"
+
+#include "LdAddressText.h"
+#include "LdErrors.h"
+
+namespace td {
+
+namespace {
+
+constexpr char kEnglishModel[] = "S5_3964R/RK512_ENG";
+
+void noDefaults(LdConfigBlock&) {}
+
+int serialDefaults(LdSerialCommPar& par)
+{
+    par = {9600, 'E', 1, 8};
+    return 0;
+}
+
+const LdConfigDescription kRk512Config = {{}, 0, noDefaults, serialDefaults};
+
+} // namespace
+
+CRk512Driver::CRk512Driver() : CLdAddressDriver(&kRk512Config) {}
+
+short CRk512Driver::IsFunctionSupported(short function)
+{
+    return function == 1 || function == 3 || function == 4;
+}
+
+short CRk512Driver::GetDatatypeInfo(int datatype, short* kind, short* isSigned, double* min, double* max,
+                                    double* displayMin, double* displayMax, double* factor, double* offset,
+                                    short* width, short* decimals)
+{
+    const short found = CLdAddressDriver::GetDatatypeInfo(datatype, kind, isSigned, min, max, displayMin, displayMax,
+                                                          factor, offset, width, decimals);
+    constexpr int kFloatWithExponent = 0x100;
+    if (datatype == kFloatWithExponent)
+        *width = 5;
+    return found;
+}
+
+short CRk512Driver::SplitIO(const char* io, char* base, short len, int* datatype, short* index)
+{
+    const Rk512AddressModel model = AddressModel();
+    Rk512Address address;
+    if (!CLdAddressDriver::SplitIO(io, base, len, datatype, index) || !model.Parse(io, address))
+        return 0;
+    if (!address.IsAnalog() || !Rk512IsLongType(address.typeCode))
+        return 1;
+    address.typeCode = 2;
+    address.index = 0;
+    std::string text;
+    model.Format(address, text);
+    return LdCopyString(base, len, text);
+}
+
+short CRk512Driver::GetConfigurationString(short, char* key, short keyLen, char* value, short valueLen)
+{
+    return LdCopyString(key, keyLen, "") && LdCopyString(value, valueLen, "");
+}
+
+Rk512AddressModel CRk512Driver::AddressModel() const
+{
+    return {LdUpperCopy(SelectedModelName()) == kEnglishModel};
+}
+
+} // namespace td
