@@ -1,5 +1,7 @@
 #include "CRk512Driver.h"
 
+#include "CSerialFormDriver.h"
+
 #include "LdAddressText.h"
 #include "LdErrors.h"
 
@@ -25,7 +27,7 @@ CRk512Driver::CRk512Driver() : CLdAddressDriver(&kRk512Config) {}
 
 short CRk512Driver::IsFunctionSupported(short function)
 {
-    return function == 1 || function == 3 || function == 4;
+    return SerialFunctionSupported(function);
 }
 
 short CRk512Driver::GetDatatypeInfo(int datatype, short* kind, short* isSigned, double* min, double* max,

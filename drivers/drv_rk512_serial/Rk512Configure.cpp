@@ -9,7 +9,7 @@ namespace td {
 short CRk512Driver::Configure(short portCount, short* portIds, const char** portNames)
 {
     return CLdConfigSheet::Run(Config(), LdPortsOf(portCount, portIds, portNames),
-                               [](CLdConfigSheet& sheet) { sheet.AddPage(new CLdVersionsDlg); });
+                               [](CLdConfigSheet& sheet) { sheet.AddPage(new CLdVersionsDlg(LdVersionsForm::Short)); });
 }
 
 } // namespace td
