@@ -37,7 +37,7 @@ struct Rk512AddressModel {
     using Address = Rk512Address;
     static constexpr short kMaxLength = 20;
     static constexpr bool kEmptyIsNoOperand = true;
-    static constexpr bool kCompareValidates = true;
+    static constexpr bool kCompareParsedOnly = true;
 
     bool english = false;
 

@@ -17,8 +17,8 @@
 //
 // A model may declare static constexpr bool kEmptyIsNoOperand = true (its Address then has
 // IsEmpty()): the empty address stays valid, but conversion, stepping, distances, split and
-// build fail on it with -6. A model that declares static constexpr bool kCompareValidates =
-// true orders only addresses that pass validation: ld_CmpIO fails when either does not.
+// build fail on it with -6. A model that declares static constexpr bool kCompareParsedOnly =
+// true orders only texts that parse: ld_CmpIO fails with -6 "Invalid I/O" when either does not.
 
 #include "CLdDriver.h"
 
@@ -85,9 +85,9 @@ public:
         // orders by what was read of it.
         const Model model = AddressModel();
         Address first, second;
-        if constexpr (requires { Model::kCompareValidates; }) {
-            if (!ParseValid(model, a, first) || !ParseValid(model, b, second))
-                return 0;
+        if constexpr (requires { Model::kCompareParsedOnly; }) {
+            if (!model.Parse(a, first) || !model.Parse(b, second))
+                return InvalidIO();
         } else {
             model.Parse(a, first);
             model.Parse(b, second);

@@ -132,6 +132,19 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_rk512_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
       {"InternalName", "drv_rk512_serial"}, {"ProductName", "drv_rk512_serial"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_koyo_serial",
+     "Koyo",
+     "Koyo",
+     "DNET",
+     "DirectNET",
+     "DirectNET",
+     0x02000602,
+     {{"Dnet", "DL Series"}, {"Dnet 305", "DL 305"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_koyo_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_koyo_serial"}, {"ProductName", "drv_koyo_serial"}, {"DriverPlatform", "2"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};
