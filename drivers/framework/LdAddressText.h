@@ -66,6 +66,17 @@ std::string LdStationPrefix(std::uint8_t indexStation, std::uint8_t station, std
 // code behind an address text.
 void LdAppendIndexAndSuffix(std::string& text, std::uint8_t index, std::uint8_t typeCode);
 
+// Reads the station prefix in front of an address's colon: "I1" to "I8" name the index
+// register whose value is the station (indexStation 1 to 8), a whole decimal number the
+// station itself when allowed takes it. False, for any other prefix.
+bool LdReadStationPrefix(std::string_view prefix, bool (*allowed)(std::uint32_t station), std::uint8_t& station,
+                         std::uint8_t& indexStation);
+
+// Steps a word address by offset numbers, or a bit address by offset bits (LdStepBit). False,
+// changing nothing, when the number would leave 0 to 65535.
+bool LdStepNumberOrBit(std::uint16_t& number, std::uint8_t& bit, bool stepsBits, std::uint32_t bitsPerNumber,
+                       std::int32_t offset);
+
 // Steps a bit address by offset bits over numbers of bitsPerNumber bits each, borrowing from
 // or carrying into as many numbers as the offset spans. False, changing nothing, when the
 // number would leave 0 to highestNumber.

@@ -19,3 +19,10 @@ bool LdInModelRange(const LdModelRanges& ranges, int device, std::uint32_t numbe
     }
     return false;
 }
+
+bool LdAddressInModelRanges(std::span<const LdModelRanges> table, std::string_view model, int device,
+                            std::uint32_t number, std::uint32_t station)
+{
+    const LdModelRanges* ranges = LdFindModelRanges(table, model);
+    return ranges && LdInModelRange(*ranges, device, number) && ranges->stationAllowed(station);
+}

@@ -22,3 +22,7 @@ struct LdModelRanges {
 const LdModelRanges* LdFindModelRanges(std::span<const LdModelRanges> table, std::string_view model);
 // Whether the device has a row in the block and the number lies in its range.
 bool LdInModelRange(const LdModelRanges& ranges, int device, std::uint32_t number);
+// Whether the table has a block for the model whose ranges hold the device and number and
+// whose rule takes the station.
+bool LdAddressInModelRanges(std::span<const LdModelRanges> table, std::string_view model, int device,
+                            std::uint32_t number, std::uint32_t station);

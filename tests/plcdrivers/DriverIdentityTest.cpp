@@ -144,6 +144,18 @@ const Identity kIdentities[] = {
      {1, 0, 0, 0},
      {{"FileDescription", "drv_koyo_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
       {"InternalName", "drv_koyo_serial"}, {"ProductName", "drv_koyo_serial"}, {"DriverPlatform", "2"}},
+    {"drv_iai_serial",
+     "IAI",
+     "IAI",
+     "RoboCylinder",
+     "Serial Communication Protocol",
+     "RoboCylinder",
+     0x02000d02,
+     {{"RoboCylinder", "RoboCylinder"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_iai_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_iai_serial"}, {"ProductName", "drv_iai_serial"}, {"DriverPlatform", "2"}},
      true},
 };
 
