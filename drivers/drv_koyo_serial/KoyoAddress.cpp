@@ -193,9 +193,7 @@ int KoyoAddressModel::Compare(const KoyoAddress& a, const KoyoAddress& b) const
 
 bool KoyoAddressModel::InModelRange(const KoyoAddress& address) const
 {
-    const LdModelRanges* ranges = LdFindModelRanges(kModelRanges, modelName);
-    return ranges && LdInModelRange(*ranges, address.device, address.number) &&
-           ranges->stationAllowed(address.station);
+    return LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
 }
 
 } // namespace td

@@ -23,30 +23,18 @@ const LdConfigDescription kRk512Config = {{}, 0, noDefaults, serialDefaults};
 
 } // namespace
 
-CRk512Driver::CRk512Driver() : CLdAddressDriver(&kRk512Config) {}
+CRk512Driver::CRk512Driver() : CLdFloatExponentDriver(&kRk512Config) {}
 
 short CRk512Driver::IsFunctionSupported(short function)
 {
     return SerialFunctionSupported(function);
 }
 
-short CRk512Driver::GetDatatypeInfo(int datatype, short* kind, short* isSigned, double* min, double* max,
-                                    double* displayMin, double* displayMax, double* factor, double* offset,
-                                    short* width, short* decimals)
-{
-    const short found = CLdAddressDriver::GetDatatypeInfo(datatype, kind, isSigned, min, max, displayMin, displayMax,
-                                                          factor, offset, width, decimals);
-    constexpr int kFloatWithExponent = 0x100;
-    if (datatype == kFloatWithExponent)
-        *width = 5;
-    return found;
-}
-
 short CRk512Driver::SplitIO(const char* io, char* base, short len, int* datatype, short* index)
 {
     const Rk512AddressModel model = AddressModel();
     Rk512Address address;
-    if (!CLdAddressDriver::SplitIO(io, base, len, datatype, index) || !model.Parse(io, address))
+    if (!CLdFloatExponentDriver::SplitIO(io, base, len, datatype, index) || !model.Parse(io, address))
         return 0;
     if (!address.IsAnalog() || !Rk512IsLongType(address.typeCode))
         return 1;

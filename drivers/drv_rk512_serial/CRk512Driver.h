@@ -4,20 +4,18 @@
 // page only.
 
 #include "CLdAddressDriver.h"
+#include "CLdFloatExponentDriver.h"
 #include "Rk512Address.h"
 
 namespace td {
 
-class CRk512Driver : public CLdAddressDriver<Rk512AddressModel> {
+class CRk512Driver : public CLdFloatExponentDriver<CLdAddressDriver<Rk512AddressModel>> {
 public:
     CRk512Driver();
 
     short IsFunctionSupported(short function) override;
     // No data type is proposed, and no error set.
     short GetDefaultDatatype(const char*, int*) override { return 0; }
-    short GetDatatypeInfo(int datatype, short* kind, short* isSigned, double* min, double* max, double* displayMin,
-                          double* displayMax, double* factor, double* offset, short* width,
-                          short* decimals) override;
     // A 32-bit type keeps its base a double word: the base carries type code 2, which is
     // written as no suffix.
     short SplitIO(const char* io, char* base, short len, int* datatype, short* index) override;

@@ -49,6 +49,7 @@ const HostCase kCases[] = {
     {"drv_danfoss_fc", "Danfoss", "1>5:P100.15", "1>5:P101.0", "1>P1000", true},
     {"drv_rk512_serial", "SIMATIC", "2>DB10.DW5.3", "2>DB10.DW6.3", "2>DB10.DW5.8", true},
     {"drv_koyo_serial", "Koyo", "1>5:X7", "1>5:X10", "1>X8", true},
+    {"drv_copco_ctl", "Atlas Copco", "2>3:R5.31", "2>3:R6.0", "2>X1.2", true},
     {"drv_iai_serial", "IAI", "1>3:T5.15", "1>3:T6.0", "1>T112", true},
 };
 
