@@ -53,6 +53,23 @@ bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t&
     return true;
 }
 
+std::optional<std::uint32_t> LdTakeNumber(std::string_view& text, std::uint32_t limit)
+{
+    std::size_t length = 0;
+    const auto value = LdLeadingNumber(text, limit, &length);
+    if (value)
+        text.remove_prefix(length);
+    return value;
+}
+
+bool LdTakeText(std::string_view& text, std::string_view expected)
+{
+    if (text.substr(0, expected.size()) != expected)
+        return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
 std::uint8_t LdFindDatatypeCode(std::string_view area)
 {
     for (int code = kLdHighestDatatypeCode; code >= 1; --code) {

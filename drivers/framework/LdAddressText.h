@@ -28,6 +28,13 @@ std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_
 // text before the colon is no such number.
 bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station);
 
+// The leading decimal number up to limit, taken off the text; empty, leaving the text, without
+// digits or above the limit.
+std::optional<std::uint32_t> LdTakeNumber(std::string_view& text, std::uint32_t limit);
+
+// Whether the text begins with expected, which is then taken off it.
+bool LdTakeText(std::string_view& text, std::string_view expected);
+
 // The highest data-type code whose suffix occurs anywhere in the area ("L+" wins over "L"
 // and "+", "PRE" and "LP" count like the others); 0 when none occurs.
 std::uint8_t LdFindDatatypeCode(std::string_view area);

@@ -27,14 +27,22 @@ public:
 
     // The record's description and the settings page (see SerialSettings) outlive the driver.
     CSerialFormDriver(const LdConfigDescription& config, const LdSpinStation& settings)
-        : Base(&config), m_settings(settings)
+        : Base(&config), m_station(&settings)
+    {
+    }
+    // A settings page of whole-number fields in place of the station page.
+    CSerialFormDriver(const LdConfigDescription& config, std::span<const LdNumberField> settings)
+        : Base(&config), m_fields(settings)
     {
     }
 
     // The two-page sheet; 1 whatever the user chose.
     short Configure(short portCount, short* portIds, const char** portNames) override
     {
-        return SerialFormConfigure(this->Config(), LdPortsOf(portCount, portIds, portNames), m_settings);
+        const auto ports = LdPortsOf(portCount, portIds, portNames);
+        if (m_station)
+            return SerialFormConfigure(this->Config(), ports, *m_station);
+        return SerialFormConfigure(this->Config(), ports, m_fields);
     }
 
 protected:
@@ -49,7 +57,8 @@ protected:
     }
 
 private:
-    const LdSpinStation& m_settings;
+    const LdSpinStation* m_station = nullptr;
+    std::span<const LdNumberField> m_fields;
 };
 
 } // namespace td

@@ -4,6 +4,8 @@
 
 #include "LdConfigure.h"
 
+#include <span>
+
 namespace td {
 
 // The settings page of the serial form: "Settings" with the default station (16 bits at the
@@ -18,6 +20,10 @@ constexpr LdSpinStation SerialSettings(int spinLow, int spinHigh, bool (*allowed
 // page. The page is filled from the record before the sheet opens and the station written
 // back on OK only. 1 after OK and Cancel; 0 with -4 without a Qt application.
 short SerialFormConfigure(LdConfigBlock& config, const std::vector<LdPort>& ports, const LdSpinStation& settings);
+
+// The same sheet with a settings page of whole-number fields in place of the station page.
+short SerialFormConfigure(LdConfigBlock& config, const std::vector<LdPort>& ports,
+                          std::span<const LdNumberField> settings);
 
 // The telegram sheet "Driver configuration": the telegram page with its four fields in use
 // and the about page, filled from the record and written back on OK only. 1 after OK and

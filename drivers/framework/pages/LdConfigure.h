@@ -28,6 +28,23 @@ struct LdSpinStation {
     int bytes = 1;
 };
 
+// A whole-number field of the driver's record on a page of such fields (CLdNumberFieldsPage).
+struct LdNumberField {
+    int controlId;
+    const char* label;
+    std::size_t offset; // in the record
+    int bytes;          // 1 or 2
+    int min;
+    int max;
+    const char* group = nullptr; // title of the field's own group box
+    const char* unit = nullptr;  // beside the edit box
+    const char* note = nullptr;  // under the edit box
+    int labelId = 0;             // the label's control number; 0: none
+    int spinId = 0;              // spin arrows beside the edit box, from spinLow to spinHigh; 0: none
+    int spinLow = 0;
+    int spinHigh = 0;
+};
+
 // The fields of a driver's record that the telegram page edits.
 struct LdTelegramFields {
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
