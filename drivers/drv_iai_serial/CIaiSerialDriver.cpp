@@ -19,14 +19,4 @@ constexpr LdSpinStation kSettings = SerialSettings(0, 99, stationAllowed, "Value
 
 CIaiSerialDriver::CIaiSerialDriver() : CSerialFormDriver(kConfig, kSettings) {}
 
-short CIaiSerialDriver::CmpIO(const char* a, const char* b, short* cmp)
-{
-    const IaiSerialAddressModel model = AddressModel();
-    IaiSerialAddress first, second;
-    if (!model.Parse(a, first) || !model.Parse(b, second))
-        return InvalidIO();
-    *cmp = static_cast<short>(model.Compare(first, second));
-    return 1;
-}
-
 } // namespace td

@@ -11,9 +11,6 @@ namespace td {
 class CIaiSerialDriver : public CSerialFormDriver<IaiSerialAddressModel> {
 public:
     CIaiSerialDriver();
-
-    // Orders two addresses; fails with -6 "Invalid I/O" when either text does not parse.
-    short CmpIO(const char* a, const char* b, short* cmp) override;
 };
 
 } // namespace td

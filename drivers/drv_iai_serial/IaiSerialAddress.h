@@ -48,6 +48,7 @@ struct IaiSerialAddressModel {
     using Address = IaiSerialAddress;
     static constexpr short kMaxLength = 16;
     static constexpr bool kEmptyIsNoOperand = true;
+    static constexpr bool kOrderNeedsAddresses = true;
 
     std::string modelName;
 

@@ -201,6 +201,20 @@ const Identity kIdentities[] = {
       {"DriverPlatform", "2"}},
      true,
      3},
+    {"drv_iai_controller",
+     "IAI",
+     "IAI",
+     "X-Sel",
+     "X-Sel",
+     "X-SEL",
+     0x02000d03,
+     {{"X-Sel", "X-Sel"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_iai_controller - Dualdriver"}, {"FileVersion", "1.00.00"},
+      {"ProductVersion", "1.00.00"}, {"InternalName", "drv_iai_controller"}, {"ProductName", "drv_iai_controller"},
+      {"DriverPlatform", "2"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};

@@ -53,6 +53,7 @@ const HostCase kCases[] = {
     {"drv_iai_serial", "IAI", "1>3:T5.15", "1>3:T6.0", "1>T112", true},
     {"drv_hostlink_c_cs1", "OMRON", "1>31:IR10.15", "1>31:IR11.0", "1>32:DM1", true},
     {"drv_idec_plc", "Idec", "2>31:I7", "2>31:I10", "2>I40", true},
+    {"drv_iai_controller", "IAI", "1>5:MOVE101.2", "1>5:MOVE110.2", "1>Q299", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcHostLoading, ::testing::ValuesIn(kCases),
