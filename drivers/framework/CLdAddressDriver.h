@@ -18,6 +18,10 @@
 // A model may declare static constexpr bool kEmptyIsNoOperand = true (its Address then has
 // IsEmpty()): the empty address stays valid, but conversion, stepping, distances, split and
 // build fail on it with -6.
+// A model may declare static constexpr bool kOrderNeedsAddresses = true: ordering then fails
+// with -6 "Invalid I/O" when either text does not parse.
+// A model may name the data-type code that the base of a split keeps:
+//   std::uint8_t BaseTypeCode(const Address&) const;   (without it the base keeps none)
 
 #include "CLdDriver.h"
 
@@ -80,11 +84,16 @@ public:
 
     short CmpIO(const char* a, const char* b, short* cmp) override
     {
-        // Ordering does not validate: a text that does not parse orders by what was read of it.
+        // Ordering does not validate: a text that does not parse orders by what was read of it,
+        // unless the model wants addresses.
         const Model model = AddressModel();
         Address first, second;
-        model.Parse(a, first);
-        model.Parse(b, second);
+        const bool firstParsed = model.Parse(a, first);
+        [[maybe_unused]] const bool parsed = model.Parse(b, second) && firstParsed;
+        if constexpr (requires { Model::kOrderNeedsAddresses; }) {
+            if (Model::kOrderNeedsAddresses && !parsed)
+                return InvalidIO();
+        }
         *cmp = static_cast<short>(model.Compare(first, second));
         return 1;
     }
@@ -104,7 +113,8 @@ public:
     short AddressBase(const char*) override { return 10; }
     short MaxLenAddress() override { return Model::kMaxLength; }
 
-    // The base is the address without data type and index register; an analog address
+    // The base is the address without index register and data type (but what the model's
+    // base keeps of it); an analog address
     // reports the mask of its data type, a digital one the bit or the inverted bit.
     short SplitIO(const char* io, char* base, short len, int* datatype, short* index) override
     {
@@ -117,7 +127,10 @@ public:
             mask = LdDatatypeCodeToMask(address.typeCode);
         *datatype = static_cast<int>(mask);
         *index = address.index;
-        address.typeCode = 0;
+        std::uint8_t baseCode = 0;
+        if constexpr (requires { model.BaseTypeCode(address); })
+            baseCode = model.BaseTypeCode(address);
+        address.typeCode = baseCode;
         address.index = 0;
         return CopyFormatted(model, address, base, len);
     }
