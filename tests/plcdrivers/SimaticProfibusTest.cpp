@@ -1,6 +1,9 @@
 // The S7 Profibus DP driver through its exports, loaded from the driver folder.
 
 #include "PlcDriverChecks.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -252,6 +255,24 @@ TEST_F(SimaticProfibus, NewDefaultsTakeTheAccessTheLibraryLastTookIn)
     ASSERT_EQ(ResetConfiguration(driver), 1);
     EXPECT_EQ(driver.ConfigValue("MultiDB"), "1");
     EXPECT_EQ(driver.Validate("DBW4"), 0);
+}
+
+// The remembered access belongs to one load of the library: a library loaded anew starts
+// with single access.
+TEST_F(SimaticProfibus, FreshlyLoadedLibraryRemembersSingleAccess)
+{
+    UseMultiDataBlock();
+    td::test::TempDir folder;
+    const auto copy = folder / "drv_simatic7_profibus.so";
+    std::filesystem::copy_file(td::test::DriverPath("drv_simatic7_profibus"), copy);
+    const td::test::PluginLibrary library(copy.string());
+    ASSERT_TRUE(library.Loaded()) << library.Error();
+    const td::test::DriverSession fresh(library);
+    ASSERT_NE(fresh.Handle(), 0);
+    char key[32], value[32];
+    ASSERT_EQ(LD_OF(library, ld_GetConfigurationString)(fresh.Handle(), 0, key, sizeof key, value, sizeof value), 1);
+    EXPECT_STREQ(value, "0");
+    EXPECT_EQ(driver.ConfigValue("MultiDB"), "1");
 }
 
 TEST_F(SimaticProfibus, EmptyAddressIsValidButNoOperand)
