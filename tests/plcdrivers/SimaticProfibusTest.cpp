@@ -275,6 +275,23 @@ TEST_F(SimaticProfibus, FreshlyLoadedLibraryRemembersSingleAccess)
     EXPECT_EQ(driver.ConfigValue("MultiDB"), "1");
 }
 
+// The parser upper-cased the caller's text in place.
+TEST_F(SimaticProfibus, CallersTextStaysAsItWas)
+{
+    char text[] = "db5.dbw4i2sb";
+    char out[32];
+    int mask = 0;
+    short index = 0, order = 0;
+    const int h = driver.Handle();
+    UseMultiDataBlock();
+    EXPECT_EQ(LDP(ld_ValidateIO)(h, text), 1);
+    EXPECT_EQ(LDP(ld_AddIO)(h, text, 1, out, sizeof out), 1);
+    EXPECT_STREQ(out, "DB5.DBW6I2SB");
+    EXPECT_EQ(LDP(ld_SplitIO)(h, text, out, sizeof out, &mask, &index), 1);
+    EXPECT_EQ(LDP(ld_CmpIO)(h, text, text, &order), 1);
+    EXPECT_STREQ(text, "db5.dbw4i2sb");
+}
+
 TEST_F(SimaticProfibus, EmptyAddressIsValidButNoOperand)
 {
     ExpectEmptyAddressHasNoOperations(driver, "MW10");
