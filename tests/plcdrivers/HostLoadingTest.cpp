@@ -47,6 +47,8 @@ const HostCase kCases[] = {
     {"drv_din66019", "KEB", "2>3:RU5", "2>3:RU6RD", "2>300:RU5", true},
     {"drv_lenze_drive", "LENZE", "1>5:C135.15", "1>5:C136.0", "1>R64", true},
     {"drv_danfoss_fc", "Danfoss", "1>5:P100.15", "1>5:P101.0", "1>P1000", true},
+    {"drv_simatic7_profibus", "SIMATIC", "2>M0.7", "2>M1.0", "2>MW65535", true},
+    {"drv_anybus_card", "PROFIBUS", "1>I5.7", "1>I6.0", "1>IW199", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcHostLoading, ::testing::ValuesIn(kCases),
