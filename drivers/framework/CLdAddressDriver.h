@@ -113,9 +113,9 @@ public:
     short AddressBase(const char*) override { return 10; }
     short MaxLenAddress() override { return Model::kMaxLength; }
 
-    // The base is the address without index register and data type (but what the model's
-    // base keeps of it); an analog address
-    // reports the mask of its data type, a digital one the bit or the inverted bit.
+    // The base is the address without its index register and data type (a model may keep a
+    // data-type code in it, BaseTypeCode); an analog address reports the mask of its data
+    // type, a digital one the bit or the inverted bit.
     short SplitIO(const char* io, char* base, short len, int* datatype, short* index) override
     {
         const Model model = AddressModel();
