@@ -37,6 +37,18 @@ void LdConfigBlock::SetU16(std::size_t offset, std::uint16_t value)
     std::memcpy(Field(offset, sizeof value).data(), &value, sizeof value);
 }
 
+std::int32_t LdConfigBlock::I32(std::size_t offset) const
+{
+    std::int32_t value = 0;
+    std::memcpy(&value, Field(offset, sizeof value).data(), sizeof value);
+    return value;
+}
+
+void LdConfigBlock::SetI32(std::size_t offset, std::int32_t value)
+{
+    std::memcpy(Field(offset, sizeof value).data(), &value, sizeof value);
+}
+
 float LdConfigBlock::Float(std::size_t offset) const
 {
     float value = 0;

@@ -17,6 +17,7 @@ enum LdConfigKind : short {
     LdConfigFloat = 7,      // 32-bit float, "%g"
     LdConfigProtocol = 8,   // 8-bit copy of the selected protocol index
     LdConfigModel = 9,      // 8-bit copy of the selected model index
+    LdConfigInteger32 = 10, // signed 32-bit, decimal; a value outside 32 bits is refused
 };
 
 struct LdConfigKeyEntry {
@@ -35,6 +36,8 @@ public:
     void SetU8(std::size_t offset, std::uint8_t value);
     std::uint16_t U16(std::size_t offset) const;
     void SetU16(std::size_t offset, std::uint16_t value);
+    std::int32_t I32(std::size_t offset) const;
+    void SetI32(std::size_t offset, std::int32_t value);
     float Float(std::size_t offset) const;
     void SetFloat(std::size_t offset, float value);
     // The text up to its terminator or the end of the field.

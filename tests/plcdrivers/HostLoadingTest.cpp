@@ -54,6 +54,8 @@ const HostCase kCases[] = {
     {"drv_hostlink_c_cs1", "OMRON", "1>31:IR10.15", "1>31:IR11.0", "1>32:DM1", true},
     {"drv_idec_plc", "Idec", "2>31:I7", "2>31:I10", "2>I40", true},
     {"drv_iai_controller", "IAI", "1>5:MOVE101.2", "1>5:MOVE110.2", "1>Q299", true},
+    {"drv_simatic7_profibus", "SIMATIC", "2>M0.7", "2>M1.0", "2>MW65535", true},
+    {"drv_anybus_card", "PROFIBUS", "1>I5.7", "1>I6.0", "1>IW199", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcHostLoading, ::testing::ValuesIn(kCases),
