@@ -21,6 +21,9 @@ public:
     void OnUpdateFrameTitle();
     // Makes the document's project current (on activation).
     void OnActivate();
+    // The kind of view the frame shows (0 to 18).
+    int GetViewKind() const { return m_viewKind; }
+    void SetViewKind(int viewKind) { m_viewKind = viewKind; }
     // Leaves the document and goes away (deleted once control returns to the event loop);
     // no question is asked.
     void CloseFromDocument();
@@ -30,6 +33,7 @@ protected:
 
 private:
     CKDWinDoc* m_document;
+    int m_viewKind = 0;
 };
 
 } // namespace td
