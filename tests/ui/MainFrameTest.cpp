@@ -19,6 +19,7 @@
 #include "ui/shell/CPaletteBar.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/MenuResources.h"
+#include "ui/shell/PaletteEditorView.h"
 #include "ui/shell/ResourceBitmaps.h"
 
 #include <QComboBox>
@@ -536,6 +537,109 @@ TEST_F(MainFrameTest, DefaultControllerCommandsFollowTheProject)
     EXPECT_FALSE(second->isChecked());
     // A command without a handler (the document's, not built) stays greyed.
     EXPECT_FALSE(Frame()->FindMenuAction(30058)->isEnabled());
+}
+
+// An editor view as the palettes see it: it records the palette choices it gets and says
+// whether enough objects are selected for the align palette.
+class PaletteTestView : public QWidget, public PaletteEditorView, public SearchableView {
+public:
+    void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) override
+    {
+        commands.push_back({controlId, value, text});
+    }
+    bool IsAlignPaletteWanted() const override { return selected >= 2; }
+    bool CanSearch() const override { return true; }
+
+    struct Command {
+        uint32_t id;
+        int value;
+        std::string text;
+        bool operator==(const Command&) const = default;
+    };
+    std::vector<Command> commands;
+    int selected = 0;
+};
+
+TEST_F(MainFrameTest, PaletteChoicesGoToTheEditorOfTheirKindOnly)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 6);
+    ASSERT_NE(child, nullptr);
+    auto* view = new PaletteTestView;
+    child->setWidget(view);
+    auto* width = static_cast<QComboBox*>(Frame()->GetBarControl(20013));
+    width->setCurrentIndex(2);
+    Frame()->OnCommand(20013);
+    EXPECT_TRUE(view->commands.empty());
+    child->SetViewKind(7);
+    Frame()->OnCommand(20013);
+    auto* characters = static_cast<QComboBox*>(Frame()->GetBarControl(20018));
+    characters->setCurrentIndex(1);
+    Frame()->OnCommand(20018);
+    child->SetViewKind(6);
+    Frame()->OnCommand(20018);
+    EXPECT_EQ(view->commands, (std::vector<PaletteTestView::Command>{{20013, 2, "3"}, {20018, 33, "!"}}));
+}
+
+TEST_F(MainFrameTest, AlignPaletteWaitsForTwoSelectedObjects)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 7);
+    ASSERT_NE(child, nullptr);
+    auto* view = new PaletteTestView;
+    child->setWidget(view);
+    view->selected = 1;
+    Frame()->UpdateToolPalettes();
+    EXPECT_TRUE(Visible(CMainFrame::GraphicPalette));
+    EXPECT_FALSE(Visible(CMainFrame::AlignPalette));
+    view->selected = 2;
+    Frame()->UpdateToolPalettes();
+    EXPECT_TRUE(Visible(CMainFrame::AlignPalette));
+    Frame()->GetViewSettings().showAlignPalette = 0;
+    Frame()->UpdateToolPalettes();
+    EXPECT_FALSE(Visible(CMainFrame::AlignPalette));
+}
+
+TEST_F(MainFrameTest, FindShowsOneDialogUntilItsWindowCloses)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 0);
+    ASSERT_NE(child, nullptr);
+    int made = 0;
+    RegisterDialog("CSearchView", [&made](QWidget* parent, const std::string&) {
+        ++made;
+        return std::make_unique<QDialog>(parent);
+    });
+    Frame()->UpdateCommandStates();
+    EXPECT_FALSE(Frame()->FindMenuAction(30255)->isEnabled());
+    child->setWidget(new PaletteTestView);
+    Frame()->UpdateCommandStates();
+    EXPECT_TRUE(Frame()->FindMenuAction(30255)->isEnabled());
+    Frame()->OnCommand(30255);
+    Frame()->OnCommand(30255);
+    EXPECT_EQ(made, 1);
+    QWidget* dialog = nullptr;
+    for (QDialog* shown : Frame()->findChildren<QDialog*>()) {
+        if (shown->isVisible())
+            dialog = shown;
+    }
+    ASSERT_NE(dialog, nullptr);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Frame()->OnCommand(30255);
+    EXPECT_EQ(made, 2);
+    RegisterDialog("CSearchView", {});
+}
+
+TEST_F(MainFrameTest, AskUnicodeFontGivesTheStoredFaceOrTimesNewRoman)
+{
+    ASSERT_TRUE(Start());
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(Frame()->AskUnicodeFont(), "Times New Roman");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Unicode font"});
+    Settings().WriteProfileString("General", "UnicodeFontFaceName", "Unifont");
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(Frame()->AskUnicodeFont(), "Unifont");
 }
 
 } // namespace

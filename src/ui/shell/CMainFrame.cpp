@@ -73,7 +73,7 @@ enum : uint32_t {
     kLanguageToolBar = 30179, kLanguageCombo = 20016, kTerminalPane = 30190, kDriverPane = 30191,
     kSizePane = 30188, kOverwritePane = 59140, kFileNew = 57600, kFileOpen = 57601, kFileClose = 57602,
     kExit = 57665, kAppAbout = 57664, kTipOfTheDay = 30170, kRecentFirst = 57616, kWindowCascade = 57650,
-    kWindowTile = 57651, kWindowArrange = 57649, kDataLogger = 30289, kMelsecNaming = 30164, kOBC = 30086,
+    kWindowTile = 57651, kDataLogger = 30289, kMelsecNaming = 30164, kOBC = 30086,
 };
 
 // Palette controls.
@@ -203,8 +203,7 @@ CMainFrame::CMainFrame(CKDWinApp& app)
 CMainFrame::~CMainFrame()
 {
     SetMainFrameWithoutQuestions(nullptr);
-    if (SetLanguageDisplay(nullptr) != this)
-        SetLanguageDisplay(nullptr);
+    SetLanguageDisplay(nullptr);
     delete m_findDialog;
     g_frame = nullptr;
 }
@@ -665,7 +664,6 @@ void CMainFrame::registerCommands()
     SetCommandHandler(kFileClose, [this] { m_mdiArea->closeActiveSubWindow(); }, withChild);
     SetCommandHandler(kWindowCascade, [this] { m_mdiArea->cascadeSubWindows(); }, withChild);
     SetCommandHandler(kWindowTile, [this] { m_mdiArea->tileSubWindows(); }, withChild);
-    SetCommandHandler(kWindowArrange, [this] { m_mdiArea->tileSubWindows(); }, withChild);
 
     SetCommandHandler(kUseBlockList, [this] { m_view.blockListAsDefault = !m_view.blockListAsDefault; },
                       [this](CmdUI& ui) { ui.checked = m_view.blockListAsDefault != 0; });
