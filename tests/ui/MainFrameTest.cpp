@@ -5,6 +5,7 @@
 
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimitsSeam.h"
+#include "objects/lists/LanguageDisplaySeam.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "standins/TagbridgeStandIn.h"
@@ -18,6 +19,7 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CPaletteBar.h"
 #include "ui/shell/DialogRegistry.h"
+#include "ui/shell/LanguageToolMenus.h"
 #include "ui/shell/MenuResources.h"
 #include "ui/shell/PaletteEditorView.h"
 #include "ui/shell/ResourceBitmaps.h"
@@ -629,6 +631,94 @@ TEST_F(MainFrameTest, FindShowsOneDialogUntilItsWindowCloses)
     Frame()->OnCommand(30255);
     EXPECT_EQ(made, 2);
     RegisterDialog("CSearchView", {});
+}
+
+// The language tool's menus as the frame sees them: it records the commands it gets and
+// fills what it is asked to fill.
+class TestLanguageToolMenus : public LanguageToolMenus {
+public:
+    TestLanguageToolMenus() : m_previous(SetLanguageToolMenus(this)) {}
+    ~TestLanguageToolMenus() override { SetLanguageToolMenus(m_previous); }
+
+    void UpdateMenus(QMenuBar&) override { ++menuUpdates; }
+    bool FillCountryMenus(QMenu& characterSet, QMenu& systemLanguage) override
+    {
+        characterSet.addAction("Latin 1");
+        systemLanguage.addAction("English");
+        return true;
+    }
+    void FillFontSizeMenu(QMenu& fontSize) override { fontSize.addAction("Large"); }
+    void OnCommand(uint32_t id) override
+    {
+        commands.push_back(id);
+        if (id == 30284)
+            reuse = !reuse;
+    }
+    bool IsReuseIndexOn() const override { return reuse; }
+    void FillLanguageCombo(QComboBox& combo) override
+    {
+        ++comboFills;
+        combo.addItem("English", 0);
+        combo.addItem("Deutsch", 1);
+    }
+    void SelectLanguage(int tableIndex) override { selected.push_back(tableIndex); }
+
+    int menuUpdates = 0;
+    int comboFills = 0;
+    bool reuse = false;
+    std::vector<uint32_t> commands;
+    std::vector<int> selected;
+
+private:
+    LanguageToolMenus* m_previous;
+};
+
+TEST_F(MainFrameTest, LanguageCommandsGoToTheLanguageToolOnMultiLanguageProjects)
+{
+    TestLanguageToolMenus tool;
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("plant.hna", 0), nullptr);
+    EXPECT_GT(tool.menuUpdates, 0);
+    DProject* project = GetCurrentProject();
+    Frame()->UpdateCommandStates();
+    EXPECT_FALSE(Frame()->FindMenuAction(30196)->isEnabled());
+    EXPECT_EQ(tool.comboFills, 0);
+
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_TRUE(project->IsMultiLanguageOn());
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(tool.comboFills, 1);
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(tool.comboFills, 1);
+    RefreshLanguageList(); // the languages changed: the next update fills the list again
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(tool.comboFills, 2);
+    auto* combo = static_cast<QComboBox*>(Frame()->GetBarControl(20016));
+    combo->setCurrentIndex(1);
+    Frame()->OnCommand(20016);
+    EXPECT_EQ(tool.selected, std::vector<int>{1});
+
+    Frame()->OnCommand(30284);
+    Frame()->UpdateCommandStates();
+    EXPECT_TRUE(Frame()->FindMenuAction(30284)->isChecked());
+    EXPECT_EQ(Frame()->GetLanguageToolBar()->GetButtonImage(30284), 2);
+
+    Frame()->OnCommand(30196);
+    Frame()->UpdateCommandStates();
+    EXPECT_TRUE(Frame()->GetShowLanguageIndex());
+    EXPECT_TRUE(IsLanguageIndexShown());
+    EXPECT_EQ(Frame()->GetLanguageToolBar()->GetButtonImage(30196), 7);
+    // Reuse index waits while the indexes are shown.
+    EXPECT_FALSE(Frame()->FindMenuAction(30284)->isEnabled());
+    Frame()->OnCommand(30230);
+    EXPECT_EQ(tool.commands, (std::vector<uint32_t>{30284, 30230}));
+
+    Frame()->RebuildMultiLanguageMenu();
+    QMenu* country = Frame()->GetDocumentPopup(kSetupPopup)->actions().at(2)->menu();
+    QMenu* system = country->actions().at(1)->menu();
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(system->actions().size(), 2);
+    EXPECT_EQ(system->actions()[1]->text(), "Font size");
 }
 
 TEST_F(MainFrameTest, AskUnicodeFontGivesTheStoredFaceOrTimesNewRoman)

@@ -247,10 +247,11 @@ void CMainFrame::writeSettings()
 {
     SettingsStore& settings = SettingsStore::Instance();
     auto write = [&settings](const char* name, int value) { settings.WriteProfileInt(kGeneral, name, value); };
-    write("ShowToolBar", m_standardBar->isVisible() ? 1 : 0);
-    write("ShowToolBarController", m_controllerBar->isVisible() ? 1 : 0);
-    write("ShowToolBarLanguage", m_languageBar->isVisible() ? 1 : 0);
-    write("ShowStatusBar", m_statusBar->isVisible() ? 1 : 0);
+    // Whether each bar is shown, also while the frame itself is hidden (a print request).
+    write("ShowToolBar", m_standardBar->isHidden() ? 0 : 1);
+    write("ShowToolBarController", m_controllerBar->isHidden() ? 0 : 1);
+    write("ShowToolBarLanguage", m_languageBar->isHidden() ? 0 : 1);
+    write("ShowStatusBar", m_statusBar->isHidden() ? 0 : 1);
     write("ShowGraphicBlockPalette", m_view.showGraphicBlockPalette);
     write("ShowTextBlockPalette", m_view.showTextBlockPalette);
     write("ShowAlignPalette", m_view.showAlignPalette);
@@ -736,15 +737,15 @@ void CMainFrame::registerCommands()
         ui.enabled = view && view->CanSearch();
     });
     SetCommandHandler(kUnicodeFont, [this] { onChooseUnicodeFont(); }, always);
-    auto toggleBar = [this](QWidget* bar) { bar->setVisible(!bar->isVisible()); };
+    auto toggleBar = [this](QWidget* bar) { bar->setVisible(bar->isHidden()); };
     SetCommandHandler(kToolBar, [this, toggleBar] { toggleBar(m_standardBar); },
-                      [this](CmdUI& ui) { ui.checked = m_standardBar->isVisible(); });
+                      [this](CmdUI& ui) { ui.checked = !m_standardBar->isHidden(); });
     SetCommandHandler(kControllerToolBar, [this, toggleBar] { toggleBar(m_controllerBar); },
-                      [this](CmdUI& ui) { ui.checked = m_controllerBar->isVisible(); });
+                      [this](CmdUI& ui) { ui.checked = !m_controllerBar->isHidden(); });
     SetCommandHandler(kLanguageToolBar, [this, toggleBar] { toggleBar(m_languageBar); },
-                      [this](CmdUI& ui) { ui.checked = m_languageBar->isVisible(); });
+                      [this](CmdUI& ui) { ui.checked = !m_languageBar->isHidden(); });
     SetCommandHandler(kStatusBarCommand, [this, toggleBar] { toggleBar(m_statusBar); },
-                      [this](CmdUI& ui) { ui.checked = m_statusBar->isVisible(); });
+                      [this](CmdUI& ui) { ui.checked = !m_statusBar->isHidden(); });
     SetCommandHandler(kLanguageCombo, [this] {
         LanguageToolMenus* menus = GetLanguageToolMenus();
         const QVariant table = m_languageCombo->currentData();
@@ -807,7 +808,7 @@ void CMainFrame::BuildMenus()
     auto make = [this](uint32_t id, const QString& text) { return menuAction(id, text); };
     m_framePopups = LoadMenuResource(kFrameMenu, this, make);
     m_docPopups = LoadMenuResource(kDocumentMenu, this, make);
-    auto* controllers = new QActionGroup(this);
+    auto* controllers = new QActionGroup(m_docPopups[kEditPopup]);
     controllers->addAction(menuAction(kController1, {}));
     controllers->addAction(menuAction(kController2, {}));
     for (QMenu* popup : m_framePopups)
@@ -1084,7 +1085,7 @@ void CMainFrame::SuspendToolPalettes()
 {
     if (g_paletteSuspensions == 0) {
         for (Palette palette : {GraphicPalette, TextPalette, AlignPalette, BlockPalette, SymbolPalette}) {
-            if (m_palettes[palette]->isVisible())
+            if (!m_palettes[palette]->isHidden())
                 m_palettes[palette]->hide();
         }
     }
@@ -1153,7 +1154,7 @@ bool CMainFrame::childShown() const
 void CMainFrame::showPalette(Palette palette, bool wanted)
 {
     CPaletteBar* bar = m_palettes[palette];
-    if (bar->isVisible() != wanted)
+    if (bar->isHidden() == wanted)
         bar->setVisible(wanted);
 }
 
@@ -1195,8 +1196,8 @@ void CMainFrame::ShowGraphicBlockPalettes(bool show)
     showPalette(AlignPalette, align);
     if (graphic) {
         // Line styles exist on two-colour displays only.
-        const Terminal* terminal = GetCurrentTerminal();
-        const TDisplay* display = terminal ? const_cast<Terminal*>(terminal)->GetDisplay() : nullptr;
+        Terminal* terminal = GetCurrentTerminal();
+        const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
         GetBarControl(kLineStyleCombo)->setEnabled(display && display->GetColorCount() < 3);
     }
 }
