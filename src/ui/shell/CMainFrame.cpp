@@ -577,14 +577,18 @@ bool CMainFrame::anyProjectOpen() const
     return docTemplate && !docTemplate->GetDocuments().empty();
 }
 
-bool CMainFrame::runRegisteredDialog(const std::string& className, const std::string& argument)
+std::unique_ptr<QDialog> CMainFrame::createDialog(const std::string& className, const std::string& argument)
 {
     std::unique_ptr<QDialog> dialog = CreateRegisteredDialog(className, this, argument);
-    if (!dialog) {
-        SetMessageText(FromAnsi(className) + ": not available in this version");
-        return false;
-    }
-    return dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        SetMessageText(tr("%1 cannot be opened: its dialog is not available").arg(FromAnsi(className)));
+    return dialog;
+}
+
+bool CMainFrame::runRegisteredDialog(const std::string& className, const std::string& argument)
+{
+    std::unique_ptr<QDialog> dialog = createDialog(className, argument);
+    return dialog && dialog->exec() == QDialog::Accepted;
 }
 
 void CMainFrame::onDriverDownload(bool fromDisk)
@@ -606,11 +610,9 @@ void CMainFrame::onDriverDownload(bool fromDisk)
 void CMainFrame::onFind()
 {
     if (!m_findDialog) {
-        std::unique_ptr<QDialog> dialog = CreateRegisteredDialog("CSearchView", this);
-        if (!dialog) {
-            SetMessageText("CSearchView: not available in this version");
+        std::unique_ptr<QDialog> dialog = createDialog("CSearchView", {});
+        if (!dialog)
             return;
-        }
         m_findDialog = dialog.release();
         // A closed find window is gone: the next Find makes a new one.
         m_findDialog->setAttribute(Qt::WA_DeleteOnClose);

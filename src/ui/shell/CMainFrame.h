@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,8 @@ private:
     void updateStatusPanes();
     void setPaneIfChanged(uint32_t paneId, const std::string& text, std::string& last);
     void updateLanguageCombo();
+    // The registered dialog of the class; without one the status bar says so.
+    std::unique_ptr<QDialog> createDialog(const std::string& className, const std::string& argument);
     bool runRegisteredDialog(const std::string& className, const std::string& argument = {});
     bool anyProjectOpen() const;
     void onDriverDownload(bool fromDisk);
