@@ -7,7 +7,6 @@
 namespace td {
 
 void SetStandInProjectLimitFigures(const ProjectLimitFigures& figures);
-void SetStandInMainFrameWithoutQuestions(bool withoutQuestions);
 void ResetStandInProjectLimits();
 
 } // namespace td

@@ -11,7 +11,11 @@ namespace {
 class ProjectLimitsTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetStandInProjectLimits(); }
-    void TearDown() override { ResetStandInProjectLimits(); }
+    void TearDown() override
+    {
+        ResetStandInProjectLimits();
+        SetMainFrameWithoutQuestions(nullptr);
+    }
 
     static void setMemory(int32_t projectSize, int32_t memorySize)
     {
@@ -123,10 +127,10 @@ TEST_F(ProjectLimitsTest, BlockCountsWithoutQuestion)
 TEST_F(ProjectLimitsTest, MainFrameWithoutQuestionsAnswersYes)
 {
     setMemory(5000, 5000);
-    SetStandInMainFrameWithoutQuestions(true);
+    SetMainFrameWithoutQuestions([] { return true; });
     EXPECT_TRUE(CheckProjectMemory(nullptr, 100000));
     setBlocks(13, 12);
-    SetStandInMainFrameWithoutQuestions(true);
+    SetMainFrameWithoutQuestions([] { return true; });
     EXPECT_TRUE(CheckProjectBlockCount(nullptr, 5));
     EXPECT_TRUE(prompt.Asked().empty());
 }

@@ -79,7 +79,7 @@ protected:
         ShellTest::SetUp();
         m_defaultKind = GetDefaultViewKind();
         // The first window of a document shows the block list, whose view is not built.
-        SetDefaultViewKind(kViewBlockList);
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
     }
     void TearDown() override
     {

@@ -22,6 +22,8 @@ public:
     // Null once the document has let the window go.
     CKDWinDoc* GetDocument() const { return m_document; }
     int32_t GetViewKind() const { return m_viewKind; }
+    // Tests show a window of a kind without making a view of it.
+    void SetViewKind(int32_t viewKind) { m_viewKind = viewKind; }
     // The view, or null while the window holds a view class that is not built yet.
     CKDView* GetView() const;
     // Puts view (a widget implementing CKDView; null: an empty widget) into the window in
