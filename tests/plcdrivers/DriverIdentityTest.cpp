@@ -119,6 +119,19 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_danfoss_fc - Dualdriver"}, {"FileVersion", "1.02.00"}, {"ProductVersion", "1.02.00"},
       {"InternalName", "drv_danfoss_fc"}, {"ProductName", "drv_danfoss_fc"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_pic_mmc_tcp",
+     "Giddings & Lewis",
+     "Giddings & Lewis",
+     "Gidd_ethernet",
+     "Op.Interface Eth.Protocol",
+     "drv_pic_mmc_tcp",
+     0x01000F02,
+     {{"PiC", "MMC/PiC"}},
+     0x030D01,
+     {3, 13, 1, 1},
+     {{"FileDescription", "Giddings&Lewis Eth - Dualdriver"}, {"FileVersion", "3.13.01"},
+      {"ProductVersion", "3.13.01"}, {"InternalName", "Giddings&Lewis Eth"}, {"ProductName", "Giddings&Lewis Eth"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};
