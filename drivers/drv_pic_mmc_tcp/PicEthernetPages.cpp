@@ -2,7 +2,6 @@
 
 #include "CLdConfigSheet.h"
 #include "CLdRecordTelegramPage.h"
-#include "CLdSpinButton.h"
 #include "CLdVersionsDlg.h"
 #include "CPicEntryStepper.h"
 #include "LdMessageBox.h"
@@ -11,7 +10,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -35,8 +33,8 @@ public:
                                          [this] { return TestAddresses(); }))
     {
         auto* grid = new QGridLayout;
-        addRow(grid, 0, QStringLiteral("&Controller port:"), m_controllerPort);
-        addRow(grid, 1, QStringLiteral("&My port:"), m_myPort);
+        PicAddEditRow(grid, 0, QStringLiteral("&Controller port:"), m_controllerPort);
+        PicAddEditRow(grid, 1, QStringLiteral("&My port:"), m_myPort);
 
         auto* group = new QGroupBox(QStringLiteral("TCP/IP addr"), this);
         auto* ipGrid = new QGridLayout(group);
@@ -48,14 +46,11 @@ public:
             // The record keeps 15 characters.
             edit->setMaxLength(static_cast<int>(kPicEthIpLength));
             m_ips[controller] = edit;
-            addRow(ipGrid, controller, QStringLiteral("&%1:").arg(controller + 1), edit);
+            PicAddEditRow(ipGrid, controller, QStringLiteral("&%1:").arg(controller + 1), edit);
         }
 
         auto* entryGrid = new QGridLayout;
-        addRow(entryGrid, 0, QStringLiteral("MMC/PiC no:"), m_entries->NumberEdit());
-        entryGrid->addWidget(m_entries->Spin(), 0, 2);
-        addRow(entryGrid, 1, QStringLiteral("Node ID:"), m_entries->NodeEdit());
-        addRow(entryGrid, 2, QStringLiteral("Check sum:"), m_entries->ChecksumEdit());
+        m_entries->AddRows(entryGrid, 0);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(grid);
@@ -84,14 +79,6 @@ public:
     }
 
 private:
-    void addRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* edit)
-    {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-    }
-
     bool TestAddresses() const
     {
         for (const QLineEdit* ip : m_ips) {

@@ -7,6 +7,8 @@
 #include "platform/Numbers.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace td {
@@ -33,6 +35,13 @@ CPicEntryStepper::CPicEntryStepper(QWidget* page, const PicEntryControls& ids, s
     m_spin->SetStepHandler([this](int step) { Step(step); });
     m_number->installEventFilter(this);
     Show();
+}
+
+void CPicEntryStepper::AddRows(QGridLayout* grid, int firstRow) const
+{
+    PicAddEditRow(grid, firstRow, QStringLiteral("MMC/PiC no:"), m_number, m_spin);
+    PicAddEditRow(grid, firstRow + 1, QStringLiteral("Node ID:"), m_node);
+    PicAddEditRow(grid, firstRow + 2, QStringLiteral("Check sum:"), m_checksum);
 }
 
 bool CPicEntryStepper::TakeShown()
@@ -87,6 +96,16 @@ void CPicEntryStepper::Show()
     m_number->setText(QString::number(m_shown + 1));
     m_node->setText(QString::number(m_entries[m_shown].node));
     m_checksum->setText(QString::number(m_entries[m_shown].checksum));
+}
+
+void PicAddEditRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* edit, QWidget* spin)
+{
+    auto* label = new QLabel(caption, edit->parentWidget());
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    if (spin)
+        grid->addWidget(spin, row, 2);
 }
 
 } // namespace td

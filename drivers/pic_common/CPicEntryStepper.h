@@ -14,7 +14,9 @@
 #include <vector>
 
 class CLdSpinButton;
+class QGridLayout;
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace td {
@@ -33,10 +35,8 @@ public:
     CPicEntryStepper(QWidget* page, const PicEntryControls& ids, std::vector<PicNodeEntry> entries,
                      std::function<bool()> pageTest);
 
-    QLineEdit* NumberEdit() const { return m_number; }
-    CLdSpinButton* Spin() const { return m_spin; }
-    QLineEdit* NodeEdit() const { return m_node; }
-    QLineEdit* ChecksumEdit() const { return m_checksum; }
+    // Lays out "MMC/PiC no:" with the spin, "Node ID:" and "Check sum:" from the row on.
+    void AddRows(QGridLayout* grid, int firstRow) const;
 
     // Reads the shown node id (0 to 255) and checksum (0 to 65535) into the shown entry;
     // false, telling the user, when one is refused.
@@ -59,5 +59,8 @@ private:
     QLineEdit* m_node;
     QLineEdit* m_checksum;
 };
+
+// A labelled edit box in a row of a page's grid, the spin (if any) beside it.
+void PicAddEditRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* edit, QWidget* spin = nullptr);
 
 } // namespace td

@@ -69,7 +69,35 @@ bool readNumbers(std::string_view text, PicAddress& address)
     return *area <= 0xFF;
 }
 
-bool isThirtyTwoBitSuffix(std::uint8_t code)
+// Sixteen-bit kinds drop a 32-bit suffix; 32-bit kinds take "L" unless their suffix is
+// already one of 32 bits; BOOL and STRING keep what was found.
+std::uint8_t fitCodeToKind(std::uint8_t code, std::uint8_t kind)
+{
+    switch (kind) {
+    case PicByte:
+    case PicWord:
+    case PicSint:
+    case PicInt:
+    case PicUsint:
+    case PicUint:
+    case PicDate:
+        return PicIsWideSuffix(code) ? 0 : code;
+    case PicDword:
+    case PicDint:
+    case PicUdint:
+    case PicReal:
+    case PicTimeOfDay:
+    case PicDateAndTime:
+    case PicTime:
+        return PicIsWideSuffix(code) ? code : 2;
+    default:
+        return code;
+    }
+}
+
+} // namespace
+
+bool PicIsWideSuffix(std::uint8_t code)
 {
     switch (code) {
     case 2:
@@ -85,34 +113,6 @@ bool isThirtyTwoBitSuffix(std::uint8_t code)
         return false;
     }
 }
-
-// Sixteen-bit kinds drop a 32-bit suffix; 32-bit kinds take "L" unless their suffix is
-// already one of 32 bits; BOOL and STRING keep what was found.
-std::uint8_t fitCodeToKind(std::uint8_t code, std::uint8_t kind)
-{
-    switch (kind) {
-    case PicByte:
-    case PicWord:
-    case PicSint:
-    case PicInt:
-    case PicUsint:
-    case PicUint:
-    case PicDate:
-        return isThirtyTwoBitSuffix(code) ? 0 : code;
-    case PicDword:
-    case PicDint:
-    case PicUdint:
-    case PicReal:
-    case PicTimeOfDay:
-    case PicDateAndTime:
-    case PicTime:
-        return isThirtyTwoBitSuffix(code) ? code : 2;
-    default:
-        return code;
-    }
-}
-
-} // namespace
 
 const char* PicKindName(int kind)
 {

@@ -49,6 +49,10 @@ struct PicAddress {
     bool IsAnalog() const { return !IsEmpty() && kind != PicBool; }
 };
 
+// Whether the data-type code is one of the 32-bit suffixes ("L", "L+", "RB", "RF", "LB", "LH",
+// "RD", "LM").
+bool PicIsWideSuffix(std::uint8_t code);
+
 // The name of a kind ("" for none).
 const char* PicKindName(int kind);
 

@@ -3,7 +3,6 @@
 #include "LdAddressText.h"
 #include "platform/Numbers.h"
 
-#include <string>
 
 namespace td {
 
@@ -71,23 +70,38 @@ std::optional<int> PicEntryForNode(std::span<const PicNodeEntry> entries, std::i
     return std::nullopt;
 }
 
+std::optional<std::int32_t> PicNodeValue(const PicEntryLayout& layout, std::string_view text)
+{
+    const auto number = ParseInt32Strict(text);
+    if (!number || *number < layout.lowestNode || *number > layout.highestNode)
+        return std::nullopt;
+    return *number;
+}
+
+std::optional<std::uint16_t> PicChecksumValue(std::string_view text)
+{
+    const auto number = ParseInt32Strict(text);
+    if (!number || *number < 0 || *number > 0xFFFF)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(*number);
+}
+
 void PicApplyNodePair(std::span<PicNodeEntry> entries, const PicEntryLayout& layout, PicNodeKey key,
                       std::string_view value)
 {
-    const auto number = ParseInt32Strict(std::string(value));
     if (key == PicNodeKey::Node) {
         // A cut-down or made-up node id would take over another controller's entry.
-        if (!number || *number < layout.lowestNode || *number > layout.highestNode)
+        const auto node = PicNodeValue(layout, value);
+        if (!node)
             return;
-        const auto entry = PicEntryForNode(entries, *number);
+        const auto entry = PicEntryForNode(entries, *node);
         g_currentEntry = entry ? *entry : kNoEntry;
         if (entry)
-            entries[*entry].node = *number;
+            entries[*entry].node = *node;
     } else if (key == PicNodeKey::Checksum) {
-        if (!number || *number < 0 || *number > 0xFFFF)
-            return;
-        if (g_currentEntry >= 0 && static_cast<std::size_t>(g_currentEntry) < entries.size())
-            entries[g_currentEntry].checksum = static_cast<std::uint16_t>(*number);
+        const auto checksum = PicChecksumValue(value);
+        if (checksum && g_currentEntry >= 0 && static_cast<std::size_t>(g_currentEntry) < entries.size())
+            entries[g_currentEntry].checksum = *checksum;
     }
 }
 

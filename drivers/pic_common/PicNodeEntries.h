@@ -46,9 +46,13 @@ PicNodeKey PicNodeKeyOf(std::string_view key, bool numbered);
 // other node ids.
 std::optional<int> PicEntryForNode(std::span<const PicNodeEntry> entries, std::int32_t node);
 
+// A node id of the layout's range, or a checksum of 0 to 65535, written in decimal; none for
+// any other text.
+std::optional<std::int32_t> PicNodeValue(const PicEntryLayout& layout, std::string_view text);
+std::optional<std::uint16_t> PicChecksumValue(std::string_view text);
+
 // Applies one "_N" or "_C" pair to the entries through the library's current entry. A value
-// that is no decimal number of its field (node ids from the layout, checksums 0 to 65535) is
-// ignored like the pair of a full table.
+// that is no decimal number of its field is ignored like the pair of a full table.
 void PicApplyNodePair(std::span<PicNodeEntry> entries, const PicEntryLayout& layout, PicNodeKey key,
                       std::string_view value);
 

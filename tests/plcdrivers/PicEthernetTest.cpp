@@ -61,51 +61,10 @@ TEST_F(PicEthernet, LibraryHasNoDriverPlatformValue)
     EXPECT_FALSE(jq_GetVerStr(std::string(TD_DRIVER_DIR) + "/drv_pic_mmc_tcp.so", "DriverPlatform", value));
 }
 
-TEST_F(PicEthernet, ReadsAndWritesAddressesFittingTheSuffixToTheKind)
+// The texts both PiC drivers share are in PicAddressTextsTest.cpp.
+TEST_F(PicEthernet, TakesEveryIndexWithoutARangeCheck)
 {
-    ExpectFormats(driver, {
-                              {"INT 1_5", "INT 1_5"},
-                              {"bool 2 17", "BOOL 2_17"},
-                              {"3:STRING 9_1", "3:STRING 9_1"},
-                              {"STRING 0_1", "STRING 0_1"},
-                              {"UDINT 4_65535", "UDINT 4_65535"},
-                              {"dint 4_100", "DINT 4_100"},
-                              {"DINT 1_5LB", "DINT 1_5LB"},
-                              {"WORD 1_5LB", "WORD 1_5"},
-                              {"INT 1_5L", "INT 1_5"},
-                              {"REAL 2 7RF", "REAL 2_7RF"},
-                              {"REAL 2_7", "REAL 2_7"},
-                              {"3:DINT 4_100L+", "3:DINT 4_100L+"},
-                              {"TIME 1_1", "TIME 1_1"},
-                              {"TIME_OF_DAY 2_1", "TIME_OF_DAY 2_1"},
-                              {"DATE_AND_TIME 1_3", "DATE_AND_TIME 1_3"},
-                              {"DATE 1_3L", "DATE 1_3"},
-                              {"BOOL 1_5R", "BOOL 1_5R"},
-                              {"USINT 1_5SB", "USINT 1_5SB"},
-                              {"DINT 1_5I2", "DINT 1_5I2"},
-                              {"DINT 1_5I9", "DINT 1_5"},
-                              {"INT 1_ 5", "INT 1_5"},
-                              {"INT1_5", "INT 1_5"},
-                              {"INT 1   5", "INT 1_5"},
-                              {"  255:SINT 2_0", "255:SINT 2_0"},
-                              {"INT 1_5                       ", "INT 1_5"},
-                              {"INT 3_5", nullptr},
-                              {"INT 1", nullptr},
-                              {"INT 1_", nullptr},
-                              {"INT 1 _5", nullptr},
-                              {"INT _5", nullptr},
-                              {"0:INT 1_5", nullptr},
-                              {":INT 1_5", nullptr},
-                              {"x:INT 1_5", nullptr},
-                              {"3 :INT 1_5", nullptr},
-                              {"LREAL 1_1", nullptr},
-                              {"STRING 256_1", nullptr},
-                              {"INT 1_-1", nullptr},
-                              {"INT 1_5                        ", nullptr},
-                              // Read as node 0 (no node) and as index 0 before.
-                              {"256:INT 1_5", nullptr},
-                              {"INT 1_65536", nullptr},
-                          });
+    ExpectFormats(driver, {{"INT 1_0", "INT 1_0"}, {"255:SINT 2_0", "255:SINT 2_0"}, {"STRING 200_0", "STRING 200_0"}});
 }
 
 TEST_F(PicEthernet, ClassifiesBoolAsBitAndEveryOtherKindAsWord)
@@ -170,13 +129,6 @@ TEST_F(PicEthernet, SplitsAndBuildsByTheFrameworkRule)
 TEST_F(PicEthernet, EmptyAddressIsValidButNoOperand)
 {
     ExpectEmptyAddressHasNoOperations(driver, "INT 1_5");
-}
-
-TEST_F(PicEthernet, BadInputIsRefusedWithoutHarm)
-{
-    ExpectBadInputIsRefusedSafely(driver, {"INT", "INT 1_", "INT 1 ", "BOOL 99999999999_1", "1:", "1:INT",
-                                           "STRING", "DATE_AND_TIME", std::string(30, ':'), "INT 1_5" +
-                                           std::string(23, 'I')});
 }
 
 TEST_F(PicEthernet, NodePairsPickEntriesByNodeIdNotByTheirNumber)
