@@ -1,5 +1,6 @@
 #include "CPicSerialDriver.h"
 
+#include "CSerialFormDriver.h"
 #include "PicSerialConfig.h"
 #include "PicSerialPages.h"
 #include "platform/Numbers.h"
@@ -13,7 +14,6 @@ namespace td {
 namespace {
 
 constexpr char kPanelKey[] = "NodePanel";
-constexpr char kRangeText[] = "Invalid address or station";
 constexpr short kStringCount = 1 + 2 * kPicSerialEntryCount;
 
 // Type codes whose width a split base keeps (as "L"): the 32-bit ones except "LM".
@@ -61,7 +61,7 @@ short CPicSerialDriver::ValidateIO(const char* io)
 short CPicSerialDriver::CheckAddress(const PicAddress& address)
 {
     if (!AddressModel().InModelRange(address))
-        return LdSetErrorText(LD_ERR_VALIDATION, kRangeText);
+        return LdSetErrorText(LD_ERR_VALIDATION, kSerialRangeText);
     return 1;
 }
 

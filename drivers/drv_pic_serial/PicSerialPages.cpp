@@ -58,12 +58,13 @@ private:
 
 short PicSerialConfigure(LdConfigBlock& config, const std::vector<LdPort>& ports)
 {
-    return CLdConfigSheet::Run(config, ports, [&config](CLdConfigSheet& sheet) {
-        sheet.AddPage(new CPicSerialSetupPage(config));
-        auto* about = new CLdVersionsDlg;
-        about->ShowSeparatorInsteadOfPlatformLine();
-        sheet.AddPage(about);
-    });
+    return CLdConfigSheet::Run(
+        config, ports,
+        [&config](CLdConfigSheet& sheet) {
+            sheet.AddPage(new CPicSerialSetupPage(config));
+            sheet.AddPage(new CLdVersionsDlg(LdVersionsForm::Short));
+        },
+        QStringLiteral("Driver Configuration"));
 }
 
 } // namespace td

@@ -75,11 +75,26 @@ void LdTelegramDefaults(LdConfigBlock& block)
     block.SetU8(kLdRetriesOffset, 3);
 }
 
-int LdCanonicalDefaultPort(LdSerialCommPar& par)
+namespace {
+
+// 8 data bits, 1 stop bit, no parity at the baud rate on a port of kind 1.
+int eightNoneOne(LdSerialCommPar& par, std::uint16_t baud)
 {
-    par.baud = 9600;
+    par.baud = baud;
     par.parity = 'N';
     par.stopBits = 1;
     par.dataBits = 8;
     return 0;
+}
+
+} // namespace
+
+int LdCanonicalDefaultPort(LdSerialCommPar& par)
+{
+    return eightNoneOne(par, 9600);
+}
+
+int LdDefaultPort38400(LdSerialCommPar& par)
+{
+    return eightNoneOne(par, 38400);
 }

@@ -83,6 +83,8 @@ inline constexpr LdConfigKeyEntry kLdCanonicalKeys[] = {
 void LdTelegramDefaults(LdConfigBlock& block);
 // 9600 baud, no parity, 1 stop bit, 8 data bits on a port of kind 1.
 int LdCanonicalDefaultPort(LdSerialCommPar& par);
+// The same at 38400 baud.
+int LdDefaultPort38400(LdSerialCommPar& par);
 
 inline constexpr LdConfigDescription kLdCanonicalConfig = {kLdCanonicalKeys, kLdCanonicalBlockSize,
                                                            LdTelegramDefaults, LdCanonicalDefaultPort};

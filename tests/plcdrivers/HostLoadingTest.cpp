@@ -47,6 +47,7 @@ const HostCase kCases[] = {
     {"drv_din66019", "KEB", "2>3:RU5", "2>3:RU6RD", "2>300:RU5", true},
     {"drv_lenze_drive", "LENZE", "1>5:C135.15", "1>5:C136.0", "1>R64", true},
     {"drv_danfoss_fc", "Danfoss", "1>5:P100.15", "1>5:P101.0", "1>P1000", true},
+    {"drv_iai_serial", "IAI", "1>3:T5.15", "1>3:T6.0", "1>T112", true},
     {"drv_pic_mmc_tcp", "Giddings & Lewis", "1>3:INT 1_5", "1>3:INT 1_6", "1>INT 3_5", true},
     {"drv_pic_serial", "Giddings & Lewis", "2>3:INT 1_65534", "2>3:INT 1_65535", "2>INT 1_0", true},
 };

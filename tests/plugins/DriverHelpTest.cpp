@@ -66,20 +66,25 @@ TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
 
 TEST(DriverHelp, LibraryThatKeepsItsHelpTakesADeliveredFileOnlyWhenThereIsNone)
 {
-    td::test::TempDir folder;
-    std::filesystem::copy_file(DriverPath("drv_danfoss_fc"), folder / "drv_danfoss_fc.so");
-    writeFile(folder / "drv_danfoss_fc.chm", "old help");
-    writeFile(folder / "drv_danfoss_fc.chm.hlp", "new help");
+    for (const std::string title : {"drv_danfoss_fc", "drv_iai_serial"}) {
+        SCOPED_TRACE(title);
+        td::test::TempDir folder;
+        const std::filesystem::path help = folder / (title + ".chm");
+        const std::filesystem::path delivered = folder / (title + ".chm.hlp");
+        std::filesystem::copy_file(DriverPath(title), folder / (title + ".so"));
+        writeFile(help, "old help");
+        writeFile(delivered, "new help");
 
-    PluginLibrary library((folder / "drv_danfoss_fc.so").string());
-    ASSERT_TRUE(library.Loaded()) << library.Error();
-    td::test::HookMessages(library);
-    EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
-    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm"), "old help");
-    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm.hlp"), "new help");
+        PluginLibrary library((folder / (title + ".so")).string());
+        ASSERT_TRUE(library.Loaded()) << library.Error();
+        td::test::HookMessages(library);
+        EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
+        EXPECT_EQ(readFile(help), "old help");
+        EXPECT_EQ(readFile(delivered), "new help");
 
-    std::filesystem::remove(folder / "drv_danfoss_fc.chm");
-    EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
-    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm"), "new help");
-    EXPECT_FALSE(std::filesystem::exists(folder / "drv_danfoss_fc.chm.hlp"));
+        std::filesystem::remove(help);
+        EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
+        EXPECT_EQ(readFile(help), "new help");
+        EXPECT_FALSE(std::filesystem::exists(delivered));
+    }
 }

@@ -5,6 +5,8 @@
 
 #include "LdConfigBlock.h"
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,28 @@
 struct LdPort {
     short id;
     std::string name;
+};
+
+// A settings page with the default station: its caption, the range of its spin arrows, the
+// stations it takes, the message that refuses any other, and the size of the station field at
+// the start of the record (1 or 2 bytes).
+struct LdSpinStation {
+    const char* caption;
+    int spinLow;
+    int spinHigh;
+    bool (*allowed)(int station);
+    const char* message;
+    int bytes = 1;
+};
+
+// The fields of a driver's record that the telegram page edits.
+struct LdTelegramFields {
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::size_t lowPoll;  // 16-bit
+    std::size_t timeout;  // 16-bit
+    std::size_t retries;  // kNone: shown disabled and not stored
+    int retriesBytes = 1; // 1 or 2
+    std::size_t interval = kNone; // 16-bit; kNone: shown disabled and not stored
 };
 
 // The port arguments of ld_Configure as a list (absent arrays give no ports).
