@@ -3,6 +3,8 @@
 #include "PicEthernetConfig.h"
 #include "PicEthernetPages.h"
 
+#include <algorithm>
+
 namespace td {
 
 CPicEthernetDriver::CPicEthernetDriver() : CLdCanonicalDriver(&kPicEthConfig) {}
@@ -51,6 +53,27 @@ short CPicEthernetDriver::EndConfigurationStrings()
         PicApplyNodePair(entries, kPicEthEntries, PicNodeKeyOf(key, false), value);
     PicStoreEntries(Config(), kPicEthEntries, entries);
     return 1;
+}
+
+short CPicEthernetDriver::SetConfigurationTransactionString(const char* text)
+{
+    std::string transaction = text;
+    for (int entry = 0; entry < kPicEthEntryCount; ++entry) {
+        for (const char which : {'N', 'C'}) {
+            const std::string key = std::to_string(entry) + "_" + which + "=";
+            // The key table reads the first occurrence of a key: drop bad ones until it is good.
+            for (std::size_t found = transaction.find(key); found != std::string::npos;
+                 found = transaction.find(key)) {
+                const std::size_t start = found + key.size();
+                const std::size_t end = std::min(transaction.find('\n', start), transaction.size());
+                const std::string value = transaction.substr(start, end - start);
+                if (which == 'N' ? PicNodeValue(kPicEthEntries, value).has_value() : PicChecksumValue(value).has_value())
+                    break;
+                transaction.erase(found, std::min(end + 1, transaction.size()) - found);
+            }
+        }
+    }
+    return CLdCanonicalDriver::SetConfigurationTransactionString(transaction.c_str());
 }
 
 short CPicEthernetDriver::Configure(short portCount, short* portIds, const char** portNames)

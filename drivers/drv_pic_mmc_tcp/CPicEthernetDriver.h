@@ -27,6 +27,9 @@ public:
     short StartConfigurationStrings() override;
     short SetConfigurationString(const char* key, const char* value) override;
     short EndConfigurationStrings() override;
+    // The key table's transaction text, except that a node id or checksum that is no number
+    // of its field is left out (its entry field keeps the default) instead of being cut.
+    short SetConfigurationTransactionString(const char* text) override;
 
     // The configuration sheet; 1 whatever the user chose.
     short Configure(short portCount, short* portIds, const char** portNames) override;

@@ -178,6 +178,9 @@ TEST_F(PicEthernet, NodeValuesThatAreNoNumberOfTheirFieldAreIgnored)
     // Keys that only end like a node pair belong to the key table (and are unknown there).
     ASSERT_EQ(driver.Configure({{"0_NX", "9"}, {"A_N", "9"}, {"0_n", "9"}}), 1);
     EXPECT_EQ(Entries(), (Values{"5", "100", "0", "0", "0", "0"}));
+    // In a transaction text such a value leaves the field at its default.
+    ASSERT_EQ(SetTransaction(driver, "0_N=300\n0_C=70000\n1_N=7\n1_C=70\n2_N=x\n2_N=9\n2_C=-1\n"), 1);
+    EXPECT_EQ(Entries(), (Values{"0", "0", "7", "70", "9", "0"}));
 }
 
 TEST_F(PicEthernet, EntriesReadBackInOrderAfterInitAndReload)
