@@ -63,6 +63,9 @@ bool CPicEntryStepper::eventFilter(QObject* watched, QEvent* event)
 
 void CPicEntryStepper::TakeTypedNumber()
 {
+    // Only a new number changes the entry; passing through the edit changes nothing.
+    if (m_number->text() == QString::number(m_shown + 1))
+        return;
     const auto typed = ParseInt32Strict(m_number->text().toStdString());
     // The edit shows the old number again; the typed one only gives the step.
     m_number->setText(QString::number(m_shown + 1));

@@ -43,6 +43,17 @@ TEST_F(PicEthernet, FreshConfigurationListsTheKeysInTheirOrderWithDefaults)
                                  {"2_C", "0"}});
 }
 
+TEST_F(PicEthernet, TransactionRestoresDefaultsBeforeItsKeys)
+{
+    ASSERT_EQ(driver.Configure({{"Retries", "9"}, {"My_Port", "1"}, {"1_N", "4"}, {"NoSuchKey", "1"}}), 1);
+    ASSERT_EQ(SetTransaction(driver, "Timeout=800\nIP_Addr3=10.0.0.3\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("Timeout"), "800");
+    EXPECT_EQ(driver.ConfigValue("IP_Addr3"), "10.0.0.3");
+    EXPECT_EQ(driver.ConfigValue("Retries"), "3");
+    EXPECT_EQ(driver.ConfigValue("My_Port"), "6010");
+    EXPECT_EQ(driver.ConfigValue("0_N"), "0");
+}
+
 TEST_F(PicEthernet, AnswersItsPortsAndTheFrameworkSerialValuesOnTheEthernetPort)
 {
     ExpectCommonAnswers(driver, 30);

@@ -67,6 +67,8 @@ TEST_F(PicEthernetPages, PageTestNeedsAnAddressAndNodeIdsUpTo255AndCancelStoresN
                             // The entry stays when the test fails.
                             ClickSpin(sheet, 0, kSpin, true);
                             EXPECT_EQ(Shown(sheet), (QStringList{"1", "5", "100"}));
+                            // Leaving the edit without a new number tests nothing.
+                            TypeAndLeave(sheet, 0, kNumber, "1");
                             Tabs(sheet)->setCurrentIndex(1);
                             EXPECT_EQ(Tabs(sheet)->currentIndex(), 0);
 
