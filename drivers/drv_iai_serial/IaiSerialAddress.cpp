@@ -44,23 +44,6 @@ constexpr std::uint32_t kHighestBit = 15;
 constexpr std::uint32_t kHighestAreaNumber = 63;
 constexpr std::int64_t kBitsPerNumber = 16;
 
-// "n:" with a station of 0 to 15, or "In:" with index register 1 to 8.
-bool readPrefix(std::string_view prefix, IaiSerialAddress& address)
-{
-    if (!prefix.empty() && prefix[0] == 'I') {
-        if (prefix.size() != 2 || prefix[1] < '1' || prefix[1] > '8')
-            return false;
-        address.indexStation = static_cast<std::uint8_t>(prefix[1] - '0');
-        return true;
-    }
-    std::size_t length = 0;
-    const auto station = LdLeadingNumber(prefix, kHighestStation, &length);
-    if (!station || length != prefix.size())
-        return false;
-    address.station = static_cast<std::uint8_t>(*station);
-    return true;
-}
-
 bool digitalDevice(std::uint8_t device)
 {
     return device == IaiSerialReset || device == IaiSerialJogForward || device == IaiSerialJogBackward ||
@@ -120,7 +103,7 @@ bool IaiSerialAddressModel::Parse(std::string_view original, IaiSerialAddress& a
     std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        if (colon == 0 || !readPrefix(rest.substr(0, colon), address))
+        if (!LdReadStationPrefix(rest.substr(0, colon), stationAllowed, address.station, address.indexStation))
             return false;
         rest.remove_prefix(colon + 1);
     }
@@ -180,14 +163,8 @@ bool IaiSerialAddressModel::Format(const IaiSerialAddress& address, std::string&
 bool IaiSerialAddressModel::AddOffset(IaiSerialAddress& address, std::int32_t offset) const
 {
     IaiSerialAddress stepped = address;
-    if (!address.hasBit) {
-        const std::int64_t number = std::int64_t{address.number} + offset;
-        if (number < 0 || number > 0xFFFF)
-            return false;
-        stepped.number = static_cast<std::uint16_t>(number);
-    } else if (!LdStepBit(stepped.number, stepped.bit, kBitsPerNumber, offset, 0xFFFF)) {
+    if (!LdStepNumberOrBit(stepped.number, stepped.bit, address.hasBit, kBitsPerNumber, offset))
         return false;
-    }
     const LdModelRanges* ranges = LdFindModelRanges(kModelRanges, modelName);
     if (!ranges || !LdInModelRange(*ranges, stepped.device, stepped.number))
         return false;
@@ -214,8 +191,7 @@ int IaiSerialAddressModel::Compare(const IaiSerialAddress& a, const IaiSerialAdd
 
 bool IaiSerialAddressModel::InModelRange(const IaiSerialAddress& address) const
 {
-    const LdModelRanges* ranges = LdFindModelRanges(kModelRanges, modelName);
-    return ranges && LdInModelRange(*ranges, address.device, address.number) && ranges->stationAllowed(address.station);
+    return LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
 }
 
 } // namespace td

@@ -22,13 +22,7 @@ constexpr LdModelRanges kRanges[] = {{"PiC", kPicRows, nullptr}};
 const LdRangeRow* rowOf(std::string_view model, int kind)
 {
     const LdModelRanges* ranges = LdFindModelRanges(kRanges, model);
-    if (ranges == nullptr)
-        return nullptr;
-    for (const LdRangeRow& row : ranges->rows) {
-        if (row.device == kind)
-            return &row;
-    }
-    return nullptr;
+    return ranges ? LdFindRangeRow(*ranges, kind) : nullptr;
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 // A model may declare static constexpr bool kEmptyIsNoOperand = true (its Address then has
 // IsEmpty()): the empty address stays valid, but conversion, stepping, distances, split and
 // build fail on it with -6.
+//
+// A model may declare static constexpr bool kOrderNeedsAddresses = true: ordering then fails
+// with -6 when either text does not parse.
 
 #include "CLdDriver.h"
 
@@ -80,11 +83,15 @@ public:
 
     short CmpIO(const char* a, const char* b, short* cmp) override
     {
-        // Ordering does not validate: a text that does not parse orders by what was read of it.
+        // Ordering does not validate: unless the model says otherwise, a text that does not
+        // parse orders by what was read of it.
         const Model model = AddressModel();
         Address first, second;
-        model.Parse(a, first);
-        model.Parse(b, second);
+        const bool parsed = model.Parse(a, first) & model.Parse(b, second);
+        if constexpr (requires { Model::kOrderNeedsAddresses; }) {
+            if (Model::kOrderNeedsAddresses && !parsed)
+                return InvalidIO();
+        }
         *cmp = static_cast<short>(model.Compare(first, second));
         return 1;
     }

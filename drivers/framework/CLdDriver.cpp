@@ -464,7 +464,7 @@ short CLdDriver::BuildTransactionString(std::string& text)
     if (!HasConfig())
         return NotSupported();
     text.clear();
-    for (const LdConfigKeyEntry& entry : m_configDescription->keys) {
+    for (const LdConfigKeyEntry& entry : m_configDescription->TransactionKeys()) {
         std::string value;
         if (!FormatValue(entry, value))
             return 0;
@@ -499,7 +499,7 @@ short CLdDriver::SetConfigurationTransactionString(const char* text)
     LdConfigBlock block(m_configDescription->blockSize);
     m_configDescription->setDefaults(block);
     Selection selection{m_protocolIndex, m_modelIndex};
-    for (const LdConfigKeyEntry& entry : m_configDescription->keys) {
+    for (const LdConfigKeyEntry& entry : m_configDescription->TransactionKeys()) {
         // A plain substring search: stored configurations were written by this rule.
         const std::size_t found = transaction.find(entry.key);
         if (found == std::string::npos)

@@ -98,3 +98,12 @@ int LdDefaultPort38400(LdSerialCommPar& par)
 {
     return eightNoneOne(par, 38400);
 }
+
+int LdDefaultPortSevenEvenOne(LdSerialCommPar& par)
+{
+    par.baud = 9600;
+    par.parity = 'E';
+    par.stopBits = 1;
+    par.dataBits = 7;
+    return 0;
+}

@@ -63,6 +63,14 @@ struct LdConfigDescription {
     void (*setDefaults)(LdConfigBlock& block);
     // Fills the parameters; 0 when the default port is of kind 1, 1 for kind 2.
     int (*defaultPort)(LdSerialCommPar& par);
+    // The keys of the transaction text where they differ from those of the configuration
+    // strings (the same values in the same order); empty: the same keys.
+    std::span<const LdConfigKeyEntry> transactionKeys = {};
+
+    std::span<const LdConfigKeyEntry> TransactionKeys() const
+    {
+        return transactionKeys.empty() ? keys : transactionKeys;
+    }
 };
 
 // The canonical record: default station, "LowPoll", timeout and retries.
@@ -85,6 +93,8 @@ void LdTelegramDefaults(LdConfigBlock& block);
 int LdCanonicalDefaultPort(LdSerialCommPar& par);
 // The same at 38400 baud.
 int LdDefaultPort38400(LdSerialCommPar& par);
+// 9600 baud, even parity, 1 stop bit, 7 data bits on a port of kind 1.
+int LdDefaultPortSevenEvenOne(LdSerialCommPar& par);
 
 inline constexpr LdConfigDescription kLdCanonicalConfig = {kLdCanonicalKeys, kLdCanonicalBlockSize,
                                                            LdTelegramDefaults, LdCanonicalDefaultPort};

@@ -22,6 +22,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
+#include "project/ActiveViewSeam.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
 #include "setup/DSetupMultiLanguage.h"
@@ -531,6 +532,12 @@ int32_t DProject::GetDefaultDriverIndex() const
     if (m_defaultDriverIndex == 1 || GetPlcDriver(m_defaultDriverIndex))
         return m_defaultDriverIndex;
     return 1;
+}
+
+int32_t DProject::RouteToActiveView(CRefIOTable& table)
+{
+    ActiveViewRouter* router = GetActiveViewRouter();
+    return router ? router->RouteToActiveView(table) : 0;
 }
 
 } // namespace td

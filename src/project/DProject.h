@@ -27,6 +27,7 @@ namespace td {
 
 class CDriverSelection;
 class CPLCDriver;
+class CRefIOTable;
 class DDriverConfig;
 class DMultiLangString;
 class DSetupMultiLanguage;
@@ -173,6 +174,10 @@ public:
     bool SendDriverConfig(TransferMessage& message, int32_t controller);
     // One received "DC" frame of an upload.
     bool ReceiveDriverConfig(TransferMessage& message);
+
+    // The IO references of what is selected in the active child view of the shell go into
+    // table; the view's answer, 0 when no view with a selection is active.
+    int32_t RouteToActiveView(CRefIOTable& table);
 
     // The 16-bit number of the last object with attached functions of a download.
     uint16_t NextFunctionNumber() { return ++m_functionCounter; }

@@ -24,6 +24,7 @@ struct Identity {
     std::array<unsigned, 4> fixedVersion;
     std::vector<std::pair<const char*, const char*>> texts;
     bool slotImages; // the images of the two driver slots besides the single one
+    short protocolCount = 1; // the first protocol is the one described
 };
 
 const Identity kIdentities[] = {
@@ -132,6 +133,35 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_iai_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
       {"InternalName", "drv_iai_serial"}, {"ProductName", "drv_iai_serial"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_hostlink_c_cs1",
+     "OMRON",
+     "OMRON",
+     "OMRON Host Link",
+     "Host Link",
+     "OMRON Host Link",
+     0x01000501,
+     {{"C Series", "C Series"}, {"CS1 Series", "CS1 Series"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_hostlink_c_cs1 - OMRON Host Link driver"}, {"FileVersion", "1.00.00"},
+      {"ProductVersion", "1.00.00"}, {"InternalName", "drv_hostlink_c_cs1"}, {"ProductName", "drv_hostlink_c_cs1"},
+      {"DriverPlatform", "2"}},
+     true},
+    {"drv_idec_plc",
+     "Idec",
+     "Idec",
+     "MICRO",
+     "MICRO3 series protocol",
+     "MICRO",
+     0x01000c05,
+     {{"MICRO3", "MICRO3/3C"}, {"FC3A", "FC3A"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_idec_plc - IDEC PLC driver"}, {"FileVersion", "1.00.00"},
+      {"ProductVersion", "1.00.00"}, {"InternalName", "drv_idec_plc"}, {"ProductName", "drv_idec_plc"},
+      {"DriverPlatform", "2"}},
+     true,
+     3},
     {"drv_pic_mmc_tcp",
      "Giddings & Lewis",
      "Giddings & Lewis",
@@ -175,7 +205,7 @@ TEST_P(PlcDriverIdentity, TablesMatchTheLibrary)
     EXPECT_STREQ(text, identity.vendor);
     ASSERT_EQ(LDS(ld_GetBrandName)(h, text, sizeof text), 1);
     EXPECT_STREQ(text, identity.brand);
-    ASSERT_EQ(LDS(ld_GetNoOfProtocols)(h), 1);
+    ASSERT_EQ(LDS(ld_GetNoOfProtocols)(h), identity.protocolCount);
     ASSERT_EQ(LDS(ld_GetProtocol)(h, 0, text, sizeof text, other, sizeof other), 1);
     EXPECT_STREQ(text, identity.protocolUiName);
     EXPECT_STREQ(other, identity.protocolName);

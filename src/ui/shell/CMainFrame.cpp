@@ -48,7 +48,9 @@ CMainFrame::~CMainFrame() = default;
 
 CKDMdiChildWnd* CMainFrame::GetActiveChildFrame() const
 {
-    return qobject_cast<CKDMdiChildWnd*>(m_mdiArea->activeSubWindow());
+    // The current window stays the active one while a dialog or another program has the
+    // focus.
+    return qobject_cast<CKDMdiChildWnd*>(m_mdiArea->currentSubWindow());
 }
 
 void CMainFrame::UpdateFrameTitle()
@@ -124,8 +126,7 @@ void CMainFrame::writePlacement()
 
 void CMainFrame::onChildActivated()
 {
-    if (CKDMdiChildWnd* child = GetActiveChildFrame())
-        child->OnActivate();
+    CKDMdiChildWnd::OnMDIActivate(GetActiveChildFrame());
     UpdateFrameTitle();
 }
 

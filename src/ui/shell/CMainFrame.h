@@ -5,7 +5,11 @@
 // "Maximized" in section "General") and closes every document, asking to save the
 // modified ones; project files dropped on it open as documents.
 
+#include "ui/shell/ViewRegistry.h"
+
 #include <QMainWindow>
+
+#include <cstdint>
 
 class QAction;
 class QMdiArea;
@@ -14,6 +18,7 @@ class QMenu;
 namespace td {
 
 class CKDMdiChildWnd;
+class CKDView;
 class CKDWinApp;
 
 class CMainFrame : public QMainWindow {
@@ -50,6 +55,23 @@ private:
     QAction* m_recentActions[4] = {};
     QAction* m_recentSeparator = nullptr;
     bool m_withoutQuestions = false;
+
+    // --- project windows by view kind (ViewOpening.cpp) ----------------------------------
+public:
+    // One more window on the document of the active window, of the view kind, with a view
+    // made by viewClass; its view, or null. Without an active window the command failure
+    // is reported; a kind without a view class says so in the status bar.
+    CKDView* CreateViewFrame(int32_t viewKind, const ViewFactory* viewClass);
+    // Tool palette visibility and the menu rebuild: empty until the palettes and the
+    // document menu are built.
+    bool IsToolPalettesSuspended() const { return false; }
+    void UpdateToolPalettes() {}
+    void ShowGraphicBlockPalettes(bool) {}
+    void ShowTextBlockPalette(bool) {}
+    void ShowDiagramPalette(bool) {}
+    void ShowSymbolEditorPalette(bool) {}
+    void ShowRectWizardPalette(bool) {}
+    void OnRebuildMenus() {}
 };
 
 } // namespace td
