@@ -11,13 +11,19 @@ const LdModelRanges* LdFindModelRanges(std::span<const LdModelRanges> table, std
     return nullptr;
 }
 
-bool LdInModelRange(const LdModelRanges& ranges, int device, std::uint32_t number)
+const LdRangeRow* LdFindRangeRow(const LdModelRanges& ranges, int device)
 {
     for (const LdRangeRow& row : ranges.rows) {
         if (row.device == device)
-            return number >= row.low && number <= row.high;
+            return &row;
     }
-    return false;
+    return nullptr;
+}
+
+bool LdInModelRange(const LdModelRanges& ranges, int device, std::uint32_t number)
+{
+    const LdRangeRow* row = LdFindRangeRow(ranges, device);
+    return row && number >= row->low && number <= row->high;
 }
 
 bool LdAddressInModelRanges(std::span<const LdModelRanges> table, std::string_view model, int device,

@@ -242,6 +242,32 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_anybus_card - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
       {"InternalName", "drv_anybus_card"}, {"ProductName", "drv_anybus_card"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_pic_mmc_tcp",
+     "Giddings & Lewis",
+     "Giddings & Lewis",
+     "Gidd_ethernet",
+     "Op.Interface Eth.Protocol",
+     "drv_pic_mmc_tcp",
+     0x01000F02,
+     {{"PiC", "MMC/PiC"}},
+     0x030D01,
+     {3, 13, 1, 1},
+     {{"FileDescription", "Giddings&Lewis Eth - Dualdriver"}, {"FileVersion", "3.13.01"},
+      {"ProductVersion", "3.13.01"}, {"InternalName", "Giddings&Lewis Eth"}, {"ProductName", "Giddings&Lewis Eth"}},
+     true},
+    {"drv_pic_serial",
+     "Giddings & Lewis",
+     "Giddings & Lewis",
+     "GiddProtocol",
+     "Op.Interface Comm.Protocol",
+     "Giddings&Lewis PiC",
+     0x01000F01,
+     {{"PiC", "PiC"}},
+     0x030B03,
+     {3, 11, 3, 1},
+     {{"FileDescription", "GIDDING & LEWIS - Dualdriver support"}, {"FileVersion", "3.11.3"},
+      {"ProductVersion", "3.11.3"}, {"InternalName", "GIDD"}, {"ProductName", "Giddings & Lewis PiC driver"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};
@@ -307,9 +333,13 @@ TEST_P(PlcDriverIdentity, CarriesItsImages)
         EXPECT_EQ(LDS(ld_GetDriverSupportsTerminal)(h, terminal), 1) << terminal;
     const int slot1 = LDS(ld_GetDriverBinarySizeForTerminal)(h, "DRIVER 1");
     const int slot2 = LDS(ld_GetDriverBinarySizeForTerminal)(h, "DRIVER 2");
-    EXPECT_GT(slot1, 3);
-    EXPECT_GT(slot2, 3);
-    EXPECT_NE(slot1, slot2);
+    ASSERT_GT(slot1, 3);
+    ASSERT_GT(slot2, 3);
+    // The two slots have images of their own (which may be of one size).
+    std::vector<unsigned char> image1(static_cast<std::size_t>(slot1)), image2(static_cast<std::size_t>(slot2));
+    ASSERT_EQ(LDS(ld_GetDriverBinaryForTerminal)(h, "DRIVER 1", image1.data(), 0, slot1), 1);
+    ASSERT_EQ(LDS(ld_GetDriverBinaryForTerminal)(h, "DRIVER 2", image2.data(), 0, slot2), 1);
+    EXPECT_NE(image1, image2);
     EXPECT_EQ(LDS(ld_GetDriverBinarySizeForTerminal)(h, "Q-series"), 0);
     EXPECT_EQ(driver.LastError(), LD_ERR_IMAGE_MISSING);
 }

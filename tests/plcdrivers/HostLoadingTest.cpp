@@ -56,6 +56,8 @@ const HostCase kCases[] = {
     {"drv_iai_controller", "IAI", "1>5:MOVE101.2", "1>5:MOVE110.2", "1>Q299", true},
     {"drv_simatic7_profibus", "SIMATIC", "2>M0.7", "2>M1.0", "2>MW65535", true},
     {"drv_anybus_card", "PROFIBUS", "1>I5.7", "1>I6.0", "1>IW199", true},
+    {"drv_pic_mmc_tcp", "Giddings & Lewis", "1>3:INT 1_5", "1>3:INT 1_6", "1>INT 3_5", true},
+    {"drv_pic_serial", "Giddings & Lewis", "2>3:INT 1_65534", "2>3:INT 1_65535", "2>INT 1_0", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcHostLoading, ::testing::ValuesIn(kCases),

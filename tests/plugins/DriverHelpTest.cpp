@@ -66,7 +66,8 @@ TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
 
 TEST(DriverHelp, LibraryThatKeepsItsHelpTakesADeliveredFileOnlyWhenThereIsNone)
 {
-    for (const std::string title : {"drv_danfoss_fc", "drv_iai_serial", "drv_hostlink_c_cs1", "drv_anybus_card"}) {
+    for (const std::string title : {"drv_danfoss_fc", "drv_iai_serial", "drv_hostlink_c_cs1", "drv_anybus_card",
+                                    "drv_pic_mmc_tcp", "drv_pic_serial"}) {
         SCOPED_TRACE(title);
         td::test::TempDir folder;
         const std::filesystem::path help = folder / (title + ".chm");
