@@ -72,9 +72,16 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     const std::string text = readBytes(first);
     const size_t section = text.find("No=4\n");
     ASSERT_NE(section, std::string::npos);
-    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=65\n", "Password=abc\n",
-                            "RecipeDirectory=2\n", "[KeyContainer]", "[GrRectangle]"})
+    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=65\n", "[KeyContainer]", "[GrRectangle]"})
         EXPECT_NE(text.find(key, section), std::string::npos) << key;
+    // Every other header field is written where the model has it; the name always.
+    const size_t sectionLine = text.rfind('\n', section);
+    const std::string header = text.substr(sectionLine, text.find("[KeyContainer]", section) - sectionLine);
+    FieldRef ref;
+    for (int n = 0; DBlock::EnumerateFields(*block, n, &ref); ++n) {
+        const std::string line = std::string(" ") + ref.field->GetKeyword() + "=";
+        EXPECT_EQ(header.find(line) != std::string::npos, ref.field->IsSupported() || n == 1) << line;
+    }
 
     std::unique_ptr<DProject> reopened = OpenProjectFile(first);
     ASSERT_NE(reopened, nullptr);
