@@ -226,8 +226,9 @@ public:
     void ConvertToMultiLanguage();
     void RemoveUnusedLibraryTexts();
     void ReloadLanguageTexts();
-    // Every multi-language text of the project (the message library texts until the
-    // blocks, alarms and other lists join the walk).
+    // Every multi-language text of the project: the blocks' key labels of the model's
+    // label keys and the message library texts (until the alarms and other lists join
+    // the walk).
     std::vector<DMultiLangString*> CollectMultiLangTexts() const;
     // Re-lays the language texts after the texts changed (once per change).
     void AdjustMultiLanguageTexts();

@@ -6,6 +6,9 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DMultiLangString.h"
@@ -14,6 +17,8 @@
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "objects/lists/UnicodeFontSeam.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -539,6 +544,15 @@ void DProject::RemoveLibraryText(int32_t textNo)
 std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
 {
     std::vector<DMultiLangString*> texts;
+    // Each block's key labels, for the model's label keys.
+    const TFKey* labelKeys = m_terminal ? m_terminal->GetKeyFieldKeys() : nullptr;
+    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+    if (labelKeys && blocks) {
+        DContainer::Position at;
+        for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at))
+            if (auto* block = dynamic_cast<DBlock*>(child))
+                block->GetKeyField().CollectLabels(*labelKeys, texts);
+    }
     DTextLibrary* library = GetTextLibrary();
     if (!library)
         return texts;

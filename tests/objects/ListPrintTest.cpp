@@ -17,27 +17,9 @@
 namespace td::test {
 namespace {
 
-class NoLayout : public CPageData {
-public:
-    bool PrintPart(PrintContext&) override { return true; }
-    void MarkStart(PrintContext&) override {}
-    void MarkEnd(PrintContext&) override {}
-    bool ContinuePrinting(PrintContext&) const override { return true; }
-    std::unique_ptr<CPageData> Clone() const override { return std::make_unique<NoLayout>(); }
-    void CopyFrom(const CPageData&) override {}
-};
-
 class ListPrint : public ListTest {
 protected:
-    std::vector<std::string> Print(DBase& object)
-    {
-        PrintCanvas canvas;
-        NoLayout layout;
-        EXPECT_TRUE(object.PrintBody(canvas, layout, PrintRange()));
-        // Every print-out leaves the tab stops as it found them.
-        EXPECT_EQ(canvas.tabs, PrintContext::TabStops{100});
-        return canvas.lines;
-    }
+    static std::vector<std::string> Print(DBase& object) { return PrintedLines(object); }
 };
 
 TEST_F(ListPrint, KeyListPrintsItsHeadingAndOneLinePerKeyInUse)

@@ -3,8 +3,12 @@
 // character, recording each line as text ("===" a double rule, "---" a rule, "# " a
 // heading, a label and its value joined by a tab) and the tab stops in use.
 
+#include "core/DBase.h"
 #include "core/PrintContext.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,5 +52,27 @@ private:
         return true;
     }
 };
+
+// A layout record that remembers nothing.
+class NoLayout : public CPageData {
+public:
+    bool PrintPart(PrintContext&) override { return true; }
+    void MarkStart(PrintContext&) override {}
+    void MarkEnd(PrintContext&) override {}
+    bool ContinuePrinting(PrintContext&) const override { return true; }
+    std::unique_ptr<CPageData> Clone() const override { return std::make_unique<NoLayout>(); }
+    void CopyFrom(const CPageData&) override {}
+};
+
+// The lines of an object's print-out on a fresh canvas; every print-out leaves the tab
+// stops as it found them.
+inline std::vector<std::string> PrintedLines(DBase& object)
+{
+    PrintCanvas canvas;
+    NoLayout layout;
+    EXPECT_TRUE(object.PrintBody(canvas, layout, PrintRange()));
+    EXPECT_EQ(canvas.tabs, PrintContext::TabStops{100});
+    return canvas.lines;
+}
 
 } // namespace td::test

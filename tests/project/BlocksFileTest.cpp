@@ -6,6 +6,8 @@
 
 #include "core/BinaryArchive.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DBlockDiagramSettings.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/DKey.h"
@@ -13,7 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include "terminal/TDisplay.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
+
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace td::test {
 namespace {
@@ -58,6 +67,18 @@ protected:
         EXPECT_TRUE(block->AddTail(rectangle.release()));
         return block;
     }
+
+    static std::unique_ptr<DProject> projectOf(int32_t modelId)
+    {
+        auto project = std::make_unique<DProject>(modelId, &kSample);
+        CurrentProjectScope current(project.get());
+        EXPECT_TRUE(project->CreateParts(0));
+        return project;
+    }
+    static DBlockDiagramSettings* diagramSettings(DProject& project)
+    {
+        return dynamic_cast<DBlockDiagramSettings*>(project.GetPart(DProject::Part::BlockDiagramSettings));
+    }
 };
 
 TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
@@ -72,9 +93,16 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     const std::string text = readBytes(first);
     const size_t section = text.find("No=4\n");
     ASSERT_NE(section, std::string::npos);
-    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=65\n", "Password=abc\n",
-                            "RecipeDirectory=2\n", "[KeyContainer]", "[GrRectangle]"})
+    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=65\n", "[KeyContainer]", "[GrRectangle]"})
         EXPECT_NE(text.find(key, section), std::string::npos) << key;
+    // Every other header field is written where the model has it; the name always.
+    const size_t sectionLine = text.rfind('\n', section);
+    const std::string header = text.substr(sectionLine, text.find("[KeyContainer]", section) - sectionLine);
+    FieldRef ref;
+    for (int n = 0; DBlock::EnumerateFields(*block, n, &ref); ++n) {
+        const std::string line = std::string(" ") + ref.field->GetKeyword() + "=";
+        EXPECT_EQ(header.find(line) != std::string::npos, ref.field->IsSupported() || n == 1) << line;
+    }
 
     std::unique_ptr<DProject> reopened = OpenProjectFile(first);
     ASSERT_NE(reopened, nullptr);
@@ -145,12 +173,13 @@ TEST_F(BlocksFile, OlderPrintKeywordIsReadAndUnusableSectionsAreSkipped)
     EXPECT_EQ(read->name.Get(), "Pumps");
 }
 
-TEST_F(BlocksFile, ArchivedBlockComesBackWithItsKeysAndObjects)
+TEST_F(BlocksFile, ArchivedBlockComesBackWithItsKeysKeyLabelsAndObjects)
 {
     std::unique_ptr<DProject> project = populatedProject();
     CurrentProjectScope current(project.get());
     DBlock* block = PopulateBlock(*GetBlockContainer());
     ASSERT_NE(block, nullptr);
+    block->GetKeyField().lower[4].SetTextString("Drain", false);
     BinaryArchive store;
     block->SetParent(nullptr);
     block->Serialize(store);
@@ -164,6 +193,150 @@ TEST_F(BlocksFile, ArchivedBlockComesBackWithItsKeysAndObjects)
     EXPECT_EQ(copy.GetCount(), 1);
     EXPECT_EQ(copy.GetKeyContainer().GetParent(), &copy);
     EXPECT_NE(copy.GetKeyContainer().FindKey(2), nullptr);
+    EXPECT_EQ(copy.GetKeyField().GetParent(), &copy);
+    EXPECT_EQ(copy.GetKeyField().lower[4].GetCurrentText(), "Drain");
+}
+
+TEST_F(BlocksFile, KeyLabelsAndChangedDiagramSettingsReopenEqualAndSaveTheSameBytes)
+{
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    ASSERT_NE(GetCurrentTerminal()->GetTOKeyField(), nullptr);
+    DBlock* block = GetBlockContainer()->CreateBlock(4, true);
+    ASSERT_NE(block, nullptr);
+    DKeyField& labels = block->GetKeyField();
+    labels.size.SetValue(2);
+    labels.showEmpty.SetValue(true);
+    labels.upper[0].SetTextString("Start", false);
+    labels.lower[0].SetTextString("Pump", false);
+    labels.lower[5].SetTextString("Stop", false);
+    DBlockDiagramSettings* settings = diagramSettings(*project);
+    ASSERT_NE(settings, nullptr);
+    settings->colorBlockTextName.SetText("1,2,3");
+    settings->colorBlockTextNo.SetText("4,5,6");
+    settings->blockDrawIO.SetValue(true);
+    settings->refDrawStraight.SetValue(false);
+    settings->scale.SetValue(150);
+    settings->blockNoLogFont.SetText("10,-13,0,0,0,700,0,0,0,0,4,0,0,0,Courier");
+
+    const auto first = m_files / "labels.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, first));
+    const std::string text = readBytes(first);
+    const size_t section = text.find("[KeyField]", text.find("No=4\n"));
+    ASSERT_NE(section, std::string::npos);
+    for (const char* line : {"Size=2\n", "ShowEmpty=TRUE\n", "Upper_0=Start\n", "Lower_0=Pump\n", "Lower_5=Stop\n"})
+        EXPECT_NE(text.find(line, section), std::string::npos) << line;
+    // The two colours share their keyword: the name's comes first.
+    EXPECT_NE(text.find("ColorBlockTextName=1,2,3\n    ColorBlockTextName=4,5,6\n"), std::string::npos);
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    CurrentProjectScope reading(reopened.get());
+    EXPECT_TRUE(reopened->IsEqualTo(*project));
+    DBlock* read = GetBlockContainer()->FindBlock(4);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->GetKeyField().IsEqualTo(labels));
+    EXPECT_EQ(read->GetKeyField().lower[5].GetCurrentText(), "Stop");
+    EXPECT_EQ(read->GetKeyField().GetParent(), read);
+    DBlockDiagramSettings* readSettings = diagramSettings(*reopened);
+    ASSERT_NE(readSettings, nullptr);
+    EXPECT_TRUE(readSettings->IsEqualTo(*settings));
+    EXPECT_EQ(readSettings->colorBlockTextName.Get(), "1,2,3");
+    EXPECT_EQ(readSettings->colorBlockTextNo.Get(), "4,5,6");
+    EXPECT_EQ(readSettings->scale.GetValue(), 150u);
+    // A changed label makes the blocks differ.
+    read->GetKeyField().upper[0].SetTextString("Go", false);
+    EXPECT_FALSE(read->IsEqualTo(*block));
+    read->GetKeyField().upper[0].SetTextString("Start", false);
+
+    const auto second = m_files / "again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_EQ(readBytes(second), text);
+}
+
+TEST_F(BlocksFile, DiagramSettingsDefaultPerModelAndInitRestoresThem)
+{
+    std::unique_ptr<DProject> inserting = projectOf(kTaviro30_410);
+    std::unique_ptr<DProject> notInserting = projectOf(kTaviro10_200);
+    ASSERT_NE(diagramSettings(*inserting), nullptr);
+    ASSERT_NE(diagramSettings(*notInserting), nullptr);
+    EXPECT_TRUE(diagramSettings(*inserting)->editInsertKeyField.GetValue());
+    EXPECT_FALSE(diagramSettings(*notInserting)->editInsertKeyField.GetValue());
+
+    CurrentProjectScope current(inserting.get());
+    DBlockDiagramSettings& settings = *diagramSettings(*inserting);
+    struct Default {
+        DDataField* field;
+        const char* text;
+    };
+    const Default defaults[] = {
+        {&settings.blockNameLogFont, DFLOGFONT::kDefaultText},
+        {&settings.blockNoLogFont, DFLOGFONT::kDefaultText},
+        {&settings.block3DLook, "TRUE"},
+        {&settings.blockDrawName, "TRUE"},
+        {&settings.blockDrawNo, "FALSE"},
+        {&settings.blockDrawIO, "FALSE"},
+        {&settings.colorBlockGraph, "255,0,0"},
+        {&settings.colorBlockText, "0,255,0"},
+        {&settings.colorBlockSystem, "0,0,255"},
+        {&settings.colorBlockPseudo, "255,255,255"},
+        {&settings.colorBlockTextName, "0,0,0"},
+        {&settings.colorBlockTextNo, "0,0,0"},
+        {&settings.refDrawToHigher, "FALSE"},
+        {&settings.refDrawToSame, "FALSE"},
+        {&settings.refDrawToLower, "TRUE"},
+        {&settings.ref3DLook, "TRUE"},
+        {&settings.refDrawStraight, "TRUE"},
+        {&settings.colorRefText, "0,0,0"},
+        {&settings.editInsertKeyField, "TRUE"},
+        {&settings.editDelKeyField, "TRUE"},
+        {&settings.editDelRef, "TRUE"},
+        {&settings.scale, "100"},
+        {&settings.openNewBlock, "TRUE"},
+    };
+    FieldRef ref;
+    int count = 0;
+    while (DBlockDiagramSettings::EnumerateFields(settings, count, &ref))
+        ++count;
+    ASSERT_EQ(count, static_cast<int>(std::size(defaults)));
+    for (const Default& d : defaults) {
+        EXPECT_EQ(d.field->GetTextValue(), d.text) << d.field->GetKeyword();
+        d.field->SetText(d.field->IsFieldKind(FieldKind::Rgb) ? "9,9,9" : "0");
+    }
+    settings.Init();
+    for (const Default& d : defaults)
+        EXPECT_EQ(d.field->GetTextValue(), d.text) << d.field->GetKeyword();
+}
+
+TEST_F(BlocksFile, ProjectLanguageTextsTakeTheBlocksKeyLabels)
+{
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    const TFKey* labelKeys = GetCurrentTerminal()->GetKeyFieldKeys();
+    ASSERT_NE(labelKeys, nullptr);
+    DBlock* block = GetBlockContainer()->CreateBlock(4, true);
+    ASSERT_NE(block, nullptr);
+    const std::vector<DMultiLangString*> texts = project->CollectMultiLangTexts();
+    DKeyField& labels = block->GetKeyField();
+    for (int32_t n = 0; n < DKeyField::kLabelCount; ++n) {
+        const bool used = n < labelKeys->GetKeyCount();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), &labels.upper[static_cast<size_t>(n)]), used ? 1 : 0) << n;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), &labels.lower[static_cast<size_t>(n)]), used ? 1 : 0) << n;
+    }
+}
+
+TEST_F(BlocksFile, ScreenGettersAnswerTheDisplayOrTheirNeutralValues)
+{
+    EXPECT_EQ(GetScreenWidth(), 1);
+    EXPECT_EQ(GetScreenHeight(), 1);
+    EXPECT_FALSE(GetDisplayDithersGrey());
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    const TDisplay* display = GetCurrentTerminal()->GetDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(GetScreenWidth(), display->GetWidth());
+    EXPECT_EQ(GetScreenHeight(), display->GetHeight());
+    EXPECT_EQ(GetDisplayDithersGrey(), display->HasGreyDither());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 namespace td {
 
+class TOGraphicBlock;
+
 class DGraphicBlock : public DBlock {
 public:
     static constexpr int32_t kTypeId = 3;
@@ -24,6 +26,16 @@ public:
     // one cannot be edited.
     bool AllowsEditing() const override;
     bool AllowsChange() const override;
+
+    // Checks and converter questions.
+    // The graphic block converter's check, under the project test also the block's size
+    // and the model's limit of objects per block, then the block's check.
+    bool Check(DBase* context) override;
+
+private:
+    // The block's size against the converter's limit and its dynamic objects against the
+    // model's limit per block; each one exceeded is reported.
+    bool checkProjectLimits(TOGraphicBlock& converter);
 };
 
 } // namespace td

@@ -10,7 +10,8 @@ class DSystemBlock : public DBlock {
 public:
     static constexpr int32_t kTypeId = 4;
 
-    DSystemBlock() = default;
+    // The block converter's defaults, then the system block converter's.
+    DSystemBlock();
     // Names the block after its number: 990 "Alarms", 991 "Time channels", 993 "Mail",
     // 997 "Contrast", 998 "LED indicators", 999 "Function keys"; other numbers stay unnamed.
     explicit DSystemBlock(int32_t blockNo);
@@ -21,6 +22,13 @@ public:
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DSystemBlock>(); }
     bool CanContain(int32_t) const override { return false; }
+
+    // Checks and converter questions.
+    // The system block converter's check of the header only.
+    bool Check(DBase* context) override;
+
+private:
+    void applySystemDefaults();
 };
 
 } // namespace td
