@@ -1,7 +1,7 @@
 #pragma once
 // What the project-limit questions need of the project, its terminal and the main
-// frame. The project and terminal model implement it; until then ProjectLimitsStandIn.cpp
-// answers with figures that tests set.
+// frame. The project answers the figures (project/ProjectLimitFigures.cpp); the main
+// frame's state is answered by ProjectLimitsStandIn.cpp until the main frame is built.
 
 #include <cstdint>
 

@@ -4,24 +4,13 @@ namespace td {
 
 namespace {
 
-ProjectLimitFigures g_figures;
 bool g_withoutQuestions = false;
 
 } // namespace
 
-ProjectLimitFigures GetProjectLimitFigures(const DProject*)
-{
-    return g_figures;
-}
-
 bool IsMainFrameWithoutQuestions()
 {
     return g_withoutQuestions;
-}
-
-void SetStandInProjectLimitFigures(const ProjectLimitFigures& figures)
-{
-    g_figures = figures;
 }
 
 void SetStandInMainFrameWithoutQuestions(bool withoutQuestions)
@@ -31,7 +20,6 @@ void SetStandInMainFrameWithoutQuestions(bool withoutQuestions)
 
 void ResetStandInProjectLimits()
 {
-    g_figures = ProjectLimitFigures{};
     g_withoutQuestions = false;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-// Stand-in for the project's and terminal's limit figures until the project and the
-// terminal model are built: one set of figures for every project.
+// Stand-in for the main frame's state that answers the limit questions itself, until the
+// main frame is built.
 
 #include "core/ProjectLimitsSeam.h"
 
 namespace td {
 
-void SetStandInProjectLimitFigures(const ProjectLimitFigures& figures);
 void SetStandInMainFrameWithoutQuestions(bool withoutQuestions);
 void ResetStandInProjectLimits();
 

@@ -82,6 +82,9 @@ public:
     // other subsections are skipped with everything nested in them.
     bool ImportText(TextArchive& archive) override;
     bool ImportField(TextArchive& archive) override;
+    // The converter of the block's kind compiles the block with its children.
+    bool Compile(TransferMessage& message) override { return DBase::Compile(message); }
+    bool CheckCompile(TransferMessage& message) override { return DBase::CheckCompile(message); }
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
     // "<type name> <number>".
     void GetTypeDisplayName(std::string& name) const override;

@@ -37,6 +37,10 @@ public:
     // width or height, is placed on the screen again (a right edge equal to the width
     // stays); the active document is marked modified when one was.
     void FitObjectsToScreen();
+    // Download of the blocks in number order: mode 1 all of them, mode 2 those numbered from
+    // `from` to `to`, any other mode none. The message carries the block status and the
+    // number of the block being sent; the first block that fails ends it with false.
+    bool CompileRange(TransferMessage& message, int32_t mode, int32_t from, int32_t to);
 
     // Object protocol.
     int32_t GetTypeId() const override { return kTypeId; }
@@ -44,6 +48,8 @@ public:
     bool CanContain(int32_t typeId) const override;
     // The contents of other, then the system blocks it may lack.
     void CopyFrom(const DBase& other) override;
+    // The own compiled size and every block's size, summed anew on each call.
+    int32_t GetSize() const override;
 };
 
 // Fills the type registry's factories of the blocks and the block list.
