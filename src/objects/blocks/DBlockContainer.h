@@ -50,6 +50,11 @@ public:
     void CopyFrom(const DBase& other) override;
     // The own compiled size and every block's size, summed anew on each call.
     int32_t GetSize() const override;
+
+    // Comparison (BlockComparison.cpp) with the blocks read back from a terminal: both
+    // lists in number order, blocks of equal numbers compared; a different block count
+    // fails, and only validate-all mode goes on comparing after a difference.
+    bool IsEqualTo(const DBase& other) const override;
 };
 
 // Fills the type registry's factories of the blocks and the block list.

@@ -1,9 +1,14 @@
 #pragma once
 // A pixel screen of the terminal that holds graphic objects.
 
+#include "core/GrRect.h"
 #include "objects/blocks/DBlock.h"
 
+#include <vector>
+
 namespace td {
+
+class DGrObject;
 
 class DGraphicBlock : public DBlock {
 public:
@@ -24,6 +29,27 @@ public:
     // one cannot be edited.
     bool AllowsEditing() const override;
     bool AllowsChange() const override;
+
+    // Comparison (BlockComparison.cpp) with a block read back from a terminal: the header,
+    // then the number of objects and each object of other found at its place with its type
+    // in this block; validate-all mode records what differs.
+    bool IsEqualTo(const DBase& other) const override;
+    // Every child but the symbols; a group gives its members instead of itself.
+    void CollectChildren(std::vector<DBase*>& list) const override;
+
+    // Hit tests (DGraphicBlockHitTests.cpp): from the position, the first or next object
+    // that contains the point, meets the rectangle or lies wholly inside it; null (and an
+    // invalid position) when there is none.
+    DGrObject* FindFirstAt(Position& at, const GrPoint& point);
+    DGrObject* FindNextAt(Position& at, const GrPoint& point);
+    DGrObject* FindFirstIntersecting(Position& at, const GrRect& rect);
+    DGrObject* FindNextIntersecting(Position& at, const GrRect& rect);
+    DGrObject* FindFirstInside(Position& at, const GrRect& rect);
+    DGrObject* FindNextInside(Position& at, const GrRect& rect);
+
+private:
+    template <class Test>
+    DGrObject* findFrom(Position& at, DBase* child, Test test);
 };
 
 } // namespace td

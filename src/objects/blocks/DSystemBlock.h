@@ -21,6 +21,10 @@ public:
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DSystemBlock>(); }
     bool CanContain(int32_t) const override { return false; }
+
+    // Comparison (BlockComparison.cpp): the header; a difference is recorded with the
+    // block number.
+    bool IsEqualTo(const DBase& other) const override;
 };
 
 } // namespace td
