@@ -6,6 +6,8 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DMultiLangString.h"
@@ -619,8 +621,15 @@ void DProject::AdjustMultiLanguageTexts()
     DSetupMultiLanguage* settings = setupMultiLanguage();
     if (IsLanguageIndexShown() || !settings || !settings->enable.GetValue() || !m_langChange->TestAndReset(1))
         return;
-    // Blocks and alarms re-lay their texts here once they are built; the Unicode font
-    // follows the texts.
+    // The graphic blocks take their fonts again; the text blocks and the alarms re-lay their
+    // texts here once they are built. The Unicode font follows the texts.
+    if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks))) {
+        DContainer::Position at;
+        for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
+            if (auto* block = dynamic_cast<DGraphicBlock*>(child))
+                block->RefreshFonts();
+        }
+    }
     RefreshUnicodeCharacters();
 }
 

@@ -34,7 +34,9 @@ protected:
         block->ioPrinter.SetText("M8193@8");
         block->ioPrCompl.SetText("M8194@8");
         block->prComplIOReset.SetValue(true);
-        block->statusWord.SetValue(0x41);
+        // Status features the model offers for the block (3, 4 and 9): a project read from
+        // its file adapts to its terminal and clears the others.
+        block->statusWord.SetValue(0x8C);
         block->password.SetText("abc");
         block->bgColor.SetValue(3);
         block->fgColor.SetValue(12);
@@ -72,7 +74,7 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     const std::string text = readBytes(first);
     const size_t section = text.find("No=4\n");
     ASSERT_NE(section, std::string::npos);
-    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=65\n", "Password=abc\n",
+    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=140\n", "Password=abc\n",
                             "RecipeDirectory=2\n", "[KeyContainer]", "[GrRectangle]"})
         EXPECT_NE(text.find(key, section), std::string::npos) << key;
 
@@ -94,7 +96,7 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     // A changed header field makes the blocks differ.
     read->statusWord.SetValue(0);
     EXPECT_FALSE(read->IsEqualTo(*block));
-    read->statusWord.SetValue(0x41);
+    read->statusWord.SetValue(0x8C);
 
     const auto second = m_files / "again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, second));

@@ -10,6 +10,17 @@ namespace td {
 class TOBlock : public TObject {
 public:
     using TObject::TObject;
+
+    // Whether the status word bit (the feature number of the block dialog) is offered for
+    // a block of that number.
+    virtual bool IsStatusWordBitSupported(int32_t bit, int32_t blockNo);
+
+    // The status word mask of a feature index 1 to 9 for a block of that number, and in
+    // bit the feature it carries.
+    uint32_t GetStatusBitMask(int32_t index, int32_t blockNo, int32_t& bit);
+
+protected:
+    bool hasTouchKeys();
 };
 
 class TOBlock_50_3 : public TOBlock {

@@ -67,6 +67,8 @@ public:
 
     // The header fields and the keys of another block; the own number and children stay.
     virtual void CopyHeaderFrom(const DBlock& other);
+    // Only the header fields of another block; the own number, keys and children stay.
+    void CopyHeaderFieldsFrom(const DBlock& other);
     virtual bool IsGraphicBlock() const { return false; }
     virtual bool IsTextBlock() const { return false; }
     virtual bool IsSystemBlock() const { return false; }
@@ -88,6 +90,11 @@ public:
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
     // "<type name> <number>".
     void GetTypeDisplayName(std::string& name) const override;
+    // Terminal change (BlockTerminalChange.cpp): the children adapt, keys outside the new
+    // keyboard go, and a graphic or text block coming to a colour display from two colours
+    // takes the new model's colours. Apply answers false; the test run true when a child
+    // or key would change.
+    bool OnTerminalChange(bool apply) override;
 
     NoField no;
     BlockNameField name;

@@ -55,6 +55,11 @@ public:
     // lists in number order, blocks of equal numbers compared; a different block count
     // fails, and only validate-all mode goes on comparing after a difference.
     bool IsEqualTo(const DBase& other) const override;
+    // Terminal change (BlockTerminalChange.cpp): every block adapts; a block the new model
+    // numbers otherwise is made anew and the new block takes over its header (only the
+    // header fields across model families). Test mode answers true at the first block to
+    // make anew.
+    bool OnTerminalChange(bool apply) override;
 };
 
 // Fills the type registry's factories of the blocks and the block list.

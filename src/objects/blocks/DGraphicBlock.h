@@ -9,6 +9,7 @@
 namespace td {
 
 class DGrObject;
+class Terminal;
 
 class DGraphicBlock : public DBlock {
 public:
@@ -47,9 +48,26 @@ public:
     DGrObject* FindFirstInside(Position& at, const GrRect& rect);
     DGrObject* FindNextInside(Position& at, const GrRect& rect);
 
+    // Terminal change (BlockTerminalChange.cpp): status bits the new model lacks are
+    // cleared and key boxes and touch keys adapt, then the block's steps; empty groups go,
+    // and where the new model paints background objects no longer first, groups of
+    // foreground objects are dissolved and the foreground objects and static texts move to
+    // the head of the list.
+    bool OnTerminalChange(bool apply) override;
+    // Every object re-reads what it refers to.
+    void RefreshObjects();
+    // Every object with a font, group members included, takes its font again; modified
+    // flags stay as they were.
+    void RefreshFonts();
+
 private:
     template <class Test>
     DGrObject* findFrom(Position& at, DBase* child, Test test);
+    void clearUnsupportedStatusBits(Terminal& terminal);
+    void adaptKeyObjects(Terminal& terminal);
+    bool removeEmptyGroups();
+    void dissolveForegroundGroups();
+    void moveForegroundObjectsToTheHead();
 };
 
 } // namespace td
