@@ -79,6 +79,9 @@ public:
     void ComputeSize() override;
     bool AddDiagramReferences(BlockDiagram& diagram) override;
     bool CollectIOReferences(CRefIOTable& table) override;
+    // Every child the terminal supports and the range takes prints itself, each with the
+    // layout's record of the next printed child; the first refusal ends it with false.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     // Iteration with the caller's position: GetFirst, then GetNext until null.
     DBase* GetFirst(Position& position);

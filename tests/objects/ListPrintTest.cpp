@@ -18,16 +18,6 @@
 namespace td::test {
 namespace {
 
-class NoLayout : public CPageData {
-public:
-    bool PrintPart(PrintContext&) override { return true; }
-    void MarkStart(PrintContext&) override {}
-    void MarkEnd(PrintContext&) override {}
-    bool ContinuePrinting(PrintContext&) const override { return true; }
-    std::unique_ptr<CPageData> Clone() const override { return std::make_unique<NoLayout>(); }
-    void CopyFrom(const CPageData&) override {}
-};
-
 class ListPrint : public ListTest {
 protected:
     std::vector<std::string> Print(DBase& object)

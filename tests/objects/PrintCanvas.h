@@ -1,10 +1,12 @@
 #pragma once
 // A print canvas for the list print-outs: one page without end whose font is one pixel per
 // character, recording each line as text ("===" a double rule, "---" a rule, "# " a
-// heading, a label and its value joined by a tab) and the tab stops in use.
+// heading, a label and its value joined by a tab) and the tab stops in use; and a layout
+// that records nothing.
 
 #include "core/PrintContext.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ public:
     bool PrintDoubleSeparator() override { return put("==="); }
     bool PrintHeading(const std::string& text) override { return put("# " + text); }
     bool IsTableMode() const override { return false; }
+    bool IsObjectTableMode() const override { return objectTable; }
     int32_t GetTextWidth(const std::string& text) const override { return static_cast<int32_t>(text.size()); }
     int32_t GetPrintableWidth() const override { return width; }
 
@@ -40,6 +43,7 @@ public:
     TabStops tabs {100};
     std::vector<TabStops> stopsSeen;
     int32_t width = 200;
+    bool objectTable = false;
 
 private:
     bool put(const std::string& text)
@@ -47,6 +51,16 @@ private:
         lines.push_back(text);
         return true;
     }
+};
+
+class NoLayout : public CPageData {
+public:
+    bool PrintPart(PrintContext&) override { return true; }
+    void MarkStart(PrintContext&) override {}
+    void MarkEnd(PrintContext&) override {}
+    bool ContinuePrinting(PrintContext&) const override { return true; }
+    std::unique_ptr<CPageData> Clone() const override { return std::make_unique<NoLayout>(); }
+    void CopyFrom(const CPageData&) override {}
 };
 
 } // namespace td::test

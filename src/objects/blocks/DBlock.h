@@ -95,6 +95,12 @@ public:
     // takes the new model's colours. Apply answers false; the test run true when a child
     // or key would change.
     bool OnTerminalChange(bool apply) override;
+    // Print-outs (BlockPrint.cpp): the header lines (the password masked), the status
+    // options and the block's keys; in the range when it takes all blocks or the number.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    bool IsInPrintRange(PrintContext& page, const PrintRange& range) override;
+    // A rule and one line per option of the status word; nothing for a status word of 0.
+    bool PrintStatusWord(PrintContext& page);
 
     NoField no;
     BlockNameField name;

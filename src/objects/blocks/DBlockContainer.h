@@ -60,6 +60,10 @@ public:
     // header fields across model families). Test mode answers true at the first block to
     // make anew.
     bool OnTerminalChange(bool apply) override;
+    // Print-outs (BlockPrint.cpp): the list of blocks, then every block in the range;
+    // outside object-table mode on a new page.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
 };
 
 // Fills the type registry's factories of the blocks and the block list.

@@ -60,6 +60,13 @@ public:
     // flags stay as they were.
     void RefreshFonts();
 
+    // Print-outs (BlockPrint.cpp): the header, the picture, a rule and the objects lowest
+    // on the screen first, under a column heading in object-table mode; outside that mode
+    // the block starts a new page and keeps together.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+
 private:
     template <class Test>
     DGrObject* findFrom(Position& at, DBase* child, Test test);
