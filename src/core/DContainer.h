@@ -102,6 +102,26 @@ public:
     Position Find(const DBase* child);
     int32_t IndexOf(const DBase* child, Position& position);
 
+    // Removes and deletes every child for which test holds, in list order; true when any
+    // went.
+    template <class Test>
+    bool RemoveChildrenIf(Test test)
+    {
+        bool removed = false;
+        Position position;
+        DBase* child = GetFirst(position);
+        while (child) {
+            Position at = position;
+            const bool goes = test(*child);
+            child = GetNext(position);
+            if (goes) {
+                RemoveAt(at);
+                removed = true;
+            }
+        }
+        return removed;
+    }
+
     // Base fields and functions of source, then copies of its children.
     void CopyContentsFrom(const DBase& source);
     bool CompareContents(const DBase& other) const;

@@ -6,16 +6,24 @@
 
 #include "compiler/blocks/TOGraphicBlock.h"
 #include "compiler/blocks/TOSystemBlock.h"
+#include "compiler/blocks/TOTextBlock.h"
+#include "core/BlockDiagram.h"
 #include "core/TypeRegistry.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/UserPrompt.h"
+#include "standins/ProjectTestStandIn.h"
+#include "standins/TestPointStandIn.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace td::test {
@@ -53,9 +61,14 @@ public:
         switch (slot) {
         case ConverterSlot::GraphicBlock: return CreateConverter<RecordingBlockConverter<TOGraphicBlock>>(slot);
         case ConverterSlot::SystemBlock: return CreateConverter<RecordingBlockConverter<TOSystemBlock>>(slot);
+        case ConverterSlot::TextBlock: return textBlocks ? CreateConverter<TOTextBlock>(slot) : nullptr;
         default: return DefaultModel::ProvideConverter(slot);
         }
     }
+    int32_t GetMaxBlockCount() override { return maxBlocks; }
+
+    bool textBlocks = true;
+    int32_t maxBlocks = -1;
 };
 
 // The text block the later text-block factory makes, reduced to its kind.
@@ -74,7 +87,21 @@ protected:
         g_sent.clear();
         g_failingBlock = -1;
     }
+    void TearDown() override
+    {
+        SetStandInProjectTestActive(false);
+        ClearStandInTestPoints();
+        ListTest::TearDown();
+    }
     DBlockContainer& Blocks() { return *GetBlockContainer(); }
+    RecordingBlocksModel& Model() { return static_cast<RecordingBlocksModel&>(*GetCurrentTerminal()); }
+    static std::vector<std::string> TestPointMessages()
+    {
+        std::vector<std::string> messages;
+        for (const StandInTestPoint& point : GetStandInTestPoints())
+            messages.push_back(point.message);
+        return messages;
+    }
 };
 
 TEST_F(BlockOperations, DownloadSendsTheBlocksOfTheRangeInNumberOrder)
@@ -195,6 +222,46 @@ TEST_F(BlockOperations, ObjectsAndKeysAnswerThroughTheirBlock)
     EXPECT_EQ(GetBlockNo(*block), 12);
     EXPECT_EQ(GetBlocksWithDisplaySignal("M8192"), (std::vector<int32_t>{12}));
     EXPECT_TRUE(GetBlocksWithDisplaySignal("M8193").empty());
+}
+
+TEST_F(BlockOperations, ProjectTestAsksForBlock0AndTheBlockLimit)
+{
+    ASSERT_TRUE(Blocks().DeleteBlock(0));
+    Model().maxBlocks = Blocks().GetCount() - 1;
+    // Outside the project test the list asks nothing of its own.
+    EXPECT_TRUE(Blocks().Check(nullptr));
+    EXPECT_TRUE(GetStandInTestPoints().empty());
+
+    SetStandInProjectTestActive(true);
+    EXPECT_FALSE(Blocks().Check(nullptr));
+    EXPECT_EQ(TestPointMessages(), (std::vector<std::string>{"Block 0 is missing", "Block limit exceeded"}));
+
+    // At the limit, and without text blocks block 0 may be missing.
+    ClearStandInTestPoints();
+    Model().maxBlocks = Blocks().GetCount();
+    Model().textBlocks = false;
+    EXPECT_TRUE(Blocks().Check(nullptr));
+    EXPECT_TRUE(GetStandInTestPoints().empty());
+}
+
+class RecordingDiagram : public BlockDiagram {
+public:
+    void AddReference(int32_t from, int32_t to, int32_t, DBase*) override { references.emplace_back(from, to); }
+    std::vector<std::pair<int32_t, int32_t>> references;
+};
+
+TEST_F(BlockOperations, BlockReportsTheJumpsOfItsKeys)
+{
+    DBlock* block = Blocks().CreateBlock(12, true);
+    ASSERT_NE(block, nullptr);
+    RecordingDiagram diagram;
+    EXPECT_FALSE(block->AddDiagramReferences(diagram));
+    DKey jump(3);
+    jump.type.SetValue(KeyFunction::BlockJump);
+    jump.blockNo.SetValue(5);
+    ASSERT_TRUE(block->GetKeyContainer().StoreKey(3, jump));
+    EXPECT_TRUE(block->AddDiagramReferences(diagram));
+    EXPECT_EQ(diagram.references, (std::vector<std::pair<int32_t, int32_t>>{{12, 5}}));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -200,20 +201,18 @@ bool DBlock::OnTerminalChange(bool apply)
     Terminal* terminal = GetCurrentTerminal();
     // Only keys of the new keyboard stay, its first and last key included.
     const TFKey* keyboard = terminal ? terminal->GetKeyboardKeys() : nullptr;
+    const auto outsideKeyboard = [keyboard](const DBase& key) {
+        const auto keyNo = static_cast<int32_t>(static_cast<const DKey&>(key).no.GetValue());
+        return !keyboard || keyNo < keyboard->GetFirstKeyNo() || keyNo > keyboard->GetLastKeyNo();
+    };
     DKeyContainer& keys = GetKeyContainer();
-    Position at;
-    DBase* child = keys.GetFirst(at);
-    while (child) {
-        const auto keyNo = static_cast<int32_t>(static_cast<DKey*>(child)->no.GetValue());
-        if (keyboard && keyNo >= keyboard->GetFirstKeyNo() && keyNo <= keyboard->GetLastKeyNo()) {
-            child = keys.GetNext(at);
-            continue;
-        }
-        if (!apply)
+    if (!apply) {
+        std::vector<DBase*> all;
+        keys.CollectChildren(all);
+        if (std::any_of(all.begin(), all.end(), [&](const DBase* key) { return outsideKeyboard(*key); }))
             return true;
-        Position gone = at;
-        child = keys.GetNext(at);
-        keys.RemoveAt(gone);
+    } else {
+        keys.RemoveChildrenIf(outsideKeyboard);
     }
     // A first colour display: the colours start from the new model's defaults.
     if (apply && ColorCount(GetPreviousTerminal()) == 2 && ColorCount(terminal) > 2 &&
@@ -281,20 +280,7 @@ void DGraphicBlock::adaptKeyObjects(Terminal& terminal)
 
 bool DGraphicBlock::removeEmptyGroups()
 {
-    bool removed = false;
-    Position at;
-    DBase* child = GetFirst(at);
-    while (child) {
-        if (child->GetTypeId() != kGroupType || HoldsObject(*child)) {
-            child = GetNext(at);
-            continue;
-        }
-        Position gone = at;
-        child = GetNext(at);
-        RemoveAt(gone);
-        removed = true;
-    }
-    return removed;
+    return RemoveChildrenIf([](const DBase& child) { return child.GetTypeId() == kGroupType && !HoldsObject(child); });
 }
 
 void DGraphicBlock::dissolveForegroundGroups()

@@ -95,6 +95,11 @@ public:
     // takes the new model's colours. Apply answers false; the test run true when a child
     // or key would change.
     bool OnTerminalChange(bool apply) override;
+    // Walks (BlockReferences.cpp): the header's signals where they are asked for, the
+    // objects, then the block's keys.
+    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool CollectIOReferences(CRefIOTable& table) override;
+    bool ConvertIOToNewDriver() override;
     // Print-outs (BlockPrint.cpp): the header lines (the password masked), the status
     // options and the block's keys; in the range when it takes all blocks or the number.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;

@@ -2,6 +2,10 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
+#include "core/ProjectLimits.h"
+#include "core/ProjectTestSeam.h"
+#include "core/ReportCheckResult.h"
+#include "core/Validation.h"
 #include "core/TypeRegistry.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/blocks/DGraphicBlock.h"
@@ -25,6 +29,8 @@ namespace {
 
 constexpr uint32_t kMainBlockName = 17101;
 constexpr uint32_t kTextBlocksWithUnicode = 913;
+constexpr uint32_t kBlock0Missing = 17535;
+constexpr uint32_t kBlockLimitExceeded = 17316;
 constexpr int32_t kLastBlockNo = 999;
 // The languages whose tables decide whether the project uses Unicode.
 constexpr int32_t kUnicodeLanguages = 10;
@@ -226,6 +232,24 @@ void DBlockContainer::FitObjectsToScreen()
     }
     if (moved)
         SetActiveDocModified(true);
+}
+
+bool DBlockContainer::Check(DBase* context)
+{
+    bool result = true;
+    if (IsProjectTestActive()) {
+        Terminal* terminal = GetCurrentTerminal();
+        if (terminal && terminal->GetTOTextBlock() && !FindBlock(0)) {
+            LoadValidationMessage(kBlock0Missing);
+            result = ReportCheckResult(*this, false);
+        }
+        if (!CheckProjectBlockCount(GetCurrentProject(), 0)) {
+            LoadValidationMessage(kBlockLimitExceeded);
+            result = ReportCheckResult(*this, false) && result;
+        }
+    }
+    // The blocks are checked also after a failure of the list.
+    return DContainer::Check(context) && result;
 }
 
 bool DBlockContainer::CompileRange(TransferMessage& message, int32_t mode, int32_t from, int32_t to)

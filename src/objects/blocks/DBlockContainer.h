@@ -37,6 +37,10 @@ public:
     // width or height, is placed on the screen again (a right edge equal to the width
     // stays); the active document is marked modified when one was.
     void FitObjectsToScreen();
+    // Under the project test: "Block 0 is missing" where the model has text blocks and there
+    // is no block 0, "Block limit exceeded" above the model's block limit; then every
+    // block's check.
+    bool Check(DBase* context) override;
     // Download of the blocks in number order: mode 1 all of them, mode 2 those numbered from
     // `from` to `to`, any other mode none. The message carries the block status and the
     // number of the block being sent; the first block that fails ends it with false.

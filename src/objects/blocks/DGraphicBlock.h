@@ -31,6 +31,10 @@ public:
     bool AllowsEditing() const override;
     bool AllowsChange() const override;
 
+    // As the block's import, then static texts that show no text are dropped
+    // (DGraphicBlockImport.cpp).
+    bool ImportText(TextArchive& archive) override;
+
     // Comparison (BlockComparison.cpp) with a block read back from a terminal: the header,
     // then the number of objects and each object of other found at its place with its type
     // in this block; validate-all mode records what differs.
