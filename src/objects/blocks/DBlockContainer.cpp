@@ -1,6 +1,7 @@
 #include "objects/blocks/DBlockContainer.h"
 
 #include "core/ActiveDocumentSeam.h"
+#include "core/ChildSections.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
 #include "core/ProjectTestSeam.h"
@@ -137,17 +138,22 @@ int32_t DBlockContainer::IndexOfBlock(int32_t blockNo)
     return -1;
 }
 
-DBlock* DBlockContainer::CreateBlock(int32_t blockNo, bool graphic)
+DBlock* DBlockContainer::findPlace(int32_t blockNo, Position& at)
 {
-    Position at;
     DBase* child = GetFirst(at);
     while (child && static_cast<DBlock*>(child)->GetNo() < blockNo)
         child = GetNext(at);
-    if (child && static_cast<DBlock*>(child)->GetNo() == blockNo) {
-        auto* block = static_cast<DBlock*>(child);
+    return static_cast<DBlock*>(child);
+}
+
+DBlock* DBlockContainer::CreateBlock(int32_t blockNo, bool graphic)
+{
+    Position at;
+    DBlock* child = findPlace(blockNo, at);
+    if (child && child->GetNo() == blockNo) {
         const bool matches = IsSystemBlockNo(GetCurrentTerminal(), blockNo) ||
-                             (block->IsGraphicBlock() && graphic) || (block->IsTextBlock() && !graphic);
-        return matches ? block : nullptr;
+                             (child->IsGraphicBlock() && graphic) || (child->IsTextBlock() && !graphic);
+        return matches ? child : nullptr;
     }
     std::unique_ptr<DBlock> block = MakeBlock(blockNo, graphic);
     if (!block)
@@ -266,6 +272,24 @@ bool DBlockContainer::CompileRange(TransferMessage& message, int32_t mode, int32
             return false;
     }
     return true;
+}
+
+bool DBlockContainer::ImportChildren(TextArchive& archive)
+{
+    return ImportChildSections(
+        archive, [this](int32_t typeId) { return CanContain(typeId); },
+        [this](DBase* child) {
+            std::unique_ptr<DBlock> block(static_cast<DBlock*>(child));
+            Position at;
+            DBlock* next = findPlace(block->GetNo(), at);
+            // A second block of a number is damage: the file is refused, not half-read.
+            if (next && next->GetNo() == block->GetNo())
+                return false;
+            if (!(next ? InsertBefore(at, block.get()) : AddTail(block.get())))
+                return false;
+            block.release();
+            return true;
+        });
 }
 
 bool DBlockContainer::CanContain(int32_t typeId) const

@@ -50,6 +50,9 @@ public:
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DBlockContainer>(); }
     bool CanContain(int32_t typeId) const override;
+    // Each block read goes to its place in number order; a second block of a number stops
+    // the import with false.
+    bool ImportChildren(TextArchive& archive) override;
     // The contents of other, then the system blocks it may lack.
     void CopyFrom(const DBase& other) override;
     // The own compiled size and every block's size, summed anew on each call.
@@ -68,6 +71,11 @@ public:
     // outside object-table mode on a new page.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
     bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
+
+private:
+    // The first block numbered blockNo or higher, with its position; null (and an invalid
+    // position) when there is none.
+    DBlock* findPlace(int32_t blockNo, Position& at);
 };
 
 // Fills the type registry's factories of the blocks and the block list.
