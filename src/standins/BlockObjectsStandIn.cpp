@@ -1,7 +1,7 @@
 // Stand-in for the block objects and services the graphic blocks use before they are
-// built (objects/blocks/BlockObjectsSeam.h): no object is a group, a static symbol or a
-// static text yet, and no picture is rendered. Delete this file when the groups, the
-// symbol objects, the static texts and the block rendering define the seam's functions.
+// built (objects/blocks/BlockObjectsSeam.h): no object is a group or a static text yet,
+// and no picture is rendered. Delete this file when the groups, the static texts and the
+// block rendering define the seam's functions.
 
 #include "objects/blocks/BlockObjectsSeam.h"
 
@@ -16,13 +16,6 @@ std::vector<DBase*> TakeGroupMembers(DBase&)
 {
     return {};
 }
-
-bool GetStaticSymbolName(const DBase&, std::string&)
-{
-    return false;
-}
-
-void SetStaticSymbolName(DBase&, const std::string&) {}
 
 bool IsEmptyStaticText(const DBase&)
 {

@@ -2,11 +2,9 @@
 // What the graphic blocks need of block objects and services built later. Each function
 // has its stand-in in src/standins/BlockObjectsStandIn.cpp until its subsystem defines it:
 // - the groups (dynamics): the members of a group and taking them out of it;
-// - the static symbols (symbol objects): the symbol name a static symbol shows;
 // - the static texts: whether an imported static text shows no text at all;
 // - the rendering: the block's picture in the print-out.
 
-#include <string>
 #include <vector>
 
 namespace td {
@@ -20,10 +18,6 @@ std::vector<DBase*> GetGroupMembers(const DBase& group);
 // Empties a group's member list and hands its members, in their order, to the caller,
 // which owns them from then on.
 std::vector<DBase*> TakeGroupMembers(DBase& group);
-
-// The symbol name of a static symbol; false for any other object.
-bool GetStaticSymbolName(const DBase& symbol, std::string& name);
-void SetStaticSymbolName(DBase& symbol, const std::string& name);
 
 // Whether the object is a static text ("GrStaticText") whose displayed text is empty.
 bool IsEmptyStaticText(const DBase& object);
