@@ -1,8 +1,11 @@
 // The verification of blocks against those read back from a terminal, in both validate
 // modes, and the hit-test walks over a graphic block's objects.
 
+#include "FullHeaderBlock.h"
 #include "ScreenFixture.h"
 
+#include "compiler/blocks/TOGraphicBlock.h"
+#include "compiler/blocks/TOSystemBlock.h"
 #include "core/VerifySeam.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
@@ -11,11 +14,30 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace td::test {
 namespace {
+
+// The screen terminal with block converters whose root offers the block name, so that
+// every header field the comparison looks at is one the model has.
+class BlockScreen : public ScreenTerminal {
+public:
+    using ScreenTerminal::ScreenTerminal;
+
+protected:
+    TObject* ProvideConverter(ConverterSlot slot) override
+    {
+        switch (slot) {
+        case ConverterSlot::Block: return CreateConverter<FullHeaderBlock>(slot);
+        case ConverterSlot::GraphicBlock: return CreateConverter<TOGraphicBlock>(slot);
+        case ConverterSlot::SystemBlock: return CreateConverter<TOSystemBlock>(slot);
+        default: return ScreenTerminal::ProvideConverter(slot);
+        }
+    }
+};
 
 class RecordingVerifyList : public VerifyList {
 public:
@@ -45,7 +67,7 @@ protected:
         return list.texts;
     }
 
-    Screen m_screen {320, 240};
+    ProjectWithTerminal m_screen {std::make_unique<BlockScreen>(320, 240)};
     DGraphicBlock m_project {5};
     DGraphicBlock m_terminal {5};
 };

@@ -1,6 +1,7 @@
 // The print-outs of blocks on the recording canvas: the header lines with the password
 // masked, the status options, the block list, and a graphic block's objects lowest first.
 
+#include "FullHeaderBlock.h"
 #include "ListFixture.h"
 #include "PrintCanvas.h"
 
@@ -10,11 +11,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace td::test {
 namespace {
+
+// The list model whose block converter root offers the block name and the password.
+class FullHeaderModel : public DefaultModel {
+protected:
+    TObject* ProvideConverter(ConverterSlot slot) override
+    {
+        return slot == ConverterSlot::Block ? CreateConverter<FullHeaderBlock>(slot)
+                                            : DefaultModel::ProvideConverter(slot);
+    }
+};
 
 // A rectangle whose print-out is its place.
 class PlacedRectangle : public DGrRectangle {
@@ -34,6 +46,11 @@ public:
 
 class BlockPrint : public ListTest {
 protected:
+    void SetUp() override
+    {
+        ListTest::SetUp();
+        UseModel(std::make_unique<FullHeaderModel>());
+    }
     std::vector<std::string> Print(DBase& object, bool objectTable = false)
     {
         PrintCanvas canvas;

@@ -2,6 +2,7 @@
 // numbering rules of the new model or kept, headers taken over, keys outside the new
 // keyboard, colours on a first colour display and status bits the new model lacks.
 
+#include "FullHeaderBlock.h"
 #include "ListFixture.h"
 #include "ScreenFixture.h"
 
@@ -20,6 +21,26 @@
 namespace td::test {
 namespace {
 
+// A graphic block version that keeps every status feature on a change of model.
+class EveryStatusBit : public TOGraphicBlock {
+public:
+    using TOGraphicBlock::TOGraphicBlock;
+    bool IsStatusWordBitSupported(int32_t, int32_t) override { return true; }
+};
+// The list model with the block name offered and every status feature kept, so that the
+// whole header of a block shows where a change of model takes it over or compares it.
+class FullHeaderModel : public DefaultModel {
+protected:
+    TObject* ProvideConverter(ConverterSlot slot) override
+    {
+        switch (slot) {
+        case ConverterSlot::Block: return CreateConverter<FullHeaderBlock>(slot);
+        case ConverterSlot::GraphicBlock: return CreateConverter<EveryStatusBit>(slot);
+        default: return DefaultModel::ProvideConverter(slot);
+        }
+    }
+};
+
 // The list model (990 a special system block the terminal fills; 991, 993 and 997 system
 // blocks) with one rule changed.
 class WithoutMailBlock : public DefaultModel {
@@ -30,7 +51,7 @@ class FewerUserBlocks : public DefaultModel {
 public:
     int32_t GetLastUserBlockNo() override { return 100; }
 };
-class PlainAlarmBlock : public DefaultModel {
+class PlainAlarmBlock : public FullHeaderModel {
 public:
     bool IsSpecialSystemBlockNo(int32_t) override { return false; }
 };
@@ -38,7 +59,7 @@ class OtherFamily : public PlainAlarmBlock {
 public:
     std::string GetFamilyName() override { return "OTHER"; }
 };
-class OtherFamilySpecialAlarms : public DefaultModel {
+class OtherFamilySpecialAlarms : public FullHeaderModel {
 public:
     std::string GetFamilyName() override { return "other"; }
     // Its default alarm block differs from the list model's.
@@ -49,7 +70,7 @@ public:
     }
 };
 // Another model of the list model's family.
-class SiblingModel : public DefaultModel {
+class SiblingModel : public FullHeaderModel {
 public:
     std::string GetModelName() override { return "SIBLING"; }
     std::string GetFamilyName() override { return Terminal::GetModelName(); }
