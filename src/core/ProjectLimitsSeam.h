@@ -1,8 +1,7 @@
 #pragma once
 // What the project-limit questions need of the project, its terminal and the main
-// frame. The project and terminal model implement the figures; until then
-// ProjectLimitsStandIn.cpp answers with figures that tests set. The main frame installs
-// its answer to the question whether size warnings are wanted.
+// frame. The project answers the figures (project/ProjectLimitFigures.cpp); the main frame
+// installs its answer to the question whether size warnings are wanted.
 
 #include <cstdint>
 

@@ -8,6 +8,7 @@
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
@@ -633,8 +634,15 @@ void DProject::AdjustMultiLanguageTexts()
     DSetupMultiLanguage* settings = setupMultiLanguage();
     if (IsLanguageIndexShown() || !settings || !settings->enable.GetValue() || !m_langChange->TestAndReset(1))
         return;
-    // Blocks and alarms re-lay their texts here once they are built; the Unicode font
-    // follows the texts.
+    // The graphic blocks take their fonts again; the text blocks and the alarms re-lay their
+    // texts here once they are built. The Unicode font follows the texts.
+    if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks))) {
+        DContainer::Position at;
+        for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
+            if (auto* block = dynamic_cast<DGraphicBlock*>(child))
+                block->RefreshFonts();
+        }
+    }
     RefreshUnicodeCharacters();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A print canvas for the list print-outs: one page without end whose font is one pixel per
 // character, recording each line as text ("===" a double rule, "---" a rule, "# " a
-// heading, a label and its value joined by a tab) and the tab stops in use.
+// heading, a label and its value joined by a tab) and the tab stops in use; and a layout
+// that records nothing.
 
 #include "core/DBase.h"
 #include "core/PrintContext.h"
@@ -37,6 +38,7 @@ public:
     bool PrintDoubleSeparator() override { return put("==="); }
     bool PrintHeading(const std::string& text) override { return put("# " + text); }
     bool IsTableMode() const override { return false; }
+    bool IsObjectTableMode() const override { return objectTable; }
     int32_t GetTextWidth(const std::string& text) const override { return static_cast<int32_t>(text.size()); }
     int32_t GetPrintableWidth() const override { return width; }
 
@@ -44,6 +46,7 @@ public:
     TabStops tabs {100};
     std::vector<TabStops> stopsSeen;
     int32_t width = 200;
+    bool objectTable = false;
 
 private:
     bool put(const std::string& text)

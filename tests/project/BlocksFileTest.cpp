@@ -12,6 +12,7 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,9 @@ protected:
         block->ioPrinter.SetText("M8193@8");
         block->ioPrCompl.SetText("M8194@8");
         block->prComplIOReset.SetValue(true);
-        block->statusWord.SetValue(0x41);
+        // Status features the model offers for the block (3, 4 and 9): a project read from
+        // its file adapts to its terminal and clears the others.
+        block->statusWord.SetValue(0x8C);
         block->password.SetText("abc");
         block->bgColor.SetValue(3);
         block->fgColor.SetValue(12);
@@ -93,7 +96,7 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     const std::string text = readBytes(first);
     const size_t section = text.find("No=4\n");
     ASSERT_NE(section, std::string::npos);
-    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=65\n", "[KeyContainer]", "[GrRectangle]"})
+    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=140\n", "[KeyContainer]", "[GrRectangle]"})
         EXPECT_NE(text.find(key, section), std::string::npos) << key;
     // Every other header field is written where the model has it; the name always.
     const size_t sectionLine = text.rfind('\n', section);
@@ -122,7 +125,7 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     // A changed header field makes the blocks differ.
     read->statusWord.SetValue(0);
     EXPECT_FALSE(read->IsEqualTo(*block));
-    read->statusWord.SetValue(0x41);
+    read->statusWord.SetValue(0x8C);
 
     const auto second = m_files / "again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, second));
@@ -337,6 +340,84 @@ TEST_F(BlocksFile, ScreenGettersAnswerTheDisplayOrTheirNeutralValues)
     EXPECT_EQ(GetScreenWidth(), display->GetWidth());
     EXPECT_EQ(GetScreenHeight(), display->GetHeight());
     EXPECT_EQ(GetDisplayDithersGrey(), display->HasGreyDither());
+}
+
+TEST_F(BlocksFile, DamagedBlockArchivesFailCleanlyAtEveryCut)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    CurrentProjectScope current(project.get());
+    ASSERT_NE(PopulateBlock(*GetBlockContainer()), nullptr);
+    BinaryArchive store;
+    DBlockContainer& blocks = *GetBlockContainer();
+    blocks.Serialize(store);
+    const std::string bytes = store.GetBytes();
+    size_t failed = 0;
+    for (size_t cut = 0; cut < bytes.size(); cut += 7) {
+        DBlockContainer copy(1);
+        BinaryArchive load(bytes.substr(0, cut));
+        try {
+            copy.Serialize(load);
+        } catch (const ArchiveException&) {
+            ++failed;
+        }
+    }
+    // Every cut archive ends in an error, none in a crash or a quiet half-read list.
+    EXPECT_EQ(failed, (bytes.size() + 6) / 7);
+    DBlockContainer whole(1);
+    BinaryArchive load(bytes);
+    whole.Serialize(load);
+    EXPECT_TRUE(whole.IsEqualTo(blocks));
+}
+
+TEST_F(BlocksFile, BlockNumbersBeyondTheirFieldsLeaveTheOpenProjectAlone)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    SetCurrentProject(project.get());
+    ASSERT_NE(PopulateBlock(*GetBlockContainer()), nullptr);
+    const auto good = m_files / "blocks.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, good));
+    const std::string text = readBytes(good);
+    const size_t number = text.find("No=4\n");
+    ASSERT_NE(number, std::string::npos);
+    const auto damaged = m_files / "damaged.tdp";
+    // A number the field refuses left the block as a second block 0 beside "Main".
+    for (const char* value : {"No=4294967300\n", "No=-5\n", "No=99999999999999999999999\n", "No=0\n"}) {
+        std::string edited = text;
+        edited.replace(number, 5, value);
+        writeBytes(damaged, edited);
+        EXPECT_EQ(OpenProjectFile(damaged), nullptr) << value;
+        EXPECT_EQ(GetCurrentProject(), project.get()) << value;
+    }
+    SetCurrentProject(nullptr);
+}
+
+TEST_F(BlocksFile, BlocksReadOutOfOrderTakeTheirPlacesByNumber)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    {
+        CurrentProjectScope current(project.get());
+        ASSERT_NE(PopulateBlock(*GetBlockContainer()), nullptr);
+    }
+    const auto good = m_files / "blocks.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, good));
+    std::string text = readBytes(good);
+    // Block 0 renumbered 500, ahead of block 4 that it now follows.
+    const size_t number = text.find("No=0\n");
+    ASSERT_NE(number, std::string::npos);
+    ASSERT_LT(number, text.find("No=4\n"));
+    text.replace(number, 5, "No=500\n");
+    const auto edited = m_files / "edited.tdp";
+    writeBytes(edited, text);
+    std::unique_ptr<DProject> read = OpenProjectFile(edited);
+    ASSERT_NE(read, nullptr);
+    CurrentProjectScope reading(read.get());
+    std::vector<int32_t> numbers;
+    DContainer::Position at;
+    for (DBase* child = GetBlockContainer()->GetFirst(at); child; child = GetBlockContainer()->GetNext(at))
+        numbers.push_back(static_cast<DBlock*>(child)->GetNo());
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_NE(GetBlockContainer()->FindBlock(500), nullptr);
+    EXPECT_NE(GetBlockContainer()->FindBlock(4), nullptr);
 }
 
 } // namespace

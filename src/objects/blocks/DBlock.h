@@ -98,6 +98,8 @@ public:
 
     // The header fields and the keys of another block; the own number and children stay.
     virtual void CopyHeaderFrom(const DBlock& other);
+    // Only the header fields of another block; the own number, keys and children stay.
+    void CopyHeaderFieldsFrom(const DBlock& other);
     virtual bool IsGraphicBlock() const { return false; }
     virtual bool IsTextBlock() const { return false; }
     virtual bool IsSystemBlock() const { return false; }
@@ -113,9 +115,28 @@ public:
     // other subsections are skipped with everything nested in them.
     bool ImportText(TextArchive& archive) override;
     bool ImportField(TextArchive& archive) override;
+    // The converter of the block's kind compiles the block with its children.
+    bool Compile(TransferMessage& message) override { return DBase::Compile(message); }
+    bool CheckCompile(TransferMessage& message) override { return DBase::CheckCompile(message); }
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
     // "<type name> <number>".
     void GetTypeDisplayName(std::string& name) const override;
+    // Terminal change (BlockTerminalChange.cpp): the children adapt, keys outside the new
+    // keyboard go, and a graphic or text block coming to a colour display from two colours
+    // takes the new model's colours. Apply answers false; the test run true when a child
+    // or key would change.
+    bool OnTerminalChange(bool apply) override;
+    // Walks (BlockReferences.cpp): the header's signals where they are asked for, the
+    // objects, then the block's keys.
+    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool CollectIOReferences(CRefIOTable& table) override;
+    bool ConvertIOToNewDriver() override;
+    // Print-outs (BlockPrint.cpp): the header lines (the password masked), the status
+    // options and the block's keys; in the range when it takes all blocks or the number.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    bool IsInPrintRange(PrintContext& page, const PrintRange& range) override;
+    // A rule and one line per option of the status word; nothing for a status word of 0.
+    bool PrintStatusWord(PrintContext& page);
 
     // Checks and converter questions.
     // The keys, the key field where the model has one, the children, then the header

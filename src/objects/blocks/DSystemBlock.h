@@ -27,6 +27,13 @@ public:
     // The system block converter's check of the header only.
     bool Check(DBase* context) override;
 
+    // Comparison (BlockComparison.cpp): the header; a difference is recorded with the
+    // block number.
+    bool IsEqualTo(const DBase& other) const override;
+    // Print-outs (BlockPrint.cpp): outside object-table mode a new page, kept together.
+    bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
+    bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+
 private:
     void applySystemDefaults();
 };
