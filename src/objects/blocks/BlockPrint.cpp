@@ -9,6 +9,7 @@
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/lists/DKeyContainer.h"
@@ -130,7 +131,9 @@ bool DBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& 
     const TFKey* keyboard = terminal ? terminal->GetKeyboardKeys() : nullptr;
     if (keyboard && keyboard->GetKeyCount() != 0 && !page.PrintSeparator())
         return false;
-    return m_keys->Print(page, layout, range);
+    if (!m_keys->Print(page, layout, range))
+        return false;
+    return !m_keyField->IsSupportedByTerminal() || m_keyField->Print(page, layout, range);
 }
 
 bool DBlock::PrintStatusWord(PrintContext& page)
