@@ -19,19 +19,9 @@ void setDefaults(LdConfigBlock& block)
     SetInternAreas(block, InternAreas{});
 }
 
-// 38400 baud, no parity, 8 data bits, 1 stop bit on a port of kind 1.
-int defaultPort(LdSerialCommPar& par)
-{
-    par.baud = 38400;
-    par.parity = 'N';
-    par.stopBits = 1;
-    par.dataBits = 8;
-    return 0;
-}
-
 } // namespace
 
-const LdConfigDescription kInternConfig = {kKeys, 8, setDefaults, defaultPort};
+const LdConfigDescription kInternConfig = {kKeys, 8, setDefaults, LdDefaultPort38400};
 
 InternAreas InternAreasOf(const LdConfigBlock& block)
 {

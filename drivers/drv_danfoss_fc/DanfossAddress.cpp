@@ -51,21 +51,10 @@ constexpr std::size_t kLongestText = 63;
 constexpr std::uint32_t kHighestBit = 31;
 constexpr std::int64_t kBitsPerNumber = 16;
 
-bool readStation(std::string_view prefix, DanfossAddress& address)
+// Stations 1 to 126 and the preset station 255.
+bool prefixStationAllowed(std::uint32_t station)
 {
-    if (!prefix.empty() && prefix[0] == 'I') {
-        if (prefix.size() != 2 || prefix[1] < '1' || prefix[1] > '8')
-            return false;
-        address.indexStation = static_cast<std::uint8_t>(prefix[1] - '0');
-        return true;
-    }
-    std::size_t length = 0;
-    const auto station = LdLeadingNumber(prefix, kPresetStation, &length);
-    if (!station || length != prefix.size() || *station == 0 ||
-        (*station > kHighestStation && *station != kPresetStation))
-        return false;
-    address.station = static_cast<std::uint8_t>(*station);
-    return true;
+    return station != 0 && stationAllowed(station);
 }
 
 // The index register: the first "I" of the area followed by 1 to 8.
@@ -94,7 +83,7 @@ bool DanfossAddressModel::Parse(std::string_view original, DanfossAddress& addre
     std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        if (!readStation(rest.substr(0, colon), address))
+        if (!LdReadStationPrefix(rest.substr(0, colon), prefixStationAllowed, address.station, address.indexStation))
             return false;
         rest.remove_prefix(colon + 1);
     }
@@ -154,14 +143,8 @@ bool DanfossAddressModel::Format(const DanfossAddress& address, std::string& tex
 bool DanfossAddressModel::AddOffset(DanfossAddress& address, std::int32_t offset) const
 {
     DanfossAddress stepped = address;
-    if (address.IsWord()) {
-        const std::int64_t number = std::int64_t{address.number} + offset;
-        if (number < 0 || number > 0xFFFF)
-            return false;
-        stepped.number = static_cast<std::uint16_t>(number);
-    } else if (!LdStepBit(stepped.number, stepped.bit, kBitsPerNumber, offset, 0xFFFF)) {
+    if (!LdStepNumberOrBit(stepped.number, stepped.bit, !address.IsWord(), kBitsPerNumber, offset))
         return false;
-    }
     const LdModelRanges* ranges = LdFindModelRanges(kModelRanges, modelName);
     if (!ranges || !LdInModelRange(*ranges, stepped.device, stepped.number))
         return false;
@@ -186,8 +169,7 @@ int DanfossAddressModel::Compare(const DanfossAddress& a, const DanfossAddress& 
 
 bool DanfossAddressModel::InModelRange(const DanfossAddress& address) const
 {
-    const LdModelRanges* ranges = LdFindModelRanges(kModelRanges, modelName);
-    return ranges && LdInModelRange(*ranges, address.device, address.number) && ranges->stationAllowed(address.station);
+    return LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
 }
 
 } // namespace td

@@ -21,18 +21,9 @@ void din66019Defaults(LdConfigBlock& block)
     block.SetU8(kLdDefaultStationOffset, 1);
 }
 
-// 9600 baud, 7 data bits, 1 stop bit, even parity on a port of kind 1.
-int din66019DefaultPort(LdSerialCommPar& par)
-{
-    par.baud = 9600;
-    par.dataBits = 7;
-    par.stopBits = 1;
-    par.parity = 'E';
-    return 0;
-}
-
 } // namespace
 
-const LdConfigDescription kDin66019Config = {kKeys, kDin66019BlockSize, din66019Defaults, din66019DefaultPort};
+const LdConfigDescription kDin66019Config = {kKeys, kDin66019BlockSize, din66019Defaults,
+                                             LdDefaultPortSevenEvenOne};
 
 } // namespace td

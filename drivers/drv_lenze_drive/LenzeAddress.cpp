@@ -52,14 +52,10 @@ bool LenzeAddressModel::Parse(std::string_view original, LenzeAddress& address) 
         return upper.has_value();
     std::string_view rest = *upper;
 
-    if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        std::size_t length = 0;
-        const auto station = LdLeadingNumber(rest, kLenzeHighestStation, &length);
-        if (colon == 0 || !station || length != colon)
-            return false;
-        address.station = static_cast<std::uint8_t>(*station);
-        rest.remove_prefix(colon + 1);
-    }
+    std::uint32_t station = address.station;
+    if (!LdTakeStation(rest, kLenzeHighestStation, station))
+        return false;
+    address.station = static_cast<std::uint8_t>(station);
 
     for (std::size_t i = 0; i < kDeviceLetters.size(); ++i) {
         if (!rest.empty() && rest[0] == kDeviceLetters[i]) {

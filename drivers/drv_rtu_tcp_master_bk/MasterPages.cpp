@@ -1,6 +1,7 @@
 #include "MasterPages.h"
 
 #include "CLdConfigSheet.h"
+#include "CLdRadioPair.h"
 #include "CLdTelegramPage.h"
 #include "CLdVersionsDlg.h"
 #include "LdProtocolTable.h"
@@ -41,7 +42,7 @@ public:
     {
         auto* grid = new QGridLayout(this);
         int row = 0;
-        for (RadioPair* pair : {&m_start, &m_base, &m_end}) {
+        for (CLdRadioPair* pair : {&m_start, &m_base, &m_end}) {
             grid->addWidget(pair->First(), row, 0);
             grid->addWidget(pair->Second(), row++, 1);
             for (QRadioButton* button : {pair->First(), pair->Second()})
@@ -93,9 +94,9 @@ private:
         }
     }
 
-    RadioPair m_start;
-    RadioPair m_base;
-    RadioPair m_end;
+    CLdRadioPair m_start;
+    CLdRadioPair m_base;
+    CLdRadioPair m_end;
     std::array<QLabel*, 4> m_ranges{};
 };
 
@@ -115,7 +116,7 @@ public:
     void Store(LdConfigBlock& config) const { config.SetU8(kMasterFormatOffset, m_order.Value()); }
 
 private:
-    RadioPair m_order;
+    CLdRadioPair m_order;
 };
 
 // The first page, "Settings" for RTU or "TCP": both carry the clock register, which is

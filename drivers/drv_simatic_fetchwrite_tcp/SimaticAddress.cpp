@@ -16,33 +16,14 @@ constexpr std::string_view kWidths = "XBWD";
 // The 16-bit data-type codes and their 32-bit twins.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 5> kWideTwins = {{{0, 2}, {1, 3}, {9, 10}, {11, 12}, {19, 20}}};
 
-// A number read from the front of text, moving text past it; empty without digits or
-// above the limit.
-std::optional<std::uint32_t> takeNumber(std::string_view& text, std::uint32_t limit)
-{
-    std::size_t length = 0;
-    const auto value = LdLeadingNumber(text, limit, &length);
-    if (value)
-        text.remove_prefix(length);
-    return value;
-}
-
-bool takeText(std::string_view& text, std::string_view expected)
-{
-    if (text.substr(0, expected.size()) != expected)
-        return false;
-    text.remove_prefix(expected.size());
-    return true;
-}
-
 // byte.bit, or a width letter and the byte.
 bool readByteArea(std::string_view rest, SimaticAddress& address)
 {
     std::string_view numbers = rest;
-    if (const auto byte = takeNumber(numbers, 0xFFFF)) {
-        if (!takeText(numbers, "."))
+    if (const auto byte = LdTakeNumber(numbers, 0xFFFF)) {
+        if (!LdTakeText(numbers, "."))
             return false;
-        const auto bit = takeNumber(numbers, 0xFF);
+        const auto bit = LdTakeNumber(numbers, 0xFF);
         if (!bit)
             return false;
         address.width = 'X';
@@ -54,7 +35,7 @@ bool readByteArea(std::string_view rest, SimaticAddress& address)
         return false;
     address.width = rest[0];
     rest.remove_prefix(1);
-    const auto byte = takeNumber(rest, 0xFFFF);
+    const auto byte = LdTakeNumber(rest, 0xFFFF);
     if (!byte)
         return false;
     address.number = static_cast<std::uint16_t>(*byte);
@@ -64,18 +45,18 @@ bool readByteArea(std::string_view rest, SimaticAddress& address)
 // n.DB, a width letter, the number and for a bit .bit.
 bool readDataBlock(std::string_view rest, SimaticAddress& address)
 {
-    const auto block = takeNumber(rest, 0xFF);
-    if (!block || !takeText(rest, ".DB") || rest.empty())
+    const auto block = LdTakeNumber(rest, 0xFF);
+    if (!block || !LdTakeText(rest, ".DB") || rest.empty())
         return false;
     address.dataBlock = static_cast<std::uint8_t>(*block);
     address.width = rest[0];
     rest.remove_prefix(1);
-    const auto number = takeNumber(rest, 0xFFFF);
+    const auto number = LdTakeNumber(rest, 0xFFFF);
     if (!number)
         return false;
     address.number = static_cast<std::uint16_t>(*number);
-    if (takeText(rest, ".")) {
-        const auto bit = takeNumber(rest, 0xFF);
+    if (LdTakeText(rest, ".")) {
+        const auto bit = LdTakeNumber(rest, 0xFF);
         if (!bit)
             return false;
         address.bit = static_cast<std::uint8_t>(*bit);
@@ -127,7 +108,7 @@ bool SimaticAddressModel::Parse(std::string_view original, SimaticAddress& addre
 
     const std::string_view area = rest;
     for (std::size_t i = 0; i < kMnemonics.size() && address.area == SimaticNone; ++i) {
-        if (takeText(rest, kMnemonics[i]))
+        if (LdTakeText(rest, kMnemonics[i]))
             address.area = static_cast<std::uint8_t>(i + 1);
     }
     bool read = false;
@@ -140,7 +121,7 @@ bool SimaticAddressModel::Parse(std::string_view original, SimaticAddress& addre
     case SimaticTimer:
     case SimaticCounterGerman:
     case SimaticCounter:
-        if (const auto number = takeNumber(rest, 0xFFFF)) {
+        if (const auto number = LdTakeNumber(rest, 0xFFFF)) {
             address.number = static_cast<std::uint16_t>(*number);
             address.width = 'W';
             read = true;

@@ -18,6 +18,11 @@
 // A model may declare static constexpr bool kEmptyIsNoOperand = true (its Address then has
 // IsEmpty()): the empty address stays valid, but conversion, stepping, distances, split and
 // build fail on it with -6.
+//
+// A model may declare static constexpr bool kOrderNeedsAddresses = true: ordering then fails
+// with -6 "Invalid I/O" when either text does not parse.
+// A model may name the data-type code that the base of a split keeps:
+//   std::uint8_t BaseTypeCode(const Address&) const;   (without it the base keeps none)
 
 #include "CLdDriver.h"
 
@@ -80,11 +85,16 @@ public:
 
     short CmpIO(const char* a, const char* b, short* cmp) override
     {
-        // Ordering does not validate: a text that does not parse orders by what was read of it.
+        // Ordering does not validate: a text that does not parse orders by what was read of it,
+        // unless the model wants addresses.
         const Model model = AddressModel();
         Address first, second;
-        model.Parse(a, first);
-        model.Parse(b, second);
+        const bool firstParsed = model.Parse(a, first);
+        [[maybe_unused]] const bool parsed = model.Parse(b, second) && firstParsed;
+        if constexpr (requires { Model::kOrderNeedsAddresses; }) {
+            if (Model::kOrderNeedsAddresses && !parsed)
+                return InvalidIO();
+        }
         *cmp = static_cast<short>(model.Compare(first, second));
         return 1;
     }
@@ -104,8 +114,9 @@ public:
     short AddressBase(const char*) override { return 10; }
     short MaxLenAddress() override { return Model::kMaxLength; }
 
-    // The base is the address without data type and index register; an analog address
-    // reports the mask of its data type, a digital one the bit or the inverted bit.
+    // The base is the address without its index register and data type (a model may keep a
+    // data-type code in it, BaseTypeCode); an analog address reports the mask of its data
+    // type, a digital one the bit or the inverted bit.
     short SplitIO(const char* io, char* base, short len, int* datatype, short* index) override
     {
         const Model model = AddressModel();
@@ -117,7 +128,10 @@ public:
             mask = LdDatatypeCodeToMask(address.typeCode);
         *datatype = static_cast<int>(mask);
         *index = address.index;
-        address.typeCode = 0;
+        std::uint8_t baseCode = 0;
+        if constexpr (requires { model.BaseTypeCode(address); })
+            baseCode = model.BaseTypeCode(address);
+        address.typeCode = baseCode;
         address.index = 0;
         return CopyFormatted(model, address, base, len);
     }

@@ -320,6 +320,9 @@ short CLdDriver::FormatValue(const LdConfigKeyEntry& entry, std::string& text)
     case LdConfigUnsigned8:
         text = std::to_string(m_config.U8(entry.offset));
         return 1;
+    case LdConfigInteger32:
+        text = std::to_string(m_config.I32(entry.offset));
+        return 1;
     case LdConfigText:
         text = m_config.Text(entry.offset, entry.size);
         return 1;
@@ -364,8 +367,9 @@ short CLdDriver::SetConfigurationString(const char* key, const char* value)
 
 // Stores one value into a copy of the record. Values are refused with -7, leaving the field
 // as it was: a number without digits, a text longer than its field, an address the driver
-// cannot parse, a protocol index without a protocol. A number that parses but does not fit
-// its field keeps its low bits.
+// cannot parse, a protocol index without a protocol, a 32-bit value that is not a whole
+// number within 32 bits. An 8- or 16-bit number that parses but does not fit its field keeps
+// its low bits.
 short CLdDriver::StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry, const std::string& text,
                             Selection& selection)
 {
@@ -399,6 +403,13 @@ short CLdDriver::StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry,
         if (!ParseConfigAddress(text, parsed.Field(entry.offset, entry.size)))
             return LdSetError(LD_ERR_INVALID_PARAMETER);
         block = std::move(parsed);
+        return 1;
+    }
+    case LdConfigInteger32: {
+        const auto number = td::ParseInt32Strict(text);
+        if (!number)
+            return LdSetError(LD_ERR_INVALID_PARAMETER);
+        block.SetI32(entry.offset, *number);
         return 1;
     }
     case LdConfigText:
@@ -464,7 +475,7 @@ short CLdDriver::BuildTransactionString(std::string& text)
     if (!HasConfig())
         return NotSupported();
     text.clear();
-    for (const LdConfigKeyEntry& entry : m_configDescription->keys) {
+    for (const LdConfigKeyEntry& entry : m_configDescription->TransactionKeys()) {
         std::string value;
         if (!FormatValue(entry, value))
             return 0;
@@ -499,15 +510,16 @@ short CLdDriver::SetConfigurationTransactionString(const char* text)
     LdConfigBlock block(m_configDescription->blockSize);
     m_configDescription->setDefaults(block);
     Selection selection{m_protocolIndex, m_modelIndex};
-    for (const LdConfigKeyEntry& entry : m_configDescription->keys) {
+    for (const LdConfigKeyEntry& entry : m_configDescription->TransactionKeys()) {
         // A plain substring search: stored configurations were written by this rule.
         const std::size_t found = transaction.find(entry.key);
         if (found == std::string::npos)
             continue;
         const std::size_t start = found + std::strlen(entry.key);
-        const std::string value = entry.kind == LdConfigAddress || entry.kind == LdConfigText
-                                      ? lineAt(transaction, start)
-                                      : transaction.substr(start);
+        const std::string value =
+            entry.kind == LdConfigAddress || entry.kind == LdConfigText || entry.kind == LdConfigInteger32
+                ? lineAt(transaction, start)
+                : transaction.substr(start);
         if (entry.kind == LdConfigAddress && value.empty())
             continue;
         if (!StoreValue(block, entry, value, selection))

@@ -1,7 +1,7 @@
 #pragma once
 // A driver of the terminal family "Q50 v1.0" besides the framework's names: it serves that
-// name too, gives the family's image (type 1112) for it and, while "Q50 v1.0" was the last
-// name asked, reports the version of the family's image.
+// name too, gives the family's image (type 1112) for it and, when the driver names a version
+// of the family's image, reports that version while "Q50 v1.0" was the last name asked.
 
 #include "LdProtocolTable.h"
 
@@ -32,12 +32,15 @@ public:
     {
         if (!Base::GetDriverInfo(name, len, version, driverId))
             return 0;
-        if (LdQ50LastAsked())
+        if (LdQ50LastAsked() && Q50ImageVersion() != kImageVersionFromImage)
             *version = Q50ImageVersion();
         return 1;
     }
 
 protected:
-    // major << 16 | minor << 8 | build of the family's image.
-    virtual int Q50ImageVersion() const = 0;
+    static constexpr int kImageVersionFromImage = 0;
+
+    // major << 16 | minor << 8 | build of the family's image; by default the version read
+    // from the single image stays.
+    virtual int Q50ImageVersion() const { return kImageVersionFromImage; }
 };

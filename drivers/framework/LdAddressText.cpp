@@ -39,6 +39,37 @@ std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_
     return static_cast<std::uint32_t>(value);
 }
 
+bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return true;
+    std::size_t length = 0;
+    const auto number = LdLeadingNumber(text, highest, &length);
+    if (!number || length != colon)
+        return false;
+    station = *number;
+    text.remove_prefix(colon + 1);
+    return true;
+}
+
+std::optional<std::uint32_t> LdTakeNumber(std::string_view& text, std::uint32_t limit)
+{
+    std::size_t length = 0;
+    const auto value = LdLeadingNumber(text, limit, &length);
+    if (value)
+        text.remove_prefix(length);
+    return value;
+}
+
+bool LdTakeText(std::string_view& text, std::string_view expected)
+{
+    if (text.substr(0, expected.size()) != expected)
+        return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
 std::uint8_t LdFindDatatypeCode(std::string_view area)
 {
     for (int code = kLdHighestDatatypeCode; code >= 1; --code) {
@@ -91,5 +122,34 @@ bool LdStepBit(std::uint16_t& number, std::uint8_t& bit, std::uint32_t bitsPerNu
         return false;
     number = static_cast<std::uint16_t>(position / bits);
     bit = static_cast<std::uint8_t>(position % bits);
+    return true;
+}
+
+bool LdReadStationPrefix(std::string_view prefix, bool (*allowed)(std::uint32_t station), std::uint8_t& station,
+                         std::uint8_t& indexStation)
+{
+    if (!prefix.empty() && prefix[0] == 'I') {
+        if (prefix.size() != 2 || prefix[1] < '1' || prefix[1] > '8')
+            return false;
+        indexStation = static_cast<std::uint8_t>(prefix[1] - '0');
+        return true;
+    }
+    std::size_t length = 0;
+    const auto number = LdLeadingNumber(prefix, 0xFF, &length);
+    if (!number || length != prefix.size() || !allowed(*number))
+        return false;
+    station = static_cast<std::uint8_t>(*number);
+    return true;
+}
+
+bool LdStepNumberOrBit(std::uint16_t& number, std::uint8_t& bit, bool stepsBits, std::uint32_t bitsPerNumber,
+                       std::int32_t offset)
+{
+    if (stepsBits)
+        return LdStepBit(number, bit, bitsPerNumber, offset, 0xFFFF);
+    const std::int64_t stepped = std::int64_t{number} + offset;
+    if (stepped < 0 || stepped > 0xFFFF)
+        return false;
+    number = static_cast<std::uint16_t>(stepped);
     return true;
 }

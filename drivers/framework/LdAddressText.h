@@ -23,6 +23,18 @@ std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size
 std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit,
                                              std::size_t* length = nullptr);
 
+// The decimal station in front of the text's first ':' (0 to highest, digits only), taken off
+// the text with its colon. True without a colon, leaving text and station; false when the
+// text before the colon is no such number.
+bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station);
+
+// The leading decimal number up to limit, taken off the text; empty, leaving the text, without
+// digits or above the limit.
+std::optional<std::uint32_t> LdTakeNumber(std::string_view& text, std::uint32_t limit);
+
+// Whether the text begins with expected, which is then taken off it.
+bool LdTakeText(std::string_view& text, std::string_view expected);
+
 // The highest data-type code whose suffix occurs anywhere in the area ("L+" wins over "L"
 // and "+", "PRE" and "LP" count like the others); 0 when none occurs.
 std::uint8_t LdFindDatatypeCode(std::string_view area);
@@ -58,6 +70,17 @@ std::string LdStationPrefix(std::uint8_t indexStation, std::uint8_t station, std
 // Writes the index register (1 to 8; others are left out) and the suffix of the data-type
 // code behind an address text.
 void LdAppendIndexAndSuffix(std::string& text, std::uint8_t index, std::uint8_t typeCode);
+
+// Reads the station prefix in front of an address's colon: "I1" to "I8" name the index
+// register whose value is the station (indexStation 1 to 8), a whole decimal number the
+// station itself when allowed takes it. False, for any other prefix.
+bool LdReadStationPrefix(std::string_view prefix, bool (*allowed)(std::uint32_t station), std::uint8_t& station,
+                         std::uint8_t& indexStation);
+
+// Steps a word address by offset numbers, or a bit address by offset bits (LdStepBit). False,
+// changing nothing, when the number would leave 0 to 65535.
+bool LdStepNumberOrBit(std::uint16_t& number, std::uint8_t& bit, bool stepsBits, std::uint32_t bitsPerNumber,
+                       std::int32_t offset);
 
 // Steps a bit address by offset bits over numbers of bitsPerNumber bits each, borrowing from
 // or carrying into as many numbers as the offset spans. False, changing nothing, when the

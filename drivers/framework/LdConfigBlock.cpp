@@ -37,6 +37,18 @@ void LdConfigBlock::SetU16(std::size_t offset, std::uint16_t value)
     std::memcpy(Field(offset, sizeof value).data(), &value, sizeof value);
 }
 
+std::int32_t LdConfigBlock::I32(std::size_t offset) const
+{
+    std::int32_t value = 0;
+    std::memcpy(&value, Field(offset, sizeof value).data(), sizeof value);
+    return value;
+}
+
+void LdConfigBlock::SetI32(std::size_t offset, std::int32_t value)
+{
+    std::memcpy(Field(offset, sizeof value).data(), &value, sizeof value);
+}
+
 float LdConfigBlock::Float(std::size_t offset) const
 {
     float value = 0;
@@ -75,11 +87,35 @@ void LdTelegramDefaults(LdConfigBlock& block)
     block.SetU8(kLdRetriesOffset, 3);
 }
 
-int LdCanonicalDefaultPort(LdSerialCommPar& par)
+namespace {
+
+// 8 data bits, 1 stop bit, no parity at the baud rate on a port of kind 1.
+int eightNoneOne(LdSerialCommPar& par, std::uint16_t baud)
 {
-    par.baud = 9600;
+    par.baud = baud;
     par.parity = 'N';
     par.stopBits = 1;
     par.dataBits = 8;
+    return 0;
+}
+
+} // namespace
+
+int LdCanonicalDefaultPort(LdSerialCommPar& par)
+{
+    return eightNoneOne(par, 9600);
+}
+
+int LdDefaultPort38400(LdSerialCommPar& par)
+{
+    return eightNoneOne(par, 38400);
+}
+
+int LdDefaultPortSevenEvenOne(LdSerialCommPar& par)
+{
+    par.baud = 9600;
+    par.parity = 'E';
+    par.stopBits = 1;
+    par.dataBits = 7;
     return 0;
 }

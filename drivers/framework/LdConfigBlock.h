@@ -17,6 +17,7 @@ enum LdConfigKind : short {
     LdConfigFloat = 7,      // 32-bit float, "%g"
     LdConfigProtocol = 8,   // 8-bit copy of the selected protocol index
     LdConfigModel = 9,      // 8-bit copy of the selected model index
+    LdConfigInteger32 = 10, // signed 32-bit, decimal; a value outside 32 bits is refused
 };
 
 struct LdConfigKeyEntry {
@@ -35,6 +36,8 @@ public:
     void SetU8(std::size_t offset, std::uint8_t value);
     std::uint16_t U16(std::size_t offset) const;
     void SetU16(std::size_t offset, std::uint16_t value);
+    std::int32_t I32(std::size_t offset) const;
+    void SetI32(std::size_t offset, std::int32_t value);
     float Float(std::size_t offset) const;
     void SetFloat(std::size_t offset, float value);
     // The text up to its terminator or the end of the field.
@@ -63,6 +66,14 @@ struct LdConfigDescription {
     void (*setDefaults)(LdConfigBlock& block);
     // Fills the parameters; 0 when the default port is of kind 1, 1 for kind 2.
     int (*defaultPort)(LdSerialCommPar& par);
+    // The keys of the transaction text where they differ from those of the configuration
+    // strings (the same values in the same order); empty: the same keys.
+    std::span<const LdConfigKeyEntry> transactionKeys = {};
+
+    std::span<const LdConfigKeyEntry> TransactionKeys() const
+    {
+        return transactionKeys.empty() ? keys : transactionKeys;
+    }
 };
 
 // The canonical record: default station, "LowPoll", timeout and retries.
@@ -83,6 +94,10 @@ inline constexpr LdConfigKeyEntry kLdCanonicalKeys[] = {
 void LdTelegramDefaults(LdConfigBlock& block);
 // 9600 baud, no parity, 1 stop bit, 8 data bits on a port of kind 1.
 int LdCanonicalDefaultPort(LdSerialCommPar& par);
+// The same at 38400 baud.
+int LdDefaultPort38400(LdSerialCommPar& par);
+// 9600 baud, even parity, 1 stop bit, 7 data bits on a port of kind 1.
+int LdDefaultPortSevenEvenOne(LdSerialCommPar& par);
 
 inline constexpr LdConfigDescription kLdCanonicalConfig = {kLdCanonicalKeys, kLdCanonicalBlockSize,
                                                            LdTelegramDefaults, LdCanonicalDefaultPort};

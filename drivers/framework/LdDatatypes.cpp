@@ -105,3 +105,19 @@ const char* LdDatatypeSuffix(int code)
 {
     return code >= 0 && code <= kLdHighestDatatypeCode ? kSuffixes[code] : "";
 }
+
+bool LdIsDoubleWordCode(int code)
+{
+    switch (code) {
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+    case 13:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -35,3 +35,6 @@ bool LdDatatypeLimitsOf(std::uint32_t mask, LdDatatypeLimits& limits);
 // The suffix of an address type code in address texts ("" for code 0 and codes above 20).
 const char* LdDatatypeSuffix(int code);
 inline constexpr int kLdHighestDatatypeCode = 20;
+// Whether the address type code is of a data type whose values take 32 bits ("L", "L+",
+// "RB", "RF", "LB", "LH", "RD").
+bool LdIsDoubleWordCode(int code);

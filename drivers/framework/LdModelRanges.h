@@ -20,5 +20,11 @@ struct LdModelRanges {
 
 // The block of the model; null when the table has none.
 const LdModelRanges* LdFindModelRanges(std::span<const LdModelRanges> table, std::string_view model);
+// The device's row in the block; null when it has none.
+const LdRangeRow* LdFindRangeRow(const LdModelRanges& ranges, int device);
 // Whether the device has a row in the block and the number lies in its range.
 bool LdInModelRange(const LdModelRanges& ranges, int device, std::uint32_t number);
+// Whether the table has a block for the model whose ranges hold the device and number and
+// whose rule takes the station.
+bool LdAddressInModelRanges(std::span<const LdModelRanges> table, std::string_view model, int device,
+                            std::uint32_t number, std::uint32_t station);

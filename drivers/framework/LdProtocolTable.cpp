@@ -2,6 +2,7 @@
 
 #include "LdErrors.h"
 #include "LdInterface.h"
+#include "platform/TextCompare.h"
 
 #include <cstdint>
 #include <cstring>
@@ -184,7 +185,8 @@ const LdResource* LdFindImage(int protocol, int type)
     }
     const char* imageName = protocols()[protocol].imageName;
     for (const LdResource& resource : LdGetResources()) {
-        if (resource.type == type && std::strcmp(resource.name, imageName) == 0)
+        // Resource names match without regard to case, as the resource compiler stores them.
+        if (resource.type == type && td::EqualsNoCase(resource.name, imageName))
             return &resource;
     }
     LdSetError(LD_ERR_IMAGE_MISSING);

@@ -81,7 +81,8 @@ bool LdQ50LastAsked();
 bool LdTelegramPageHidden();
 void LdSetTelegramPageHidden(bool hidden);
 
-// The protocol's image of the type, or null with -5 (protocol) or -12 (missing).
+// The protocol's image of the type (its name matched without regard to case), or null with -5
+// (protocol) or -12 (missing).
 const LdResource* LdFindImage(int protocol, int type);
 // Copies len bytes from offset of an image; offsets and lengths that are negative or reach
 // past the end fail with -5 and copy nothing.

@@ -2,10 +2,8 @@
 
 #include "LdMessageBox.h"
 
-#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 namespace td {
 
@@ -33,23 +31,6 @@ bool refuse(const char* message, QWidget* control)
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
     return false;
-}
-
-RadioPair::RadioPair(QWidget* parent, const QString& first, int firstId, const QString& second, int secondId,
-                     bool value)
-    : m_first(new QRadioButton(first, parent)), m_second(new QRadioButton(second, parent))
-{
-    auto* group = new QButtonGroup(parent);
-    m_first->setObjectName(QString::number(firstId));
-    m_second->setObjectName(QString::number(secondId));
-    group->addButton(m_first);
-    group->addButton(m_second);
-    (value ? m_second : m_first)->setChecked(true);
-}
-
-bool RadioPair::Value() const
-{
-    return m_second->isChecked();
 }
 
 } // namespace td

@@ -1,6 +1,7 @@
 #include "ModbusSlavePages.h"
 
 #include "CLdConfigSheet.h"
+#include "CLdRadioPair.h"
 #include "CLdVersionsDlg.h"
 #include "ModbusPageControls.h"
 #include "ModbusSlaveConfig.h"
@@ -79,7 +80,7 @@ public:
     void Store(LdConfigBlock& config) const { config.SetU8(kSlaveAddrFormOffset, m_start.Value()); }
 
 private:
-    RadioPair m_start;
+    CLdRadioPair m_start;
 };
 
 // "Data format": the word order of 32-bit values.
@@ -108,7 +109,7 @@ private:
                                            : QStringLiteral("W0 (HI LO)  W1 (HI LO)"));
     }
 
-    RadioPair m_order;
+    CLdRadioPair m_order;
     QLabel* m_picture;
 };
 

@@ -3,6 +3,7 @@
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/ChildWalks.h"
+#include "core/PrintContext.h"
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
@@ -278,6 +279,19 @@ bool DContainer::Compile(TransferMessage& message)
 std::unique_ptr<DBase> DContainer::CreateNew() const
 {
     return std::make_unique<DContainer>();
+}
+
+bool DContainer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    int32_t printed = 0;
+    for (DBase* child : m_children) {
+        if (!child->IsSupportedByTerminal() || !child->IsInPrintRange(page, range))
+            continue;
+        CPageData* part = layout.GetPart(printed++);
+        if (!part || !child->Print(page, *part, range))
+            return false;
+    }
+    return true;
 }
 
 bool DContainer::OnTerminalChange(bool apply)

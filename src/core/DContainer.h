@@ -79,6 +79,9 @@ public:
     void ComputeSize() override;
     bool AddDiagramReferences(BlockDiagram& diagram) override;
     bool CollectIOReferences(CRefIOTable& table) override;
+    // Every child the terminal supports and the range takes prints itself, each with the
+    // layout's record of the next printed child; the first refusal ends it with false.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     // Iteration with the caller's position: GetFirst, then GetNext until null.
     DBase* GetFirst(Position& position);
@@ -98,6 +101,26 @@ public:
     DBase* GetAtIndex(int32_t index, Position& position);
     Position Find(const DBase* child);
     int32_t IndexOf(const DBase* child, Position& position);
+
+    // Removes and deletes every child for which test holds, in list order; true when any
+    // went.
+    template <class Test>
+    bool RemoveChildrenIf(Test test)
+    {
+        bool removed = false;
+        Position position;
+        DBase* child = GetFirst(position);
+        while (child) {
+            Position at = position;
+            const bool goes = test(*child);
+            child = GetNext(position);
+            if (goes) {
+                RemoveAt(at);
+                removed = true;
+            }
+        }
+        return removed;
+    }
 
     // Base fields and functions of source, then copies of its children.
     void CopyContentsFrom(const DBase& source);

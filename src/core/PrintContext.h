@@ -13,6 +13,8 @@
 
 namespace td {
 
+class DDataField;
+
 class PrintContext {
 public:
     // A place on a page: the page number (1 = first) and the position rectangle.
@@ -49,6 +51,9 @@ public:
     virtual bool PrintHeading(const std::string& text) = 0;
     // Whether objects print one row each (the table mode) rather than a section each.
     virtual bool IsTableMode() const = 0;
+    // Whether the objects of a graphic block print as one table under a column heading;
+    // blocks then neither start a new page nor keep together.
+    virtual bool IsObjectTableMode() const { return false; }
     // The width of a text in the page font, and the width the lines may fill.
     virtual int32_t GetTextWidth(const std::string& text) const = 0;
     virtual int32_t GetPrintableWidth() const = 0;
@@ -62,6 +67,9 @@ public:
     {
         return PrintLabelValueMode(label, value, kLineMode);
     }
+    // The labelled line of a field the terminal supports and that holds a text; nothing
+    // (true) for any other field (PrintWalker.cpp).
+    bool PrintField(uint32_t labelId, const DDataField& field);
     // Tab stops given as column widths in characters of the page font, each column starting
     // where the one before it ends; returns the previous stops.
     TabStops SetTabStopsInChars(const std::vector<int32_t>& columns)

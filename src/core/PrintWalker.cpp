@@ -1,6 +1,7 @@
 #include "core/PrintWalker.h"
 
 #include "core/DBase.h"
+#include "core/DDataField.h"
 #include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
 #include "core/fields/DIOValue.h"
@@ -129,8 +130,11 @@ std::string FormatIOForPrint(const PrintContext& page, DIOValue& io, const std::
 
 bool PrintIOField(PrintContext& page, const std::string& caption, DIOValue& io, const std::string& extra)
 {
-    if (!io.IsSupported() || io.IsEmpty())
-        return true;
+    return !io.IsSupported() || io.IsEmpty() || PrintIOLine(page, caption, io, extra);
+}
+
+bool PrintIOLine(PrintContext& page, const std::string& caption, DIOValue& io, const std::string& extra)
+{
     PrintContext::TabStops stops = page.SetTabStops({});
     const int32_t valueStart = stops.empty() ? 0 : stops.back();
     page.SetTabStops(std::move(stops));
@@ -141,6 +145,14 @@ bool PrintIOField(PrintContext& page, const std::string& caption, DIOValue& io, 
 bool PrintIOFieldRes(PrintContext& page, uint32_t captionId, DIOValue& io, const std::string& extra)
 {
     return PrintIOField(page, LoadResString(captionId), io, extra);
+}
+
+bool PrintContext::PrintField(uint32_t labelId, const DDataField& field)
+{
+    if (!field.IsSupported())
+        return true;
+    const std::string value = field.GetTextValue();
+    return value.empty() || PrintLabelValue(LoadResString(labelId), value);
 }
 
 } // namespace td

@@ -39,6 +39,8 @@ std::string FormatIOForPrint(const PrintContext& page, DIOValue& io, const std::
 // width right of the last tab stop. Nothing (true) when the field is not supported or has
 // no address; false when the page refuses the line.
 bool PrintIOField(PrintContext& page, const std::string& caption, DIOValue& io, const std::string& extra);
+// The same line whether or not the field is supported or holds an address.
+bool PrintIOLine(PrintContext& page, const std::string& caption, DIOValue& io, const std::string& extra);
 // The same with the caption given as a string id.
 bool PrintIOFieldRes(PrintContext& page, uint32_t captionId, DIOValue& io, const std::string& extra);
 

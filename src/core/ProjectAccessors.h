@@ -53,6 +53,11 @@ bool IsProjectReceiving();
 // Width and height in pixels of the current terminal's display; 1 without one.
 int32_t GetDisplayWidth();
 int32_t GetDisplayHeight();
+// The same sizes under the names the screens use.
+int32_t GetScreenWidth();
+int32_t GetScreenHeight();
+// Whether the display shows grey (colour 7) dithered; false without a display.
+bool GetDisplayDithersGrey();
 
 // The process-wide previous driver and terminal, set only while a driver change or a
 // terminal change is applied; the setters return their argument.

@@ -41,7 +41,21 @@ bool askYesNo(const std::string& text, uint32_t captionId)
            == UserPrompt::Answer::Yes;
 }
 
+WithoutQuestionsAnswer g_withoutQuestions = nullptr;
+
 } // namespace
+
+bool IsMainFrameWithoutQuestions()
+{
+    return g_withoutQuestions && g_withoutQuestions();
+}
+
+WithoutQuestionsAnswer SetMainFrameWithoutQuestions(WithoutQuestionsAnswer answer)
+{
+    const WithoutQuestionsAnswer previous = g_withoutQuestions;
+    g_withoutQuestions = answer;
+    return previous;
+}
 
 bool CheckProjectMemory(const DProject* project, int32_t bytesToAdd)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // What the project-limit questions need of the project, its terminal and the main
-// frame. The project and terminal model implement it; until then ProjectLimitsStandIn.cpp
-// answers with figures that tests set.
+// frame. The project answers the figures (project/ProjectLimitFigures.cpp); the main frame
+// installs its answer to the question whether size warnings are wanted.
 
 #include <cstdint>
 
@@ -17,7 +17,11 @@ struct ProjectLimitFigures {
 };
 
 ProjectLimitFigures GetProjectLimitFigures(const DProject* project);
-// True while the main frame is in its state that answers the limit questions itself.
+// True while the main frame is in its state that answers the limit questions itself (the
+// user turned the size warnings off); false while no main frame has installed its answer.
 bool IsMainFrameWithoutQuestions();
+// Installs the main frame's answer (null removes it). Returns the previous one.
+using WithoutQuestionsAnswer = bool (*)();
+WithoutQuestionsAnswer SetMainFrameWithoutQuestions(WithoutQuestionsAnswer answer);
 
 } // namespace td

@@ -11,6 +11,8 @@
 #include "objects/graphics/GraphicTypes.h"
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DBlockDiagramSettings.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DPassword.h"
@@ -22,6 +24,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
+#include "project/ActiveViewSeam.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
 #include "setup/DSetup.h"
@@ -150,7 +153,8 @@ void DProject::initFields()
     // from an archive included, can create every child it stores.
     static const bool typesRegistered =
         (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupType(),
-         RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(), true);
+         RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(),
+         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_langChange = std::make_unique<CLangChange>();
@@ -532,6 +536,12 @@ int32_t DProject::GetDefaultDriverIndex() const
     if (m_defaultDriverIndex == 1 || GetPlcDriver(m_defaultDriverIndex))
         return m_defaultDriverIndex;
     return 1;
+}
+
+int32_t DProject::RouteToActiveView(CRefIOTable& table)
+{
+    ActiveViewRouter* router = GetActiveViewRouter();
+    return router ? router->RouteToActiveView(table) : 0;
 }
 
 } // namespace td

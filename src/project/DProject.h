@@ -27,6 +27,7 @@ namespace td {
 
 class CDriverSelection;
 class CPLCDriver;
+class CRefIOTable;
 class DDriverConfig;
 class DMultiLangString;
 class DSetupMultiLanguage;
@@ -174,6 +175,10 @@ public:
     // One received "DC" frame of an upload.
     bool ReceiveDriverConfig(TransferMessage& message);
 
+    // The IO references of what is selected in the active child view of the shell go into
+    // table; the view's answer, 0 when no view with a selection is active.
+    int32_t RouteToActiveView(CRefIOTable& table);
+
     // The 16-bit number of the last object with attached functions of a download.
     uint16_t NextFunctionNumber() { return ++m_functionCounter; }
     void ResetFunctionCounter() { m_functionCounter = 0; }
@@ -221,8 +226,9 @@ public:
     void ConvertToMultiLanguage();
     void RemoveUnusedLibraryTexts();
     void ReloadLanguageTexts();
-    // Every multi-language text of the project (the message library texts until the
-    // blocks, alarms and other lists join the walk).
+    // Every multi-language text of the project: the blocks' key labels of the model's
+    // label keys and the message library texts (until the alarms and other lists join
+    // the walk).
     std::vector<DMultiLangString*> CollectMultiLangTexts() const;
     // Re-lays the language texts after the texts changed (once per change).
     void AdjustMultiLanguageTexts();

@@ -6,6 +6,10 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DMultiLangString.h"
@@ -14,6 +18,8 @@
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "objects/lists/UnicodeFontSeam.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -532,6 +538,15 @@ void DProject::RemoveLibraryText(int32_t textNo)
 std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
 {
     std::vector<DMultiLangString*> texts;
+    // Each block's key labels, for the model's label keys.
+    const TFKey* labelKeys = m_terminal ? m_terminal->GetKeyFieldKeys() : nullptr;
+    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+    if (labelKeys && blocks) {
+        DContainer::Position at;
+        for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at))
+            if (auto* block = dynamic_cast<DBlock*>(child))
+                block->GetKeyField().CollectLabels(*labelKeys, texts);
+    }
     DTextLibrary* library = GetTextLibrary();
     if (!library)
         return texts;
@@ -612,8 +627,15 @@ void DProject::AdjustMultiLanguageTexts()
     DSetupMultiLanguage* settings = setupMultiLanguage();
     if (IsLanguageIndexShown() || !settings || !settings->enable.GetValue() || !m_langChange->TestAndReset(1))
         return;
-    // Blocks and alarms re-lay their texts here once they are built; the Unicode font
-    // follows the texts.
+    // The graphic blocks take their fonts again; the text blocks and the alarms re-lay their
+    // texts here once they are built. The Unicode font follows the texts.
+    if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks))) {
+        DContainer::Position at;
+        for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
+            if (auto* block = dynamic_cast<DGraphicBlock*>(child))
+                block->RefreshFonts();
+        }
+    }
     RefreshUnicodeCharacters();
 }
 

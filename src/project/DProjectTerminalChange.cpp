@@ -12,6 +12,9 @@
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DriverCatalogue.h"
+#include "objects/blocks/BlockObjectsSeam.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/LanguageDisplaySeam.h"
@@ -29,6 +32,8 @@ void throwWhenCancelled()
     if (!ProgressAdvance(0))
         throw FileException(FileException::Generic, std::string(), "cancelled");
 }
+
+constexpr int32_t kGroupType = 47;
 
 // The nearest of the 16 basic colours of each index of the 256-colour palette.
 constexpr uint8_t kColorReductionTable[256] = {
@@ -221,12 +226,45 @@ bool DProject::ReduceColors()
         defaultObjectBgColor.SetValue(uint32_t(m_terminal->GetDefaultBgColor()));
         defaultObjectFgColor.SetValue(uint32_t(m_terminal->GetDefaultTextColor()));
     }
-    // The blocks and the default alarm group join here with their objects.
+    // Every block but the text blocks, with the objects it collects and the members of
+    // groups; the default alarm group joins here once it is built.
+    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+    if (!blocks)
+        return true;
+    const auto reduce = [](auto& self, DBase& object) -> void {
+        if (object.GetTypeId() == kGroupType) {
+            for (DBase* member : GetGroupMembers(object))
+                self(self, *member);
+            return;
+        }
+        ReduceObjectColors(object);
+    };
+    DContainer::Position at;
+    for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
+        auto* block = static_cast<DBlock*>(child);
+        if (block->IsTextBlock())
+            continue;
+        ReduceObjectColors(*block);
+        std::vector<DBase*> objects;
+        block->CollectChildren(objects);
+        for (DBase* object : objects)
+            reduce(reduce, *object);
+    }
     return true;
 }
 
 bool DProject::RefitAllBlocks()
 {
+    // The text blocks re-lay their rows here once they are built. The objects' refresh
+    // reports nothing, so no change is reported.
+    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+    if (!blocks)
+        return false;
+    DContainer::Position at;
+    for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
+        if (auto* block = dynamic_cast<DGraphicBlock*>(child))
+            block->RefreshObjects();
+    }
     return false;
 }
 

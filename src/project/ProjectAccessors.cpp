@@ -135,6 +135,15 @@ int32_t GetDisplayHeight()
     return display ? display->GetHeight() : 1;
 }
 
+int32_t GetScreenWidth() { return GetDisplayWidth(); }
+int32_t GetScreenHeight() { return GetDisplayHeight(); }
+
+bool GetDisplayDithersGrey()
+{
+    TDisplay* display = currentDisplay();
+    return display && display->HasGreyDither();
+}
+
 CPLCDriver* GetPreviousPlcDriver() { return g_previousDriver; }
 CPLCDriver* SetPreviousPlcDriver(CPLCDriver* driver) { return g_previousDriver = driver; }
 Terminal* GetPreviousTerminal() { return g_previousTerminal; }

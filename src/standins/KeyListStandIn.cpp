@@ -25,25 +25,6 @@ int32_t GetQkeyLEDCount() { return g_answers.qkeyLEDCount; }
 int32_t GetQkeyStation(const DBase&) { return g_answers.qkeyStation; }
 bool IsRecipeDirectoriesEnabled() { return g_answers.recipeDirectories; }
 
-bool BlockExists(int32_t blockNo)
-{
-    return g_answers.blocks.contains(blockNo);
-}
-
-std::string GetBlockName(int32_t blockNo)
-{
-    const auto found = g_answers.blocks.find(blockNo);
-    return found == g_answers.blocks.end() ? std::string() : found->second;
-}
-
-int32_t GetBlockNo(const DBase&) { return g_answers.blockNo; }
-
-std::vector<int32_t> GetBlocksWithDisplaySignal(const std::string& address)
-{
-    const auto found = g_answers.displaySignals.find(address);
-    return found == g_answers.displaySignals.end() ? std::vector<int32_t>() : found->second;
-}
-
 std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo)
 {
     const auto found = g_answers.macroJumps.find(macroNo);

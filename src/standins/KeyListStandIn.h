@@ -1,14 +1,13 @@
 #pragma once
 // Stand-in for the parts the key and LED lists use before they are built (see
 // objects/lists/KeyListSeams.h): a scope puts the answers in place; without one the model
-// has no expansion keyboards, recipe directories are off and no block or macro exists.
+// has no expansion keyboards, recipe directories are off and no macro exists.
 // Delete this file and KeyListStandIn.cpp when the expansion keyboards, the recipe
-// settings, the block model and the macros define the functions of the seam.
+// settings and the macros define the functions of the seam.
 
 #include "objects/lists/KeyListSeams.h"
 
 #include <map>
-#include <string>
 #include <vector>
 
 namespace td {
@@ -18,12 +17,6 @@ struct StandInKeyListAnswers {
     int32_t qkeyLEDCount = 0;
     int32_t qkeyStation = 0;
     bool recipeDirectories = false;
-    // Block number to name.
-    std::map<int32_t, std::string> blocks;
-    // The number every block object answers.
-    int32_t blockNo = 0;
-    // Display signal address to the blocks that show it.
-    std::map<std::string, std::vector<int32_t>> displaySignals;
     // Macro number to the targets of its block jump steps.
     std::map<int32_t, std::vector<int32_t>> macroJumps;
 };

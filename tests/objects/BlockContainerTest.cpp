@@ -29,23 +29,13 @@ public:
     bool IsSpecialSystemBlockNo(int32_t blockNo) override { return blockNo == GetSystemBlockNo2(); }
 };
 
-class BlockList : public ListTest {
-protected:
-    static std::vector<int32_t> Numbers(DBlockContainer& blocks)
-    {
-        std::vector<int32_t> numbers;
-        DContainer::Position at;
-        for (DBase* child = blocks.GetFirst(at); child; child = blocks.GetNext(at))
-            numbers.push_back(static_cast<DBlock*>(child)->GetNo());
-        return numbers;
-    }
-};
+using BlockList = ListTest;
 
 TEST_F(BlockList, NewListHoldsMainThenTheSystemBlocksInNumberOrder)
 {
     ASSERT_EQ(GetCurrentTerminal()->GetDisplay()->GetDisplayKind(), TDisplay::kGraphicDisplay);
     DBlockContainer blocks(0);
-    EXPECT_EQ(Numbers(blocks), (std::vector<int32_t>{0, 990, 991, 993, 997}));
+    EXPECT_EQ(BlockNumbers(blocks), (std::vector<int32_t>{0, 990, 991, 993, 997}));
     DBlock* main = blocks.FindBlock(0);
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->IsGraphicBlock());
@@ -64,7 +54,7 @@ TEST_F(BlockList, NewListHoldsMainThenTheSystemBlocksInNumberOrder)
 
     // Any other block mode leaves block 0 out, the system blocks all the same.
     DBlockContainer withoutMain(1);
-    EXPECT_EQ(Numbers(withoutMain), (std::vector<int32_t>{990, 991, 993, 997}));
+    EXPECT_EQ(BlockNumbers(withoutMain), (std::vector<int32_t>{990, 991, 993, 997}));
 }
 
 TEST_F(BlockList, ProjectListFollowsTheBlockModeAndIsTheCurrentBlockList)
@@ -102,7 +92,7 @@ TEST_F(BlockList, CreatedBlocksGoInNumberOrderAndNumbersStayUnique)
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(blocks.IsModified());
     EXPECT_TRUE(seven->IsModified());
-    EXPECT_EQ(Numbers(blocks), (std::vector<int32_t>{0, 3, 7, 989, 990, 991, 993, 997}));
+    EXPECT_EQ(BlockNumbers(blocks), (std::vector<int32_t>{0, 3, 7, 989, 990, 991, 993, 997}));
     EXPECT_EQ(blocks.IndexOfBlock(7), 2);
     EXPECT_EQ(blocks.IndexOfBlock(8), -1);
     EXPECT_EQ(blocks.FindBlock(3), three);
@@ -114,10 +104,10 @@ TEST_F(BlockList, CreateBlockRefusesANumberTakenByTheOtherKind)
 {
     DBlockContainer blocks(0);
     ASSERT_NE(blocks.CreateBlock(5, true), nullptr);
-    const std::vector<int32_t> before = Numbers(blocks);
+    const std::vector<int32_t> before = BlockNumbers(blocks);
     blocks.SetModified(false);
     EXPECT_EQ(blocks.CreateBlock(5, false), nullptr);
-    EXPECT_EQ(Numbers(blocks), before);
+    EXPECT_EQ(BlockNumbers(blocks), before);
     EXPECT_FALSE(blocks.IsModified());
     // A system block number answers its block whatever the flag asks.
     DBlock* alarms = blocks.FindBlock(990);
@@ -125,7 +115,7 @@ TEST_F(BlockList, CreateBlockRefusesANumberTakenByTheOtherKind)
     EXPECT_EQ(blocks.CreateBlock(990, false), alarms);
     // Text blocks are made by their type's factory; without one nothing is made.
     EXPECT_EQ(blocks.CreateBlock(6, false), nullptr);
-    EXPECT_EQ(Numbers(blocks), before);
+    EXPECT_EQ(BlockNumbers(blocks), before);
 }
 
 TEST_F(BlockList, SpecialSystemBlockIsAGraphicBlockTheUserCannotEdit)
@@ -166,7 +156,7 @@ TEST_F(BlockList, CopyKeepsTheBlocksAndAddsTheSystemBlocksTheSourceLacks)
     ASSERT_TRUE(source.DeleteBlock(991));
     DBlockContainer copy(1);
     copy.CopyFrom(source);
-    EXPECT_EQ(Numbers(copy), (std::vector<int32_t>{12, 990, 991, 993, 997}));
+    EXPECT_EQ(BlockNumbers(copy), (std::vector<int32_t>{12, 990, 991, 993, 997}));
     ASSERT_NE(copy.FindBlock(12), nullptr);
     EXPECT_EQ(copy.FindBlock(12)->name.Get(), "Pumps");
 }

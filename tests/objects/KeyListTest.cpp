@@ -6,6 +6,8 @@
 
 #include "core/BlockDiagram.h"
 #include "core/ImportLineReader.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLED.h"
@@ -262,9 +264,7 @@ TEST_F(KeyList, BlockJumpsToTheTerminalsOwnPagesNeedNoBlock)
     EXPECT_TRUE(Keys().Check(nullptr));
     jump.blockNo.SetValue(12);
     EXPECT_FALSE(Keys().Check(nullptr));
-    StandInKeyListAnswers answers;
-    answers.blocks[12] = "Start";
-    KeyListAnswersScope scope(answers);
+    GetBlockContainer()->CreateBlock(12, true)->name.SetText("Start");
     EXPECT_TRUE(Keys().Check(nullptr));
 }
 
@@ -464,8 +464,8 @@ TEST_F(KeyList, GlobalKeysReportTheirJumpsToTheBlockDiagram)
 {
     StandInKeyListAnswers answers;
     answers.macroJumps[4] = {20, 21};
-    answers.displaySignals["M8192"] = {7};
     KeyListAnswersScope scope(answers);
+    GetBlockContainer()->CreateBlock(7, true)->ioDisplay.SetText(kBit);
     DKey& jump = Store(1, KeyFunction::BlockJump);
     jump.blockNo.SetValue(12);
     DKey& macro = Store(2, KeyFunction::Macro);
@@ -484,20 +484,10 @@ TEST_F(KeyList, GlobalKeysReportTheirJumpsToTheBlockDiagram)
 namespace td::test {
 namespace {
 
-// A graphic block as the owner of a local key list.
-class GraphicBlock : public DBase {
-public:
-    int32_t GetTypeId() const override { return TypeId::GraphicBlock; }
-};
-
 TEST_F(KeyList, LocalKeysNameTheirBlockAndJumpFromIt)
 {
-    StandInKeyListAnswers answers;
-    answers.blockNo = 12;
-    KeyListAnswersScope scope(answers);
-    GraphicBlock block;
-    DKeyContainer local;
-    local.SetParent(&block);
+    DGraphicBlock block(12);
+    DKeyContainer& local = block.GetKeyContainer();
     EXPECT_TRUE(local.IsInBlock());
     DKey key(3);
     key.type.SetValue(KeyFunction::BlockJump);

@@ -9,6 +9,8 @@
 #include "compiler/blocks/TOLED.h"
 #include "compiler/blocks/TOPassword.h"
 #include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "project/ProjectFixture.h"
 #include "terminal/CreateOnce.h"
 #include "terminal/THardware.h"
@@ -18,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace td::test {
 
@@ -59,6 +62,16 @@ private:
 };
 
 using DefaultModel = ListModel<TOKey_Q900_600, TOPassword_Q700_600>;
+
+// The numbers of a block list's blocks in list order.
+inline std::vector<int32_t> BlockNumbers(DBlockContainer& blocks)
+{
+    std::vector<int32_t> numbers;
+    DContainer::Position at;
+    for (DBase* child = blocks.GetFirst(at); child; child = blocks.GetNext(at))
+        numbers.push_back(static_cast<DBlock*>(child)->GetNo());
+    return numbers;
+}
 
 class ListTest : public ProjectTest {
 protected:

@@ -5,40 +5,22 @@
 #include "support/PrintCanvas.h"
 
 #include "core/PrintWalker.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DBlock.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DPassword.h"
-#include "standins/KeyListStandIn.h"
 
 #include <gtest/gtest.h>
 
 namespace td::test {
 namespace {
 
-class NoLayout : public CPageData {
-public:
-    bool PrintPart(PrintContext&) override { return true; }
-    void MarkStart(PrintContext&) override {}
-    void MarkEnd(PrintContext&) override {}
-    bool ContinuePrinting(PrintContext&) const override { return true; }
-    std::unique_ptr<CPageData> Clone() const override { return std::make_unique<NoLayout>(); }
-    void CopyFrom(const CPageData&) override {}
-    CPageData* GetPart(int32_t) override { return this; }
-};
-
 class ListPrint : public ListTest {
 protected:
-    std::vector<std::string> Print(DBase& object)
-    {
-        PrintCanvas canvas;
-        NoLayout layout;
-        EXPECT_TRUE(object.PrintBody(canvas, layout, PrintRange()));
-        // Every print-out leaves the tab stops as it found them.
-        EXPECT_EQ(canvas.tabs, PrintContext::TabStops{100});
-        return canvas.lines;
-    }
+    static std::vector<std::string> Print(DBase& object) { return PrintedLines(object); }
 };
 
 TEST_F(ListPrint, KeyListPrintsItsHeadingAndOneLinePerKeyInUse)
@@ -57,16 +39,13 @@ TEST_F(ListPrint, KeyListPrintsItsHeadingAndOneLinePerKeyInUse)
     jump.blockNo.SetValue(7);
     keys.StoreKey(4, jump);
     keys.GetKey(6);
-    StandInKeyListAnswers answers;
-    answers.blocks[7] = "Pumps";
-    {
-        KeyListAnswersScope scope(answers);
-        EXPECT_EQ(Print(keys), (std::vector<std::string>{
-                                   "===", "# FUNCTION KEYS", "---", "\tKEY\tTYPE\t  USE", "---",
-                                   "\tF2\tI/O  Internal variables: M8192",
-                                   "\tF3\tSet digital obj/Increment analog obj: 5  ",
-                                   "\tF4\tJump to specified block  7 - Pumps"}));
-    }
+    GetBlockContainer()->CreateBlock(7, true)->name.SetText("Pumps");
+    EXPECT_EQ(Print(keys), (std::vector<std::string>{
+                               "===", "# FUNCTION KEYS", "---", "\tKEY\tTYPE\t  USE", "---",
+                               "\tF2\tI/O  Internal variables: M8192",
+                               "\tF3\tSet digital obj/Increment analog obj: 5  ",
+                               "\tF4\tJump to specified block  7 - Pumps"}));
+    GetBlockContainer()->DeleteBlock(7);
     EXPECT_EQ(Print(keys).back(), "\tF4\tJump to specified block  7 - *** MISSING BLOCK ***");
 }
 

@@ -24,6 +24,7 @@ struct Identity {
     std::array<unsigned, 4> fixedVersion;
     std::vector<std::pair<const char*, const char*>> texts;
     bool slotImages; // the images of the two driver slots besides the single one
+    short protocolCount = 1; // the first protocol is the one described
 };
 
 const Identity kIdentities[] = {
@@ -119,6 +120,154 @@ const Identity kIdentities[] = {
      {{"FileDescription", "drv_danfoss_fc - Dualdriver"}, {"FileVersion", "1.02.00"}, {"ProductVersion", "1.02.00"},
       {"InternalName", "drv_danfoss_fc"}, {"ProductName", "drv_danfoss_fc"}, {"DriverPlatform", "2"}},
      true},
+    {"drv_rk512_serial",
+     "Siemens",
+     "SIMATIC",
+     "S5_3964R/RK512",
+     "S5 3964R/RK512",
+     "S5_3964R",
+     0x01000205,
+     {{"S5_3964R/RK512_GER", "SIMATIC S5-series (German)"}, {"S5_3964R/RK512_ENG", "SIMATIC S5-series (English)"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_rk512_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_rk512_serial"}, {"ProductName", "drv_rk512_serial"}, {"DriverPlatform", "2"}},
+     true},
+    {"drv_koyo_serial",
+     "Koyo",
+     "Koyo",
+     "DNET",
+     "DirectNET",
+     "DirectNET",
+     0x02000602,
+     {{"Dnet", "DL Series"}, {"Dnet 305", "DL 305"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_koyo_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_koyo_serial"}, {"ProductName", "drv_koyo_serial"}, {"DriverPlatform", "2"}},
+     true},
+    {"drv_copco_ctl",
+     "Atlas Copco",
+     "Atlas Copco",
+     "Atlas",
+     "Atlas",
+     "Atlas",
+     0x02001101,
+     {{"Atlas DMC", "Atlas DMC"}, {"Atlas DMC2", "Atlas DMC2"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_copco_ctl - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_copco_ctl"}, {"ProductName", "drv_copco_ctl"}, {"DriverPlatform", "2"}},
+     true},
+    {"drv_iai_serial",
+     "IAI",
+     "IAI",
+     "RoboCylinder",
+     "Serial Communication Protocol",
+     "RoboCylinder",
+     0x02000d02,
+     {{"RoboCylinder", "RoboCylinder"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_iai_serial - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_iai_serial"}, {"ProductName", "drv_iai_serial"}, {"DriverPlatform", "2"}},
+     true},
+    {"drv_hostlink_c_cs1",
+     "OMRON",
+     "OMRON",
+     "OMRON Host Link",
+     "Host Link",
+     "OMRON Host Link",
+     0x01000501,
+     {{"C Series", "C Series"}, {"CS1 Series", "CS1 Series"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_hostlink_c_cs1 - OMRON Host Link driver"}, {"FileVersion", "1.00.00"},
+      {"ProductVersion", "1.00.00"}, {"InternalName", "drv_hostlink_c_cs1"}, {"ProductName", "drv_hostlink_c_cs1"},
+      {"DriverPlatform", "2"}},
+     true},
+    {"drv_idec_plc",
+     "Idec",
+     "Idec",
+     "MICRO",
+     "MICRO3 series protocol",
+     "MICRO",
+     0x01000c05,
+     {{"MICRO3", "MICRO3/3C"}, {"FC3A", "FC3A"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_idec_plc - IDEC PLC driver"}, {"FileVersion", "1.00.00"},
+      {"ProductVersion", "1.00.00"}, {"InternalName", "drv_idec_plc"}, {"ProductName", "drv_idec_plc"},
+      {"DriverPlatform", "2"}},
+     true,
+     3},
+    {"drv_iai_controller",
+     "IAI",
+     "IAI",
+     "X-Sel",
+     "X-Sel",
+     "X-SEL",
+     0x02000d03,
+     {{"X-Sel", "X-Sel"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_iai_controller - Dualdriver"}, {"FileVersion", "1.00.00"},
+      {"ProductVersion", "1.00.00"}, {"InternalName", "drv_iai_controller"}, {"ProductName", "drv_iai_controller"},
+      {"DriverPlatform", "2"}},
+     true},
+    {"drv_simatic7_profibus",
+     "Siemens",
+     "SIMATIC",
+     "SIS7DP",
+     "S7 Profibus DP",
+     "S7 Profibus DP",
+     0x01000202,
+     {{"S7_SIMATIC_ENG", "SIMATIC S7-series (English)"}, {"S7_SIMATIC_GER", "SIMATIC S7-series (German)"}},
+     0x030A01,
+     {3, 10, 1, 0},
+     {{"FileDescription", "S7 Profibus DP - Dualdriver"}, {"FileVersion", "3.10.1"}, {"ProductVersion", "3.10.1"},
+      {"DriverPlatform", "1"}},
+     true},
+    // The images are stored under the upper-case name and found without regard to case.
+    {"drv_anybus_card",
+     "PROFIBUS",
+     "PROFIBUS",
+     "Profibus DP",
+     "Profibus DP Expansion card",
+     "Profibus DP",
+     0x01002401,
+     {{"Profibus DP", "Generic Profibus DP"}},
+     0x010000,
+     {1, 0, 0, 0},
+     {{"FileDescription", "drv_anybus_card - Dualdriver"}, {"FileVersion", "1.00.00"}, {"ProductVersion", "1.00.00"},
+      {"InternalName", "drv_anybus_card"}, {"ProductName", "drv_anybus_card"}, {"DriverPlatform", "2"}},
+     true},
+    {"drv_pic_mmc_tcp",
+     "Giddings & Lewis",
+     "Giddings & Lewis",
+     "Gidd_ethernet",
+     "Op.Interface Eth.Protocol",
+     "drv_pic_mmc_tcp",
+     0x01000F02,
+     {{"PiC", "MMC/PiC"}},
+     0x030D01,
+     {3, 13, 1, 1},
+     {{"FileDescription", "Giddings&Lewis Eth - Dualdriver"}, {"FileVersion", "3.13.01"},
+      {"ProductVersion", "3.13.01"}, {"InternalName", "Giddings&Lewis Eth"}, {"ProductName", "Giddings&Lewis Eth"}},
+     true},
+    {"drv_pic_serial",
+     "Giddings & Lewis",
+     "Giddings & Lewis",
+     "GiddProtocol",
+     "Op.Interface Comm.Protocol",
+     "Giddings&Lewis PiC",
+     0x01000F01,
+     {{"PiC", "PiC"}},
+     0x030B03,
+     {3, 11, 3, 1},
+     {{"FileDescription", "GIDDING & LEWIS - Dualdriver support"}, {"FileVersion", "3.11.3"},
+      {"ProductVersion", "3.11.3"}, {"InternalName", "GIDD"}, {"ProductName", "Giddings & Lewis PiC driver"}},
+     true},
 };
 
 class PlcDriverIdentity : public ::testing::TestWithParam<Identity> {};
@@ -136,7 +285,7 @@ TEST_P(PlcDriverIdentity, TablesMatchTheLibrary)
     EXPECT_STREQ(text, identity.vendor);
     ASSERT_EQ(LDS(ld_GetBrandName)(h, text, sizeof text), 1);
     EXPECT_STREQ(text, identity.brand);
-    ASSERT_EQ(LDS(ld_GetNoOfProtocols)(h), 1);
+    ASSERT_EQ(LDS(ld_GetNoOfProtocols)(h), identity.protocolCount);
     ASSERT_EQ(LDS(ld_GetProtocol)(h, 0, text, sizeof text, other, sizeof other), 1);
     EXPECT_STREQ(text, identity.protocolUiName);
     EXPECT_STREQ(other, identity.protocolName);
@@ -184,9 +333,13 @@ TEST_P(PlcDriverIdentity, CarriesItsImages)
         EXPECT_EQ(LDS(ld_GetDriverSupportsTerminal)(h, terminal), 1) << terminal;
     const int slot1 = LDS(ld_GetDriverBinarySizeForTerminal)(h, "DRIVER 1");
     const int slot2 = LDS(ld_GetDriverBinarySizeForTerminal)(h, "DRIVER 2");
-    EXPECT_GT(slot1, 3);
-    EXPECT_GT(slot2, 3);
-    EXPECT_NE(slot1, slot2);
+    ASSERT_GT(slot1, 3);
+    ASSERT_GT(slot2, 3);
+    // The two slots have images of their own (which may be of one size).
+    std::vector<unsigned char> image1(static_cast<std::size_t>(slot1)), image2(static_cast<std::size_t>(slot2));
+    ASSERT_EQ(LDS(ld_GetDriverBinaryForTerminal)(h, "DRIVER 1", image1.data(), 0, slot1), 1);
+    ASSERT_EQ(LDS(ld_GetDriverBinaryForTerminal)(h, "DRIVER 2", image2.data(), 0, slot2), 1);
+    EXPECT_NE(image1, image2);
     EXPECT_EQ(LDS(ld_GetDriverBinarySizeForTerminal)(h, "Q-series"), 0);
     EXPECT_EQ(driver.LastError(), LD_ERR_IMAGE_MISSING);
 }

@@ -47,6 +47,17 @@ const HostCase kCases[] = {
     {"drv_din66019", "KEB", "2>3:RU5", "2>3:RU6RD", "2>300:RU5", true},
     {"drv_lenze_drive", "LENZE", "1>5:C135.15", "1>5:C136.0", "1>R64", true},
     {"drv_danfoss_fc", "Danfoss", "1>5:P100.15", "1>5:P101.0", "1>P1000", true},
+    {"drv_rk512_serial", "SIMATIC", "2>DB10.DW5.3", "2>DB10.DW6.3", "2>DB10.DW5.8", true},
+    {"drv_koyo_serial", "Koyo", "1>5:X7", "1>5:X10", "1>X8", true},
+    {"drv_copco_ctl", "Atlas Copco", "2>3:R5.31", "2>3:R6.0", "2>X1.2", true},
+    {"drv_iai_serial", "IAI", "1>3:T5.15", "1>3:T6.0", "1>T112", true},
+    {"drv_hostlink_c_cs1", "OMRON", "1>31:IR10.15", "1>31:IR11.0", "1>32:DM1", true},
+    {"drv_idec_plc", "Idec", "2>31:I7", "2>31:I10", "2>I40", true},
+    {"drv_iai_controller", "IAI", "1>5:MOVE101.2", "1>5:MOVE110.2", "1>Q299", true},
+    {"drv_simatic7_profibus", "SIMATIC", "2>M0.7", "2>M1.0", "2>MW65535", true},
+    {"drv_anybus_card", "PROFIBUS", "1>I5.7", "1>I6.0", "1>IW199", true},
+    {"drv_pic_mmc_tcp", "Giddings & Lewis", "1>3:INT 1_5", "1>3:INT 1_6", "1>INT 3_5", true},
+    {"drv_pic_serial", "Giddings & Lewis", "2>3:INT 1_65534", "2>3:INT 1_65535", "2>INT 1_0", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcHostLoading, ::testing::ValuesIn(kCases),
@@ -69,12 +80,14 @@ protected:
 TEST_F(PlcCatalogue, Q50TerminalListsOnlyTheDriversOfItsFamily)
 {
     const std::string danfoss = Install("drv_danfoss_fc");
+    const std::string hostLink = Install("drv_hostlink_c_cs1");
+    const std::string idec = Install("drv_idec_plc");
     const std::string lenze = Install("drv_lenze_drive");
     std::vector<std::string> list;
-    EXPECT_EQ(td::GetDriverList(list, kQ50Terminal), 1);
-    EXPECT_EQ(list, std::vector<std::string>{danfoss});
-    EXPECT_EQ(td::GetDriverList(list, kQSeriesTerminal), 2);
-    EXPECT_EQ(list, (std::vector<std::string>{danfoss, lenze}));
+    EXPECT_EQ(td::GetDriverList(list, kQ50Terminal), 3);
+    EXPECT_EQ(list, (std::vector<std::string>{danfoss, hostLink, idec}));
+    EXPECT_EQ(td::GetDriverList(list, kQSeriesTerminal), 4);
+    EXPECT_EQ(list, (std::vector<std::string>{danfoss, hostLink, idec, lenze}));
     EXPECT_TRUE(Messages().empty());
 }
 

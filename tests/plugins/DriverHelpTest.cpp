@@ -66,20 +66,47 @@ TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
 
 TEST(DriverHelp, LibraryThatKeepsItsHelpTakesADeliveredFileOnlyWhenThereIsNone)
 {
-    td::test::TempDir folder;
-    std::filesystem::copy_file(DriverPath("drv_danfoss_fc"), folder / "drv_danfoss_fc.so");
-    writeFile(folder / "drv_danfoss_fc.chm", "old help");
-    writeFile(folder / "drv_danfoss_fc.chm.hlp", "new help");
+    for (const std::string title : {"drv_danfoss_fc", "drv_iai_serial", "drv_hostlink_c_cs1", "drv_anybus_card",
+                                    "drv_pic_mmc_tcp", "drv_pic_serial"}) {
+        SCOPED_TRACE(title);
+        td::test::TempDir folder;
+        const std::filesystem::path help = folder / (title + ".chm");
+        const std::filesystem::path delivered = folder / (title + ".chm.hlp");
+        std::filesystem::copy_file(DriverPath(title), folder / (title + ".so"));
+        writeFile(help, "old help");
+        writeFile(delivered, "new help");
 
-    PluginLibrary library((folder / "drv_danfoss_fc.so").string());
+        PluginLibrary library((folder / (title + ".so")).string());
+        ASSERT_TRUE(library.Loaded()) << library.Error();
+        td::test::HookMessages(library);
+        EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
+        EXPECT_EQ(readFile(help), "old help");
+        EXPECT_EQ(readFile(delivered), "new help");
+
+        std::filesystem::remove(help);
+        EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
+        EXPECT_EQ(readFile(help), "new help");
+        EXPECT_FALSE(std::filesystem::exists(delivered));
+    }
+}
+
+// The handle was passed where the help command belongs: only handle 1 opened the help at
+// its context.
+TEST(DriverHelp, EveryHandleOpensTheHelpAtItsContext)
+{
+    td::test::TempDir folder;
+    std::filesystem::copy_file(DriverPath("drv_idec_plc"), folder / "drv_idec_plc.so");
+    writeFile(folder / "drv_idec_plc.chm.hlp", "new help");
+
+    PluginLibrary library((folder / "drv_idec_plc.so").string());
     ASSERT_TRUE(library.Loaded()) << library.Error();
     td::test::HookMessages(library);
-    EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
-    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm"), "old help");
-    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm.hlp"), "new help");
-
-    std::filesystem::remove(folder / "drv_danfoss_fc.chm");
-    EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0), 1);
-    EXPECT_EQ(readFile(folder / "drv_danfoss_fc.chm"), "new help");
-    EXPECT_FALSE(std::filesystem::exists(folder / "drv_danfoss_fc.chm.hlp"));
+    for (int handle : {1, 2, 7}) {
+        ShownMessages().clear();
+        EXPECT_EQ(LD_OF(library, ld_ShowHelp)(handle, 0x20001), 1) << handle;
+        EXPECT_EQ(readFile(folder / "drv_idec_plc.chm"), "new help");
+        // Without a desktop the file cannot be shown, whatever the handle.
+        ASSERT_EQ(ShownMessages().size(), 1u) << handle;
+        EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
+    }
 }

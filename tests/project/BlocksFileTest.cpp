@@ -6,14 +6,24 @@
 
 #include "core/BinaryArchive.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DBlockDiagramSettings.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include "terminal/TDisplay.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
+
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace td::test {
 namespace {
@@ -34,7 +44,9 @@ protected:
         block->ioPrinter.SetText("M8193@8");
         block->ioPrCompl.SetText("M8194@8");
         block->prComplIOReset.SetValue(true);
-        block->statusWord.SetValue(0x41);
+        // Status features the model offers for the block (3, 4 and 9): a project read from
+        // its file adapts to its terminal and clears the others.
+        block->statusWord.SetValue(0x8C);
         block->password.SetText("abc");
         block->bgColor.SetValue(3);
         block->fgColor.SetValue(12);
@@ -58,6 +70,18 @@ protected:
         EXPECT_TRUE(block->AddTail(rectangle.release()));
         return block;
     }
+
+    static std::unique_ptr<DProject> projectOf(int32_t modelId)
+    {
+        auto project = std::make_unique<DProject>(modelId, &kSample);
+        CurrentProjectScope current(project.get());
+        EXPECT_TRUE(project->CreateParts(0));
+        return project;
+    }
+    static DBlockDiagramSettings* diagramSettings(DProject& project)
+    {
+        return dynamic_cast<DBlockDiagramSettings*>(project.GetPart(DProject::Part::BlockDiagramSettings));
+    }
 };
 
 TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
@@ -72,9 +96,16 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     const std::string text = readBytes(first);
     const size_t section = text.find("No=4\n");
     ASSERT_NE(section, std::string::npos);
-    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=65\n", "Password=abc\n",
-                            "RecipeDirectory=2\n", "[KeyContainer]", "[GrRectangle]"})
+    for (const char* key : {"No=4\n", "Name=Pumps\n", "IOPrinter=", "StatusWord=140\n", "[KeyContainer]", "[GrRectangle]"})
         EXPECT_NE(text.find(key, section), std::string::npos) << key;
+    // Every other header field is written where the model has it; the name always.
+    const size_t sectionLine = text.rfind('\n', section);
+    const std::string header = text.substr(sectionLine, text.find("[KeyContainer]", section) - sectionLine);
+    FieldRef ref;
+    for (int n = 0; DBlock::EnumerateFields(*block, n, &ref); ++n) {
+        const std::string line = std::string(" ") + ref.field->GetKeyword() + "=";
+        EXPECT_EQ(header.find(line) != std::string::npos, ref.field->IsSupported() || n == 1) << line;
+    }
 
     std::unique_ptr<DProject> reopened = OpenProjectFile(first);
     ASSERT_NE(reopened, nullptr);
@@ -94,7 +125,7 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     // A changed header field makes the blocks differ.
     read->statusWord.SetValue(0);
     EXPECT_FALSE(read->IsEqualTo(*block));
-    read->statusWord.SetValue(0x41);
+    read->statusWord.SetValue(0x8C);
 
     const auto second = m_files / "again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, second));
@@ -145,12 +176,13 @@ TEST_F(BlocksFile, OlderPrintKeywordIsReadAndUnusableSectionsAreSkipped)
     EXPECT_EQ(read->name.Get(), "Pumps");
 }
 
-TEST_F(BlocksFile, ArchivedBlockComesBackWithItsKeysAndObjects)
+TEST_F(BlocksFile, ArchivedBlockComesBackWithItsKeysKeyLabelsAndObjects)
 {
     std::unique_ptr<DProject> project = populatedProject();
     CurrentProjectScope current(project.get());
     DBlock* block = PopulateBlock(*GetBlockContainer());
     ASSERT_NE(block, nullptr);
+    block->GetKeyField().lower[4].SetTextString("Drain", false);
     BinaryArchive store;
     block->SetParent(nullptr);
     block->Serialize(store);
@@ -164,6 +196,228 @@ TEST_F(BlocksFile, ArchivedBlockComesBackWithItsKeysAndObjects)
     EXPECT_EQ(copy.GetCount(), 1);
     EXPECT_EQ(copy.GetKeyContainer().GetParent(), &copy);
     EXPECT_NE(copy.GetKeyContainer().FindKey(2), nullptr);
+    EXPECT_EQ(copy.GetKeyField().GetParent(), &copy);
+    EXPECT_EQ(copy.GetKeyField().lower[4].GetCurrentText(), "Drain");
+}
+
+TEST_F(BlocksFile, KeyLabelsAndChangedDiagramSettingsReopenEqualAndSaveTheSameBytes)
+{
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    ASSERT_NE(GetCurrentTerminal()->GetTOKeyField(), nullptr);
+    DBlock* block = GetBlockContainer()->CreateBlock(4, true);
+    ASSERT_NE(block, nullptr);
+    DKeyField& labels = block->GetKeyField();
+    labels.size.SetValue(2);
+    labels.showEmpty.SetValue(true);
+    labels.upper[0].SetTextString("Start", false);
+    labels.lower[0].SetTextString("Pump", false);
+    labels.lower[5].SetTextString("Stop", false);
+    DBlockDiagramSettings* settings = diagramSettings(*project);
+    ASSERT_NE(settings, nullptr);
+    settings->colorBlockTextName.SetText("1,2,3");
+    settings->colorBlockTextNo.SetText("4,5,6");
+    settings->blockDrawIO.SetValue(true);
+    settings->refDrawStraight.SetValue(false);
+    settings->scale.SetValue(150);
+    settings->blockNoLogFont.SetText("10,-13,0,0,0,700,0,0,0,0,4,0,0,0,Courier");
+
+    const auto first = m_files / "labels.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, first));
+    const std::string text = readBytes(first);
+    const size_t section = text.find("[KeyField]", text.find("No=4\n"));
+    ASSERT_NE(section, std::string::npos);
+    for (const char* line : {"Size=2\n", "ShowEmpty=TRUE\n", "Upper_0=Start\n", "Lower_0=Pump\n", "Lower_5=Stop\n"})
+        EXPECT_NE(text.find(line, section), std::string::npos) << line;
+    // The two colours share their keyword: the name's comes first.
+    EXPECT_NE(text.find("ColorBlockTextName=1,2,3\n    ColorBlockTextName=4,5,6\n"), std::string::npos);
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    CurrentProjectScope reading(reopened.get());
+    EXPECT_TRUE(reopened->IsEqualTo(*project));
+    DBlock* read = GetBlockContainer()->FindBlock(4);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->GetKeyField().IsEqualTo(labels));
+    EXPECT_EQ(read->GetKeyField().lower[5].GetCurrentText(), "Stop");
+    EXPECT_EQ(read->GetKeyField().GetParent(), read);
+    DBlockDiagramSettings* readSettings = diagramSettings(*reopened);
+    ASSERT_NE(readSettings, nullptr);
+    EXPECT_TRUE(readSettings->IsEqualTo(*settings));
+    EXPECT_EQ(readSettings->colorBlockTextName.Get(), "1,2,3");
+    EXPECT_EQ(readSettings->colorBlockTextNo.Get(), "4,5,6");
+    EXPECT_EQ(readSettings->scale.GetValue(), 150u);
+    // A changed label makes the blocks differ.
+    read->GetKeyField().upper[0].SetTextString("Go", false);
+    EXPECT_FALSE(read->IsEqualTo(*block));
+    read->GetKeyField().upper[0].SetTextString("Start", false);
+
+    const auto second = m_files / "again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_EQ(readBytes(second), text);
+}
+
+TEST_F(BlocksFile, DiagramSettingsDefaultPerModelAndInitRestoresThem)
+{
+    std::unique_ptr<DProject> inserting = projectOf(kTaviro30_410);
+    std::unique_ptr<DProject> notInserting = projectOf(kTaviro10_200);
+    ASSERT_NE(diagramSettings(*inserting), nullptr);
+    ASSERT_NE(diagramSettings(*notInserting), nullptr);
+    EXPECT_TRUE(diagramSettings(*inserting)->editInsertKeyField.GetValue());
+    EXPECT_FALSE(diagramSettings(*notInserting)->editInsertKeyField.GetValue());
+
+    CurrentProjectScope current(inserting.get());
+    DBlockDiagramSettings& settings = *diagramSettings(*inserting);
+    struct Default {
+        DDataField* field;
+        const char* text;
+    };
+    const Default defaults[] = {
+        {&settings.blockNameLogFont, DFLOGFONT::kDefaultText},
+        {&settings.blockNoLogFont, DFLOGFONT::kDefaultText},
+        {&settings.block3DLook, "TRUE"},
+        {&settings.blockDrawName, "TRUE"},
+        {&settings.blockDrawNo, "FALSE"},
+        {&settings.blockDrawIO, "FALSE"},
+        {&settings.colorBlockGraph, "255,0,0"},
+        {&settings.colorBlockText, "0,255,0"},
+        {&settings.colorBlockSystem, "0,0,255"},
+        {&settings.colorBlockPseudo, "255,255,255"},
+        {&settings.colorBlockTextName, "0,0,0"},
+        {&settings.colorBlockTextNo, "0,0,0"},
+        {&settings.refDrawToHigher, "FALSE"},
+        {&settings.refDrawToSame, "FALSE"},
+        {&settings.refDrawToLower, "TRUE"},
+        {&settings.ref3DLook, "TRUE"},
+        {&settings.refDrawStraight, "TRUE"},
+        {&settings.colorRefText, "0,0,0"},
+        {&settings.editInsertKeyField, "TRUE"},
+        {&settings.editDelKeyField, "TRUE"},
+        {&settings.editDelRef, "TRUE"},
+        {&settings.scale, "100"},
+        {&settings.openNewBlock, "TRUE"},
+    };
+    FieldRef ref;
+    int count = 0;
+    while (DBlockDiagramSettings::EnumerateFields(settings, count, &ref))
+        ++count;
+    ASSERT_EQ(count, static_cast<int>(std::size(defaults)));
+    for (const Default& d : defaults) {
+        EXPECT_EQ(d.field->GetTextValue(), d.text) << d.field->GetKeyword();
+        d.field->SetText(d.field->IsFieldKind(FieldKind::Rgb) ? "9,9,9" : "0");
+    }
+    settings.Init();
+    for (const Default& d : defaults)
+        EXPECT_EQ(d.field->GetTextValue(), d.text) << d.field->GetKeyword();
+}
+
+TEST_F(BlocksFile, ProjectLanguageTextsTakeTheBlocksKeyLabels)
+{
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    const TFKey* labelKeys = GetCurrentTerminal()->GetKeyFieldKeys();
+    ASSERT_NE(labelKeys, nullptr);
+    DBlock* block = GetBlockContainer()->CreateBlock(4, true);
+    ASSERT_NE(block, nullptr);
+    const std::vector<DMultiLangString*> texts = project->CollectMultiLangTexts();
+    DKeyField& labels = block->GetKeyField();
+    for (int32_t n = 0; n < DKeyField::kLabelCount; ++n) {
+        const bool used = n < labelKeys->GetKeyCount();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), &labels.upper[static_cast<size_t>(n)]), used ? 1 : 0) << n;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), &labels.lower[static_cast<size_t>(n)]), used ? 1 : 0) << n;
+    }
+}
+
+TEST_F(BlocksFile, ScreenGettersAnswerTheDisplayOrTheirNeutralValues)
+{
+    EXPECT_EQ(GetScreenWidth(), 1);
+    EXPECT_EQ(GetScreenHeight(), 1);
+    EXPECT_FALSE(GetDisplayDithersGrey());
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    const TDisplay* display = GetCurrentTerminal()->GetDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(GetScreenWidth(), display->GetWidth());
+    EXPECT_EQ(GetScreenHeight(), display->GetHeight());
+    EXPECT_EQ(GetDisplayDithersGrey(), display->HasGreyDither());
+}
+
+TEST_F(BlocksFile, DamagedBlockArchivesFailCleanlyAtEveryCut)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    CurrentProjectScope current(project.get());
+    ASSERT_NE(PopulateBlock(*GetBlockContainer()), nullptr);
+    BinaryArchive store;
+    DBlockContainer& blocks = *GetBlockContainer();
+    blocks.Serialize(store);
+    const std::string bytes = store.GetBytes();
+    size_t failed = 0;
+    for (size_t cut = 0; cut < bytes.size(); cut += 7) {
+        DBlockContainer copy(1);
+        BinaryArchive load(bytes.substr(0, cut));
+        try {
+            copy.Serialize(load);
+        } catch (const ArchiveException&) {
+            ++failed;
+        }
+    }
+    // Every cut archive ends in an error, none in a crash or a quiet half-read list.
+    EXPECT_EQ(failed, (bytes.size() + 6) / 7);
+    DBlockContainer whole(1);
+    BinaryArchive load(bytes);
+    whole.Serialize(load);
+    EXPECT_TRUE(whole.IsEqualTo(blocks));
+}
+
+TEST_F(BlocksFile, BlockNumbersBeyondTheirFieldsLeaveTheOpenProjectAlone)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    SetCurrentProject(project.get());
+    ASSERT_NE(PopulateBlock(*GetBlockContainer()), nullptr);
+    const auto good = m_files / "blocks.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, good));
+    const std::string text = readBytes(good);
+    const size_t number = text.find("No=4\n");
+    ASSERT_NE(number, std::string::npos);
+    const auto damaged = m_files / "damaged.tdp";
+    // A number the field refuses left the block as a second block 0 beside "Main".
+    for (const char* value : {"No=4294967300\n", "No=-5\n", "No=99999999999999999999999\n", "No=0\n"}) {
+        std::string edited = text;
+        edited.replace(number, 5, value);
+        writeBytes(damaged, edited);
+        EXPECT_EQ(OpenProjectFile(damaged), nullptr) << value;
+        EXPECT_EQ(GetCurrentProject(), project.get()) << value;
+    }
+    SetCurrentProject(nullptr);
+}
+
+TEST_F(BlocksFile, BlocksReadOutOfOrderTakeTheirPlacesByNumber)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    {
+        CurrentProjectScope current(project.get());
+        ASSERT_NE(PopulateBlock(*GetBlockContainer()), nullptr);
+    }
+    const auto good = m_files / "blocks.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, good));
+    std::string text = readBytes(good);
+    // Block 0 renumbered 500, ahead of block 4 that it now follows.
+    const size_t number = text.find("No=0\n");
+    ASSERT_NE(number, std::string::npos);
+    ASSERT_LT(number, text.find("No=4\n"));
+    text.replace(number, 5, "No=500\n");
+    const auto edited = m_files / "edited.tdp";
+    writeBytes(edited, text);
+    std::unique_ptr<DProject> read = OpenProjectFile(edited);
+    ASSERT_NE(read, nullptr);
+    CurrentProjectScope reading(read.get());
+    std::vector<int32_t> numbers;
+    DContainer::Position at;
+    for (DBase* child = GetBlockContainer()->GetFirst(at); child; child = GetBlockContainer()->GetNext(at))
+        numbers.push_back(static_cast<DBlock*>(child)->GetNo());
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_NE(GetBlockContainer()->FindBlock(500), nullptr);
+    EXPECT_NE(GetBlockContainer()->FindBlock(4), nullptr);
 }
 
 } // namespace

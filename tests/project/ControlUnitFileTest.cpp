@@ -80,5 +80,51 @@ INSTANTIATE_TEST_SUITE_P(
                         CDriverSelection("drv_simatic5_progport", "SIS5PG", "S5PG_ENG")}),
     [](const ::testing::TestParamInfo<ControlUnitCase>& info) { return std::string(info.param.name); });
 
+// Files of the combined Siemens driver, by name or by control unit 37, open on the S7
+// Profibus DP plug-in of the program with the model they name, whose German mnemonics then
+// write the addresses.
+struct SiemensCase {
+    const char* name;
+    const char* keys;
+    const char* model;
+};
+
+class SiemensFile : public ProjectFile, public ::testing::WithParamInterface<SiemensCase> {};
+
+TEST_P(SiemensFile, OpensBoundToTheS7ProfibusPlugin)
+{
+    Install("drv_simatic7_profibus", true);
+    const SiemensCase& unit = GetParam();
+    const auto path = m_files / "siemens.tdp";
+    writeBytes(path, std::string("[Project]\nTerminal=TAVIRO30_410\n") + unit.keys);
+
+    std::unique_ptr<DProject> project = OpenProjectFile(path);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(SelectionOf(*project, 1), CDriverSelection("drv_simatic7_profibus", "SIS7DP", unit.model));
+    CPLCDriver* driver = project->GetPlcDriver(1);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->GetFileTitle(), "drv_simatic7_profibus");
+    std::string protocol, model, stepped;
+    ASSERT_EQ(driver->GetSelectedPLCModel(protocol, model), 1);
+    EXPECT_EQ(protocol, "SIS7DP");
+    EXPECT_EQ(model, unit.model);
+    ASSERT_EQ(driver->AddIO("I1.7", 1, stepped), 1);
+    EXPECT_EQ(stepped, std::string(unit.model) == "S7_SIMATIC_GER" ? "E2.0" : "I2.0");
+    EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Siemens, SiemensFile,
+    ::testing::Values(SiemensCase{"CombinedDriverGerman",
+                                  "PLCDriver=drv_simatic_old\nPLCProtocol=SIS7DP\nPLCModel=S7_SIMATIC_GER\n",
+                                  "S7_SIMATIC_GER"},
+                      SiemensCase{"CombinedDriverEnglish",
+                                  "PLCDriver=DRV_SIMATIC_OLD\nPLCProtocol=SIS7DP\nPLCModel=S7_SIMATIC_ENG\n",
+                                  "S7_SIMATIC_ENG"},
+                      SiemensCase{"ControlUnit", "CtrlUnit=S7_SIMATIC\nCtrlUnitVersion=SIMATIC\n", "S7_SIMATIC_GER"},
+                      SiemensCase{"ControlUnitEnglish", "CtrlUnit=SIMATIC_S7\nCtrlUnitVersion=IEC\n",
+                                  "S7_SIMATIC_ENG"}),
+    [](const ::testing::TestParamInfo<SiemensCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace td::test

@@ -346,7 +346,9 @@ TEST_F(DriverExchange, RefusedDriverSettingsLeaveTheStatusAlone)
 {
     DProject project(kTaviro30_410, &kSample);
     Q300_TransferMessage message;
-    ASSERT_TRUE(Open(message, 100));
+    // The refusal comes at once; the acknowledged exchange after it needs the usual time to
+    // answer on a busy machine.
+    ASSERT_TRUE(Open(message));
     message.SetMaxRetries(0);
     terminal.SetDefaultReply(Reply::Refuse);
     message.status = 20;

@@ -11,7 +11,7 @@
 #include "objects/lists/DTextLibraryText.h"
 #include "platform/UserPrompt.h"
 #include "setup/DSetupMultiLanguage.h"
-#include "standins/LanguageDisplayStandIn.h"
+#include "support/TestLanguageDisplay.h"
 #include "standins/UnicodeFontStandIn.h"
 
 #include <memory>
@@ -26,8 +26,8 @@ protected:
         ProjectTest::SetUp();
         Install("drv_sample_plc");
         Install("Intern", true);
-        SetStandInLanguageIndexShown(false);
-        SetStandInOemDisplayAsked(false);
+        m_display.indexShown = false;
+        m_display.oemDisplay = false;
         ClearStandInGlyphs();
         m_prompt.emplace(m_scripted);
         m_project = newProject(kTaviro30_410);
@@ -38,7 +38,7 @@ protected:
         m_current.reset();
         m_project.reset();
         m_prompt.reset();
-        SetStandInLanguageIndexShown(false);
+        m_display.indexShown = false;
         ClearStandInGlyphs();
         ProjectTest::TearDown();
     }
@@ -86,6 +86,7 @@ protected:
         return text;
     }
 
+    TestLanguageDisplay m_display;
     ScriptedUserPrompt m_scripted;
     std::optional<UserPromptScope> m_prompt;
     std::unique_ptr<DProject> m_project;

@@ -135,7 +135,7 @@ TEST_F(MultiLangText, SettingTextsKeepsOrDropsTheReference)
 TEST_F(MultiLangText, IndexDisplayShowsAndTakesTheStoredForm)
 {
     withLanguages();
-    SetStandInLanguageIndexShown(true);
+    m_display.indexShown = true;
     DFMultiLangText field;
     const int32_t texts = library().FindTable(1000)->GetCount();
     field.SetTextString("@" + std::to_string(pumpNo), true);
@@ -161,9 +161,9 @@ TEST_F(MultiLangText, UnicodeLanguageTakesWideTexts)
     auto* entry = dynamic_cast<DTextLibraryTextLang*>(library().FindTable(1001)->FindText(uint32_t(pumpNo)));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->textW.GetWideText(), u"\u0424\u0430\u043d");
-    SetStandInOemDisplayAsked(true);
+    m_display.oemDisplay = true;
     EXPECT_FALSE(m_project->IsUnicodeTextMode());
-    SetStandInOemDisplayAsked(false);
+    m_display.oemDisplay = false;
 }
 
 TEST_F(MultiLangText, CopiesFollowTheAssignmentMode)

@@ -247,9 +247,9 @@ TEST_F(TerminalChange, LanguageTextsAreAdjustedOncePerChange)
     EXPECT_FALSE(m_project->GetLangChange().TestAndReset(1));
     // Shown indexes leave the change pending.
     ASSERT_TRUE(m_project->SetLibraryText(text, "Valve"));
-    SetStandInLanguageIndexShown(true);
+    m_display.indexShown = true;
     m_project->AdjustMultiLanguageTexts();
-    SetStandInLanguageIndexShown(false);
+    m_display.indexShown = false;
     EXPECT_TRUE(m_project->GetLangChange().TestAndReset(1));
 }
 

@@ -1,12 +1,16 @@
 #pragma once
-// A print canvas for the print-outs of lists and settings: one page without end whose font
-// is one pixel per character, recording each line as text ("===" a double rule, "---" a
-// rule, "# " a heading, a label and its value joined by a tab) and the tab stops in use.
-// It refuses every line after the first `accepted` ones.
+// A print canvas for the print-outs of lists, blocks and settings: one page without end whose
+// font is one pixel per character, recording each line as text ("===" a double rule, "---" a
+// rule, "# " a heading, a label and its value joined by a tab) and the tab stops in use. It
+// refuses every line after the first `accepted` ones. And a layout that records nothing.
 
+#include "core/DBase.h"
 #include "core/PrintContext.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,7 @@ public:
     bool PrintDoubleSeparator() override { return put("==="); }
     bool PrintHeading(const std::string& text) override { return put("# " + text); }
     bool IsTableMode() const override { return false; }
+    bool IsObjectTableMode() const override { return objectTable; }
     int32_t GetTextWidth(const std::string& text) const override { return static_cast<int32_t>(text.size()); }
     int32_t GetPrintableWidth() const override { return width; }
 
@@ -43,6 +48,7 @@ public:
     std::vector<TabStops> stopsSeen;
     int32_t width = 200;
     size_t accepted = SIZE_MAX;
+    bool objectTable = false;
 
 private:
     bool put(const std::string& text)
@@ -53,5 +59,28 @@ private:
         return true;
     }
 };
+
+// A layout record that remembers nothing.
+class NoLayout : public CPageData {
+public:
+    bool PrintPart(PrintContext&) override { return true; }
+    void MarkStart(PrintContext&) override {}
+    void MarkEnd(PrintContext&) override {}
+    bool ContinuePrinting(PrintContext&) const override { return true; }
+    std::unique_ptr<CPageData> Clone() const override { return std::make_unique<NoLayout>(); }
+    void CopyFrom(const CPageData&) override {}
+    CPageData* GetPart(int32_t) override { return this; }
+};
+
+// The lines of an object's print-out on a fresh canvas; every print-out leaves the tab
+// stops as it found them.
+inline std::vector<std::string> PrintedLines(DBase& object)
+{
+    PrintCanvas canvas;
+    NoLayout layout;
+    EXPECT_TRUE(object.PrintBody(canvas, layout, PrintRange()));
+    EXPECT_EQ(canvas.tabs, PrintContext::TabStops{100});
+    return canvas.lines;
+}
 
 } // namespace td::test

@@ -361,6 +361,10 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     // Families with their record refuse an object of another class, and answer fields.
     const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle",
                                          "GetTOKey",   "GetTOLED",      "GetTOPassword"};
+    // The block and key-field families answer their fields' questions before their records
+    // are built.
+    const std::set<std::string> fieldsOnly = {"GetTOBlock", "GetTOGraphicBlock", "GetTOSystemBlock",
+                                              "GetTOTextBlock", "GetTOKeyField"};
     // The text library and multi-language families answer for themselves.
     const std::set<std::string> languages = {"GetTOTextLibraryTable", "GetTOTextLibraryText",
                                              "GetTOSetupMultiLanguage"};
@@ -371,7 +375,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
             continue;
         EXPECT_EQ(converter->Put(message, object), 0) << row.getter;
         EXPECT_EQ(converter->Get(message, object), 0) << row.getter;
-        if (built.contains(row.getter))
+        if (built.contains(row.getter) || fieldsOnly.contains(row.getter))
             continue;
         EXPECT_FALSE(converter->IsFieldSupported(name)) << row.getter;
         const int32_t code = converter->CheckField(name);

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 
-CLdConfigSheet::CLdConfigSheet(std::vector<LdPort> ports, QWidget* parent)
-    : CLdPropertySheet(QStringLiteral("Driver configuration"), parent), m_ports(std::move(ports))
+CLdConfigSheet::CLdConfigSheet(std::vector<LdPort> ports, QWidget* parent, const QString& caption)
+    : CLdPropertySheet(caption, parent), m_ports(std::move(ports))
 {
 }
 
@@ -28,12 +28,12 @@ bool CLdConfigSheet::ParentWindow(QWidget*& parent)
 }
 
 short CLdConfigSheet::Run(LdConfigBlock& config, const std::vector<LdPort>& ports,
-                          const std::function<void(CLdConfigSheet&)>& addPages)
+                          const std::function<void(CLdConfigSheet&)>& addPages, const QString& caption)
 {
     QWidget* parent = nullptr;
     if (!ParentWindow(parent))
         return 0;
-    CLdConfigSheet sheet(ports, parent);
+    CLdConfigSheet sheet(ports, parent, caption);
     addPages(sheet);
     if (sheet.exec() != QDialog::Accepted)
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
-// The driver's configuration sheet ("Driver configuration"): the driver's pages, each with
-// its own help context, and the terminal ports offered to them.
+// The driver's configuration sheet ("Driver configuration" unless the driver names another
+// caption): the driver's pages, each with its own help context, and the terminal ports
+// offered to them.
 
 #include "CLdPropertySheet.h"
 #include "LdConfigure.h"
@@ -10,7 +11,8 @@
 
 class CLdConfigSheet : public CLdPropertySheet {
 public:
-    CLdConfigSheet(std::vector<LdPort> ports, QWidget* parent);
+    CLdConfigSheet(std::vector<LdPort> ports, QWidget* parent,
+                   const QString& caption = QStringLiteral("Driver configuration"));
 
     const std::vector<LdPort>& Ports() const { return m_ports; }
     // The active page's own help context.
@@ -24,7 +26,8 @@ public:
     // stores its values, in page order. 1 after OK and after Cancel; 0 with -4 when the
     // program runs no Qt application.
     static short Run(LdConfigBlock& config, const std::vector<LdPort>& ports,
-                     const std::function<void(CLdConfigSheet&)>& addPages);
+                     const std::function<void(CLdConfigSheet&)>& addPages,
+                     const QString& caption = QStringLiteral("Driver configuration"));
 
 private:
     std::vector<LdPort> m_ports;

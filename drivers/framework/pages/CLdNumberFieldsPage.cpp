@@ -1,5 +1,6 @@
 #include "CLdNumberFieldsPage.h"
 
+#include "CLdSpinButton.h"
 #include "LdConfigBlock.h"
 
 #include <QGridLayout>
@@ -43,10 +44,18 @@ CLdNumberFieldsPage::CLdNumberFieldsPage(const QString& caption, int helpContext
         const int row = grid->rowCount();
         auto* label = new QLabel(QString::fromLatin1(field.label), owner);
         label->setBuddy(edit);
+        if (field.labelId)
+            label->setObjectName(QString::number(field.labelId));
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
-        if (field.unit)
+        if (field.spinId) {
+            auto* spin = new CLdSpinButton(edit, owner);
+            spin->setObjectName(QString::number(field.spinId));
+            spin->SetRange(field.spinLow, field.spinHigh);
+            grid->addWidget(spin, row, 2);
+        } else if (field.unit) {
             grid->addWidget(new QLabel(QString::fromLatin1(field.unit), owner), row, 2);
+        }
         if (field.note) {
             auto* note = new QLabel(QString::fromLatin1(field.note), owner);
             note->setWordWrap(true);

@@ -1,27 +1,16 @@
 #pragma once
 // A configuration page of whole-number fields of the driver's record: each an edit box
 // named after its control number, with its label, an optional unit and note, optionally in
-// a group box of its own. A value outside its field's range is refused when the page is left.
+// a group box of its own, and spin arrows where a field has them. A value outside its field's
+// range is refused when the page is left.
 
 #include "CLdPropertyPage.h"
+#include "LdConfigure.h"
 
-#include <cstddef>
 #include <span>
 #include <vector>
 
 class QVBoxLayout;
-
-struct LdNumberField {
-    int controlId;
-    const char* label;
-    std::size_t offset; // in the record
-    int bytes;          // 1 or 2
-    int min;
-    int max;
-    const char* group = nullptr; // title of the field's own group box
-    const char* unit = nullptr;  // beside the edit box
-    const char* note = nullptr;  // under the edit box
-};
 
 class CLdNumberFieldsPage : public CLdPropertyPage {
 public:

@@ -22,12 +22,13 @@ public:
     // Writes the values the page has taken into the driver's record (after OK only).
     virtual void Store(LdConfigBlock&) const {}
 
-protected:
-    // An edit box for an unsigned number, named after its control number.
-    QLineEdit* NewNumberEdit(int controlId, int value);
     // Reads a whole number between min and max from the edit box; anything else shows the
     // standard range message and focuses the edit box.
     static bool ReadRangedValue(QLineEdit* edit, int min, int max, int& value);
+
+protected:
+    // An edit box for an unsigned number, named after its control number.
+    QLineEdit* NewNumberEdit(int controlId, int value);
 
 private:
     QString m_caption;

@@ -38,6 +38,11 @@ void CLdSpinButton::SetAccelerations(std::vector<Acceleration> accelerations)
         m_accelerations = std::move(accelerations);
 }
 
+void CLdSpinButton::SetStepHandler(std::function<void(int step)> handler)
+{
+    m_stepHandler = std::move(handler);
+}
+
 void CLdSpinButton::Step(int direction)
 {
     int step = m_accelerations.front().step;
@@ -45,6 +50,10 @@ void CLdSpinButton::Step(int direction)
     for (const Acceleration& acceleration : m_accelerations) {
         if (heldSeconds >= acceleration.afterSeconds)
             step = acceleration.step;
+    }
+    if (m_stepHandler) {
+        m_stepHandler(direction * step);
+        return;
     }
     // A text that is no number starts from the bottom of the range.
     const auto current = td::ParseInt32Strict(m_buddy->text().toStdString());

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -23,6 +24,9 @@ public:
     void SetRange(int min, int max);
     // Steps by time held: the last entry whose time has passed gives the step.
     void SetAccelerations(std::vector<Acceleration> accelerations);
+    // Hands every step (signed) to the handler instead of changing the number in the edit
+    // box, for a page that decides itself what a step does.
+    void SetStepHandler(std::function<void(int step)> handler);
 
 private:
     void Step(int direction);
@@ -34,4 +38,5 @@ private:
     int m_max = 100;
     std::vector<Acceleration> m_accelerations{{0, 1}};
     QElapsedTimer m_held;
+    std::function<void(int)> m_stepHandler;
 };

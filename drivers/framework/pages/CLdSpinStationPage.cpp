@@ -12,7 +12,7 @@
 
 CLdSpinStationPage::CLdSpinStationPage(const LdConfigBlock& config, const LdSpinStation& rule, QWidget* parent)
     : CLdPropertyPage(QString::fromLatin1(rule.caption), 0x20001, parent), m_rule(rule),
-      m_station(config.U8(kLdDefaultStationOffset)), m_edit(NewNumberEdit(1004, m_station))
+      m_station(rule.bytes == 2 ? config.U16(kLdDefaultStationOffset) : config.U8(kLdDefaultStationOffset)), m_edit(NewNumberEdit(1004, m_station))
 {
     auto* spin = new CLdSpinButton(m_edit, this);
     spin->setObjectName(QStringLiteral("1005"));
@@ -44,5 +44,8 @@ bool CLdSpinStationPage::OnKillActive()
 
 void CLdSpinStationPage::Store(LdConfigBlock& config) const
 {
-    config.SetU8(kLdDefaultStationOffset, static_cast<std::uint8_t>(m_station));
+    if (m_rule.bytes == 2)
+        config.SetU16(kLdDefaultStationOffset, static_cast<std::uint16_t>(m_station));
+    else
+        config.SetU8(kLdDefaultStationOffset, static_cast<std::uint8_t>(m_station));
 }

@@ -1,19 +1,12 @@
 #pragma once
-// A settings page with the default station of the canonical record in an edit box with a
-// spin control: the driver names the page, the spin's range, the stations it takes and the
-// message that refuses any other.
+// A settings page with the default station of the driver's record (LdSpinStation) in an edit
+// box with a spin control: the driver names the page, the spin's range, the stations it takes
+// and the message that refuses any other.
 
 #include "CLdPropertyPage.h"
+#include "LdConfigure.h"
 
 class QLineEdit;
-
-struct LdSpinStation {
-    const char* caption;
-    int spinLow;
-    int spinHigh;
-    bool (*allowed)(int station);
-    const char* message;
-};
 
 class CLdSpinStationPage : public CLdPropertyPage {
 public:

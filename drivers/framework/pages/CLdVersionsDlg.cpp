@@ -39,7 +39,8 @@ QString imageVersion(int version)
 
 } // namespace
 
-CLdVersionsDlg::CLdVersionsDlg(QWidget* parent) : CLdPropertyPage(QStringLiteral("About"), 0x20007, parent)
+CLdVersionsDlg::CLdVersionsDlg(LdVersionsForm form, QWidget* parent)
+    : CLdPropertyPage(QStringLiteral("About"), 0x20007, parent)
 {
     const std::string library = LdLibraryPath();
     std::string description;
@@ -70,6 +71,7 @@ CLdVersionsDlg::CLdVersionsDlg(QWidget* parent) : CLdPropertyPage(QStringLiteral
         row->setText(2, imageVersion(version));
     }
 
+    const bool full = form == LdVersionsForm::Full;
     m_note = newStatic(27020, {}, this);
     m_platform = newStatic(27024, QStringLiteral("Driver platform %1").arg(kDriverPlatform), this);
     m_separator = new QFrame(this);
@@ -77,13 +79,19 @@ CLdVersionsDlg::CLdVersionsDlg(QWidget* parent) : CLdPropertyPage(QStringLiteral
     m_separator->hide();
 
     layout->addWidget(list);
-    layout->addWidget(newStatic(27018, QString::fromStdString(description), this));
-    layout->addWidget(newStatic(
-        27019, QStringLiteral("Version ") + QString::fromStdString(jq_FmtVersion(high, low, false, true)), this));
+    layout->addWidget(newStatic(full ? 27018 : 749, QString::fromStdString(description), this));
+    layout->addWidget(newStatic(full ? 27019 : 750,
+                                QStringLiteral("Version ") +
+                                    QString::fromStdString(jq_FmtVersion(high, low, false, true)),
+                                this));
     layout->addWidget(m_separator);
     layout->addWidget(m_note);
     layout->addWidget(m_platform);
     layout->addStretch();
+    if (!full) {
+        m_note->hide();
+        delete m_platform.data();
+    }
 }
 
 void CLdVersionsDlg::SetNoteLine(const QString& text)

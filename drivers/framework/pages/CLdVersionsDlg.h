@@ -9,9 +9,13 @@
 
 class QFrame;
 
+// The full page, or the short one of the serial drivers: the list, the description (static
+// 749) and the version (static 750) only.
+enum class LdVersionsForm { Full, Short };
+
 class CLdVersionsDlg : public CLdPropertyPage {
 public:
-    explicit CLdVersionsDlg(QWidget* parent = nullptr);
+    explicit CLdVersionsDlg(LdVersionsForm form = LdVersionsForm::Full, QWidget* parent = nullptr);
 
     // The line under the version, empty unless a driver has more to say there.
     void SetNoteLine(const QString& text);

@@ -5,6 +5,8 @@
 
 #include "LdConfigBlock.h"
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,45 @@
 struct LdPort {
     short id;
     std::string name;
+};
+
+// A settings page with the default station: its caption, the range of its spin arrows, the
+// stations it takes, the message that refuses any other, and the size of the station field at
+// the start of the record (1 or 2 bytes).
+struct LdSpinStation {
+    const char* caption;
+    int spinLow;
+    int spinHigh;
+    bool (*allowed)(int station);
+    const char* message;
+    int bytes = 1;
+};
+
+// A whole-number field of the driver's record on a page of such fields (CLdNumberFieldsPage).
+struct LdNumberField {
+    int controlId;
+    const char* label;
+    std::size_t offset; // in the record
+    int bytes;          // 1 or 2
+    int min;
+    int max;
+    const char* group = nullptr; // title of the field's own group box
+    const char* unit = nullptr;  // beside the edit box
+    const char* note = nullptr;  // under the edit box
+    int labelId = 0;             // the label's control number; 0: none
+    int spinId = 0;              // spin arrows beside the edit box, from spinLow to spinHigh; 0: none
+    int spinLow = 0;
+    int spinHigh = 0;
+};
+
+// The fields of a driver's record that the telegram page edits.
+struct LdTelegramFields {
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::size_t lowPoll;  // 16-bit
+    std::size_t timeout;  // 16-bit
+    std::size_t retries;  // kNone: shown disabled and not stored
+    int retriesBytes = 1; // 1 or 2
+    std::size_t interval = kNone; // 16-bit; kNone: shown disabled and not stored
 };
 
 // The port arguments of ld_Configure as a list (absent arrays give no ports).

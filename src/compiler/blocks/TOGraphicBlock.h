@@ -7,9 +7,27 @@
 
 namespace td {
 
+class DGraphicBlock;
+
+// The root answers the graphic block's own questions; the block's objects have their
+// own converters.
 class TOGraphicBlock : public TOBlock {
 public:
     using TOBlock::TOBlock;
+    using TOBlock::CheckAll;
+    using TOBlock::SetDefaults;
+
+    bool IsCursorThicknessSupported(DBlock&) override { return false; }
+    bool IsCursorColorSupported(DBlock&) override { return false; }
+    bool IsPreloadBlockNoSupported(DBlock&) override { return false; }
+    bool IsPreloadBlockSupported(DBlock&) override { return false; }
+    bool IsPasswordSupported() override { return true; }
+    bool IsStatusWordBitSupported(int32_t bit, int32_t blockNo) override;
+    // A user block number, or a number of the model's graphic system blocks.
+    int32_t CheckNo(DUnsigned& blockNo) override;
+
+    virtual int32_t CheckAll(DGraphicBlock& block, DDataField** failing);
+    virtual void SetDefaults(DGraphicBlock& block);
 };
 
 class TOGraphicBlock_90_11 : public TOGraphicBlock {

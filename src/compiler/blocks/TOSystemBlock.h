@@ -7,9 +7,20 @@
 
 namespace td {
 
+class DSystemBlock;
+
+// The root answers the questions of a block whose contents the terminal supplies.
 class TOSystemBlock : public TOBlock {
 public:
     using TOBlock::TOBlock;
+    using TOBlock::SetDefaults;
+
+    bool IsPreloadBlockNoSupported(DBlock&) override { return false; }
+    bool IsPreloadBlockSupported(DBlock&) override { return false; }
+    // 1048 for a number that is none of the model's system block numbers.
+    int32_t CheckNo(DUnsigned& blockNo) override;
+
+    virtual void SetDefaults(DSystemBlock& block);
 };
 
 class TOSystemBlock_50_3 : public TOSystemBlock {

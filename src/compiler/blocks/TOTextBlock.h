@@ -10,6 +10,12 @@ namespace td {
 class TOTextBlock : public TOBlock {
 public:
     using TOBlock::TOBlock;
+
+    // The text block's own answers to the questions that the block root passes on.
+    bool IsCursorThicknessSupported(DBlock&) override { return false; }
+    bool IsCursorColorSupported(DBlock&) override { return false; }
+    bool IsPreloadBlockNoSupported(DBlock&) override { return false; }
+    bool IsPreloadBlockSupported(DBlock&) override { return false; }
 };
 
 class TOTextBlock_50_3 : public TOTextBlock {

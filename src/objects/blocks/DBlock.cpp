@@ -1,11 +1,17 @@
 #include "objects/blocks/DBlock.h"
 
+#include "compiler/blocks/TOBlock.h"
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
+#include "core/ProjectAccessors.h"
+#include "core/ProjectTestSeam.h"
+#include "core/ReportCheckResult.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "platform/Numbers.h"
+#include "terminal/Terminal.h"
 
 #include <array>
 
@@ -13,8 +19,11 @@ namespace td {
 
 DBlock::DBlock(int32_t blockNo)
 {
-    SetNo(blockNo);
     adoptKeys(std::make_unique<DKeyContainer>());
+    adoptKeyField(std::make_unique<DKeyField>());
+    if (TOBlock* converter = GetTOBlockForCurrentTerminal())
+        converter->SetDefaults(*this);
+    SetNo(blockNo);
 }
 
 DBlock::~DBlock() = default;
@@ -23,6 +32,12 @@ void DBlock::adoptKeys(std::unique_ptr<DKeyContainer> keys)
 {
     m_keys = std::move(keys);
     m_keys->SetParent(this);
+}
+
+void DBlock::adoptKeyField(std::unique_ptr<DKeyField> keyField)
+{
+    m_keyField = std::move(keyField);
+    m_keyField->SetParent(this);
 }
 
 bool DBlock::EnumerateFields(DBase& object, int n, FieldRef* ref)
@@ -52,6 +67,7 @@ void DBlock::copyHeader(const DBlock& other, bool withNumber)
     auto keys = std::make_unique<DKeyContainer>();
     keys->CopyFrom(other.GetKeyContainer());
     adoptKeys(std::move(keys));
+    m_keyField->CopyFrom(other.GetKeyField());
     ComputeSize();
     if (DBase* parent = GetParent())
         parent->AddSize(GetSize() - before);
@@ -76,7 +92,7 @@ bool DBlock::IsEqualTo(const DBase& other) const
 {
     const auto* block = dynamic_cast<const DBlock*>(&other);
     return block && IsSameType(other) && CompareFieldList(*this, other, &DBlock::EnumerateFields) &&
-           m_keys->IsEqualTo(block->GetKeyContainer());
+           m_keys->IsEqualTo(block->GetKeyContainer()) && m_keyField->IsEqualTo(block->GetKeyField());
 }
 
 void DBlock::Serialize(BinaryArchive& archive)
@@ -85,16 +101,25 @@ void DBlock::Serialize(BinaryArchive& archive)
     SerializeFieldList(archive, *this, &DBlock::EnumerateFields);
     if (archive.IsStoring()) {
         archive.WriteObjectMarker(true);
-        // The keys are written as an object of their own, without their owner.
+        // The keys and the key field are written as objects of their own, without their
+        // owner.
         m_keys->SetParent(nullptr);
         m_keys->Serialize(archive);
         m_keys->SetParent(this);
+        archive.WriteObjectMarker(true);
+        m_keyField->SetParent(nullptr);
+        m_keyField->Serialize(archive);
+        m_keyField->SetParent(this);
         return;
     }
     auto keys = std::make_unique<DKeyContainer>();
     if (archive.ReadObjectMarker())
         keys->Serialize(archive);
     adoptKeys(std::move(keys));
+    auto keyField = std::make_unique<DKeyField>();
+    if (archive.ReadObjectMarker())
+        keyField->Serialize(archive);
+    adoptKeyField(std::move(keyField));
 }
 
 bool DBlock::ExportText(TextArchive& archive) const
@@ -102,7 +127,15 @@ bool DBlock::ExportText(TextArchive& archive) const
     if (!DBase::ExportText(archive))
         return false;
     DBase* const keys[] = {m_keys.get()};
-    return ExportChildSections(archive, keys) && ExportChildren(archive);
+    if (!ExportChildSections(archive, keys))
+        return false;
+    // The key field is written only where the model has one; it is read wherever.
+    if (m_keyField->IsSupportedByTerminal()) {
+        DBase* const keyField[] = {m_keyField.get()};
+        if (!ExportChildSections(archive, keyField))
+            return false;
+    }
+    return ExportChildren(archive);
 }
 
 bool DBlock::ExportFields(TextArchive& archive) const
@@ -116,10 +149,17 @@ bool DBlock::ImportText(TextArchive& archive)
     if (!DBase::ImportText(archive))
         return false;
     return ImportChildSections(
-        archive, [this](int32_t typeId) { return typeId == DKeyContainer::kTypeId || CanContain(typeId); },
+        archive,
+        [this](int32_t typeId) {
+            return typeId == DKeyContainer::kTypeId || typeId == DKeyField::kTypeId || CanContain(typeId);
+        },
         [this](DBase* child) {
             if (auto* keys = dynamic_cast<DKeyContainer*>(child)) {
                 adoptKeys(std::unique_ptr<DKeyContainer>(keys));
+                return true;
+            }
+            if (auto* keyField = dynamic_cast<DKeyField*>(child)) {
+                adoptKeyField(std::unique_ptr<DKeyField>(keyField));
                 return true;
             }
             if (AddTail(child))
@@ -147,6 +187,167 @@ void DBlock::GetTypeDisplayName(std::string& text) const
 {
     DContainer::GetTypeDisplayName(text);
     text = FormatC("%s %u", text.c_str(), static_cast<unsigned>(GetNo()));
+}
+
+// ---- checks and converter questions ------------------------------------------------------
+
+TOBlock* GetTOBlockForCurrentTerminal()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal ? dynamic_cast<TOBlock*>(terminal->GetTOBlock()) : nullptr;
+}
+
+namespace {
+
+bool Supports(bool (TOBlock::*predicate)())
+{
+    TOBlock* converter = GetTOBlockForCurrentTerminal();
+    return converter && (converter->*predicate)();
+}
+
+bool SupportsFor(bool (TOBlock::*predicate)(DBlock&), DBlock* block)
+{
+    TOBlock* converter = GetTOBlockForCurrentTerminal();
+    return converter && block && (converter->*predicate)(*block);
+}
+
+// The block converter's check of a candidate field holding the value; a model without a
+// block converter accepts nothing.
+template <class Base, class Field>
+bool Accepts(int32_t (TOBlock::*check)(Base&), Field& candidate)
+{
+    TOBlock* converter = GetTOBlockForCurrentTerminal();
+    return converter && CheckValidationCode((converter->*check)(candidate));
+}
+
+template <class Field, class Base>
+bool AcceptsNumber(uint32_t value, int32_t (TOBlock::*check)(Base&))
+{
+    Field candidate;
+    candidate.SetValue(value);
+    return Accepts(check, candidate);
+}
+
+template <class Field, class Base>
+bool AcceptsKindNumber(uint32_t value, int32_t (TOBlock::*check)(Base&), DBlock* block)
+{
+    Field candidate(block);
+    candidate.SetValue(value);
+    return Accepts(check, candidate);
+}
+
+} // namespace
+
+bool DBlock::NoField::IsSupported() const
+{
+    TOBlock* converter = GetTOBlockForCurrentTerminal();
+    return converter && converter->IsFieldSupported(const_cast<NoField&>(*this));
+}
+bool DBlock::NoField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) && AcceptsNumber<NoField>(value, &TOBlock::CheckNo);
+}
+
+bool DBlock::BlockNameField::IsSupported() const { return Supports(&TOBlock::IsBlockNameSupported); }
+bool DBlock::BlockNameField::IsValidText(std::string_view text) const
+{
+    BlockNameField candidate;
+    candidate.SetText(text);
+    return DFName::IsValidText(text) && Accepts(&TOBlock::CheckBlockName, candidate);
+}
+size_t DBlock::BlockNameField::GetMaxLength() const
+{
+    TOBlock* converter = GetTOBlockForCurrentTerminal();
+    return converter ? static_cast<size_t>(std::max(converter->GetMaxBlockNameLength(), 0)) : 0;
+}
+
+bool DBlock::IODisplayField::IsSupported() const { return Supports(&TOBlock::IsIODisplaySupported); }
+bool DBlock::IOPrinterField::IsSupported() const { return Supports(&TOBlock::IsIOPrinterSupported); }
+bool DBlock::IOPrComplField::IsSupported() const { return Supports(&TOBlock::IsIOPrComplSupported); }
+bool DBlock::PrComplIOResetField::IsSupported() const { return Supports(&TOBlock::IsPrComplIOResetSupported); }
+
+bool DBlock::StatusWordField::IsSupported() const { return Supports(&TOBlock::IsStatusWordSupported); }
+bool DBlock::StatusWordField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) && AcceptsNumber<StatusWordField>(value, &TOBlock::CheckStatusWord);
+}
+
+bool DBlock::PasswordField::IsSupported() const { return Supports(&TOBlock::IsPasswordSupported); }
+bool DBlock::PasswordField::IsValidText(std::string_view text) const
+{
+    PasswordField candidate;
+    candidate.SetText(text);
+    return DFPassword::IsValidText(text) && Accepts(&TOBlock::CheckPassword, candidate);
+}
+
+bool DBlock::BgColorField::IsSupported() const { return Supports(&TOBlock::IsBgColorSupported); }
+bool DBlock::BgColorField::IsInRange(uint32_t value) const
+{
+    return DFBgColor::IsInRange(value) && AcceptsNumber<BgColorField>(value, &TOBlock::CheckBgColor);
+}
+bool DBlock::FgColorField::IsSupported() const { return Supports(&TOBlock::IsFgColorSupported); }
+bool DBlock::FgColorField::IsInRange(uint32_t value) const
+{
+    return DFFgColor::IsInRange(value) && AcceptsNumber<FgColorField>(value, &TOBlock::CheckFgColor);
+}
+
+bool DBlock::PreloadBlockField::IsSupported() const { return SupportsFor(&TOBlock::IsPreloadBlockSupported, m_block); }
+bool DBlock::PreloadBlockNoField::IsSupported() const
+{
+    return SupportsFor(&TOBlock::IsPreloadBlockNoSupported, m_block);
+}
+bool DBlock::PreloadBlockNoField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) &&
+           AcceptsKindNumber<PreloadBlockNoField>(value, &TOBlock::CheckPreloadBlockNo, m_block);
+}
+bool DBlock::CursorColorField::IsSupported() const { return SupportsFor(&TOBlock::IsCursorColorSupported, m_block); }
+bool DBlock::CursorColorField::IsInRange(uint32_t value) const
+{
+    return DFColor::IsInRange(value) && AcceptsKindNumber<CursorColorField>(value, &TOBlock::CheckCursorColor, m_block);
+}
+bool DBlock::CursorThicknessField::IsSupported() const
+{
+    return SupportsFor(&TOBlock::IsCursorThicknessSupported, m_block);
+}
+bool DBlock::CursorThicknessField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) &&
+           AcceptsKindNumber<CursorThicknessField>(value, &TOBlock::CheckCursorThickness, m_block);
+}
+
+bool DBlock::MailToSignalField::IsSupported() const { return Supports(&TOBlock::IsMailToSignalSupported); }
+bool DBlock::IOMailComplField::IsSupported() const { return Supports(&TOBlock::IsIOMailComplSupported); }
+bool DBlock::MailComplIOResetField::IsSupported() const { return Supports(&TOBlock::IsMailComplIOResetSupported); }
+bool DBlock::MailToField::IsSupported() const { return Supports(&TOBlock::IsMailToSupported); }
+bool DBlock::MailAttachField::IsSupported() const { return Supports(&TOBlock::IsMailAttachSupported); }
+
+bool DBlock::RecipeDirectoryField::IsSupported() const { return Supports(&TOBlock::IsRecipeDirectorySupported); }
+bool DBlock::RecipeDirectoryField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) &&
+           AcceptsNumber<RecipeDirectoryField>(value, &TOBlock::CheckRecipeDirectory);
+}
+
+bool DBlock::Check(DBase* context)
+{
+    // Outside the project test the first failure stops, so that its message stays.
+    bool result = m_keys->Check(context);
+    if ((result || IsProjectTestActive()) && m_keyField->IsSupportedByTerminal())
+        result = m_keyField->Check(context) && result;
+    if (result || IsProjectTestActive())
+        result = DContainer::Check(context) && result;
+    if (!result && !IsProjectTestActive())
+        return false;
+    TOBlock* converter = GetTOBlockForCurrentTerminal();
+    const bool header = converter && CheckValidationCode(converter->CheckAll(*this, nullptr));
+    return ReportCheckResult(*this, header) && result;
+}
+
+int32_t DBlock::GetNumberEntryLength() const
+{
+    TOBlock* converter = GetTOBlockForCurrentTerminal();
+    return converter ? converter->GetNumberEntryLength() : 0;
 }
 
 } // namespace td

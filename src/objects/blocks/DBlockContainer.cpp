@@ -1,24 +1,66 @@
 #include "objects/blocks/DBlockContainer.h"
 
 #include "core/ActiveDocumentSeam.h"
+#include "core/ChildSections.h"
 #include "core/ProjectAccessors.h"
+#include "core/ProjectLimits.h"
+#include "core/ProjectTestSeam.h"
+#include "core/ReportCheckResult.h"
+#include "core/Validation.h"
 #include "core/TypeRegistry.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/LanguageProject.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+#include "transfer/TransferMessage.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace td {
 
 namespace {
 
 constexpr uint32_t kMainBlockName = 17101;
+constexpr uint32_t kTextBlocksWithUnicode = 913;
+constexpr uint32_t kBlock0Missing = 17535;
+constexpr uint32_t kBlockLimitExceeded = 17316;
 constexpr int32_t kLastBlockNo = 999;
+// The languages whose tables decide whether the project uses Unicode.
+constexpr int32_t kUnicodeLanguages = 10;
+// The transfer status of a block download.
+constexpr int32_t kSendingBlocks = 7;
+
+// Whether any of the project's first ten user languages is a Unicode table.
+bool IsUnicodeInUse()
+{
+    LanguageProject* project = GetCurrentLanguageProject();
+    if (!project)
+        return false;
+    const int32_t count = std::min(project->GetTextTableCount(), kUnicodeLanguages);
+    for (int32_t index = 0; index < count; ++index) {
+        const DTextLibraryTable* table = project->GetTextTable(index);
+        if (table && table->IsUnicode())
+            return true;
+    }
+    return false;
+}
+
+// Text blocks and Unicode exclude each other: the user confirms before a text block is
+// made in a project that uses Unicode.
+bool MayMakeTextBlock()
+{
+    return !IsUnicodeInUse() ||
+           GetUserPrompt().Ask(LoadResString(kTextBlocksWithUnicode), {}, UserPrompt::Buttons::OkCancel,
+                               UserPrompt::Icon::Warning, UserPrompt::Answer::Cancel) == UserPrompt::Answer::Ok;
+}
 
 bool IsSystemBlockNo(Terminal* terminal, int32_t blockNo)
 {
@@ -45,6 +87,8 @@ std::unique_ptr<DBlock> MakeBlock(int32_t blockNo, bool graphic)
     }
     if (graphic)
         return std::make_unique<DGraphicBlock>(blockNo);
+    if (!MayMakeTextBlock())
+        return nullptr;
     // Text blocks come from their own type's factory once it is registered.
     const ObjectFactory factory = TypeRegistry::GetFactory(TypeId::TextBlock);
     std::unique_ptr<DBase> made(factory ? factory() : nullptr);
@@ -94,17 +138,22 @@ int32_t DBlockContainer::IndexOfBlock(int32_t blockNo)
     return -1;
 }
 
-DBlock* DBlockContainer::CreateBlock(int32_t blockNo, bool graphic)
+DBlock* DBlockContainer::findPlace(int32_t blockNo, Position& at)
 {
-    Position at;
     DBase* child = GetFirst(at);
     while (child && static_cast<DBlock*>(child)->GetNo() < blockNo)
         child = GetNext(at);
-    if (child && static_cast<DBlock*>(child)->GetNo() == blockNo) {
-        auto* block = static_cast<DBlock*>(child);
+    return static_cast<DBlock*>(child);
+}
+
+DBlock* DBlockContainer::CreateBlock(int32_t blockNo, bool graphic)
+{
+    Position at;
+    DBlock* child = findPlace(blockNo, at);
+    if (child && child->GetNo() == blockNo) {
         const bool matches = IsSystemBlockNo(GetCurrentTerminal(), blockNo) ||
-                             (block->IsGraphicBlock() && graphic) || (block->IsTextBlock() && !graphic);
-        return matches ? block : nullptr;
+                             (child->IsGraphicBlock() && graphic) || (child->IsTextBlock() && !graphic);
+        return matches ? child : nullptr;
     }
     std::unique_ptr<DBlock> block = MakeBlock(blockNo, graphic);
     if (!block)
@@ -191,6 +240,58 @@ void DBlockContainer::FitObjectsToScreen()
         SetActiveDocModified(true);
 }
 
+bool DBlockContainer::Check(DBase* context)
+{
+    bool result = true;
+    if (IsProjectTestActive()) {
+        Terminal* terminal = GetCurrentTerminal();
+        if (terminal && terminal->GetTOTextBlock() && !FindBlock(0)) {
+            LoadValidationMessage(kBlock0Missing);
+            result = ReportCheckResult(*this, false);
+        }
+        if (!CheckProjectBlockCount(GetCurrentProject(), 0)) {
+            LoadValidationMessage(kBlockLimitExceeded);
+            result = ReportCheckResult(*this, false) && result;
+        }
+    }
+    // The blocks are checked also after a failure of the list.
+    return DContainer::Check(context) && result;
+}
+
+bool DBlockContainer::CompileRange(TransferMessage& message, int32_t mode, int32_t from, int32_t to)
+{
+    message.status = kSendingBlocks;
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        auto* block = static_cast<DBlock*>(child);
+        const int32_t blockNo = block->GetNo();
+        if (mode != 1 && !(mode == 2 && from <= blockNo && blockNo <= to))
+            continue;
+        message.blockNumber = blockNo;
+        if (!block->Compile(message))
+            return false;
+    }
+    return true;
+}
+
+bool DBlockContainer::ImportChildren(TextArchive& archive)
+{
+    return ImportChildSections(
+        archive, [this](int32_t typeId) { return CanContain(typeId); },
+        [this](DBase* child) {
+            std::unique_ptr<DBlock> block(static_cast<DBlock*>(child));
+            Position at;
+            DBlock* next = findPlace(block->GetNo(), at);
+            // A second block of a number is damage: the file is refused, not half-read.
+            if (next && next->GetNo() == block->GetNo())
+                return false;
+            if (!(next ? InsertBefore(at, block.get()) : AddTail(block.get())))
+                return false;
+            block.release();
+            return true;
+        });
+}
+
 bool DBlockContainer::CanContain(int32_t typeId) const
 {
     return typeId == TypeId::GraphicBlock || typeId == TypeId::SystemBlock || typeId == TypeId::TextBlock;
@@ -200,6 +301,16 @@ void DBlockContainer::CopyFrom(const DBase& other)
 {
     CopyContentsFrom(other);
     CreateMissingSystemBlocks();
+}
+
+int32_t DBlockContainer::GetSize() const
+{
+    std::vector<DBase*> blocks;
+    CollectChildren(blocks);
+    int32_t size = GetSizeMember();
+    for (const DBase* block : blocks)
+        size += block->GetSize();
+    return size;
 }
 
 void RegisterBlockTypes()

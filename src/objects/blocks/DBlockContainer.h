@@ -37,13 +37,45 @@ public:
     // width or height, is placed on the screen again (a right edge equal to the width
     // stays); the active document is marked modified when one was.
     void FitObjectsToScreen();
+    // Under the project test: "Block 0 is missing" where the model has text blocks and there
+    // is no block 0, "Block limit exceeded" above the model's block limit; then every
+    // block's check.
+    bool Check(DBase* context) override;
+    // Download of the blocks in number order: mode 1 all of them, mode 2 those numbered from
+    // `from` to `to`, any other mode none. The message carries the block status and the
+    // number of the block being sent; the first block that fails ends it with false.
+    bool CompileRange(TransferMessage& message, int32_t mode, int32_t from, int32_t to);
 
     // Object protocol.
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DBlockContainer>(); }
     bool CanContain(int32_t typeId) const override;
+    // Each block read goes to its place in number order; a second block of a number stops
+    // the import with false.
+    bool ImportChildren(TextArchive& archive) override;
     // The contents of other, then the system blocks it may lack.
     void CopyFrom(const DBase& other) override;
+    // The own compiled size and every block's size, summed anew on each call.
+    int32_t GetSize() const override;
+
+    // Comparison (BlockComparison.cpp) with the blocks read back from a terminal: both
+    // lists in number order, blocks of equal numbers compared; a different block count
+    // fails, and only validate-all mode goes on comparing after a difference.
+    bool IsEqualTo(const DBase& other) const override;
+    // Terminal change (BlockTerminalChange.cpp): every block adapts; a block the new model
+    // numbers otherwise is made anew and the new block takes over its header (only the
+    // header fields across model families). Test mode answers true at the first block to
+    // make anew.
+    bool OnTerminalChange(bool apply) override;
+    // Print-outs (BlockPrint.cpp): the list of blocks, then every block in the range;
+    // outside object-table mode on a new page.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
+
+private:
+    // The first block numbered blockNo or higher, with its position; null (and an invalid
+    // position) when there is none.
+    DBlock* findPlace(int32_t blockNo, Position& at);
 };
 
 // Fills the type registry's factories of the blocks and the block list.

@@ -1,14 +1,22 @@
 #include "objects/blocks/DGraphicBlock.h"
 
+#include "compiler/blocks/TOGraphicBlock.h"
 #include "core/ObjectConverter.h"
 #include "core/ProjectAccessors.h"
+#include "core/ProjectTestSeam.h"
+#include "core/ReportCheckResult.h"
+#include "objects/graphics/DGrObject.h"
+#include "platform/Numbers.h"
 #include "terminal/Terminal.h"
+
+#include <vector>
 
 namespace td {
 
 namespace {
 
 constexpr int32_t kGroupType = 47;
+constexpr int32_t kBlockTooLarge = 1027;
 
 // The graphic object types a block can hold: not 44 and not 48, the group member record.
 bool IsGraphicObjectType(int32_t typeId)
@@ -41,6 +49,44 @@ bool DGraphicBlock::AllowsEditing() const
 bool DGraphicBlock::AllowsChange() const
 {
     return !IsBlockNo(GetNo(), &Terminal::GetSystemBlockNo2);
+}
+
+bool DGraphicBlock::Check(DBase* context)
+{
+    auto* converter = GetFamilyConverter<TOGraphicBlock>(kTypeId);
+    if (!converter) {
+        CheckValidationCode(kValidationOk);
+        return false;
+    }
+    bool result = ReportCheckResult(*this, CheckValidationCode(converter->CheckAll(*this, nullptr)));
+    // Outside the project test the first failure stops, so that its message stays.
+    if (!IsProjectTestActive())
+        return result && DBlock::Check(context);
+    result = checkProjectLimits(*converter) && result;
+    return DBlock::Check(context) && result;
+}
+
+bool DGraphicBlock::checkProjectLimits(TOGraphicBlock& converter)
+{
+    bool result = true;
+    const int32_t maxSize = converter.GetMaxBlockSize();
+    if (maxSize >= 0 && GetSize() > maxSize)
+        result = ReportCheckResult(*this, CheckValidationCode(kBlockTooLarge));
+    Terminal* terminal = GetCurrentTerminal();
+    const int32_t limit = terminal ? terminal->GetMaxDynamicObjectsPerBlock() : 0;
+    if (limit <= 0)
+        return result;
+    std::vector<DBase*> objects;
+    CollectChildren(objects);
+    int32_t count = 0;
+    for (DBase* object : objects) {
+        const auto* graphic = dynamic_cast<const DGrObject*>(object);
+        count += graphic && graphic->IsBackgroundObject() ? 0 : 1;
+    }
+    if (count <= limit)
+        return result;
+    SetValidationMessage(FormatC("Too many objects used in block  (%d objects) Max is %d.", count, limit));
+    return ReportCheckResult(*this, CheckValidationCode(kValidationOwnMessage)) && result;
 }
 
 } // namespace td

@@ -1,5 +1,7 @@
 #include "objects/blocks/DSystemBlock.h"
 
+#include "compiler/blocks/TOSystemBlock.h"
+#include "core/ReportCheckResult.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 
@@ -18,12 +20,33 @@ constexpr SystemBlockName kNames[] = {
 
 } // namespace
 
+DSystemBlock::DSystemBlock()
+{
+    applySystemDefaults();
+}
+
 DSystemBlock::DSystemBlock(int32_t blockNo) : DBlock(blockNo)
 {
+    applySystemDefaults();
+    SetNo(blockNo);
     for (const SystemBlockName& entry : kNames) {
         if (entry.blockNo == blockNo)
             name.SetText(AnsiToOem(LoadResString(entry.nameId)));
     }
+}
+
+// ---- checks and converter questions ------------------------------------------------------
+
+void DSystemBlock::applySystemDefaults()
+{
+    if (auto* converter = GetFamilyConverter<TOSystemBlock>(kTypeId))
+        converter->SetDefaults(*this);
+}
+
+bool DSystemBlock::Check(DBase*)
+{
+    auto* converter = GetFamilyConverter<TOSystemBlock>(kTypeId);
+    return ReportCheckResult(*this, converter && CheckValidationCode(converter->CheckAll(*this, nullptr)));
 }
 
 } // namespace td

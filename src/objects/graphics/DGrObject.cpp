@@ -9,6 +9,7 @@
 #include "core/fields/DFFrame.h"
 #include "core/fields/DIOValue.h"
 #include "driverhost/CPLCDriver.h"
+#include "objects/blocks/DBlock.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -539,8 +540,8 @@ DBase* DGrObject::GetGraphicBlock() const
 
 int32_t DGrObject::GetBlockNumber() const
 {
-    // Graphic blocks are not built yet, so no object stands in a numbered block.
-    return -1;
+    const DBase* block = GetGraphicBlock();
+    return block ? static_cast<const DBlock*>(block)->GetNo() : -1;
 }
 
 bool DGrObject::IsInside(int32_t l, int32_t t, int32_t r, int32_t b) const

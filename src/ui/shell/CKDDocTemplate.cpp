@@ -6,6 +6,7 @@
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/ViewRegistry.h"
 #include "ui/shell/WaitCursor.h"
 
 #include <QMdiArea>
@@ -17,6 +18,7 @@ namespace td {
 namespace {
 
 constexpr uint32_t kFailedToCreate = 61700;
+constexpr uint32_t kDocumentResource = 3;
 // The name of a new document before it is saved: this, then its number.
 constexpr char kDocumentName[] = "Project";
 
@@ -41,6 +43,7 @@ CKDWinDoc* CKDDocTemplate::OpenDocumentFile(const std::string& path, bool makeVi
     CKDWinDoc* document = m_documents.back().get();
     // The window exists, hidden, before the document is read.
     auto* frame = new CKDMdiChildWnd(*document);
+    frame->LoadFrame(kDocumentResource);
     mainFrame->GetMdiArea()->addSubWindow(frame);
     frame->hide();
 
@@ -59,6 +62,11 @@ CKDWinDoc* CKDDocTemplate::OpenDocumentFile(const std::string& path, bool makeVi
         CloseDocument(document);
         return nullptr;
     }
+    // The view of the window's kind, once there is a project to show; a kind whose view
+    // is not built yet keeps an empty view, so that the document can still be shown,
+    // activated and closed.
+    const ViewFactory* viewClass = FindViewFactory(frame->GetViewKind());
+    frame->SetView(viewClass ? (*viewClass)(*document) : nullptr);
     if (makeVisible) {
         frame->show();
         mainFrame->GetMdiArea()->setActiveSubWindow(frame);

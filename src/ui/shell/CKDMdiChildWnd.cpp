@@ -1,45 +1,264 @@
 #include "ui/shell/CKDMdiChildWnd.h"
 
 #include "core/ProjectAccessors.h"
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
 #include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDView.h"
 #include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
+#include "ui/shell/ViewKind.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMdiArea>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 
 namespace td {
 
-CKDMdiChildWnd::CKDMdiChildWnd(CKDWinDoc& document) : m_document(&document)
+namespace {
+
+constexpr uint32_t kLangXrefTitle = 948;
+constexpr uint32_t kDataLoggingTitle = 985;
+constexpr uint32_t kUndefinedTitle = 662;
+// The frame's own resource, whose icon windows of the other kinds show.
+constexpr uint32_t kFrameResource = 3;
+
+// The window the main frame had active when it last told the windows.
+QPointer<CKDMdiChildWnd> g_activeFrame;
+
+// The lists: their view titles are ANSI texts and they track unsaved edits.
+bool isListKind(int32_t kind)
+{
+    return (kind >= kViewBlockList && kind <= kViewSymbolManager) ||
+           (kind >= kViewAlarmGroups && kind <= kViewLanguageLibrary) || kind == kViewNameList;
+}
+
+// The window icons are drawn here: a tile whose colour tells the icon resource apart.
+QIcon drawnIcon(uint32_t iconId)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(40, 40, 40));
+    painter.setBrush(QColor::fromHsv(static_cast<int>(iconId * 47 % 360), 150, 220));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+CKDMdiChildWnd::CKDMdiChildWnd(CKDWinDoc& document) : m_document(&document), m_viewKind(GetDefaultViewKind())
 {
     // The document decides when its windows go; they are never deleted behind its back.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWidget(new QWidget);
     document.AddFrame(this);
-    OnUpdateFrameTitle();
-    connect(this, &QMdiSubWindow::aboutToActivate, this, &CKDMdiChildWnd::OnActivate);
 }
 
 CKDMdiChildWnd::~CKDMdiChildWnd()
 {
+    if (g_activeFrame == this) {
+        onDeactivate(nullptr);
+        g_activeFrame = nullptr;
+    }
     if (m_document)
         m_document->RemoveFrame(this);
 }
 
-void CKDMdiChildWnd::OnUpdateFrameTitle()
+CKDView* CKDMdiChildWnd::GetView() const
 {
-    if (m_document)
-        setWindowTitle(FromAnsi(m_document->GetTitle()));
+    return dynamic_cast<CKDView*>(widget());
 }
 
-void CKDMdiChildWnd::OnActivate()
+void CKDMdiChildWnd::SetView(QWidget* view)
+{
+    QWidget* previous = widget();
+    setWidget(view ? view : new QWidget);
+    delete previous;
+    OnUpdateFrameTitle();
+}
+
+uint32_t CKDMdiChildWnd::GetViewKindIconId(int32_t kind)
+{
+    switch (kind) {
+    case kViewBlockList: return 6;
+    case kViewFunctionKeys: return 7;
+    case kViewLeds: return 9;
+    case kViewAlarms:
+    case kViewAlarmGroups: return 10;
+    case kViewTimeChannels: return 8;
+    case kViewSymbolManager: return 11;
+    case kViewTextBlockEditor: return 4;
+    case kViewGraphicBlockEditor: return 5;
+    case kViewTest: return 218;
+    case kViewBlockDiagram: return 334;
+    case kViewSymbol: return 381;
+    case kViewNameList: return 382;
+    default: return kFrameResource;
+    }
+}
+
+bool CKDMdiChildWnd::LoadFrame(uint32_t resourceId)
+{
+    m_helpId = resourceId;
+    m_iconId = GetViewKindIconId(m_viewKind);
+    setWindowIcon(drawnIcon(m_iconId));
+    const std::string text = LoadResString(resourceId);
+    setWindowTitle(FromAnsi(text.substr(0, text.find('\n'))));
+    return true;
+}
+
+void CKDMdiChildWnd::OnUpdateFrameTitle()
+{
+    if (CMainFrame* mainFrame = GetMainFrame())
+        mainFrame->UpdateFrameTitle();
+    if (!m_document)
+        return;
+    const CKDView* view = GetView();
+    if (!view) {
+        setWindowTitle(FromAnsi(m_document->GetTitle()));
+        return;
+    }
+    std::string text;
+    bool ansiText = true;
+    if (isListKind(m_viewKind)) {
+        text = view->GetViewTitle();
+        if (view->IsViewModified())
+            text += " *";
+    } else if (m_viewKind == kViewLangXref) {
+        text = LoadResString(kLangXrefTitle);
+    } else if (m_viewKind == kViewLoggers) {
+        text = LoadResString(kDataLoggingTitle);
+    } else if (m_viewKind >= kViewTextBlockEditor && m_viewKind <= kViewSymbol) {
+        text = view->GetViewTitle();
+        ansiText = false;
+    } else {
+        text = LoadResString(kUndefinedTitle);
+        ansiText = false;
+    }
+    // The kind texts pass through the terminal's code page, as every text the terminal
+    // shows does, before they join the document's title.
+    if (ansiText)
+        text = AnsiToOem(text);
+    const QString title = FromAnsi(m_document->GetTitle() + ":" + OemToAnsi(text));
+    if (title != windowTitle())
+        setWindowTitle(title);
+}
+
+bool CKDMdiChildWnd::CanClose()
+{
+    CKDView* view = GetView();
+    if (!view)
+        return true;
+    if (isListKind(m_viewKind) || m_viewKind == kViewTextBlockEditor || m_viewKind == kViewGraphicBlockEditor ||
+        m_viewKind == kViewBlockDiagram || m_viewKind == kViewSymbol)
+        return view->CanClose();
+    return true;
+}
+
+void CKDMdiChildWnd::OnMDIActivate(CKDMdiChildWnd* activated)
+{
+    CKDMdiChildWnd* previous = g_activeFrame;
+    if (previous == activated)
+        return;
+    g_activeFrame = activated;
+    if (previous)
+        previous->onDeactivate(activated);
+    if (activated)
+        activated->onActivate();
+}
+
+void CKDMdiChildWnd::onActivate()
 {
     if (m_document && m_document->GetProject())
         SetCurrentProject(m_document->GetProject());
+    CMainFrame* mainFrame = GetMainFrame();
+    if (!mainFrame)
+        return;
+    CKDView* view = GetView();
+    if (!mainFrame->IsToolPalettesSuspended()) {
+        const bool shown = !isMinimized();
+        switch (m_viewKind) {
+        case kViewAlarms:
+        case kViewTextBlockEditor:
+        case kViewSymbol:
+            if (shown) {
+                if (m_viewKind == kViewSymbol)
+                    mainFrame->ShowSymbolEditorPalette(true);
+                else
+                    mainFrame->ShowTextBlockPalette(true);
+                if (view)
+                    view->OnFrameActivate();
+            }
+            break;
+        case kViewGraphicBlockEditor:
+            // Refills the font combo for the project's terminal and shows the graphic palettes.
+            if (shown)
+                mainFrame->UpdateToolPalettes();
+            if (view)
+                view->OnFrameActivate();
+            break;
+        case kViewBlockDiagram:
+            if (shown)
+                mainFrame->ShowDiagramPalette(true);
+            break;
+        default: break;
+        }
+    }
+    QMetaObject::invokeMethod(mainFrame, &CMainFrame::OnRebuildMenus, Qt::QueuedConnection);
+}
+
+void CKDMdiChildWnd::onDeactivate(const CKDMdiChildWnd* takingOver)
+{
+    CMainFrame* mainFrame = GetMainFrame();
+    if (!mainFrame)
+        return;
+    // A palette stays up when the window taking over needs the same one.
+    const bool sameKindTakesOver =
+        takingOver && takingOver->GetViewKind() == m_viewKind && !takingOver->isMinimized();
+    if (sameKindTakesOver)
+        return;
+    switch (m_viewKind) {
+    case kViewGraphicBlockEditor:
+        mainFrame->ShowGraphicBlockPalettes(false);
+        mainFrame->ShowRectWizardPalette(false);
+        break;
+    case kViewAlarms:
+    case kViewTextBlockEditor: mainFrame->ShowTextBlockPalette(false); break;
+    case kViewBlockDiagram: mainFrame->ShowDiagramPalette(false); break;
+    case kViewSymbol: mainFrame->ShowSymbolEditorPalette(false); break;
+    default: break;
+    }
+}
+
+void CKDMdiChildWnd::onSize()
+{
+    CMainFrame* mainFrame = GetMainFrame();
+    if (!mainFrame || mainFrame->GetActiveChildFrame() != this || mainFrame->IsToolPalettesSuspended())
+        return;
+    const bool shown = !isMinimized();
+    switch (m_viewKind) {
+    case kViewAlarms:
+    case kViewTextBlockEditor: mainFrame->ShowTextBlockPalette(shown); break;
+    case kViewGraphicBlockEditor: mainFrame->ShowGraphicBlockPalettes(shown); break;
+    case kViewBlockDiagram: mainFrame->ShowDiagramPalette(shown); break;
+    case kViewSymbol: mainFrame->ShowSymbolEditorPalette(shown); break;
+    default: break;
+    }
 }
 
 void CKDMdiChildWnd::CloseFromDocument()
 {
+    if (g_activeFrame == this) {
+        onDeactivate(nullptr);
+        g_activeFrame = nullptr;
+    }
     if (m_document)
         m_document->RemoveFrame(this);
     m_document = nullptr;
@@ -56,16 +275,22 @@ void CKDMdiChildWnd::closeEvent(QCloseEvent* event)
         QMdiSubWindow::closeEvent(event);
         return;
     }
-    const bool lastFrame = document->GetFrames().size() == 1;
-    if (lastFrame && !document->SaveModified()) {
+    if (!document->CanCloseFrame(this)) {
         event->ignore();
         return;
     }
     event->accept();
-    if (lastFrame)
+    if (document->GetFrames().size() == 1)
         document->GetDocTemplate().CloseDocument(document);
     else
         CloseFromDocument();
+}
+
+void CKDMdiChildWnd::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        onSize();
 }
 
 } // namespace td

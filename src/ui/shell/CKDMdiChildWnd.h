@@ -1,12 +1,16 @@
 #pragma once
-// The frame of one project window inside the main frame. Activating it makes its
-// document's project the current project. Its view is still an empty widget; the view
-// kinds fill it.
+// The frame of one project window inside the main frame. It keeps the view kind of its
+// view, fixed when it is made (the program's default view kind at that moment), which
+// decides its icon, its title, its close check and the palettes shown while it is active.
+// Activating it makes its document's project the current project.
 
 #include <QMdiSubWindow>
 
+#include <cstdint>
+
 namespace td {
 
+class CKDView;
 class CKDWinDoc;
 
 class CKDMdiChildWnd : public QMdiSubWindow {
@@ -17,19 +21,52 @@ public:
 
     // Null once the document has let the window go.
     CKDWinDoc* GetDocument() const { return m_document; }
-    // The title: the document's title.
+    int32_t GetViewKind() const { return m_viewKind; }
+    // Tests show a window of a kind without making a view of it.
+    void SetViewKind(int32_t viewKind) { m_viewKind = viewKind; }
+    // The view, or null while the window holds a view class that is not built yet.
+    CKDView* GetView() const;
+    // Puts view (a widget implementing CKDView; null: an empty widget) into the window in
+    // place of the one it holds.
+    void SetView(QWidget* view);
+
+    // The help context of the window; views set and read it.
+    void SetFrameHelpId(uint32_t helpId) { m_helpId = helpId; }
+    uint32_t GetFrameHelpId() const { return m_helpId; }
+    // The icon resource of a view kind's windows.
+    static uint32_t GetViewKindIconId(int32_t kind);
+    uint32_t GetFrameIconId() const { return m_iconId; }
+
+    // Readies the window from the document resource: its help context, its icon by view
+    // kind and its first title. True when the window exists.
+    bool LoadFrame(uint32_t resourceId);
+    // The main frame's title, then this window's: the document title, ":" and the text of
+    // its view kind (only the document title while it has no view).
     void OnUpdateFrameTitle();
-    // Makes the document's project current (on activation).
-    void OnActivate();
+    // True when the window may close, by its view kind: lists, editors and the symbol ask
+    // their view; the test results, the IO cross reference, the language cross reference
+    // and the data loggers always close.
+    bool CanClose();
+    // The main frame's active window changed to activated (null: none): the window that
+    // was active is deactivated, then activated is.
+    static void OnMDIActivate(CKDMdiChildWnd* activated);
     // Leaves the document and goes away (deleted once control returns to the event loop);
     // no question is asked.
     void CloseFromDocument();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void onActivate();
+    void onDeactivate(const CKDMdiChildWnd* takingOver);
+    void onSize();
+
     CKDWinDoc* m_document;
+    int32_t m_viewKind;
+    uint32_t m_helpId = 0;
+    uint32_t m_iconId = 0;
 };
 
 } // namespace td

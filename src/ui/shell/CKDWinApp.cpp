@@ -9,6 +9,7 @@
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "platform/VersionLibrary.h"
+#include "project/ActiveViewSeam.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "project/ProjectFile.h"
@@ -23,6 +24,7 @@
 #include "ui/shell/CSplashWnd.h"
 #include "ui/shell/CTipDlg.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewOpening.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -87,6 +89,7 @@ CKDWinApp::CKDWinApp(std::filesystem::path programFile) : m_programFile(std::mov
 {
     m_helpFilePath = ProgramHelpFile();
     g_app = this;
+    SetActiveViewRouter(&GetShellViewRouter());
 }
 
 CKDWinApp::~CKDWinApp()
@@ -102,8 +105,10 @@ CKDWinApp::~CKDWinApp()
     if (GetMain() == m_main.get())
         SetMain(nullptr);
     m_main.reset();
-    if (g_app == this)
+    if (g_app == this) {
         g_app = nullptr;
+        SetActiveViewRouter(nullptr);
+    }
 }
 
 std::filesystem::path CKDWinApp::ProgramHelpFile() const

@@ -9,6 +9,7 @@
 #include "terminal/EditionTables.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDView.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/WaitCursor.h"
@@ -138,6 +139,26 @@ void CKDWinDoc::SetTitle(const std::string& title)
 void CKDWinDoc::RemoveFrame(CKDMdiChildWnd* frame)
 {
     std::erase(m_frames, frame);
+}
+
+bool CKDWinDoc::CanCloseFrame(CKDMdiChildWnd* frame)
+{
+    if (!frame->CanClose())
+        return false;
+    return m_frames.size() > 1 || SaveModified();
+}
+
+void CKDWinDoc::UpdateAllViews(CKDView* sender, int32_t hint, DBase* object)
+{
+    // A view may close windows while it updates: the list is walked as it was.
+    const std::vector<CKDMdiChildWnd*> frames = m_frames;
+    for (CKDMdiChildWnd* frame : frames) {
+        if (std::find(m_frames.begin(), m_frames.end(), frame) == m_frames.end())
+            continue;
+        CKDView* view = frame->GetView();
+        if (view && view != sender)
+            view->OnUpdate(sender, hint, object);
+    }
 }
 
 bool CKDWinDoc::SaveModified()

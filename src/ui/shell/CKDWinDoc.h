@@ -3,6 +3,7 @@
 // open until it is destroyed, reads and writes the project file and asks to save before
 // it closes.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace td {
 
 class CKDDocTemplate;
 class CKDMdiChildWnd;
+class CKDView;
+class DBase;
 class DProject;
 
 class CKDWinDoc {
@@ -45,6 +48,14 @@ public:
     bool DoSave(const std::string& path, bool replace);
     bool SaveProjectFile(const std::string& path);
 
+    // The window's own close check first; closing the document's last window then asks to
+    // save it. True when the window may close.
+    bool CanCloseFrame(CKDMdiChildWnd* frame);
+    // Tells every view of the document but the sender about a change, in the order the
+    // views were made.
+    void UpdateAllViews(CKDView* sender, int32_t hint, DBase* object);
+
+    // The document's windows in the order they were made, one view each.
     void AddFrame(CKDMdiChildWnd* frame) { m_frames.push_back(frame); }
     void RemoveFrame(CKDMdiChildWnd* frame);
     const std::vector<CKDMdiChildWnd*>& GetFrames() const { return m_frames; }

@@ -1,0 +1,13 @@
+#pragma once
+// The configuration sheet of the Profibus DP slave card. Toolkit-free: the sheet itself lives
+// in the Qt part of the library.
+
+#include "LdConfigure.h"
+
+namespace td {
+
+// Shows the sheet ("Settings", "Data format", "About") on the record and stores its values
+// on OK only. 1 after OK and Cancel; 0 with -4 without a Qt application.
+short AnybusConfigure(LdConfigBlock& config, const std::vector<LdPort>& ports);
+
+} // namespace td

@@ -1,0 +1,176 @@
+// The comparisons of the block list and its blocks with those read back from a terminal
+// (verification): the list block by block in number order; a graphic block by its
+// header, its number of objects and every object of the terminal's block against the
+// project's objects at the same place and of the same type; a system block by its header.
+
+#include "core/ChildSections.h"
+#include "core/VerifySeam.h"
+#include "objects/blocks/BlockObjectsSeam.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DSystemBlock.h"
+#include "objects/graphics/DGrObject.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kSymbolType = 16;
+constexpr int32_t kGroupType = 47;
+constexpr uint32_t kBlockNumberText = 17530;
+constexpr uint32_t kDifferentObjectCount = 17531;
+constexpr uint32_t kObjectMovedOrMissing = 17532;
+constexpr uint32_t kSystemBlockHeader = 17533;
+constexpr uint32_t kDifferentBlockCount = 17534;
+
+// The blocks of a list in ascending number.
+std::vector<const DBlock*> BlocksByNumber(const DBlockContainer& blocks)
+{
+    std::vector<DBase*> children;
+    blocks.CollectChildren(children);
+    std::vector<const DBlock*> sorted;
+    for (const DBase* child : children)
+        sorted.push_back(static_cast<const DBlock*>(child));
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const DBlock* a, const DBlock* b) { return a->GetNo() < b->GetNo(); });
+    return sorted;
+}
+
+// Whether two objects stand at the same place and are of the same type.
+bool IsSamePlaceAndType(const DBase& a, const DBase& b)
+{
+    const auto* first = dynamic_cast<const DGrObject*>(&a);
+    const auto* second = dynamic_cast<const DGrObject*>(&b);
+    return first && second && first->GetTypeId() == second->GetTypeId() && first->GetX() == second->GetX() &&
+           first->GetY() == second->GetY();
+}
+
+// Validate-all mode switched off for the life of a scope.
+class QuietComparison {
+public:
+    QuietComparison() : m_previous(IsValidateAll()) { SetValidateAll(false); }
+    ~QuietComparison() { SetValidateAll(m_previous); }
+    QuietComparison(const QuietComparison&) = delete;
+    QuietComparison& operator=(const QuietComparison&) = delete;
+
+private:
+    bool m_previous;
+};
+
+} // namespace
+
+bool DBlockContainer::IsEqualTo(const DBase& other) const
+{
+    const auto* list = dynamic_cast<const DBlockContainer*>(&other);
+    if (!list || !IsSameType(other))
+        return AddVerifyPointIfFailed(*this, false, std::string());
+    // Both lists are taken in number order, whatever order they hold their blocks in.
+    const std::vector<const DBlock*> own = BlocksByNumber(*this);
+    const std::vector<const DBlock*> theirs = BlocksByNumber(*list);
+    bool equal = true;
+    if (own.size() != theirs.size()) {
+        AddVerifyPointIfFailed(*this, false, LoadResString(kDifferentBlockCount));
+        if (!IsValidateAll())
+            return false;
+        equal = false;
+    }
+    size_t mine = 0;
+    size_t their = 0;
+    while (mine < own.size() && their < theirs.size()) {
+        const int32_t ownNo = own[mine]->GetNo();
+        const int32_t theirNo = theirs[their]->GetNo();
+        if (ownNo != theirNo) {
+            // A block only one side has is a difference too: the lists do not hold the
+            // same blocks even when their counts agree.
+            const DBlock& alone = ownNo < theirNo ? *own[mine++] : *theirs[their++];
+            AddVerifyPointIfFailed(alone, false, std::string());
+            equal = false;
+            if (!IsValidateAll())
+                return false;
+            continue;
+        }
+        if (!own[mine]->IsEqualTo(*theirs[their])) {
+            equal = false;
+            if (!IsValidateAll())
+                return false;
+        }
+        ++mine;
+        ++their;
+    }
+    for (; mine < own.size(); ++mine)
+        AddVerifyPointIfFailed(*own[mine], false, std::string());
+    for (; their < theirs.size(); ++their)
+        AddVerifyPointIfFailed(*theirs[their], false, std::string());
+    return equal;
+}
+
+bool DSystemBlock::IsEqualTo(const DBase& other) const
+{
+    return AddVerifyPointIfFailed(*this, DBlock::IsEqualTo(other),
+                                  LoadResString(kSystemBlockHeader) + FormatC(" %d", static_cast<int>(GetNo())));
+}
+
+void DGraphicBlock::CollectChildren(std::vector<DBase*>& list) const
+{
+    std::vector<DBase*> children;
+    DBlock::CollectChildren(children);
+    for (DBase* child : children) {
+        if (child->GetTypeId() == kSymbolType)
+            continue;
+        if (child->GetTypeId() == kGroupType) {
+            const std::vector<DBase*> members = GetGroupMembers(*child);
+            list.insert(list.end(), members.begin(), members.end());
+            continue;
+        }
+        list.push_back(child);
+    }
+}
+
+bool DGraphicBlock::IsEqualTo(const DBase& other) const
+{
+    const bool headerEqual = DBlock::IsEqualTo(other);
+    if (!headerEqual && !IsValidateAll())
+        return false;
+    const auto* block = dynamic_cast<const DGraphicBlock*>(&other);
+    if (!block)
+        return false;
+    const std::string blockText = FormatC(LoadResString(kBlockNumberText).c_str(), static_cast<int>(GetNo()));
+    std::vector<DBase*> own;
+    std::vector<DBase*> theirs;
+    CollectChildren(own);
+    block->CollectChildren(theirs);
+    if (own.size() != theirs.size())
+        return AddVerifyPointIfFailed(*this, false, blockText + LoadResString(kDifferentObjectCount));
+
+    for (const DBase* object : theirs) {
+        auto candidate = own.begin();
+        const auto nextCandidate = [&](auto from) {
+            return std::find_if(from, own.end(), [object](const DBase* mine) { return IsSamePlaceAndType(*mine, *object); });
+        };
+        candidate = nextCandidate(candidate);
+        if (candidate == own.end()) {
+            std::string name;
+            object->GetTypeDisplayName(name);
+            return AddVerifyPointIfFailed(*this, false, blockText + name + " " + LoadResString(kObjectMovedOrMissing));
+        }
+        bool matched = false;
+        {
+            // The candidates are tried without recording their differences.
+            QuietComparison quiet;
+            for (auto at = candidate; at != own.end() && !matched; at = nextCandidate(std::next(at)))
+                matched = (*at)->IsEqualTo(*object);
+        }
+        if (!matched) {
+            // The first candidate once more, so that its differences are recorded.
+            (*candidate)->IsEqualTo(*object);
+            return false;
+        }
+    }
+    return headerEqual;
+}
+
+} // namespace td

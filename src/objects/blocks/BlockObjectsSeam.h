@@ -1,0 +1,29 @@
+#pragma once
+// What the graphic blocks need of block objects and services built later. Each function
+// has its stand-in in src/standins/BlockObjectsStandIn.cpp until its subsystem defines it:
+// - the groups (dynamics): the members of a group and taking them out of it;
+// - the static texts: whether an imported static text shows no text at all;
+// - the rendering: the block's picture in the print-out.
+
+#include <vector>
+
+namespace td {
+
+class DBase;
+class DGraphicBlock;
+class PrintContext;
+
+// The members of a group object, in their order; none for any other object.
+std::vector<DBase*> GetGroupMembers(const DBase& group);
+// Empties a group's member list and hands its members, in their order, to the caller,
+// which owns them from then on.
+std::vector<DBase*> TakeGroupMembers(DBase& group);
+
+// Whether the object is a static text ("GrStaticText") whose displayed text is empty.
+bool IsEmptyStaticText(const DBase& object);
+
+// Prints the block's picture when the print choices ask for it; false when the page does
+// not take it.
+bool PrintBlockPicture(PrintContext& page, DGraphicBlock& block);
+
+} // namespace td

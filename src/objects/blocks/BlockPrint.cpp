@@ -1,0 +1,207 @@
+// The documentation print-outs of the block list and its blocks: the list of blocks, each
+// block's header lines with its status options and keys, and a graphic block's objects,
+// lowest on the screen first.
+
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "core/ProjectAccessors.h"
+#include "core/TabStopsScope.h"
+#include "objects/blocks/BlockObjectsSeam.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DKeyField.h"
+#include "objects/blocks/DSystemBlock.h"
+#include "objects/graphics/DGrObject.h"
+#include "objects/lists/DKeyContainer.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kBlockList = 17102;
+constexpr uint32_t kPassword = 17173;
+constexpr uint32_t kGraphblock = 17540;
+constexpr uint32_t kTextblock = 17541;
+constexpr uint32_t kSystemblock = 17542;
+constexpr uint32_t kDisplaySignal = 17543;
+constexpr uint32_t kPrintSignal = 17544;
+constexpr uint32_t kCompletionSignal = 17545;
+constexpr uint32_t kMailSignal = 17546;
+constexpr uint32_t kMailTo = 17547;
+constexpr uint32_t kMailAttach = 17548;
+// The texts of the status word bits 0 to 7; bit 6 has two.
+constexpr uint32_t kStatusBitTexts[8][2] = {
+    {17549, 0}, {17550, 0}, {17551, 0}, {17552, 0}, {17553, 0}, {17554, 0}, {17555, 17556}, {17557, 0},
+};
+constexpr uint32_t kBackgroundBlock = 17558;
+constexpr uint32_t kCursorThickness = 17559;
+constexpr uint32_t kBlockNo = 17561;
+constexpr uint32_t kType = 17562;
+constexpr uint32_t kBlockName = 17563;
+constexpr uint32_t kGraphic = 17565;
+constexpr uint32_t kText = 17566;
+constexpr uint32_t kSystem = 17567;
+constexpr uint32_t kObjectColumns = 17568;
+// What a print-out shows of a set password: that there is one, not the password.
+constexpr const char* kMaskedPassword = "********";
+
+uint32_t KindText(const DBlock& block, uint32_t graphic, uint32_t text, uint32_t system)
+{
+    return block.IsGraphicBlock() ? graphic : block.IsTextBlock() ? text : system;
+}
+
+// " R" after a completion signal whose reset is set.
+std::string ResetMark(const DBoolean& reset)
+{
+    return reset.GetValue() ? " R" : "";
+}
+
+} // namespace
+
+// ---- the block list ---------------------------------------------------------------------
+
+bool DBlockContainer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    if (GetCount() == 0)
+        return true;
+    {
+        TabStopsScope tabs(page, {2, 6, 10});
+        const std::string columns =
+            "\t" + LoadResString(kBlockNo) + "\t" + LoadResString(kType) + "\t" + LoadResString(kBlockName);
+        if (!page.PrintDoubleSeparator() || !page.PrintHeading(LoadResString(kBlockList)) ||
+            !page.PrintLine(columns, PrintContext::kLineMode) || !page.PrintSeparator())
+            return false;
+        Position at;
+        for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+            auto* block = static_cast<DBlock*>(child);
+            const std::string line = FormatC("\t%3d\t%s\t%s", static_cast<int>(block->GetNo()),
+                                             LoadResString(KindText(*block, kGraphic, kText, kSystem)).c_str(),
+                                             OemToAnsi(block->name.Get()).c_str());
+            if (!page.PrintLine(line, PrintContext::kLineMode))
+                return false;
+        }
+    }
+    return DContainer::PrintBody(page, layout, range);
+}
+
+bool DBlockContainer::PrintStartsNewPage(PrintContext& page, const PrintRange&)
+{
+    return !page.IsObjectTableMode();
+}
+
+// ---- blocks -----------------------------------------------------------------------------
+
+bool DBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    const std::string heading =
+        FormatC("%s %d: %s", LoadResString(KindText(*this, kGraphblock, kTextblock, kSystemblock)).c_str(),
+                static_cast<int>(GetNo()), OemToAnsi(name.Get()).c_str());
+    if (!page.PrintDoubleSeparator() || !page.PrintHeading(heading) || !page.PrintSeparator())
+        return false;
+    const std::string completion = LoadResString(kCompletionSignal);
+    if (!PrintIOFieldRes(page, kDisplaySignal, ioDisplay, std::string()) ||
+        !PrintIOFieldRes(page, kPrintSignal, ioPrinter, std::string()) ||
+        !PrintIOLine(page, completion, ioPrCompl, ResetMark(prComplIOReset)) ||
+        !PrintIOFieldRes(page, kMailSignal, mailToSignal, std::string()) ||
+        !PrintIOLine(page, completion, ioMailCompl, ResetMark(mailComplIOReset)) ||
+        !page.PrintField(kMailTo, mailTo) || !page.PrintField(kMailAttach, mailAttach))
+        return false;
+    // The password stays in the file and the terminal; the print-out shows only that one
+    // is set.
+    if (password.IsSupported() && !password.Get().empty() &&
+        !page.PrintLabelValue(LoadResString(kPassword), kMaskedPassword))
+        return false;
+    if (!PrintStatusWord(page))
+        return false;
+    if (preloadBlock.IsSupported() && preloadBlock.GetValue() &&
+        !page.PrintLabelValue(LoadResString(kBackgroundBlock), FormatC("%u", preloadBlockNo.GetValue())))
+        return false;
+    if (cursorThickness.IsSupported() &&
+        !page.PrintLabelValue(LoadResString(kCursorThickness), FormatC("%u", cursorThickness.GetValue())))
+        return false;
+    Terminal* terminal = GetCurrentTerminal();
+    const TFKey* keyboard = terminal ? terminal->GetKeyboardKeys() : nullptr;
+    if (keyboard && keyboard->GetKeyCount() != 0 && !page.PrintSeparator())
+        return false;
+    if (!m_keys->Print(page, layout, range))
+        return false;
+    return !m_keyField->IsSupportedByTerminal() || m_keyField->Print(page, layout, range);
+}
+
+bool DBlock::PrintStatusWord(PrintContext& page)
+{
+    const uint32_t word = statusWord.GetValue();
+    if (word == 0)
+        return true;
+    if (!page.PrintSeparator())
+        return false;
+    for (uint32_t bit = 0; bit < std::size(kStatusBitTexts); ++bit) {
+        if (!(word & (1u << bit)))
+            continue;
+        for (const uint32_t text : kStatusBitTexts[bit]) {
+            if (text != 0 && !page.PrintLine("\t" + LoadResString(text), PrintContext::kLineMode))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool DBlock::IsInPrintRange(PrintContext&, const PrintRange& range)
+{
+    return range.mode == 1 || (range.mode != 0 && range.from <= GetNo() && GetNo() <= range.to);
+}
+
+bool DGraphicBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    if (!DBlock::PrintBody(page, layout, range) || !PrintBlockPicture(page, *this) || !page.PrintSeparator())
+        return false;
+    std::vector<DBase*> objects;
+    CollectChildren(objects);
+    if (objects.empty())
+        return true;
+    // The object lowest on the screen comes first.
+    std::stable_sort(objects.begin(), objects.end(), [](const DBase* a, const DBase* b) {
+        const auto* first = dynamic_cast<const DGrObject*>(a);
+        const auto* second = dynamic_cast<const DGrObject*>(b);
+        return first && second && DGrObject::ComparePosition(*first, *second) > 0;
+    });
+    if (page.IsObjectTableMode() && !page.PrintLine(LoadResString(kObjectColumns), PrintContext::kLineMode))
+        return false;
+    int32_t index = 1;
+    for (DBase* object : objects) {
+        CPageData* part = layout.GetPart(index++);
+        if (!part || !object->Print(page, *part, range))
+            return false;
+    }
+    return true;
+}
+
+bool DGraphicBlock::PrintStartsNewPage(PrintContext& page, const PrintRange&)
+{
+    return !page.IsObjectTableMode();
+}
+
+bool DGraphicBlock::PrintKeepsTogether(PrintContext& page, const PrintRange&)
+{
+    return !page.IsObjectTableMode();
+}
+
+bool DSystemBlock::PrintStartsNewPage(PrintContext& page, const PrintRange&)
+{
+    return !page.IsObjectTableMode();
+}
+
+bool DSystemBlock::PrintKeepsTogether(PrintContext& page, const PrintRange&)
+{
+    return !page.IsObjectTableMode();
+}
+
+} // namespace td

@@ -1,0 +1,369 @@
+// How the block list and its blocks adapt to another terminal model: blocks the new model
+// numbers differently are rebuilt and take over the old header, keys outside the new
+// keyboard go, colours start afresh on a first colour display, status bits the new model
+// lacks are cleared, and the objects of a graphic block follow the new painting order.
+
+#include "compiler/blocks/TOBlock.h"
+#include "core/ProjectAccessors.h"
+#include "core/TerminalChangeFields.h"
+#include "core/VerifySeam.h"
+#include "core/fields/DFFont.h"
+#include "objects/blocks/BlockObjectsSeam.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DSystemBlock.h"
+#include "objects/graphics/DGrObject.h"
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
+#include "platform/TextCompare.h"
+#include "terminal/TDisplay.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kGroupType = 47;
+constexpr int32_t kKeyBoxType = 49;
+constexpr int32_t kStaticTextType = 57;
+constexpr int32_t kTouchKeyType = 58;
+constexpr int32_t kLastStatusFeature = 9;
+
+int32_t ColorCount(Terminal* terminal)
+{
+    const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+    return display ? display->GetColorCount() : 0;
+}
+
+bool SameFamily(Terminal& a, Terminal& b)
+{
+    return CompareNoCase(a.GetFamilyName(), b.GetFamilyName()) == 0;
+}
+
+// Whether a group holds an object at any depth.
+bool HoldsObject(const DBase& group)
+{
+    for (const DBase* member : GetGroupMembers(group)) {
+        if (member->GetTypeId() != kGroupType || HoldsObject(*member))
+            return true;
+    }
+    return false;
+}
+
+// Whether an object or any member of it at any depth passes the test.
+template <class Test>
+bool AnyAtAnyDepth(const DBase& object, Test test)
+{
+    if (test(object))
+        return true;
+    for (const DBase* member : GetGroupMembers(object)) {
+        if (AnyAtAnyDepth(*member, test))
+            return true;
+    }
+    return false;
+}
+
+bool IsForegroundObject(const DBase& object)
+{
+    const auto* graphic = dynamic_cast<const DGrObject*>(&object);
+    return object.GetTypeId() != kGroupType && graphic && !graphic->IsBackgroundObject();
+}
+
+bool IsStaticText(const DBase& object)
+{
+    return object.GetTypeId() == kStaticTextType;
+}
+
+// Whether two models fill a fresh block of that number alike.
+template <class Block>
+bool BuildAlike(Terminal& previous, Terminal& terminal, int32_t blockNo, int32_t (Terminal::*build)(Block&))
+{
+    Block before(blockNo);
+    Block after(blockNo);
+    (previous.*build)(before);
+    (terminal.*build)(after);
+    return before.IsEqualTo(after);
+}
+
+// Whether the two models build equal default blocks of that number; false for a number
+// that has no default block.
+bool HaveEqualDefaultBlocks(Terminal& previous, Terminal& terminal, int32_t blockNo)
+{
+    // The fresh blocks are compared without recording their differences.
+    const bool validateAll = IsValidateAll();
+    SetValidateAll(false);
+    bool equal = false;
+    if (blockNo == terminal.GetSystemBlockNo0() && terminal.IsSpecialSystemBlockNo(blockNo))
+        equal = BuildAlike(previous, terminal, blockNo, &Terminal::BuildSystemBlock0);
+    else if (blockNo == terminal.GetSystemBlockNo0())
+        equal = BuildAlike(previous, terminal, blockNo, &Terminal::BuildAlarmBlock);
+    else if (blockNo == terminal.GetSystemBlockNo2())
+        equal = BuildAlike(previous, terminal, blockNo, &Terminal::BuildSystemBlock2);
+    SetValidateAll(validateAll);
+    return equal;
+}
+
+// Rules a to e: whether the block of that number must be made anew for terminal.
+bool MustRebuild(const DBlock& block, Terminal& terminal, Terminal* previous, bool apply)
+{
+    const int32_t n = block.GetNo();
+    const bool special = terminal.IsSpecialSystemBlockNo(n);
+    if (block.IsSystemBlock() && (!terminal.IsSystemBlockNo(n) || special))
+        return true;
+    if (!block.IsSystemBlock() && !terminal.IsUserBlockNo(n) && !special)
+        return true;
+    if (!previous)
+        return false;
+    if (block.IsGraphicBlock() && previous->IsSpecialSystemBlockNo(n) && !special)
+        return true;
+    return special && (previous->GetFamilyName() != terminal.GetFamilyName() ||
+                       (apply && previous->GetModelName() != terminal.GetModelName()));
+}
+
+} // namespace
+
+// ---- the block list ---------------------------------------------------------------------
+
+bool DBlockContainer::OnTerminalChange(bool apply)
+{
+    bool changed = DContainer::OnTerminalChange(apply);
+    if (changed && !apply)
+        return true;
+    Terminal* terminal = GetCurrentTerminal();
+    if (!terminal)
+        return changed;
+    Terminal* previous = GetPreviousTerminal();
+    const TDisplay* display = terminal->GetDisplay();
+    // The blocks detached to be made anew; they are deleted at the end.
+    std::vector<std::unique_ptr<DBlock>> detached;
+    Position at;
+    DBase* child = GetFirst(at);
+    while (child) {
+        auto* block = static_cast<DBlock*>(child);
+        const int32_t n = block->GetNo();
+        bool rebuild = MustRebuild(*block, *terminal, previous, apply);
+        if (rebuild && previous && SameFamily(*previous, *terminal) && HaveEqualDefaultBlocks(*previous, *terminal, n))
+            rebuild = false;
+        if (display && display->HasGreyDither())
+            TerminalChangeFields(apply, *block, &DBlock::EnumerateFields);
+        if (!rebuild) {
+            child = GetNext(at);
+            continue;
+        }
+        if (!apply)
+            return true;
+        Position gone = at;
+        child = GetNext(at);
+        detached.emplace_back(static_cast<DBlock*>(Detach(gone)));
+    }
+    if (!apply)
+        return false;
+    CreateMissingSystemBlocks();
+    if (previous) {
+        const bool sameFamily = SameFamily(*previous, *terminal);
+        for (const std::unique_ptr<DBlock>& old : detached) {
+            DBlock* block = FindBlock(old->GetNo());
+            if (!block)
+                continue;
+            if (sameFamily)
+                block->CopyHeaderFrom(*old);
+            else
+                block->CopyHeaderFieldsFrom(*old);
+        }
+    }
+    return changed || !detached.empty();
+}
+
+// ---- blocks -----------------------------------------------------------------------------
+
+void DBlock::CopyHeaderFieldsFrom(const DBlock& other)
+{
+    if (&other == this)
+        return;
+    const int32_t before = GetSize();
+    const int32_t ownNo = GetNo();
+    CopyFieldList(*this, other, &DBlock::EnumerateFields);
+    SetNo(ownNo);
+    ComputeSize();
+    if (DBase* parent = GetParent())
+        parent->AddSize(GetSize() - before);
+}
+
+bool DBlock::OnTerminalChange(bool apply)
+{
+    if (DContainer::OnTerminalChange(apply) && !apply)
+        return true;
+    Terminal* terminal = GetCurrentTerminal();
+    // Only keys of the new keyboard stay, its first and last key included.
+    const TFKey* keyboard = terminal ? terminal->GetKeyboardKeys() : nullptr;
+    const auto outsideKeyboard = [keyboard](const DBase& key) {
+        const auto keyNo = static_cast<int32_t>(static_cast<const DKey&>(key).no.GetValue());
+        return !keyboard || keyNo < keyboard->GetFirstKeyNo() || keyNo > keyboard->GetLastKeyNo();
+    };
+    DKeyContainer& keys = GetKeyContainer();
+    if (!apply) {
+        std::vector<DBase*> all;
+        keys.CollectChildren(all);
+        if (std::any_of(all.begin(), all.end(), [&](const DBase* key) { return outsideKeyboard(*key); }))
+            return true;
+    } else {
+        keys.RemoveChildrenIf(outsideKeyboard);
+    }
+    // A first colour display: the colours start from the new model's defaults.
+    if (apply && ColorCount(GetPreviousTerminal()) == 2 && ColorCount(terminal) > 2 &&
+        (IsGraphicBlock() || IsTextBlock())) {
+        std::unique_ptr<DBase> fresh = CreateNew();
+        if (auto* defaults = dynamic_cast<DBlock*>(fresh.get())) {
+            bgColor.CopyFrom(defaults->bgColor);
+            fgColor.CopyFrom(defaults->fgColor);
+        }
+    }
+    return false;
+}
+
+// ---- graphic blocks ---------------------------------------------------------------------
+
+bool DGraphicBlock::OnTerminalChange(bool apply)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    Terminal* previous = GetPreviousTerminal();
+    if (apply && terminal) {
+        clearUnsupportedStatusBits(*terminal);
+        adaptKeyObjects(*terminal);
+    }
+    const bool changed = DBlock::OnTerminalChange(apply);
+    const bool paintOrderChanges =
+        previous && terminal && previous->PaintsBackgroundFirst() && !terminal->PaintsBackgroundFirst();
+    if (!apply)
+        return changed || paintOrderChanges;
+    const bool removedGroups = removeEmptyGroups();
+    if (paintOrderChanges) {
+        dissolveForegroundGroups();
+        moveForegroundObjectsToTheHead();
+    }
+    return changed || removedGroups;
+}
+
+void DGraphicBlock::clearUnsupportedStatusBits(Terminal& terminal)
+{
+    auto* converter = dynamic_cast<TOBlock*>(terminal.GetTOGraphicBlock());
+    if (!converter)
+        return;
+    uint32_t word = statusWord.GetValue();
+    for (int32_t index = 1; index <= kLastStatusFeature; ++index) {
+        int32_t bit = 0;
+        const uint32_t mask = converter->GetStatusBitMask(index, GetNo(), bit);
+        if ((word & mask) && !converter->IsStatusWordBitSupported(bit, GetNo()))
+            word &= ~mask;
+    }
+    if (word != statusWord.GetValue())
+        statusWord.SetValue(word);
+}
+
+void DGraphicBlock::adaptKeyObjects(Terminal& terminal)
+{
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        const int32_t type = child->GetTypeId();
+        if (child->IsSupportedByTerminal())
+            continue;
+        // A key box becomes a touch key where the model has touch keys, and back.
+        if ((type == kKeyBoxType && terminal.GetTOGrTouchKey()) || (type == kTouchKeyType && terminal.GetTOGrKeyBox()))
+            child->OnTerminalChange(true);
+    }
+}
+
+bool DGraphicBlock::removeEmptyGroups()
+{
+    return RemoveChildrenIf([](const DBase& child) { return child.GetTypeId() == kGroupType && !HoldsObject(child); });
+}
+
+void DGraphicBlock::dissolveForegroundGroups()
+{
+    Position at;
+    DBase* child = GetFirst(at);
+    while (child) {
+        if (child->GetTypeId() != kGroupType || !AnyAtAnyDepth(*child, IsForegroundObject)) {
+            child = GetNext(at);
+            continue;
+        }
+        // Each member goes directly after the group's place, so the members end in
+        // reverse order.
+        for (DBase* member : TakeGroupMembers(*child)) {
+            if (auto* object = dynamic_cast<DGrObject*>(member))
+                object->SetGroup(nullptr);
+            InsertAfter(at, member);
+        }
+        Position gone = at;
+        child = GetNext(at);
+        RemoveAt(gone);
+    }
+}
+
+void DGraphicBlock::moveForegroundObjectsToTheHead()
+{
+    std::vector<DBase*> moved;
+    Position at;
+    DBase* child = GetFirst(at);
+    while (child) {
+        const bool moves = IsForegroundObject(*child) || IsStaticText(*child) ||
+                           (child->GetTypeId() == kGroupType && AnyAtAnyDepth(*child, IsStaticText));
+        if (!moves) {
+            child = GetNext(at);
+            continue;
+        }
+        Position taken = at;
+        child = GetNext(at);
+        moved.push_back(Detach(taken));
+    }
+    // Each goes to the head in the order collected: the last collected ends first.
+    for (DBase* object : moved)
+        AddHead(object);
+}
+
+void DGraphicBlock::RefreshObjects()
+{
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        if (auto* object = dynamic_cast<DBlockObject*>(child))
+            object->Refresh();
+    }
+}
+
+namespace {
+
+// The object takes its own font again; its modified flag stays as it was.
+void ReapplyFont(DBase& object)
+{
+    auto* graphic = dynamic_cast<DGrObject*>(&object);
+    if (!graphic || !graphic->HasFont())
+        return;
+    const bool modified = graphic->IsModified();
+    DFFont font;
+    if (graphic->GetFont(font))
+        graphic->SetFont(font);
+    if (!modified)
+        graphic->SetModified(false);
+}
+
+} // namespace
+
+void DGraphicBlock::RefreshFonts()
+{
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        if (child->GetTypeId() != kGroupType) {
+            ReapplyFont(*child);
+            continue;
+        }
+        for (DBase* member : GetGroupMembers(*child))
+            ReapplyFont(*member);
+    }
+}
+
+} // namespace td

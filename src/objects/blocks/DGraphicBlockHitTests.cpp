@@ -1,0 +1,72 @@
+// The hit-test walks of a graphic block: from a list position, the next object that
+// contains a point, meets a rectangle or lies inside one. Each leaves the position on the
+// object it answers (or invalid when there is none), so that the Next walk goes on from it.
+
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrObject.h"
+
+namespace td {
+
+template <class Test>
+DGrObject* DGraphicBlock::findFrom(Position& at, DBase* child, Test test)
+{
+    for (; child; child = GetNext(at)) {
+        auto* object = dynamic_cast<DGrObject*>(child);
+        if (object && test(*object))
+            return object;
+    }
+    return nullptr;
+}
+
+namespace {
+
+auto containsPoint(const GrPoint& point)
+{
+    return [point](const DGrObject& object) { return object.ContainsPoint(point); };
+}
+
+auto intersects(const GrRect& rect)
+{
+    return [rect](const DGrObject& object) { return object.IntersectsRect(rect); };
+}
+
+auto liesInside(const GrRect& rect)
+{
+    return [rect](const DGrObject& object) {
+        return object.IsInside(rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
+    };
+}
+
+} // namespace
+
+DGrObject* DGraphicBlock::FindFirstAt(Position& at, const GrPoint& point)
+{
+    return findFrom(at, GetFirst(at), containsPoint(point));
+}
+
+DGrObject* DGraphicBlock::FindNextAt(Position& at, const GrPoint& point)
+{
+    return findFrom(at, GetNext(at), containsPoint(point));
+}
+
+DGrObject* DGraphicBlock::FindFirstIntersecting(Position& at, const GrRect& rect)
+{
+    return findFrom(at, GetFirst(at), intersects(rect));
+}
+
+DGrObject* DGraphicBlock::FindNextIntersecting(Position& at, const GrRect& rect)
+{
+    return findFrom(at, GetNext(at), intersects(rect));
+}
+
+DGrObject* DGraphicBlock::FindFirstInside(Position& at, const GrRect& rect)
+{
+    return findFrom(at, GetFirst(at), liesInside(rect));
+}
+
+DGrObject* DGraphicBlock::FindNextInside(Position& at, const GrRect& rect)
+{
+    return findFrom(at, GetNext(at), liesInside(rect));
+}
+
+} // namespace td

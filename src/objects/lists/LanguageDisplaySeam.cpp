@@ -1,0 +1,38 @@
+#include "objects/lists/LanguageDisplaySeam.h"
+
+namespace td {
+
+namespace {
+LanguageDisplay* g_display = nullptr;
+} // namespace
+
+LanguageDisplay* SetLanguageDisplay(LanguageDisplay* display)
+{
+    LanguageDisplay* previous = g_display;
+    g_display = display;
+    return previous;
+}
+
+bool IsLanguageIndexShown()
+{
+    return g_display && g_display->IsLanguageIndexShown();
+}
+
+bool IsOemDisplayAsked()
+{
+    return g_display && g_display->IsOemDisplayAsked();
+}
+
+void RefreshLanguageList()
+{
+    if (g_display)
+        g_display->RefreshLanguageList();
+}
+
+void RebuildMultiLanguageMenu()
+{
+    if (g_display)
+        g_display->RebuildMultiLanguageMenu();
+}
+
+} // namespace td

@@ -1,0 +1,52 @@
+#pragma once
+// What the shell asks of the view inside a project window. Every view class implements it
+// beside its widget class; a project window whose kind has no view class yet holds a
+// plain widget and answers null for its view.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace td {
+
+class CRefIOTable;
+class DBase;
+
+class CKDView {
+public:
+    virtual ~CKDView() = default;
+
+    // The document changed: hint says what, object is the object concerned or null, and
+    // sender is the view that made the change (null when it came from elsewhere).
+    virtual void OnUpdate(CKDView* sender, int32_t hint, DBase* object)
+    {
+        (void)sender;
+        (void)hint;
+        (void)object;
+    }
+    // True when the window may close; a view with unsaved edits asks the user first.
+    virtual bool CanClose() { return true; }
+    // The view's part of the window title. Lists answer in the ANSI code page, editors,
+    // the block diagram and the symbol their object's own (OEM) text.
+    virtual std::string GetViewTitle() const { return {}; }
+    // True while the view holds edits it has not stored (the title then ends in " *").
+    virtual bool IsViewModified() const { return false; }
+    // The key of a keyed view: the block number of a block editor, the table index of a
+    // text-library table, the symbol number of a symbol; none when it shows nothing.
+    virtual std::optional<int32_t> GetViewKey() const { return std::nullopt; }
+    // Runs when the view's window becomes the active one.
+    virtual void OnFrameActivate() {}
+    // Hands the IO references of the selected objects to table; false at the first
+    // refusal. Views without a selection answer false.
+    virtual bool ApplyToSelection(CRefIOTable& table)
+    {
+        (void)table;
+        return false;
+    }
+    // Graphic block editors: appends the selected objects, and empties the undo list.
+    virtual void CollectSelection(std::vector<DBase*>& list) { (void)list; }
+    virtual void ClearUndo() {}
+};
+
+} // namespace td

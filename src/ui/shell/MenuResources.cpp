@@ -1,0 +1,177 @@
+#include "ui/shell/MenuResources.h"
+
+#include "platform/StringTable.h"
+#include "ui/shell/TextCodec.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace td {
+
+namespace {
+
+struct Item {
+    int popup;
+    const char* path; // submenus and the item's text, "|"-separated; "-" is a separator
+    uint32_t id;
+};
+
+struct Popup {
+    const char* title;
+    uint32_t titleString; // 0: the title text as it is
+};
+
+constexpr Popup kFramePopups[] = {{"&File", 0}, {"&View", 0}, {"&Settings", 0}, {"&Help", 0}};
+
+constexpr Item kFrameItems[] = {
+    {0, "&New", 57600}, {0, "&Open...", 57601}, {0, "-", 0},
+    {0, "&Update terminal drivers|from &Internet...", 30165}, {0, "&Update terminal drivers|from &Disk...", 30166},
+    {0, "-", 0}, {0, "Recent File", 57616}, {0, "Recent File", 57617}, {0, "Recent File", 57618},
+    {0, "Recent File", 57619}, {0, "-", 0}, {0, "E&xit", 57665},
+    {1, "&Toolbar", 59392}, {1, "&Controller toolbar", 30177}, {1, "&Language toolbar", 30179},
+    {1, "&Status Bar", 59393}, {1, "-", 0}, {1, "&Options|Use &block list", 30149},
+    {1, "&Options|Use &terminal font", 30182}, {1, "&Options|Choose &Unicode font", 30197},
+    {2, "&Menu language", 30168}, {2, "&Graphic editor...", 30069},
+    {3, "Tip of the Day", 30170}, {3, "-", 0}, {3, "&About", 57664},
+};
+
+constexpr Popup kDocumentPopups[] = {
+    {"&File", 0},     {"&Edit", 0},           {"&View", 0},  {"F&unctions", 0},   {"&Setup", 0},
+    {"&Object", 628}, {"&Layout", 629},       {"&Object", 628}, {"&Object", 628}, {"&Block Manager", 630},
+    {"&Draw", 631},   {"&Transfer", 0},       {"&Window", 0}, {"&Help", 0},
+};
+
+constexpr Item kDocumentItems[] = {
+    {kFilePopup, "&New", 57600}, {kFilePopup, "&Open...", 57601}, {kFilePopup, "&Close", 57602},
+    {kFilePopup, "&Save", 57603}, {kFilePopup, "Save &As...", 57604}, {kFilePopup, "-", 0},
+    {kFilePopup, "Project se&ttings...", 30058}, {kFilePopup, "Document &header...", 30060},
+    {kFilePopup, "Project &test", 30064}, {kFilePopup, "E&xport project transfer file...", 30285},
+    {kFilePopup, "-", 0}, {kFilePopup, "&MELSEC I/O naming...", 30164}, {kFilePopup, "-", 0},
+    {kFilePopup, "&Update terminal drivers|from &Internet...", 30165},
+    {kFilePopup, "&Update terminal drivers|from &Disk...", 30166}, {kFilePopup, "-", 0},
+    {kFilePopup, "&Print...", 57607}, {kFilePopup, "Print Pre&view", 57609}, {kFilePopup, "P&rint Setup...", 57606},
+    {kFilePopup, "-", 0}, {kFilePopup, "Recent File", 57616}, {kFilePopup, "Recent File", 57617},
+    {kFilePopup, "Recent File", 57618}, {kFilePopup, "Recent File", 57619}, {kFilePopup, "-", 0},
+    {kFilePopup, "E&xit", 57665},
+
+    {kEditPopup, "&Undo", 57643}, {kEditPopup, "-", 0}, {kEditPopup, "Cu&t", 57635}, {kEditPopup, "&Copy", 57634},
+    {kEditPopup, "&Paste", 57637}, {kEditPopup, "-", 0}, {kEditPopup, "&Find", 30255}, {kEditPopup, "-", 0},
+    {kEditPopup, "&I/O change...", 30122}, {kEditPopup, "&JDTP station change...", 30184},
+    {kEditPopup, "&Default controller|Controller &1", 30175}, {kEditPopup, "&Default controller|Controller &2", 30176},
+
+    {kViewPopup, "&Toolbar", 59392}, {kViewPopup, "&Controller toolbar", 30177},
+    {kViewPopup, "&Language toolbar", 30179}, {kViewPopup, "&Status Bar", 59393}, {kViewPopup, "-", 0},
+    {kViewPopup, "&Block list", 30020}, {kViewPopup, "Block &manager", 30107},
+    {kViewPopup, "S&ymbol manager...", 30055}, {kViewPopup, "&I/O cross reference...", 30121},
+    {kViewPopup, "&Name list...", 30157}, {kViewPopup, "-", 0},
+    {kViewPopup, "&Options|Use &block list", 30149}, {kViewPopup, "&Options|Use &terminal font", 30182},
+    {kViewPopup, "&Options|Show language &index", 30196}, {kViewPopup, "&Options|Choose &Unicode font", 30197},
+    {kViewPopup, "&Options|Show t&erminal", 30125}, {kViewPopup, "&Options|Tool t&ips", 30152},
+
+    {kFunctionsPopup, "&Function keys...", 30013}, {kFunctionsPopup, "&LED...", 30014},
+    {kFunctionsPopup, "Alarm &groups...", 30078}, {kFunctionsPopup, "&Alarms...", 30015},
+    {kFunctionsPopup, "&Time channels...", 30016}, {kFunctionsPopup, "&Passwords...", 30079},
+    {kFunctionsPopup, "&Message library...", 30094}, {kFunctionsPopup, "Ma&cros...", 30172},
+    {kFunctionsPopup, "Data &exchange...", 30174},
+    {kFunctionsPopup, "&I/O configuration|Controller &1", 30300},
+    {kFunctionsPopup, "&I/O configuration|Controller &2", 30301}, {kFunctionsPopup, "Data &logger...", 30289},
+
+    {kSetupPopup, "&System signals...", 30004}, {kSetupPopup, "&Index registers...", 30003},
+    {kSetupPopup, "&Country settings|&Language and characters...", 30001},
+    {kSetupPopup, "&Multi language...|&New language", 30288}, {kSetupPopup, "&Multi language...|&Edit", 30211},
+    {kSetupPopup, "&Multi language...|&Setup", 30251}, {kSetupPopup, "&Multi language...|E&xport", 30212},
+    {kSetupPopup, "&Multi language...|&Import", 30249},
+    {kSetupPopup, "&Multi language...|&Cross reference", 30254},
+    {kSetupPopup, "&Multi language...|&Reuse index", 30284}, {kSetupPopup, "-", 0},
+    {kSetupPopup, "&Date/Time format...", 30011}, {kSetupPopup, "&Online settings...", 30000},
+    {kSetupPopup, "&Terminal options...", 30002}, {kSetupPopup, "&Alarm settings...", 30005},
+    {kSetupPopup, "Data&buffer setting...", 30059}, {kSetupPopup, "Dis&k settings...", 30073},
+    {kSetupPopup, "&Peripherals...", 30161}, {kSetupPopup, "Mo&dem...", 30155},
+    {kSetupPopup, "&Network|&Services...", 30180}, {kSetupPopup, "&Network|&Accounts...", 30181},
+    {kSetupPopup, "&Network|&TCP/IP connections|Connection &1", 30126},
+    {kSetupPopup, "&Network|&TCP/IP connections|Connection &2", 30127},
+    {kSetupPopup, "&Recipe settings...", 30173},
+
+    {kGraphicObjectPopup, "Move to &front", 30100}, {kGraphicObjectPopup, "Move to &background", 30101},
+    {kGraphicObjectPopup, "&Group", 30104}, {kGraphicObjectPopup, "&Ungroup", 30105},
+    {kGraphicObjectPopup, "-", 0}, {kGraphicObjectPopup, "&Library", 30150},
+    {kGraphicObjectPopup, "&Digital...|&OBC", 30086},
+
+    {kLayoutPopup, "Align &left", 30088}, {kLayoutPopup, "Align &right", 30089}, {kLayoutPopup, "Align &top", 30090},
+    {kLayoutPopup, "Align &bottom", 30091}, {kLayoutPopup, "&Vertical center", 30092},
+    {kLayoutPopup, "&Horizontal center", 30093}, {kLayoutPopup, "-", 0}, {kLayoutPopup, "Same &width", 30095},
+    {kLayoutPopup, "Same &height", 30096}, {kLayoutPopup, "Same &size", 30097}, {kLayoutPopup, "-", 0},
+    {kLayoutPopup, "Space evenly v&ertical", 30098}, {kLayoutPopup, "Space evenly h&orizontal", 30099},
+    {kLayoutPopup, "Tile ve&rtical", 30102}, {kLayoutPopup, "Tile hori&zontal", 30103},
+    {kLayoutPopup, "-", 0}, {kLayoutPopup, "&Create series", 30123},
+
+    {kTransferPopup, "&Project...", 30051}, {kTransferPopup, "&Comm settings...", 30054},
+
+    {kWindowPopup, "&New Window", 57648}, {kWindowPopup, "&Cascade", 57650}, {kWindowPopup, "&Tile", 57651},
+    {kWindowPopup, "&Arrange Icons", 57649},
+
+    {kHelpPopup, "&Controller Help", 30167}, {kHelpPopup, "Tip of the Day", 30170}, {kHelpPopup, "-", 0},
+    {kHelpPopup, "&About", 57664},
+};
+
+QMenu* subMenuFor(QMenu& popup, const QString& title)
+{
+    if (QMenu* found = FindSubMenu(popup, title))
+        return found;
+    return popup.addMenu(title);
+}
+
+template <size_t P, size_t I>
+std::vector<QMenu*> build(const Popup (&popups)[P], const Item (&items)[I], QWidget* parent,
+                          const MakeMenuAction& makeAction)
+{
+    std::vector<QMenu*> menus;
+    for (const Popup& popup : popups)
+        menus.push_back(new QMenu(popup.titleString ? FromAnsi(LoadResString(popup.titleString)) : popup.title, parent));
+    for (const Item& item : items) {
+        const QStringList parts = QString(item.path).split('|');
+        QMenu* menu = menus[size_t(item.popup)];
+        for (int i = 0; i + 1 < parts.size(); ++i)
+            menu = subMenuFor(*menu, parts[i]);
+        if (item.id == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(makeAction(item.id, parts.back()));
+    }
+    return menus;
+}
+
+} // namespace
+
+std::vector<QMenu*> LoadMenuResource(int resource, QWidget* parent, const MakeMenuAction& makeAction)
+{
+    if (resource == kFrameMenu)
+        return build(kFramePopups, kFrameItems, parent, makeAction);
+    if (resource == kDocumentMenu)
+        return build(kDocumentPopups, kDocumentItems, parent, makeAction);
+    return {};
+}
+
+QAction* FindMenuItem(const QMenu& popup, uint32_t id)
+{
+    for (QAction* action : popup.actions()) {
+        if (QMenu* sub = action->menu()) {
+            if (QAction* found = FindMenuItem(*sub, id))
+                return found;
+        } else if (!action->isSeparator() && action->data().toUInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* FindSubMenu(const QMenu& popup, const QString& text)
+{
+    for (QAction* action : popup.actions()) {
+        if (action->menu() && action->menu()->title() == text)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace td

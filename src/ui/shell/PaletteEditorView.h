@@ -1,0 +1,28 @@
+#pragma once
+// What the palettes need of the editor view of the active child frame: the palette
+// controls' choices go to it, and the graphic editor answers whether the align palette
+// is wanted. The editors implement it in their views.
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class PaletteEditorView {
+public:
+    virtual ~PaletteEditorView() = default;
+    // A palette control's choice: the control's id, the chosen index (a colour for the
+    // colour buttons) and the chosen text.
+    virtual void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) = 0;
+    // At least two objects are selected and no poly line is being drawn.
+    virtual bool IsAlignPaletteWanted() const = 0;
+};
+
+// What the find command needs of the active view: whether it can search now.
+class SearchableView {
+public:
+    virtual ~SearchableView() = default;
+    virtual bool CanSearch() const = 0;
+};
+
+} // namespace td

@@ -1,0 +1,741 @@
+// The main frame: its view settings, bar state, the document menu by view kind, the status
+// panes, the tool palettes, the watermark and the frame commands.
+
+#include "ui/ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "core/ProjectLimitsSeam.h"
+#include "objects/lists/LanguageDisplaySeam.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "standins/TagbridgeStandIn.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+#include "ui/shell/CIconStatusBar.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDToolBar.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/CPaletteBar.h"
+#include "ui/shell/DialogRegistry.h"
+#include "ui/shell/LanguageToolMenus.h"
+#include "ui/shell/MenuResources.h"
+#include "ui/shell/PaletteEditorView.h"
+#include "ui/shell/ResourceBitmaps.h"
+#include "ui/shell/ViewKind.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+namespace td::test {
+namespace {
+
+class MainFrameTest : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        while (CMainFrame::IsToolPalettesSuspended() && m_app && Frame())
+            Frame()->ResumeToolPalettes();
+        ShellTest::TearDown();
+    }
+
+    CMainFrame* Frame() { return App().GetMainFrame(); }
+
+    // A document on a project file, its window active and showing the view kind.
+    CKDMdiChildWnd* OpenChild(const std::string& name, int viewKind)
+    {
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(WriteProject(name).string());
+        EXPECT_NE(document, nullptr);
+        if (!document)
+            return nullptr;
+        CKDMdiChildWnd* child = document->GetFrames().front();
+        child->SetViewKind(viewKind);
+        Frame()->GetMdiArea()->setActiveSubWindow(child);
+        Frame()->OnRebuildMenus();
+        return child;
+    }
+
+    // Which of the six editor popups stand in the menu bar, in the menu's order.
+    std::vector<int> EditorPopupsShown()
+    {
+        std::vector<int> shown;
+        for (int popup = kGraphicObjectPopup; popup <= kDrawPopup; ++popup) {
+            if (Frame()->IsPopupInMenuBar(Frame()->GetDocumentPopup(popup)))
+                shown.push_back(popup);
+        }
+        return shown;
+    }
+
+    // The popups of the menu bar by identity, in order.
+    std::vector<QMenu*> MenuBarPopups()
+    {
+        std::vector<QMenu*> popups;
+        for (QAction* action : Frame()->menuBar()->actions())
+            popups.push_back(action->menu());
+        return popups;
+    }
+
+    bool Visible(CMainFrame::Palette palette) { return Frame()->GetPalette(palette)->isVisible(); }
+};
+
+TEST_F(MainFrameTest, ViewSettingsAreReadWithTheirDefaults)
+{
+    ASSERT_TRUE(Start());
+    const CMainFrame::ViewSettings& view = Frame()->GetViewSettings();
+    EXPECT_EQ(view.showGraphicBlockPalette, 1);
+    EXPECT_EQ(view.showTextBlockPalette, 1);
+    EXPECT_EQ(view.showAlignPalette, 1);
+    EXPECT_EQ(view.showDiagramPalette, 1);
+    EXPECT_EQ(view.mdiMaximized, 0);
+    EXPECT_EQ(view.showBackgroundBlock, 1);
+    EXPECT_EQ(view.showTerminalAround, 1);
+    EXPECT_EQ(view.reUseIndex, 1);
+    EXPECT_EQ(view.blockListAsDefault, 0);
+    EXPECT_EQ(view.useOemFont, 0);
+    EXPECT_TRUE(Frame()->GetShowToolTips());
+    EXPECT_TRUE(Frame()->GetShowSymbolEditorPalette());
+    EXPECT_FALSE(Frame()->GetDisableSizeWarnings());
+    EXPECT_FALSE(IsMainFrameWithoutQuestions());
+}
+
+TEST_F(MainFrameTest, ViewSettingsWrittenOnCloseAreReadAtTheNextStart)
+{
+    Settings().WriteProfileInt("General", "DisableSizeWarnings", 1);
+    Settings().WriteProfileInt("General", "UseOemFont", 1);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(IsMainFrameWithoutQuestions());
+    EXPECT_TRUE(IsOemDisplayAsked());
+    CMainFrame::ViewSettings& view = Frame()->GetViewSettings();
+    view.mdiMaximized = 1;
+    view.showBackgroundBlock = 0;
+    view.showTextBlockPalette = 0;
+    // New windows open on the block diagram, or on the block list once it is chosen.
+    EXPECT_EQ(GetDefaultViewKind(), kViewBlockDiagram);
+    Frame()->OnCommand(30149); // Use block list
+    EXPECT_EQ(GetDefaultViewKind(), kViewBlockList);
+    Frame()->CloseWithoutQuestions();
+    for (const char* name : {"ShowToolBar", "ShowToolBarController", "ShowToolBarLanguage", "ShowStatusBar",
+                             "ShowAlignPalette", "ShowToolTips", "ShowSymbolEditorPalette", "BarState4"})
+        EXPECT_TRUE(Settings().HasValue("General", name)) << name;
+    EXPECT_EQ(Settings().GetProfileInt("General", "MDIMaximized", -1), 1);
+    EXPECT_EQ(Settings().GetProfileInt("General", "ShowBackgroundBlock", -1), 0);
+    EXPECT_EQ(Settings().GetProfileInt("General", "BlockListAsDefault", -1), 1);
+    Restart();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame()->GetViewSettings().mdiMaximized, 1);
+    EXPECT_EQ(Frame()->GetViewSettings().showBackgroundBlock, 0);
+    EXPECT_EQ(Frame()->GetViewSettings().showTextBlockPalette, 0);
+    EXPECT_EQ(Frame()->GetViewSettings().blockListAsDefault, 1);
+    EXPECT_EQ(GetDefaultViewKind(), kViewBlockList);
+    EXPECT_EQ(Frame()->GetViewSettings().useOemFont, 1);
+}
+
+TEST_F(MainFrameTest, ClosingMaximisedWritesMaximizedAndTheNormalRectangle)
+{
+    ASSERT_TRUE(Start());
+    Frame()->showNormal();
+    Frame()->setGeometry(100, 120, 640, 400);
+    const QRect normal = Frame()->geometry();
+    Frame()->showMaximized();
+    ASSERT_TRUE(Frame()->isMaximized());
+    Frame()->CloseWithoutQuestions();
+    EXPECT_EQ(Settings().GetProfileInt("General", "Maximized", 0), 1);
+    EXPECT_EQ(Settings().GetProfileString("General", "AppWindow"),
+              QString("%1,%2,%3,%4")
+                  .arg(normal.left())
+                  .arg(normal.top())
+                  .arg(normal.left() + normal.width())
+                  .arg(normal.top() + normal.height())
+                  .toStdString());
+}
+
+TEST_F(MainFrameTest, StoredBarStateComesBackAndACorruptOneChangesNothing)
+{
+    ASSERT_TRUE(Start());
+    Frame()->OnRebuildMenus();
+    Frame()->OnCommand(30177); // Controller toolbar off
+    EXPECT_FALSE(Frame()->GetControllerToolBar()->isVisible());
+    Frame()->CloseWithoutQuestions();
+    Restart();
+    ASSERT_TRUE(Start());
+    Frame()->OnRebuildMenus();
+    EXPECT_FALSE(Frame()->GetControllerToolBar()->isVisible());
+    EXPECT_TRUE(Frame()->GetStandardToolBar()->isVisible());
+    Restart();
+
+    Settings().WriteProfileString("General", "BarState4", "bm90IGEgYmFyIHN0YXRl");
+    ASSERT_TRUE(Start());
+    Frame()->OnRebuildMenus();
+    EXPECT_TRUE(Frame()->GetControllerToolBar()->isVisible());
+    EXPECT_TRUE(Frame()->GetStandardToolBar()->isVisible());
+    EXPECT_TRUE(Frame()->GetLanguageToolBar()->isVisible());
+    EXPECT_EQ(Frame()->toolBarArea(Frame()->GetStandardToolBar()), Qt::TopToolBarArea);
+    for (int palette = 0; palette < CMainFrame::PaletteCount; ++palette)
+        EXPECT_FALSE(Visible(CMainFrame::Palette(palette))) << palette;
+}
+
+TEST_F(MainFrameTest, EditorPopupsFollowTheActiveViewKind)
+{
+    struct Case {
+        int viewKind;
+        std::vector<int> popups;
+    };
+    const Case cases[] = {
+        {3, {kMessageObjectPopup}},
+        {6, {kTextObjectPopup}},
+        {7, {kGraphicObjectPopup, kLayoutPopup}},
+        {13, {kBlockManagerPopup}},
+        {15, {kDrawPopup}},
+        {0, {}},
+    };
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 0);
+    ASSERT_NE(child, nullptr);
+    const std::vector<QMenu*> document = MenuBarPopups();
+    for (bool maximised : {false, true}) {
+        if (maximised)
+            child->showMaximized();
+        for (const Case& c : cases) {
+            child->SetViewKind(c.viewKind);
+            Frame()->OnRebuildMenus();
+            EXPECT_EQ(EditorPopupsShown(), c.popups) << c.viewKind << (maximised ? " maximised" : "");
+            EXPECT_EQ(Frame()->GetLastViewKind(), c.viewKind);
+            EXPECT_EQ(MenuBarPopups().front(), Frame()->GetDocumentPopup(kFilePopup));
+            EXPECT_EQ(MenuBarPopups().back(), Frame()->GetDocumentPopup(kHelpPopup));
+        }
+    }
+    // Put back in their own places: all six between Setup and Transfer.
+    child->SetViewKind(7);
+    Frame()->OnRebuildMenus();
+    const std::vector<QMenu*> shown = MenuBarPopups();
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown[5], Frame()->GetDocumentPopup(kGraphicObjectPopup));
+    EXPECT_EQ(shown[6], Frame()->GetDocumentPopup(kLayoutPopup));
+    EXPECT_EQ(shown[7], Frame()->GetDocumentPopup(kTransferPopup));
+    EXPECT_EQ(Frame()->GetDocumentPopup(kGraphicObjectPopup)->title(), "&Object");
+}
+
+TEST_F(MainFrameTest, WithoutAChildFrameTheFrameMenuShowsAndTheLastKindStays)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 6);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(Frame()->GetLastViewKind(), 6);
+    App().GetDocTemplate()->CloseAllDocuments(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Frame()->OnRebuildMenus();
+    EXPECT_EQ(Frame()->GetLastViewKind(), 6);
+    const std::vector<QMenu*> popups = MenuBarPopups();
+    ASSERT_EQ(popups.size(), 4u);
+    EXPECT_NE(Frame()->FindMenuAction(30168), nullptr); // Settings/Menu language
+    EXPECT_EQ(Frame()->FindMenuAction(30020), nullptr); // View/Block list belongs to documents
+}
+
+TEST_F(MainFrameTest, EditionItemsAndTheDataLoggerLeaveTheMenu)
+{
+    struct Case {
+        const char* opcObject;
+        const char* logger;
+        bool loggerShown;
+    };
+    for (const Case& c : {Case{"No", "", false}, Case{"Yes", "Yes", true}, Case{"Yes", "No", false}}) {
+        Settings().WriteProfileString("General", "OPCObject", c.opcObject);
+        Settings().WriteProfileString("General", "T30HistoricalLogger", c.logger);
+        ASSERT_TRUE(Start());
+        OpenChild("plant.hna", 7);
+        EXPECT_EQ(Frame()->FindMenuAction(30289) != nullptr, c.loggerShown) << c.logger;
+        // This edition has no OBC object, no MELSEC naming and no data buffer, disk or modem
+        // settings, whatever "OPCObject" says.
+        for (uint32_t id : {30086u, 30164u, 30059u, 30073u, 30155u})
+            EXPECT_EQ(Frame()->FindMenuAction(id), nullptr) << id;
+        EXPECT_NE(Frame()->FindMenuAction(30150), nullptr);
+        EXPECT_EQ(Frame()->FindMenuAction(57664)->text(), "About TAVIRO PROG");
+        Restart();
+    }
+}
+
+TEST_F(MainFrameTest, TwoLanguageTablesDisableCountrySettings)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("plant.hna", 0), nullptr);
+    DProject* project = GetCurrentProject();
+    QMenu* setup = Frame()->GetDocumentPopup(kSetupPopup);
+    QAction* country = setup->actions().at(2);
+    ASSERT_NE(country->menu(), nullptr);
+
+    Frame()->RebuildMultiLanguageMenu();
+    EXPECT_TRUE(country->isEnabled());
+    ASSERT_EQ(country->menu()->actions().size(), 2);
+    EXPECT_EQ(country->menu()->actions()[0]->text(), "Character set");
+    EXPECT_EQ(country->menu()->actions()[1]->text(), "System language");
+
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(project->AddLanguage(nullptr, "Deutsch"), 1);
+    ASSERT_GE(project->GetTextTableCount(), 2);
+    RebuildMultiLanguageMenu(); // as the languages ask for it
+    EXPECT_FALSE(country->isEnabled());
+}
+
+TEST_F(MainFrameTest, MenuLanguageSwitchRelabelsBarsAndMenus)
+{
+    std::ofstream(m_programFolder / "langdeu.lng")
+        << "[Version]\nFileVersion=3.1.7.2\n[Strings]\n523=Deutsch\n623=Info\n628=&Objekt\n898=Grafik\n"
+           "21328=Standard-Leiste\n637=Bibliothek\n";
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("plant.hna", 7), nullptr);
+    QMenu* oldObject = Frame()->GetDocumentPopup(kGraphicObjectPopup);
+    WhenModal([](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>();
+        list->setCurrentRow(1);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Frame()->OnCommand(30168);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(Frame(), QEvent::MetaCall);
+    EXPECT_EQ(Frame()->GetPalette(CMainFrame::GraphicPalette)->windowTitle(), "Grafik");
+    EXPECT_EQ(Frame()->GetStandardToolBar()->windowTitle(), "Standard-Leiste");
+    EXPECT_EQ(static_cast<QPushButton*>(Frame()->GetBarControl(30150))->text(), "Bibliothek");
+    EXPECT_NE(Frame()->GetDocumentPopup(kGraphicObjectPopup), oldObject);
+    Frame()->OnRebuildMenus();
+    EXPECT_EQ(Frame()->GetDocumentPopup(kGraphicObjectPopup)->title(), "&Objekt");
+    EXPECT_EQ(Frame()->FindMenuAction(57664)->text(), "Info TAVIRO PROG");
+    EXPECT_EQ(EditorPopupsShown(), (std::vector<int>{kGraphicObjectPopup, kLayoutPopup}));
+}
+
+TEST_F(MainFrameTest, StatusPanesShowTheProjectAndAreSetOnlyWhenTheyChange)
+{
+    ASSERT_TRUE(Start());
+    CIconStatusBar* bar = Frame()->GetStatusBar();
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(bar->GetPaneText(30190), "");
+    EXPECT_EQ(bar->GetPaneText(30188), "");
+    ASSERT_NE(OpenChild("plant.hna", 0), nullptr);
+    DProject* project = GetCurrentProject();
+    Frame()->UpdateCommandStates();
+    std::string model, driver;
+    ASSERT_TRUE(project->GetDriverDescription(&model, &driver, 1));
+    EXPECT_EQ(bar->GetPaneText(30190).toStdString(), model);
+    EXPECT_EQ(bar->GetPaneText(30191).toStdString(), driver);
+    EXPECT_EQ(bar->GetTipText(30191).toStdString(), driver);
+    EXPECT_EQ(bar->GetPaneText(30188).toStdString(),
+              FormatSizePane(project->GetSize(), project->GetTerminal()->GetProjectMemorySize()));
+    EXPECT_EQ(bar->GetTipText(30188), bar->GetPaneText(30188));
+    EXPECT_GE(bar->GetPaneWidth(30190), QFontMetrics(bar->font()).horizontalAdvance(bar->GetPaneText(30190)));
+    EXPECT_FALSE(bar->IsPaneEnabled(CIconStatusBar::kTagServerPane));
+
+    // An unchanged text is not set again.
+    bar->SetPaneText(30190, "overwritten");
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(bar->GetPaneText(30190), "overwritten");
+}
+
+TEST_F(MainFrameTest, SizePaneRoundsTheProjectUpOnlyPastHalfAKilobyte)
+{
+    struct Case {
+        int32_t project;
+        int32_t memory;
+        const char* text;
+    };
+    const Case cases[] = {
+        {512, 2047, "Size: 0/1 kB "},     {513, 2048, "Size: 1/2 kB "},
+        {1024 + 512, 1023, "Size: 1/0 kB "}, {1024 + 513, 4095, "Size: 2/3 kB "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatSizePane(c.project, c.memory), c.text) << c.project;
+}
+
+TEST_F(MainFrameTest, TagServerIconFollowsTheConnectionAndADisabledPaneStaysEmpty)
+{
+    ASSERT_TRUE(Start());
+    CIconStatusBar* bar = Frame()->GetStatusBar();
+    auto drawn = [bar] {
+        QImage image(24, 16, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        bar->DrawItem(painter, image.rect());
+        painter.end();
+        return image;
+    };
+    QImage blank(24, 16, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    bar->EnablePane(CIconStatusBar::kTagServerPane, false);
+    EXPECT_EQ(drawn(), blank);
+    bar->EnablePane(CIconStatusBar::kTagServerPane, true);
+    const QImage offline = drawn();
+    EXPECT_NE(offline, blank);
+    Frame()->SetTagbridgeOnline(true);
+    EXPECT_TRUE(bar->IsConnected());
+    EXPECT_NE(drawn(), offline);
+}
+
+TEST_F(MainFrameTest, TimerPollsEveryProjectsControllersAndRestoresTheCurrentProject)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("one.hna", 0), nullptr);
+    DProject* first = GetCurrentProject();
+    ASSERT_NE(OpenChild("two.hna", 0), nullptr);
+    DProject* second = GetCurrentProject();
+    ClearStandInTagbridgePolls();
+    Frame()->OnTimer();
+    const std::vector<std::pair<const DProject*, int32_t>> expected{
+        {first, 1}, {first, 2}, {first, 8}, {second, 1}, {second, 2}, {second, 8}};
+    EXPECT_EQ(GetStandInTagbridgePolls(), expected);
+    EXPECT_EQ(GetCurrentProject(), second);
+    ClearStandInTagbridgePolls();
+}
+
+TEST_F(MainFrameTest, NestedSuspensionsNeedAsManyResumes)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("plant.hna", 13), nullptr);
+    Frame()->UpdateToolPalettes();
+    EXPECT_TRUE(Visible(CMainFrame::BlockPalette));
+    Frame()->SuspendToolPalettes();
+    Frame()->SuspendToolPalettes();
+    EXPECT_FALSE(Visible(CMainFrame::BlockPalette));
+    Frame()->ResumeToolPalettes();
+    EXPECT_TRUE(CMainFrame::IsToolPalettesSuspended());
+    EXPECT_FALSE(Visible(CMainFrame::BlockPalette));
+    Frame()->ResumeToolPalettes();
+    EXPECT_FALSE(CMainFrame::IsToolPalettesSuspended());
+    EXPECT_TRUE(Visible(CMainFrame::BlockPalette));
+    // An unmatched resume is ignored.
+    Frame()->ResumeToolPalettes();
+    EXPECT_FALSE(CMainFrame::IsToolPalettesSuspended());
+}
+
+TEST_F(MainFrameTest, ResumeWithoutAChildFrameShowsNothing)
+{
+    ASSERT_TRUE(Start());
+    Frame()->SuspendToolPalettes();
+    Frame()->ResumeToolPalettes();
+    for (int palette = 0; palette < CMainFrame::PaletteCount; ++palette)
+        EXPECT_FALSE(Visible(CMainFrame::Palette(palette))) << palette;
+}
+
+TEST_F(MainFrameTest, PalettesFollowTheViewKindTheirSettingAndAMinimisedChild)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 7);
+    ASSERT_NE(child, nullptr);
+    Frame()->UpdateToolPalettes();
+    EXPECT_TRUE(Visible(CMainFrame::GraphicPalette));
+    EXPECT_TRUE(Visible(CMainFrame::AlignPalette));
+    EXPECT_FALSE(Visible(CMainFrame::TextPalette));
+    // The font list holds the sizes the terminal accepts.
+    auto* fonts = static_cast<QComboBox*>(Frame()->GetBarControl(20014));
+    EXPECT_GT(fonts->count(), 0);
+
+    child->showMinimized();
+    Frame()->ShowGraphicBlockPalettes(true);
+    EXPECT_FALSE(Visible(CMainFrame::GraphicPalette));
+    child->showNormal();
+    Frame()->ShowGraphicBlockPalettes(true);
+    EXPECT_TRUE(Visible(CMainFrame::GraphicPalette));
+
+    child->SetViewKind(6);
+    Frame()->UpdateToolPalettes();
+    EXPECT_FALSE(Visible(CMainFrame::GraphicPalette));
+    EXPECT_TRUE(Visible(CMainFrame::TextPalette));
+    Frame()->GetViewSettings().showTextBlockPalette = 0;
+    Frame()->ShowTextBlockPalette(false);
+    Frame()->ShowTextBlockPalette(true);
+    EXPECT_FALSE(Visible(CMainFrame::TextPalette));
+}
+
+TEST_F(MainFrameTest, LineStyleIsOfferedOnTwoColourDisplaysOnly)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("plant.hna", 7), nullptr);
+    TDisplay* display = GetCurrentTerminal()->GetDisplay();
+    ASSERT_NE(display, nullptr);
+    Frame()->ShowGraphicBlockPalettes(true);
+    EXPECT_EQ(Frame()->GetBarControl(20012)->isEnabled(), display->GetColorCount() < 3);
+    ASSERT_NE(display->GetColorCount(), 0);
+}
+
+TEST_F(MainFrameTest, SetColumnsWrapsAfterEveryNthButton)
+{
+    CPaletteBar palette;
+    palette.SetButtons({1, 2, 3, 4, 5, 6, 7, 8}, [](uint32_t id, QObject* owner) {
+        auto* action = new QAction(QString::number(id), owner);
+        return action;
+    });
+    palette.SetColumns(3);
+    std::vector<int> wrapped;
+    for (int slot = 0; slot < palette.GetSlotCount(); ++slot) {
+        if (palette.IsWrapped(slot))
+            wrapped.push_back(slot + 1);
+    }
+    EXPECT_EQ(wrapped, (std::vector<int>{3, 6}));
+    EXPECT_EQ(palette.GetSlotCell(3), QPoint(0, 1));
+    EXPECT_EQ(palette.GetSlotCell(7), QPoint(1, 2));
+    palette.SetColumns(1);
+    for (int slot = 0; slot < palette.GetSlotCount(); ++slot) {
+        EXPECT_TRUE(palette.IsWrapped(slot));
+        EXPECT_EQ(palette.GetSlotCell(slot), QPoint(0, slot));
+    }
+}
+
+TEST_F(MainFrameTest, LoadBitmapOfAMissingResourceKeepsTheBarsImages)
+{
+    CKDToolBar bar;
+    bar.SetButtons({57600, 0, 57601}, [](uint32_t id, QObject* owner) { return new QAction(QString::number(id), owner); });
+    ASSERT_TRUE(bar.LoadBitmap(31));
+    EXPECT_FALSE(bar.LoadBitmap(4711));
+    EXPECT_EQ(bar.GetBitmapId(), 31u);
+    EXPECT_FALSE(bar.GetButton(57601)->icon().isNull());
+    EXPECT_EQ(bar.GetButtonImage(57601), 1);
+}
+
+TEST_F(MainFrameTest, WatermarkShowsBetaVersionsAndTheInternalEdition)
+{
+    EXPECT_EQ(GetWatermarkText("Version 3.1.7.2", false), "");
+    EXPECT_EQ(GetWatermarkText("Version 3.2 Beta 1", false), "Version 3.2 Beta 1");
+    EXPECT_EQ(GetWatermarkText("Version 3.2 beta", false), "");
+    EXPECT_EQ(GetWatermarkText("Version 3.1.7.2", true), "For internal use only");
+}
+
+TEST_F(MainFrameTest, DriverDownloadNeedsNoProjectOpenAndItsRegisteredDialog)
+{
+    ASSERT_TRUE(Start());
+    Frame()->OnCommand(30165);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), "CDiaDriverDownloadWEB cannot be opened: its dialog is not available");
+
+    int runs = 0;
+    RegisterDialog("CDiaDriverDownloadWEB", [&runs](QWidget* parent, const std::string&) {
+        ++runs;
+        auto dialog = std::make_unique<QDialog>(parent);
+        QTimer::singleShot(0, dialog.get(), &QDialog::reject);
+        return dialog;
+    });
+    Frame()->OnCommand(30165);
+    EXPECT_EQ(runs, 1);
+
+    ASSERT_NE(OpenChild("plant.hna", 0), nullptr);
+    Frame()->OnCommand(30165);
+    Frame()->OnCommand(30166);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Messages(), (std::vector<std::string>(2, "Please close all open projects before downloading drivers")));
+    RegisterDialog("CDiaDriverDownloadWEB", {});
+}
+
+TEST_F(MainFrameTest, DefaultControllerCommandsFollowTheProject)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("plant.hna", 0), nullptr);
+    Frame()->UpdateCommandStates();
+    QAction* first = Frame()->FindMenuAction(30175);
+    QAction* second = Frame()->FindMenuAction(30176);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_TRUE(first->isChecked());
+    // The project has no second controller.
+    EXPECT_FALSE(second->isEnabled());
+    EXPECT_FALSE(second->isChecked());
+    // A command without a handler (the document's, not built) stays greyed.
+    EXPECT_FALSE(Frame()->FindMenuAction(30058)->isEnabled());
+}
+
+// An editor view as the palettes see it: it records the palette choices it gets and says
+// whether enough objects are selected for the align palette.
+class PaletteTestView : public QWidget, public PaletteEditorView, public SearchableView {
+public:
+    void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) override
+    {
+        commands.push_back({controlId, value, text});
+    }
+    bool IsAlignPaletteWanted() const override { return selected >= 2; }
+    bool CanSearch() const override { return true; }
+
+    struct Command {
+        uint32_t id;
+        int value;
+        std::string text;
+        bool operator==(const Command&) const = default;
+    };
+    std::vector<Command> commands;
+    int selected = 0;
+};
+
+TEST_F(MainFrameTest, PaletteChoicesGoToTheEditorOfTheirKindOnly)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 6);
+    ASSERT_NE(child, nullptr);
+    auto* view = new PaletteTestView;
+    child->SetView(view);
+    auto* width = static_cast<QComboBox*>(Frame()->GetBarControl(20013));
+    width->setCurrentIndex(2);
+    Frame()->OnCommand(20013);
+    EXPECT_TRUE(view->commands.empty());
+    child->SetViewKind(7);
+    Frame()->OnCommand(20013);
+    auto* characters = static_cast<QComboBox*>(Frame()->GetBarControl(20018));
+    characters->setCurrentIndex(1);
+    Frame()->OnCommand(20018);
+    child->SetViewKind(6);
+    Frame()->OnCommand(20018);
+    EXPECT_EQ(view->commands, (std::vector<PaletteTestView::Command>{{20013, 2, "3"}, {20018, 33, "!"}}));
+}
+
+TEST_F(MainFrameTest, AlignPaletteWaitsForTwoSelectedObjects)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 7);
+    ASSERT_NE(child, nullptr);
+    auto* view = new PaletteTestView;
+    child->SetView(view);
+    view->selected = 1;
+    Frame()->UpdateToolPalettes();
+    EXPECT_TRUE(Visible(CMainFrame::GraphicPalette));
+    EXPECT_FALSE(Visible(CMainFrame::AlignPalette));
+    view->selected = 2;
+    Frame()->UpdateToolPalettes();
+    EXPECT_TRUE(Visible(CMainFrame::AlignPalette));
+    Frame()->GetViewSettings().showAlignPalette = 0;
+    Frame()->UpdateToolPalettes();
+    EXPECT_FALSE(Visible(CMainFrame::AlignPalette));
+}
+
+TEST_F(MainFrameTest, FindShowsOneDialogUntilItsWindowCloses)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", 0);
+    ASSERT_NE(child, nullptr);
+    int made = 0;
+    RegisterDialog("CSearchView", [&made](QWidget* parent, const std::string&) {
+        ++made;
+        return std::make_unique<QDialog>(parent);
+    });
+    Frame()->UpdateCommandStates();
+    EXPECT_FALSE(Frame()->FindMenuAction(30255)->isEnabled());
+    child->SetView(new PaletteTestView);
+    Frame()->UpdateCommandStates();
+    EXPECT_TRUE(Frame()->FindMenuAction(30255)->isEnabled());
+    Frame()->OnCommand(30255);
+    Frame()->OnCommand(30255);
+    EXPECT_EQ(made, 1);
+    QWidget* dialog = nullptr;
+    for (QDialog* shown : Frame()->findChildren<QDialog*>()) {
+        if (shown->isVisible())
+            dialog = shown;
+    }
+    ASSERT_NE(dialog, nullptr);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Frame()->OnCommand(30255);
+    EXPECT_EQ(made, 2);
+    RegisterDialog("CSearchView", {});
+}
+
+// The language tool's menus as the frame sees them: it records the commands it gets and
+// fills what it is asked to fill.
+class TestLanguageToolMenus : public LanguageToolMenus {
+public:
+    TestLanguageToolMenus() : m_previous(SetLanguageToolMenus(this)) {}
+    ~TestLanguageToolMenus() override { SetLanguageToolMenus(m_previous); }
+
+    void UpdateMenus(QMenuBar&) override { ++menuUpdates; }
+    bool FillCountryMenus(QMenu& characterSet, QMenu& systemLanguage) override
+    {
+        characterSet.addAction("Latin 1");
+        systemLanguage.addAction("English");
+        return true;
+    }
+    void FillFontSizeMenu(QMenu& fontSize) override { fontSize.addAction("Large"); }
+    void OnCommand(uint32_t id) override
+    {
+        commands.push_back(id);
+        if (id == 30284)
+            reuse = !reuse;
+    }
+    bool IsReuseIndexOn() const override { return reuse; }
+    void FillLanguageCombo(QComboBox& combo) override
+    {
+        ++comboFills;
+        combo.addItem("English", 0);
+        combo.addItem("Deutsch", 1);
+    }
+    void SelectLanguage(int tableIndex) override { selected.push_back(tableIndex); }
+
+    int menuUpdates = 0;
+    int comboFills = 0;
+    bool reuse = false;
+    std::vector<uint32_t> commands;
+    std::vector<int> selected;
+
+private:
+    LanguageToolMenus* m_previous;
+};
+
+TEST_F(MainFrameTest, LanguageCommandsGoToTheLanguageToolOnMultiLanguageProjects)
+{
+    TestLanguageToolMenus tool;
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("plant.hna", 0), nullptr);
+    EXPECT_GT(tool.menuUpdates, 0);
+    DProject* project = GetCurrentProject();
+    Frame()->UpdateCommandStates();
+    EXPECT_FALSE(Frame()->FindMenuAction(30196)->isEnabled());
+    EXPECT_EQ(tool.comboFills, 0);
+
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_TRUE(project->IsMultiLanguageOn());
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(tool.comboFills, 1);
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(tool.comboFills, 1);
+    RefreshLanguageList(); // the languages changed: the next update fills the list again
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(tool.comboFills, 2);
+    auto* combo = static_cast<QComboBox*>(Frame()->GetBarControl(20016));
+    combo->setCurrentIndex(1);
+    Frame()->OnCommand(20016);
+    EXPECT_EQ(tool.selected, std::vector<int>{1});
+
+    Frame()->OnCommand(30284);
+    Frame()->UpdateCommandStates();
+    EXPECT_TRUE(Frame()->FindMenuAction(30284)->isChecked());
+    EXPECT_EQ(Frame()->GetLanguageToolBar()->GetButtonImage(30284), 2);
+
+    Frame()->OnCommand(30196);
+    Frame()->UpdateCommandStates();
+    EXPECT_TRUE(Frame()->GetShowLanguageIndex());
+    EXPECT_TRUE(IsLanguageIndexShown());
+    EXPECT_EQ(Frame()->GetLanguageToolBar()->GetButtonImage(30196), 7);
+    // Reuse index waits while the indexes are shown.
+    EXPECT_FALSE(Frame()->FindMenuAction(30284)->isEnabled());
+    Frame()->OnCommand(30230);
+    EXPECT_EQ(tool.commands, (std::vector<uint32_t>{30284, 30230}));
+
+    Frame()->RebuildMultiLanguageMenu();
+    QMenu* country = Frame()->GetDocumentPopup(kSetupPopup)->actions().at(2)->menu();
+    QMenu* system = country->actions().at(1)->menu();
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(system->actions().size(), 2);
+    EXPECT_EQ(system->actions()[1]->text(), "Font size");
+}
+
+TEST_F(MainFrameTest, AskUnicodeFontGivesTheStoredFaceOrTimesNewRoman)
+{
+    ASSERT_TRUE(Start());
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(Frame()->AskUnicodeFont(), "Times New Roman");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Unicode font"});
+    Settings().WriteProfileString("General", "UnicodeFontFaceName", "Unifont");
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(Frame()->AskUnicodeFont(), "Unifont");
+}
+
+} // namespace
+} // namespace td::test
