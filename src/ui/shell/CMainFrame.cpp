@@ -231,23 +231,30 @@ void CMainFrame::UpdateFrameTitle()
 
 // --- settings ---------------------------------------------------------------------------
 
+// The view values read when the frame is made and written when it closes, in the order
+// they are written.
+std::array<std::pair<const char*, int*>, 12> CMainFrame::storedViewValues()
+{
+    return {{{"ShowGraphicBlockPalette", &m_view.showGraphicBlockPalette},
+             {"ShowTextBlockPalette", &m_view.showTextBlockPalette},
+             {"ShowAlignPalette", &m_view.showAlignPalette},
+             {"ShowDiagramPalette", &m_view.showDiagramPalette},
+             {"MDIMaximized", &m_view.mdiMaximized},
+             {"ShowBackgroundBlock", &m_view.showBackgroundBlock},
+             {"ShowTerminalAround", &m_view.showTerminalAround},
+             {"ReUseIndex", &m_view.reUseIndex},
+             {"BlockListAsDefault", &m_view.blockListAsDefault},
+             {"ShowToolTips", &m_showToolTips},
+             {"UseOemFont", &m_view.useOemFont},
+             {"ShowSymbolEditorPalette", &m_showSymbolEditorPalette}}};
+}
+
 void CMainFrame::readSettings()
 {
     SettingsStore& settings = SettingsStore::Instance();
-    auto read = [&settings](const char* name, int& value) { value = settings.GetProfileInt(kGeneral, name, value); };
-    read("DisableSizeWarnings", m_disableSizeWarnings);
-    read("ShowGraphicBlockPalette", m_view.showGraphicBlockPalette);
-    read("ShowTextBlockPalette", m_view.showTextBlockPalette);
-    read("ShowAlignPalette", m_view.showAlignPalette);
-    read("ShowDiagramPalette", m_view.showDiagramPalette);
-    read("MDIMaximized", m_view.mdiMaximized);
-    read("ShowBackgroundBlock", m_view.showBackgroundBlock);
-    read("ShowTerminalAround", m_view.showTerminalAround);
-    read("ReUseIndex", m_view.reUseIndex);
-    read("ShowToolTips", m_showToolTips);
-    read("ShowSymbolEditorPalette", m_showSymbolEditorPalette);
-    read("BlockListAsDefault", m_view.blockListAsDefault);
-    read("UseOemFont", m_view.useOemFont);
+    m_disableSizeWarnings = settings.GetProfileInt(kGeneral, "DisableSizeWarnings", m_disableSizeWarnings);
+    for (const auto& [name, value] : storedViewValues())
+        *value = settings.GetProfileInt(kGeneral, name, *value);
 }
 
 void CMainFrame::writeSettings()
@@ -259,18 +266,8 @@ void CMainFrame::writeSettings()
     write("ShowToolBarController", m_controllerBar->isHidden() ? 0 : 1);
     write("ShowToolBarLanguage", m_languageBar->isHidden() ? 0 : 1);
     write("ShowStatusBar", m_statusBar->isHidden() ? 0 : 1);
-    write("ShowGraphicBlockPalette", m_view.showGraphicBlockPalette);
-    write("ShowTextBlockPalette", m_view.showTextBlockPalette);
-    write("ShowAlignPalette", m_view.showAlignPalette);
-    write("ShowDiagramPalette", m_view.showDiagramPalette);
-    write("MDIMaximized", m_view.mdiMaximized);
-    write("ShowBackgroundBlock", m_view.showBackgroundBlock);
-    write("ShowTerminalAround", m_view.showTerminalAround);
-    write("ReUseIndex", m_view.reUseIndex);
-    write("BlockListAsDefault", m_view.blockListAsDefault);
-    write("ShowToolTips", m_showToolTips);
-    write("UseOemFont", m_view.useOemFont);
-    write("ShowSymbolEditorPalette", m_showSymbolEditorPalette);
+    for (const auto& [name, value] : storedViewValues())
+        write(name, *value);
     saveBarState();
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,7 @@ private:
     void relabelBars();
     void showPalette(Palette palette, bool wanted);
     bool childShown() const;
+    std::array<std::pair<const char*, int*>, 12> storedViewValues();
     void applyDefaultViewKind();
     void saveBarState();
     void restoreBarState();
