@@ -33,9 +33,6 @@ constexpr int32_t kUndefinedEmailAddress = 1075;
 constexpr int32_t kGraphicBlockType = 3;
 constexpr int32_t kSystemBlockType = 4;
 constexpr int32_t kTextBlockType = 5;
-// The display kind of pixel displays: without extended transfer their block messages end
-// without a body end.
-constexpr int32_t kGraphicDisplayKind = 2;
 // A password of this length no longer fits the terminal.
 constexpr size_t kPasswordLimit = 7;
 constexpr int32_t kLastStatusBit = 7;
@@ -213,8 +210,9 @@ bool TOBlock::EndBlockMessage(TransferMessage& message)
 {
     Terminal& terminal = *GetTerminal();
     const TDisplay* display = terminal.GetDisplay();
+    // Pixel displays without extended transfer take the block without a body end.
     const bool withBodyEnd =
-        terminal.SupportsSendOptions() || !display || display->GetDisplayKind() != kGraphicDisplayKind;
+        terminal.SupportsSendOptions() || !display || display->GetDisplayKind() != TDisplay::kGraphicDisplay;
     // The body end always fits a fresh message.
     while (withBodyEnd && !message.EndGroup()) {
         if (!message.Send(0, true))

@@ -124,7 +124,7 @@ int32_t TOGraphicBlock::writeHeaderQ700(TransferMessage& message, DBlock& block,
         return 0;
     if (terminal.WritesTextBlockScreenFlag()) {
         const TDisplay* display = terminal.GetDisplay();
-        if (!message.AddShort(display && display->IsTextDisplay() ? 0 : 1))
+        if (!message.AddShort(display && display->GetDisplayKind() == TDisplay::kCharacterDisplay ? 0 : 1))
             return 0;
     }
     return message.AddWord(static_cast<uint32_t>(CountObjects(block))) ? 1 : 0;

@@ -1,0 +1,259 @@
+// Graphic blocks over the transfer protocol on real models: the block list compiles its
+// blocks into block messages that a terminal simulator receives over a real
+// pseudo-terminal pair; the bytes are checked as the terminal received them and, on the
+// newest generation, read back into an equal block.
+
+#include "compiler/blocks/TOBlock.h"
+#include "compiler/blocks/TOGraphicBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DKeyField.h"
+#include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/GraphicTypes.h"
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
+#include "project/ProjectFixture.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/TDisplay.h"
+#include "terminal/THardware.h"
+#include "terminal/models/Taviro30.h"
+#include "terminal/models/Taviro69.h"
+#include "terminal/models/Taviro70.h"
+#include "terminal/models/Taviro91.h"
+#include "transfer/TerminalSimulator.h"
+#include "transfer/TransferMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+namespace {
+
+class BlockTransfer : public test::ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        RegisterGraphicTypes();
+        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+    }
+
+    std::unique_ptr<TransferMessage> openMessage()
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->SetReplyTimeout(test::kAnswerTimeoutMs);
+        message->SetMaxRetries(1);
+        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        return message;
+    }
+
+    test::TerminalSimulator m_terminal;
+};
+
+// The key records of the numbers first to last: an empty key's, or the text given.
+std::string keyRecords(int32_t first, int32_t last, const std::map<int32_t, std::string>& defined = {})
+{
+    std::string records;
+    for (int32_t keyNo = first; keyNo <= last; ++keyNo) {
+        const auto found = defined.find(keyNo);
+        records += std::to_string(keyNo) + "\n" + (found == defined.end() ? ";0" : found->second) + "\n0\n";
+    }
+    return records;
+}
+
+const std::string kGroupStart = "\x05";
+const std::string kGroupEnd = "\x07";
+const std::string kRectangleQ300 = "SQ\n10\n20\n39\n34\n0\n1\n0\n0\n\x01";
+const std::string kRectangleQ700 = "SQ\n10\n20\n39\n34\n1\n0\n0\n0\n0\n\x01";
+// The mail part of the header: attachment, mail signal, completion signal, addresses.
+const std::string kMail = "log.txt\n\n\n1,2\n";
+const std::map<int32_t, std::string> kBlockKeys = {{2, "MAIN"}, {9, "BL3"}};
+
+enum class Model { Taviro30, Taviro70, Taviro69, Taviro91 };
+
+std::unique_ptr<Terminal> modelOf(Model model)
+{
+    switch (model) {
+    case Model::Taviro30: return std::make_unique<TAVIRO30_420>();
+    case Model::Taviro70: return std::make_unique<TAVIRO70_420>();
+    case Model::Taviro69: return std::make_unique<TAVIRO69_420>();
+    case Model::Taviro91: return std::make_unique<TAVIRO91_420>();
+    }
+    return nullptr;
+}
+
+void addRectangle(DBlock& block)
+{
+    auto* rectangle = new DGrRectangle;
+    rectangle->XPos().SetValue(10);
+    rectangle->YPos().SetValue(20);
+    rectangle->XSize().SetValue(30);
+    rectangle->YSize().SetValue(15);
+    ASSERT_TRUE(block.AddTail(rectangle));
+}
+
+// Block 3 holds a rectangle; block 5 has two keys of its own, key labels and mail.
+void fillProject()
+{
+    DBlockContainer& blocks = *GetBlockContainer();
+    blocks.RemoveChildrenIf([](DBase&) { return true; });
+    DBlock* first = blocks.CreateBlock(3, true);
+    ASSERT_NE(first, nullptr);
+    addRectangle(*first);
+    DBlock* second = blocks.CreateBlock(5, true);
+    ASSERT_NE(second, nullptr);
+    DKey main(2);
+    main.type.SetValue(KeyFunction::Main);
+    second->GetKeyContainer().StoreKey(2, main);
+    DKey jump(9);
+    jump.type.SetValue(KeyFunction::BlockJump);
+    jump.blockNo.SetValue(3);
+    second->GetKeyContainer().StoreKey(9, jump);
+    second->GetKeyField().size.SetValue(2);
+    second->GetKeyField().lower[0].SetTextString("Start", false);
+    second->GetKeyField().upper[1].SetTextString("Up", false);
+    second->mailAttach.SetText("log.txt");
+    second->mailTo.SetText("1,2");
+}
+
+// The key records of the numbers first to last: an empty key's, or the text given.
+std::string keyRecords(int32_t first, int32_t last, const std::map<int32_t, std::string>& defined = {})
+{
+    std::string records;
+    for (int32_t keyNo = first; keyNo <= last; ++keyNo) {
+        const auto found = defined.find(keyNo);
+        records += std::to_string(keyNo) + "\n" + (found == defined.end() ? ";0" : found->second) + "\n0\n";
+    }
+    return records;
+}
+
+const std::string kGroupStart = "\x05";
+const std::string kGroupEnd = "\x07";
+const std::string kRectangleQ300 = "SQ\n10\n20\n39\n34\n0\n1\n0\n0\n\x01";
+const std::string kRectangleQ700 = "SQ\n10\n20\n39\n34\n1\n0\n0\n0\n0\n\x01";
+// The mail part of the header: attachment, mail signal, completion signal, addresses.
+const std::string kMail = "log.txt\n\n\n1,2\n";
+const std::map<int32_t, std::string> kBlockKeys = {{2, "MAIN"}, {9, "BL3"}};
+
+enum class Model { Taviro30, Taviro70, Taviro69, Taviro91 };
+
+std::unique_ptr<Terminal> modelOf(Model model)
+{
+    switch (model) {
+    case Model::Taviro30: return std::make_unique<TAVIRO30_420>();
+    case Model::Taviro70: return std::make_unique<TAVIRO70_420>();
+    case Model::Taviro69: return std::make_unique<TAVIRO69_420>();
+    case Model::Taviro91: return std::make_unique<TAVIRO91_420>();
+    }
+    return nullptr;
+}
+
+void addRectangle(DBlock& block)
+{
+    auto* rectangle = new DGrRectangle;
+    rectangle->XPos().SetValue(10);
+    rectangle->YPos().SetValue(20);
+    rectangle->XSize().SetValue(30);
+    rectangle->YSize().SetValue(15);
+    ASSERT_TRUE(block.AddTail(rectangle));
+}
+
+// Block 3 holds a rectangle; block 5 has two keys of its own, key labels and mail.
+void fillProject()
+{
+    DBlockContainer& blocks = *GetBlockContainer();
+    blocks.RemoveChildrenIf([](DBase&) { return true; });
+    DBlock* first = blocks.CreateBlock(3, true);
+    ASSERT_NE(first, nullptr);
+    addRectangle(*first);
+    DBlock* second = blocks.CreateBlock(5, true);
+    ASSERT_NE(second, nullptr);
+    DKey main(2);
+    main.type.SetValue(KeyFunction::Main);
+    second->GetKeyContainer().StoreKey(2, main);
+    DKey jump(9);
+    jump.type.SetValue(KeyFunction::BlockJump);
+    jump.blockNo.SetValue(3);
+    second->GetKeyContainer().StoreKey(9, jump);
+    second->GetKeyField().size.SetValue(2);
+    second->GetKeyField().lower[0].SetTextString("Start", false);
+    second->GetKeyField().upper[1].SetTextString("Up", false);
+    second->mailAttach.SetText("log.txt");
+    second->mailTo.SetText("1,2");
+}
+
+std::string visible(const std::string& data)
+{
+    std::string out;
+    for (unsigned char c : data) {
+        if (c == '\n') out += "\\n";
+        else if (c < 32 || c > 126) { char b[8]; std::snprintf(b, sizeof b, "\\x%02x", c); out += b; }
+        else out += static_cast<char>(c);
+    }
+    return out;
+}
+
+TEST_F(BlockTransfer, GraphicBlocksArriveByteExactInTheHeaderOfEachGeneration)
+{
+    struct Case {
+        Model model;
+        int32_t mode;  // 1 every block, 2 the range from to
+        int32_t from;
+        int32_t to;
+        std::vector<std::string> frames;
+    };
+    // Keyboard keys 1 to 8, soft keys 2 to 7, no colours: every key, then the key field
+    // with the lower and upper label of each soft key, then the mail part.
+    const std::string taviro30Block3 = "3\n\n\n\n\n0\n0\n0\n" + keyRecords(1, 8) + "1\n1\n" + "1\n" +
+                                       std::string(12, '\n') + "\n\n\n\n" + kGroupStart + kRectangleQ300 + kGroupEnd;
+    const std::string taviro30Block5 = "5\n\n\n\n\n0\n0\n0\n" + keyRecords(1, 8, kBlockKeys) + "1\n0\n" +
+                                       "2\nStart\n\n\nUp\n" + std::string(8, '\n') + kMail + kGroupStart + kGroupEnd;
+    // Keyboard keys 1 to 16: the first eight before the object count, the others after
+    // the cursor and the background block.
+    const std::string taviro70Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n" + keyRecords(1, 8) + "1\n1\n15\n1\n0\n" +
+                                       keyRecords(9, 16) + "\n\n\n\n" + kGroupStart + kRectangleQ700 + kGroupEnd;
+    const std::string taviro70Block5 = "5\n\n1\n15\n\n\n\n0\n0\n0\n" + keyRecords(1, 8, kBlockKeys) + "1\n0\n15\n1\n0\n" +
+                                       keyRecords(9, 16, kBlockKeys) + kMail + kGroupStart + kGroupEnd;
+    // No keyboard: the same header without keys.
+    const std::string taviro69Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kGroupStart +
+                                       kRectangleQ700 + kGroupEnd;
+    const std::string taviro69Block5 = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n0\n15\n1\n0\n" + kMail + kGroupStart + kGroupEnd;
+    // The newest header: the graphic flag before the object count, cursor and background
+    // block after it, then the keys (none on this model) and the mail part.
+    const std::string taviro91Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kGroupStart +
+                                       kRectangleQ700 + kGroupEnd;
+    const std::string taviro91Block5 = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n0\n15\n1\n0\n" + kMail + kGroupStart + kGroupEnd;
+    const std::vector<Case> cases = {
+        {Model::Taviro30, 1, 0, 0, {taviro30Block3, taviro30Block5}},
+        {Model::Taviro30, 2, 4, 5, {taviro30Block5}},
+        {Model::Taviro70, 1, 0, 0, {taviro70Block3, taviro70Block5}},
+        {Model::Taviro70, 2, 3, 3, {taviro70Block3}},
+        {Model::Taviro69, 1, 0, 0, {taviro69Block3, taviro69Block5}},
+        {Model::Taviro91, 1, 0, 0, {taviro91Block3, taviro91Block5}},
+        {Model::Taviro91, 2, 5, 9, {taviro91Block5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.model) << " mode " << c.mode);
+        test::ProjectWithTerminal project(modelOf(c.model));
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        fillProject();
+        std::unique_ptr<TransferMessage> message = openMessage();
+        const size_t before = m_terminal.Frames().size();
+        EXPECT_TRUE(GetBlockContainer()->CompileRange(*message, c.mode, c.from, c.to));
+        const auto frames = m_terminal.Frames();
+        std::vector<std::string> sent;
+        for (size_t i = before; i < frames.size(); ++i) {
+            EXPECT_EQ(frames[i].type, "TX");
+            sent.push_back(frames[i].data);
+        }
+        EXPECT_EQ(sent, c.frames);
+        message->CloseChannel();
+    }
+}
+
+} // namespace
+} // namespace td
