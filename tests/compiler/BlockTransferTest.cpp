@@ -20,6 +20,7 @@
 #include "terminal/models/Taviro69.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/Taviro91.h"
+#include "terminal/models/ZevModels.h"
 #include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
@@ -51,6 +52,22 @@ protected:
         return message;
     }
 
+    // The terminal sends data in one block message; the message then holds it received.
+    void receive(TransferMessage& message, const std::string& data)
+    {
+        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
+        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+    }
+
+    // Compiles the blocks from to and answers the data of the last frame sent.
+    std::string compile(TransferMessage& message, int32_t from, int32_t to)
+    {
+        EXPECT_TRUE(GetBlockContainer()->CompileRange(message, 2, from, to));
+        const auto frames = m_terminal.Frames();
+        return frames.empty() ? std::string() : frames.back().data;
+    }
+
     test::TerminalSimulator m_terminal;
 };
 
@@ -73,7 +90,7 @@ const std::string kRectangleQ700 = "SQ\n10\n20\n39\n34\n1\n0\n0\n0\n0\n\x01";
 const std::string kMail = "log.txt\n\n\n1,2\n";
 const std::map<int32_t, std::string> kBlockKeys = {{2, "MAIN"}, {9, "BL3"}};
 
-enum class Model { Taviro30, Taviro70, Taviro69, Taviro91 };
+enum class Model { Taviro30, Taviro70, Taviro69, Taviro91, ZevQ900 };
 
 std::unique_ptr<Terminal> modelOf(Model model)
 {
@@ -82,6 +99,7 @@ std::unique_ptr<Terminal> modelOf(Model model)
     case Model::Taviro70: return std::make_unique<TAVIRO70_420>();
     case Model::Taviro69: return std::make_unique<TAVIRO69_420>();
     case Model::Taviro91: return std::make_unique<TAVIRO91_420>();
+    case Model::ZevQ900: return std::make_unique<ZEVQ900_100>();
     }
     return nullptr;
 }
@@ -174,6 +192,50 @@ TEST_F(BlockTransfer, GraphicBlocksArriveByteExactInTheHeaderOfEachGeneration)
             sent.push_back(frames[i].data);
         }
         EXPECT_EQ(sent, c.frames);
+        message->CloseChannel();
+    }
+}
+
+TEST_F(BlockTransfer, NewestHeaderAndBodyReadBackWhatWasSent)
+{
+    for (const Model model : {Model::Taviro91, Model::ZevQ900}) {
+        SCOPED_TRACE(static_cast<int>(model));
+        test::ProjectWithTerminal project(modelOf(model));
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        fillProject();
+        DBlock& sent = *GetBlockContainer()->FindBlock(5);
+        sent.name.SetText("Pumps");
+        sent.statusWord.SetValue(1);
+        sent.preloadBlockNo.SetValue(3);
+        sent.preloadBlock.SetValue(true);
+        sent.cursorThickness.SetValue(2);
+        // A model without a keyboard has no keys to send.
+        if (!GetCurrentTerminal()->GetKeyboardKeys()->HasKeys()) {
+            sent.GetKeyContainer().DeleteKey(2);
+            sent.GetKeyContainer().DeleteKey(9);
+        }
+        addRectangle(sent);
+        addRectangle(sent);
+        std::unique_ptr<TransferMessage> message = openMessage();
+        std::string data = compile(*message, 5, 5);
+        // The terminal sends the block back with a record of a code no model knows first.
+        const size_t body = data.find(kGroupStart);
+        ASSERT_NE(body, std::string::npos);
+        data.insert(body + 1, "ZZ\n1\n2\n\x01");
+        receive(*message, data);
+
+        DGraphicBlock received;
+        bool graphic = false;
+        ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
+        EXPECT_TRUE(graphic);
+        ASSERT_TRUE(message->SkipToGroup());
+        message->skippedObjects = 0;
+        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
+        ASSERT_TRUE(converter->Read(*message, received));
+        EXPECT_EQ(message->skippedObjects, 1);
+        EXPECT_EQ(received.GetCount(), 2);
+        EXPECT_TRUE(received.IsEqualTo(sent));
+        EXPECT_TRUE(received.GetKeyContainer().IsEqualTo(sent.GetKeyContainer()));
         message->CloseChannel();
     }
 }
