@@ -240,5 +240,98 @@ TEST_F(BlockTransfer, NewestHeaderAndBodyReadBackWhatWasSent)
     }
 }
 
+// Without these checks a header number beyond its field was stored cut to the field's
+// bits, and the block took half of a header whose keys broke.
+TEST_F(BlockTransfer, HeaderNumbersBeyondTheirFieldsLeaveTheBlockAsItWas)
+{
+    test::ProjectWithTerminal project(modelOf(Model::ZevQ900));
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    // Number, name, colours, signals, completion signal and flag, status word, security
+    // level, graphic flag, object count, cursor colour and thickness, background block.
+    auto header = [](const std::string& number, const std::string& color, const std::string& thickness,
+                     const std::string& preload) {
+        return number + "\nPumps\n" + color + "\n0\n\n\n\n0\n1\n0\n1\n0\n4\n" + thickness + "\n" + preload + "\n";
+    };
+    const std::vector<std::string> cases = {
+        header("70000", "4", "2", "3") + keyRecords(1, 16),
+        header("7", "65536", "2", "3") + keyRecords(1, 16),
+        header("7", "4", "99999", "3") + keyRecords(1, 16),
+        header("7", "4", "2", "70000") + keyRecords(1, 16),
+        header("7", "4", "2", "3") + "70000\nMAIN\n0\n",  // a key number beyond the keys' field
+    };
+    for (const std::string& data : cases) {
+        SCOPED_TRACE(data);
+        std::unique_ptr<TransferMessage> message = openMessage();
+        receive(*message, data);
+        DGraphicBlock block(4);
+        block.name.SetText("Old");
+        DGraphicBlock before(4);
+        before.CopyHeaderFrom(block);
+        bool graphic = false;
+        message->status = 0;
+        EXPECT_FALSE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, block, graphic));
+        EXPECT_EQ(message->status, 41);
+        EXPECT_EQ(block.GetNo(), 4);
+        EXPECT_TRUE(block.IsEqualTo(before));
+        message->CloseChannel();
+    }
+}
+
+TEST_F(BlockTransfer, CutHeaderKeepsTheFieldsThatDidNotCome)
+{
+    test::ProjectWithTerminal project(modelOf(Model::ZevQ900));
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    std::unique_ptr<TransferMessage> message = openMessage();
+    receive(*message, "7\nPumps\n4\n");
+    DGraphicBlock block(4);
+    block.fgColor.SetValue(9);
+    block.cursorThickness.SetValue(3);
+    bool graphic = false;
+    EXPECT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, block, graphic));
+    EXPECT_EQ(block.GetNo(), 7);
+    EXPECT_EQ(block.name.Get(), "Pumps");
+    EXPECT_EQ(block.bgColor.GetValue(), 4u);
+    EXPECT_EQ(block.fgColor.GetValue(), 9u);
+    EXPECT_EQ(block.cursorThickness.GetValue(), 3u);
+    EXPECT_EQ(message->status, 0);
+    message->CloseChannel();
+}
+
+TEST_F(BlockTransfer, BodyRecordsThatCannotBeMadeEndOrAreSkipped)
+{
+    struct Case {
+        Model model;
+        std::string body;
+        int32_t result;
+        int32_t status;
+        int32_t skipped;
+        int32_t objects;
+    };
+    const std::vector<Case> cases = {
+        // A code the model knows for an object that cannot be made ends the upload.
+        {Model::ZevQ900, "VU\n1\n2\n\x01" + kRectangleQ700, 0, 41, 0, 0},
+        // Codes no model knows are counted and passed over.
+        {Model::ZevQ900, "QQ\n\x01" + kRectangleQ700 + "ZZ\n5\n\x01", 1, 0, 2, 1},
+        // A record cut short or holding a value its field cannot hold ends the upload too.
+        {Model::ZevQ900, "SQ\n0\n0\n5\n\x01" + kRectangleQ700, 0, 41, 0, 0},
+        {Model::ZevQ900, "SQ\n0\n0\n5\n5\n-1\n0\n0\n0\n0\n\x01", 0, 41, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        test::ProjectWithTerminal project(modelOf(c.model));
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        std::unique_ptr<TransferMessage> message = openMessage();
+        receive(*message, c.body + kGroupEnd);
+        DGraphicBlock block(4);
+        message->status = 0;
+        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
+        EXPECT_EQ(converter->Read(*message, block), c.result);
+        EXPECT_EQ(message->status, c.status);
+        EXPECT_EQ(message->skippedObjects, c.skipped);
+        EXPECT_EQ(block.GetCount(), c.objects);
+        message->CloseChannel();
+    }
+}
+
 } // namespace
 } // namespace td
