@@ -8,6 +8,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
+#include "compiler/graphics/TOGrRectangle.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "objects/lists/DKey.h"
@@ -331,6 +332,135 @@ TEST_F(BlockTransfer, BodyRecordsThatCannotBeMadeEndOrAreSkipped)
         EXPECT_EQ(block.GetCount(), c.objects);
         message->CloseChannel();
     }
+}
+
+// Stands in for the digital fill object, which is not built yet: a rectangle under the
+// fill's type, which the model sends with the rectangle's converter.
+class FillStandIn : public DGrRectangle {
+public:
+    int32_t GetTypeId() const override { return 41; }
+};
+
+class ModelWithFill : public TAVIRO69_420 {
+public:
+    explicit ModelWithFill(bool extendedTransfer = true) : m_extendedTransfer(extendedTransfer) {}
+    TObject* ProvideConverter(ConverterSlot slot) override
+    {
+        if (slot == ConverterSlot::GrDigFill)
+            return CreateConverter<TOGrRectangle_Q700>(slot);
+        return TAVIRO69_420::ProvideConverter(slot);
+    }
+    bool SupportsSendOptions() override { return m_extendedTransfer; }
+
+private:
+    bool m_extendedTransfer;
+};
+
+TEST_F(BlockTransfer, FillObjectsFollowEveryOtherObject)
+{
+    test::ProjectWithTerminal project(std::make_unique<ModelWithFill>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    DBlock* block = GetBlockContainer()->CreateBlock(5, true);
+    auto* fill = new FillStandIn;
+    fill->XPos().SetValue(1);
+    fill->YPos().SetValue(2);
+    fill->XSize().SetValue(3);
+    fill->YSize().SetValue(4);
+    ASSERT_TRUE(block->AddTail(fill));
+    addRectangle(*block);
+    std::unique_ptr<TransferMessage> message = openMessage();
+    const std::string data = compile(*message, 5, 5);
+    const std::string header = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n2\n15\n1\n0\n\n\n\n\n";
+    EXPECT_EQ(data, header + kGroupStart + kRectangleQ700 + "SQ\n1\n2\n3\n5\n1\n0\n0\n0\n0\n\x01" + kGroupEnd);
+    message->CloseChannel();
+}
+
+TEST_F(BlockTransfer, BodyEndThatDoesNotFitGoesIntoAFreshMessage)
+{
+    test::ProjectWithTerminal project(std::make_unique<ModelWithFill>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    DBlock* block = GetBlockContainer()->CreateBlock(5, true);
+    auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
+    std::unique_ptr<TransferMessage> message = openMessage();
+    message->Reset(MessageType::Block);
+    const int32_t free = message->GetRemainingSpace();
+    const int32_t record = static_cast<int32_t>(kRectangleQ700.size());
+    // As many rectangles as fill the message with the header, the rest of it taken by
+    // the block name, so that the last record ends the message's room exactly.
+    int32_t count = 0;
+    int32_t header = 0;
+    for (;;) {
+        message->Reset(MessageType::Block);
+        ASSERT_TRUE(converter->WriteHeader(*message, *block));
+        header = message->GetDataLength();
+        const int32_t fits = (free - header - 1) / record;
+        if (fits == count)
+            break;
+        for (; count < fits; ++count)
+            addRectangle(*block);
+    }
+    block->name.SetText(std::string(static_cast<size_t>(free - header - 1 - count * record), 'N'));
+    const size_t before = m_terminal.Frames().size();
+    ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, 5, 5));
+    const auto frames = m_terminal.Frames();
+    ASSERT_EQ(frames.size(), before + 2);
+    EXPECT_EQ(static_cast<int32_t>(frames[before].data.size()), free);
+    EXPECT_EQ(frames[before].data.back(), '\x01');
+    EXPECT_EQ(frames[before + 1].data, kGroupEnd);
+    EXPECT_EQ(frames[before + 1].sequence, frames[before].sequence + 1);
+    message->CloseChannel();
+}
+
+TEST_F(BlockTransfer, PixelDisplayWithoutExtendedTransferTakesNoBodyEnd)
+{
+    test::ProjectWithTerminal project(std::make_unique<ModelWithFill>(false));
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    addRectangle(*GetBlockContainer()->CreateBlock(5, true));
+    std::unique_ptr<TransferMessage> message = openMessage();
+    const std::string data = compile(*message, 5, 5);
+    EXPECT_EQ(data, "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kGroupStart + kRectangleQ700);
+    message->CloseChannel();
+}
+
+// Without this guard a record too large for any message was sent again and again in
+// empty messages, and a header too large was reported as nothing.
+TEST_F(BlockTransfer, WhatDoesNotFitAnEmptyMessageFailsTheBlockNamingIt)
+{
+    test::ProjectWithTerminal project(std::make_unique<ModelWithFill>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    std::unique_ptr<TransferMessage> message = openMessage();
+    message->Reset(MessageType::Block);
+    const int32_t free = message->GetRemainingSpace();
+
+    class RecordWriter : public TOGraphicBlock_Q700_200 {
+    public:
+        using TOGraphicBlock_Q700_200::TOGraphicBlock_Q700_200;
+        using TOBlock::writeWholeRecord;
+    };
+    RecordWriter writer(GetCurrentTerminal());
+    DGrRectangle rectangle;
+    message->Reset(MessageType::Block);
+    ASSERT_TRUE(message->AddString("before"));
+    size_t before = m_terminal.Frames().size();
+    EXPECT_FALSE(writer.writeWholeRecord(
+        *message, [&] { return message->AddString(std::string(static_cast<size_t>(free), 'x')); }, rectangle));
+    EXPECT_EQ(message->status, 38);
+    std::string name;
+    rectangle.GetTypeDisplayName(name);
+    EXPECT_EQ(message->currentItem, name);
+    // The message before the record went out once, the record never.
+    EXPECT_EQ(m_terminal.Frames().size(), before + 1);
+
+    DBlock* block = GetBlockContainer()->CreateBlock(5, true);
+    block->name.SetText(std::string(static_cast<size_t>(free), 'N'));
+    message->status = 0;
+    before = m_terminal.Frames().size();
+    EXPECT_FALSE(GetBlockContainer()->CompileRange(*message, 2, 5, 5));
+    EXPECT_EQ(message->status, 38);
+    block->GetTypeDisplayName(name);
+    EXPECT_EQ(message->currentItem, name);
+    EXPECT_EQ(m_terminal.Frames().size(), before);
+    message->CloseChannel();
 }
 
 } // namespace
