@@ -91,7 +91,7 @@ const std::string kRectangleQ700 = "SQ\n10\n20\n39\n34\n1\n0\n0\n0\n0\n\x01";
 const std::string kMail = "log.txt\n\n\n1,2\n";
 const std::map<int32_t, std::string> kBlockKeys = {{2, "MAIN"}, {9, "BL3"}};
 
-enum class Model { Taviro30, Taviro70, Taviro69, Taviro91, ZevQ900 };
+enum class Model { Taviro30, Taviro70, Taviro69, Taviro91, ZevQ900, Zev90, ZevQ700 };
 
 std::unique_ptr<Terminal> modelOf(Model model)
 {
@@ -101,6 +101,8 @@ std::unique_ptr<Terminal> modelOf(Model model)
     case Model::Taviro69: return std::make_unique<TAVIRO69_420>();
     case Model::Taviro91: return std::make_unique<TAVIRO91_420>();
     case Model::ZevQ900: return std::make_unique<ZEVQ900_100>();
+    case Model::Zev90: return std::make_unique<ZEV90_100>();
+    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
     }
     return nullptr;
 }
@@ -169,6 +171,16 @@ TEST_F(BlockTransfer, GraphicBlocksArriveByteExactInTheHeaderOfEachGeneration)
     const std::string taviro91Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kGroupStart +
                                        kRectangleQ700 + kGroupEnd;
     const std::string taviro91Block5 = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n0\n15\n1\n0\n" + kMail + kGroupStart + kGroupEnd;
+    // The first generation: "EOL" in the fourth field, the reset flag as a letter, the
+    // password and the five keys in their oldest record; no body end on its pixel display.
+    const std::string zev90Block3 = "3\n\n\nEOL\n\nN\n0\n\n1\n\n2\n\n3\n\n4\n\n5\n\n1\n1\n" + kGroupStart +
+                                    "SQ\n10\n20\n39\n34\n0\n1\n\x01";
+    const std::string zev90Block5 = "5\n\n\nEOL\n\nN\n0\n\n1\n\n2\nMAIN\n3\n\n4\n\n5\n\n1\n1\n" + kGroupStart;
+    // The Q700 generation: name, colours, the eight keys, the screen flag and the count.
+    const std::string zevQ700Block3 = "3\n\n15\n0\n\n\n\n0\n0\n0\n1\n\n0\n2\n\n0\n3\n\n0\n4\n\n0\n5\n\n0\n6\n\n0\n7\n\n0\n8\n\n0\n1\n1\n" +
+                                      kGroupStart + kRectangleQ700 + kGroupEnd;
+    const std::string zevQ700Block5 = "5\n\n15\n0\n\n\n\n0\n0\n0\n1\n\n0\n2\nMAIN\n0\n3\n\n0\n4\n\n0\n5\n\n0\n6\n\n0\n7\n\n0\n8\n\n0\n1\n0\n" +
+                                      kGroupStart + kGroupEnd;
     const std::vector<Case> cases = {
         {Model::Taviro30, 1, 0, 0, {taviro30Block3, taviro30Block5}},
         {Model::Taviro30, 2, 4, 5, {taviro30Block5}},
@@ -177,6 +189,8 @@ TEST_F(BlockTransfer, GraphicBlocksArriveByteExactInTheHeaderOfEachGeneration)
         {Model::Taviro69, 1, 0, 0, {taviro69Block3, taviro69Block5}},
         {Model::Taviro91, 1, 0, 0, {taviro91Block3, taviro91Block5}},
         {Model::Taviro91, 2, 5, 9, {taviro91Block5}},
+        {Model::Zev90, 1, 0, 0, {zev90Block3, zev90Block5}},
+        {Model::ZevQ700, 1, 0, 0, {zevQ700Block3, zevQ700Block5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.model) << " mode " << c.mode);
