@@ -14,6 +14,7 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "project/ProjectFixture.h"
+#include "standins/KeyListStandIn.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
@@ -475,6 +476,34 @@ TEST_F(BlockTransfer, WhatDoesNotFitAnEmptyMessageFailsTheBlockNamingIt)
     EXPECT_EQ(message->currentItem, name);
     EXPECT_EQ(m_terminal.Frames().size(), before);
     message->CloseChannel();
+}
+
+TEST_F(BlockTransfer, RecipeDirectoryFollowsTheMailPartTwiceWhereRecipesHaveDirectories)
+{
+    StandInKeyListAnswers answers;
+    answers.recipeDirectories = true;
+    KeyListAnswersScope directories(answers);
+    struct Case {
+        Model model;
+        std::string tail;  // the end of block 5's header
+    };
+    const std::vector<Case> cases = {
+        {Model::Taviro30, kMail + "4\n4\n"},
+        {Model::Taviro70, kMail + "4\n4\n"},
+        // The newest header sends it once.
+        {Model::Taviro91, kMail + "4\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.model));
+        test::ProjectWithTerminal project(modelOf(c.model));
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        fillProject();
+        GetBlockContainer()->FindBlock(5)->recipeDirectory.SetValue(4);
+        std::unique_ptr<TransferMessage> message = openMessage();
+        const std::string data = compile(*message, 5, 5);
+        EXPECT_TRUE(data.ends_with(c.tail + kGroupStart + kGroupEnd)) << data;
+        message->CloseChannel();
+    }
 }
 
 } // namespace
