@@ -45,9 +45,12 @@ std::string rebase(const std::string& address, int from, const char* to)
     return address.substr(0, device + 1) + digits;
 }
 
-bool translatesNumbers(const DIOValue& io, const std::string& text)
+// Whether the numbers of a converted text are rewritten: the octal setting is on and the
+// driver numbers the address (after any controller prefix) in hexadecimal.
+bool translatesNumbers(CPLCDriver& driver, const std::string& address, const std::string& text)
 {
-    return !text.empty() && io.GetAddressBase() == kHexadecimalBase && IsOctalTranslationOn();
+    return !text.empty() && driver.AddressBase(address.substr(controllerPrefixLength(address))) == kHexadecimalBase &&
+           IsOctalTranslationOn();
 }
 
 struct CPUFamily {
@@ -103,7 +106,7 @@ std::string GetTerminalIOText(DIOValue& io)
     if (!driver->SplitIO(address.substr(prefix), base, datatype, index))
         return {};
     std::string text = address.substr(0, prefix) + base;
-    return translatesNumbers(io, text) ? rebase(text, 8, "%x") : text;
+    return translatesNumbers(*driver, address, text) ? rebase(text, 8, "%x") : text;
 }
 
 std::string TranslateIOText(const std::string& text)
@@ -113,10 +116,11 @@ std::string TranslateIOText(const std::string& text)
     DIOValue received;
     received.SetText(text);
     const int32_t controller = received.GetDriverIndex(true);
-    if (!driverOf(controller))
+    CPLCDriver* driver = driverOf(controller);
+    if (!driver)
         return text;
     const std::string result = controller == 1 ? text + "@1" : text;
-    return translatesNumbers(received, result) ? rebase(result, 16, "%o") : result;
+    return translatesNumbers(*driver, received.GetAddress(), result) ? rebase(result, 16, "%o") : result;
 }
 
 const char* YesNoOfBoolean(const DBoolean& field)

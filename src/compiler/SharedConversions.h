@@ -22,7 +22,7 @@ class DIOValue;
 // above 1. Otherwise the address part the IO's driver splits off (a "n>" controller
 // prefix kept in front); empty when the driver cannot split it. With the octal setting
 // on, the number of a hexadecimal device's address is read as octal and written in
-// hexadecimal ("X17" becomes "Xf"). Empty without any driver.
+// hexadecimal ("X17" becomes "Xf", "2>X17" "2>Xf"). Empty without any driver.
 std::string GetTerminalIOText(DIOValue& io);
 // Upload: the project's notation of an address text received from the terminal. An
 // empty text stays empty; "@1" is appended when the address belongs to controller 1.

@@ -451,8 +451,11 @@ TEST_F(IOReference, TerminalTextOfAHexadecimalDeviceFollowsTheOctalSettingAtEver
         {"M17", true, "M17"},
         {"D20", true, "D20"},
         {"M17@2", true, "M17"},
-        // A controller prefix stays in front of the driver's split text.
+        // A controller prefix stays in front of the driver's split text, and in front of
+        // the translated address.
         {"2>M5", false, "2>M5"},
+        {"2>X17", false, "2>X17"},
+        {"2>X17", true, "2>Xf"},
         {"Z1", true, ""},
         {"", true, ""},
     };
@@ -491,6 +494,9 @@ TEST_F(IOReference, ReceivedTextOfAHexadecimalDeviceComesBackInOctalWithoutContr
         {2, false, "Xf", "Xf"},
         {2, true, "Y10", "Y20"},
         {1, true, "M5@2", "M5@2"},
+        {2, true, "2>Xf", "2>X17"},
+        {1, true, "2>Xf", "2>X17"},
+        {1, false, "2>Xf", "2>Xf@1"},
         {1, true, "", ""},
     };
     for (const Case& c : cases) {
