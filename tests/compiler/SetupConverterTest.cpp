@@ -303,16 +303,34 @@ TEST(TOSetupVersions, CardBacklightAndMessageCodesGrowByGeneration)
     }
 }
 
-TEST(TOSetupVersions, OnlyTheNinetySeriesCountsTheDataBufferInTheCompiledSize)
+// A data buffer converter that gives every data buffer the same size.
+class SizedDataBuffer : public TOSetupObject {
+public:
+    using TOSetupObject::TOSetupObject;
+    int32_t GetCompiledSize(DBase&) override { return 1234; }
+};
+
+// A model of the ninety series whose data buffer has a size.
+class DataBufferModel : public ZEV90_110 {
+public:
+    TObject* GetTOSetupDataBuffert() override { return CreateConverter<SizedDataBuffer>(ConverterSlot::SetupDataBuffert); }
+};
+
+TEST(TOSetupVersions, TheNinetySeriesCountsTheDataBufferInTheCompiledSize)
 {
     DSetup settings;
-    TOSetup first(nullptr);
-    TOSetup_90 ninety(nullptr);
-    TOSetup_90_110 ninety110(nullptr);
-    EXPECT_EQ(first.GetCompiledSize(settings), 0);
-    // Without a terminal, or with another object, there is no data buffer to count.
-    EXPECT_EQ(ninety.GetCompiledSize(settings), 0);
-    EXPECT_EQ(ninety110.GetCompiledSize(*settings.GetMember(DSetup::Alarm)), 0);
+    DataBufferModel model;
+    EXPECT_EQ(TOSetup(&model).GetCompiledSize(settings), 0);
+    EXPECT_EQ(TOSetup_50_3(&model).GetCompiledSize(settings), 0);
+    EXPECT_EQ(TOSetup_40(&model).GetCompiledSize(settings), 0);
+    EXPECT_EQ(TOSetup_90(&model).GetCompiledSize(settings), 1234);
+    EXPECT_EQ(TOSetup_90_110(&model).GetCompiledSize(settings), 1234);
+    // Another object is no settings root: nothing to count.
+    EXPECT_EQ(TOSetup_90_110(&model).GetCompiledSize(*settings.GetMember(DSetup::Alarm)), 0);
+    // A model without a data buffer converter, and no terminal at all.
+    ZEV90_110 plain;
+    EXPECT_EQ(TOSetup_90(&plain).GetCompiledSize(settings), 0);
+    EXPECT_EQ(TOSetup_90(nullptr).GetCompiledSize(settings), 0);
 }
 
 } // namespace
