@@ -361,10 +361,10 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     // Families with their record refuse an object of another class, and answer fields.
     const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle",
                                          "GetTOKey",   "GetTOLED",      "GetTOPassword"};
-    // The block and key-field families answer their fields' questions before their records
-    // are built.
-    const std::set<std::string> fieldsOnly = {"GetTOBlock", "GetTOGraphicBlock", "GetTOSystemBlock",
-                                              "GetTOTextBlock", "GetTOKeyField"};
+    // The block, key-field and settings root families answer their fields' questions
+    // before their records are built.
+    const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
+                                              "GetTOTextBlock", "GetTOKeyField",     "GetTOSetup"};
     // The text library and multi-language families answer for themselves.
     const std::set<std::string> languages = {"GetTOTextLibraryTable", "GetTOTextLibraryText",
                                              "GetTOSetupMultiLanguage"};
