@@ -144,6 +144,9 @@ bool TextArchive::Open(const std::filesystem::path& fileName, bool forReading)
                          "cannot write in folder: " + folder.string());
     if (std::filesystem::exists(fileName, error) && ::access(fileName.c_str(), W_OK) != 0)
         throwOpenFailure(fileName, FileException::AccessDenied, "cannot write: " + fileName.string());
+    std::string reason;
+    if (!m_file.Open(fileName, &reason))
+        throwOpenFailure(fileName, FileException::Generic, reason);
     m_fileName = fileName;
     clearOut();
     m_level = 0;
@@ -183,8 +186,9 @@ void TextArchive::Close()
     if (m_mode == Mode::WriteFile) {
         m_mode = Mode::Closed;
         std::string error;
-        const bool written =
-            WriteFileAtomically(m_fileName, std::string_view(m_out.get(), m_outUsed), &error);
+        if (m_outUsed > 0)
+            m_file.Write(std::string_view(m_out.get(), m_outUsed));
+        const bool written = m_file.Commit(&error);
         clearOut();
         if (!written)
             throw FileException(FileException::Generic, m_fileName.string(), error);
@@ -207,6 +211,7 @@ void TextArchive::CloseRead()
         m_cursor = 0;
         m_mode = Mode::Closed;
     } else if (m_mode == Mode::WriteFile) {
+        m_file.Abandon();
         clearOut();
         m_mode = Mode::Closed;
     }
@@ -230,20 +235,33 @@ void TextArchive::clearOut()
 
 char* TextArchive::reserveOut(size_t more)
 {
-    more += kOutSlack;
-    if (m_outUsed + more > m_outCapacity) {
-        // The text grows by doubling into a fresh buffer that asks for large pages before
-        // the old text is copied in: a project text runs to tens of megabytes.
-        constexpr size_t kFirstCapacity = 65536;
-        const size_t capacity = std::max({m_outCapacity * 2, m_outUsed + more, kFirstCapacity});
-        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-        AdviseLargePages(grown.get(), capacity);
-        if (m_outUsed > 0)
-            std::memcpy(grown.get(), m_out.get(), m_outUsed);
-        m_out = std::move(grown);
-        m_outCapacity = capacity;
-    }
+    if (m_outUsed + more + kOutSlack > m_outCapacity)
+        makeRoomOut(more + kOutSlack);
     return m_out.get() + m_outUsed;
+}
+
+void TextArchive::makeRoomOut(size_t more)
+{
+    if (m_mode == Mode::WriteFile && m_outUsed > 0) {
+        // A failed write is remembered by the file and reported at Close.
+        m_file.Write(std::string_view(m_out.get(), m_outUsed));
+        m_outUsed = 0;
+    }
+    if (m_outUsed + more <= m_outCapacity)
+        return;
+    // A file writer's buffer is reused for each piece of the text. A memory writer's text
+    // grows by doubling into a fresh buffer that asks for large pages before the old text
+    // is copied in.
+    constexpr size_t kFirstCapacity = 65536;
+    constexpr size_t kFileBufferCapacity = size_t(1) << 20;
+    const size_t first = m_mode == Mode::WriteFile ? kFileBufferCapacity : kFirstCapacity;
+    const size_t capacity = std::max({m_outCapacity * 2, m_outUsed + more, first});
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    AdviseLargePages(grown.get(), capacity);
+    if (m_outUsed > 0)
+        std::memcpy(grown.get(), m_out.get(), m_outUsed);
+    m_out = std::move(grown);
+    m_outCapacity = capacity;
 }
 
 bool TextArchive::WriteLine(std::string_view text)
