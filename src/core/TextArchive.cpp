@@ -49,6 +49,22 @@ const char* findKeyEnd(const char* begin, const char* end)
     return p;
 }
 
+// The first line feed or carriage return from begin on, else end; lines are passed eight
+// characters at a time.
+const char* findLineEnd(const char* begin, const char* end)
+{
+    const char* p = begin;
+    for (uint64_t word = 0; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        const uint64_t stops = bytesEqualTo(word, '\n') | bytesEqualTo(word, '\r');
+        if (stops != 0)
+            return p + std::countr_zero(stops) / 8;
+    }
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
 // Writing puts pieces of a line into room made beforehand; each returns the end.
 char* put(char* out, std::string_view text)
 {
@@ -399,13 +415,14 @@ bool TextArchive::takeLine(std::string_view& line)
     // The line ends at the first line feed or carriage return, whichever comes first.
     const char* const begin = m_buffer.data() + m_cursor;
     const char* const stop = m_buffer.data() + m_buffer.size();
-    const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', size_t(stop - begin)));
-    const char* const lineEnd = feed ? feed : stop;
-    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(lineEnd - begin)));
-    line = std::string_view(begin, size_t((cr ? cr : lineEnd) - begin));
+    const char* const lineEnd = findLineEnd(begin, stop);
+    line = std::string_view(begin, size_t(lineEnd - begin));
     // A carriage return ends the line; everything up to the next line feed is skipped
     // (so CR LF is one line end).
-    m_cursor = feed ? size_t(feed - m_buffer.data()) + 1 : m_buffer.size();
+    const char* feed = lineEnd;
+    if (feed < stop && *feed == '\r')
+        feed = static_cast<const char*>(std::memchr(feed, '\n', size_t(stop - feed)));
+    m_cursor = feed && feed < stop ? size_t(feed - m_buffer.data()) + 1 : m_buffer.size();
     return true;
 }
 
