@@ -4,21 +4,17 @@
 // the yardstick: each benchmark times cat itself after its own runs and reports its speed
 // as a ratio to cat's ("cat_ratio"), so that runs on a busy machine still compare.
 
+#include "CatYardstick.h"
+
 #include "../tests/support/StandInProject.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <malloc.h>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 using namespace td;
 using namespace td::test;
@@ -30,13 +26,6 @@ constexpr int kLinesPerBlock = 100;
 // Blocks, lines, and for every tenth line a function container and its property; the
 // project and its block container.
 constexpr double kObjects = double(kBlocks) * (1 + kLinesPerBlock + kLinesPerBlock / 10 * 2) + 2;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 std::unique_ptr<StandInProject> makeLargeProject()
 {
@@ -93,42 +82,9 @@ LargeFile& largeFile()
     return file;
 }
 
-void runCat(const LargeFile& file)
-{
-    const std::string command = "cat '" + file.path.string() + "' > /dev/null";
-    benchmark::DoNotOptimize(std::system(command.c_str()));
-}
-
-// Bytes per second of cat on the file: the median of a few runs.
-double catBytesPerSecond(const LargeFile& file)
-{
-    std::vector<double> seconds;
-    for (int run = 0; run < 9; ++run) {
-        const Clock::time_point start = Clock::now();
-        runCat(file);
-        seconds.push_back(secondsSince(start));
-    }
-    std::nth_element(seconds.begin(), seconds.begin() + 4, seconds.end());
-    return double(file.bytes) / seconds[4];
-}
-
 void reportRatioToCat(benchmark::State& state, const LargeFile& file, double seconds)
 {
-    const double bytesPerSecond = double(state.iterations()) * double(file.bytes) / seconds;
-    state.counters["cat_ratio"] = bytesPerSecond / catBytesPerSecond(file);
-    state.counters["objects_per_second"] = double(state.iterations()) * kObjects / seconds;
-}
-
-// The resident size of the process in bytes, after the allocator has handed back the
-// free memory it holds (the text buffers of earlier runs would otherwise hide the growth).
-int64_t residentBytes()
-{
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    int64_t pages = 0;
-    int64_t resident = 0;
-    statm >> pages >> resident;
-    return resident * int64_t(sysconf(_SC_PAGESIZE));
+    bench::ReportRatioToCat(state, file.path, file.bytes, kObjects, seconds);
 }
 
 // Size tracking is off while the caller holds the project, as in the project reader.
@@ -147,14 +103,14 @@ void BM_WriteProjectText(benchmark::State& state)
 {
     LargeFile& file = largeFile();
     const std::filesystem::path out = file.path.string() + ".out";
-    const Clock::time_point start = Clock::now();
+    const bench::Clock::time_point start = bench::Clock::now();
     for (auto _ : state) {
         TextArchive writer;
         writer.Open(out, false);
         file.project->ExportText(writer);
         writer.Close();
     }
-    const double seconds = secondsSince(start);
+    const double seconds = bench::SecondsSince(start);
     std::filesystem::remove(out);
     state.SetBytesProcessed(state.iterations() * file.bytes);
     state.counters["objects"] = kObjects;
@@ -169,22 +125,22 @@ void BM_ReadProjectText(benchmark::State& state)
     // Memory first, while the process holds only the written project: the growth of the
     // resident size by a read project that is kept, per object read; and the whole
     // resident size with both copies held, per object of the two.
-    const int64_t before = residentBytes();
+    const int64_t before = bench::ResidentBytes();
     int64_t held = 0;
     {
         SizeTrackingScope off(false);
         StandInProject project;
         readProject(file.path, project);
-        held = residentBytes() - before;
+        held = bench::ResidentBytes() - before;
     }
-    const Clock::time_point start = Clock::now();
+    const bench::Clock::time_point start = bench::Clock::now();
     for (auto _ : state) {
         SizeTrackingScope off(false);
         StandInProject project;
         readProject(file.path, project);
         benchmark::DoNotOptimize(project.GetCount());
     }
-    const double seconds = secondsSince(start);
+    const double seconds = bench::SecondsSince(start);
     state.SetBytesProcessed(state.iterations() * file.bytes);
     state.counters["resident_per_object"] = double(held) / kObjects;
     state.counters["resident_two_copies_per_object"] = double(before + held) / (2 * kObjects);
@@ -196,7 +152,7 @@ void BM_CatOfTheSameFile(benchmark::State& state)
 {
     LargeFile& file = largeFile();
     for (auto _ : state)
-        runCat(file);
+        bench::RunCat(file.path);
     state.SetBytesProcessed(state.iterations() * file.bytes);
 }
 BENCHMARK(BM_CatOfTheSameFile)->Unit(benchmark::kMillisecond)->UseRealTime();

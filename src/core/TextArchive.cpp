@@ -49,6 +49,22 @@ const char* findKeyEnd(const char* begin, const char* end)
     return p;
 }
 
+// The first line feed or carriage return from begin on, else end; lines are passed eight
+// characters at a time.
+const char* findLineEnd(const char* begin, const char* end)
+{
+    const char* p = begin;
+    for (uint64_t word = 0; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        const uint64_t stops = bytesEqualTo(word, '\n') | bytesEqualTo(word, '\r');
+        if (stops != 0)
+            return p + std::countr_zero(stops) / 8;
+    }
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
 // Writing puts pieces of a line into room made beforehand; each returns the end.
 char* put(char* out, std::string_view text)
 {
@@ -144,6 +160,9 @@ bool TextArchive::Open(const std::filesystem::path& fileName, bool forReading)
                          "cannot write in folder: " + folder.string());
     if (std::filesystem::exists(fileName, error) && ::access(fileName.c_str(), W_OK) != 0)
         throwOpenFailure(fileName, FileException::AccessDenied, "cannot write: " + fileName.string());
+    std::string reason;
+    if (!m_file.Open(fileName, &reason))
+        throwOpenFailure(fileName, FileException::Generic, reason);
     m_fileName = fileName;
     clearOut();
     m_level = 0;
@@ -183,8 +202,9 @@ void TextArchive::Close()
     if (m_mode == Mode::WriteFile) {
         m_mode = Mode::Closed;
         std::string error;
-        const bool written =
-            WriteFileAtomically(m_fileName, std::string_view(m_out.get(), m_outUsed), &error);
+        if (m_outUsed > 0)
+            m_file.Write(std::string_view(m_out.get(), m_outUsed));
+        const bool written = m_file.Commit(&error);
         clearOut();
         if (!written)
             throw FileException(FileException::Generic, m_fileName.string(), error);
@@ -207,6 +227,7 @@ void TextArchive::CloseRead()
         m_cursor = 0;
         m_mode = Mode::Closed;
     } else if (m_mode == Mode::WriteFile) {
+        m_file.Abandon();
         clearOut();
         m_mode = Mode::Closed;
     }
@@ -230,20 +251,33 @@ void TextArchive::clearOut()
 
 char* TextArchive::reserveOut(size_t more)
 {
-    more += kOutSlack;
-    if (m_outUsed + more > m_outCapacity) {
-        // The text grows by doubling into a fresh buffer that asks for large pages before
-        // the old text is copied in: a project text runs to tens of megabytes.
-        constexpr size_t kFirstCapacity = 65536;
-        const size_t capacity = std::max({m_outCapacity * 2, m_outUsed + more, kFirstCapacity});
-        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-        AdviseLargePages(grown.get(), capacity);
-        if (m_outUsed > 0)
-            std::memcpy(grown.get(), m_out.get(), m_outUsed);
-        m_out = std::move(grown);
-        m_outCapacity = capacity;
-    }
+    if (m_outUsed + more + kOutSlack > m_outCapacity)
+        makeRoomOut(more + kOutSlack);
     return m_out.get() + m_outUsed;
+}
+
+void TextArchive::makeRoomOut(size_t more)
+{
+    if (m_mode == Mode::WriteFile && m_outUsed > 0) {
+        // A failed write is remembered by the file and reported at Close.
+        m_file.Write(std::string_view(m_out.get(), m_outUsed));
+        m_outUsed = 0;
+    }
+    if (m_outUsed + more <= m_outCapacity)
+        return;
+    // A file writer's buffer is reused for each piece of the text. A memory writer's text
+    // grows by doubling into a fresh buffer that asks for large pages before the old text
+    // is copied in.
+    constexpr size_t kFirstCapacity = 65536;
+    constexpr size_t kFileBufferCapacity = size_t(1) << 20;
+    const size_t first = m_mode == Mode::WriteFile ? kFileBufferCapacity : kFirstCapacity;
+    const size_t capacity = std::max({m_outCapacity * 2, m_outUsed + more, first});
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    AdviseLargePages(grown.get(), capacity);
+    if (m_outUsed > 0)
+        std::memcpy(grown.get(), m_out.get(), m_outUsed);
+    m_out = std::move(grown);
+    m_outCapacity = capacity;
 }
 
 bool TextArchive::WriteLine(std::string_view text)
@@ -381,13 +415,14 @@ bool TextArchive::takeLine(std::string_view& line)
     // The line ends at the first line feed or carriage return, whichever comes first.
     const char* const begin = m_buffer.data() + m_cursor;
     const char* const stop = m_buffer.data() + m_buffer.size();
-    const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', size_t(stop - begin)));
-    const char* const lineEnd = feed ? feed : stop;
-    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(lineEnd - begin)));
-    line = std::string_view(begin, size_t((cr ? cr : lineEnd) - begin));
+    const char* const lineEnd = findLineEnd(begin, stop);
+    line = std::string_view(begin, size_t(lineEnd - begin));
     // A carriage return ends the line; everything up to the next line feed is skipped
     // (so CR LF is one line end).
-    m_cursor = feed ? size_t(feed - m_buffer.data()) + 1 : m_buffer.size();
+    const char* feed = lineEnd;
+    if (feed < stop && *feed == '\r')
+        feed = static_cast<const char*>(std::memchr(feed, '\n', size_t(stop - feed)));
+    m_cursor = feed && feed < stop ? size_t(feed - m_buffer.data()) + 1 : m_buffer.size();
     return true;
 }
 

@@ -4,10 +4,13 @@
 // blanks per level. Objects decide what to write and how to read it; the archive only
 // forms and splits lines.
 //
-// A writer collects the whole text in memory and puts it into the file at Close through
-// a temporary file, so a failed or abandoned save never touches the old file. A reader
+// A file writer collects the text in a buffer and hands each full buffer to a temporary
+// file beside the target, which Close renames over it, so a failed or abandoned save
+// never touches the old file. A memory writer keeps the whole text. A reader
 // holds the whole file in memory and reads lines of any length; the current line, its
 // key and its value are views into that data, so reading a line copies nothing.
+
+#include "platform/Files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,22 +31,24 @@ public:
     TextArchive& operator=(const TextArchive&) = delete;
 
     // Opens a file. Reading loads the whole file; writing checks that the file can be
-    // created and collects the text until Close. Failures throw FileException with the
+    // created and starts its temporary file. Failures throw FileException with the
     // cause. Returns true.
     bool Open(const std::filesystem::path& fileName, bool forReading);
     // Reading from text in memory (clipboard, tests).
     void OpenMemoryRead(std::string text);
     // Writing into memory; the text is kept after Close (GetWrittenText).
     void OpenMemoryWrite();
-    // Writer: puts the collected text into the file in one go through a temporary file
-    // and a rename; throws FileException when that fails (the old file is then unchanged).
+    // Writer: puts the rest of the text into the temporary file and renames it over the
+    // file; throws FileException when that or an earlier write failed (the old file is
+    // then unchanged).
     // Reader: as CloseRead. Closing a closed archive does nothing.
     void Close();
     void CloseRead();
     bool IsOpen() const { return m_mode != Mode::Closed; }
     bool IsStoring() const { return m_mode == Mode::WriteFile || m_mode == Mode::WriteMemory; }
     const std::filesystem::path& GetFileName() const { return m_fileName; }
-    // The text collected by a writer so far (or in full after closing a memory writer).
+    // The text collected by a memory writer so far (or in full after closing it); for a
+    // file writer only the part not yet handed to the file.
     const std::string& GetWrittenText() const;
 
     // Writing; each returns true.
@@ -148,6 +153,9 @@ private:
     // Makes room at the end of the collected text for more bytes and returns where they
     // go; commitOut then takes the text up to the end of what was put there.
     char* reserveOut(size_t more);
+    // reserveOut when the buffer is full: a file writer hands the text to its file, and
+    // the buffer grows when the line still does not fit.
+    void makeRoomOut(size_t more);
     void commitOut(const char* end) { m_outUsed = size_t(end - m_out.get()); }
     void clearOut();
     void resetLine();
@@ -156,7 +164,8 @@ private:
     std::filesystem::path m_fileName;
     // Writing: the collected text is the first m_outUsed bytes of m_out, a buffer that is
     // never cleared beforehand, so that lines are put in with plain copies. GetWrittenText
-    // copies the text into m_writtenText.
+    // copies the text into m_writtenText. A file writer's temporary file is m_file.
+    AtomicFileWriter m_file;
     std::unique_ptr<char[]> m_out;
     size_t m_outCapacity = 0;
     size_t m_outUsed = 0;

@@ -22,52 +22,91 @@ std::string errnoText(const std::string& what, const std::filesystem::path& path
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error)
+bool AtomicFileWriter::Open(const std::filesystem::path& path, std::string* error)
 {
-    std::string temporary = path.string() + ".tmpXXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
+    Abandon();
+    m_path = path;
+    m_temporary = path.string() + ".tmpXXXXXX";
+    m_fd = ::mkstemp(m_temporary.data());
+    m_error.clear();
+    m_written = m_flushStarted = 0;
+    if (m_fd < 0) {
         if (error)
             *error = errnoText("cannot create a temporary file beside", path);
         return false;
     }
-    bool ok = true;
-    size_t written = 0;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    return true;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (m_fd < 0 || !m_error.empty())
+        return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            ok = false;
-            if (error)
-                *error = errnoText("cannot write", temporary);
-        } else {
-            written += size_t(n);
+            m_error = errnoText("cannot write", m_temporary);
+            return false;
         }
+        done += size_t(n);
     }
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
+    m_written += done;
+    // Every few megabytes the data written so far is handed to the disk without waiting.
+    constexpr uint64_t kFlushStep = uint64_t(8) << 20;
+    if (m_written - m_flushStarted >= kFlushStep) {
+        ::sync_file_range(m_fd, off64_t(m_flushStarted), off64_t(m_written - m_flushStarted),
+                          SYNC_FILE_RANGE_WRITE);
+        m_flushStarted = m_written;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit(std::string* error)
+{
+    if (m_fd < 0) {
         if (error)
-            *error = errnoText("cannot flush", temporary);
+            *error = "cannot write " + m_path.string() + ": the file is not open";
+        return false;
     }
+    if (m_error.empty() && ::fsync(m_fd) != 0)
+        m_error = errnoText("cannot flush", m_temporary);
     // mkstemp creates the file 0600; a saved document gets the usual permissions.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        if (error)
-            *error = errnoText("cannot close", temporary);
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        if (error)
-            *error = errnoText("cannot replace", path);
-    }
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
+    ::fchmod(m_fd, 0666 & ~mask);
+    if (::close(m_fd) != 0 && m_error.empty())
+        m_error = errnoText("cannot close", m_temporary);
+    m_fd = -1;
+    if (m_error.empty() && ::rename(m_temporary.c_str(), m_path.c_str()) != 0)
+        m_error = errnoText("cannot replace", m_path);
+    if (m_error.empty())
+        return true;
+    ::unlink(m_temporary.c_str());
+    if (error)
+        *error = m_error;
+    return false;
+}
+
+void AtomicFileWriter::Abandon()
+{
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_temporary.c_str());
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error)
+{
+    AtomicFileWriter writer;
+    if (!writer.Open(path, error))
+        return false;
+    writer.Write(bytes);
+    return writer.Commit(error);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error)

@@ -2,12 +2,47 @@
 // File helpers: saving through a temporary file so a failed save never loses the old
 // copy, whole-file reading, and the program's well-known folders.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace td {
+
+// Saving a file piece by piece through a temporary file in the same folder: Commit
+// flushes it to the disk and renames it over the target. A writer that is destroyed or
+// fails before that removes its temporary file and leaves the target unchanged.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter() { Abandon(); }
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the temporary file beside path; false with the reason in error.
+    bool Open(const std::filesystem::path& path, std::string* error = nullptr);
+    // Appends bytes. After a failure the writer takes nothing more and Commit fails with
+    // the first reason.
+    bool Write(std::string_view bytes);
+    // Flushes, closes and renames; false with the reason in error (the target is then
+    // unchanged and the temporary file gone).
+    bool Commit(std::string* error = nullptr);
+    // Closes and removes the temporary file; the target stays as it was.
+    void Abandon();
+    bool IsOpen() const { return m_fd >= 0; }
+
+private:
+    std::filesystem::path m_path;
+    std::string m_temporary;
+    int m_fd = -1;
+    std::string m_error;  // the first failure; empty while all went well
+    // The amount written, and how much of it the system was already asked to put on
+    // the disk: a large save hands its data over while it goes on, so that the flush
+    // at Commit waits for less.
+    uint64_t m_written = 0;
+    uint64_t m_flushStarted = 0;
+};
 
 // Writes the bytes to a temporary file in the same folder, flushes it and renames it
 // over the target. On failure the target is unchanged, the temporary file is removed and

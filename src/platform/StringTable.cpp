@@ -81,9 +81,23 @@ size_t LoadResText(uint32_t id, char* buffer, size_t size)
 {
     if (!buffer || size == 0)
         return 0;
-    const std::string text = LoadResString(id);
+    // The program's own texts are copied from the table without a string in between:
+    // enumerated fields look their texts up on every export and import.
+    std::string moduleText;
+    std::string_view text;
+    if (g_resourceModule) {
+        if (auto found = g_resourceModule->Text(id)) {
+            moduleText = std::move(*found);
+            text = moduleText;
+        }
+    }
+    if (text.data() == nullptr) {
+        const StringEntry* entry = findEntry(id);
+        text = entry ? std::string_view(entry->text) : std::string_view();
+    }
     const size_t count = std::min(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), count);
+    if (count > 0)
+        std::memcpy(buffer, text.data(), count);
     buffer[count] = '\0';
     return count;
 }

@@ -11,6 +11,7 @@
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramVersion.h"
@@ -182,7 +183,14 @@ void takeOver(DProject& project, int32_t typeId, DBase& object, int32_t& nameLis
         const auto part = static_cast<DProject::Part>(n);
         if (DProject::GetPartTypeId(part) != typeId || !project.GetPart(part))
             continue;
-        project.GetPart(part)->CopyFrom(object);
+        // The read block list hands its blocks over instead of having them copied: a large
+        // project holds most of its objects there.
+        auto* readBlocks = dynamic_cast<DBlockContainer*>(&object);
+        auto* blocks = dynamic_cast<DBlockContainer*>(project.GetPart(part));
+        if (readBlocks && blocks)
+            blocks->TakeOverFrom(*readBlocks);
+        else
+            project.GetPart(part)->CopyFrom(object);
         if (typeId == kSetupType)
             ResolvePortConflicts(*project.GetPart(part));
         return;

@@ -13,7 +13,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace td;
@@ -441,6 +443,39 @@ TEST(TextArchive, FileRoundTripAndOpenFailures)
         EXPECT_EQ(e.GetCause(), FileException::BadPath);
     }
     EXPECT_THROW(reader.Open(dir.Path(), true), FileException);
+}
+
+TEST(TextArchive, AFileWriterWritesTheSameBytesAsAMemoryWriter)
+{
+    // Some megabytes with one line longer than a file writer's buffer.
+    const auto writeAll = [](TextArchive& archive) {
+        archive.WriteSection("Project");
+        archive.EnterLevel();
+        for (int n = 0; n < 40000; ++n) {
+            archive.WriteBlankLine();
+            archive.WriteSection("Line");
+            archive.WriteString("Doc", "line " + std::to_string(n) + std::string(size_t(n % 97), 'x'));
+            archive.WriteUInt("Color", uint32_t(n), n % 3 - 1);
+            if (n == 20000)
+                archive.WriteString("Long", std::string(size_t(3) << 20, 'y'));
+        }
+        archive.LeaveLevel();
+    };
+    TextArchive memory;
+    memory.OpenMemoryWrite();
+    writeAll(memory);
+    memory.Close();
+
+    test::TempDir dir;
+    const auto path = dir / "large.txt";
+    TextArchive file;
+    file.Open(path, false);
+    writeAll(file);
+    file.Close();
+    const std::optional<std::string> written = ReadWholeFile(path);
+    ASSERT_TRUE(written);
+    EXPECT_GT(written->size(), size_t(5) << 20);
+    EXPECT_TRUE(*written == memory.GetWrittenText());
 }
 
 TEST(TextArchive, AbandonedOrFailedSaveKeepsTheOldFile)

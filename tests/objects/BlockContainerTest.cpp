@@ -161,6 +161,30 @@ TEST_F(BlockList, CopyKeepsTheBlocksAndAddsTheSystemBlocksTheSourceLacks)
     EXPECT_EQ(copy.FindBlock(12)->name.Get(), "Pumps");
 }
 
+TEST_F(BlockList, TakeOverMovesTheBlocksWithTheirObjectsAndAddsTheSystemBlocksTheSourceLacks)
+{
+    DBlockContainer source(1);
+    DBlock* block = source.CreateBlock(12, true);
+    ASSERT_NE(block, nullptr);
+    block->name.SetText("Pumps");
+    auto* rectangle = new DGrRectangle;
+    ASSERT_TRUE(block->AddTail(rectangle));
+    ASSERT_TRUE(source.DeleteBlock(991));
+    source.GetDoc().SetText("read from a file");
+    DBlockContainer target(0);
+    target.TakeOverFrom(source);
+    EXPECT_EQ(BlockNumbers(target), (std::vector<int32_t>{12, 990, 991, 993, 997}));
+    // The very block and its objects now belong to the target; the source holds nothing.
+    EXPECT_EQ(target.FindBlock(12), block);
+    EXPECT_EQ(block->GetParent(), &target);
+    EXPECT_EQ(block->GetFirst(), rectangle);
+    EXPECT_EQ(rectangle->GetParent(), block);
+    EXPECT_EQ(target.GetDoc().Get(), "read from a file");
+    EXPECT_EQ(source.GetCount(), 0);
+    for (const int32_t number : {990, 991, 993, 997})
+        EXPECT_EQ(target.FindBlock(number)->GetParent(), &target) << number;
+}
+
 TEST_F(BlockList, HeaderCopyKeepsTheOwnNumberAndChildren)
 {
     DBlockContainer blocks(1);

@@ -303,6 +303,17 @@ void DBlockContainer::CopyFrom(const DBase& other)
     CreateMissingSystemBlocks();
 }
 
+void DBlockContainer::TakeOverFrom(DBlockContainer& source)
+{
+    if (&source == this)
+        return;
+    CopyBaseFrom(source);
+    RemoveAll();
+    while (DBase* block = source.RemoveHead())
+        AddTail(block);
+    CreateMissingSystemBlocks();
+}
+
 int32_t DBlockContainer::GetSize() const
 {
     std::vector<DBase*> blocks;

@@ -55,6 +55,9 @@ public:
     bool ImportChildren(TextArchive& archive) override;
     // The contents of other, then the system blocks it may lack.
     void CopyFrom(const DBase& other) override;
+    // CopyFrom for a source that is dropped afterwards: its blocks move here instead of
+    // being copied, and the source is left without blocks.
+    void TakeOverFrom(DBlockContainer& source);
     // The own compiled size and every block's size, summed anew on each call.
     int32_t GetSize() const override;
 
