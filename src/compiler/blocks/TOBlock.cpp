@@ -1,6 +1,6 @@
 #include "compiler/blocks/TOBlock.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "compiler/blocks/MailAddressSeam.h"
 #include "compiler/blocks/TOKey.h"
 #include "core/ProjectAccessors.h"

@@ -1,6 +1,6 @@
 #include "compiler/blocks/TOGraphicBlock.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "core/FuncContainerSeam.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
