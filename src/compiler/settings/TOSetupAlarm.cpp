@@ -1,0 +1,190 @@
+#include "compiler/settings/TOSetupAlarm.h"
+
+#include "core/DDataField.h"
+#include "setup/DSetupAlarm.h"
+#include "terminal/Terminal.h"
+
+#include <string>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kValueTooSmall = 1003;
+constexpr int32_t kValueTooLarge = 1004;
+constexpr int32_t kEntryNotValid = 1005;
+constexpr const char* kFontSizes[] = {"5x5", "6x8", "8x8", "8x16", "16x16"};
+// The three enumerated values the alarm symbol has a record code for, code 1 first.
+constexpr int32_t kCodedSymbols[] = {DSetupAlarm::kSymbolUnacknowledged, DSetupAlarm::kSymbolActive,
+                                     DSetupAlarm::kSymbolBoth};
+
+int32_t inRange(int32_t value, int32_t low, int32_t high, int32_t tooLow, int32_t tooHigh)
+{
+    if (value < low)
+        return tooLow;
+    return value > high ? tooHigh : 0;
+}
+
+DSetupAlarm* alarmSettings(DBase& object)
+{
+    return dynamic_cast<DSetupAlarm*>(&object);
+}
+
+} // namespace
+
+int32_t TOSetupAlarm::Put(TransferMessage& message, DBase& object)
+{
+    DSetupAlarm* settings = alarmSettings(object);
+    return settings ? WriteFields(message, *settings) : 0;
+}
+
+int32_t TOSetupAlarm::Get(TransferMessage& message, DBase& object)
+{
+    DSetupAlarm* settings = alarmSettings(object);
+    return settings ? ReadFields(message, *settings) : 0;
+}
+
+int32_t TOSetupAlarm::GetCompiledSize(DBase&)
+{
+    return 0;
+}
+
+int32_t TOSetupAlarm::CheckSendEmail(DEnumerated& sendEmail)
+{
+    return inRange(sendEmail.GetValue(), 1, 4, kEntryNotValid, kEntryNotValid);
+}
+
+int32_t TOSetupAlarm::CheckDefaultFont(DDataField& font)
+{
+    const std::string text = font.GetTextValue();
+    for (const char* size : kFontSizes) {
+        if (text == size)
+            return 0;
+    }
+    return kEntryNotValid;
+}
+
+int32_t TOSetupAlarm::CheckAlarmCursorColor(DDataField& color)
+{
+    return GetTerminal()->CheckColor(color);
+}
+
+int32_t TOSetupAlarm::CheckSymbol(DEnumerated& symbol)
+{
+    return inRange(symbol.GetValue(), 1, 4, kEntryNotValid, kEntryNotValid);
+}
+
+void TOSetupAlarm::SetDefaults(DSetupAlarm& settings)
+{
+    settings.ioActive.SetText("");
+    settings.ioUnAck.SetText("");
+    settings.ioListClear.SetText("");
+    settings.symbol.SetValue(DSetupAlarm::kSymbolBoth);
+    settings.listLength.SetValue(32);
+    settings.listClearReset.SetValue(false);
+    settings.backlight.SetValue(1);
+    settings.alarmCursorColor.SetValue(0);
+}
+
+int32_t TOSetupAlarm::SymbolToCode(int32_t symbol)
+{
+    for (size_t code = 0; code < std::size(kCodedSymbols); ++code) {
+        if (kCodedSymbols[code] == symbol)
+            return int32_t(code) + 1;
+    }
+    return 0;
+}
+
+int32_t TOSetupAlarm::SymbolFromCode(int32_t code, DEnumerated& symbol)
+{
+    const bool coded = code >= 1 && code <= int32_t(std::size(kCodedSymbols));
+    symbol.SetValue(coded ? kCodedSymbols[code - 1] : DSetupAlarm::kSymbolNone);
+    return symbol.GetValue();
+}
+
+int32_t TOSetupAlarm::CheckAll(DSetupAlarm& settings, DDataField** field)
+{
+    struct Step {
+        bool supported;
+        DDataField* field;
+        int32_t (*check)(TOSetupAlarm&, DSetupAlarm&);
+    };
+    const Step steps[] = {
+        {IsIOActiveSupported(), &settings.ioActive,
+         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckIOActive(s.ioActive); }},
+        {IsIOUnAckSupported(), &settings.ioUnAck,
+         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckIOUnAck(s.ioUnAck); }},
+        {IsFieldSupported(settings.listLength), &settings.listLength,
+         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckListLength(s.listLength); }},
+        {IsIOListClearSupported(), &settings.ioListClear,
+         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckIOListClear(s.ioListClear); }},
+        {IsListClearResetSupported(), &settings.listClearReset,
+         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckListClearReset(s.listClearReset); }},
+        {IsSymbolSupported(), &settings.symbol,
+         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckSymbol(s.symbol); }},
+        {IsBacklightSupported(), &settings.backlight,
+         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckBacklight(s.backlight); }},
+    };
+    for (const Step& step : steps) {
+        if (!step.supported)
+            continue;
+        if (const int32_t code = step.check(*this, settings)) {
+            if (field)
+                *field = step.field;
+            return code;
+        }
+    }
+    return 0;
+}
+
+int32_t TOSetupAlarm_90_11::GetCompiledSize(DBase& object)
+{
+    DSetupAlarm* settings = alarmSettings(object);
+    return settings ? 8 * int32_t(settings->listLength.GetValue()) : 0;
+}
+
+void TOSetupAlarm_90_11::SetDefaults(DSetupAlarm& settings)
+{
+    settings.ioActive.SetText("");
+    settings.ioUnAck.SetText("");
+    settings.symbol.SetValue(DSetupAlarm::kSymbolUnacknowledged);
+    settings.listLength.SetValue(32);
+}
+
+int32_t TOSetupAlarm_Q200::CheckListLength(DUnsigned& length)
+{
+    return inRange(int32_t(length.GetValue()), 1, 100, kValueTooSmall, kValueTooLarge);
+}
+
+int32_t TOSetupAlarm_Q700::GetCompiledSize(DBase& object)
+{
+    DSetupAlarm* settings = alarmSettings(object);
+    if (!settings)
+        return 0;
+    Terminal& terminal = *GetTerminal();
+    const int32_t fixed = terminal.GetRecordSizePartC() + terminal.GetRecordSizePartB() + terminal.GetRecordSizePartA();
+    return 2 * (fixed + 1024 * int32_t(settings->listLength.GetValue()));
+}
+
+void TOSetupAlarm_Q700::SetDefaults(DSetupAlarm& settings)
+{
+    TOSetupAlarm_90_11::SetDefaults(settings);
+    settings.listLength.SetValue(1);
+}
+
+int32_t TOSetupAlarm_Q300::CheckListLength(DUnsigned& length)
+{
+    return inRange(int32_t(length.GetValue()), 1, 30, kValueTooSmall, kValueTooLarge);
+}
+
+int32_t TOSetupAlarm_Q700_200::CheckBacklight(DEnumerated& backlight)
+{
+    return inRange(backlight.GetValue(), 1, 3, kEntryNotValid, kEntryNotValid);
+}
+
+int32_t TOSetupAlarm_Q900_600::CheckDefaultFont(DDataField& font)
+{
+    return font.GetTextValue() == "32x32" ? 0 : TOSetupAlarm_Q700_600::CheckDefaultFont(font);
+}
+
+} // namespace td
