@@ -4,6 +4,8 @@
 #include "setup/DSetupAlarm.h"
 #include "terminal/Terminal.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace td {
@@ -28,6 +30,12 @@ int32_t inRange(int32_t value, int32_t low, int32_t high, int32_t tooLow, int32_
 DSetupAlarm* alarmSettings(DBase& object)
 {
     return dynamic_cast<DSetupAlarm*>(&object);
+}
+
+// A size in bytes; a list length no terminal holds saturates instead of wrapping.
+int32_t byteCount(int64_t bytes)
+{
+    return int32_t(std::min<int64_t>(bytes, std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -140,7 +148,7 @@ int32_t TOSetupAlarm::CheckAll(DSetupAlarm& settings, DDataField** field)
 int32_t TOSetupAlarm_90_11::GetCompiledSize(DBase& object)
 {
     DSetupAlarm* settings = alarmSettings(object);
-    return settings ? 8 * int32_t(settings->listLength.GetValue()) : 0;
+    return settings ? byteCount(8 * int64_t(settings->listLength.GetValue())) : 0;
 }
 
 void TOSetupAlarm_90_11::SetDefaults(DSetupAlarm& settings)
@@ -163,7 +171,7 @@ int32_t TOSetupAlarm_Q700::GetCompiledSize(DBase& object)
         return 0;
     Terminal& terminal = *GetTerminal();
     const int32_t fixed = terminal.GetRecordSizePartC() + terminal.GetRecordSizePartB() + terminal.GetRecordSizePartA();
-    return 2 * (fixed + 1024 * int32_t(settings->listLength.GetValue()));
+    return byteCount(2 * (fixed + 1024 * int64_t(settings->listLength.GetValue())));
 }
 
 void TOSetupAlarm_Q700::SetDefaults(DSetupAlarm& settings)
