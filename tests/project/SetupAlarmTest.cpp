@@ -12,6 +12,7 @@
 #include "support/PrintCanvas.h"
 #include "terminal/Terminal.h"
 #include "terminal/models/ZevModels.h"
+#include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,34 @@ TEST_F(SetupAlarm, EachVersionSupportsItsOwnFields)
         EXPECT_STREQ(version->GetObjectCode(settings), "??");
         EXPECT_STREQ(version->GetDefaultFontName(), "8x16");
     }
+}
+
+TEST_F(SetupAlarm, VersionsNoModelSelectsFollowTheVersionTheyContinue)
+{
+    DSetupAlarm settings;
+    TOSetupAlarm_Q300_600 q300(GetCurrentTerminal());
+    TOSetupAlarm_Q900_600 q900(GetCurrentTerminal());
+    q300.SetDefaults(settings);
+    EXPECT_EQ(settings.listLength.GetValue(), 1u);
+    EXPECT_EQ(settings.symbol.GetValue(), DSetupAlarm::kSymbolUnacknowledged);
+    struct Case {
+        uint32_t listLength;
+        int32_t q300Code;
+    };
+    for (const Case& c : {Case{0, 1003}, Case{1, 0}, Case{30, 0}, Case{31, 1004}}) {
+        settings.listLength.SetValue(c.listLength);
+        EXPECT_EQ(q300.CheckListLength(settings.listLength), c.q300Code) << c.listLength;
+        EXPECT_EQ(q900.CheckListLength(settings.listLength), 0) << c.listLength;
+    }
+    settings.backlight.SetValue(4);
+    EXPECT_EQ(q300.CheckBacklight(settings.backlight), 1001);
+    EXPECT_EQ(q900.CheckBacklight(settings.backlight), 1005);
+    settings.listLength.SetValue(2);
+    EXPECT_EQ(q300.GetCompiledSize(settings), 108 + 2 * 2048);
+    // Put and get carry nothing of their own and succeed.
+    Q300_TransferMessage message;
+    EXPECT_EQ(q900.Put(message, settings), 1);
+    EXPECT_EQ(q900.Get(message, settings), 1);
 }
 
 TEST_F(SetupAlarm, FieldsFollowTheModelsSupport)

@@ -12,20 +12,10 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kValueTooSmall = 1003;
-constexpr int32_t kValueTooLarge = 1004;
-constexpr int32_t kEntryNotValid = 1005;
 constexpr const char* kFontSizes[] = {"5x5", "6x8", "8x8", "8x16", "16x16"};
 // The three enumerated values the alarm symbol has a record code for, code 1 first.
 constexpr int32_t kCodedSymbols[] = {DSetupAlarm::kSymbolUnacknowledged, DSetupAlarm::kSymbolActive,
                                      DSetupAlarm::kSymbolBoth};
-
-int32_t inRange(int32_t value, int32_t low, int32_t high, int32_t tooLow, int32_t tooHigh)
-{
-    if (value < low)
-        return tooLow;
-    return value > high ? tooHigh : 0;
-}
 
 DSetupAlarm* alarmSettings(DBase& object)
 {
@@ -40,18 +30,6 @@ int32_t byteCount(int64_t bytes)
 
 } // namespace
 
-int32_t TOSetupAlarm::Put(TransferMessage& message, DBase& object)
-{
-    DSetupAlarm* settings = alarmSettings(object);
-    return settings ? WriteFields(message, *settings) : 0;
-}
-
-int32_t TOSetupAlarm::Get(TransferMessage& message, DBase& object)
-{
-    DSetupAlarm* settings = alarmSettings(object);
-    return settings ? ReadFields(message, *settings) : 0;
-}
-
 int32_t TOSetupAlarm::GetCompiledSize(DBase&)
 {
     return 0;
@@ -59,7 +37,7 @@ int32_t TOSetupAlarm::GetCompiledSize(DBase&)
 
 int32_t TOSetupAlarm::CheckSendEmail(DEnumerated& sendEmail)
 {
-    return inRange(sendEmail.GetValue(), 1, 4, kEntryNotValid, kEntryNotValid);
+    return CheckChoice(sendEmail, 1, 4);
 }
 
 int32_t TOSetupAlarm::CheckDefaultFont(DDataField& font)
@@ -69,7 +47,7 @@ int32_t TOSetupAlarm::CheckDefaultFont(DDataField& font)
         if (text == size)
             return 0;
     }
-    return kEntryNotValid;
+    return kSetupEntryNotValid;
 }
 
 int32_t TOSetupAlarm::CheckAlarmCursorColor(DDataField& color)
@@ -79,7 +57,7 @@ int32_t TOSetupAlarm::CheckAlarmCursorColor(DDataField& color)
 
 int32_t TOSetupAlarm::CheckSymbol(DEnumerated& symbol)
 {
-    return inRange(symbol.GetValue(), 1, 4, kEntryNotValid, kEntryNotValid);
+    return CheckChoice(symbol, 1, 4);
 }
 
 void TOSetupAlarm::SetDefaults(DSetupAlarm& settings)
@@ -112,37 +90,18 @@ int32_t TOSetupAlarm::SymbolFromCode(int32_t code, DEnumerated& symbol)
 
 int32_t TOSetupAlarm::CheckAll(DSetupAlarm& settings, DDataField** field)
 {
-    struct Step {
-        bool supported;
-        DDataField* field;
-        int32_t (*check)(TOSetupAlarm&, DSetupAlarm&);
-    };
-    const Step steps[] = {
-        {IsIOActiveSupported(), &settings.ioActive,
-         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckIOActive(s.ioActive); }},
-        {IsIOUnAckSupported(), &settings.ioUnAck,
-         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckIOUnAck(s.ioUnAck); }},
-        {IsFieldSupported(settings.listLength), &settings.listLength,
-         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckListLength(s.listLength); }},
-        {IsIOListClearSupported(), &settings.ioListClear,
-         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckIOListClear(s.ioListClear); }},
-        {IsListClearResetSupported(), &settings.listClearReset,
-         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckListClearReset(s.listClearReset); }},
-        {IsSymbolSupported(), &settings.symbol,
-         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckSymbol(s.symbol); }},
-        {IsBacklightSupported(), &settings.backlight,
-         [](TOSetupAlarm& c, DSetupAlarm& s) { return c.CheckBacklight(s.backlight); }},
-    };
-    for (const Step& step : steps) {
-        if (!step.supported)
-            continue;
-        if (const int32_t code = step.check(*this, settings)) {
-            if (field)
-                *field = step.field;
-            return code;
-        }
-    }
-    return 0;
+    DSetupAlarm& s = settings;
+    return CheckFields(
+        {
+            {&s.ioActive, IsIOActiveSupported(), [&] { return CheckIOActive(s.ioActive); }},
+            {&s.ioUnAck, IsIOUnAckSupported(), [&] { return CheckIOUnAck(s.ioUnAck); }},
+            {&s.listLength, IsFieldSupported(s.listLength), [&] { return CheckListLength(s.listLength); }},
+            {&s.ioListClear, IsIOListClearSupported(), [&] { return CheckIOListClear(s.ioListClear); }},
+            {&s.listClearReset, IsListClearResetSupported(), [&] { return CheckListClearReset(s.listClearReset); }},
+            {&s.symbol, IsSymbolSupported(), [&] { return CheckSymbol(s.symbol); }},
+            {&s.backlight, IsBacklightSupported(), [&] { return CheckBacklight(s.backlight); }},
+        },
+        field);
 }
 
 int32_t TOSetupAlarm_90_11::GetCompiledSize(DBase& object)
@@ -161,7 +120,7 @@ void TOSetupAlarm_90_11::SetDefaults(DSetupAlarm& settings)
 
 int32_t TOSetupAlarm_Q200::CheckListLength(DUnsigned& length)
 {
-    return inRange(int32_t(length.GetValue()), 1, 100, kValueTooSmall, kValueTooLarge);
+    return CheckLimits(int32_t(length.GetValue()), 1, 100);
 }
 
 int32_t TOSetupAlarm_Q700::GetCompiledSize(DBase& object)
@@ -182,12 +141,12 @@ void TOSetupAlarm_Q700::SetDefaults(DSetupAlarm& settings)
 
 int32_t TOSetupAlarm_Q300::CheckListLength(DUnsigned& length)
 {
-    return inRange(int32_t(length.GetValue()), 1, 30, kValueTooSmall, kValueTooLarge);
+    return CheckLimits(int32_t(length.GetValue()), 1, 30);
 }
 
 int32_t TOSetupAlarm_Q700_200::CheckBacklight(DEnumerated& backlight)
 {
-    return inRange(backlight.GetValue(), 1, 3, kEntryNotValid, kEntryNotValid);
+    return CheckChoice(backlight, 1, 3);
 }
 
 int32_t TOSetupAlarm_Q900_600::CheckDefaultFont(DDataField& font)

@@ -1,10 +1,11 @@
 #pragma once
 // The TOSetupAlarm converter family: the root and one version class per terminal
 // generation or firmware that changed its record, each deriving from the version
-// it continues. The family sends nothing itself: it tells which alarm settings a model
-// has and what they may hold, gives their defaults, sizes the alarm list in the
-// terminal's memory and translates the alarm symbol to and from its record code. The
-// settings record writers put the fields into the settings message.
+// it continues. The family sends nothing itself (its writer and reader are the base's,
+// which write and read nothing): it tells which alarm settings a model has and what they
+// may hold, gives their defaults, sizes the alarm list in the terminal's memory and
+// translates the alarm symbol to and from its record code. The settings record writers
+// put the fields into the settings message.
 
 #include "compiler/settings/TOSetupObject.h"
 
@@ -20,8 +21,6 @@ class TOSetupAlarm : public TOSetupObject {
 public:
     using TOSetupObject::TOSetupObject;
 
-    int32_t Put(TransferMessage& message, DBase& object) override;
-    int32_t Get(TransferMessage& message, DBase& object) override;
     // The bytes the alarm list takes in the terminal; 0 without settings.
     int32_t GetCompiledSize(DBase& object) override;
 
@@ -44,18 +43,15 @@ public:
     // The terminal's colour check.
     virtual int32_t CheckAlarmCursorColor(DDataField& color);
     // 1001 where the model has no backlight reaction.
-    virtual int32_t CheckBacklight(DEnumerated&) { return kNotChecked; }
+    virtual int32_t CheckBacklight(DEnumerated&) { return kValidationOk; }
     virtual int32_t CheckListLength(DUnsigned&) { return 0; }
-    virtual int32_t CheckListClearReset(DBoolean&) { return kNotChecked; }
-    virtual int32_t CheckIOListClear(DIOValue&) { return kNotChecked; }
+    virtual int32_t CheckListClearReset(DBoolean&) { return kValidationOk; }
+    virtual int32_t CheckIOListClear(DIOValue&) { return kValidationOk; }
     // 1-4, else 1005.
     virtual int32_t CheckSymbol(DEnumerated& symbol);
     virtual int32_t CheckIOUnAck(DIOValue& io) { return CheckBitSignal(io); }
     virtual int32_t CheckIOActive(DIOValue& io) { return CheckBitSignal(io); }
     virtual void SetDefaults(DSetupAlarm& settings);
-    // The alarm settings travel in the settings record: nothing to write or read here.
-    virtual int32_t WriteFields(TransferMessage&, DSetupAlarm&) { return 1; }
-    virtual int32_t ReadFields(TransferMessage&, DSetupAlarm&) { return 1; }
     // Whether ListLength counts blocks of 1024 bytes rather than alarms.
     virtual bool IsListLengthInBlocks() { return false; }
     virtual const char* GetDefaultFontName() { return "8x16"; }
@@ -70,7 +66,6 @@ public:
     int32_t CheckAll(DSetupAlarm& settings, DDataField** field);
 
 protected:
-    static constexpr int32_t kNotChecked = 1001;
     bool IsRecordBuilt() const override { return true; }
 };
 
