@@ -8,6 +8,7 @@
 #include "core/BinaryArchive.h"
 #include "core/CRefIOTable.h"
 #include "core/TextArchive.h"
+#include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
@@ -15,6 +16,7 @@
 #include "standins/ProjectTestStandIn.h"
 
 #include <map>
+#include <set>
 #include <random>
 #include <sstream>
 
@@ -100,8 +102,8 @@ TEST_F(ProjectFile, SetupHoldsTheTwentyFiveMembersInMemberOrder)
         ASSERT_NE(setup.GetMember(number), nullptr) << number;
         EXPECT_EQ(setup.GetMember(number)->GetTypeId(), types[number - 1]) << number;
         EXPECT_EQ(setup.GetMember(number)->GetParent(), &setup) << number;
-        EXPECT_EQ(dynamic_cast<SetupMemberStandIn*>(setup.GetMember(number)) == nullptr, number == kMultiLanguage)
-            << number;
+        const bool built = number == kMultiLanguage || number == DSetup::Alarm;
+        EXPECT_EQ(dynamic_cast<SetupMemberStandIn*>(setup.GetMember(number)) == nullptr, built) << number;
     }
     EXPECT_EQ(setup.GetMember(0), nullptr);
     EXPECT_EQ(setup.GetMember(26), nullptr);
@@ -136,6 +138,11 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
 
     // Every stand-in member gets a line of its own; the clock also a nested section with a
     // blank line in it, and an unknown section with a nested one stands before the country.
+    std::set<std::string> standIns;
+    for (int32_t number = 1; number <= DSetup::kMemberCount; ++number) {
+        if (dynamic_cast<SetupMemberStandIn*>(setupOf(*project).GetMember(number)))
+            standIns.insert(KeywordFromTypeId(DSetup::GetMemberTypeId(number)));
+    }
     std::vector<std::string> expected;
     std::vector<std::string> withUnknown;
     std::string member;
@@ -154,7 +161,7 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
         withUnknown.push_back(line);
         if (inSetup && line.rfind("        [[[", 0) == 0)
             member = line.substr(11, line.size() - 14);
-        if (!member.empty() && member != "SetupMultiLanguage" && line.rfind("        ObjectId=", 0) == 0) {
+        if (standIns.count(member) && line.rfind("        ObjectId=", 0) == 0) {
             std::vector<std::string> extras = {"        Kept_" + member + "=a = b; c"};
             if (member == "SetupClock")
                 extras.insert(extras.end(), {"", "            [[[[DaylightRule]]]]", "            Start=3", "",
