@@ -29,6 +29,7 @@
 #include "project/ProgramDefaults.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "setup/SetupRecordTypes.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -152,7 +153,7 @@ void DProject::initFields()
     // factories are filled before the first project is made, so that any project, one read
     // from an archive included, can create every child it stores.
     static const bool typesRegistered =
-        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupType(),
+        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupRecordTypes(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
     (void)typesRegistered;

@@ -1,0 +1,16 @@
+#include "setup/SetupRecordTypes.h"
+
+#include "setup/DSetupCountry.h"
+#include "setup/DSetupIndex.h"
+#include "setup/DSetupSystemSignals.h"
+
+namespace td {
+
+void RegisterSetupRecordTypes()
+{
+    DSetupSystemSignals::Register();
+    DSetupIndex::Register();
+    DSetupCountry::Register();
+}
+
+} // namespace td
