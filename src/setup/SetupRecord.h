@@ -7,7 +7,7 @@
 // lacks. Self names its type id (kTypeId) and its fields; the family gives SetDefaults and
 // CheckAll for Self.
 
-#include "compiler/TObject.h"
+#include "compiler/settings/TOSetupObject.h"
 #include "core/ChildSections.h"
 #include "core/ReportCheckResult.h"
 #include "core/TerminalChangeFields.h"
