@@ -1,5 +1,6 @@
 #include "setup/SetupRecordTypes.h"
 
+#include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
 #include "setup/DSetupSystemSignals.h"
@@ -11,6 +12,7 @@ void RegisterSetupRecordTypes()
     DSetupSystemSignals::Register();
     DSetupIndex::Register();
     DSetupCountry::Register();
+    DSetupClock::Register();
 }
 
 } // namespace td

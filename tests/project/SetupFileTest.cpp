@@ -24,8 +24,10 @@ namespace {
 
 constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
 // The members whose classes are built; the others are held by stand-ins.
-const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index, DSetup::Country, kMultiLanguage};
-const std::set<std::string> kBuiltSections = {"SetupSystemSignals", "SetupIndex", "SetupCountry", "SetupMultiLanguage"};
+const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index, DSetup::Country, DSetup::Clock,
+                                         kMultiLanguage};
+const std::set<std::string> kBuiltSections = {"SetupSystemSignals", "SetupIndex", "SetupCountry", "SetupClock",
+                                              "SetupMultiLanguage"};
 
 std::vector<std::string> linesOf(const std::string& text)
 {
