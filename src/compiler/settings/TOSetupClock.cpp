@@ -11,7 +11,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTooSmall = 1003;
 constexpr int32_t kInvalidDateFormat = 1024;
 constexpr int32_t kInvalidTimeFormat = 1025;
 
@@ -21,18 +20,6 @@ bool isGroupLetter(char c)
 }
 
 } // namespace
-
-int32_t TOSetupClock::Put(TransferMessage& message, DBase& object)
-{
-    auto* clock = dynamic_cast<DSetupClock*>(&object);
-    return clock ? WriteClock(message, *clock) : 0;
-}
-
-int32_t TOSetupClock::Get(TransferMessage& message, DBase& object)
-{
-    auto* clock = dynamic_cast<DSetupClock*>(&object);
-    return clock ? ReadClock(message, *clock) : 0;
-}
 
 bool TOSetupClock::IsIODump2Supported()
 {
@@ -83,30 +70,26 @@ int32_t TOSetupClock::CheckDateFormat(DDataField& format)
 
 int32_t TOSetupClock::CheckInterval2(DInteger& interval)
 {
-    return interval.GetValue() < 0 ? kTooSmall : 0;
+    return interval.GetValue() < 0 ? kSetupTooSmall : 0;
 }
 
 int32_t TOSetupClock::CheckInterval(DInteger& interval)
 {
-    return interval.GetValue() < 0 ? kTooSmall : 0;
+    return interval.GetValue() < 0 ? kSetupTooSmall : 0;
 }
 
 int32_t TOSetupClock::CheckAll(DSetupClock& clock, DDataField** field)
 {
-    auto fails = [field](int32_t code, DDataField& failing) {
-        if (code != 0 && field)
-            *field = &failing;
-        return code != 0;
-    };
-    int32_t code = 0;
-    if ((IsIODumpSupported() && fails(code = CheckIODump(clock.ioDump), clock.ioDump)) ||
-        fails(code = CheckInterval(clock.interval), clock.interval) ||
-        fails(code = CheckDateFormat(clock.dateFormat), clock.dateFormat) ||
-        fails(code = CheckTimeFormat(clock.timeFormat), clock.timeFormat) ||
-        (IsIODump2Supported() && fails(code = CheckIODump2(clock.ioDump2), clock.ioDump2)) ||
-        (IsInterval2Supported() && fails(code = CheckInterval2(clock.interval2), clock.interval2)))
-        return code;
-    return 0;
+    return CheckFields(
+        {
+            {&clock.ioDump, IsIODumpSupported(), [&] { return CheckIODump(clock.ioDump); }},
+            {&clock.interval, true, [&] { return CheckInterval(clock.interval); }},
+            {&clock.dateFormat, true, [&] { return CheckDateFormat(clock.dateFormat); }},
+            {&clock.timeFormat, true, [&] { return CheckTimeFormat(clock.timeFormat); }},
+            {&clock.ioDump2, IsIODump2Supported(), [&] { return CheckIODump2(clock.ioDump2); }},
+            {&clock.interval2, IsInterval2Supported(), [&] { return CheckInterval2(clock.interval2); }},
+        },
+        field);
 }
 
 void TOSetupClock::SetDefaults(DSetupClock& clock)

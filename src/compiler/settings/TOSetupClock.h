@@ -17,9 +17,6 @@ class TOSetupClock : public TOSetupObject {
 public:
     using TOSetupObject::TOSetupObject;
 
-    int32_t Put(TransferMessage& message, DBase& object) override;
-    int32_t Get(TransferMessage& message, DBase& object) override;
-
     // The daylight-saving fields: not offered by this version.
     virtual bool IsEndAdjustSupported() { return false; }
     virtual bool IsEndHourSupported() { return false; }
@@ -56,8 +53,11 @@ public:
     virtual int32_t CheckInterval(DInteger& interval);
     virtual int32_t CheckIODump(DIOValue& io) { return CheckWordSignal(io); }
     virtual void SetDefaults(DSetupClock& clock);
-    virtual int32_t WriteClock(TransferMessage&, DSetupClock&) { return 1; }
-    virtual int32_t ReadClock(TransferMessage&, DSetupClock&) { return 1; }
+    // The writer and reader write and read nothing.
+    int32_t WriteFields(TransferMessage& message, DBase& object) override { return WriteClock(message, object); }
+    int32_t ReadFields(TransferMessage& message, DBase& object) override { return ReadClock(message, object); }
+    virtual int32_t WriteClock(TransferMessage&, DBase&) { return 1; }
+    virtual int32_t ReadClock(TransferMessage&, DBase&) { return 1; }
     // The text columns of the model's display: the longest date and time formats.
     virtual int32_t GetDisplayColumns();
     virtual int32_t GetDisplayColumns2() { return GetDisplayColumns(); }

@@ -8,7 +8,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kEntryNotValid = 1005;
 constexpr int32_t kHebrew = 11;
 constexpr int32_t kKatakana = 8;
 constexpr int32_t kItalian = 5;
@@ -41,39 +40,21 @@ int32_t fromCode(std::span<const TOSetupCountry::CodePair> pairs, int32_t code)
 
 } // namespace
 
-int32_t TOSetupCountry::Put(TransferMessage& message, DBase& object)
-{
-    auto* country = dynamic_cast<DSetupCountry*>(&object);
-    return country ? WriteFields(message, *country) : 0;
-}
-
-int32_t TOSetupCountry::Get(TransferMessage& message, DBase& object)
-{
-    auto* country = dynamic_cast<DSetupCountry*>(&object);
-    return country ? ReadFields(message, *country) : 0;
-}
-
 int32_t TOSetupCountry::CheckAll(DSetupCountry& country, DDataField** field)
 {
-    int32_t code = CheckCharacterSet(country.characterSet);
-    DDataField* failing = &country.characterSet;
-    if (code == 0) {
-        code = CheckLanguage(country.language);
-        failing = &country.language;
-    }
-    if (code != 0 && field)
-        *field = failing;
-    return code;
+    return CheckFields({{&country.characterSet, true, [&] { return CheckCharacterSet(country.characterSet); }},
+                        {&country.language, true, [&] { return CheckLanguage(country.language); }}},
+                       field);
 }
 
 int32_t TOSetupCountry::CheckLanguage(DEnumerated& language)
 {
-    return acceptsLanguage(language.GetValue()) ? 0 : kEntryNotValid;
+    return acceptsLanguage(language.GetValue()) ? 0 : kSetupEntryNotValid;
 }
 
 int32_t TOSetupCountry::CheckCharacterSet(DEnumerated& characterSet)
 {
-    return acceptsCharacterSet(characterSet.GetValue()) ? 0 : kEntryNotValid;
+    return acceptsCharacterSet(characterSet.GetValue()) ? 0 : kSetupEntryNotValid;
 }
 
 void TOSetupCountry::SetDefaults(DSetupCountry& country)

@@ -24,9 +24,6 @@ public:
         int32_t code;
     };
 
-    int32_t Put(TransferMessage& message, DBase& object) override;
-    int32_t Get(TransferMessage& message, DBase& object) override;
-
     virtual bool IsLanguageSupported() { return true; }
     virtual bool IsCharacterSetSupported() { return true; }
     // The character set, then the language: the first failing code with its field.
@@ -35,8 +32,6 @@ public:
     virtual int32_t CheckCharacterSet(DEnumerated& characterSet);
     // Language 1 (English) and character set 1 (Swedish).
     virtual void SetDefaults(DSetupCountry& country);
-    virtual int32_t WriteFields(TransferMessage&, DSetupCountry&) { return 1; }
-    virtual int32_t ReadFields(TransferMessage&, DSetupCountry&) { return 1; }
     // The codes sent to the terminal: 0 for a value the version has no code for. A code
     // the version does not know gives value 1.
     virtual int32_t CharacterSetToCode(int32_t value);

@@ -17,18 +17,6 @@ int32_t registersOf(TOSetupIndex& rules)
 
 } // namespace
 
-int32_t TOSetupIndex::Put(TransferMessage& message, DBase& object)
-{
-    auto* index = dynamic_cast<DSetupIndex*>(&object);
-    return index ? WriteIndex(message, *index) : 0;
-}
-
-int32_t TOSetupIndex::Get(TransferMessage& message, DBase& object)
-{
-    auto* index = dynamic_cast<DSetupIndex*>(&object);
-    return index ? ReadIndex(message, *index) : 0;
-}
-
 bool TOSetupIndex::IsRegisterSupported(DIOValue&, int32_t index)
 {
     return int32_t(uint16_t(index)) < GetRegisterCount();

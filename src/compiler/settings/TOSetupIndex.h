@@ -14,9 +14,6 @@ class TOSetupIndex : public TOSetupObject {
 public:
     using TOSetupObject::TOSetupObject;
 
-    int32_t Put(TransferMessage& message, DBase& object) override;
-    int32_t Get(TransferMessage& message, DBase& object) override;
-
     // True when the register index, taken as a 16-bit number, is below the count.
     virtual bool IsRegisterSupported(DIOValue& io, int32_t index);
     // Registers 0 to count-1 in order: the first failing code with its field.
@@ -25,8 +22,11 @@ public:
     virtual int32_t CheckRegister(DIOValue& io) { return CheckWordSignal(io); }
     // Empties registers 0 to count-1.
     virtual void SetDefaults(DSetupIndex& index);
-    virtual int32_t WriteIndex(TransferMessage&, DSetupIndex&) { return 1; }
-    virtual int32_t ReadIndex(TransferMessage&, DSetupIndex&) { return 1; }
+    // The writer and reader write and read nothing.
+    int32_t WriteFields(TransferMessage& message, DBase& object) override { return WriteIndex(message, object); }
+    int32_t ReadFields(TransferMessage& message, DBase& object) override { return ReadIndex(message, object); }
+    virtual int32_t WriteIndex(TransferMessage&, DBase&) { return 1; }
+    virtual int32_t ReadIndex(TransferMessage&, DBase&) { return 1; }
     virtual int32_t GetRegisterCount() { return 3; }
 
 protected:

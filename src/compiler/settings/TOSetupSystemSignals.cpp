@@ -10,8 +10,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTextTooLong = 1015;
-
 enum Signal {
     IODisplay,
     IONewDisplay,
@@ -57,18 +55,6 @@ constexpr const char* kSupport[] = {
 
 } // namespace
 
-int32_t TOSetupSystemSignals::Put(TransferMessage& message, DBase& object)
-{
-    auto* signals = dynamic_cast<DSetupSystemSignals*>(&object);
-    return signals ? WriteFields(message, *signals) : 0;
-}
-
-int32_t TOSetupSystemSignals::Get(TransferMessage& message, DBase& object)
-{
-    auto* signals = dynamic_cast<DSetupSystemSignals*>(&object);
-    return signals ? ReadFields(message, *signals) : 0;
-}
-
 bool TOSetupSystemSignals::isSupported(int signal)
 {
     const char cell = kSupport[signal][GetColumn() - 'A'];
@@ -100,7 +86,7 @@ int32_t TOSetupSystemSignals::CheckIOLibraryIndex(DIOValue& io)
 
 int32_t TOSetupSystemSignals::CheckCommands(DDataField& commands)
 {
-    return int32_t(commands.GetTextValue().size()) > GetCommandsMaxLength() ? kTextTooLong : 0;
+    return int32_t(commands.GetTextValue().size()) > GetCommandsMaxLength() ? kSetupStringTooLong : 0;
 }
 
 int32_t TOSetupSystemSignals::GetCommandsMaxLength()
@@ -111,39 +97,21 @@ int32_t TOSetupSystemSignals::GetCommandsMaxLength()
 
 int32_t TOSetupSystemSignals::CheckAll(DSetupSystemSignals& signals, DDataField** field)
 {
-    using Predicate = bool (TOSetupSystemSignals::*)();
-    using Check = int32_t (TOSetupSystemSignals::*)(DIOValue&);
-    const struct {
-        Predicate supported;
-        Check check;
-        DIOValue* io;
-    } steps[] = {
-        {&TOSetupSystemSignals::IsIODisplaySupported, &TOSetupSystemSignals::CheckIODisplay, &signals.ioDisplay},
-        {&TOSetupSystemSignals::IsIONewDisplaySupported, &TOSetupSystemSignals::CheckIONewDisplay, &signals.ioNewDisplay},
-        {&TOSetupSystemSignals::IsIOPrinterSupported, &TOSetupSystemSignals::CheckIOPrinter, &signals.ioPrinter},
-        {&TOSetupSystemSignals::IsIOBeepSupported, &TOSetupSystemSignals::CheckIOBeep, &signals.ioBeep},
-        {&TOSetupSystemSignals::IsIOVFLumSupported, &TOSetupSystemSignals::CheckIOVFLum, &signals.ioVFLum},
-        {&TOSetupSystemSignals::IsIONoProtCtrlSupported, &TOSetupSystemSignals::CheckIONoProtCtrl, &signals.ioNoProtCtrl},
-        {&TOSetupSystemSignals::IsIOReverseSupported, &TOSetupSystemSignals::CheckIOReverse, &signals.ioReverse},
-        {&TOSetupSystemSignals::IsIOBacklightSupported, &TOSetupSystemSignals::CheckIOBacklight, &signals.ioBacklight},
-        {&TOSetupSystemSignals::IsIOLibraryIndexSupported, &TOSetupSystemSignals::CheckIOLibraryIndex,
-         &signals.ioLibraryIndex},
-    };
-    for (const auto& step : steps) {
-        if (!(this->*step.supported)())
-            continue;
-        if (const int32_t code = (this->*step.check)(*step.io)) {
-            if (field)
-                *field = step.io;
-            return code;
-        }
-    }
-    if (!IsCommandsSupported())
-        return 0;
-    const int32_t code = CheckCommands(signals.commands);
-    if (code != 0 && field)
-        *field = &signals.commands;
-    return code;
+    DSetupSystemSignals& s = signals;
+    return CheckFields(
+        {
+            {&s.ioDisplay, IsIODisplaySupported(), [&] { return CheckIODisplay(s.ioDisplay); }},
+            {&s.ioNewDisplay, IsIONewDisplaySupported(), [&] { return CheckIONewDisplay(s.ioNewDisplay); }},
+            {&s.ioPrinter, IsIOPrinterSupported(), [&] { return CheckIOPrinter(s.ioPrinter); }},
+            {&s.ioBeep, IsIOBeepSupported(), [&] { return CheckIOBeep(s.ioBeep); }},
+            {&s.ioVFLum, IsIOVFLumSupported(), [&] { return CheckIOVFLum(s.ioVFLum); }},
+            {&s.ioNoProtCtrl, IsIONoProtCtrlSupported(), [&] { return CheckIONoProtCtrl(s.ioNoProtCtrl); }},
+            {&s.ioReverse, IsIOReverseSupported(), [&] { return CheckIOReverse(s.ioReverse); }},
+            {&s.ioBacklight, IsIOBacklightSupported(), [&] { return CheckIOBacklight(s.ioBacklight); }},
+            {&s.ioLibraryIndex, IsIOLibraryIndexSupported(), [&] { return CheckIOLibraryIndex(s.ioLibraryIndex); }},
+            {&s.commands, IsCommandsSupported(), [&] { return CheckCommands(s.commands); }},
+        },
+        field);
 }
 
 void TOSetupSystemSignals::SetDefaults(DSetupSystemSignals& signals)

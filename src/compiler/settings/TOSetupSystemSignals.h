@@ -16,9 +16,6 @@ class TOSetupSystemSignals : public TOSetupObject {
 public:
     using TOSetupObject::TOSetupObject;
 
-    int32_t Put(TransferMessage& message, DBase& object) override;
-    int32_t Get(TransferMessage& message, DBase& object) override;
-
     virtual bool IsIODimBackLightSupported();
     virtual bool IsIOPrinterStatusSupported();
     virtual bool IsIOCurrentRecipeDirectorySupported();
@@ -61,8 +58,6 @@ public:
     // Empties every signal and the commands; the printer status and dim backlight
     // signals keep their values.
     virtual void SetDefaults(DSetupSystemSignals& signals);
-    virtual int32_t WriteFields(TransferMessage&, DSetupSystemSignals&) { return 1; }
-    virtual int32_t ReadFields(TransferMessage&, DSetupSystemSignals&) { return 1; }
     // The text columns of the model's display.
     virtual int32_t GetCommandsMaxLength();
 
