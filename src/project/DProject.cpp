@@ -29,6 +29,7 @@
 #include "project/ProgramDefaults.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "setup/DSetupUI.h"
 #include "setup/SetupRecordTypes.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TDisplay.h"
@@ -179,6 +180,11 @@ void DProject::initFields()
     showTerminalAround.SetValue(settings.GetProfileInt("Settings", "ShowTerminalAround", 0) != 0);
     reUseIndex.SetValue(settings.GetProfileInt("Settings", "ReUseIndex", 0) != 0);
     useAlarmStack.SetValue(true);
+}
+
+bool DProject::ReverseField::IsSupported() const
+{
+    return DSetupUI::ReverseField().IsSupported();
 }
 
 void DProject::switchOffMultiLanguage() const

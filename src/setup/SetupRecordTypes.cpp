@@ -4,6 +4,7 @@
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
 #include "setup/DSetupSystemSignals.h"
+#include "setup/DSetupUI.h"
 
 namespace td {
 
@@ -13,6 +14,7 @@ void RegisterSetupRecordTypes()
     DSetupIndex::Register();
     DSetupCountry::Register();
     DSetupClock::Register();
+    DSetupUI::Register();
 }
 
 } // namespace td

@@ -24,9 +24,9 @@ namespace {
 
 constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
 // The members whose classes are built; the others are held by stand-ins.
-const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index, DSetup::Country, DSetup::Clock,
+const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index, DSetup::Country, DSetup::Clock, DSetup::UI,
                                          kMultiLanguage};
-const std::set<std::string> kBuiltSections = {"SetupSystemSignals", "SetupIndex", "SetupCountry", "SetupClock",
+const std::set<std::string> kBuiltSections = {"SetupSystemSignals", "SetupIndex", "SetupCountry", "SetupClock", "SetupUI",
                                               "SetupMultiLanguage"};
 
 std::vector<std::string> linesOf(const std::string& text)
