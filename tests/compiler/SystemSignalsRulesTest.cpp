@@ -5,6 +5,8 @@
 
 #include "SetupRulesFixture.h"
 
+#include "terminal/models/ZevModels.h"
+
 #include "compiler/settings/TOSetupSystemSignals.h"
 #include "core/Validation.h"
 #include "setup/DSetup.h"
@@ -89,7 +91,7 @@ TEST_F(SetupRules, SystemSignalSupportFollowsTheVersionTableAndTheTouchScreen)
 
 TEST_F(SetupRules, SystemSignalChecksApplyTheBitAndWordRulesOfEachVersion)
 {
-    OpenModel("TAVIRO30_420");
+    OpenModel("TAVIRO30_410");
     Versions versions = allVersions(GetCurrentTerminal());
     // Per field, per column A to U: b bit rule, w word rule, n nothing to check (1001).
     const std::vector<std::pair<Check, const char*>> rows = {
@@ -136,7 +138,7 @@ TEST_F(SetupRules, SystemSignalChecksApplyTheBitAndWordRulesOfEachVersion)
 
 TEST_F(SetupRules, BuzzerOfABitDeviceIsRefusedFromTheQ700OnAndTheRefusalCarriesTheDriverText)
 {
-    OpenModel("TAVIRO30_420");
+    OpenModel("TAVIRO30_410");
     TOSetupSystemSignals_Q700 q700(GetCurrentTerminal());
     TOSetupSystemSignals_90_11 older(GetCurrentTerminal());
     DIOValue bit;
@@ -157,7 +159,7 @@ TEST_F(SetupRules, BuzzerOfABitDeviceIsRefusedFromTheQ700OnAndTheRefusalCarriesT
 
 TEST_F(SetupRules, WordSignalsOfferOnlyTheTwoWordTypesOtherSignalsEveryTypeTheDriverTakes)
 {
-    OpenModel("TAVIRO30_420");
+    OpenModel("TAVIRO30_410");
     DSetupSystemSignals signals;
     for (DIOValue* io : std::initializer_list<DIOValue*>{&signals.ioBeep, &signals.ioReverse, &signals.ioDisplay,
                                                          &signals.ioPrinter})
@@ -180,7 +182,7 @@ TEST_F(SetupRules, WordSignalsOfferOnlyTheTwoWordTypesOtherSignalsEveryTypeTheDr
 
 TEST_F(SetupRules, CommandsMayBeAsLongAsTheDisplayIsWideAndAnOverLongTextIsKeptButRefused)
 {
-    OpenModel("TAVIRO30_420");
+    OpenModel("TAVIRO30_410");
     const int32_t columns = GetCurrentTerminal()->GetDisplay()->GetTextColumns();
     ASSERT_GT(columns, 0);
     DSetupSystemSignals signals;
@@ -196,7 +198,7 @@ TEST_F(SetupRules, CommandsMayBeAsLongAsTheDisplayIsWideAndAnOverLongTextIsKeptB
 
 TEST_F(SetupRules, CheckOfAllSignalsReportsTheFirstFailureInItsOrder)
 {
-    OpenModel("TAVIRO30_420");
+    OpenModel("TAVIRO30_410");
     const int32_t columns = GetCurrentTerminal()->GetDisplay()->GetTextColumns();
     TOSetupSystemSignals_Q300_600 rules(GetCurrentTerminal());
     struct Case {
@@ -246,7 +248,7 @@ TEST_F(SetupRules, CheckOfAllSignalsReportsTheFirstFailureInItsOrder)
 
 TEST_F(SetupRules, NoProtocolControlStaysOutOfComparisonAndTerminalChange)
 {
-    DProject& project = OpenModel("TAVIRO30_420");
+    DProject& project = OpenModel("TAVIRO30_410");
     auto* signals = dynamic_cast<DSetupSystemSignals*>(
         dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup))->GetMember(DSetup::SystemSignals));
     ASSERT_NE(signals, nullptr);
@@ -264,8 +266,7 @@ TEST_F(SetupRules, NoProtocolControlStaysOutOfComparisonAndTerminalChange)
     signals->ioCursorMove.SetText("D42");
     // The oldest model takes no loadable driver: its terminal is installed as the
     // project's with the model of the test as the previous terminal.
-    std::unique_ptr<Terminal> previous = project.SetTerminal(TerminalCatalogue::CreateTerminal(
-        TerminalCatalogue::GetModelId("ZEV50_230")));
+    std::unique_ptr<Terminal> previous = project.SetTerminal(std::make_unique<ZEV50_230>());
     SetPreviousTerminal(previous.get());
     EXPECT_TRUE(signals->OnTerminalChange(true));
     SetPreviousTerminal(nullptr);
@@ -277,7 +278,7 @@ TEST_F(SetupRules, NoProtocolControlStaysOutOfComparisonAndTerminalChange)
 
 TEST_F(SetupRules, SignalsPagePrintsSupportedSignalsWithAddressesInItsOwnOrder)
 {
-    OpenModel("TAVIRO30_420");
+    OpenModel("TAVIRO30_410");
     DSetupSystemSignals signals;
     signals.ioDisplay.SetText("D1");
     signals.ioBacklight.SetText("M2");
