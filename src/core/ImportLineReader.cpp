@@ -54,9 +54,14 @@ bool ImportLineReader::ParseLine()
 
 int32_t ImportLineReader::GetValueAsNumber() const
 {
+    return NumberFromText(m_value);
+}
+
+int32_t ImportLineReader::NumberFromText(std::string_view text)
+{
     int32_t number = 0;
-    const char* end = m_value.data() + m_value.size();
-    const auto [stop, error] = std::from_chars(m_value.data(), end, number);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end ? number : 0;
 }
 

@@ -32,6 +32,8 @@ public:
     const std::string& GetValue() const { return m_value; }
     // The value as a decimal number with an optional leading "-"; 0 for any other text.
     int32_t GetValueAsNumber() const;
+    // The same for any text.
+    static int32_t NumberFromText(std::string_view text);
     // The number of the first run of digits in a text ("F12" gives 12); nullopt when the
     // text holds no digit or the number exceeds max.
     static std::optional<uint32_t> NumberFromFirstDigit(std::string_view text, uint32_t max);

@@ -42,6 +42,8 @@ public:
     virtual TabStops SetTabStops(TabStops stops) = 0;
 
     virtual bool PrintSeparator() = 0;
+    // Moves on by one line: the room of a separator without its rule.
+    virtual bool PrintSeparatorSpace() { return PrintLine(std::string(), kLineMode); }
     // A line of text (OEM bytes are converted by the canvas as its mode says).
     virtual bool PrintLine(const std::string& text, int32_t mode) = 0;
     // The label, a tab and, when the value is not empty, a colon, a blank and the value.

@@ -17,6 +17,7 @@ class DLEDContainer;
 class DMain;
 class DPassword;
 class DProject;
+class DSetupAlarm;
 class DTextLibrary;
 class Terminal;
 
@@ -29,6 +30,8 @@ DProject* SetCurrentProject(DProject* project);
 
 // The settings object of the current project (generic until the settings land).
 DBase* GetProjectSetup();
+// The alarm settings of the current project's settings; null without a project.
+DSetupAlarm* GetSetupAlarm();
 // The block list of the current project; null when no project is open.
 DBlockContainer* GetBlockContainer();
 // The function key list, the LED list and the passwords object of the current project.

@@ -2,9 +2,14 @@
 
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
+#include "core/PrintContext.h"
+#include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"
 #include "core/VerifySeam.h"
 #include "driverhost/CPLCDriver.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "platform/TextCompare.h"
 
 namespace td {
@@ -14,6 +19,7 @@ namespace {
 constexpr const char* kCountDiffers = "Configuration string count differs";
 constexpr const char* kNotTransferredPrefix = "NoTrans_";
 constexpr size_t kMaxNameLength = 255;
+constexpr uint32_t kPrintHeading = 12010;
 
 } // namespace
 
@@ -231,6 +237,25 @@ bool DDriverConfig::ImportText(TextArchive& archive)
 void DDriverConfig::GetTypeDisplayName(std::string& name) const
 {
     name = "Driver configuration";
+}
+
+bool DDriverConfig::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    CPLCDriver* driver = GetPlcDriver(GetController());
+    if (!driver)
+        return true;
+    const std::string heading = FormatC("%s %d", LoadResString(kPrintHeading).c_str(), GetController());
+    if (!page.PrintSeparatorSpace() || !page.PrintLabelValueMode(heading, std::string(), PrintContext::kLabelMode))
+        return false;
+    const short count = driver->GetNoOfConfigurationStrings();
+    for (short index = 0; index < count; ++index) {
+        std::string name, value;
+        if (!driver->GetConfigurationString(index, name, value) || value.empty())
+            continue;
+        if (!page.PrintLabelValue(name, OemToAnsi(value)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace td

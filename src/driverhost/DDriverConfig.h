@@ -71,6 +71,10 @@ public:
     void GetTypeDisplayName(std::string& name) const override;
     bool OnTerminalChange(bool) override { return false; }
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
+    // The strings the controller's driver holds now (not the stored list): a heading
+    // "Driver configuration <controller>", then a line per string with a value; nothing
+    // without a driver.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
 private:
     bool compareAll(const DDriverConfig& other) const;

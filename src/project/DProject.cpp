@@ -28,6 +28,7 @@
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
 #include "setup/DSetup.h"
+#include "setup/DSetupAlarm.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupUI.h"
 #include "setup/SetupRecordTypes.h"
@@ -154,7 +155,8 @@ void DProject::initFields()
     // factories are filled before the first project is made, so that any project, one read
     // from an archive included, can create every child it stores.
     static const bool typesRegistered =
-        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupRecordTypes(), RegisterSetupType(),
+        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupAlarmType(),
+         RegisterSetupRecordTypes(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
     (void)typesRegistered;

@@ -8,6 +8,8 @@
 #include "objects/lists/DPassword.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
+#include "setup/DSetup.h"
+#include "setup/DSetupAlarm.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
@@ -44,6 +46,12 @@ DBase* GetProjectSetup()
 {
     DProject* project = GetCurrentProject();
     return project ? project->GetPart(DProject::Part::Setup) : nullptr;
+}
+
+DSetupAlarm* GetSetupAlarm()
+{
+    auto* setup = dynamic_cast<DSetup*>(GetProjectSetup());
+    return setup ? dynamic_cast<DSetupAlarm*>(setup->GetMember(DSetup::Alarm)) : nullptr;
 }
 
 DBlockContainer* GetBlockContainer()

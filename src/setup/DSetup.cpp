@@ -2,6 +2,7 @@
 
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
+#include "core/ImportLineReader.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "core/ProjectAccessors.h"
@@ -13,6 +14,8 @@
 #include "core/VerifySeam.h"
 #include "driverhost/DDriverConfig.h"
 #include "platform/StringTable.h"
+#include "setup/CKeywordTable.h"
+#include "setup/DSetupAlarm.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/SetupMemberStandIn.h"
 
@@ -48,6 +51,46 @@ constexpr std::array<int32_t, 18> kPrintOrderFirst = {1, 2, 3, 4, 5, 18, 19, 9, 
 constexpr std::array<int32_t, 5> kPrintOrderLast = {21, 22, 23, 24, 25};
 constexpr int32_t kDriverControllers[] = {1, 2, 8};
 constexpr uint32_t kTerminalSetupHeading = 14921;
+
+// The keys of the older format's "Setup" section, by the id the reader acts on.
+enum LegacyKey : int32_t {
+    kLegacyActiveIO = 23,
+    kLegacyUnackIO = 24,
+    kLegacySymbol = 25,
+    kLegacyLength = 26,
+};
+
+const CKeywordRow kLegacyRows[] = {
+    {"Setup", 0},          {"DisplayIO", 1},      {"PrinterIO", 2},      {"Language", 3},
+    {"CharacterSet", 4},   {"DateFormat", 5},     {"TimeFormat", 6},     {"BaudRate", 7},
+    {"Parity", 8},         {"StopBits", 9},       {"DataBits", 10},      {"OnlineTimeCh", 11},
+    {"OnlineFKeys", 12},   {"OnlineObjects", 13}, {"CurItem", 14},       {"ClockType", 15},
+    {"ClockDump", 16},     {"ClockIO", 17},       {"ClockInt", 18},      {"Beep", 19},
+    {"Repeat", 20},        {"Luminance", 21},     {"Speed", 22},         {"ActiveIO", 23},
+    {"UnackIO", 24},       {"Symbol", 25},        {"Length", 26},        {"AJ71BaudRate", 27},
+    {"AJ71Parity", 28},    {"AJ71StopBits", 29},  {"AJ71DataBits", 30},  {"AJ71StationNo", 31},
+    {"UseAJ71", 32},       {"TargetSystem", 33},  {"NewLineChar", 34},   {"PageLength", 35},
+    {"ZEVSpecial", 36},    {"NetBaudRate", 37},   {"NetParity", 38},     {"NetStopBits", 39},
+    {"NetDataBits", 40},   {"NetStation", 41},    {"NetPort", 42},       {"AJ71Port", 43},
+    {"PrtPort", 44},       {"HandShake", 45},     {"NewDispIO", 46},     {"BeepIO", 47},
+    {"Index1IO", 48},      {"Index2IO", 49},      {"Index3IO", 50},      {"VFLumIO", 51},
+    {"NoProtCtrlIO", 52},  {"PrtStationNo", 53},
+};
+CKeywordTable g_legacyKeys(kLegacyRows);
+
+// The alarm rows of the older format; numbers go in unchanged, without range tests.
+void applyLegacyAlarmKey(DSetupAlarm& alarm, int32_t id, const std::string& value)
+{
+    const int32_t number = ImportLineReader::NumberFromText(value);
+    switch (id) {
+    case kLegacyActiveIO: alarm.ioActive.SetText(value); break;
+    case kLegacyUnackIO: alarm.ioUnAck.SetText(value); break;
+    // The old numbers count from 0.
+    case kLegacySymbol: alarm.symbol.SetValue(int32_t(int64_t(number) + 1)); break;
+    case kLegacyLength: alarm.listLength.SetValue(uint32_t(number)); break;
+    default: break;
+    }
+}
 
 std::unique_ptr<DBase> createMember(int32_t typeId)
 {
@@ -169,6 +212,17 @@ bool DSetup::ImportText(TextArchive& archive)
         return found;
     });
     return imported;
+}
+
+bool DSetup::ImportLegacy(ImportLineReader& reader)
+{
+    // Only the members whose class is built take their keys; the others keep their
+    // sections as the project file gave them.
+    auto* alarm = dynamic_cast<DSetupAlarm*>(GetMember(Alarm));
+    return ReadKeywordSection(reader, g_legacyKeys, [alarm](int32_t id, const std::string& value) {
+        if (alarm)
+            applyLegacyAlarmKey(*alarm, id, value);
+    });
 }
 
 bool DSetup::Check(DBase* context)

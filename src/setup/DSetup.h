@@ -16,6 +16,7 @@
 namespace td {
 
 class DSetupMultiLanguage;
+class ImportLineReader;
 
 class DSetup : public DSetupObject {
 public:
@@ -62,6 +63,13 @@ public:
     DBase* GetMember(int32_t number) const;
     // Member 24; null when it is held by a stand-in.
     DSetupMultiLanguage* GetMultiLanguage() const;
+
+    // Reads the "Setup" section of the older sectioned format, the reader at its header
+    // (blank lines before it are skipped). A section with another name is refused and
+    // changes nothing. Each key of the format's table goes into the member it names,
+    // where that member's class is built; unknown keys are skipped. True when the section
+    // ended at the next section header, false at the end of the input.
+    bool ImportLegacy(ImportLineReader& reader);
 
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DSetup>(); }

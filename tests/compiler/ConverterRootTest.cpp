@@ -7,6 +7,7 @@
 #include "compiler/graphics/TOGrObject.h"
 #include "compiler/settings/TOPortObject.h"
 #include "compiler/settings/TOSetupAlarm.h"
+#include "compiler/settings/TOSetupDisk.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "core/DBase.h"
 #include "core/fields/DFMaxValue.h"
@@ -383,7 +384,7 @@ TEST(TOSetupObject, PutAndGetGoToTheFamilysWriterAndReader)
     EXPECT_EQ(empty.GetDataLength(), before);
 
     // A family not built yet fails both ways, so nothing reports success unwritten.
-    TOSetupAlarm placeholder(&terminal);
+    TOSetupDisk placeholder(&terminal);
     EXPECT_EQ(placeholder.Put(empty, object), 0);
     EXPECT_EQ(placeholder.Get(empty, object), 0);
 }

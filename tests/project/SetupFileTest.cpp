@@ -8,6 +8,7 @@
 #include "core/BinaryArchive.h"
 #include "core/CRefIOTable.h"
 #include "core/TextArchive.h"
+#include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
@@ -15,6 +16,7 @@
 #include "standins/ProjectTestStandIn.h"
 
 #include <map>
+#include <set>
 #include <random>
 #include <set>
 #include <sstream>
@@ -24,10 +26,8 @@ namespace {
 
 constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
 // The members whose classes are built; the others are held by stand-ins.
-const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index, DSetup::Country, DSetup::Clock, DSetup::UI,
-                                         kMultiLanguage};
-const std::set<std::string> kBuiltSections = {"SetupSystemSignals", "SetupIndex", "SetupCountry", "SetupClock", "SetupUI",
-                                              "SetupMultiLanguage"};
+const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index, DSetup::Country, DSetup::Clock,
+                                         DSetup::Alarm,         DSetup::UI,    kMultiLanguage};
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -142,6 +142,11 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
 
     // Every stand-in member gets a line of its own; the online settings also a nested section with a
     // blank line in it, and an unknown section with a nested one stands before the country.
+    std::set<std::string> standIns;
+    for (int32_t number = 1; number <= DSetup::kMemberCount; ++number) {
+        if (dynamic_cast<SetupMemberStandIn*>(setupOf(*project).GetMember(number)))
+            standIns.insert(KeywordFromTypeId(DSetup::GetMemberTypeId(number)));
+    }
     std::vector<std::string> expected;
     std::vector<std::string> withUnknown;
     std::string member;
@@ -160,7 +165,7 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
         withUnknown.push_back(line);
         if (inSetup && line.rfind("        [[[", 0) == 0)
             member = line.substr(11, line.size() - 14);
-        if (!member.empty() && kBuiltSections.count(member) == 0 && line.rfind("        ObjectId=", 0) == 0) {
+        if (standIns.count(member) && line.rfind("        ObjectId=", 0) == 0) {
             std::vector<std::string> extras = {"        Kept_" + member + "=a = b; c"};
             if (member == "SetupOnline")
                 extras.insert(extras.end(), {"", "            [[[[DaylightRule]]]]", "            Start=3", "",
