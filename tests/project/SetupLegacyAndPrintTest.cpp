@@ -1,5 +1,6 @@
-// The terminal settings read from the "Setup" section of the older sectioned format, and
-// the settings' print-out through a project whose controllers run real driver plug-ins.
+// The terminal settings read from the "Setup" section of the older sectioned format, the
+// alarm settings in the project file, and the settings' print-out through a project whose
+// controllers run real driver plug-ins.
 
 #include "ProjectFileFixture.h"
 
@@ -124,6 +125,43 @@ TEST_F(SetupLegacy, HostileNumbersNeverCrashAndReadAsTheirValueOrZero)
         TOSetupAlarm_Q700 q700(GetCurrentTerminal());
         EXPECT_GE(q700.GetCompiledSize(Alarm()), 0) << c.text;
     }
+}
+
+using SetupAlarmFile = ProjectFile;
+
+TEST_F(SetupAlarmFile, AlarmSettingsComeBackFromTheProjectFileAndSaveTheSameBytes)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    {
+        CurrentProjectScope current(project.get());
+        DSetupAlarm& alarm = alarmOf(*project);
+        alarm.ioActive.SetText("M8192@8");
+        alarm.ioEnableAlarms.SetText("D4");
+        alarm.symbol.SetValue(DSetupAlarm::kSymbolBoth);
+        alarm.listLength.SetValue(12);
+        alarm.backlight.SetValue(3);
+        alarm.alarmCursorColor.SetValue(5);
+        alarm.defaultFont.SetText("16x16");
+        alarm.sendEmail.SetValue(4);
+        alarm.listClearReset.SetValue(true);
+    }
+    const auto first = m_files / "alarm.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, first));
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    CurrentProjectScope current(reopened.get());
+    const DSetupAlarm& alarm = alarmOf(*reopened);
+    EXPECT_EQ(alarm.ioActive.GetAddress(), "M8192");
+    EXPECT_EQ(alarm.ioActive.GetDriverIndex(false), 8);
+    EXPECT_EQ(alarm.symbol.GetValue(), DSetupAlarm::kSymbolBoth);
+    EXPECT_EQ(alarm.listLength.GetValue(), 12u);
+    EXPECT_EQ(alarm.backlight.GetValue(), 3);
+    EXPECT_EQ(alarm.defaultFont.Get(), "16x16");
+    EXPECT_EQ(alarm.sendEmail.GetValue(), 4);
+    EXPECT_TRUE(alarm.IsEqualTo(alarmOf(*project)));
+    const auto second = m_files / "again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_EQ(readBytes(second), readBytes(first));
 }
 
 using SetupPrint = ProjectFile;

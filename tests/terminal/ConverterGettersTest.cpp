@@ -360,7 +360,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     DFName name("Trend");
     // Families with their record refuse an object of another class, and answer fields.
     const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle",
-                                         "GetTOKey",   "GetTOLED",      "GetTOPassword"};
+                                         "GetTOKey",   "GetTOLED",      "GetTOPassword", "GetTOSetupAlarm"};
     // The block and key-field families answer their fields' questions before their records
     // are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock", "GetTOGraphicBlock", "GetTOSystemBlock",

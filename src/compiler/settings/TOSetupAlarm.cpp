@@ -35,6 +35,16 @@ int32_t TOSetupAlarm::GetCompiledSize(DBase&)
     return 0;
 }
 
+int32_t TOSetupAlarm::WriteFields(TransferMessage&, DBase& object)
+{
+    return alarmSettings(object) ? 1 : 0;
+}
+
+int32_t TOSetupAlarm::ReadFields(TransferMessage&, DBase& object)
+{
+    return alarmSettings(object) ? 1 : 0;
+}
+
 int32_t TOSetupAlarm::CheckSendEmail(DEnumerated& sendEmail)
 {
     return CheckChoice(sendEmail, 1, 4);

@@ -1,11 +1,10 @@
 #pragma once
 // The TOSetupAlarm converter family: the root and one version class per terminal
 // generation or firmware that changed its record, each deriving from the version
-// it continues. The family sends nothing itself (its writer and reader are the base's,
-// which write and read nothing): it tells which alarm settings a model has and what they
-// may hold, gives their defaults, sizes the alarm list in the terminal's memory and
-// translates the alarm symbol to and from its record code. The settings record writers
-// put the fields into the settings message.
+// it continues. The family sends nothing itself: it tells which alarm settings a model
+// has and what they may hold, gives their defaults, sizes the alarm list in the
+// terminal's memory and translates the alarm symbol to and from its record code. The
+// settings record writers put the fields into the settings message.
 
 #include "compiler/settings/TOSetupObject.h"
 
@@ -23,6 +22,10 @@ public:
 
     // The bytes the alarm list takes in the terminal; 0 without settings.
     int32_t GetCompiledSize(DBase& object) override;
+    // The settings record carries the fields: nothing to write or read here, 1 for alarm
+    // settings and 0 for any other object.
+    int32_t WriteFields(TransferMessage& message, DBase& object) override;
+    int32_t ReadFields(TransferMessage& message, DBase& object) override;
 
     virtual bool IsSendEmailSupported() { return false; }
     virtual bool IsDefaultFontSupported() { return false; }
