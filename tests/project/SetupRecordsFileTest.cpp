@@ -6,6 +6,8 @@
 
 #include "ProjectFileFixture.h"
 
+#include "core/BinaryArchive.h"
+#include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
@@ -173,6 +175,55 @@ TEST_F(SetupRecordsFile, DamagedLinesOfTheRecordsLoseNothingElse)
     EXPECT_FALSE(GetSetupSystemSignals()->Check(nullptr));
     EXPECT_EQ(GetSetupClock()->dateFormat.Get(), "YY-MM-DD");
     EXPECT_EQ(reopened->GetDoc().Get(), project->GetDoc().Get());
+}
+
+TEST_F(SetupRecordsFile, ClipboardFormCarriesEveryFieldOfTheRecords)
+{
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    GetSetupSystemSignals()->ioNoProtCtrl.SetText("D3");
+    GetSetupSystemSignals()->commands.SetText("NP");
+    GetSetupIndex()->registers[6].SetText("D6");
+    GetSetupClock()->endAdjust.SetValue(-2.5);
+    GetSetupClock()->timeFormat.SetText("HH");
+    GetSetupCountry()->language.SetValue(7);
+    GetSetupUI()->delimiter.SetValue(3);
+    GetSetupUI()->luminance.SetValue(100);
+    auto* setup = dynamic_cast<DSetup*>(project->GetPart(DProject::Part::Setup));
+    BinaryArchive stored;
+    setup->Serialize(stored);
+    BinaryArchive loading(stored.GetBytes());
+    DSetup copy;
+    copy.Serialize(loading);
+    EXPECT_TRUE(copy.IsEqualTo(*setup));
+    auto* signals = dynamic_cast<DSetupSystemSignals*>(copy.GetMember(DSetup::SystemSignals));
+    EXPECT_EQ(signals->ioNoProtCtrl.GetAddress(), "D3");
+    EXPECT_EQ(dynamic_cast<DSetupIndex*>(copy.GetMember(DSetup::Index))->registers[6].GetAddress(), "D6");
+    EXPECT_DOUBLE_EQ(dynamic_cast<DSetupClock*>(copy.GetMember(DSetup::Clock))->endAdjust.GetValue(), -2.5);
+    EXPECT_EQ(dynamic_cast<DSetupCountry*>(copy.GetMember(DSetup::Country))->language.GetValue(), 7);
+    EXPECT_EQ(dynamic_cast<DSetupUI*>(copy.GetMember(DSetup::UI))->delimiter.GetValue(), 3);
+}
+
+TEST_F(SetupRecordsFile, TerminalChangeResetsOnlyWhatTheNewModelLacks)
+{
+    // From the TAVIRO30_410 (eight index registers, reverse display not offered) to the
+    // TAVIRO60_200, which has the reverse display but no printer status.
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    GetSetupIndex()->registers[7].SetText("D7");
+    GetSetupSystemSignals()->ioPrinterStatus.SetText("D8");
+    GetSetupSystemSignals()->ioNoProtCtrl.SetText("D9");
+    GetSetupSystemSignals()->ioDisplay.SetText("D10");
+    GetSetupClock()->dateFormat.SetText("MM/DD");
+    ASSERT_TRUE(project->ChangeTerminalModel(93, &kSample, nullptr));
+    EXPECT_FALSE(GetSetupSystemSignals()->ioPrinterStatus.IsSupported());
+    EXPECT_EQ(GetSetupSystemSignals()->ioPrinterStatus.GetAddress(), "");
+    EXPECT_EQ(GetSetupSystemSignals()->ioNoProtCtrl.GetAddress(), "D9");
+    EXPECT_EQ(GetSetupSystemSignals()->ioDisplay.GetAddress(), "D10");
+    EXPECT_EQ(GetSetupIndex()->registers[7].GetAddress(), "D7");
+    EXPECT_EQ(GetSetupClock()->dateFormat.Get(), "MM/DD");
+    EXPECT_TRUE(GetSetupUI()->reverse.IsSupported());
+    EXPECT_TRUE(project->reverse.IsSupported());
 }
 
 } // namespace

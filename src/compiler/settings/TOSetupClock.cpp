@@ -21,6 +21,16 @@ bool isGroupLetter(char c)
 
 } // namespace
 
+int32_t TOSetupClock::WriteClock(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupClock*>(&object) ? 1 : 0;
+}
+
+int32_t TOSetupClock::ReadClock(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupClock*>(&object) ? 1 : 0;
+}
+
 bool TOSetupClock::IsIODump2Supported()
 {
     return GetTerminal()->SupportsTwoControllers();

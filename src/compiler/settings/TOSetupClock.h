@@ -53,11 +53,12 @@ public:
     virtual int32_t CheckInterval(DInteger& interval);
     virtual int32_t CheckIODump(DIOValue& io) { return CheckWordSignal(io); }
     virtual void SetDefaults(DSetupClock& clock);
-    // The writer and reader write and read nothing.
+    // The settings record writers write the clock values: nothing to write or read here,
+    // 1 for clock settings and 0 for any other object.
     int32_t WriteFields(TransferMessage& message, DBase& object) override { return WriteClock(message, object); }
     int32_t ReadFields(TransferMessage& message, DBase& object) override { return ReadClock(message, object); }
-    virtual int32_t WriteClock(TransferMessage&, DBase&) { return 1; }
-    virtual int32_t ReadClock(TransferMessage&, DBase&) { return 1; }
+    virtual int32_t WriteClock(TransferMessage& message, DBase& object);
+    virtual int32_t ReadClock(TransferMessage& message, DBase& object);
     // The text columns of the model's display: the longest date and time formats.
     virtual int32_t GetDisplayColumns();
     virtual int32_t GetDisplayColumns2() { return GetDisplayColumns(); }

@@ -40,6 +40,16 @@ int32_t fromCode(std::span<const TOSetupCountry::CodePair> pairs, int32_t code)
 
 } // namespace
 
+int32_t TOSetupCountry::WriteFields(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupCountry*>(&object) ? 1 : 0;
+}
+
+int32_t TOSetupCountry::ReadFields(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupCountry*>(&object) ? 1 : 0;
+}
+
 int32_t TOSetupCountry::CheckAll(DSetupCountry& country, DDataField** field)
 {
     return CheckFields({{&country.characterSet, true, [&] { return CheckCharacterSet(country.characterSet); }},

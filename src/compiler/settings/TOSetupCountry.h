@@ -24,6 +24,10 @@ public:
         int32_t code;
     };
 
+    // The settings record carries the fields: nothing to write or read here, 1 for the
+    // family's own record and 0 for any other object.
+    int32_t WriteFields(TransferMessage& message, DBase& object) override;
+    int32_t ReadFields(TransferMessage& message, DBase& object) override;
     virtual bool IsLanguageSupported() { return true; }
     virtual bool IsCharacterSetSupported() { return true; }
     // The character set, then the language: the first failing code with its field.

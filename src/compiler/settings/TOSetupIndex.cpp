@@ -17,6 +17,16 @@ int32_t registersOf(TOSetupIndex& rules)
 
 } // namespace
 
+int32_t TOSetupIndex::WriteIndex(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupIndex*>(&object) ? 1 : 0;
+}
+
+int32_t TOSetupIndex::ReadIndex(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupIndex*>(&object) ? 1 : 0;
+}
+
 bool TOSetupIndex::IsRegisterSupported(DIOValue&, int32_t index)
 {
     return int32_t(uint16_t(index)) < GetRegisterCount();

@@ -22,11 +22,12 @@ public:
     virtual int32_t CheckRegister(DIOValue& io) { return CheckWordSignal(io); }
     // Empties registers 0 to count-1.
     virtual void SetDefaults(DSetupIndex& index);
-    // The writer and reader write and read nothing.
+    // The settings record carries the registers: nothing to write or read here, 1 for
+    // index settings and 0 for any other object.
     int32_t WriteFields(TransferMessage& message, DBase& object) override { return WriteIndex(message, object); }
     int32_t ReadFields(TransferMessage& message, DBase& object) override { return ReadIndex(message, object); }
-    virtual int32_t WriteIndex(TransferMessage&, DBase&) { return 1; }
-    virtual int32_t ReadIndex(TransferMessage&, DBase&) { return 1; }
+    virtual int32_t WriteIndex(TransferMessage& message, DBase& object);
+    virtual int32_t ReadIndex(TransferMessage& message, DBase& object);
     virtual int32_t GetRegisterCount() { return 3; }
 
 protected:

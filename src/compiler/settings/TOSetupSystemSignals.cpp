@@ -55,6 +55,16 @@ constexpr const char* kSupport[] = {
 
 } // namespace
 
+int32_t TOSetupSystemSignals::WriteFields(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupSystemSignals*>(&object) ? 1 : 0;
+}
+
+int32_t TOSetupSystemSignals::ReadFields(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupSystemSignals*>(&object) ? 1 : 0;
+}
+
 bool TOSetupSystemSignals::isSupported(int signal)
 {
     const char cell = kSupport[signal][GetColumn() - 'A'];

@@ -16,6 +16,10 @@ class TOSetupSystemSignals : public TOSetupObject {
 public:
     using TOSetupObject::TOSetupObject;
 
+    // The settings record carries the fields: nothing to write or read here, 1 for the
+    // family's own record and 0 for any other object.
+    int32_t WriteFields(TransferMessage& message, DBase& object) override;
+    int32_t ReadFields(TransferMessage& message, DBase& object) override;
     virtual bool IsIODimBackLightSupported();
     virtual bool IsIOPrinterStatusSupported();
     virtual bool IsIOCurrentRecipeDirectorySupported();

@@ -49,6 +49,16 @@ bool historicalTrendOn()
 
 } // namespace
 
+int32_t TOSetupUI::WriteFields(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupUI*>(&object) ? 1 : 0;
+}
+
+int32_t TOSetupUI::ReadFields(TransferMessage&, DBase& object)
+{
+    return dynamic_cast<DSetupUI*>(&object) ? 1 : 0;
+}
+
 bool TOSetupUI::isSupported(int option)
 {
     switch (kSupport[option][GetColumn() - 'A']) {
