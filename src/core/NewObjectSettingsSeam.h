@@ -9,12 +9,16 @@
 namespace td {
 
 class DEnumerated;
+class DFColor;
 class DFFont;
 class DUnsigned;
 
 void TakeNewObjectFont(DFFont& font);
 void TakeNewObjectPattern(DEnumerated& pattern);
 void TakeNewObjectLineWidth(DUnsigned& lineWidth);
+// Sets the current project's default background and foreground colours of new objects;
+// a null colour leaves its default as it is.
+void SetNewObjectColors(const DFColor* bg, const DFColor* fg);
 // The "ProductVersion" of the current project.
 std::string GetProjectProductVersion();
 

@@ -25,6 +25,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/objects.inc"
 #include "platform/strings/lists.inc"
 #include "platform/strings/setup.inc"
+#include "platform/strings/setuprecords.inc"
 #include "platform/strings/shell.inc"
 };
 

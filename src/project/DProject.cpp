@@ -30,6 +30,8 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "setup/DSetupUI.h"
+#include "setup/SetupRecordTypes.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -153,7 +155,8 @@ void DProject::initFields()
     // factories are filled before the first project is made, so that any project, one read
     // from an archive included, can create every child it stores.
     static const bool typesRegistered =
-        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupAlarmType(), RegisterSetupType(),
+        (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupAlarmType(),
+         RegisterSetupRecordTypes(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
     (void)typesRegistered;
@@ -179,6 +182,11 @@ void DProject::initFields()
     showTerminalAround.SetValue(settings.GetProfileInt("Settings", "ShowTerminalAround", 0) != 0);
     reUseIndex.SetValue(settings.GetProfileInt("Settings", "ReUseIndex", 0) != 0);
     useAlarmStack.SetValue(true);
+}
+
+bool DProject::ReverseField::IsSupported() const
+{
+    return DSetupUI::ReverseField().IsSupported();
 }
 
 void DProject::switchOffMultiLanguage() const

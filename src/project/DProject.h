@@ -64,7 +64,6 @@ public:
     TD_PROJECT_FIELD(TerminalField, DString, "Terminal")
     TD_PROJECT_FIELD(CtrlUnitField, DString, "CtrlUnit")
     TD_PROJECT_FIELD(CtrlUnitVersionField, DString, "CtrlUnitVersion")
-    TD_PROJECT_FIELD(ReverseField, DBoolean, "Reverse")
     TD_PROJECT_FIELD(DistrCompanyField, DString, "DistrCompany")
     TD_PROJECT_FIELD(ProductNameField, DString, "ProductName")
     TD_PROJECT_FIELD(ProductVersionField, DString, "ProductVersion")
@@ -83,6 +82,12 @@ public:
     TD_PROJECT_FIELD(IONaming2Field, DString, "IONaming2")
     TD_PROJECT_FIELD(ReUseIndexField, DBoolean, "ReUseIndex")
 #undef TD_PROJECT_FIELD
+    // A display option of the models whose terminal options have the reverse display.
+    class ReverseField : public DBoolean {
+    public:
+        const char* GetKeyword() const override { return "Reverse"; }
+        bool IsSupported() const override;
+    };
 
     // The parts a project owns, in the order they are created.
     enum class Part : size_t {

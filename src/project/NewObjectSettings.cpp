@@ -23,6 +23,15 @@ void TakeNewObjectLineWidth(DUnsigned& lineWidth)
         lineWidth.SetValue(project->lineWidth.GetValue());
 }
 
+void SetNewObjectColors(const DFColor* bg, const DFColor* fg)
+{
+    DProject* project = GetCurrentProject();
+    if (project && bg)
+        project->defaultObjectBgColor.SetValue(bg->GetValue());
+    if (project && fg)
+        project->defaultObjectFgColor.SetValue(fg->GetValue());
+}
+
 std::string GetProjectProductVersion()
 {
     DProject* project = GetCurrentProject();

@@ -17,6 +17,7 @@
 #include "setup/CKeywordTable.h"
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "setup/SetupLegacyRecords.h"
 #include "setup/SetupMemberStandIn.h"
 
 #include <vector>
@@ -219,9 +220,14 @@ bool DSetup::ImportLegacy(ImportLineReader& reader)
     // Only the members whose class is built take their keys; the others keep their
     // sections as the project file gave them.
     auto* alarm = dynamic_cast<DSetupAlarm*>(GetMember(Alarm));
-    return ReadKeywordSection(reader, g_legacyKeys, [alarm](int32_t id, const std::string& value) {
+    bool started = false;
+    return ReadKeywordSection(reader, g_legacyKeys, [this, alarm, &started](int32_t id, const std::string& value) {
+        if (!started)
+            ClearLegacyClockRegister(*this);
+        started = true;
         if (alarm)
             applyLegacyAlarmKey(*alarm, id, value);
+        ApplyLegacyRecordKey(*this, id, value);
     });
 }
 

@@ -18,12 +18,16 @@
 #include <map>
 #include <set>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace td::test {
 namespace {
 
 constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
+// The members whose classes are built; the others are held by stand-ins.
+const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index, DSetup::Country, DSetup::Clock,
+                                         DSetup::Alarm,         DSetup::UI,    kMultiLanguage};
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -102,8 +106,8 @@ TEST_F(ProjectFile, SetupHoldsTheTwentyFiveMembersInMemberOrder)
         ASSERT_NE(setup.GetMember(number), nullptr) << number;
         EXPECT_EQ(setup.GetMember(number)->GetTypeId(), types[number - 1]) << number;
         EXPECT_EQ(setup.GetMember(number)->GetParent(), &setup) << number;
-        const bool built = number == kMultiLanguage || number == DSetup::Alarm;
-        EXPECT_EQ(dynamic_cast<SetupMemberStandIn*>(setup.GetMember(number)) == nullptr, built) << number;
+        EXPECT_EQ(dynamic_cast<SetupMemberStandIn*>(setup.GetMember(number)) == nullptr, kBuiltMembers.count(number) == 1)
+            << number;
     }
     EXPECT_EQ(setup.GetMember(0), nullptr);
     EXPECT_EQ(setup.GetMember(26), nullptr);
@@ -136,7 +140,7 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
     const auto saved = m_files / "plant.tdp";
     ASSERT_TRUE(WriteProjectFile(*project, saved));
 
-    // Every stand-in member gets a line of its own; the clock also a nested section with a
+    // Every stand-in member gets a line of its own; the online settings also a nested section with a
     // blank line in it, and an unknown section with a nested one stands before the country.
     std::set<std::string> standIns;
     for (int32_t number = 1; number <= DSetup::kMemberCount; ++number) {
@@ -163,7 +167,7 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
             member = line.substr(11, line.size() - 14);
         if (standIns.count(member) && line.rfind("        ObjectId=", 0) == 0) {
             std::vector<std::string> extras = {"        Kept_" + member + "=a = b; c"};
-            if (member == "SetupClock")
+            if (member == "SetupOnline")
                 extras.insert(extras.end(), {"", "            [[[[DaylightRule]]]]", "            Start=3", "",
                                              "            Any text at all"});
             for (const std::string& extra : extras) {
@@ -177,9 +181,11 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
     writeBytes(edited, joined(withUnknown));
     std::unique_ptr<DProject> reopened = OpenProjectFile(edited);
     ASSERT_NE(reopened, nullptr);
-    auto* index = dynamic_cast<SetupMemberStandIn*>(setupOf(*reopened).GetMember(DSetup::Index));
-    ASSERT_NE(index, nullptr);
-    EXPECT_EQ(index->GetLines(), std::vector<std::string>{"        Kept_SetupIndex=a = b; c"});
+    auto* online = dynamic_cast<SetupMemberStandIn*>(setupOf(*reopened).GetMember(DSetup::Online));
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(online->GetLines(), (std::vector<std::string>{"        Kept_SetupOnline=a = b; c", "",
+                                                            "            [[[[DaylightRule]]]]", "            Start=3", "",
+                                                            "            Any text at all"}));
 
     const auto resaved = m_files / "resaved.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, resaved));

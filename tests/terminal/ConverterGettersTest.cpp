@@ -359,8 +359,11 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     PlainObject object;
     DFName name("Trend");
     // Families with their record refuse an object of another class, and answer fields.
-    const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle",
-                                         "GetTOKey",   "GetTOLED",      "GetTOPassword", "GetTOSetupAlarm"};
+    const std::set<std::string> built = {"GetTOGrArc",         "GetTOGrEllipse",  "GetTOGrLine",
+                                         "GetTOGrRectangle",   "GetTOKey",        "GetTOLED",
+                                         "GetTOPassword",      "GetTOSetupAlarm", "GetTOSetupSystemSignals",
+                                         "GetTOSetupIndex",    "GetTOSetupCountry", "GetTOSetupClock",
+                                         "GetTOSetupUI"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

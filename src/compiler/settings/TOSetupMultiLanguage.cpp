@@ -1,6 +1,8 @@
 #include "compiler/settings/TOSetupMultiLanguage.h"
 
+#include "compiler/settings/TOSetupCountry.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "terminal/Terminal.h"
 
 namespace td {
 
@@ -18,6 +20,13 @@ int32_t TOSetupMultiLanguage::CheckAll(DSetupMultiLanguage& settings, DDataField
             *field = &settings.font[size_t(n)];
     }
     return code;
+}
+
+int32_t TOSetupMultiLanguage::CheckCharSet(DDataField& charSet)
+{
+    auto* country = dynamic_cast<TOSetupCountry*>(GetTerminal()->GetTOSetupCountry());
+    auto* choice = dynamic_cast<DEnumerated*>(&charSet);
+    return country && choice ? country->CheckCharacterSet(*choice) : kSetupEntryNotValid;
 }
 
 void TOSetupMultiLanguage::SetDefaults(DSetupMultiLanguage& settings)

@@ -23,7 +23,8 @@ public:
     // The IO, then per language the font; the first failure with its field.
     virtual int32_t CheckAll(DSetupMultiLanguage& settings, DDataField** field);
     virtual int32_t CheckSysLang(DDataField&) { return 0; }
-    virtual int32_t CheckCharSet(DDataField&) { return 0; }
+    // A language's character set: the rule of the model's country settings.
+    virtual int32_t CheckCharSet(DDataField& charSet);
     virtual int32_t CheckLanguageIO(DIOValue& io) { return CheckWordSignal(io); }
     virtual void SetDefaults(DSetupMultiLanguage& settings);
     virtual int32_t GetLanguageCount() { return 10; }

@@ -1,0 +1,30 @@
+#include "setup/SetupAccessors.h"
+
+#include "core/ProjectAccessors.h"
+#include "setup/DSetup.h"
+#include "setup/DSetupClock.h"
+#include "setup/DSetupCountry.h"
+#include "setup/DSetupIndex.h"
+#include "setup/DSetupSystemSignals.h"
+#include "setup/DSetupUI.h"
+
+namespace td {
+
+namespace {
+
+template <class Record>
+Record* member(int32_t number)
+{
+    auto* setup = dynamic_cast<DSetup*>(GetProjectSetup());
+    return setup ? dynamic_cast<Record*>(setup->GetMember(number)) : nullptr;
+}
+
+} // namespace
+
+DSetupSystemSignals* GetSetupSystemSignals() { return member<DSetupSystemSignals>(DSetup::SystemSignals); }
+DSetupIndex* GetSetupIndex() { return member<DSetupIndex>(DSetup::Index); }
+DSetupClock* GetSetupClock() { return member<DSetupClock>(DSetup::Clock); }
+DSetupCountry* GetSetupCountry() { return member<DSetupCountry>(DSetup::Country); }
+DSetupUI* GetSetupUI() { return member<DSetupUI>(DSetup::UI); }
+
+} // namespace td

@@ -1,0 +1,19 @@
+#pragma once
+// The settings records of the current project's settings root; null without a current
+// project or while a member is held by a stand-in.
+
+namespace td {
+
+class DSetupClock;
+class DSetupCountry;
+class DSetupIndex;
+class DSetupSystemSignals;
+class DSetupUI;
+
+DSetupSystemSignals* GetSetupSystemSignals();
+DSetupIndex* GetSetupIndex();
+DSetupClock* GetSetupClock();
+DSetupCountry* GetSetupCountry();
+DSetupUI* GetSetupUI();
+
+} // namespace td

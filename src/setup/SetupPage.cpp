@@ -1,0 +1,18 @@
+#include "setup/SetupPage.h"
+
+#include "core/PrintContext.h"
+#include "platform/StringTable.h"
+
+namespace td {
+
+bool PrintSetupCaption(PrintContext& page, uint32_t captionId)
+{
+    return page.PrintSeparator() && page.PrintLabelValue(LoadResString(captionId), std::string());
+}
+
+bool PrintSetupLine(PrintContext& page, uint32_t captionId, const std::string& value)
+{
+    return page.PrintLine("\t" + LoadResString(captionId) + "\t: " + value, PrintContext::kLineMode);
+}
+
+} // namespace td

@@ -1,0 +1,93 @@
+#pragma once
+// The mechanical part every settings record with a converter family shares: its type id
+// and creation, copy, comparison, archive and project-file form over the record's field
+// enumerator (Self::EnumerateFields), support by the terminal (the model has a converter of
+// the family), the model's defaults at construction and Init, the check of all fields
+// through the converter, and the terminal change that resets the fields the new model
+// lacks. Self names its type id (kTypeId) and its fields; the family gives SetDefaults and
+// CheckAll for Self.
+
+#include "compiler/settings/TOSetupObject.h"
+#include "core/ChildSections.h"
+#include "core/ReportCheckResult.h"
+#include "core/TerminalChangeFields.h"
+#include "core/TypeRegistry.h"
+#include "core/Validation.h"
+#include "setup/DSetupObject.h"
+
+#include <memory>
+#include <string>
+
+namespace td {
+
+template <class Self, class Family>
+class SetupRecord : public DSetupObject {
+public:
+    // The converter of the current model; null when the model has none.
+    static Family* Converter() { return GetFamilyConverter<Family>(Self::kTypeId); }
+    static void Register()
+    {
+        TypeRegistry::SetFactory(Self::kTypeId, [] { return static_cast<DBase*>(new Self); });
+    }
+
+    int32_t GetTypeId() const override { return Self::kTypeId; }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<Self>(); }
+    void Init() override
+    {
+        DSetupObject::Init();
+        ApplyDefaults();
+    }
+    void CopyFrom(const DBase& other) override
+    {
+        CopyBaseFrom(other);
+        CopyFieldList(*this, other, &Self::EnumerateFields);
+    }
+    bool IsEqualTo(const DBase& other) const override
+    {
+        const bool equal = IsSameType(other) && CompareFieldList(*this, other, &Self::EnumerateFields);
+        return AddVerifyPointIfFailed(*this, equal, std::string());
+    }
+    void Serialize(BinaryArchive& archive) override
+    {
+        DSetupObject::Serialize(archive);
+        SerializeFieldList(archive, *this, &Self::EnumerateFields);
+    }
+    bool ExportFields(TextArchive& archive) const override
+    {
+        return DSetupObject::ExportFields(archive) && ExportFieldList(archive, *this, &Self::EnumerateFields);
+    }
+    bool ImportField(TextArchive& archive) override
+    {
+        return ImportFieldList(archive, *this, &Self::EnumerateFields) || DSetupObject::ImportField(archive);
+    }
+    FieldEnumerator GetFieldEnumerator(int32_t level) const override
+    {
+        if (IsOwnFieldLevel(level))
+            return &Self::EnumerateFields;
+        if (IsBelowFieldLevels(level))
+            return nullptr;
+        return DSetupObject::GetFieldEnumerator(level - 1);
+    }
+    bool IsSupportedByTerminal() const override { return Converter() != nullptr; }
+    // False without a converter; the result goes to the project check list.
+    bool Check(DBase*) override
+    {
+        Family* rules = Converter();
+        DDataField* field = nullptr;
+        return ReportCheckResult(*this, rules && CheckValidationCode(rules->CheckAll(self(), &field)));
+    }
+    bool OnTerminalChange(bool apply) override { return TerminalChangeFields(apply, *this, &Self::EnumerateFields); }
+
+protected:
+    // The model's defaults, when it has a converter; the end of every constructor.
+    void ApplyDefaults()
+    {
+        if (Family* rules = Converter())
+            rules->SetDefaults(self());
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
+} // namespace td

@@ -1,0 +1,10 @@
+#pragma once
+// Registers the factories of the settings records built so far besides the root and the
+// multi-language settings: the system signals, index registers, country, clock and
+// terminal option settings.
+
+namespace td {
+
+void RegisterSetupRecordTypes();
+
+} // namespace td
