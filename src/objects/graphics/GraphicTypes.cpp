@@ -1,10 +1,14 @@
 #include "objects/graphics/GraphicTypes.h"
 
 #include "core/TypeRegistry.h"
+#include "objects/graphics/DAnaProp.h"
+#include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/DMoveFunc.h"
+#include "objects/graphics/DSizeFunc.h"
 
 namespace td {
 
@@ -24,6 +28,10 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrEllipse::kTypeId, &create<DGrEllipse>);
     TypeRegistry::SetFactory(DGrLine::kTypeId, &create<DGrLine>);
     TypeRegistry::SetFactory(DGrRectangle::kTypeId, &create<DGrRectangle>);
+    TypeRegistry::SetFactory(DDigProp::kTypeId, &create<DDigProp>);
+    TypeRegistry::SetFactory(DAnaProp::kTypeId, &create<DAnaProp>);
+    TypeRegistry::SetFactory(DSizeFunc::kTypeId, &create<DSizeFunc>);
+    TypeRegistry::SetFactory(DMoveFunc::kTypeId, &create<DMoveFunc>);
 }
 
 } // namespace td
