@@ -15,6 +15,7 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
@@ -153,7 +154,7 @@ void DProject::initFields()
     // from an archive included, can create every child it stores.
     static const bool typesRegistered =
         (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupType(),
-         RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(),
+         RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);

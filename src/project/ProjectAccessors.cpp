@@ -5,6 +5,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
@@ -62,6 +63,12 @@ DLEDContainer* GetLEDContainer()
 {
     DProject* project = GetCurrentProject();
     return project ? dynamic_cast<DLEDContainer*>(project->GetPart(DProject::Part::Leds)) : nullptr;
+}
+
+DMacrosContainer* GetMacrosContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DMacrosContainer*>(project->GetPart(DProject::Part::Macros)) : nullptr;
 }
 
 DPassword* GetProjectPassword()

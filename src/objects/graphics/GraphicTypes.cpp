@@ -3,6 +3,7 @@
 #include "core/TypeRegistry.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
+#include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrLine.h"
@@ -28,6 +29,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrEllipse::kTypeId, &create<DGrEllipse>);
     TypeRegistry::SetFactory(DGrLine::kTypeId, &create<DGrLine>);
     TypeRegistry::SetFactory(DGrRectangle::kTypeId, &create<DGrRectangle>);
+    TypeRegistry::SetFactory(DEvent::kTypeId, &create<DEvent>);
     TypeRegistry::SetFactory(DDigProp::kTypeId, &create<DDigProp>);
     TypeRegistry::SetFactory(DAnaProp::kTypeId, &create<DAnaProp>);
     TypeRegistry::SetFactory(DSizeFunc::kTypeId, &create<DSizeFunc>);
