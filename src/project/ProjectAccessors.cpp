@@ -162,6 +162,12 @@ uint16_t NextProjectFunctionNumber()
     return project ? project->NextFunctionNumber() : ++g_functionCounterWithoutProject;
 }
 
+uint16_t CurrentProjectFunctionNumber()
+{
+    DProject* project = GetCurrentProject();
+    return project ? project->GetFunctionCounter() : g_functionCounterWithoutProject;
+}
+
 CurrentProjectScope::CurrentProjectScope(DProject* project)
     : m_previous(SetCurrentProject(project))
 {
