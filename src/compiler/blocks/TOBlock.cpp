@@ -1,11 +1,24 @@
 #include "compiler/blocks/TOBlock.h"
 
+#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/blocks/MailAddressSeam.h"
+#include "compiler/blocks/TOKey.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DIOValue.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DKeyField.h"
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
 #include "objects/lists/KeyListSeams.h"
+#include "terminal/TDisplay.h"
+#include "terminal/THardware.h"
 #include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace td {
 
@@ -16,6 +29,10 @@ constexpr int32_t kTooLarge = 1004;
 constexpr int32_t kMustBeBit = 1010;
 constexpr int32_t kTooLong = 1015;
 constexpr int32_t kBackgroundNotGraphic = 1084;
+constexpr int32_t kUndefinedEmailAddress = 1075;
+constexpr int32_t kGraphicBlockType = 3;
+constexpr int32_t kSystemBlockType = 4;
+constexpr int32_t kTextBlockType = 5;
 // A password of this length no longer fits the terminal.
 constexpr size_t kPasswordLimit = 7;
 constexpr int32_t kLastStatusBit = 7;
@@ -47,7 +64,286 @@ struct CheckRun {
     }
 };
 
+// The block converter of a kind's type, when the model has one.
+TOBlock* ConverterOfType(Terminal& terminal, int32_t typeId)
+{
+    switch (typeId) {
+    case kGraphicBlockType: return dynamic_cast<TOBlock*>(terminal.GetTOGraphicBlock());
+    case kSystemBlockType: return dynamic_cast<TOBlock*>(terminal.GetTOSystemBlock());
+    case kTextBlockType: return dynamic_cast<TOBlock*>(terminal.GetTOTextBlock());
+    default: return nullptr;
+    }
+}
+
+TOBlock* TextBlockConverter(Terminal& terminal)
+{
+    return dynamic_cast<TOBlock*>(terminal.GetTOTextBlock());
+}
+
+// The comma-separated entries of a list of e-mail address numbers; empty entries are none.
+std::vector<std::string> SplitAtCommas(const std::string& text)
+{
+    std::vector<std::string> entries;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        if (comma > start)
+            entries.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return entries;
+}
+
 } // namespace
+
+int32_t TOBlock::Put(TransferMessage& message, DBase& object)
+{
+    auto* block = dynamic_cast<DBlock*>(&object);
+    return block ? Write(message, *block) : 0;
+}
+
+int32_t TOBlock::Get(TransferMessage& message, DBase& object)
+{
+    auto* block = dynamic_cast<DBlock*>(&object);
+    return block ? Read(message, *block) : 0;
+}
+
+int32_t TOBlock::Write(TransferMessage&, DBlock&) { return 1; }
+int32_t TOBlock::Read(TransferMessage&, DBlock&) { return 1; }
+
+int32_t TOBlock::GetCompiledSize(DBase& object)
+{
+    auto* block = dynamic_cast<DBlock*>(&object);
+    TOBlock* kind = block ? ConverterOfType(*GetTerminal(), block->GetTypeId()) : nullptr;
+    return kind ? kind->GetCompiledSize(*block) : 0;
+}
+
+int32_t TOBlock::GetObjectCount(DBlock& block)
+{
+    const int32_t type = block.GetTypeId();
+    if (type == kGraphicBlockType || type == kTextBlockType) {
+        TOBlock* kind = ConverterOfType(*GetTerminal(), type);
+        return kind ? kind->GetObjectCount(block) : 0;
+    }
+    return block.GetCount();
+}
+
+int32_t TOBlock::WriteHeader(TransferMessage& message, DBlock& block)
+{
+    switch (block.GetTypeId()) {
+    case kGraphicBlockType:
+        if (TOBlock* graphic = ConverterOfType(*GetTerminal(), kGraphicBlockType))
+            return graphic->WriteHeader(message, block);
+        return 0;
+    case kSystemBlockType:
+    case kTextBlockType:
+        if (TOBlock* text = TextBlockConverter(*GetTerminal()))
+            return text->WriteHeader(message, block);
+        return 0;
+    default: return 1;
+    }
+}
+
+int32_t TOBlock::ReadHeader(TransferMessage& message, DBlock& block, bool& graphic)
+{
+    TOBlock* text = TextBlockConverter(*GetTerminal());
+    if (!text)
+        return 0;
+    const int32_t result = text->ReadHeader(message, block, graphic);
+    message.progressBytes += static_cast<uint32_t>(text->GetCompiledSize(block));
+    return result;
+}
+
+int32_t TOBlock::WriteExtension(TransferMessage& message, DBlock& block)
+{
+    if (block.mailAttach.IsSupported() && !message.AddString(block.mailAttach.Get()))
+        return 0;
+    if (block.mailToSignal.IsSupported() && !message.AddString(GetTerminalIOText(block.mailToSignal)))
+        return 0;
+    if (block.ioMailCompl.IsSupported() && !PutIOText(message, block.ioMailCompl, block.mailComplIOReset))
+        return 0;
+    if (block.mailTo.IsSupported() && !message.AddString(block.mailTo.Get()))
+        return 0;
+    if (IsRecipeDirectoriesEnabled() && !message.AddShort(static_cast<int32_t>(block.recipeDirectory.GetValue())))
+        return 0;
+    return 1;
+}
+
+int32_t TOBlock::ReadExtension(TransferMessage& message, DBlock& block)
+{
+    std::string text;
+    if (block.mailAttach.IsSupported() && message.ReadString(text) && !message.WasFieldEmpty())
+        block.mailAttach.SetText(text);
+    if (block.mailToSignal.IsSupported() && message.ReadString(text) && !message.WasFieldEmpty())
+        block.mailToSignal.SetText(TranslateIOText(text));
+    if (block.ioMailCompl.IsSupported())
+        GetIOText(message, block.ioMailCompl, block.mailComplIOReset);
+    if (block.mailTo.IsSupported() && message.ReadString(text) && !message.WasFieldEmpty())
+        block.mailTo.SetText(text);
+    uint32_t directory = 0;
+    if (IsRecipeDirectoriesEnabled() && message.ReadUnsignedLong(directory) && !message.WasFieldEmpty()) {
+        if (directory > block.recipeDirectory.GetMax()) {
+            message.status = TransferStatus::AllocFailed;
+            return 0;
+        }
+        block.recipeDirectory.SetValue(directory);
+    }
+    return 1;
+}
+
+bool TOBlock::BeginBlockMessage(TransferMessage& message, DBlock& block)
+{
+    message.Reset(MessageType::Block);
+    if (!WriteHeader(message, block) || !message.BeginGroup()) {
+        // A header that does not fit an empty message never will.
+        if (message.status < TransferStatus::FirstFinal) {
+            message.status = TransferStatus::Error;
+            block.GetTypeDisplayName(message.currentItem);
+        }
+        return false;
+    }
+    message.progressBytes += static_cast<uint32_t>(GetCompiledSize(block));
+    return true;
+}
+
+bool TOBlock::EndBlockMessage(TransferMessage& message)
+{
+    Terminal& terminal = *GetTerminal();
+    const TDisplay* display = terminal.GetDisplay();
+    // Pixel displays without extended transfer take the block without a body end.
+    const bool withBodyEnd =
+        terminal.SupportsSendOptions() || !display || display->GetDisplayKind() != TDisplay::kGraphicDisplay;
+    // The body end always fits a fresh message.
+    while (withBodyEnd && !message.EndGroup()) {
+        if (!message.Send(0, true))
+            return false;
+    }
+    return message.Send(0, false);
+}
+
+bool TOBlock::writeWholeRecord(TransferMessage& message, const std::function<bool()>& write, DBase& item)
+{
+    for (;;) {
+        const int32_t mark = message.GetDataLength();
+        if (write())
+            return true;
+        message.TruncateData(mark);
+        if (mark == 0) {
+            message.status = TransferStatus::Error;
+            item.GetTypeDisplayName(message.currentItem);
+            return false;
+        }
+        if (!message.Send(0, true))
+            return false;
+    }
+}
+
+int32_t TOBlock::computeHeaderSize(DBlock& block, const DBlock& fresh)
+{
+    Terminal& terminal = *GetTerminal();
+    const int32_t ioSize = terminal.GetIOReferenceSize();
+    const int32_t colorSize = terminal.GetRecordExtraSize();
+    int32_t size = 2 * (terminal.GetRecordSizePartA() + terminal.GetRecordSizePartB() + terminal.GetRecordSizePartC()) + 1;
+    auto differs = [](const DDataField& field, const DDataField& other) {
+        return field.IsSupported() && !field.IsEqual(other);
+    };
+    if (differs(block.no, fresh.no))
+        size += 3;
+    if (differs(block.name, fresh.name))
+        size += static_cast<int32_t>(block.name.Get().size()) + 3;
+    for (auto [io, other] : {std::pair<const DIOValue*, const DIOValue*>{&block.ioDisplay, &fresh.ioDisplay},
+                             {&block.ioPrinter, &fresh.ioPrinter},
+                             {&block.ioPrCompl, &fresh.ioPrCompl}}) {
+        if (differs(*io, *other))
+            size += ioSize + 1;
+    }
+    if (differs(block.prComplIOReset, fresh.prComplIOReset))
+        size += 2;
+    if (differs(block.statusWord, fresh.statusWord))
+        size += 3;
+    if (differs(block.password, fresh.password))
+        size += 3;
+    if (differs(block.bgColor, fresh.bgColor))
+        size += colorSize + 1;
+    if (differs(block.fgColor, fresh.fgColor))
+        size += colorSize + 1;
+    if (terminal.GetSecurityLevelField() && !block.securityLevel.IsEqual(fresh.securityLevel))
+        size += 3;
+    if (TObject* keyField = terminal.GetTOKeyField())
+        size += keyField->GetCompiledSize(block.GetKeyField());
+    if (terminal.GetTOGraphicBlock())
+        size += 2;
+    if (block.GetCount() > 0)
+        size += 3;
+    if (differs(block.cursorColor, fresh.cursorColor))
+        size += colorSize + 1;
+    // The thickness counts twice, as the terminal reserves it.
+    if (differs(block.cursorThickness, fresh.cursorThickness))
+        size += 2 + 2;
+    if (differs(block.mailAttach, fresh.mailAttach))
+        size += static_cast<int32_t>(block.mailAttach.Get().size()) + 3;
+    if (differs(block.mailTo, fresh.mailTo))
+        size += 9;
+    if (differs(block.mailToSignal, fresh.mailToSignal))
+        size += ioSize + 1;
+    if (hasKeyboardKeys(block))
+        size += (ioSize + 8) * terminal.GetKeyboardKeys()->GetKeyCount();
+    return size + terminal.GetRecordSizePartD() + terminal.GetRecordSizePartE() + 1;
+}
+
+bool TOBlock::hasKeyboardKeys(DBlock& block)
+{
+    const TFKey* keyboard = GetTerminal()->GetKeyboardKeys();
+    if (!keyboard)
+        return false;
+    for (int32_t keyNo = keyboard->GetFirstKeyNo(); keyNo <= keyboard->GetLastKeyNo(); ++keyNo) {
+        const DKey* key = block.GetKeyContainer().FindKey(keyNo);
+        if (key && !key->IsEqualTo(DKey(keyNo)))
+            return true;
+    }
+    return false;
+}
+
+int32_t TOBlock::writeKeys(TransferMessage& message, DBlock& block, int32_t first, int32_t last)
+{
+    Terminal& terminal = *GetTerminal();
+    auto* keys = dynamic_cast<TOKey*>(terminal.GetTOKey());
+    if (!terminal.GetKeyboardKeys() || !keys)
+        return 1;
+    for (int32_t keyNo = first; keyNo <= last; ++keyNo) {
+        DKey* key = block.GetKeyContainer().FindKey(keyNo);
+        std::unique_ptr<DKey> empty;
+        if (!key) {
+            empty = std::make_unique<DKey>(keyNo);
+            key = empty.get();
+        }
+        if (!keys->Write(message, *key))
+            return 0;
+    }
+    return 1;
+}
+
+int32_t TOBlock::readKeys(TransferMessage& message, DBlock& block, int32_t first, int32_t last)
+{
+    Terminal& terminal = *GetTerminal();
+    auto* keys = dynamic_cast<TOKey*>(terminal.GetTOKey());
+    if (!terminal.GetKeyboardKeys() || !keys)
+        return 1;
+    for (int32_t keyNo = first; keyNo <= last; ++keyNo) {
+        DKey key(keyNo);
+        if (!keys->Read(message, key)) {
+            // A broken record fails the walk; a missing one leaves the key undefined.
+            if (message.status == TransferStatus::AllocFailed)
+                return 0;
+            continue;
+        }
+        if (key.IsUnused())
+            continue;
+        if (!block.GetKeyContainer().StoreKey(static_cast<int32_t>(key.no.GetValue()), key))
+            return 0;
+    }
+    return 1;
+}
 
 int32_t TOBlock::CheckField(DDataField&) { return 0; }
 bool TOBlock::IsFieldSupported(DDataField&) { return true; }
@@ -135,9 +431,16 @@ int32_t TOBlock::CheckAll(DBlock& block, DDataField** failing)
     return failed ? check.code : 0;
 }
 
-int32_t TOBlock::CheckMailTo(DString&)
+int32_t TOBlock::CheckMailTo(DString& mailTo)
 {
-    return IsMailToSupported() ? 0 : kValidationOk;
+    if (!IsMailToSupported())
+        return kValidationOk;
+    std::vector<std::string> entries = SplitAtCommas(mailTo.Get());
+    if (entries.empty())
+        return 0;
+    for (const int32_t number : GetSmtpClientAddressNumbers())
+        std::erase(entries, std::to_string(number));
+    return entries.empty() ? 0 : kUndefinedEmailAddress;
 }
 
 int32_t TOBlock::checkBitIO(DIOValue& io)
@@ -228,6 +531,163 @@ uint32_t TOBlock::GetStatusBitMask(int32_t index, int32_t blockNo, int32_t& bit)
     if (bit > kLastStatusBit)
         mask >>= 1;
     return mask;
+}
+
+// ---- version classes ----------------------------------------------------------------------
+
+bool TOBlock_10::IsStatusWordBitSupported(int32_t bit, int32_t)
+{
+    return bit == 0 || bit == 1 || bit == 2 || bit == 6 || bit == 7;
+}
+
+bool TOBlock_12::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+{
+    return bit == 5 || TOBlock_10::IsStatusWordBitSupported(bit, blockNo);
+}
+
+bool TOBlock_40::IsStatusWordBitSupported(int32_t bit, int32_t)
+{
+    return bit == 0 || bit == 1 || bit == 2 || bit == 3 || bit == 5 || bit == 6;
+}
+
+bool TOBlock_Q700::IsFgColorSupported() { return GetTerminal()->IsColorDisplay(); }
+bool TOBlock_Q700::IsBgColorSupported() { return GetTerminal()->IsColorDisplay(); }
+int32_t TOBlock_Q700::CheckFgColor(DFColor& color) { return GetTerminal()->CheckColor(color); }
+int32_t TOBlock_Q700::CheckBgColor(DFColor& color) { return GetTerminal()->CheckColor(color); }
+
+void TOBlock_Q700_110::SetDefaults(DBlock& block)
+{
+    TOBlock_Q700::SetDefaults(block);
+    block.bgColor.SetValue(1);
+    block.fgColor.SetValue(15);
+}
+
+bool TOBlock_Q700_120::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+{
+    if (bit == 8)
+        return !hasTouchKeys();
+    return TOBlock_Q700_110::IsStatusWordBitSupported(bit, blockNo);
+}
+
+void TOBlock_Q300::SetDefaults(DBlock& block)
+{
+    TOBlock_Q700_120::SetDefaults(block);
+    block.bgColor.SetValue(15);
+    block.fgColor.SetValue(0);
+}
+
+bool TOBlock_Q200::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+{
+    return bit != 8 && TOBlock_Q300::IsStatusWordBitSupported(bit, blockNo);
+}
+
+int32_t TOBlock_Q200::GetMaxBlockNameLength()
+{
+    const TDisplay* display = GetTerminal()->GetDisplay();
+    return display ? display->GetTextColumns() : 0;
+}
+
+bool TOBlock_Q100::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+{
+    return bit != 3 && bit != 4 && TOBlock_Q200::IsStatusWordBitSupported(bit, blockNo);
+}
+
+void TOBlock_Q610_600::SetDefaults(DBlock& block)
+{
+    TOBlock_Q700_500::SetDefaults(block);
+    block.bgColor.SetValue(0);
+    block.fgColor.SetValue(0);
+}
+
+void TOBlock_TAVIRO41_420::SetDefaults(DBlock& block)
+{
+    TOBlock_Q610_600::SetDefaults(block);
+    block.bgColor.SetValue(15);
+    block.fgColor.SetValue(0);
+}
+
+int32_t TOBlock_Q900::WriteHeader(TransferMessage& message, DBlock& block)
+{
+    const int32_t type = block.GetTypeId();
+    const bool ok =
+        message.AddShort(block.GetNo()) && message.AddString(block.name.Get()) &&
+        message.AddWord(block.bgColor.GetValue()) && message.AddWord(block.fgColor.GetValue()) &&
+        message.AddString(GetTerminalIOText(block.ioDisplay)) && message.AddString(GetTerminalIOText(block.ioPrinter)) &&
+        PutIO(message, block.ioPrCompl, block.prComplIOReset) &&
+        message.AddString(std::to_string(block.statusWord.GetValue())) &&
+        message.AddWord(block.securityLevel.GetValue()) &&
+        message.AddShort(type == kGraphicBlockType || type == kSystemBlockType ? 1 : 0) &&
+        message.AddWord(static_cast<uint32_t>(GetObjectCount(block))) && message.AddWord(block.cursorColor.GetValue()) &&
+        message.AddWord(block.cursorThickness.GetValue()) && message.AddWord(block.preloadBlockNo.GetValue()) &&
+        WriteBlockKeys(message, block) && WriteExtension(message, block);
+    return ok ? 1 : 0;
+}
+
+int32_t TOBlock_Q900::ReadHeader(TransferMessage& message, DBlock& block, bool& graphic)
+{
+    std::unique_ptr<DBase> copy = block.CreateNew();
+    auto* scratch = dynamic_cast<DBlock*>(copy.get());
+    if (!scratch)
+        return 0;
+    scratch->CopyHeaderFrom(block);
+    scratch->SetNo(block.GetNo());
+
+    bool broken = false;
+    // A number is stored when it was sent; one beyond its field breaks the header.
+    auto number = [&](DUnsigned& field) {
+        uint32_t value = 0;
+        if (!message.ReadUnsignedLong(value) || message.WasFieldEmpty())
+            return false;
+        if (value > field.GetMax()) {
+            broken = true;
+            return false;
+        }
+        field.SetValue(value);
+        return true;
+    };
+    auto text = [&](auto& field, bool io) {
+        std::string value;
+        if (message.ReadString(value) && !message.WasFieldEmpty())
+            field.SetText(io ? TranslateIOText(value) : value);
+    };
+    number(scratch->no);
+    text(scratch->name, false);
+    number(scratch->bgColor);
+    number(scratch->fgColor);
+    text(scratch->ioDisplay, true);
+    text(scratch->ioPrinter, true);
+    GetIO(message, scratch->ioPrCompl, scratch->prComplIOReset);
+    number(scratch->statusWord);
+    number(scratch->securityLevel);
+    int32_t kind = 0;
+    const bool kindRead = message.ReadInt(kind) && !message.WasFieldEmpty();
+    uint32_t ignoredCount = 0;
+    message.ReadUnsignedLong(ignoredCount);
+    number(scratch->cursorColor);
+    number(scratch->cursorThickness);
+    if (number(scratch->preloadBlockNo))
+        scratch->preloadBlock.SetValue(scratch->preloadBlockNo.GetValue() > 0);
+    const int32_t result = !broken && ReadBlockKeys(message, *scratch) && ReadExtension(message, *scratch) ? 1 : 0;
+    if (broken || message.status == TransferStatus::AllocFailed) {
+        message.status = TransferStatus::AllocFailed;
+        return 0;
+    }
+    graphic = !(kindRead && kind == 0);
+    block.CopyHeaderFrom(*scratch);
+    block.SetNo(scratch->GetNo());
+    return result;
+}
+
+int32_t TOBlock_Q900::WriteBlockKeys(TransferMessage& message, DBlock& block)
+{
+    const TFKey* keyboard = GetTerminal()->GetKeyboardKeys();
+    return keyboard ? writeKeys(message, block, keyboard->GetFirstKeyNo(), keyboard->GetLastKeyNo()) : 1;
+}
+
+int32_t TOBlock_Q900::ReadBlockKeys(TransferMessage& message, DBlock& block)
+{
+    const TFKey* keyboard = GetTerminal()->GetKeyboardKeys();
+    return keyboard ? readKeys(message, block, keyboard->GetFirstKeyNo(), keyboard->GetLastKeyNo()) : 1;
 }
 
 } // namespace td

@@ -5,10 +5,13 @@
 
 #include "compiler/TObject.h"
 
+#include <functional>
+
 namespace td {
 
 class DBlock;
 class DBoolean;
+class DKey;
 class DDataField;
 class DFColor;
 class DIOValue;
@@ -21,9 +24,14 @@ class TOBlock : public TObject {
 public:
     using TObject::TObject;
 
+    // Put writes the block, Get reads its body.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
     // The header fields are checked by the questions below; the generic ones accept.
     int32_t CheckField(DDataField& field) override;
     bool IsFieldSupported(DDataField& field) override;
+    // The size the converter of the block's kind gives; 0 for any other object.
+    int32_t GetCompiledSize(DBase& object) override;
 
     virtual bool IsRecipeDirectorySupported();
     virtual bool IsMailAttachSupported() { return false; }
@@ -76,15 +84,52 @@ public:
     virtual int32_t CheckNo(DUnsigned& blockNo);
     virtual int32_t GetMaxBlockSize() { return 65535; }
     virtual void SetDefaults(DBlock& block);
+    // The block record and its body; the kinds' converters write and read them.
+    virtual int32_t Write(TransferMessage& message, DBlock& block);
+    virtual int32_t Read(TransferMessage& message, DBlock& block);
+    // The header record of the block's kind, through the converter of that kind.
+    virtual int32_t WriteHeader(TransferMessage& message, DBlock& block);
+    // Reads a received header into the block; graphic tells whether the terminal sent a
+    // graphic (or system) block.
+    virtual int32_t ReadHeader(TransferMessage& message, DBlock& block, bool& graphic);
+    // The mail signals and addresses, then the recipe directory, each where it is supported.
+    virtual int32_t WriteExtension(TransferMessage& message, DBlock& block);
+    virtual int32_t ReadExtension(TransferMessage& message, DBlock& block);
     virtual int32_t GetMaxBlockNameLength() { return 30; }
     // The digits the block header dialog takes for a block number or a thickness.
     virtual int32_t GetNumberEntryLength() { return 3; }
+    // The block's own keys of the model's keyboard; nothing in the header of older models.
+    virtual int32_t WriteBlockKeys(TransferMessage&, DBlock&) { return 1; }
+    virtual int32_t ReadBlockKeys(TransferMessage&, DBlock&) { return 1; }
+    // The records the block's body sends, as the header announces them.
+    virtual int32_t GetObjectCount(DBlock& block);
 
     // The status word mask of a feature index 1 to 9 for a block of that number, and in
     // bit the feature it carries.
     uint32_t GetStatusBitMask(int32_t index, int32_t blockNo, int32_t& bit);
+    // Starts a block message: the header of this converter and the opening of the body.
+    bool BeginBlockMessage(TransferMessage& message, DBlock& block);
+    // Closes the body and sends the message. A body end that does not fit goes into a
+    // fresh message; graphic displays without extended transfer take no body end.
+    bool EndBlockMessage(TransferMessage& message);
 
 protected:
+    // The block's keys of the keyboard from the number first to last, a key the block does
+    // not define as an empty key of its number. 1 without keyboard or key converter.
+    int32_t writeKeys(TransferMessage& message, DBlock& block, int32_t first, int32_t last);
+    // Reads the records of writeKeys; a key that is used goes into the block's keys.
+    int32_t readKeys(TransferMessage& message, DBlock& block, int32_t first, int32_t last);
+    // Writes one record with write; a record that does not fit goes whole into a fresh
+    // message. A record that does not even fit an empty message fails with status 38 and
+    // names item.
+    bool writeWholeRecord(TransferMessage& message, const std::function<bool()>& write, DBase& item);
+    // The bytes a block of the Q700 generation takes in the terminal: the memory overhead,
+    // each supported header field that differs from the new block, the key field, the
+    // objects and the keys, and the object overhead. The recipe directory and the
+    // background block are the kinds' own terms.
+    int32_t computeHeaderSize(DBlock& block, const DBlock& fresh);
+    // Whether a key of the keyboard differs from an empty key of its number.
+    bool hasKeyboardKeys(DBlock& block);
     // Number 0, no name, no signals, no status bits, no password, no background block.
     void resetHeader(DBlock& block);
     // A set signal must be a bit.
@@ -95,61 +140,131 @@ protected:
 class TOBlock_50_3 : public TOBlock {
 public:
     using TOBlock::TOBlock;
+    bool IsPasswordSupported() override { return true; }
 };
 
+// The oldest text terminals have no printer signals.
+template <class Base>
+class WithoutPrinterSignals : public Base {
+public:
+    using Base::Base;
+    bool IsPrComplIOResetSupported() override { return false; }
+    bool IsIOPrComplSupported() override { return false; }
+    bool IsIOPrinterSupported() override { return false; }
+};
+
+class TOBlock_10 : public WithoutPrinterSignals<TOBlock> {
+public:
+    using WithoutPrinterSignals<TOBlock>::WithoutPrinterSignals;
+    bool IsStatusWordBitSupported(int32_t bit, int32_t blockNo) override;
+};
+
+class TOBlock_12 : public TOBlock_10 {
+public:
+    using TOBlock_10::TOBlock_10;
+    bool IsStatusWordBitSupported(int32_t bit, int32_t blockNo) override;
+};
+
+class TOBlock_40 : public WithoutPrinterSignals<TOBlock> {
+public:
+    using WithoutPrinterSignals<TOBlock>::WithoutPrinterSignals;
+    bool IsStatusWordBitSupported(int32_t bit, int32_t blockNo) override;
+};
+
+// Named blocks with the display's colours; passwords of any length.
 class TOBlock_Q700 : public TOBlock {
 public:
     using TOBlock::TOBlock;
+    bool IsBlockNameSupported() override { return true; }
+    bool IsFgColorSupported() override;
+    bool IsBgColorSupported() override;
+    int32_t CheckFgColor(DFColor& color) override;
+    int32_t CheckBgColor(DFColor& color) override;
+    int32_t CheckPassword(DString&) override { return kValidationOk; }
 };
 
 class TOBlock_Q700_110 : public TOBlock_Q700 {
 public:
     using TOBlock_Q700::TOBlock_Q700;
+    void SetDefaults(DBlock& block) override;
 };
 
 class TOBlock_Q700_120 : public TOBlock_Q700_110 {
 public:
     using TOBlock_Q700_110::TOBlock_Q700_110;
+    bool IsStatusWordBitSupported(int32_t bit, int32_t blockNo) override;
 };
 
 class TOBlock_Q300 : public TOBlock_Q700_120 {
 public:
     using TOBlock_Q700_120::TOBlock_Q700_120;
+    void SetDefaults(DBlock& block) override;
 };
 
-class TOBlock_Q700_500 : public TOBlock_Q700_120 {
+// The mail fields of the models that send e-mail.
+template <class Base>
+class WithMailFields : public Base {
 public:
-    using TOBlock_Q700_120::TOBlock_Q700_120;
+    using Base::Base;
+    bool IsMailAttachSupported() override { return true; }
+    bool IsMailToSupported() override { return true; }
+    bool IsMailComplIOResetSupported() override { return true; }
+    bool IsIOMailComplSupported() override { return true; }
+    bool IsMailToSignalSupported() override { return true; }
 };
 
+class TOBlock_Q700_500 : public WithMailFields<TOBlock_Q700_120> {
+public:
+    using WithMailFields<TOBlock_Q700_120>::WithMailFields;
+};
+
+class TOBlock_Q300_500 : public WithMailFields<TOBlock_Q300> {
+public:
+    using WithMailFields<TOBlock_Q300>::WithMailFields;
+};
+
+// The header record of the newest generation, with the block's keys.
 class TOBlock_Q900 : public TOBlock_Q700_120 {
 public:
     using TOBlock_Q700_120::TOBlock_Q700_120;
+    int32_t WriteHeader(TransferMessage& message, DBlock& block) override;
+    // Reads into a copy of the block's header and keys, which replace the block's only
+    // when the whole header was read: a number beyond its field sets status 41 and
+    // leaves the block as it was.
+    int32_t ReadHeader(TransferMessage& message, DBlock& block, bool& graphic) override;
+    int32_t WriteBlockKeys(TransferMessage& message, DBlock& block) override;
+    int32_t ReadBlockKeys(TransferMessage& message, DBlock& block) override;
 };
 
+// A display of few text columns: names no longer than a row, no feature 8.
 class TOBlock_Q200 : public TOBlock_Q300 {
 public:
     using TOBlock_Q300::TOBlock_Q300;
+    bool IsStatusWordBitSupported(int32_t bit, int32_t blockNo) override;
+    int32_t GetMaxBlockNameLength() override;
 };
 
 class TOBlock_Q610_600 : public TOBlock_Q700_500 {
 public:
     using TOBlock_Q700_500::TOBlock_Q700_500;
+    void SetDefaults(DBlock& block) override;
 };
 
-class TOBlock_Q900_500 : public TOBlock_Q900 {
+class TOBlock_Q900_500 : public WithMailFields<TOBlock_Q900> {
 public:
-    using TOBlock_Q900::TOBlock_Q900;
+    using WithMailFields<TOBlock_Q900>::WithMailFields;
 };
 
 class TOBlock_Q100 : public TOBlock_Q200 {
 public:
     using TOBlock_Q200::TOBlock_Q200;
+    bool IsStatusWordBitSupported(int32_t bit, int32_t blockNo) override;
 };
 
 class TOBlock_TAVIRO41_420 : public TOBlock_Q610_600 {
 public:
     using TOBlock_Q610_600::TOBlock_Q610_600;
+    void SetDefaults(DBlock& block) override;
 };
 
 } // namespace td

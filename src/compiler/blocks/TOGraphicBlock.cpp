@@ -1,7 +1,18 @@
 #include "compiler/blocks/TOGraphicBlock.h"
 
+#include "compiler/TerminalIOTextSeam.h"
+#include "core/FuncContainerSeam.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DKeyField.h"
+#include "terminal/TDisplay.h"
+#include "terminal/THardware.h"
 #include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace td {
 
@@ -9,6 +20,22 @@ namespace {
 
 constexpr int32_t kTooSmall = 1003;
 constexpr int32_t kTooLarge = 1004;
+// Fill objects paint over what is already on the screen, so they are sent last.
+constexpr int32_t kAnalogFillType = 31;
+constexpr int32_t kDigitalFillType = 41;
+// The functions attached to objects, which arrive as records of their own.
+constexpr int32_t kFirstFunctionType = 136;
+constexpr int32_t kLastFunctionType = 141;
+// The header sends the first eight keys of the keyboard before the object count.
+constexpr int32_t kKeysBeforeCount = 8;
+// Object codes are at most this long.
+constexpr size_t kMaxObjectCode = 80;
+
+bool IsFillObject(const DBase& object)
+{
+    const int32_t type = object.GetTypeId();
+    return type == kAnalogFillType || type == kDigitalFillType;
+}
 
 } // namespace
 
@@ -37,6 +64,269 @@ void TOGraphicBlock::SetDefaults(DGraphicBlock& block)
     resetHeader(block);
     block.bgColor.SetValue(15);
     block.fgColor.SetValue(0);
+}
+
+int32_t TOGraphicBlock::CountObjects(DBlock& block)
+{
+    std::vector<DBase*> objects;
+    block.CollectChildren(objects);
+    int32_t count = static_cast<int32_t>(objects.size());
+    for (const DBase* object : objects) {
+        if (const DFuncContainer* functions = object->GetFunctions())
+            count += GetFuncContainerChildCount(*functions);
+    }
+    return count;
+}
+
+bool TOGraphicBlock::keyboardRange(int32_t& first, int32_t& last)
+{
+    const TFKey* keyboard = GetTerminal()->GetKeyboardKeys();
+    if (!keyboard)
+        return false;
+    first = keyboard->GetFirstKeyNo();
+    last = keyboard->GetLastKeyNo();
+    return true;
+}
+
+int32_t TOGraphicBlock::WriteHeader(TransferMessage& message, DBlock& block)
+{
+    const bool fields = message.AddShort(block.GetNo()) && message.AddString(GetTerminalIOText(block.ioDisplay)) &&
+                        message.AddString(GetTerminalIOText(block.ioPrinter)) && message.AddString("EOL") &&
+                        message.AddString(GetTerminalIOText(block.ioPrCompl)) &&
+                        message.AddString(block.prComplIOReset.GetValue() ? "Y" : "N") &&
+                        message.AddString(std::to_string(block.statusWord.GetValue())) &&
+                        message.AddString(block.password.Get());
+    if (!fields)
+        return 0;
+    int32_t first = 0;
+    int32_t last = -1;
+    keyboardRange(first, last);
+    return writeKeys(message, block, first, last) && message.AddShort(1) && message.AddShort(1) ? 1 : 0;
+}
+
+int32_t TOGraphicBlock::writeHeaderQ700(TransferMessage& message, DBlock& block, int32_t lastKey)
+{
+    Terminal& terminal = *GetTerminal();
+    if (!message.AddShort(block.GetNo()) || !message.AddString(block.name.Get()))
+        return 0;
+    if (terminal.IsColorDisplay() &&
+        !(message.AddWord(block.bgColor.GetValue()) && message.AddWord(block.fgColor.GetValue())))
+        return 0;
+    const bool fields = message.AddString(GetTerminalIOText(block.ioDisplay)) &&
+                        message.AddString(GetTerminalIOText(block.ioPrinter)) &&
+                        PutIO(message, block.ioPrCompl, block.prComplIOReset) &&
+                        message.AddString(std::to_string(block.statusWord.GetValue())) &&
+                        message.AddWord(block.securityLevel.GetValue());
+    int32_t first = 0;
+    int32_t last = -1;
+    keyboardRange(first, last);
+    if (!fields || !writeKeys(message, block, first, std::min(last, lastKey)))
+        return 0;
+    if (terminal.WritesTextBlockScreenFlag()) {
+        const TDisplay* display = terminal.GetDisplay();
+        if (!message.AddShort(display && display->GetDisplayKind() == TDisplay::kCharacterDisplay ? 0 : 1))
+            return 0;
+    }
+    return message.AddWord(static_cast<uint32_t>(CountObjects(block))) ? 1 : 0;
+}
+
+int32_t TOGraphicBlock::Write(TransferMessage& message, DBlock& block)
+{
+    if (!BeginBlockMessage(message, block))
+        return 0;
+    Terminal& terminal = *GetTerminal();
+    std::vector<DBase*> objects;
+    block.CollectChildren(objects);
+    auto writeObject = [&](DBase& object) {
+        const bool written = writeWholeRecord(
+            message,
+            [&] {
+                return message.AddObjectCode(terminal.GetObjectCode(object)) && object.Compile(message) &&
+                       message.EndRecord();
+            },
+            object);
+        if (written)
+            if (TObject* converter = terminal.GetTOForType(object.GetTypeId()))
+                message.progressBytes += static_cast<uint32_t>(converter->GetCompiledSize(object));
+        return written;
+    };
+    for (DBase* object : objects) {
+        if (!IsFillObject(*object) && !writeObject(*object))
+            return 0;
+    }
+    for (DBase* object : objects) {
+        if (IsFillObject(*object) && !writeObject(*object))
+            return 0;
+    }
+    return EndBlockMessage(message) ? 1 : 0;
+}
+
+int32_t TOGraphicBlock::Read(TransferMessage& message, DBlock& block)
+{
+    Terminal& terminal = *GetTerminal();
+    char code[kMaxObjectCode + 1] = {};
+    while (message.ReadObjectCode(code, kMaxObjectCode)) {
+        std::unique_ptr<DBase> object = terminal.CreateObjectOfCode(code);
+        const bool unsupported = object && SkipsUnsupportedTypes() && !object->IsSupportedByTerminal();
+        if (!object && terminal.GetTypeIdOfObjectCode(code) != 0) {
+            message.status = TransferStatus::AllocFailed;
+            return 0;
+        }
+        if (!object || unsupported) {
+            ++message.skippedObjects;
+        } else if (!object->CheckCompile(message)) {
+            // A reader that found a value its field cannot hold ends the transfer.
+            if (message.status >= TransferStatus::FirstFinal)
+                return 0;
+            ++message.skippedObjects;
+        } else {
+            const int32_t type = object->GetTypeId();
+            // Received functions join the block as they come; the upload attaches them to
+            // their objects afterwards.
+            const bool function = type >= kFirstFunctionType && type <= kLastFunctionType;
+            if ((function || block.CanContain(type)) && block.AddTail(object.get())) {
+                DBase& added = *object.release();
+                if (TObject* converter = terminal.GetTOForType(type))
+                    message.progressBytes += static_cast<uint32_t>(converter->GetCompiledSize(added));
+            } else {
+                ++message.skippedObjects;
+            }
+        }
+        message.SkipRecord();
+    }
+    return 1;
+}
+
+// ---- version classes ----------------------------------------------------------------------
+
+bool TOGraphicBlock_90_11::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+{
+    return bit == 6 || TOGraphicBlock::IsStatusWordBitSupported(bit, blockNo);
+}
+
+int32_t TOGraphicBlock_Q700::GetCompiledSize(DBase& object)
+{
+    auto* block = dynamic_cast<DBlock*>(&object);
+    if (!block)
+        return 0;
+    const DGraphicBlock fresh;
+    int32_t size = computeHeaderSize(*block, fresh);
+    if (IsRecipeDirectorySupported() && block->recipeDirectory.GetValue() != 0)
+        size += 3;
+    return size;
+}
+
+bool TOGraphicBlock_Q700::IsBgColorSupported() { return GetTerminal()->IsColorDisplay(); }
+
+bool TOGraphicBlock_Q700::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+{
+    if (bit == 6)
+        return !hasTouchKeys();
+    return TOGraphicBlock_90_11::IsStatusWordBitSupported(bit, blockNo);
+}
+
+int32_t TOGraphicBlock_Q700::CheckBgColor(DFColor& color) { return GetTerminal()->CheckColor(color); }
+
+int32_t TOGraphicBlock_Q700::WriteHeader(TransferMessage& message, DBlock& block)
+{
+    int32_t first = 0;
+    int32_t last = -1;
+    keyboardRange(first, last);
+    return writeHeaderQ700(message, block, first + kKeysBeforeCount - 1);
+}
+
+void TOGraphicBlock_Q700::SetDefaults(DGraphicBlock& block)
+{
+    TOBlock::SetDefaults(block);
+    block.bgColor.SetValue(15);
+    block.fgColor.SetValue(0);
+    block.securityLevel.SetValue(0);
+}
+
+void TOGraphicBlock_Q700_110::SetDefaults(DGraphicBlock& block)
+{
+    TOGraphicBlock_Q700::SetDefaults(block);
+    block.bgColor.SetValue(1);
+    block.fgColor.SetValue(15);
+}
+
+bool TOGraphicBlock_Q700_120::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+{
+    if (bit == 8)
+        return !hasTouchKeys();
+    return TOGraphicBlock_Q700_110::IsStatusWordBitSupported(bit, blockNo);
+}
+
+int32_t TOGraphicBlock_Q300::WriteHeader(TransferMessage& message, DBlock& block)
+{
+    Terminal& terminal = *GetTerminal();
+    int32_t first = 0;
+    int32_t last = -1;
+    keyboardRange(first, last);
+    if (!writeHeaderQ700(message, block, last))
+        return 0;
+    if (terminal.GetKeyFieldKeys()) {
+        TObject* keyField = terminal.GetTOKeyField();
+        if (!keyField || !keyField->Put(message, block.GetKeyField()))
+            return 0;
+    }
+    if (!WriteExtension(message, block))
+        return 0;
+    // The terminal reads the recipe directory once more after the extension.
+    return !IsRecipeDirectorySupported() || message.AddShort(static_cast<int32_t>(block.recipeDirectory.GetValue()));
+}
+
+void TOGraphicBlock_Q300::SetDefaults(DGraphicBlock& block)
+{
+    TOGraphicBlock_Q700_120::SetDefaults(block);
+    block.bgColor.SetValue(15);
+    block.fgColor.SetValue(0);
+}
+
+int32_t TOGraphicBlock_Q700_200::GetCompiledSize(DBase& object)
+{
+    int32_t size = TOGraphicBlock_Q700_120::GetCompiledSize(object);
+    auto* block = dynamic_cast<DBlock*>(&object);
+    if (block && !block->preloadBlockNo.IsEqual(DGraphicBlock().preloadBlockNo))
+        size += 3;
+    return size;
+}
+
+int32_t TOGraphicBlock_Q700_200::CheckPreloadBlockNo(DUnsigned& blockNo)
+{
+    Terminal& terminal = *GetTerminal();
+    const int32_t number = static_cast<int32_t>(blockNo.GetValue());
+    if (number > terminal.GetLastUserBlockNo() || terminal.IsSystemBlockNo(number))
+        return kTooLarge;
+    return number < terminal.GetFirstBlockNo() ? kTooSmall : 0;
+}
+
+int32_t TOGraphicBlock_Q700_200::WriteHeader(TransferMessage& message, DBlock& block)
+{
+    int32_t first = 0;
+    int32_t last = -1;
+    keyboardRange(first, last);
+    const int32_t eighth = first + kKeysBeforeCount - 1;
+    const bool ok = TOGraphicBlock_Q700_120::WriteHeader(message, block) &&
+                    message.AddWord(block.cursorColor.GetValue()) && message.AddWord(block.cursorThickness.GetValue()) &&
+                    message.AddShort(static_cast<int32_t>(block.preloadBlockNo.GetValue())) &&
+                    writeKeys(message, block, eighth + 1, last) && WriteExtension(message, block) &&
+                    // The terminal reads the recipe directory once more after the extension.
+                    (!IsRecipeDirectorySupported() ||
+                     message.AddShort(static_cast<int32_t>(block.recipeDirectory.GetValue())));
+    return ok ? 1 : 0;
+}
+
+int32_t TOGraphicBlock_Q900::WriteHeader(TransferMessage& message, DBlock& block)
+{
+    auto* header = dynamic_cast<TOBlock_Q900*>(GetTerminal()->GetTOBlock());
+    return header ? header->WriteHeader(message, block) : 0;
+}
+
+int32_t TOGraphicBlock_Q900::ReadHeader(TransferMessage& message, DBlock& block, bool& graphic)
+{
+    auto* header = dynamic_cast<TOBlock_Q900*>(GetTerminal()->GetTOBlock());
+    return header ? header->ReadHeader(message, block, graphic) : 0;
 }
 
 } // namespace td

@@ -16,6 +16,15 @@ public:
     bool IsCursorColorSupported(DBlock&) override { return false; }
     bool IsPreloadBlockNoSupported(DBlock&) override { return false; }
     bool IsPreloadBlockSupported(DBlock&) override { return false; }
+
+    // The records of text blocks are not built yet: the converter writes and reads
+    // nothing, reports that as a failure and counts nothing.
+    int32_t GetCompiledSize(DBase&) override { return 0; }
+    int32_t Write(TransferMessage&, DBlock&) override { return 0; }
+    int32_t Read(TransferMessage&, DBlock&) override { return 0; }
+    int32_t WriteHeader(TransferMessage&, DBlock&) override { return 0; }
+    int32_t ReadHeader(TransferMessage&, DBlock&, bool&) override { return 0; }
+    int32_t GetObjectCount(DBlock&) override { return 0; }
 };
 
 class TOTextBlock_50_3 : public TOTextBlock {
