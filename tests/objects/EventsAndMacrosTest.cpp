@@ -17,6 +17,9 @@
 #include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/MacroEventText.h"
 #include "support/PrintCanvas.h"
+#include "terminal/models/Taviro20.h"
+#include "terminal/models/Taviro30.h"
+#include "terminal/models/Taviro69.h"
 #include "transfer/TransferStatus.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +37,6 @@ public:
     {
         if (slot == ConverterSlot::MacroKey)
             return CreateConverter<TOMacroKey_1200>(slot);
-        return DefaultModel::ProvideConverter(slot);
-    }
-};
-
-class NoMacroModel : public DefaultModel {
-public:
-    TObject* ProvideConverter(ConverterSlot slot) override
-    {
-        if (slot == ConverterSlot::MacroKey || slot == ConverterSlot::MacroEventContainer)
-            return nullptr;
         return DefaultModel::ProvideConverter(slot);
     }
 };
@@ -355,7 +348,9 @@ TEST_F(EventsAndMacros, MacrosGoOutAsOneMessageEachWithEightPositions)
     };
     for (const Case& c : cases) {
         if (c.secondLayout)
-            UseModel(std::make_unique<StepEventModel>());
+            UseModel(std::make_unique<TAVIRO20_420>());
+        else
+            UseModel(std::make_unique<TAVIRO69_420>());
         DMacrosContainer list;
         DMacroKey jump = JumpStep(12);
         jump.securityLevel.SetValue(2);
@@ -417,7 +412,7 @@ TEST_F(EventsAndMacros, ReceivedMacrosAreNamedOrDroppedAndBadNumbersRefused)
 TEST_F(EventsAndMacros, ModelWithoutMacrosSendsNoneAndSucceeds)
 {
     Macros().AddMacro(MacroOf(1, "A", {JumpStep(2)}));
-    UseModel(std::make_unique<NoMacroModel>());
+    UseModel(std::make_unique<TAVIRO30_300>());
     auto message = OpenMessage();
     EXPECT_TRUE(Macros().Compile(*message));
     EXPECT_TRUE(m_terminal.Frames().empty());
