@@ -359,8 +359,11 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     PlainObject object;
     DFName name("Trend");
     // Families with their record refuse an object of another class, and answer fields.
-    const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle",
-                                         "GetTOKey",   "GetTOLED",      "GetTOPassword"};
+    const std::set<std::string> built = {"GetTOGrArc",      "GetTOGrEllipse",       "GetTOGrLine",
+                                         "GetTOGrRectangle", "GetTOKey",             "GetTOLED",
+                                         "GetTOPassword",    "GetTODigitalProperty", "GetTOAnalogProperty",
+                                         "GetTOEvent",       "GetTOSizeFunc",        "GetTOMoveFunc",
+                                         "GetTOMacroEventContainer", "GetTOMacroKey"};
     // The block and key-field families answer their fields' questions before their records
     // are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock", "GetTOGraphicBlock", "GetTOSystemBlock",
@@ -368,10 +371,13 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     // The text library and multi-language families answer for themselves.
     const std::set<std::string> languages = {"GetTOTextLibraryTable", "GetTOTextLibraryText",
                                              "GetTOSetupMultiLanguage"};
+    // The functions' container reads nothing itself: its functions come with records of their own.
+    const std::string functions = "GetTOFuncContainer";
     for (const GetterBindings& row : ConverterBindings()) {
         TObject* converter = (terminal.get()->*row.get)();
         // The primitives' field converter has no record to write.
-        if (!converter || std::string(row.getter) == "GetTOGrPrimitive" || languages.count(row.getter))
+        if (!converter || std::string(row.getter) == "GetTOGrPrimitive" || languages.count(row.getter) ||
+            row.getter == functions)
             continue;
         EXPECT_EQ(converter->Put(message, object), 0) << row.getter;
         EXPECT_EQ(converter->Get(message, object), 0) << row.getter;
