@@ -261,9 +261,10 @@ FieldEnumerator DBase::GetFieldEnumerator(int32_t level) const
     return IsOwnFieldLevel(level) ? &DBase::EnumerateFields : nullptr;
 }
 
-bool DBase::AddDiagramReferences(BlockDiagram&)
+bool DBase::AddDiagramReferences(BlockDiagram& diagram)
 {
-    return false;
+    // Events among the attached functions jump through the macros they run.
+    return m_functions && asBase(m_functions.get())->AddDiagramReferences(diagram);
 }
 
 bool DBase::CollectIOReferences(CRefIOTable& table)

@@ -14,6 +14,7 @@ class DBlockContainer;
 class DDriverConfig;
 class DKeyContainer;
 class DLEDContainer;
+class DMacrosContainer;
 class DMain;
 class DPassword;
 class DProject;
@@ -37,6 +38,8 @@ DBlockContainer* GetBlockContainer();
 // The function key list, the LED list and the passwords object of the current project.
 DKeyContainer* GetKeyContainer();
 DLEDContainer* GetLEDContainer();
+// The macro list of the current project.
+DMacrosContainer* GetMacrosContainer();
 DPassword* GetProjectPassword();
 // The text library of the current project; null when no project is open.
 DTextLibrary* GetTextLibrary();

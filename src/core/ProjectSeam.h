@@ -9,5 +9,8 @@ namespace td {
 
 // Increments the current project's function counter (16 bits, wrapping) and returns it.
 uint16_t NextProjectFunctionNumber();
+// The current project's function counter as it stands: the number of the object that was
+// numbered last.
+uint16_t CurrentProjectFunctionNumber();
 
 } // namespace td

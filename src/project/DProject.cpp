@@ -15,6 +15,7 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
@@ -157,7 +158,7 @@ void DProject::initFields()
     static const bool typesRegistered =
         (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupAlarmType(),
          RegisterSetupRecordTypes(), RegisterSetupType(),
-         RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(),
+         RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);

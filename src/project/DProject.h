@@ -186,6 +186,7 @@ public:
 
     // The 16-bit number of the last object with attached functions of a download.
     uint16_t NextFunctionNumber() { return ++m_functionCounter; }
+    uint16_t GetFunctionCounter() const { return m_functionCounter; }
     void ResetFunctionCounter() { m_functionCounter = 0; }
 
     // --- language tables (DProjectLanguages.cpp) ----------------------------------------

@@ -5,6 +5,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
@@ -70,6 +71,12 @@ DLEDContainer* GetLEDContainer()
 {
     DProject* project = GetCurrentProject();
     return project ? dynamic_cast<DLEDContainer*>(project->GetPart(DProject::Part::Leds)) : nullptr;
+}
+
+DMacrosContainer* GetMacrosContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DMacrosContainer*>(project->GetPart(DProject::Part::Macros)) : nullptr;
 }
 
 DPassword* GetProjectPassword()
@@ -161,6 +168,12 @@ uint16_t NextProjectFunctionNumber()
 {
     DProject* project = GetCurrentProject();
     return project ? project->NextFunctionNumber() : ++g_functionCounterWithoutProject;
+}
+
+uint16_t CurrentProjectFunctionNumber()
+{
+    DProject* project = GetCurrentProject();
+    return project ? project->GetFunctionCounter() : g_functionCounterWithoutProject;
 }
 
 CurrentProjectScope::CurrentProjectScope(DProject* project)

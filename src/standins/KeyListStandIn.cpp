@@ -25,10 +25,4 @@ int32_t GetQkeyLEDCount() { return g_answers.qkeyLEDCount; }
 int32_t GetQkeyStation(const DBase&) { return g_answers.qkeyStation; }
 bool IsRecipeDirectoriesEnabled() { return g_answers.recipeDirectories; }
 
-std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo)
-{
-    const auto found = g_answers.macroJumps.find(macroNo);
-    return found == g_answers.macroJumps.end() ? std::vector<int32_t>() : found->second;
-}
-
 } // namespace td

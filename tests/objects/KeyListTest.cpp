@@ -12,6 +12,7 @@
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "standins/KeyListStandIn.h"
 #include "transfer/TransferStatus.h"
 
@@ -448,23 +449,17 @@ TEST_F(KeyList, KeysSentAndReceivedIntoANewListAreEqual)
 namespace td::test {
 namespace {
 
-class RecordingDiagram : public BlockDiagram {
-public:
-    struct Reference {
-        int32_t from;
-        int32_t to;
-        int32_t kind;
-        bool operator==(const Reference&) const = default;
-    };
-    void AddReference(int32_t from, int32_t to, int32_t kind, DBase*) override { references.push_back({from, to, kind}); }
-    std::vector<Reference> references;
-};
-
 TEST_F(KeyList, GlobalKeysReportTheirJumpsToTheBlockDiagram)
 {
-    StandInKeyListAnswers answers;
-    answers.macroJumps[4] = {20, 21};
-    KeyListAnswersScope scope(answers);
+    DMacroEventContainer jumps;
+    jumps.no.SetValue(4);
+    for (const uint32_t target : {20u, 21u}) {
+        DMacroKey step;
+        step.type.SetValue(KeyFunction::BlockJump);
+        step.blockNo.SetValue(target);
+        ASSERT_NE(jumps.AddStep(step), nullptr);
+    }
+    ASSERT_NE(GetMacrosContainer()->AddMacro(jumps), nullptr);
     GetBlockContainer()->CreateBlock(7, true)->ioDisplay.SetText(kBit);
     DKey& jump = Store(1, KeyFunction::BlockJump);
     jump.blockNo.SetValue(12);

@@ -8,6 +8,7 @@
 #include "compiler/blocks/TOKey.h"
 #include "compiler/blocks/TOLED.h"
 #include "compiler/blocks/TOPassword.h"
+#include "core/BlockDiagram.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -72,6 +73,19 @@ inline std::vector<int32_t> BlockNumbers(DBlockContainer& blocks)
         numbers.push_back(static_cast<DBlock*>(child)->GetNo());
     return numbers;
 }
+
+// A block diagram that records the references reported to it.
+class RecordingDiagram : public BlockDiagram {
+public:
+    struct Reference {
+        int32_t from;
+        int32_t to;
+        int32_t kind;
+        bool operator==(const Reference&) const = default;
+    };
+    void AddReference(int32_t from, int32_t to, int32_t kind, DBase*) override { references.push_back({from, to, kind}); }
+    std::vector<Reference> references;
+};
 
 class ListTest : public ProjectTest {
 protected:

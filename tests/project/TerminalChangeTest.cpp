@@ -79,7 +79,7 @@ public:
 template <int32_t Type, bool FailsToConvert>
 Counters CountingPart<Type, FailsToConvert>::counters;
 
-using Macros = CountingPart<26, true>;
+using Loggers = CountingPart<144, true>;
 using Recipes = CountingPart<86, false>;
 
 // A progress window whose user presses Cancel after a number of steps.
@@ -100,34 +100,34 @@ class TerminalChange : public LanguageTest {
 protected:
     void SetUp() override
     {
-        m_previous = {TypeRegistry::GetFactory(26), TypeRegistry::GetFactory(86)};
-        TypeRegistry::SetFactory(26, &Macros::Create);
+        m_previous = {TypeRegistry::GetFactory(144), TypeRegistry::GetFactory(86)};
+        TypeRegistry::SetFactory(144, &Loggers::Create);
         TypeRegistry::SetFactory(86, &Recipes::Create);
-        Macros::counters = {};
+        Loggers::counters = {};
         Recipes::counters = {};
         LanguageTest::SetUp();
     }
     void TearDown() override
     {
         LanguageTest::TearDown();
-        TypeRegistry::SetFactory(26, m_previous[0]);
+        TypeRegistry::SetFactory(144, m_previous[0]);
         TypeRegistry::SetFactory(86, m_previous[1]);
     }
 
-    Macros& macros() { return *dynamic_cast<Macros*>(m_project->GetPart(DProject::Part::Macros)); }
+    Loggers& loggers() { return *dynamic_cast<Loggers*>(m_project->GetPart(DProject::Part::DataLoggers)); }
 
-    // Colours 200, 16, 255, 15 and 7 in the macros part.
-    void paintMacros()
+    // Colours 200, 16, 255, 15 and 7 in the loggers part.
+    void paintLoggers()
     {
         const uint32_t values[] = {200, 16, 255, 15, 7};
         for (size_t n = 0; n < std::size(values); ++n)
-            macros().colors[n].SetValue(values[n]);
+            loggers().colors[n].SetValue(values[n]);
     }
 
     std::vector<uint32_t> macroColors()
     {
         std::vector<uint32_t> values;
-        for (const auto& color : macros().colors)
+        for (const auto& color : loggers().colors)
             values.push_back(color.GetValue());
         return values;
     }
@@ -143,10 +143,10 @@ TEST_F(TerminalChange, ColoursAboveTheDisplayAreReducedByTheTable)
     m_current.emplace(m_project.get());
     ASSERT_TRUE(m_project->GetTerminal()->IsColorDisplay());
     ASSERT_EQ(m_project->GetTerminal()->GetMaxColorIndex(), 15);
-    paintMacros();
-    EXPECT_TRUE(ReduceObjectColors(macros()));
+    paintLoggers();
+    EXPECT_TRUE(ReduceObjectColors(loggers()));
     EXPECT_EQ(macroColors(), (std::vector<uint32_t>{8, 7, 0, 15, 7}));
-    EXPECT_FALSE(ReduceObjectColors(macros()));
+    EXPECT_FALSE(ReduceObjectColors(loggers()));
 }
 
 TEST_F(TerminalChange, ChangeToTwoControllersConvertsTheIOOnceAndEveryPartConverts)
@@ -157,13 +157,13 @@ TEST_F(TerminalChange, ChangeToTwoControllersConvertsTheIOOnceAndEveryPartConver
     ASSERT_FALSE(m_project->GetTerminal()->SupportsTwoControllers());
     EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro30_410, &kSample, nullptr));
     EXPECT_EQ(m_project->GetTerminal()->GetModelId(), kTaviro30_410);
-    EXPECT_EQ(Macros::counters.adapted, 1);
-    EXPECT_EQ(Macros::counters.converted, 1);
+    EXPECT_EQ(Loggers::counters.adapted, 1);
+    EXPECT_EQ(Loggers::counters.converted, 1);
     EXPECT_EQ(Recipes::counters.converted, 1);
 
     // A part that fails to convert does not stop the others.
     EXPECT_FALSE(m_project->ConvertIOToNewDriver());
-    EXPECT_EQ(Macros::counters.converted, 2);
+    EXPECT_EQ(Loggers::counters.converted, 2);
     EXPECT_EQ(Recipes::counters.converted, 2);
 
     // A change between two-controller models converts nothing more.
@@ -175,10 +175,10 @@ TEST_F(TerminalChange, ChangeToTwoControllersConvertsTheIOOnceAndEveryPartConver
 TEST_F(TerminalChange, DriverChangeConvertsTheIOOfEveryPartFromTheOldDriver)
 {
     Install("drv_second_plc");
-    // The macros part fails its conversion; the recipes are converted all the same.
+    // The loggers part fails its conversion; the recipes are converted all the same.
     EXPECT_FALSE(m_project->ChangePlcDriver(kSecond, 1));
     EXPECT_EQ(SelectionOf(*m_project, 1), kSecond);
-    EXPECT_EQ(Macros::counters.converted, 1);
+    EXPECT_EQ(Loggers::counters.converted, 1);
     EXPECT_EQ(Recipes::counters.converted, 1);
     EXPECT_EQ(GetPreviousPlcDriver(), nullptr);
     EXPECT_FALSE(m_project->ChangePlcDriver(CDriverSelection("drv_missing", "X", "Y"), 1));
@@ -202,11 +202,11 @@ TEST_F(TerminalChange, CancelledReadDiscardsItsProject)
 
 TEST_F(TerminalChange, TestRunOnlyAsksAndChangesNothing)
 {
-    paintMacros();
+    paintLoggers();
     m_project->defaultObjectBgColor.SetValue(200);
     EXPECT_TRUE(m_project->OnTerminalChange(false));
-    EXPECT_EQ(Macros::counters.tested, 1);
-    EXPECT_EQ(Macros::counters.adapted, 0);
+    EXPECT_EQ(Loggers::counters.tested, 1);
+    EXPECT_EQ(Loggers::counters.adapted, 0);
     EXPECT_EQ(macroColors(), (std::vector<uint32_t>{200, 16, 255, 15, 7}));
     EXPECT_EQ(m_project->defaultObjectBgColor.GetValue(), 200u);
 }
@@ -216,7 +216,7 @@ TEST_F(TerminalChange, CancelLeavesTerminalDriversAndContentsAsTheyWere)
     ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
     ASSERT_EQ(m_project->AddSystemLanguage(m_project->GetTextTable(0), "English"), 0);
     settings().sysLang[0].SetValue(10);
-    paintMacros();
+    paintLoggers();
     const std::string before = library().FindTable(1200)->descr.Get();
     // Cancel once the settings dropped their user-defined system languages.
     CancellingProgress progress(10);

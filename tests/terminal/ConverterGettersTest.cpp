@@ -363,7 +363,9 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOGrRectangle",   "GetTOKey",        "GetTOLED",
                                          "GetTOPassword",      "GetTOSetupAlarm", "GetTOSetupSystemSignals",
                                          "GetTOSetupIndex",    "GetTOSetupCountry", "GetTOSetupClock",
-                                         "GetTOSetupUI"};
+                                         "GetTOSetupUI",       "GetTODigitalProperty", "GetTOAnalogProperty",
+                                         "GetTOEvent",         "GetTOSizeFunc",        "GetTOMoveFunc",
+                                         "GetTOMacroEventContainer", "GetTOMacroKey"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
@@ -371,10 +373,13 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     // The text library and multi-language families answer for themselves.
     const std::set<std::string> languages = {"GetTOTextLibraryTable", "GetTOTextLibraryText",
                                              "GetTOSetupMultiLanguage"};
+    // The functions' container reads nothing itself: its functions come with records of their own.
+    const std::string functions = "GetTOFuncContainer";
     for (const GetterBindings& row : ConverterBindings()) {
         TObject* converter = (terminal.get()->*row.get)();
         // The primitives' field converter has no record to write.
-        if (!converter || std::string(row.getter) == "GetTOGrPrimitive" || languages.count(row.getter))
+        if (!converter || std::string(row.getter) == "GetTOGrPrimitive" || languages.count(row.getter) ||
+            row.getter == functions)
             continue;
         EXPECT_EQ(converter->Put(message, object), 0) << row.getter;
         EXPECT_EQ(converter->Get(message, object), 0) << row.getter;

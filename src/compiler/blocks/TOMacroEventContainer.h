@@ -1,6 +1,6 @@
 #pragma once
-// The TOMacroEventContainer converter: every model that supports its object type
-// uses this one class.
+// The TOMacroEventContainer converter: one macro as an MC record (its number, its name and
+// eight step positions, each written by the macro step converter), and back.
 
 #include "compiler/TObject.h"
 
@@ -9,6 +9,19 @@ namespace td {
 class TOMacroEventContainer : public TObject {
 public:
     using TObject::TObject;
+
+    // The whole record; 0 when any field does not fit or the macro has more steps than the
+    // record carries.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    // Reads one record into the macro: the steps that set a signal or jump are kept, and an
+    // unnamed macro with such steps is named "Macro " and its number. 0 when the record
+    // breaks off or holds a number its field cannot take (and then status 41).
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    int32_t GetCompiledSize(DBase&) override { return 0; }
+    const char* GetTypeCode() override { return "MC"; }
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 } // namespace td

@@ -10,6 +10,8 @@ namespace td {
 class TOGrTrend : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
+    // The number of curves a trend of the model draws.
+    virtual int32_t GetCurveCount() { return 2; }
 };
 
 class TOGrTrend_90_11 : public TOGrTrend {
@@ -30,6 +32,7 @@ public:
 class TOGrTrend_Q700_200 : public TOGrTrend_Q700 {
 public:
     using TOGrTrend_Q700::TOGrTrend_Q700;
+    int32_t GetCurveCount() override { return 6; }
 };
 
 class TOGrTrend_Q600 : public TOGrTrend_Q300 {

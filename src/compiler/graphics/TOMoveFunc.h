@@ -1,14 +1,29 @@
 #pragma once
-// The TOMoveFunc converter: every model that supports its object type
-// uses this one class.
+// The TOMoveFunc converter: a move function as a "MA" record inside the record of the object
+// that carries it, and back.
 
 #include "compiler/TObject.h"
 
 namespace td {
 
+class DMoveFunc;
+
 class TOMoveFunc : public TObject {
 public:
     using TObject::TObject;
+
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
+    const char* GetTypeCode() override { return "MA"; }
+
+    // Writes the record; 0 at the first field that does not fit.
+    virtual int32_t Write(TransferMessage& message, DMoveFunc& function);
+    // Reads the record after its code; 0 (status 41) for a number its field cannot hold.
+    virtual int32_t Read(TransferMessage& message, DMoveFunc& function);
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 } // namespace td

@@ -1,7 +1,8 @@
 #pragma once
-// What the graphic blocks need of block objects and services built later. Each function
-// has its stand-in in src/standins/BlockObjectsStandIn.cpp until its subsystem defines it:
-// - the groups (dynamics): the members of a group and taking them out of it;
+// What the graphic blocks need of block objects and services. The groups answer theirs in
+// objects/graphics/DGrGroup.cpp; the others have their stand-in in
+// src/standins/BlockObjectsStandIn.cpp until their subsystem defines them:
+// - the groups: the members of a group and taking them out of it;
 // - the static texts: whether an imported static text shows no text at all;
 // - the rendering: the block's picture in the print-out.
 

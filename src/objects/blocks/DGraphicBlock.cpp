@@ -6,6 +6,7 @@
 #include "core/ProjectTestSeam.h"
 #include "core/ReportCheckResult.h"
 #include "objects/graphics/DGrObject.h"
+#include "objects/graphics/GraphicTypes.h"
 #include "platform/Numbers.h"
 #include "terminal/Terminal.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int32_t kGroupType = 47;
 constexpr int32_t kBlockTooLarge = 1027;
-
-// The graphic object types a block can hold: not 44 and not 48, the group member record.
-bool IsGraphicObjectType(int32_t typeId)
-{
-    return (typeId >= 29 && typeId <= 43) || (typeId >= 45 && typeId <= 47) || (typeId >= 49 && typeId <= 61) ||
-           typeId == 103;
-}
 
 // Whether the current terminal numbers a block as the system block of that getter.
 bool IsBlockNo(int32_t blockNo, int32_t (Terminal::*getter)())

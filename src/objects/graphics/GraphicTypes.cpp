@@ -1,10 +1,16 @@
 #include "objects/graphics/GraphicTypes.h"
 
 #include "core/TypeRegistry.h"
+#include "objects/graphics/DAnaProp.h"
+#include "objects/graphics/DDigProp.h"
+#include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/DMoveFunc.h"
+#include "objects/graphics/DSizeFunc.h"
 
 namespace td {
 
@@ -18,12 +24,25 @@ DBase* create()
 
 } // namespace
 
+bool IsGraphicObjectType(int32_t typeId)
+{
+    return (typeId >= 29 && typeId <= 43) || (typeId >= 45 && typeId <= 47) || (typeId >= 49 && typeId <= 61) ||
+           typeId == 103;
+}
+
 void RegisterGraphicTypes()
 {
     TypeRegistry::SetFactory(DGrArc::kTypeId, &create<DGrArc>);
     TypeRegistry::SetFactory(DGrEllipse::kTypeId, &create<DGrEllipse>);
+    TypeRegistry::SetFactory(DGrGroup::kTypeId, &create<DGrGroup>);
+    TypeRegistry::SetFactory(DGrGroupObject::kTypeId, &create<DGrGroupObject>);
     TypeRegistry::SetFactory(DGrLine::kTypeId, &create<DGrLine>);
     TypeRegistry::SetFactory(DGrRectangle::kTypeId, &create<DGrRectangle>);
+    TypeRegistry::SetFactory(DEvent::kTypeId, &create<DEvent>);
+    TypeRegistry::SetFactory(DDigProp::kTypeId, &create<DDigProp>);
+    TypeRegistry::SetFactory(DAnaProp::kTypeId, &create<DAnaProp>);
+    TypeRegistry::SetFactory(DSizeFunc::kTypeId, &create<DSizeFunc>);
+    TypeRegistry::SetFactory(DMoveFunc::kTypeId, &create<DMoveFunc>);
 }
 
 } // namespace td

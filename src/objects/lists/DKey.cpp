@@ -70,7 +70,6 @@ EnumEntry g_eventRows[] = {
 };
 EnumArray g_eventTable(g_eventRows, static_cast<int>(std::size(g_eventRows)));
 
-// The section and keys of a key in the older sectioned format.
 const CKeywordRow kLegacyRows[] = {{"Key", 0}, {"KeyName", 1}, {"IO", 2}};
 CKeywordTable g_legacyKeys(kLegacyRows);
 
@@ -95,6 +94,10 @@ DKeyContainer* listOf(const DKey& key)
 }
 
 } // namespace
+
+EnumArray& GetKeyFunctionTable() { return g_functionTable; }
+EnumArray& GetKeyIOEventTable() { return g_eventTable; }
+CKeywordTable& GetLegacyKeyKeywords() { return g_legacyKeys; }
 
 TOKey* GetTOKeyForCurrentTerminal()
 {
@@ -224,20 +227,7 @@ int32_t DKey::GetOwnerNo() const
 
 bool DKey::ImportLegacySection(ImportLineReader& reader)
 {
-    return ReadKeywordSection(reader, g_legacyKeys, [this](int32_t id, const std::string& text) {
-        if (id == 1) {
-            // A number its field cannot hold reads as none.
-            no.SetValue(ImportLineReader::NumberFromFirstDigit(text, no.GetMax()).value_or(0));
-        } else if (id == 2) {
-            const int32_t action = text == "PGUP"   ? KeyFunction::PageUp
-                                   : text == "PGDN" ? KeyFunction::PageDown
-                                   : text == "RET"  ? KeyFunction::Return
-                                                    : KeyFunction::IO;
-            type.SetValue(action);
-            if (action == KeyFunction::IO)
-                io.SetText(text);
-        }
-    });
+    return ReadLegacyKeySection(reader, *this);
 }
 
 // ---- object protocol -----------------------------------------------------------------------
@@ -296,17 +286,7 @@ bool DKey::Check(DBase*)
 bool DKey::IsEqualTo(const DBase& other) const
 {
     const auto* key = dynamic_cast<const DKey*>(&other);
-    bool result = key && type.IsEqual(key->type);
-    if (result) {
-        const int32_t action = type.GetValue();
-        if (action == KeyFunction::BlockJump)
-            result = blockNo.IsEqual(key->blockNo);
-        else if (action == KeyFunction::IO || action == KeyFunction::Increment || action == KeyFunction::Decrement)
-            result = io.IsEqual(key->io) && securityLevel.IsEqual(key->securityLevel);
-        else
-            result = securityLevel.IsEqual(key->securityLevel);
-    }
-    return AddVerifyPointIfFailed(*this, result, std::string());
+    return AddVerifyPointIfFailed(*this, key && KeyStepsEqual(*this, *key), std::string());
 }
 
 bool DKey::Compile(TransferMessage& message)
@@ -381,22 +361,7 @@ bool DKey::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (IsUnused())
         return true;
-    const int32_t action = type.GetValue();
-    std::string line = FormatC("\tF%u\t", no.GetValue()) + type.GetTextValue();
-    if ((action == KeyFunction::Increment || action == KeyFunction::Decrement || action == KeyFunction::Set) &&
-        value.IsSupported())
-        line += FormatC(": %u", value.GetValue());
-    const bool target = action == KeyFunction::IO || action == KeyFunction::BlockJump;
-    const bool local = !listOf(*this) || IsLocal();
-    line += local && target ? ": " : "  ";
-    if (action == KeyFunction::IO) {
-        line += FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth() - page.GetTextWidth(line));
-    } else if (action == KeyFunction::BlockJump) {
-        const auto block = static_cast<int32_t>(blockNo.GetValue());
-        line += FormatC("%d", block) + " - " +
-                (BlockExists(block) ? OemToAnsi(GetBlockName(block)) : std::string("*** MISSING BLOCK ***"));
-    }
-    return page.PrintLine(line, PrintContext::kLineMode);
+    return page.PrintLine(FormatKeyStepLine(page, *this, !listOf(*this) || IsLocal()), PrintContext::kLineMode);
 }
 
 } // namespace td

@@ -8,6 +8,7 @@
 #include "core/fields/DFSecurityLevel.h"
 #include "core/fields/DIOValue.h"
 #include "core/fields/SharedFields.h"
+#include "objects/lists/KeySteps.h"
 
 #include <string>
 
@@ -15,27 +16,6 @@ namespace td {
 
 class ImportLineReader;
 class TOKey;
-
-namespace KeyFunction {
-inline constexpr int32_t IO = 1;
-inline constexpr int32_t Return = 2;
-inline constexpr int32_t PageUp = 3;
-inline constexpr int32_t PageDown = 4;
-inline constexpr int32_t AlarmList = 6;
-inline constexpr int32_t Main = 8;
-inline constexpr int32_t Increment = 9;
-inline constexpr int32_t Decrement = 10;
-inline constexpr int32_t BlockJump = 11;
-inline constexpr int32_t Set = 24;
-inline constexpr int32_t Macro = 35;
-} // namespace KeyFunction
-
-namespace KeyIOEvent {
-inline constexpr int32_t Momentary = 1;
-inline constexpr int32_t Grouped = 5;
-inline constexpr int32_t SetAnalog = 6;
-inline constexpr int32_t DecAnalog = 8;
-} // namespace KeyIOEvent
 
 class DKey : public DBase {
 public:

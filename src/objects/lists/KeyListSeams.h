@@ -4,9 +4,9 @@
 // - the expansion keyboard converter (ExpansionKeyboardStandIn.cpp): its key range, its
 //   LED count and the station of a keyboard;
 // - the recipe settings (RecipeSettingsStandIn.cpp): whether recipe directories are on;
-// - the macros: the block jumps of a macro;
 // all answered by KeyListStandIn.cpp. The block questions are answered by the block list
-// (objects/blocks/BlockLookUps.cpp).
+// (objects/blocks/BlockLookUps.cpp), the macro question by the macro list
+// (objects/lists/DMacrosContainer.cpp).
 
 #include <cstdint>
 #include <string>

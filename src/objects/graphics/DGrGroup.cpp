@@ -1,0 +1,583 @@
+#include "objects/graphics/DGrGroup.h"
+
+#include "core/BinaryArchive.h"
+#include "core/ChildSections.h"
+#include "core/ChildWalks.h"
+#include "core/ProjectAccessors.h"
+#include "core/VerifySeam.h"
+#include "objects/blocks/BlockObjectsSeam.h"
+#include "objects/graphics/GraphicTypes.h"
+#include "platform/Exceptions.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kNumberOfObjectsDiffer = 22180;
+
+// The range of a coordinate field.
+constexpr double kLowestCoordinate = -32768;
+constexpr double kHighestCoordinate = 32767;
+
+// A scaled coordinate rounded half up and kept within the range of a coordinate field.
+int32_t placed(double value)
+{
+    const double limited = std::clamp(value + 0.5, kLowestCoordinate, kHighestCoordinate);
+    return static_cast<int32_t>(std::trunc(limited));
+}
+
+// The new position of a recorded coordinate: scaled from the recorded frame into the
+// current one; a collapsed group puts it at its origin; a recorded frame without size
+// moves it by the group's shift alone.
+int32_t scaledCoordinate(int32_t recorded, int32_t origin, int32_t size, int32_t recordedOrigin,
+                         int32_t recordedSize)
+{
+    if (size < 1)
+        return origin;
+    if (recordedSize <= 0)
+        return placed(double(recorded) + double(origin) - double(recordedOrigin));
+    return placed(origin + double(size) * (double(recorded - recordedOrigin) / double(recordedSize)));
+}
+
+std::unique_ptr<DGrObject> loadMember(BinaryArchive& archive)
+{
+    std::unique_ptr<DBase> loaded = LoadArchivedChild(archive, &IsGraphicObjectType);
+    auto* object = dynamic_cast<DGrObject*>(loaded.get());
+    if (!object)
+        throw ArchiveException(ArchiveException::BadClass, "a group member is no graphic object");
+    loaded.release();
+    return std::unique_ptr<DGrObject>(object);
+}
+
+} // namespace
+
+// ---- member record ---------------------------------------------------------------------
+
+DGrGroupObject::DGrGroupObject(std::unique_ptr<DGrObject> member)
+{
+    GrPoint tl, br;
+    member->GetCorners(tl, br);
+    xOrgTL.SetValue(tl.x);
+    yOrgTL.SetValue(tl.y);
+    xOrgBR.SetValue(br.x);
+    yOrgBR.SetValue(br.y);
+    SetMember(std::move(member));
+}
+
+DGrGroupObject::~DGrGroupObject()
+{
+    if (m_member)
+        m_member->SetGroup(nullptr);
+}
+
+bool DGrGroupObject::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    *ref = FieldRef();
+    auto& record = static_cast<DGrGroupObject&>(object);
+    DDataField* fields[] = {&record.xOrgTL, &record.yOrgTL, &record.xOrgBR, &record.yOrgBR};
+    if (n < 0 || n >= 4)
+        return false;
+    ref->field = fields[n];
+    return true;
+}
+
+std::unique_ptr<DGrObject> DGrGroupObject::ReleaseMember()
+{
+    if (m_member) {
+        m_member->SetGroup(nullptr);
+        m_member->SetParent(nullptr);
+    }
+    return std::move(m_member);
+}
+
+void DGrGroupObject::SetMember(std::unique_ptr<DGrObject> member)
+{
+    m_member = std::move(member);
+    if (m_member) {
+        m_member->SetParent(this);
+        m_member->SetGroup(GetParent());
+    }
+}
+
+int32_t DGrGroupObject::GetSize() const
+{
+    return m_member ? m_member->GetSize() : 0;
+}
+
+void DGrGroupObject::CopyFrom(const DBase& other)
+{
+    OwnFieldList::CopyFrom(other);
+    const auto* record = dynamic_cast<const DGrGroupObject*>(&other);
+    if (!record || record == this)
+        return;
+    std::unique_ptr<DGrObject> copy;
+    if (const DGrObject* member = record->GetMember()) {
+        std::unique_ptr<DBase> made = member->CreateNew();
+        if (auto* object = dynamic_cast<DGrObject*>(made.get())) {
+            made.release();
+            copy.reset(object);
+            copy->CopyFrom(*member);
+        }
+    }
+    SetMember(std::move(copy));
+}
+
+bool DGrGroupObject::IsEqualTo(const DBase& other) const
+{
+    if (!OwnFieldList::IsEqualTo(other))
+        return false;
+    const DGrObject* theirs = static_cast<const DGrGroupObject&>(other).GetMember();
+    if (!m_member || !theirs)
+        return !m_member && !theirs;
+    return m_member->IsEqualTo(*theirs);
+}
+
+void DGrGroupObject::Serialize(BinaryArchive& archive)
+{
+    OwnFieldList::Serialize(archive);
+    if (archive.IsStoring()) {
+        archive.WriteObjectMarker(m_member != nullptr);
+        if (m_member) {
+            const BinaryArchive::NestingScope deeper(archive);
+            archive.WriteInt32(m_member->GetTypeId());
+            m_member->SetParent(nullptr);
+            m_member->Serialize(archive);
+            m_member->SetParent(this);
+        }
+        return;
+    }
+    SetMember(archive.ReadObjectMarker() ? loadMember(archive) : nullptr);
+}
+
+bool DGrGroupObject::ExportText(TextArchive& archive) const
+{
+    DBase* member = m_member.get();
+    return DBase::ExportText(archive) && ExportChildSections(archive, std::span<DBase* const>(&member, member ? 1 : 0));
+}
+
+bool DGrGroupObject::ImportText(TextArchive& archive)
+{
+    SetMember(nullptr);
+    if (!DBase::ImportText(archive))
+        return false;
+    // Only graphic objects may be members: a file could nest anything else here.
+    return ImportChildSections(archive, &IsGraphicObjectType, [this](DBase* child) {
+        SetMember(std::unique_ptr<DGrObject>(static_cast<DGrObject*>(child)));
+        return true;
+    });
+}
+
+// ---- group -----------------------------------------------------------------------------
+
+DGrGroup::DGrGroup()
+{
+    xOrgSize.SetValue(0);
+    yOrgSize.SetValue(0);
+}
+
+DGrGroup::DGrGroup(int32_t x, int32_t y, int32_t xSize, int32_t ySize)
+{
+    SetX(x);
+    SetY(y);
+    SetXSize(xSize);
+    SetYSize(ySize);
+    xOrg.SetValue(x);
+    yOrg.SetValue(y);
+    xOrgSize.SetValue(xSize);
+    yOrgSize.SetValue(ySize);
+}
+
+DGrGroup::~DGrGroup() = default;
+
+bool DGrGroup::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    *ref = FieldRef();
+    auto& group = static_cast<DGrGroup&>(object);
+    DDataField* fields[] = {&group.xOrg, &group.yOrg, &group.xOrgSize, &group.yOrgSize, &group.name};
+    if (n < 0 || n >= 5)
+        return false;
+    ref->field = fields[n];
+    return true;
+}
+
+DGrGroupObject* DGrGroup::adopt(std::unique_ptr<DGrGroupObject> record, bool first)
+{
+    record->SetParent(this);
+    if (DGrObject* member = record->GetMember())
+        member->SetGroup(this);
+    DGrGroupObject* raw = record.get();
+    m_records.insert(first ? m_records.begin() : m_records.end(), std::move(record));
+    return raw;
+}
+
+bool DGrGroup::AddMember(std::unique_ptr<DGrObject> object)
+{
+    return object && adopt(std::make_unique<DGrGroupObject>(std::move(object)), false);
+}
+
+bool DGrGroup::AddMemberFirst(std::unique_ptr<DGrObject> object)
+{
+    return object && adopt(std::make_unique<DGrGroupObject>(std::move(object)), true);
+}
+
+std::vector<DGrObject*> DGrGroup::GetMembers() const
+{
+    std::vector<DGrObject*> members;
+    for (const auto& record : m_records) {
+        if (!record->GetMember())
+            break;
+        members.push_back(record->GetMember());
+    }
+    return members;
+}
+
+std::vector<std::unique_ptr<DGrGroupObject>>::iterator DGrGroup::findRecord(const DGrObject* object)
+{
+    return std::find_if(m_records.begin(), m_records.end(),
+                        [object](const auto& record) { return record->GetMember() == object; });
+}
+
+bool DGrGroup::RemoveMember(const DGrObject* object)
+{
+    const auto found = findRecord(object);
+    if (m_records.empty() || found == m_records.end())
+        return false;
+    m_records.erase(found);
+    return true;
+}
+
+bool DGrGroup::RemoveMemberDeep(const DGrObject* object)
+{
+    if (RemoveMember(object))
+        return true;
+    for (DGrObject* member : GetMembers())
+        if (auto* group = dynamic_cast<DGrGroup*>(member); group && group->RemoveMemberDeep(object))
+            return true;
+    return false;
+}
+
+std::vector<std::unique_ptr<DGrObject>> DGrGroup::RemoveAll(bool deleteMembers)
+{
+    std::vector<std::unique_ptr<DGrObject>> released;
+    if (!deleteMembers)
+        for (auto& record : m_records)
+            if (std::unique_ptr<DGrObject> member = record->ReleaseMember())
+                released.push_back(std::move(member));
+    m_records.clear();
+    return released;
+}
+
+bool DGrGroup::ReplaceMember(const DGrObject* old, std::unique_ptr<DGrObject> replacement)
+{
+    if (m_records.empty())
+        return false;
+    const auto found = findRecord(old);
+    if (found == m_records.end())
+        return true;
+    (*found)->SetMember(std::move(replacement));
+    if (DGrObject* member = (*found)->GetMember())
+        member->SetGroup(this);
+    return true;
+}
+
+int32_t DGrGroup::CountLeaves() const
+{
+    std::vector<DGrObject*> leaves;
+    CollectLeaves(leaves);
+    return static_cast<int32_t>(leaves.size());
+}
+
+void DGrGroup::CollectLeaves(std::vector<DGrObject*>& leaves) const
+{
+    for (DGrObject* member : GetMembers()) {
+        if (const auto* group = dynamic_cast<const DGrGroup*>(member))
+            group->CollectLeaves(leaves);
+        else
+            leaves.push_back(member);
+    }
+}
+
+DGrObject* DGrGroup::FindMemberAt(const GrPoint& point) const
+{
+    for (DGrObject* member : GetMembers()) {
+        if (!member->ContainsPoint(point))
+            continue;
+        if (const auto* group = dynamic_cast<const DGrGroup*>(member))
+            return group->FindMemberAt(point);
+        return member;
+    }
+    return nullptr;
+}
+
+void DGrGroup::UpdateMembers()
+{
+    for (const auto& record : m_records) {
+        DGrObject* member = record->GetMember();
+        if (!member || !member->IsSupportedByTerminal())
+            continue;
+        const auto x = [&](const DInteger& corner) {
+            return scaledCoordinate(corner.GetValue(), GetX(), GetXSize(), xOrg.GetValue(), xOrgSize.GetValue());
+        };
+        const auto y = [&](const DInteger& corner) {
+            return scaledCoordinate(corner.GetValue(), GetY(), GetYSize(), yOrg.GetValue(), yOrgSize.GetValue());
+        };
+        member->SetCorners(GrPoint {x(record->xOrgTL), y(record->yOrgTL)},
+                           GrPoint {x(record->xOrgBR), y(record->yOrgBR)});
+    }
+}
+
+int32_t DGrGroup::GetSize() const
+{
+    int32_t size = 0;
+    for (const auto& record : m_records)
+        size += record->GetSize();
+    return size;
+}
+
+void DGrGroup::Serialize(BinaryArchive& archive)
+{
+    OwnFieldList::Serialize(archive);
+    if (archive.IsStoring()) {
+        archive.WriteUInt32(static_cast<uint32_t>(m_records.size()));
+        for (const auto& record : m_records) {
+            record->SetParent(nullptr);
+            record->Serialize(archive);
+            record->SetParent(this);
+        }
+        return;
+    }
+    m_records.clear();
+    const uint32_t count = archive.ReadUInt32();
+    for (uint32_t i = 0; i < count; ++i) {
+        auto record = std::make_unique<DGrGroupObject>();
+        record->Serialize(archive);
+        adopt(std::move(record), false);
+    }
+}
+
+void DGrGroup::CopyFrom(const DBase& other)
+{
+    if (&other == this)
+        return;
+    m_records.clear();
+    OwnFieldList::CopyFrom(other);
+    const auto* group = dynamic_cast<const DGrGroup*>(&other);
+    if (!group)
+        return;
+    for (const auto& record : group->m_records) {
+        auto copy = std::make_unique<DGrGroupObject>();
+        copy->CopyFrom(*record);
+        adopt(std::move(copy), false);
+    }
+}
+
+bool DGrGroup::IsEqualTo(const DBase& other) const
+{
+    bool result = OwnFieldList::IsEqualTo(other);
+    if (!IsSameType(other) || (!result && !IsValidateAll()))
+        return false;
+    const auto& group = static_cast<const DGrGroup&>(other);
+    if (m_records.size() != group.m_records.size()) {
+        if (IsValidateAll())
+            AddVerifyPointIfFailed(*this, false, LoadResString(kNumberOfObjectsDiffer));
+        return false;
+    }
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        result = m_records[i]->IsEqualTo(*group.m_records[i]) && result;
+        if (!result && !IsValidateAll())
+            return false;
+    }
+    return result;
+}
+
+bool DGrGroup::Check(DBase*)
+{
+    bool result = true;
+    for (DGrObject* member : GetMembers()) {
+        result = member->Check(member) && result;
+        if (!result && !IsValidateAll())
+            return false;
+    }
+    return result;
+}
+
+bool DGrGroup::ExportText(TextArchive& archive) const
+{
+    if (!DBase::ExportText(archive))
+        return false;
+    std::vector<DBase*> records;
+    for (const auto& record : m_records)
+        records.push_back(record.get());
+    return ExportChildSections(archive, records);
+}
+
+bool DGrGroup::ImportText(TextArchive& archive)
+{
+    m_records.clear();
+    if (!DBase::ImportText(archive))
+        return false;
+    return ImportChildSections(
+        archive, [](int32_t typeId) { return typeId == DGrGroupObject::kTypeId; },
+        [this](DBase* child) {
+            adopt(std::unique_ptr<DGrGroupObject>(static_cast<DGrGroupObject*>(child)), false);
+            return true;
+        });
+}
+
+bool DGrGroup::OnTerminalChange(bool apply)
+{
+    bool result = DGrDynFreeSize::OnTerminalChange(apply);
+    for (auto it = m_records.begin(); it != m_records.end();) {
+        DGrObject* member = (*it)->GetMember();
+        if (!member) {
+            ++it;
+            continue;
+        }
+        if (member->IsSupportedByTerminal()) {
+            result = member->OnTerminalChange(apply) || result;
+            const auto* group = dynamic_cast<const DGrGroup*>(member);
+            // A member group that has lost every leaf goes with its record.
+            if (apply && group && group->CountLeaves() == 0) {
+                it = m_records.erase(it);
+                continue;
+            }
+            ++it;
+            continue;
+        }
+        if (!apply)
+            return true;
+        result = true;
+        it = m_records.erase(it);
+    }
+    return result;
+}
+
+bool DGrGroup::ConvertIOToNewDriver()
+{
+    for (DGrObject* member : GetMembers())
+        if (!member->ConvertIOToNewDriver())
+            return false;
+    return true;
+}
+
+bool DGrGroup::AddDiagramReferences(BlockDiagram& diagram)
+{
+    bool any = false;
+    for (DGrObject* member : GetMembers())
+        any = member->AddDiagramReferences(diagram) || any;
+    return any;
+}
+
+bool DGrGroup::CollectIOReferences(CRefIOTable& table)
+{
+    bool last = false;
+    for (DGrObject* member : GetMembers())
+        last = member->CollectIOReferences(table);
+    return last;
+}
+
+void DGrGroup::SetRect(const GrRect& rect)
+{
+    const int32_t displayWidth = GetDisplayWidth();
+    const int32_t displayHeight = GetDisplayHeight();
+    SetX(rect.Left());
+    SetY(rect.Top());
+    SetXSize(std::min(rect.Width(), displayWidth));
+    SetYSize(std::min(rect.Height(), displayHeight));
+    UpdateMembers();
+    GrRect extent;
+    // Narrow (then lower) the group in steps of 2 until its extent fits the display or no
+    // longer changes.
+    const auto shrink = [&](auto size, auto setSize, auto extentSize, int32_t limit) {
+        int32_t previous = -1;
+        while ((this->*size)() > 1) {
+            GetExtent(extent);
+            const int32_t current = (extent.*extentSize)();
+            if (limit >= current || current == previous)
+                break;
+            previous = current;
+            (this->*setSize)((this->*size)() - 2);
+            UpdateMembers();
+        }
+    };
+    shrink(&DGrGroup::GetXSize, &DGrGroup::SetXSize, &GrRect::Width, displayWidth);
+    shrink(&DGrGroup::GetYSize, &DGrGroup::SetYSize, &GrRect::Height, displayHeight);
+    GetExtent(extent);
+    if (extent.Right() >= displayWidth)
+        SetX(displayWidth - extent.Width());
+    if (extent.Left() < 0)
+        SetX(GetX() - extent.Left());
+    if (extent.Bottom() >= displayHeight)
+        SetY(displayHeight - extent.Height());
+    if (extent.Top() < 0)
+        SetY(GetY() - extent.Top());
+    UpdateMembers();
+}
+
+void DGrGroup::Draw(CViewGraph* view, int32_t arg)
+{
+    for (DGrObject* member : GetMembers())
+        member->Draw(view, arg);
+}
+
+void DGrGroup::DrawBackgroundPass(CViewGraph* view, int32_t arg)
+{
+    for (DGrObject* member : GetMembers())
+        member->DrawBackgroundPass(view, arg);
+}
+
+void DGrGroup::DrawForegroundPass(CViewGraph* view, int32_t arg)
+{
+    for (DGrObject* member : GetMembers())
+        member->DrawForegroundPass(view, arg);
+}
+
+bool DGrGroup::IsBackgroundObject() const
+{
+    const std::vector<DGrObject*> members = GetMembers();
+    return std::all_of(members.begin(), members.end(), [](const DGrObject* m) { return m->IsBackgroundObject(); });
+}
+
+void DGrGroup::GetExtent(GrRect& extent) const
+{
+    bool first = true;
+    for (const DGrObject* member : GetMembers()) {
+        if (!member->IsSupportedByTerminal())
+            continue;
+        GrRect own;
+        member->GetExtent(own);
+        if (first)
+            extent = own;
+        else
+            extent.Union(own);
+        first = false;
+    }
+}
+
+// ---- what the graphic blocks ask of groups -------------------------------------------------
+
+std::vector<DBase*> GetGroupMembers(const DBase& group)
+{
+    const auto* own = dynamic_cast<const DGrGroup*>(&group);
+    std::vector<DBase*> members;
+    if (own)
+        for (DGrObject* member : own->GetMembers())
+            members.push_back(member);
+    return members;
+}
+
+std::vector<DBase*> TakeGroupMembers(DBase& group)
+{
+    auto* own = dynamic_cast<DGrGroup*>(&group);
+    std::vector<DBase*> members;
+    if (own)
+        for (std::unique_ptr<DGrObject>& member : own->RemoveAll(false))
+            members.push_back(member.release());
+    return members;
+}
+
+} // namespace td

@@ -1,0 +1,154 @@
+#pragma once
+// A graphic group: several graphic objects of a block bound into one object that the
+// editor selects, moves and resizes as a whole. For each member the group keeps a record
+// (DGrGroupObject) of the corners the member had when it joined, and it keeps the frame it
+// had itself then; whenever its rectangle changes, every member is placed by scaling its
+// recorded corners from that frame into the current one. Members may be groups.
+
+#include "core/fields/DFName.h"
+#include "objects/graphics/DGrDynFreeSize.h"
+#include "objects/graphics/OwnFieldList.h"
+
+#include <memory>
+#include <vector>
+
+namespace td {
+
+class DGrGroup;
+
+class DGrGroupObject : public OwnFieldList<DGrGroupObject, DBase> {
+public:
+    static constexpr int32_t kTypeId = 48;
+
+    class CornerField : public DInteger {
+    public:
+        explicit CornerField(const char* keyword) : m_keyword(keyword) {}
+        const char* GetKeyword() const override { return m_keyword; }
+
+    private:
+        const char* m_keyword;
+    };
+
+    DGrGroupObject() = default;
+    // Records the object's corners and takes it as member.
+    explicit DGrGroupObject(std::unique_ptr<DGrObject> member);
+    // Clears the member's group pointer before the member goes.
+    ~DGrGroupObject() override;
+
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
+
+    DGrObject* GetMember() const { return m_member.get(); }
+    // Takes the member out: its group pointer is cleared and the caller owns it.
+    std::unique_ptr<DGrObject> ReleaseMember();
+    // Deletes the old member and takes this one (parent set; the group sets the pointer).
+    void SetMember(std::unique_ptr<DGrObject> member);
+    // 14892, "GROUP OBJECT".
+    virtual uint32_t GetNameStringId() const { return 14892; }
+
+    int32_t GetTypeId() const override { return kTypeId; }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DGrGroupObject>(); }
+    int32_t GetSize() const override;
+    bool IsSupportedByTerminal() const override { return true; }
+    // The fields, then a copy of other's member.
+    void CopyFrom(const DBase& other) override;
+    // The fields, then the members: both absent, or both present and equal.
+    bool IsEqualTo(const DBase& other) const override;
+    void Serialize(BinaryArchive& archive) override;
+    bool ExportText(TextArchive& archive) const override;
+    // Only a graphic object type becomes the member (the last one read stays); sections of
+    // other types are skipped with everything nested in them.
+    bool ImportText(TextArchive& archive) override;
+
+    CornerField xOrgTL {"xOrgTL"};
+    CornerField yOrgTL {"yOrgTL"};
+    CornerField xOrgBR {"xOrgBR"};
+    CornerField yOrgBR {"yOrgBR"};
+
+private:
+    std::unique_ptr<DGrObject> m_member;
+};
+
+class DGrGroup : public OwnFieldList<DGrGroup, DGrDynFreeSize> {
+public:
+    static constexpr int32_t kTypeId = 47;
+
+    class OrgField : public DInteger {
+    public:
+        explicit OrgField(const char* keyword) : m_keyword(keyword) {}
+        const char* GetKeyword() const override { return m_keyword; }
+
+    private:
+        const char* m_keyword;
+    };
+
+    DGrGroup();
+    // Position and size, recorded as the frame of the members too.
+    DGrGroup(int32_t x, int32_t y, int32_t xSize, int32_t ySize);
+    ~DGrGroup() override;
+
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
+
+    // Appends (or puts first) a record of the object, which the group owns from then on.
+    bool AddMember(std::unique_ptr<DGrObject> object);
+    bool AddMemberFirst(std::unique_ptr<DGrObject> object);
+    // The member objects in member order; a record without member ends the list.
+    std::vector<DGrObject*> GetMembers() const;
+    // Removes and deletes the member's record and the member; false when it is none.
+    bool RemoveMember(const DGrObject* object);
+    // The same, searching member groups too.
+    bool RemoveMemberDeep(const DGrObject* object);
+    // Removes every record; with deleteMembers false the members are handed to the caller
+    // (their group pointers cleared), else they are deleted and nothing is handed out.
+    std::vector<std::unique_ptr<DGrObject>> RemoveAll(bool deleteMembers);
+    // Puts replacement in the place of old (old deleted); true also when old is no member,
+    // false when the group is empty.
+    bool ReplaceMember(const DGrObject* old, std::unique_ptr<DGrObject> replacement);
+    // The members, counting the members of member groups instead of the groups.
+    int32_t CountLeaves() const;
+    void CollectLeaves(std::vector<DGrObject*>& leaves) const;
+    // The first member that contains the point (inside a member group, its member).
+    DGrObject* FindMemberAt(const GrPoint& point) const;
+    // Places every member the terminal supports from its recorded corners.
+    void UpdateMembers();
+
+    int32_t GetTypeId() const override { return kTypeId; }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DGrGroup>(); }
+    int32_t GetSize() const override;
+    bool IsSupportedByTerminal() const override { return true; }
+    void Serialize(BinaryArchive& archive) override;
+    void CopyFrom(const DBase& other) override;
+    bool IsEqualTo(const DBase& other) const override;
+    bool Check(DBase* context) override;
+    bool ExportText(TextArchive& archive) const override;
+    bool ImportText(TextArchive& archive) override;
+    bool OnTerminalChange(bool apply) override;
+    bool ConvertIOToNewDriver() override;
+    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool CollectIOReferences(CRefIOTable& table) override;
+    // Sets the rectangle, narrows the group in steps of 2 until its extent fits the
+    // screen, then moves it onto the screen.
+    void SetRect(const GrRect& rect) override;
+    void Draw(CViewGraph* view, int32_t arg) override;
+    void DrawBackgroundPass(CViewGraph* view, int32_t arg) override;
+    void DrawForegroundPass(CViewGraph* view, int32_t arg) override;
+    bool IsBackgroundObject() const override;
+    // The union of the supported members' extents; the rectangle when there is none.
+    void GetExtent(GrRect& extent) const override;
+    // 14891, "GROUP".
+    uint32_t GetNameStringId() const override { return 14891; }
+    bool IsGroup() const override { return true; }
+
+    OrgField xOrg {"xOrg"};
+    OrgField yOrg {"yOrg"};
+    OrgField xOrgSize {"xOrgSize"};
+    OrgField yOrgSize {"yOrgSize"};
+    DFName name;
+
+private:
+    DGrGroupObject* adopt(std::unique_ptr<DGrGroupObject> record, bool first);
+    std::vector<std::unique_ptr<DGrGroupObject>>::iterator findRecord(const DGrObject* object);
+
+    std::vector<std::unique_ptr<DGrGroupObject>> m_records;
+};
+
+} // namespace td

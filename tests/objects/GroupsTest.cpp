@@ -1,0 +1,279 @@
+// Graphic groups: placing the members when the group's rectangle changes, fitting it onto
+// the screen, its project-file section (two deep, with subsections it does not take), the
+// terminal change, comparison, deep copy and archive, and the graphic block's view of its
+// members.
+
+#include "compiler/graphics/TOGrEllipse.h"
+#include "compiler/graphics/TOGrRectangle.h"
+#include "core/VerifySeam.h"
+#include "objects/ScreenFixture.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrGroup.h"
+#include "objects/graphics/DGrRectangle.h"
+
+#include <gtest/gtest.h>
+
+namespace td::test {
+namespace {
+
+// A screen whose model draws rectangles, and ellipses while it has their converter.
+class ShapeTerminal : public ScreenTerminal {
+public:
+    ShapeTerminal(int32_t width, int32_t height, bool ellipses) : ScreenTerminal(width, height), m_ellipses(ellipses) {}
+    TObject* GetTOGrRectangle() override { return CreateConverter<TOGrRectangle>(ConverterSlot::GrRectangle); }
+    TObject* GetTOGrEllipse() override
+    {
+        return m_ellipses ? CreateConverter<TOGrEllipse>(ConverterSlot::GrEllipse) : nullptr;
+    }
+
+private:
+    bool m_ellipses;
+};
+
+class ShapeScreen : public ProjectWithTerminal {
+public:
+    explicit ShapeScreen(int32_t width = 240, int32_t height = 128)
+        : ProjectWithTerminal(std::make_unique<ShapeTerminal>(width, height, true))
+    {
+    }
+    void DropEllipses()
+    {
+        Project().SetTerminal(std::make_unique<ShapeTerminal>(GetDisplayWidth(), GetDisplayHeight(), false));
+    }
+};
+
+template <class Shape = DGrRectangle>
+std::unique_ptr<DGrObject> ShapeAt(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    auto shape = std::make_unique<Shape>();
+    shape->SetCorners(GrPoint {l, t}, GrPoint {r, b});
+    return shape;
+}
+
+GrRect RectOf(const DGrObject& object)
+{
+    GrRect rect;
+    object.GetRect(rect);
+    return rect;
+}
+
+std::vector<GrRect> MemberRects(const DGrGroup& group)
+{
+    std::vector<GrRect> rects;
+    for (const DGrObject* member : group.GetMembers())
+        rects.push_back(RectOf(*member));
+    return rects;
+}
+
+GrRect Rect(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    return GrRect(l, t, r, b);
+}
+
+// Two rectangles and a nested group of an ellipse and a rectangle.
+std::unique_ptr<DGrGroup> TwoDeep()
+{
+    auto inner = std::make_unique<DGrGroup>(50, 10, 20, 20);
+    inner->AddMember(ShapeAt<DGrEllipse>(50, 10, 59, 19));
+    inner->AddMember(ShapeAt(60, 20, 69, 29));
+    inner->name.SetText("inner");
+    auto outer = std::make_unique<DGrGroup>(10, 10, 60, 20);
+    outer->AddMember(ShapeAt(10, 10, 19, 19));
+    outer->AddMember(ShapeAt(30, 10, 39, 19));
+    outer->AddMember(std::move(inner));
+    return outer;
+}
+
+TEST(Groups, MembersScaleFromTheRecordedFrame)
+{
+    ShapeScreen screen;
+    struct Case {
+        const char* what;
+        int32_t xSize;
+        int32_t recordedXSize;
+        std::vector<GrRect> expected;
+    };
+    const Case cases[] = {
+        {"twice as wide", 60, 30, {Rect(10, 10, 28, 19), Rect(50, 10, 68, 19)}},
+        {"unchanged", 30, 30, {Rect(10, 10, 19, 19), Rect(30, 10, 39, 19)}},
+        {"x size 0", 0, 30, {Rect(10, 10, 10, 19), Rect(10, 10, 10, 19)}},
+        // A recorded frame without width moves the members by the group's own shift.
+        {"no recorded width", 60, 0, {Rect(15, 10, 24, 19), Rect(35, 10, 44, 19)}},
+    };
+    for (const Case& c : cases) {
+        DGrGroup group(10, 10, 30, 10);
+        group.AddMember(ShapeAt(10, 10, 19, 19));
+        group.AddMember(ShapeAt(30, 10, 39, 19));
+        group.xOrgSize.SetValue(c.recordedXSize);
+        if (c.recordedXSize == 0)
+            group.SetX(15);
+        group.SetXSize(c.xSize);
+        group.UpdateMembers();
+        EXPECT_EQ(MemberRects(group), c.expected) << c.what;
+    }
+}
+
+TEST(Groups, ScaledPositionsBeyondTheFieldAreClamped)
+{
+    ShapeScreen screen;
+    DGrGroup group(0, 0, 1, 1);
+    group.AddMember(ShapeAt(0, 0, 30, 30));
+    // A frame read from a file far outside the coordinates.
+    group.xOrg.SetValue(-2000000000);
+    group.SetXSize(30000);
+    group.UpdateMembers();
+    const GrRect placed = RectOf(*group.GetMembers().at(0));
+    EXPECT_GE(placed.Left(), 0);
+    EXPECT_LT(placed.Right(), GetDisplayWidth());
+}
+
+TEST(Groups, SetRectNarrowsAGroupWiderThanTheScreenAndMovesItOn)
+{
+    ShapeScreen screen(100, 64);
+    DGrGroup group(0, 0, 150, 10);
+    group.AddMember(ShapeAt(0, 0, 9, 9));
+    group.AddMember(ShapeAt(140, 0, 149, 9));
+    group.SetRect(Rect(60, 50, 209, 69));
+    GrRect extent;
+    group.GetExtent(extent);
+    EXPECT_LE(extent.Width(), 100);
+    EXPECT_GE(extent.Left(), 0);
+    EXPECT_LT(extent.Right(), 100);
+    EXPECT_LT(extent.Bottom(), 64);
+    EXPECT_GE(extent.Top(), 0);
+    EXPECT_EQ(group.GetXSize(), 100);
+}
+
+TEST(Groups, TwoDeepGroupsReopenEqualAndResaveTheSame)
+{
+    ShapeScreen screen;
+    std::unique_ptr<DGrGroup> group = TwoDeep();
+    const std::string text = ExportOf(*group);
+    DGrGroup reopened;
+    ImportInto(reopened, text);
+    EXPECT_TRUE(reopened.IsEqualTo(*group));
+    EXPECT_EQ(ExportOf(reopened), text);
+    EXPECT_EQ(reopened.CountLeaves(), 4);
+    // Every member knows its group, and its parent is its record.
+    for (DGrObject* member : reopened.GetMembers()) {
+        EXPECT_EQ(member->GetGroup(), &reopened);
+        EXPECT_EQ(member->GetParent()->GetParent(), &reopened);
+    }
+
+    DGrGroup pasted;
+    CopyThroughArchive(*group, pasted);
+    EXPECT_TRUE(pasted.IsEqualTo(*group));
+    EXPECT_EQ(pasted.CountLeaves(), 4);
+}
+
+TEST(Groups, ImportSkipsSubsectionsAGroupCannotHold)
+{
+    ShapeScreen screen;
+    DGrGroup group(10, 10, 10, 10);
+    group.AddMember(ShapeAt(10, 10, 19, 19));
+    std::string text = ExportOf(group);
+    // A project nested in the record, and a block beside the record.
+    const std::string record = "[[GrGroupObject]]";
+    const size_t at = text.find(record);
+    ASSERT_NE(at, std::string::npos);
+    const size_t member = text.find("[[[GrRectangle]]]");
+    ASSERT_NE(member, std::string::npos);
+    text.insert(member, "[[[Project]]]\n    [[[[GraphicBlock]]]]\n    No=5\n\n");
+    text.insert(at, "[[GraphicBlock]]\nNo=4\n\n");
+    DGrGroup read;
+    ImportInto(read, text);
+    ASSERT_EQ(read.GetMembers().size(), 1u);
+    EXPECT_EQ(read.GetMembers()[0]->GetTypeId(), DGrRectangle::kTypeId);
+    EXPECT_TRUE(read.IsEqualTo(group));
+}
+
+TEST(Groups, TerminalChangeDropsUnsupportedMembersAndEmptiedGroups)
+{
+    ShapeScreen screen;
+    auto inner = std::make_unique<DGrGroup>(50, 10, 20, 20);
+    inner->AddMember(ShapeAt<DGrEllipse>(50, 10, 59, 19));
+    auto group = std::make_unique<DGrGroup>(10, 10, 60, 20);
+    group->AddMember(ShapeAt(10, 10, 19, 19));
+    group->AddMember(ShapeAt<DGrEllipse>(30, 10, 39, 19));
+    group->AddMember(std::move(inner));
+    screen.DropEllipses();
+    EXPECT_TRUE(group->OnTerminalChange(false));
+    EXPECT_EQ(group->GetMembers().size(), 3u);
+    group->OnTerminalChange(true);
+    ASSERT_EQ(group->GetMembers().size(), 1u);
+    EXPECT_EQ(group->GetMembers()[0]->GetTypeId(), DGrRectangle::kTypeId);
+}
+
+class RecordingList : public VerifyList {
+public:
+    void AddVerifyPoint(const std::string& text, const std::string&, const DBase*) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+TEST(Groups, ComparisonReportsADifferentNumberOfMembers)
+{
+    ShapeScreen screen;
+    std::unique_ptr<DGrGroup> group = TwoDeep();
+    std::unique_ptr<DGrGroup> shorter = TwoDeep();
+    shorter->RemoveMember(shorter->GetMembers().at(1));
+    RecordingList list;
+    {
+        VerifyScope scope(&list, true);
+        EXPECT_FALSE(shorter->IsEqualTo(*group));
+    }
+    EXPECT_NE(std::find(list.texts.begin(), list.texts.end(), "Number of objects differ"), list.texts.end());
+    list.texts.clear();
+    {
+        VerifyScope scope(&list, false);
+        EXPECT_FALSE(shorter->IsEqualTo(*group));
+    }
+    EXPECT_EQ(std::find(list.texts.begin(), list.texts.end(), "Number of objects differ"), list.texts.end());
+}
+
+TEST(Groups, CopiesAreDeepAndOperationsKeepTheLinks)
+{
+    ShapeScreen screen;
+    std::unique_ptr<DGrGroup> group = TwoDeep();
+    DGrGroup copy;
+    copy.CopyFrom(*group);
+    EXPECT_TRUE(copy.IsEqualTo(*group));
+    group->GetMembers()[0]->SetX(99);
+    EXPECT_FALSE(copy.IsEqualTo(*group));
+    for (DGrObject* member : copy.GetMembers())
+        EXPECT_EQ(member->GetGroup(), &copy);
+
+    auto* inner = static_cast<DGrGroup*>(copy.GetMembers()[2]);
+    DGrObject* ellipse = inner->GetMembers()[0];
+    EXPECT_EQ(copy.FindMemberAt(GrPoint {55, 15}), ellipse);
+    EXPECT_EQ(copy.FindMemberAt(GrPoint {0, 0}), nullptr);
+    EXPECT_FALSE(copy.RemoveMember(ellipse));
+    EXPECT_TRUE(copy.RemoveMemberDeep(ellipse));
+    EXPECT_EQ(copy.CountLeaves(), 3);
+    EXPECT_TRUE(copy.ReplaceMember(nullptr, ShapeAt(0, 0, 1, 1)));
+    EXPECT_TRUE(copy.ReplaceMember(copy.GetMembers()[0], ShapeAt(0, 0, 1, 1)));
+    EXPECT_EQ(RectOf(*copy.GetMembers()[0]), Rect(0, 0, 1, 1));
+    EXPECT_EQ(copy.GetMembers()[0]->GetGroup(), &copy);
+
+    std::vector<std::unique_ptr<DGrObject>> released = copy.RemoveAll(false);
+    ASSERT_EQ(released.size(), 3u);
+    for (const auto& member : released)
+        EXPECT_EQ(member->GetGroup(), nullptr);
+    EXPECT_TRUE(copy.GetMembers().empty());
+    EXPECT_FALSE(copy.RemoveMember(released[0].get()));
+    EXPECT_FALSE(copy.ReplaceMember(released[0].get(), nullptr));
+}
+
+TEST(Groups, GraphicBlockSeesTheMembersOfItsGroups)
+{
+    ShapeScreen screen;
+    DGraphicBlock block(3);
+    ASSERT_TRUE(block.AddTail(TwoDeep().release()));
+    ASSERT_TRUE(block.AddTail(ShapeAt(0, 0, 5, 5).release()));
+    std::vector<DBase*> children;
+    block.CollectChildren(children);
+    EXPECT_EQ(children.size(), 4u);  // the three members of the group and the rectangle
+}
+
+} // namespace
+} // namespace td::test
