@@ -1,6 +1,6 @@
 #include "compiler/blocks/TOMacroKey.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "objects/lists/DMacroKey.h"
 #include "terminal/TFSecurityLevel.h"
 #include "terminal/Terminal.h"

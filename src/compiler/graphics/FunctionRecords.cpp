@@ -1,6 +1,6 @@
 #include "compiler/graphics/FunctionRecords.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "core/fields/DIOValue.h"
 #include "objects/graphics/DProp.h"
 #include "terminal/Terminal.h"

@@ -1,6 +1,6 @@
 #include "compiler/graphics/TOAnalogProperty.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "compiler/graphics/FunctionRecords.h"
 #include "objects/graphics/DAnaProp.h"
 #include "terminal/Terminal.h"

@@ -1,6 +1,6 @@
 #include "compiler/graphics/TODigitalProperty.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "compiler/graphics/FunctionRecords.h"
 #include "objects/graphics/DDigProp.h"
 #include "terminal/Terminal.h"

@@ -1,6 +1,6 @@
 #include "compiler/graphics/TOEvent.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "compiler/graphics/FunctionRecords.h"
 #include "core/FuncContainerSeam.h"
 #include "objects/graphics/DEvent.h"

@@ -1,6 +1,6 @@
 #include "compiler/graphics/TOMoveFunc.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "compiler/graphics/FunctionRecords.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "terminal/Terminal.h"

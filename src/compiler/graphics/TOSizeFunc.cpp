@@ -1,6 +1,6 @@
 #include "compiler/graphics/TOSizeFunc.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "compiler/graphics/FunctionRecords.h"
 #include "objects/graphics/DSizeFunc.h"
 #include "terminal/Terminal.h"
