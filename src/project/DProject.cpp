@@ -27,6 +27,11 @@
 #include "project/ActiveViewSeam.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
+#include "setup/DNetPort.h"
+#include "setup/DPLCPort.h"
+#include "setup/DPTNPort.h"
+#include "setup/DPortConfig.h"
+#include "setup/DPortSel.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "terminal/EditionTables.h"
@@ -154,7 +159,9 @@ void DProject::initFields()
     static const bool typesRegistered =
         (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterBlockTypes(),
-         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
+         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(),
+         RegisterPLCPortType(), RegisterPTNPortType(), RegisterNetPortType(), RegisterPortConfigTypes(), RegisterPortSelType(),
+         true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_langChange = std::make_unique<CLangChange>();

@@ -62,6 +62,9 @@ public:
     DBase* GetMember(int32_t number) const;
     // Member 24; null when it is held by a stand-in.
     DSetupMultiLanguage* GetMultiLanguage() const;
+    // Puts controller 1 or 2 on the port its driver proposes and sets that serial port's
+    // configuration up for it.
+    void SyncControllerPort(int32_t controller);
 
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DSetup>(); }

@@ -100,8 +100,9 @@ TEST_F(ProjectFile, SetupHoldsTheTwentyFiveMembersInMemberOrder)
         ASSERT_NE(setup.GetMember(number), nullptr) << number;
         EXPECT_EQ(setup.GetMember(number)->GetTypeId(), types[number - 1]) << number;
         EXPECT_EQ(setup.GetMember(number)->GetParent(), &setup) << number;
-        EXPECT_EQ(dynamic_cast<SetupMemberStandIn*>(setup.GetMember(number)) == nullptr, number == kMultiLanguage)
-            << number;
+        const bool built = number == kMultiLanguage || (number >= DSetup::PLCPort && number <= DSetup::NetPort) ||
+                           (number >= DSetup::PortSel && number <= DSetup::RS422);
+        EXPECT_EQ(dynamic_cast<SetupMemberStandIn*>(setup.GetMember(number)) == nullptr, built) << number;
     }
     EXPECT_EQ(setup.GetMember(0), nullptr);
     EXPECT_EQ(setup.GetMember(26), nullptr);
@@ -134,7 +135,7 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
     const auto saved = m_files / "plant.tdp";
     ASSERT_TRUE(WriteProjectFile(*project, saved));
 
-    // Every stand-in member gets a line of its own; the clock also a nested section with a
+    // Every member but the languages gets a line of its own, which only stand-ins keep; the clock also a nested section with a
     // blank line in it, and an unknown section with a nested one stands before the country.
     std::vector<std::string> expected;
     std::vector<std::string> withUnknown;
@@ -159,8 +160,12 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
             if (member == "SetupClock")
                 extras.insert(extras.end(), {"", "            [[[[DaylightRule]]]]", "            Start=3", "",
                                              "            Any text at all"});
+            // A built member reads its own keywords and passes over any other.
+            const bool built = member == "PLCPort" || member == "PTNPort" || member == "NetPort" ||
+                               member == "PortSel" || member == "RS232" || member == "RS422";
             for (const std::string& extra : extras) {
-                expected.push_back(extra);
+                if (!built)
+                    expected.push_back(extra);
                 withUnknown.push_back(extra);
             }
             member.clear();

@@ -359,8 +359,10 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     PlainObject object;
     DFName name("Trend");
     // Families with their record refuse an object of another class, and answer fields.
-    const std::set<std::string> built = {"GetTOGrArc", "GetTOGrEllipse", "GetTOGrLine", "GetTOGrRectangle",
-                                         "GetTOKey",   "GetTOLED",      "GetTOPassword"};
+    const std::set<std::string> built = {"GetTOGrArc",   "GetTOGrEllipse",     "GetTOGrLine",        "GetTOGrRectangle",
+                                         "GetTOKey",     "GetTOLED",           "GetTOPassword",      "GetTOPLCPort",
+                                         "GetTOPTNPort", "GetTONetPort",       "GetTOKDPort",        "GetTOPortCfgRS232",
+                                         "GetTOPortCfgRS422", "GetTOPortSel"};
     // The block and key-field families answer their fields' questions before their records
     // are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock", "GetTOGraphicBlock", "GetTOSystemBlock",

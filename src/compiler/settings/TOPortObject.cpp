@@ -2,6 +2,7 @@
 
 #include "compiler/settings/PortValueCodes.h"
 #include "core/DDataField.h"
+#include "setup/DCommPort.h"
 
 namespace td {
 
@@ -41,6 +42,27 @@ int32_t TOPortObject::CheckBaudrate(DUnsignedLong&)
 int32_t TOPortObject::CheckPortField(DEnumerated& port)
 {
     return validIf(port.GetValue() >= 1 && port.GetValue() <= 3);
+}
+
+void TOPortObject::SetDefaults(DCommPort& port)
+{
+    port.port.SetValue(DCommPort::PortNone);
+    port.baudrate.SetValue(9600);
+    port.parity.SetValue(kParityNone);
+    port.stopBits.SetValue(1);
+    port.dataBits.SetValue(8);
+}
+
+int32_t TOPortObject::FirstFailure(std::initializer_list<CheckStep> steps, DDataField** field)
+{
+    for (const CheckStep& step : steps) {
+        if (step.code != 0) {
+            if (field)
+                *field = step.field;
+            return step.code;
+        }
+    }
+    return 0;
 }
 
 bool TOPortObject::IsTwoStopBits(DUnsigned& stopBits)

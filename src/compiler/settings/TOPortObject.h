@@ -6,8 +6,11 @@
 
 #include "compiler/TObject.h"
 
+#include <initializer_list>
+
 namespace td {
 
+class DCommPort;
 class DEnumerated;
 class DUnsigned;
 class DUnsignedLong;
@@ -22,6 +25,8 @@ public:
     virtual int32_t CheckParity(DEnumerated& parity);
     virtual int32_t CheckBaudrate(DUnsignedLong& baudrate);
     virtual int32_t CheckPortField(DEnumerated& port);
+    // Port None, 9600 baud, parity None, 1 stop bit, 8 data bits.
+    virtual void SetDefaults(DCommPort& port);
     virtual bool IsTwoStopBits(DUnsigned& stopBits);
     // Odd 2, Even 1, anything else 0.
     virtual int32_t ParityToCode(DEnumerated& parity);
@@ -33,6 +38,15 @@ public:
     virtual int32_t ParityFromCode(int32_t code, DEnumerated& parity);
     // The inverse of PortToCode; returns 1.
     virtual int32_t PortFromCode(int32_t code, DEnumerated& port);
+
+protected:
+    struct CheckStep {
+        DDataField* field;
+        int32_t code;
+    };
+    // The first step's code other than 0, with its field stored through field (when not
+    // null); 0 when every step passed.
+    static int32_t FirstFailure(std::initializer_list<CheckStep> steps, DDataField** field);
 };
 
 } // namespace td
