@@ -1,6 +1,6 @@
 #include "compiler/TObject.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "core/DDataField.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DIOValue.h"

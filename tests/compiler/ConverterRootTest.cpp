@@ -1,10 +1,12 @@
 // The converter root and its family bases without drivers: scale checks, the serial port
-// checks and codes, record tags, the generic field answers, the reach of the object
-// protocol into the current terminal's converters, and text objects.
+// checks and codes, the settings base's checks and forwarding, record tags, the generic
+// field answers, the reach of the object protocol into the current terminal's converters,
+// and text objects.
 
 #include "compiler/blocks/TOTxObject.h"
 #include "compiler/graphics/TOGrObject.h"
 #include "compiler/settings/TOPortObject.h"
+#include "compiler/settings/TOSetupAlarm.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "core/DBase.h"
 #include "core/fields/DFMaxValue.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace td {
@@ -275,6 +278,128 @@ TEST(TOTxObject, AnObjectThatIsNoTextObjectIsNotWritten)
     EXPECT_EQ(converter.Put(message, object), 0);
     // The base's own record reader fails, so nothing is read.
     EXPECT_EQ(converter.Get(message, object), 0);
+}
+
+// A family that writes one field and reads it back.
+class OneFieldFamily : public TOSetupObject {
+public:
+    using TOSetupObject::TOSetupObject;
+    int32_t WriteFields(TransferMessage& message, DBase&) override { return message.AddShort(7) ? 1 : 0; }
+    int32_t ReadFields(TransferMessage&, DBase&) override { return ++reads; }
+    int32_t reads = 0;
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
+};
+
+// A built family whose object travels in another record.
+class SilentFamily : public TOSetupObject {
+public:
+    using TOSetupObject::TOSetupObject;
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
+};
+
+TEST(TOSetupObject, CheckOfAllFieldsAnswersTheFirstFailingSupportedField)
+{
+    DFParity a;
+    DFParity b;
+    DFParity c;
+    struct Case {
+        const char* name;
+        bool supported[3];
+        int32_t codes[3];
+        bool notCheckedPasses;
+        int32_t expected;
+        DDataField* failed;
+    };
+    const std::vector<Case> cases = {
+        {"all pass", {true, true, true}, {0, 0, 0}, false, 0, nullptr},
+        {"first failure wins", {true, true, true}, {0, 1003, 1005}, false, 1003, &b},
+        {"unsupported field skipped", {true, false, true}, {0, 1003, 1005}, false, 1005, &c},
+        {"nothing to check fails by default", {true, true, true}, {1001, 0, 0}, false, 1001, &a},
+        {"nothing to check passes on request", {true, true, true}, {1001, 1004, 0}, true, 1004, &b},
+        {"nothing supported", {false, false, false}, {1005, 1005, 1005}, false, 0, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<int> ran;
+        DDataField* failed = nullptr;
+        const int32_t code = TOSetupObject::CheckFields(
+            {
+                {&a, k.supported[0], [&] { ran.push_back(0); return k.codes[0]; }},
+                {&b, k.supported[1], [&] { ran.push_back(1); return k.codes[1]; }},
+                {&c, k.supported[2], [&] { ran.push_back(2); return k.codes[2]; }},
+            },
+            &failed, k.notCheckedPasses);
+        EXPECT_EQ(code, k.expected);
+        EXPECT_EQ(failed, k.failed);
+        for (int step : ran)
+            EXPECT_TRUE(k.supported[step]) << "ran the check of an unsupported field " << step;
+    }
+    // The out field may be left out.
+    EXPECT_EQ(TOSetupObject::CheckFields({{&a, true, [] { return 1005; }}}, nullptr), 1005);
+}
+
+TEST(TOSetupObject, LimitChecksTellTooSmallFromTooLarge)
+{
+    struct Case {
+        int64_t value;
+        int32_t code;
+    };
+    for (const Case& k : std::vector<Case>{{0, 1003}, {1, 0}, {30, 0}, {31, 1004}, {-5, 1003}})
+        EXPECT_EQ(TOSetupObject::CheckLimits(k.value, 1, 30), k.code) << k.value;
+}
+
+TEST(TOSetupObject, ChoiceCheckAcceptsOnlyTheGivenValues)
+{
+    DFParity choice;
+    for (int32_t value : {0, 1, 2, 3, 4}) {
+        choice.GetValueStorage() = value;
+        EXPECT_EQ(TOSetupObject::CheckChoice(choice, 1, 3), value >= 1 && value <= 3 ? 0 : 1005) << value;
+    }
+}
+
+TEST(TOSetupObject, PutAndGetGoToTheFamilysWriterAndReader)
+{
+    TestTerminal terminal;
+    TestObject object(73);
+    OneFieldFamily family(&terminal);
+    TransferMessage message;
+    message.Reset(11);
+    ASSERT_EQ(family.Put(message, object), 1);
+    EXPECT_GT(message.GetDataLength(), 0);
+    EXPECT_EQ(family.Get(message, object), 1);
+    EXPECT_EQ(family.reads, 1);
+
+    // A family carried by another record answers success and writes nothing.
+    SilentFamily silent(&terminal);
+    TransferMessage empty;
+    empty.Reset(11);
+    const int32_t before = empty.GetDataLength();
+    EXPECT_EQ(silent.Put(empty, object), 1);
+    EXPECT_EQ(silent.Get(empty, object), 1);
+    EXPECT_EQ(empty.GetDataLength(), before);
+
+    // A family not built yet fails both ways, so nothing reports success unwritten.
+    TOSetupAlarm placeholder(&terminal);
+    EXPECT_EQ(placeholder.Put(empty, object), 0);
+    EXPECT_EQ(placeholder.Get(empty, object), 0);
+}
+
+TEST(TOSetupObject, EverySettingsFamilyAnswersNoRecordTag)
+{
+    TestTerminal terminal;
+    TestObject object(73);
+    std::vector<std::unique_ptr<TOSetupObject>> families;
+    families.push_back(std::make_unique<TOSetupObject>(&terminal));
+    families.push_back(std::make_unique<SilentFamily>(&terminal));
+    families.push_back(std::make_unique<TOSetupAlarm_Q700_600>(&terminal));
+    for (auto& family : families) {
+        EXPECT_STREQ(family->GetTypeCode(), "??");
+        EXPECT_STREQ(family->GetObjectCode(object), "??");
+    }
 }
 
 } // namespace

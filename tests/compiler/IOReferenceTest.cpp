@@ -1,8 +1,9 @@
-// IO references in the terminal's records, written and read by the converter root against
-// real driver plug-ins (one with a prefix for the inverted bit, one without, and the
+// IO references in the terminal's records, written and read by the converter root and the
+// shared IO text conversions against real driver plug-ins (one with a prefix for the inverted bit, one without, and the
 // internal driver as controller 8), exchanged with a terminal simulator over a real
 // pseudo-terminal pair.
 
+#include "compiler/SharedConversions.h"
 #include "compiler/TObject.h"
 #include "core/fields/DIOValue.h"
 #include "project/ProjectFixture.h"
@@ -406,7 +407,7 @@ TEST_F(IOReference, CheckIOAsksTheDriverOfTheController)
         int32_t code;
     };
     const std::vector<Case> cases = {
-        {"", 0}, {"M12", 0}, {"D100", 0}, {"X1", 1009}, {"R/M12", 0}, {"M12@2", 0},
+        {"", 0}, {"M12", 0}, {"D100", 0}, {"Z1", 1009}, {"R/M12", 0}, {"M12@2", 0},
         // The second controller's driver knows no inverted bit.
         {"R/M12@2", 1009},
     };
@@ -423,6 +424,118 @@ TEST_F(IOReference, CheckIOAsksTheDriverOfTheController)
     EXPECT_TRUE(m_converter->IsDigitalIO(bit));
     EXPECT_TRUE(m_converter->IsIOSet(bit));
     EXPECT_FALSE(m_converter->IsIOSet(DIOValue()));
+}
+
+void SetOctalTranslation(bool on)
+{
+    SettingsStore::Instance().WriteProfileInt("Settings", "OctalTranslation", on ? 1 : 0);
+}
+
+TEST_F(IOReference, TerminalTextOfAHexadecimalDeviceFollowsTheOctalSettingAtEveryCall)
+{
+    OpenProject(kPlainDriver, kPlainDriver);
+    UseTerminalNotation();
+    struct Case {
+        const char* address;
+        bool octal;
+        const char* written;
+    };
+    const std::vector<Case> cases = {
+        {"X17", false, "X17"},
+        {"X17", true, "Xf"},
+        {"Y20", true, "Y10"},
+        // Reading the octal number stops at the first digit that is not octal.
+        {"X1A", true, "X1"},
+        {"X8", true, "X0"},
+        // Decimal devices are never translated.
+        {"M17", true, "M17"},
+        {"D20", true, "D20"},
+        {"M17@2", true, "M17"},
+        // A controller prefix stays in front of the driver's split text, and in front of
+        // the translated address.
+        {"2>M5", false, "2>M5"},
+        {"2>X17", false, "2>X17"},
+        {"2>X17", true, "2>Xf"},
+        {"Z1", true, ""},
+        {"", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + (c.octal ? " octal" : ""));
+        SetOctalTranslation(c.octal);
+        DIOValue io = IO(c.address);
+        EXPECT_EQ(GetTerminalIOText(io), c.written);
+    }
+    // The setting is read at every call, so the same field changes with it.
+    DIOValue io = IO("X17");
+    for (const bool on : {false, true, false, true}) {
+        SetOctalTranslation(on);
+        EXPECT_EQ(GetTerminalIOText(io), on ? "Xf" : "X17");
+    }
+    SettingsStore::Instance().DeleteValue("Settings", "OctalTranslation");
+    EXPECT_FALSE(IsOctalTranslationOn());
+    EXPECT_EQ(GetTerminalIOText(io), "X17");
+}
+
+TEST_F(IOReference, ReceivedTextOfAHexadecimalDeviceComesBackInOctalWithoutControllerSuffix)
+{
+    OpenProject(kPlainDriver, kPlainDriver);
+    UseTerminalNotation();
+    struct Case {
+        int32_t defaultController;
+        bool octal;
+        const char* received;
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {1, false, "Xf", "Xf@1"},
+        {1, true, "Xf", "X17"},
+        {1, true, "M12", "M12@1"},
+        {2, true, "Xf", "X17"},
+        {2, false, "Xf", "Xf"},
+        {2, true, "Y10", "Y20"},
+        {1, true, "M5@2", "M5@2"},
+        {2, true, "2>Xf", "2>X17"},
+        {1, true, "2>Xf", "2>X17"},
+        {1, false, "2>Xf", "2>Xf@1"},
+        {1, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.defaultController) + " " + c.received + (c.octal ? " octal" : ""));
+        m_project->SetDefaultDriverIndex(c.defaultController);
+        SetOctalTranslation(c.octal);
+        EXPECT_EQ(TranslateIOText(c.received), c.stored);
+    }
+    // What the terminal sends back is what was written: the round trip on controller 2.
+    SetOctalTranslation(true);
+    m_project->SetDefaultDriverIndex(2);
+    DIOValue io = IO("X17");
+    EXPECT_EQ(TranslateIOText(GetTerminalIOText(io)), "X17");
+}
+
+TEST_F(IOReference, DriverAddressTextsNameControllersAboveOneWhateverTheOctalSetting)
+{
+    OpenProject(kPlainDriver, kPlainDriver);
+    SetOctalTranslation(true);
+    struct Case {
+        const char* address;
+        const char* written;
+    };
+    for (const Case& c : std::vector<Case>{{"X17", "X17"}, {"M5@2", "M5@2"}, {"M0@8", "M0@8"}, {"", ""}}) {
+        SCOPED_TRACE(c.address);
+        DIOValue io = IO(c.address);
+        EXPECT_EQ(GetTerminalIOText(io), c.written);
+    }
+}
+
+TEST_F(IOReference, WithoutAnyDriverNoTextIsWrittenAndReceivedTextsStay)
+{
+    // No project: no driver at all.
+    SetOctalTranslation(true);
+    DIOValue io;
+    io.SetRawText("X17");
+    EXPECT_EQ(GetTerminalIOText(io), "");
+    EXPECT_EQ(TranslateIOText("Xf"), "Xf");
+    EXPECT_EQ(TranslateIOText("M12@2"), "M12@2");
 }
 
 } // namespace

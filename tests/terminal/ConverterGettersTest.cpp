@@ -363,10 +363,10 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOKey",     "GetTOLED",           "GetTOPassword",      "GetTOPLCPort",
                                          "GetTOPTNPort", "GetTONetPort",       "GetTOKDPort",        "GetTOPortCfgRS232",
                                          "GetTOPortCfgRS422", "GetTOPortSel"};
-    // The block and key-field families answer their fields' questions before their records
-    // are built.
-    const std::set<std::string> fieldsOnly = {"GetTOBlock", "GetTOGraphicBlock", "GetTOSystemBlock",
-                                              "GetTOTextBlock", "GetTOKeyField"};
+    // The block, key-field and settings root families answer their fields' questions
+    // before their records are built.
+    const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
+                                              "GetTOTextBlock", "GetTOKeyField",     "GetTOSetup"};
     // The text library and multi-language families answer for themselves.
     const std::set<std::string> languages = {"GetTOTextLibraryTable", "GetTOTextLibraryText",
                                              "GetTOSetupMultiLanguage"};

@@ -1,6 +1,6 @@
 #include "compiler/blocks/TOKey.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/SettingsStore.h"

@@ -1,6 +1,6 @@
 #include "compiler/blocks/TOLED.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/KeyListSeams.h"
 #include "terminal/THardware.h"

@@ -1,6 +1,6 @@
 #include "compiler/blocks/TOPassword.h"
 
-#include "compiler/TerminalIOTextSeam.h"
+#include "compiler/SharedConversions.h"
 #include "objects/lists/DPassword.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"

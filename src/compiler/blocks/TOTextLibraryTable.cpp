@@ -1,5 +1,6 @@
 #include "compiler/blocks/TOTextLibraryTable.h"
 
+#include "compiler/SharedConversions.h"
 #include "compiler/blocks/TOTextLibraryText.h"
 #include "core/ReportCheckResult.h"
 #include "core/Validation.h"
@@ -171,7 +172,7 @@ bool TOTextLibraryTable::Write(TransferMessage& message, DTextLibraryTable& tabl
     message.SetSequenceNo(0);
     const bool header = message.AddString(GetTableName(number)) && message.BeginGroup() &&
                         message.AddWord(uint32_t(table.GetMaxTextLength())) && message.AddString(table.descr.Get()) &&
-                        (!IsUniCodeSupported(table.uniCode) || message.AddString(table.IsUnicode() ? "Y" : "N"));
+                        (!IsUniCodeSupported(table.uniCode) || message.AddString(YesNoOf(table.IsUnicode())));
     auto fail = [&](const std::string& item) {
         message.status = kStatusNotAcknowledged;
         message.currentItem = item;
@@ -218,7 +219,7 @@ bool TOTextLibraryTable::Read(TransferMessage& message, DTextLibraryTable& table
             std::string flag;
             if (!message.ReadString(flag))
                 return false;
-            table.uniCode.SetValue(!flag.empty() && (flag[0] == 'Y' || flag[0] == 'y'));
+            table.uniCode.SetValue(IsYesText(flag));
         }
     }
     auto* texts = dynamic_cast<TOTextLibraryText*>(GetTerminal()->GetTOTextLibraryText());

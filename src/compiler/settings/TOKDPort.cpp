@@ -1,6 +1,7 @@
 #include "compiler/settings/TOKDPort.h"
 
 #include "compiler/settings/BaudrateSets.h"
+#include "compiler/settings/TOSetupObject.h"
 #include "transfer/DKDPort.h"
 #include "transfer/DKDPortConverterSeam.h"
 
@@ -49,15 +50,16 @@ int32_t TOKDPort::CheckBaudrate(DUnsignedLong& baudrate)
 
 int32_t TOKDPort::CheckPort(DEnumerated& port)
 {
-    return port.GetValue() >= 1 && port.GetValue() <= 9 ? 0 : kEntryNotValid;
+    return TOSetupObject::CheckChoice(port, 1, 9);
 }
 
 int32_t TOKDPort::CheckAll(DKDPort& port, DDataField** field)
 {
-    return FirstFailure({{&port.GetPortField(), CheckPort(port.GetPortField())},
-                         {&port.GetBaudrateField(), CheckBaudrate(port.GetBaudrateField())},
-                         {&port.GetDatabitField(), CheckDataBits(port.GetDatabitField())}},
-                        field);
+    return TOSetupObject::CheckFields(
+        {{&port.GetPortField(), true, [&] { return CheckPort(port.GetPortField()); }},
+         {&port.GetBaudrateField(), true, [&] { return CheckBaudrate(port.GetBaudrateField()); }},
+         {&port.GetDatabitField(), true, [&] { return CheckDataBits(port.GetDatabitField()); }}},
+        field);
 }
 
 void TOKDPort::SetDefaults(DKDPort& port)

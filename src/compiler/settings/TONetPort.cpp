@@ -2,6 +2,7 @@
 
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/PortValueCodes.h"
+#include "compiler/settings/TOSetupObject.h"
 #include "setup/DNetPort.h"
 
 namespace td {
@@ -29,17 +30,15 @@ int32_t TONetPort::CheckPortField(DEnumerated& port)
 
 int32_t TONetPort::CheckAll(DNetPort& port, DDataField** field)
 {
-    return FirstFailure({{&port.station, CheckStation(port.station)},
-                         {&port.baudrate, CheckBaudrate(port.baudrate)},
-                         {&port.port, IsPortSupported(port.port) ? CheckPortField(port.port) : 0}},
-                        field);
+    return TOSetupObject::CheckFields({{&port.station, true, [&] { return CheckStation(port.station); }},
+                                       {&port.baudrate, true, [&] { return CheckBaudrate(port.baudrate); }},
+                                       {&port.port, IsPortSupported(port.port), [&] { return CheckPortField(port.port); }}},
+                                      field);
 }
 
 int32_t TONetPort::CheckStation(DEnumerated& station)
 {
-    return station.GetValue() >= DNetPort::StationNone && station.GetValue() <= DNetPort::StationSlave7
-               ? 0
-               : kEntryNotValid;
+    return TOSetupObject::CheckChoice(station, DNetPort::StationNone, DNetPort::StationSlave7);
 }
 
 void TONetPort::SetDefaults(DNetPort& port)

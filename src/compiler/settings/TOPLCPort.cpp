@@ -2,6 +2,7 @@
 
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/DriverSerialDefaults.h"
+#include "compiler/settings/TOSetupObject.h"
 #include "setup/DPLCPort.h"
 
 namespace td {
@@ -70,11 +71,12 @@ bool TOPLCPort::IsThisNodeSupported(DDataField&)
 
 int32_t TOPLCPort::CheckAll(DPLCPort& port, DDataField** field)
 {
-    return FirstFailure({{&port.station, CheckStation(port.station)},
-                         {&port.baudrate, CheckBaudrate(port.baudrate)},
-                         {&port.port, CheckPortField(port.port)},
-                         {&port.thisNode, IsThisNodeSupported(port.thisNode) ? CheckThisNode(port.thisNode) : 0}},
-                        field);
+    return TOSetupObject::CheckFields(
+        {{&port.station, true, [&] { return CheckStation(port.station); }},
+         {&port.baudrate, true, [&] { return CheckBaudrate(port.baudrate); }},
+         {&port.port, true, [&] { return CheckPortField(port.port); }},
+         {&port.thisNode, IsThisNodeSupported(port.thisNode), [&] { return CheckThisNode(port.thisNode); }}},
+        field);
 }
 
 int32_t TOPLCPort::CheckThisNode(DUnsigned&)

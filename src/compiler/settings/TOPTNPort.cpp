@@ -1,6 +1,7 @@
 #include "compiler/settings/TOPTNPort.h"
 
 #include "compiler/settings/BaudrateSets.h"
+#include "compiler/settings/TOSetupObject.h"
 #include "setup/DPLCPort.h"
 #include "setup/DPTNPort.h"
 #include "terminal/Terminal.h"
@@ -43,10 +44,10 @@ int32_t TOPTNPort::CheckPortField(DEnumerated& port)
 
 int32_t TOPTNPort::CheckAll(DPTNPort& port, DDataField** field)
 {
-    return FirstFailure({{&port.station, CheckStation(port.station)},
-                         {&port.baudrate, CheckBaudrate(port.baudrate)},
-                         {&port.port, CheckPortField(port.port)}},
-                        field);
+    return TOSetupObject::CheckFields({{&port.station, true, [&] { return CheckStation(port.station); }},
+                                       {&port.baudrate, true, [&] { return CheckBaudrate(port.baudrate); }},
+                                       {&port.port, true, [&] { return CheckPortField(port.port); }}},
+                                      field);
 }
 
 int32_t TOPTNPort::CheckStation(DUnsigned& station)

@@ -53,18 +53,6 @@ void TOPortObject::SetDefaults(DCommPort& port)
     port.dataBits.SetValue(8);
 }
 
-int32_t TOPortObject::FirstFailure(std::initializer_list<CheckStep> steps, DDataField** field)
-{
-    for (const CheckStep& step : steps) {
-        if (step.code != 0) {
-            if (field)
-                *field = step.field;
-            return step.code;
-        }
-    }
-    return 0;
-}
-
 bool TOPortObject::IsTwoStopBits(DUnsigned& stopBits)
 {
     return stopBits.GetValue() == 2;

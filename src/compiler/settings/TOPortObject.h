@@ -6,8 +6,6 @@
 
 #include "compiler/TObject.h"
 
-#include <initializer_list>
-
 namespace td {
 
 class DCommPort;
@@ -38,15 +36,6 @@ public:
     virtual int32_t ParityFromCode(int32_t code, DEnumerated& parity);
     // The inverse of PortToCode; returns 1.
     virtual int32_t PortFromCode(int32_t code, DEnumerated& port);
-
-protected:
-    struct CheckStep {
-        DDataField* field;
-        int32_t code;
-    };
-    // The first step's code other than 0, with its field stored through field (when not
-    // null); 0 when every step passed.
-    static int32_t FirstFailure(std::initializer_list<CheckStep> steps, DDataField** field);
 };
 
 } // namespace td

@@ -4,12 +4,6 @@
 
 namespace td {
 
-namespace {
-
-constexpr int32_t kEntryNotValid = 1005;
-
-} // namespace
-
 int32_t TOSetupMultiLanguage::CheckAll(DSetupMultiLanguage& settings, DDataField** field)
 {
     int32_t code = CheckField(settings.enable);
@@ -39,7 +33,7 @@ int32_t TOSetupMultiLanguage::CheckFont(DDataField& font)
         if (text == size)
             return 0;
     }
-    return kEntryNotValid;
+    return kSetupEntryNotValid;
 }
 
 } // namespace td

@@ -1,26 +1,74 @@
 #include "compiler/settings/TOSetupObject.h"
 
+#include "core/DDataField.h"
+
 namespace td {
 
-namespace {
+int32_t TOSetupObject::Put(TransferMessage& message, DBase& object)
+{
+    return IsRecordBuilt() ? WriteFields(message, object) : 0;
+}
 
-constexpr int32_t kNotBitSignal = 1010;
-constexpr int32_t kNotWordSignal = 1012;
+int32_t TOSetupObject::Get(TransferMessage& message, DBase& object)
+{
+    return IsRecordBuilt() ? ReadFields(message, object) : 0;
+}
 
-} // namespace
+int32_t TOSetupObject::WriteFields(TransferMessage&, DBase&) { return 1; }
+
+int32_t TOSetupObject::ReadFields(TransferMessage&, DBase&) { return 1; }
+
+const char* TOSetupObject::GetObjectCode(DBase&)
+{
+    return GetTypeCode();
+}
+
+const char* TOSetupObject::GetTypeCode()
+{
+    return "??";
+}
 
 int32_t TOSetupObject::CheckBitSignal(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return !IsIOSet(io) || IsDigitalIO(io) ? 0 : kNotBitSignal;
+    return !IsIOSet(io) || IsDigitalIO(io) ? 0 : kSetupNotBitSignal;
 }
 
 int32_t TOSetupObject::CheckWordSignal(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return !IsIOSet(io) || IsAnalogIO(io) ? 0 : kNotWordSignal;
+    return !IsIOSet(io) || IsAnalogIO(io) ? 0 : kSetupNotWordSignal;
+}
+
+int32_t TOSetupObject::CheckChoice(const DEnumerated& choice, int32_t first, int32_t last)
+{
+    const int32_t value = choice.GetValue();
+    return value >= first && value <= last ? 0 : kSetupEntryNotValid;
+}
+
+int32_t TOSetupObject::CheckLimits(int64_t value, int64_t min, int64_t max)
+{
+    if (value < min)
+        return kSetupTooSmall;
+    return value > max ? kSetupTooLarge : 0;
+}
+
+int32_t TOSetupObject::CheckFields(std::initializer_list<FieldCheck> steps, DDataField** failed,
+                                   bool notCheckedPasses)
+{
+    for (const FieldCheck& step : steps) {
+        if (!step.supported)
+            continue;
+        const int32_t code = step.check();
+        if (code == 0 || (notCheckedPasses && code == kValidationOk))
+            continue;
+        if (failed)
+            *failed = step.field;
+        return code;
+    }
+    return 0;
 }
 
 } // namespace td

@@ -1,5 +1,7 @@
 // A driver built only for the converter tests, on the real framework: protocol "DEMO" with
-// model "DEMO", bit addresses "M<n>" and word addresses "D<n>" (n up to 9999). A data type
+// model "DEMO", bit addresses "M<n>" and word addresses "D<n>" (n up to 9999), and the
+// hexadecimal bit devices "X<h>" and "Y<h>" (h up to four hexadecimal digits in
+// either case). A data type
 // other than the plain one stands in front of the address as "<suffix>/", as "L/D10" for
 // a signed 32-bit word. With INVERTED_BIT_PREFIX the driver names a prefix for the
 // inverted bit ("R/M12"); without it the driver has no such prefix and knows no inverted
@@ -11,6 +13,7 @@
 #include "LdProtocolTable.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -46,7 +49,8 @@ struct DemoAddress {
     std::uint8_t typeCode = 0;
     std::uint8_t index = 0;
 
-    bool IsDigital() const { return area == 'M'; }
+    bool IsHexadecimal() const { return area == 'X' || area == 'Y'; }
+    bool IsDigital() const { return area == 'M' || IsHexadecimal(); }
     bool IsAnalog() const { return area == 'D'; }
 };
 
@@ -71,15 +75,18 @@ struct DemoModel {
                 return false;
             text.remove_prefix(slash + 1);
         }
-        if (text.size() < 2 || text.size() > 5 || (text[0] != 'M' && text[0] != 'D'))
+        if (text.size() < 2 || text.size() > 5 || std::string_view("MDXY").find(text[0]) == std::string_view::npos)
             return false;
         address.area = text[0];
+        const int base = address.IsHexadecimal() ? 16 : 10;
         for (const char c : text.substr(1)) {
-            if (c < '0' || c > '9')
+            const int letter = c | 0x20;
+            const int digit = c >= '0' && c <= '9' ? c - '0' : letter >= 'a' && letter <= 'f' ? letter - 'a' + 10 : base;
+            if (digit >= base)
                 return false;
-            address.number = address.number * 10 + (c - '0');
+            address.number = address.number * base + digit;
         }
-        if (address.area == 'M')
+        if (address.IsDigital())
             return address.typeCode == 0 || (kHasInvertedBit && address.typeCode == kInvertedBitCode);
         return address.typeCode <= 3;
     }
@@ -90,7 +97,13 @@ struct DemoModel {
         if (address.typeCode != 0)
             text = std::string(LdDatatypeSuffix(address.typeCode)) + "/";
         text += address.area;
-        text += std::to_string(address.number);
+        if (!address.IsHexadecimal()) {
+            text += std::to_string(address.number);
+            return true;
+        }
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%X", static_cast<unsigned>(address.number));
+        text += digits;
         return true;
     }
 
@@ -122,6 +135,12 @@ struct DemoModel {
 class CLdDriverImpl : public CLdAddressDriver<DemoModel> {
 public:
     CLdDriverImpl() : CLdAddressDriver<DemoModel>(&kConfig) {}
+
+    short AddressBase(const char* io) override
+    {
+        DemoAddress address;
+        return DemoModel().Parse(io, address) && address.IsHexadecimal() ? 16 : 10;
+    }
 
     short GetDatatypeString(int datatype, char* prefix, short prefixLen, char* name, short nameLen,
                             short* typeId) override
