@@ -1,9 +1,8 @@
 #pragma once
-// What the project and the terminal's port rules need of the project's settings object
-// before the settings are built here: freeing ports claimed twice, and the card types of
-// the expansion slots. The settings define these; until their port selection and
-// expansion ports are built, ProjectSetupStandIn.cpp answers for the settings root and
-// standins/ExpansionSettingsStandIn.cpp answers the card types.
+// What the project and the terminal's port rules need of the project's settings object:
+// freeing ports claimed twice (the settings root defines it, setup/DSetup.cpp), and the
+// card types of the expansion slots, which standins/ExpansionSettingsStandIn.cpp answers
+// until the expansion ports are built.
 
 #include <cstdint>
 

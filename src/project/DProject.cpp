@@ -28,6 +28,11 @@
 #include "project/ActiveViewSeam.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
+#include "setup/DNetPort.h"
+#include "setup/DPLCPort.h"
+#include "setup/DPTNPort.h"
+#include "setup/DPortConfig.h"
+#include "setup/DPortSel.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupMultiLanguage.h"
@@ -157,7 +162,8 @@ void DProject::initFields()
     // from an archive included, can create every child it stores.
     static const bool typesRegistered =
         (RegisterIONamingTypes(), RegisterTextLibraryTypes(), RegisterSetupMultiLanguageType(), RegisterSetupAlarmType(),
-         RegisterSetupRecordTypes(), RegisterSetupType(),
+         RegisterSetupRecordTypes(), RegisterPLCPortType(), RegisterPTNPortType(), RegisterNetPortType(),
+         RegisterPortConfigTypes(), RegisterPortSelType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
     (void)typesRegistered;

@@ -6,6 +6,7 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "core/ProjectAccessors.h"
+#include "core/ProjectSetupSeam.h"
 #include "core/ProjectTestSeam.h"
 #include "core/TabStopsScope.h"
 #include "core/TextArchive.h"
@@ -15,6 +16,8 @@
 #include "driverhost/DDriverConfig.h"
 #include "platform/StringTable.h"
 #include "setup/CKeywordTable.h"
+#include "setup/DPortConfig.h"
+#include "setup/DPortSel.h"
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/SetupLegacyRecords.h"
@@ -114,6 +117,9 @@ DSetup::DSetup()
 {
     for (size_t n = 0; n < m_members.size(); ++n) {
         m_members[n] = createMember(kMemberTypes[n]);
+        // The port configurations start without a controller.
+        if (auto* config = dynamic_cast<DPortConfig*>(m_members[n].get()))
+            config->InitForController(0);
         m_members[n]->SetParent(this);
     }
 }
@@ -147,10 +153,35 @@ void DSetup::forMembers(const std::array<int32_t, N>& order, Walk walk) const
 void DSetup::Init()
 {
     DSetupObject::Init();
-    forMembers(kInitOrder, [](DBase& member, int32_t) {
+    forMembers(kInitOrder, [this](DBase& member, int32_t number) {
         member.Init();
+        // The controllers take their drivers' ports once the port assignment is set.
+        if (number == PortSel) {
+            SyncControllerPort(1);
+            SyncControllerPort(2);
+        }
         return true;
     });
+}
+
+void DSetup::SyncControllerPort(int32_t controller)
+{
+    auto* selection = dynamic_cast<DPortSel*>(GetMember(PortSel));
+    if (!selection || !selection->TakeDriverPort(controller))
+        return;
+    const int32_t port = controller == 1 ? selection->plcPort.GetPort() : selection->plc2Port.GetPort();
+    auto* config = port == DPortSel::PortRS232   ? dynamic_cast<DPortConfig*>(GetMember(RS232))
+                   : port == DPortSel::PortRS422 ? dynamic_cast<DPortConfig*>(GetMember(RS422))
+                                                 : nullptr;
+    if (config)
+        config->InitForController(controller);
+}
+
+void ResolvePortConflicts(DBase& setup)
+{
+    auto* root = dynamic_cast<DSetup*>(&setup);
+    if (auto* selection = root ? dynamic_cast<DPortSel*>(root->GetMember(DSetup::PortSel)) : nullptr)
+        selection->ResolvePortConflicts(nullptr, 0);
 }
 
 void DSetup::CopyFrom(const DBase& other)

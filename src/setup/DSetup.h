@@ -63,6 +63,9 @@ public:
     DBase* GetMember(int32_t number) const;
     // Member 24; null when it is held by a stand-in.
     DSetupMultiLanguage* GetMultiLanguage() const;
+    // Puts controller 1 or 2 on the port its driver proposes and sets that serial port's
+    // configuration up for it.
+    void SyncControllerPort(int32_t controller);
 
     // Reads the "Setup" section of the older sectioned format, the reader at its header
     // (blank lines before it are skipped). A section with another name is refused and

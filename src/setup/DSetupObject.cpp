@@ -1,9 +1,17 @@
 #include "setup/DSetupObject.h"
 
+#include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "platform/StringTable.h"
 
 namespace td {
+
+void DSetupObject::Init()
+{
+    DBase* parent = GetParent();
+    DBase::Init();
+    SetParent(parent);
+}
 
 bool DSetupObject::PrintKeepsTogether(PrintContext&, const PrintRange&)
 {
@@ -13,6 +21,12 @@ bool DSetupObject::PrintKeepsTogether(PrintContext&, const PrintRange&)
 bool DSetupObject::PrintLineRes(PrintContext& page, uint32_t captionId, bool value)
 {
     return PrintYesNoLine(page, LoadResString(captionId), value);
+}
+
+bool DSetupObject::PrintHeadingRes(PrintContext& page, uint32_t headingId)
+{
+    return page.PrintSeparator() &&
+           page.PrintLabelValueMode(LoadResString(headingId), std::string(), PrintContext::kLabelMode);
 }
 
 } // namespace td

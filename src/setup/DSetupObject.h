@@ -11,11 +11,16 @@ namespace td {
 
 class DSetupObject : public DBase {
 public:
+    // The base initialisation; a member keeps its place in the settings.
+    void Init() override;
     bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
 
     // A line of a tab, the caption of string captionId, a tab, ": " and "YES" or "NO";
     // false when the page refuses it.
     static bool PrintLineRes(PrintContext& page, uint32_t captionId, bool value);
+    // A separator and the heading of string headingId with an empty value; false when the
+    // page refuses it.
+    static bool PrintHeadingRes(PrintContext& page, uint32_t headingId);
 };
 
 } // namespace td

@@ -25,6 +25,18 @@ uint32_t GetMemoryCardSizeBytes()
     return g_settings.memoryCardSizeBytes;
 }
 
+int32_t GetExpansionSlotCount()
+{
+    return g_settings.slotCount;
+}
+
+int32_t GetCardPortId(int32_t slot, int32_t port)
+{
+    if (slot < 1 || slot > 2 || port < 1 || port > 3)
+        return 0;
+    return g_settings.cardPorts[slot - 1][port - 1];
+}
+
 ExpansionSettingsScope::ExpansionSettingsScope(const StandInExpansionSettings& settings)
     : m_previous(g_settings)
 {

@@ -1,8 +1,10 @@
 #pragma once
-// What the project memory rule needs of the current project's memory card settings
-// before the settings model exists here. The card type of each expansion slot comes from
-// core/ProjectSetupSeam.h (GetExpansionCardType; 6 is a memory card). The settings model
-// defines these; until then ExpansionSettingsStandIn.cpp answers.
+// What the project memory rule and the port rules need of the current project's expansion
+// settings before the settings model exists here: the memory card's settings, the number of
+// expansion slots of the model and the port ids of the fitted cards' ports. The card type of
+// each expansion slot comes from core/ProjectSetupSeam.h (GetExpansionCardType; 6 is a
+// memory card). The settings model defines these; until then ExpansionSettingsStandIn.cpp
+// answers.
 
 #include <cstdint>
 
@@ -12,5 +14,9 @@ namespace td {
 int32_t GetMemoryCardUse();
 // The memory card's size in bytes (DSetupCardMemory::GetSizeBytes); 0 without a project.
 uint32_t GetMemoryCardSizeBytes();
+// The number of expansion card slots the current model offers; 0 without a project.
+int32_t GetExpansionSlotCount();
+// The port id of port 1, 2 or 3 of the card in slot 1 or 2; 0 for no such port.
+int32_t GetCardPortId(int32_t slot, int32_t port);
 
 } // namespace td

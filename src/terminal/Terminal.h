@@ -422,6 +422,12 @@ public:
                                      int16_t driverMax2);
     // Whether the project's driver can serve a port use (PortUses.h) on a port id.
     bool IsPortUsableBy(int32_t use, int32_t port);
+    // Whether a port id exists in the current project: 1 (no port); 2 and 3 when available;
+    // a card port when available and a card in one of the model's slots provides it.
+    bool IsPortInProject(int32_t port);
+    // The first port id from 2 to 14 that exists in the project and is the use's fixed
+    // port by the port rules; 0 when there is none.
+    int32_t GetFixedPort(int32_t use);
 
     // Brand flags; they choose the brand column of the edition texts.
     virtual bool IsBrandTaviro();

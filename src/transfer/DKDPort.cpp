@@ -21,9 +21,8 @@ EnumArray g_portTable(g_portRows, 9);
 
 constexpr const char* kBaudrateChoices[] = {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "??"};
 
-// The rates a new setting prefers, best first, and the last resort.
-constexpr uint32_t kPreferredBaudrates[] = {57600, 38400, 19200};
-constexpr uint32_t kFallbackBaudrate = 9600;
+// The rate a new setting starts from before it is made supported.
+constexpr uint32_t kPreferredBaudrate = 57600;
 
 constexpr const char* kProtocolSerial = "Protocol_Serial";
 constexpr const char* kProtocolTCPIP = "Protocol_TCPIP";
@@ -74,21 +73,6 @@ const char* DKDPort::BaudrateField::GetChoiceText(int n) const
 int DKDPort::BaudrateField::GetChoiceCount() const
 {
     return static_cast<int>(std::size(kBaudrateChoices));
-}
-
-bool DKDPort::BaudrateField::EnsureSupported()
-{
-    if (IsInRange(GetValue()))
-        return false;
-    uint32_t chosen = kFallbackBaudrate;
-    for (const uint32_t rate : kPreferredBaudrates) {
-        if (IsInRange(rate)) {
-            chosen = rate;
-            break;
-        }
-    }
-    SetValue(chosen);
-    return true;
 }
 
 bool DKDPort::DatabitField::IsInRange(uint32_t value) const
@@ -184,7 +168,7 @@ bool DKDPort::ImportField(TextArchive& archive)
 void DKDPort::SetDefaults()
 {
     m_port.SetValue(1);
-    m_baudrate.SetValue(kPreferredBaudrates[0]);
+    m_baudrate.SetValue(kPreferredBaudrate);
     m_baudrate.EnsureSupported();
     m_parity.SetValue(1);
     m_stopBits.SetValue(1);

@@ -10,8 +10,8 @@
 
 #include "core/DBase.h"
 #include "core/DDataField.h"
+#include "core/fields/DFBaudrate.h"
 #include "core/fields/DFParity.h"
-#include "core/fields/RefinementKinds.h"
 
 #include <cstdint>
 #include <string>
@@ -37,21 +37,13 @@ public:
         int32_t m_value = 1;
     };
 
-    class BaudrateField : public DUnsignedLong {
+    class BaudrateField : public DFBaudrate {
     public:
-        const char* GetKeyword() const override { return "Baudrate"; }
-        bool IsFieldKind(int kind) const override
-        {
-            return kind == FieldKind::Baudrate || DUnsignedLong::IsFieldKind(kind);
-        }
         // The port converter's verdict; every rate without a converter.
         bool IsInRange(uint32_t value) const override;
-        // "1200" to "57600", and "??" (never a valid rate).
+        // "1200" to "57600", and "??" (never a valid rate), whatever the converter accepts.
         const char* GetChoiceText(int n) const override;
         int GetChoiceCount() const override;
-        // Replaces a rate that is not accepted by the first accepted of 57600, 38400 and
-        // 19200, else 9600; true when the value changed.
-        bool EnsureSupported();
     };
 
     class StopbitField : public DUnsigned {

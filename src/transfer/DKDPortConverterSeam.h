@@ -1,9 +1,8 @@
 #pragma once
 // What the transfer port settings ask of the current terminal's transfer port converter:
 // whether there is one, and its verdict (a validation code) on a port, a baud rate, a
-// number of data bits and any other field (the generic field check). The compiler's port
-// converters define these; until then DKDPortConverterStandIn.cpp answers for a converter
-// that tests describe.
+// number of data bits and any other field (the generic field check). The compiler's
+// transfer port converter defines these (compiler/settings/TOKDPort.cpp).
 
 #include <cstdint>
 

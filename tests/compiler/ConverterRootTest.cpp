@@ -172,13 +172,13 @@ TEST(TOPortObject, ParityAndStopBitCodesGoBothWays)
         SCOPED_TRACE(c.parity);
         DFParity parity;
         parity.SetValue(c.parity);
-        EXPECT_EQ(port.ParityToNetCode(parity), c.netCode);
-        EXPECT_EQ(port.ParityToCode(parity), c.portCode);
+        EXPECT_EQ(port.ParityToCode(parity), c.netCode);
+        EXPECT_EQ(port.PortToCode(parity), c.portCode);
         DFParity back;
-        EXPECT_EQ(port.ParityFromCode(port.ParityToNetCode(parity), back), c.parity);
+        EXPECT_EQ(port.ParityFromCode(port.ParityToCode(parity), back), c.parity);
         EXPECT_EQ(back.GetValue(), c.parity);
         DFParity backFromPort;
-        EXPECT_EQ(port.ParityFromPortCode(port.ParityToCode(parity), backFromPort), 1);
+        EXPECT_EQ(port.PortFromCode(port.PortToCode(parity), backFromPort), 1);
         EXPECT_EQ(backFromPort.GetValue(), c.parity);
     }
     DataBits stopBits;

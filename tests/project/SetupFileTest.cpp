@@ -26,8 +26,10 @@ namespace {
 
 constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
 // The members whose classes are built; the others are held by stand-ins.
-const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index, DSetup::Country, DSetup::Clock,
-                                         DSetup::Alarm,         DSetup::UI,    kMultiLanguage};
+const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index,   DSetup::Country, DSetup::Clock,
+                                         DSetup::PLCPort,       DSetup::PTNPort, DSetup::NetPort, DSetup::Alarm,
+                                         DSetup::UI,            DSetup::PortSel, DSetup::RS232,   DSetup::RS422,
+                                         kMultiLanguage};
 
 std::vector<std::string> linesOf(const std::string& text)
 {

@@ -365,7 +365,9 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupIndex",    "GetTOSetupCountry", "GetTOSetupClock",
                                          "GetTOSetupUI",       "GetTODigitalProperty", "GetTOAnalogProperty",
                                          "GetTOEvent",         "GetTOSizeFunc",        "GetTOMoveFunc",
-                                         "GetTOMacroEventContainer", "GetTOMacroKey"};
+                                         "GetTOMacroEventContainer", "GetTOMacroKey", "GetTOPLCPort",
+                                         "GetTOPTNPort",       "GetTONetPort",       "GetTOKDPort",
+                                         "GetTOPortCfgRS232",  "GetTOPortCfgRS422",  "GetTOPortSel"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

@@ -1,10 +1,14 @@
-// The designer's transfer port settings: defaults, the port converter's checks, the
-// protocol texts and the round trip through the user's settings.
+// The designer's transfer port settings: defaults, the checks of the current terminal's
+// transfer port converter (real models), the protocol texts and the round trip through the
+// user's settings.
 
+#include "compiler/settings/TOKDPort.h"
 #include "core/Validation.h"
 #include "platform/SettingsStore.h"
-#include "standins/DKDPortConverterStandIn.h"
+#include "support/ProjectWithTerminal.h"
 #include "support/TempDir.h"
+#include "terminal/TerminalCatalogue.h"
+#include "terminal/models/Taviro10.h"
 #include "transfer/DKDPort.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +17,27 @@ using namespace td;
 
 namespace {
 
+// A model whose transfer takes 9600 baud only.
+class NineSixHundredOnly : public TAVIRO10_200 {
+public:
+    TObject* GetTOKDPort() override { return &m_converter; }
+
+private:
+    TOKDPort_12 m_converter {this};
+};
+
 class KDPortSettings : public ::testing::Test {
 protected:
-    void TearDown() override { ResetStandInKDPortConverter(); }
-
-    static void useConverter(std::vector<uint32_t> baudrates)
+    // Makes a terminal of the model current for the life of the test.
+    void useModel(const char* model)
     {
-        StandInKDPortConverter converter;
-        converter.present = true;
-        converter.baudrates = std::move(baudrates);
-        SetStandInKDPortConverter(converter);
+        m_current.reset();
+        m_current = std::make_unique<test::ProjectWithTerminal>(TerminalCatalogue::CreateTerminalByName(model));
+        ASSERT_NE(m_current->GetTerminal(), nullptr) << model;
     }
 
     test::TempDir m_dir;
+    std::unique_ptr<test::ProjectWithTerminal> m_current;
 };
 
 } // namespace
@@ -91,7 +103,7 @@ TEST_F(KDPortSettings, WithoutATerminalPortsAreRefusedAndEveryBaudRateAccepted)
 
 TEST_F(KDPortSettings, ThePortConverterDecidesWhatIsAccepted)
 {
-    useConverter({9600, 19200, 38400});
+    useModel("TAVIRO5_100");
     DKDPort port;
     EXPECT_TRUE(port.GetPortField().IsValueAllowed(3));
     EXPECT_TRUE(port.GetDatabitField().IsInRange(8));
@@ -113,26 +125,77 @@ TEST_F(KDPortSettings, ThePortConverterDecidesWhatIsAccepted)
 TEST_F(KDPortSettings, TheBaudRateFallsBackToTheBestAcceptedRate)
 {
     const struct {
+        const char* model;
         std::vector<uint32_t> accepted;
         uint32_t chosen;
     } cases[] = {
-        {{9600, 19200, 38400, 57600}, 57600},
-        {{9600, 19200, 38400}, 38400},
-        {{1200, 19200}, 19200},
-        {{1200, 2400}, 9600},
+        {"TAVIRO30_400", {600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200}, 57600},
+        {"TAVIRO12_400", {600, 1200, 2400, 4800, 9600, 19200, 38400, 57600}, 57600},
+        {"TAVIRO10_200", {600, 1200, 2400, 4800, 9600, 19200, 38400}, 38400},
+        {"TAVIRO5_100", {9600, 19200, 38400}, 38400},
     };
     for (const auto& c : cases) {
-        useConverter(c.accepted);
+        SCOPED_TRACE(c.model);
+        useModel(c.model);
+        std::vector<uint32_t> accepted;
+        for (const uint32_t rate : {300u, 600u, 1200u, 2400u, 4800u, 9600u, 14400u, 19200u, 38400u, 57600u, 115200u}) {
+            if (DKDPort().GetBaudrateField().IsInRange(rate))
+                accepted.push_back(rate);
+        }
+        EXPECT_EQ(accepted, c.accepted);
         EXPECT_EQ(DKDPort().GetBaudrateField().GetValue(), c.chosen);
+        // The eight choices stay, whatever the model accepts.
+        ASSERT_EQ(DKDPort().GetBaudrateField().GetChoiceCount(), 8);
+        EXPECT_STREQ(DKDPort().GetBaudrateField().GetChoiceText(5), "38400");
     }
+    m_current.reset();
+    m_current = std::make_unique<test::ProjectWithTerminal>(std::make_unique<NineSixHundredOnly>());
+    EXPECT_EQ(DKDPort().GetBaudrateField().GetValue(), 9600u);
 
-    useConverter({9600, 19200, 38400});
+    useModel("TAVIRO5_100");
     DKDPort port;
     port.GetBaudrateField().SetValue(57600);
     EXPECT_TRUE(port.GetBaudrateField().EnsureSupported());
     EXPECT_EQ(port.GetBaudrateField().GetValue(), 38400u);
     EXPECT_FALSE(port.GetBaudrateField().EnsureSupported());
     EXPECT_EQ(port.GetBaudrateField().GetValue(), 38400u);
+}
+
+TEST_F(KDPortSettings, CheckAllAndDefaultsOfTheTransferPortConverter)
+{
+    useModel("TAVIRO12_400");
+    auto* rules = GetFamilyConverter<TOKDPort>(97);
+    ASSERT_NE(rules, nullptr);
+    DKDPort port;
+    rules->SetDefaults(port);
+    EXPECT_EQ(port.GetPortField().GetValue(), 1);
+    EXPECT_EQ(port.GetBaudrateField().GetValue(), 9600u);
+    DDataField* field = nullptr;
+    EXPECT_EQ(rules->CheckAll(port, &field), 0);
+    EXPECT_EQ(field, nullptr);
+    const struct {
+        int32_t port;
+        uint32_t baudrate;
+        uint32_t dataBits;
+        int failing; // 0 none, 1 port, 2 baud rate, 3 data bits
+    } cases[] = {
+        {10, 115200, 7, 1}, {0, 9600, 8, 1}, {9, 115200, 7, 2}, {1, 57600, 7, 3}, {9, 57600, 8, 0},
+    };
+    for (const auto& c : cases) {
+        port.GetPortField().SetValue(c.port);
+        port.GetBaudrateField().SetValue(c.baudrate);
+        port.GetDatabitField().SetValue(c.dataBits);
+        field = nullptr;
+        const DDataField* expected[] = {nullptr, &port.GetPortField(), &port.GetBaudrateField(),
+                                        &port.GetDatabitField()};
+        EXPECT_EQ(rules->CheckAll(port, &field), c.failing ? 1005 : 0) << c.port;
+        EXPECT_EQ(field, expected[c.failing]) << c.port;
+    }
+    // A transfer port at 115200 baud passes on the later models only.
+    useModel("TAVIRO30_400");
+    EXPECT_TRUE(DKDPort().GetBaudrateField().IsInRange(115200));
+    useModel("TAVIRO12_400");
+    EXPECT_FALSE(DKDPort().GetBaudrateField().IsInRange(115200));
 }
 
 TEST_F(KDPortSettings, ProtocolTextsCompareExactly)

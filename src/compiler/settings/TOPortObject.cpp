@@ -1,6 +1,8 @@
 #include "compiler/settings/TOPortObject.h"
 
+#include "compiler/settings/PortValueCodes.h"
 #include "core/DDataField.h"
+#include "setup/DCommPort.h"
 
 namespace td {
 
@@ -8,7 +10,6 @@ namespace {
 
 constexpr int32_t kEntryNotValid = 1005;
 constexpr int32_t kParityNone = 1;
-constexpr int32_t kParityOdd = 2;
 constexpr int32_t kParityEven = 3;
 
 int32_t validIf(bool condition)
@@ -43,27 +44,28 @@ int32_t TOPortObject::CheckPortField(DEnumerated& port)
     return validIf(port.GetValue() >= 1 && port.GetValue() <= 3);
 }
 
+void TOPortObject::SetDefaults(DCommPort& port)
+{
+    port.port.SetValue(DCommPort::PortNone);
+    port.baudrate.SetValue(9600);
+    port.parity.SetValue(kParityNone);
+    port.stopBits.SetValue(1);
+    port.dataBits.SetValue(8);
+}
+
 bool TOPortObject::IsTwoStopBits(DUnsigned& stopBits)
 {
     return stopBits.GetValue() == 2;
 }
 
-int32_t TOPortObject::ParityToNetCode(DEnumerated& parity)
-{
-    switch (parity.GetValue()) {
-    case kParityOdd: return 2;
-    case kParityEven: return 1;
-    default: return 0;
-    }
-}
-
 int32_t TOPortObject::ParityToCode(DEnumerated& parity)
 {
-    switch (parity.GetValue()) {
-    case kParityOdd: return 1;
-    case kParityEven: return 0;
-    default: return 255;
-    }
+    return td::ParityToCode(parity.GetValue());
+}
+
+int32_t TOPortObject::PortToCode(DEnumerated& port)
+{
+    return ThreeValueToCode(port.GetValue());
 }
 
 uint32_t TOPortObject::StopBitsFromCode(int32_t code, DUnsigned& stopBits)
@@ -74,13 +76,12 @@ uint32_t TOPortObject::StopBitsFromCode(int32_t code, DUnsigned& stopBits)
 
 int32_t TOPortObject::ParityFromCode(int32_t code, DEnumerated& parity)
 {
-    parity.SetValue(code == 1 ? kParityEven : code == 2 ? kParityOdd : kParityNone);
-    return parity.GetValue();
+    return td::ParityFromCode(code, parity);
 }
 
-int32_t TOPortObject::ParityFromPortCode(int32_t code, DEnumerated& parity)
+int32_t TOPortObject::PortFromCode(int32_t code, DEnumerated& port)
 {
-    parity.SetValue(code == 0 ? kParityEven : code == 1 ? kParityOdd : kParityNone);
+    ThreeValueFromCode(code, port);
     return 1;
 }
 

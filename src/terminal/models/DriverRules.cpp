@@ -8,6 +8,7 @@
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "terminal/EditionTables.h"
+#include "terminal/ExpansionSettingsSeam.h"
 #include "terminal/PortUses.h"
 #include "terminal/models/Taviro10.h"
 #include "terminal/models/Taviro20.h"
@@ -22,6 +23,8 @@
 #include "terminal/models/Taviro90.h"
 #include "terminal/models/Taviro91.h"
 #include "terminal/models/ZevModels.h"
+
+#include <algorithm>
 
 namespace td {
 
@@ -216,6 +219,33 @@ bool Terminal::IsDriverInterfaceCompatible(int16_t driverMin1, int16_t driverMax
     int16_t min1 = 0, max1 = 0, min2 = 0, max2 = 0;
     GetDriverInterfaceVersions(min1, max1, min2, max2);
     return min1 <= driverMax1 && max1 >= driverMin1 && driverMin2 <= max2 && driverMax2 >= min2;
+}
+
+bool Terminal::IsPortInProject(int32_t port)
+{
+    if (port == 1)
+        return true;
+    if (port <= 0 || !IsPortAvailable(port))
+        return false;
+    if (port == 2 || port == 3)
+        return true;
+    const int32_t slots = std::min(GetExpansionSlotCount(), 2);
+    for (int32_t slot = 1; slot <= slots; ++slot) {
+        for (int32_t n = 1; n <= 3; ++n) {
+            if (GetCardPortId(slot, n) == port)
+                return true;
+        }
+    }
+    return false;
+}
+
+int32_t Terminal::GetFixedPort(int32_t use)
+{
+    for (int32_t port = 2; port <= 14; ++port) {
+        if (IsPortInProject(port) && (GetPortUseRules(use, port) & PortRule::Fixed) != 0)
+            return port;
+    }
+    return 0;
 }
 
 bool Terminal::IsPortUsableBy(int32_t use, int32_t port)

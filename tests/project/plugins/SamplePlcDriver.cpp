@@ -2,13 +2,18 @@
 // new TAVIRO project asks for: protocol "DEMO" with model "DEMO", "D<n>" addresses, one
 // text setting "Label", and, for the small terminals (which it serves besides the
 // framework's series), a driver image of text lines.
-// DEMO_DRIVER_ID sets the id the terminal knows the image by.
+// DEMO_DRIVER_ID sets the id the terminal knows the image by. With SERIAL_FROM_ENVIRONMENT
+// the driver proposes the serial line of TD_TEST_SERIAL_LINE ("port kind,baud,data bits,
+// stop bits,parity letter") and takes the modem (function 7) on the port codes listed in
+// TD_TEST_MODEM_PORTS, so that tests can give it the line and ports they need.
 
 #include "CLdDriver.h"
 #include "LdInterface.h"
 #include "LdProtocolTable.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -57,8 +62,31 @@ public:
     {
         if (function == 5 && port == 11)
             return 1;
+#ifdef SERIAL_FROM_ENVIRONMENT
+        if (function == 7) {
+            const char* ports = std::getenv("TD_TEST_MODEM_PORTS");
+            const std::string listed = std::string(",") + (ports ? ports : "") + ",";
+            return listed.find("," + std::to_string(port) + ",") != std::string::npos ? 1 : 0;
+        }
+#endif
         return CLdDriver::IsFunctionValidOnPort(function, port);
     }
+
+#ifdef SERIAL_FROM_ENVIRONMENT
+    short GetDefaultSerialCommPar(short* portKind, int* baud, short* dataBits, short* stopBits, char* parity) override
+    {
+        const char* line = std::getenv("TD_TEST_SERIAL_LINE");
+        int kind = 0, data = 0, stop = 0;
+        char letter = 0;
+        if (!line || std::sscanf(line, "%d,%d,%d,%d,%c", &kind, baud, &data, &stop, &letter) != 5)
+            return CLdDriver::GetDefaultSerialCommPar(portKind, baud, dataBits, stopBits, parity);
+        *portKind = static_cast<short>(kind);
+        *dataBits = static_cast<short>(data);
+        *stopBits = static_cast<short>(stop);
+        *parity = letter;
+        return 1;
+    }
+#endif
 
     // Serves the small terminals too, besides the framework's series.
     short GetDriverSupportsTerminal(const char* terminal) override

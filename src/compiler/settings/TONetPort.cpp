@@ -1,0 +1,64 @@
+#include "compiler/settings/TONetPort.h"
+
+#include "compiler/settings/BaudrateSets.h"
+#include "compiler/settings/PortValueCodes.h"
+#include "compiler/settings/TOSetupObject.h"
+#include "setup/DNetPort.h"
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kEntryNotValid = 1005;
+
+} // namespace
+
+std::span<const uint32_t> TONetPort::GetBaudrates() const { return BaudrateSet::Up38400; }
+std::span<const uint32_t> TONetPort_90::GetBaudrates() const { return BaudrateSet::Up57600No38400; }
+// 600 to 57600 and 115200.
+std::span<const uint32_t> TONetPort_Q700_110::GetBaudrates() const { return BaudrateSet::Up115200; }
+
+int32_t TONetPort::CheckBaudrate(DUnsignedLong& baudrate)
+{
+    return CheckBaudrateIn(GetBaudrates(), baudrate.GetValue());
+}
+
+int32_t TONetPort::CheckPortField(DEnumerated& port)
+{
+    return port.GetValue() == DCommPort::PortRS232 || port.GetValue() == DCommPort::PortRS422 ? 0 : kEntryNotValid;
+}
+
+int32_t TONetPort::CheckAll(DNetPort& port, DDataField** field)
+{
+    return TOSetupObject::CheckFields({{&port.station, true, [&] { return CheckStation(port.station); }},
+                                       {&port.baudrate, true, [&] { return CheckBaudrate(port.baudrate); }},
+                                       {&port.port, IsPortSupported(port.port), [&] { return CheckPortField(port.port); }}},
+                                      field);
+}
+
+int32_t TONetPort::CheckStation(DEnumerated& station)
+{
+    return TOSetupObject::CheckChoice(station, DNetPort::StationNone, DNetPort::StationSlave7);
+}
+
+void TONetPort::SetDefaults(DNetPort& port)
+{
+    port.port.SetValue(DCommPort::PortRS232);
+    port.baudrate.SetValue(GetDefaultBaudrate());
+    port.parity.SetValue(1);
+    port.stopBits.SetValue(1);
+    port.dataBits.SetValue(8);
+    port.station.SetValue(DNetPort::StationNone);
+}
+
+int32_t TONetPort::StationToCode(DEnumerated& station)
+{
+    return NineValueToCode(station.GetValue());
+}
+
+int32_t TONetPort::StationFromCode(int32_t code, DEnumerated& station)
+{
+    return NineValueFromCode(code, station);
+}
+
+} // namespace td

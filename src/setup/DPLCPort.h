@@ -1,0 +1,62 @@
+#pragma once
+// The controller port of older terminal models: the common port and line, the "Use AJ71"
+// option, the station and the terminal's own node number. Its defaults come from the
+// controller-port converter and controller 1's driver.
+
+#include "setup/DCommPort.h"
+
+namespace td {
+
+class DPLCPort : public DCommPort {
+public:
+    static constexpr int32_t kTypeId = 100;
+
+    class UseAJ71Field : public DBoolean {
+    public:
+        const char* GetKeyword() const override { return "UseAJ71"; }
+        bool IsSupported() const override;
+    };
+    class StationField : public DUnsigned {
+    public:
+        const char* GetKeyword() const override { return "Station"; }
+        bool IsSupported() const override;
+        bool IsInRange(uint32_t value) const override;
+    };
+    class ThisNodeField : public DUnsigned {
+    public:
+        const char* GetKeyword() const override { return "ThisNode"; }
+        bool IsSupported() const override;
+        bool IsInRange(uint32_t value) const override;
+    };
+
+    DPLCPort();
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
+
+    // The converter's driver defaults again, keeping "Use AJ71".
+    void ReapplyDefaults();
+
+    int32_t GetTypeId() const override { return kTypeId; }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DPLCPort>(); }
+    bool IsSupportedByTerminal() const override;
+    void Init() override;
+    void CopyFrom(const DBase& other) override;
+    bool IsEqualTo(const DBase& other) const override;
+    void Serialize(BinaryArchive& archive) override;
+    bool ExportFields(TextArchive& archive) const override;
+    bool ImportField(TextArchive& archive) override;
+    FieldEnumerator GetFieldEnumerator(int32_t level) const override;
+    bool Check(DBase* context) override;
+    bool OnTerminalChange(bool apply) override;
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+
+    UseAJ71Field useAJ71;
+    StationField station;
+    ThisNodeField thisNode;
+
+private:
+    void applyDefaults();
+};
+
+void RegisterPLCPortType();
+
+} // namespace td

@@ -1,0 +1,345 @@
+// The port assignment of a project against real terminal models and their port rules:
+// the terminal's port codes both ways, the conflict test and its resolution, the moves of
+// the controllers and their port configurations, the whole-object check, the context menu
+// and the port codes in the settings record. Card ports come from the expansion settings
+// of the test's scope; the controller's driver is a real plug-in whose serial line and
+// modem ports the test sets.
+
+#include "ProjectFileFixture.h"
+
+#include "compiler/settings/TOPortSel.h"
+#include "core/ActiveDocumentSeam.h"
+#include "core/Validation.h"
+#include "setup/DPortConfig.h"
+#include "setup/DPortSel.h"
+#include "setup/DSetup.h"
+#include "standins/ExpansionSettingsStandIn.h"
+#include "terminal/ModelFactory.h"
+#include "terminal/PortUses.h"
+#include "terminal/Terminal.h"
+
+#include <cstdlib>
+
+namespace td::test {
+namespace {
+
+const CDriverSelection kSerial{"drv_serial_plc", "DEMO", "DEMO"};
+
+class PortAssignment : public ProjectFile {
+protected:
+    void SetUp() override
+    {
+        ProjectFile::SetUp();
+        Install("drv_serial_plc");
+    }
+    void TearDown() override
+    {
+        m_current.reset();
+        m_project.reset();
+        unsetenv("TD_TEST_SERIAL_LINE");
+        unsetenv("TD_TEST_MODEM_PORTS");
+        ProjectFile::TearDown();
+    }
+
+    // A current project of the model with the serial test driver on controller 1 (line
+    // set: the line and port kind it proposes), and its port assignment.
+    DPortSel& use(const char* model, const char* line = "2,9600,8,1,N", bool withDriver = true)
+    {
+        setenv("TD_TEST_SERIAL_LINE", line, 1);
+        const int32_t id = TerminalCatalogue::GetModelId(model);
+        m_current.reset();
+        m_project = std::make_unique<DProject>(id, nullptr);
+        m_current = std::make_unique<CurrentProjectScope>(m_project.get());
+        EXPECT_TRUE(m_project->CreateParts(0));
+        m_project->SetTerminal(CreateModel(model));
+        EXPECT_NE(m_project->GetTerminal(), nullptr) << model;
+        if (withDriver) {
+            m_project->SetPlcDriver(OpenDriver(kSerial, id), 1);
+            EXPECT_NE(m_project->GetPlcDriver(1), nullptr) << model;
+        }
+        return selection();
+    }
+    DSetup& setup() { return *dynamic_cast<DSetup*>(m_project->GetPart(DProject::Part::Setup)); }
+    DPortSel& selection() { return *dynamic_cast<DPortSel*>(setup().GetMember(DSetup::PortSel)); }
+    DPortConfig& config(int32_t member) { return *dynamic_cast<DPortConfig*>(setup().GetMember(member)); }
+
+    std::unique_ptr<DProject> m_project;
+    std::unique_ptr<CurrentProjectScope> m_current;
+};
+
+StandInExpansionSettings cards(int32_t type1, std::array<int32_t, 3> ports1, int32_t type2 = 0,
+                               std::array<int32_t, 3> ports2 = {})
+{
+    StandInExpansionSettings settings;
+    settings.slotCount = 2;
+    settings.card1Type = type1;
+    settings.card2Type = type2;
+    for (size_t n = 0; n < 3; ++n) {
+        settings.cardPorts[0][n] = ports1[n];
+        settings.cardPorts[1][n] = ports2[n];
+    }
+    return settings;
+}
+
+} // namespace
+
+TEST_F(PortAssignment, PortCodesGoBothWays)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    ExpansionSettingsScope fitted(cards(9, {12, 0, 0}, 4, {10, 11, 13}));
+    struct Case {
+        int32_t port;
+        int32_t code;
+        int32_t readBack;
+    };
+    const Case cases[] = {
+        {DPortSel::PortNone, 0, DPortSel::PortNone},   {DPortSel::PortRS232, 2, DPortSel::PortRS232},
+        {DPortSel::PortRS422, 1, DPortSel::PortRS422}, {12, 17, 12},
+        {10, 33, 10},                                  {11, 34, 11},
+        {13, 35, 13},                                  {DPortSel::PortUnset, -1, DPortSel::PortUnset},
+        // A port no fitted card provides has no code.
+        {14, -1, DPortSel::PortUnset},                 {6, -1, DPortSel::PortUnset},
+    };
+    for (const Case& c : cases) {
+        ports.printerPort.SetValue(c.port);
+        EXPECT_EQ(ports.printerPort.ToPortCode(), c.code) << c.port;
+        ports.printerPort.SetFromPortCode(c.code);
+        EXPECT_EQ(ports.printerPort.GetPort(), c.readBack) << c.port;
+    }
+    // Codes 4 and 5 name the ports of the two TCP/IP connections; any other code is unset.
+    ports.tcpipConn1Port.SetValue(12);
+    ports.tcpipConn2Port.SetValue(13);
+    for (const auto& [code, port] : {std::pair{4, 12}, {5, 13}, {3, 0}, {-1, 0}, {16, 0}, {20, 0}, {36, 0},
+                                     {255, 0}, {65535, 0}, {INT32_MAX, 0}, {INT32_MIN, 0}}) {
+        ports.modemPort.SetFromPortCode(code);
+        EXPECT_EQ(ports.modemPort.GetPort(), port) << code;
+    }
+}
+
+TEST_F(PortAssignment, CodesReceivedFromATerminalTurnBackIntoPorts)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    ExpansionSettingsScope fitted(cards(9, {12, 0, 0}));
+    // As the readers leave the fields: the codes of the record.
+    ports.plcPort.SetValue(1);
+    ports.printerPort.SetValue(2);
+    ports.tcpipConn1Port.SetValue(17);
+    ports.transpModePort.SetValue(4);
+    ports.noProtPort.SetValue(0);
+    ports.modemPort.SetValue(-1);
+    ports.ConvertCodesToPorts();
+    EXPECT_EQ(ports.plcPort.GetPort(), DPortSel::PortRS422);
+    EXPECT_EQ(ports.printerPort.GetPort(), DPortSel::PortRS232);
+    EXPECT_EQ(ports.tcpipConn1Port.GetPort(), 12);
+    EXPECT_EQ(ports.transpModePort.GetPort(), 12);
+    EXPECT_EQ(ports.noProtPort.GetPort(), DPortSel::PortNone);
+    EXPECT_EQ(ports.modemPort.GetPort(), DPortSel::PortUnset);
+    // The check reports an unset port.
+    DDataField* field = nullptr;
+    EXPECT_NE(GetFamilyConverter<TOPortSel>(DPortSel::kTypeId)->CheckAll(ports, &field), 0);
+}
+
+TEST_F(PortAssignment, TransparentModeQueries)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    struct Case {
+        int32_t transp;
+        int32_t plc;
+        int32_t plc2;
+        int32_t tcpip1;
+        int32_t tcpip2;
+        bool onTCPIP;
+        bool onEthernet;
+        int32_t controller;
+    };
+    const Case cases[] = {
+        {2, 3, 1, 1, 1, false, false, 1}, {2, 2, 3, 1, 1, false, false, 2}, {3, 2, 1, 1, 1, false, false, 1},
+        {3, 1, 2, 1, 1, false, false, 2}, {3, 3, 3, 1, 1, false, false, 0}, {12, 2, 3, 12, 1, true, true, 0},
+        {13, 2, 3, 1, 13, true, true, 0}, {2, 1, 1, 1, 2, true, false, 0},  {1, 2, 3, 1, 1, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        ports.transpModePort.SetValue(c.transp);
+        ports.plcPort.SetValue(c.plc);
+        ports.plc2Port.SetValue(c.plc2);
+        ports.tcpipConn1Port.SetValue(c.tcpip1);
+        ports.tcpipConn2Port.SetValue(c.tcpip2);
+        EXPECT_EQ(ports.IsTranspModeOnTCPIPPort(), c.onTCPIP) << c.transp;
+        EXPECT_EQ(ports.IsTranspModeOnEthernet(), c.onEthernet) << c.transp;
+        EXPECT_EQ(ports.GetTranspModeController(), c.controller) << c.transp << " " << c.plc;
+    }
+}
+
+TEST_F(PortAssignment, SettingAPortMarksTheDocumentModifiedOnlyOnAChange)
+{
+    // The document the user works in, as the shell installs it.
+    struct Document : ActiveDocument {
+        bool IsModified() const override { return modified; }
+        void SetModified(bool value) override { modified = value; }
+        bool modified = false;
+    } document;
+    ActiveDocument* previous = SetActiveDocument(&document);
+    DPortSel& ports = use("TAVIRO60_420");
+    document.modified = false;
+    ports.modemPort.SetPortValue(ports.modemPort.GetPort());
+    EXPECT_FALSE(IsActiveDocModified());
+    ports.modemPort.SetPortValue(DPortSel::PortRS232);
+    EXPECT_TRUE(IsActiveDocModified());
+    EXPECT_EQ(ports.GetFieldOfFunction(7), &ports.modemPort);
+    EXPECT_EQ(ports.GetFieldOfFunction(0), nullptr);
+    EXPECT_EQ(ports.GetFieldOfFunction(12), nullptr);
+    EXPECT_FALSE(ports.SetFunctionPort(12, DPortSel::PortRS232));
+    SetActiveDocument(previous);
+}
+
+TEST_F(PortAssignment, ModelDefaultsOfTheConverterVersions)
+{
+    struct Case {
+        const char* model;
+        std::array<int32_t, DPortSel::kFieldCount> ports;
+    };
+    // In enumerator order: printer, no protocol, tools, controller 1, transparent mode,
+    // network, the two TCP/IP connections, modem, controller 2, expansion keyboards.
+    const Case cases[] = {
+        {"ZEV90_100", {2, 2, 2, 3, 2, 1, 1, 1, 1, 1, 1}},
+        {"TAVIRO60_420", {1, 1, 2, 3, 2, 1, 1, 1, 1, 1, 1}},
+        {"TAVIRO41_420", {1, 1, 2, 3, 2, 1, 14, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        use(c.model, "2,9600,8,1,N", false);
+        DPortSel fresh;
+        FieldEnumerator fields = fresh.GetFieldEnumerator(0);
+        FieldRef ref;
+        for (int n = 0; fields(fresh, n, &ref); ++n)
+            EXPECT_EQ(static_cast<DPortSel::PortField*>(ref.field)->GetPort(), c.ports[size_t(n)]) << c.model << n;
+    }
+}
+
+TEST_F(PortAssignment, ConflictTestFollowsTheRulesInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        const char* modemPorts; // the driver's port codes that take the modem
+        std::vector<std::pair<int32_t, int32_t>> functionPorts; // the first is tested
+        bool conflict;
+    };
+    const Case cases[] = {
+        {"controller 1 on the serial TCP/IP port", "", {{9, 2}, {4, 2}}, false},
+        {"modem on the serial TCP/IP port", "", {{7, 2}, {9, 2}}, true},
+        {"TCP/IP connections on the two serial ports", "", {{9, 2}, {10, 3}}, true},
+        {"TCP/IP connections on RS-232 and Ethernet", "", {{9, 2}, {10, 12}}, false},
+        {"transparent mode beside a TCP/IP connection", "", {{9, 2}, {5, 2}}, false},
+        {"printer beside no-protocol mode", "", {{1, 2}, {2, 2}}, false},
+        {"modem beside a controller the driver refuses it with", "", {{7, 2}, {4, 2}}, true},
+        {"modem beside a controller the driver takes it with", "1", {{7, 2}, {4, 2}}, false},
+        // The driver knows RS-232 as its port code 1; asked with the port id 2 it would
+        // have named another port.
+        {"modem where the driver takes it on another port", "2", {{7, 2}, {4, 2}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("TD_TEST_MODEM_PORTS", c.modemPorts, 1);
+        DPortSel& ports = use("TAVIRO60_420");
+        FieldEnumerator fields = ports.GetFieldEnumerator(0);
+        FieldRef ref;
+        for (int n = 0; fields(ports, n, &ref); ++n)
+            static_cast<DPortSel::PortField*>(ref.field)->SetValue(DPortSel::PortNone);
+        for (const auto& [function, port] : c.functionPorts)
+            ports.GetFieldOfFunction(function)->SetValue(port);
+        EXPECT_EQ(ports.IsInConflict(*ports.GetFieldOfFunction(c.functionPorts.front().first)), c.conflict);
+    }
+}
+
+TEST_F(PortAssignment, GroupsMoveTogetherAndAConflictingFieldIsSwitchedOffFirst)
+{
+    DPortSel& group = use("ZEV50_230", "2,9600,8,1,N", false);
+    group.printerPort.SetValue(DPortSel::PortRS422);
+    group.transpModePort.SetValue(DPortSel::PortRS422);
+    group.noProtPort.SetValue(DPortSel::PortRS422);
+    group.SetLinkedPort(group.printerPort, DPortSel::PortRS232);
+    EXPECT_EQ(group.transpModePort.GetPort(), DPortSel::PortRS232);
+    EXPECT_EQ(group.noProtPort.GetPort(), DPortSel::PortRS232);
+    EXPECT_TRUE(group.AreLinked(1, 2));
+    EXPECT_FALSE(group.AreLinked(1, 4));
+
+    DPortSel& ports = use("TAVIRO60_420");
+    ports.tcpipConn1Port.SetValue(DPortSel::PortRS232);
+    ports.modemPort.SetValue(DPortSel::PortRS232);
+    EXPECT_TRUE(ports.ReassignPort(ports.modemPort, DPortSel::PortRS232));
+    EXPECT_EQ(ports.modemPort.GetPort(), DPortSel::PortNone);
+}
+
+TEST_F(PortAssignment, AnAssignmentFiveConflictPassesCannotSettleIsRestoredWhole)
+{
+    // Without a driver the model's controller port is allowed nowhere.
+    DPortSel& ports = use("ZEV50_230", "2,9600,8,1,N", false);
+    std::vector<int32_t> before;
+    FieldEnumerator fields = ports.GetFieldEnumerator(0);
+    FieldRef ref;
+    for (int n = 0; fields(ports, n, &ref); ++n)
+        before.push_back(static_cast<DPortSel::PortField*>(ref.field)->GetPort());
+    EXPECT_FALSE(ports.ResolvePortConflicts(&ports.printerPort, DPortSel::PortRS422));
+    EXPECT_FALSE(ports.SetFunctionPort(1, DPortSel::PortRS422));
+    std::vector<int32_t> after;
+    for (int n = 0; fields(ports, n, &ref); ++n)
+        after.push_back(static_cast<DPortSel::PortField*>(ref.field)->GetPort());
+    // The field being changed is back at its port too.
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(PortAssignment, CheckAllReportsFieldChecksControllerConflictsAndTCPIPConnections)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    auto* rules = GetFamilyConverter<TOPortSel>(DPortSel::kTypeId);
+    ASSERT_NE(rules, nullptr);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> functionPorts;
+        bool cardFitted;
+        int32_t code;
+        int32_t failing; // function id of the reported field, 0 for none
+    };
+    const Case cases[] = {
+        {"every function off", {}, false, 0, 0},
+        {"both controllers on RS-422", {{4, 3}, {11, 3}}, false, 1059, 11},
+        {"controller 1 beside the printer", {{4, 2}, {1, 2}}, false, 1059, 4},
+        {"controller 1 beside no-protocol mode", {{4, 2}, {2, 2}}, false, 1059, 4},
+        {"TCP/IP connections on one card port", {{9, 12}, {10, 12}}, true, 1059, 10},
+        {"a card port without its card", {{9, 13}}, false, 1005, 9},
+        {"an unset port", {{7, 0}}, false, 1005, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpansionSettingsScope fitted(c.cardFitted ? cards(9, {12, 0, 0}) : StandInExpansionSettings {});
+        FieldEnumerator fields = ports.GetFieldEnumerator(0);
+        FieldRef ref;
+        for (int n = 0; fields(ports, n, &ref); ++n)
+            static_cast<DPortSel::PortField*>(ref.field)->SetValue(DPortSel::PortNone);
+        for (const auto& [function, port] : c.functionPorts)
+            ports.GetFieldOfFunction(function)->SetValue(port);
+        DDataField* field = nullptr;
+        EXPECT_EQ(rules->CheckAll(ports, &field), c.code);
+        EXPECT_EQ(field, c.failing ? static_cast<DDataField*>(ports.GetFieldOfFunction(c.failing)) : nullptr);
+    }
+}
+
+TEST_F(PortAssignment, PortMenuOffersTheAllowedPortsWithTheirCommands)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    ExpansionSettingsScope fitted(cards(9, {12, 0, 0}));
+    ports.tcpipConn1Port.SetValue(12);
+    const std::vector<DPortSel::MenuItem> items = ports.BuildPortMenu(9);
+    std::vector<int32_t> commands;
+    for (const DPortSel::MenuItem& item : items) {
+        commands.push_back(item.commandId);
+        EXPECT_EQ(item.checked, item.commandId == 30202) << item.commandId;
+    }
+    EXPECT_EQ(commands, (std::vector<int32_t>{30201, 30199, 30200, 30202}));
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[0].text, "None");
+    EXPECT_EQ(items[1].text, "RS-232C");
+    EXPECT_EQ(items[2].text, "RS-422");
+    EXPECT_EQ(items[3].text, m_project->GetTerminal()->GetExpansionSlotText(3));
+    EXPECT_TRUE(ports.BuildPortMenu(12).empty());
+}
+
+} // namespace td::test
