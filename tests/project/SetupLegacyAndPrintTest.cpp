@@ -94,7 +94,7 @@ TEST_F(SetupLegacy, AlarmKeysInAnyCaseReachTheAlarmSettingsUntilTheNextHeader)
 
 TEST_F(SetupLegacy, KeysOfMembersNotBuiltAndUnknownKeysChangeNothing)
 {
-    auto* standIn = dynamic_cast<SetupMemberStandIn*>(setupOf(*m_project).GetMember(DSetup::PTNPort));
+    auto* standIn = dynamic_cast<SetupMemberStandIn*>(setupOf(*m_project).GetMember(DSetup::Online));
     ASSERT_NE(standIn, nullptr);
     const std::vector<std::string> lines = standIn->GetLines();
     DSetupAlarm before;
