@@ -14,6 +14,7 @@
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DMoveFunc.h"
+#include "terminal/Terminal.h"
 #include "objects/graphics/DSizeFunc.h"
 #include "transfer/TransferStatus.h"
 
@@ -187,19 +188,22 @@ TEST_F(FunctionRecords, ReadersKeepValuesOfARecordThatEndsEarlyAndRefuseOversize
 
 TEST_F(FunctionRecords, CompiledSizesCountWhatDiffersFromANewFunction)
 {
-    const int32_t io = GetCurrentTerminal()->GetIOReferenceSize();
+    Terminal& terminal = *GetCurrentTerminal();
+    const int32_t io = terminal.GetIOReferenceSize();
+    // Every size ends with the model's per-object overhead.
+    const int32_t overhead = terminal.GetRecordSizePartD() + terminal.GetRecordSizePartE();
     DSizeFunc size;
-    EXPECT_EQ(GetConverterForType(DSizeFunc::kTypeId)->GetCompiledSize(size), 2);
+    EXPECT_EQ(GetConverterForType(DSizeFunc::kTypeId)->GetCompiledSize(size), 2 + overhead);
     size.ioX.SetText(kWord);
     size.maxX.SetValue(10);
     size.origin.SetValue(DSizeFunc::UpperLeft);
-    EXPECT_EQ(GetConverterForType(DSizeFunc::kTypeId)->GetCompiledSize(size), io + 2 + 3 + 2 + 1);
+    EXPECT_EQ(GetConverterForType(DSizeFunc::kTypeId)->GetCompiledSize(size), io + 2 + 3 + 2 + 1 + overhead);
     DDigProp prop;
-    EXPECT_EQ(GetConverterForType(DDigProp::kTypeId)->GetCompiledSize(prop), 1 + 3 + 1);
+    EXPECT_EQ(GetConverterForType(DDigProp::kTypeId)->GetCompiledSize(prop), 1 + 3 + 1 + overhead);
     prop.propertyName.SetText("SHOW");
     prop.io.SetText(kBit);
     prop.onValue.SetText("1");
-    EXPECT_EQ(GetConverterForType(DDigProp::kTypeId)->GetCompiledSize(prop), 8 + io + 4 + 4 + 1);
+    EXPECT_EQ(GetConverterForType(DDigProp::kTypeId)->GetCompiledSize(prop), 8 + io + 4 + 4 + 1 + overhead);
 }
 
 } // namespace

@@ -10,6 +10,11 @@
 
 namespace td {
 
+int32_t FunctionSizeEnd(Terminal& terminal, int32_t finalField)
+{
+    return terminal.GetRecordSizePartD() + terminal.GetRecordSizePartE() + finalField;
+}
+
 int32_t PropertyHeadSize(Terminal& terminal, const DProp& prop)
 {
     return TextSize(prop.propertyName.Get(), 4, 1) + (prop.io.IsEmpty() ? 3 : terminal.GetIOReferenceSize() + 4);
@@ -24,7 +29,7 @@ int32_t GeometryFunctionSize(Terminal& terminal, const DIOValue& ioX, const DIOV
         size += ioSize + 1;
     for (const DUnsigned* number : numbers)
         size += number->GetValue() != 0 ? 3 : 0;
-    return size + 1;
+    return size + FunctionSizeEnd(terminal);
 }
 
 bool WriteGeometryNumbers(TransferMessage& message, DIOValue& ioX, DIOValue& ioY, const DUnsigned& number,

@@ -24,6 +24,10 @@ inline int32_t TextSize(const std::string& text, int32_t overhead, int32_t whenE
     return text.empty() ? whenEmpty : static_cast<int32_t>(text.size()) + overhead;
 }
 
+// The last term of a function's compiled size: the model's per-object overhead and the
+// record's final field.
+int32_t FunctionSizeEnd(Terminal& terminal, int32_t finalField = 1);
+
 // The compiled size of a property's name and signal.
 int32_t PropertyHeadSize(Terminal& terminal, const DProp& prop);
 

@@ -24,7 +24,7 @@ int32_t TOAnalogProperty::GetCompiledSize(DBase& object)
     auto* prop = dynamic_cast<DAnaProp*>(&object);
     if (!prop)
         return 0;
-    return PropertyHeadSize(*GetTerminal(), *prop) + (prop->length.GetValue() == 0 ? 1 : 4);
+    return PropertyHeadSize(*GetTerminal(), *prop) + FunctionSizeEnd(*GetTerminal(), prop->length.GetValue() == 0 ? 1 : 4);
 }
 
 int32_t TOAnalogProperty::Write(TransferMessage& message, DAnaProp& prop)

@@ -25,7 +25,7 @@ int32_t TODigitalProperty::GetCompiledSize(DBase& object)
     if (!prop)
         return 0;
     return PropertyHeadSize(*GetTerminal(), *prop) + TextSize(prop->offValue.Get(), 3) +
-           TextSize(prop->onValue.Get(), 3) + 1;
+           TextSize(prop->onValue.Get(), 3) + FunctionSizeEnd(*GetTerminal());
 }
 
 int32_t TODigitalProperty::Write(TransferMessage& message, DDigProp& prop)

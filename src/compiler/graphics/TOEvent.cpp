@@ -35,7 +35,7 @@ int32_t TOEvent::GetCompiledSize(DBase& object)
     const bool finalWord = GetTerminal()->GetTODigitalProperty() && withFunctions;
     return TextSize(event->eventName.Get(), 4, 1) + TextSize(event->conditionValue.Get(), 3) +
            TextSize(event->action.Get(), 6, 3) + TextSize(event->parameter.Get(), 3) +
-           TextSize(event->parameter2.Get(), 3) + (finalWord ? 4 : 1);
+           TextSize(event->parameter2.Get(), 3) + FunctionSizeEnd(*GetTerminal(), finalWord ? 4 : 1);
 }
 
 int32_t TOEvent::Write(TransferMessage& message, DEvent& event)
