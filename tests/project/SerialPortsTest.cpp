@@ -4,6 +4,7 @@
 // whose serial line the test sets), and their sections in project files.
 
 #include "ProjectFileFixture.h"
+#include "RecordReadBack.h"
 #include "terminal/ModelFactory.h"
 
 #include "compiler/settings/TONetPort.h"
@@ -436,6 +437,187 @@ TEST_F(SerialPorts, KeywordsAreReadByExactComparisonAndAMismatchKeepsTheValue)
     EXPECT_EQ(back->parity.GetValue(), 1);
     EXPECT_EQ(back->baudrate.GetValue(), 57600u);
     EXPECT_EQ(back->dataBits.GetValue(), 8u);
+}
+
+
+namespace {
+
+struct LineValues {
+    uint32_t baudrate;
+    int32_t parity;
+    uint32_t stopBits;
+    uint32_t dataBits;
+};
+
+template <typename Port>
+void setLine(Port& port, const LineValues& line)
+{
+    port.baudrate.SetValue(line.baudrate);
+    port.parity.SetValue(line.parity);
+    port.stopBits.SetValue(line.stopBits);
+    port.dataBits.SetValue(line.dataBits);
+}
+
+template <typename Port>
+void expectLine(const Port& port, const LineValues& line)
+{
+    EXPECT_EQ(port.baudrate.GetValue(), line.baudrate);
+    EXPECT_EQ(port.parity.GetValue(), line.parity);
+    EXPECT_EQ(port.stopBits.GetValue(), line.stopBits);
+    EXPECT_EQ(port.dataBits.GetValue(), line.dataBits);
+}
+
+} // namespace
+
+TEST_F(SerialPorts, PortConfigurationRecordsAreWrittenPerVersionAndReadBackIntoFreshObjects)
+{
+    struct Case {
+        const char* model;
+        int32_t type;
+        LineValues line;
+        int32_t connection;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"ZEV90_110", DPortConfig::kRS232TypeId, {19200, 2, 2, 7}, 1, ""},
+        {"ZEVQ700_110", DPortConfig::kRS232TypeId, {115200, 3, 2, 7}, 1, "115\n1\n2\n7\n"},
+        {"TAVIRO30_400", DPortConfig::kRS422TypeId, {4800, 2, 1, 8}, 2, "4800\n2\n1\n8\n"},
+        {"TAVIRO69_410", DPortConfig::kRS232TypeId, {115200, 2, 1, 8}, 3, "115\n2\n1\n8\n2\n"},
+        {"TAVIRO69_410", DPortConfig::kRS422TypeId, {57600, 3, 2, 7}, 2, "57600\n1\n2\n7\n1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " type " + std::to_string(c.type));
+        use(c.model);
+        auto* converter = GetFamilyConverter<TOPortCfg>(c.type);
+        ASSERT_NE(converter, nullptr);
+        DPortConfig config(c.type);
+        setLine(config, c.line);
+        config.connection.SetValue(c.connection);
+        auto message = RecordReadBack::Message();
+        EXPECT_EQ(converter->Put(*message, config), 1);
+        EXPECT_EQ(RecordReadBack::Written(*message), c.bytes);
+        if (c.bytes.empty())
+            continue;
+
+        RecordReadBack exchange;
+        auto received = exchange.Received(c.bytes);
+        DPortConfig fresh(c.type);
+        EXPECT_EQ(converter->Get(*received, fresh), 1);
+        expectLine(fresh, c.line);
+        EXPECT_EQ(fresh.connection.GetValue(), c.connection);
+    }
+}
+
+
+TEST_F(SerialPorts, NetworkPortLineIsWrittenAndReadBackIntoAFreshPort)
+{
+    struct Case {
+        const char* model;
+        LineValues line;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"ZEV50_300", {38400, 3, 1, 8}, "38400\n1\n1\n8\n"},
+        {"ZEVQ700_110", {57600, 1, 2, 8}, "57600\n0\n2\n8\n"},
+        {"ZEV90_100", {115200, 2, 2, 7}, "115\n2\n2\n7\n"},
+        {"ZEV90_100", {600, 1, 1, 8}, "600\n0\n1\n8\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.bytes);
+        use(c.model);
+        auto* converter = GetFamilyConverter<TONetPort>(DNetPort::kTypeId);
+        ASSERT_NE(converter, nullptr);
+        DNetPort port;
+        setLine(port, c.line);
+        auto message = RecordReadBack::Message();
+        EXPECT_EQ(converter->Put(*message, port), 1);
+        EXPECT_EQ(RecordReadBack::Written(*message), c.bytes);
+
+        RecordReadBack exchange;
+        auto received = exchange.Received(c.bytes);
+        DNetPort fresh;
+        EXPECT_EQ(converter->Get(*received, fresh), 1);
+        expectLine(fresh, c.line);
+    }
+    // Only the converter's own record is written.
+    DPortConfig other;
+    auto message = RecordReadBack::Message();
+    EXPECT_EQ(GetFamilyConverter<TONetPort>(DNetPort::kTypeId)->Put(*message, other), 0);
+    EXPECT_EQ(RecordReadBack::Written(*message), "");
+}
+
+TEST_F(SerialPorts, ALineRecordThatDoesNotFitAnswersZeroAndStopsAtTheFirstFieldLeftOut)
+{
+    struct Case {
+        const char* model;
+        int32_t type;  // 0: the network port
+        int32_t room;
+        int32_t answer;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"TAVIRO69_410", DPortConfig::kRS232TypeId, 12, 1, "115\n2\n1\n8\n2\n"},
+        {"TAVIRO69_410", DPortConfig::kRS232TypeId, 11, 0, "115\n2\n1\n8\n"},
+        {"TAVIRO69_410", DPortConfig::kRS232TypeId, 5, 0, "115\n"},
+        {"TAVIRO69_410", DPortConfig::kRS232TypeId, 3, 0, ""},
+        {"ZEV90_110", DPortConfig::kRS232TypeId, 0, 1, ""},
+        // The network port's writer used to answer 1 for a record cut short.
+        {"ZEV90_100", 0, 10, 1, "115\n2\n1\n8\n"},
+        {"ZEV90_100", 0, 9, 0, "115\n2\n1\n"},
+        {"ZEV90_100", 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " type " + std::to_string(c.type) + " room " + std::to_string(c.room));
+        use(c.model);
+        auto message = RecordReadBack::Message(c.room);
+        const int32_t before = message->GetDataLength();
+        int32_t answer = -1;
+        if (c.type == 0) {
+            DNetPort port;
+            setLine(port, {115200, 2, 1, 8});
+            answer = GetFamilyConverter<TONetPort>(DNetPort::kTypeId)->WritePort(*message, port);
+        } else {
+            DPortConfig config(c.type);
+            setLine(config, {115200, 2, 1, 8});
+            config.connection.SetValue(DPortConfig::ConnectionRS485);
+            answer = GetFamilyConverter<TOPortCfg>(c.type)->WriteConfig(*message, config);
+        }
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(RecordReadBack::Written(*message).substr(size_t(before)), c.bytes);
+    }
+}
+
+TEST_F(SerialPorts, EmptyOrMissingLineFieldsLeaveTheirSettings)
+{
+    use("TAVIRO69_410");
+    const LineValues kept{19200, 3, 1, 7};
+    struct Case {
+        std::string bytes;
+        LineValues line;
+        int32_t connection;
+    };
+    const Case cases[] = {
+        {"\n\n2\n\n\n", {19200, 3, 2, 7}, DPortConfig::ConnectionRS422},
+        {"9600\n2\n", {9600, 2, 1, 7}, DPortConfig::ConnectionRS422},
+        {"\n\n\n\n2\n", kept, DPortConfig::ConnectionRS485},
+    };
+    RecordReadBack exchange;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        DPortConfig config(DPortConfig::kRS422TypeId);
+        setLine(config, kept);
+        config.connection.SetValue(DPortConfig::ConnectionRS422);
+        auto received = exchange.Received(c.bytes);
+        EXPECT_EQ(GetFamilyConverter<TOPortCfg>(DPortConfig::kRS422TypeId)->ReadConfig(*received, config), 1);
+        expectLine(config, c.line);
+        EXPECT_EQ(config.connection.GetValue(), c.connection);
+    }
+    use("ZEV90_100");
+    DNetPort port;
+    setLine(port, kept);
+    auto received = exchange.Received("\n2\n\n8\n");
+    EXPECT_EQ(GetFamilyConverter<TONetPort>(DNetPort::kTypeId)->ReadPort(*received, port), 1);
+    expectLine(port, {19200, 2, 1, 8});
 }
 
 } // namespace td::test

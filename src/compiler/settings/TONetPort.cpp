@@ -2,6 +2,7 @@
 
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/PortValueCodes.h"
+#include "compiler/settings/SerialLineRecord.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "setup/DNetPort.h"
 
@@ -17,6 +18,18 @@ std::span<const uint32_t> TONetPort::GetBaudrates() const { return BaudrateSet::
 std::span<const uint32_t> TONetPort_90::GetBaudrates() const { return BaudrateSet::Up57600No38400; }
 // 600 to 57600 and 115200.
 std::span<const uint32_t> TONetPort_Q700_110::GetBaudrates() const { return BaudrateSet::Up115200; }
+
+int32_t TONetPort::Put(TransferMessage& message, DBase& object)
+{
+    auto* port = dynamic_cast<DNetPort*>(&object);
+    return port ? WritePort(message, *port) : 0;
+}
+
+int32_t TONetPort::Get(TransferMessage& message, DBase& object)
+{
+    auto* port = dynamic_cast<DNetPort*>(&object);
+    return port ? ReadPort(message, *port) : 0;
+}
 
 int32_t TONetPort::CheckBaudrate(DUnsignedLong& baudrate)
 {
@@ -59,6 +72,21 @@ int32_t TONetPort::StationToCode(DEnumerated& station)
 int32_t TONetPort::StationFromCode(int32_t code, DEnumerated& station)
 {
     return NineValueFromCode(code, station);
+}
+
+int32_t TONetPort::WritePort(TransferMessage& message, DNetPort& port)
+{
+    return WriteSerialLine(message, GetTerminal(), {port.baudrate, port.parity, port.stopBits, port.dataBits},
+                           ParityToCode(port.parity))
+               ? 1
+               : 0;
+}
+
+int32_t TONetPort::ReadPort(TransferMessage& message, DNetPort& port)
+{
+    ReadSerialLine(message, GetTerminal(), {port.baudrate, port.parity, port.stopBits, port.dataBits},
+                   [&](int32_t code) { ParityFromCode(code, port.parity); });
+    return 1;
 }
 
 } // namespace td

@@ -15,6 +15,10 @@ class TONetPort : public TOPortObject {
 public:
     using TOPortObject::TOPortObject;
 
+    // Forward to WritePort and ReadPort; 0 for any object but a network port.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
+
     int32_t CheckBaudrate(DUnsignedLong& baudrate) override;
     // RS-232 or RS-422, else 1005.
     int32_t CheckPortField(DEnumerated& port) override;
@@ -32,6 +36,11 @@ public:
     virtual int32_t StationToCode(DEnumerated& station);
     // The inverse of StationToCode (None for any other code); returns the new value.
     virtual int32_t StationFromCode(int32_t code, DEnumerated& station);
+    // The line parameters: baud rate text, parity code, stop bits, data bits; 0 when they
+    // do not all fit into the message.
+    virtual int32_t WritePort(TransferMessage& message, DNetPort& port);
+    // Reads them back; an empty field leaves its setting. Returns 1.
+    virtual int32_t ReadPort(TransferMessage& message, DNetPort& port);
 
 protected:
     bool IsRecordBuilt() const override { return true; }

@@ -3,9 +3,11 @@
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/DriverSerialDefaults.h"
 #include "compiler/settings/PortValueCodes.h"
+#include "compiler/settings/SerialLineRecord.h"
 #include "platform/StringTable.h"
 #include "setup/DPortConfig.h"
 #include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
 
 namespace td {
 
@@ -26,6 +28,40 @@ std::span<const uint32_t> TOPortCfg_Q700::GetBaudrates() const { return Baudrate
 std::span<const uint32_t> TOPortCfg_Q700_110::GetBaudrates() const { return BaudrateSet::Up115200; }
 std::span<const uint32_t> TOPortCfg_Q100::GetBaudrates() const { return BaudrateSet::Up38400; }
 std::span<const uint32_t> TOPortCfg_Q50::GetBaudrates() const { return BaudrateSet::From9600To38400; }
+
+int32_t TOPortCfg::Put(TransferMessage& message, DBase& object)
+{
+    auto* config = dynamic_cast<DPortConfig*>(&object);
+    return config ? WriteConfig(message, *config) : 0;
+}
+
+int32_t TOPortCfg::Get(TransferMessage& message, DBase& object)
+{
+    auto* config = dynamic_cast<DPortConfig*>(&object);
+    return config ? ReadConfig(message, *config) : 0;
+}
+
+int32_t TOPortCfg_Q700::WriteConfig(TransferMessage& message, DPortConfig& config)
+{
+    if (!WriteSerialLine(message, GetTerminal(), {config.baudrate, config.parity, config.stopBits, config.dataBits},
+                         ParityToCode(config.parity)))
+        return 0;
+    if (IsConnectionSupported(config.connection) && !message.AddShort(ConnectionToCode(config.connection)))
+        return 0;
+    return 1;
+}
+
+int32_t TOPortCfg_Q700::ReadConfig(TransferMessage& message, DPortConfig& config)
+{
+    ReadSerialLine(message, GetTerminal(), {config.baudrate, config.parity, config.stopBits, config.dataBits},
+                   [&](int32_t code) { ParityFromCode(code, config.parity); });
+    if (IsConnectionSupported(config.connection)) {
+        uint32_t code = 0;
+        if (message.ReadUnsignedLong(code) && !message.WasFieldEmpty())
+            ConnectionFromCode(int32_t(code), config.connection);
+    }
+    return 1;
+}
 
 int32_t TOPortCfg::CheckAll(DPortConfig& config, DDataField** field)
 {

@@ -26,6 +26,13 @@ public:
     // The type id of the port kind served: 115 (RS-232) or 116 (RS-422).
     int32_t GetPortTypeId() const { return m_portTypeId; }
 
+    // Forward to WriteConfig and ReadConfig; 0 for any object but a port configuration.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    // The configuration's part of the settings record: nothing before the Q700 generation.
+    virtual int32_t WriteConfig(TransferMessage&, DPortConfig&) { return 1; }
+    virtual int32_t ReadConfig(TransferMessage&, DPortConfig&) { return 1; }
+
     // The baud rate, then the connection where supported: the first failing code with its
     // field.
     virtual int32_t CheckAll(DPortConfig& config, DDataField** field);
@@ -76,6 +83,13 @@ protected:
 class TOPortCfg_Q700 : public TOPortCfg_90 {
 public:
     using TOPortCfg_90::TOPortCfg_90;
+
+    // Baud rate text, parity code, stop bits, data bits and, where the connection choice
+    // is offered, its code; 0 when the record does not fit into the message (the fields
+    // after the first that did not fit are left out).
+    int32_t WriteConfig(TransferMessage& message, DPortConfig& config) override;
+    // Reads the same fields back; an empty field leaves its value. Returns 1.
+    int32_t ReadConfig(TransferMessage& message, DPortConfig& config) override;
 
 protected:
     std::span<const uint32_t> GetBaudrates() const override;
