@@ -6,6 +6,7 @@
 // modem ports the test sets.
 
 #include "ProjectFileFixture.h"
+#include "RecordReadBack.h"
 
 #include "compiler/settings/TOPortSel.h"
 #include "core/ActiveDocumentSeam.h"
@@ -79,6 +80,14 @@ StandInExpansionSettings cards(int32_t type1, std::array<int32_t, 3> ports1, int
         settings.cardPorts[1][n] = ports2[n];
     }
     return settings;
+}
+
+using PortOf = std::pair<DPortSel::PortField*, int32_t>;
+
+void assign(std::initializer_list<PortOf> ports)
+{
+    for (const auto& [field, port] : ports)
+        field->SetValue(port);
 }
 
 } // namespace
@@ -340,6 +349,114 @@ TEST_F(PortAssignment, PortMenuOffersTheAllowedPortsWithTheirCommands)
     EXPECT_EQ(items[2].text, "RS-422");
     EXPECT_EQ(items[3].text, m_project->GetTerminal()->GetExpansionSlotText(3));
     EXPECT_TRUE(ports.BuildPortMenu(12).empty());
+}
+
+TEST_F(PortAssignment, RecordPartsAreWrittenAndReadBackIntoAFreshAssignment)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    ExpansionSettingsScope fitted(cards(9, {12, 0, 0}));
+    TOPortSel& converter = *GetFamilyConverter<TOPortSel>(DPortSel::kTypeId);
+    // Transparent mode on the port of TCP/IP connection 2 travels as 4.
+    assign({{&ports.printerPort, DPortSel::PortRS232},
+            {&ports.noProtPort, DPortSel::PortNone},
+            {&ports.hmiToolsPort, DPortSel::PortRS422},
+            {&ports.plcPort, 12},
+            {&ports.plc2Port, 12},
+            {&ports.tcpipConn1Port, DPortSel::PortNone},
+            {&ports.tcpipConn2Port, 12},
+            {&ports.transpModePort, 12},
+            {&ports.modemPort, DPortSel::PortRS232},
+            {&ports.padnetPort, DPortSel::PortRS422},
+            {&ports.netPort, DPortSel::PortRS422}});
+
+    auto message = RecordReadBack::Message();
+    EXPECT_EQ(converter.Put(*message, ports), 1);
+    EXPECT_EQ(converter.WritePLC2(*message, ports), 1);
+    EXPECT_EQ(converter.WritePadnet(*message, ports), 1);
+    const std::string bytes = RecordReadBack::Written(*message);
+    EXPECT_EQ(bytes, "2\n0\n1\n17\n4\n0\n17\n2\n17\n1\n");
+
+    RecordReadBack exchange;
+    auto received = exchange.Received(bytes);
+    DPortSel fresh;
+    EXPECT_EQ(converter.Get(*received, fresh), 1);
+    EXPECT_EQ(converter.ReadPLC2(*received, fresh), 1);
+    EXPECT_EQ(converter.ReadPadnet(*received, fresh), 1);
+    fresh.ConvertCodesToPorts();
+    for (auto [field, port] : {PortOf{&fresh.printerPort, DPortSel::PortRS232}, {&fresh.noProtPort, DPortSel::PortNone},
+                               {&fresh.hmiToolsPort, DPortSel::PortRS422}, {&fresh.plcPort, 12}, {&fresh.plc2Port, 12},
+                               {&fresh.tcpipConn1Port, DPortSel::PortNone}, {&fresh.tcpipConn2Port, 12},
+                               {&fresh.transpModePort, 12}, {&fresh.modemPort, DPortSel::PortRS232},
+                               {&fresh.padnetPort, DPortSel::PortRS422}})
+        EXPECT_EQ(field->GetPort(), port) << field->GetKeyword();
+}
+
+TEST_F(PortAssignment, FieldsTheReceivedRecordLacksKeepTheirPorts)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    TOPortSel& converter = *GetFamilyConverter<TOPortSel>(DPortSel::kTypeId);
+    ports.modemPort.SetValue(DPortSel::PortRS232);
+    ports.netPort.SetValue(DPortSel::PortRS422);
+    ports.plc2Port.SetValue(DPortSel::PortRS422);
+    ports.printerPort.SetValue(DPortSel::PortRS422);
+    RecordReadBack exchange;
+    // Printer left empty, transparent mode on TCP/IP connection 1 (3), both connections
+    // none; the record ends before the modem and the second controller. Without the mend
+    // the fields after the end were set to None.
+    auto received = exchange.Received("\n0\n0\n2\n3\n0\n0\n");
+    EXPECT_EQ(converter.ReadPortSel(*received, ports), 1);
+    EXPECT_EQ(converter.ReadPLC2(*received, ports), 1);
+    ports.ConvertCodesToPorts();
+    EXPECT_EQ(ports.printerPort.GetPort(), DPortSel::PortRS422);
+    EXPECT_EQ(ports.plcPort.GetPort(), DPortSel::PortRS232);
+    EXPECT_EQ(ports.transpModePort.GetPort(), DPortSel::PortNone);
+    EXPECT_EQ(ports.modemPort.GetPort(), DPortSel::PortRS232);
+    EXPECT_EQ(ports.netPort.GetPort(), DPortSel::PortRS422);
+    EXPECT_EQ(ports.plc2Port.GetPort(), DPortSel::PortRS422);
+}
+
+TEST_F(PortAssignment, ARecordPartThatDoesNotFitAnswersZeroAndStopsAtTheFirstFieldLeftOut)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    TOPortSel& converter = *GetFamilyConverter<TOPortSel>(DPortSel::kTypeId);
+    assign({{&ports.printerPort, DPortSel::PortRS232},
+            {&ports.noProtPort, DPortSel::PortNone},
+            {&ports.hmiToolsPort, DPortSel::PortRS422},
+            {&ports.plcPort, DPortSel::PortRS232},
+            {&ports.transpModePort, DPortSel::PortRS422},
+            {&ports.tcpipConn1Port, DPortSel::PortNone},
+            {&ports.tcpipConn2Port, DPortSel::PortNone},
+            {&ports.modemPort, DPortSel::PortNone},
+            {&ports.plc2Port, DPortSel::PortRS422},
+            {&ports.padnetPort, DPortSel::PortRS232}});
+    struct Case {
+        const char* part;
+        int32_t room;
+        int32_t answer;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"main", 16, 1, "2\n0\n1\n2\n1\n0\n0\n0\n"},
+        // The main part's writer used to answer 1 for a record cut short.
+        {"main", 15, 0, "2\n0\n1\n2\n1\n0\n0\n"},
+        {"main", 5, 0, "2\n0\n"},
+        {"main", 1, 0, ""},
+        {"second controller", 2, 1, "1\n"},
+        {"second controller", 1, 0, ""},
+        {"keyboard network", 2, 1, "2\n"},
+        {"keyboard network", 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " room " + std::to_string(c.room));
+        auto message = RecordReadBack::Message(c.room);
+        const int32_t before = message->GetDataLength();
+        const std::string part = c.part;
+        const int32_t answer = part == "main"                ? converter.WritePortSel(*message, ports)
+                               : part == "second controller" ? converter.WritePLC2(*message, ports)
+                                                             : converter.WritePadnet(*message, ports);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(RecordReadBack::Written(*message).substr(size_t(before)), c.bytes);
+    }
 }
 
 } // namespace td::test

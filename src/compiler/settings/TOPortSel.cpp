@@ -48,12 +48,11 @@ bool controllerClashes(const DPortSel& selection, const DPortSel::PortField& con
            (port == otherController.GetPort() && !isEthernet(port));
 }
 
-// Stores a received number in the field unless the field was empty.
+// Stores a received number in the field unless the field was empty or the record ended.
 void readCode(TransferMessage& message, DPortSel::PortField& field)
 {
     uint32_t code = 0;
-    message.ReadUnsignedLong(code);
-    if (!message.WasFieldEmpty())
+    if (message.ReadUnsignedLong(code) && !message.WasFieldEmpty())
         field.SetValue(int32_t(code));
 }
 
