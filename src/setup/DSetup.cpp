@@ -251,15 +251,20 @@ bool DSetup::ImportLegacy(ImportLineReader& reader)
     // Only the members whose class is built take their keys; the others keep their
     // sections as the project file gave them.
     auto* alarm = dynamic_cast<DSetupAlarm*>(GetMember(Alarm));
+    LegacyControllerPort controllerPort(*this);
     bool started = false;
-    return ReadKeywordSection(reader, g_legacyKeys, [this, alarm, &started](int32_t id, const std::string& value) {
+    const bool ended = ReadKeywordSection(reader, g_legacyKeys, [&](int32_t id, const std::string& value) {
         if (!started)
             ClearLegacyClockRegister(*this);
         started = true;
         if (alarm)
             applyLegacyAlarmKey(*alarm, id, value);
         ApplyLegacyRecordKey(*this, id, value);
+        controllerPort.Apply(id, value);
     });
+    if (started)
+        controllerPort.WriteBack();
+    return ended;
 }
 
 bool DSetup::Check(DBase* context)

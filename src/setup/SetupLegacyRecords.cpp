@@ -2,6 +2,7 @@
 
 #include "core/ImportLineReader.h"
 #include "platform/CodePage.h"
+#include "setup/DPLCPort.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
@@ -21,6 +22,19 @@ constexpr int32_t kOldCharacterSets[] = {1, 2, 3, 4, 5, 6, 8, 7, 11, 13};
 int32_t converted(const int32_t* table, size_t size, int32_t number)
 {
     return number >= 1 && size_t(number) < size ? table[number] : table[0];
+}
+
+// Old parity 1 is even and 2 odd; any other number is no parity.
+int32_t convertedParity(int32_t number)
+{
+    constexpr int32_t kNone = 1, kOdd = 2, kEven = 3;
+    return number == 1 ? kEven : number == 2 ? kOdd : kNone;
+}
+
+// Old port 1 is the RS-232 port; any other number the RS-422 port.
+int32_t convertedPort(int32_t number)
+{
+    return number == 1 ? DCommPort::PortRS232 : DCommPort::PortRS422;
 }
 
 template <class Record>
@@ -72,6 +86,47 @@ void ApplyLegacyRecordKey(DSetup& setup, int32_t id, const std::string& value)
     case 52: signals->ioNoProtCtrl.SetText(value); break;
     default: break;
     }
+}
+
+LegacyControllerPort::LegacyControllerPort(DSetup& setup) : m_port(member<DPLCPort>(setup, DSetup::PLCPort))
+{
+    if (!m_port)
+        return;
+    m_portValue = m_port->port.GetValue();
+    m_baudrate = m_port->baudrate.GetValue();
+    m_parity = m_port->parity.GetValue();
+    m_stopBits = m_port->stopBits.GetValue();
+    m_dataBits = m_port->dataBits.GetValue();
+    m_station = m_port->station.GetValue();
+}
+
+void LegacyControllerPort::Apply(int32_t id, const std::string& value)
+{
+    if (!m_port)
+        return;
+    const int32_t number = ImportLineReader::NumberFromText(value);
+    switch (id) {
+    case 27: m_baudrate = uint32_t(number); break;
+    case 28: m_parity = convertedParity(number); break;
+    case 29: m_stopBits = uint32_t(number); break;
+    case 30: m_dataBits = uint32_t(number); break;
+    case 31: m_station = uint32_t(number); break;
+    case 32: m_port->useAJ71.SetValue(number != 0); break;
+    case 43: m_portValue = convertedPort(number); break;
+    default: break;
+    }
+}
+
+void LegacyControllerPort::WriteBack()
+{
+    if (!m_port)
+        return;
+    m_port->baudrate.SetValue(m_baudrate);
+    m_port->parity.SetValue(m_parity);
+    m_port->stopBits.SetValue(m_stopBits);
+    m_port->dataBits.SetValue(m_dataBits);
+    m_port->station.SetValue(m_station);
+    m_port->port.SetValue(m_portValue);
 }
 
 } // namespace td

@@ -8,11 +8,32 @@
 
 namespace td {
 
+class DPLCPort;
 class DSetup;
 
 // Empties the clock's controller register, as every older section's reading starts.
 void ClearLegacyClockRegister(DSetup& setup);
 // Applies the row id to the value; rows of other members are left alone.
 void ApplyLegacyRecordKey(DSetup& setup, int32_t id, const std::string& value);
+
+// The controller port's line while a section is read: its rows change a copy that the
+// section's end writes back, so their order within the section does not matter. "UseAJ71"
+// goes in at once.
+class LegacyControllerPort {
+public:
+    explicit LegacyControllerPort(DSetup& setup);
+    // Applies the row id to the value; rows of other members are left alone.
+    void Apply(int32_t id, const std::string& value);
+    void WriteBack();
+
+private:
+    DPLCPort* m_port = nullptr;
+    int32_t m_portValue = 0;
+    uint32_t m_baudrate = 0;
+    int32_t m_parity = 0;
+    uint32_t m_stopBits = 0;
+    uint32_t m_dataBits = 0;
+    uint32_t m_station = 0;
+};
 
 } // namespace td

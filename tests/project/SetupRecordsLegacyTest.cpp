@@ -5,6 +5,7 @@
 #include "ProjectFileFixture.h"
 
 #include "core/ImportLineReader.h"
+#include "setup/DPLCPort.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
@@ -40,6 +41,12 @@ protected:
         ImportLineReader reader(in);
         reader.ParseLine();
         return dynamic_cast<DSetup*>(m_project->GetPart(DProject::Part::Setup))->ImportLegacy(reader);
+    }
+
+    DPLCPort& PLCPort()
+    {
+        return *dynamic_cast<DPLCPort*>(
+            dynamic_cast<DSetup*>(m_project->GetPart(DProject::Part::Setup))->GetMember(DSetup::PLCPort));
     }
 
     std::unique_ptr<DProject> m_project;
@@ -113,6 +120,60 @@ TEST_F(SetupRecordsLegacy, AnotherSectionLeavesTheClockRegisterAndEveryRecord)
     EXPECT_FALSE(Import("[Alarm]\nDisplayIO=D1\nClockIO=D2\n"));
     EXPECT_EQ(GetSetupClock()->ioDump.GetAddress(), "D99");
     EXPECT_EQ(GetSetupSystemSignals()->ioDisplay.GetAddress(), "D7");
+}
+
+TEST_F(SetupRecordsLegacy, ControllerPortRowsTakeEffectAtTheSectionsEndInAnyOrder)
+{
+    struct Case {
+        const char* rows;
+        int32_t port;
+        uint32_t baudrate;
+        int32_t parity;
+        uint32_t stopBits;
+        uint32_t dataBits;
+        uint32_t station;
+    };
+    const Case cases[] = {
+        {"AJ71Port=1\nAJ71BaudRate=9600\nAJ71Parity=1\nAJ71StopBits=2\nAJ71DataBits=7\nAJ71StationNo=4\n",
+         DCommPort::PortRS232, 9600, 3, 2, 7, 4},
+        // The same rows the other way round give the same port.
+        {"AJ71StationNo=4\nAJ71DataBits=7\nAJ71StopBits=2\nAJ71Parity=1\nAJ71BaudRate=9600\nAJ71Port=1\n",
+         DCommPort::PortRS232, 9600, 3, 2, 7, 4},
+        {"aj71port=1\nAJ71PORT=0\nAJ71Parity=2\nAJ71BaudRate=19200\n", DCommPort::PortRS422, 19200, 2, 1, 8, 0},
+        {"AJ71Port=7\nAJ71Parity=9\nAJ71BaudRate=x\n", DCommPort::PortRS422, 0, 1, 1, 8, 0},
+    };
+    for (const Case& c : cases) {
+        DPLCPort& port = PLCPort();
+        port.port.SetValue(DCommPort::PortNone);
+        port.baudrate.SetValue(4800);
+        port.parity.SetValue(1);
+        port.stopBits.SetValue(1);
+        port.dataBits.SetValue(8);
+        port.station.SetValue(0);
+        EXPECT_TRUE(Import(std::string("[Setup]\n") + c.rows + "[Next]\n")) << c.rows;
+        EXPECT_EQ(port.port.GetValue(), c.port) << c.rows;
+        EXPECT_EQ(port.baudrate.GetValue(), c.baudrate) << c.rows;
+        EXPECT_EQ(port.parity.GetValue(), c.parity) << c.rows;
+        EXPECT_EQ(port.stopBits.GetValue(), c.stopBits) << c.rows;
+        EXPECT_EQ(port.dataBits.GetValue(), c.dataBits) << c.rows;
+        EXPECT_EQ(port.station.GetValue(), c.station) << c.rows;
+    }
+}
+
+TEST_F(SetupRecordsLegacy, UseAJ71GoesInAtOnceAndOtherRowsLeaveTheControllerPort)
+{
+    DPLCPort& port = PLCPort();
+    port.port.SetValue(DCommPort::PortRS232);
+    port.baudrate.SetValue(38400);
+    port.useAJ71.SetValue(false);
+    EXPECT_FALSE(Import("[Setup]\nUseAJ71=3\nBaudRate=1200\nNetPort=0\n"));
+    EXPECT_TRUE(port.useAJ71.GetValue());
+    EXPECT_EQ(port.port.GetValue(), DCommPort::PortRS232);
+    EXPECT_EQ(port.baudrate.GetValue(), 38400u);
+    // Another section leaves the controller port untouched.
+    EXPECT_FALSE(Import("[Alarm]\nAJ71Port=0\nAJ71BaudRate=600\n"));
+    EXPECT_EQ(port.port.GetValue(), DCommPort::PortRS232);
+    EXPECT_EQ(port.baudrate.GetValue(), 38400u);
 }
 
 } // namespace
