@@ -459,4 +459,110 @@ TEST_F(PortAssignment, ARecordPartThatDoesNotFitAnswersZeroAndStopsAtTheFirstFie
     }
 }
 
+TEST_F(PortAssignment, ControllersTakeThePortTheirDriverProposes)
+{
+    struct Case {
+        const char* name;
+        const char* line; // the driver's port code comes first
+        StandInExpansionSettings fitted;
+        int32_t plcPort;
+    };
+    const Case cases[] = {
+        {"code 1 is RS-232", "1,9600,8,1,N", {}, DPortSel::PortRS232},
+        {"code 2 is RS-422", "2,9600,8,1,N", {}, DPortSel::PortRS422},
+        {"Ethernet with a twisted-pair card in slot 1", "11,9600,8,1,N", cards(9, {12, 0, 0}), 12},
+        {"Ethernet with a coaxial card in slot 2", "11,9600,8,1,N", cards(4, {10, 11, 13}, 10, {13, 0, 0}), 13},
+        {"Ethernet without an Ethernet card", "11,9600,8,1,N", {}, DPortSel::PortCFET},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpansionSettingsScope scope(c.fitted);
+        DPortSel& ports = use("TAVIRO60_420", c.line);
+        ports.plcPort.SetValue(DPortSel::PortNone);
+        EXPECT_TRUE(ports.TakeDriverPort(1));
+        EXPECT_EQ(ports.plcPort.GetPort(), c.plcPort);
+    }
+}
+
+TEST_F(PortAssignment, AControllerWithoutADriverOrWithAnUnknownPortCodeKeepsItsPort)
+{
+    // Controller 2 has no driver.
+    DPortSel& ports = use("TAVIRO60_420", "1,9600,8,1,N");
+    ports.plc2Port.SetValue(DPortSel::PortRS422);
+    EXPECT_FALSE(ports.TakeDriverPort(2));
+    EXPECT_EQ(ports.plc2Port.GetPort(), DPortSel::PortRS422);
+
+    DPortSel& unknown = use("TAVIRO60_420", "5,9600,8,1,N");
+    unknown.plcPort.SetValue(DPortSel::PortRS422);
+    unknown.TakeDriverPort(1);
+    EXPECT_EQ(unknown.plcPort.GetPort(), DPortSel::PortRS422);
+}
+
+TEST_F(PortAssignment, OneControllerOnASerialPortMovesTransparentModeAndToolsToTheOther)
+{
+    struct Case {
+        const char* name;
+        int32_t plc;
+        int32_t plc2;
+        int32_t moved; // the port transparent mode and the tools end on; 0: not moved
+    };
+    const Case cases[] = {
+        {"controller 1 on RS-422", DPortSel::PortRS422, DPortSel::PortNone, DPortSel::PortRS232},
+        {"controller 1 on RS-232", DPortSel::PortRS232, DPortSel::PortNone, DPortSel::PortRS422},
+        {"controller 2 on RS-422", DPortSel::PortNone, DPortSel::PortRS422, DPortSel::PortRS232},
+        {"both on serial ports", DPortSel::PortRS232, DPortSel::PortRS422, 0},
+        {"neither on a serial port", DPortSel::PortNone, DPortSel::PortNone, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DPortSel& ports = use("TAVIRO60_420");
+        assign({{&ports.plcPort, c.plc}, {&ports.plc2Port, c.plc2}, {&ports.transpModePort, DPortSel::PortNone},
+                {&ports.hmiToolsPort, DPortSel::PortNone}});
+        ports.SyncPortConfigs();
+        EXPECT_EQ(ports.transpModePort.GetPort(), c.moved ? c.moved : DPortSel::PortNone);
+        EXPECT_EQ(ports.hmiToolsPort.GetPort(), c.moved ? c.moved : DPortSel::PortNone);
+    }
+}
+
+TEST_F(PortAssignment, ATCPIPConnectionNewOnASerialPortGivesThatPortTheNetworkLine)
+{
+    struct Case {
+        const char* name;
+        int32_t before1, before2, now1, now2;
+        bool rs232Set, rs422Set;
+    };
+    const Case cases[] = {
+        {"connection 1 moved onto RS-232", DPortSel::PortNone, DPortSel::PortNone, DPortSel::PortRS232,
+         DPortSel::PortNone, true, false},
+        {"connection 2 moved onto RS-422", DPortSel::PortNone, DPortSel::PortNone, DPortSel::PortNone,
+         DPortSel::PortRS422, false, true},
+        {"RS-232 already had a connection", DPortSel::PortNone, DPortSel::PortRS232, DPortSel::PortRS232,
+         DPortSel::PortNone, false, false},
+        {"no connection on a serial port", DPortSel::PortRS232, DPortSel::PortNone, DPortSel::PortNone,
+         DPortSel::PortNone, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DPortSel& ports = use("TAVIRO60_420");
+        for (const int32_t member : {int32_t(DSetup::RS232), int32_t(DSetup::RS422)}) {
+            config(member).baudrate.SetValue(9600);
+            config(member).dataBits.SetValue(7);
+            config(member).parity.SetValue(3);
+            config(member).stopBits.SetValue(2);
+        }
+        DPortSel previous;
+        previous.CopyFrom(ports);
+        assign({{&previous.tcpipConn1Port, c.before1}, {&previous.tcpipConn2Port, c.before2},
+                {&ports.tcpipConn1Port, c.now1}, {&ports.tcpipConn2Port, c.now2}});
+        ports.ApplyTCPIPSerialDefaults(previous);
+        for (const auto& [member, set] : {std::pair{int32_t(DSetup::RS232), c.rs232Set},
+                                          std::pair{int32_t(DSetup::RS422), c.rs422Set}}) {
+            EXPECT_EQ(config(member).baudrate.GetValue(), set ? 57600u : 9600u) << member;
+            EXPECT_EQ(config(member).dataBits.GetValue(), set ? 8u : 7u) << member;
+            EXPECT_EQ(config(member).parity.GetValue(), set ? 1 : 3) << member;
+            EXPECT_EQ(config(member).stopBits.GetValue(), set ? 1u : 2u) << member;
+        }
+    }
+}
+
 } // namespace td::test
