@@ -562,10 +562,15 @@ const EnumEntry* EnumArray::GetEntry(int n) const
 
 EnumArray& EnumArray::LoadTexts()
 {
-    // A text is replaced only when it changed: choice texts handed out before (pointers
-    // into the table) stay valid while the language stays the same.
-    // Fields ask for their table on every export and import, so the texts are compared
-    // first through a buffer on the stack; a new string is made only for a changed text.
+    // Fields ask for their table on every export and import: the texts are loaded again
+    // only after the resource module changed. A text is replaced only when it changed:
+    // choice texts handed out before (pointers into the table) stay valid while the
+    // language stays the same. Texts are compared first through a buffer on the stack; a
+    // new string is made only for a changed text.
+    const uint64_t generation = GetResourceModuleGeneration();
+    if (m_textsGeneration == generation)
+        return *this;
+    m_textsGeneration = generation;
     char buffer[128];
     for (int n = 0; n < m_count; ++n) {
         EnumEntry& entry = m_entries[n];

@@ -277,6 +277,8 @@ public:
 private:
     EnumEntry* m_entries;
     int m_count;
+    // The resource module generation the texts were loaded under; 0 before the first load.
+    uint64_t m_textsGeneration = 0;
 };
 
 // A value from a fixed table; files carry the row's keyword, dialogs its display text.

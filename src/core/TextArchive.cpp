@@ -1,6 +1,7 @@
 #include "core/TextArchive.h"
 
 #include "core/Progress.h"
+#include "platform/ByteSearch.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/LargePages.h"
@@ -21,48 +22,16 @@ namespace {
 
 bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
-// Bit 7 of each byte of the result is set where word holds c, and possibly at higher
-// bytes above such a byte; the lowest set bit is exact.
-uint64_t bytesEqualTo(uint64_t word, unsigned char c)
-{
-    constexpr uint64_t kOnes = 0x0101010101010101u;
-    constexpr uint64_t kHighBits = 0x8080808080808080u;
-    const uint64_t x = word ^ (kOnes * c);
-    return (x - kOnes) & ~x & kHighBits;
-}
-
-// The end of the key that starts at begin: the first blank, tab or "=", else end. Keys
-// are passed eight characters at a time.
+// The end of the key that starts at begin: the first blank, tab or "=", else end.
 const char* findKeyEnd(const char* begin, const char* end)
 {
-    const char* p = begin;
-    for (uint64_t word = 0; end - p >= 8; p += 8) {
-        std::memcpy(&word, p, 8);
-        const uint64_t stops = bytesEqualTo(word, '=') | bytesEqualTo(word, ' ') | bytesEqualTo(word, '\t');
-        if (stops != 0) {
-            static_assert(std::endian::native == std::endian::little);
-            return p + std::countr_zero(stops) / 8;
-        }
-    }
-    while (p < end && !isBlankOrTab(*p) && *p != '=')
-        ++p;
-    return p;
+    return FindFirstOf<'=', ' ', '\t'>(begin, end);
 }
 
-// The first line feed or carriage return from begin on, else end; lines are passed eight
-// characters at a time.
+// The first line feed or carriage return from begin on, else end.
 const char* findLineEnd(const char* begin, const char* end)
 {
-    const char* p = begin;
-    for (uint64_t word = 0; end - p >= 8; p += 8) {
-        std::memcpy(&word, p, 8);
-        const uint64_t stops = bytesEqualTo(word, '\n') | bytesEqualTo(word, '\r');
-        if (stops != 0)
-            return p + std::countr_zero(stops) / 8;
-    }
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
+    return FindFirstOf<'\n', '\r'>(begin, end);
 }
 
 // Writing puts pieces of a line into room made beforehand; each returns the end.
@@ -466,16 +435,8 @@ void TextArchive::splitLine()
     const char* const begin = m_line.data();
     const char* const end = begin + m_line.size();
     const char* p = begin;
-    // The indentation is blanks, four per level: passed eight at a time up to the first
-    // other character.
-    constexpr uint64_t kEightBlanks = 0x2020202020202020u;
-    for (uint64_t eight = 0; end - p >= 8; p += 8) {
-        std::memcpy(&eight, p, 8);
-        if (eight != kEightBlanks) {
-            p += std::countr_zero(eight ^ kEightBlanks) / 8;
-            break;
-        }
-    }
+    // The indentation is blanks, four per level, then possibly tabs.
+    p = FindFirstNot<' '>(p, end);
     while (p < end && isBlankOrTab(*p))
         ++p;
     if (p == end)

@@ -249,12 +249,30 @@ int32_t TypeIdFromKeyword(std::string_view keyword)
             built.typeIds.emplace(built.folded[n], kEntries[n].typeId);  // the first row wins
         return built;
     }();
-    char folded[kLongestKeyword];
     if (keyword.size() > kLongestKeyword)
         return 0;
+    // A file names the same few types again and again, and the section line that ends an
+    // object is looked up by the object and again by its container: the last keywords
+    // looked up, exactly as written, answer without folding and hashing.
+    struct Recent {
+        char text[kLongestKeyword];
+        size_t size = 0;
+        int32_t typeId = -1;
+    };
+    thread_local Recent recent[4];
+    thread_local unsigned nextRecent = 0;
+    for (const Recent& entry : recent)
+        if (entry.typeId >= 0 && entry.size == keyword.size() && keyword == std::string_view(entry.text, entry.size))
+            return entry.typeId;
+    char folded[kLongestKeyword];
     std::transform(keyword.begin(), keyword.end(), folded, FoldAsciiCase);
     const auto found = index.typeIds.find(std::string_view(folded, keyword.size()));
-    return found == index.typeIds.end() ? 0 : found->second;
+    const int32_t typeId = found == index.typeIds.end() ? 0 : found->second;
+    Recent& entry = recent[nextRecent++ % std::size(recent)];
+    std::copy(keyword.begin(), keyword.end(), entry.text);
+    entry.size = keyword.size();
+    entry.typeId = typeId;
+    return typeId;
 }
 
 const char* KeywordFromTypeId(int32_t typeId)

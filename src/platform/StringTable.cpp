@@ -31,6 +31,8 @@ constexpr StringEntry kStrings[] = {
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;
+// Starts at 1 so that 0 can stand for texts never loaded.
+uint64_t g_resourceModuleChanges = 1;
 
 const std::vector<StringEntry>& sortedTable()
 {
@@ -56,7 +58,13 @@ const StringEntry* findEntry(uint32_t id)
 std::shared_ptr<const LanguageFile> SetResourceModule(std::shared_ptr<const LanguageFile> module)
 {
     std::swap(g_resourceModule, module);
+    ++g_resourceModuleChanges;
     return module;
+}
+
+uint64_t GetResourceModuleGeneration()
+{
+    return g_resourceModuleChanges;
 }
 
 std::shared_ptr<const LanguageFile> GetResourceModule()

@@ -16,6 +16,9 @@ class LanguageFile;
 // Returns the previous one.
 std::shared_ptr<const LanguageFile> SetResourceModule(std::shared_ptr<const LanguageFile> module);
 std::shared_ptr<const LanguageFile> GetResourceModule();
+// Changes whenever the resource module is set, never otherwise (the tables are fixed):
+// texts loaded while it stays the same are still the current ones. Never 0.
+uint64_t GetResourceModuleGeneration();
 
 // The text of a string resource, from the resource module when it holds the number, else
 // from the program's own table; empty for a number neither holds.

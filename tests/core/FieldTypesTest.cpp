@@ -5,10 +5,14 @@
 #include "core/fields/DFMultiLineText.h"
 #include "core/fields/DFTimeStamp.h"
 #include "platform/Exceptions.h"
+#include "platform/LanguageFile.h"
+#include "platform/StringTable.h"
 #include "support/GermanLocale.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 using namespace td;
@@ -324,6 +328,26 @@ TEST(FieldTypes, AllTablesUnderGermanLocale)
 }
 
 TEST(FieldTypes, ValidTextChecks) { runValidTextTable(); }
+
+// The display texts of a value table are loaded once per resource module: a table asked
+// again under the same module keeps its texts, and a new module brings its own.
+TEST(FieldTypes, EnumeratedTextsFollowTheResourceModule)
+{
+    EnumEntry rows[] = {{1, "", "Language", 523, 0}, {2, "Own", "Own", 0, 0}};
+    EnumArray table(rows, 2);
+    EXPECT_EQ(table.LoadTexts().GetEntry(0)->displayText, "English");
+    const char* handedOut = table.GetEntry(0)->displayText.c_str();
+    EXPECT_EQ(table.LoadTexts().GetEntry(0)->displayText.c_str(), handedOut);
+
+    test::TempDir temp;
+    const auto path = temp.Path() / "langdeu.lng";
+    std::ofstream(path, std::ios::binary) << "[Version]\nFileVersion=1.0.0.0\n[Strings]\n523=Deutsch\n";
+    SetResourceModule(std::shared_ptr<const LanguageFile>(LanguageFile::Load(path)));
+    EXPECT_EQ(table.LoadTexts().GetEntry(0)->displayText, "Deutsch");
+    EXPECT_EQ(table.GetEntry(1)->displayText, "Own");
+    SetResourceModule(nullptr);
+    EXPECT_EQ(table.LoadTexts().GetEntry(0)->displayText, "English");
+}
 
 TEST(FieldTypes, EnumeratedChoices)
 {

@@ -1,6 +1,7 @@
 #include "core/fields/DFMultiLineText.h"
 
 #include "core/TextArchive.h"
+#include "platform/ByteSearch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,30 +12,11 @@ namespace td {
 
 namespace {
 
-// Whether any byte of word is c.
-bool hasByte(uint64_t word, unsigned char c)
-{
-    constexpr uint64_t kOnes = 0x0101010101010101u;
-    constexpr uint64_t kHighBits = 0x8080808080808080u;
-    const uint64_t x = word ^ (kOnes * c);
-    return ((x - kOnes) & ~x & kHighBits) != 0;
-}
-
 // The first character from start on that is written escaped; the text's size when none.
-// Documentation texts run to a good part of a project text, so runs of eight plain
-// characters are passed at a time.
 size_t findEscaped(std::string_view text, size_t start)
 {
-    size_t i = start;
-    for (uint64_t word = 0; i + 8 <= text.size(); i += 8) {
-        std::memcpy(&word, text.data() + i, 8);
-        if (hasByte(word, '\n') || hasByte(word, '\r') || hasByte(word, '\\'))
-            break;
-    }
-    for (; i < text.size(); ++i)
-        if (text[i] == '\n' || text[i] == '\r' || text[i] == '\\')
-            return i;
-    return text.size();
+    const char* const end = text.data() + text.size();
+    return size_t(FindFirstOf<'\n', '\r', '\\'>(text.data() + start, end) - text.data());
 }
 
 } // namespace
