@@ -693,4 +693,40 @@ TEST_F(SerialPorts, EachPortPrintsItsHeadingAndItsSupportedFieldsLineByLine)
     }
 }
 
+TEST_F(SerialPorts, PortsDifferingOnlyInTheirCommonLineAreUnequalAndACopyCarriesIt)
+{
+    use("ZEV50_230");
+    const std::pair<const char*, std::function<std::unique_ptr<DCommPort>()>> kinds[] = {
+        {"controller", [] { return std::make_unique<DPLCPort>(); }},
+        {"printer", [] { return std::make_unique<DPTNPort>(); }},
+        {"network", [] { return std::make_unique<DNetPort>(); }},
+    };
+    const std::pair<const char*, std::function<void(DCommPort&)>> changes[] = {
+        {"port", [](DCommPort& p) { p.port.SetValue(DCommPort::PortRS232); }},
+        {"baud rate", [](DCommPort& p) { p.baudrate.SetValue(1200); }},
+        {"parity", [](DCommPort& p) { p.parity.SetValue(2); }},
+        {"stop bits", [](DCommPort& p) { p.stopBits.SetValue(2); }},
+        {"data bits", [](DCommPort& p) { p.dataBits.SetValue(7); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(std::string(kind) + " " + name);
+            std::unique_ptr<DCommPort> fresh = make();
+            std::unique_ptr<DCommPort> changed = make();
+            change(*changed);
+            EXPECT_FALSE(fresh->IsEqualTo(*changed));
+            EXPECT_FALSE(changed->IsEqualTo(*fresh));
+            std::unique_ptr<DCommPort> copy = make();
+            copy->CopyFrom(*changed);
+            EXPECT_TRUE(copy->IsEqualTo(*changed));
+            EXPECT_FALSE(copy->IsEqualTo(*fresh));
+        }
+    }
+    // The same line in two kinds of port is no equality.
+    DPLCPort controller;
+    DPTNPort printer;
+    printer.port.SetValue(controller.port.GetValue());
+    EXPECT_FALSE(printer.IsEqualTo(controller));
+}
+
 } // namespace td::test
