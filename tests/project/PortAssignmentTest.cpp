@@ -696,4 +696,22 @@ TEST_F(PortAssignment, PrintOutListsTheSupportedFunctionsWithTheirPorts)
         EXPECT_TRUE(StopsWhenThePageIsFull(ports, accepted)) << accepted;
 }
 
+TEST_F(PortAssignment, ATerminalChangeLeavesEveryFunctionOnItsPort)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    // The model has no network function; the assignment still keeps its port.
+    ASSERT_FALSE(ports.netPort.IsSupported());
+    assign({{&ports.netPort, DPortSel::PortRS232}, {&ports.plcPort, DPortSel::PortRS422}});
+    DPortSel before;
+    before.CopyFrom(ports);
+    // While a change from an older model is applied, settings records reset the fields
+    // the new model lacks; the assignment does not.
+    std::unique_ptr<Terminal> previous = CreateModel("ZEV90_100");
+    Terminal* kept = SetPreviousTerminal(previous.get());
+    EXPECT_FALSE(ports.OnTerminalChange(true));
+    SetPreviousTerminal(kept);
+    EXPECT_TRUE(ports.IsEqualTo(before));
+    EXPECT_EQ(ports.netPort.GetPort(), DPortSel::PortRS232);
+}
+
 } // namespace td::test
