@@ -1,12 +1,7 @@
 #include "setup/DNetPort.h"
 
-#include "compiler/settings/TONetPort.h"
-#include "core/BinaryArchive.h"
-#include "core/ProjectAccessors.h"
 #include "core/PrintContext.h"
-#include "core/ReportCheckResult.h"
-#include "core/TerminalChangeFields.h"
-#include "core/TypeRegistry.h"
+#include "core/ProjectAccessors.h"
 #include "terminal/Terminal.h"
 
 namespace td {
@@ -22,11 +17,6 @@ EnumEntry g_stationRows[] = {
     {7, {}, "Slave5", 11356, 0}, {8, {}, "Slave6", 11357, 0}, {9, {}, "Slave7", 11358, 0},
 };
 EnumArray g_stationTable(g_stationRows, 9);
-
-TONetPort* converter()
-{
-    return GetFamilyConverter<TONetPort>(DNetPort::kTypeId);
-}
 
 } // namespace
 
@@ -49,20 +39,13 @@ bool DNetPort::StationField::IsValueAllowed(int32_t value) const
 
 DNetPort::DNetPort()
 {
-    applyDefaults();
+    ApplyDefaults();
 }
 
-void DNetPort::applyDefaults()
+void DNetPort::ApplyDefaults()
 {
     station.SetValue(StationNone);
-    if (TONetPort* rules = converter())
-        rules->SetDefaults(*this);
-}
-
-void DNetPort::Init()
-{
-    DCommPort::Init();
-    applyDefaults();
+    SetupRecord::ApplyDefaults();
 }
 
 bool DNetPort::EnumerateFields(DBase& object, int n, FieldRef* ref)
@@ -77,58 +60,7 @@ bool DNetPort::EnumerateFields(DBase& object, int n, FieldRef* ref)
 bool DNetPort::IsSupportedByTerminal() const
 {
     Terminal* terminal = GetCurrentTerminal();
-    return converter() != nullptr && terminal && !terminal->SupportsLoadableDrivers();
-}
-
-void DNetPort::CopyFrom(const DBase& other)
-{
-    DCommPort::CopyFrom(other);
-    if (dynamic_cast<const DNetPort*>(&other))
-        CopyFieldList(*this, other, &DNetPort::EnumerateFields);
-}
-
-bool DNetPort::IsEqualTo(const DBase& other) const
-{
-    return IsEqualWithOwnFields(other, &DNetPort::EnumerateFields);
-}
-
-void DNetPort::Serialize(BinaryArchive& archive)
-{
-    DCommPort::Serialize(archive);
-    SerializeFieldList(archive, *this, &DNetPort::EnumerateFields);
-}
-
-bool DNetPort::ExportFields(TextArchive& archive) const
-{
-    return DCommPort::ExportFields(archive) && ExportFieldList(archive, *this, &DNetPort::EnumerateFields);
-}
-
-bool DNetPort::ImportField(TextArchive& archive)
-{
-    return ImportFieldList(archive, *this, &DNetPort::EnumerateFields) || DCommPort::ImportField(archive);
-}
-
-FieldEnumerator DNetPort::GetFieldEnumerator(int32_t level) const
-{
-    if (IsOwnFieldLevel(level))
-        return &DNetPort::EnumerateFields;
-    if (IsBelowFieldLevels(level))
-        return nullptr;
-    return DCommPort::GetFieldEnumerator(level - 1);
-}
-
-bool DNetPort::Check(DBase*)
-{
-    TONetPort* rules = converter();
-    if (!rules)
-        return false;
-    DDataField* field = nullptr;
-    return ReportCheckResult(*this, CheckValidationCode(rules->CheckAll(*this, &field)));
-}
-
-bool DNetPort::OnTerminalChange(bool apply)
-{
-    return TerminalChangeFields(apply, *this, &DNetPort::EnumerateFields);
+    return Converter() != nullptr && terminal && !terminal->SupportsLoadableDrivers();
 }
 
 bool DNetPort::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
@@ -139,7 +71,7 @@ bool DNetPort::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 
 void RegisterNetPortType()
 {
-    TypeRegistry::SetFactory(DNetPort::kTypeId, [] { return static_cast<DBase*>(new DNetPort); });
+    DNetPort::Register();
 }
 
 } // namespace td

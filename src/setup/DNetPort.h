@@ -3,11 +3,13 @@
 // role on the network (none, the master or one of seven slaves). Models that load their
 // controller drivers into the terminal have no network port.
 
+#include "compiler/settings/TONetPort.h"
 #include "setup/DCommPort.h"
+#include "setup/SetupRecord.h"
 
 namespace td {
 
-class DNetPort : public DCommPort {
+class DNetPort : public SetupRecord<DNetPort, TONetPort, DCommPort> {
 public:
     static constexpr int32_t kTypeId = 99;
 
@@ -29,24 +31,13 @@ public:
     DNetPort();
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
-    int32_t GetTypeId() const override { return kTypeId; }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DNetPort>(); }
+    // Station "None", then the model's defaults.
+    void ApplyDefaults();
+
     bool IsSupportedByTerminal() const override;
-    void Init() override;
-    void CopyFrom(const DBase& other) override;
-    bool IsEqualTo(const DBase& other) const override;
-    void Serialize(BinaryArchive& archive) override;
-    bool ExportFields(TextArchive& archive) const override;
-    bool ImportField(TextArchive& archive) override;
-    FieldEnumerator GetFieldEnumerator(int32_t level) const override;
-    bool Check(DBase* context) override;
-    bool OnTerminalChange(bool apply) override;
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     StationField station;
-
-private:
-    void applyDefaults();
 };
 
 void RegisterNetPortType();

@@ -1,11 +1,6 @@
 #include "setup/DPLCPort.h"
 
-#include "compiler/settings/TOPLCPort.h"
-#include "core/BinaryArchive.h"
 #include "core/PrintContext.h"
-#include "core/ReportCheckResult.h"
-#include "core/TerminalChangeFields.h"
-#include "core/TypeRegistry.h"
 
 namespace td {
 
@@ -14,11 +9,6 @@ namespace {
 constexpr uint32_t kHeading = 15060;
 constexpr uint32_t kUseAJ71Caption = 15061;
 constexpr uint32_t kStationCaption = 15062;
-
-TOPLCPort* converter()
-{
-    return GetFamilyConverter<TOPLCPort>(DPLCPort::kTypeId);
-}
 
 } // namespace
 
@@ -56,26 +46,20 @@ bool DPLCPort::ThisNodeField::IsInRange(uint32_t value) const
 
 DPLCPort::DPLCPort()
 {
-    applyDefaults();
+    ApplyDefaults();
 }
 
-void DPLCPort::applyDefaults()
+void DPLCPort::ApplyDefaults()
 {
     useAJ71.SetValue(false);
-    if (TOPLCPort* rules = converter())
+    if (TOPLCPort* rules = Converter())
         rules->SetDriverDefaults(*this);
-}
-
-void DPLCPort::Init()
-{
-    DCommPort::Init();
-    applyDefaults();
 }
 
 void DPLCPort::ReapplyDefaults()
 {
     const bool kept = useAJ71.GetValue();
-    if (TOPLCPort* rules = converter())
+    if (TOPLCPort* rules = Converter())
         rules->SetDriverDefaults(*this);
     useAJ71.SetValue(kept);
 }
@@ -91,62 +75,6 @@ bool DPLCPort::EnumerateFields(DBase& object, int n, FieldRef* ref)
     return true;
 }
 
-bool DPLCPort::IsSupportedByTerminal() const
-{
-    return converter() != nullptr;
-}
-
-void DPLCPort::CopyFrom(const DBase& other)
-{
-    DCommPort::CopyFrom(other);
-    if (dynamic_cast<const DPLCPort*>(&other))
-        CopyFieldList(*this, other, &DPLCPort::EnumerateFields);
-}
-
-bool DPLCPort::IsEqualTo(const DBase& other) const
-{
-    return IsEqualWithOwnFields(other, &DPLCPort::EnumerateFields);
-}
-
-void DPLCPort::Serialize(BinaryArchive& archive)
-{
-    DCommPort::Serialize(archive);
-    SerializeFieldList(archive, *this, &DPLCPort::EnumerateFields);
-}
-
-bool DPLCPort::ExportFields(TextArchive& archive) const
-{
-    return DCommPort::ExportFields(archive) && ExportFieldList(archive, *this, &DPLCPort::EnumerateFields);
-}
-
-bool DPLCPort::ImportField(TextArchive& archive)
-{
-    return ImportFieldList(archive, *this, &DPLCPort::EnumerateFields) || DCommPort::ImportField(archive);
-}
-
-FieldEnumerator DPLCPort::GetFieldEnumerator(int32_t level) const
-{
-    if (IsOwnFieldLevel(level))
-        return &DPLCPort::EnumerateFields;
-    if (IsBelowFieldLevels(level))
-        return nullptr;
-    return DCommPort::GetFieldEnumerator(level - 1);
-}
-
-bool DPLCPort::Check(DBase*)
-{
-    TOPLCPort* rules = converter();
-    if (!rules)
-        return false;
-    DDataField* field = nullptr;
-    return ReportCheckResult(*this, CheckValidationCode(rules->CheckAll(*this, &field)));
-}
-
-bool DPLCPort::OnTerminalChange(bool apply)
-{
-    return TerminalChangeFields(apply, *this, &DPLCPort::EnumerateFields);
-}
-
 bool DPLCPort::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     return PrintHeadingRes(page, kHeading) &&
@@ -156,7 +84,7 @@ bool DPLCPort::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 
 void RegisterPLCPortType()
 {
-    TypeRegistry::SetFactory(DPLCPort::kTypeId, [] { return static_cast<DBase*>(new DPLCPort); });
+    DPLCPort::Register();
 }
 
 } // namespace td

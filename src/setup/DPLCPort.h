@@ -3,11 +3,13 @@
 // option, the station and the terminal's own node number. Its defaults come from the
 // controller-port converter and controller 1's driver.
 
+#include "compiler/settings/TOPLCPort.h"
 #include "setup/DCommPort.h"
+#include "setup/SetupRecord.h"
 
 namespace td {
 
-class DPLCPort : public DCommPort {
+class DPLCPort : public SetupRecord<DPLCPort, TOPLCPort, DCommPort> {
 public:
     static constexpr int32_t kTypeId = 100;
 
@@ -35,26 +37,14 @@ public:
     // The converter's driver defaults again, keeping "Use AJ71".
     void ReapplyDefaults();
 
-    int32_t GetTypeId() const override { return kTypeId; }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DPLCPort>(); }
-    bool IsSupportedByTerminal() const override;
-    void Init() override;
-    void CopyFrom(const DBase& other) override;
-    bool IsEqualTo(const DBase& other) const override;
-    void Serialize(BinaryArchive& archive) override;
-    bool ExportFields(TextArchive& archive) const override;
-    bool ImportField(TextArchive& archive) override;
-    FieldEnumerator GetFieldEnumerator(int32_t level) const override;
-    bool Check(DBase* context) override;
-    bool OnTerminalChange(bool apply) override;
+    // "Use AJ71" off, then the converter's driver defaults.
+    void ApplyDefaults();
+
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     UseAJ71Field useAJ71;
     StationField station;
     ThisNodeField thisNode;
-
-private:
-    void applyDefaults();
 };
 
 void RegisterPLCPortType();

@@ -3,15 +3,10 @@
 #include "compiler/settings/DriverSerialDefaults.h"
 #include "compiler/settings/TOPortSel.h"
 #include "core/ActiveDocumentSeam.h"
-#include "core/BinaryArchive.h"
-#include "core/ChildSections.h"
 #include "core/DContainer.h"
 #include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectSetupSeam.h"
-#include "core/ReportCheckResult.h"
-#include "core/TypeRegistry.h"
-#include "core/VerifySeam.h"
 #include "platform/StringTable.h"
 #include "setup/DPortConfig.h"
 #include "setup/DSetup.h"
@@ -62,11 +57,6 @@ constexpr EditionText kEditionTexts[] = {{9, 7}, {11, 5}, {12, 8}, {13, 9}, {14,
 constexpr uint32_t kHeading = 12000;
 constexpr uint32_t kControllerCaption = 12012;
 constexpr uint32_t kPortCaption = 15041;
-
-TOPortSel* converter()
-{
-    return GetFamilyConverter<TOPortSel>(DPortSel::kTypeId);
-}
 
 uint32_t rulesOf(int32_t function, int32_t port)
 {
@@ -128,13 +118,13 @@ EnumArray& DPortSel::PortField::GetEnumArray() const
 
 bool DPortSel::PortField::IsSupported() const
 {
-    TOPortSel* rules = converter();
+    TOPortSel* rules = Converter();
     return rules && rules->IsFieldSupported(GetFunctionId());
 }
 
 bool DPortSel::PortField::IsValueAllowed(int32_t value) const
 {
-    TOPortSel* rules = converter();
+    TOPortSel* rules = Converter();
     if (!rules)
         return false;
     PortField candidate(m_owner, m_keyword, m_function);
@@ -225,13 +215,11 @@ bool DPortSel::EnumerateFields(DBase& object, int n, FieldRef* ref)
     return true;
 }
 
-void DPortSel::Init()
+void DPortSel::ApplyDefaults()
 {
-    DSetupObject::Init();
     for (PortField* field : fields())
         field->SetValue(PortNone);
-    if (TOPortSel* rules = converter())
-        rules->SetDefaults(*this);
+    SetupRecord::ApplyDefaults();
 }
 
 DPortSel::PortField* DPortSel::GetFieldOfFunction(int32_t function)
@@ -534,53 +522,6 @@ int32_t DPortSel::GetTranspModeController() const
     return plc2Port.GetPort() == other ? 2 : 0;
 }
 
-void DPortSel::CopyFrom(const DBase& other)
-{
-    CopyBaseFrom(other);
-    if (dynamic_cast<const DPortSel*>(&other))
-        CopyFieldList(*this, other, &DPortSel::EnumerateFields);
-}
-
-bool DPortSel::IsEqualTo(const DBase& other) const
-{
-    return IsSameType(other) && dynamic_cast<const DPortSel*>(&other) &&
-           CompareFieldList(*this, other, &DPortSel::EnumerateFields);
-}
-
-void DPortSel::Serialize(BinaryArchive& archive)
-{
-    DSetupObject::Serialize(archive);
-    SerializeFieldList(archive, *this, &DPortSel::EnumerateFields);
-}
-
-bool DPortSel::ExportFields(TextArchive& archive) const
-{
-    return DSetupObject::ExportFields(archive) && ExportFieldList(archive, *this, &DPortSel::EnumerateFields);
-}
-
-bool DPortSel::ImportField(TextArchive& archive)
-{
-    return ImportFieldList(archive, *this, &DPortSel::EnumerateFields) || DSetupObject::ImportField(archive);
-}
-
-FieldEnumerator DPortSel::GetFieldEnumerator(int32_t level) const
-{
-    if (IsOwnFieldLevel(level))
-        return &DPortSel::EnumerateFields;
-    if (IsBelowFieldLevels(level))
-        return nullptr;
-    return DSetupObject::GetFieldEnumerator(level - 1);
-}
-
-bool DPortSel::Check(DBase*)
-{
-    TOPortSel* rules = converter();
-    if (!rules)
-        return false;
-    DDataField* field = nullptr;
-    return ReportCheckResult(*this, CheckValidationCode(rules->CheckAll(*this, &field)));
-}
-
 bool DPortSel::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     const std::string controller = LoadResString(kControllerCaption);
@@ -612,7 +553,7 @@ bool DPortSel::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 
 void RegisterPortSelType()
 {
-    TypeRegistry::SetFactory(DPortSel::kTypeId, [] { return static_cast<DBase*>(new DPortSel); });
+    DPortSel::Register();
 }
 
 } // namespace td

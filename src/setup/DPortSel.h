@@ -6,7 +6,8 @@
 // one function's port moves or switches off the functions that can no longer share it, in
 // at most five passes, or leaves everything as it was.
 
-#include "setup/DSetupObject.h"
+#include "compiler/settings/TOPortSel.h"
+#include "setup/SetupRecord.h"
 
 #include <array>
 #include <string>
@@ -16,7 +17,7 @@ namespace td {
 
 class DSetup;
 
-class DPortSel : public DSetupObject {
+class DPortSel : public SetupRecord<DPortSel, TOPortSel> {
 public:
     static constexpr int32_t kTypeId = 117;
     static constexpr int32_t kFieldCount = 11;
@@ -105,17 +106,12 @@ public:
     // 1 or 2: the controller on the other serial port than transparent mode; else 0.
     int32_t GetTranspModeController() const;
 
-    int32_t GetTypeId() const override { return kTypeId; }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DPortSel>(); }
+    // Every function on "None", then the model's defaults.
+    void ApplyDefaults();
+
     bool IsSupportedByTerminal() const override { return true; }
-    void Init() override;
-    void CopyFrom(const DBase& other) override;
-    bool IsEqualTo(const DBase& other) const override;
-    void Serialize(BinaryArchive& archive) override;
-    bool ExportFields(TextArchive& archive) const override;
-    bool ImportField(TextArchive& archive) override;
-    FieldEnumerator GetFieldEnumerator(int32_t level) const override;
-    bool Check(DBase* context) override;
+    // The assignment is not adapted: the project resolves its conflicts after the change.
+    bool OnTerminalChange(bool) override { return false; }
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     PortField printerPort {this, "PrinterPort", 1};

@@ -260,6 +260,7 @@ bool DSetup::ImportLegacy(ImportLineReader& reader)
         if (alarm)
             applyLegacyAlarmKey(*alarm, id, value);
         ApplyLegacyRecordKey(*this, id, value);
+        ApplyLegacyPortKey(*this, id, value);
         controllerPort.Apply(id, value);
     });
     if (started)

@@ -1,5 +1,6 @@
 #include "setup/DSetupObject.h"
 
+#include "core/ChildSections.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "platform/StringTable.h"
@@ -11,6 +12,11 @@ void DSetupObject::Init()
     DBase* parent = GetParent();
     DBase::Init();
     SetParent(parent);
+}
+
+bool DSetupObject::IsEqualWithOwnFields(const DBase& other, FieldEnumerator own) const
+{
+    return AddVerifyPointIfFailed(*this, IsSameType(other) && CompareFieldList(*this, other, own), std::string());
 }
 
 bool DSetupObject::PrintKeepsTogether(PrintContext&, const PrintRange&)

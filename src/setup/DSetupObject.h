@@ -21,6 +21,10 @@ public:
     // A separator and the heading of string headingId with an empty value; false when the
     // page refuses it.
     static bool PrintHeadingRes(PrintContext& page, uint32_t headingId);
+
+protected:
+    // Same type and the fields of own equal; a difference is entered as a verify point.
+    bool IsEqualWithOwnFields(const DBase& other, FieldEnumerator own) const;
 };
 
 } // namespace td

@@ -2,7 +2,9 @@
 
 #include "core/ImportLineReader.h"
 #include "platform/CodePage.h"
+#include "setup/DNetPort.h"
 #include "setup/DPLCPort.h"
+#include "setup/DPTNPort.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
@@ -35,6 +37,29 @@ int32_t convertedParity(int32_t number)
 int32_t convertedPort(int32_t number)
 {
     return number == 1 ? DCommPort::PortRS232 : DCommPort::PortRS422;
+}
+
+// The rows that set a function port's line, and its station.
+struct LineRows {
+    int32_t port, baudrate, parity, stopBits, dataBits;
+};
+constexpr LineRows kPrinterRows = {44, 7, 8, 9, 10};
+constexpr LineRows kNetworkRows = {42, 37, 38, 39, 40};
+constexpr int32_t kPrinterStationRow = 53;
+constexpr int32_t kNetworkStationRow = 41;
+
+void applyLineRow(DCommPort& target, const LineRows& rows, int32_t id, int32_t number)
+{
+    if (id == rows.port)
+        target.port.SetValue(convertedPort(number));
+    else if (id == rows.baudrate)
+        target.baudrate.SetValue(uint32_t(number));
+    else if (id == rows.parity)
+        target.parity.SetValue(convertedParity(number));
+    else if (id == rows.stopBits)
+        target.stopBits.SetValue(uint32_t(number));
+    else if (id == rows.dataBits)
+        target.dataBits.SetValue(uint32_t(number));
 }
 
 template <class Record>
@@ -85,6 +110,22 @@ void ApplyLegacyRecordKey(DSetup& setup, int32_t id, const std::string& value)
     case 51: signals->ioVFLum.SetText(value); break;
     case 52: signals->ioNoProtCtrl.SetText(value); break;
     default: break;
+    }
+}
+
+void ApplyLegacyPortKey(DSetup& setup, int32_t id, const std::string& value)
+{
+    const int32_t number = ImportLineReader::NumberFromText(value);
+    if (auto* printer = member<DPTNPort>(setup, DSetup::PTNPort)) {
+        applyLineRow(*printer, kPrinterRows, id, number);
+        if (id == kPrinterStationRow)
+            printer->station.SetValue(uint32_t(number));
+    }
+    if (auto* network = member<DNetPort>(setup, DSetup::NetPort)) {
+        applyLineRow(*network, kNetworkRows, id, number);
+        // The old station numbers count from 0 ("None" is 1).
+        if (id == kNetworkStationRow)
+            network->station.SetValue(int32_t(int64_t(number) + 1));
     }
 }
 

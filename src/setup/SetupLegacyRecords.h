@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the older format's "Setup" section that set the system signals, index
-// registers, country, clock and terminal options. Numbers go in unchanged, without range
-// tests; address texts are taken as the fields' texts.
+// registers, country, clock, terminal options and the three function ports. Numbers go in
+// unchanged, without range tests; address texts are taken as the fields' texts.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +15,9 @@ class DSetup;
 void ClearLegacyClockRegister(DSetup& setup);
 // Applies the row id to the value; rows of other members are left alone.
 void ApplyLegacyRecordKey(DSetup& setup, int32_t id, const std::string& value);
+// Applies a row of the printer/transparent/no-protocol port or the network port at once;
+// rows of other members are left alone.
+void ApplyLegacyPortKey(DSetup& setup, int32_t id, const std::string& value);
 
 // The controller port's line while a section is read: its rows change a copy that the
 // section's end writes back, so their order within the section does not matter. "UseAJ71"

@@ -1,11 +1,13 @@
 #pragma once
 // The mechanical part every settings record with a converter family shares: its type id
 // and creation, copy, comparison, archive and project-file form over the record's field
-// enumerator (Self::EnumerateFields), support by the terminal (the model has a converter of
-// the family), the model's defaults at construction and Init, the check of all fields
-// through the converter, and the terminal change that resets the fields the new model
-// lacks. Self names its type id (kTypeId) and its fields; the family gives SetDefaults and
-// CheckAll for Self.
+// enumerator (Self::EnumerateFields) after those of its base, support by the terminal (the
+// model has a converter of the family), the model's defaults at construction and Init, the
+// check of all fields through the converter, and the terminal change that resets the own
+// fields the new model lacks. Self names its type id (kTypeId) and its fields; the family
+// gives SetDefaults and CheckAll for Self. Base (DSetupObject unless the record shares
+// fields with others) copies, archives and compares its own fields first: its
+// IsEqualWithOwnFields compares them and then Self's.
 
 #include "compiler/settings/TOSetupObject.h"
 #include "core/ChildSections.h"
@@ -20,8 +22,8 @@
 
 namespace td {
 
-template <class Self, class Family>
-class SetupRecord : public DSetupObject {
+template <class Self, class Family, class Base = DSetupObject>
+class SetupRecord : public Base {
 public:
     // The converter of the current model; null when the model has none.
     static Family* Converter() { return GetFamilyConverter<Family>(Self::kTypeId); }
@@ -32,41 +34,42 @@ public:
 
     int32_t GetTypeId() const override { return Self::kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<Self>(); }
+    // Self may hide ApplyDefaults with defaults of its own that end in the family's.
     void Init() override
     {
-        DSetupObject::Init();
-        ApplyDefaults();
+        Base::Init();
+        self().ApplyDefaults();
     }
     void CopyFrom(const DBase& other) override
     {
-        CopyBaseFrom(other);
-        CopyFieldList(*this, other, &Self::EnumerateFields);
+        Base::CopyFrom(other);
+        if (dynamic_cast<const Self*>(&other))
+            DBase::CopyFieldList(*this, other, &Self::EnumerateFields);
     }
     bool IsEqualTo(const DBase& other) const override
     {
-        const bool equal = IsSameType(other) && CompareFieldList(*this, other, &Self::EnumerateFields);
-        return AddVerifyPointIfFailed(*this, equal, std::string());
+        return Base::IsEqualWithOwnFields(other, &Self::EnumerateFields);
     }
     void Serialize(BinaryArchive& archive) override
     {
-        DSetupObject::Serialize(archive);
-        SerializeFieldList(archive, *this, &Self::EnumerateFields);
+        Base::Serialize(archive);
+        DBase::SerializeFieldList(archive, *this, &Self::EnumerateFields);
     }
     bool ExportFields(TextArchive& archive) const override
     {
-        return DSetupObject::ExportFields(archive) && ExportFieldList(archive, *this, &Self::EnumerateFields);
+        return Base::ExportFields(archive) && DBase::ExportFieldList(archive, *this, &Self::EnumerateFields);
     }
     bool ImportField(TextArchive& archive) override
     {
-        return ImportFieldList(archive, *this, &Self::EnumerateFields) || DSetupObject::ImportField(archive);
+        return DBase::ImportFieldList(archive, *this, &Self::EnumerateFields) || Base::ImportField(archive);
     }
     FieldEnumerator GetFieldEnumerator(int32_t level) const override
     {
-        if (IsOwnFieldLevel(level))
+        if (DBase::IsOwnFieldLevel(level))
             return &Self::EnumerateFields;
-        if (IsBelowFieldLevels(level))
+        if (DBase::IsBelowFieldLevels(level))
             return nullptr;
-        return DSetupObject::GetFieldEnumerator(level - 1);
+        return Base::GetFieldEnumerator(level - 1);
     }
     bool IsSupportedByTerminal() const override { return Converter() != nullptr; }
     // False without a converter; the result goes to the project check list.

@@ -15,6 +15,7 @@
 #include "setup/DPortSel.h"
 #include "setup/DSetup.h"
 #include "standins/ExpansionSettingsStandIn.h"
+#include "support/PrintCanvas.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/PortUses.h"
 #include "terminal/Terminal.h"
@@ -563,6 +564,154 @@ TEST_F(PortAssignment, ATCPIPConnectionNewOnASerialPortGivesThatPortTheNetworkLi
             EXPECT_EQ(config(member).stopBits.GetValue(), set ? 1u : 2u) << member;
         }
     }
+}
+
+// The line a port configuration holds, with its type and connection.
+struct ConfigLine {
+    int32_t typeId;
+    uint32_t baudrate;
+    int32_t parity;
+    uint32_t stopBits;
+    uint32_t dataBits;
+    int32_t connection;
+
+    static ConfigLine Of(const DPortConfig& c)
+    {
+        return {c.GetTypeId(),         c.baudrate.GetValue(), c.parity.GetValue(),
+                c.stopBits.GetValue(), c.dataBits.GetValue(), c.connection.GetValue()};
+    }
+    bool operator==(const ConfigLine&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ConfigLine& line)
+{
+    return out << line.typeId << " " << line.baudrate << " " << line.parity << " " << line.stopBits << " "
+               << line.dataBits << " " << line.connection;
+}
+
+// A line no default gives, so that a configuration left alone shows.
+void markLine(DPortConfig& config)
+{
+    config.baudrate.SetValue(1200);
+    config.parity.SetValue(2);
+    config.stopBits.SetValue(2);
+    config.dataBits.SetValue(7);
+    config.connection.SetValue(DPortConfig::ConnectionRS485);
+}
+
+TEST_F(PortAssignment, SyncedPortConfigurationTakesItsOwnTypeAndTheSerialControllersDriverLine)
+{
+    constexpr int32_t kNone = 1, kOdd = 2, kEven = 3;
+    struct Case {
+        const char* name;
+        bool driver1, driver2;
+        int32_t plc, plc2;
+        ConfigLine rs232, rs422;
+    };
+    const ConfigLine marked232 = {DPortConfig::kRS232TypeId, 1200, kOdd, 2, 7, DPortConfig::ConnectionRS485};
+    const ConfigLine marked422 = {DPortConfig::kRS422TypeId, 1200, kOdd, 2, 7, DPortConfig::ConnectionRS485};
+    const Case cases[] = {
+        {"controller 1 on RS-422 with its driver", true, false, DPortSel::PortRS422, DPortSel::PortNone,
+         {DPortConfig::kRS232TypeId, 19200, kEven, 2, 7, DPortConfig::ConnectionRS232}, marked422},
+        {"controller 2 on RS-232 with its driver", false, true, DPortSel::PortNone, DPortSel::PortRS232, marked232,
+         {DPortConfig::kRS422TypeId, 19200, kEven, 2, 7, DPortConfig::ConnectionRS422}},
+        // Controller 1's driver does not speak for controller 2.
+        {"controller 2 on RS-232 without a driver", true, false, DPortSel::PortNone, DPortSel::PortRS232, marked232,
+         {DPortConfig::kRS422TypeId, 9600, kNone, 1, 8, DPortConfig::ConnectionRS422}},
+        {"both on serial ports", true, true, DPortSel::PortRS232, DPortSel::PortRS422, marked232, marked422},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DPortSel& ports = use("TAVIRO60_420", "2,19200,7,2,E", c.driver1);
+        if (c.driver2)
+            m_project->SetPlcDriver(OpenDriver(kSerial, m_project->GetTerminal()->GetModelId()), 2);
+        markLine(config(DSetup::RS232));
+        markLine(config(DSetup::RS422));
+        assign({{&ports.plcPort, c.plc}, {&ports.plc2Port, c.plc2}});
+        ports.SyncPortConfigs();
+        EXPECT_EQ(ConfigLine::Of(config(DSetup::RS232)), c.rs232);
+        EXPECT_EQ(ConfigLine::Of(config(DSetup::RS422)), c.rs422);
+    }
+}
+
+TEST_F(PortAssignment, ControllerTwoTakesItsOwnDriversPortUnlessControllerOneHoldsIt)
+{
+    struct Case {
+        const char* name;
+        bool driver2;
+        const char* line2; // the line controller 2's driver proposes
+        int32_t plc;
+        bool taken;
+        int32_t plc2;
+        bool rs232Synced; // the RS-232 configuration now carries controller 2's line
+    };
+    const Case cases[] = {
+        {"RS-232 beside controller 1 on RS-422", true, "1,38400,7,2,O", DPortSel::PortRS422, true, DPortSel::PortRS232,
+         true},
+        {"the port controller 1 holds", true, "2,38400,7,2,O", DPortSel::PortRS422, true, DPortSel::PortNone, false},
+        {"a port code no port has", true, "5,38400,7,2,O", DPortSel::PortRS422, true, DPortSel::PortNone, false},
+        {"no second driver", false, "1,38400,7,2,O", DPortSel::PortRS422, false, DPortSel::PortNone, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DPortSel& ports = use("TAVIRO60_420", c.line2);
+        if (c.driver2)
+            m_project->SetPlcDriver(OpenDriver(kSerial, m_project->GetTerminal()->GetModelId()), 2);
+        assign({{&ports.plcPort, c.plc}, {&ports.plc2Port, DPortSel::PortNone}});
+        markLine(config(DSetup::RS232));
+        EXPECT_EQ(ports.TakeDriverPort(2), c.taken);
+        EXPECT_EQ(ports.plcPort.GetPort(), c.plc);
+        EXPECT_EQ(ports.plc2Port.GetPort(), c.plc2);
+        // The settings root hands the port's configuration controller 2's line.
+        setup().SyncControllerPort(2);
+        const ConfigLine synced = {DPortConfig::kRS232TypeId, 38400, 2, 2, 7, DPortConfig::ConnectionRS232};
+        EXPECT_EQ(ConfigLine::Of(config(DSetup::RS232)) == synced, c.rs232Synced);
+    }
+}
+
+TEST_F(PortAssignment, PrintOutListsTheSupportedFunctionsWithTheirPorts)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    assign({{&ports.plcPort, DPortSel::PortRS422}, {&ports.printerPort, DPortSel::PortRS232},
+            {&ports.tcpipConn1Port, DPortSel::PortNone}});
+    const std::vector<std::string> lines = PrintedLines(ports);
+    // The network port has no line: the model has no network function.
+    const std::vector<std::string> expected = {
+        "---",
+        "Port selections",
+        "Printer\t: RS-232C",
+        "No protocol mode\t: None",
+        "TAVIRO Tools\t: RS-232C",
+        "Controller 1\t: RS-422",
+        "Controller 2\t: None",
+        "Transparent mode\t: RS-232C",
+        "Serial TCP/IP Connection\t: None",
+        "Ethernet TCP/IP Connection\t: None",
+        "Modem port\t: None",
+        "T-Padnet\t: None",
+    };
+    EXPECT_EQ(lines, expected);
+    // A page that takes no more lines stops the print-out at once.
+    for (size_t accepted = 0; accepted < expected.size(); ++accepted)
+        EXPECT_TRUE(StopsWhenThePageIsFull(ports, accepted)) << accepted;
+}
+
+TEST_F(PortAssignment, ATerminalChangeLeavesEveryFunctionOnItsPort)
+{
+    DPortSel& ports = use("TAVIRO60_420");
+    // The model has no network function; the assignment still keeps its port.
+    ASSERT_FALSE(ports.netPort.IsSupported());
+    assign({{&ports.netPort, DPortSel::PortRS232}, {&ports.plcPort, DPortSel::PortRS422}});
+    DPortSel before;
+    before.CopyFrom(ports);
+    // While a change from an older model is applied, settings records reset the fields
+    // the new model lacks; the assignment does not.
+    std::unique_ptr<Terminal> previous = CreateModel("ZEV90_100");
+    Terminal* kept = SetPreviousTerminal(previous.get());
+    EXPECT_FALSE(ports.OnTerminalChange(true));
+    SetPreviousTerminal(kept);
+    EXPECT_TRUE(ports.IsEqualTo(before));
+    EXPECT_EQ(ports.netPort.GetPort(), DPortSel::PortRS232);
 }
 
 } // namespace td::test

@@ -18,9 +18,11 @@
 #include "setup/DPTNPort.h"
 #include "setup/DPortConfig.h"
 #include "setup/DSetup.h"
+#include "support/PrintCanvas.h"
 #include "terminal/Terminal.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace td::test {
 namespace {
@@ -618,6 +620,113 @@ TEST_F(SerialPorts, EmptyOrMissingLineFieldsLeaveTheirSettings)
     auto received = exchange.Received("\n2\n\n8\n");
     EXPECT_EQ(GetFamilyConverter<TONetPort>(DNetPort::kTypeId)->ReadPort(*received, port), 1);
     expectLine(port, {19200, 2, 1, 8});
+}
+
+TEST_F(SerialPorts, EachPortPrintsItsHeadingAndItsSupportedFieldsLineByLine)
+{
+    struct Case {
+        const char* model;
+        std::function<std::unique_ptr<DBase>()> make;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ZEV50_230",
+         [] {
+             auto port = std::make_unique<DPLCPort>();
+             port->port.SetValue(DCommPort::PortRS422);
+             port->baudrate.SetValue(19200);
+             port->parity.SetValue(3);
+             // The controller port's station is never printed: no version supports it.
+             port->station.SetValue(4);
+             return port;
+         },
+         {"---", "CONTROLLER COMMUNICATION SETUP", "Port\t: RS-422", "Baud rate\t: 19200", "Data bits\t: 8",
+          "Stop bits\t: 1", "Parity\t: Even"}},
+        {"ZEV50_230",
+         [] {
+             auto port = std::make_unique<DPTNPort>();
+             port->dataBits.SetValue(7);
+             port->stopBits.SetValue(2);
+             port->station.SetValue(12);
+             return port;
+         },
+         {"---", "PRINTER/TRANSP./NO PROT PORT SETUP", "Port\t: RS-422", "Baud rate\t: 9600", "Data bits\t: 7",
+          "Stop bits\t: 2", "Parity\t: None", "Station\t: 12"}},
+        {"ZEV90_100",
+         [] {
+             auto port = std::make_unique<DNetPort>();
+             port->parity.SetValue(2);
+             port->station.SetValue(DNetPort::StationSlave1 + 2);
+             return port;
+         },
+         {"---", "NETWORK PORT SETUP", "Baud rate\t: 57600", "Data bits\t: 8", "Stop bits\t: 1", "Parity\t: Odd",
+          "Station\t: Slave3"}},
+        {"TAVIRO67_400",
+         [] {
+             auto config = std::make_unique<DPortConfig>(DPortConfig::kRS232TypeId);
+             config->baudrate.SetValue(115200);
+             return config;
+         },
+         {"---", "RS-232C port", "Baud rate\t: 115200", "Data bits\t: 8", "Stop bits\t: 1", "Parity\t: None",
+          "Connection\t: RS-232C"}},
+        {"TAVIRO67_400",
+         [] {
+             auto config = std::make_unique<DPortConfig>(DPortConfig::kRS422TypeId);
+             config->connection.SetValue(DPortConfig::ConnectionRS485);
+             return config;
+         },
+         {"---", "RS-422 port", "Baud rate\t: 9600", "Data bits\t: 8", "Stop bits\t: 1", "Parity\t: None",
+          "Connection\t: RS-485"}},
+        // Without the connection question the configuration prints four lines.
+        {"TAVIRO30_400", [] { return std::make_unique<DPortConfig>(DPortConfig::kRS422TypeId); },
+         {"---", "RS-422 port", "Baud rate\t: 9600", "Data bits\t: 8", "Stop bits\t: 1", "Parity\t: None"}},
+    };
+    for (const Case& c : cases) {
+        use(c.model);
+        std::unique_ptr<DBase> record = c.make();
+        SCOPED_TRACE(std::string(c.model) + " " + std::to_string(record->GetTypeId()));
+        const std::vector<std::string> lines = PrintedLines(*record);
+        EXPECT_EQ(lines, c.lines);
+        // A page that takes no more lines stops the print-out at once.
+        for (size_t accepted = 0; accepted < c.lines.size(); ++accepted)
+            EXPECT_TRUE(StopsWhenThePageIsFull(*record, accepted)) << accepted;
+    }
+}
+
+TEST_F(SerialPorts, PortsDifferingOnlyInTheirCommonLineAreUnequalAndACopyCarriesIt)
+{
+    use("ZEV50_230");
+    const std::pair<const char*, std::function<std::unique_ptr<DCommPort>()>> kinds[] = {
+        {"controller", [] { return std::make_unique<DPLCPort>(); }},
+        {"printer", [] { return std::make_unique<DPTNPort>(); }},
+        {"network", [] { return std::make_unique<DNetPort>(); }},
+    };
+    const std::pair<const char*, std::function<void(DCommPort&)>> changes[] = {
+        {"port", [](DCommPort& p) { p.port.SetValue(DCommPort::PortRS232); }},
+        {"baud rate", [](DCommPort& p) { p.baudrate.SetValue(1200); }},
+        {"parity", [](DCommPort& p) { p.parity.SetValue(2); }},
+        {"stop bits", [](DCommPort& p) { p.stopBits.SetValue(2); }},
+        {"data bits", [](DCommPort& p) { p.dataBits.SetValue(7); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(std::string(kind) + " " + name);
+            std::unique_ptr<DCommPort> fresh = make();
+            std::unique_ptr<DCommPort> changed = make();
+            change(*changed);
+            EXPECT_FALSE(fresh->IsEqualTo(*changed));
+            EXPECT_FALSE(changed->IsEqualTo(*fresh));
+            std::unique_ptr<DCommPort> copy = make();
+            copy->CopyFrom(*changed);
+            EXPECT_TRUE(copy->IsEqualTo(*changed));
+            EXPECT_FALSE(copy->IsEqualTo(*fresh));
+        }
+    }
+    // The same line in two kinds of port is no equality.
+    DPLCPort controller;
+    DPTNPort printer;
+    printer.port.SetValue(controller.port.GetValue());
+    EXPECT_FALSE(printer.IsEqualTo(controller));
 }
 
 } // namespace td::test

@@ -1,11 +1,13 @@
 // The rows of the older format's "Setup" section that set the system signals, index
-// registers, country, clock and terminal options, read through the settings root of a
+// registers, country, clock, terminal options and the function ports, read through the settings root of a
 // project whose controllers run real driver plug-ins.
 
 #include "ProjectFileFixture.h"
 
 #include "core/ImportLineReader.h"
+#include "setup/DNetPort.h"
 #include "setup/DPLCPort.h"
+#include "setup/DPTNPort.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
@@ -43,11 +45,13 @@ protected:
         return dynamic_cast<DSetup*>(m_project->GetPart(DProject::Part::Setup))->ImportLegacy(reader);
     }
 
-    DPLCPort& PLCPort()
+    template <class Port>
+    Port& Member(int32_t number)
     {
-        return *dynamic_cast<DPLCPort*>(
-            dynamic_cast<DSetup*>(m_project->GetPart(DProject::Part::Setup))->GetMember(DSetup::PLCPort));
+        return *dynamic_cast<Port*>(
+            dynamic_cast<DSetup*>(m_project->GetPart(DProject::Part::Setup))->GetMember(number));
     }
+    DPLCPort& PLCPort() { return Member<DPLCPort>(DSetup::PLCPort); }
 
     std::unique_ptr<DProject> m_project;
     std::unique_ptr<CurrentProjectScope> m_scope;
@@ -174,6 +178,84 @@ TEST_F(SetupRecordsLegacy, UseAJ71GoesInAtOnceAndOtherRowsLeaveTheControllerPort
     EXPECT_FALSE(Import("[Alarm]\nAJ71Port=0\nAJ71BaudRate=600\n"));
     EXPECT_EQ(port.port.GetValue(), DCommPort::PortRS232);
     EXPECT_EQ(port.baudrate.GetValue(), 38400u);
+}
+
+// The line of a function port as the older rows set it.
+struct PortLine {
+    int32_t port;
+    uint32_t baudrate;
+    int32_t parity;
+    uint32_t stopBits;
+    uint32_t dataBits;
+
+    static PortLine Of(const DCommPort& p)
+    {
+        return {p.port.GetValue(), p.baudrate.GetValue(), p.parity.GetValue(), p.stopBits.GetValue(),
+                p.dataBits.GetValue()};
+    }
+    void SetInto(DCommPort& p) const
+    {
+        p.port.SetValue(port);
+        p.baudrate.SetValue(baudrate);
+        p.parity.SetValue(parity);
+        p.stopBits.SetValue(stopBits);
+        p.dataBits.SetValue(dataBits);
+    }
+    bool operator==(const PortLine&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PortLine& line)
+{
+    return out << line.port << " " << line.baudrate << " " << line.parity << " " << line.stopBits << " "
+               << line.dataBits;
+}
+
+TEST_F(SetupRecordsLegacy, PrinterAndNetworkPortRowsTakeEffectAtOnceWithConvertedValues)
+{
+    constexpr int32_t kNone = 1, kOdd = 2, kEven = 3;
+    const PortLine start = {DCommPort::PortNone, 4800, kNone, 1, 8};
+    struct Case {
+        const char* rows;
+        PortLine ptn;
+        uint32_t ptnStation;
+        PortLine net;
+        int32_t netStation;
+    };
+    const Case cases[] = {
+        {"BaudRate=9600\nParity=1\nStopBits=2\nDataBits=7\nPrtPort=1\nPrtStationNo=5\n",
+         {DCommPort::PortRS232, 9600, kEven, 2, 7}, 5, start, DNetPort::StationNone},
+        {"NetBaudRate=19200\nNetParity=2\nNetStopBits=2\nNetDataBits=7\nNetStation=0\nNetPort=1\n", start, 0,
+         {DCommPort::PortRS232, 19200, kOdd, 2, 7}, DNetPort::StationNone},
+        // Keys in any case; a repeated key's last row holds; the old station numbers
+        // count from 0 (1 is the master, 2 the first slave).
+        {"prtport=1\nPRTPORT=0\nparity=0\nnetstation=1\nNETPORT=2\nnetparity=1\n",
+         {DCommPort::PortRS422, 4800, kNone, 1, 8}, 0, {DCommPort::PortRS422, 4800, kEven, 1, 8},
+         DNetPort::StationMaster},
+        {"NetStation=2\nNetStation=7\n", start, 0, start, DNetPort::StationSlave1 + 5},
+        // Rows that are not numbers read as 0; numbers go in without range tests.
+        {"BaudRate=x\nParity=9\nPrtPort=-1\nPrtStationNo=-1\nDataBits=99999999999\nNetStation=abc\n"
+         "NetBaudRate=-9600\nNetPort=\n",
+         {DCommPort::PortRS422, 0, kNone, 1, 0}, 4294967295u, {DCommPort::PortRS422, 4294957696u, kNone, 1, 8},
+         DNetPort::StationNone},
+        {"NetStation=2147483647\nNetStopBits=3\n", start, 0, {DCommPort::PortNone, 4800, kNone, 3, 8}, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        auto& ptn = Member<DPTNPort>(DSetup::PTNPort);
+        auto& net = Member<DNetPort>(DSetup::NetPort);
+        start.SetInto(ptn);
+        start.SetInto(net);
+        start.SetInto(PLCPort());
+        ptn.station.SetValue(0);
+        net.station.SetValue(DNetPort::StationNone);
+        // A file that ends inside the section keeps the rows read so far.
+        EXPECT_FALSE(Import(std::string("[Setup]\n") + c.rows)) << c.rows;
+        EXPECT_EQ(PortLine::Of(ptn), c.ptn) << c.rows;
+        EXPECT_EQ(ptn.station.GetValue(), c.ptnStation) << c.rows;
+        EXPECT_EQ(PortLine::Of(net), c.net) << c.rows;
+        EXPECT_EQ(net.station.GetValue(), c.netStation) << c.rows;
+        // The controller port keeps its line.
+        EXPECT_EQ(PortLine::Of(PLCPort()), start) << c.rows;
+    }
 }
 
 } // namespace

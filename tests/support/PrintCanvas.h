@@ -83,4 +83,14 @@ inline std::vector<std::string> PrintedLines(DBase& object)
     return canvas.lines;
 }
 
+// True when the object's print-out on a canvas that refuses every line after the first
+// `accepted` ones stops there and reports that it stopped.
+inline bool StopsWhenThePageIsFull(DBase& object, size_t accepted)
+{
+    PrintCanvas canvas;
+    canvas.accepted = accepted;
+    NoLayout layout;
+    return !object.PrintBody(canvas, layout, PrintRange()) && canvas.lines.size() == accepted;
+}
+
 } // namespace td::test
