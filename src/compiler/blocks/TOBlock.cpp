@@ -535,20 +535,24 @@ uint32_t TOBlock::GetStatusBitMask(int32_t index, int32_t blockNo, int32_t& bit)
 
 // ---- version classes ----------------------------------------------------------------------
 
-bool TOBlock_10::IsStatusWordBitSupported(int32_t bit, int32_t)
+bool TOBlock::isStatusBitOf10(int32_t bit)
 {
     return bit == 0 || bit == 1 || bit == 2 || bit == 6 || bit == 7;
 }
 
-bool TOBlock_12::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+bool TOBlock::isStatusBitOf12(int32_t bit)
 {
-    return bit == 5 || TOBlock_10::IsStatusWordBitSupported(bit, blockNo);
+    return bit == 5 || isStatusBitOf10(bit);
 }
 
-bool TOBlock_40::IsStatusWordBitSupported(int32_t bit, int32_t)
+bool TOBlock::isStatusBitOf40(int32_t bit)
 {
     return bit == 0 || bit == 1 || bit == 2 || bit == 3 || bit == 5 || bit == 6;
 }
+
+bool TOBlock_10::IsStatusWordBitSupported(int32_t bit, int32_t) { return isStatusBitOf10(bit); }
+bool TOBlock_12::IsStatusWordBitSupported(int32_t bit, int32_t) { return isStatusBitOf12(bit); }
+bool TOBlock_40::IsStatusWordBitSupported(int32_t bit, int32_t) { return isStatusBitOf40(bit); }
 
 bool TOBlock_Q700::IsFgColorSupported() { return GetTerminal()->IsColorDisplay(); }
 bool TOBlock_Q700::IsBgColorSupported() { return GetTerminal()->IsColorDisplay(); }

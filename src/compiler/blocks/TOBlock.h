@@ -135,6 +135,11 @@ protected:
     // A set signal must be a bit.
     int32_t checkBitIO(DIOValue& io);
     bool hasTouchKeys();
+    // The status word bits of the oldest text terminals, which the text block converters
+    // of those models offer as well.
+    static bool isStatusBitOf10(int32_t bit);
+    static bool isStatusBitOf12(int32_t bit);
+    static bool isStatusBitOf40(int32_t bit);
 };
 
 class TOBlock_50_3 : public TOBlock {
