@@ -12,6 +12,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
@@ -364,6 +365,13 @@ void DGraphicBlock::RefreshFonts()
         for (DBase* member : GetGroupMembers(*child))
             ReapplyFont(*member);
     }
+}
+
+// ---- text blocks -------------------------------------------------------------------------
+
+bool DTextBlock::OnTerminalChange(bool apply)
+{
+    return DBlock::OnTerminalChange(apply);
 }
 
 } // namespace td

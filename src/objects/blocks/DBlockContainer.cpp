@@ -11,6 +11,7 @@
 #include "objects/graphics/DGrObject.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"
 #include "platform/CodePage.h"
@@ -328,6 +329,7 @@ void RegisterBlockTypes()
 {
     TypeRegistry::SetFactory(DGraphicBlock::kTypeId, [] { return static_cast<DBase*>(new DGraphicBlock); });
     TypeRegistry::SetFactory(DSystemBlock::kTypeId, [] { return static_cast<DBase*>(new DSystemBlock); });
+    TypeRegistry::SetFactory(DTextBlock::kTypeId, [] { return static_cast<DBase*>(new DTextBlock); });
     TypeRegistry::SetFactory(DBlockContainer::kTypeId, [] { return static_cast<DBase*>(new DBlockContainer); });
 }
 
