@@ -4,7 +4,9 @@
 
 #include "compiler/blocks/TOTextBlock.h"
 #include "core/DDataField.h"
+#include "core/fields/DFScreenSize.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "terminal/TDisplay.h"
 #include "project/ProjectFixture.h"
 #include "support/ProjectWithTerminal.h"
@@ -122,9 +124,12 @@ TEST_F(TextBlockVersions, EachModelsTextBlockConverterOffersItsVersionsFieldsAnd
         EXPECT_EQ(statusBits(converter), c.bits);
         EXPECT_EQ(converter.GetMaxBlockSize(), c.maxBlockSize);
         EXPECT_EQ(converter.IsBlockWidthSupported(), c.widthSupported);
-        EXPECT_EQ(converter.GetMaxColumns(0), c.maxColumnsFreeRows);
-        EXPECT_EQ(converter.GetMaxColumns(40), c.maxColumnsFreeRows == 16 ? 16 : 0);
-        EXPECT_EQ(converter.GetMaxRows(), c.maxRows);
+        DTextBlock text;
+        text.blockWidth.SetValue(0);
+        EXPECT_EQ(converter.GetMaxColumns(text), c.maxColumnsFreeRows);
+        text.blockWidth.SetValue(40);
+        EXPECT_EQ(converter.GetMaxColumns(text), c.maxColumnsFreeRows == 16 ? 16 : 0);
+        EXPECT_EQ(converter.GetMaxRows(text), c.maxRows);
         EXPECT_EQ(converter.GetFirstConstant(), c.constants[0]);
         EXPECT_EQ(converter.GetSecondConstant(), c.constants[1]);
         EXPECT_EQ(converter.GetThirdConstant(), c.constants[2]);
@@ -201,14 +206,20 @@ TEST_F(TextBlockVersions, ScreenSizesAreTheDisplaysOrTheTerminalDefault)
         SCOPED_TRACE(converter.GetClassName());
         const TDisplay& display = *GetCurrentTerminal()->GetDisplay();
         EXPECT_EQ(converter.IsScreenSizeSupported(), c.characterDisplay);
+        DFScreenSize size;
         if (!c.characterDisplay) {
-            EXPECT_EQ(converter.CheckScreenSize(1, 1), 1001);
+            size.SetValue(DFScreenSize::kReport);
+            EXPECT_EQ(converter.CheckScreenSize(size), 1001);
             continue;
         }
-        EXPECT_EQ(converter.CheckScreenSize(display.GetCharacterRows(), display.GetCharacterColumns()), 0);
-        EXPECT_EQ(converter.CheckScreenSize(1, 1), 0);
-        EXPECT_EQ(converter.CheckScreenSize(display.GetCharacterRows() + 1, display.GetCharacterColumns()), 1002);
-        EXPECT_EQ(converter.CheckScreenSize(display.GetCharacterRows(), 1), 1002);
+        size.SetRowsColumns(display.GetCharacterRows(), display.GetCharacterColumns());
+        EXPECT_EQ(converter.CheckScreenSize(size), 0);
+        // The terminal's own size passes on any character display.
+        size.SetValue(DFScreenSize::kReport);
+        EXPECT_EQ(converter.CheckScreenSize(size), 0);
+        // A grid of the table that the display does not have.
+        size.SetRowsColumns(16, 40);
+        EXPECT_EQ(converter.CheckScreenSize(size), 1002);
     }
 }
 
