@@ -304,9 +304,10 @@ int32_t TOTextBlock::EncodeScreenSize(DFScreenSize&, bool graphic)
     return graphic ? 1 : 0;
 }
 
-void TOTextBlock::DecodeScreenSize(int32_t code, DFScreenSize& screenSize, bool& graphic)
+// The code tells only the kind of block. The screen size keeps what the reader's defaults
+// gave it: 0 is no size of the field, and a block read back would differ from the one sent.
+void TOTextBlock::DecodeScreenSize(int32_t code, DFScreenSize&, bool& graphic)
 {
-    screenSize.SetValue(0);
     graphic = code != 0;
 }
 
@@ -321,7 +322,6 @@ int32_t TOTextBlock_Q300::EncodeScreenSize(DFScreenSize& screenSize, bool graphi
 
 void TOTextBlock_Q300::DecodeScreenSize(int32_t code, DFScreenSize& screenSize, bool& graphic)
 {
-    screenSize.SetValue(0);
     graphic = code == kGraphicScreenCode;
     if (code == kTextScreenCode)
         SetTextScreenSize(*GetTerminal(), screenSize);
