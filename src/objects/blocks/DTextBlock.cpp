@@ -198,12 +198,6 @@ std::vector<DTxObject*> DTextBlock::textObjects()
     return list;
 }
 
-void DTextBlock::markModified()
-{
-    SetModified(true);
-    SetActiveDocModified(true);
-}
-
 DTxObject* DTextBlock::FindAt(int32_t row, int32_t col)
 {
     // The walk starts at a remembered object that does not start after the cell, and one

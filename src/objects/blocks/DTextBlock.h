@@ -143,8 +143,8 @@ public:
     bool AdjustText(Position position, bool merge);
     bool AdjustAllText(bool merge);
     bool AdjustTextAt(int32_t row, int32_t col);
-    // Converts the layout to another row width; the cell, when given, follows.
-    void ApplyWidth(int32_t width, Cell* cursor = nullptr);
+    // Converts the layout to another row width.
+    void ApplyWidth(int32_t width);
     void SortByPosition();
     // Removes every object that starts before the end of the one before it; true when any
     // went (then a message says how many and where the first was).
@@ -169,6 +169,22 @@ public:
 private:
     // The children as text objects, in list order.
     std::vector<DTxObject*> textObjects();
+    DTxObject* objectAt(Position position) const;
+    // Takes the object at position out and deletes it; position moves to the next child.
+    void removeObject(Position& position);
+    // Puts object in place of the one at position, which is deleted.
+    void replaceObject(Position position, DTxObject* object);
+    // The cells from current's end to next's start; negative when next lies elsewhere.
+    int64_t gapBetween(const DTxObject& current, const DTxObject& next) const;
+    bool mayMerge(const DTxObject& current, const DTxObject* next) const;
+    bool explodeText(Position position);
+    bool mergeText(Position position);
+    void narrowTo(int32_t width);
+    void widenTo(int32_t width);
+    void freeRowsFromFixed();
+    void fixedRowsFromFree(int32_t width);
+    // The compiled size of a static character holding c; 0 without its converter.
+    static int32_t staticCharSize(char c);
     void markModified();
     void applyTextDefaults();
     // The text-block converter of the current model; null without one.

@@ -172,7 +172,9 @@ bool GetTextObjectPlace(const DBase& object, int32_t& row, int32_t& column)
 bool SetTextObjectPlace(DBase& object, int32_t row, int32_t column)
 {
     auto* text = dynamic_cast<DTxObject*>(&object);
-    if (!text)
+    // A place beyond the row and column fields moves nothing.
+    if (!text || !text->GetRowField().IsInRange(static_cast<uint32_t>(row)) ||
+        !text->GetColumnField().IsInRange(static_cast<uint32_t>(column)) || row < 0 || column < 0)
         return false;
     text->SetPosition(row, column);
     return true;

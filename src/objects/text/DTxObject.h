@@ -48,6 +48,8 @@ public:
         SetRow(row);
         SetColumn(column);
     }
+    const TxRowField& GetRowField() const { return m_row; }
+    const TxColField& GetColumnField() const { return m_col; }
     TextBlockCursor* GetEditor() const { return m_editor; }
     void SetEditor(TextBlockCursor* editor) { m_editor = editor; }
 
