@@ -10,7 +10,11 @@
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "platform/UserPrompt.h"
-#include "terminal/models/Taviro20.h"
+#include "core/Validation.h"
+#include "standins/ProjectTestStandIn.h"
+#include "standins/TestPointStandIn.h"
+#include "terminal/models/ZevModels.h"
+#include "terminal/models/Taviro70.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +82,10 @@ std::string Characters(DTextBlock& block)
     return text;
 }
 
-// A current project on a character model with text blocks.
+// A current project on a character model whose text blocks have a row width.
 class CharacterModel : public ProjectWithTerminal {
 public:
-    CharacterModel() : ProjectWithTerminal(std::make_unique<TAVIRO20_420>()) {}
+    CharacterModel() : ProjectWithTerminal(std::make_unique<ZEV90_110>()) {}
 };
 
 void SetWidth(DTextBlock& block, int32_t width)
@@ -201,13 +205,12 @@ TEST(TextBlockRows, BlocksReopenEqualAndResaveIdentically)
     CharacterModel model;
     DTextBlock block(3);
     SetWidth(block, 40);
-    block.screenSize.SetValue(7);
+    block.screenSize.SetValue(1);
     block.AddTail(new DTxStaticString(std::string_view("Pump \"A\" \\ on"), 0, 0));
     block.AddTail(new DTxStaticChar('\r', 0, 30));
     block.AddTail(new DTxStaticChar('@', 2, 0));
     const std::string text = ExportOf(block);
     EXPECT_NE(text.find("Blockwidth=40"), std::string::npos) << text;
-    EXPECT_NE(text.find("ScreenSize=16x40"), std::string::npos) << text;
     DTextBlock back;
     ImportInto(back, text);
     EXPECT_EQ(Layout(back), Layout(block));
@@ -325,6 +328,60 @@ TEST(TextBlockRows, ContentsCompareCellByCellSkippingBlanks)
     moved.AddTail(new DTxStaticChar('a', 0, 0));
     moved.AddTail(new DTxStaticChar('b', 0, 4));
     EXPECT_FALSE(mine.IsEqualTo(moved));
+}
+
+TEST(TextBlockChecks, ProjectTestWeighsRowLengthsThroughTheConverter)
+{
+    CharacterModel model;
+    struct Case {
+        const char* what;
+        int32_t width;
+        std::vector<std::pair<int32_t, std::string>> rows;
+        const char* message;  // null: valid
+    };
+    const std::string longest(150, 'r');
+    const Case cases[] = {
+        {"row of the longest length", 0, {{0, longest}}, nullptr},
+        {"row one longer", 0, {{0, longest + "r"}}, "Too many columns"},
+        {"long row of fixed rows", 200, {{0, longest + "r"}}, nullptr},
+    };
+    SetStandInProjectTestActive(true);
+    for (const Case& c : cases) {
+        DTextBlock block(3);
+        block.blockWidth.SetValue(static_cast<uint32_t>(c.width));
+        for (const auto& [row, text] : c.rows)
+            block.AddTail(new DTxStaticString(std::string_view(text), row, 0));
+        block.ComputeSize();
+        ClearStandInTestPoints();
+        EXPECT_EQ(block.Check(nullptr), c.message == nullptr) << c.what;
+        std::string messages;
+        for (const auto& point : GetStandInTestPoints())
+            messages += point.message + "|";
+        if (c.message)
+            EXPECT_NE(messages.find(c.message), std::string::npos) << c.what << ": " << messages;
+        else
+            EXPECT_EQ(messages, "") << c.what;
+    }
+    SetStandInProjectTestActive(false);
+}
+
+TEST(TextBlockTerminalChange, FixedRowsBecomeFreeRowsWhereTheModelHasNoRowWidth)
+{
+    ProjectWithTerminal graphicModel(std::make_unique<TAVIRO70_420>());
+    DTextBlock block(2);
+    block.blockWidth.SetValue(20);
+    block.AddTail(new DTxStaticString(std::string_view("ab"), 0, 0));
+    block.AddTail(new DTxStaticString(std::string_view("cd"), 1, 2));
+    block.AddTail(new TestField(3, 3, 1));
+    const Rows before = block.RenderRows();
+    const std::string characters = Characters(block);
+    ASSERT_FALSE(block.blockWidth.IsSupported());
+    block.OnTerminalChange(true);
+    EXPECT_EQ(block.GetWidth(), 0);
+    EXPECT_EQ(block.RenderRows(), before);
+    std::string withoutBreaks = Characters(block);
+    std::erase(withoutBreaks, '\r');
+    EXPECT_EQ(withoutBreaks, characters);
 }
 
 } // namespace

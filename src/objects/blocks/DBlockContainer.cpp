@@ -110,6 +110,9 @@ DBlockContainer::DBlockContainer(int32_t blockMode)
         return;
     main->ApplyColorScheme();
     main->name.SetText(AnsiToOem(LoadResString(kMainBlockName)));
+    // A text block 0 without a screen size of its own takes the display's text columns.
+    if (auto* text = dynamic_cast<DTextBlock*>(main); text && !text->screenSize.IsSupported() && display)
+        text->ApplyWidth(display->GetTextColumns());
 }
 
 DBlock* DBlockContainer::FindBlock(int32_t blockNo)

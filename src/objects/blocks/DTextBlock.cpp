@@ -24,6 +24,9 @@ namespace {
 constexpr int32_t kFirstTextType = 62;
 constexpr int32_t kLastTextType = 71;
 constexpr int32_t kKeyFieldTextType = 104;
+constexpr int32_t kBlockTooLarge = 1027;
+constexpr int32_t kTooManyRows = 1044;
+constexpr int32_t kTooManyColumns = 1045;
 
 } // namespace
 
@@ -154,22 +157,32 @@ void DTextBlock::CopyHeaderFrom(const DBlock& other)
 
 bool DTextBlock::BlockWidthField::IsSupported() const
 {
-    return converter() != nullptr;
+    TOTextBlock* textConverter = converter();
+    return textConverter && textConverter->IsBlockWidthSupported();
 }
 
 bool DTextBlock::BlockWidthField::IsInRange(uint32_t value) const
 {
-    return DUnsigned::IsInRange(value);
+    TOTextBlock* textConverter = converter();
+    BlockWidthField candidate;
+    candidate.SetValue(value);
+    return DUnsigned::IsInRange(value) && textConverter &&
+           CheckValidationCode(textConverter->CheckBlockWidth(candidate));
 }
 
 bool DTextBlock::ScreenSizeField::IsSupported() const
 {
-    return converter() != nullptr;
+    TOTextBlock* textConverter = converter();
+    return textConverter && textConverter->IsScreenSizeSupported();
 }
 
 bool DTextBlock::ScreenSizeField::IsValueAllowed(int32_t value) const
 {
-    return DFScreenSize::IsValueAllowed(value);
+    TOTextBlock* textConverter = converter();
+    ScreenSizeField candidate;
+    candidate.SetValue(value);
+    return DFScreenSize::IsValueAllowed(value) && textConverter &&
+           CheckValidationCode(textConverter->CheckScreenSize(candidate));
 }
 
 // ---- checks -----------------------------------------------------------------------------------
@@ -181,8 +194,49 @@ bool DTextBlock::Check(DBase* context)
         CheckValidationCode(kValidationOk);
         return false;
     }
-    return ReportCheckResult(*this, CheckValidationCode(textConverter->CheckAll(*this, nullptr))) &&
-           DBlock::Check(context);
+    bool result = ReportCheckResult(*this, CheckValidationCode(textConverter->CheckAll(*this, nullptr)));
+    // Outside the project test the first failure stops, so that its message stays.
+    if (!IsProjectTestActive())
+        return result && DBlock::Check(context);
+    result = checkProjectLimits(*textConverter) && result;
+    return DBlock::Check(context) && result;
+}
+
+bool DTextBlock::checkProjectLimits(TOTextBlock& textConverter)
+{
+    if (GetSize() > textConverter.GetMaxBlockSize())
+        return ReportCheckResult(*this, CheckValidationCode(kBlockTooLarge));
+    if (HasTooManyRows())
+        return ReportCheckResult(*this, CheckValidationCode(kTooManyRows));
+    const int32_t maxColumns = textConverter.GetMaxColumns(*this);
+    if (GetWidth() == 0 && maxColumns > 0) {
+        const std::vector<DTxObject*> objects = textObjects();
+        const int32_t lastRow = objects.empty() ? -1 : objects.back()->GetEndRow();
+        for (int32_t row = 0; row <= lastRow; ++row) {
+            if (RowLength(row) > maxColumns)
+                return ReportCheckResult(*this, CheckValidationCode(kTooManyColumns));
+        }
+    }
+    return CheckDynamicObjectLimit(CountDynamicObjects());
+}
+
+bool DTextBlock::HasTooManyRows()
+{
+    TOTextBlock* textConverter = converter();
+    const int32_t limit = textConverter ? textConverter->GetMaxRows(*this) : 0;
+    const std::vector<DTxObject*> objects = textObjects();
+    if (limit <= 0 || objects.empty())
+        return false;
+    const DTxObject* last = objects.back();
+    return last->GetEndRow() > limit + 1 || (last->GetEndRow() == limit + 1 && last->GetEndColumn() != 0);
+}
+
+bool DTextBlock::WarnTooManyRows()
+{
+    if (!HasTooManyRows())
+        return false;
+    GetUserPrompt().ShowMessage("Too many rows\nYou must delete some rows.", std::string(), UserPrompt::Icon::Warning);
+    return true;
 }
 
 // ---- lookups and cursors ----------------------------------------------------------------------

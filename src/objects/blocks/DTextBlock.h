@@ -19,6 +19,7 @@ namespace td {
 
 class DTxObject;
 class DTxStaticString;
+class TDisplay;
 class TOTextBlock;
 
 class DTextBlock : public DBlock, public TextRowsHost {
@@ -146,6 +147,8 @@ public:
     // Converts the layout to another row width.
     void ApplyWidth(int32_t width);
     void SortByPosition();
+    // Every static text into one static character per cell (blanks left out).
+    void ExplodeAllText();
     // Removes every object that starts before the end of the one before it; true when any
     // went (then a message says how many and where the first was).
     bool RemoveOverlaps();
@@ -187,6 +190,11 @@ private:
     static int32_t staticCharSize(char c);
     void markModified();
     void applyTextDefaults();
+    // Under the project test: the size, the rows, the row lengths and the dynamic objects
+    // against the model's limits; the first one exceeded is reported.
+    bool checkProjectLimits(TOTextBlock& textConverter);
+    // Terminal change: the width and screen size the new model's text blocks take.
+    void adaptToDisplay(TOTextBlock& textConverter, const TDisplay& display);
     // The text-block converter of the current model; null without one.
     static TOTextBlock* converter();
 

@@ -334,15 +334,18 @@ void DTextBlock::narrowTo(int32_t width)
     }
 }
 
+void DTextBlock::ExplodeAllText()
+{
+    SettingsScope restore;
+    GetSettings().maxGap = 0;
+    GetSettings().maxStringLength = 1;
+    AdjustAllText(false);
+}
+
 void DTextBlock::widenTo(int32_t width)
 {
     // Every character keeps its row and column, so that rows stay rows.
-    {
-        SettingsScope restore;
-        GetSettings().maxGap = 0;
-        GetSettings().maxStringLength = 1;
-        AdjustAllText(false);
-    }
+    ExplodeAllText();
     blockWidth.SetValue(static_cast<uint32_t>(width));
     AdjustAllText(true);
 }
