@@ -20,6 +20,7 @@
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DTextLibrary.h"
+#include "objects/text/TextTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SettingsStore.h"
@@ -165,7 +166,7 @@ void DProject::initFields()
          RegisterSetupRecordTypes(), RegisterPLCPortType(), RegisterPTNPortType(), RegisterNetPortType(),
          RegisterPortConfigTypes(), RegisterPortSelType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
-         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
+         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterTextTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_langChange = std::make_unique<CLangChange>();

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ class CRefIOTable;
 class DDriverConfig;
 class DMultiLangString;
 class DSetupMultiLanguage;
+class DTextBlock;
 class Terminal;
 class TransferMessage;
 
@@ -315,6 +317,8 @@ private:
     static size_t driverSlot(int32_t controller);
     void initFields();
     void clearValidWithoutTerminalOrDriver();
+    // Runs step on every text block of the block list, in number order.
+    void forEachTextBlock(const std::function<void(DTextBlock&)>& step);
     // The first driver the catalogue lists for the model, after the message that the
     // selection could not be loaded; throws UserException when there is none.
     std::unique_ptr<CPLCDriver> openReplacementDriver(const CDriverSelection& selection, int32_t modelId);

@@ -10,6 +10,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DMultiLangString.h"
@@ -18,6 +19,8 @@
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "objects/lists/UnicodeFontSeam.h"
+#include "objects/text/DTxStaticChar.h"
+#include "objects/text/DTxStaticString.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "platform/CodePage.h"
@@ -538,14 +541,23 @@ void DProject::RemoveLibraryText(int32_t textNo)
 std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
 {
     std::vector<DMultiLangString*> texts;
-    // Each block's key labels, for the model's label keys.
+    // Each block's static texts, then its key labels for the model's label keys.
     const TFKey* labelKeys = m_terminal ? m_terminal->GetKeyFieldKeys() : nullptr;
     auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
-    if (labelKeys && blocks) {
-        DContainer::Position at;
-        for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at))
-            if (auto* block = dynamic_cast<DBlock*>(child))
-                block->GetKeyField().CollectLabels(*labelKeys, texts);
+    DContainer::Position at;
+    for (DBase* child = blocks ? blocks->GetFirst(at) : nullptr; child; child = blocks->GetNext(at)) {
+        auto* block = dynamic_cast<DBlock*>(child);
+        if (!block)
+            continue;
+        DContainer::Position inBlock;
+        for (DBase* object = block->GetFirst(inBlock); object; object = block->GetNext(inBlock)) {
+            if (auto* string = dynamic_cast<DTxStaticString*>(object))
+                texts.push_back(&string->GetTextField());
+            else if (auto* character = dynamic_cast<DTxStaticChar*>(object))
+                texts.push_back(&character->GetTextField());
+        }
+        if (labelKeys)
+            block->GetKeyField().CollectLabels(*labelKeys, texts);
     }
     DTextLibrary* library = GetTextLibrary();
     if (!library)
@@ -576,6 +588,20 @@ void DProject::ConvertToMultiLanguage()
     m_currentTable->AddText(empty);
     // While converting, the texts answer their own wording.
     m_converting = true;
+    // The text blocks are laid out as in a multi-language project: one string per row
+    // piece, strings kept also for single characters.
+    if (DSetupMultiLanguage* settings = setupMultiLanguage()) {
+        const bool enabled = settings->enable.GetValue();
+        settings->enable.SetValue(true);
+        forEachTextBlock([](DTextBlock& block) {
+            block.ClearCachedRef(DContainer::Position());
+            block.SplitAtLineBreaks();
+            block.SortByPosition();
+            block.AdjustAllText(true);
+            block.ClearCachedRef(DContainer::Position());
+        });
+        settings->enable.SetValue(enabled);
+    }
     for (DMultiLangString* text : CollectMultiLangTexts()) {
         const std::string own = text->GetCurrentText();
         text->SetLibraryIndex(uint32_t(AddLibraryText(own, true)));
@@ -627,8 +653,8 @@ void DProject::AdjustMultiLanguageTexts()
     DSetupMultiLanguage* settings = setupMultiLanguage();
     if (IsLanguageIndexShown() || !settings || !settings->enable.GetValue() || !m_langChange->TestAndReset(1))
         return;
-    // The graphic blocks take their fonts again; the text blocks and the alarms re-lay their
-    // texts here once they are built. The Unicode font follows the texts.
+    // The text blocks re-lay their texts and the graphic blocks take their fonts again; the
+    // alarms re-lay theirs here once they are built. The Unicode font follows the texts.
     if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks))) {
         DContainer::Position at;
         for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
@@ -636,7 +662,22 @@ void DProject::AdjustMultiLanguageTexts()
                 block->RefreshFonts();
         }
     }
+    forEachTextBlock([](DTextBlock& block) {
+        block.SortByPosition();
+        block.AdjustAllText(true);
+        block.ClearCachedRef(DContainer::Position());
+    });
     RefreshUnicodeCharacters();
+}
+
+void DProject::forEachTextBlock(const std::function<void(DTextBlock&)>& step)
+{
+    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+    DContainer::Position at;
+    for (DBase* child = blocks ? blocks->GetFirst(at) : nullptr; child; child = blocks->GetNext(at)) {
+        if (auto* block = dynamic_cast<DTextBlock*>(child))
+            step(*block);
+    }
 }
 
 } // namespace td

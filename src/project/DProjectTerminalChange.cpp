@@ -15,6 +15,7 @@
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/LanguageDisplaySeam.h"
@@ -255,17 +256,19 @@ bool DProject::ReduceColors()
 
 bool DProject::RefitAllBlocks()
 {
-    // The text blocks re-lay their rows here once they are built. The objects' refresh
-    // reports nothing, so no change is reported.
+    // The graphic blocks' refresh reports nothing; a text block reports the rows it moved.
     auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
     if (!blocks)
         return false;
+    bool changed = false;
     DContainer::Position at;
     for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
         if (auto* block = dynamic_cast<DGraphicBlock*>(child))
             block->RefreshObjects();
+        else if (auto* text = dynamic_cast<DTextBlock*>(child))
+            changed = text->UpdateLengths() || changed;
     }
-    return false;
+    return changed;
 }
 
 } // namespace td

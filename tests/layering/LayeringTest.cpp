@@ -24,7 +24,8 @@ const std::vector<std::vector<std::string>> kLayerOrder = {
     {"transfer"},
     {"driverhost"},
     {"terminal"},
-    {"objects", "setup"},
+    // objects/text is used by objects/blocks, never the other way round.
+    {"objects", "objects/text", "setup"},
     {"compiler"},
     {"terminal/models"},
     {"project"},
@@ -59,6 +60,10 @@ const std::vector<Exception> kExceptions = {
      "graphic objects are checked, fitted and measured by their converter families"},
     {"objects", "compiler/blocks/",
      "lists and library texts ask their converter which fields, limits and defaults the model has"},
+    {"objects/text", "compiler/blocks/TextObjectPlaceSeam.h",
+     "text objects give the text-object converters their row and column"},
+    {"objects", "compiler/settings/TOSetup.h",
+     "text blocks compare line breaks only where the model's settings keep them"},
     {"setup", "compiler/settings/", "settings records take their defaults and checks from their converters"},
 };
 

@@ -113,9 +113,10 @@ TEST_F(BlockList, CreateBlockRefusesANumberTakenByTheOtherKind)
     DBlock* alarms = blocks.FindBlock(990);
     EXPECT_EQ(blocks.CreateBlock(990, true), alarms);
     EXPECT_EQ(blocks.CreateBlock(990, false), alarms);
-    // Text blocks are made by their type's factory; without one nothing is made.
-    EXPECT_EQ(blocks.CreateBlock(6, false), nullptr);
-    EXPECT_EQ(BlockNumbers(blocks), before);
+    // Text blocks are made by their type's factory.
+    DBlock* text = blocks.CreateBlock(6, false);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->IsTextBlock());
 }
 
 TEST_F(BlockList, SpecialSystemBlockIsAGraphicBlockTheUserCannotEdit)

@@ -9,7 +9,10 @@
 #include "objects/blocks/DBlockDiagramSettings.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/text/DTxStaticChar.h"
+#include "objects/text/DTxStaticString.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "platform/Exceptions.h"
@@ -325,6 +328,35 @@ TEST_F(BlocksFile, ProjectLanguageTextsTakeTheBlocksKeyLabels)
         const bool used = n < labelKeys->GetKeyCount();
         EXPECT_EQ(std::count(texts.begin(), texts.end(), &labels.upper[static_cast<size_t>(n)]), used ? 1 : 0) << n;
         EXPECT_EQ(std::count(texts.begin(), texts.end(), &labels.lower[static_cast<size_t>(n)]), used ? 1 : 0) << n;
+    }
+}
+
+TEST_F(BlocksFile, FirstLanguageLaysTextBlocksOutPerRowAndTakesTheirStaticTexts)
+{
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    auto* block = dynamic_cast<DTextBlock*>(GetBlockContainer()->CreateBlock(4, false));
+    ASSERT_NE(block, nullptr);
+    block->blockWidth.SetValue(0);
+    block->AddTail(new DTxStaticString(std::string_view("x\ry"), 0, 0));
+    block->AddTail(new DTxStaticChar('z', 1, 3));
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    std::vector<std::string> layout;
+    std::vector<DMultiLangString*> fields;
+    DContainer::Position at;
+    for (DBase* child = block->GetFirst(at); child; child = block->GetNext(at)) {
+        auto* string = dynamic_cast<DTxStaticString*>(child);
+        ASSERT_NE(string, nullptr);
+        layout.push_back(std::to_string(string->GetRow()) + "," + std::to_string(string->GetColumn()) + ":" +
+                         string->GetText());
+        fields.push_back(&string->GetTextField());
+    }
+    // Each row's text stands alone, a single character stays a string.
+    EXPECT_EQ(layout, (std::vector<std::string> {"0,0:x", "1,0:y  z"}));
+    const std::vector<DMultiLangString*> texts = project->CollectMultiLangTexts();
+    for (DMultiLangString* field : fields) {
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), field), 1);
+        EXPECT_NE(field->GetValue().GetLibraryIndex(), 0u);
     }
 }
 

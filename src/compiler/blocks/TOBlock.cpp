@@ -291,6 +291,84 @@ int32_t TOBlock::computeHeaderSize(DBlock& block, const DBlock& fresh)
     return size + terminal.GetRecordSizePartD() + terminal.GetRecordSizePartE() + 1;
 }
 
+bool TOBlock::keyboardRange(int32_t& first, int32_t& last)
+{
+    const TFKey* keyboard = GetTerminal()->GetKeyboardKeys();
+    if (!keyboard)
+        return false;
+    first = keyboard->GetFirstKeyNo();
+    last = keyboard->GetLastKeyNo();
+    return true;
+}
+
+int32_t TOBlock::writeNamedHeader(TransferMessage& message, DBlock& block, int32_t lastKey)
+{
+    if (!message.AddShort(block.GetNo()) || !message.AddString(block.name.Get()))
+        return 0;
+    if (GetTerminal()->IsColorDisplay() &&
+        !(message.AddWord(block.bgColor.GetValue()) && message.AddWord(block.fgColor.GetValue())))
+        return 0;
+    const bool fields = message.AddString(GetTerminalIOText(block.ioDisplay)) &&
+                        message.AddString(GetTerminalIOText(block.ioPrinter)) &&
+                        PutIO(message, block.ioPrCompl, block.prComplIOReset) &&
+                        message.AddString(std::to_string(block.statusWord.GetValue())) &&
+                        message.AddWord(block.securityLevel.GetValue());
+    int32_t first = 0;
+    int32_t last = -1;
+    keyboardRange(first, last);
+    return fields && writeKeys(message, block, first, std::min(last, lastKey)) ? 1 : 0;
+}
+
+bool HeaderFieldReader::Number(DUnsigned& field)
+{
+    uint32_t value = 0;
+    if (!m_message.ReadUnsignedLong(value) || m_message.WasFieldEmpty())
+        return false;
+    if (value > field.GetMax()) {
+        m_broken = true;
+        return false;
+    }
+    field.SetValue(value);
+    return true;
+}
+
+void HeaderFieldReader::Text(DString& field)
+{
+    std::string value;
+    if (m_message.ReadString(value) && !m_message.WasFieldEmpty())
+        field.SetText(value);
+}
+
+void HeaderFieldReader::IOText(DIOValue& field)
+{
+    std::string value;
+    if (m_message.ReadString(value) && !m_message.WasFieldEmpty())
+        field.SetText(TranslateIOText(value));
+}
+
+int32_t TOBlock::readHeaderIntoCopy(TransferMessage& message, DBlock& block,
+                                    const std::function<int32_t(DBlock& copy, HeaderFieldReader& fields)>& read)
+{
+    std::unique_ptr<DBase> copy = block.CreateNew();
+    auto* scratch = dynamic_cast<DBlock*>(copy.get());
+    if (!scratch)
+        return 0;
+    scratch->CopyHeaderFrom(block);
+    scratch->SetNo(block.GetNo());
+    HeaderFieldReader fields(message);
+    const int32_t result = read(*scratch, fields);
+    Terminal& terminal = *GetTerminal();
+    const int32_t number = scratch->GetNo();
+    const bool knownNumber = terminal.IsValidBlockNo(number) || terminal.IsSpecialSystemBlockNo(number);
+    if (fields.IsBroken() || !knownNumber || message.status == TransferStatus::AllocFailed) {
+        message.status = TransferStatus::AllocFailed;
+        return 0;
+    }
+    block.CopyHeaderFrom(*scratch);
+    block.SetNo(number);
+    return result;
+}
+
 bool TOBlock::hasKeyboardKeys(DBlock& block)
 {
     const TFKey* keyboard = GetTerminal()->GetKeyboardKeys();
@@ -535,20 +613,24 @@ uint32_t TOBlock::GetStatusBitMask(int32_t index, int32_t blockNo, int32_t& bit)
 
 // ---- version classes ----------------------------------------------------------------------
 
-bool TOBlock_10::IsStatusWordBitSupported(int32_t bit, int32_t)
+bool TOBlock::isStatusBitOf10(int32_t bit)
 {
     return bit == 0 || bit == 1 || bit == 2 || bit == 6 || bit == 7;
 }
 
-bool TOBlock_12::IsStatusWordBitSupported(int32_t bit, int32_t blockNo)
+bool TOBlock::isStatusBitOf12(int32_t bit)
 {
-    return bit == 5 || TOBlock_10::IsStatusWordBitSupported(bit, blockNo);
+    return bit == 5 || isStatusBitOf10(bit);
 }
 
-bool TOBlock_40::IsStatusWordBitSupported(int32_t bit, int32_t)
+bool TOBlock::isStatusBitOf40(int32_t bit)
 {
     return bit == 0 || bit == 1 || bit == 2 || bit == 3 || bit == 5 || bit == 6;
 }
+
+bool TOBlock_10::IsStatusWordBitSupported(int32_t bit, int32_t) { return isStatusBitOf10(bit); }
+bool TOBlock_12::IsStatusWordBitSupported(int32_t bit, int32_t) { return isStatusBitOf12(bit); }
+bool TOBlock_40::IsStatusWordBitSupported(int32_t bit, int32_t) { return isStatusBitOf40(bit); }
 
 bool TOBlock_Q700::IsFgColorSupported() { return GetTerminal()->IsColorDisplay(); }
 bool TOBlock_Q700::IsBgColorSupported() { return GetTerminal()->IsColorDisplay(); }
@@ -625,56 +707,30 @@ int32_t TOBlock_Q900::WriteHeader(TransferMessage& message, DBlock& block)
 
 int32_t TOBlock_Q900::ReadHeader(TransferMessage& message, DBlock& block, bool& graphic)
 {
-    std::unique_ptr<DBase> copy = block.CreateNew();
-    auto* scratch = dynamic_cast<DBlock*>(copy.get());
-    if (!scratch)
-        return 0;
-    scratch->CopyHeaderFrom(block);
-    scratch->SetNo(block.GetNo());
-
-    bool broken = false;
-    // A number is stored when it was sent; one beyond its field breaks the header.
-    auto number = [&](DUnsigned& field) {
-        uint32_t value = 0;
-        if (!message.ReadUnsignedLong(value) || message.WasFieldEmpty())
-            return false;
-        if (value > field.GetMax()) {
-            broken = true;
-            return false;
-        }
-        field.SetValue(value);
-        return true;
-    };
-    auto text = [&](auto& field, bool io) {
-        std::string value;
-        if (message.ReadString(value) && !message.WasFieldEmpty())
-            field.SetText(io ? TranslateIOText(value) : value);
-    };
-    number(scratch->no);
-    text(scratch->name, false);
-    number(scratch->bgColor);
-    number(scratch->fgColor);
-    text(scratch->ioDisplay, true);
-    text(scratch->ioPrinter, true);
-    GetIO(message, scratch->ioPrCompl, scratch->prComplIOReset);
-    number(scratch->statusWord);
-    number(scratch->securityLevel);
     int32_t kind = 0;
-    const bool kindRead = message.ReadInt(kind) && !message.WasFieldEmpty();
-    uint32_t ignoredCount = 0;
-    message.ReadUnsignedLong(ignoredCount);
-    number(scratch->cursorColor);
-    number(scratch->cursorThickness);
-    if (number(scratch->preloadBlockNo))
-        scratch->preloadBlock.SetValue(scratch->preloadBlockNo.GetValue() > 0);
-    const int32_t result = !broken && ReadBlockKeys(message, *scratch) && ReadExtension(message, *scratch) ? 1 : 0;
-    if (broken || message.status == TransferStatus::AllocFailed) {
-        message.status = TransferStatus::AllocFailed;
+    bool kindRead = false;
+    const int32_t result = readHeaderIntoCopy(message, block, [&](DBlock& copy, HeaderFieldReader& fields) {
+        fields.Number(copy.no);
+        fields.Text(copy.name);
+        fields.Number(copy.bgColor);
+        fields.Number(copy.fgColor);
+        fields.IOText(copy.ioDisplay);
+        fields.IOText(copy.ioPrinter);
+        GetIO(message, copy.ioPrCompl, copy.prComplIOReset);
+        fields.Number(copy.statusWord);
+        fields.Number(copy.securityLevel);
+        kindRead = message.ReadInt(kind) && !message.WasFieldEmpty();
+        uint32_t ignoredCount = 0;
+        message.ReadUnsignedLong(ignoredCount);
+        fields.Number(copy.cursorColor);
+        fields.Number(copy.cursorThickness);
+        if (fields.Number(copy.preloadBlockNo))
+            copy.preloadBlock.SetValue(copy.preloadBlockNo.GetValue() > 0);
+        return !fields.IsBroken() && ReadBlockKeys(message, copy) && ReadExtension(message, copy) ? 1 : 0;
+    });
+    if (message.status == TransferStatus::AllocFailed)
         return 0;
-    }
     graphic = !(kindRead && kind == 0);
-    block.CopyHeaderFrom(*scratch);
-    block.SetNo(scratch->GetNo());
     return result;
 }
 

@@ -18,6 +18,26 @@ class DIOValue;
 class DString;
 class DUnsigned;
 
+// Reads the fields of a received header: a field that did not come keeps its value, and a
+// number beyond its field breaks the header.
+class HeaderFieldReader {
+public:
+    explicit HeaderFieldReader(TransferMessage& message) : m_message(message) {}
+    // Stores a number that was sent; false when none was or it was beyond the field.
+    bool Number(DUnsigned& field);
+    // Stores a text that was sent.
+    void Text(DString& field);
+    // Stores a signal that was sent, translated from the terminal's notation.
+    void IOText(DIOValue& field);
+    void Break() { m_broken = true; }
+    bool IsBroken() const { return m_broken; }
+    TransferMessage& Message() { return m_message; }
+
+private:
+    TransferMessage& m_message;
+    bool m_broken = false;
+};
+
 // The root answers the questions of the header fields every block has; the cursor and
 // preload questions depend on the block's kind and go to the converter of that kind.
 class TOBlock : public TObject {
@@ -114,6 +134,18 @@ public:
     bool EndBlockMessage(TransferMessage& message);
 
 protected:
+    // The keyboard's first and last key number; false without a keyboard.
+    bool keyboardRange(int32_t& first, int32_t& last);
+    // The header of the named blocks up to the keys: number, name, the colours on colour
+    // displays, the signals, the status word, the security level and the keys from the
+    // keyboard's first number to lastKey.
+    int32_t writeNamedHeader(TransferMessage& message, DBlock& block, int32_t lastKey);
+    // Reads a received header with read into a copy of the block's header and keys, which
+    // replace the block's only when the whole header was read. A number beyond its field,
+    // a key the block cannot take or a block number the model does not have sets status 41
+    // and leaves the block as it was.
+    int32_t readHeaderIntoCopy(TransferMessage& message, DBlock& block,
+                               const std::function<int32_t(DBlock& copy, HeaderFieldReader& fields)>& read);
     // The block's keys of the keyboard from the number first to last, a key the block does
     // not define as an empty key of its number. 1 without keyboard or key converter.
     int32_t writeKeys(TransferMessage& message, DBlock& block, int32_t first, int32_t last);
@@ -135,6 +167,11 @@ protected:
     // A set signal must be a bit.
     int32_t checkBitIO(DIOValue& io);
     bool hasTouchKeys();
+    // The status word bits of the oldest text terminals, which the text block converters
+    // of those models offer as well.
+    static bool isStatusBitOf10(int32_t bit);
+    static bool isStatusBitOf12(int32_t bit);
+    static bool isStatusBitOf40(int32_t bit);
 };
 
 class TOBlock_50_3 : public TOBlock {

@@ -78,16 +78,6 @@ int32_t TOGraphicBlock::CountObjects(DBlock& block)
     return count;
 }
 
-bool TOGraphicBlock::keyboardRange(int32_t& first, int32_t& last)
-{
-    const TFKey* keyboard = GetTerminal()->GetKeyboardKeys();
-    if (!keyboard)
-        return false;
-    first = keyboard->GetFirstKeyNo();
-    last = keyboard->GetLastKeyNo();
-    return true;
-}
-
 int32_t TOGraphicBlock::WriteHeader(TransferMessage& message, DBlock& block)
 {
     const bool fields = message.AddShort(block.GetNo()) && message.AddString(GetTerminalIOText(block.ioDisplay)) &&
@@ -107,20 +97,7 @@ int32_t TOGraphicBlock::WriteHeader(TransferMessage& message, DBlock& block)
 int32_t TOGraphicBlock::writeHeaderQ700(TransferMessage& message, DBlock& block, int32_t lastKey)
 {
     Terminal& terminal = *GetTerminal();
-    if (!message.AddShort(block.GetNo()) || !message.AddString(block.name.Get()))
-        return 0;
-    if (terminal.IsColorDisplay() &&
-        !(message.AddWord(block.bgColor.GetValue()) && message.AddWord(block.fgColor.GetValue())))
-        return 0;
-    const bool fields = message.AddString(GetTerminalIOText(block.ioDisplay)) &&
-                        message.AddString(GetTerminalIOText(block.ioPrinter)) &&
-                        PutIO(message, block.ioPrCompl, block.prComplIOReset) &&
-                        message.AddString(std::to_string(block.statusWord.GetValue())) &&
-                        message.AddWord(block.securityLevel.GetValue());
-    int32_t first = 0;
-    int32_t last = -1;
-    keyboardRange(first, last);
-    if (!fields || !writeKeys(message, block, first, std::min(last, lastKey)))
+    if (!writeNamedHeader(message, block, lastKey))
         return 0;
     if (terminal.WritesTextBlockScreenFlag()) {
         const TDisplay* display = terminal.GetDisplay();

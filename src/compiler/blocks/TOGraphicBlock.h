@@ -48,8 +48,6 @@ protected:
     // The header of the Q700 generation up to the object count, with the keys from the
     // first number of the keyboard to lastKey.
     int32_t writeHeaderQ700(TransferMessage& message, DBlock& block, int32_t lastKey);
-    // The keyboard's first and last key number; false without a keyboard.
-    bool keyboardRange(int32_t& first, int32_t& last);
 };
 
 class TOGraphicBlock_90_11 : public TOGraphicBlock {

@@ -1,7 +1,8 @@
 #pragma once
 // The TOTxStaticChar converter family: the root and one version class per terminal
 // generation or firmware that changed its record, each deriving from the version
-// it continues.
+// it continues. A static character is one character of fixed text in a text block; on the
+// later terminals it carries a whole text.
 
 #include "compiler/blocks/TOTxObject.h"
 
@@ -10,16 +11,43 @@ namespace td {
 class TOTxStaticChar : public TOTxObject {
 public:
     using TOTxObject::TOTxObject;
+
+    // The oldest terminals take the character without a code of its own.
+    const char* GetTypeCode() override { return ""; }
+    int32_t GetCompiledSize(DBase&) override { return 1; }
+    int32_t PutAt(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
+    int32_t GetAt(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
+    bool IsRecordBuilt() const override { return true; }
+
+    // The text; nothing for the character 0 or a line feed.
+    virtual int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column);
+    // One text, whose first character becomes the character (0 for an empty text).
+    virtual int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
 };
 
+// Row and column before the text.
 class TOTxStaticChar_90 : public TOTxStaticChar {
 public:
     using TOTxStaticChar::TOTxStaticChar;
+    const char* GetTypeCode() override { return "CH"; }
+    // 4 for any character but 0 and a blank.
+    int32_t GetCompiledSize(DBase& object) override;
+    int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
+    int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
 
+// The whole text is kept, and its size counts in the terminal.
 class TOTxStaticChar_Q700 : public TOTxStaticChar_90 {
 public:
     using TOTxStaticChar_90::TOTxStaticChar_90;
+    int32_t GetCompiledSize(DBase& object) override;
+    // A blank with the row and column and the text that were sent; a row or column beyond
+    // its field sets status 41.
+    int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
+
+// Reads the row and column of a later record: an empty field stays 0; a number beyond the
+// object's field sets status 41 and answers false.
+bool ReadTextPosition(TransferMessage& message, int32_t& row, int32_t& column);
 
 } // namespace td

@@ -11,7 +11,8 @@ class DBase;
 
 // The object's row and column; false when the object is not a text object.
 bool GetTextObjectPlace(const DBase& object, int32_t& row, int32_t& column);
-// Moves the object to a row and column; false when the object is not a text object.
+// Moves the object to a row and column; false (nothing moved) when the object is not a
+// text object or the place lies outside its row and column fields.
 bool SetTextObjectPlace(DBase& object, int32_t row, int32_t column);
 
 } // namespace td

@@ -1,15 +1,22 @@
 // The comparisons of the block list and its blocks with those read back from a terminal
 // (verification): the list block by block in number order; a graphic block by its
 // header, its number of objects and every object of the terminal's block against the
-// project's objects at the same place and of the same type; a system block by its header.
+// project's objects at the same place and of the same type; a system block by its header;
+// a text block by its header and its cells.
 
+#include "compiler/settings/TOSetup.h"
 #include "core/ChildSections.h"
+#include "core/ProjectAccessors.h"
 #include "core/VerifySeam.h"
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrObject.h"
+#include "objects/text/DTxStaticChar.h"
+#include "objects/text/DTxStaticString.h"
+#include "terminal/Terminal.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 
@@ -169,6 +176,91 @@ bool DGraphicBlock::IsEqualTo(const DBase& other) const
             (*candidate)->IsEqualTo(*object);
             return false;
         }
+    }
+    return headerEqual;
+}
+
+namespace {
+
+// One compared unit of a text block: a character of static text (blanks left out) at its
+// cell, or a dynamic object.
+struct TextCell {
+    int32_t row = 0;
+    int32_t col = 0;
+    char c = 0;
+    const DTxObject* object = nullptr;
+};
+
+// Whether the model's terminal keeps no line breaks of a block (its settings converter
+// leaves the carriage returns out): then they are not compared.
+bool TerminalDropsLineBreaks()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    auto* settings = terminal ? dynamic_cast<TOSetup*>(terminal->GetTOSetup()) : nullptr;
+    return settings && settings->IsSentOnce();
+}
+
+std::vector<TextCell> TextCells(const DTextBlock& block, bool withLineBreaks)
+{
+    std::vector<DBase*> children;
+    block.CollectChildren(children);
+    std::vector<TextCell> cells;
+    const auto addChar = [&](char c, int32_t row, int32_t col) {
+        if (c == ' ' || (c == '\r' && !withLineBreaks))
+            return;
+        cells.push_back({row, c == '\r' ? 0 : col, c, nullptr});
+    };
+    for (const DBase* child : children) {
+        const auto* object = dynamic_cast<const DTxObject*>(child);
+        if (!object || object->IsEndOfBlock())
+            continue;
+        if (const auto* character = dynamic_cast<const DTxStaticChar*>(object)) {
+            addChar(character->GetChar(), object->GetRow(), object->GetColumn());
+        } else if (const auto* string = dynamic_cast<const DTxStaticString*>(object)) {
+            const std::string text = string->GetText();
+            for (size_t i = 0; i < text.size(); ++i) {
+                int32_t row = 0;
+                int32_t col = 0;
+                string->PositionOfIndex(static_cast<int32_t>(i), row, col);
+                addChar(text[i], row, col);
+            }
+        } else {
+            cells.push_back({object->GetRow(), object->GetColumn(), 0, object});
+        }
+    }
+    return cells;
+}
+
+bool IsSameCell(const TextCell& a, const TextCell& b)
+{
+    if (a.row != b.row || (a.object == nullptr) != (b.object == nullptr))
+        return false;
+    if (a.object)
+        return a.col == b.col && a.object->IsEqualTo(*b.object);
+    return a.c == b.c && (a.c == '\r' || a.col == b.col);
+}
+
+} // namespace
+
+bool DTextBlock::IsEqualTo(const DBase& other) const
+{
+    const auto* block = dynamic_cast<const DTextBlock*>(&other);
+    const bool headerEqual = block && DBlock::IsEqualTo(other) &&
+                             CompareFieldList(*this, other, &DTextBlock::EnumerateFields);
+    AddVerifyPointIfFailed(*this, headerEqual, FormatC("Header information in textblock %d", static_cast<int>(GetNo())));
+    if (!block || (!headerEqual && !IsValidateAll()))
+        return false;
+    const bool withLineBreaks = !TerminalDropsLineBreaks();
+    const std::vector<TextCell> own = TextCells(*this, withLineBreaks);
+    const std::vector<TextCell> theirs = TextCells(*block, withLineBreaks);
+    for (size_t i = 0; i < std::max(own.size(), theirs.size()); ++i) {
+        if (i < own.size() && i < theirs.size() && IsSameCell(own[i], theirs[i]))
+            continue;
+        const TextCell& at = i < own.size() ? own[i] : theirs[i];
+        AddVerifyPointIfFailed(*this, false,
+                               FormatC("Textblock %d: %d, %d", static_cast<int>(GetNo()), at.row + 1, at.col + 1));
+        AddVerifyPointIfFailed(*this, false, FormatC("Contents in textblock %d", static_cast<int>(GetNo())));
+        return false;
     }
     return headerEqual;
 }

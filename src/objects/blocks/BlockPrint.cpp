@@ -11,7 +11,9 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrObject.h"
+#include "objects/text/DTxObject.h"
 #include "objects/lists/DKeyContainer.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -200,6 +202,57 @@ bool DSystemBlock::PrintStartsNewPage(PrintContext& page, const PrintRange&)
 }
 
 bool DSystemBlock::PrintKeepsTogether(PrintContext& page, const PrintRange&)
+{
+    return !page.IsObjectTableMode();
+}
+
+// ---- text blocks -----------------------------------------------------------------------
+
+std::vector<std::string> DTextBlock::RenderRows()
+{
+    constexpr int32_t kLastColumn = 98;
+    const std::vector<DTxObject*> objects = textObjects();
+    int32_t lastRow = -1;
+    for (const DTxObject* object : objects) {
+        if (!object->IsEndOfBlock())
+            lastRow = std::max(lastRow, object->GetEndColumn() == 0 ? object->GetEndRow() - 1 : object->GetEndRow());
+    }
+    std::vector<std::string> rows;
+    for (int32_t row = 0; row <= lastRow; ++row) {
+        std::string text;
+        for (const DTxObject* object : objects) {
+            if (!object->IsEndOfBlock())
+                object->RenderRow(text, row, 0, kLastColumn);
+        }
+        text.erase(text.find_last_not_of(' ') + 1);
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+bool DTextBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    if (!DBlock::PrintBody(page, layout, range) || !page.PrintSeparator() || !page.PrintSeparator())
+        return false;
+    // The rows are printed as plain text; the terminal's raster font is not drawn.
+    const std::vector<std::string> rows = RenderRows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (!page.PrintLine(FormatC("\t%3u%c", static_cast<unsigned>(row + 1), '!') + rows[row], PrintContext::kLineMode))
+            return false;
+    }
+    if (!page.PrintSeparator())
+        return false;
+    if (page.IsObjectTableMode() && !page.PrintLine(LoadResString(kObjectColumns), PrintContext::kLineMode))
+        return false;
+    return DContainer::PrintBody(page, layout, range);
+}
+
+bool DTextBlock::PrintStartsNewPage(PrintContext& page, const PrintRange&)
+{
+    return !page.IsObjectTableMode();
+}
+
+bool DTextBlock::PrintKeepsTogether(PrintContext& page, const PrintRange&)
 {
     return !page.IsObjectTableMode();
 }

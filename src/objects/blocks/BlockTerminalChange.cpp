@@ -4,6 +4,7 @@
 // lacks are cleared, and the objects of a graphic block follow the new painting order.
 
 #include "compiler/blocks/TOBlock.h"
+#include "compiler/blocks/TOTextBlock.h"
 #include "core/ProjectAccessors.h"
 #include "core/TerminalChangeFields.h"
 #include "core/VerifySeam.h"
@@ -12,6 +13,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
@@ -233,7 +235,7 @@ bool DGraphicBlock::OnTerminalChange(bool apply)
     Terminal* terminal = GetCurrentTerminal();
     Terminal* previous = GetPreviousTerminal();
     if (apply && terminal) {
-        clearUnsupportedStatusBits(*terminal);
+        ClearUnsupportedStatusBits(dynamic_cast<TOBlock*>(terminal->GetTOGraphicBlock()));
         adaptKeyObjects(*terminal);
     }
     const bool changed = DBlock::OnTerminalChange(apply);
@@ -249,9 +251,8 @@ bool DGraphicBlock::OnTerminalChange(bool apply)
     return changed || removedGroups;
 }
 
-void DGraphicBlock::clearUnsupportedStatusBits(Terminal& terminal)
+void DBlock::ClearUnsupportedStatusBits(TOBlock* converter)
 {
-    auto* converter = dynamic_cast<TOBlock*>(terminal.GetTOGraphicBlock());
     if (!converter)
         return;
     uint32_t word = statusWord.GetValue();
@@ -363,6 +364,53 @@ void DGraphicBlock::RefreshFonts()
         }
         for (DBase* member : GetGroupMembers(*child))
             ReapplyFont(*member);
+    }
+}
+
+// ---- text blocks -------------------------------------------------------------------------
+
+bool DTextBlock::OnTerminalChange(bool apply)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    TOTextBlock* textConverter = converter();
+    const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+    if (apply && textConverter && display) {
+        adaptToDisplay(*textConverter, *display);
+        ClearUnsupportedStatusBits(textConverter);
+    }
+    return DBlock::OnTerminalChange(apply);
+}
+
+void DTextBlock::adaptToDisplay(TOTextBlock& textConverter, const TDisplay& display)
+{
+    const int32_t width = GetWidth();
+    const bool widthSupported = textConverter.IsBlockWidthSupported();
+    const bool sizeSupported = textConverter.IsScreenSizeSupported();
+    // The block's rows become the display's text-block screen when they are as wide as it,
+    // else its character grid.
+    const auto takeScreenSize = [&] {
+        if (display.GetTextColumns() > 0 && width == display.GetTextColumns())
+            screenSize.SetRowsColumns(display.GetTextRows(), display.GetTextColumns());
+        else
+            screenSize.SetRowsColumns(display.GetCharacterRows(), display.GetCharacterColumns());
+    };
+    if (width > 0 && widthSupported) {
+        if (sizeSupported)
+            takeScreenSize();
+        const int32_t columns = sizeSupported ? screenSize.GetColumns() : 0;
+        ApplyWidth(columns > 0 ? columns : display.GetCharacterColumns());
+    } else if (width > 0) {
+        if (sizeSupported)
+            takeScreenSize();
+        ExplodeAllText();
+        blockWidth.SetValue(0);
+        InsertLineBreaks();
+        AdjustAllText(true);
+    } else if (sizeSupported && !screenSize.IsValueAllowed(screenSize.GetValue())) {
+        screenSize.SetRowsColumns(display.GetCharacterRows(), display.GetCharacterColumns());
+    } else if (!sizeSupported && !blockWidth.IsInRange(0)) {
+        ApplyWidth(display.GetCharacterColumns());
+        RemoveLineBreakChars();
     }
 }
 

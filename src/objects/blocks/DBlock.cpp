@@ -350,4 +350,14 @@ int32_t DBlock::GetNumberEntryLength() const
     return converter ? converter->GetNumberEntryLength() : 0;
 }
 
+bool DBlock::CheckDynamicObjectLimit(int32_t count)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    const int32_t limit = terminal ? terminal->GetMaxDynamicObjectsPerBlock() : 0;
+    if (limit <= 0 || count <= limit)
+        return true;
+    SetValidationMessage(FormatC("Too many objects used in block  (%d objects) Max is %d.", count, limit));
+    return ReportCheckResult(*this, CheckValidationCode(kValidationOwnMessage));
+}
+
 } // namespace td

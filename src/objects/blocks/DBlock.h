@@ -167,6 +167,13 @@ public:
     MailAttachField mailAttach;
     RecipeDirectoryField recipeDirectory;
 
+protected:
+    // Clears the status word's bits of the features the kind's converter does not offer.
+    void ClearUnsupportedStatusBits(TOBlock* converter);
+    // Under the project test: the model's limit of dynamic objects per block against the
+    // block's count; exceeding it is reported.
+    bool CheckDynamicObjectLimit(int32_t count);
+
 private:
     // Header fields and keys of other; the parent's size follows the block's change.
     void copyHeader(const DBlock& other, bool withNumber);

@@ -1,5 +1,6 @@
 #include "objects/blocks/DBlockContainer.h"
 
+#include "compiler/blocks/TOBlock.h"
 #include "core/ActiveDocumentSeam.h"
 #include "core/ChildSections.h"
 #include "core/ProjectAccessors.h"
@@ -11,6 +12,7 @@
 #include "objects/graphics/DGrObject.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"
 #include "platform/CodePage.h"
@@ -37,6 +39,8 @@ constexpr int32_t kLastBlockNo = 999;
 constexpr int32_t kUnicodeLanguages = 10;
 // The transfer status of a block download.
 constexpr int32_t kSendingBlocks = 7;
+// The transfer status of an upload message that makes or fills no block.
+constexpr int32_t kUploadRefused = 41;
 
 // Whether any of the project's first ten user languages is a Unicode table.
 bool IsUnicodeInUse()
@@ -89,15 +93,7 @@ std::unique_ptr<DBlock> MakeBlock(int32_t blockNo, bool graphic)
         return std::make_unique<DGraphicBlock>(blockNo);
     if (!MayMakeTextBlock())
         return nullptr;
-    // Text blocks come from their own type's factory once it is registered.
-    const ObjectFactory factory = TypeRegistry::GetFactory(TypeId::TextBlock);
-    std::unique_ptr<DBase> made(factory ? factory() : nullptr);
-    auto* block = dynamic_cast<DBlock*>(made.get());
-    if (!block)
-        return nullptr;
-    made.release();
-    block->SetNo(blockNo);
-    return std::unique_ptr<DBlock>(block);
+    return std::make_unique<DTextBlock>(blockNo);
 }
 
 } // namespace
@@ -114,6 +110,9 @@ DBlockContainer::DBlockContainer(int32_t blockMode)
         return;
     main->ApplyColorScheme();
     main->name.SetText(AnsiToOem(LoadResString(kMainBlockName)));
+    // A text block 0 without a screen size of its own takes the display's text columns.
+    if (auto* text = dynamic_cast<DTextBlock*>(main); text && !text->screenSize.IsSupported() && display)
+        text->ApplyWidth(display->GetTextColumns());
 }
 
 DBlock* DBlockContainer::FindBlock(int32_t blockNo)
@@ -274,6 +273,51 @@ bool DBlockContainer::CompileRange(TransferMessage& message, int32_t mode, int32
     return true;
 }
 
+bool DBlockContainer::CheckCompile(TransferMessage& message)
+{
+    message.status = kSendingBlocks;
+    Terminal* terminal = GetCurrentTerminal();
+    std::unique_ptr<TransferMessage> headerMessage = terminal ? terminal->CreateTransferMessage() : nullptr;
+    const auto refuse = [&message, this] {
+        m_uploadBlockNo = -1;
+        m_uploadMessage = nullptr;
+        message.status = kUploadRefused;
+        return false;
+    };
+    if (!headerMessage)
+        return refuse();
+    if (message.GetReceiveFrame().sequence == 0) {
+        m_uploadMessage = nullptr;
+        headerMessage->CopyReceived(message);
+        auto* converter = dynamic_cast<TOBlock*>(terminal->GetTOTextBlock());
+        DTextBlock header;
+        bool graphic = false;
+        if (!converter || !converter->ReadHeader(*headerMessage, header, graphic))
+            return refuse();
+        const int32_t blockNo = header.GetNo();
+        // A number the model has neither as a user nor as a system block makes nothing.
+        if (!terminal->IsUserBlockNo(blockNo) && !terminal->IsSystemBlockNo(blockNo))
+            return refuse();
+        message.blockNumber = blockNo;
+        const bool special = blockNo == terminal->GetSystemBlockNo0() || blockNo == terminal->GetSystemBlockNo2();
+        DBlock* block = special ? FindBlock(blockNo) : CreateBlock(blockNo, graphic);
+        if (!block)
+            return refuse();
+        if (special)
+            block->RemoveAll();
+        block->CopyHeaderFrom(header);
+        if (auto* text = dynamic_cast<DTextBlock*>(block))
+            text->ApplyWidth(header.GetWidth());
+        m_uploadBlockNo = blockNo;
+        m_uploadMessage = &message;
+    }
+    // Only the upload that read the header fills its block.
+    DBlock* block = m_uploadMessage == &message ? FindBlock(m_uploadBlockNo) : nullptr;
+    if (!block)
+        return refuse();
+    return block->CheckCompile(message);
+}
+
 bool DBlockContainer::ImportChildren(TextArchive& archive)
 {
     return ImportChildSections(
@@ -328,6 +372,7 @@ void RegisterBlockTypes()
 {
     TypeRegistry::SetFactory(DGraphicBlock::kTypeId, [] { return static_cast<DBase*>(new DGraphicBlock); });
     TypeRegistry::SetFactory(DSystemBlock::kTypeId, [] { return static_cast<DBase*>(new DSystemBlock); });
+    TypeRegistry::SetFactory(DTextBlock::kTypeId, [] { return static_cast<DBase*>(new DTextBlock); });
     TypeRegistry::SetFactory(DBlockContainer::kTypeId, [] { return static_cast<DBase*>(new DBlockContainer); });
 }
 

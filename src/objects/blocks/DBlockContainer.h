@@ -45,6 +45,13 @@ public:
     // `from` to `to`, any other mode none. The message carries the block status and the
     // number of the block being sent; the first block that fails ends it with false.
     bool CompileRange(TransferMessage& message, int32_t mode, int32_t from, int32_t to);
+    // Upload of one received message of a block (status 7). The first message of a block
+    // carries its header: the block of that number is made (or, for the model's two
+    // special system blocks, found and emptied) and takes the header; it stays the block
+    // of the following messages of this upload. A header the model cannot read or whose
+    // number it does not have, a later message without its block, or a model without a
+    // transfer message: status 41, false, no block made or changed.
+    bool CheckCompile(TransferMessage& message) override;
 
     // Object protocol.
     int32_t GetTypeId() const override { return kTypeId; }
@@ -79,6 +86,11 @@ private:
     // The first block numbered blockNo or higher, with its position; null (and an invalid
     // position) when there is none.
     DBlock* findPlace(int32_t blockNo, Position& at);
+
+    // The block the upload in progress fills: its number, and the message that upload
+    // receives into (null: none).
+    int32_t m_uploadBlockNo = -1;
+    const TransferMessage* m_uploadMessage = nullptr;
 };
 
 // Fills the type registry's factories of the blocks and the block list.

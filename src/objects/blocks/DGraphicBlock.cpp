@@ -66,10 +66,6 @@ bool DGraphicBlock::checkProjectLimits(TOGraphicBlock& converter)
     const int32_t maxSize = converter.GetMaxBlockSize();
     if (maxSize >= 0 && GetSize() > maxSize)
         result = ReportCheckResult(*this, CheckValidationCode(kBlockTooLarge));
-    Terminal* terminal = GetCurrentTerminal();
-    const int32_t limit = terminal ? terminal->GetMaxDynamicObjectsPerBlock() : 0;
-    if (limit <= 0)
-        return result;
     std::vector<DBase*> objects;
     CollectChildren(objects);
     int32_t count = 0;
@@ -77,10 +73,7 @@ bool DGraphicBlock::checkProjectLimits(TOGraphicBlock& converter)
         const auto* graphic = dynamic_cast<const DGrObject*>(object);
         count += graphic && graphic->IsBackgroundObject() ? 0 : 1;
     }
-    if (count <= limit)
-        return result;
-    SetValidationMessage(FormatC("Too many objects used in block  (%d objects) Max is %d.", count, limit));
-    return ReportCheckResult(*this, CheckValidationCode(kValidationOwnMessage)) && result;
+    return CheckDynamicObjectLimit(count) && result;
 }
 
 } // namespace td

@@ -84,7 +84,6 @@ private:
     bool checkProjectLimits(TOGraphicBlock& converter);
     template <class Test>
     DGrObject* findFrom(Position& at, DBase* child, Test test);
-    void clearUnsupportedStatusBits(Terminal& terminal);
     void adaptKeyObjects(Terminal& terminal);
     bool removeEmptyGroups();
     void dissolveForegroundGroups();

@@ -1,0 +1,69 @@
+#include "core/fields/DFScreenSize.h"
+
+#include <iterator>
+
+namespace td {
+
+namespace {
+
+struct Grid {
+    int32_t value;
+    int32_t rows;
+    int32_t columns;
+};
+
+constexpr Grid kGrids[] = {
+    {1, 0, 0}, {7, 16, 40}, {3, 8, 20}, {2, 8, 40}, {4, 4, 20}, {5, 2, 20}, {6, 2, 16},
+};
+
+EnumEntry g_rows[] = {
+    {1, "Report", "Report", 0, 0}, {7, "16x40", "16x40", 0, 0}, {3, "8x20", "8x20", 0, 0}, {2, "8x40", "8x40", 0, 0},
+    {4, "4x20", "4x20", 0, 0},   {5, "2x20", "2x20", 0, 0},  {6, "2x16", "2x16", 0, 0},
+};
+EnumArray g_table(g_rows, static_cast<int>(std::size(g_rows)));
+
+const Grid* gridOf(int32_t value)
+{
+    for (const Grid& grid : kGrids) {
+        if (grid.value == value)
+            return &grid;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+EnumArray& DFScreenSize::GetEnumArray() const
+{
+    return g_table.LoadTexts();
+}
+
+int DFScreenSize::GetEnumCount() const
+{
+    return static_cast<int>(std::size(g_rows));
+}
+
+int32_t DFScreenSize::GetRows() const
+{
+    const Grid* grid = gridOf(GetValue());
+    return grid ? grid->rows : 0;
+}
+
+int32_t DFScreenSize::GetColumns() const
+{
+    const Grid* grid = gridOf(GetValue());
+    return grid ? grid->columns : 0;
+}
+
+bool DFScreenSize::SetRowsColumns(int32_t rows, int32_t columns)
+{
+    int32_t value = kReport;
+    for (const Grid& grid : kGrids) {
+        if (grid.value != kReport && grid.rows == rows && grid.columns == columns)
+            value = grid.value;
+    }
+    SetValue(value);
+    return true;
+}
+
+} // namespace td

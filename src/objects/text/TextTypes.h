@@ -1,0 +1,8 @@
+#pragma once
+// The type registry's factories of the static text objects and the end-of-block mark.
+
+namespace td {
+
+void RegisterTextTypes();
+
+} // namespace td

@@ -1,0 +1,429 @@
+// Text blocks over the transfer protocol on real models: headers and bodies of each
+// generation checked byte for byte as a terminal simulator on a real pseudo-terminal pair
+// received them, and read back into equal blocks.
+
+#include "compiler/blocks/TOTextBlock.h"
+#include "compiler/blocks/TOTxStaticChar.h"
+#include "compiler/blocks/TOTxStaticString.h"
+#include "core/VerifySeam.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DSystemBlock.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
+#include "objects/text/DTxStaticChar.h"
+#include "objects/text/DTxStaticString.h"
+#include "project/ProjectFixture.h"
+#include "standins/KeyListStandIn.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/models/ZevModels.h"
+#include "transfer/TerminalSimulator.h"
+#include "transfer/TransferMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+namespace {
+
+using ModelFactory = std::function<std::unique_ptr<Terminal>()>;
+
+template <class Model>
+ModelFactory make()
+{
+    return [] { return std::make_unique<Model>(); };
+}
+
+// The terminal simulator speaks the frames of the later generations: the oldest models'
+// blocks travel in those frames here, whose record end is the byte 1.
+template <class Model>
+class InLaterFrames : public Model {
+public:
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override
+    {
+        return std::make_unique<ZEV90_TransferMessage>();
+    }
+};
+
+const std::string kGroupStart = "\x05";
+const std::string kGroupEnd = "\x07";
+// The string A, B, blank, C at row 2, column 3 as static-character records.
+const std::string kThreeChars = "CH\n2\n3\nA\n\x01" "CH\n2\n4\nB\n\x01" "CH\n2\n6\nC\n\x01";
+
+class TextBlockTransfer : public test::ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+    }
+
+    std::unique_ptr<TransferMessage> openMessage()
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->SetReplyTimeout(test::kAnswerTimeoutMs);
+        message->SetMaxRetries(1);
+        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        return message;
+    }
+
+    // A message that has received the data in one block message from the terminal. The
+    // simulator sends in the frames of the later generations.
+    std::unique_ptr<TransferMessage> received(const std::string& data)
+    {
+        auto message = std::make_unique<Q300_TransferMessage>();
+        message->SetReplyTimeout(test::kAnswerTimeoutMs);
+        message->SetMaxRetries(1);
+        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        receive(*message, data);
+        return message;
+    }
+
+    // The terminal sends data in one block message; the message then holds it received.
+    void receive(TransferMessage& message, const std::string& data)
+    {
+        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
+        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+    }
+
+    // Compiles the block of that number and answers the data of every frame sent.
+    std::vector<std::string> compile(TransferMessage& message, int32_t blockNo)
+    {
+        const size_t before = m_terminal.Frames().size();
+        EXPECT_TRUE(GetBlockContainer()->CompileRange(message, 2, blockNo, blockNo))
+            << message.status << " " << message.currentItem;
+        std::vector<std::string> sent;
+        const auto frames = m_terminal.Frames();
+        for (size_t i = before; i < frames.size(); ++i)
+            sent.push_back(frames[i].data);
+        return sent;
+    }
+
+    test::TerminalSimulator m_terminal;
+};
+
+TOTextBlock& textConverter()
+{
+    return *GetFamilyConverter<TOTextBlock>(DTextBlock::kTypeId);
+}
+
+// A new text block of that number in the project, with that width where the model has one.
+DTextBlock& newTextBlock(int32_t blockNo, int32_t width)
+{
+    DBlockContainer& blocks = *GetBlockContainer();
+    blocks.DeleteBlock(blockNo);
+    auto* block = dynamic_cast<DTextBlock*>(blocks.CreateBlock(blockNo, false));
+    EXPECT_NE(block, nullptr);
+    block->blockWidth.SetValue(static_cast<uint32_t>(width));
+    return *block;
+}
+
+void addString(DTextBlock& block, const std::string& text, int32_t row, int32_t column)
+{
+    ASSERT_TRUE(block.AddTail(new DTxStaticString(std::string_view(text), row, column)));
+}
+
+void addChar(DTextBlock& block, char c, int32_t row, int32_t column)
+{
+    ASSERT_TRUE(block.AddTail(new DTxStaticChar(c, row, column)));
+}
+
+std::string joined(const std::vector<std::string>& frames)
+{
+    std::string all;
+    for (const std::string& frame : frames)
+        all += frame;
+    return all;
+}
+
+TEST_F(TextBlockTransfer, BodiesOfEachEncodingAreByteExact)
+{
+    struct Case {
+        const char* name;
+        ModelFactory model;
+        int32_t width;
+        std::function<void(DTextBlock&)> fill;
+        std::string body;
+        bool bodyEnd = true;  // pixel displays without extended transfer take none
+    };
+    const std::vector<Case> cases = {
+        // Blanks fill the rows up to each character; a string goes character by character.
+        {"A fixed rows", make<InLaterFrames<ZEV50_230>>(), 40,
+         [](DTextBlock& block) { addChar(block, 'X', 1, 5); },
+         std::string(45, ' ') + "X"},
+        {"A free rows", make<InLaterFrames<ZEV50_230>>(), 0,
+         [](DTextBlock& block) {
+             addString(block, "AB", 0, 2);
+             addChar(block, '\r', 0, 4);
+             addString(block, "C", 1, 1);
+         },
+         "  AB\r C"},
+        // Records only, never a blank; a string as one static-character record per character.
+        {"B", make<ZEV90_100>(), 40,
+         [](DTextBlock& block) { addString(block, "AB C", 2, 3); },
+         kThreeChars, false},
+        {"C", make<ZEVQ700_100>(), 0,
+         [](DTextBlock& block) { addString(block, "AB C", 2, 3); },
+         kThreeChars},
+        {"D", make<ZEVQ700_110>(), 0,
+         [](DTextBlock& block) {
+             addString(block, "AB C", 2, 3);
+             addChar(block, 'Z', 3, 0);
+         },
+         "ST\n2\n3\nAB C\n\x01" "ST\n3\n0\nZ\n\x01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ProjectWithTerminal project(c.model());
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        DTextBlock& block = newTextBlock(7, c.width);
+        c.fill(block);
+        std::unique_ptr<TransferMessage> message = openMessage();
+        message->Reset(MessageType::Block);
+        ASSERT_TRUE(textConverter().WriteHeader(*message, block));
+        const size_t header = static_cast<size_t>(message->GetDataLength());
+        const std::string sent = joined(compile(*message, 7));
+        ASSERT_GT(sent.size(), header + 1);
+        EXPECT_EQ(sent.substr(header), kGroupStart + c.body + (c.bodyEnd ? kGroupEnd : ""));
+        message->CloseChannel();
+    }
+}
+
+// The differences a comparison finds, for the failure message.
+class Differences : public VerifyList {
+public:
+    void AddVerifyPoint(const std::string& text, const std::string& typeName, const DBase*) override
+    {
+        points += typeName + ": " + text + "; ";
+    }
+    std::string points;
+};
+
+// The header fields of block 7 with the text "AB": as the bytes show them with '|' for
+// the field separator.
+std::string visible(const std::string& data)
+{
+    std::string shown;
+    for (const char c : data)
+        shown += c == '\n' ? '|' : c;
+    return shown;
+}
+
+TEST_F(TextBlockTransfer, HeadersOfEachGenerationAreByteExactAndReadBack)
+{
+    struct Case {
+        ModelFactory model;
+        const char* header;
+        bool graphic;  // what the reader of the generation reports for a text block
+    };
+    const std::vector<Case> cases = {
+        // Number, signals, "EOL" for free rows, reset flag, status word.
+        {make<ZEV50_230>(), "7|||EOL||N|1|", false},
+        // Then the password and every key of the keyboard in their oldest record.
+        {make<ZEV50_300>(), "7|||EOL||N|1|pw|1||2|MAIN|3||4||5||6||", false},
+        // Then the graphic flag and a 1.
+        {make<ZEV90_100>(), "7|||EOL||N|1|pw|1||2|MAIN|3||4||5||0|1|", false},
+        // Name, colours, signals, status word, security level, eight keys, screen-size code,
+        // the record count (a character per record).
+        {make<ZEVQ700_100>(), "7|Pumps|15|0||||0|1|0|1||0|2|MAIN|0|3||0|4||0|5||0|6||0|7||0|8||0|0|2|", false},
+        // Every key, the code of a screen size that is not the text screen, a record per
+        // piece of text, the key field and the extension.
+        {make<ZEVQ300_100>(),
+         "7|Pumps||||0|1|0|1||0|2|MAIN|0|3||0|4||0|5||0|6||0|7||0|8||0|1|1|1|||||||||||||", false},
+        // Number, keys and the record count only.
+        {make<ZEVQ50_100>(), "7|1||0|0|2|MAIN|0|0|3||0|0|4||0|0|1|", true},
+        // The Q700 header, the cursor, the background block, the keys from the ninth on.
+        {make<ZEVQ700_200>(),
+         "7|Pumps|1|15||||0|1|0|1|;0|0|2|MAIN|0|3|;0|0|4|;0|0|5|;0|0|6|;0|0|7|;0|0|8|;0|0|0|1|15|1|0|9|;0|0|10|;0|0|"
+         "11|;0|0|12|;0|0|13|;0|0|14|;0|0|15|;0|0|16|;0|0|",
+         false},
+        // The header of the model's block converter with the graphic flag 0.
+        {make<ZEVQ900_100>(),
+         "7|Pumps|1|15||||0|1|0|0|1|15|1|0|1|;0|0|2|MAIN|0|3|;0|0|4|;0|0|5|;0|0|6|;0|0|7|;0|0|8|;0|0|9|;0|0|10|;0|"
+         "0|11|;0|0|12|;0|0|13|;0|0|14|;0|0|15|;0|0|16|;0|0|17|;0|0|18|;0|0|19|;0|0|20|;0|0|21|;0|0|22|;0|0|",
+         false},
+    };
+    for (const Case& c : cases) {
+        test::ProjectWithTerminal project(c.model());
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        TOTextBlock& converter = textConverter();
+        SCOPED_TRACE(converter.GetClassName());
+        DTextBlock& block = newTextBlock(7, 0);
+        if (std::string(c.header).find("Pumps") != std::string::npos)
+            block.name.SetText("Pumps");
+        if (converter.IsStatusWordSupported())
+            block.statusWord.SetValue(1);
+        if (converter.IsPasswordSupported())
+            block.password.SetText("pw");
+        addString(block, "AB", 1, 2);
+        // A key of the block where the header carries keys.
+        if (std::string(c.header).find("MAIN") != std::string::npos) {
+            DKey main(2);
+            main.type.SetValue(KeyFunction::Main);
+            block.GetKeyContainer().StoreKey(2, main);
+        }
+        std::unique_ptr<TransferMessage> message = openMessage();
+        message->Reset(MessageType::Block);
+        ASSERT_TRUE(converter.WriteHeader(*message, block));
+        const TransferFrame& frame = message->GetTransmitFrame();
+        const std::string header(reinterpret_cast<const char*>(frame.data), static_cast<size_t>(frame.dataLength));
+        EXPECT_EQ(visible(header), c.header);
+
+        message->CloseChannel();
+        message = received(header);
+        DTextBlock back;
+        bool graphic = !c.graphic;
+        ASSERT_TRUE(converter.ReadHeader(*message, back, graphic));
+        EXPECT_EQ(graphic, c.graphic);
+        DTextBlock expected;
+        expected.CopyHeaderFrom(block);
+        expected.SetNo(7);
+        Differences differences;
+        VerifyScope verify(&differences, true);
+        EXPECT_TRUE(back.IsEqualTo(expected)) << differences.points;
+        EXPECT_TRUE(back.GetKeyContainer().IsEqualTo(block.GetKeyContainer()));
+        message->CloseChannel();
+    }
+}
+
+TEST_F(TextBlockTransfer, BodiesReadBackIntoEqualBlocks)
+{
+    for (const ModelFactory& model : {make<InLaterFrames<ZEV50_230>>(), make<ZEV90_100>(), make<ZEVQ700_100>(),
+                                      make<ZEVQ700_110>(), make<ZEVQ900_100>()}) {
+        test::ProjectWithTerminal project(model());
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        TOTextBlock& converter = textConverter();
+        SCOPED_TRACE(converter.GetClassName());
+        const int32_t width = converter.IsBlockWidthSupported() ? 20 : 0;
+        DTextBlock& sent = newTextBlock(7, width);
+        addString(sent, "AB C", 0, 3);
+        addChar(sent, 'X', 1, 0);
+        addString(sent, "Level", 2, 10);
+        std::unique_ptr<TransferMessage> message = openMessage();
+        message->Reset(MessageType::Block);
+        ASSERT_TRUE(converter.WriteHeader(*message, sent));
+        const size_t header = static_cast<size_t>(message->GetDataLength());
+        std::string body = joined(compile(*message, 7)).substr(header);
+        message->CloseChannel();
+        // The terminal sends the body back with a record of a code no model knows first.
+        ASSERT_EQ(body.substr(0, 1), kGroupStart);
+        body = body.substr(1);
+        if (width == 0)
+            body.insert(0, "ZZ\n1\n2\n\x01");
+        message = received(body);
+        // The header came before, as the block list reads it.
+        DTextBlock back;
+        back.CopyHeaderFrom(sent);
+        back.SetNo(7);
+        back.blockWidth.SetValue(static_cast<uint32_t>(width));
+        message->skippedObjects = 0;
+        message->uploadRow = 0;
+        message->uploadColumn = 0;
+        ASSERT_TRUE(converter.Read(*message, back));
+        EXPECT_EQ(message->skippedObjects, width == 0 ? 1 : 0);
+        ASSERT_EQ(sent.RenderRows().size(), 3u);
+        EXPECT_EQ(back.RenderRows(), sent.RenderRows());
+        Differences differences;
+        VerifyScope verify(&differences, true);
+        EXPECT_TRUE(back.IsEqualTo(sent)) << differences.points;
+        message->CloseChannel();
+    }
+}
+
+TEST_F(TextBlockTransfer, ReceivedRecordsThatCannotBeMadeOrPlacedFailWithStatus41)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        int32_t result;
+        int32_t status;
+        int32_t skipped;
+        int32_t objects;
+    };
+    const std::vector<Case> cases = {
+        // Unknown codes are counted and passed over; a static blank is dropped and counted.
+        {"unknown code", "QQ\n\x01" "ST\n1\n2\nAB\n\x01", 1, 0, 1, 1},
+        {"blank", "ST\n1\n2\nAB\n\x01" "CH\n3\n3\n \n\x01", 1, 0, 1, 1},
+        // A row or column beyond its field ends the upload.
+        {"row", "ST\n70000\n2\nAB\n\x01", 0, 41, 0, 0},
+        {"column", "CH\n1\n99999\nZ\n\x01", 0, 41, 0, 0},
+        // A known code whose object this model cannot make ends it too.
+        {"known code", "VU\n1\n2\n\x01", 0, 41, 0, 0},
+    };
+    test::ProjectWithTerminal project(std::make_unique<ZEVQ900_100>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TransferMessage> message = received(c.body + kGroupEnd);
+        DTextBlock block(4);
+        message->status = 0;
+        message->skippedObjects = 0;
+        EXPECT_EQ(textConverter().Read(*message, block), c.result);
+        EXPECT_EQ(message->status, c.status);
+        EXPECT_EQ(message->skippedObjects, c.skipped);
+        EXPECT_EQ(block.GetCount(), c.objects);
+        message->CloseChannel();
+    }
+}
+
+// Without this check a header with a block number the model does not have, or a width
+// beyond its field, made or changed a block.
+TEST_F(TextBlockTransfer, HeadersWithNumbersTheModelDoesNotHaveLeaveTheBlockAsItWas)
+{
+    struct Case {
+        ModelFactory model;
+        std::string header;
+    };
+    const std::vector<Case> cases = {
+        {make<ZEV50_230>(), "5000\n\n\nEOL\n\nN\n1\n"},
+        {make<ZEV50_230>(), "7\n\n\n99999\n\nN\n1\n"},
+        {make<ZEV50_230>(), "7\n\n\n-3\n\nN\n1\n"},
+        {make<ZEVQ700_200>(), "5000\nPumps\n"},
+        {make<ZEVQ900_100>(), "5000\nPumps\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        test::ProjectWithTerminal project(c.model());
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        std::unique_ptr<TransferMessage> message = received(c.header);
+        DTextBlock block(4);
+        block.statusWord.SetValue(3);
+        DTextBlock before(4);
+        before.CopyHeaderFrom(block);
+        bool graphic = false;
+        message->status = 0;
+        EXPECT_FALSE(textConverter().ReadHeader(*message, block, graphic));
+        EXPECT_EQ(message->status, 41);
+        EXPECT_EQ(block.GetNo(), 4);
+        EXPECT_EQ(block.GetWidth(), 0);
+        EXPECT_TRUE(block.IsEqualTo(before));
+        message->CloseChannel();
+    }
+}
+
+TEST_F(TextBlockTransfer, OldHeaderWidthsComeBackAndEndOfLineMeansFreeRows)
+{
+    test::ProjectWithTerminal project(std::make_unique<ZEV50_230>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    for (const auto& [text, width] : {std::pair<std::string, int32_t>{"EOL", 0}, {"40", 40}, {"wide", 0}}) {
+        std::unique_ptr<TransferMessage> message = received("7\n\n\n" + text + "\n\ny\n1\nsecret\n");
+        DTextBlock block(4);
+        block.blockWidth.SetValue(20);
+        bool graphic = true;
+        ASSERT_TRUE(textConverter().ReadHeader(*message, block, graphic));
+        EXPECT_FALSE(graphic);
+        EXPECT_EQ(block.GetNo(), 7);
+        EXPECT_EQ(block.GetWidth(), width) << text;
+        EXPECT_TRUE(block.prComplIOReset.GetValue());
+        EXPECT_EQ(block.password.Get(), "secret");
+        message->CloseChannel();
+    }
+}
+
+} // namespace
+} // namespace td

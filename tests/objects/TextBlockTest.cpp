@@ -1,0 +1,388 @@
+// The row model of text blocks: normalising static text, the conversions between row
+// widths, the repair of overlapping objects, typing, deleting, cutting and pasting, and
+// the rows of the print-out; with fixed rows and with free rows.
+
+#include "ScreenFixture.h"
+
+#include "objects/blocks/DTextBlock.h"
+#include "objects/text/DTxDynamic.h"
+#include "objects/text/DTxEndOfBlock.h"
+#include "objects/text/DTxStaticChar.h"
+#include "objects/text/DTxStaticString.h"
+#include "platform/UserPrompt.h"
+#include "core/Validation.h"
+#include "standins/ProjectTestStandIn.h"
+#include "standins/TestPointStandIn.h"
+#include "terminal/models/ZevModels.h"
+#include "terminal/models/Taviro70.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td::test {
+namespace {
+
+// A dynamic field of a chosen width, until the dynamic text objects have their own leaves.
+class TestField : public DTxDynamic {
+public:
+    explicit TestField(int32_t width = 3, int32_t row = 0, int32_t column = 0)
+        : DTxDynamic(row, column), m_width(width)
+    {
+    }
+    int32_t GetTypeId() const override { return 63; }
+    int32_t GetWidth() const override { return m_width; }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<TestField>(m_width); }
+
+private:
+    int32_t m_width;
+};
+
+// Each object as "<kind>@row,col:text": S a string, C a character, D dynamic, E the end.
+std::vector<std::string> Layout(DTextBlock& block)
+{
+    std::vector<std::string> list;
+    DContainer::Position at;
+    for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at)) {
+        auto* object = dynamic_cast<DTxObject*>(child);
+        std::string text;
+        char kind = 'D';
+        if (auto* string = dynamic_cast<DTxStaticString*>(object)) {
+            kind = 'S';
+            text = string->GetText();
+        } else if (auto* character = dynamic_cast<DTxStaticChar*>(object)) {
+            kind = 'C';
+            text = character->IsLineBreak() ? "\\r" : std::string(1, character->GetChar());
+        } else if (object->IsEndOfBlock()) {
+            kind = 'E';
+        }
+        list.push_back(std::string(1, kind) + "@" + std::to_string(object->GetRow()) + "," +
+                       std::to_string(object->GetColumn()) + (text.empty() ? "" : ":" + text));
+    }
+    return list;
+}
+
+// The static characters of the block in list order, blanks left out, '#' for a dynamic
+// object.
+std::string Characters(DTextBlock& block)
+{
+    std::string text;
+    DContainer::Position at;
+    for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at)) {
+        if (auto* string = dynamic_cast<DTxStaticString*>(child))
+            text += string->GetText();
+        else if (auto* character = dynamic_cast<DTxStaticChar*>(child))
+            text += character->GetChar();
+        else
+            text += '#';
+    }
+    std::erase(text, ' ');
+    return text;
+}
+
+// A current project on a character model whose text blocks have a row width.
+class CharacterModel : public ProjectWithTerminal {
+public:
+    CharacterModel() : ProjectWithTerminal(std::make_unique<ZEV90_110>()) {}
+};
+
+void SetWidth(DTextBlock& block, int32_t width)
+{
+    block.blockWidth.SetValue(static_cast<uint32_t>(width));
+}
+
+using Rows = std::vector<std::string>;
+
+TEST(TextBlockRows, StaticTextMergesUpToAGapOfEightBlanks)
+{
+    struct Case {
+        int32_t width;
+        int32_t column;
+        std::vector<std::string> layout;
+    };
+    for (const Case& c : {Case {40, 11, {"S@0,0:AB", "C@0,11:C"}}, Case {40, 10, {"S@0,0:AB        C"}},
+                          Case {0, 11, {"S@0,0:AB", "C@0,11:C"}}, Case {0, 10, {"S@0,0:AB        C"}}}) {
+        DTextBlock block;
+        SetWidth(block, c.width);
+        block.AddTail(new DTxStaticString(std::string_view("AB"), 0, 0));
+        block.AddTail(new DTxStaticChar('C', 0, c.column));
+        EXPECT_TRUE(block.AdjustAllText(true));
+        EXPECT_EQ(Layout(block), c.layout) << c.width << " " << c.column;
+    }
+}
+
+TEST(TextBlockRows, LongStringsSplitAtTheMaximumLengthAndShortOnesBecomeCharacters)
+{
+    DTextBlock block;
+    SetWidth(block, 0);
+    block.AddTail(new DTxStaticString(std::string_view(std::string(300, 'x')), 0, 0));
+    block.AddTail(new DTxStaticString(std::string_view("  y  "), 2, 0));
+    block.AddTail(new DTxStaticString(std::string_view("a            b"), 3, 0));
+    EXPECT_TRUE(block.AdjustAllText(true));
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,0:" + std::string(255, 'x'),
+                                                        "S@0,255:" + std::string(45, 'x'), "C@2,2:y", "C@3,0:a",
+                                                        "C@3,13:b"}));
+}
+
+TEST(TextBlockRows, ExplodingGivesOneCharacterPerCellWithoutBlanks)
+{
+    DTextBlock block;
+    SetWidth(block, 10);
+    block.AddTail(new DTxStaticString(std::string_view("ab d"), 0, 8));
+    block.AddTail(new TestField(2, 1, 5));
+    EXPECT_TRUE(block.AdjustAllText(false));
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"C@0,8:a", "C@0,9:b", "C@1,1:d", "D@1,5"}));
+}
+
+TEST(TextBlockRows, NarrowingFlowsTextIntoRowsAndWideningKeepsThem)
+{
+    DTextBlock block;
+    SetWidth(block, 40);
+    block.AddTail(new DTxStaticChar('x', 0, 25));
+    block.AddTail(new DTxStaticString(std::string_view("hello"), 0, 30));
+    block.ApplyWidth(20);
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"C@1,5:x", "S@1,10:hello"}));
+    block.ApplyWidth(40);
+    EXPECT_EQ(block.GetWidth(), 40);
+    // The row is normalised again: a gap of four blanks merges.
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@1,5:x    hello"}));
+}
+
+TEST(TextBlockRows, FixedToFreeRowsAndBackKeepsEveryCharacterInOrder)
+{
+    DTextBlock block;
+    SetWidth(block, 20);
+    block.AddTail(new DTxStaticString(std::string_view("first"), 0, 2));
+    block.AddTail(new DTxStaticChar('\r', 0, 7));
+    block.AddTail(new DTxStaticString(std::string_view("next"), 0, 9));
+    block.AddTail(new DTxStaticString(std::string_view("second"), 1, 0));
+    block.AddTail(new TestField(3, 1, 8));
+    const std::string before = Characters(block);
+    block.ApplyWidth(0);
+    // Behind the break its row goes on in the next free row; the next fixed row follows
+    // on the same free row.
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,2:first", "C@0,7:\\r", "S@1,1:next",
+                                                        "S@1,12:second", "D@1,20"}));
+    EXPECT_EQ(Characters(block), before);
+    block.ApplyWidth(20);
+    EXPECT_EQ(Characters(block), before);
+    block.ApplyWidth(0);
+    EXPECT_EQ(Characters(block), before);
+
+    // A string spanning free rows loses its line breaks and keeps its characters in order.
+    DTextBlock free;
+    SetWidth(free, 0);
+    free.AddTail(new DTxStaticString(std::string_view("ab\rcd"), 0, 0));
+    free.AddTail(new DTxStaticChar('e', 1, 3));
+    free.ApplyWidth(10);
+    EXPECT_EQ(Layout(free), (std::vector<std::string> {"S@0,0:abcd", "C@0,5:e"}));
+}
+
+TEST(TextBlockRows, OverlapsReadFromAFileAreRemovedAndReported)
+{
+    DTextBlock source(7);
+    source.AddTail(new DTxStaticChar('a', 0, 4));
+    source.AddTail(new DTxStaticChar('b', 0, 4));
+    source.AddTail(new DTxStaticString(std::string_view("xyz"), 1, 0));
+    source.AddTail(new DTxStaticChar('c', 1, 2));
+    CharacterModel model;
+    const std::string text = ExportOf(source);
+    ScriptedUserPrompt prompt;
+    UserPromptScope scope(prompt);
+    DTextBlock block;
+    ImportInto(block, text);
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"C@0,4:a", "S@1,0:xyz"}));
+    ASSERT_EQ(prompt.Asked().size(), 1u);
+    EXPECT_EQ(prompt.Asked()[0].caption, "Inconsistency in text block 7");
+    EXPECT_NE(prompt.Asked()[0].text.find("2 text(s) or object(s) have been deleted"), std::string::npos);
+    EXPECT_NE(prompt.Asked()[0].text.find("First occurence at 0,4."), std::string::npos);
+}
+
+TEST(TextBlockRows, BlocksReopenEqualAndResaveIdentically)
+{
+    CharacterModel model;
+    DTextBlock block(3);
+    SetWidth(block, 40);
+    block.screenSize.SetValue(1);
+    block.AddTail(new DTxStaticString(std::string_view("Pump \"A\" \\ on"), 0, 0));
+    block.AddTail(new DTxStaticChar('\r', 0, 30));
+    block.AddTail(new DTxStaticChar('@', 2, 0));
+    const std::string text = ExportOf(block);
+    EXPECT_NE(text.find("Blockwidth=40"), std::string::npos) << text;
+    DTextBlock back;
+    ImportInto(back, text);
+    EXPECT_EQ(Layout(back), Layout(block));
+    EXPECT_EQ(ExportOf(back), text);
+    EXPECT_TRUE(back.IsEqualTo(block));
+}
+
+TEST(TextBlockRows, TypingOverwritesAndAdvances)
+{
+    DTextBlock block;
+    SetWidth(block, 4);
+    int32_t row = 0;
+    int32_t col = 2;
+    for (char c : std::string("abcd"))
+        EXPECT_TRUE(block.TypeChar(row, col, c));
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,2:abcd"}));
+    row = 0;
+    col = 3;
+    EXPECT_TRUE(block.TypeChar(row, col, 'X'));
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,2:aXcd"}));
+    block.AddTail(new TestField(2, 2, 0));
+    row = 2;
+    col = 1;
+    EXPECT_FALSE(block.TypeChar(row, col, 'q'));
+}
+
+TEST(TextBlockRows, TypingALineBreakInFreeRowsMovesTheRestOfTheRowDown)
+{
+    DTextBlock block;
+    SetWidth(block, 0);
+    block.AddTail(new DTxStaticChar('a', 0, 0));
+    block.AddTail(new TestField(2, 0, 5));
+    block.AddTail(new DTxStaticChar('z', 1, 0));
+    int32_t row = 0;
+    int32_t col = 2;
+    EXPECT_TRUE(block.TypeChar(row, col, '\r'));
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(col, 0);
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,0:a \r", "D@1,2", "C@2,0:z"}));
+    EXPECT_EQ(block.RenderRows(), (Rows {"a", "  #-", "z"}));
+}
+
+TEST(TextBlockRows, InsertingPushesTheFollowingCellsAndSplitsStrings)
+{
+    DTextBlock block;
+    SetWidth(block, 10);
+    block.AddTail(new DTxStaticString(std::string_view("abcdef"), 0, 0));
+    int32_t row = 0;
+    int32_t col = 2;
+    EXPECT_TRUE(block.InsertChar(row, col, 'X'));
+    EXPECT_EQ(col, 3);
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,0:abXcdef"}));
+    row = 0;
+    col = 4;
+    EXPECT_TRUE(block.InsertObjectAt(row, col, new TestField(3)));
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,0:abXc", "D@0,4", "S@0,7:def"}));
+    EXPECT_EQ(block.RenderRows(), (Rows {"abXc#--def"}));
+}
+
+TEST(TextBlockRows, DeletingRemovesCellsAndCloseTheGap)
+{
+    DTextBlock block;
+    SetWidth(block, 20);
+    block.AddTail(new DTxStaticString(std::string_view("abcdef"), 0, 0));
+    block.AddTail(new TestField(3, 0, 8));
+    block.AddTail(new DTxStaticChar('z', 0, 12));
+    EXPECT_TRUE(block.DeleteRange({0, 1}, {0, 3}));
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,0:adef", "D@0,6", "C@0,10:z"}));
+    // A dynamic object reaching beyond the range goes whole.
+    EXPECT_TRUE(block.DeleteRange({0, 5}, {0, 7}));
+    EXPECT_EQ(block.RenderRows(), (Rows {"adef  z"}));
+    EXPECT_TRUE(block.DeleteAt(0, 0));
+    EXPECT_EQ(block.RenderRows(), (Rows {"def  z"}));
+}
+
+TEST(TextBlockRows, CutBlocksEndWithTheirMarkAndPasteAtTheCell)
+{
+    DTextBlock block;
+    SetWidth(block, 20);
+    block.AddTail(new DTxStaticString(std::string_view("abcdef"), 0, 0));
+    block.AddTail(new TestField(2, 0, 8));
+    std::unique_ptr<DTextBlock> cut = block.CopyRange({0, 2}, {0, 10});
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(Layout(*cut), (std::vector<std::string> {"S@0,0:cdef", "D@0,6", "E@0,8"}));
+    DTextBlock target;
+    SetWidth(target, 20);
+    target.AddTail(new DTxStaticString(std::string_view("xy"), 0, 0));
+    int32_t row = 0;
+    int32_t col = 1;
+    EXPECT_TRUE(target.PasteBlock(row, col, *cut));
+    EXPECT_EQ(col, 9);
+    EXPECT_EQ(target.RenderRows(), (Rows {"xcdef  #-y"}));
+}
+
+TEST(TextBlockRows, PrintRowsShowEveryRowUpToTheLastObject)
+{
+    DTextBlock block;
+    SetWidth(block, 0);
+    block.AddTail(new DTxStaticString(std::string_view("top\r\rbottom"), 0, 1));
+    block.AddTail(new TestField(4, 2, 8));
+    EXPECT_EQ(block.RenderRows(), (Rows {" top", "", "bottom  #---"}));
+}
+
+TEST(TextBlockRows, ContentsCompareCellByCellSkippingBlanks)
+{
+    DTextBlock mine(4);
+    mine.AddTail(new DTxStaticString(std::string_view("a  b"), 0, 0));
+    DTextBlock theirs(4);
+    theirs.AddTail(new DTxStaticChar('a', 0, 0));
+    theirs.AddTail(new DTxStaticChar('b', 0, 3));
+    EXPECT_TRUE(mine.IsEqualTo(theirs));
+    DTextBlock moved(4);
+    moved.AddTail(new DTxStaticChar('a', 0, 0));
+    moved.AddTail(new DTxStaticChar('b', 0, 4));
+    EXPECT_FALSE(mine.IsEqualTo(moved));
+}
+
+TEST(TextBlockChecks, ProjectTestWeighsRowLengthsThroughTheConverter)
+{
+    CharacterModel model;
+    struct Case {
+        const char* what;
+        int32_t width;
+        std::vector<std::pair<int32_t, std::string>> rows;
+        const char* message;  // null: valid
+    };
+    const std::string longest(150, 'r');
+    const Case cases[] = {
+        {"row of the longest length", 0, {{0, longest}}, nullptr},
+        {"row one longer", 0, {{0, longest + "r"}}, "Too many columns"},
+        {"long row of fixed rows", 200, {{0, longest + "r"}}, nullptr},
+    };
+    SetStandInProjectTestActive(true);
+    for (const Case& c : cases) {
+        DTextBlock block(3);
+        block.blockWidth.SetValue(static_cast<uint32_t>(c.width));
+        for (const auto& [row, text] : c.rows)
+            block.AddTail(new DTxStaticString(std::string_view(text), row, 0));
+        block.ComputeSize();
+        ClearStandInTestPoints();
+        EXPECT_EQ(block.Check(nullptr), c.message == nullptr) << c.what;
+        std::string messages;
+        for (const auto& point : GetStandInTestPoints())
+            messages += point.message + "|";
+        if (c.message)
+            EXPECT_NE(messages.find(c.message), std::string::npos) << c.what << ": " << messages;
+        else
+            EXPECT_EQ(messages, "") << c.what;
+    }
+    SetStandInProjectTestActive(false);
+}
+
+TEST(TextBlockTerminalChange, FixedRowsBecomeFreeRowsWhereTheModelHasNoRowWidth)
+{
+    ProjectWithTerminal graphicModel(std::make_unique<TAVIRO70_420>());
+    DTextBlock block(2);
+    block.blockWidth.SetValue(20);
+    block.AddTail(new DTxStaticString(std::string_view("ab"), 0, 0));
+    block.AddTail(new DTxStaticString(std::string_view("cd"), 1, 2));
+    block.AddTail(new TestField(3, 3, 1));
+    const Rows before = block.RenderRows();
+    const std::string characters = Characters(block);
+    ASSERT_FALSE(block.blockWidth.IsSupported());
+    block.OnTerminalChange(true);
+    EXPECT_EQ(block.GetWidth(), 0);
+    EXPECT_EQ(block.RenderRows(), before);
+    std::string withoutBreaks = Characters(block);
+    std::erase(withoutBreaks, '\r');
+    EXPECT_EQ(withoutBreaks, characters);
+}
+
+} // namespace
+} // namespace td::test
