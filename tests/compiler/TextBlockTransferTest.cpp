@@ -16,6 +16,12 @@
 #include "project/ProjectFixture.h"
 #include "standins/KeyListStandIn.h"
 #include "support/ProjectWithTerminal.h"
+#include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/GraphicTypes.h"
+#include "terminal/models/Taviro20.h"
+#include "terminal/models/Taviro69.h"
+#include "terminal/models/Taviro70.h"
+#include "terminal/models/Taviro91.h"
 #include "terminal/models/ZevModels.h"
 #include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
@@ -422,6 +428,69 @@ TEST_F(TextBlockTransfer, OldHeaderWidthsComeBackAndEndOfLineMeansFreeRows)
         EXPECT_TRUE(block.prComplIOReset.GetValue());
         EXPECT_EQ(block.password.Get(), "secret");
         message->CloseChannel();
+    }
+}
+
+TEST_F(TextBlockTransfer, BlockListsComeBackEqualFromTheTerminal)
+{
+    RegisterGraphicTypes();
+    // TAVIRO30_420 is left out: on its pixel display the graphic block's header flag 1 reads
+    // as a text block's screen-size code.
+    for (const ModelFactory& model :
+         {make<TAVIRO20_420>(), make<TAVIRO70_420>(), make<TAVIRO69_420>(), make<TAVIRO91_420>()}) {
+        test::ProjectWithTerminal project(model());
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        Terminal& terminal = *GetCurrentTerminal();
+        SCOPED_TRACE(textConverter().GetClassName());
+        DBlockContainer& blocks = *GetBlockContainer();
+        if (terminal.GetTOGraphicBlock()) {
+            DBlock* graphic = blocks.CreateBlock(3, true);
+            ASSERT_NE(graphic, nullptr);
+            auto* rectangle = new DGrRectangle;
+            rectangle->XSize().SetValue(30);
+            rectangle->YSize().SetValue(15);
+            ASSERT_TRUE(graphic->AddTail(rectangle));
+        }
+        DTextBlock& text = newTextBlock(5, 0);
+        text.name.SetText("Levels");
+        addString(text, "Tank", 0, 1);
+        addChar(text, '\r', 0, 5);
+        addString(text, "Pump A", 1, 0);
+        addChar(text, '\r', 1, 6);
+        addChar(text, '%', 2, 3);
+
+        std::unique_ptr<TransferMessage> message = openMessage();
+        const size_t before = m_terminal.Frames().size();
+        ASSERT_TRUE(blocks.CompileRange(*message, 1, 0, 0));
+        const auto frames = m_terminal.Frames();
+        message->CloseChannel();
+
+        // The same model in a new project reads the frames back as the terminal sends them,
+        // the text block's with a record of a code no model knows first.
+        test::ProjectWithTerminal readBack(model());
+        ASSERT_TRUE(readBack.Project().CreateParts(0));
+        DBlockContainer& received = *GetBlockContainer();
+        message = openMessage();
+        int32_t skipped = 0;
+        for (size_t i = before; i < frames.size(); ++i) {
+            std::string data = frames[i].data;
+            if (data.rfind("5\nLevels\n", 0) == 0)
+                data.insert(data.find(kGroupStart) + 1, "ZZ\n1\n2\n\x01");
+            m_terminal.QueueUpload(m_terminal.DataFrame("TX", data, frames[i].sequence));
+            ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+            ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+            message->skippedObjects = 0;
+            ASSERT_TRUE(received.CheckCompile(*message)) << message->status << " in " << visible(data);
+            skipped += message->skippedObjects;
+        }
+        message->CloseChannel();
+        EXPECT_EQ(skipped, 1);
+        Differences differences;
+        VerifyScope verify(&differences, true);
+        EXPECT_TRUE(received.IsEqualTo(blocks)) << differences.points;
+        auto* back = dynamic_cast<DTextBlock*>(received.FindBlock(5));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->RenderRows(), text.RenderRows());
     }
 }
 

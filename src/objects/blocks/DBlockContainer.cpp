@@ -277,23 +277,25 @@ bool DBlockContainer::CheckCompile(TransferMessage& message)
 {
     message.status = kSendingBlocks;
     Terminal* terminal = GetCurrentTerminal();
-    std::unique_ptr<TransferMessage> headerMessage = terminal ? terminal->CreateTransferMessage() : nullptr;
     const auto refuse = [&message, this] {
         m_uploadBlockNo = -1;
         m_uploadMessage = nullptr;
         message.status = kUploadRefused;
         return false;
     };
-    if (!headerMessage)
+    if (!terminal)
         return refuse();
     if (message.GetReceiveFrame().sequence == 0) {
         m_uploadMessage = nullptr;
-        headerMessage->CopyReceived(message);
         auto* converter = dynamic_cast<TOBlock*>(terminal->GetTOTextBlock());
         DTextBlock header;
         bool graphic = false;
-        if (!converter || !converter->ReadHeader(*headerMessage, header, graphic))
+        if (!converter || !converter->ReadHeader(message, header, graphic))
             return refuse();
+        // Every body starts after the header, at row 0, column 0.
+        message.SkipToGroup();
+        message.uploadRow = 0;
+        message.uploadColumn = 0;
         const int32_t blockNo = header.GetNo();
         // A number the model has neither as a user nor as a system block makes nothing.
         if (!terminal->IsUserBlockNo(blockNo) && !terminal->IsSystemBlockNo(blockNo))
