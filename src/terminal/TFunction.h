@@ -31,13 +31,13 @@ public:
     int32_t GetKind() const override { return 4; }
 };
 
-// The time channels' descriptor: the number of intervals a time channel record carries
-// (4 unless a model gives another count).
+// The time channels. Built without a count it says 4 channels but not present, and the
+// time-channel compiler then refuses time channels.
 class TTimeChFunction : public TFunction {
 public:
     static constexpr int32_t kDefaultChannelCount = 4;
 
-    TTimeChFunction() : TFunction(true, kDefaultChannelCount) {}
+    TTimeChFunction() : TFunction(false, kDefaultChannelCount) {}
     explicit TTimeChFunction(int32_t channelCount) : TFunction(true, channelCount) {}
 
     int32_t GetKind() const override { return 5; }
