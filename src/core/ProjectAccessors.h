@@ -20,6 +20,8 @@ class DPassword;
 class DProject;
 class DSetupAlarm;
 class DTextLibrary;
+class DTextStripContainer;
+class DTimeChContainer;
 class Terminal;
 
 // The application's root object; null before it was created (see DMain::SetMain).
@@ -41,6 +43,10 @@ DLEDContainer* GetLEDContainer();
 // The macro list of the current project.
 DMacrosContainer* GetMacrosContainer();
 DPassword* GetProjectPassword();
+// The text strips of the terminal's own front and the time channel list of the current
+// project.
+DTextStripContainer* GetTextStripContainer();
+DTimeChContainer* GetTimeChContainer();
 // The text library of the current project; null when no project is open.
 DTextLibrary* GetTextLibrary();
 // The terminal of the current project; null when no project is open.

@@ -17,9 +17,12 @@
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
+#include "objects/lists/DQkeyContainer.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextStripContainer.h"
+#include "objects/lists/DTimeChContainer.h"
 #include "objects/text/TextTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgramVersion.h"
@@ -166,7 +169,8 @@ void DProject::initFields()
          RegisterSetupRecordTypes(), RegisterPLCPortType(), RegisterPTNPortType(), RegisterNetPortType(),
          RegisterPortConfigTypes(), RegisterPortSelType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
-         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterTextTypes(), true);
+         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterTextTypes(), RegisterTextStripTypes(),
+         RegisterTimeChannelTypes(), RegisterQkeyTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_langChange = std::make_unique<CLangChange>();

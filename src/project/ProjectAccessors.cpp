@@ -7,6 +7,8 @@
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
+#include "objects/lists/DTextStripContainer.h"
+#include "objects/lists/DTimeChContainer.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "setup/DSetup.h"
@@ -71,6 +73,18 @@ DLEDContainer* GetLEDContainer()
 {
     DProject* project = GetCurrentProject();
     return project ? dynamic_cast<DLEDContainer*>(project->GetPart(DProject::Part::Leds)) : nullptr;
+}
+
+DTextStripContainer* GetTextStripContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DTextStripContainer*>(project->GetPart(DProject::Part::TextStrips)) : nullptr;
+}
+
+DTimeChContainer* GetTimeChContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DTimeChContainer*>(project->GetPart(DProject::Part::TimeChannels)) : nullptr;
 }
 
 DMacrosContainer* GetMacrosContainer()

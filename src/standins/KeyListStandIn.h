@@ -1,18 +1,15 @@
 #pragma once
-// Stand-in for the parts the key and LED lists use before they are built (see
-// objects/lists/KeyListSeams.h): a scope puts the answers in place; without one the model
-// has no expansion keyboards and recipe directories are off.
-// Delete this file and KeyListStandIn.cpp when the expansion keyboards and the recipe
-// settings define the functions of the seam.
+// Stand-in for the recipe settings the key lists use before they are built (see
+// objects/lists/KeyListSeams.h): a scope puts the answer in place; without one recipe
+// directories are off.
+// Delete this file and KeyListStandIn.cpp when the recipe settings define the function of
+// the seam.
 
 #include "objects/lists/KeyListSeams.h"
 
 namespace td {
 
 struct StandInKeyListAnswers {
-    QkeyKeyRange qkeyKeys;
-    int32_t qkeyLEDCount = 0;
-    int32_t qkeyStation = 0;
     bool recipeDirectories = false;
 };
 

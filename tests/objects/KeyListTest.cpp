@@ -202,6 +202,8 @@ TEST_F(KeyList, AppendRecipeAndRecipeDirectoriesOpenTheirFunctions)
 
 TEST_F(KeyList, KeyChecksFollowKeyRangesEventsAndSignalKinds)
 {
+    // Without expansion keyboards, whose keys 1 to 16 would take key 9.
+    UseModel(std::make_unique<DefaultModel>(ModelShape{8, 20, 8, true, false}));
     struct Case {
         int32_t number;
         int32_t action;
@@ -507,14 +509,10 @@ namespace {
 TEST_F(KeyList, ExpansionKeyboardKeysAndLEDsGoIntoTheKeyboardsMessage)
 {
     ASSERT_NE(GetCurrentTerminal()->GetTOQkey(), nullptr);
-    StandInKeyListAnswers answers;
-    answers.qkeyKeys = {201, 3};
-    answers.qkeyLEDCount = 2;
-    KeyListAnswersScope scope(answers);
     DKeyContainer keys;
-    DKey jump(202);
+    DKey jump(2);
     jump.type.SetValue(KeyFunction::Return);
-    ASSERT_TRUE(keys.StoreKey(202, jump));
+    ASSERT_TRUE(keys.StoreKey(2, jump));
     DLEDContainer leds;
     DLED led(2);
     led.io.SetText(kWord);
@@ -527,13 +525,17 @@ TEST_F(KeyList, ExpansionKeyboardKeysAndLEDsGoIntoTheKeyboardsMessage)
     const auto frames = m_terminal.Frames();
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].type, "KE");
-    EXPECT_EQ(frames[0].data, "201\n;0\n0\n202\nRET\n0\n203\n;0\n0\n");
-    EXPECT_EQ(frames[1].data, "1\n\n2\nD8192@8\n");
+    std::string keyRecords, ledRecords;
+    for (int n = 1; n <= 16; ++n) {
+        keyRecords += n == 2 ? "2\nRET\n0\n" : std::to_string(n) + "\n;0\n0\n";
+        ledRecords += n == 2 ? "2\nD8192@8\n" : std::to_string(n) + "\n\n";
+    }
+    EXPECT_EQ(frames[0].data, keyRecords);
+    EXPECT_EQ(frames[1].data, ledRecords);
     EXPECT_EQ(frames[1].sequence, frames[0].sequence + 1);
 
-    // Without a keyboard range there is nothing to send.
-    answers.qkeyKeys = {};
-    KeyListAnswersScope none(answers);
+    // Without expansion keyboards there is nothing to send.
+    UseModel(std::make_unique<ListModel<TOKey_Q900_600, TOPassword>>(ModelShape{8, 20, 8, true, false}));
     EXPECT_FALSE(keys.CompileQkeyKeys(*message));
 }
 

@@ -6,7 +6,7 @@
 #include "core/ImportLineReader.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
-#include "standins/KeyListStandIn.h"
+#include "objects/lists/DQkey.h"
 #include "transfer/TransferStatus.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +35,6 @@ protected:
             numbers.push_back(static_cast<DLED*>(child)->no.GetValue());
         return numbers;
     }
-};
-
-// The owner of an expansion keyboard's lists.
-class Keyboard : public DBase {
-public:
-    int32_t GetTypeId() const override { return 13; }
 };
 
 TEST_F(LEDList, ChecksKeepNumbersWithinTheModelAndSignalsOfTheirKind)
@@ -168,22 +162,18 @@ TEST_F(LEDList, ProjectStepRemovesLEDsAboveTheModelCountAndAllWithoutADescriptio
 
 TEST_F(LEDList, KeyboardLEDsAreJudgedByTheKeyboardsCount)
 {
-    StandInKeyListAnswers answers;
-    answers.qkeyLEDCount = 16;
-    KeyListAnswersScope scope(answers);
-    Keyboard keyboard;
-    DLEDContainer list;
-    list.SetParent(&keyboard);
+    DQkey keyboard;
+    DLEDContainer& list = keyboard.GetLEDs();
     Store(list, 12, kWord);
     Store(list, 16, kWord);
     // The model has no LEDs of its own: its keyboards' LEDs used to be removed all the same.
     UseModel(std::make_unique<ListModel<TOKey_Q900_600, TOPassword>>(ModelShape{8, 0, 0, true}));
     EXPECT_FALSE(list.OnTerminalChange(true));
     EXPECT_EQ(Numbers(list), (std::vector<uint32_t>{12, 16}));
-    answers.qkeyLEDCount = 12;
-    KeyListAnswersScope fewer(answers);
+    // A model without expansion keyboards has no keyboard LEDs.
+    UseModel(std::make_unique<ListModel<TOKey_Q900_600, TOPassword>>(ModelShape{8, 0, 8, true, false}));
     EXPECT_TRUE(list.OnTerminalChange(true));
-    EXPECT_EQ(Numbers(list), (std::vector<uint32_t>{12}));
+    EXPECT_EQ(list.GetCount(), 0);
 }
 
 TEST_F(LEDList, OlderSectionedFormatReadsLEDs)

@@ -34,6 +34,7 @@ struct ModelShape {
     // 0: no LED description.
     int32_t leds = 8;
     bool ledConverter = true;
+    bool expansionKeyboards = true;
 };
 
 template <class KeyVersion, class PasswordVersion, class LEDVersion = TOLED>
@@ -54,6 +55,7 @@ public:
         case ConverterSlot::Key: return CreateConverter<KeyVersion>(slot);
         case ConverterSlot::Password: return CreateConverter<PasswordVersion>(slot);
         case ConverterSlot::LED: return m_shape.ledConverter ? CreateConverter<LEDVersion>(slot) : nullptr;
+        case ConverterSlot::Qkey: return m_shape.expansionKeyboards ? TAVIRO60_420::ProvideConverter(slot) : nullptr;
         default: return TAVIRO60_420::ProvideConverter(slot);
         }
     }
@@ -120,9 +122,9 @@ protected:
         return message;
     }
     // Lets the terminal send one frame and takes it into the message.
-    void Receive(TransferMessage& message, const std::string& type, const std::string& data)
+    void Receive(TransferMessage& message, const std::string& type, const std::string& data, int sequence = 0)
     {
-        m_terminal.QueueUpload(m_terminal.DataFrame(type, data));
+        m_terminal.QueueUpload(m_terminal.DataFrame(type, data, sequence));
         ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
         ASSERT_TRUE(m_terminal.WaitForUploadDone(kEventually));
     }

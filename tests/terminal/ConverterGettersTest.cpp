@@ -368,7 +368,8 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOMacroEventContainer", "GetTOMacroKey", "GetTOPLCPort",
                                          "GetTOPTNPort",       "GetTONetPort",       "GetTOKDPort",
                                          "GetTOPortCfgRS232",  "GetTOPortCfgRS422",  "GetTOPortSel",
-                                         "GetTOTxStaticChar",  "GetTOTxStaticString"};
+                                         "GetTOTxStaticChar",  "GetTOTxStaticString", "GetTOTimeChannel",
+                                         "GetTOQkey"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

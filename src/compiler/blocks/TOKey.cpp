@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOKey.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/blocks/TOQkey.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/SettingsStore.h"

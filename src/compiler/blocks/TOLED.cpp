@@ -1,8 +1,8 @@
 #include "compiler/blocks/TOLED.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/blocks/TOQkey.h"
 #include "objects/lists/DLED.h"
-#include "objects/lists/KeyListSeams.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"

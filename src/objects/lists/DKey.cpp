@@ -1,6 +1,7 @@
 #include "objects/lists/DKey.h"
 
 #include "compiler/blocks/TOKey.h"
+#include "compiler/blocks/TOQkey.h"
 #include "core/BlockDiagram.h"
 #include "core/ChildSections.h"
 #include "core/ImportLineReader.h"
@@ -9,6 +10,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
 #include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DQkey.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -101,7 +103,11 @@ CKeywordTable& GetLegacyKeyKeywords() { return g_legacyKeys; }
 
 TOKey* GetTOKeyForCurrentTerminal()
 {
-    return GetFamilyConverter<TOKey>(DKey::kTypeId);
+    if (TOKey* own = GetFamilyConverter<TOKey>(DKey::kTypeId))
+        return own;
+    // A model without keys of its own lends its expansion keyboards' key converter.
+    TOQkey* keyboards = GetTOQkeyForCurrentTerminal();
+    return keyboards ? keyboards->GetTOKeyForCurrentTerminal() : nullptr;
 }
 
 // ---- fields --------------------------------------------------------------------------------

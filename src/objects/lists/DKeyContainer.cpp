@@ -1,6 +1,7 @@
 #include "objects/lists/DKeyContainer.h"
 
 #include "compiler/blocks/TOKey.h"
+#include "compiler/blocks/TOQkey.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectTestSeam.h"
 #include "core/TabStopsScope.h"

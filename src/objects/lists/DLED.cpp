@@ -1,6 +1,7 @@
 #include "objects/lists/DLED.h"
 
 #include "compiler/blocks/TOLED.h"
+#include "compiler/blocks/TOQkey.h"
 #include "core/ChildSections.h"
 #include "core/ImportLineReader.h"
 #include "core/PrintContext.h"
@@ -22,7 +23,11 @@ CKeywordTable g_legacyKeys(kLegacyRows);
 
 TOLED* GetTOLEDForCurrentTerminal()
 {
-    return GetFamilyConverter<TOLED>(DLED::kTypeId);
+    if (TOLED* own = GetFamilyConverter<TOLED>(DLED::kTypeId))
+        return own;
+    // A model without LEDs of its own lends its expansion keyboards' LED converter.
+    TOQkey* keyboards = GetTOQkeyForCurrentTerminal();
+    return keyboards ? keyboards->GetTOLEDForCurrentTerminal() : nullptr;
 }
 
 bool DLED::NoField::IsSupported() const { return GetTOLEDForCurrentTerminal() != nullptr; }

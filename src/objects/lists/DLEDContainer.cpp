@@ -1,12 +1,12 @@
 #include "objects/lists/DLEDContainer.h"
 
 #include "compiler/blocks/TOLED.h"
+#include "compiler/blocks/TOQkey.h"
 #include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
 #include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
 #include "objects/lists/DLED.h"
-#include "objects/lists/KeyListSeams.h"
 #include "objects/lists/NumberedList.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"

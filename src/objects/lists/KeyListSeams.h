@@ -1,10 +1,7 @@
 #pragma once
-// What the key and LED lists need of parts that are not built here yet. Each group has
-// its stand-in in src/standins until its subsystem defines it:
-// - the expansion keyboard converter (ExpansionKeyboardStandIn.cpp): its key range, its
-//   LED count and the station of a keyboard;
-// - the recipe settings (RecipeSettingsStandIn.cpp): whether recipe directories are on;
-// all answered by KeyListStandIn.cpp. The block questions are answered by the block list
+// What the key and LED lists need of parts that are not built here yet: the recipe
+// settings (whether recipe directories are on), answered by the stand-in
+// KeyListStandIn.cpp until they are built. The block questions are answered by the block list
 // (objects/blocks/BlockLookUps.cpp), the macro question by the macro list
 // (objects/lists/DMacrosContainer.cpp).
 
@@ -15,18 +12,6 @@
 namespace td {
 
 class DBase;
-
-// The key numbers of the current model's expansion keyboards: first and count (0 when
-// the model has none).
-struct QkeyKeyRange {
-    int32_t firstKeyNo = 0;
-    int32_t keyCount = 0;
-};
-QkeyKeyRange GetQkeyKeyRange();
-// The number of LEDs of one expansion keyboard; 0 when the model has no keyboards.
-int32_t GetQkeyLEDCount();
-// The station number of an expansion keyboard object.
-int32_t GetQkeyStation(const DBase& keyboard);
 
 // The recipe settings' "EnableDirectories" of the current project.
 bool IsRecipeDirectoriesEnabled();

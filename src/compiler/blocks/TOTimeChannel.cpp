@@ -1,0 +1,296 @@
+#include "compiler/blocks/TOTimeChannel.h"
+
+#include "compiler/SharedConversions.h"
+#include "terminal/TFunction.h"
+#include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kTextTooLong = 1015;
+constexpr int32_t kMustBeBit = 1010;
+constexpr int32_t kMustNotBeBlank = 1039;
+constexpr int32_t kInvalidCharacter = 1043;
+constexpr int32_t kIntervalNotValid = 1047;
+// The status of the time channel step of a transfer.
+constexpr int32_t kTimeChannelStatus = 9;
+constexpr uint32_t kLatestStartTime = 2399;
+
+// A time text as hours times 100 plus minutes: the unsigned number at its start, leading
+// blanks skipped.
+uint32_t timeNumber(const std::string& text)
+{
+    size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    uint32_t number = 0;
+    std::from_chars(text.data() + at, text.data() + text.size(), number);
+    return number;
+}
+
+// The hours (part 0) or minutes (part 1) of a time text: its first or next two characters
+// as a number.
+uint32_t timePart(const std::string& text, size_t part)
+{
+    const size_t from = part * 2;
+    if (from >= text.size())
+        return 0;
+    const std::string digits = text.substr(from, 2);
+    uint32_t number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
+
+bool putDay(TransferMessage& message, const DEnumerated& day)
+{
+    return day.GetValue() == 0 ? message.AddString("") : message.AddShort(TOTimeChannel::GetDayCode(day.GetValue()));
+}
+
+// A received day: empty is no day, any other field must be a number.
+bool getDay(TransferMessage& message, DEnumerated& day)
+{
+    std::string text;
+    if (!message.ReadString(text))
+        return false;
+    if (text.empty()) {
+        day.SetValue(0);
+        return true;
+    }
+    int32_t code = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (error != std::errc() || end != text.data() + text.size())
+        return false;
+    day.SetValue(TOTimeChannel::DayFromCode(code));
+    return true;
+}
+
+// One received hour or minute: empty, or one or two digits.
+bool getTimePart(TransferMessage& message, std::string& part)
+{
+    if (!message.ReadString(part))
+        return false;
+    return part.size() <= 2 && std::all_of(part.begin(), part.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           });
+}
+
+// A received time from its hour and minute: empty when both are, else each of two digits.
+bool setTime(DString& time, const std::string& hours, const std::string& minutes)
+{
+    if (hours.empty() && minutes.empty()) {
+        time.SetText("");
+        return true;
+    }
+    if (hours.empty() || minutes.empty())
+        return false;
+    auto twoDigits = [](const std::string& part) { return part.size() == 1 ? "0" + part : part; };
+    time.SetText(twoDigits(hours) + twoDigits(minutes));
+    return true;
+}
+
+} // namespace
+
+int32_t TOTimeChannel::GetDayCode(int32_t day)
+{
+    return day == 7 ? 0 : day;
+}
+
+int32_t TOTimeChannel::DayFromCode(int32_t code)
+{
+    return code >= 1 && code <= 6 ? code : 7;
+}
+
+int32_t TOTimeChannel::intervalCount() const
+{
+    TTimeChFunction* function = GetTerminal()->GetTimeChFunction();
+    return function ? std::clamp(function->GetCount(), 0, DTimeChannel::kIntervals) : 0;
+}
+
+// ---- transfer ------------------------------------------------------------------------------
+
+int32_t TOTimeChannel::Put(TransferMessage& message, DBase& object)
+{
+    auto* channel = dynamic_cast<DTimeChannel*>(&object);
+    if (!channel)
+        return 0;
+    message.Reset(MessageType::TimeChannel);
+    // A cut record would give the terminal a channel it never had: nothing is sent.
+    if (!Write(message, *channel)) {
+        message.status = TransferStatus::Error;
+        message.currentItem = "TimeChannel";
+        return 0;
+    }
+    return message.Send(static_cast<uint32_t>(GetCompiledSize(object)), false) ? 1 : 0;
+}
+
+int32_t TOTimeChannel::Get(TransferMessage& message, DBase& object)
+{
+    auto* channel = dynamic_cast<DTimeChannel*>(&object);
+    if (!channel)
+        return 0;
+    message.status = kTimeChannelStatus;
+    // Read into a copy, so that a broken record leaves the channel as it was.
+    DTimeChannel received(*channel);
+    if (!Read(message, received)) {
+        message.status = TransferStatus::AllocFailed;
+        return 0;
+    }
+    channel->Assign(received);
+    message.progressBytes += static_cast<uint32_t>(GetCompiledSize(object));
+    return 1;
+}
+
+int32_t TOTimeChannel::GetCompiledSize(DBase&) { return 67; }
+int32_t TOTimeChannel_10::GetCompiledSize(DBase&) { return 63; }
+int32_t TOTimeChannel_90::GetCompiledSize(DBase&) { return 75; }
+
+int32_t TOTimeChannel_Q700::GetCompiledSize(DBase& object)
+{
+    auto* channel = dynamic_cast<DTimeChannel*>(&object);
+    if (!channel)
+        return 0;
+    const DTimeChannel fresh;
+    int32_t size = channel->text.IsEqual(fresh.text) ? 1 : 83;
+    if (!channel->io.IsEqual(fresh.io))
+        size += GetTerminal()->GetIOReferenceSize() + 1;
+    auto anyDiffers = [&](auto differs) {
+        for (size_t n = 0; n < channel->intervals.size(); ++n)
+            if (differs(channel->intervals[n], fresh.intervals[n]))
+                return true;
+        return false;
+    };
+    using Interval = DTimeChannel::IntervalField;
+    if (anyDiffers([](const Interval& a, const Interval& b) { return a.startDay.GetValue() != b.startDay.GetValue(); }))
+        size += 5;
+    if (anyDiffers([](const Interval& a, const Interval& b) { return a.endDay.GetValue() != b.endDay.GetValue(); }))
+        size += 5;
+    // Start hour, start minute, end hour, end minute.
+    for (size_t part = 0; part < 4; ++part) {
+        const bool differs = anyDiffers([part](const Interval& a, const Interval& b) {
+            const DString& mine = part < 2 ? a.startTime : a.endTime;
+            const DString& theirs = part < 2 ? b.startTime : b.endTime;
+            return mine.Get().substr(std::min(mine.Get().size(), part % 2 * 2), 2) !=
+                   theirs.Get().substr(std::min(theirs.Get().size(), part % 2 * 2), 2);
+        });
+        if (differs)
+            size += 9;
+    }
+    return size + GetTerminal()->GetRecordSizePartD() + GetTerminal()->GetRecordSizePartE() + 1;
+}
+
+int32_t TOTimeChannel::Write(TransferMessage& message, DTimeChannel& channel)
+{
+    if (!message.AddString(GetTerminalIOText(channel.io)) || !message.AddString(channel.text.GetCurrentText()))
+        return 0;
+    for (int32_t n = 0; n < intervalCount(); ++n) {
+        const DTimeChannel::IntervalField& interval = channel.intervals[static_cast<size_t>(n)];
+        if (!putDay(message, interval.startDay) || !putDay(message, interval.endDay))
+            return 0;
+        if (interval.startDay.GetValue() == 0) {
+            for (int part = 0; part < 4; ++part)
+                if (!message.AddString(""))
+                    return 0;
+            continue;
+        }
+        const std::string& start = interval.startTime.Get();
+        const std::string& end = interval.endTime.Get();
+        if (!message.AddWord(timePart(start, 0)) || !message.AddWord(timePart(end, 0)) ||
+            !message.AddWord(timePart(start, 1)) || !message.AddWord(timePart(end, 1)))
+            return 0;
+    }
+    return 1;
+}
+
+int32_t TOTimeChannel::Read(TransferMessage& message, DTimeChannel& channel)
+{
+    std::string text;
+    if (!message.ReadString(text))
+        return 0;
+    if (!message.WasFieldEmpty())
+        channel.io.SetText(TranslateIOText(text));
+    if (!message.ReadString(text))
+        return 0;
+    channel.text.SetText(text);
+    for (int32_t n = 0; n < intervalCount(); ++n) {
+        DTimeChannel::IntervalField& interval = channel.intervals[static_cast<size_t>(n)];
+        std::string startHours, endHours, startMinutes, endMinutes;
+        if (!getDay(message, interval.startDay) || !getDay(message, interval.endDay) ||
+            !getTimePart(message, startHours) || !getTimePart(message, endHours) ||
+            !getTimePart(message, startMinutes) || !getTimePart(message, endMinutes) ||
+            !setTime(interval.startTime, startHours, startMinutes) || !setTime(interval.endTime, endHours, endMinutes))
+            return 0;
+    }
+    return 1;
+}
+
+// ---- checks and defaults -------------------------------------------------------------------
+
+int32_t TOTimeChannel::CheckText(DMultiLangString& text)
+{
+    const std::string value = text.GetCurrentText();
+    if (value.size() > static_cast<size_t>(GetMaxTextLength()))
+        return kTextTooLong;
+    if (value.empty())
+        return kMustNotBeBlank;
+    if (TestsCharacters() &&
+        std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        return kInvalidCharacter;
+    return 0;
+}
+
+int32_t TOTimeChannel::CheckIOField(DIOValue& io)
+{
+    if (const int32_t code = CheckIO(io))
+        return code;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+}
+
+int32_t TOTimeChannel::CheckInterval(DTimeChannel::IntervalField& interval)
+{
+    if (interval.IsUnused())
+        return 0;
+    const std::string& start = interval.startTime.Get();
+    const std::string& end = interval.endTime.Get();
+    if (interval.startDay.GetValue() == 0 || start.empty() || end.empty())
+        return kIntervalNotValid;
+    if (timeNumber(start) > kLatestStartTime || timeNumber(end) > GetLatestEndTime())
+        return kIntervalNotValid;
+    return 0;
+}
+
+int32_t TOTimeChannel::CheckAll(DTimeChannel& channel, DDataField** failing)
+{
+    auto fails = [&](int32_t code, DDataField& field) {
+        if (code == 0 || code == kValidationOk)
+            return false;
+        if (failing)
+            *failing = &field;
+        return true;
+    };
+    if (failing)
+        *failing = nullptr;
+    int32_t code = 0;
+    if (fails(code = CheckText(channel.text), channel.text) || fails(code = CheckIOField(channel.io), channel.io))
+        return code;
+    for (DTimeChannel::IntervalField& interval : channel.intervals)
+        if (fails(code = CheckInterval(interval), interval))
+            return code;
+    return 0;
+}
+
+void TOTimeChannel::SetDefaults(DTimeChannel& channel)
+{
+    channel.io.SetRawText("");
+    channel.text.SetText("");
+    for (DTimeChannel::IntervalField& interval : channel.intervals)
+        interval.SetText("");
+}
+
+} // namespace td
