@@ -56,7 +56,6 @@ public:
     bool OnTerminalChange(bool apply) override;
     bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
     bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
-    bool IsInPrintRange(PrintContext& page, const PrintRange& range) override;
     // The section "GRAPHIC SYMBOLS" with its symbols.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 

@@ -87,8 +87,16 @@ HDIB DibCrop(const DibBytes& dib, int32_t x1, int32_t y1, int32_t x2, int32_t y2
 // that dithers grey becomes a checkerboard of 0 and 15.
 void DibFill(DibBytes& dib, uint32_t color);
 
-// Writes a Windows bitmap file: the 14-byte file header, then the bitmap. The file is
-// written beside the target and renamed over it, so a failed save leaves the old file.
-bool DibSaveFile(const DibBytes& dib, const std::string& path);
+// Results of DibSaveFile.
+inline constexpr int32_t kDibSaveDone = 0;
+inline constexpr int32_t kDibSaveWriteFailed = 4;
+inline constexpr int32_t kDibSaveNoBitmap = 20;
+
+// Writes a Windows bitmap file: the 14-byte file header, then the bitmap (the image size
+// of an uncompressed bitmap computed from its stride). The file is written beside the
+// target and renamed over it, so a failed save leaves the old file. kDibSaveNoBitmap for a
+// null handle (no file made); kDibSaveWriteFailed when the file cannot be written or the
+// bitmap has no info header.
+int32_t DibSaveFile(const DibBytes* dib, const std::string& path);
 
 } // namespace td
