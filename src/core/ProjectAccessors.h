@@ -19,7 +19,9 @@ class DMain;
 class DPassword;
 class DProject;
 class DSetupAlarm;
+class DSymbolContainer;
 class DTextLibrary;
+class DUnicodeCharacters;
 class Terminal;
 
 // The application's root object; null before it was created (see DMain::SetMain).
@@ -40,6 +42,10 @@ DKeyContainer* GetKeyContainer();
 DLEDContainer* GetLEDContainer();
 // The macro list of the current project.
 DMacrosContainer* GetMacrosContainer();
+// The symbol library of the current project; null when no project is open.
+DSymbolContainer* GetSymbolContainer();
+// The terminal Unicode font of the current project; null when no project is open.
+DUnicodeCharacters* GetUnicodeCharacters();
 DPassword* GetProjectPassword();
 // The text library of the current project; null when no project is open.
 DTextLibrary* GetTextLibrary();

@@ -15,6 +15,8 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "objects/lists/DUnicodeCharacters.h"
 #include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/CLangChange.h"
@@ -165,9 +167,10 @@ void DProject::initFields()
          RegisterSetupRecordTypes(), RegisterPLCPortType(), RegisterPTNPortType(), RegisterNetPortType(),
          RegisterPortConfigTypes(), RegisterPortSelType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
-         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
+         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterSymbolTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
+    m_unicodeCharacters = std::make_unique<DUnicodeCharacters>();
     m_langChange = std::make_unique<CLangChange>();
     static uint32_t identities = 0;
     m_languageIdentity = ++identities;
@@ -390,7 +393,7 @@ int32_t DProject::GetSize() const
         if (const DBase* object = GetPart(part))
             size += object->GetSize();
     }
-    return size;
+    return size + m_unicodeCharacters->GetSize();
 }
 
 void DProject::ComputeSize()
@@ -399,6 +402,7 @@ void DProject::ComputeSize()
         if (part)
             part->ComputeSize();
     }
+    m_unicodeCharacters->ComputeSize();
 }
 
 // --- terminal and drivers ------------------------------------------------------------------

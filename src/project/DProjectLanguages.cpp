@@ -17,7 +17,7 @@
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/LanguageDisplaySeam.h"
-#include "objects/lists/UnicodeFontSeam.h"
+#include "objects/lists/DUnicodeCharacters.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "platform/CodePage.h"
@@ -636,7 +636,7 @@ void DProject::AdjustMultiLanguageTexts()
                 block->RefreshFonts();
         }
     }
-    RefreshUnicodeCharacters();
+    m_unicodeCharacters->ComputeSize();
 }
 
 } // namespace td

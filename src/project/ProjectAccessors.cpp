@@ -5,6 +5,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "project/DMain.h"
@@ -71,6 +72,18 @@ DLEDContainer* GetLEDContainer()
 {
     DProject* project = GetCurrentProject();
     return project ? dynamic_cast<DLEDContainer*>(project->GetPart(DProject::Part::Leds)) : nullptr;
+}
+
+DSymbolContainer* GetSymbolContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DSymbolContainer*>(project->GetPart(DProject::Part::Symbols)) : nullptr;
+}
+
+DUnicodeCharacters* GetUnicodeCharacters()
+{
+    DProject* project = GetCurrentProject();
+    return project ? &project->GetUnicodeCharacters() : nullptr;
 }
 
 DMacrosContainer* GetMacrosContainer()
