@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -59,6 +60,18 @@ void BinaryArchive::WriteUInt8(uint8_t value)
 {
     requireStoring();
     m_bytes.push_back(char(value));
+}
+
+void BinaryArchive::WriteBytes(const uint8_t* bytes, size_t count)
+{
+    requireStoring();
+    m_bytes.append(reinterpret_cast<const char*>(bytes), count);
+}
+
+void BinaryArchive::ReadBytes(uint8_t* bytes, size_t count)
+{
+    const char* data = take(count);
+    std::copy(data, data + count, reinterpret_cast<char*>(bytes));
 }
 
 void BinaryArchive::WriteUInt16(uint16_t value)

@@ -49,6 +49,7 @@ public:
     void WriteString(std::string_view text);
     void WriteWideString(std::u16string_view text);
     void WriteObjectMarker(bool present);
+    void WriteBytes(const uint8_t* bytes, size_t count);
 
     uint8_t ReadUInt8();
     uint16_t ReadUInt16();
@@ -58,6 +59,10 @@ public:
     std::string ReadString();
     std::u16string ReadWideString();
     bool ReadObjectMarker();
+    // Reads count bytes; like every read, past the end it throws and takes nothing.
+    void ReadBytes(uint8_t* bytes, size_t count);
+    // The bytes not yet read.
+    size_t GetRemaining() const { return m_storing ? 0 : m_bytes.size() - m_position; }
 
 private:
     void requireStoring() const;

@@ -51,6 +51,15 @@ public:
     // The rule that opens a part of the documentation, and the part's heading.
     virtual bool PrintDoubleSeparator() = 0;
     virtual bool PrintHeading(const std::string& text) = 0;
+    // A packed bitmap (header, colour table, pixel rows) drawn at its own size on the next
+    // lines; false when it cannot be placed. A canvas that draws no pictures leaves it out.
+    virtual bool PrintBitmap(const std::vector<uint8_t>& packedBitmap, int32_t width, int32_t height)
+    {
+        (void)packedBitmap;
+        (void)width;
+        (void)height;
+        return true;
+    }
     // Whether objects print one row each (the table mode) rather than a section each.
     virtual bool IsTableMode() const = 0;
     // Whether the objects of a graphic block print as one table under a column heading;

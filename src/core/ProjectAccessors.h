@@ -19,9 +19,11 @@ class DMain;
 class DPassword;
 class DProject;
 class DSetupAlarm;
+class DSymbolContainer;
 class DTextLibrary;
 class DTextStripContainer;
 class DTimeChContainer;
+class DUnicodeCharacters;
 class Terminal;
 
 // The application's root object; null before it was created (see DMain::SetMain).
@@ -42,6 +44,10 @@ DKeyContainer* GetKeyContainer();
 DLEDContainer* GetLEDContainer();
 // The macro list of the current project.
 DMacrosContainer* GetMacrosContainer();
+// The symbol library of the current project; null when no project is open.
+DSymbolContainer* GetSymbolContainer();
+// The terminal Unicode font of the current project; null when no project is open.
+DUnicodeCharacters* GetUnicodeCharacters();
 DPassword* GetProjectPassword();
 // The text strips of the terminal's own front and the time channel list of the current
 // project.

@@ -5,6 +5,7 @@ namespace td {
 namespace {
 
 bool g_sizeTracking = true;
+bool g_symbolSizing = true;
 
 } // namespace
 
@@ -16,6 +17,16 @@ void SetSizeTracking(bool on)
 bool IsSizeTracking()
 {
     return g_sizeTracking;
+}
+
+void SetSymbolSizing(bool on)
+{
+    g_symbolSizing = on;
+}
+
+bool IsSymbolSizing()
+{
+    return g_symbolSizing;
 }
 
 } // namespace td

@@ -15,6 +15,8 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "objects/lists/DUnicodeCharacters.h"
 #include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/DQkeyContainer.h"
@@ -170,9 +172,10 @@ void DProject::initFields()
          RegisterPortConfigTypes(), RegisterPortSelType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterTextTypes(), RegisterTextStripTypes(),
-         RegisterTimeChannelTypes(), RegisterQkeyTypes(), true);
+         RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
+    m_unicodeCharacters = std::make_unique<DUnicodeCharacters>();
     m_langChange = std::make_unique<CLangChange>();
     static uint32_t identities = 0;
     m_languageIdentity = ++identities;
@@ -395,7 +398,7 @@ int32_t DProject::GetSize() const
         if (const DBase* object = GetPart(part))
             size += object->GetSize();
     }
-    return size;
+    return size + m_unicodeCharacters->GetSize();
 }
 
 void DProject::ComputeSize()
@@ -404,6 +407,7 @@ void DProject::ComputeSize()
         if (part)
             part->ComputeSize();
     }
+    m_unicodeCharacters->ComputeSize();
 }
 
 // --- terminal and drivers ------------------------------------------------------------------

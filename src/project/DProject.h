@@ -29,6 +29,7 @@ namespace td {
 class CDriverSelection;
 class CPLCDriver;
 class CRefIOTable;
+class DUnicodeCharacters;
 class DDriverConfig;
 class DMultiLangString;
 class DSetupMultiLanguage;
@@ -193,6 +194,8 @@ public:
 
     // --- language tables (DProjectLanguages.cpp) ----------------------------------------
     CLangTool& GetLangTool() override { return *m_langTool; }
+    // The project's terminal Unicode font.
+    DUnicodeCharacters& GetUnicodeCharacters() { return *m_unicodeCharacters; }
     CLangChange& GetLangChange() override { return *m_langChange; }
     DTextLibrary* GetTextLibrary() const override;
     DBase* GetSetupMultiLanguage() const override;
@@ -346,6 +349,7 @@ private:
     // A language table copying source, added to the library; null when it cannot be.
     DTextLibraryTable* addLanguageTable(const DTextLibraryTable* source, uint32_t number, const std::string& name);
     std::unique_ptr<CLangTool> m_langTool;
+    std::unique_ptr<DUnicodeCharacters> m_unicodeCharacters;
     std::unique_ptr<CLangChange> m_langChange;
     std::map<int32_t, DTextLibraryTable*> m_userTables;
     std::map<int32_t, DTextLibraryTable*> m_builtInTables;

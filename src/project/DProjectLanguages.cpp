@@ -18,7 +18,7 @@
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/LanguageDisplaySeam.h"
-#include "objects/lists/UnicodeFontSeam.h"
+#include "objects/lists/DUnicodeCharacters.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "terminal/THardware.h"
@@ -667,7 +667,7 @@ void DProject::AdjustMultiLanguageTexts()
         block.AdjustAllText(true);
         block.ClearCachedRef(DContainer::Position());
     });
-    RefreshUnicodeCharacters();
+    m_unicodeCharacters->ComputeSize();
 }
 
 void DProject::forEachTextBlock(const std::function<void(DTextBlock&)>& step)

@@ -5,6 +5,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/DTextStripContainer.h"
@@ -85,6 +86,18 @@ DTimeChContainer* GetTimeChContainer()
 {
     DProject* project = GetCurrentProject();
     return project ? dynamic_cast<DTimeChContainer*>(project->GetPart(DProject::Part::TimeChannels)) : nullptr;
+}
+
+DSymbolContainer* GetSymbolContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DSymbolContainer*>(project->GetPart(DProject::Part::Symbols)) : nullptr;
+}
+
+DUnicodeCharacters* GetUnicodeCharacters()
+{
+    DProject* project = GetCurrentProject();
+    return project ? &project->GetUnicodeCharacters() : nullptr;
 }
 
 DMacrosContainer* GetMacrosContainer()

@@ -422,6 +422,7 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
         // The project was made for the terminal it names: it adapts with that terminal as
         // the previous one.
         PreviousDriverAndTerminalScope previous(GetPreviousPlcDriver(), project.GetTerminal());
+        SymbolSizingScope symbolSizing(false);
         project.OnTerminalChange(true);
     }
     LoadColorScheme(project, project.colorScheme.Get());

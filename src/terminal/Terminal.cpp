@@ -296,7 +296,6 @@ bool Terminal::HasReservedFlagA() { return false; }
 
 // Built-in symbols: no model has a table yet.
 
-bool Terminal::FindBuiltInSymbol(const char*, const BuiltInSymbol*&) { return false; }
 bool Terminal::GetBuiltInSymbol(int32_t, const BuiltInSymbol*&) { return false; }
 
 // Compiled sizes, alike in every model but the IO reference.

@@ -13,6 +13,7 @@
 
 #include "transfer/BaseIO.h"
 
+#include <any>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -258,6 +259,9 @@ public:
     std::string infoText;
     std::string terminalVersionText;
     ProjectInformation projectInfo;
+    // Where a converter whose record spans several messages (a symbol's writer or
+    // reader) stands between its calls; it lives as long as the message.
+    std::any recordPosition;
 
 protected:
     // Sizes the frame and scratch buffers from this class's maximum frame and points the

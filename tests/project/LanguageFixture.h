@@ -9,10 +9,11 @@
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
+#include "objects/lists/DUnicodeCharacters.h"
+#include "platform/Files.h"
 #include "platform/UserPrompt.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "support/TestLanguageDisplay.h"
-#include "standins/UnicodeFontStandIn.h"
 
 #include <memory>
 #include <optional>
@@ -28,7 +29,7 @@ protected:
         Install("Intern", true);
         m_display.indexShown = false;
         m_display.oemDisplay = false;
-        ClearStandInGlyphs();
+        UseGlyphs(u"");
         m_prompt.emplace(m_scripted);
         m_project = newProject(kTaviro30_410);
         m_current.emplace(m_project.get());
@@ -39,8 +40,24 @@ protected:
         m_project.reset();
         m_prompt.reset();
         m_display.indexShown = false;
-        ClearStandInGlyphs();
+        DUnicodeCharacters::ResetGlyphTable();
+        DUnicodeCharacters::SetGlyphFile({});
         ProjectTest::TearDown();
+    }
+
+    // The glyph table reads a glyph file of these characters (each glyph all set) next.
+    void UseGlyphs(const std::u16string& codes)
+    {
+        std::string file;
+        for (const char16_t code : codes) {
+            file += char(code & 0xFF);
+            file += char(code >> 8);
+            file += std::string(32, char(0xFF));
+        }
+        const std::filesystem::path path = m_temp / "glyph16.dat";
+        ASSERT_TRUE(WriteFileAtomically(path, file));
+        DUnicodeCharacters::ResetGlyphTable();
+        DUnicodeCharacters::SetGlyphFile(path);
     }
 
     static std::unique_ptr<DProject> newProject(int32_t modelId)

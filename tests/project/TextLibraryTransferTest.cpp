@@ -261,7 +261,7 @@ TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalFailWithStatus41AndChangeNot
 TEST_F(TextLibraryTransfer, UnicodeCheckListsEveryMissingGlyph)
 {
     ClearStandInTestPoints();
-    InstallStandInGlyph(u'A');
+    UseGlyphs(u"A");
     DTextLibraryTable& table = languageTable(1005, "Greek", true);
     addText(table, 7, "", u"A\u03a9\u03a3");
     auto* text = dynamic_cast<DTextLibraryTextLang*>(table.FindText(7));

@@ -38,6 +38,11 @@ public:
     }
     bool PrintDoubleSeparator() override { return put("==="); }
     bool PrintHeading(const std::string& text) override { return put("# " + text); }
+    bool PrintBitmap(const std::vector<uint8_t>& packedBitmap, int32_t w, int32_t h) override
+    {
+        return put("[bitmap " + std::to_string(w) + "x" + std::to_string(h) + ", " +
+                   std::to_string(packedBitmap.size()) + " bytes]");
+    }
     bool IsTableMode() const override { return false; }
     bool IsObjectTableMode() const override { return objectTable; }
     int32_t GetTextWidth(const std::string& text) const override { return static_cast<int32_t>(text.size()); }

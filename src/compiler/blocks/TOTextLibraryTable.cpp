@@ -2,11 +2,12 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/blocks/TOTextLibraryText.h"
+#include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
 #include "core/Validation.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
-#include "objects/lists/UnicodeFontSeam.h"
+#include "objects/lists/DUnicodeCharacters.h"
 #include "platform/Numbers.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -101,8 +102,9 @@ int32_t TOTextLibraryTable::CheckAll(DTextLibraryTable& table, DDataField** fiel
     int32_t code = CheckDescr(table.descr, table);
     if (code == 0 && table.IsLanguageTable()) {
         int32_t size = table.GetSize();
-        if (table.IsUnicode())
-            size += GetUnicodeFontSize();
+        DUnicodeCharacters* font = GetUnicodeCharacters();
+        if (table.IsUnicode() && font)
+            size += font->GetSize();
         if (size > GetMaxLanguageTableSize())
             code = reportFailure(kLanguageTableTooLarge, table);
     }

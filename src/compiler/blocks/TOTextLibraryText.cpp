@@ -7,7 +7,7 @@
 #include "core/Validation.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
-#include "objects/lists/UnicodeFontSeam.h"
+#include "objects/lists/DUnicodeCharacters.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "terminal/Terminal.h"
@@ -162,7 +162,7 @@ int32_t TOTextLibraryText::CheckTextW(DDataField&, DTextLibraryTextLang& text)
         return kValidationTextTooLong;
     bool missing = false;
     for (size_t n = 0; n < wide.size(); ++n) {
-        if (HasUnicodeGlyph(wide[n]))
+        if (DUnicodeCharacters::HasGlyph(wide[n]))
             continue;
         missing = true;
         SetValidationMessage(FormatC(LoadResString(kMissingGlyph).c_str(), unsigned(n + 1), unsigned(wide[n])));

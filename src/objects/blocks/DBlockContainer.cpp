@@ -15,6 +15,7 @@
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"
+#include "objects/lists/DUnicodeCharacters.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
@@ -35,33 +36,16 @@ constexpr uint32_t kTextBlocksWithUnicode = 913;
 constexpr uint32_t kBlock0Missing = 17535;
 constexpr uint32_t kBlockLimitExceeded = 17316;
 constexpr int32_t kLastBlockNo = 999;
-// The languages whose tables decide whether the project uses Unicode.
-constexpr int32_t kUnicodeLanguages = 10;
 // The transfer status of a block download.
 constexpr int32_t kSendingBlocks = 7;
 // The transfer status of an upload message that makes or fills no block.
 constexpr int32_t kUploadRefused = 41;
 
-// Whether any of the project's first ten user languages is a Unicode table.
-bool IsUnicodeInUse()
-{
-    LanguageProject* project = GetCurrentLanguageProject();
-    if (!project)
-        return false;
-    const int32_t count = std::min(project->GetTextTableCount(), kUnicodeLanguages);
-    for (int32_t index = 0; index < count; ++index) {
-        const DTextLibraryTable* table = project->GetTextTable(index);
-        if (table && table->IsUnicode())
-            return true;
-    }
-    return false;
-}
-
 // Text blocks and Unicode exclude each other: the user confirms before a text block is
 // made in a project that uses Unicode.
 bool MayMakeTextBlock()
 {
-    return !IsUnicodeInUse() ||
+    return !DUnicodeCharacters::UsesUnicode() ||
            GetUserPrompt().Ask(LoadResString(kTextBlocksWithUnicode), {}, UserPrompt::Buttons::OkCancel,
                                UserPrompt::Icon::Warning, UserPrompt::Answer::Cancel) == UserPrompt::Answer::Ok;
 }

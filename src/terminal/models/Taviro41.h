@@ -12,6 +12,9 @@ class TAVIRO41_420 : public TAVIRO67_420 {
 public:
     using Base = TAVIRO67_420;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     int32_t GetModelId() override { return 133; }
     bool IsSystemBlockNo(int32_t blockNo) override;
     int32_t GetMaxColorIndex() override { return 15; }

@@ -12,6 +12,9 @@ class TAVIRO67_400 : public TAVIRO71_400 {
 public:
     using Base = TAVIRO71_400;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     int32_t GetModelId() override { return 94; }
     int32_t GetMaxColorIndex() override { return 15; }
     TDisplay* GetDisplay() override;

@@ -12,6 +12,9 @@ class TAVIRO69_400 : public TAVIRO67_400 {
 public:
     using Base = TAVIRO67_400;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     int32_t GetModelId() override { return 96; }
     int32_t GetMaxColorIndex() override { return 255; }
     TDisplay* GetDisplay() override;

@@ -12,6 +12,9 @@ class TAVIRO70_200 : public ZEVQ700_400 {
 public:
     using Base = ZEVQ700_400;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     int32_t GetModelId() override { return 98; }
     TLed* GetLeds() override;
     const char* GetVersionText() override;

@@ -12,6 +12,9 @@ class TAVIRO71_200 : public ZEVQ710_400 {
 public:
     using Base = ZEVQ710_400;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     int32_t GetModelId() override { return 99; }
     const char* GetVersionText() override;
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;

@@ -12,6 +12,9 @@ class TAVIRO90_200 : public ZEVQ900_400 {
 public:
     using Base = ZEVQ900_400;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     int32_t GetModelId() override { return 100; }
     const char* GetVersionText() override;
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;

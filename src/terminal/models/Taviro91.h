@@ -12,6 +12,9 @@ class TAVIRO91_200 : public ZEVQ910_400 {
 public:
     using Base = ZEVQ910_400;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     int32_t GetModelId() override { return 101; }
     const char* GetVersionText() override;
     int32_t GetDefaultBaudRate() override;

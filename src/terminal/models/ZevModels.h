@@ -58,6 +58,9 @@ class ZEV90_100 : public ZEV50_300 {
 public:
     using Base = ZEV50_300;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     // Object codes and IO type codes (ZevCodes.cpp).
     const char* GetObjectCode(DBase& object) override;
     std::unique_ptr<DBase> CreateObjectOfCode(const char* code) override;
@@ -94,6 +97,9 @@ public:
 class ZEVQ700_100 : public ZEV90_110 {
 public:
     using Base = ZEV90_110;
+
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 
     // Object codes and IO type codes (ZevCodes.cpp).
     const char* GetObjectCode(DBase& object) override;
@@ -179,6 +185,9 @@ public:
 class ZEVQ300_100 : public ZEVQ700_120 {
 public:
     using Base = ZEVQ700_120;
+
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 
     // Object codes and IO type codes (ZevCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
@@ -418,6 +427,9 @@ class ZEVQ700_121p : public ZEVQ700_120z {
 public:
     using Base = ZEVQ700_120z;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     int32_t GetModelId() override { return 86; }
     const char* GetVersionText() override;
     bool IsDriverSupported(const CDriverSelection& driver) override;
@@ -469,6 +481,9 @@ class ZEVQ710_200 : public ZEVQ700_200 {
 public:
     using Base = ZEVQ700_200;
 
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
+
     // Object codes and IO type codes (ZevCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
 
@@ -510,6 +525,9 @@ public:
 class ZEVQ900_100 : public ZEVQ700_200 {
 public:
     using Base = ZEVQ700_200;
+
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 
     // Object codes and IO type codes (ZevCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
@@ -554,6 +572,9 @@ public:
 class ZEVQ910_400 : public ZEVQ900_400 {
 public:
     using Base = ZEVQ900_400;
+
+    // Built-in symbols (BuiltInSymbolTables.cpp).
+    bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 
     // Object codes and IO type codes (ZevCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
