@@ -5,15 +5,18 @@
 // the family), the model's defaults at construction and Init, the check of all fields
 // through the converter, and the terminal change that resets the fields the new model
 // lacks. Self names its type id (kTypeId) and its fields; the family gives SetDefaults and
-// CheckAll for Self.
+// CheckAll for Self. A record whose type the terminal's type table leaves out names the
+// terminal's getter of its converter as Self::kConverterGetter.
 
 #include "compiler/settings/TOSetupObject.h"
 #include "core/ChildSections.h"
+#include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
 #include "core/TerminalChangeFields.h"
 #include "core/TypeRegistry.h"
 #include "core/Validation.h"
 #include "setup/DSetupObject.h"
+#include "terminal/Terminal.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +27,15 @@ template <class Self, class Family>
 class SetupRecord : public DSetupObject {
 public:
     // The converter of the current model; null when the model has none.
-    static Family* Converter() { return GetFamilyConverter<Family>(Self::kTypeId); }
+    static Family* Converter()
+    {
+        if constexpr (requires { Self::kConverterGetter; }) {
+            Terminal* terminal = GetCurrentTerminal();
+            return terminal ? dynamic_cast<Family*>((terminal->*Self::kConverterGetter)()) : nullptr;
+        } else {
+            return GetFamilyConverter<Family>(Self::kTypeId);
+        }
+    }
     static void Register()
     {
         TypeRegistry::SetFactory(Self::kTypeId, [] { return static_cast<DBase*>(new Self); });
