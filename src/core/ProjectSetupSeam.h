@@ -1,8 +1,7 @@
 #pragma once
 // What the project and the terminal's port rules need of the project's settings object:
 // freeing ports claimed twice (the settings root defines it, setup/DSetup.cpp), and the
-// card types of the expansion slots, which standins/ExpansionSettingsStandIn.cpp answers
-// until the expansion ports are built.
+// card types of the expansion slots (setup/DSetupExpansionPorts.cpp).
 
 #include <cstdint>
 

@@ -19,6 +19,7 @@
 #include "setup/DPortConfig.h"
 #include "setup/DPortSel.h"
 #include "setup/DSetupAlarm.h"
+#include "setup/DSetupModem.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/SetupLegacyRecords.h"
 #include "setup/SetupMemberStandIn.h"
@@ -154,6 +155,9 @@ void DSetup::Init()
 {
     DSetupObject::Init();
     forMembers(kInitOrder, [this](DBase& member, int32_t number) {
+        // The modem's initialisation command is set just before the languages.
+        if (auto* modem = number == MultiLanguage ? dynamic_cast<DSetupModem*>(GetMember(Modem)) : nullptr)
+            modem->init.SetText(DSetupModem::kInitCommand);
         member.Init();
         // The controllers take their drivers' ports once the port assignment is set.
         if (number == PortSel) {

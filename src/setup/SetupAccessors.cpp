@@ -4,6 +4,7 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
+#include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupIndex.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
@@ -26,5 +27,6 @@ DSetupIndex* GetSetupIndex() { return member<DSetupIndex>(DSetup::Index); }
 DSetupClock* GetSetupClock() { return member<DSetupClock>(DSetup::Clock); }
 DSetupCountry* GetSetupCountry() { return member<DSetupCountry>(DSetup::Country); }
 DSetupUI* GetSetupUI() { return member<DSetupUI>(DSetup::UI); }
+DSetupExpansionPorts* GetSetupExpansionPorts() { return member<DSetupExpansionPorts>(DSetup::ExpansionPorts); }
 
 } // namespace td

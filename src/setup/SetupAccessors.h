@@ -6,6 +6,7 @@ namespace td {
 
 class DSetupClock;
 class DSetupCountry;
+class DSetupExpansionPorts;
 class DSetupIndex;
 class DSetupSystemSignals;
 class DSetupUI;
@@ -15,5 +16,6 @@ DSetupIndex* GetSetupIndex();
 DSetupClock* GetSetupClock();
 DSetupCountry* GetSetupCountry();
 DSetupUI* GetSetupUI();
+DSetupExpansionPorts* GetSetupExpansionPorts();
 
 } // namespace td

@@ -8,14 +8,18 @@
 // gives SetDefaults and CheckAll for Self. Base (DSetupObject unless the record shares
 // fields with others) copies, archives and compares its own fields first: its
 // IsEqualWithOwnFields compares them and then Self's.
+// A record whose type the terminal's type table leaves out names the terminal's getter of
+// its converter as Self::kConverterGetter.
 
 #include "compiler/settings/TOSetupObject.h"
 #include "core/ChildSections.h"
+#include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
 #include "core/TerminalChangeFields.h"
 #include "core/TypeRegistry.h"
 #include "core/Validation.h"
 #include "setup/DSetupObject.h"
+#include "terminal/Terminal.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +30,15 @@ template <class Self, class Family, class Base = DSetupObject>
 class SetupRecord : public Base {
 public:
     // The converter of the current model; null when the model has none.
-    static Family* Converter() { return GetFamilyConverter<Family>(Self::kTypeId); }
+    static Family* Converter()
+    {
+        if constexpr (requires { Self::kConverterGetter; }) {
+            Terminal* terminal = GetCurrentTerminal();
+            return terminal ? dynamic_cast<Family*>((terminal->*Self::kConverterGetter)()) : nullptr;
+        } else {
+            return GetFamilyConverter<Family>(Self::kTypeId);
+        }
+    }
     static void Register()
     {
         TypeRegistry::SetFactory(Self::kTypeId, [] { return static_cast<DBase*>(new Self); });

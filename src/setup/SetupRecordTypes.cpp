@@ -1,6 +1,9 @@
 #include "setup/SetupRecordTypes.h"
 
 #include "setup/DSetupClock.h"
+#include "setup/DSetupExpansionPorts.h"
+#include "setup/DSetupModem.h"
+#include "setup/DSetupNoProt.h"
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
 #include "setup/DSetupSystemSignals.h"
@@ -15,6 +18,13 @@ void RegisterSetupRecordTypes()
     DSetupCountry::Register();
     DSetupClock::Register();
     DSetupUI::Register();
+    DSetupModem::Register();
+    DSetupNoProt::Register();
+    DSetupExpansionPorts::Register();
+    DSetupCardPBDP::Register();
+    DSetupCardXBC128E::Register();
+    DSetupCardXBC64E::Register();
+    DSetupCardMemory::Register();
 }
 
 } // namespace td

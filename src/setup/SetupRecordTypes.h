@@ -1,7 +1,8 @@
 #pragma once
 // Registers the factories of the settings records built so far besides the root and the
 // multi-language settings: the system signals, index registers, country, clock and
-// terminal option settings.
+// terminal option settings, the modem and no-protocol settings, and the
+// expansion ports with their card setups.
 
 namespace td {
 

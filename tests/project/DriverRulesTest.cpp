@@ -4,7 +4,8 @@
 
 #include "ProjectFixture.h"
 
-#include "standins/ExpansionSettingsStandIn.h"
+#include "setup/DSetupExpansionPorts.h"
+#include "setup/SetupAccessors.h"
 #include "terminal/PortUses.h"
 #include "terminal/Terminal.h"
 #include "terminal/models/Taviro20.h"
@@ -223,9 +224,10 @@ TEST_F(PortRules, SecondControllerAndExpansionCardsOpenMorePorts)
 {
     m_project->BindDriver(&kSecond, 2);
     ASSERT_NE(GetPlcDriver(2), nullptr);
-    StandInExpansionSettings cards;
-    cards.card1Type = 12;
-    ExpansionSettingsScope scope(cards);
+    // The rule asks for a card type of 12 to 14 in a slot, which no card type is.
+    ASSERT_TRUE(m_project->CreateParts(0));
+    ASSERT_NE(GetSetupExpansionPorts(), nullptr);
+    GetSetupExpansionPorts()->card1Type.SetValue(12);
     ExpectRules(*GetCurrentTerminal(), {
         {PortUse::PLC2, 2, 0x105},
         {PortUse::PLC2, 12, 0x301},

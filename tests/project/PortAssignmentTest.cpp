@@ -1,8 +1,8 @@
 // The port assignment of a project against real terminal models and their port rules:
 // the terminal's port codes both ways, the conflict test and its resolution, the moves of
 // the controllers and their port configurations, the whole-object check, the context menu
-// and the port codes in the settings record. Card ports come from the expansion settings
-// of the test's scope; the controller's driver is a real plug-in whose serial line and
+// and the port codes in the settings record. Card ports come from the cards the test fits
+// into the project's expansion slots; the controller's driver is a real plug-in whose serial line and
 // modem ports the test sets.
 
 #include "ProjectFileFixture.h"
@@ -14,7 +14,8 @@
 #include "setup/DPortConfig.h"
 #include "setup/DPortSel.h"
 #include "setup/DSetup.h"
-#include "standins/ExpansionSettingsStandIn.h"
+#include "setup/DSetupExpansionPorts.h"
+#include "setup/SetupAccessors.h"
 #include "support/PrintCanvas.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/PortUses.h"
@@ -69,18 +70,13 @@ protected:
     std::unique_ptr<CurrentProjectScope> m_current;
 };
 
-StandInExpansionSettings cards(int32_t type1, std::array<int32_t, 3> ports1, int32_t type2 = 0,
-                               std::array<int32_t, 3> ports2 = {})
+// Fits cards of the two types into the current project's expansion slots.
+void fit(int32_t type1, int32_t type2 = TOSetupExpansionPorts::NotUsed)
 {
-    StandInExpansionSettings settings;
-    settings.slotCount = 2;
-    settings.card1Type = type1;
-    settings.card2Type = type2;
-    for (size_t n = 0; n < 3; ++n) {
-        settings.cardPorts[0][n] = ports1[n];
-        settings.cardPorts[1][n] = ports2[n];
-    }
-    return settings;
+    DSetupExpansionPorts* ports = GetSetupExpansionPorts();
+    ASSERT_NE(ports, nullptr);
+    ports->card1Type.SetValue(type1);
+    ports->card2Type.SetValue(type2);
 }
 
 using PortOf = std::pair<DPortSel::PortField*, int32_t>;
@@ -96,7 +92,8 @@ void assign(std::initializer_list<PortOf> ports)
 TEST_F(PortAssignment, PortCodesGoBothWays)
 {
     DPortSel& ports = use("TAVIRO60_420");
-    ExpansionSettingsScope fitted(cards(9, {12, 0, 0}, 4, {10, 11, 13}));
+    // An Ethernet card (port 12) in slot 1, an XBC-50E card (ports 4 to 6) in slot 2.
+    fit(TOSetupExpansionPorts::EthernetTP, TOSetupExpansionPorts::XBC50E);
     struct Case {
         int32_t port;
         int32_t code;
@@ -105,10 +102,10 @@ TEST_F(PortAssignment, PortCodesGoBothWays)
     const Case cases[] = {
         {DPortSel::PortNone, 0, DPortSel::PortNone},   {DPortSel::PortRS232, 2, DPortSel::PortRS232},
         {DPortSel::PortRS422, 1, DPortSel::PortRS422}, {12, 17, 12},
-        {10, 33, 10},                                  {11, 34, 11},
-        {13, 35, 13},                                  {DPortSel::PortUnset, -1, DPortSel::PortUnset},
+        {4, 33, 4},                                    {5, 34, 5},
+        {6, 35, 6},                                    {DPortSel::PortUnset, -1, DPortSel::PortUnset},
         // A port no fitted card provides has no code.
-        {14, -1, DPortSel::PortUnset},                 {6, -1, DPortSel::PortUnset},
+        {14, -1, DPortSel::PortUnset},                 {13, -1, DPortSel::PortUnset},
     };
     for (const Case& c : cases) {
         ports.printerPort.SetValue(c.port);
@@ -129,7 +126,7 @@ TEST_F(PortAssignment, PortCodesGoBothWays)
 TEST_F(PortAssignment, CodesReceivedFromATerminalTurnBackIntoPorts)
 {
     DPortSel& ports = use("TAVIRO60_420");
-    ExpansionSettingsScope fitted(cards(9, {12, 0, 0}));
+    fit(TOSetupExpansionPorts::EthernetTP);
     // As the readers leave the fields: the codes of the record.
     ports.plcPort.SetValue(1);
     ports.printerPort.SetValue(2);
@@ -319,7 +316,7 @@ TEST_F(PortAssignment, CheckAllReportsFieldChecksControllerConflictsAndTCPIPConn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpansionSettingsScope fitted(c.cardFitted ? cards(9, {12, 0, 0}) : StandInExpansionSettings {});
+        fit(c.cardFitted ? TOSetupExpansionPorts::EthernetTP : TOSetupExpansionPorts::NotUsed);
         FieldEnumerator fields = ports.GetFieldEnumerator(0);
         FieldRef ref;
         for (int n = 0; fields(ports, n, &ref); ++n)
@@ -335,7 +332,7 @@ TEST_F(PortAssignment, CheckAllReportsFieldChecksControllerConflictsAndTCPIPConn
 TEST_F(PortAssignment, PortMenuOffersTheAllowedPortsWithTheirCommands)
 {
     DPortSel& ports = use("TAVIRO60_420");
-    ExpansionSettingsScope fitted(cards(9, {12, 0, 0}));
+    fit(TOSetupExpansionPorts::EthernetTP);
     ports.tcpipConn1Port.SetValue(12);
     const std::vector<DPortSel::MenuItem> items = ports.BuildPortMenu(9);
     std::vector<int32_t> commands;
@@ -355,7 +352,7 @@ TEST_F(PortAssignment, PortMenuOffersTheAllowedPortsWithTheirCommands)
 TEST_F(PortAssignment, RecordPartsAreWrittenAndReadBackIntoAFreshAssignment)
 {
     DPortSel& ports = use("TAVIRO60_420");
-    ExpansionSettingsScope fitted(cards(9, {12, 0, 0}));
+    fit(TOSetupExpansionPorts::EthernetTP);
     TOPortSel& converter = *GetFamilyConverter<TOPortSel>(DPortSel::kTypeId);
     // Transparent mode on the port of TCP/IP connection 2 travels as 4.
     assign({{&ports.printerPort, DPortSel::PortRS232},
@@ -465,20 +462,21 @@ TEST_F(PortAssignment, ControllersTakeThePortTheirDriverProposes)
     struct Case {
         const char* name;
         const char* line; // the driver's port code comes first
-        StandInExpansionSettings fitted;
+        int32_t card1;
+        int32_t card2;
         int32_t plcPort;
     };
     const Case cases[] = {
-        {"code 1 is RS-232", "1,9600,8,1,N", {}, DPortSel::PortRS232},
-        {"code 2 is RS-422", "2,9600,8,1,N", {}, DPortSel::PortRS422},
-        {"Ethernet with a twisted-pair card in slot 1", "11,9600,8,1,N", cards(9, {12, 0, 0}), 12},
-        {"Ethernet with a coaxial card in slot 2", "11,9600,8,1,N", cards(4, {10, 11, 13}, 10, {13, 0, 0}), 13},
-        {"Ethernet without an Ethernet card", "11,9600,8,1,N", {}, DPortSel::PortCFET},
+        {"code 1 is RS-232", "1,9600,8,1,N", 1, 1, DPortSel::PortRS232},
+        {"code 2 is RS-422", "2,9600,8,1,N", 1, 1, DPortSel::PortRS422},
+        {"Ethernet with a twisted-pair card in slot 1", "11,9600,8,1,N", 9, 1, 12},
+        {"Ethernet with a coaxial card in slot 2", "11,9600,8,1,N", 4, 10, 13},
+        {"Ethernet without an Ethernet card", "11,9600,8,1,N", 1, 1, DPortSel::PortCFET},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpansionSettingsScope scope(c.fitted);
         DPortSel& ports = use("TAVIRO60_420", c.line);
+        fit(c.card1, c.card2);
         ports.plcPort.SetValue(DPortSel::PortNone);
         EXPECT_TRUE(ports.TakeDriverPort(1));
         EXPECT_EQ(ports.plcPort.GetPort(), c.plcPort);

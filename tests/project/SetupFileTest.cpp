@@ -29,7 +29,8 @@ constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
 const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index,   DSetup::Country, DSetup::Clock,
                                          DSetup::PLCPort,       DSetup::PTNPort, DSetup::NetPort, DSetup::Alarm,
                                          DSetup::UI,            DSetup::PortSel, DSetup::RS232,   DSetup::RS422,
-                                         kMultiLanguage, DSetup::QkeyContainer};
+                                         kMultiLanguage,        DSetup::QkeyContainer, DSetup::ExpansionPorts,
+                                         DSetup::Modem,         DSetup::NoProt};
 
 std::vector<std::string> linesOf(const std::string& text)
 {

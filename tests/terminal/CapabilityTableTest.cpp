@@ -8,7 +8,8 @@
 #include "core/fields/DFFrame.h"
 #include "core/fields/DFSecurityLevel.h"
 #include "platform/SettingsStore.h"
-#include "standins/ExpansionSettingsStandIn.h"
+#include "setup/DSetupExpansionPorts.h"
+#include "setup/SetupAccessors.h"
 #include "support/ProjectWithTerminal.h"
 #include "support/TempDir.h"
 #include "terminal/ModelProfileSwitches.h"
@@ -220,31 +221,32 @@ TEST_F(ModelCapabilities, ProjectMemoryMatchesTheTableOfEveryModel)
         EXPECT_EQ(temporary->GetProjectMemorySize(), row.projectMemory);
 
         test::ProjectWithTerminal project(create(row.name));
+        project.Project().CreateParts(0);
         Terminal& current = *project.GetTerminal();
+        DSetupExpansionPorts* ports = GetSetupExpansionPorts();
+        ASSERT_NE(ports, nullptr);
         EXPECT_EQ(current.GetProjectMemorySize(), row.projectMemory) << "no card";
-        {
-            ExpansionSettingsScope slot1({.card1Type = 6, .memoryCardUse = 1,
-                                          .memoryCardSizeBytes = cardBytes});
-            EXPECT_EQ(current.GetProjectMemorySize(),
-                      row.projectMemory + (row.memoryCard == Card::None ? 0 : card));
-            // Only the current project's terminal counts the card.
-            EXPECT_EQ(temporary->GetProjectMemorySize(), row.projectMemory);
-        }
-        {
-            ExpansionSettingsScope slot2({.card2Type = 6, .memoryCardUse = 1,
-                                          .memoryCardSizeBytes = cardBytes});
-            EXPECT_EQ(current.GetProjectMemorySize(),
-                      row.projectMemory + (row.memoryCard == Card::TwoSlots ? card : 0));
-        }
-        {
-            // A card that is fitted but not in use adds nothing, nor does another card type.
-            ExpansionSettingsScope unused({.card1Type = 6, .card2Type = 6, .memoryCardUse = 2,
-                                           .memoryCardSizeBytes = cardBytes});
-            EXPECT_EQ(current.GetProjectMemorySize(), row.projectMemory);
-            ExpansionSettingsScope otherCard({.card1Type = 5, .card2Type = 7, .memoryCardUse = 1,
-                                              .memoryCardSizeBytes = cardBytes});
-            EXPECT_EQ(current.GetProjectMemorySize(), row.projectMemory);
-        }
+        // The card in the slots, its use and its size.
+        auto fit = [&](int32_t type1, int32_t type2, int32_t use, int32_t size) {
+            ports->card1Type.SetValue(type1);
+            ports->card2Type.SetValue(type2);
+            ports->memory.use.SetValue(use);
+            ports->memory.size.SetValue(size);
+        };
+        fit(6, 1, DSetupCardMemory::UseMemExp, DSetupCardMemory::Size8MB);
+        EXPECT_EQ(current.GetProjectMemorySize(), row.projectMemory + (row.memoryCard == Card::None ? 0 : card));
+        // Only the current project's terminal counts the card.
+        EXPECT_EQ(temporary->GetProjectMemorySize(), row.projectMemory);
+        fit(1, 6, DSetupCardMemory::UseMemExp, DSetupCardMemory::Size8MB);
+        EXPECT_EQ(current.GetProjectMemorySize(), row.projectMemory + (row.memoryCard == Card::TwoSlots ? card : 0));
+        // A card that is fitted but not in use adds nothing, nor does another card type.
+        fit(6, 6, DSetupCardMemory::UseBackup, DSetupCardMemory::Size8MB);
+        EXPECT_EQ(current.GetProjectMemorySize(), row.projectMemory);
+        fit(5, 7, DSetupCardMemory::UseMemExp, DSetupCardMemory::Size8MB);
+        EXPECT_EQ(current.GetProjectMemorySize(), row.projectMemory);
+        // A 4 MB card adds its own size.
+        fit(6, 1, DSetupCardMemory::UseMemExp, DSetupCardMemory::Size4MB);
+        EXPECT_EQ(current.GetProjectMemorySize(), row.projectMemory + (row.memoryCard == Card::None ? 0 : card / 2));
     }
 }
 

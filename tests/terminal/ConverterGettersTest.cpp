@@ -369,7 +369,10 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOPTNPort",       "GetTONetPort",       "GetTOKDPort",
                                          "GetTOPortCfgRS232",  "GetTOPortCfgRS422",  "GetTOPortSel",
                                          "GetTOTxStaticChar",  "GetTOTxStaticString", "GetTOTimeChannel",
-                                         "GetTOQkey",          "GetTOSymbol"};
+                                         "GetTOQkey",          "GetTOSymbol",
+                                         "GetTOSetupModem",    "GetTOSetupNoProt",   "GetTOSetupExpansionPorts",
+                                         "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
+                                         "GetTOSetupCardMemory"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

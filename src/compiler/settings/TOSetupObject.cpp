@@ -1,6 +1,8 @@
 #include "compiler/settings/TOSetupObject.h"
 
 #include "core/DDataField.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
 
 namespace td {
 
@@ -53,6 +55,23 @@ int32_t TOSetupObject::CheckLimits(int64_t value, int64_t min, int64_t max)
     if (value < min)
         return kSetupTooSmall;
     return value > max ? kSetupTooLarge : 0;
+}
+
+int32_t TOSetupObject::SendAcknowledged(TransferMessage& message)
+{
+    message.BuildFrame();
+    if (message.SendAndWait() == TransferMessage::kAcknowledged &&
+        message.GetReceiveFrame().GetType() == MessageType::Ack)
+        return 1;
+    message.status = TransferStatus::Error;
+    return 0;
+}
+
+int32_t TOSetupObject::FailCutRecord(TransferMessage& message, const char* item)
+{
+    message.status = TransferStatus::Error;
+    message.currentItem = item;
+    return 0;
 }
 
 int32_t TOSetupObject::CheckFields(std::initializer_list<FieldCheck> steps, DDataField** failed,

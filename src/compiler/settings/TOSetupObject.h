@@ -52,6 +52,22 @@ public:
     // 0 when the value lies in min..max, 1003 below, 1004 above.
     static int32_t CheckLimits(int64_t value, int64_t min, int64_t max);
 
+    // Frames and sends the message and waits for the terminal's answer: 1 for an
+    // acknowledgement; otherwise status 38 and 0.
+    static int32_t SendAcknowledged(TransferMessage& message);
+    // A record that does not fit into its message is not sent cut short: status 38, the
+    // record named as the message's current item, and 0.
+    static int32_t FailCutRecord(TransferMessage& message, const char* item);
+    // Hands an object of the record's class to one of the family's record operations; 0
+    // for any other object.
+    template <class Record, class Family>
+    static int32_t ForwardRecord(Family& family, int32_t (Family::*operation)(TransferMessage&, Record&),
+                                 TransferMessage& message, DBase& object)
+    {
+        auto* record = dynamic_cast<Record*>(&object);
+        return record ? (family.*operation)(message, *record) : 0;
+    }
+
     // One step of a check of all fields: the field, whether the model has it, its check.
     struct FieldCheck {
         DDataField* field;
