@@ -36,6 +36,9 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "setup/DSetupNetAccounts.h"
+#include "setup/DSetupNetConnections.h"
+#include "setup/DSetupNetServices.h"
 #include "setup/DSetupUI.h"
 #include "setup/SetupRecordTypes.h"
 #include "terminal/EditionTables.h"
@@ -165,7 +168,8 @@ void DProject::initFields()
          RegisterSetupRecordTypes(), RegisterPLCPortType(), RegisterPTNPortType(), RegisterNetPortType(),
          RegisterPortConfigTypes(), RegisterPortSelType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
-         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), true);
+         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterSetupNetServiceTypes(),
+         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_langChange = std::make_unique<CLangChange>();

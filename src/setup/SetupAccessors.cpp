@@ -5,6 +5,9 @@
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupNetAccounts.h"
+#include "setup/DSetupNetConnections.h"
+#include "setup/DSetupNetServices.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
 
@@ -26,5 +29,8 @@ DSetupIndex* GetSetupIndex() { return member<DSetupIndex>(DSetup::Index); }
 DSetupClock* GetSetupClock() { return member<DSetupClock>(DSetup::Clock); }
 DSetupCountry* GetSetupCountry() { return member<DSetupCountry>(DSetup::Country); }
 DSetupUI* GetSetupUI() { return member<DSetupUI>(DSetup::UI); }
+DSetupNetServices* GetSetupNetServices() { return member<DSetupNetServices>(DSetup::NetServices); }
+DSetupNetConnections* GetSetupNetConnections() { return member<DSetupNetConnections>(DSetup::NetConnections); }
+DSetupNetAccounts* GetSetupNetAccounts() { return member<DSetupNetAccounts>(DSetup::NetAccounts); }
 
 } // namespace td

@@ -7,6 +7,9 @@ namespace td {
 class DSetupClock;
 class DSetupCountry;
 class DSetupIndex;
+class DSetupNetAccounts;
+class DSetupNetConnections;
+class DSetupNetServices;
 class DSetupSystemSignals;
 class DSetupUI;
 
@@ -15,5 +18,8 @@ DSetupIndex* GetSetupIndex();
 DSetupClock* GetSetupClock();
 DSetupCountry* GetSetupCountry();
 DSetupUI* GetSetupUI();
+DSetupNetServices* GetSetupNetServices();
+DSetupNetConnections* GetSetupNetConnections();
+DSetupNetAccounts* GetSetupNetAccounts();
 
 } // namespace td

@@ -29,6 +29,7 @@ constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
 const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index,   DSetup::Country, DSetup::Clock,
                                          DSetup::PLCPort,       DSetup::PTNPort, DSetup::NetPort, DSetup::Alarm,
                                          DSetup::UI,            DSetup::PortSel, DSetup::RS232,   DSetup::RS422,
+                                         DSetup::NetServices,   DSetup::NetConnections, DSetup::NetAccounts,
                                          kMultiLanguage};
 
 std::vector<std::string> linesOf(const std::string& text)

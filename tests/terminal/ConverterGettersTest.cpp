@@ -367,7 +367,8 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOEvent",         "GetTOSizeFunc",        "GetTOMoveFunc",
                                          "GetTOMacroEventContainer", "GetTOMacroKey", "GetTOPLCPort",
                                          "GetTOPTNPort",       "GetTONetPort",       "GetTOKDPort",
-                                         "GetTOPortCfgRS232",  "GetTOPortCfgRS422",  "GetTOPortSel"};
+                                         "GetTOPortCfgRS232",  "GetTOPortCfgRS422",  "GetTOPortSel",
+                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
