@@ -28,6 +28,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/setup.inc"
 #include "platform/strings/setuprecords.inc"
 #include "platform/strings/shell.inc"
+#include "platform/strings/network.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

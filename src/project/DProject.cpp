@@ -42,6 +42,9 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "setup/DSetupNetAccounts.h"
+#include "setup/DSetupNetConnections.h"
+#include "setup/DSetupNetServices.h"
 #include "setup/DSetupUI.h"
 #include "setup/SetupRecordTypes.h"
 #include "terminal/EditionTables.h"
@@ -172,7 +175,8 @@ void DProject::initFields()
          RegisterPortConfigTypes(), RegisterPortSelType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterTextTypes(), RegisterTextStripTypes(),
-         RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), true);
+         RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), RegisterSetupNetServiceTypes(),
+         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_unicodeCharacters = std::make_unique<DUnicodeCharacters>();

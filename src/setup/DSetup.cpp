@@ -21,6 +21,7 @@
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupModem.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "setup/DSetupNetServices.h"
 #include "setup/SetupLegacyRecords.h"
 #include "setup/SetupMemberStandIn.h"
 
@@ -215,7 +216,14 @@ bool DSetup::IsEqualTo(const DBase& other) const
     const auto* setup = dynamic_cast<const DSetup*>(&other);
     if (setup && (result || IsValidateAll())) {
         forMembers(kCompareOrder, [&](DBase& member, int32_t number) {
-            if (member.IsSupportedByTerminal())
+            auto* services = dynamic_cast<DSetupNetServices*>(&member);
+            auto* otherServices = dynamic_cast<DSetupNetServices*>(setup->GetMember(number));
+            if (!member.IsSupportedByTerminal())
+                return result || IsValidateAll();
+            // The services compare in type order, whatever order the lists hold them in.
+            if (services && otherServices)
+                result = services->CompareServices(*otherServices) && result;
+            else
                 result = member.IsEqualTo(*setup->GetMember(number)) && result;
             return result || IsValidateAll();
         });

@@ -6,6 +6,9 @@
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupNetAccounts.h"
+#include "setup/DSetupNetConnections.h"
+#include "setup/DSetupNetServices.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
 
@@ -28,5 +31,8 @@ DSetupClock* GetSetupClock() { return member<DSetupClock>(DSetup::Clock); }
 DSetupCountry* GetSetupCountry() { return member<DSetupCountry>(DSetup::Country); }
 DSetupUI* GetSetupUI() { return member<DSetupUI>(DSetup::UI); }
 DSetupExpansionPorts* GetSetupExpansionPorts() { return member<DSetupExpansionPorts>(DSetup::ExpansionPorts); }
+DSetupNetServices* GetSetupNetServices() { return member<DSetupNetServices>(DSetup::NetServices); }
+DSetupNetConnections* GetSetupNetConnections() { return member<DSetupNetConnections>(DSetup::NetConnections); }
+DSetupNetAccounts* GetSetupNetAccounts() { return member<DSetupNetAccounts>(DSetup::NetAccounts); }
 
 } // namespace td

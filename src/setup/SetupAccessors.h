@@ -8,6 +8,9 @@ class DSetupClock;
 class DSetupCountry;
 class DSetupExpansionPorts;
 class DSetupIndex;
+class DSetupNetAccounts;
+class DSetupNetConnections;
+class DSetupNetServices;
 class DSetupSystemSignals;
 class DSetupUI;
 
@@ -17,5 +20,8 @@ DSetupClock* GetSetupClock();
 DSetupCountry* GetSetupCountry();
 DSetupUI* GetSetupUI();
 DSetupExpansionPorts* GetSetupExpansionPorts();
+DSetupNetServices* GetSetupNetServices();
+DSetupNetConnections* GetSetupNetConnections();
+DSetupNetAccounts* GetSetupNetAccounts();
 
 } // namespace td

@@ -15,7 +15,9 @@
 #include "objects/lists/DKeyContainer.h"
 #include "project/ProjectFixture.h"
 #include "standins/KeyListStandIn.h"
-#include "standins/MailAddressStandIn.h"
+#include "setup/DSetupNetService.h"
+#include "setup/DSetupNetServices.h"
+#include "setup/SetupAccessors.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro41.h"
@@ -209,9 +211,15 @@ TEST_F(BlockVersions, MailAddressesMustBeDefinedInTheMailClient)
     };
     test::ProjectWithTerminal project(std::make_unique<TAVIRO69_420>());
     TOBlock& converter = *GetTOBlockForCurrentTerminal();
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    DSetupNetServices& services = *GetSetupNetServices();
+    auto& client = dynamic_cast<DSetupNetServiceSMTPClient&>(*services.FindService(DSetupNetService::kSMTPClient));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mailTo);
-        MailAddressesScope addresses(c.defined);
+        for (auto& address : client.addresses)
+            address.SetText("");
+        for (const int32_t number : c.defined)
+            client.addresses[size_t(number - 1)].SetText("operator@plant.example");
         DGraphicBlock block;
         block.mailTo.SetText(c.mailTo);
         EXPECT_EQ(converter.CheckMailTo(block.mailTo), c.code);

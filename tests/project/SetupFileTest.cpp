@@ -30,7 +30,8 @@ const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index,  
                                          DSetup::PLCPort,       DSetup::PTNPort, DSetup::NetPort, DSetup::Alarm,
                                          DSetup::UI,            DSetup::PortSel, DSetup::RS232,   DSetup::RS422,
                                          kMultiLanguage,        DSetup::QkeyContainer, DSetup::ExpansionPorts,
-                                         DSetup::Modem,         DSetup::NoProt};
+                                         DSetup::Modem,         DSetup::NoProt,
+                                         DSetup::NetServices,   DSetup::NetConnections, DSetup::NetAccounts};
 
 std::vector<std::string> linesOf(const std::string& text)
 {

@@ -372,7 +372,9 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOQkey",          "GetTOSymbol",
                                          "GetTOSetupModem",    "GetTOSetupNoProt",   "GetTOSetupExpansionPorts",
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
-                                         "GetTOSetupCardMemory"};
+                                         "GetTOSetupCardMemory",
+
+                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

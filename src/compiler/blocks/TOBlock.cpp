@@ -1,7 +1,6 @@
 #include "compiler/blocks/TOBlock.h"
 
 #include "compiler/SharedConversions.h"
-#include "compiler/blocks/MailAddressSeam.h"
 #include "compiler/blocks/TOKey.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DIOValue.h"
@@ -11,6 +10,9 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/KeyListSeams.h"
+#include "setup/DSetupNetService.h"
+#include "setup/DSetupNetServices.h"
+#include "setup/SetupAccessors.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
@@ -516,7 +518,14 @@ int32_t TOBlock::CheckMailTo(DString& mailTo)
     std::vector<std::string> entries = SplitAtCommas(mailTo.Get());
     if (entries.empty())
         return 0;
-    for (const int32_t number : GetSmtpClientAddressNumbers())
+    // The numbers of the project's mail client addresses that are set.
+    DSetupNetServices* services = GetSetupNetServices();
+    auto* client = services ? dynamic_cast<DSetupNetServiceSMTPClient*>(services->FindService(DSetupNetService::kSMTPClient))
+                            : nullptr;
+    DSetupNetServiceSMTPClient::EmailAddressField* address = nullptr;
+    int32_t number = 0;
+    for (bool more = client && client->FirstEmailAddress(address, number); more;
+         more = client->NextEmailAddress(address, number))
         std::erase(entries, std::to_string(number));
     return entries.empty() ? 0 : kUndefinedEmailAddress;
 }

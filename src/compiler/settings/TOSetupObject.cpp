@@ -32,16 +32,26 @@ const char* TOSetupObject::GetTypeCode()
 
 int32_t TOSetupObject::CheckBitSignal(DIOValue& io)
 {
-    if (const int32_t code = CheckIO(io))
-        return code;
-    return !IsIOSet(io) || IsDigitalIO(io) ? 0 : kSetupNotBitSignal;
+    return CheckBitSignalOf(*this, io);
 }
 
 int32_t TOSetupObject::CheckWordSignal(DIOValue& io)
 {
-    if (const int32_t code = CheckIO(io))
+    return CheckWordSignalOf(*this, io);
+}
+
+int32_t TOSetupObject::CheckBitSignalOf(TObject& rules, DIOValue& io)
+{
+    if (const int32_t code = rules.CheckIO(io))
         return code;
-    return !IsIOSet(io) || IsAnalogIO(io) ? 0 : kSetupNotWordSignal;
+    return !rules.IsIOSet(io) || rules.IsDigitalIO(io) ? 0 : kSetupNotBitSignal;
+}
+
+int32_t TOSetupObject::CheckWordSignalOf(TObject& rules, DIOValue& io)
+{
+    if (const int32_t code = rules.CheckIO(io))
+        return code;
+    return !rules.IsIOSet(io) || rules.IsAnalogIO(io) ? 0 : kSetupNotWordSignal;
 }
 
 int32_t TOSetupObject::CheckChoice(const DEnumerated& choice, int32_t first, int32_t last)

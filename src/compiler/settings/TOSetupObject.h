@@ -47,6 +47,9 @@ public:
     // a bit signal (else 1010) or a word signal (else 1012).
     int32_t CheckBitSignal(DIOValue& io);
     int32_t CheckWordSignal(DIOValue& io);
+    // The same checks asked of a converter of another base.
+    static int32_t CheckBitSignalOf(TObject& rules, DIOValue& io);
+    static int32_t CheckWordSignalOf(TObject& rules, DIOValue& io);
     // 0 when the choice's current value lies in first..last, else 1005.
     static int32_t CheckChoice(const DEnumerated& choice, int32_t first, int32_t last);
     // 0 when the value lies in min..max, 1003 below, 1004 above.

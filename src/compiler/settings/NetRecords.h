@@ -1,0 +1,32 @@
+#pragma once
+// What the network settings' messages (services, connections, accounts) share: each
+// record goes out in a message of its own, and an upload reads fields that arrive empty,
+// or with a value their field cannot hold, as "leave the field as it is".
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class DBoolean;
+class DDataField;
+class DInteger;
+class DIOValue;
+class DUnsigned;
+class TransferMessage;
+
+// Sends the message and opens the next of the type with the following sequence number;
+// status 38 when it was not acknowledged.
+bool SendNetRecord(TransferMessage& message, int32_t type);
+// A record that did not fit is not sent: status 38, and the current item names it.
+void FailNetRecord(TransferMessage& message, const std::string& item);
+
+// A number field: non-zero is true. With emptyIsTrue an empty field sets true.
+void ReadNetBoolean(TransferMessage& message, DBoolean& field, bool emptyIsTrue = false);
+void ReadNetUnsigned(TransferMessage& message, DUnsigned& field);
+void ReadNetInteger(TransferMessage& message, DInteger& field);
+void ReadNetText(TransferMessage& message, DDataField& field);
+// An address in the terminal's notation, stored in the project's.
+void ReadNetIO(TransferMessage& message, DIOValue& io);
+
+} // namespace td
