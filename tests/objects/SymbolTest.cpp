@@ -4,6 +4,7 @@
 
 #include "core/BinaryArchive.h"
 #include "core/DFuncContainer.h"
+#include "core/Validation.h"
 #include "core/fields/DFSymbol.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
@@ -464,6 +465,18 @@ TEST_F(Symbols, SizesColoursAndTransparencyFollowTheFields)
 
     UseModelNamed("TAVIRO30_420");
     EXPECT_EQ(symbol.GetTransparentColor(), -1);  // a 2-colour display has none
+}
+
+TEST_F(Symbols, TheCheckRefusesANameTheModelDoesNotTakeAndASizeOfZero)
+{
+    DSymbol symbol = Make("GOOD", 4, 4);
+    EXPECT_TRUE(symbol.Check(nullptr));
+    symbol.ySize.SetValue(0);
+    EXPECT_FALSE(symbol.Check(nullptr));
+    EXPECT_EQ(GetValidationMessage(), "Illegal symbol size");
+    symbol.ySize.SetValue(4);
+    symbol.name.SetText("BAD.NAME");
+    EXPECT_FALSE(symbol.Check(nullptr));
 }
 
 TEST_F(Symbols, PrintOutShowsTheBitmapAndTheDescription)
