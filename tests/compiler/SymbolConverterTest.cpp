@@ -1,13 +1,19 @@
 // The symbol converter's versions on the models that create them: predicates, limits,
 // checks, sizes, and the three record encodings byte for byte, written over several
-// messages and read back from a terminal simulator on a real pseudo-terminal.
+// messages and read back from a terminal simulator on a real pseudo-terminal; and the
+// converter on symbol objects: defaults and checks per version, and symbols written as
+// their records and read back into fresh symbols.
 
 #include "compiler/blocks/TOSymbol.h"
 #include "core/DDataField.h"
 #include "core/LzoWorkBuffers.h"
+#include "core/Validation.h"
 #include "core/fields/DFColor.h"
 #include "core/fields/DFName.h"
+#include "objects/lists/DSymbol.h"
 #include "platform/SettingsStore.h"
+#include "project/ProjectFixture.h"
+#include "support/ProjectWithTerminal.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro67.h"
@@ -124,17 +130,28 @@ public:
     int32_t Read(TOSymbol& converter, const std::vector<std::string>& parts, SymbolRecord& record,
                  int32_t firstSequence = 0)
     {
+        return play(parts, firstSequence, [&] { return converter.ReadRecord(m_message, record); });
+    }
+
+    // Reads the messages into a symbol object; the message's status after them.
+    int32_t Read(TOSymbol& converter, const std::vector<std::string>& parts, DSymbol& symbol)
+    {
+        return play(parts, 0, [&] { return converter.Read(m_message, symbol); });
+    }
+
+private:
+    int32_t play(const std::vector<std::string>& parts, int32_t firstSequence, const std::function<int32_t()>& read)
+    {
         for (size_t i = 0; i < parts.size(); ++i) {
             const int sequence = i == 0 ? firstSequence : int(i) + 1;
             m_terminal.QueueUpload(m_terminal.DataFrame("SY", parts[i], sequence));
             EXPECT_EQ(m_message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
             EXPECT_TRUE(m_terminal.WaitForUploadDone(2s));
-            EXPECT_EQ(converter.ReadRecord(m_message, record), 1);
+            EXPECT_EQ(read(), 1);
         }
         return m_message.status;
     }
 
-private:
     test::TerminalSimulator m_terminal;
     Q300_TransferMessage m_message;
 };
@@ -570,6 +587,134 @@ TEST(SymbolConverterRefusals, AWriterContinuationWithoutASymbolBegunEndsWithAnEr
     EXPECT_EQ(converterOf(*terminal).WriteRecord(message, patterned(4, 4, 2)), 1);
     EXPECT_EQ(message.status, TransferStatus::Error);
     EXPECT_EQ(message.GetDataLength(), 0);
+}
+
+// --- symbol objects ---------------------------------------------------------------------
+
+// A symbol of the current terminal with a pattern of its colours.
+std::unique_ptr<DSymbol> makeSymbol(const std::string& name, uint32_t width, uint32_t height, int32_t colors,
+                                    uint32_t mask)
+{
+    auto symbol = std::make_unique<DSymbol>();
+    symbol->name.SetText(name);
+    symbol->SetNbrOfColors(colors);
+    EXPECT_TRUE(symbol->AllocBitmap(int32_t(width), int32_t(height)));
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x)
+            symbol->SetPixel(x, y, (x * 5 + y * 3 + x * y) % uint32_t(colors));
+    symbol->maskColor.SetValue(mask);
+    return symbol;
+}
+
+class SymbolObjectConverter : public test::ProjectTest {};
+
+TEST_F(SymbolObjectConverter, EachVersionGivesItsDefaultColourCount)
+{
+    struct DefaultCase {
+        ModelFactory create;
+        int32_t nbrOfColors;
+    };
+    const std::vector<DefaultCase> cases = {
+        {make<ZEV90_100>(), DSymbol::kColors2},          {make<ZEVQ700_100>(), DSymbol::kColors16},
+        {make<ZEVQ300_100>(), DSymbol::kColors2},        {make<ZEVQ700_200>(), DSymbol::kColors256},
+        {make<TAVIRO70_420>(), DSymbol::kColors256},     {make<TAVIRO30_420>(), DSymbol::kColors2},
+    };
+    for (const DefaultCase& c : cases) {
+        test::ProjectWithTerminal project(c.create());
+        TOSymbol& converter = converterOf(*project.GetTerminal());
+        SCOPED_TRACE(converter.GetClassName());
+        DSymbol symbol;
+        symbol.name.SetText("OLD");
+        symbol.xSize.SetValue(4);
+        symbol.filename.SetText("old.bmp");
+        converter.SetDefaults(symbol);
+        EXPECT_EQ(symbol.nbrOfColors.GetValue(), c.nbrOfColors);
+        EXPECT_EQ(symbol.source.GetValue(), DSymbol::kSourceNone);
+        EXPECT_EQ(symbol.name.Get(), "");
+        EXPECT_EQ(symbol.filename.Get(), "");
+        EXPECT_EQ(symbol.xSize.GetValue(), 0u);
+    }
+}
+
+TEST_F(SymbolObjectConverter, TheCheckNamesTheNameFirstThenASizeOfZero)
+{
+    test::ProjectWithTerminal project(std::make_unique<ZEVQ700_100>());
+    TOSymbol& converter = converterOf(*project.GetTerminal());
+    auto symbol = makeSymbol("GOOD", 4, 4, 16, 0xFFFF);
+    DDataField* failing = &symbol->comment;
+    EXPECT_EQ(converter.CheckAll(*symbol, &failing), 0);
+    EXPECT_EQ(failing, nullptr);
+
+    symbol->name.SetText("BAD.NAME");
+    symbol->xSize.SetValue(0);
+    EXPECT_EQ(converter.CheckAll(*symbol, &failing), 1043);
+    EXPECT_EQ(failing, &symbol->name);
+
+    symbol->name.SetText("GOOD");
+    EXPECT_EQ(converter.CheckAll(*symbol, &failing), 1074);
+    EXPECT_EQ(failing, &symbol->xSize);
+    EXPECT_FALSE(CheckValidationCode(1074));
+    EXPECT_EQ(GetValidationMessage(), "Illegal symbol size");
+}
+
+TEST_F(SymbolObjectConverter, SymbolsAreWrittenAsTheirRecordsAndReadBackIntoFreshSymbolsEqual)
+{
+    struct ObjectCase {
+        ModelFactory create;
+        uint32_t width, height;
+        int32_t colors;
+        uint32_t mask;
+    };
+    const std::vector<ObjectCase> cases = {
+        {make<ZEV90_100>(), 70, 40, 2, 0xFFFF},      {make<ZEVQ700_100>(), 50, 30, 16, 3},
+        {make<ZEVQ300_100>(), 90, 40, 2, 0xFFFF},    {make<ZEVQ700_200>(), 120, 60, 256, 0xFFFF},
+        {make<TAVIRO30_420>(), 100, 50, 2, 0xFFFF},  {make<TAVIRO67_420>(), 150, 80, 16, 2},
+        {make<TAVIRO70_420>(), 160, 90, 256, 12},
+    };
+    for (const ObjectCase& c : cases) {
+        test::ProjectWithTerminal project(c.create());
+        TOSymbol& converter = converterOf(*project.GetTerminal());
+        SCOPED_TRACE(converter.GetClassName());
+        auto symbol = makeSymbol("VALVE", c.width, c.height, c.colors, c.mask);
+        if (converter.IsLongNameSupported())
+            symbol->longName.SetText("Inlet valve");
+        const SymbolRecord record = TOSymbol::RecordOf(*symbol);
+        EXPECT_EQ(converter.GetCompiledSize(*symbol), converter.GetRecordSize(&record));
+
+        // The object and its record give the same messages.
+        std::vector<std::string> parts;
+        Q300_TransferMessage objectMessage;
+        Q300_TransferMessage recordMessage;
+        for (int32_t sequence = 0;; sequence = sequence == 0 ? 2 : sequence + 1) {
+            objectMessage.Reset(MessageType::Symbol);
+            objectMessage.SetSequenceNo(sequence);
+            recordMessage.Reset(MessageType::Symbol);
+            recordMessage.SetSequenceNo(sequence);
+            const int32_t complete = converter.Write(objectMessage, *symbol);
+            EXPECT_EQ(converter.WriteRecord(recordMessage, record), complete);
+            const TransferFrame& frame = objectMessage.GetTransmitFrame();
+            parts.emplace_back(reinterpret_cast<const char*>(frame.data), size_t(frame.dataLength));
+            const TransferFrame& recordFrame = recordMessage.GetTransmitFrame();
+            EXPECT_EQ(parts.back(),
+                      std::string(reinterpret_cast<const char*>(recordFrame.data), size_t(recordFrame.dataLength)));
+            if (complete || sequence > 200)
+                break;
+        }
+        EXPECT_GT(parts.size(), 1u);
+
+        // Played back by a terminal, package by package, into a fresh symbol.
+        SymbolPlayback playback;
+        DSymbol fresh;
+        EXPECT_EQ(playback.Read(converter, parts, fresh), 0);
+        SymbolRecord expected = record;
+        // One bit per pixel carries no mask colour, and no long name even where the model has
+        // them: the fresh symbol keeps its own.
+        if (converter.GetChunkSize() == 0 && !converter.IsMaskColorSupported()) {
+            expected.maskColor = fresh.maskColor.GetValue();
+            expected.longName = fresh.longName.Get();
+        }
+        EXPECT_EQ(TOSymbol::RecordOf(fresh), expected);
+    }
 }
 
 } // namespace

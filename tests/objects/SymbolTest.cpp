@@ -4,6 +4,7 @@
 
 #include "core/BinaryArchive.h"
 #include "core/DFuncContainer.h"
+#include "core/Validation.h"
 #include "core/fields/DFSymbol.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
@@ -464,6 +465,62 @@ TEST_F(Symbols, SizesColoursAndTransparencyFollowTheFields)
 
     UseModelNamed("TAVIRO30_420");
     EXPECT_EQ(symbol.GetTransparentColor(), -1);  // a 2-colour display has none
+}
+
+TEST_F(Symbols, TheCheckRefusesANameTheModelDoesNotTakeAndASizeOfZero)
+{
+    DSymbol symbol = Make("GOOD", 4, 4);
+    EXPECT_TRUE(symbol.Check(nullptr));
+    symbol.ySize.SetValue(0);
+    EXPECT_FALSE(symbol.Check(nullptr));
+    EXPECT_EQ(GetValidationMessage(), "Illegal symbol size");
+    symbol.ySize.SetValue(4);
+    symbol.name.SetText("BAD.NAME");
+    EXPECT_FALSE(symbol.Check(nullptr));
+}
+
+TEST_F(Symbols, TheLibrarySendsItsUsedSymbolsOverSeveralMessagesAndTakesThemBackFromTheTerminal)
+{
+    DSymbol pump = Make("PUMP", 150, 60, 7);
+    pump.SetNbrOfColors(256);
+    ASSERT_TRUE(Library().AddSymbol(pump));
+    ASSERT_TRUE(Library().AddSymbol(Make("IDLE", 3, 3)));
+    DBlock* block = GetBlockContainer()->CreateBlock(10, true);
+    ASSERT_TRUE(block);
+    ASSERT_TRUE(block->AddTail(new SymbolShower(42, {"PUMP"})));
+    std::unique_ptr<TransferMessage> message = OpenMessage();
+    ASSERT_TRUE(Library().Compile(*message));
+    ASSERT_TRUE(m_terminal.WaitForFrames(1, kEventually));
+
+    // Only the used symbol travels: its header with the first chunk, then each further chunk
+    // in a message of its own.
+    std::vector<TerminalSimulator::Frame> frames;
+    for (const TerminalSimulator::Frame& frame : m_terminal.Frames()) {
+        if (frame.type == "SY")
+            frames.push_back(frame);
+    }
+    ASSERT_GT(frames.size(), 1u);
+    EXPECT_EQ(frames[0].data.rfind("PUMP", 0), 0u);
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i].sequence, int32_t(i) + 1);
+
+    // The same messages uploaded by the terminal make the symbol again.
+    DSymbolContainer received;
+    for (const TerminalSimulator::Frame& frame : frames) {
+        m_terminal.QueueUpload(m_terminal.DataFrame("SY", frame.data, frame.sequence));
+        ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        ASSERT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        ASSERT_TRUE(received.CheckCompile(*message));
+    }
+    const DSymbol* sent = Library().FindSymbol("PUMP");
+    const DSymbol* back = received.FindSymbol("PUMP");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(received.FindSymbol("IDLE"), nullptr);
+    ASSERT_EQ(back->xSize.GetValue(), sent->xSize.GetValue());
+    ASSERT_EQ(back->ySize.GetValue(), sent->ySize.GetValue());
+    for (uint32_t y = 0; y < sent->ySize.GetValue(); ++y)
+        for (uint32_t x = 0; x < sent->xSize.GetValue(); ++x)
+            ASSERT_EQ(back->GetPixel(x, y), sent->GetPixel(x, y)) << x << "," << y;
 }
 
 TEST_F(Symbols, PrintOutShowsTheBitmapAndTheDescription)

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int32_t kInvalidCharacter = 1043;
 constexpr int32_t kInvalidChoice = 1066;
+constexpr uint32_t kIllegalSymbolSizeText = 469;
 // The mask colour field's value for "no transparent colour" on the line.
 constexpr uint32_t kNoMaskOnLine = 255;
 
@@ -601,6 +602,131 @@ bool TOSymbol_Q700_200::ReadData(TransferMessage& message, SymbolReaderPosition&
     }
     position.lzo.Free();
     return true;
+}
+
+// --- symbol objects ----------------------------------------------------------------------
+
+int32_t TOSymbol::Put(TransferMessage& message, DBase& object)
+{
+    auto* symbol = dynamic_cast<DSymbol*>(&object);
+    return symbol ? Write(message, *symbol) : 0;
+}
+
+int32_t TOSymbol::Get(TransferMessage& message, DBase& object)
+{
+    auto* symbol = dynamic_cast<DSymbol*>(&object);
+    return symbol ? Read(message, *symbol) : 0;
+}
+
+int32_t TOSymbol::GetCompiledSize(DBase& object)
+{
+    auto* symbol = dynamic_cast<DSymbol*>(&object);
+    if (!symbol)
+        return GetRecordSize(nullptr);
+    const SymbolRecord record = RecordOf(*symbol);
+    return GetRecordSize(&record);
+}
+
+SymbolRecord TOSymbol::RecordOf(const DSymbol& symbol)
+{
+    SymbolRecord record;
+    record.name = symbol.name.Get();
+    record.longName = symbol.longName.Get();
+    record.width = symbol.xSize.GetValue();
+    record.height = symbol.ySize.GetValue();
+    record.maskColor = symbol.maskColor.GetValue();
+    record.colorCount = uint32_t(symbol.GetColorCount());
+    record.pixels.assign(size_t(record.width) * record.height, 0);
+    if (symbol.GetDIB()) {
+        for (uint32_t y = 0; y < record.height; ++y)
+            for (uint32_t x = 0; x < record.width; ++x)
+                record.Pixel(x, y) = uint8_t(symbol.GetPixel(x, y));
+    }
+    return record;
+}
+
+bool TOSymbol::ApplyRecord(const SymbolRecord& record, DSymbol& symbol)
+{
+    if (record.width == 0 || record.height == 0 || !symbol.AllocBitmap(int32_t(record.width), int32_t(record.height)))
+        return false;
+    symbol.name.SetText(record.name);
+    symbol.longName.SetText(record.longName);
+    symbol.maskColor.SetValue(record.maskColor);
+    symbol.SetNbrOfColors(int32_t(record.colorCount));
+    for (uint32_t y = 0; y < record.height; ++y)
+        for (uint32_t x = 0; x < record.width; ++x)
+            symbol.SetPixel(x, y, record.Pixel(x, y));
+    return true;
+}
+
+int32_t TOSymbol::CheckAll(DSymbol& symbol, DDataField** failing)
+{
+    DDataField* field = nullptr;
+    int32_t code = CheckName(symbol.name);
+    if (code != 0 && code != kValidationOk) {
+        field = &symbol.name;
+    } else if (symbol.xSize.GetValue() == 0 || symbol.ySize.GetValue() == 0) {
+        LoadValidationMessage(kIllegalSymbolSizeText);
+        code = kValidationOwnMessage;
+        field = symbol.xSize.GetValue() == 0 ? static_cast<DDataField*>(&symbol.xSize) : &symbol.ySize;
+    } else {
+        code = 0;
+    }
+    if (failing)
+        *failing = field;
+    return code;
+}
+
+void TOSymbol::SetDefaults(DSymbol& symbol)
+{
+    symbol.source.SetValue(DSymbol::kSourceNone);
+    symbol.name.SetText("");
+    symbol.filename.SetText("");
+    symbol.blockNo.SetValue(0);
+    symbol.xPos.SetValue(0);
+    symbol.yPos.SetValue(0);
+    symbol.xSize.SetValue(0);
+    symbol.ySize.SetValue(0);
+    symbol.dateCreated.SetText("");
+    symbol.nbrOfColors.SetValue(DSymbol::kColors2);
+}
+
+void TOSymbol_Q700::SetDefaults(DSymbol& symbol)
+{
+    TOSymbol::SetDefaults(symbol);
+    symbol.nbrOfColors.SetValue(DSymbol::kColors16);
+}
+
+void TOSymbol_Q300::SetDefaults(DSymbol& symbol)
+{
+    TOSymbol_Q700::SetDefaults(symbol);
+    symbol.nbrOfColors.SetValue(DSymbol::kColors2);
+}
+
+void TOSymbol_Q700_200::SetDefaults(DSymbol& symbol)
+{
+    TOSymbol_Q300::SetDefaults(symbol);
+    symbol.nbrOfColors.SetValue(DSymbol::kColors256);
+}
+
+int32_t TOSymbol::Write(TransferMessage& message, DSymbol& symbol)
+{
+    if (message.GetSequenceNo() == 0)
+        newPositionOf<SymbolWriterPosition>(message).record = RecordOf(symbol);
+    return continueWriting(message);
+}
+
+int32_t TOSymbol::Read(TransferMessage& message, DSymbol& symbol)
+{
+    SymbolRecord start;
+    if (message.GetReceiveFrame().sequence == 0) {
+        SetDefaults(symbol);
+        start = RecordOf(symbol);
+    }
+    const SymbolRecord* record = readPart(message, start);
+    if (record && !ApplyRecord(*record, symbol))
+        message.status = TransferStatus::AllocFailed;
+    return 1;
 }
 
 } // namespace td

@@ -74,10 +74,16 @@ class TOSymbol : public TObject {
 public:
     using TObject::TObject;
 
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
 
     virtual bool IsLongNameSupported() const { return false; }
     virtual bool IsNbrOfColorsSupported() const { return false; }
     virtual bool IsMaskColorSupported() const { return false; }
+    // The first failing code of the symbol's check and its field (null when it passes):
+    // the name, then the size (1074 "Illegal symbol size" for a width or height of 0).
+    virtual int32_t CheckAll(DSymbol& symbol, DDataField** failing);
     // 1043 ("Invalid character in string") when a character of the name is no symbol
     // name character, or from the bit-plane version on is '.' or a backslash.
     virtual int32_t CheckName(DString& name);
@@ -86,6 +92,13 @@ public:
     virtual int32_t CheckMaskColor(DUnsigned& color);
     // 1001 where the version has no colour count.
     virtual int32_t CheckNbrOfColors(DEnumerated& colors);
+    virtual void SetDefaults(DSymbol& symbol);
+    // Writes the symbol, or the next part of it, into the message: 1 when its record is
+    // complete, 0 when the message is full or a chunk ended.
+    virtual int32_t Write(TransferMessage& message, DSymbol& symbol);
+    // Reads what the message carries of the symbol into it; 1. A record that cannot be
+    // taken sets the read-failure status, and the symbol is not to be kept.
+    virtual int32_t Read(TransferMessage& message, DSymbol& symbol);
     // The longest name; the longer one where the project allows long names (withFlag).
     virtual int32_t GetMaxNameLength(bool) const { return 7; }
     // The longest long name: the name limit with its flag where long names are
@@ -107,6 +120,9 @@ public:
     // The compiled size of a record; of no symbol when record is null.
     virtual int32_t GetRecordSize(const SymbolRecord* record);
 
+    // The symbol's fields and pixels, and the record put into the symbol.
+    static SymbolRecord RecordOf(const DSymbol& symbol);
+    static bool ApplyRecord(const SymbolRecord& record, DSymbol& symbol);
 
 protected:
     bool IsRecordBuilt() const override { return true; }
@@ -135,6 +151,7 @@ public:
     using TOSymbol::TOSymbol;
     bool IsMaskColorSupported() const override { return true; }
     int32_t CheckMaskColor(DUnsigned& color) override;
+    void SetDefaults(DSymbol& symbol) override;
     int32_t GetMaxNameLength(bool withFlag) const override { return withFlag ? 12 : 8; }
     bool IsNameCaseInsensitive() const override { return true; }
     bool IsBuiltInNameUpperCase() const override { return true; }
@@ -153,6 +170,7 @@ class TOSymbol_Q300 : public TOSymbol_Q700 {
 public:
     using TOSymbol_Q700::TOSymbol_Q700;
     bool IsMaskColorSupported() const override { return false; }
+    void SetDefaults(DSymbol& symbol) override;
 
 protected:
     bool WriteHeader(TransferMessage& message, SymbolWriterPosition& position) override;
@@ -178,6 +196,7 @@ public:
     bool IsMaskColorSupported() const override { return true; }
     // 1066 unless 16 or 256 colours.
     int32_t CheckNbrOfColors(DEnumerated& colors) override;
+    void SetDefaults(DSymbol& symbol) override;
     int32_t GetMaxColorIndex() override;
     int32_t GetChunkSize() const override { return 2500; }
     int32_t GetRecordSize(const SymbolRecord* record) override;

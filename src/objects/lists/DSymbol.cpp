@@ -31,7 +31,6 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kSymbolSizeMessage = 469;
 constexpr uint32_t kSizeLabel = 15206;
 constexpr uint32_t kColorsLabel = 11759;
 constexpr uint32_t kFilenameLabel = 15203;
@@ -516,12 +515,7 @@ bool DSymbol::Check(DBase*)
     TOSymbol* converter = GetTOSymbolForCurrentTerminal();
     if (!converter)
         return false;
-    int32_t code = converter->CheckName(name);
-    if ((code == 0 || code == kValidationOk) && (xSize.GetValue() == 0 || ySize.GetValue() == 0)) {
-        LoadValidationMessage(kSymbolSizeMessage);
-        code = kValidationOwnMessage;
-    }
-    return ReportCheckResult(*this, CheckValidationCode(code));
+    return ReportCheckResult(*this, CheckValidationCode(converter->CheckAll(*this, nullptr)));
 }
 
 bool DSymbol::IsEqualTo(const DBase& other) const
