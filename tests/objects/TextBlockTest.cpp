@@ -4,11 +4,13 @@
 
 #include "ScreenFixture.h"
 
+#include "compiler/blocks/TOTextBlock.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/text/DTxDynamic.h"
 #include "objects/text/DTxEndOfBlock.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
+#include "objects/text/TextModes.h"
 #include "platform/UserPrompt.h"
 #include "core/Validation.h"
 #include "standins/ProjectTestStandIn.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -330,6 +333,120 @@ TEST(TextBlockRows, ContentsCompareCellByCellSkippingBlanks)
     EXPECT_FALSE(mine.IsEqualTo(moved));
 }
 
+// A project of a graphic model, with one user language when multi-language.
+class LanguageModel : public ProjectWithTerminal {
+public:
+    explicit LanguageModel(bool multiLanguage) : ProjectWithTerminal(std::make_unique<TAVIRO70_420>())
+    {
+        EXPECT_TRUE(Project().CreateParts(0));
+        if (multiLanguage)
+            EXPECT_EQ(Project().AddLanguage(nullptr, "English"), 0);
+        EXPECT_EQ(IsMultiLanguageTextOn(), multiLanguage);
+    }
+};
+
+TEST(TextBlockRows, MultiLanguageKeepsStringsWholeAndAddsNoLineBreaks)
+{
+    struct Case {
+        const char* what;
+        std::function<std::vector<std::string>()> run;
+        std::vector<std::string> single;
+        std::vector<std::string> multi;
+    };
+    const auto number = [](int32_t n) { return std::to_string(n); };
+    const Case cases[] = {
+        {"string layout in free rows: end row, end column, row lengths",
+         [&] {
+             DTextBlock block;
+             SetWidth(block, 0);
+             auto* string = new DTxStaticString(std::string_view("ab\rcd"), 2, 4);
+             block.AddTail(string);
+             return std::vector<std::string> {number(string->GetEndRow()), number(string->GetEndColumn()),
+                                              number(string->GetRowLength(2)), number(string->GetRowLength(3))};
+         },
+         {"3", "2", "2", "2"},
+         {"3", "9", "5", "5"}},
+        {"one-character string after normalising",
+         [] {
+             DTextBlock block;
+             SetWidth(block, 0);
+             block.AddTail(new DTxStaticString(std::string_view("x"), 0, 0));
+             EXPECT_TRUE(block.AdjustAllText(true));
+             return Layout(block);
+         },
+         {"C@0,0:x"},
+         {"S@0,0:x"}},
+        {"strings merge only on one row",
+         [] {
+             DTextBlock block;
+             SetWidth(block, 4);
+             block.AddTail(new DTxStaticString(std::string_view("abcd"), 0, 0));
+             block.AddTail(new DTxStaticString(std::string_view("ef"), 1, 0));
+             EXPECT_TRUE(block.AdjustAllText(true));
+             return Layout(block);
+         },
+         {"S@0,0:abcdef"},
+         {"S@0,0:abcd", "S@1,0:ef"}},
+        {"typing below the content of free rows",
+         [] {
+             DTextBlock block;
+             SetWidth(block, 0);
+             int32_t row = 2;
+             int32_t col = 1;
+             EXPECT_TRUE(block.TypeChar(row, col, 'q'));
+             EXPECT_EQ(row, 2);
+             EXPECT_EQ(col, 2);
+             return Layout(block);
+         },
+         {"C@0,0:\\r", "S@1,0:\r q"},
+         {"C@2,1:q"}},
+        {"deleting down to one character",
+         [] {
+             DTextBlock block;
+             SetWidth(block, 20);
+             block.AddTail(new DTxStaticString(std::string_view("abcdef"), 0, 0));
+             block.AddTail(new DTxStaticString(std::string_view("gh"), 1, 0));
+             EXPECT_TRUE(block.DeleteRange({0, 1}, {0, 6}));
+             return Layout(block);
+         },
+         {"C@0,0:a", "S@0,15:gh"},
+         {"S@0,0:a", "S@0,15:gh"}},
+        {"a placeholder inside a string, then on a free cell",
+         [] {
+             DTextBlock block;
+             SetWidth(block, 10);
+             block.AddTail(new DTxStaticString(std::string_view("abcdef"), 0, 0));
+             int32_t row = 0;
+             int32_t col = 2;
+             const bool inside = block.InsertObjectAt(row, col, new TestField(3));
+             row = 1;
+             col = 2;
+             EXPECT_TRUE(block.InsertObjectAt(row, col, new TestField(2)));
+             Rows rows = block.RenderRows();
+             rows.insert(rows.begin(), inside ? "placed" : "refused");
+             return rows;
+         },
+         {"placed", "ab#--cdef", "  #-"},
+         {"refused", "abcdef", "  #-"}},
+        {"the cost of reaching cells beyond the content of free rows",
+         [&] {
+             DTextBlock block;
+             SetWidth(block, 0);
+             block.AddTail(new DTxStaticString(std::string_view("ab"), 0, 0));
+             // Blanks and line breaks are static characters of 6 bytes each on this model.
+             return std::vector<std::string> {number(block.GapCost(2, 3)), number(block.GapCost(0, 5)),
+                                              number(block.GapCost(0, 1))};
+         },
+         {"30", "18", "0"},
+         {"0", "0", "0"}},
+    };
+    for (const bool multiLanguage : {false, true}) {
+        LanguageModel model(multiLanguage);
+        for (const Case& c : cases)
+            EXPECT_EQ(c.run(), multiLanguage ? c.multi : c.single) << c.what << (multiLanguage ? " (multi-language)" : "");
+    }
+}
+
 TEST(TextBlockChecks, ProjectTestWeighsRowLengthsThroughTheConverter)
 {
     CharacterModel model;
@@ -362,6 +479,43 @@ TEST(TextBlockChecks, ProjectTestWeighsRowLengthsThroughTheConverter)
         else
             EXPECT_EQ(messages, "") << c.what;
     }
+    SetStandInProjectTestActive(false);
+}
+
+TEST(TextBlockChecks, ProjectTestReportsABlockOneByteOverTheModelsSizeLimit)
+{
+    ProjectWithTerminal model(std::make_unique<ZEVQ200_100>());
+    auto* converter = dynamic_cast<TOTextBlock*>(model.GetTerminal()->GetTOTextBlock());
+    ASSERT_NE(converter, nullptr);
+    ASSERT_EQ(converter->GetMaxBlockSize(), 10000);
+    // Without the mend a static string's size was a member of its own that stayed 0, so
+    // text never brought a block near its limit.
+    // The size is the header plus every static string twice (its size, then once more for
+    // the double count); a string of n characters takes n + 9 bytes. Strings add even
+    // amounts only, so the length of the block's name sets the parity of the header.
+    DTextBlock block(3);
+    block.blockWidth.SetValue(0);
+    block.name.SetText("a");
+    for (int32_t row = 0; row < 45; ++row)
+        ASSERT_TRUE(block.AddTail(new DTxStaticString(std::string_view(std::string(100, 'r')), row, 0)));
+    ASSERT_TRUE(block.AddTail(new DTxStaticString(std::string_view(std::string(23, 'r')), 45, 0)));
+    block.ComputeSize();
+    ASSERT_EQ(block.GetSize(), 126 + 2 * (45 * 109 + 32));
+    ASSERT_EQ(block.GetSize(), 10000);
+
+    SetStandInProjectTestActive(true);
+    ClearStandInTestPoints();
+    EXPECT_TRUE(block.Check(nullptr));
+    EXPECT_TRUE(GetStandInTestPoints().empty());
+
+    block.name.SetText("ab");
+    block.ComputeSize();
+    ASSERT_EQ(block.GetSize(), 10001);
+    ClearStandInTestPoints();
+    EXPECT_FALSE(block.Check(nullptr));
+    // Code 1027's message.
+    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
+    EXPECT_EQ(GetStandInTestPoints()[0].message, "The block is too large");
     SetStandInProjectTestActive(false);
 }
 

@@ -28,7 +28,6 @@ public:
     // Object protocol.
     void Serialize(BinaryArchive& archive) override;
     void CopyFrom(const DBase& other) override;
-    int32_t GetSize() const override { return m_size; }
     // Every character must be a text character (1043 with the character's code and cell).
     bool Check(DBase* context) override;
     int32_t GetTypeId() const override { return kTypeId; }
@@ -84,7 +83,6 @@ private:
     void storeText(std::string_view text);
     std::string paddedTo(int32_t pos) const;
 
-    int32_t m_size = 0;
     TextField m_text;
 };
 
