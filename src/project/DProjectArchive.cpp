@@ -10,6 +10,7 @@
 #include "driverhost/DDriverConfig.h"
 #include "platform/Exceptions.h"
 #include "project/GenericProjectPart.h"
+#include "project/LegacyControllerUnit.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
@@ -96,7 +97,9 @@ void DProject::Serialize(BinaryArchive& archive)
         SetTerminal(std::move(terminal));
     const CDriverSelection stored1(plcDriver.Get(), plcProtocol.Get(), plcModel.Get());
     const CDriverSelection stored2(plcDriver2.Get(), plcProtocol2.Get(), plcModel2.Get());
-    BindDriver(&stored1, 1);
+    // A project of a terminal without loadable drivers may name its PLC by control unit.
+    if (!BindControlUnitDriver(*this))
+        BindDriver(&stored1, 1);
     BindDriver(&stored2, 2);
     for (const Slot& slot : kOrder) {
         if (!archive.ReadObjectMarker())
@@ -122,6 +125,8 @@ void DProject::Serialize(BinaryArchive& archive)
         if (GetPlcDriver(controller) && config && config->GetCount() > 0)
             config->WriteToDriver(GetPlcDriver(controller));
     }
+    if (!supportsLoadable.GetValue())
+        SyncLegacyControllerUnit(*this, true);
     ComputeSize();
 }
 

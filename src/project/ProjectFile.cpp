@@ -21,6 +21,7 @@
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
 #include "project/GenericProjectPart.h"
+#include "project/LegacyControllerUnit.h"
 #include "project/ProjectFileSeam.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
@@ -208,15 +209,7 @@ void setSelection(DProject& project, int32_t controller, DString& driver, DStrin
 
 void bindDrivers(DProject& project)
 {
-    const int32_t modelId = project.GetTerminal()->GetModelId();
-    if (!project.ctrlUnit.Get().empty()) {
-        // A project of a terminal without loadable drivers names its PLC by control unit.
-        const std::string& protocol = project.plcProtocol.Get();
-        if (std::unique_ptr<CPLCDriver> driver =
-                OpenDriverByLegacyVariantName(project.ctrlUnit.Get(), project.ctrlUnitVersion.Get(),
-                                              protocol == "Melsec A C24", protocol == "Melsec A DP", modelId))
-            project.SetPlcDriver(std::move(driver), 1);
-    } else {
+    if (!BindControlUnitDriver(project)) {
         const CDriverSelection selection1(project.plcDriver.Get(), project.plcProtocol.Get(), project.plcModel.Get());
         project.BindDriver(&selection1, 1);
     }

@@ -1,7 +1,6 @@
 #pragma once
 // What reading and writing a project file needs of project services built elsewhere: the
-// colour scheme applied after a read, the legacy control unit of terminals without
-// loadable drivers, and the IO namings of controllers 1, 2 and 8. ProjectFileStandIn.cpp
+// colour scheme applied after a read and the IO namings of controllers 1, 2 and 8. ProjectFileStandIn.cpp
 // answers until those services land.
 
 #include <cstdint>
@@ -13,9 +12,6 @@ class DProject;
 class TextArchive;
 
 void LoadColorScheme(DProject& project, const std::string& name);
-// fromFields: the driver selection from CtrlUnit and CtrlUnitVersion; otherwise those
-// fields from the driver selection.
-void SyncLegacyControllerUnit(DProject& project, bool fromFields);
 
 // The IO naming of a controller (1, 2 or 8): its loading state while a file is read, its
 // "Tagbridge" section (the line after the section line current, the archive's level at

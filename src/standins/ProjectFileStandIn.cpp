@@ -1,7 +1,7 @@
-// Stand-ins for the project services ProjectFileSeam.h names. The colour schemes, the IO
-// naming component and the setup objects of the legacy control unit are not built yet:
-// their steps do nothing, the IO namings keep the sections they read as text and write
-// them back unchanged, and the name files are the project's own fields.
+// Stand-ins for the project services ProjectFileSeam.h names. The colour schemes and the IO
+// naming component are not built yet: their steps do nothing, the IO namings keep the
+// sections they read as text and write them back unchanged, and the name files are the
+// project's own fields.
 
 #include "project/ProjectFileSeam.h"
 
@@ -12,8 +12,6 @@
 namespace td {
 
 void LoadColorScheme(DProject&, const std::string&) {}
-
-void SyncLegacyControllerUnit(DProject&, bool) {}
 
 void SetIONamingLoading(DProject&, bool) {}
 

@@ -705,7 +705,10 @@ TEST_F(PortAssignment, ATerminalChangeLeavesEveryFunctionOnItsPort)
     // While a change from an older model is applied, settings records reset the fields
     // the new model lacks; the assignment does not.
     std::unique_ptr<Terminal> previous = CreateModel("ZEV90_100");
-    Terminal* kept = SetPreviousTerminal(previous.get());
+    // SetPreviousTerminal answers the terminal it was given: without reading the kept one
+    // first, the model deleted below stayed the previous terminal of later tests.
+    Terminal* kept = GetPreviousTerminal();
+    SetPreviousTerminal(previous.get());
     EXPECT_FALSE(ports.OnTerminalChange(true));
     SetPreviousTerminal(kept);
     EXPECT_TRUE(ports.IsEqualTo(before));
