@@ -1032,4 +1032,11 @@ void TransferMessage::CloseChannel()
     m_channel.reset();
 }
 
+int32_t TransferMessage::FailCutRecord(std::string item)
+{
+    status = TransferStatus::Error;
+    currentItem = std::move(item);
+    return 0;
+}
+
 } // namespace td

@@ -249,6 +249,10 @@ public:
     void SetFileMode(bool on) { m_fileMode = on; }
     bool IsFileMode() const { return m_fileMode; }
 
+    // A record that does not fit into its message is not sent cut short: status 38 (the
+    // transfer stops), the record named as the current item; answers 0 for the caller.
+    int32_t FailCutRecord(std::string item);
+
     // --- state the converters and the download keep in the message ----------------------
     int32_t status = 0;
     uint32_t progressBytes = 0;

@@ -64,11 +64,8 @@ int32_t TOPassword::Put(TransferMessage& message, DBase& object)
     message.status = kPasswordStatus;
     message.Reset(MessageType::Passwords);
     // A cut record would give the terminal passwords it never had: nothing is sent.
-    if (!Write(message, *password)) {
-        message.status = TransferStatus::Error;
-        message.currentItem = "Password";
-        return 0;
-    }
+    if (!Write(message, *password))
+        return message.FailCutRecord("Password");
     message.BuildFrame();
     const int32_t result = message.SendAndWait();
     if (result != TransferMessage::kAcknowledged || message.GetReceiveFrame().type != MessageType::Ack) {

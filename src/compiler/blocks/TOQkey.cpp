@@ -9,7 +9,6 @@
 #include "objects/lists/DQkey.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 namespace td {
 
@@ -125,9 +124,7 @@ int32_t TOQkey::WriteRecord(TransferMessage& message, DQkey& keyboard)
     // keyboard is sent, and the message is left empty for the next one.
     if (!fitted) {
         message.Reset(kKeyboardMessage);
-        message.status = TransferStatus::Error;
-        message.currentItem = "Qkey";
-        return 0;
+        return message.FailCutRecord("Qkey");
     }
     if (!message.Send(0, true))
         return 0;

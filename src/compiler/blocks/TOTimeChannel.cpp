@@ -122,11 +122,8 @@ int32_t TOTimeChannel::Put(TransferMessage& message, DBase& object)
         return 0;
     message.Reset(MessageType::TimeChannel);
     // A cut record would give the terminal a channel it never had: nothing is sent.
-    if (!Write(message, *channel)) {
-        message.status = TransferStatus::Error;
-        message.currentItem = "TimeChannel";
-        return 0;
-    }
+    if (!Write(message, *channel))
+        return message.FailCutRecord("TimeChannel");
     return message.Send(static_cast<uint32_t>(GetCompiledSize(object)), false) ? 1 : 0;
 }
 

@@ -19,12 +19,6 @@ bool SendNetRecord(TransferMessage& message, int32_t type)
     return acknowledged;
 }
 
-void FailNetRecord(TransferMessage& message, const std::string& item)
-{
-    message.status = TransferStatus::Error;
-    message.currentItem = item;
-}
-
 void ReadNetBoolean(TransferMessage& message, DBoolean& field, bool emptyIsTrue)
 {
     int32_t value = 0;

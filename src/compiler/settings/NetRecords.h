@@ -18,8 +18,6 @@ class TransferMessage;
 // Sends the message and opens the next of the type with the following sequence number;
 // status 38 when it was not acknowledged.
 bool SendNetRecord(TransferMessage& message, int32_t type);
-// A record that did not fit is not sent: status 38, and the current item names it.
-void FailNetRecord(TransferMessage& message, const std::string& item);
 
 // A number field: non-zero is true. With emptyIsTrue an empty field sets true.
 void ReadNetBoolean(TransferMessage& message, DBoolean& field, bool emptyIsTrue = false);

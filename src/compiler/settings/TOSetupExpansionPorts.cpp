@@ -180,7 +180,7 @@ int32_t TOSetupExpansionPorts::WriteSlots(TransferMessage& message, DSetupExpans
             fitted = card->Put(message, *owner) != 0;
         // A cut record would leave the card set up with settings it was never given.
         if (!fitted || !message.EndGroup())
-            return FailCutRecord(message, kExpansionItem);
+            return message.FailCutRecord(kExpansionItem);
         if (!SendAcknowledged(message) || !message.ContinueTransfer())
             return 0;
     }

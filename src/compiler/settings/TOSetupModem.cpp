@@ -35,7 +35,7 @@ int32_t TOSetupModem::Put(TransferMessage& message, DBase& object)
     message.Reset(MessageType::Modem);
     // A cut record would leave the terminal dialling with settings it was never given.
     if (!WriteRecord(message, *modem))
-        return FailCutRecord(message, kModemItem);
+        return message.FailCutRecord(kModemItem);
     return SendAcknowledged(message);
 }
 

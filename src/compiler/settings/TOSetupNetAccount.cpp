@@ -86,8 +86,7 @@ int32_t TOSetupNetAccount::WriteAccounts(TransferMessage& message, DSetupNetAcco
             !message.AddWord(mask)) {
             std::string name;
             account->GetTypeDisplayName(name);
-            FailNetRecord(message, name + " " + account->username.Get());
-            return 0;
+            return message.FailCutRecord(name + " " + account->username.Get());
         }
         if (!SendNetRecord(message, kAccountMessage))
             return 0;

@@ -204,8 +204,7 @@ int32_t TOSetupNetConnection::WriteConnections(TransferMessage& message, DSetupN
         if (!writeConnection(message, *connection)) {
             std::string name;
             connection->GetTypeDisplayName(name);
-            FailNetRecord(message, name + " " + connection->connectionNumber.GetTextValue());
-            return 0;
+            return message.FailCutRecord(name + " " + connection->connectionNumber.GetTextValue());
         }
         if (!SendNetRecord(message, kConnectionMessage))
             return 0;

@@ -361,8 +361,7 @@ int32_t TOSetupNetService::Put(TransferMessage& message, DBase& object)
             // A record that does not fit is not sent, and the download stops on it.
             std::string name;
             service->GetTypeDisplayName(name);
-            FailNetRecord(message, name);
-            return 0;
+            return message.FailCutRecord(name);
         }
     }
     return 1;

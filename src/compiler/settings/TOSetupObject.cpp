@@ -77,13 +77,6 @@ int32_t TOSetupObject::SendAcknowledged(TransferMessage& message)
     return 0;
 }
 
-int32_t TOSetupObject::FailCutRecord(TransferMessage& message, const char* item)
-{
-    message.status = TransferStatus::Error;
-    message.currentItem = item;
-    return 0;
-}
-
 int32_t TOSetupObject::CheckFields(std::initializer_list<FieldCheck> steps, DDataField** failed,
                                    bool notCheckedPasses)
 {

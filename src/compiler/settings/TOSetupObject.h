@@ -58,9 +58,6 @@ public:
     // Frames and sends the message and waits for the terminal's answer: 1 for an
     // acknowledgement; otherwise status 38 and 0.
     static int32_t SendAcknowledged(TransferMessage& message);
-    // A record that does not fit into its message is not sent cut short: status 38, the
-    // record named as the message's current item, and 0.
-    static int32_t FailCutRecord(TransferMessage& message, const char* item);
     // Hands an object of the record's class to one of the family's record operations; 0
     // for any other object.
     template <class Record, class Family>
