@@ -439,7 +439,9 @@ bool DGrGroup::OnTerminalChange(bool apply)
         }
         if (member->IsSupportedByTerminal()) {
             result = member->OnTerminalChange(apply) || result;
-            const auto* group = dynamic_cast<const DGrGroup*>(member);
+            // The member may have put another object in its place (a key-field symbol
+            // becomes a key box).
+            const auto* group = dynamic_cast<const DGrGroup*>((*it)->GetMember());
             // A member group that has lost every leaf goes with its record.
             if (apply && group && group->CountLeaves() == 0) {
                 it = m_records.erase(it);

@@ -384,10 +384,15 @@ void DGrObject::DrawForegroundPass(CViewGraph* view, int32_t arg)
 
 bool DGrObject::GetHandle(int32_t index, int32_t& kind, GrPoint& position) const
 {
-    const int32_t x = GetX();
-    const int32_t y = GetY();
-    const int32_t right = GetRight();
-    const int32_t bottom = GetBottom();
+    return HandleOnRect(GrRect(GetX(), GetY(), GetRight(), GetBottom()), index, kind, position);
+}
+
+bool DGrObject::HandleOnRect(const GrRect& rect, int32_t index, int32_t& kind, GrPoint& position)
+{
+    const int32_t x = rect.Left();
+    const int32_t y = rect.Top();
+    const int32_t right = rect.Right();
+    const int32_t bottom = rect.Bottom();
     const int32_t middleX = (right + x) / 2;
     const int32_t middleY = (bottom + y) / 2;
     switch (index) {

@@ -115,6 +115,9 @@ public:
 
     // Handle index 0 to 7 gives the handle's kind and position; false for any other.
     virtual bool GetHandle(int32_t index, int32_t& kind, GrPoint& position) const;
+    // The handles of a rectangle: the corners and edge middles, clockwise from top left
+    // in rows; false for an index outside 0 to 7.
+    static bool HandleOnRect(const GrRect& rect, int32_t index, int32_t& kind, GrPoint& position);
     virtual bool ResizeByHandle(int32_t kind, const GrPoint& position);
 
     virtual bool IsFreeSize() const { return false; }

@@ -5,10 +5,14 @@
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrArc.h"
+#include "objects/graphics/DGrDigFill.h"
+#include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrLine.h"
+#include "objects/graphics/DGrMultiSymbol.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "objects/graphics/DSizeFunc.h"
 
@@ -43,6 +47,10 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DAnaProp::kTypeId, &create<DAnaProp>);
     TypeRegistry::SetFactory(DSizeFunc::kTypeId, &create<DSizeFunc>);
     TypeRegistry::SetFactory(DMoveFunc::kTypeId, &create<DMoveFunc>);
+    TypeRegistry::SetFactory(DGrStaticSymbol::kTypeId, &create<DGrStaticSymbol>);
+    TypeRegistry::SetFactory(DGrDigSymbol::kTypeId, &create<DGrDigSymbol>);
+    TypeRegistry::SetFactory(DGrMultiSymbol::kTypeId, &create<DGrMultiSymbol>);
+    TypeRegistry::SetFactory(DGrDigFill::kTypeId, &create<DGrDigFill>);
 }
 
 } // namespace td

@@ -5,42 +5,17 @@
 // not supported, fails its check without a message and is placed and measured as a plain
 // graphic object.
 
-#include "core/ReportCheckResult.h"
-#include "core/Validation.h"
-#include "objects/graphics/CurrentConverter.h"
-#include "objects/graphics/OwnFieldList.h"
-
-#include <memory>
+#include "objects/graphics/ConverterLeaf.h"
 
 namespace td {
 
-// Whether the current model has the converter of a kind of dynamics.
-bool CurrentTerminalHas(TObject* (Terminal::*getter)());
-
 template <class Self, class Base, class Family, TObject* (Terminal::*Getter)(), int32_t Type, uint32_t NameId>
-class PrimitiveLeaf : public OwnFieldList<Self, Base> {
+class PrimitiveLeaf : public ConverterLeaf<Self, Base, Family, Getter, Type, NameId> {
 public:
-    static constexpr int32_t kTypeId = Type;
+    using ConverterLeaf<Self, Base, Family, Getter, Type, NameId>::ConverterLeaf;
+    using ConverterLeaf<Self, Base, Family, Getter, Type, NameId>::Converter;
 
-    using OwnFieldList<Self, Base>::OwnFieldList;
-
-    static Family* Converter() { return CurrentConverter<Family>(Getter); }
-
-    int32_t GetTypeId() const override { return Type; }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<Self>(); }
-    uint32_t GetNameStringId() const override { return NameId; }
-    bool SupportsDigitalProperty() const override { return CurrentTerminalHas(&Terminal::GetTODigitalProperty); }
-    bool SupportsAnalogProperty() const override { return CurrentTerminalHas(&Terminal::GetTOAnalogProperty); }
-    bool SupportsMoveFunc() const override { return CurrentTerminalHas(&Terminal::GetTOMoveFunc); }
-
-    bool Check(DBase*) override
-    {
-        Family* family = Converter();
-        if (!family)
-            return false;
-        DDataField* failing = nullptr;
-        return ReportCheckResult(*this, CheckValidationCode(family->CheckAll(*this, failing)));
-    }
+    bool Check(DBase*) override { return this->CheckThroughConverter(nullptr); }
 
     void SetRect(const GrRect& rect) override
     {
@@ -61,14 +36,6 @@ public:
             }
         }
         Base::GetExtent(extent);
-    }
-
-protected:
-    // The converter's defaults for a new object, applied at the end of construction.
-    void ApplyConverterDefaults()
-    {
-        if (Family* family = Converter())
-            family->SetDefaults(*this);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace td {
 
@@ -233,25 +234,54 @@ bool DibEqual(const DibBytes* a, const DibBytes* b)
     return true;
 }
 
-HDIB DibCrop(const DibBytes& dib, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+namespace {
+
+// A new bitmap of the same bit count and colour table whose pixel (x, y) is the source's
+// pixel at source(x, y); null for compressed bitmaps and bit counts other than 1, 4 and 8.
+template <class SourcePoint>
+HDIB resampled(const DibBytes& dib, int32_t width, int32_t height, SourcePoint source)
 {
     const int32_t bits = DibBitCount(dib);
     if (DibCompression(dib) != 0 || (bits != 1 && bits != 4 && bits != 8))
         return nullptr;
-    x2 = std::min(x2, DibWidth(dib) - 1);
-    y2 = std::min(y2, DibHeight(dib) - 1);
-    if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1)
-        return nullptr;
-    HDIB result = DibCreate(x2 - x1 + 1, y2 - y1 + 1, bits);
+    HDIB result = DibCreate(width, height, bits);
     if (!result)
         return nullptr;
     const uint32_t colors = std::min(DibNumColors(*result), DibNumColors(dib));
     for (uint32_t i = 0; i < colors; ++i)
         DibSetColor(*result, i, DibGetColor(dib, i));
-    for (int32_t y = y1; y <= y2; ++y)
-        for (int32_t x = x1; x <= x2; ++x)
-            DibSetPixel(*result, uint32_t(x - x1), uint32_t(y - y1), DibGetPixel(dib, uint32_t(x), uint32_t(y)));
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const auto [sx, sy] = source(x, y);
+            DibSetPixel(*result, uint32_t(x), uint32_t(y), DibGetPixel(dib, uint32_t(sx), uint32_t(sy)));
+        }
+    }
     return result;
+}
+
+} // namespace
+
+HDIB DibCrop(const DibBytes& dib, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    x2 = std::min(x2, DibWidth(dib) - 1);
+    y2 = std::min(y2, DibHeight(dib) - 1);
+    if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1)
+        return nullptr;
+    return resampled(dib, x2 - x1 + 1, y2 - y1 + 1,
+                     [x1, y1](int32_t x, int32_t y) { return std::pair(x + x1, y + y1); });
+}
+
+HDIB DibScale(const DibBytes& dib, int32_t width, int32_t height)
+{
+    const int64_t sourceWidth = DibWidth(dib);
+    const int64_t sourceHeight = DibHeight(dib);
+    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return nullptr;
+    // Each target pixel takes the source pixel under its centre.
+    return resampled(dib, width, height, [&](int32_t x, int32_t y) {
+        return std::pair(int32_t((2 * x + 1) * sourceWidth / (2 * int64_t(width))),
+                         int32_t((2 * y + 1) * sourceHeight / (2 * int64_t(height))));
+    });
 }
 
 void DibFill(DibBytes& dib, uint32_t color)

@@ -83,6 +83,10 @@ bool DibEqual(const DibBytes* a, const DibBytes* b);
 // bitmap of the same bit count with the same colour table; null when x2 < x1 or y2 < y1,
 // for compressed bitmaps and for bit counts other than 1, 4 and 8.
 HDIB DibCrop(const DibBytes& dib, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The whole bitmap mapped onto width x height pixels, each taking the source pixel under
+// its centre: same bit count, colour table and colour indices. Null for a size below 1
+// and where DibCrop gives null.
+HDIB DibScale(const DibBytes& dib, int32_t width, int32_t height);
 // Fills every pixel with the colour; a grey (7) fill of an 8-bit bitmap on a display
 // that dithers grey becomes a checkerboard of 0 and 15.
 void DibFill(DibBytes& dib, uint32_t color);

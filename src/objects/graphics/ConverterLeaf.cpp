@@ -1,4 +1,4 @@
-#include "objects/graphics/PrimitiveLeaf.h"
+#include "objects/graphics/ConverterLeaf.h"
 
 namespace td {
 

@@ -1,0 +1,91 @@
+#include "objects/graphics/DGrDigSymbol.h"
+
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "platform/StringTable.h"
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kManText = 14428;
+constexpr uint32_t kSignalLabel = 14781;
+constexpr uint32_t kSymbolOffLabel = 14782;
+constexpr uint32_t kSymbolOnLabel = 14783;
+constexpr uint32_t kManLabel = 14784;
+constexpr uint32_t kSecurityLevelLabel = 14785;
+
+template <class Field>
+bool acceptedName(const Field& field, std::string_view text, int check)
+{
+    (void)check;
+    return field.DFSymbol::IsValidText(text) && DGrDigSymbol::Converter();
+}
+
+} // namespace
+
+bool DGrDigSymbol::IOField::IsValidIO(const DIOValue& candidate) const
+{
+    return DIOValue::IsValidIO(candidate) && Converter();
+}
+
+bool DGrDigSymbol::SymbolOffField::IsValidText(std::string_view text) const
+{
+    return acceptedName(*this, text, 0);
+}
+
+bool DGrDigSymbol::SymbolOnField::IsValidText(std::string_view text) const
+{
+    return acceptedName(*this, text, 1);
+}
+
+DGrDigSymbol::DGrDigSymbol()
+{
+    ApplyConverterDefaults();
+}
+
+DGrDigSymbol::DGrDigSymbol(int32_t x, int32_t y) : DGrDigSymbol()
+{
+    SetX(x);
+    SetY(y);
+}
+
+bool DGrDigSymbol::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    auto& self = static_cast<DGrDigSymbol&>(object);
+    *ref = FieldRef();
+    switch (n) {
+    case 0: ref->field = &self.m_io; return true;
+    case 1: ref->field = &self.m_symbolOff; return true;
+    case 2: ref->field = &self.m_symbolOn; return true;
+    case 3: ref->field = &self.m_man; return true;
+    case 4: ref->field = &self.m_securityLevel; return true;
+    default: return false;
+    }
+}
+
+bool DGrDigSymbol::Check(DBase*)
+{
+    return CheckThroughConverter(&m_io);
+}
+
+std::string DGrDigSymbol::DrawnName() const
+{
+    return m_symbolOff.Get().empty() ? m_symbolOn.Get() : m_symbolOff.Get();
+}
+
+bool DGrDigSymbol::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    if (page.IsTableMode()) {
+        const std::string io = FormatIOForPrint(page, m_io, std::string(), page.GetPrintableWidth());
+        const std::string states = FormatOffOn(m_symbolOff.Get(), m_symbolOn.Get()) + " "
+                                   + (m_man.GetValue() ? LoadResString(kManText) : std::string());
+        return PrintRow(page, GetNameStringId(), io, states, std::string());
+    }
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, m_io, std::string())
+           && page.PrintField(kSymbolOffLabel, m_symbolOff) && page.PrintField(kSymbolOnLabel, m_symbolOn)
+           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(m_man.GetValue()))
+           && page.PrintField(kSecurityLevelLabel, m_securityLevel);
+}
+
+} // namespace td

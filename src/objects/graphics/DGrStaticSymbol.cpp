@@ -1,0 +1,134 @@
+#include "objects/graphics/DGrStaticSymbol.h"
+
+#include "core/DContainer.h"
+#include "core/PrintContext.h"
+#include "core/TypeRegistrySeam.h"
+#include "core/Validation.h"
+#include "objects/graphics/DGrGroup.h"
+
+#include <memory>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kKeyBoxType = 49;
+constexpr uint32_t kSymbolLabel = 14761;
+const char* const kKeyFieldName = "KEYFLD";
+const char* const kSingleKeyName = "ONEKEY";
+const char* const kBitmapEnding = ".BMP";
+
+// Sets the field of that keyword among the object's fields, whatever its level.
+void setFieldText(DBase& object, const char* keyword, const char* text)
+{
+    for (int32_t level = 0; FieldEnumerator enumerate = object.GetFieldEnumerator(level); ++level) {
+        FieldRef ref;
+        for (int n = 0; enumerate(object, n, &ref); ++n) {
+            if (ref.field && std::string_view(ref.field->GetKeyword()) == keyword) {
+                ref.field->SetText(text);
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool DGrStaticSymbol::SymbolField::IsSupported() const
+{
+    return Converter() != nullptr;
+}
+
+bool DGrStaticSymbol::SymbolField::IsValidText(std::string_view text) const
+{
+    if (!DFSymbol::IsValidText(text))
+        return false;
+    return Converter() != nullptr;
+}
+
+DGrStaticSymbol::DGrStaticSymbol()
+{
+    ApplyConverterDefaults();
+}
+
+DGrStaticSymbol::DGrStaticSymbol(int32_t x, int32_t y) : DGrStaticSymbol()
+{
+    SetX(x);
+    SetY(y);
+}
+
+bool DGrStaticSymbol::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    *ref = FieldRef();
+    if (n != 0)
+        return false;
+    ref->field = &static_cast<DGrStaticSymbol&>(object).m_symbol;
+    return true;
+}
+
+bool DGrStaticSymbol::Check(DBase*)
+{
+    return CheckThroughConverter(nullptr);
+}
+
+bool DGrStaticSymbol::OnTerminalChange(bool apply)
+{
+    if (apply) {
+        AdaptSymbolNames(SymbolNames());
+        if (ReplaceByKeyBox())
+            return true;
+    }
+    return CommonTerminalChange(apply);
+}
+
+bool DGrStaticSymbol::ReplaceByKeyBox()
+{
+    const std::string& name = m_symbol.Get();
+    const bool singleKey = name == kSingleKeyName;
+    Terminal* terminal = GetCurrentTerminal();
+    if ((name != kKeyFieldName && !singleKey) || !terminal || !terminal->GetTOGrKeyBox())
+        return false;
+    auto* group = dynamic_cast<DGrGroup*>(GetGroup());
+    auto* container = dynamic_cast<DContainer*>(GetParent());
+    if (!group && !container)
+        return false;
+    std::unique_ptr<DBase> made(CreateObjectOfType(kKeyBoxType));
+    auto* keyBox = dynamic_cast<DGrObject*>(made.get());
+    if (!keyBox)
+        return false;
+    if (singleKey)
+        setFieldText(*keyBox, "Positions", "1");
+    keyBox->SetX(GetX());
+    keyBox->SetY(GetY());
+    made.release();
+    // Either holder deletes the symbol: nothing of it may be touched from here on.
+    if (group) {
+        group->ReplaceMember(this, std::unique_ptr<DGrObject>(keyBox));
+    } else {
+        const DContainer::Position position = container->Find(this);
+        container->Replace(position, keyBox);
+        delete this;
+    }
+    GrRect rect;
+    keyBox->GetRect(rect);
+    keyBox->SetRect(rect);
+    return true;
+}
+
+std::string DGrStaticSymbol::DrawnName() const
+{
+    const std::string& name = m_symbol.Get();
+    const size_t ending = std::string_view(kBitmapEnding).size();
+    const bool placeholder = CanResizeSymbols() && name.size() > ending
+                             && name.compare(name.size() - ending, ending, kBitmapEnding) == 0;
+    return placeholder ? std::string() : name;
+}
+
+bool DGrStaticSymbol::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    if (page.IsTableMode())
+        return PrintRow(page, GetNameStringId(), std::string(), std::string(), m_symbol.Get());
+    return PrintHeading(page, GetNameStringId()) && page.PrintField(kSymbolLabel, m_symbol);
+}
+
+} // namespace td

@@ -1,0 +1,53 @@
+#pragma once
+// A static symbol (type 56): one fixed symbol, or on models that take dynamic bitmaps the
+// name of a picture file ("PUMP.BMP") that the terminal loads itself. It is drawn with
+// the block's static objects.
+
+#include "compiler/graphics/TOGrStaticSymbol.h"
+#include "objects/graphics/SymbolLeaf.h"
+
+namespace td {
+
+class DGrStaticSymbol
+    : public SymbolLeaf<DGrStaticSymbol, TOGrStaticSymbol, &Terminal::GetTOGrStaticSymbol, 56, 14760> {
+public:
+    static constexpr bool kKeepsRectOnDisplay = true;
+
+    class SymbolField : public DFSymbol {
+    public:
+        bool IsSupported() const override;
+        bool IsValidText(std::string_view text) const override;
+    };
+
+    DGrStaticSymbol();
+    DGrStaticSymbol(int32_t x, int32_t y);
+
+    static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
+
+    bool Check(DBase* context) override;
+    // The name adaptation; a key-field symbol becomes a key box where the new model has
+    // them; otherwise the common terminal change.
+    bool OnTerminalChange(bool apply) override;
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    bool IsBackgroundObject() const override { return true; }
+
+    // Whether the name is that of a picture file on a model that takes dynamic bitmaps:
+    // at least 5 characters ending in ".BMP" in any case.
+    static bool IsDynamicBitmapName(const std::string& name);
+
+    std::vector<DFSymbol*> SymbolNames() { return {&m_symbol}; }
+    // Nothing for a dynamic bitmap on a model that scales symbols: its placeholder box
+    // belongs to the editor's painting.
+    std::string DrawnName() const;
+
+    SymbolField& Symbol() { return m_symbol; }
+
+private:
+    // Replaces the symbol in its holder by a key box of the new model; false when the name
+    // asks for none, the model has no key boxes or no key box can be made.
+    bool ReplaceByKeyBox();
+
+    SymbolField m_symbol;
+};
+
+} // namespace td

@@ -1,0 +1,77 @@
+#include "objects/graphics/SymbolLeaf.h"
+
+#include "compiler/blocks/TOSymbol.h"
+#include "objects/graphics/SymbolDrawing.h"
+#include "objects/lists/DSymbol.h"
+#include "platform/TextCompare.h"
+#include "terminal/BuiltInSymbol.h"
+
+#include <algorithm>
+
+namespace td {
+
+void MeasureSymbols(const std::vector<DFSymbol*>& names, int32_t& width, int32_t& height)
+{
+    width = 0;
+    height = 0;
+    for (const DFSymbol* name : names) {
+        int32_t w = 0;
+        int32_t h = 0;
+        GetSymbolSize(name->Get(), w, h);
+        width = std::max(width, w);
+        height = std::max(height, h);
+    }
+}
+
+bool CanResizeSymbols()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal && terminal->SupportsSymbolScaling();
+}
+
+void UpperCaseSymbolNames(const std::vector<DFSymbol*>& names)
+{
+    TOSymbol* converter = GetTOSymbolForCurrentTerminal();
+    if (!converter || !converter->IsNameCaseInsensitive())
+        return;
+    for (DFSymbol* name : names)
+        name->MakeUpperOem();
+}
+
+void AdaptSymbolNames(const std::vector<DFSymbol*>& names)
+{
+    TOSymbol* converter = GetTOSymbolForCurrentTerminal();
+    if (converter && converter->IsNameCaseInsensitive()) {
+        UpperCaseSymbolNames(names);
+        return;
+    }
+    Terminal* terminal = GetCurrentTerminal();
+    if (!terminal)
+        return;
+    for (DFSymbol* name : names) {
+        const BuiltInSymbol* builtIn = nullptr;
+        for (int32_t i = 0; terminal->GetBuiltInSymbol(i, builtIn); ++i) {
+            if (builtIn && builtIn->name && CompareNoCase(name->Get(), builtIn->name) == 0) {
+                if (converter && converter->IsBuiltInNameUpperCase())
+                    name->MakeUpperOem();
+                else
+                    name->MakeLowerOem();
+                break;
+            }
+        }
+    }
+}
+
+void DrawObjectSymbol(const DGrDynResize& object, const std::string& name)
+{
+    const int32_t x = object.GetX();
+    const int32_t y = object.GetY();
+    const int32_t w = object.GetStoredXSize();
+    const int32_t h = object.GetStoredYSize();
+    if (CanResizeSymbols() && w != 0 && h != 0)
+        DrawSymbol(name, x, y, x + w - 1, y + h - 1);
+    else
+        DrawSymbol(name, x, y, 0, 0);
+}
+
+} // namespace td

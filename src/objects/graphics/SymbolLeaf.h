@@ -1,0 +1,104 @@
+#pragma once
+// What the three symbol objects (static, digital and multiple symbol) do alike. They name
+// their symbols rather than hold them: their size is that of the named symbols unless the
+// model scales symbols and both stored sizes are set; setting the rectangle stores the
+// size only on an object already scaled; names are upper-cased on import where the model
+// keeps symbol names in capitals and adapted to the built-in names of a new model. Self
+// gives its names (SymbolNames) and the name it draws (DrawnName).
+
+#include "core/fields/DFSymbol.h"
+#include "objects/graphics/ConverterLeaf.h"
+#include "objects/graphics/DGrDynResize.h"
+
+#include <string>
+#include <vector>
+
+namespace td {
+
+// The largest width and height of the named symbols, empty names measuring as unknown.
+void MeasureSymbols(const std::vector<DFSymbol*>& names, int32_t& width, int32_t& height);
+// Whether the current model scales symbols.
+bool CanResizeSymbols();
+// Upper-cases the names where the current model's symbol converter keeps them in capitals.
+void UpperCaseSymbolNames(const std::vector<DFSymbol*>& names);
+// After a real terminal change: each name in capitals where the new model keeps them so;
+// else a name equal, ignoring case, to one of the model's built-in symbols takes the
+// model's case for built-in names.
+void AdaptSymbolNames(const std::vector<DFSymbol*>& names);
+// Draws the symbol at the object's position, scaled into the stored size where that
+// applies.
+void DrawObjectSymbol(const DGrDynResize& object, const std::string& name);
+
+template <class Self, class Family, TObject* (Terminal::*Getter)(), int32_t Type, uint32_t NameId>
+class SymbolLeaf : public ConverterLeaf<Self, DGrDynResize, Family, Getter, Type, NameId> {
+public:
+    using ConverterLeaf<Self, DGrDynResize, Family, Getter, Type, NameId>::ConverterLeaf;
+
+    bool SupportsSizeFunc() const override { return CurrentTerminalHas(&Terminal::GetTOSizeFunc); }
+
+    int32_t GetXSize() const override
+    {
+        int32_t width = 0;
+        int32_t height = 0;
+        measure(width, height);
+        return width;
+    }
+    int32_t GetYSize() const override
+    {
+        int32_t width = 0;
+        int32_t height = 0;
+        measure(width, height);
+        return height;
+    }
+
+    // The position from the rectangle (the static symbol keeps it on the display, the
+    // others take the corner as it is); the stored size only where one is already set.
+    void SetRect(const GrRect& rect) override
+    {
+        if constexpr (Self::kKeepsRectOnDisplay) {
+            DGrObject::SetRect(rect);
+        } else {
+            this->SetX(rect.Left());
+            this->SetY(rect.Top());
+        }
+        if (this->GetStoredXSize() != 0 || this->GetStoredYSize() != 0) {
+            this->SetStoredXSize(rect.Right() - rect.Left() + 1);
+            this->SetStoredYSize(rect.Bottom() - rect.Top() + 1);
+        }
+    }
+
+    bool ImportField(TextArchive& archive) override
+    {
+        if (!ConverterLeaf<Self, DGrDynResize, Family, Getter, Type, NameId>::ImportField(archive))
+            return false;
+        UpperCaseSymbolNames(self().SymbolNames());
+        return true;
+    }
+
+    void PaintBody(CViewGraph*, int32_t) override { DrawObjectSymbol(*this, self().DrawnName()); }
+
+protected:
+    // The name adaptation of a real terminal change, then the position and the fields.
+    bool ChangeTerminal(bool apply)
+    {
+        if (apply)
+            AdaptSymbolNames(self().SymbolNames());
+        return this->CommonTerminalChange(apply);
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+    const Self& self() const { return static_cast<const Self&>(*this); }
+
+    void measure(int32_t& width, int32_t& height) const
+    {
+        if (CanResizeSymbols() && this->GetStoredXSize() != 0 && this->GetStoredYSize() != 0) {
+            width = this->GetStoredXSize();
+            height = this->GetStoredYSize();
+            return;
+        }
+        MeasureSymbols(const_cast<Self&>(self()).SymbolNames(), width, height);
+    }
+};
+
+} // namespace td
