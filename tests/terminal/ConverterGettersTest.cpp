@@ -374,7 +374,8 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
                                          "GetTOSetupCardMemory",
 
-                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount"};
+                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
+                                         "GetTOGrStaticSymbol", "GetTOGrDigSymbol", "GetTOGrMultiSymbol", "GetTOGrDigFill"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

@@ -96,15 +96,34 @@ ShapeRecordReader::ShapeRecordReader(TransferMessage& message, bool keepEmptyFie
 
 ShapeRecordReader& ShapeRecordReader::Short(int64_t& value)
 {
-    return read(value, true);
+    return read(value, true, m_keepEmptyFields);
 }
 
 ShapeRecordReader& ShapeRecordReader::Word(int64_t& value)
 {
-    return read(value, false);
+    return read(value, false, m_keepEmptyFields);
 }
 
-ShapeRecordReader& ShapeRecordReader::read(int64_t& value, bool isSigned)
+ShapeRecordReader& ShapeRecordReader::KeptWord(int64_t& value)
+{
+    return read(value, false, true);
+}
+
+ShapeRecordReader& ShapeRecordReader::Text(std::string& value)
+{
+    if (!m_sound)
+        return *this;
+    std::string text;
+    if (!m_message.ReadString(text)) {
+        m_sound = false;
+        return *this;
+    }
+    if (!(m_keepEmptyFields && m_message.WasFieldEmpty()))
+        value = text;
+    return *this;
+}
+
+ShapeRecordReader& ShapeRecordReader::read(int64_t& value, bool isSigned, bool keepEmpty)
 {
     if (!m_sound)
         return *this;
@@ -115,7 +134,7 @@ ShapeRecordReader& ShapeRecordReader::read(int64_t& value, bool isSigned)
         m_sound = false;
         return *this;
     }
-    if (m_keepEmptyFields && m_message.WasFieldEmpty())
+    if (keepEmpty && m_message.WasFieldEmpty())
         return *this;
     value = isSigned ? int64_t(signedValue) : int64_t(unsignedValue);
     return *this;

@@ -7,6 +7,7 @@
 #include "objects/graphics/DGrPrimitive.h"
 
 #include <cstdint>
+#include <string>
 
 namespace td {
 
@@ -85,6 +86,10 @@ public:
 
     ShapeRecordReader& Short(int64_t& value);
     ShapeRecordReader& Word(int64_t& value);
+    // A word that an empty field leaves as it was in either generation.
+    ShapeRecordReader& KeptWord(int64_t& value);
+    // A text; the older generation reads an empty field as the empty text.
+    ShapeRecordReader& Text(std::string& value);
     // Spoils the record when the value lies outside the range a field of it can hold.
     void Require(int64_t value, int64_t lowest, int64_t highest);
     // Spoils the record unless the value fits a signed (unsigned) 16-bit field.
@@ -94,7 +99,7 @@ public:
     bool Accept();
 
 private:
-    ShapeRecordReader& read(int64_t& value, bool isSigned);
+    ShapeRecordReader& read(int64_t& value, bool isSigned, bool keepEmpty);
 
     TransferMessage& m_message;
     bool m_keepEmptyFields;

@@ -1,0 +1,186 @@
+// A graphic block with a static symbol, a digital symbol, a multiple symbol and a fill
+// point, naming symbols of the library and built-in symbols, sent with the library to a
+// terminal simulator over a real pseudo-terminal pair and received by a new project: the
+// objects come back equal and of the library only the used symbols travel.
+
+#include "compiler/blocks/TOBlock.h"
+#include "compiler/blocks/TOGraphicBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrDigFill.h"
+#include "objects/graphics/DGrDigSymbol.h"
+#include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/graphics/GraphicTypes.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "project/ProjectFixture.h"
+#include "transfer/TerminalSimulator.h"
+#include "transfer/TransferMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+namespace {
+
+// TAVIRO70_420: sixteen names of a multiple symbol, scaled symbols, colours.
+constexpr int32_t kModel = 137;
+const CDriverSelection kIntern{"Intern", "Intern", "Intern"};
+constexpr int32_t kBlockNo = 5;
+
+std::unique_ptr<DSymbol> librarySymbol(const std::string& name, int32_t width, int32_t height)
+{
+    auto symbol = std::make_unique<DSymbol>();
+    symbol->name.SetText(name);
+    EXPECT_TRUE(symbol->AllocBitmap(width, height));
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            symbol->SetPixel(uint32_t(x), uint32_t(y), uint32_t(x * 3 + y) % 16);
+    return symbol;
+}
+
+class SymbolObjectsTransfer : public test::ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        RegisterGraphicTypes();
+        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        Install("Intern", true);
+    }
+    void TearDown() override
+    {
+        m_scope.reset();
+        m_received.reset();
+        m_sent.reset();
+        ProjectTest::TearDown();
+    }
+
+    std::unique_ptr<DProject> newProject()
+    {
+        auto project = std::make_unique<DProject>(kModel, &kIntern);
+        m_scope.reset();
+        m_scope = std::make_unique<CurrentProjectScope>(project.get());
+        EXPECT_TRUE(project->CreateParts(0));
+        return project;
+    }
+
+    std::unique_ptr<TransferMessage> openMessage()
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->SetReplyTimeout(test::kAnswerTimeoutMs);
+        message->SetMaxRetries(1);
+        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        return message;
+    }
+
+    // The terminal sends one frame; the message then holds it received.
+    void receive(TransferMessage& message, const test::TerminalSimulator::Frame& frame)
+    {
+        m_terminal.QueueUpload(m_terminal.DataFrame(frame.type, frame.data, frame.sequence));
+        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+    }
+
+    test::TerminalSimulator m_terminal;
+    std::unique_ptr<DProject> m_sent;
+    std::unique_ptr<DProject> m_received;
+    std::unique_ptr<CurrentProjectScope> m_scope;
+};
+
+TEST_F(SymbolObjectsTransfer, ABlockOfSymbolObjectsAndItsUsedSymbolsComeBackEqual)
+{
+    m_sent = newProject();
+    DSymbolContainer& library = *GetSymbolContainer();
+    for (const auto& [name, width, height] : std::vector<std::tuple<std::string, int32_t, int32_t>>{
+             {"VALVE", 12, 9}, {"PUMP", 20, 14}, {"UNUSED", 5, 5}, {"TANK", 30, 40}})
+        ASSERT_NE(library.AddSymbol(*librarySymbol(name, width, height)), nullptr);
+    DBlock* block = GetBlockContainer()->CreateBlock(kBlockNo, true);
+    ASSERT_NE(block, nullptr);
+
+    auto* still = new DGrStaticSymbol(10, 20);
+    still->Symbol().SetText("VALVE");
+    still->SetStoredXSize(24);
+    still->SetStoredYSize(18);
+    auto* digital = new DGrDigSymbol(40, 20);
+    digital->IO().SetText("M8192");
+    digital->SymbolOff().SetText("PUMP");
+    digital->SymbolOn().SetText("BULB");
+    digital->Man().SetValue(true);
+    digital->SecurityLevel().SetValue(2);
+    auto* multiple = new DGrMultiSymbol(80, 20);
+    multiple->IO().SetText("D8192");
+    multiple->IOMove().SetText("D8193");
+    multiple->IOMoveY().SetText("D8194");
+    multiple->Symbol(0).SetText("VALVE");
+    multiple->Symbol(1).SetText("BULB");
+    // A name among the last eight, which this model sends after the object id.
+    multiple->Symbol(12).SetText("TANK");
+    auto* fill = new DGrDigFill(150, 60);
+    fill->IO().SetText("M8193");
+    fill->OffColor().SetValue(3);
+    fill->OnColor().SetValue(9);
+    for (DBase* object : std::vector<DBase*>{still, digital, multiple, fill}) {
+        ASSERT_TRUE(block->AddTail(object));
+        EXPECT_TRUE(object->Check(nullptr)) << object->GetTypeId();
+    }
+    const BuiltInSymbol* bulb = nullptr;
+    ASSERT_TRUE(GetCurrentTerminal()->FindBuiltInSymbol("BULB", bulb));
+
+    // Download: the block, then the library.
+    std::unique_ptr<TransferMessage> message = openMessage();
+    ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, kBlockNo, kBlockNo));
+    const size_t blockFrames = m_terminal.Frames().size();
+    ASSERT_TRUE(library.Compile(*message));
+    const std::vector<test::TerminalSimulator::Frame> frames = m_terminal.Frames();
+    message->CloseChannel();
+    ASSERT_GT(blockFrames, 0u);
+    std::vector<test::TerminalSimulator::Frame> symbolFrames(frames.begin() + std::ptrdiff_t(blockFrames), frames.end());
+    const test::TerminalSimulator::Frame blockFrame = frames[blockFrames - 1];
+
+    // Upload into a new project of the same model.
+    m_received = newProject();
+    message = openMessage();
+    receive(*message, blockFrame);
+    DGraphicBlock received;
+    bool graphic = false;
+    ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
+    ASSERT_TRUE(message->SkipToGroup());
+    auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
+    ASSERT_NE(converter, nullptr);
+    ASSERT_TRUE(converter->Read(*message, received));
+    DSymbolContainer& receivedLibrary = *GetSymbolContainer();
+    for (const auto& frame : symbolFrames) {
+        if (frame.type != "SY")
+            continue;
+        receive(*message, frame);
+        ASSERT_TRUE(receivedLibrary.CheckCompile(*message)) << frame.data.substr(0, 20);
+    }
+    message->CloseChannel();
+
+    std::vector<DBase*> sentObjects;
+    std::vector<DBase*> receivedObjects;
+    block->CollectChildren(sentObjects);
+    received.CollectChildren(receivedObjects);
+    ASSERT_EQ(receivedObjects.size(), sentObjects.size());
+    for (size_t n = 0; n < sentObjects.size(); ++n) {
+        SCOPED_TRACE(sentObjects[n]->GetTypeId());
+        EXPECT_EQ(receivedObjects[n]->GetTypeId(), sentObjects[n]->GetTypeId());
+        EXPECT_TRUE(receivedObjects[n]->IsEqualTo(*sentObjects[n]));
+    }
+    // The used symbols, and only they, arrived equal; the built-in one is not sent.
+    EXPECT_EQ(receivedLibrary.GetSymbolCount(), 3);
+    for (const char* name : {"VALVE", "PUMP", "TANK"}) {
+        DSymbol* arrived = receivedLibrary.FindSymbol(name);
+        ASSERT_NE(arrived, nullptr) << name;
+        EXPECT_TRUE(arrived->IsEqualTo(*library.FindSymbol(name))) << name;
+    }
+    EXPECT_EQ(receivedLibrary.FindSymbol("UNUSED"), nullptr);
+}
+
+} // namespace
+} // namespace td
