@@ -16,6 +16,7 @@
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "project/ProjectFixture.h"
+#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/Taviro90.h"
@@ -30,10 +31,6 @@
 
 namespace td {
 namespace {
-
-// TAVIRO30_420, the model the projects are opened with before their model is set.
-constexpr int32_t kProjectModel = 129;
-const CDriverSelection kIntern{"Intern", "Intern", "Intern"};
 
 enum class Model { Zev90, ZevQ700, Taviro70, Taviro30, Taviro90 };
 
@@ -59,7 +56,6 @@ protected:
     }
     void TearDown() override
     {
-        m_scope.reset();
         m_project.reset();
         ProjectTest::TearDown();
     }
@@ -68,11 +64,8 @@ protected:
     // library holds VALVE, PUMP and the eight-character ABCDEFGH.
     void open(Model model)
     {
-        m_scope.reset();
-        m_project = std::make_unique<DProject>(kProjectModel, &kIntern);
-        m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
-        ASSERT_TRUE(m_project->CreateParts(0));
-        m_project->SetTerminal(modelOf(model));
+        m_project.reset();
+        m_project = std::make_unique<test::InternDriverProject>(modelOf(model), true);
         for (const char* name : {"VALVE", "PUMP", "ABCDEFGH"}) {
             DSymbol symbol;
             symbol.name.SetText(name);
@@ -89,8 +82,7 @@ protected:
         return *family;
     }
 
-    std::unique_ptr<DProject> m_project;
-    std::unique_ptr<CurrentProjectScope> m_scope;
+    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 TEST_F(SymbolObjectChecks, StaticSymbolNamesFollowTheModelsRules)

@@ -15,6 +15,8 @@
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "project/ProjectFixture.h"
+#include "support/InternDriverProject.h"
+#include "terminal/models/Taviro70.h"
 #include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
@@ -27,9 +29,6 @@
 namespace td {
 namespace {
 
-// TAVIRO70_420: sixteen names of a multiple symbol, scaled symbols, colours.
-constexpr int32_t kModel = 137;
-const CDriverSelection kIntern{"Intern", "Intern", "Intern"};
 constexpr int32_t kBlockNo = 5;
 
 std::unique_ptr<DSymbol> librarySymbol(const std::string& name, int32_t width, int32_t height)
@@ -54,19 +53,15 @@ protected:
     }
     void TearDown() override
     {
-        m_scope.reset();
         m_received.reset();
         m_sent.reset();
         ProjectTest::TearDown();
     }
 
-    std::unique_ptr<DProject> newProject()
+    // TAVIRO70_420: sixteen names of a multiple symbol, scaled symbols, colours.
+    static std::unique_ptr<test::InternDriverProject> newProject()
     {
-        auto project = std::make_unique<DProject>(kModel, &kIntern);
-        m_scope.reset();
-        m_scope = std::make_unique<CurrentProjectScope>(project.get());
-        EXPECT_TRUE(project->CreateParts(0));
-        return project;
+        return std::make_unique<test::InternDriverProject>(std::make_unique<TAVIRO70_420>(), true);
     }
 
     std::unique_ptr<TransferMessage> openMessage()
@@ -87,9 +82,8 @@ protected:
     }
 
     test::TerminalSimulator m_terminal;
-    std::unique_ptr<DProject> m_sent;
-    std::unique_ptr<DProject> m_received;
-    std::unique_ptr<CurrentProjectScope> m_scope;
+    std::unique_ptr<test::InternDriverProject> m_sent;
+    std::unique_ptr<test::InternDriverProject> m_received;
 };
 
 TEST_F(SymbolObjectsTransfer, ABlockOfSymbolObjectsAndItsUsedSymbolsComeBackEqual)
