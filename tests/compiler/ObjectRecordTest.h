@@ -3,6 +3,7 @@
 // message, sent to a terminal simulator over a real pseudo-terminal pair and handed back
 // as the terminal's data, so that the readers meet the bytes as received.
 
+#include "core/TypeRegistrySeam.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "project/ProjectFixture.h"
 #include "terminal/Terminal.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,6 +72,43 @@ protected:
         if (!object || !object->CheckCompile(message))
             return nullptr;
         return object;
+    }
+
+    // Sends a new object of the type, shaped, to the terminal: the terminal receives the
+    // bytes, and reading them back gives an equal object.
+    void ExpectRoundTrip(int32_t typeId, const std::function<void(DBase&)>& shape, const std::string& bytes)
+    {
+        std::unique_ptr<DBase> object(CreateObjectOfType(typeId));
+        ASSERT_NE(object, nullptr);
+        shape(*object);
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->Reset(MessageType::Block);
+        ASSERT_TRUE(compileRecord(*message, *object));
+        EXPECT_EQ(exchange(*message), bytes);
+        std::unique_ptr<DBase> received = readRecord(*message);
+        ASSERT_NE(received, nullptr);
+        EXPECT_TRUE(received->IsEqualTo(*object));
+        EXPECT_TRUE(object->IsEqualTo(*received));
+        message->CloseChannel();
+    }
+
+    // The terminal sends the record: its reader refuses it with status 41 and leaves a new
+    // object of its code as it was.
+    void ExpectRefused(const std::string& data)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        receive(*message, data);
+        char code[3] = {};
+        ASSERT_TRUE(message->ReadObjectCode(code, 2));
+        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
+        ASSERT_NE(object, nullptr);
+        std::unique_ptr<DBase> before = object->CreateNew();
+        before->CopyFrom(*object);
+        message->status = 0;
+        EXPECT_FALSE(object->CheckCompile(*message));
+        EXPECT_EQ(message->status, 41);
+        EXPECT_TRUE(object->IsEqualTo(*before));
+        message->CloseChannel();
     }
 
     TerminalSimulator m_terminal;

@@ -126,18 +126,7 @@ TEST_F(ShapeRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typeId << " " << nameOf(c.version));
         test::ProjectWithTerminal project(modelOf(c.version));
-        std::unique_ptr<DBase> object(CreateObjectOfType(c.typeId));
-        ASSERT_NE(object, nullptr);
-        c.shape(*object);
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        ASSERT_TRUE(compileRecord(*message, *object));
-        EXPECT_EQ(exchange(*message), c.bytes);
-        std::unique_ptr<DBase> received = readRecord(*message);
-        ASSERT_NE(received, nullptr);
-        EXPECT_TRUE(received->IsEqualTo(*object));
-        EXPECT_TRUE(object->IsEqualTo(*received));
-        message->CloseChannel();
+        ExpectRoundTrip(c.typeId, c.shape, c.bytes);
     }
 }
 
@@ -220,19 +209,7 @@ TEST_F(ShapeRecords, ReadersRefuseValuesTheirFieldsCannotHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         test::ProjectWithTerminal project(modelOf(c.version));
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, c.data);
-        char code[3] = {};
-        ASSERT_TRUE(message->ReadObjectCode(code, 2));
-        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
-        ASSERT_NE(object, nullptr);
-        std::unique_ptr<DBase> before = object->CreateNew();
-        before->CopyFrom(*object);
-        message->status = 0;
-        EXPECT_FALSE(object->CheckCompile(*message));
-        EXPECT_EQ(message->status, 41);
-        EXPECT_TRUE(object->IsEqualTo(*before));
-        message->CloseChannel();
+        ExpectRefused(c.data);
     }
 }
 

@@ -4,6 +4,7 @@
 // signals' kinds through the real internal-variables driver, and the whole-object orders
 // with their failing fields.
 
+#include "compiler/SymbolObjectModels.h"
 #include "compiler/graphics/TOGrDigFill.h"
 #include "compiler/graphics/TOGrDigSymbol.h"
 #include "compiler/graphics/TOGrMultiSymbol.h"
@@ -17,10 +18,6 @@
 #include "objects/lists/DSymbolContainer.h"
 #include "project/ProjectFixture.h"
 #include "support/InternDriverProject.h"
-#include "terminal/models/Taviro30.h"
-#include "terminal/models/Taviro70.h"
-#include "terminal/models/Taviro90.h"
-#include "terminal/models/ZevModels.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +29,7 @@
 namespace td {
 namespace {
 
-enum class Model { Zev90, ZevQ700, Taviro70, Taviro30, Taviro90 };
-
-std::unique_ptr<Terminal> modelOf(Model model)
-{
-    switch (model) {
-    case Model::Zev90: return std::make_unique<ZEV90_100>();
-    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
-    case Model::Taviro70: return std::make_unique<TAVIRO70_420>();
-    case Model::Taviro30: return std::make_unique<TAVIRO30_420>();
-    case Model::Taviro90: return std::make_unique<TAVIRO90_420>();
-    }
-    return nullptr;
-}
+using Model = test::SymbolModel;
 
 class SymbolObjectChecks : public test::ProjectTest {
 protected:
@@ -65,7 +50,7 @@ protected:
     void open(Model model)
     {
         m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(modelOf(model), true);
+        m_project = std::make_unique<test::InternDriverProject>(test::MakeSymbolModel(model), true);
         for (const char* name : {"VALVE", "PUMP", "ABCDEFGH"}) {
             DSymbol symbol;
             symbol.name.SetText(name);

@@ -5,6 +5,7 @@
 // object. Also the readers' defaults, the records they refuse and the compiled sizes.
 
 #include "compiler/ObjectRecordTest.h"
+#include "compiler/SymbolObjectModels.h"
 #include "compiler/graphics/TOGrMultiSymbol.h"
 #include "core/DFuncContainer.h"
 #include "core/TypeRegistrySeam.h"
@@ -14,9 +15,6 @@
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "support/InternDriverProject.h"
-#include "terminal/models/Taviro30.h"
-#include "terminal/models/Taviro70.h"
-#include "terminal/models/ZevModels.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +26,7 @@
 namespace td {
 namespace {
 
-enum class Model { Zev90, ZevQ700, Taviro70, Taviro30 };
-
-std::unique_ptr<Terminal> modelOf(Model model)
-{
-    switch (model) {
-    case Model::Zev90: return std::make_unique<ZEV90_100>();
-    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
-    case Model::Taviro70: return std::make_unique<TAVIRO70_420>();
-    case Model::Taviro30: return std::make_unique<TAVIRO30_420>();
-    }
-    return nullptr;
-}
+using Model = test::SymbolModel;
 
 // Static symbol at (10, 20) naming a library symbol, shown scaled to 40 x 30 where asked.
 std::function<void(DBase&)> staticSymbol(bool scaled)
@@ -128,7 +115,7 @@ protected:
     void open(Model model)
     {
         m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(modelOf(model));
+        m_project = std::make_unique<test::InternDriverProject>(test::MakeSymbolModel(model));
         ASSERT_NE(GetPlcDriver(1), nullptr);
     }
 
@@ -171,18 +158,7 @@ TEST_F(SymbolObjectRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(c.bytes);
         open(c.model);
-        std::unique_ptr<DBase> object(CreateObjectOfType(c.typeId));
-        ASSERT_NE(object, nullptr);
-        c.shape(*object);
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        ASSERT_TRUE(compileRecord(*message, *object));
-        EXPECT_EQ(exchange(*message), c.bytes);
-        std::unique_ptr<DBase> received = readRecord(*message);
-        ASSERT_NE(received, nullptr);
-        EXPECT_TRUE(received->IsEqualTo(*object));
-        EXPECT_TRUE(object->IsEqualTo(*received));
-        message->CloseChannel();
+        ExpectRoundTrip(c.typeId, c.shape, c.bytes);
     }
 }
 
@@ -267,19 +243,7 @@ TEST_F(SymbolObjectRecords, ReadersRefuseExtentsAndValuesTheirFieldsCannotHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         open(c.model);
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, c.data);
-        char code[3] = {};
-        ASSERT_TRUE(message->ReadObjectCode(code, 2));
-        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
-        ASSERT_NE(object, nullptr);
-        std::unique_ptr<DBase> before = object->CreateNew();
-        before->CopyFrom(*object);
-        message->status = 0;
-        EXPECT_FALSE(object->CheckCompile(*message));
-        EXPECT_EQ(message->status, 41);
-        EXPECT_TRUE(object->IsEqualTo(*before));
-        message->CloseChannel();
+        ExpectRefused(c.data);
     }
 }
 
