@@ -8,6 +8,9 @@
 #include "core/fields/DFSymbol.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
+#include "objects/graphics/DGrDigSymbol.h"
+#include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/SymbolBitmapLines.h"
@@ -36,8 +39,8 @@
 namespace td::test {
 namespace {
 
-// An object that shows symbols by name, standing in for the graphic symbol objects of
-// the type ids the library walks: count symbol-name fields of its own.
+// An object that shows symbols by name, standing in for the touch key (not built yet) and
+// for an object of a type the library does not walk: symbol-name fields of its own.
 class SymbolShower : public DBase {
 public:
     SymbolShower(int32_t typeId, std::vector<std::string> names) : m_typeId(typeId), m_names(names.size())
@@ -66,6 +69,13 @@ private:
     int32_t m_typeId;
     std::vector<DFSymbol> m_names;
 };
+
+DGrStaticSymbol* staticSymbol(const std::string& name)
+{
+    auto* symbol = new DGrStaticSymbol;
+    symbol->Symbol().SetText(name);
+    return symbol;
+}
 
 class Symbols : public ListTest {
 protected:
@@ -231,11 +241,14 @@ TEST_F(Symbols, UsedSymbolsAreThoseTheBlocksNameOrAllWithASymbolProperty)
     ASSERT_TRUE(block);
     EXPECT_EQ(Library().CountUsedSymbols(), 0);
 
-    std::vector<std::string> sixteen(16, "");
-    sixteen[15] = "C";
-    ASSERT_TRUE(block->AddTail(new SymbolShower(42, {"A", "B"})));
-    ASSERT_TRUE(block->AddTail(new SymbolShower(52, sixteen)));
-    ASSERT_TRUE(block->AddTail(new SymbolShower(56, {"A"})));  // a name used twice counts once
+    auto* twoNames = new DGrDigSymbol;
+    twoNames->SymbolOff().SetText("A");
+    twoNames->SymbolOn().SetText("B");
+    ASSERT_TRUE(block->AddTail(twoNames));
+    auto* multi = new DGrMultiSymbol;
+    multi->Symbol(15).SetText("C");  // the last of the sixteen names counts too
+    ASSERT_TRUE(block->AddTail(multi));
+    ASSERT_TRUE(block->AddTail(staticSymbol("A")));  // a name used twice counts once
     ASSERT_TRUE(block->AddTail(new SymbolShower(17, {"E"})));  // no symbol object
     EXPECT_EQ(Library().CountUsedSymbols(), 3);
     EXPECT_TRUE(Library().FindSymbol("C")->IsUsed());
@@ -271,7 +284,7 @@ TEST_F(Symbols, LibrariesCompareTheirUsedSymbolsByName)
     EXPECT_TRUE(Library().IsEqualTo(other));
 
     DBlock* block = GetBlockContainer()->CreateBlock(10, true);
-    ASSERT_TRUE(block->AddTail(new SymbolShower(56, {"A"})));
+    ASSERT_TRUE(block->AddTail(staticSymbol("A")));
     EXPECT_FALSE(Library().IsEqualTo(other));
     // A used symbol without a namesake in the other library makes them differ, even when
     // the counts agree (the other library uses a symbol this one lacks).
@@ -487,7 +500,9 @@ TEST_F(Symbols, TheLibrarySendsItsUsedSymbolsOverSeveralMessagesAndTakesThemBack
     ASSERT_TRUE(Library().AddSymbol(Make("IDLE", 3, 3)));
     DBlock* block = GetBlockContainer()->CreateBlock(10, true);
     ASSERT_TRUE(block);
-    ASSERT_TRUE(block->AddTail(new SymbolShower(42, {"PUMP"})));
+    auto* digital = new DGrDigSymbol;
+    digital->SymbolOff().SetText("PUMP");
+    ASSERT_TRUE(block->AddTail(digital));
     std::unique_ptr<TransferMessage> message = OpenMessage();
     ASSERT_TRUE(Library().Compile(*message));
     ASSERT_TRUE(m_terminal.WaitForFrames(1, kEventually));

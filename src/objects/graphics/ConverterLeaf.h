@@ -44,9 +44,7 @@ protected:
         if (!family)
             return false;
         DDataField* failing = nullptr;
-        bool checked = true;
-        if constexpr (requires(Family& f, DBase& o, DDataField*& d) { f.CheckAll(o, d); })
-            checked = ReportCheckResult(*this, CheckValidationCode(family->CheckAll(*this, failing)));
+        const bool checked = ReportCheckResult(*this, CheckValidationCode(family->CheckAll(*this, failing)));
         return (!io || CheckIONotEmpty(*this, *io)) && checked;
     }
     // The common terminal change: the graphic object's adaptation of position and size,
@@ -59,10 +57,8 @@ protected:
     // The converter's defaults for a new object, applied at the end of construction.
     void ApplyConverterDefaults()
     {
-        if constexpr (requires(Family& f, DBase& o) { f.SetDefaults(o); }) {
-            if (Family* family = Converter())
-                family->SetDefaults(*this);
-        }
+        if (Family* family = Converter())
+            family->SetDefaults(*this);
     }
 };
 

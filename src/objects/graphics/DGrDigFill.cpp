@@ -18,46 +18,48 @@ constexpr uint32_t kManLabel = 14823;
 constexpr uint32_t kSecurityLevelLabel = 14825;
 
 template <class Field>
-bool acceptedColor(uint32_t value, int check)
+bool acceptedColor(uint32_t value, int32_t (TOGrDigFill::*check)(DDataField&))
 {
-    (void)check;
-    (void)value;
-    return DGrDigFill::Converter() != nullptr;
+    Field candidate;
+    candidate.SetValue(value);
+    return IsValueAcceptedBy<TOGrDigFill>(DGrDigFill::kTypeId, check, static_cast<DDataField&>(candidate));
 }
 
 } // namespace
 
 bool DGrDigFill::IOField::IsValidIO(const DIOValue& candidate) const
 {
-    return DIOValue::IsValidIO(candidate) && Converter();
+    IOField probe;
+    probe.AssignFrom(candidate);
+    return IsValueAcceptedBy<TOGrDigFill>(kTypeId, &TOGrDigFill::CheckFillIO, static_cast<DIOValue&>(probe));
 }
 
 bool DGrDigFill::PatternField::IsSupported() const
 {
     TOGrDigFill* family = Converter();
-    return family != nullptr;
+    return family && family->IsPatternSupported(const_cast<PatternField&>(*this));
 }
 
 bool DGrDigFill::OffColorField::IsSupported() const
 {
     TOGrDigFill* family = Converter();
-    return family != nullptr;
+    return family && family->IsOffColorSupported(const_cast<OffColorField&>(*this));
 }
 
 bool DGrDigFill::OffColorField::IsInRange(uint32_t value) const
 {
-    return acceptedColor<OffColorField>(value, 0);
+    return acceptedColor<OffColorField>(value, &TOGrDigFill::CheckOffColor);
 }
 
 bool DGrDigFill::OnColorField::IsSupported() const
 {
     TOGrDigFill* family = Converter();
-    return family != nullptr;
+    return family && family->IsOnColorSupported(const_cast<OnColorField&>(*this));
 }
 
 bool DGrDigFill::OnColorField::IsInRange(uint32_t value) const
 {
-    return acceptedColor<OnColorField>(value, 1);
+    return acceptedColor<OnColorField>(value, &TOGrDigFill::CheckOnColor);
 }
 
 DGrDigFill::DGrDigFill()
@@ -97,6 +99,10 @@ bool DGrDigFill::Check(DBase*)
 
 void DGrDigFill::GetExtent(GrRect& extent) const
 {
+    if (TOGrDigFill* family = Converter()) {
+        family->GetPaintRect(const_cast<DGrDigFill&>(*this), extent);
+        return;
+    }
     extent.Set(GetX() - kReach, GetY() - kReach, GetX() + kReach, GetY() + kReach);
 }
 

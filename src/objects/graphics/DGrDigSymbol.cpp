@@ -16,27 +16,32 @@ constexpr uint32_t kManLabel = 14784;
 constexpr uint32_t kSecurityLevelLabel = 14785;
 
 template <class Field>
-bool acceptedName(const Field& field, std::string_view text, int check)
+bool acceptedName(const Field& field, std::string_view text, int32_t (TOGrDigSymbol::*check)(DString&))
 {
-    (void)check;
-    return field.DFSymbol::IsValidText(text) && DGrDigSymbol::Converter();
+    if (!field.DFSymbol::IsValidText(text))
+        return false;
+    Field candidate;
+    candidate.SetText(text);
+    return IsValueAcceptedBy<TOGrDigSymbol>(DGrDigSymbol::kTypeId, check, static_cast<DString&>(candidate));
 }
 
 } // namespace
 
 bool DGrDigSymbol::IOField::IsValidIO(const DIOValue& candidate) const
 {
-    return DIOValue::IsValidIO(candidate) && Converter();
+    IOField probe;
+    probe.AssignFrom(candidate);
+    return IsValueAcceptedBy<TOGrDigSymbol>(kTypeId, &TOGrDigSymbol::CheckDigIO, static_cast<DIOValue&>(probe));
 }
 
 bool DGrDigSymbol::SymbolOffField::IsValidText(std::string_view text) const
 {
-    return acceptedName(*this, text, 0);
+    return acceptedName(*this, text, &TOGrDigSymbol::CheckSymbolOff);
 }
 
 bool DGrDigSymbol::SymbolOnField::IsValidText(std::string_view text) const
 {
-    return acceptedName(*this, text, 1);
+    return acceptedName(*this, text, &TOGrDigSymbol::CheckSymbolOn);
 }
 
 DGrDigSymbol::DGrDigSymbol()

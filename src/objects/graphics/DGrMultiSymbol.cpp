@@ -19,40 +19,44 @@ constexpr uint32_t kMoveSignalText = 14802;
 constexpr uint32_t kSymbolLabel = 14803;
 
 template <class Field>
-bool acceptedIO(const DIOValue& candidate, int check)
+bool acceptedIO(const DIOValue& candidate, int32_t (TOGrMultiSymbol::*check)(DIOValue&))
 {
-    (void)check;
-    return Field().DIOValue::IsValidIO(candidate) && DGrMultiSymbol::Converter();
+    Field probe;
+    probe.AssignFrom(candidate);
+    return IsValueAcceptedBy<TOGrMultiSymbol>(DGrMultiSymbol::kTypeId, check, static_cast<DIOValue&>(probe));
 }
 
 } // namespace
 
 bool DGrMultiSymbol::IOField::IsValidIO(const DIOValue& candidate) const
 {
-    return acceptedIO<IOField>(candidate, 0);
+    return acceptedIO<IOField>(candidate, &TOGrMultiSymbol::CheckMainIO);
 }
 
 bool DGrMultiSymbol::IOMoveField::IsValidIO(const DIOValue& candidate) const
 {
-    return acceptedIO<IOMoveField>(candidate, 1);
+    return acceptedIO<IOMoveField>(candidate, &TOGrMultiSymbol::CheckIOMove);
 }
 
 bool DGrMultiSymbol::IOMoveYField::IsSupported() const
 {
     TOGrMultiSymbol* family = Converter();
-    return family != nullptr;
+    return family && family->IsIOMoveYSupported();
 }
 
 bool DGrMultiSymbol::IOMoveYField::IsValidIO(const DIOValue& candidate) const
 {
-    return acceptedIO<IOMoveYField>(candidate, 2);
+    return acceptedIO<IOMoveYField>(candidate, &TOGrMultiSymbol::CheckIOMoveY);
 }
 
 bool DGrMultiSymbol::SymbolField::IsValidText(std::string_view text) const
 {
     if (!DFSymbol::IsValidText(text))
         return false;
-    return Converter() != nullptr;
+    SymbolField candidate;
+    candidate.SetText(text);
+    return IsValueAcceptedBy<TOGrMultiSymbol>(kTypeId, &TOGrMultiSymbol::CheckSymbolName,
+                                              static_cast<DString&>(candidate));
 }
 
 DGrMultiSymbol::DGrMultiSymbol()

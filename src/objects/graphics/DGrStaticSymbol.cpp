@@ -43,7 +43,10 @@ bool DGrStaticSymbol::SymbolField::IsValidText(std::string_view text) const
 {
     if (!DFSymbol::IsValidText(text))
         return false;
-    return Converter() != nullptr;
+    SymbolField candidate;
+    candidate.SetText(text);
+    return IsValueAcceptedBy<TOGrStaticSymbol>(kTypeId, &TOGrStaticSymbol::CheckSymbolName,
+                                               static_cast<DString&>(candidate));
 }
 
 DGrStaticSymbol::DGrStaticSymbol()
