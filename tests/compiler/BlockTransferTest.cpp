@@ -8,7 +8,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
-#include "compiler/graphics/TOGrRectangle.h"
+#include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "objects/lists/DKey.h"
@@ -349,22 +349,10 @@ TEST_F(BlockTransfer, BodyRecordsThatCannotBeMadeEndOrAreSkipped)
     }
 }
 
-// Stands in for the digital fill object, which is not built yet: a rectangle under the
-// fill's type, which the model sends with the rectangle's converter.
-class FillStandIn : public DGrRectangle {
+// A model with pixel graphics whose extended transfer can be switched off.
+class PixelModel : public TAVIRO69_420 {
 public:
-    int32_t GetTypeId() const override { return 41; }
-};
-
-class ModelWithFill : public TAVIRO69_420 {
-public:
-    explicit ModelWithFill(bool extendedTransfer = true) : m_extendedTransfer(extendedTransfer) {}
-    TObject* ProvideConverter(ConverterSlot slot) override
-    {
-        if (slot == ConverterSlot::GrDigFill)
-            return CreateConverter<TOGrRectangle_Q700>(slot);
-        return TAVIRO69_420::ProvideConverter(slot);
-    }
+    explicit PixelModel(bool extendedTransfer = true) : m_extendedTransfer(extendedTransfer) {}
     bool SupportsSendOptions() override { return m_extendedTransfer; }
 
 private:
@@ -373,26 +361,21 @@ private:
 
 TEST_F(BlockTransfer, FillObjectsFollowEveryOtherObject)
 {
-    test::ProjectWithTerminal project(std::make_unique<ModelWithFill>());
+    test::ProjectWithTerminal project(std::make_unique<PixelModel>());
     ASSERT_TRUE(project.Project().CreateParts(0));
     DBlock* block = GetBlockContainer()->CreateBlock(5, true);
-    auto* fill = new FillStandIn;
-    fill->XPos().SetValue(1);
-    fill->YPos().SetValue(2);
-    fill->XSize().SetValue(3);
-    fill->YSize().SetValue(4);
-    ASSERT_TRUE(block->AddTail(fill));
+    ASSERT_TRUE(block->AddTail(new DGrDigFill(1, 2)));
     addRectangle(*block);
     std::unique_ptr<TransferMessage> message = openMessage();
     const std::string data = compile(*message, 5, 5);
     const std::string header = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n2\n15\n1\n0\n\n\n\n\n";
-    EXPECT_EQ(data, header + kGroupStart + kRectangleQ700 + "SQ\n1\n2\n3\n5\n1\n0\n0\n0\n0\n\x01" + kGroupEnd);
+    EXPECT_EQ(data, header + kGroupStart + kRectangleQ700 + "FI\n1\n2\n\n0\n0\n4\n2\n0\n0\n\x01" + kGroupEnd);
     message->CloseChannel();
 }
 
 TEST_F(BlockTransfer, BodyEndThatDoesNotFitGoesIntoAFreshMessage)
 {
-    test::ProjectWithTerminal project(std::make_unique<ModelWithFill>());
+    test::ProjectWithTerminal project(std::make_unique<PixelModel>());
     ASSERT_TRUE(project.Project().CreateParts(0));
     DBlock* block = GetBlockContainer()->CreateBlock(5, true);
     auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
@@ -428,7 +411,7 @@ TEST_F(BlockTransfer, BodyEndThatDoesNotFitGoesIntoAFreshMessage)
 
 TEST_F(BlockTransfer, PixelDisplayWithoutExtendedTransferTakesNoBodyEnd)
 {
-    test::ProjectWithTerminal project(std::make_unique<ModelWithFill>(false));
+    test::ProjectWithTerminal project(std::make_unique<PixelModel>(false));
     ASSERT_TRUE(project.Project().CreateParts(0));
     addRectangle(*GetBlockContainer()->CreateBlock(5, true));
     std::unique_ptr<TransferMessage> message = openMessage();
@@ -441,7 +424,7 @@ TEST_F(BlockTransfer, PixelDisplayWithoutExtendedTransferTakesNoBodyEnd)
 // empty messages, and a header too large was reported as nothing.
 TEST_F(BlockTransfer, WhatDoesNotFitAnEmptyMessageFailsTheBlockNamingIt)
 {
-    test::ProjectWithTerminal project(std::make_unique<ModelWithFill>());
+    test::ProjectWithTerminal project(std::make_unique<PixelModel>());
     ASSERT_TRUE(project.Project().CreateParts(0));
     std::unique_ptr<TransferMessage> message = openMessage();
     message->Reset(MessageType::Block);

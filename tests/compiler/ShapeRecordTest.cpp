@@ -4,6 +4,7 @@
 // read into an equal object. Also the readers' defaults, the frames they refuse and the
 // compiled sizes.
 
+#include "compiler/ObjectRecordTest.h"
 #include "core/TypeRegistrySeam.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrEllipse.h"
@@ -103,64 +104,7 @@ struct RecordCase {
     std::string bytes;  // the record as the terminal receives it
 };
 
-class ShapeRecords : public test::ProjectTest {
-protected:
-    void SetUp() override
-    {
-        ProjectTest::SetUp();
-        RegisterGraphicTypes();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
-    }
-
-    // The record of an object: its code, its fields, the record end.
-    static bool compileRecord(TransferMessage& message, DBase& object)
-    {
-        return message.AddObjectCode(GetCurrentTerminal()->GetObjectCode(object)) && object.Compile(message)
-               && message.EndRecord();
-    }
-
-    // Sends the message and answers with the same data; the message then holds it received.
-    std::string exchange(TransferMessage& message)
-    {
-        message.SetReplyTimeout(test::kAnswerTimeoutMs);
-        message.SetMaxRetries(1);
-        EXPECT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
-        EXPECT_TRUE(message.Send(0, false));
-        const auto frames = m_terminal.Frames();
-        if (frames.empty())
-            return {};
-        const std::string data = frames.back().data;
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        EXPECT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
-        return data;
-    }
-
-    // Receives data from the terminal into the message.
-    void receive(TransferMessage& message, const std::string& data)
-    {
-        message.SetReplyTimeout(test::kAnswerTimeoutMs);
-        message.SetMaxRetries(1);
-        ASSERT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
-    }
-
-    // Reads one record of the received message into a new object of its code.
-    static std::unique_ptr<DBase> readRecord(TransferMessage& message)
-    {
-        char code[3] = {};
-        if (!message.ReadObjectCode(code, 2))
-            return nullptr;
-        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
-        if (!object || !object->CheckCompile(message))
-            return nullptr;
-        return object;
-    }
-
-    test::TerminalSimulator m_terminal;
-};
+class ShapeRecords : public test::ObjectRecordTest {};
 
 TEST_F(ShapeRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
 {
@@ -182,18 +126,7 @@ TEST_F(ShapeRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typeId << " " << nameOf(c.version));
         test::ProjectWithTerminal project(modelOf(c.version));
-        std::unique_ptr<DBase> object(CreateObjectOfType(c.typeId));
-        ASSERT_NE(object, nullptr);
-        c.shape(*object);
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        ASSERT_TRUE(compileRecord(*message, *object));
-        EXPECT_EQ(exchange(*message), c.bytes);
-        std::unique_ptr<DBase> received = readRecord(*message);
-        ASSERT_NE(received, nullptr);
-        EXPECT_TRUE(received->IsEqualTo(*object));
-        EXPECT_TRUE(object->IsEqualTo(*received));
-        message->CloseChannel();
+        ExpectRoundTrip(c.typeId, c.shape, c.bytes);
     }
 }
 
@@ -276,19 +209,7 @@ TEST_F(ShapeRecords, ReadersRefuseValuesTheirFieldsCannotHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         test::ProjectWithTerminal project(modelOf(c.version));
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, c.data);
-        char code[3] = {};
-        ASSERT_TRUE(message->ReadObjectCode(code, 2));
-        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
-        ASSERT_NE(object, nullptr);
-        std::unique_ptr<DBase> before = object->CreateNew();
-        before->CopyFrom(*object);
-        message->status = 0;
-        EXPECT_FALSE(object->CheckCompile(*message));
-        EXPECT_EQ(message->status, 41);
-        EXPECT_TRUE(object->IsEqualTo(*before));
-        message->CloseChannel();
+        ExpectRefused(c.data);
     }
 }
 

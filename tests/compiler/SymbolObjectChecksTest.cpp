@@ -4,6 +4,7 @@
 // signals' kinds through the real internal-variables driver, and the whole-object orders
 // with their failing fields.
 
+#include "compiler/SymbolObjectModels.h"
 #include "compiler/graphics/TOGrDigFill.h"
 #include "compiler/graphics/TOGrDigSymbol.h"
 #include "compiler/graphics/TOGrMultiSymbol.h"
@@ -16,10 +17,7 @@
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "project/ProjectFixture.h"
-#include "terminal/models/Taviro30.h"
-#include "terminal/models/Taviro70.h"
-#include "terminal/models/Taviro90.h"
-#include "terminal/models/ZevModels.h"
+#include "support/InternDriverProject.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -31,23 +29,7 @@
 namespace td {
 namespace {
 
-// TAVIRO30_420, the model the projects are opened with before their model is set.
-constexpr int32_t kProjectModel = 129;
-const CDriverSelection kIntern{"Intern", "Intern", "Intern"};
-
-enum class Model { Zev90, ZevQ700, Taviro70, Taviro30, Taviro90 };
-
-std::unique_ptr<Terminal> modelOf(Model model)
-{
-    switch (model) {
-    case Model::Zev90: return std::make_unique<ZEV90_100>();
-    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
-    case Model::Taviro70: return std::make_unique<TAVIRO70_420>();
-    case Model::Taviro30: return std::make_unique<TAVIRO30_420>();
-    case Model::Taviro90: return std::make_unique<TAVIRO90_420>();
-    }
-    return nullptr;
-}
+using Model = test::SymbolModel;
 
 class SymbolObjectChecks : public test::ProjectTest {
 protected:
@@ -59,7 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        m_scope.reset();
         m_project.reset();
         ProjectTest::TearDown();
     }
@@ -68,11 +49,8 @@ protected:
     // library holds VALVE, PUMP and the eight-character ABCDEFGH.
     void open(Model model)
     {
-        m_scope.reset();
-        m_project = std::make_unique<DProject>(kProjectModel, &kIntern);
-        m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
-        ASSERT_TRUE(m_project->CreateParts(0));
-        m_project->SetTerminal(modelOf(model));
+        m_project.reset();
+        m_project = std::make_unique<test::InternDriverProject>(test::MakeSymbolModel(model), true);
         for (const char* name : {"VALVE", "PUMP", "ABCDEFGH"}) {
             DSymbol symbol;
             symbol.name.SetText(name);
@@ -89,8 +67,7 @@ protected:
         return *family;
     }
 
-    std::unique_ptr<DProject> m_project;
-    std::unique_ptr<CurrentProjectScope> m_scope;
+    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 TEST_F(SymbolObjectChecks, StaticSymbolNamesFollowTheModelsRules)

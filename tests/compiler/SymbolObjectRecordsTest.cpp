@@ -4,6 +4,8 @@
 // checked byte for byte as the terminal received it, sent back and read into an equal
 // object. Also the readers' defaults, the records they refuse and the compiled sizes.
 
+#include "compiler/ObjectRecordTest.h"
+#include "compiler/SymbolObjectModels.h"
 #include "compiler/graphics/TOGrMultiSymbol.h"
 #include "core/DFuncContainer.h"
 #include "core/TypeRegistrySeam.h"
@@ -12,13 +14,7 @@
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DMoveFunc.h"
-#include "objects/graphics/GraphicTypes.h"
-#include "project/ProjectFixture.h"
-#include "terminal/models/Taviro30.h"
-#include "terminal/models/Taviro70.h"
-#include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
-#include "transfer/TransferMessage.h"
+#include "support/InternDriverProject.h"
 
 #include <gtest/gtest.h>
 
@@ -30,22 +26,7 @@
 namespace td {
 namespace {
 
-// TAVIRO30_420, the model the projects are opened with before their model is set.
-constexpr int32_t kProjectModel = 129;
-const CDriverSelection kIntern{"Intern", "Intern", "Intern"};
-
-enum class Model { Zev90, ZevQ700, Taviro70, Taviro30 };
-
-std::unique_ptr<Terminal> modelOf(Model model)
-{
-    switch (model) {
-    case Model::Zev90: return std::make_unique<ZEV90_100>();
-    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
-    case Model::Taviro70: return std::make_unique<TAVIRO70_420>();
-    case Model::Taviro30: return std::make_unique<TAVIRO30_420>();
-    }
-    return nullptr;
-}
+using Model = test::SymbolModel;
 
 // Static symbol at (10, 20) naming a library symbol, shown scaled to 40 x 30 where asked.
 std::function<void(DBase&)> staticSymbol(bool scaled)
@@ -118,82 +99,27 @@ std::function<void(DBase&)> digFill(FillVersion version)
     };
 }
 
-class SymbolObjectRecords : public test::ProjectTest {
+class SymbolObjectRecords : public test::ObjectRecordTest {
 protected:
     void SetUp() override
     {
-        ProjectTest::SetUp();
-        RegisterGraphicTypes();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        ObjectRecordTest::SetUp();
         Install("Intern", true);
     }
     void TearDown() override
     {
-        m_scope.reset();
         m_project.reset();
-        ProjectTest::TearDown();
+        ObjectRecordTest::TearDown();
     }
 
-    // A project whose controller is the internal-variables driver, on the model.
     void open(Model model)
     {
-        m_scope.reset();
-        m_project = std::make_unique<DProject>(kProjectModel, &kIntern);
-        m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
-        m_project->SetTerminal(modelOf(model));
+        m_project.reset();
+        m_project = std::make_unique<test::InternDriverProject>(test::MakeSymbolModel(model));
         ASSERT_NE(GetPlcDriver(1), nullptr);
     }
 
-    // The record of an object: its code, its fields, the record end.
-    static bool compileRecord(TransferMessage& message, DBase& object)
-    {
-        return message.AddObjectCode(GetCurrentTerminal()->GetObjectCode(object)) && object.Compile(message)
-               && message.EndRecord();
-    }
-
-    // Sends the message and answers with the same data; the message then holds it received.
-    std::string exchange(TransferMessage& message)
-    {
-        message.SetReplyTimeout(test::kAnswerTimeoutMs);
-        message.SetMaxRetries(1);
-        EXPECT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
-        EXPECT_TRUE(message.Send(0, false));
-        const auto frames = m_terminal.Frames();
-        if (frames.empty())
-            return {};
-        const std::string data = frames.back().data;
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        EXPECT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
-        return data;
-    }
-
-    // Receives data from the terminal into the message.
-    void receive(TransferMessage& message, const std::string& data)
-    {
-        message.SetReplyTimeout(test::kAnswerTimeoutMs);
-        message.SetMaxRetries(1);
-        ASSERT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
-    }
-
-    // Reads one record of the received message into a new object of its code.
-    static std::unique_ptr<DBase> readRecord(TransferMessage& message)
-    {
-        char code[3] = {};
-        if (!message.ReadObjectCode(code, 2))
-            return nullptr;
-        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
-        if (!object || !object->CheckCompile(message))
-            return nullptr;
-        return object;
-    }
-
-    test::TerminalSimulator m_terminal;
-    std::unique_ptr<DProject> m_project;
-    std::unique_ptr<CurrentProjectScope> m_scope;
+    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 struct RecordCase {
@@ -232,18 +158,7 @@ TEST_F(SymbolObjectRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(c.bytes);
         open(c.model);
-        std::unique_ptr<DBase> object(CreateObjectOfType(c.typeId));
-        ASSERT_NE(object, nullptr);
-        c.shape(*object);
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        ASSERT_TRUE(compileRecord(*message, *object));
-        EXPECT_EQ(exchange(*message), c.bytes);
-        std::unique_ptr<DBase> received = readRecord(*message);
-        ASSERT_NE(received, nullptr);
-        EXPECT_TRUE(received->IsEqualTo(*object));
-        EXPECT_TRUE(object->IsEqualTo(*received));
-        message->CloseChannel();
+        ExpectRoundTrip(c.typeId, c.shape, c.bytes);
     }
 }
 
@@ -328,19 +243,7 @@ TEST_F(SymbolObjectRecords, ReadersRefuseExtentsAndValuesTheirFieldsCannotHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         open(c.model);
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, c.data);
-        char code[3] = {};
-        ASSERT_TRUE(message->ReadObjectCode(code, 2));
-        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
-        ASSERT_NE(object, nullptr);
-        std::unique_ptr<DBase> before = object->CreateNew();
-        before->CopyFrom(*object);
-        message->status = 0;
-        EXPECT_FALSE(object->CheckCompile(*message));
-        EXPECT_EQ(message->status, 41);
-        EXPECT_TRUE(object->IsEqualTo(*before));
-        message->CloseChannel();
+        ExpectRefused(c.data);
     }
 }
 

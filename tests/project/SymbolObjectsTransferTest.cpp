@@ -15,6 +15,8 @@
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "project/ProjectFixture.h"
+#include "support/InternDriverProject.h"
+#include "terminal/models/Taviro70.h"
 #include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
@@ -27,9 +29,6 @@
 namespace td {
 namespace {
 
-// TAVIRO70_420: sixteen names of a multiple symbol, scaled symbols, colours.
-constexpr int32_t kModel = 137;
-const CDriverSelection kIntern{"Intern", "Intern", "Intern"};
 constexpr int32_t kBlockNo = 5;
 
 std::unique_ptr<DSymbol> librarySymbol(const std::string& name, int32_t width, int32_t height)
@@ -54,19 +53,15 @@ protected:
     }
     void TearDown() override
     {
-        m_scope.reset();
         m_received.reset();
         m_sent.reset();
         ProjectTest::TearDown();
     }
 
-    std::unique_ptr<DProject> newProject()
+    // TAVIRO70_420: sixteen names of a multiple symbol, scaled symbols, colours.
+    static std::unique_ptr<test::InternDriverProject> newProject()
     {
-        auto project = std::make_unique<DProject>(kModel, &kIntern);
-        m_scope.reset();
-        m_scope = std::make_unique<CurrentProjectScope>(project.get());
-        EXPECT_TRUE(project->CreateParts(0));
-        return project;
+        return std::make_unique<test::InternDriverProject>(std::make_unique<TAVIRO70_420>(), true);
     }
 
     std::unique_ptr<TransferMessage> openMessage()
@@ -86,73 +81,93 @@ protected:
         ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
     }
 
+    // The sent project: a library of four symbols and block 5 with the four objects,
+    // which name three of them and the built-in BULB.
+    DBlock& buildProject()
+    {
+        m_sent = newProject();
+        DSymbolContainer& library = *GetSymbolContainer();
+        for (const auto& [name, width, height] : std::vector<std::tuple<std::string, int32_t, int32_t>>{
+                 {"VALVE", 12, 9}, {"PUMP", 20, 14}, {"UNUSED", 5, 5}, {"TANK", 30, 40}})
+            EXPECT_NE(library.AddSymbol(*librarySymbol(name, width, height)), nullptr);
+        DBlock* block = GetBlockContainer()->CreateBlock(kBlockNo, true);
+        EXPECT_NE(block, nullptr);
+
+        auto* still = new DGrStaticSymbol(10, 20);
+        still->Symbol().SetText("VALVE");
+        still->SetStoredXSize(24);
+        still->SetStoredYSize(18);
+        auto* digital = new DGrDigSymbol(40, 20);
+        digital->IO().SetText("M8192");
+        digital->SymbolOff().SetText("PUMP");
+        digital->SymbolOn().SetText("BULB");
+        digital->Man().SetValue(true);
+        digital->SecurityLevel().SetValue(2);
+        auto* multiple = new DGrMultiSymbol(80, 20);
+        multiple->IO().SetText("D8192");
+        multiple->IOMove().SetText("D8193");
+        multiple->IOMoveY().SetText("D8194");
+        multiple->Symbol(0).SetText("VALVE");
+        multiple->Symbol(1).SetText("BULB");
+        // A name among the last eight, which this model sends after the object id.
+        multiple->Symbol(12).SetText("TANK");
+        auto* fill = new DGrDigFill(150, 60);
+        fill->IO().SetText("M8193");
+        fill->OffColor().SetValue(3);
+        fill->OnColor().SetValue(9);
+        for (DBase* object : std::vector<DBase*>{still, digital, multiple, fill}) {
+            EXPECT_TRUE(block->AddTail(object));
+            EXPECT_TRUE(object->Check(nullptr)) << object->GetTypeId();
+        }
+        return *block;
+    }
+
+    // Sends the block and then the library; the block's last frame and the library's frames.
+    void download(test::TerminalSimulator::Frame& blockFrame, std::vector<test::TerminalSimulator::Frame>& symbolFrames)
+    {
+        std::unique_ptr<TransferMessage> message = openMessage();
+        ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, kBlockNo, kBlockNo));
+        const size_t blockFrames = m_terminal.Frames().size();
+        ASSERT_TRUE(GetSymbolContainer()->Compile(*message));
+        const std::vector<test::TerminalSimulator::Frame> frames = m_terminal.Frames();
+        message->CloseChannel();
+        ASSERT_GT(blockFrames, 0u);
+        blockFrame = frames[blockFrames - 1];
+        symbolFrames.assign(frames.begin() + std::ptrdiff_t(blockFrames), frames.end());
+    }
+
+    // Reads the received block frame's header and body into the block; the body's result.
+    int32_t readBlock(TransferMessage& message, const test::TerminalSimulator::Frame& frame, DGraphicBlock& block)
+    {
+        receive(message, frame);
+        bool graphic = false;
+        EXPECT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(message, block, graphic));
+        EXPECT_TRUE(message.SkipToGroup());
+        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
+        EXPECT_NE(converter, nullptr);
+        return converter ? converter->Read(message, block) : 0;
+    }
+
     test::TerminalSimulator m_terminal;
-    std::unique_ptr<DProject> m_sent;
-    std::unique_ptr<DProject> m_received;
-    std::unique_ptr<CurrentProjectScope> m_scope;
+    std::unique_ptr<test::InternDriverProject> m_sent;
+    std::unique_ptr<test::InternDriverProject> m_received;
 };
 
 TEST_F(SymbolObjectsTransfer, ABlockOfSymbolObjectsAndItsUsedSymbolsComeBackEqual)
 {
-    m_sent = newProject();
+    DBlock& block = buildProject();
     DSymbolContainer& library = *GetSymbolContainer();
-    for (const auto& [name, width, height] : std::vector<std::tuple<std::string, int32_t, int32_t>>{
-             {"VALVE", 12, 9}, {"PUMP", 20, 14}, {"UNUSED", 5, 5}, {"TANK", 30, 40}})
-        ASSERT_NE(library.AddSymbol(*librarySymbol(name, width, height)), nullptr);
-    DBlock* block = GetBlockContainer()->CreateBlock(kBlockNo, true);
-    ASSERT_NE(block, nullptr);
-
-    auto* still = new DGrStaticSymbol(10, 20);
-    still->Symbol().SetText("VALVE");
-    still->SetStoredXSize(24);
-    still->SetStoredYSize(18);
-    auto* digital = new DGrDigSymbol(40, 20);
-    digital->IO().SetText("M8192");
-    digital->SymbolOff().SetText("PUMP");
-    digital->SymbolOn().SetText("BULB");
-    digital->Man().SetValue(true);
-    digital->SecurityLevel().SetValue(2);
-    auto* multiple = new DGrMultiSymbol(80, 20);
-    multiple->IO().SetText("D8192");
-    multiple->IOMove().SetText("D8193");
-    multiple->IOMoveY().SetText("D8194");
-    multiple->Symbol(0).SetText("VALVE");
-    multiple->Symbol(1).SetText("BULB");
-    // A name among the last eight, which this model sends after the object id.
-    multiple->Symbol(12).SetText("TANK");
-    auto* fill = new DGrDigFill(150, 60);
-    fill->IO().SetText("M8193");
-    fill->OffColor().SetValue(3);
-    fill->OnColor().SetValue(9);
-    for (DBase* object : std::vector<DBase*>{still, digital, multiple, fill}) {
-        ASSERT_TRUE(block->AddTail(object));
-        EXPECT_TRUE(object->Check(nullptr)) << object->GetTypeId();
-    }
     const BuiltInSymbol* bulb = nullptr;
     ASSERT_TRUE(GetCurrentTerminal()->FindBuiltInSymbol("BULB", bulb));
-
-    // Download: the block, then the library.
-    std::unique_ptr<TransferMessage> message = openMessage();
-    ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, kBlockNo, kBlockNo));
-    const size_t blockFrames = m_terminal.Frames().size();
-    ASSERT_TRUE(library.Compile(*message));
-    const std::vector<test::TerminalSimulator::Frame> frames = m_terminal.Frames();
-    message->CloseChannel();
-    ASSERT_GT(blockFrames, 0u);
-    std::vector<test::TerminalSimulator::Frame> symbolFrames(frames.begin() + std::ptrdiff_t(blockFrames), frames.end());
-    const test::TerminalSimulator::Frame blockFrame = frames[blockFrames - 1];
+    test::TerminalSimulator::Frame blockFrame;
+    std::vector<test::TerminalSimulator::Frame> symbolFrames;
+    download(blockFrame, symbolFrames);
 
     // Upload into a new project of the same model.
     m_received = newProject();
-    message = openMessage();
-    receive(*message, blockFrame);
+    std::unique_ptr<TransferMessage> message = openMessage();
     DGraphicBlock received;
-    bool graphic = false;
-    ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
-    ASSERT_TRUE(message->SkipToGroup());
-    auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
-    ASSERT_NE(converter, nullptr);
-    ASSERT_TRUE(converter->Read(*message, received));
+    ASSERT_TRUE(readBlock(*message, blockFrame, received));
     DSymbolContainer& receivedLibrary = *GetSymbolContainer();
     for (const auto& frame : symbolFrames) {
         if (frame.type != "SY")
@@ -164,7 +179,7 @@ TEST_F(SymbolObjectsTransfer, ABlockOfSymbolObjectsAndItsUsedSymbolsComeBackEqua
 
     std::vector<DBase*> sentObjects;
     std::vector<DBase*> receivedObjects;
-    block->CollectChildren(sentObjects);
+    block.CollectChildren(sentObjects);
     received.CollectChildren(receivedObjects);
     ASSERT_EQ(receivedObjects.size(), sentObjects.size());
     for (size_t n = 0; n < sentObjects.size(); ++n) {
@@ -180,6 +195,33 @@ TEST_F(SymbolObjectsTransfer, ABlockOfSymbolObjectsAndItsUsedSymbolsComeBackEqua
         EXPECT_TRUE(arrived->IsEqualTo(*library.FindSymbol(name))) << name;
     }
     EXPECT_EQ(receivedLibrary.FindSymbol("UNUSED"), nullptr);
+}
+
+// Without the check of received extents the static symbol took a negative size from a
+// right edge before its position, and the block reported the record as read.
+TEST_F(SymbolObjectsTransfer, ABlockWhoseSymbolExtentEndsBeforeItFailsWithNothingOfTheObject)
+{
+    buildProject();
+    test::TerminalSimulator::Frame blockFrame;
+    std::vector<test::TerminalSimulator::Frame> symbolFrames;
+    download(blockFrame, symbolFrames);
+    // The static symbol at (10, 20), 24 x 18: its edges 33 and 37; the right edge now 5.
+    const std::string record = "SB\n10\n20\nVALVE\n33\n37\n";
+    const size_t at = blockFrame.data.find(record);
+    ASSERT_NE(at, std::string::npos);
+    blockFrame.data.replace(at, record.size(), "SB\n10\n20\nVALVE\n5\n37\n");
+
+    m_received = newProject();
+    std::unique_ptr<TransferMessage> message = openMessage();
+    DGraphicBlock received;
+    message->status = 0;
+    EXPECT_EQ(readBlock(*message, blockFrame, received), 0);
+    EXPECT_EQ(message->status, 41);
+    std::vector<DBase*> objects;
+    received.CollectChildren(objects);
+    for (const DBase* object : objects)
+        EXPECT_NE(object->GetTypeId(), DGrStaticSymbol::kTypeId);
+    message->CloseChannel();
 }
 
 } // namespace

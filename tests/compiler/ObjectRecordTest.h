@@ -1,0 +1,117 @@
+#pragma once
+// A fixture for the records of graphic objects: each object is compiled into its model's
+// message, sent to a terminal simulator over a real pseudo-terminal pair and handed back
+// as the terminal's data, so that the readers meet the bytes as received.
+
+#include "core/TypeRegistrySeam.h"
+#include "objects/graphics/GraphicTypes.h"
+#include "project/ProjectFixture.h"
+#include "terminal/Terminal.h"
+#include "transfer/TerminalSimulator.h"
+#include "transfer/TransferMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace td::test {
+
+class ObjectRecordTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        RegisterGraphicTypes();
+        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+    }
+
+    // The record of an object: its code, its fields, the record end.
+    static bool compileRecord(TransferMessage& message, DBase& object)
+    {
+        return message.AddObjectCode(GetCurrentTerminal()->GetObjectCode(object)) && object.Compile(message)
+               && message.EndRecord();
+    }
+
+    // Sends the message and answers with the same data; the message then holds it received.
+    std::string exchange(TransferMessage& message)
+    {
+        message.SetReplyTimeout(kAnswerTimeoutMs);
+        message.SetMaxRetries(1);
+        EXPECT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(message.Send(0, false));
+        const auto frames = m_terminal.Frames();
+        if (frames.empty())
+            return {};
+        const std::string data = frames.back().data;
+        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
+        EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        EXPECT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        return data;
+    }
+
+    // Receives data from the terminal into the message.
+    void receive(TransferMessage& message, const std::string& data)
+    {
+        message.SetReplyTimeout(kAnswerTimeoutMs);
+        message.SetMaxRetries(1);
+        ASSERT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
+        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
+        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        ASSERT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+    }
+
+    // Reads one record of the received message into a new object of its code.
+    static std::unique_ptr<DBase> readRecord(TransferMessage& message)
+    {
+        char code[3] = {};
+        if (!message.ReadObjectCode(code, 2))
+            return nullptr;
+        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
+        if (!object || !object->CheckCompile(message))
+            return nullptr;
+        return object;
+    }
+
+    // Sends a new object of the type, shaped, to the terminal: the terminal receives the
+    // bytes, and reading them back gives an equal object.
+    void ExpectRoundTrip(int32_t typeId, const std::function<void(DBase&)>& shape, const std::string& bytes)
+    {
+        std::unique_ptr<DBase> object(CreateObjectOfType(typeId));
+        ASSERT_NE(object, nullptr);
+        shape(*object);
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->Reset(MessageType::Block);
+        ASSERT_TRUE(compileRecord(*message, *object));
+        EXPECT_EQ(exchange(*message), bytes);
+        std::unique_ptr<DBase> received = readRecord(*message);
+        ASSERT_NE(received, nullptr);
+        EXPECT_TRUE(received->IsEqualTo(*object));
+        EXPECT_TRUE(object->IsEqualTo(*received));
+        message->CloseChannel();
+    }
+
+    // The terminal sends the record: its reader refuses it with status 41 and leaves a new
+    // object of its code as it was.
+    void ExpectRefused(const std::string& data)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        receive(*message, data);
+        char code[3] = {};
+        ASSERT_TRUE(message->ReadObjectCode(code, 2));
+        std::unique_ptr<DBase> object = GetCurrentTerminal()->CreateObjectOfCode(code);
+        ASSERT_NE(object, nullptr);
+        std::unique_ptr<DBase> before = object->CreateNew();
+        before->CopyFrom(*object);
+        message->status = 0;
+        EXPECT_FALSE(object->CheckCompile(*message));
+        EXPECT_EQ(message->status, 41);
+        EXPECT_TRUE(object->IsEqualTo(*before));
+        message->CloseChannel();
+    }
+
+    TerminalSimulator m_terminal;
+};
+
+} // namespace td::test
