@@ -325,6 +325,107 @@ TEST_F(SymbolObjects, SettingTheRectangleStoresTheSizeOnlyOnScaledObjects)
     EXPECT_LE(kept.GetY() + heightOf(kept), GetDisplayHeight());
 }
 
+// ---- checks --------------------------------------------------------------------------------
+
+// The message a validation code shows.
+std::string messageOf(int32_t code)
+{
+    if (code == 0)
+        return std::string();
+    CheckValidationCode(code);
+    std::string message = GetValidationMessage();
+    ClearValidationMessage();
+    return message;
+}
+
+TEST_F(SymbolObjects, ChecksGiveTheConvertersFirstFailure)
+{
+    UseModel(std::make_unique<ZEVQ700_100>());
+    AddSymbol("PUMP", 8, 8);
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<DBase>()> make;
+        int32_t code;
+    } cases[] = {
+        {"new static symbol", [] { return std::make_unique<DGrStaticSymbol>(); }, 1040},
+        {"static symbol", [] { auto s = std::make_unique<DGrStaticSymbol>(); s->Symbol().SetText("PUMP"); return s; }, 0},
+        {"static symbol, blank", [] { auto s = std::make_unique<DGrStaticSymbol>(); s->Symbol().SetText("PU MP"); return s; }, 1043},
+        {"new digital symbol", [] { auto s = std::make_unique<DGrDigSymbol>(); s->IO().SetText(kBit); return s; }, 1040},
+        {"digital symbol on a word", [] {
+             auto s = std::make_unique<DGrDigSymbol>();
+             s->IO().SetRawText("D8192");
+             s->SymbolOn().SetText("PUMP");
+             return s;
+         }, 1010},
+        {"digital symbol", [] { auto s = std::make_unique<DGrDigSymbol>(); s->IO().SetText(kBit); s->SymbolOn().SetText("PUMP"); return s; }, 0},
+        {"new multiple symbol", [] { auto s = std::make_unique<DGrMultiSymbol>(); s->IO().SetText(kWord); return s; }, 1040},
+        // The selection signal's field takes words only: a bit is no valid address for it.
+        {"multiple symbol on a bit", [] {
+             auto s = std::make_unique<DGrMultiSymbol>();
+             s->IO().SetRawText("M8192");
+             s->Symbol(7).SetText("PUMP");
+             return s;
+         }, 1009},
+        {"multiple symbol, unknown name", [] { auto s = std::make_unique<DGrMultiSymbol>(); s->Symbol(3).SetText("NONE"); return s; }, 1018},
+        {"fill point", [] { auto s = std::make_unique<DGrDigFill>(); s->IO().SetText(kBit); return s; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<DBase> object = c.make();
+        // The invalid-address message goes on with the driver's own reason.
+        const std::string expected = messageOf(c.code).substr(0, c.code == 1009 ? 11 : std::string::npos);
+        EXPECT_EQ(object->CheckSelf(), c.code == 0);
+        EXPECT_EQ(GetValidationMessage().substr(0, expected.empty() ? std::string::npos : expected.size()), expected);
+        ClearValidationMessage();
+    }
+}
+
+TEST_F(SymbolObjects, FieldsRefuseWhatTheirConverterRefuses)
+{
+    UseModel(std::make_unique<ZEVQ700_100>());
+    AddSymbol("PUMP", 8, 8);
+    const std::string bitOnly = messageOf(1010);
+    const std::string badCharacter = messageOf(1043);
+    DGrDigSymbol digital;
+    digital.IO().SetText(kBit);
+    EXPECT_TRUE(digital.IO().IsValid());
+    digital.IO().SetText(kWord);
+    EXPECT_FALSE(digital.IO().IsValid());
+    EXPECT_EQ(GetValidationMessage(), bitOnly);
+    EXPECT_TRUE(digital.SymbolOff().IsValidText("PUMP"));
+    EXPECT_FALSE(digital.SymbolOn().IsValidText("NONE"));
+    DGrMultiSymbol multi;
+    EXPECT_TRUE(multi.IOMoveY().IsSupported());
+    multi.IOMove().SetText(kBit);
+    EXPECT_FALSE(multi.IOMove().IsValid());
+    multi.IOMoveY().SetText(kWord);
+    EXPECT_TRUE(multi.IOMoveY().IsValid());
+    DGrStaticSymbol single;
+    EXPECT_FALSE(single.Symbol().IsValidText("PU-MP"));
+    EXPECT_EQ(GetValidationMessage(), badCharacter);
+    ClearValidationMessage();
+
+    UseModel(std::make_unique<ZEV90_100>());
+    EXPECT_FALSE(multi.IOMoveY().IsSupported());
+}
+
+TEST_F(SymbolObjects, WithoutTheirConverterObjectsAreUnsupportedAndFail)
+{
+    Screen screen(320, 240);
+    std::unique_ptr<DBase> objects[] = {std::make_unique<DGrStaticSymbol>(), std::make_unique<DGrDigSymbol>(),
+                                        std::make_unique<DGrMultiSymbol>(), std::make_unique<DGrDigFill>()};
+    for (std::unique_ptr<DBase>& object : objects) {
+        SCOPED_TRACE(object->GetTypeId());
+        EXPECT_FALSE(object->IsSupportedByTerminal());
+        EXPECT_FALSE(object->CheckSelf());
+    }
+    DGrDigFill fill;
+    EXPECT_FALSE(fill.Pattern().IsSupported());
+    EXPECT_FALSE(fill.OnColor().IsInRange(0));
+    DGrStaticSymbol single;
+    EXPECT_FALSE(single.Symbol().IsSupported());
+}
+
 // ---- the fill point ------------------------------------------------------------------------
 
 TEST_F(SymbolObjects, FillPointIsHitAndHandledOnTheSquareAroundIt)
