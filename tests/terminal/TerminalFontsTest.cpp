@@ -181,6 +181,27 @@ TEST(TerminalFonts, TheFamiliesEdgeCasesHoldExactly)
     EXPECT_EQ(CreateModel("ZEVQ700_100")->GetFontIndex(nullptr), 1);
 }
 
+TEST(TerminalFonts, SizeTextsThatAreNoWidthByHeightKeepTheSizeTheFontHad)
+{
+    auto terminal = CreateModel("TAVIRO30_410");
+    for (const char* text : {"abc", "12x", "x16", "99999999999x99999999999", "-5x-8", "16x16x16", ""}) {
+        SCOPED_TRACE(text);
+        DFFont font = fontOfSize("8x16");
+        font.SetSizeText(text);
+        const int32_t number = terminal->GetFontIndex(&font);
+        EXPECT_GE(number, 0);
+        EXPECT_LE(number, 7);
+        DFFixedFont fixed;
+        fixed.SetSizeText(text);
+        const int32_t fixedNumber = terminal->GetFixedFontIndex(&fixed);
+        EXPECT_GE(fixedNumber, 0);
+        EXPECT_LE(fixedNumber, 7);
+    }
+    DFFont unreadable = fontOfSize("8x16");
+    unreadable.SetSizeText("abc");
+    EXPECT_EQ(terminal->GetFontIndex(&unreadable), 3);
+}
+
 enum class Tables { None, Graphic, CharacterDisplay, Legacy };
 
 Tables tablesOf(const std::string& m)
