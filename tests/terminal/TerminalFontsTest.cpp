@@ -6,6 +6,7 @@
 
 #include "core/fields/DFFont.h"
 #include "core/fields/DFScreenSize.h"
+#include "setup/DSetupMultiLanguage.h"
 #include "standins/TerminalFontStandIn.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -200,6 +201,26 @@ TEST(TerminalFonts, SizeTextsThatAreNoWidthByHeightKeepTheSizeTheFontHad)
     DFFont unreadable = fontOfSize("8x16");
     unreadable.SetSizeText("abc");
     EXPECT_EQ(terminal->GetFontIndex(&unreadable), 3);
+}
+
+TEST(TerminalFonts, MultiLanguageFontsTakeTheModelsNumbersBothWays)
+{
+    DSetupMultiLanguage::FontField font;
+    auto q300 = CreateModel("ZEVQ300_100");
+    auto q700 = CreateModel("ZEVQ700_400");
+    font.SetText("12x16");
+    EXPECT_EQ(font.GetFontNumber(*q300), 5);
+    EXPECT_EQ(font.GetFontNumber(*q700), 1);
+    font.SetText("16x16");
+    EXPECT_EQ(font.GetFontNumber(*q300), 6);
+    EXPECT_EQ(font.GetFontNumber(*q700), 5);
+    font.SetFromFontNumber(*q300, 5);
+    EXPECT_EQ(font.Get(), "12x16");
+    font.SetFromFontNumber(*q700, 3);
+    EXPECT_EQ(font.Get(), "8x16");
+    // A number the model does not name leaves the text.
+    font.SetFromFontNumber(*q700, 9);
+    EXPECT_EQ(font.Get(), "8x16");
 }
 
 enum class Tables { None, Graphic, CharacterDisplay, Legacy };
