@@ -8,6 +8,7 @@
 
 #include "../terminal/ModelFactory.h"
 #include "core/BinaryArchive.h"
+#include "core/PrintWalker.h"
 #include "core/TextArchive.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupDisk.h"
@@ -325,11 +326,16 @@ TEST_F(PrinterDiskFile, PrintOutsListTheSupportedFieldsWhereTheModelHasTheConver
         EXPECT_TRUE(StopsWhenThePageIsFull(diskOf(*project), 2));
     }
     {
-        // Neither converter: the print walker skips both records.
-        std::unique_ptr<DProject> project = projectOf("ZEVQ50_100");
+        // Neither converter: the print walker prints nothing of either record.
+        std::unique_ptr<DProject> project = projectOf("TAVIRO5_100");
         CurrentProjectScope current(project.get());
-        EXPECT_FALSE(printerOf(*project).IsSupportedByTerminal());
-        EXPECT_FALSE(diskOf(*project).IsSupportedByTerminal());
+        for (DBase* record : {static_cast<DBase*>(&printerOf(*project)), static_cast<DBase*>(&diskOf(*project))}) {
+            EXPECT_FALSE(record->IsSupportedByTerminal());
+            PrintCanvas canvas;
+            NoLayout layout;
+            EXPECT_TRUE(PrintObject(*record, canvas, layout, PrintRange()));
+            EXPECT_TRUE(canvas.lines.empty());
+        }
     }
 }
 
