@@ -6,6 +6,7 @@
 #include "core/ReportCheckResult.h"
 #include "core/TypeRegistry.h"
 #include "core/Validation.h"
+#include "core/fields/DFFont.h"
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"
@@ -59,6 +60,21 @@ void DSetupMultiLanguage::FontField::SetFromCommand(int32_t command)
 {
     const int32_t n = command - kFirstFontCommand;
     SetText(n >= 0 && n < int32_t(std::size(kFontSizes)) ? kFontSizes[n] : "8x16");
+}
+
+int32_t DSetupMultiLanguage::FontField::GetFontNumber(Terminal& terminal) const
+{
+    DFFont font;
+    font.SetSizeText(m_text);
+    return terminal.GetFontIndex(&font);
+}
+
+void DSetupMultiLanguage::FontField::SetFromFontNumber(Terminal& terminal, int32_t number)
+{
+    DFFont font;
+    font.SetSizeText(m_text);
+    terminal.GetFontName(number, font);
+    SetText(font.GetSizeText());
 }
 
 int32_t DSetupMultiLanguage::FontField::GetCommand() const

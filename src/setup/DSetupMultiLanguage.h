@@ -14,6 +14,8 @@
 
 namespace td {
 
+class Terminal;
+
 class DTextLibraryTable;
 
 class DSetupMultiLanguage : public DSetupObject {
@@ -50,6 +52,11 @@ public:
         // Menu commands 30276-30280 of the five sizes; any other gives "8x16".
         void SetFromCommand(int32_t command);
         int32_t GetCommand() const;
+        // The terminal's number of a font of this size.
+        int32_t GetFontNumber(Terminal& terminal) const;
+        // The size the terminal names for the number; a number it does not name leaves the
+        // text as it is.
+        void SetFromFontNumber(Terminal& terminal, int32_t number);
     };
 
     DSetupMultiLanguage();

@@ -11,6 +11,8 @@
 #include "setup/DSetupNetServices.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
+#include "setup/DSetupPrinter.h"
+#include "setup/DSetupDisk.h"
 
 namespace td {
 
@@ -34,5 +36,7 @@ DSetupExpansionPorts* GetSetupExpansionPorts() { return member<DSetupExpansionPo
 DSetupNetServices* GetSetupNetServices() { return member<DSetupNetServices>(DSetup::NetServices); }
 DSetupNetConnections* GetSetupNetConnections() { return member<DSetupNetConnections>(DSetup::NetConnections); }
 DSetupNetAccounts* GetSetupNetAccounts() { return member<DSetupNetAccounts>(DSetup::NetAccounts); }
+DSetupPrinter* GetSetupPrinter() { return member<DSetupPrinter>(DSetup::Printer); }
+DSetupDisk* GetSetupDisk() { return member<DSetupDisk>(DSetup::Disk); }
 
 } // namespace td

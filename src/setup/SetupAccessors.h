@@ -13,6 +13,8 @@ class DSetupNetConnections;
 class DSetupNetServices;
 class DSetupSystemSignals;
 class DSetupUI;
+class DSetupPrinter;
+class DSetupDisk;
 
 DSetupSystemSignals* GetSetupSystemSignals();
 DSetupIndex* GetSetupIndex();
@@ -23,5 +25,7 @@ DSetupExpansionPorts* GetSetupExpansionPorts();
 DSetupNetServices* GetSetupNetServices();
 DSetupNetConnections* GetSetupNetConnections();
 DSetupNetAccounts* GetSetupNetAccounts();
+DSetupPrinter* GetSetupPrinter();
+DSetupDisk* GetSetupDisk();
 
 } // namespace td

@@ -4,6 +4,8 @@
 #include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupModem.h"
 #include "setup/DSetupNoProt.h"
+#include "setup/DSetupPrinter.h"
+#include "setup/DSetupDisk.h"
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
 #include "setup/DSetupSystemSignals.h"
@@ -25,6 +27,8 @@ void RegisterSetupRecordTypes()
     DSetupCardXBC128E::Register();
     DSetupCardXBC64E::Register();
     DSetupCardMemory::Register();
+    DSetupPrinter::Register();
+    DSetupDisk::Register();
 }
 
 } // namespace td

@@ -26,6 +26,8 @@ public:
 
     // 1035 for a value below 0 or above 8, else 0.
     int32_t Check(const DDataField& field) const override;
+    // Accepts any value: 0. Nothing asks it yet.
+    int32_t AcceptAny(int32_t) const { return 0; }
     Terminal& GetTerminal() const { return m_terminal; }
 
 private:

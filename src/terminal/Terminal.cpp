@@ -427,14 +427,7 @@ TObject* Terminal::GetTOTextBlock() { return ProvideConverter(Slot::TextBlock); 
 
 // The IO type codes are defined in ObjectCodes.cpp.
 
-// Fonts and code pages: still to come with the preview renderer.
-
-int32_t Terminal::GetFontIndex(DFFont*) { return 0; }
-int32_t Terminal::GetFixedFontIndex(DFFixedFont*) { return 0; }
-void Terminal::GetFontName(int32_t, DFFont&) {}
-void Terminal::GetFixedFontName(int32_t, DFFixedFont&) {}
-void Terminal::SelectCodePage(int32_t) {}
-void Terminal::ResetCodePage() {}
+// Fonts and code pages: TerminalFonts.cpp.
 
 // Default system blocks: still to come.
 
@@ -490,12 +483,6 @@ bool Terminal::IsBrandZev()
     return !(IsBrandTaviro() || IsBrandWy() || IsBrandLr() || IsBrandVonn() || IsBrandKrt() ||
              IsBrandHn());
 }
-
-// Preview resources: still to come with the renderers.
-
-CTextFont* Terminal::GetPreviewTextFont(int32_t, int32_t, int32_t) { return nullptr; }
-bool Terminal::IsCachedTextFont(const CTextFont*) { return false; }
-CCachedFont* Terminal::GetTerminalFont(int32_t) { return nullptr; }
 
 // Further capabilities.
 

@@ -7,6 +7,7 @@
 #include "core/VerifySeam.h"
 #include "platform/Exceptions.h"
 #include "support/GermanLocale.h"
+#include "support/ObjectText.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 using namespace td;
+using td::test::exportOf;
+using td::test::importInto;
 
 namespace {
 
@@ -303,25 +306,6 @@ void fill(TestItem& item)
     item.hidden.SetText("hidden");
 }
 
-std::string exportOf(const DBase& object)
-{
-    TextArchive archive;
-    archive.OpenMemoryWrite();
-    EXPECT_TRUE(object.ExportText(archive));
-    return archive.GetWrittenText();
-}
-
-// Reads one object the way a container does: section line, next line, one level deeper.
-void importInto(DBase& object, const std::string& text)
-{
-    TextArchive archive;
-    archive.OpenMemoryRead(text);
-    ASSERT_TRUE(archive.NextLine());
-    ASSERT_TRUE(archive.IsSectionLine());
-    archive.NextLine();
-    archive.EnterLevel();
-    EXPECT_TRUE(object.ImportText(archive));
-}
 
 } // namespace
 

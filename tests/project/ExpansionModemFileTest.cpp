@@ -154,11 +154,7 @@ TEST_F(ExpansionModemFile, UnknownKeysAndSubsectionsAreSkippedAndMissingOnesKeep
     const auto saved = m_files / "plant.tdp";
     ASSERT_TRUE(WriteProjectFile(*project, saved));
     std::string text = readBytes(saved);
-    auto replace = [&text](const std::string& from, const std::string& to) {
-        const size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    };
+    auto replace = [&text](const std::string& from, const std::string& to) { replaceOnce(text, from, to); };
     // A key of a card setup in the record's own section goes to the first setup that has
     // it; an unknown subsection is skipped with what it holds.
     replace("NumberOfKeys=0\n", "");

@@ -34,6 +34,14 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Replaces the first occurrence of from, which must be there.
+inline void replaceOnce(std::string& text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
 inline std::string fixture(const std::string& name)
 {
     return std::string(TD_TEST_DATA_DIR) + "/projectfile/" + name;

@@ -31,7 +31,8 @@ const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index,  
                                          DSetup::UI,            DSetup::PortSel, DSetup::RS232,   DSetup::RS422,
                                          kMultiLanguage,        DSetup::QkeyContainer, DSetup::ExpansionPorts,
                                          DSetup::Modem,         DSetup::NoProt,
-                                         DSetup::NetServices,   DSetup::NetConnections, DSetup::NetAccounts};
+                                         DSetup::NetServices,   DSetup::NetConnections, DSetup::NetAccounts,
+                                         DSetup::Printer,       DSetup::Disk};
 
 std::vector<std::string> linesOf(const std::string& text)
 {

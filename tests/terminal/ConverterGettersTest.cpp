@@ -372,7 +372,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOQkey",          "GetTOSymbol",
                                          "GetTOSetupModem",    "GetTOSetupNoProt",   "GetTOSetupExpansionPorts",
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
-                                         "GetTOSetupCardMemory",
+                                         "GetTOSetupCardMemory", "GetTOSetupPrinter", "GetTOSetupDisk",
 
                                          "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
                                          "GetTOGrStaticSymbol", "GetTOGrDigSymbol", "GetTOGrMultiSymbol", "GetTOGrDigFill"};
@@ -385,11 +385,13 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                              "GetTOSetupMultiLanguage"};
     // The functions' container reads nothing itself: its functions come with records of their own.
     const std::string functions = "GetTOFuncContainer";
+    // The slave family has no object of its own and answers 1 for whatever it is handed.
+    const std::string slave = "GetTOSetupSlave";
     for (const GetterBindings& row : ConverterBindings()) {
         TObject* converter = (terminal.get()->*row.get)();
         // The primitives' field converter has no record to write.
         if (!converter || std::string(row.getter) == "GetTOGrPrimitive" || languages.count(row.getter) ||
-            row.getter == functions)
+            row.getter == functions || row.getter == slave)
             continue;
         EXPECT_EQ(converter->Put(message, object), 0) << row.getter;
         EXPECT_EQ(converter->Get(message, object), 0) << row.getter;

@@ -30,11 +30,11 @@ std::unique_ptr<Terminal> create()
     return std::make_unique<Model>();
 }
 
-} // namespace
+using Factories = std::map<std::string, std::unique_ptr<Terminal> (*)()>;
 
-std::unique_ptr<Terminal> CreateModel(const std::string& className)
+const Factories& factories()
 {
-    static const std::map<std::string, std::unique_ptr<Terminal> (*)()> factories = {
+    static const Factories factories = {
         {"ZEV50_230", &create<ZEV50_230>},
         {"ZEV50_300", &create<ZEV50_300>},
         {"ZEV90_100", &create<ZEV90_100>},
@@ -114,8 +114,23 @@ std::unique_ptr<Terminal> CreateModel(const std::string& className)
         {"TAVIRO91_410", &create<TAVIRO91_410>},
         {"TAVIRO91_420", &create<TAVIRO91_420>},
     };
-    const auto it = factories.find(className);
-    return it == factories.end() ? nullptr : it->second();
+    return factories;
+}
+
+} // namespace
+
+std::unique_ptr<Terminal> CreateModel(const std::string& className)
+{
+    const auto it = factories().find(className);
+    return it == factories().end() ? nullptr : it->second();
+}
+
+std::vector<std::string> GetModelClassNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories())
+        names.push_back(name);
+    return names;
 }
 
 } // namespace td::test

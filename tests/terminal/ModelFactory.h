@@ -5,10 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace td::test {
 
 // Null for a name that is no model class.
 std::unique_ptr<Terminal> CreateModel(const std::string& className);
+// The names of every model class, in name order.
+std::vector<std::string> GetModelClassNames();
 
 } // namespace td::test

@@ -12,6 +12,10 @@ class TAVIRO12_400 : public TAVIRO10_400 {
 public:
     using Base = TAVIRO10_400;
 
+    // Fonts and code pages (ModelFonts.cpp).
+    CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
+    CCachedFont* GetTerminalFont(int32_t charSet) override;
+
     int32_t GetModelId() override { return 109; }
     const char* GetVersionText() override;
     std::string GetFamilyName() override { return "T12"; }

@@ -37,6 +37,10 @@ class TAVIRO30_400 : public TAVIRO30_300 {
 public:
     using Base = TAVIRO30_300;
 
+    // Fonts and code pages (ModelFonts.cpp).
+    int32_t GetFontIndex(DFFont* font) override;
+    void GetFontName(int32_t fontNo, DFFont& font) override;
+
     // Object codes (TaviroCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
 
@@ -57,6 +61,12 @@ public:
 class TAVIRO30_410 : public TAVIRO30_400 {
 public:
     using Base = TAVIRO30_400;
+
+    // Fonts and code pages (ModelFonts.cpp).
+    int32_t GetFontIndex(DFFont* font) override;
+    void GetFontName(int32_t fontNo, DFFont& font) override;
+    int32_t GetFixedFontIndex(DFFixedFont* font) override;
+    void GetFixedFontName(int32_t fontNo, DFFixedFont& font) override;
 
     int32_t GetModelId() override { return 117; }
     int32_t CheckFont(DFFont& fontField) override;

@@ -40,6 +40,10 @@ class TAVIRO71_400 : public TAVIRO71_300 {
 public:
     using Base = TAVIRO71_300;
 
+    // Fonts and code pages (ModelFonts.cpp).
+    int32_t GetFontIndex(DFFont* font) override;
+    void GetFontName(int32_t fontNo, DFFont& font) override;
+
     // Object codes (TaviroCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
 

@@ -39,6 +39,10 @@ class TAVIRO91_400 : public TAVIRO91_300 {
 public:
     using Base = TAVIRO91_300;
 
+    // Fonts and code pages (ModelFonts.cpp).
+    int32_t GetFontIndex(DFFont* font) override;
+    void GetFontName(int32_t fontNo, DFFont& font) override;
+
     // Object codes (TaviroCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
 

@@ -14,6 +14,10 @@ class ZEV50_230 : public Terminal {
 public:
     using Base = Terminal;
 
+    // Fonts and code pages (ModelFonts.cpp).
+    CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
+    CCachedFont* GetTerminalFont(int32_t charSet) override;
+
     // Object codes and IO type codes (ZevCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
     bool DecodeIOType(DIOValue& value, int32_t code) override;
@@ -58,6 +62,14 @@ class ZEV90_100 : public ZEV50_300 {
 public:
     using Base = ZEV50_300;
 
+    // Fonts and code pages (ModelFonts.cpp).
+    int32_t GetFontIndex(DFFont* font) override;
+    void GetFontName(int32_t fontNo, DFFont& font) override;
+    void SelectCodePage(int32_t codePage) override;
+    void ResetCodePage() override;
+    CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
+    CCachedFont* GetTerminalFont(int32_t charSet) override;
+
     // Built-in symbols (BuiltInSymbolTables.cpp).
     bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 
@@ -97,6 +109,14 @@ public:
 class ZEVQ700_100 : public ZEV90_110 {
 public:
     using Base = ZEV90_110;
+
+    // Fonts and code pages (ModelFonts.cpp).
+    int32_t GetFontIndex(DFFont* font) override;
+    void GetFontName(int32_t fontNo, DFFont& font) override;
+    int32_t GetFixedFontIndex(DFFixedFont* font) override;
+    void GetFixedFontName(int32_t fontNo, DFFixedFont& font) override;
+    void SelectCodePage(int32_t codePage) override;
+    void ResetCodePage() override;
 
     // Built-in symbols (BuiltInSymbolTables.cpp).
     bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
@@ -186,6 +206,12 @@ class ZEVQ300_100 : public ZEVQ700_120 {
 public:
     using Base = ZEVQ700_120;
 
+    // Fonts and code pages (ModelFonts.cpp).
+    int32_t GetFontIndex(DFFont* font) override;
+    void GetFontName(int32_t fontNo, DFFont& font) override;
+    void SelectCodePage(int32_t codePage) override;
+    CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
+
     // Built-in symbols (BuiltInSymbolTables.cpp).
     bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 
@@ -228,6 +254,10 @@ public:
 class ZEVQ200_100 : public ZEVQ300_100 {
 public:
     using Base = ZEVQ300_100;
+
+    // Fonts and code pages (ModelFonts.cpp).
+    CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
+    CCachedFont* GetTerminalFont(int32_t charSet) override;
 
     int32_t GetModelId() override { return 14; }
     bool IsSystemBlockNo(int32_t blockNo) override;
@@ -288,6 +318,10 @@ class ZEVQ100_400 : public ZEVQ200_400 {
 public:
     using Base = ZEVQ200_400;
 
+    // Fonts and code pages (ModelFonts.cpp).
+    CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
+    CCachedFont* GetTerminalFont(int32_t charSet) override;
+
     int32_t GetModelId() override { return 10; }
     bool IsSystemBlockNo(int32_t blockNo) override;
     int32_t GetMaxBlockCount() override { return 150; }
@@ -307,6 +341,9 @@ public:
 class ZEVQ50_100 : public ZEVQ100_400 {
 public:
     using Base = ZEVQ100_400;
+
+    // Fonts and code pages (ModelFonts.cpp).
+    CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
 
     int32_t GetModelId() override { return 9; }
     int32_t GetLastUserBlockNo() override { return 49; }

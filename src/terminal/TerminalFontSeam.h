@@ -1,0 +1,48 @@
+#pragma once
+// What the terminal models need of the renderers and the application's font caches: the
+// preview renderer's character tables and the legacy renderer's raster pattern, the
+// raster text fonts of the preview and the Windows fonts made from the terminal font
+// files. The renderers define these; until then TerminalFontStandIn.cpp records the
+// requests and hands out one stand-in font per distinct request.
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class CCachedFont;
+class CTextFont;
+
+// The two table sets of the preview renderer, and the legacy renderer's glyph tables.
+enum class CharacterTables { Graphic, CharacterDisplay, Legacy };
+
+// A raster text font of the cache: its cell, its bitmap resource and its scale.
+struct TextFontRequest {
+    int32_t cellWidth = 0;
+    int32_t cellHeight = 0;
+    int32_t resource = 0;
+    int32_t scale = 1;
+    bool operator==(const TextFontRequest&) const = default;
+};
+
+// A Windows font made from a file of the terminal-font folder.
+struct TerminalFontRequest {
+    std::string file;
+    std::string face;
+    uint8_t charSet = 0;
+    bool operator==(const TerminalFontRequest&) const = default;
+};
+
+// Selects the character tables of a code page. Legacy takes 850 for its code page 850
+// table and any other value for its other table.
+void SelectCharacterTables(CharacterTables tables, int32_t codePage);
+// Sets the legacy renderer's raster pattern back to 0.
+void ResetRasterPattern();
+// The cached font for the request, made on first use; null when it cannot be made.
+CTextFont* GetCachedTextFont(const TextFontRequest& request);
+// Whether the text-font cache holds the font object.
+bool TextFontCacheHolds(const CTextFont* font);
+// The cached Windows font for the request, made on first use.
+CCachedFont* GetCachedTerminalFont(const TerminalFontRequest& request);
+
+} // namespace td
