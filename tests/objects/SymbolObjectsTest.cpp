@@ -614,6 +614,12 @@ TEST_F(SymbolObjects, MoveSignalsBecomeOneMoveFunctionAcrossTheDisplay)
     EXPECT_EQ(std::vector<uint32_t>({move->y1.GetValue(), move->y2.GetValue(), move->valLowY.GetValue(), move->valHighY.GetValue()}),
               std::vector<uint32_t>({0, height, 0, height}));
     EXPECT_EQ(multi.IO().GetAddress(), "D8192");
+    EXPECT_TRUE(multi.SupportsMoveFunc());
+    EXPECT_TRUE(multi.SupportsSizeFunc());
+    DGrDigFill fill;
+    EXPECT_FALSE(fill.SupportsMoveFunc());
+    EXPECT_FALSE(fill.SupportsSizeFunc());
+    EXPECT_TRUE(fill.SupportsDigitalProperty());
 }
 
 TEST_F(SymbolObjects, WithoutMoveFunctionsTheYSignalIsResetWhereUnsupported)

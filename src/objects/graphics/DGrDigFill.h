@@ -48,6 +48,8 @@ public:
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
     bool Check(DBase* context) override;
+    // A point does not move.
+    bool SupportsMoveFunc() const override { return false; }
     bool OnTerminalChange(bool apply) override { return CommonTerminalChange(apply); }
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 

@@ -31,10 +31,6 @@ public:
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
     bool IsBackgroundObject() const override { return true; }
 
-    // Whether the name is that of a picture file on a model that takes dynamic bitmaps:
-    // at least 5 characters ending in ".BMP" in any case.
-    static bool IsDynamicBitmapName(const std::string& name);
-
     std::vector<DFSymbol*> SymbolNames() { return {&m_symbol}; }
     // Nothing for a dynamic bitmap on a model that scales symbols: its placeholder box
     // belongs to the editor's painting.
