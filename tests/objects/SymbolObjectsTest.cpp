@@ -422,8 +422,16 @@ TEST_F(SymbolObjects, WithoutTheirConverterObjectsAreUnsupportedAndFail)
     DGrDigFill fill;
     EXPECT_FALSE(fill.Pattern().IsSupported());
     EXPECT_FALSE(fill.OnColor().IsInRange(0));
+    EXPECT_FALSE(fill.IO().IsSupported());
+    EXPECT_TRUE(fill.Man().IsSupported());
     DGrStaticSymbol single;
     EXPECT_FALSE(single.Symbol().IsSupported());
+    DGrDigSymbol digital;
+    EXPECT_FALSE(digital.IO().IsSupported());
+    EXPECT_FALSE(digital.SymbolOn().IsSupported());
+    DGrMultiSymbol multi;
+    EXPECT_FALSE(multi.Symbol(15).IsSupported());
+    EXPECT_FALSE(multi.IOMove().IsSupported());
 }
 
 // ---- the fill point ------------------------------------------------------------------------

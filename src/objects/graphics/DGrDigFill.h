@@ -21,6 +21,8 @@ public:
 
     class IOField : public DIOValue {
     public:
+        // Where the model has the converter of the type.
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidIO(const DIOValue& candidate) const override;
     };
     class PatternField : public DFPattern {

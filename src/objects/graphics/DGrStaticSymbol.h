@@ -15,7 +15,8 @@ public:
 
     class SymbolField : public DFSymbol {
     public:
-        bool IsSupported() const override;
+        // Where the model has the converter of the type.
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidText(std::string_view text) const override;
     };
 
