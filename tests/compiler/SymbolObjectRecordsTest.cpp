@@ -14,6 +14,7 @@
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DMoveFunc.h"
+#include "project/RecordReadBack.h"
 #include "support/InternDriverProject.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,23 @@ TEST_F(SymbolObjectRecords, ReadersRefuseExtentsAndValuesTheirFieldsCannotHold)
         SCOPED_TRACE(c.data);
         open(c.model);
         ExpectRefused(c.data);
+    }
+}
+
+TEST_F(SymbolObjectRecords, WritersFailWhenTheRecordDoesNotFitTheMessage)
+{
+    open(Model::Taviro70);
+    const std::vector<std::pair<int32_t, std::function<void(DBase&)>>> objects = {
+        {56, staticSymbol(true)}, {42, digSymbol(true, true)}, {52, multiSymbol(true, true, true)},
+        {41, digFill(FillVersion::Q700)}};
+    for (const auto& [typeId, shape] : objects) {
+        std::unique_ptr<DBase> object(CreateObjectOfType(typeId));
+        ASSERT_NE(object, nullptr);
+        shape(*object);
+        for (const int32_t room : {0, 6, 15}) {
+            std::unique_ptr<TransferMessage> message = test::RecordReadBack::Message(room);
+            EXPECT_FALSE(object->Compile(*message)) << typeId << " " << room;
+        }
     }
 }
 
