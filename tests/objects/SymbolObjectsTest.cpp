@@ -925,6 +925,18 @@ TEST_F(SymbolObjects, SectionsListTheFieldsInUse)
     EXPECT_EQ(all.find("Symbol ON"), std::string::npos);
     EXPECT_NE(all.find("Maneuverable\t: YES\n"), std::string::npos);
 
+    // The fill point on a model with patterns: pattern, flag and level, no colours.
+    UseModel(std::make_unique<TAVIRO30_420>());
+    DGrDigFill fill(5, 6);
+    fill.Pattern().SetValue(2);
+    PrintCanvas fillPage;
+    ASSERT_TRUE(fill.PrintBody(fillPage, layout, range));
+    const std::vector<std::string> fillTail(fillPage.lines.end() - 3, fillPage.lines.end());
+    EXPECT_EQ(fillTail, std::vector<std::string>({"Pattern\t: Dashed", "Maneuverable\t: NO", "Securitylevel\t: 0"}));
+    TableCanvas fillRow;
+    ASSERT_TRUE(fill.PrintBody(fillRow, layout, range));
+    EXPECT_EQ(fillRow.lines, std::vector<std::string>({"DIGITAL FILL\t[  5,  6]\t\t\t"}));
+
     // A refused line ends the print.
     PrintCanvas refusing;
     refusing.accepted = 1;
