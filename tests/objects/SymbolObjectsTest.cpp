@@ -422,8 +422,16 @@ TEST_F(SymbolObjects, WithoutTheirConverterObjectsAreUnsupportedAndFail)
     DGrDigFill fill;
     EXPECT_FALSE(fill.Pattern().IsSupported());
     EXPECT_FALSE(fill.OnColor().IsInRange(0));
+    EXPECT_FALSE(fill.IO().IsSupported());
+    EXPECT_TRUE(fill.Man().IsSupported());
     DGrStaticSymbol single;
     EXPECT_FALSE(single.Symbol().IsSupported());
+    DGrDigSymbol digital;
+    EXPECT_FALSE(digital.IO().IsSupported());
+    EXPECT_FALSE(digital.SymbolOn().IsSupported());
+    DGrMultiSymbol multi;
+    EXPECT_FALSE(multi.Symbol(15).IsSupported());
+    EXPECT_FALSE(multi.IOMove().IsSupported());
 }
 
 // ---- the fill point ------------------------------------------------------------------------
@@ -614,6 +622,12 @@ TEST_F(SymbolObjects, MoveSignalsBecomeOneMoveFunctionAcrossTheDisplay)
     EXPECT_EQ(std::vector<uint32_t>({move->y1.GetValue(), move->y2.GetValue(), move->valLowY.GetValue(), move->valHighY.GetValue()}),
               std::vector<uint32_t>({0, height, 0, height}));
     EXPECT_EQ(multi.IO().GetAddress(), "D8192");
+    EXPECT_TRUE(multi.SupportsMoveFunc());
+    EXPECT_TRUE(multi.SupportsSizeFunc());
+    DGrDigFill fill;
+    EXPECT_FALSE(fill.SupportsMoveFunc());
+    EXPECT_FALSE(fill.SupportsSizeFunc());
+    EXPECT_TRUE(fill.SupportsDigitalProperty());
 }
 
 TEST_F(SymbolObjects, WithoutMoveFunctionsTheYSignalIsResetWhereUnsupported)
@@ -910,6 +924,18 @@ TEST_F(SymbolObjects, SectionsListTheFieldsInUse)
     EXPECT_NE(all.find("Symbol OFF\t: OFF\n"), std::string::npos);
     EXPECT_EQ(all.find("Symbol ON"), std::string::npos);
     EXPECT_NE(all.find("Maneuverable\t: YES\n"), std::string::npos);
+
+    // The fill point on a model with patterns: pattern, flag and level, no colours.
+    UseModel(std::make_unique<TAVIRO30_420>());
+    DGrDigFill fill(5, 6);
+    fill.Pattern().SetValue(2);
+    PrintCanvas fillPage;
+    ASSERT_TRUE(fill.PrintBody(fillPage, layout, range));
+    const std::vector<std::string> fillTail(fillPage.lines.end() - 3, fillPage.lines.end());
+    EXPECT_EQ(fillTail, std::vector<std::string>({"Pattern\t: Dashed", "Maneuverable\t: NO", "Securitylevel\t: 0"}));
+    TableCanvas fillRow;
+    ASSERT_TRUE(fill.PrintBody(fillRow, layout, range));
+    EXPECT_EQ(fillRow.lines, std::vector<std::string>({"DIGITAL FILL\t[  5,  6]\t\t\t"}));
 
     // A refused line ends the print.
     PrintCanvas refusing;

@@ -21,6 +21,8 @@ public:
 
     class IOField : public DIOValue {
     public:
+        // Where the model has the converter of the type.
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidIO(const DIOValue& candidate) const override;
     };
     class PatternField : public DFPattern {
@@ -48,6 +50,8 @@ public:
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
     bool Check(DBase* context) override;
+    // A point does not move.
+    bool SupportsMoveFunc() const override { return false; }
     bool OnTerminalChange(bool apply) override { return CommonTerminalChange(apply); }
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 

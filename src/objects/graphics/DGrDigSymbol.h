@@ -14,16 +14,20 @@ class DGrDigSymbol : public SymbolLeaf<DGrDigSymbol, TOGrDigSymbol, &Terminal::G
 public:
     static constexpr bool kKeepsRectOnDisplay = false;
 
+    // The fields exist where the model has the converter of the type.
     class IOField : public DIOValue {
     public:
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidIO(const DIOValue& candidate) const override;
     };
     class SymbolOffField : public DFSymbolOff {
     public:
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidText(std::string_view text) const override;
     };
     class SymbolOnField : public DFSymbolOn {
     public:
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidText(std::string_view text) const override;
     };
 

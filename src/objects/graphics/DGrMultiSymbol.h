@@ -17,13 +17,16 @@ public:
     static constexpr bool kKeepsRectOnDisplay = false;
     static constexpr int32_t kSymbolCount = 16;
 
+    // The fields exist where the model has the converter of the type.
     class IOField : public DIOValueSystem {
     public:
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidIO(const DIOValue& candidate) const override;
     };
     class IOMoveField : public DIOValueSystem {
     public:
         const char* GetKeyword() const override { return "IOMove"; }
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidIO(const DIOValue& candidate) const override;
     };
     class IOMoveYField : public DIOValueSystem {
@@ -34,6 +37,7 @@ public:
     };
     class SymbolField : public DFSymbol {
     public:
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidText(std::string_view text) const override;
     };
 

@@ -34,11 +34,6 @@ void setFieldText(DBase& object, const char* keyword, const char* text)
 
 } // namespace
 
-bool DGrStaticSymbol::SymbolField::IsSupported() const
-{
-    return Converter() != nullptr;
-}
-
 bool DGrStaticSymbol::SymbolField::IsValidText(std::string_view text) const
 {
     if (!DFSymbol::IsValidText(text))

@@ -15,7 +15,8 @@ public:
 
     class SymbolField : public DFSymbol {
     public:
-        bool IsSupported() const override;
+        // Where the model has the converter of the type.
+        bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidText(std::string_view text) const override;
     };
 
@@ -30,10 +31,6 @@ public:
     bool OnTerminalChange(bool apply) override;
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
     bool IsBackgroundObject() const override { return true; }
-
-    // Whether the name is that of a picture file on a model that takes dynamic bitmaps:
-    // at least 5 characters ending in ".BMP" in any case.
-    static bool IsDynamicBitmapName(const std::string& name);
 
     std::vector<DFSymbol*> SymbolNames() { return {&m_symbol}; }
     // Nothing for a dynamic bitmap on a model that scales symbols: its placeholder box
