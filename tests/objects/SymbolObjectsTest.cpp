@@ -25,6 +25,8 @@
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "project/ProjectFile.h"
+#include "setup/DSetupPrinter.h"
+#include "setup/SetupAccessors.h"
 #include "support/PrintCanvas.h"
 #include "terminal/BuiltInSymbol.h"
 #include "terminal/models/Taviro30.h"
@@ -783,6 +785,9 @@ TEST_F(SymbolObjects, ProjectFilesKeepEveryObjectExactly)
         Library().RemoveAll();
         Block()->RemoveAll();
         AddSymbol("PUMP", 12, 12);
+        // The fixture's settings were made under its first model; a project made on this
+        // model has its printer defaults.
+        GetSetupPrinter()->Init();
         {
             // The project as opening makes it: adapted to its model.
             PreviousDriverAndTerminalScope previous(nullptr, m_project->GetTerminal());
