@@ -7,9 +7,20 @@
 
 namespace td {
 
+class DTxDateTime;
+
 class TOTxDateTime : public TOTxObject {
 public:
     using TOTxObject::TOTxObject;
+
+    // Whether the model has a field of the data object.
+    virtual bool IsManSupported(DDataField& field) { return IsFieldSupported(field); }
+    virtual bool IsSecurityLevelSupported(DDataField& field) { return IsFieldSupported(field); }
+    // The test of the whole object: the first failing code and its field (none for the
+    // object as a whole).
+    virtual int32_t CheckAll(DTxDateTime& object, DDataField** field);
+    // The model's values of a new object.
+    virtual void SetDefaults(DTxDateTime& object);
 };
 
 class TOTxDateTime_90 : public TOTxDateTime {

@@ -7,9 +7,24 @@
 
 namespace td {
 
+class DTxText;
+
 class TOTxText : public TOTxObject {
 public:
     using TOTxObject::TOTxObject;
+
+    // Whether the model has a field of the data object.
+    virtual bool IsSecurityLevelSupported(DDataField& field) { return IsFieldSupported(field); }
+    virtual bool IsManSupported(DDataField& field) { return IsFieldSupported(field); }
+    virtual bool IsPositionsSupported(DDataField& field) { return IsFieldSupported(field); }
+    virtual bool IsIOSupported(DDataField& field) { return IsFieldSupported(field); }
+    // The test of the whole object: the first failing code and its field (none for the
+    // object as a whole).
+    virtual int32_t CheckAll(DTxText& object, DDataField** field);
+    // The value tests of single fields: validation codes.
+    virtual int32_t CheckPositions(DDataField& field) { return CheckField(field); }
+    // The model's values of a new object.
+    virtual void SetDefaults(DTxText& object);
 };
 
 class TOTxText_50_3 : public TOTxText {
