@@ -10,7 +10,9 @@
 
 namespace td {
 
-class DTxDigText : public TxFieldObject<DTxDigText> {
+class TOTxDigText;
+
+class DTxDigText : public TxFieldObject<DTxDigText, TOTxDigText> {
 public:
     static constexpr int32_t kTypeId = 65;
 
@@ -69,9 +71,6 @@ public:
     SecurityLevelField securityLevel;
 
 protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
     bool CheckSignal() override;
 };
 

@@ -5,12 +5,15 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
 
 namespace td {
+
+template class TxFieldObject<DTxMultipleChoice, TOTxMultipleChoice>;
 
 namespace {
 
@@ -91,21 +94,6 @@ int32_t DTxMultipleChoice::GetWidth() const
 bool DTxMultipleChoice::HasOneSignal() const
 {
     return Ask::Supports(&TOTxMultipleChoice::IsSecurityLevelSupported, securityLevel);
-}
-
-bool DTxMultipleChoice::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxMultipleChoice::ApplyDefaults()
-{
-    if (TOTxMultipleChoice* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxMultipleChoice::CheckObject()
-{
-    TOTxMultipleChoice* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
 }
 
 // Only an object with no signal at all fails, once, on its first signal.

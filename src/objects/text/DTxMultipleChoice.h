@@ -14,7 +14,9 @@
 
 namespace td {
 
-class DTxMultipleChoice : public TxFieldObject<DTxMultipleChoice> {
+class TOTxMultipleChoice;
+
+class DTxMultipleChoice : public TxFieldObject<DTxMultipleChoice, TOTxMultipleChoice> {
 public:
     static constexpr int32_t kTypeId = 68;
     static constexpr int kSignals = 3;
@@ -60,9 +62,6 @@ public:
     std::array<ManField, kChoices> mans;
 
 protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
     bool CheckSignal() override;
     // A model with the security level keeps only the first signal.
     void AfterFieldsChanged() override;
