@@ -26,6 +26,7 @@ public:
     };
     class TextOnField : public DMultiLangString {
     public:
+        using DMultiLangString::operator=;
         const char* GetKeyword() const override { return "TextOn"; }
         bool IsFieldKind(int kind) const override;
         bool IsSupported() const override;
@@ -34,6 +35,7 @@ public:
     };
     class TextOffField : public DMultiLangString {
     public:
+        using DMultiLangString::operator=;
         const char* GetKeyword() const override { return "TextOff"; }
         bool IsFieldKind(int kind) const override;
         bool IsSupported() const override;

@@ -36,6 +36,7 @@ public:
     };
     class TextField : public DFMultiLangText {
     public:
+        using DMultiLangString::operator=;
         bool IsSupported() const override;
         bool IsValidText(std::string_view text) const override;
         size_t GetMaxLength() const override;
