@@ -119,8 +119,11 @@ bool DTxMultipleChoice::PrintBody(PrintContext& page, CPageData&, const PrintRan
         printed = PrintRow(page, kTitle, PrintedIO(page, ios[0]), {}, {});
     } else {
         printed = PrintHeading(page, kTitle);
-        for (int signal = 0; printed && signal < (oneSignal ? 1 : kSignals); ++signal)
-            printed = page.PrintLine("\t" + PrintedIO(page, ios[static_cast<size_t>(signal)]), PrintContext::kLineMode);
+        for (int signal = 0; printed && signal < (oneSignal ? 1 : kSignals); ++signal) {
+            IOField& io = ios[static_cast<size_t>(signal)];
+            if (!io.IsEmpty())
+                printed = page.PrintLine("\t" + PrintedIO(page, io), PrintContext::kLineMode);
+        }
     }
     if (printed && !oneSignal)
         printed = page.PrintLine("\t 1 2 3", PrintContext::kLineMode);
