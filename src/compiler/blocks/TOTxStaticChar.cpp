@@ -71,10 +71,8 @@ int32_t TOTxStaticChar_90::Read(TransferMessage& message, DBase& object, int32_t
     if (!character)
         return 0;
     character->SetChar(' ');
-    uint32_t value = 0;
-    row = message.ReadUnsignedLong(value) ? static_cast<int32_t>(value) : 0;
-    value = 0;
-    column = message.ReadUnsignedLong(value) ? static_cast<int32_t>(value) : 0;
+    if (!ReadTextPosition(message, row, column))
+        return 0;
     std::string text;
     message.ReadString(text);
     character->SetChar(FirstChar(text));

@@ -31,6 +31,8 @@ public:
     // 4 for any character but 0 and a blank.
     int32_t GetCompiledSize(DBase& object) override;
     int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
+    // A blank, then the row and column (a number beyond its field sets status 41) and the
+    // first character of the text.
     int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
 
