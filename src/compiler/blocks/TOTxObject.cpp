@@ -61,7 +61,7 @@ int32_t TOTxObject::GetAt(TransferMessage& message, DBase& object, int32_t& row,
 int32_t TOTxObject::Write(TransferMessage&, DBase&, int32_t, int32_t) { return 0; }
 int32_t TOTxObject::Read(TransferMessage&, DBase&, int32_t&, int32_t&) { return 0; }
 
-bool TOTxObject::IsManSupported()
+bool TOTxObject::IsManSupported(DDataField&)
 {
     return GetTerminal()->GetTOGrTouchKey() == nullptr;
 }
@@ -78,25 +78,58 @@ int32_t TOTxObject::CheckReal(double value)
 
 int32_t TOTxObject::CheckBitIO(DIOValue& io)
 {
-    return TOSetupObject::CheckBitSignalOf(*this, io);
+    if (const int32_t code = TObject::CheckIO(io))
+        return code;
+    return !IsIOSet(io) || IsDigitalIO(io) ? 0 : kSetupNotBitSignal;
 }
 
 int32_t TOTxObject::CheckWordIO(DIOValue& io)
 {
-    return TOSetupObject::CheckWordSignalOf(*this, io);
+    if (const int32_t code = TObject::CheckIO(io))
+        return code;
+    return !IsIOSet(io) || IsAnalogIO(io) ? 0 : kSetupNotWordSignal;
 }
 
-int32_t TOTxObject::CheckTextOf(DMultiLangString& text, int32_t max)
+int32_t TOTxObject::CheckRealField(DDataField& field)
 {
-    if (text.GetValue().GetLength() > max)
+    auto* real = dynamic_cast<DDouble*>(&field);
+    return real ? CheckReal(real->GetValue()) : 0;
+}
+
+int32_t TOTxObject::CheckTextOf(DDataField& field, int32_t max)
+{
+    auto* text = dynamic_cast<DMultiLangString*>(&field);
+    if (!text)
+        return 0;
+    if (text->GetValue().GetLength() > max)
         return kSetupStringTooLong;
-    return AllCharsMatch(text.GetCurrentText(), &IsTextChar) ? 0 : kSetupInvalidCharacter;
+    return AllCharsMatch(text->GetCurrentText(), &IsTextChar) ? 0 : kSetupInvalidCharacter;
+}
+
+void TOTxObject::ClearIO(DIOValue& io)
+{
+    io.AssignFrom(DIOValue());
+}
+
+bool TOTxObject::IsTextDifferent(const DMultiLangString& text, const DMultiLangString& other)
+{
+    return text.GetStoredText() != other.GetStoredText() || text.GetCurrentText() != other.GetCurrentText();
 }
 
 int32_t TOTxObject::GetDisplayColumns()
 {
     const TDisplay* display = GetTerminal()->GetDisplay();
-    return display ? display->GetTextColumns() : 0;
+    if (!display)
+        return 0;
+    return display->IsTextDisplay() ? display->GetTextColumns() : display->GetCharacterColumns();
+}
+
+int32_t TOTxObject::GetDisplayRows()
+{
+    const TDisplay* display = GetTerminal()->GetDisplay();
+    if (!display)
+        return 0;
+    return display->IsTextDisplay() ? display->GetTextRows() : display->GetCharacterRows();
 }
 
 // ---- record fields ------------------------------------------------------------------------

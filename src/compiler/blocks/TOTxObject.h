@@ -8,6 +8,7 @@
 #include "compiler/TObject.h"
 #include "compiler/blocks/TOBlock.h"
 #include "compiler/settings/TOSetupObject.h"
+#include "core/DDataField.h"
 
 #include <cstdint>
 #include <string>
@@ -23,40 +24,6 @@ inline constexpr int32_t kTxAllStringsBlank = 3;
 inline constexpr int32_t kTxMinNotBelowMax = 1006;
 inline constexpr int32_t kTxAbsoluteTooSmall = 1041;
 inline constexpr int32_t kTxAbsoluteTooLarge = 1042;
-
-class TOTxObject : public TObject {
-public:
-    using TObject::TObject;
-
-    // Writes the object at its row and column; 0 for an object that is not a text object.
-    int32_t Put(TransferMessage& message, DBase& object) override;
-    // Reads the object and, only when that succeeds, moves it to the row and column read.
-    int32_t Get(TransferMessage& message, DBase& object) override;
-
-    // The record of the object at a row and column through the family's Write and Read;
-    // non-zero on success.
-    virtual int32_t PutAt(TransferMessage& message, DBase& object, int32_t row, int32_t column);
-    virtual int32_t GetAt(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
-    virtual int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column);
-    virtual int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
-
-    // The operator may change the value on the terminal only where the model has no touch
-    // keys.
-    virtual bool IsManSupported();
-    // The security level of an entry; the later generations offer it.
-    virtual bool IsSecurityLevelSupported() { return false; }
-
-    // 0.0 and magnitudes from 1e-37 to 3.4e38 pass; smaller ones give 1041, larger 1042.
-    static int32_t CheckReal(double value);
-    // The IO check, then a set IO must be a bit (else 1010) or a word (else 1012).
-    int32_t CheckBitIO(DIOValue& io);
-    int32_t CheckWordIO(DIOValue& io);
-    // A text longer than max (a library reference counts its library text) gives 1015, a
-    // character below 32 1043.
-    static int32_t CheckTextOf(DMultiLangString& text, int32_t max);
-    // The display's text columns; 0 on a model without a display.
-    int32_t GetDisplayColumns();
-};
 
 // Writes the fields of a text object's record in order. After the first field that does
 // not fit nothing more is written and Ok answers false.
@@ -132,6 +99,86 @@ public:
 private:
     Terminal& m_terminal;
     int32_t m_size;
+};
+
+class TOTxObject : public TObject {
+public:
+    using TObject::TObject;
+
+    // Writes the object at its row and column; 0 for an object that is not a text object.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    // Reads the object and, only when that succeeds, moves it to the row and column read.
+    int32_t Get(TransferMessage& message, DBase& object) override;
+
+    // The record of the object at a row and column through the family's Write and Read;
+    // non-zero on success.
+    virtual int32_t PutAt(TransferMessage& message, DBase& object, int32_t row, int32_t column);
+    virtual int32_t GetAt(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
+    virtual int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column);
+    virtual int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
+
+    // The operator may change the value on the terminal only where the model has no touch
+    // keys.
+    virtual bool IsManSupported(DDataField& field);
+    // The security level of an entry; the later generations offer it.
+    virtual bool IsSecurityLevelSupported(DDataField&) { return false; }
+
+    // 0.0 and magnitudes from 1e-37 to 3.4e38 pass; smaller ones give 1041, larger 1042.
+    static int32_t CheckReal(double value);
+    // The converter root's IO check (1009), then a set IO must be a bit (else 1010) or a
+    // word (else 1012). The families' own IO checks are made of these.
+    int32_t CheckBitIO(DIOValue& io);
+    int32_t CheckWordIO(DIOValue& io);
+    // The real check of a real field; 0 for any other field.
+    static int32_t CheckRealField(DDataField& field);
+    // A text longer than max (a library reference counts its library text) gives 1015, a
+    // character below 32 1043; 0 for a field that is no text.
+    static int32_t CheckTextOf(DDataField& text, int32_t max);
+    // An empty IO of the project's default controller, as in a new object.
+    static void ClearIO(DIOValue& io);
+    // A text differs from another in its stored form or its current wording.
+    static bool IsTextDifferent(const DMultiLangString& text, const DMultiLangString& other);
+    // The display's text columns and rows: those of the text blocks' own grid where the
+    // model has one, else the display's character grid; 0 on a model without a display.
+    int32_t GetDisplayColumns();
+    int32_t GetDisplayRows();
+
+protected:
+    // Runs a record's field writer or reader on an object of the family's class: 0 for any
+    // other object, when a field does not fit, or when the record was broken (status 41).
+    template <class Object, class Body>
+    int32_t WriteRecord(TransferMessage& message, DBase& object, Body body)
+    {
+        auto* typed = dynamic_cast<Object*>(&object);
+        if (!typed)
+            return 0;
+        TxFieldWriter fields(message, *GetTerminal());
+        body(fields, *typed);
+        return fields.Ok() ? 1 : 0;
+    }
+    template <class Object, class Body>
+    int32_t ReadRecord(TransferMessage& message, DBase& object, Body body)
+    {
+        auto* typed = dynamic_cast<Object*>(&object);
+        if (!typed)
+            return 0;
+        TxFieldReader fields(message, *GetTerminal());
+        body(fields, *typed);
+        return fields.Result();
+    }
+    // The attribute size of an object of the family's class (the body adds the fields that
+    // differ); without such an object the size of an unchanged one at row 0, column 0.
+    template <class Object, class Body>
+    int32_t AttributeSize(DBase& object, Body body)
+    {
+        Terminal& terminal = *GetTerminal();
+        auto* typed = dynamic_cast<Object*>(&object);
+        if (!typed)
+            return TxObjectSize(terminal, 0, 0).Total();
+        TxObjectSize size(terminal, typed->GetRow(), typed->GetColumn());
+        body(size, *typed);
+        return size.Total();
+    }
 };
 
 // Reads the row and column of a later record: an empty field stays 0; a number beyond the

@@ -5,9 +5,12 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/Numbers.h"
 
 namespace td {
+
+template class TxFieldObject<DTxAnaBar, TOTxAnaBar>;
 
 namespace {
 
@@ -82,21 +85,6 @@ bool DTxAnaBar::EnumerateFields(DBase& object, int n, FieldRef* ref)
         return false;
     ref->field = fields[n];
     return true;
-}
-
-bool DTxAnaBar::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxAnaBar::ApplyDefaults()
-{
-    if (TOTxAnaBar* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxAnaBar::CheckObject()
-{
-    TOTxAnaBar* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
 }
 
 bool DTxAnaBar::CheckSignal() { return CheckIONotEmpty(*this, io); }

@@ -13,7 +13,9 @@
 
 namespace td {
 
-class DTxAnaBar : public TxFieldObject<DTxAnaBar> {
+class TOTxAnaBar;
+
+class DTxAnaBar : public TxFieldObject<DTxAnaBar, TOTxAnaBar> {
 public:
     static constexpr int32_t kTypeId = 63;
     static constexpr int32_t kLeft = 1;
@@ -82,9 +84,6 @@ public:
     DirectionField direction;
 
 protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
     bool CheckSignal() override;
 };
 

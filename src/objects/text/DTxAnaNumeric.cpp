@@ -5,12 +5,15 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 
 #include <tuple>
 
 namespace td {
+
+template class TxFieldObject<DTxAnaNumeric, TOTxAnaNumeric>;
 
 namespace {
 
@@ -97,21 +100,6 @@ bool DTxAnaNumeric::EnumerateFields(DBase& object, int n, FieldRef* ref)
         return false;
     ref->field = fields[n];
     return true;
-}
-
-bool DTxAnaNumeric::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxAnaNumeric::ApplyDefaults()
-{
-    if (TOTxAnaNumeric* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxAnaNumeric::CheckObject()
-{
-    TOTxAnaNumeric* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
 }
 
 bool DTxAnaNumeric::CheckSignal() { return CheckIONotEmpty(*this, io); }

@@ -15,7 +15,9 @@
 
 namespace td {
 
-class DTxAnaNumeric : public TxFieldObject<DTxAnaNumeric> {
+class TOTxAnaNumeric;
+
+class DTxAnaNumeric : public TxFieldObject<DTxAnaNumeric, TOTxAnaNumeric> {
 public:
     static constexpr int32_t kTypeId = 62;
 
@@ -100,9 +102,6 @@ public:
     ZeroFillField zeroFill;
 
 protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
     bool CheckSignal() override;
 };
 

@@ -3,11 +3,14 @@
 #include "compiler/blocks/TOTxDateTime.h"
 #include "core/PrintContext.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/StringTable.h"
 #include "setup/DSetupClock.h"
 #include "setup/SetupAccessors.h"
 
 namespace td {
+
+template class TxFieldObject<DTxDateTime, TOTxDateTime>;
 
 namespace {
 
@@ -97,21 +100,6 @@ void DTxDateTime::UpdateWidth()
     }
     if (parts > 0)
         m_width += parts - 1;
-}
-
-bool DTxDateTime::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxDateTime::ApplyDefaults()
-{
-    if (TOTxDateTime* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxDateTime::CheckObject()
-{
-    TOTxDateTime* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
 }
 
 bool DTxDateTime::PrintBody(PrintContext& page, CPageData&, const PrintRange&)

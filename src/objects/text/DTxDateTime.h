@@ -9,7 +9,9 @@
 
 namespace td {
 
-class DTxDateTime : public TxFieldObject<DTxDateTime> {
+class TOTxDateTime;
+
+class DTxDateTime : public TxFieldObject<DTxDateTime, TOTxDateTime> {
 public:
     static constexpr int32_t kTypeId = 64;
 
@@ -58,11 +60,6 @@ public:
     DateField date;
     ManField man;
     SecurityLevelField securityLevel;
-
-protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
 
 private:
     int32_t m_width = 0;

@@ -5,12 +5,15 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace td {
+
+template class TxFieldObject<DTxDigText, TOTxDigText>;
 
 namespace {
 
@@ -91,21 +94,6 @@ int32_t DTxDigText::GetWidth() const
 {
     const size_t longest = std::max(textOn.GetCurrentText().size(), textOff.GetCurrentText().size());
     return std::max(static_cast<int32_t>(longest), 1);
-}
-
-bool DTxDigText::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxDigText::ApplyDefaults()
-{
-    if (TOTxDigText* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxDigText::CheckObject()
-{
-    TOTxDigText* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
 }
 
 bool DTxDigText::CheckSignal() { return CheckIONotEmpty(*this, io); }

@@ -10,7 +10,9 @@
 
 namespace td {
 
-class DTxDigText : public TxFieldObject<DTxDigText> {
+class TOTxDigText;
+
+class DTxDigText : public TxFieldObject<DTxDigText, TOTxDigText> {
 public:
     static constexpr int32_t kTypeId = 65;
 
@@ -24,6 +26,7 @@ public:
     };
     class TextOnField : public DMultiLangString {
     public:
+        using DMultiLangString::operator=;
         const char* GetKeyword() const override { return "TextOn"; }
         bool IsFieldKind(int kind) const override;
         bool IsSupported() const override;
@@ -32,6 +35,7 @@ public:
     };
     class TextOffField : public DMultiLangString {
     public:
+        using DMultiLangString::operator=;
         const char* GetKeyword() const override { return "TextOff"; }
         bool IsFieldKind(int kind) const override;
         bool IsSupported() const override;
@@ -69,9 +73,6 @@ public:
     SecurityLevelField securityLevel;
 
 protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
     bool CheckSignal() override;
 };
 

@@ -5,10 +5,13 @@
 #include "core/PrintContext.h"
 #include "objects/lists/KeyListSeams.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 
 namespace td {
+
+template class TxFieldObject<DTxJump, TOTxJump>;
 
 namespace {
 
@@ -64,21 +67,6 @@ bool DTxJump::AddDiagramReferences(BlockDiagram& diagram)
         }
     }
     return false;
-}
-
-bool DTxJump::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxJump::ApplyDefaults()
-{
-    if (TOTxJump* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxJump::CheckObject()
-{
-    TOTxJump* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
 }
 
 bool DTxJump::PrintBody(PrintContext& page, CPageData&, const PrintRange&)

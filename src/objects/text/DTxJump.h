@@ -6,7 +6,9 @@
 
 namespace td {
 
-class DTxJump : public TxFieldObject<DTxJump> {
+class TOTxJump;
+
+class DTxJump : public TxFieldObject<DTxJump, TOTxJump> {
 public:
     static constexpr int32_t kTypeId = 67;
 
@@ -31,11 +33,6 @@ public:
     int32_t GetBlockNoEditLimit() const;
 
     BlockNoField blockNo;
-
-protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
 };
 
 } // namespace td

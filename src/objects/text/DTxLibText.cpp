@@ -8,11 +8,14 @@
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
 
 namespace td {
+
+template class TxFieldObject<DTxLibText, TOTxLibText>;
 
 namespace {
 
@@ -94,21 +97,6 @@ void DTxLibText::Refresh()
     }
     DTextLibraryTable* table = libraryTable(no.GetValue());
     m_textWidth = table ? std::max(table->GetMaxTextLength(), 1) : 1;
-}
-
-bool DTxLibText::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxLibText::ApplyDefaults()
-{
-    if (TOTxLibText* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxLibText::CheckObject()
-{
-    TOTxLibText* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
 }
 
 bool DTxLibText::Check(DBase* context)

@@ -11,7 +11,9 @@
 
 namespace td {
 
-class DTxLibText : public TxFieldObject<DTxLibText> {
+class TOTxLibText;
+
+class DTxLibText : public TxFieldObject<DTxLibText, TOTxLibText> {
 public:
     static constexpr int32_t kTypeId = 104;
 
@@ -70,11 +72,6 @@ public:
     SecurityLevelField securityLevel;
     StartIndexField startIndex;
     EndIndexField endIndex;
-
-protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
 
 private:
     int32_t m_textWidth = 1;

@@ -5,12 +5,15 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
 
 namespace td {
+
+template class TxFieldObject<DTxMultipleChoice, TOTxMultipleChoice>;
 
 namespace {
 
@@ -93,21 +96,6 @@ bool DTxMultipleChoice::HasOneSignal() const
     return Ask::Supports(&TOTxMultipleChoice::IsSecurityLevelSupported, securityLevel);
 }
 
-bool DTxMultipleChoice::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxMultipleChoice::ApplyDefaults()
-{
-    if (TOTxMultipleChoice* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxMultipleChoice::CheckObject()
-{
-    TOTxMultipleChoice* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
-}
-
 // Only an object with no signal at all fails, once, on its first signal.
 bool DTxMultipleChoice::CheckSignal()
 {
@@ -131,8 +119,11 @@ bool DTxMultipleChoice::PrintBody(PrintContext& page, CPageData&, const PrintRan
         printed = PrintRow(page, kTitle, PrintedIO(page, ios[0]), {}, {});
     } else {
         printed = PrintHeading(page, kTitle);
-        for (int signal = 0; printed && signal < (oneSignal ? 1 : kSignals); ++signal)
-            printed = page.PrintLine("\t" + PrintedIO(page, ios[static_cast<size_t>(signal)]), PrintContext::kLineMode);
+        for (int signal = 0; printed && signal < (oneSignal ? 1 : kSignals); ++signal) {
+            IOField& io = ios[static_cast<size_t>(signal)];
+            if (!io.IsEmpty())
+                printed = page.PrintLine("\t" + PrintedIO(page, io), PrintContext::kLineMode);
+        }
     }
     if (printed && !oneSignal)
         printed = page.PrintLine("\t 1 2 3", PrintContext::kLineMode);

@@ -14,7 +14,9 @@
 
 namespace td {
 
-class DTxMultipleChoice : public TxFieldObject<DTxMultipleChoice> {
+class TOTxMultipleChoice;
+
+class DTxMultipleChoice : public TxFieldObject<DTxMultipleChoice, TOTxMultipleChoice> {
 public:
     static constexpr int32_t kTypeId = 68;
     static constexpr int kSignals = 3;
@@ -34,6 +36,7 @@ public:
     };
     class TextField : public DFMultiLangText {
     public:
+        using DMultiLangString::operator=;
         bool IsSupported() const override;
         bool IsValidText(std::string_view text) const override;
         size_t GetMaxLength() const override;
@@ -60,9 +63,6 @@ public:
     std::array<ManField, kChoices> mans;
 
 protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
     bool CheckSignal() override;
     // A model with the security level keeps only the first signal.
     void AfterFieldsChanged() override;

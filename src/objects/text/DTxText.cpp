@@ -5,9 +5,12 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
 #include "platform/StringTable.h"
 
 namespace td {
+
+template class TxFieldObject<DTxText, TOTxText>;
 
 namespace {
 
@@ -57,21 +60,6 @@ bool DTxText::EnumerateFields(DBase& object, int n, FieldRef* ref)
         return false;
     ref->field = fields[n];
     return true;
-}
-
-bool DTxText::HasConverter() const { return Ask::Converter() != nullptr; }
-
-void DTxText::ApplyDefaults()
-{
-    if (TOTxText* converter = Ask::Converter())
-        converter->SetDefaults(*this);
-}
-
-int32_t DTxText::CheckObject()
-{
-    TOTxText* converter = Ask::Converter();
-    DDataField* field = nullptr;
-    return converter ? converter->CheckAll(*this, &field) : 0;
 }
 
 bool DTxText::CheckSignal() { return CheckIONotEmpty(*this, io); }

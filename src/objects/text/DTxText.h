@@ -10,7 +10,9 @@
 
 namespace td {
 
-class DTxText : public TxFieldObject<DTxText> {
+class TOTxText;
+
+class DTxText : public TxFieldObject<DTxText, TOTxText> {
 public:
     static constexpr int32_t kTypeId = 71;
 
@@ -51,9 +53,6 @@ public:
     SecurityLevelField securityLevel;
 
 protected:
-    bool HasConverter() const override;
-    void ApplyDefaults() override;
-    int32_t CheckObject() override;
     bool CheckSignal() override;
 };
 

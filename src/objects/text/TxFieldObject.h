@@ -1,6 +1,8 @@
 #pragma once
 // The object protocol of a dynamic text object with a field list of its own, written once:
-// the converter of the object's type gives a new object the model's defaults and checks it,
+// the converter family of the object's type on the current model gives a new object the
+// model's defaults and checks it (TxFieldObjectImpl.h defines those questions for the
+// source file of each class, which instantiates the template),
 // copy, compare, archive, text export and import and the field enumerator run the text
 // object's part and then the class's list, and each of them refreshes what the object
 // derives from its fields (its width).
@@ -17,7 +19,7 @@
 
 namespace td {
 
-template <class Self>
+template <class Self, class Family>
 class TxFieldObject : public DTxDynamic {
 public:
     using DTxDynamic::DTxDynamic;
@@ -94,12 +96,13 @@ public:
     }
 
 protected:
-    // Whether the current model has the converter of the class.
-    virtual bool HasConverter() const = 0;
+    // The converter of the class on the current model; null where the model has none.
+    static Family* Converter();
+    bool HasConverter() const { return Converter() != nullptr; }
     // The converter's defaults of the model; nothing without a converter.
-    virtual void ApplyDefaults() = 0;
+    void ApplyDefaults();
     // The converter's test of the whole object: a validation code.
-    virtual int32_t CheckObject() = 0;
+    int32_t CheckObject();
     // The test of the object's signal while the project test runs; true where it has none.
     virtual bool CheckSignal() { return true; }
     // Runs after the fields were loaded, imported or changed for a new model.
