@@ -246,6 +246,25 @@ TEST_F(TextObjectsFile, ChecksAskTheConverterAndThenTheSignalWhileTheProjectTest
         object->endIndex.SetValue(end);
         return object;
     };
+    auto bar = [](double min, double max) {
+        auto* object = new DTxAnaBar(3, 0);
+        object->io.SetText(kWord);
+        object->minValue.SetValue(min);
+        object->maxValue.SetValue(max);
+        return object;
+    };
+    auto clock = [](bool date) {
+        auto* object = new DTxDateTime(4, 0);
+        object->weekday.SetValue(false);
+        object->time.SetValue(false);
+        object->date.SetValue(date);
+        return object;
+    };
+    auto text = [](const char* io) {
+        auto* object = new DTxText(5, 0);
+        object->io.SetText(io);
+        return object;
+    };
     const Case cases[] = {
         {"numeric on a word", numeric(kWord), true, true, 0},
         {"numeric on a bit", numeric(kBit), false, false, 1012},
@@ -257,6 +276,13 @@ TEST_F(TextObjectsFile, ChecksAskTheConverterAndThenTheSignalWhileTheProjectTest
         {"message range reversed", message(10, 5), false, false, 1006},
         {"message range of 64", message(0, 64), false, false, 1002},
         {"message range of 63", message(0, 63), false, true, 0},
+        {"bar of 0 to 100", bar(0, 100), true, true, 0},
+        {"bar whose maximum is below its minimum", bar(100, 0), false, false, 1006},
+        {"date/time showing the date", clock(true), true, true, 0},
+        {"date/time showing nothing", clock(false), false, false, 1017},
+        {"jump", new DTxJump(6, 0), true, true, 0},
+        {"text on a word", text(kWord), true, true, 0},
+        {"text without a signal in the project test", text(""), true, false, 1031},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(block.AddTail(c.object));
@@ -414,6 +440,26 @@ TEST_F(TextObjectsFile, PrintOutsInBothLayouts)
     full.accepted = 3;
     EXPECT_FALSE(block.GetFirst(first)->PrintBody(full, layout, PrintRange()));
     EXPECT_EQ(full.lines.size(), 3u);
+}
+
+TEST_F(TextObjectsFile, MissingKeysKeepTheDefaults)
+{
+    const DTxAnaNumeric fresh;
+    DTxAnaNumeric numeric;
+    TextArchive archive;
+    archive.OpenMemoryRead("[TxAnaNumeric]\nRow=2\nCol=3\nIO=D8192@8\nDecimals=1\n\n");
+    archive.NextLine();
+    archive.NextLine();
+    archive.EnterLevel();
+    numeric.ImportText(archive);
+    EXPECT_EQ(numeric.GetRow(), 2);
+    EXPECT_EQ(numeric.GetColumn(), 3);
+    EXPECT_EQ(numeric.decimals.GetValue(), 1u);
+    EXPECT_EQ(numeric.positions.GetValue(), fresh.positions.GetValue());
+    EXPECT_EQ(numeric.GetWidth(), static_cast<int32_t>(fresh.positions.GetValue()));
+    EXPECT_EQ(numeric.gain.GetValue(), fresh.gain.GetValue());
+    EXPECT_EQ(numeric.maxValue.GetValue(), fresh.maxValue.GetValue());
+    EXPECT_EQ(numeric.zeroFill.GetValue(), fresh.zeroFill.GetValue());
 }
 
 } // namespace
