@@ -5,7 +5,6 @@
 // object holds weekday, time and date.
 
 #include "compiler/blocks/TOTxObject.h"
-#include "compiler/settings/TOSetupObject.h"
 
 namespace td {
 
@@ -19,9 +18,6 @@ public:
     const char* GetTypeCode() override { return "5"; }
     int32_t GetCompiledSize(DBase&) override { return 11; }
 
-    using TOTxObject::IsManSupported;
-    bool IsManSupported(DDataField&) { return IsManSupported(); }
-    virtual bool IsSecurityLevelSupported(DDataField&) { return false; }
     // Every field passes its own check; an object that shows none of weekday, time and
     // date gives 1017 for the object as a whole (no field).
     virtual int32_t CheckAll(DTxDateTime& dateTime, DDataField** failing);
