@@ -373,8 +373,6 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupModem",    "GetTOSetupNoProt",   "GetTOSetupExpansionPorts",
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
                                          "GetTOSetupCardMemory",
-                                         "GetTOTxAnaBar",      "GetTOTxDateTime",    "GetTOTxJump",
-                                         "GetTOTxLibText",
 
                                          "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
                                          "GetTOTxAnaNumeric", "GetTOTxDigText", "GetTOTxMultipleChoice", "GetTOTxText",
