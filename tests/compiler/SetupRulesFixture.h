@@ -71,10 +71,10 @@ protected:
     }
 
     // The same on a model object of that class built here, so that models the catalogue
-    // does not offer serve as well.
-    DProject& OpenModelObject(const std::string& modelClass)
+    // does not offer serve as well; the project's drivers are those of the base model.
+    DProject& OpenModelObject(const std::string& modelClass, const std::string& base = "TAVIRO20_420")
     {
-        DProject& project = OpenModel("TAVIRO20_420");
+        DProject& project = OpenModel(base);
         std::unique_ptr<Terminal> model = CreateModel(modelClass);
         EXPECT_NE(model, nullptr) << modelClass;
         project.SetTerminal(std::move(model));

@@ -13,11 +13,15 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/text/DTxAnaBar.h"
+#include "objects/text/DTxAnaNumeric.h"
 #include "objects/text/DTxDateTime.h"
+#include "objects/text/DTxDigText.h"
 #include "objects/text/DTxJump.h"
 #include "objects/text/DTxLibText.h"
+#include "objects/text/DTxMultipleChoice.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
+#include "objects/text/DTxText.h"
 #include "project/ProjectFixture.h"
 #include "standins/KeyListStandIn.h"
 #include "support/ProjectWithTerminal.h"
@@ -568,6 +572,18 @@ int32_t fillEveryObject(DTextBlock& block)
 {
     addString(block, "Level", 0, 0);
     int32_t added = 0;
+    auto numeric = std::make_unique<DTxAnaNumeric>(1, 2);
+    setIOIfSupported(numeric->io, "D1");
+    setIfSupported(numeric->positions, 6u);
+    setIfSupported(numeric->minValue, -10.0);
+    setIfSupported(numeric->maxValue, 90.0);
+    setIfSupported(numeric->offset, 1.5);
+    setIfSupported(numeric->gain, 2.0);
+    setIfSupported(numeric->decimals, 1u);
+    setIfSupported(numeric->man, true);
+    setIfSupported(numeric->securityLevel, 2u);
+    setIfSupported(numeric->zeroFill, true);
+    added += addIfSupported(block, std::move(numeric));
     auto bar = std::make_unique<DTxAnaBar>(2, 1);
     setIOIfSupported(bar->io, "D2");
     setIfSupported(bar->positions, 9u);
@@ -584,9 +600,33 @@ int32_t fillEveryObject(DTextBlock& block)
     setIfSupported(dateTime->man, true);
     setIfSupported(dateTime->securityLevel, 3u);
     added += addIfSupported(block, std::move(dateTime));
+    auto digital = std::make_unique<DTxDigText>(4, 0);
+    setIOIfSupported(digital->io, "M1");
+    setTextIfSupported(digital->textOn, "Open");
+    setTextIfSupported(digital->textOff, "Shut");
+    setIfSupported(digital->man, true);
+    setIfSupported(digital->securityLevel, 1u);
+    added += addIfSupported(block, std::move(digital));
     auto jump = std::make_unique<DTxJump>(5, 3);
     setIfSupported(jump->blockNo, 7u);
     added += addIfSupported(block, std::move(jump));
+    auto choice = std::make_unique<DTxMultipleChoice>(6, 0);
+    setIfSupported(choice->securityLevel, 4u);
+    setIOIfSupported(choice->ios[0], "M2");
+    if (!choice->securityLevel.IsSupported()) {
+        setIOIfSupported(choice->ios[1], "M3");
+        setIOIfSupported(choice->ios[2], "M4");
+    }
+    setTextIfSupported(choice->texts[0], "Off");
+    setTextIfSupported(choice->texts[5], "Fault");
+    setIfSupported(choice->mans[5], true);
+    added += addIfSupported(block, std::move(choice));
+    auto text = std::make_unique<DTxText>(7, 0);
+    setIOIfSupported(text->io, "D3");
+    setIfSupported(text->positions, 8u);
+    setIfSupported(text->man, true);
+    setIfSupported(text->securityLevel, 5u);
+    added += addIfSupported(block, std::move(text));
     auto library = std::make_unique<DTxLibText>(8, 1);
     setIOIfSupported(library->io, "D4");
     setIfSupported(library->no, 7u);
@@ -608,7 +648,7 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
     };
     // Every family's latest version; the records of the first generation that carries the
     // place; the small model's own versions.
-    const Case cases[] = {{"TAVIRO20_420", 4, false}, {"ZEV90_100", 3, false}, {"TAVIRO5_100", 1, true}};
+    const Case cases[] = {{"TAVIRO20_420", 8, false}, {"ZEV90_100", 7, false}, {"TAVIRO5_100", 4, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         openModel(c.model);
@@ -620,7 +660,9 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
         message->Reset(MessageType::Block);
         ASSERT_TRUE(textConverter().WriteHeader(*message, text));
         const size_t header = static_cast<size_t>(message->GetDataLength());
-        const std::vector<std::string> frames = compile(*message, 5);
+        const size_t before = m_terminal.Frames().size();
+        const std::vector<std::string> data = compile(*message, 5);
+        const auto frames = m_terminal.Frames();
         message->CloseChannel();
 
         // The same model in a new project reads the frames back as the terminal sends them.
@@ -633,7 +675,7 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
             DTextBlock& back = newTextBlock(5, text.GetWidth());
             back.CopyHeaderFrom(text);
             back.SetNo(5);
-            const std::string body = joined(frames).substr(header);
+            const std::string body = joined(data).substr(header);
             ASSERT_EQ(body.substr(0, 1), kGroupStart);
             message = received(body.substr(1));
             message->skippedObjects = 0;
@@ -643,10 +685,12 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
             EXPECT_EQ(message->skippedObjects, 0);
         } else {
             message = openMessage();
-            for (const std::string& frame : frames) {
-                receive(*message, frame);
+            for (size_t i = before; i < frames.size(); ++i) {
+                m_terminal.QueueUpload(m_terminal.DataFrame("TX", frames[i].data, frames[i].sequence));
+                ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+                ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
                 message->skippedObjects = 0;
-                ASSERT_TRUE(uploaded.CheckCompile(*message)) << message->status << " in " << visible(frame);
+                ASSERT_TRUE(uploaded.CheckCompile(*message)) << message->status << " in " << visible(frames[i].data);
                 EXPECT_EQ(message->skippedObjects, 0);
             }
         }

@@ -5,7 +5,6 @@
 
 #include "SetupRulesFixture.h"
 
-#include "../terminal/ModelFactory.h"
 #include "platform/SettingsStore.h"
 
 #include <string>
@@ -22,15 +21,12 @@ protected:
         SettingsStore::Instance().WriteProfileString("General", "T5 Support ASCII", "YES");
     }
 
-    // The project's terminal becomes a new one of the model class.
+    // The project's terminal becomes a new one of the model class, on the drivers of a
+    // model with internal variables: the internal driver is controller 8.
     void UseModel(const std::string& className)
     {
-        // A model with internal variables: the internal driver becomes controller 8.
-        OpenModel("TAVIRO60_420");
+        OpenModelObject(className, "TAVIRO60_420");
         ASSERT_NE(GetPlcDriver(8), nullptr);
-        std::unique_ptr<Terminal> terminal = CreateModel(className);
-        ASSERT_NE(terminal, nullptr) << className;
-        m_project->SetTerminal(std::move(terminal));
     }
 };
 

@@ -26,10 +26,17 @@ TOTxAnaBar& barConverter()
     return *GetFamilyConverter<TOTxAnaBar>(DTxAnaBar::kTypeId);
 }
 
+// The text grid of the text blocks where the model has one, else the display's characters.
+int32_t displayColumns()
+{
+    const TDisplay& display = *GetCurrentTerminal()->GetDisplay();
+    return display.IsTextDisplay() ? display.GetTextColumns() : display.GetCharacterColumns();
+}
+
 int32_t displayCells()
 {
     const TDisplay& display = *GetCurrentTerminal()->GetDisplay();
-    return display.GetCharacterColumns() * display.GetCharacterRows();
+    return displayColumns() * (display.IsTextDisplay() ? display.GetTextRows() : display.GetCharacterRows());
 }
 
 TEST_F(TxAnaBarConverter, ChecksRunInOrderAndTheRangeLast)
@@ -104,7 +111,7 @@ TEST_F(TxAnaBarConverter, NewBarsTakeTheDisplayWidthAndReceivedOnesTheWholeWord)
         SCOPED_TRACE(converter.GetClassName());
         DTxAnaBar bar;
         const bool q300 = converter.GetClassName() == "TOTxAnaBar_Q300";
-        EXPECT_EQ(bar.positions.GetValue(), q300 ? 20u : uint32_t(GetCurrentTerminal()->GetDisplay()->GetCharacterColumns()));
+        EXPECT_EQ(bar.positions.GetValue(), q300 ? 20u : uint32_t(displayColumns()));
         EXPECT_EQ(bar.minValue.GetValue(), 0.0);
         EXPECT_EQ(bar.maxValue.GetValue(), 100.0);
         EXPECT_EQ(bar.offset.GetValue(), 0.0);

@@ -58,9 +58,11 @@ TEST_F(TxLibTextConverter, VersionsOfferTheIndicesAndTheLevelAsTheirModelsAllow)
         EXPECT_TRUE(converter.IsIOSupported(text.io));
         EXPECT_TRUE(converter.IsNoSupported(text.no));
         EXPECT_TRUE(converter.IsPositionsSupported(text.positions));
-        // The most positions: the display's columns from the second version on.
-        const int32_t limit = name == "TOTxLibText" ? (terminal.GetTOSetupMultiLanguage() ? 150 : 40)
-                                                    : terminal.GetDisplay()->GetCharacterColumns();
+        // The most positions: the display's text columns from the second version on.
+        const TDisplay& display = *terminal.GetDisplay();
+        const int32_t columns = display.IsTextDisplay() ? display.GetTextColumns() : display.GetCharacterColumns();
+        const int32_t limit =
+            name == "TOTxLibText" ? (terminal.GetTOSetupMultiLanguage() ? 150 : 40) : columns;
         text.positions.SetValue(uint32_t(limit));
         EXPECT_EQ(converter.CheckPositions(text.positions), 0);
         text.positions.SetValue(uint32_t(limit + 1));

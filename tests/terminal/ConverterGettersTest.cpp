@@ -373,10 +373,10 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupModem",    "GetTOSetupNoProt",   "GetTOSetupExpansionPorts",
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
                                          "GetTOSetupCardMemory",
-                                         "GetTOTxAnaBar",      "GetTOTxDateTime",    "GetTOTxJump",
-                                         "GetTOTxLibText",
 
-                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount"};
+                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
+                                         "GetTOTxAnaNumeric", "GetTOTxDigText", "GetTOTxMultipleChoice", "GetTOTxText",
+                                         "GetTOTxAnaBar", "GetTOTxDateTime", "GetTOTxJump", "GetTOTxLibText"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

@@ -1,7 +1,6 @@
 #include "compiler/blocks/TOTxAnaBar.h"
 
 #include "objects/text/DTxAnaBar.h"
-#include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
@@ -54,19 +53,11 @@ void readOldestFields(TxFieldReader& fields, DTxAnaBar& bar)
     readDirection(fields, bar);
 }
 
-// The real check of a real field; 0 for any other field.
-int32_t CheckRealField(DDataField& field)
-{
-    auto* real = dynamic_cast<DDouble*>(&field);
-    return real ? TOTxObject::CheckReal(real->GetValue()) : 0;
-}
-
 } // namespace
 
 uint32_t TOTxAnaBar::GetDefaultPositions()
 {
-    const TDisplay* display = GetTerminal()->GetDisplay();
-    return display ? static_cast<uint32_t>(display->GetCharacterColumns()) : 0;
+    return static_cast<uint32_t>(GetDisplayColumns());
 }
 
 int32_t TOTxAnaBar::CheckAll(DTxAnaBar& bar, DDataField** failing)
@@ -110,35 +101,18 @@ int32_t TOTxAnaBar::CheckGain(DDataField& gain)
     return real && real->GetValue() == 0.0 ? kSetupTooSmall : CheckRealField(gain);
 }
 
-int32_t TOTxAnaBar::CheckOffset(DDataField& offset)
-{
-    return CheckRealField(offset);
-}
-
-int32_t TOTxAnaBar::CheckMaxValue(DDataField& value)
-{
-    return CheckRealField(value);
-}
-
-int32_t TOTxAnaBar::CheckMinValue(DDataField& value)
-{
-    return CheckRealField(value);
-}
-
 int32_t TOTxAnaBar::CheckPositions(DDataField& positions)
 {
     auto* number = dynamic_cast<DUnsigned*>(&positions);
     const int64_t value = number ? number->GetValue() : 0;
     if (value == 0)
         return kSetupTooSmall;
-    const TDisplay* display = GetTerminal()->GetDisplay();
-    const int64_t cells = display ? int64_t(display->GetCharacterColumns()) * display->GetCharacterRows() : 0;
-    return value > cells ? kSetupTooLarge : 0;
+    return value > int64_t(GetDisplayColumns()) * GetDisplayRows() ? kSetupTooLarge : 0;
 }
 
 void TOTxAnaBar::SetDefaults(DTxAnaBar& bar)
 {
-    bar.io.SetText("");
+    ClearIO(bar.io);
     bar.positions.SetValue(GetDefaultPositions());
     bar.minValue.SetValue(0.0);
     bar.maxValue.SetValue(100.0);

@@ -35,12 +35,12 @@ public:
     virtual int32_t CheckDirection(DDataField& direction);
     // 0.0 gives 1003; else the real check.
     virtual int32_t CheckGain(DDataField& gain);
-    virtual int32_t CheckOffset(DDataField& offset);
-    virtual int32_t CheckMaxValue(DDataField& value);
-    virtual int32_t CheckMinValue(DDataField& value);
-    // 0 gives 1003; more than the display's character cells 1004.
+    virtual int32_t CheckOffset(DDataField& offset) { return CheckRealField(offset); }
+    virtual int32_t CheckMaxValue(DDataField& value) { return CheckRealField(value); }
+    virtual int32_t CheckMinValue(DDataField& value) { return CheckRealField(value); }
+    // 0 gives 1003; more than the display's text cells 1004.
     virtual int32_t CheckPositions(DDataField& positions);
-    // No signal, the display's character columns as length, 0 to 100, no scaling, growing in
+    // No signal, the display's text columns as length, 0 to 100, no scaling, growing in
     // direction 2.
     virtual void SetDefaults(DTxAnaBar& bar);
     // The defaults with the range -32768 to 32767.

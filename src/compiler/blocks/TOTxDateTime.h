@@ -5,7 +5,6 @@
 // object holds weekday, time and date.
 
 #include "compiler/blocks/TOTxObject.h"
-#include "compiler/settings/TOSetupObject.h"
 
 namespace td {
 

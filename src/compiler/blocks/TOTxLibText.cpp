@@ -5,7 +5,6 @@
 #include "objects/text/DTxLibText.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/SetupAccessors.h"
-#include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
@@ -62,12 +61,6 @@ bool IsLibraryIndexSignalSet()
 int64_t TOTxLibText::GetPositionsLimit()
 {
     return GetTerminal()->GetTOSetupMultiLanguage() ? 150 : 40;
-}
-
-int64_t TOTxLibText_Q200::GetPositionsLimit()
-{
-    const TDisplay* display = GetTerminal()->GetDisplay();
-    return display ? display->GetCharacterColumns() : 0;
 }
 
 bool TOTxLibText_Q700_400::IsEndIndexSupported(DDataField&)
@@ -137,7 +130,7 @@ int32_t TOTxLibText::CheckNo(DDataField& number)
 
 void TOTxLibText::SetDefaults(DTxLibText& text)
 {
-    text.io.SetText("");
+    ClearIO(text.io);
     text.no.SetValue(0);
     text.positions.SetValue(0);
 }

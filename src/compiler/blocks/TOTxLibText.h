@@ -23,7 +23,6 @@ public:
 
     virtual bool IsEndIndexSupported(DDataField&) { return false; }
     virtual bool IsStartIndexSupported(DDataField&) { return false; }
-    virtual bool IsSecurityLevelSupported(DDataField&) { return false; }
     virtual bool IsPositionsSupported(DDataField&) { return true; }
     virtual bool IsNoSupported(DDataField&) { return true; }
     virtual bool IsIOSupported(DDataField&) { return true; }
@@ -54,13 +53,13 @@ protected:
     virtual int64_t GetPositionsLimit();
 };
 
-// At most the display's columns of characters.
+// At most the display's text columns.
 class TOTxLibText_Q200 : public TOTxLibText {
 public:
     using TOTxLibText::TOTxLibText;
 
 protected:
-    int64_t GetPositionsLimit() override;
+    int64_t GetPositionsLimit() override { return GetDisplayColumns(); }
 };
 
 // The start and end index where the model has no touch keys.

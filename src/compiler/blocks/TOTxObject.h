@@ -118,8 +118,9 @@ public:
     virtual int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
 
     // The operator may change the value on the terminal only where the model has no touch
-    // keys.
-    virtual bool IsManSupported(DDataField& field);
+    // keys: the rule, and the predicate of a family's "Man" field, which follows it.
+    bool IsManSupported();
+    virtual bool IsManSupported(DDataField&) { return IsManSupported(); }
     // The security level of an entry; the later generations offer it.
     virtual bool IsSecurityLevelSupported(DDataField&) { return false; }
 
