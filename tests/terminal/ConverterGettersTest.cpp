@@ -375,7 +375,9 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupCardMemory", "GetTOSetupPrinter", "GetTOSetupDisk",
 
                                          "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
-                                         "GetTOGrStaticSymbol", "GetTOGrDigSymbol", "GetTOGrMultiSymbol", "GetTOGrDigFill"};
+                                         "GetTOGrStaticSymbol", "GetTOGrDigSymbol", "GetTOGrMultiSymbol", "GetTOGrDigFill",
+                                         "GetTOTxAnaNumeric", "GetTOTxDigText", "GetTOTxMultipleChoice", "GetTOTxText",
+                                         "GetTOTxAnaBar", "GetTOTxDateTime", "GetTOTxJump", "GetTOTxLibText"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
