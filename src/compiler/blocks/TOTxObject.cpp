@@ -61,7 +61,7 @@ int32_t TOTxObject::GetAt(TransferMessage& message, DBase& object, int32_t& row,
 int32_t TOTxObject::Write(TransferMessage&, DBase&, int32_t, int32_t) { return 0; }
 int32_t TOTxObject::Read(TransferMessage&, DBase&, int32_t&, int32_t&) { return 0; }
 
-bool TOTxObject::IsManSupported()
+bool TOTxObject::IsManSupported(DDataField&)
 {
     return GetTerminal()->GetTOGrTouchKey() == nullptr;
 }

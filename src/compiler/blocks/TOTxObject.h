@@ -118,9 +118,8 @@ public:
     virtual int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
 
     // The operator may change the value on the terminal only where the model has no touch
-    // keys: the rule, and the predicate of a family's "Man" field, which follows it.
-    bool IsManSupported();
-    virtual bool IsManSupported(DDataField&) { return IsManSupported(); }
+    // keys.
+    virtual bool IsManSupported(DDataField& field);
     // The security level of an entry; the later generations offer it.
     virtual bool IsSecurityLevelSupported(DDataField&) { return false; }
 
