@@ -199,6 +199,19 @@ TEST_F(TextObjectRecords, EachVersionsRecordIsByteExactAndReadsBackEqual)
     }
 }
 
+TEST_F(TextObjectRecords, TouchKeyModelsOfferNoEntryButTheRecordsCarryTheStoredFlag)
+{
+    UseModel("ZEVQ710_200");
+    ASSERT_NE(GetCurrentTerminal()->GetTOGrTouchKey(), nullptr);
+    std::unique_ptr<DBase> digital = digitalText();
+    TOTxObject& family = converter(digital->GetTypeId());
+    EXPECT_FALSE(family.IsManSupported(dynamic_cast<DTxDigText&>(*digital).man));
+    std::unique_ptr<TransferMessage> message = RecordReadBack::Message();
+    ASSERT_TRUE(family.Put(*message, *digital));
+    // Row, column, IO, type, TextOff, TextOn, then Man as it is stored.
+    EXPECT_EQ(RecordReadBack::Written(*message), "2\n3\nM5\n0\nOff\nOn\n1\n");
+}
+
 TEST_F(TextObjectRecords, QRecordsEndingAfterThePlaceOrWithEmptyFieldsReadAsDefaultsThere)
 {
     const std::vector<std::function<std::unique_ptr<DBase>()>> makers = {
