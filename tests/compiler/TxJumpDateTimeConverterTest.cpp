@@ -199,6 +199,27 @@ TEST_F(TxJumpDateTimeConverter, DateTimeRecordsSendWeekdayDateTimeInThatOrderAnd
     }
 }
 
+TEST_F(TxJumpDateTimeConverter, TouchModelsOfferNoManFieldButTheRecordCarriesItsValue)
+{
+    int32_t touchModels = 0;
+    for (const char* model : {"ZEVQ300_100", "ZEVQ900_100", "ZEVQ900_400", "TAVIRO70_420", "TAVIRO91_420"}) {
+        OpenModelObject(model);
+        auto* converter = GetFamilyConverter<TOTxDateTime>(DTxDateTime::kTypeId);
+        if (!converter)
+            continue;
+        SCOPED_TRACE(model);
+        const bool touch = GetCurrentTerminal()->GetTOGrTouchKey() != nullptr;
+        touchModels += touch ? 1 : 0;
+        DTxDateTime dateTime(0, 0);
+        EXPECT_EQ(converter->IsManSupported(dateTime.man), !touch);
+        dateTime.man.SetValue(true);
+        std::unique_ptr<TransferMessage> message = test::RecordReadBack::Message();
+        ASSERT_TRUE(converter->PutAt(*message, dateTime, 0, 0));
+        EXPECT_EQ(test::RecordReadBack::Written(*message).substr(0, 12), "0\n0\n0\n0\n1\n1\n");
+    }
+    EXPECT_GT(touchModels, 0);
+}
+
 TEST_F(TxJumpDateTimeConverter, DateTimeSizesCountTheFlagsThatDifferFromANewObject)
 {
     OpenModelObject("ZEVQ300_100");
