@@ -31,7 +31,6 @@ constexpr int32_t kTooLarge = 1004;
 constexpr int32_t kMustBeBit = 1010;
 constexpr int32_t kTooLong = 1015;
 constexpr int32_t kBackgroundNotGraphic = 1084;
-constexpr int32_t kUndefinedEmailAddress = 1075;
 constexpr int32_t kGraphicBlockType = 3;
 constexpr int32_t kSystemBlockType = 4;
 constexpr int32_t kTextBlockType = 5;
@@ -80,20 +79,6 @@ TOBlock* ConverterOfType(Terminal& terminal, int32_t typeId)
 TOBlock* TextBlockConverter(Terminal& terminal)
 {
     return dynamic_cast<TOBlock*>(terminal.GetTOTextBlock());
-}
-
-// The comma-separated entries of a list of e-mail address numbers; empty entries are none.
-std::vector<std::string> SplitAtCommas(const std::string& text)
-{
-    std::vector<std::string> entries;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t comma = std::min(text.find(',', start), text.size());
-        if (comma > start)
-            entries.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return entries;
 }
 
 } // namespace
@@ -515,19 +500,7 @@ int32_t TOBlock::CheckMailTo(DString& mailTo)
 {
     if (!IsMailToSupported())
         return kValidationOk;
-    std::vector<std::string> entries = SplitAtCommas(mailTo.Get());
-    if (entries.empty())
-        return 0;
-    // The numbers of the project's mail client addresses that are set.
-    DSetupNetServices* services = GetSetupNetServices();
-    auto* client = services ? dynamic_cast<DSetupNetServiceSMTPClient*>(services->FindService(DSetupNetService::kSMTPClient))
-                            : nullptr;
-    DSetupNetServiceSMTPClient::EmailAddressField* address = nullptr;
-    int32_t number = 0;
-    for (bool more = client && client->FirstEmailAddress(address, number); more;
-         more = client->NextEmailAddress(address, number))
-        std::erase(entries, std::to_string(number));
-    return entries.empty() ? 0 : kUndefinedEmailAddress;
+    return CheckMailAddressNumbers(mailTo.Get());
 }
 
 int32_t TOBlock::checkBitIO(DIOValue& io)
