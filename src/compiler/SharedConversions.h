@@ -2,7 +2,8 @@
 // Conversions every converter shares for the fields it writes into the terminal's records
 // and reads back: IO address texts between the project's notation and the terminal's,
 // yes/no texts, the fixed codes of a few two- and three-valued choices, and the CPU
-// family number by which the settings record names the driver of controller 1. Nothing
+// family number by which the settings record names the driver of controller 1, and the
+// e-mail recipient numbers of blocks and alarms. Nothing
 // is kept between calls: each reads the current project, terminal and settings.
 
 #include <cstdint>
@@ -53,5 +54,10 @@ int32_t GetCPUFamilyOfDriver(const CDriverSelection& selection);
 // The driver, protocol and model that stand for a family code; unknown codes give the
 // A-series direct driver. Answers 0.
 int32_t GetDriverOfCPUFamily(int32_t code, CDriverSelection& selection);
+
+// A comma-separated list of e-mail recipients, each the number of an address of the
+// project's SMTP client service: 0 when the list is empty or every number names a set
+// address, else 1075 ("Reference to undefined email address"). Empty entries are none.
+int32_t CheckMailAddressNumbers(const std::string& list);
 
 } // namespace td

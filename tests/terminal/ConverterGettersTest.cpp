@@ -378,7 +378,8 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
-                                              "GetTOTextBlock", "GetTOKeyField",     "GetTOSetup"};
+                                              "GetTOTextBlock", "GetTOKeyField",     "GetTOSetup",
+                                              "GetTOAlarm",     "GetTOAlarmGroup"};
     // The text library and multi-language families answer for themselves.
     const std::set<std::string> languages = {"GetTOTextLibraryTable", "GetTOTextLibraryText",
                                              "GetTOSetupMultiLanguage"};

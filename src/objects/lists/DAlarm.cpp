@@ -151,7 +151,8 @@ bool DAlarm::IOAckField::IsValidText(std::string_view value) const
 
 bool DAlarm::IORemoteAckField::IsSupported() const
 {
-    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsIORemoteAckSupported, const_cast<IORemoteAckField&>(*this));
+    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
+    return converter && converter->IsIORemoteAckSupported();
 }
 
 bool DAlarm::IORemoteAckField::IsValidText(std::string_view value) const
@@ -163,12 +164,14 @@ bool DAlarm::IORemoteAckField::IsValidText(std::string_view value) const
 
 bool DAlarm::GroupNameField::IsSupported() const
 {
-    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsGroupNameSupported, const_cast<GroupNameField&>(*this));
+    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
+    return converter && converter->IsGroupNameSupported();
 }
 
 bool DAlarm::BlockNoField::IsSupported() const
 {
-    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsBlockNoSupported, const_cast<BlockNoField&>(*this));
+    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
+    return converter && converter->IsBlockNoSupported();
 }
 
 bool DAlarm::BlockNoField::IsInRange(uint32_t value) const
@@ -181,23 +184,26 @@ bool DAlarm::BlockNoField::IsInRange(uint32_t value) const
 
 bool DAlarm::AlarmOnFallingField::IsSupported() const
 {
-    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsAlarmOnFallingSupported,
-                                       const_cast<AlarmOnFallingField&>(*this));
+    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
+    return converter && converter->IsAlarmOnFallingSupported();
 }
 
 bool DAlarm::MailToField::IsSupported() const
 {
-    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsMailToSupported, const_cast<MailToField&>(*this));
+    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
+    return converter && converter->IsMailToSupported();
 }
 
 bool DAlarm::RepeatField::IsSupported() const
 {
-    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsRepeatSupported, const_cast<RepeatField&>(*this));
+    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
+    return converter && converter->IsRepeatSupported();
 }
 
 bool DAlarm::ConditionField::IsSupported() const
 {
-    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsConditionSupported, const_cast<ConditionField&>(*this));
+    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
+    return converter && converter->IsConditionSupported();
 }
 
 EnumArray& DAlarm::ConditionField::GetEnumArray() const
@@ -218,8 +224,8 @@ bool DAlarm::ConditionField::Import(TextArchive& archive, int32_t index)
 
 bool DAlarm::ConditionValueField::IsSupported() const
 {
-    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsConditionValueSupported,
-                                       const_cast<ConditionValueField&>(*this));
+    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
+    return converter && converter->IsConditionValueSupported();
 }
 
 size_t DAlarm::TextField::GetMaxLength() const

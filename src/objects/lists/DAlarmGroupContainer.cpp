@@ -190,6 +190,8 @@ bool DAlarmGroupContainer::CheckCompile(TransferMessage& message)
     DAlarmGroup received;
     if (!received.CheckCompile(message))
         return false;
+    // The alarms that follow take this group's name.
+    message.alarmGroupName = received.groupName.GetCurrentText();
     if (!FindGroupExact(received.groupName))
         AddGroupCopy(received);
     return true;
