@@ -358,7 +358,7 @@ std::u16string DAlarm::GetWideText(int32_t n)
             wide.append(static_cast<size_t>(child->GetColumn() - previousEnd), u' ');
         previousEnd = child->GetColumn() + child->GetWidth();
         if (child->GetTypeId() == kStaticStringType) {
-            wide += static_cast<DTxStaticString*>(child)->GetTextField().GetWideText();
+            wide += WideTextOf(static_cast<DTxStaticString*>(child)->GetTextField());
             continue;
         }
         const int32_t width = child->GetColumn() + child->GetWidth() > n ? n - child->GetColumn() : child->GetWidth();

@@ -84,7 +84,7 @@ DAlarmGroup* DAlarmGroupContainer::FindGroupWide(std::u16string_view name)
     Position at;
     for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
         auto* group = static_cast<DAlarmGroup*>(child);
-        if (group->groupName.GetWideText() == name)
+        if (WideTextOf(group->groupName) == name)
             return group;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "objects/lists/DFGroupName.h"
 
 #include "core/DDataField.h"
+#include "platform/CodePage.h"
 
 namespace td {
 
@@ -18,6 +19,12 @@ void DFGroupName::MakeUpperOem()
 bool DFGroupName::IsSameNameIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && UpperOemText(a) == UpperOemText(b);
+}
+
+std::u16string WideTextOf(const DMultiLangString& text)
+{
+    std::u16string wide = text.GetWideText();
+    return wide.empty() ? OemToWide(text.GetCurrentText()) : wide;
 }
 
 } // namespace td

@@ -25,4 +25,8 @@ public:
     static bool IsSameNameIgnoringCase(std::string_view a, std::string_view b);
 };
 
+// The UTF-16 form of a text: its Unicode wording, or the 8-bit one converted from the OEM
+// code page when it has none.
+std::u16string WideTextOf(const DMultiLangString& text);
+
 } // namespace td
