@@ -180,17 +180,19 @@ TEST_F(Alarms, WholeAlarmCheckReportsTheFirstFailingFieldInOrder)
         const char* field;
     };
     const Case cases[] = {
-        {kBit, 0, "", "", "", "", 0, nullptr},
-        {kWord, 0, "", "", "", "", 1039, "Condition"},
-        {kWord, 3, "", "", "", "", 1039, "ConditionValue"},
-        {kWord, 3, "10", "", "", "", 0, nullptr},
-        {kBit, 4, "", "", "", "", 1005, "Condition"},
-        {kBit, 0, "5", "", "", "", 1005, "ConditionValue"},
+        {kBit, 0, "", "PUMPS", "", "", 0, nullptr},
+        {kWord, 0, "", "PUMPS", "", "", 1039, "Condition"},
+        {kWord, 3, "", "PUMPS", "", "", 1039, "ConditionValue"},
+        {kWord, 3, "10", "PUMPS", "", "", 0, nullptr},
+        {kBit, 4, "", "PUMPS", "", "", 1005, "Condition"},
+        {kBit, 0, "5", "PUMPS", "", "", 1005, "ConditionValue"},
         {kBit, 0, "", "MOTORS", "", "", 1065, "GroupName"},
+        // An alarm without a group is never sent on a grouped model; it used to pass.
+        {kBit, 0, "", "", "", "", 1065, "GroupName"},
         {kBit, 0, "", "PUMPS", "1", "", 0, nullptr},
-        {kBit, 0, "", "", "1,3", "", 1075, "MailTo"},
-        {kBit, 0, "", "", "", kWord, 1010, "IORemoteAck"},
-        {"X1@8", 0, "", "", "", "", 1009, "IOActive"},
+        {kBit, 0, "", "PUMPS", "1,3", "", 1075, "MailTo"},
+        {kBit, 0, "", "PUMPS", "", kWord, 1010, "IORemoteAck"},
+        {"X1@8", 0, "", "PUMPS", "", "", 1009, "IOActive"},
     };
     for (const Case& c : cases) {
         DAlarm alarm;

@@ -161,8 +161,10 @@ int32_t TOAlarm::CheckGroupName(DMultiLangString&)
 int32_t TOAlarm_Q700::CheckGroupName(DMultiLangString& name)
 {
     constexpr int32_t kUndefinedAlarmGroup = 1065;
+    // On a model with alarm groups an alarm without a group is never sent, so it must not
+    // pass the check.
     if (name.GetCurrentText().empty())
-        return 0;
+        return GetTerminal()->GetTOAlarmGroup() ? kUndefinedAlarmGroup : 0;
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     return groups && groups->FindGroupExact(name) ? 0 : kUndefinedAlarmGroup;
 }
