@@ -372,7 +372,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOQkey",          "GetTOSymbol",
                                          "GetTOSetupModem",    "GetTOSetupNoProt",   "GetTOSetupExpansionPorts",
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
-                                         "GetTOSetupCardMemory",
+                                         "GetTOSetupCardMemory", "GetTOAlarm",  "GetTOAlarmGroup",
 
                                          "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount"};
     // The block, key-field and settings root families answer their fields' questions

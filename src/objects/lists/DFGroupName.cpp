@@ -1,0 +1,23 @@
+#include "objects/lists/DFGroupName.h"
+
+#include "core/DDataField.h"
+
+namespace td {
+
+void DFGroupName::MakeUpperOem()
+{
+    // A reference to a library text keeps the library's wording.
+    if (GetValue().GetLibraryIndex() != 0)
+        return;
+    const std::string current = GetCurrentText();
+    const std::string upper = UpperOemText(current);
+    if (upper != current)
+        SetTextString(upper, true);
+}
+
+bool DFGroupName::IsSameNameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && UpperOemText(a) == UpperOemText(b);
+}
+
+} // namespace td
