@@ -374,7 +374,9 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
                                          "GetTOSetupCardMemory", "GetTOAlarm",  "GetTOAlarmGroup",
 
-                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount"};
+                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
+                                         "GetTOTxAnaNumeric", "GetTOTxDigText", "GetTOTxMultipleChoice", "GetTOTxText",
+                                         "GetTOTxAnaBar", "GetTOTxDateTime", "GetTOTxJump", "GetTOTxLibText"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
