@@ -9,6 +9,8 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/text/DTxAnaNumeric.h"
+#include "objects/text/DTxDigText.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "terminal/models/Taviro41.h"
@@ -213,6 +215,60 @@ TEST_F(AlarmTransfer, ReceivedObjectsTakeThePlaceholdersAndTheRestIsSkipped)
     Receive(*message, "AO", AlarmRecord("#") + kGroupStart + "QQ\n\x01" + kGroupEnd);
     EXPECT_FALSE(GetAlarmContainer()->CheckCompile(*message));
     EXPECT_EQ(message->status, TransferStatus::AllocFailed);
+}
+
+TEST_F(AlarmTransfer, OneAlarmsObjectsSpanSeveralMessagesWithRisingSequenceNumbers)
+{
+    UseAlarmsOf("TAVIRO41_420");
+    UseModelsDefaultGroup();
+    // Numbers and on/off texts of two cells each, one blank between every two.
+    DAlarm line;
+    for (int32_t n = 0; n < 12; ++n) {
+        const int32_t column = 3 * n;
+        if (n % 3 == 2) {
+            auto state = std::make_unique<DTxDigText>(0, column);
+            state->io.SetText("M8300@8");
+            state->textOn.SetTextString("ON", false);
+            state->textOff.SetTextString("NO", false);
+            ASSERT_TRUE(line.AddTail(state.release()));
+        } else {
+            auto number = std::make_unique<DTxAnaNumeric>(0, column);
+            number->io.SetText("D8300@8");
+            number->positions.SetValue(2);
+            ASSERT_TRUE(line.AddTail(number.release()));
+        }
+        if (n < 11)
+            ASSERT_TRUE(line.AddTail(new DTxStaticString(" ", 0, column + 2)));
+    }
+    line.text.SetText(line.RenderPlainText(38));
+    line.ioActive.SetText(kBit);
+    line.groupName.SetTextString("DEFAULT", false);
+    DAlarmContainer& alarms = *GetAlarmContainer();
+    ASSERT_NE(alarms.AddAlarmCopy(line), nullptr);
+
+    const auto frames = Download(*GetAlarmGroupContainer());
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames[0].type, "AG");
+    std::string placeholders;
+    for (int32_t n = 0; n < 12; ++n)
+        placeholders += n < 11 ? "#- " : "#-";
+    // The alarm's record and the group start come first; each following message holds
+    // object records only, the last one the group end.
+    const std::string head = AlarmRecord(placeholders + std::string(3, ' ')) + kGroupStart;
+    EXPECT_EQ(frames[1].data.substr(0, head.size()), head);
+    for (size_t n = 1; n < frames.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(frames[n].type, "AO");
+        EXPECT_EQ(frames[n].sequence, static_cast<int32_t>(n - 1));
+        EXPECT_EQ(frames[n].data.find(kGroupEnd) != std::string::npos, n + 1 == frames.size());
+        if (n > 1)
+            EXPECT_EQ(frames[n].data.find(kGroupStart), std::string::npos);
+    }
+
+    UploadIntoNewProject("TAVIRO41_420", frames);
+    ASSERT_EQ(GetAlarmContainer()->GetCount(), 1);
+    EXPECT_EQ(GetAlarmContainer()->GetAlarmAt(0)->GetCount(), 23);
+    EXPECT_TRUE(GetAlarmContainer()->IsEqualTo(alarms));
 }
 
 TEST_F(AlarmTransfer, AContinuationWithoutAnAlarmIsRefused)
