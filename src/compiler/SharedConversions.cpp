@@ -8,16 +8,12 @@
 #include "driverhost/CPLCDriver.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextCompare.h"
-#include "setup/DSetupNetService.h"
-#include "setup/DSetupNetServices.h"
-#include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace td {
 
@@ -128,6 +124,21 @@ std::string TranslateIOText(const std::string& text)
     return translatesNumbers(*driver, received.GetAddress(), result) ? rebase(result, 16, "%o") : result;
 }
 
+bool AddTerminalIO(TransferMessage& message, DIOValue& io)
+{
+    return message.AddString(GetTerminalIOText(io));
+}
+
+bool ReadTerminalIO(TransferMessage& message, DIOValue& io, bool takeEmpty)
+{
+    std::string text;
+    if (!message.ReadString(text))
+        return false;
+    if (takeEmpty || !message.WasFieldEmpty())
+        io.SetText(TranslateIOText(text));
+    return true;
+}
+
 const char* YesNoOfBoolean(const DBoolean& field)
 {
     return YesNoOf(field.GetValue() ? 1 : 0);
@@ -193,30 +204,6 @@ int32_t GetDriverOfCPUFamily(int32_t code, CDriverSelection& selection)
     }
     selection = CDriverSelection(found->driver, found->protocol, found->model);
     return 0;
-}
-
-int32_t CheckMailAddressNumbers(const std::string& list)
-{
-    constexpr int32_t kUndefinedEmailAddress = 1075;
-    std::vector<std::string> entries;
-    for (size_t start = 0; start <= list.size();) {
-        const size_t comma = std::min(list.find(',', start), list.size());
-        if (comma > start)
-            entries.push_back(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    if (entries.empty())
-        return 0;
-    // The numbers of the project's mail client addresses that are set.
-    DSetupNetServices* services = GetSetupNetServices();
-    auto* client = services ? dynamic_cast<DSetupNetServiceSMTPClient*>(services->FindService(DSetupNetService::kSMTPClient))
-                            : nullptr;
-    DSetupNetServiceSMTPClient::EmailAddressField* address = nullptr;
-    int32_t number = 0;
-    for (bool more = client && client->FirstEmailAddress(address, number); more;
-         more = client->NextEmailAddress(address, number))
-        std::erase(entries, std::to_string(number));
-    return entries.empty() ? 0 : kUndefinedEmailAddress;
 }
 
 } // namespace td

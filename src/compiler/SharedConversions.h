@@ -2,8 +2,7 @@
 // Conversions every converter shares for the fields it writes into the terminal's records
 // and reads back: IO address texts between the project's notation and the terminal's,
 // yes/no texts, the fixed codes of a few two- and three-valued choices, and the CPU
-// family number by which the settings record names the driver of controller 1, and the
-// e-mail recipient numbers of blocks and alarms. Nothing
+// family number by which the settings record names the driver of controller 1. Nothing
 // is kept between calls: each reads the current project, terminal and settings.
 
 #include <cstdint>
@@ -17,6 +16,7 @@ class DBoolean;
 class DEnumerated;
 class DFTextAdjust;
 class DIOValue;
+class TransferMessage;
 
 // Download: the IO's address as the terminal reads it. On a terminal that takes the
 // driver's own address texts: the address, with "@" and the controller for controllers
@@ -31,6 +31,11 @@ std::string GetTerminalIOText(DIOValue& io);
 // hexadecimal and written in octal ("Xf" becomes "X17", without a suffix). Without any
 // driver the text comes back unchanged.
 std::string TranslateIOText(const std::string& text);
+// The IO's address as the terminal reads it, as one string field of a record.
+bool AddTerminalIO(TransferMessage& message, DIOValue& io);
+// A received address field into the IO through the project's notation. An empty field
+// leaves the IO as it was unless takeEmpty; false when no field is left.
+bool ReadTerminalIO(TransferMessage& message, DIOValue& io, bool takeEmpty = false);
 // The application setting Settings/OctalTranslation: off when 0 or missing.
 bool IsOctalTranslationOn();
 
@@ -54,10 +59,5 @@ int32_t GetCPUFamilyOfDriver(const CDriverSelection& selection);
 // The driver, protocol and model that stand for a family code; unknown codes give the
 // A-series direct driver. Answers 0.
 int32_t GetDriverOfCPUFamily(int32_t code, CDriverSelection& selection);
-
-// A comma-separated list of e-mail recipients, each the number of an address of the
-// project's SMTP client service: 0 when the list is empty or every number names a set
-// address, else 1075 ("Reference to undefined email address"). Empty entries are none.
-int32_t CheckMailAddressNumbers(const std::string& list);
 
 } // namespace td

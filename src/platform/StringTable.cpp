@@ -29,6 +29,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/setuprecords.inc"
 #include "platform/strings/shell.inc"
 #include "platform/strings/network.inc"
+#include "platform/strings/textobjects.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

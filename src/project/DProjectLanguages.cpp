@@ -21,6 +21,8 @@
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "objects/lists/DUnicodeCharacters.h"
+#include "objects/text/DTxDigText.h"
+#include "objects/text/DTxMultipleChoice.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "terminal/THardware.h"
@@ -543,7 +545,8 @@ void DProject::RemoveLibraryText(int32_t textNo)
 std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
 {
     std::vector<DMultiLangString*> texts;
-    // Each block's static texts, then its key labels for the model's label keys.
+    // Each block's texts (static strings and characters, the two texts of a digital text and
+    // the eight of a multiple choice), then its key labels for the model's label keys.
     const TFKey* labelKeys = m_terminal ? m_terminal->GetKeyFieldKeys() : nullptr;
     auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
     DContainer::Position at;
@@ -557,6 +560,11 @@ std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
                 texts.push_back(&string->GetTextField());
             else if (auto* character = dynamic_cast<DTxStaticChar*>(object))
                 texts.push_back(&character->GetTextField());
+            else if (auto* digital = dynamic_cast<DTxDigText*>(object))
+                texts.insert(texts.end(), {&digital->textOn, &digital->textOff});
+            else if (auto* choice = dynamic_cast<DTxMultipleChoice*>(object))
+                for (DTxMultipleChoice::TextField& text : choice->texts)
+                    texts.push_back(&text);
         }
         if (labelKeys)
             block->GetKeyField().CollectLabels(*labelKeys, texts);

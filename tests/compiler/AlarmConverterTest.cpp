@@ -3,74 +3,31 @@
 // keeps, and the field checks with the signals of the program's own driver (bit and word
 // addresses of controller 8), the mail client's address numbers and the group names.
 
-#include "compiler/blocks/TOAlarm.h"
-#include "compiler/blocks/TOAlarmGroup.h"
+#include "AlarmFixture.h"
+
 #include "core/DDataField.h"
-#include "core/ProjectAccessors.h"
 #include "core/fields/DFColor.h"
 #include "core/fields/DIOValue.h"
-#include "objects/lists/DMultiLangString.h"
-#include "project/ProjectFixture.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/text/DTxStaticString.h"
+#include "objects/lists/DFGroupName.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
-#include "terminal/ModelFactory.h"
 #include "terminal/TDisplay.h"
-#include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace td {
+namespace td::test {
 namespace {
 
-const CDriverSelection kDemoDriver{"drv_invbit_plain", "DEMO", "DEMO"};
-// TAVIRO30_420.
-constexpr int32_t kModel = 129;
-constexpr const char* kBit = "M8192@8";
-constexpr const char* kWord = "D8192@8";
-
-class AlarmConverters : public test::ProjectTest {
-protected:
-    void SetUp() override
-    {
-        ProjectTest::SetUp();
-        Install("drv_invbit_plain");
-        Install("Intern", true);
-        m_project = std::make_unique<DProject>(kModel, &kDemoDriver);
-        m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
-        ASSERT_TRUE(m_project->CreateParts(0));
-        ASSERT_NE(GetPlcDriver(8), nullptr);
-    }
-    void TearDown() override
-    {
-        m_scope.reset();
-        m_project.reset();
-        ProjectTest::TearDown();
-    }
-
-    // Makes the model current and answers its alarm converter.
-    TOAlarm& UseAlarmsOf(const std::string& model)
-    {
-        m_project->SetTerminal(test::CreateModel(model));
-        auto* converter = dynamic_cast<TOAlarm*>(m_project->GetTerminal()->GetTOAlarm());
-        EXPECT_NE(converter, nullptr) << model;
-        return *converter;
-    }
-    TOAlarmGroup& UseGroupsOf(const std::string& model)
-    {
-        m_project->SetTerminal(test::CreateModel(model));
-        auto* converter = dynamic_cast<TOAlarmGroup*>(m_project->GetTerminal()->GetTOAlarmGroup());
-        EXPECT_NE(converter, nullptr) << model;
-        return *converter;
-    }
-
-    std::unique_ptr<DProject> m_project;
-    std::unique_ptr<CurrentProjectScope> m_scope;
-};
+using AlarmConverters = AlarmTest;
 
 // A field of a kind, as the checks see it.
 template <class Kind>
@@ -129,20 +86,23 @@ TEST_F(AlarmConverters, EachVersionOffersItsFieldsTextLimitAndObjects)
         TOAlarm& converter = UseAlarmsOf(c.model);
         EXPECT_EQ(converter.GetClassName(), c.converter);
         EXPECT_EQ(converter.GetMaxTextLength(), c.maxText);
+        DAlarm alarm;
         std::string fields;
-        for (bool on : {converter.EmbedsObjects(), converter.IsGroupNameSupported(), converter.IsBlockNoSupported(),
-                        converter.IsIORemoteAckSupported(), converter.IsAlarmOnFallingSupported(),
-                        converter.IsMailToSupported(), converter.IsRepeatSupported(),
-                        converter.IsConditionSupported() && converter.IsConditionValueSupported()})
+        for (int32_t on : {int32_t(converter.EmbedsObjects()), converter.IsGroupNameSupported(alarm.groupName),
+                           converter.IsBlockNoSupported(alarm.blockNo), converter.IsIORemoteAckSupported(alarm.ioRemoteAck),
+                           converter.IsAlarmOnFallingSupported(alarm.alarmOnFalling),
+                           converter.IsMailToSupported(alarm.mailTo), converter.IsRepeatSupported(alarm.repeat),
+                           converter.IsConditionSupported(alarm.condition) *
+                               converter.IsConditionValueSupported(alarm.conditionValue)})
             fields += on ? '1' : '0';
         EXPECT_EQ(fields, c.fields);
         const bool objects = c.fields[0] == '1';
-        EXPECT_TRUE(converter.CanEmbedType(69));
-        EXPECT_TRUE(converter.CanEmbedType(70));
-        EXPECT_EQ(converter.CanEmbedType(62) && converter.EmbedsObjects(), objects);
-        EXPECT_EQ(converter.CanEmbedType(65) && converter.EmbedsObjects(), objects);
-        EXPECT_FALSE(converter.CanEmbedType(63));
-        EXPECT_NE(converter.IsTagIDSupported(), 0);
+        for (int32_t type : {69, 70})
+            EXPECT_TRUE(alarm.CanContain(type));
+        for (int32_t type : {62, 65})
+            EXPECT_EQ(alarm.CanContain(type), objects);
+        EXPECT_FALSE(alarm.CanContain(63));
+        EXPECT_NE(converter.IsTagIDSupported(alarm.tagID), 0);
         EXPECT_EQ(converter.GetDigitLimit(), 3);
         EXPECT_STREQ(converter.GetTypeCode(), "");
     }
@@ -151,7 +111,7 @@ TEST_F(AlarmConverters, EachVersionOffersItsFieldsTextLimitAndObjects)
 TEST_F(AlarmConverters, SmallTerminalsTakeTheirTextLimitFromTheDisplay)
 {
     TOAlarm& converter = UseAlarmsOf("ZEVQ200_100");
-    const int32_t columns = m_project->GetTerminal()->GetDisplay()->GetCharacterColumns();
+    const int32_t columns = m_project->GetTerminal()->GetDisplay()->GetTextColumns();
     EXPECT_EQ(converter.GetMaxTextLength(), columns - 2);
 }
 
@@ -322,11 +282,12 @@ TEST_F(AlarmConverters, EachGroupVersionKeepsItsNumberOfGroups)
         EXPECT_EQ(converter.GetMaxNameLength(), 8);
         EXPECT_STREQ(converter.GetTypeCode(), "AG");
         const bool color = m_project->GetTerminal()->IsColorDisplay();
-        for (bool supported : {converter.IsNormalFgColorSupported(), converter.IsNormalBgColorSupported(),
-                               converter.IsInactiveFgColorSupported(), converter.IsInactiveBgColorSupported(),
-                               converter.IsAckFgColorSupported(), converter.IsAckBgColorSupported(),
-                               converter.IsActiveFgColorSupported(), converter.IsActiveBgColorSupported()})
-            EXPECT_EQ(supported, color);
+        Field<DFColor> field;
+        for (auto predicate : {&TOAlarmGroup::IsNormalFgColorSupported, &TOAlarmGroup::IsNormalBgColorSupported,
+                               &TOAlarmGroup::IsInactiveFgColorSupported, &TOAlarmGroup::IsInactiveBgColorSupported,
+                               &TOAlarmGroup::IsAckFgColorSupported, &TOAlarmGroup::IsAckBgColorSupported,
+                               &TOAlarmGroup::IsActiveFgColorSupported, &TOAlarmGroup::IsActiveBgColorSupported})
+            EXPECT_EQ((converter.*predicate)(field) != 0, color);
     }
 }
 
@@ -337,7 +298,7 @@ TEST_F(AlarmConverters, GroupChecksRefuseBadNamesWordSignalsAndUnknownColours)
              {"PUMPS", 0}, {"ABCDEFGH", 0}, {"ABCDEFGHI", 1015}, {"", 1039},
              {"A.B", 1043}, {"A\\B", 1043}, {"A\tB", 1043}}) {
         SCOPED_TRACE(name);
-        Field<DMultiLangString> text;
+        DFGroupName text;
         text.SetText(name);
         EXPECT_EQ(converter.CheckGroupName(text), code);
     }
@@ -362,6 +323,97 @@ TEST_F(AlarmConverters, GroupChecksRefuseBadNamesWordSignalsAndUnknownColours)
     }
 }
 
+TEST_F(AlarmConverters, TheWholeAlarmCheckStopsAtTheFirstFailureInItsOrder)
+{
+    struct Case {
+        const char* model;
+        std::function<void(DAlarm&)> fill;
+        int32_t code;
+        std::function<DDataField*(DAlarm&)> field;
+    };
+    const auto none = [](DAlarm&) -> DDataField* { return nullptr; };
+    const std::vector<Case> cases = {
+        {"ZEVQ700_100", [](DAlarm&) {}, 0, none},
+        {"ZEVQ700_100",
+         [](DAlarm& a) {
+             a.ioActive.SetText(kWord);
+             a.text.SetText("");
+         },
+         1010, [](DAlarm& a) -> DDataField* { return &a.ioActive; }},
+        {"ZEVQ700_100", [](DAlarm& a) { a.text.SetText(""); }, 1039,
+         [](DAlarm& a) -> DDataField* { return &a.text; }},
+        // The line itself longer than the model's: 1015 on the text.
+        {"ZEVQ700_100",
+         [](DAlarm& a) {
+             auto far = std::make_unique<DTxStaticString>("LATE", 0, 36);
+             a.AddTail(far.release());
+         },
+         1015, [](DAlarm& a) -> DDataField* { return &a.text; }},
+        {"ZEVQ700_100", [](DAlarm& a) { a.ioAck.SetText(kWord); }, 1010,
+         [](DAlarm& a) -> DDataField* { return &a.ioAck; }},
+        {"ZEVQ700_100", [](DAlarm& a) { a.groupName.SetTextString("NOPE", false); }, 1065,
+         [](DAlarm& a) -> DDataField* { return &a.groupName; }},
+        // Without the mend an alarm naming no group passed, and was never sent.
+        {"ZEVQ700_100", [](DAlarm& a) { a.groupName.SetTextString("", false); }, 1065,
+         [](DAlarm& a) -> DDataField* { return &a.groupName; }},
+        // Models without groups: an empty name is no fault.
+        {"ZEVQ200_400", [](DAlarm& a) { a.groupName.SetTextString("", false); }, 0, none},
+        // The oldest versions answer 1001 for the group name and go on.
+        {"ZEV90_100", [](DAlarm& a) { a.groupName.SetTextString("NOPE", false); }, 0, none},
+        // Without the mend 1001 of the block number ended the walk, and the remote
+        // acknowledge signal these versions have went unchecked.
+        {"TAVIRO20_100", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1010,
+         [](DAlarm& a) -> DDataField* { return &a.ioRemoteAck; }},
+        {"ZEVQ200_400", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1010,
+         [](DAlarm& a) -> DDataField* { return &a.ioRemoteAck; }},
+        {"TAVIRO60_300", [](DAlarm& a) { a.mailTo.SetText("4"); }, 1075,
+         [](DAlarm& a) -> DDataField* { return &a.mailTo; }},
+        {"TAVIRO90_400", [](DAlarm& a) { a.ioActive.SetText(kWord); }, 1039,
+         [](DAlarm& a) -> DDataField* { return &a.condition; }},
+        {"TAVIRO90_400",
+         [](DAlarm& a) {
+             a.ioActive.SetText(kWord);
+             a.condition.SetValue(2);
+         },
+         1039, [](DAlarm& a) -> DDataField* { return &a.conditionValue; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        TOAlarm& converter = UseAlarmsOf(c.model);
+        DAlarm alarm;
+        auto string = std::make_unique<DTxStaticString>("PUMP", 0, 0);
+        ASSERT_TRUE(alarm.AddTail(string.release()));
+        alarm.text.SetText("PUMP");
+        if (converter.IsGroupNameSupported(alarm.groupName))
+            alarm.groupName.SetTextString("DEFAULT", false);
+        c.fill(alarm);
+        DDataField* failing = nullptr;
+        EXPECT_EQ(converter.CheckAll(alarm, &failing), c.code);
+        EXPECT_EQ(failing, c.field(alarm));
+    }
+}
+
+TEST_F(AlarmConverters, TheWholeGroupCheckTakesSignalsColoursThenTheName)
+{
+    TOAlarmGroup& converter = UseGroupsOf("TAVIRO41_420");
+    DAlarmGroup group;
+    DDataField* failing = nullptr;
+    EXPECT_EQ(converter.CheckAll(group, &failing), 0);
+    group.groupName.SetTextString("A.B", false);
+    group.normalFgColor.SetValue(4000);
+    group.activeBgColor.SetValue(4000);
+    group.ioGrpAck.SetText(kWord);
+    EXPECT_EQ(converter.CheckAll(group, &failing), 1010);
+    EXPECT_EQ(failing, &group.ioGrpAck);
+    group.ioGrpAck.SetText(kBit);
+    EXPECT_EQ(converter.CheckAll(group, &failing), 1034);
+    EXPECT_EQ(failing, &group.activeBgColor);
+    group.activeBgColor.SetValue(1);
+    group.normalFgColor.SetValue(1);
+    EXPECT_EQ(converter.CheckAll(group, &failing), 1043);
+    EXPECT_EQ(failing, &group.groupName);
+}
+
 TEST_F(AlarmConverters, TheMessageForgetsItsAlarmGroupWithItsCounters)
 {
     TransferMessage message;
@@ -371,4 +423,4 @@ TEST_F(AlarmConverters, TheMessageForgetsItsAlarmGroupWithItsCounters)
 }
 
 } // namespace
-} // namespace td
+} // namespace td::test

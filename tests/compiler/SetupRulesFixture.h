@@ -7,6 +7,7 @@
 #include "project/ProjectFixture.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
+#include "terminal/ModelFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,18 @@ protected:
         EXPECT_TRUE(m_project->CreateParts(0));
         EXPECT_NE(GetPlcDriver(1), nullptr);
         return *m_project;
+    }
+
+    // The same on a model object of that class built here, so that models the catalogue
+    // does not offer serve as well; the project's drivers are those of the base model.
+    DProject& OpenModelObject(const std::string& modelClass, const std::string& base = "TAVIRO20_420")
+    {
+        DProject& project = OpenModel(base);
+        std::unique_ptr<Terminal> model = CreateModel(modelClass);
+        EXPECT_NE(model, nullptr) << modelClass;
+        project.SetTerminal(std::move(model));
+        EXPECT_NE(GetPlcDriver(1), nullptr);
+        return project;
     }
 
     std::unique_ptr<DProject> m_project;

@@ -166,6 +166,26 @@ TEST_F(TextBlockRecords, StaticRecordsOfEachVersionAreByteExactAndReadBack)
     EXPECT_EQ(column, 4);
 }
 
+// Without this check the oldest placed record stored a row or column its field cannot hold.
+TEST_F(TextBlockRecords, StaticCharactersFromPlacesBeyondTheirFieldsAreRefusedWithStatus41)
+{
+    test::RecordReadBack link;
+    for (auto model : {+[] { return std::unique_ptr<Terminal>(new ZEV90_100); },
+                       +[] { return std::unique_ptr<Terminal>(new ZEVQ700_100); }}) {
+        test::ProjectWithTerminal project(model());
+        auto& converter = *GetFamilyConverter<TOTxStaticChar>(DTxStaticChar::kTypeId);
+        SCOPED_TRACE(converter.GetClassName());
+        for (const char* record : {"70000\n3\nX\n", "2\n99999\nX\n"}) {
+            DTxStaticChar back;
+            int32_t row = 0;
+            int32_t column = 0;
+            std::unique_ptr<TransferMessage> message = link.Received(record);
+            EXPECT_FALSE(converter.GetAt(*message, back, row, column)) << record;
+            EXPECT_EQ(message->status, 41);
+        }
+    }
+}
+
 // Without this guard a record too large for any message was sent again and again in empty
 // messages.
 TEST_F(TextBlockRecords, StaticTextNoMessageCanHoldFailsTheBlockNamingIt)

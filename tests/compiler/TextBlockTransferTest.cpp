@@ -2,6 +2,7 @@
 // generation checked byte for byte as a terminal simulator on a real pseudo-terminal pair
 // received them, and read back into equal blocks.
 
+#include "SetupRulesFixture.h"
 #include "compiler/blocks/TOTextBlock.h"
 #include "compiler/blocks/TOTxStaticChar.h"
 #include "compiler/blocks/TOTxStaticString.h"
@@ -11,13 +12,22 @@
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
+#include "objects/text/DTxAnaBar.h"
+#include "objects/text/DTxAnaNumeric.h"
+#include "objects/text/DTxDateTime.h"
+#include "objects/text/DTxDigText.h"
+#include "objects/text/DTxJump.h"
+#include "objects/text/DTxLibText.h"
+#include "objects/text/DTxMultipleChoice.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
+#include "objects/text/DTxText.h"
 #include "project/ProjectFixture.h"
 #include "standins/KeyListStandIn.h"
 #include "support/ProjectWithTerminal.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/GraphicTypes.h"
+#include "terminal/ModelFactory.h"
 #include "terminal/models/Taviro20.h"
 #include "terminal/models/Taviro69.h"
 #include "terminal/models/Taviro70.h"
@@ -491,6 +501,209 @@ TEST_F(TextBlockTransfer, BlockListsComeBackEqualFromTheTerminal)
         auto* back = dynamic_cast<DTextBlock*>(received.FindBlock(5));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->RenderRows(), text.RenderRows());
+    }
+}
+
+// Every text object of the model with fields other than a new object's, each on a row of
+// its own, after the static text.
+class EveryTextObject : public TextBlockTransfer {
+protected:
+    void SetUp() override
+    {
+        TextBlockTransfer::SetUp();
+        Install("drv_invbit_plain");
+        SettingsStore::Instance().WriteProfileString("General", "T5 Support ASCII", "YES");
+    }
+    void TearDown() override
+    {
+        m_scope.reset();
+        m_project.reset();
+        TextBlockTransfer::TearDown();
+    }
+
+    // A new project with the bit/word driver as controller 1 on a model object of that class.
+    DProject& openModel(const char* modelClass)
+    {
+        m_scope.reset();
+        m_project = std::make_unique<DProject>(TerminalCatalogue::GetModelId("TAVIRO20_420"), &test::kBitWordDriver);
+        m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
+        m_project->SetTerminal(test::CreateModel(modelClass));
+        EXPECT_TRUE(m_project->CreateParts(0));
+        return *m_project;
+    }
+
+    std::unique_ptr<DProject> m_project;
+    std::unique_ptr<CurrentProjectScope> m_scope;
+};
+
+// Sets a field's value where the model has the field.
+template <class Field, class Value>
+void setIfSupported(Field& field, Value value)
+{
+    if (field.IsSupported())
+        field.SetValue(value);
+}
+
+void setIOIfSupported(DIOValue& io, const char* address)
+{
+    if (io.IsSupported())
+        io.SetText(address);
+}
+
+void setTextIfSupported(DMultiLangString& text, const char* value)
+{
+    if (text.IsSupported())
+        text.SetTextString(value, false);
+}
+
+// Adds the object where the model has its converter; the number of objects added.
+int32_t addIfSupported(DTextBlock& block, std::unique_ptr<DTxObject> object)
+{
+    if (!GetCurrentTerminal()->GetTOForType(object->GetTypeId()))
+        return 0;
+    // The width follows the fields, as after the property sheet.
+    object->Refresh();
+    EXPECT_TRUE(block.AddTail(object.get()));
+    object.release();
+    return 1;
+}
+
+int32_t fillEveryObject(DTextBlock& block)
+{
+    addString(block, "Level", 0, 0);
+    int32_t added = 0;
+    auto numeric = std::make_unique<DTxAnaNumeric>(1, 2);
+    setIOIfSupported(numeric->io, "D1");
+    setIfSupported(numeric->positions, 6u);
+    setIfSupported(numeric->minValue, -10.0);
+    setIfSupported(numeric->maxValue, 90.0);
+    setIfSupported(numeric->offset, 1.5);
+    setIfSupported(numeric->gain, 2.0);
+    setIfSupported(numeric->decimals, 1u);
+    setIfSupported(numeric->man, true);
+    setIfSupported(numeric->securityLevel, 2u);
+    setIfSupported(numeric->zeroFill, true);
+    added += addIfSupported(block, std::move(numeric));
+    auto bar = std::make_unique<DTxAnaBar>(2, 1);
+    setIOIfSupported(bar->io, "D2");
+    setIfSupported(bar->positions, 9u);
+    setIfSupported(bar->minValue, -5.0);
+    setIfSupported(bar->maxValue, 250.5);
+    setIfSupported(bar->offset, 1.0);
+    setIfSupported(bar->gain, 3.0);
+    setIfSupported(bar->direction, int32_t(DTxAnaBar::kLeft));
+    added += addIfSupported(block, std::move(bar));
+    auto dateTime = std::make_unique<DTxDateTime>(3, 0);
+    setIfSupported(dateTime->weekday, true);
+    setIfSupported(dateTime->date, true);
+    setIfSupported(dateTime->time, false);
+    setIfSupported(dateTime->man, true);
+    setIfSupported(dateTime->securityLevel, 3u);
+    added += addIfSupported(block, std::move(dateTime));
+    auto digital = std::make_unique<DTxDigText>(4, 0);
+    setIOIfSupported(digital->io, "M1");
+    setTextIfSupported(digital->textOn, "Open");
+    setTextIfSupported(digital->textOff, "Shut");
+    setIfSupported(digital->man, true);
+    setIfSupported(digital->securityLevel, 1u);
+    added += addIfSupported(block, std::move(digital));
+    auto jump = std::make_unique<DTxJump>(5, 3);
+    setIfSupported(jump->blockNo, 7u);
+    added += addIfSupported(block, std::move(jump));
+    auto choice = std::make_unique<DTxMultipleChoice>(6, 0);
+    setIfSupported(choice->securityLevel, 4u);
+    setIOIfSupported(choice->ios[0], "M2");
+    if (!choice->securityLevel.IsSupported()) {
+        setIOIfSupported(choice->ios[1], "M3");
+        setIOIfSupported(choice->ios[2], "M4");
+    }
+    setTextIfSupported(choice->texts[0], "Off");
+    setTextIfSupported(choice->texts[5], "Fault");
+    setIfSupported(choice->mans[5], true);
+    added += addIfSupported(block, std::move(choice));
+    auto text = std::make_unique<DTxText>(7, 0);
+    setIOIfSupported(text->io, "D3");
+    setIfSupported(text->positions, 8u);
+    setIfSupported(text->man, true);
+    setIfSupported(text->securityLevel, 5u);
+    added += addIfSupported(block, std::move(text));
+    auto library = std::make_unique<DTxLibText>(8, 1);
+    setIOIfSupported(library->io, "D4");
+    setIfSupported(library->no, 7u);
+    setIfSupported(library->positions, 10u);
+    setIfSupported(library->securityLevel, 6u);
+    setIfSupported(library->startIndex, 3u);
+    setIfSupported(library->endIndex, 12u);
+    added += addIfSupported(block, std::move(library));
+    addChar(block, '%', 9, 4);
+    return added;
+}
+
+TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerminal)
+{
+    struct Case {
+        const char* model;
+        int32_t objects;         // the dynamic objects the model has
+        bool headerIsGraphic;    // the model's reader takes a text block's header for a graphic one's
+    };
+    // Every family's latest version; the records of the first generation that carries the
+    // place; the small model's own versions.
+    const Case cases[] = {{"TAVIRO20_420", 8, false}, {"ZEV90_100", 7, false}, {"TAVIRO5_100", 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        openModel(c.model);
+        DBlockContainer& blocks = *GetBlockContainer();
+        DTextBlock& text = newTextBlock(5, textConverter().IsBlockWidthSupported() ? 20 : 0);
+        EXPECT_EQ(fillEveryObject(text), c.objects);
+
+        std::unique_ptr<TransferMessage> message = openMessage();
+        message->Reset(MessageType::Block);
+        ASSERT_TRUE(textConverter().WriteHeader(*message, text));
+        const size_t header = static_cast<size_t>(message->GetDataLength());
+        const size_t before = m_terminal.Frames().size();
+        const std::vector<std::string> data = compile(*message, 5);
+        const auto frames = m_terminal.Frames();
+        message->CloseChannel();
+
+        // The same model in a new project reads the frames back as the terminal sends them.
+        std::unique_ptr<DProject> sent = std::move(m_project);
+        std::unique_ptr<CurrentProjectScope> sentScope = std::move(m_scope);
+        openModel(c.model);
+        DBlockContainer& uploaded = *GetBlockContainer();
+        if (c.headerIsGraphic) {
+            // The body goes into the text block the sent header describes.
+            DTextBlock& back = newTextBlock(5, text.GetWidth());
+            back.CopyHeaderFrom(text);
+            back.SetNo(5);
+            const std::string body = joined(data).substr(header);
+            ASSERT_EQ(body.substr(0, 1), kGroupStart);
+            message = received(body.substr(1));
+            message->skippedObjects = 0;
+            message->uploadRow = 0;
+            message->uploadColumn = 0;
+            ASSERT_TRUE(textConverter().Read(*message, back)) << message->status;
+            EXPECT_EQ(message->skippedObjects, 0);
+        } else {
+            message = openMessage();
+            for (size_t i = before; i < frames.size(); ++i) {
+                m_terminal.QueueUpload(m_terminal.DataFrame("TX", frames[i].data, frames[i].sequence));
+                ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+                ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+                message->skippedObjects = 0;
+                ASSERT_TRUE(uploaded.CheckCompile(*message)) << message->status << " in " << visible(frames[i].data);
+                EXPECT_EQ(message->skippedObjects, 0);
+            }
+        }
+        message->CloseChannel();
+        Differences differences;
+        VerifyScope verify(&differences, true);
+        EXPECT_TRUE(uploaded.IsEqualTo(blocks)) << differences.points;
+        auto* back = dynamic_cast<DTextBlock*>(uploaded.FindBlock(5));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->RenderRows(), text.RenderRows());
+        m_scope.reset();
+        m_project.reset();
+        sentScope.reset();
     }
 }
 

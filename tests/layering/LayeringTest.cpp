@@ -60,8 +60,10 @@ const std::vector<Exception> kExceptions = {
      "graphic objects are checked, fitted and measured by their converter families"},
     {"objects", "compiler/blocks/",
      "lists and library texts ask their converter which fields, limits and defaults the model has"},
-    {"objects/text", "compiler/blocks/TextObjectPlaceSeam.h",
-     "text objects give the text-object converters their row and column"},
+    {"objects/text", "compiler/blocks/",
+     "text objects give their converters their row and column and ask them which fields, limits and "
+     "defaults the model has"},
+    {"objects/text", "compiler/TObject.h", "dynamic text objects ask the current model's converter of their type"},
     {"objects", "compiler/settings/TOSetup.h",
      "text blocks compare line breaks only where the model's settings keep them"},
     {"setup", "compiler/settings/", "settings records take their defaults and checks from their converters"},

@@ -6,7 +6,7 @@
 
 #include "compiler/blocks/TOTextBlock.h"
 #include "objects/blocks/DTextBlock.h"
-#include "objects/text/DTxDynamic.h"
+#include "objects/text/DTxAnaBar.h"
 #include "objects/text/DTxEndOfBlock.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
@@ -28,20 +28,13 @@
 namespace td::test {
 namespace {
 
-// A dynamic field of a chosen width, until the dynamic text objects have their own leaves.
-class TestField : public DTxDynamic {
-public:
-    explicit TestField(int32_t width = 3, int32_t row = 0, int32_t column = 0)
-        : DTxDynamic(row, column), m_width(width)
-    {
-    }
-    int32_t GetTypeId() const override { return 63; }
-    int32_t GetWidth() const override { return m_width; }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<TestField>(m_width); }
-
-private:
-    int32_t m_width;
-};
+// A bar of a chosen width: a dynamic field as wide as its "Positions".
+DTxAnaBar* NewBar(int32_t width = 3, int32_t row = 0, int32_t column = 0)
+{
+    auto* bar = new DTxAnaBar(row, column);
+    bar->positions.SetValue(static_cast<uint32_t>(width));
+    return bar;
+}
 
 // Each object as "<kind>@row,col:text": S a string, C a character, D dynamic, E the end.
 std::vector<std::string> Layout(DTextBlock& block)
@@ -134,7 +127,7 @@ TEST(TextBlockRows, ExplodingGivesOneCharacterPerCellWithoutBlanks)
     DTextBlock block;
     SetWidth(block, 10);
     block.AddTail(new DTxStaticString(std::string_view("ab d"), 0, 8));
-    block.AddTail(new TestField(2, 1, 5));
+    block.AddTail(NewBar(2, 1, 5));
     EXPECT_TRUE(block.AdjustAllText(false));
     EXPECT_EQ(Layout(block), (std::vector<std::string> {"C@0,8:a", "C@0,9:b", "C@1,1:d", "D@1,5"}));
 }
@@ -161,7 +154,7 @@ TEST(TextBlockRows, FixedToFreeRowsAndBackKeepsEveryCharacterInOrder)
     block.AddTail(new DTxStaticChar('\r', 0, 7));
     block.AddTail(new DTxStaticString(std::string_view("next"), 0, 9));
     block.AddTail(new DTxStaticString(std::string_view("second"), 1, 0));
-    block.AddTail(new TestField(3, 1, 8));
+    block.AddTail(NewBar(3, 1, 8));
     const std::string before = Characters(block);
     block.ApplyWidth(0);
     // Behind the break its row goes on in the next free row; the next fixed row follows
@@ -236,7 +229,7 @@ TEST(TextBlockRows, TypingOverwritesAndAdvances)
     col = 3;
     EXPECT_TRUE(block.TypeChar(row, col, 'X'));
     EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,2:aXcd"}));
-    block.AddTail(new TestField(2, 2, 0));
+    block.AddTail(NewBar(2, 2, 0));
     row = 2;
     col = 1;
     EXPECT_FALSE(block.TypeChar(row, col, 'q'));
@@ -247,7 +240,7 @@ TEST(TextBlockRows, TypingALineBreakInFreeRowsMovesTheRestOfTheRowDown)
     DTextBlock block;
     SetWidth(block, 0);
     block.AddTail(new DTxStaticChar('a', 0, 0));
-    block.AddTail(new TestField(2, 0, 5));
+    block.AddTail(NewBar(2, 0, 5));
     block.AddTail(new DTxStaticChar('z', 1, 0));
     int32_t row = 0;
     int32_t col = 2;
@@ -270,7 +263,7 @@ TEST(TextBlockRows, InsertingPushesTheFollowingCellsAndSplitsStrings)
     EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,0:abXcdef"}));
     row = 0;
     col = 4;
-    EXPECT_TRUE(block.InsertObjectAt(row, col, new TestField(3)));
+    EXPECT_TRUE(block.InsertObjectAt(row, col, NewBar(3)));
     EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,0:abXc", "D@0,4", "S@0,7:def"}));
     EXPECT_EQ(block.RenderRows(), (Rows {"abXc#--def"}));
 }
@@ -280,7 +273,7 @@ TEST(TextBlockRows, DeletingRemovesCellsAndCloseTheGap)
     DTextBlock block;
     SetWidth(block, 20);
     block.AddTail(new DTxStaticString(std::string_view("abcdef"), 0, 0));
-    block.AddTail(new TestField(3, 0, 8));
+    block.AddTail(NewBar(3, 0, 8));
     block.AddTail(new DTxStaticChar('z', 0, 12));
     EXPECT_TRUE(block.DeleteRange({0, 1}, {0, 3}));
     EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,0:adef", "D@0,6", "C@0,10:z"}));
@@ -296,7 +289,7 @@ TEST(TextBlockRows, CutBlocksEndWithTheirMarkAndPasteAtTheCell)
     DTextBlock block;
     SetWidth(block, 20);
     block.AddTail(new DTxStaticString(std::string_view("abcdef"), 0, 0));
-    block.AddTail(new TestField(2, 0, 8));
+    block.AddTail(NewBar(2, 0, 8));
     std::unique_ptr<DTextBlock> cut = block.CopyRange({0, 2}, {0, 10});
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(Layout(*cut), (std::vector<std::string> {"S@0,0:cdef", "D@0,6", "E@0,8"}));
@@ -315,7 +308,7 @@ TEST(TextBlockRows, PrintRowsShowEveryRowUpToTheLastObject)
     DTextBlock block;
     SetWidth(block, 0);
     block.AddTail(new DTxStaticString(std::string_view("top\r\rbottom"), 0, 1));
-    block.AddTail(new TestField(4, 2, 8));
+    block.AddTail(NewBar(4, 2, 8));
     EXPECT_EQ(block.RenderRows(), (Rows {" top", "", "bottom  #---"}));
 }
 
@@ -418,10 +411,10 @@ TEST(TextBlockRows, MultiLanguageKeepsStringsWholeAndAddsNoLineBreaks)
              block.AddTail(new DTxStaticString(std::string_view("abcdef"), 0, 0));
              int32_t row = 0;
              int32_t col = 2;
-             const bool inside = block.InsertObjectAt(row, col, new TestField(3));
+             const bool inside = block.InsertObjectAt(row, col, NewBar(3));
              row = 1;
              col = 2;
-             EXPECT_TRUE(block.InsertObjectAt(row, col, new TestField(2)));
+             EXPECT_TRUE(block.InsertObjectAt(row, col, NewBar(2)));
              Rows rows = block.RenderRows();
              rows.insert(rows.begin(), inside ? "placed" : "refused");
              return rows;
@@ -526,7 +519,7 @@ TEST(TextBlockTerminalChange, FixedRowsBecomeFreeRowsWhereTheModelHasNoRowWidth)
     block.blockWidth.SetValue(20);
     block.AddTail(new DTxStaticString(std::string_view("ab"), 0, 0));
     block.AddTail(new DTxStaticString(std::string_view("cd"), 1, 2));
-    block.AddTail(new TestField(3, 3, 1));
+    block.AddTail(NewBar(3, 3, 1));
     const Rows before = block.RenderRows();
     const std::string characters = Characters(block);
     ASSERT_FALSE(block.blockWidth.IsSupported());

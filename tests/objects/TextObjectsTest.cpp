@@ -6,7 +6,7 @@
 
 #include "core/Validation.h"
 #include "objects/blocks/DTextBlock.h"
-#include "objects/text/DTxDynamic.h"
+#include "objects/text/DTxAnaBar.h"
 #include "objects/text/DTxEndOfBlock.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
@@ -20,16 +20,13 @@
 namespace td::test {
 namespace {
 
-// A dynamic field of a chosen width, until the dynamic text objects have their own leaves.
-class TestField : public DTxDynamic {
-public:
-    TestField(int32_t width, int32_t row, int32_t column) : DTxDynamic(row, column), m_width(width) {}
-    int32_t GetTypeId() const override { return 63; }
-    int32_t GetWidth() const override { return m_width; }
-
-private:
-    int32_t m_width;
-};
+// A bar of a chosen width: a dynamic field as wide as its "Positions".
+DTxAnaBar* NewBar(int32_t width = 3, int32_t row = 0, int32_t column = 0)
+{
+    auto* bar = new DTxAnaBar(row, column);
+    bar->positions.SetValue(static_cast<uint32_t>(width));
+    return bar;
+}
 
 // A text block of the width holding the object (owned by the block).
 template <class T>
@@ -65,7 +62,7 @@ TEST(TextObjects, AnObjectRunsOnAtTheRowWidthAndNotInFreeRows)
     for (const Case& c : {Case {40, 3, 3}, Case {0, 2, 43}}) {
         DTextBlock block;
         block.blockWidth.SetValue(static_cast<uint32_t>(c.width));
-        auto* field = Put(block, new TestField(5, 2, 38));
+        auto* field = Put(block, NewBar(5, 2, 38));
         EXPECT_EQ(field->GetEndRow(), c.endRow) << c.width;
         EXPECT_EQ(field->GetEndColumn(), c.endColumn) << c.width;
         EXPECT_FALSE(field->StartsAfter(2, 38));
@@ -81,12 +78,12 @@ TEST(TextObjects, AnObjectRunsOnAtTheRowWidthAndNotInFreeRows)
 
 TEST(TextObjects, DynamicFieldsShowAHashMarkAndDashes)
 {
-    EXPECT_EQ(TestField(4, 0, 0).GetCellText(80), "#---");
-    EXPECT_EQ(TestField(1, 0, 0).GetCellText(80), "#");
-    EXPECT_EQ(TestField(4, 0, 0).GetCellText(2), "#-");
+    EXPECT_EQ(std::unique_ptr<DTxAnaBar>(NewBar(4))->GetCellText(80), "#---");
+    EXPECT_EQ(std::unique_ptr<DTxAnaBar>(NewBar(1))->GetCellText(80), "#");
+    EXPECT_EQ(std::unique_ptr<DTxAnaBar>(NewBar(4))->GetCellText(2), "#-");
     DTextBlock block;
     block.blockWidth.SetValue(40);
-    auto* field = Put(block, new TestField(5, 0, 38));
+    auto* field = Put(block, NewBar(5, 0, 38));
     std::string row0;
     std::string row1;
     field->RenderRow(row0, 0, 0, 98);

@@ -372,9 +372,11 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOQkey",          "GetTOSymbol",
                                          "GetTOSetupModem",    "GetTOSetupNoProt",   "GetTOSetupExpansionPorts",
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
-                                         "GetTOSetupCardMemory",
+                                         "GetTOSetupCardMemory", "GetTOAlarm",  "GetTOAlarmGroup",
 
-                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount"};
+                                         "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
+                                         "GetTOTxAnaNumeric", "GetTOTxDigText", "GetTOTxMultipleChoice", "GetTOTxText",
+                                         "GetTOTxAnaBar", "GetTOTxDateTime", "GetTOTxJump", "GetTOTxLibText"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

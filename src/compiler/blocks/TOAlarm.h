@@ -1,28 +1,30 @@
 #pragma once
-// The TOAlarm converter family: one alarm of the project's alarm list as the record of
-// the AO message, its field checks, defaults, text limit and compiled size. The root and
-// one version class per terminal generation or firmware that changed the record or what
-// it holds, each deriving from the version it continues.
+// The TOAlarm converter family: the root and one version class per terminal
+// generation or firmware that changed its record, each deriving from the version
+// it continues. Besides the record it answers which alarm fields a model supports,
+// checks them, gives a new alarm its defaults and says which text objects an alarm
+// line may embed.
 //
-// Records: format A (the oldest text terminals) writes booleans as "Y"/"N" and the flat
-// text; format B writes them as numbers and the text padded to the model's length; C adds
-// the block number; D the remote acknowledge signal and the falling edge; E both and,
-// where supported, the e-mail recipients, the repeat flag and the analog condition. From
-// TOAlarm_Q700 on, an alarm's embedded objects follow its record as tagged records in a
-// group, over as many messages as they need.
+// Records (message AO): format A (TOAlarm, TOAlarm_90) writes booleans as "Y"/"N" and
+// the flat text; format B (TOAlarm_Q700, TOAlarm_Q200) writes them as numbers and the
+// text as the terminal shows it; C adds the block number; D (TOAlarm_TAVIRO20 and on)
+// marks the signals with the falling edge and the acknowledge reset and adds the remote
+// acknowledge signal; E (TOAlarm_Q700_400 and on) has both and, where the firmware has
+// them, the e-mail recipients, the repeat flag and the analog condition. The versions
+// that embed objects follow the record with the objects' tagged records in a group, over
+// as many messages as they need.
 
 #include "compiler/TObject.h"
 
+#include <memory>
 #include <string>
 
 namespace td {
 
 class DAlarm;
-class DBoolean;
 class DDataField;
 class DEnumerated;
-class DIOValue;
-class DMultiLangString;
+class DFGroupName;
 class DString;
 class DUnsigned;
 
@@ -30,151 +32,188 @@ class TOAlarm : public TObject {
 public:
     using TObject::TObject;
 
+    // One alarm is one message; 0 with status 38 when its record does not fit one.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    // Reads the alarm and rebuilds its text objects from the received text; 0 with status
+    // 41 when the record cannot be read.
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
     // An alarm is never an embedded, tagged record.
     const char* GetTypeCode() override { return ""; }
 
-    virtual bool IsConditionValueSupported() { return false; }
-    virtual bool IsConditionSupported() { return false; }
-    virtual bool IsRepeatSupported() { return false; }
-    virtual bool IsMailToSupported() { return false; }
-    virtual bool IsAlarmOnFallingSupported() { return false; }
-    virtual bool IsIORemoteAckSupported() { return false; }
-    // Whether an object of the type may stand in an alarm's text besides static text.
+    // Field predicates: 0 or 1.
+    virtual int32_t IsConditionValueSupported(DDataField& field);
+    virtual int32_t IsConditionSupported(DDataField& field);
+    virtual int32_t IsRepeatSupported(DDataField& field);
+    virtual int32_t IsMailToSupported(DDataField& field);
+    virtual int32_t IsAlarmOnFallingSupported(DDataField& field);
+    virtual int32_t IsIORemoteAckSupported(DDataField& field);
+    // Types 62 and 65 on the versions that embed objects.
     virtual bool CanEmbedType(int32_t typeId);
-    virtual bool IsBlockNoSupported() { return false; }
-    virtual bool IsGroupNameSupported() { return false; }
-    virtual int32_t CheckConditionValue(DString& value, DIOValue& ioActive);
-    virtual int32_t CheckCondition(DEnumerated& condition, DIOValue& ioActive);
+    virtual int32_t IsBlockNoSupported(DDataField& field);
+    virtual int32_t IsGroupNameSupported(DDataField& field);
+    // The first failing code of the alarm's check and its field (null when it passes).
+    virtual int32_t CheckAll(DAlarm& alarm, DDataField** failing);
+    virtual int32_t CheckConditionValue(DString& value, DIOValue& active);
+    virtual int32_t CheckCondition(DEnumerated& condition, DIOValue& active);
     virtual int32_t CheckMailTo(DString& mailTo);
     virtual int32_t CheckIORemoteAck(DIOValue& io);
     virtual int32_t CheckBlockNo(DUnsigned& blockNo);
+    virtual int32_t CheckGroupName(DFGroupName& name);
     virtual int32_t CheckIOAck(DIOValue& io);
-    virtual int32_t CheckAckIOReset(DBoolean& flag);
-    virtual int32_t CheckHistory(DBoolean& flag);
-    virtual int32_t CheckAcknowledge(DBoolean& flag);
-    virtual int32_t CheckPrinter(DBoolean& flag);
+    virtual int32_t CheckAckIOReset(DBoolean& value);
+    virtual int32_t CheckHistory(DBoolean& value);
+    virtual int32_t CheckAcknowledge(DBoolean& value);
+    virtual int32_t CheckPrinter(DBoolean& value);
     virtual int32_t CheckText(DString& text);
     virtual int32_t CheckIOActive(DIOValue& io);
-    virtual int32_t GetMaxTextLength() { return 18; }
-    // Non-zero: every model keeps a tag number with its alarms (no record carries it).
-    virtual int32_t IsTagIDSupported() { return 3; }
-    // Whether analog numeric and digital text objects may stand in the text.
-    virtual bool EmbedsObjects() { return false; }
-    // The text limit of a digits-only entry of the alarm views.
-    virtual int32_t GetDigitLimit() { return 3; }
-    // The model's questions on a whole alarm (the alarm model's side).
-    // The first failing code of the alarm's check and its field (null when it passes).
-    virtual int32_t CheckAll(DAlarm& alarm, DDataField** failing);
-    // 1001 without groups; else an empty name, or the name of a group of the project.
-    virtual int32_t CheckGroupName(DMultiLangString& name);
     virtual void SetDefaults(DAlarm& alarm);
+    // One record of the version into the message, and back; 0 when a field does not fit
+    // or cannot be read (a number its field cannot hold included).
+    virtual int32_t Write(TransferMessage& message, DAlarm& alarm);
+    virtual int32_t Read(TransferMessage& message, DAlarm& alarm);
+    // Columns an alarm line may hold.
+    virtual int32_t GetMaxTextLength();
+    virtual int32_t IsTagIDSupported(DDataField& field);
+    virtual bool EmbedsObjects();
+    // Digits of a digits-only entry of the alarm view.
+    virtual int32_t GetDigitLimit();
 
 protected:
     bool IsRecordBuilt() const override { return true; }
 
-    // A signal that must be a bit: the generic check, then digital when set.
-    int32_t CheckBitIO(DIOValue& io);
-    // The watched signal of the analog alarms: the generic check, then digital or analog.
-    int32_t CheckBitOrAnalogIO(DIOValue& io);
+    // The text as the terminal shows it: rendered and padded to the model's length when
+    // the version embeds objects or the model has languages (long translations whole),
+    // else the stored flat text.
+    std::string TerminalText(DAlarm& alarm);
+    // The parts of formats B to E up to the text. Marked: the signals carry the falling
+    // edge and the acknowledge reset (formats D and E).
+    int32_t WriteSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
+    int32_t ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
+    // The group name the message keeps from the group read last, where supported.
+    void TakeGroupName(TransferMessage& message, DAlarm& alarm);
+    // The alarm's text objects rebuilt from its received flat text: static strings, '#'
+    // and its '-' as the placeholder of an embedded object, and on models with languages
+    // a library reference from each '@'.
+    void RebuildTextObjects(DAlarm& alarm);
+    // The embedded objects' records in a group after the alarm's record, continued in
+    // fresh messages as they need; 0 when a send fails or a record fits no message.
+    int32_t PutObjects(TransferMessage& message, DAlarm& alarm);
+    // Reads received objects up to the group end, each into the first placeholder left;
+    // 0 with status 41 for an object code the terminal knows but cannot create.
+    int32_t ReadObjects(TransferMessage& message, DAlarm& alarm);
+    // Fails the transfer with status 38 naming the alarm whose record does not fit.
+    static int32_t FailCutAlarm(TransferMessage& message, DAlarm& alarm);
+
+private:
+    bool placeObject(DAlarm& alarm, std::unique_ptr<DBase> object, TransferMessage& message);
 };
 
-// Format A with 27 characters.
 class TOAlarm_90 : public TOAlarm {
 public:
     using TOAlarm::TOAlarm;
-    int32_t GetMaxTextLength() override { return 27; }
+    int32_t GetCompiledSize(DBase& object) override;
+    int32_t GetMaxTextLength() override;
 };
 
-// Format B: numbers for the booleans, embedded objects, alarm groups.
+// Format B; the alarm and its embedded objects over one or more messages.
 class TOAlarm_Q700 : public TOAlarm_90 {
 public:
     using TOAlarm_90::TOAlarm_90;
-    int32_t GetMaxTextLength() override { return 38; }
-    bool IsGroupNameSupported() override { return true; }
-    int32_t CheckGroupName(DMultiLangString& name) override;
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
+    int32_t Write(TransferMessage& message, DAlarm& alarm) override;
+    int32_t Read(TransferMessage& message, DAlarm& alarm) override;
+    int32_t IsGroupNameSupported(DDataField& field) override;
+    int32_t CheckGroupName(DFGroupName& name) override;
     bool CanEmbedType(int32_t typeId) override;
-    bool EmbedsObjects() override { return true; }
+    bool EmbedsObjects() override;
+    int32_t GetMaxTextLength() override;
 };
 
-// Format B on the small text terminals: the display's width, no groups, no objects.
 class TOAlarm_Q200 : public TOAlarm_Q700 {
 public:
     using TOAlarm_Q700::TOAlarm_Q700;
     int32_t GetMaxTextLength() override;
-    bool IsGroupNameSupported() override { return false; }
-    bool EmbedsObjects() override { return false; }
+    int32_t IsGroupNameSupported(DDataField& field) override;
+    bool EmbedsObjects() override;
 };
 
-// Format C: format B and the block number.
+// Format C.
 class TOAlarm_Q700_200 : public TOAlarm_Q700 {
 public:
     using TOAlarm_Q700::TOAlarm_Q700;
-    bool IsBlockNoSupported() override { return true; }
+    int32_t Write(TransferMessage& message, DAlarm& alarm) override;
+    int32_t Read(TransferMessage& message, DAlarm& alarm) override;
+    int32_t IsBlockNoSupported(DDataField& field) override;
     int32_t CheckBlockNo(DUnsigned& blockNo) override;
 };
 
-// Format E: the falling edge, the remote acknowledge signal and, per firmware, mail,
-// repeat and condition.
+// Format E.
 class TOAlarm_Q700_400 : public TOAlarm_Q700_200 {
 public:
     using TOAlarm_Q700_200::TOAlarm_Q700_200;
-    bool IsAlarmOnFallingSupported() override { return true; }
-    bool IsIORemoteAckSupported() override { return true; }
+    int32_t Write(TransferMessage& message, DAlarm& alarm) override;
+    int32_t Read(TransferMessage& message, DAlarm& alarm) override;
+    int32_t IsAlarmOnFallingSupported(DDataField& field) override;
+    int32_t IsIORemoteAckSupported(DDataField& field) override;
 };
 
 class TOAlarm_Q900 : public TOAlarm_Q700_200 {
 public:
     using TOAlarm_Q700_200::TOAlarm_Q700_200;
-    int32_t GetMaxTextLength() override { return 78; }
+    int32_t GetMaxTextLength() override;
 };
 
-// Format D: format B with the edge and the remote acknowledge signal after the text.
+// Format D.
 class TOAlarm_TAVIRO20 : public TOAlarm_Q200 {
 public:
     using TOAlarm_Q200::TOAlarm_Q200;
-    bool IsIORemoteAckSupported() override { return true; }
+    int32_t Write(TransferMessage& message, DAlarm& alarm) override;
+    int32_t Read(TransferMessage& message, DAlarm& alarm) override;
+    int32_t IsIORemoteAckSupported(DDataField& field) override;
 };
 
 class TOAlarm_Q200_400 : public TOAlarm_TAVIRO20 {
 public:
     using TOAlarm_TAVIRO20::TOAlarm_TAVIRO20;
-    bool IsAlarmOnFallingSupported() override { return true; }
+    int32_t IsAlarmOnFallingSupported(DDataField& field) override;
 };
 
 class TOAlarm_Q700_500 : public TOAlarm_Q700_400 {
 public:
     using TOAlarm_Q700_400::TOAlarm_Q700_400;
-    bool IsMailToSupported() override { return true; }
+    int32_t IsMailToSupported(DDataField& field) override;
 };
 
 class TOAlarm_Q900_400 : public TOAlarm_Q700_400 {
 public:
     using TOAlarm_Q700_400::TOAlarm_Q700_400;
-    int32_t GetMaxTextLength() override { return 78; }
+    int32_t GetMaxTextLength() override;
 };
 
-// Analog alarms: a compared value and its condition.
 class TOAlarm_Q700_600 : public TOAlarm_Q700_500 {
 public:
     using TOAlarm_Q700_500::TOAlarm_Q700_500;
-    bool IsRepeatSupported() override { return true; }
-    bool IsConditionSupported() override { return true; }
-    bool IsConditionValueSupported() override { return true; }
+    int32_t IsRepeatSupported(DDataField& field) override;
+    int32_t IsConditionSupported(DDataField& field) override;
+    int32_t IsConditionValueSupported(DDataField& field) override;
     int32_t CheckIOActive(DIOValue& io) override;
 };
 
 class TOAlarm_Q900_500 : public TOAlarm_Q900_400 {
 public:
     using TOAlarm_Q900_400::TOAlarm_Q900_400;
-    bool IsMailToSupported() override { return true; }
+    int32_t IsMailToSupported(DDataField& field) override;
 };
 
 class TOAlarm_Q900_600 : public TOAlarm_Q900_500 {
 public:
     using TOAlarm_Q900_500::TOAlarm_Q900_500;
-    bool IsRepeatSupported() override { return true; }
-    bool IsConditionSupported() override { return true; }
-    bool IsConditionValueSupported() override { return true; }
+    int32_t IsRepeatSupported(DDataField& field) override;
+    int32_t IsConditionSupported(DDataField& field) override;
+    int32_t IsConditionValueSupported(DDataField& field) override;
     int32_t CheckIOActive(DIOValue& io) override;
 };
 

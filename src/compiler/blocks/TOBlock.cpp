@@ -1,6 +1,8 @@
 #include "compiler/blocks/TOBlock.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/blocks/CheckRun.h"
+#include "compiler/blocks/MailToCheck.h"
 #include "compiler/blocks/TOKey.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DIOValue.h"
@@ -10,9 +12,6 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/KeyListSeams.h"
-#include "setup/DSetupNetService.h"
-#include "setup/DSetupNetServices.h"
-#include "setup/SetupAccessors.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
@@ -47,23 +46,6 @@ TOBlock* KindConverter(Terminal& terminal, DBlock& block)
         return dynamic_cast<TOBlock*>(terminal.GetTOGraphicBlock());
     return nullptr;
 }
-
-// The first failing code of a check, with its field.
-struct CheckRun {
-    DDataField** failing;
-    int32_t code = 0;
-
-    template <class Field>
-    bool run(int32_t result, Field& field)
-    {
-        if (result == 0 || result == kValidationOk)
-            return false;
-        code = result;
-        if (failing)
-            *failing = &field;
-        return true;
-    }
-};
 
 // The block converter of a kind's type, when the model has one.
 TOBlock* ConverterOfType(Terminal& terminal, int32_t typeId)
@@ -498,9 +480,7 @@ int32_t TOBlock::CheckAll(DBlock& block, DDataField** failing)
 
 int32_t TOBlock::CheckMailTo(DString& mailTo)
 {
-    if (!IsMailToSupported())
-        return kValidationOk;
-    return CheckMailAddressNumbers(mailTo.Get());
+    return IsMailToSupported() ? CheckMailToNumbers(mailTo.Get()) : kValidationOk;
 }
 
 int32_t TOBlock::checkBitIO(DIOValue& io)

@@ -3,7 +3,6 @@
 #include "objects/text/DTxStaticChar.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 #include <string>
 
@@ -23,35 +22,6 @@ char FirstChar(const std::string& text)
 }
 
 } // namespace
-
-bool ReadTextPosition(TransferMessage& message, int32_t& row, int32_t& column)
-{
-    row = 0;
-    column = 0;
-    const uint32_t limits[] = {DTxObject::TxRowField().GetMax(), DTxObject::TxColField().GetMax()};
-    int32_t* places[] = {&row, &column};
-    for (size_t n = 0; n < 2; ++n) {
-        uint32_t value = 0;
-        if (!message.ReadUnsignedLong(value) || message.WasFieldEmpty())
-            continue;
-        if (value > limits[n]) {
-            message.status = TransferStatus::AllocFailed;
-            return false;
-        }
-        *places[n] = static_cast<int32_t>(value);
-    }
-    return true;
-}
-
-int32_t TOTxStaticChar::PutAt(TransferMessage& message, DBase& object, int32_t row, int32_t column)
-{
-    return Write(message, object, row, column);
-}
-
-int32_t TOTxStaticChar::GetAt(TransferMessage& message, DBase& object, int32_t& row, int32_t& column)
-{
-    return Read(message, object, row, column);
-}
 
 int32_t TOTxStaticChar::Write(TransferMessage& message, DBase& object, int32_t, int32_t)
 {
@@ -101,10 +71,8 @@ int32_t TOTxStaticChar_90::Read(TransferMessage& message, DBase& object, int32_t
     if (!character)
         return 0;
     character->SetChar(' ');
-    uint32_t value = 0;
-    row = message.ReadUnsignedLong(value) ? static_cast<int32_t>(value) : 0;
-    value = 0;
-    column = message.ReadUnsignedLong(value) ? static_cast<int32_t>(value) : 0;
+    if (!ReadTextPosition(message, row, column))
+        return 0;
     std::string text;
     message.ReadString(text);
     character->SetChar(FirstChar(text));

@@ -15,14 +15,12 @@ public:
     // The oldest terminals take the character without a code of its own.
     const char* GetTypeCode() override { return ""; }
     int32_t GetCompiledSize(DBase&) override { return 1; }
-    int32_t PutAt(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
-    int32_t GetAt(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
     bool IsRecordBuilt() const override { return true; }
 
     // The text; nothing for the character 0 or a line feed.
-    virtual int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column);
+    int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
     // One text, whose first character becomes the character (0 for an empty text).
-    virtual int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
+    int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
 
 // Row and column before the text.
@@ -33,6 +31,8 @@ public:
     // 4 for any character but 0 and a blank.
     int32_t GetCompiledSize(DBase& object) override;
     int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
+    // A blank, then the row and column (a number beyond its field sets status 41) and the
+    // first character of the text.
     int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
 
@@ -45,9 +45,5 @@ public:
     // its field sets status 41.
     int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
-
-// Reads the row and column of a later record: an empty field stays 0; a number beyond the
-// object's field sets status 41 and answers false.
-bool ReadTextPosition(TransferMessage& message, int32_t& row, int32_t& column);
 
 } // namespace td

@@ -22,16 +22,6 @@ int32_t TOTxStaticString::GetCompiledSize(DBase& object)
            static_cast<int32_t>(string->GetTextField().GetTransferText().size()) + overhead;
 }
 
-int32_t TOTxStaticString::PutAt(TransferMessage& message, DBase& object, int32_t row, int32_t column)
-{
-    return Write(message, object, row, column);
-}
-
-int32_t TOTxStaticString::GetAt(TransferMessage& message, DBase& object, int32_t& row, int32_t& column)
-{
-    return Read(message, object, row, column);
-}
-
 int32_t TOTxStaticString::Write(TransferMessage& message, DBase& object, int32_t row, int32_t column)
 {
     auto* string = dynamic_cast<DTxStaticString*>(&object);

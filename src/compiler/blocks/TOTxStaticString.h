@@ -14,17 +14,15 @@ public:
     // Two coordinates, the text and the object overhead; 0 where the model does not count
     // object sizes.
     int32_t GetCompiledSize(DBase& object) override;
-    int32_t PutAt(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
-    int32_t GetAt(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
     bool IsRecordBuilt() const override { return true; }
 
     // A new static string keeps its text.
     virtual void SetDefaults(DBase&) {}
     // Row, column, text.
-    virtual int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column);
+    int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
     // The row and column that were sent (a number beyond its field sets status 41) and the
     // text when one was sent.
-    virtual int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column);
+    int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
 
 } // namespace td

@@ -1,11 +1,30 @@
 #include "objects/graphics/DBlockObject.h"
 
+#include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
 #include "core/fields/DIOValue.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
 namespace td {
+
+namespace {
+
+// A text field used only to put a title into upper case the way every OEM text is.
+class UpperText : public DString {
+public:
+    using DString::DString;
+    const char* GetKeyword() const override { return ""; }
+};
+
+std::string upperOem(const std::string& text)
+{
+    UpperText upper(text);
+    upper.MakeUpperOem();
+    return upper.Get();
+}
+
+} // namespace
 
 std::string DBlockObject::GetIOSummaryText() const
 {
@@ -48,6 +67,21 @@ std::string DBlockObject::FormatScaling(double offset, double gain)
 std::string DBlockObject::FormatOffOn(const std::string& offText, const std::string& onText)
 {
     return FormatC("0[%8s] 1[%8s]", offText.c_str(), onText.c_str());
+}
+
+bool DBlockObject::PrintPlacedHeading(PrintContext& page, const std::string& title, uint32_t a, uint32_t b,
+                                      int32_t mode)
+{
+    return page.PrintLine(FormatC("%s  [%u,%u]", upperOem(title).c_str(), a, b), mode);
+}
+
+bool DBlockObject::PrintPlacedRow(PrintContext& page, const std::string& label, uint32_t a, uint32_t b,
+                                  const std::string& first, const std::string& second, const std::string& third,
+                                  int32_t mode)
+{
+    return page.PrintLine(FormatC("%s\t[%3u,%3u]\t%s\t%s\t%s", upperOem(label).c_str(), a, b, first.c_str(),
+                                  second.c_str(), third.c_str()),
+                          mode);
 }
 
 } // namespace td

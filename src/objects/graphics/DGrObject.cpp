@@ -29,20 +29,6 @@ constexpr uint32_t kFrameTexts[] = {11269, 11270, 11271};
 constexpr int32_t kTwoColors = 2;
 constexpr int32_t kPrintMode = 0;
 
-// A text field used only to put a title into upper case the way every OEM text is.
-class UpperText : public DString {
-public:
-    using DString::DString;
-    const char* GetKeyword() const override { return ""; }
-};
-
-std::string upperOem(const std::string& text)
-{
-    UpperText upper(text);
-    upper.MakeUpperOem();
-    return upper.Get();
-}
-
 int32_t displayColorCount(Terminal* terminal)
 {
     TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
@@ -567,9 +553,8 @@ int DGrObject::ComparePosition(const DGrObject& a, const DGrObject& b)
 
 bool DGrObject::PrintHeading(PrintContext& page, const std::string& title) const
 {
-    return page.PrintLine(FormatC("%s  [%u,%u]", upperOem(title).c_str(), static_cast<unsigned>(m_x.GetValue()),
-                                  static_cast<unsigned>(m_y.GetValue())),
-                          kPrintMode);
+    return PrintPlacedHeading(page, title, static_cast<uint32_t>(m_x.GetValue()), static_cast<uint32_t>(m_y.GetValue()),
+                              kPrintMode);
 }
 
 bool DGrObject::PrintHeading(PrintContext& page, uint32_t titleId) const
@@ -580,10 +565,8 @@ bool DGrObject::PrintHeading(PrintContext& page, uint32_t titleId) const
 bool DGrObject::PrintRow(PrintContext& page, const std::string& label, const std::string& a,
                          const std::string& b, const std::string& c) const
 {
-    return page.PrintLine(FormatC("%s\t[%3u,%3u]\t%s\t%s\t%s", upperOem(label).c_str(),
-                                  static_cast<unsigned>(m_x.GetValue()), static_cast<unsigned>(m_y.GetValue()),
-                                  a.c_str(), b.c_str(), c.c_str()),
-                          kPrintMode);
+    return PrintPlacedRow(page, label, static_cast<uint32_t>(m_x.GetValue()), static_cast<uint32_t>(m_y.GetValue()),
+                          a, b, c, kPrintMode);
 }
 
 bool DGrObject::PrintRow(PrintContext& page, uint32_t labelId, const std::string& a, const std::string& b,

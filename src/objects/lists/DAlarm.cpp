@@ -151,8 +151,7 @@ bool DAlarm::IOAckField::IsValidText(std::string_view value) const
 
 bool DAlarm::IORemoteAckField::IsSupported() const
 {
-    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
-    return converter && converter->IsIORemoteAckSupported();
+    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsIORemoteAckSupported, const_cast<IORemoteAckField&>(*this));
 }
 
 bool DAlarm::IORemoteAckField::IsValidText(std::string_view value) const
@@ -164,14 +163,12 @@ bool DAlarm::IORemoteAckField::IsValidText(std::string_view value) const
 
 bool DAlarm::GroupNameField::IsSupported() const
 {
-    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
-    return converter && converter->IsGroupNameSupported();
+    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsGroupNameSupported, const_cast<GroupNameField&>(*this));
 }
 
 bool DAlarm::BlockNoField::IsSupported() const
 {
-    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
-    return converter && converter->IsBlockNoSupported();
+    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsBlockNoSupported, const_cast<BlockNoField&>(*this));
 }
 
 bool DAlarm::BlockNoField::IsInRange(uint32_t value) const
@@ -184,26 +181,22 @@ bool DAlarm::BlockNoField::IsInRange(uint32_t value) const
 
 bool DAlarm::AlarmOnFallingField::IsSupported() const
 {
-    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
-    return converter && converter->IsAlarmOnFallingSupported();
+    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsAlarmOnFallingSupported, const_cast<AlarmOnFallingField&>(*this));
 }
 
 bool DAlarm::MailToField::IsSupported() const
 {
-    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
-    return converter && converter->IsMailToSupported();
+    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsMailToSupported, const_cast<MailToField&>(*this));
 }
 
 bool DAlarm::RepeatField::IsSupported() const
 {
-    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
-    return converter && converter->IsRepeatSupported();
+    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsRepeatSupported, const_cast<RepeatField&>(*this));
 }
 
 bool DAlarm::ConditionField::IsSupported() const
 {
-    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
-    return converter && converter->IsConditionSupported();
+    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsConditionSupported, const_cast<ConditionField&>(*this));
 }
 
 EnumArray& DAlarm::ConditionField::GetEnumArray() const
@@ -224,8 +217,7 @@ bool DAlarm::ConditionField::Import(TextArchive& archive, int32_t index)
 
 bool DAlarm::ConditionValueField::IsSupported() const
 {
-    TOAlarm* converter = GetTOAlarmForCurrentTerminal();
-    return converter && converter->IsConditionValueSupported();
+    return IsFieldSupportedBy<TOAlarm>(kTypeId, &TOAlarm::IsConditionValueSupported, const_cast<ConditionValueField&>(*this));
 }
 
 size_t DAlarm::TextField::GetMaxLength() const

@@ -1,5 +1,9 @@
 #include "objects/text/DTxDynamic.h"
 
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "platform/StringTable.h"
+
 #include <algorithm>
 
 namespace td {
@@ -35,6 +39,20 @@ std::string DTxDynamic::GetCellText(size_t max) const
     if (width > 0)
         text = "#" + std::string(width - 1, '-');
     return text.substr(0, max);
+}
+
+bool DTxDynamic::PrintYesNo(PrintContext& page, uint32_t labelId, const DBoolean& field)
+{
+    constexpr uint32_t kYes = 14001;
+    constexpr uint32_t kNo = 14002;
+    if (!field.IsSupported())
+        return true;
+    return page.PrintLabelValue(LoadResString(labelId), LoadResString(field.GetValue() ? kYes : kNo));
+}
+
+std::string DTxDynamic::PrintedIO(const PrintContext& page, DIOValue& io)
+{
+    return FormatIOForPrint(page, io, {}, page.GetPrintableWidth());
 }
 
 } // namespace td

@@ -1,6 +1,7 @@
 #include "objects/text/DTxObject.h"
 
 #include "compiler/blocks/TextObjectPlaceSeam.h"
+#include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
 #include "objects/text/TextRowsHost.h"
 #include "platform/Numbers.h"
@@ -145,6 +146,19 @@ int32_t DTxObject::EndRowFor(int32_t width) const
 int32_t DTxObject::EndColumnFor(int32_t width) const
 {
     return width == 0 ? GetColumn() + GetWidth() : (GetColumn() + GetWidth()) % width;
+}
+
+bool DTxObject::PrintHeading(PrintContext& page, uint32_t titleId) const
+{
+    return PrintPlacedHeading(page, LoadResString(titleId), static_cast<uint32_t>(GetRow() + 1),
+                              static_cast<uint32_t>(GetColumn() + 1), PrintContext::kLineMode);
+}
+
+bool DTxObject::PrintRow(PrintContext& page, uint32_t labelId, const std::string& a, const std::string& b,
+                         const std::string& c) const
+{
+    return PrintPlacedRow(page, LoadResString(labelId), static_cast<uint32_t>(GetRow() + 1),
+                          static_cast<uint32_t>(GetColumn() + 1), a, b, c, PrintContext::kLineMode);
 }
 
 int32_t DTxObject::RenderRow(std::string&, int32_t, int32_t, int32_t) const

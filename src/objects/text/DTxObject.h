@@ -92,6 +92,12 @@ public:
     // The text of the object's cells, at most max characters.
     virtual std::string GetCellText(size_t max) const;
     virtual bool IsStaticText() const { return false; }
+
+    // Print-out lines: "TITLE  [row,col]" and "LABEL\t[row,col]\ta\tb\tc", the place
+    // counted from 1; false when the page does not take the line.
+    bool PrintHeading(PrintContext& page, uint32_t titleId) const;
+    bool PrintRow(PrintContext& page, uint32_t labelId, const std::string& a, const std::string& b,
+                  const std::string& c) const;
     virtual bool IsStaticChar() const { return false; }
     virtual bool IsStaticString() const { return false; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The type registry's factories of the static text objects and the end-of-block mark.
+// The type registry's factories of the text objects and the end-of-block mark.
 
 namespace td {
 

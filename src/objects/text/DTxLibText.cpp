@@ -1,0 +1,118 @@
+#include "objects/text/DTxLibText.h"
+
+#include "compiler/blocks/TOTxLibText.h"
+#include "core/IOFieldWalkers.h"
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "core/ProjectAccessors.h"
+#include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+
+namespace td {
+
+template class TxFieldObject<DTxLibText, TOTxLibText>;
+
+namespace {
+
+using Ask = TxConverterQuestions<TOTxLibText, DTxLibText::kTypeId>;
+using Self = DTxLibText;
+
+// Print-out strings.
+constexpr uint32_t kTitle = 15470;
+constexpr uint32_t kSignal = 15471;
+constexpr uint32_t kLibraryNo = 15472;
+constexpr uint32_t kPositions = 15473;
+
+// The message library "No" of the project's text library; null without one.
+DTextLibraryTable* libraryTable(uint32_t number)
+{
+    DTextLibrary* library = GetTextLibrary();
+    const int32_t index = library ? library->GetTableIndex(number) : -1;
+    return index < 0 ? nullptr : library->GetTableAt(index);
+}
+
+} // namespace
+
+bool Self::IOField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsIOSupported, *this); }
+bool Self::IOField::IsValidIO(const DIOValue& candidate) const { return Ask::AcceptsIO<IOField>(candidate); }
+bool Self::NoField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsNoSupported, *this); }
+bool Self::NoField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<NoField>(&TOTxLibText::CheckNo, value);
+}
+bool Self::PositionField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsPositionsSupported, *this); }
+bool Self::PositionField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<PositionField>(&TOTxLibText::CheckPositions, value);
+}
+bool Self::SecurityLevelField::IsSupported() const
+{
+    return Ask::Supports(&TOTxLibText::IsSecurityLevelSupported, *this);
+}
+bool Self::StartIndexField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsStartIndexSupported, *this); }
+bool Self::StartIndexField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<StartIndexField>(&TOTxLibText::CheckStartIndex, value);
+}
+bool Self::EndIndexField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsEndIndexSupported, *this); }
+bool Self::EndIndexField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<EndIndexField>(&TOTxLibText::CheckEndIndex, value);
+}
+
+DTxLibText::DTxLibText()
+{
+    ApplyDefaults();
+    Refresh();
+}
+
+DTxLibText::DTxLibText(int32_t row, int32_t column) : TxFieldObject(row, column)
+{
+    ApplyDefaults();
+    Refresh();
+}
+
+bool DTxLibText::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    auto& self = static_cast<DTxLibText&>(object);
+    DDataField* fields[] = {&self.io,           &self.no,         &self.positions,
+                            &self.securityLevel, &self.startIndex, &self.endIndex};
+    *ref = FieldRef();
+    if (n < 0 || n >= static_cast<int>(std::size(fields)))
+        return false;
+    ref->field = fields[n];
+    return true;
+}
+
+void DTxLibText::Refresh()
+{
+    if (positions.GetValue() != 0) {
+        m_textWidth = static_cast<int32_t>(positions.GetValue());
+        return;
+    }
+    DTextLibraryTable* table = libraryTable(no.GetValue());
+    m_textWidth = table ? std::max(table->GetMaxTextLength(), 1) : 1;
+}
+
+bool DTxLibText::Check(DBase* context)
+{
+    return TxFieldObject::Check(context) && CheckIONotEmpty(*this, io);
+}
+
+bool DTxLibText::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    const DTextLibraryTable* table = libraryTable(no.GetValue());
+    const std::string libraryName = table ? table->descr.Get() : std::string();
+    if (page.IsTableMode())
+        return PrintRow(page, kTitle, PrintedIO(page, io), libraryName, no.GetTextValue());
+    return PrintHeading(page, kTitle) && PrintIOFieldRes(page, kSignal, io, {})
+           && page.PrintLabelValue(LoadResString(kLibraryNo), no.GetTextValue() + " " + libraryName)
+           && page.PrintField(kPositions, positions);
+}
+
+} // namespace td

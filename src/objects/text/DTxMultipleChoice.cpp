@@ -1,0 +1,145 @@
+#include "objects/text/DTxMultipleChoice.h"
+
+#include "compiler/blocks/TOTxMultipleChoice.h"
+#include "core/IOFieldWalkers.h"
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "objects/text/TxConverterQuestions.h"
+#include "objects/text/TxFieldObjectImpl.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+
+namespace td {
+
+template class TxFieldObject<DTxMultipleChoice, TOTxMultipleChoice>;
+
+namespace {
+
+using Ask = TxConverterQuestions<TOTxMultipleChoice, DTxMultipleChoice::kTypeId>;
+using Self = DTxMultipleChoice;
+
+// Print-out strings.
+constexpr uint32_t kTitle = 15420;
+constexpr uint32_t kSecurityLevel = 15424;
+constexpr uint32_t kManText = 14428;
+
+} // namespace
+
+bool Self::SecurityLevelField::IsSupported() const
+{
+    return Ask::Supports(&TOTxMultipleChoice::IsSecurityLevelSupported, *this);
+}
+bool Self::IOField::IsSupported() const { return Ask::Supports(&TOTxMultipleChoice::IsIOSupported, *this); }
+bool Self::IOField::IsValidIO(const DIOValue& candidate) const { return Ask::AcceptsIO<IOField>(candidate); }
+bool Self::TextField::IsSupported() const { return Ask::Supports(&TOTxMultipleChoice::IsTextSupported, *this); }
+bool Self::TextField::IsValidText(std::string_view text) const
+{
+    return Ask::AcceptsText<TextField>(&TOTxMultipleChoice::CheckText, text);
+}
+size_t Self::TextField::GetMaxLength() const
+{
+    TOTxMultipleChoice* converter = Ask::Converter();
+    return converter ? static_cast<size_t>(std::max(converter->GetMaxTextLength(), 0)) : 0;
+}
+bool Self::ManField::IsSupported() const { return Ask::Supports(&TOTxMultipleChoice::IsManSupported, *this); }
+bool Self::ManField::IsValidText(std::string_view text) const
+{
+    return Ask::AcceptsText<ManField>(&TOTxMultipleChoice::CheckMan, text);
+}
+
+DTxMultipleChoice::DTxMultipleChoice()
+{
+    ApplyDefaults();
+}
+
+DTxMultipleChoice::DTxMultipleChoice(int32_t row, int32_t column) : TxFieldObject(row, column)
+{
+    ApplyDefaults();
+}
+
+// The security level, the three signals, then each text followed by its "Man".
+bool DTxMultipleChoice::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    auto& self = static_cast<DTxMultipleChoice&>(object);
+    *ref = FieldRef();
+    if (n == 0) {
+        ref->field = &self.securityLevel;
+        return true;
+    }
+    if (n >= 1 && n <= kSignals) {
+        ref->field = &self.ios[static_cast<size_t>(n - 1)];
+        ref->index = n - 1;
+        return true;
+    }
+    const int choice = (n - 1 - kSignals) / 2;
+    if (n <= kSignals || choice >= kChoices)
+        return false;
+    const bool isText = (n - 1 - kSignals) % 2 == 0;
+    ref->field = isText ? static_cast<DDataField*>(&self.texts[static_cast<size_t>(choice)])
+                        : &self.mans[static_cast<size_t>(choice)];
+    ref->index = choice;
+    return true;
+}
+
+int32_t DTxMultipleChoice::GetWidth() const
+{
+    size_t longest = 1;
+    for (const TextField& text : texts)
+        longest = std::max(longest, text.GetCurrentText().size());
+    return static_cast<int32_t>(longest);
+}
+
+bool DTxMultipleChoice::HasOneSignal() const
+{
+    return Ask::Supports(&TOTxMultipleChoice::IsSecurityLevelSupported, securityLevel);
+}
+
+// Only an object with no signal at all fails, once, on its first signal.
+bool DTxMultipleChoice::CheckSignal()
+{
+    const bool anySignal = std::any_of(ios.begin(), ios.end(), [](const IOField& io) { return !io.IsEmpty(); });
+    return anySignal || CheckIONotEmpty(*this, ios[0]);
+}
+
+void DTxMultipleChoice::AfterFieldsChanged()
+{
+    if (!HasOneSignal())
+        return;
+    ios[1].SetText({});
+    ios[2].SetText({});
+}
+
+bool DTxMultipleChoice::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    const bool oneSignal = HasOneSignal();
+    bool printed = true;
+    if (page.IsTableMode()) {
+        printed = PrintRow(page, kTitle, PrintedIO(page, ios[0]), {}, {});
+    } else {
+        printed = PrintHeading(page, kTitle);
+        for (int signal = 0; printed && signal < (oneSignal ? 1 : kSignals); ++signal) {
+            IOField& io = ios[static_cast<size_t>(signal)];
+            if (!io.IsEmpty())
+                printed = page.PrintLine("\t" + PrintedIO(page, io), PrintContext::kLineMode);
+        }
+    }
+    if (printed && !oneSignal)
+        printed = page.PrintLine("\t 1 2 3", PrintContext::kLineMode);
+    for (int choice = 0; printed && choice < kChoices; ++choice) {
+        const auto at = static_cast<size_t>(choice);
+        const std::string text = texts[at].GetOemText();
+        const std::string man = mans[at].GetValue() ? LoadResString(kManText) : std::string();
+        const std::string line =
+            oneSignal ? FormatC("\t\t\t\t%1d\t%s\t%s", choice, text.c_str(), man.c_str())
+                      : FormatC("\t\t\t\t%1d %1d %1d\t%s\t%s", (choice >> 2) & 1, (choice >> 1) & 1, choice & 1,
+                                text.c_str(), man.c_str());
+        printed = page.PrintLine(line, PrintContext::kLineMode);
+    }
+    if (printed && !page.IsTableMode())
+        printed = page.PrintField(kSecurityLevel, securityLevel);
+    return printed;
+}
+
+} // namespace td
