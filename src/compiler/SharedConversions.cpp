@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/TextCompare.h"
 #include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
 
 #include <cctype>
 #include <cstdio>
@@ -121,6 +122,21 @@ std::string TranslateIOText(const std::string& text)
         return text;
     const std::string result = controller == 1 ? text + "@1" : text;
     return translatesNumbers(*driver, received.GetAddress(), result) ? rebase(result, 16, "%o") : result;
+}
+
+bool AddTerminalIO(TransferMessage& message, DIOValue& io)
+{
+    return message.AddString(GetTerminalIOText(io));
+}
+
+bool ReadTerminalIO(TransferMessage& message, DIOValue& io, bool takeEmpty)
+{
+    std::string text;
+    if (!message.ReadString(text))
+        return false;
+    if (takeEmpty || !message.WasFieldEmpty())
+        io.SetText(TranslateIOText(text));
+    return true;
 }
 
 const char* YesNoOfBoolean(const DBoolean& field)

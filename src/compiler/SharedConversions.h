@@ -16,6 +16,7 @@ class DBoolean;
 class DEnumerated;
 class DFTextAdjust;
 class DIOValue;
+class TransferMessage;
 
 // Download: the IO's address as the terminal reads it. On a terminal that takes the
 // driver's own address texts: the address, with "@" and the controller for controllers
@@ -30,6 +31,11 @@ std::string GetTerminalIOText(DIOValue& io);
 // hexadecimal and written in octal ("Xf" becomes "X17", without a suffix). Without any
 // driver the text comes back unchanged.
 std::string TranslateIOText(const std::string& text);
+// The IO's address as the terminal reads it, as one string field of a record.
+bool AddTerminalIO(TransferMessage& message, DIOValue& io);
+// A received address field into the IO through the project's notation. An empty field
+// leaves the IO as it was unless takeEmpty; false when no field is left.
+bool ReadTerminalIO(TransferMessage& message, DIOValue& io, bool takeEmpty = false);
 // The application setting Settings/OctalTranslation: off when 0 or missing.
 bool IsOctalTranslationOn();
 

@@ -176,11 +176,16 @@ std::string DString::GetAnsiText() const
     return OemToAnsi(m_text);
 }
 
+std::string UpperOemText(std::string_view oem)
+{
+    std::string ansi = OemToAnsi(oem);
+    std::transform(ansi.begin(), ansi.end(), ansi.begin(), upperAnsi);
+    return AnsiToOem(ansi);
+}
+
 void DString::MakeUpperOem()
 {
-    std::string ansi = OemToAnsi(m_text);
-    std::transform(ansi.begin(), ansi.end(), ansi.begin(), upperAnsi);
-    m_text = AnsiToOem(ansi);
+    m_text = UpperOemText(m_text);
 }
 
 void DString::MakeLowerOem()

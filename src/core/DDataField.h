@@ -72,6 +72,10 @@ protected:
     bool IsOwnKey(TextArchive& archive, int32_t index) const;
 };
 
+// An OEM code page text in upper case, converted through the ANSI code page 1252 and
+// independent of the process locale.
+std::string UpperOemText(std::string_view oem);
+
 // Text held as OEM code page bytes.
 class DString : public DDataField {
 public:

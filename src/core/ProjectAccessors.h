@@ -9,6 +9,8 @@
 namespace td {
 
 class CPLCDriver;
+class DAlarmContainer;
+class DAlarmGroupContainer;
 class DBase;
 class DBlockContainer;
 class DDriverConfig;
@@ -39,6 +41,9 @@ DBase* GetProjectSetup();
 DSetupAlarm* GetSetupAlarm();
 // The block list of the current project; null when no project is open.
 DBlockContainer* GetBlockContainer();
+// The alarm list and the alarm group list of the current project.
+DAlarmContainer* GetAlarmContainer();
+DAlarmGroupContainer* GetAlarmGroupContainer();
 // The function key list, the LED list and the passwords object of the current project.
 DKeyContainer* GetKeyContainer();
 DLEDContainer* GetLEDContainer();

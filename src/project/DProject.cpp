@@ -15,6 +15,8 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/DUnicodeCharacters.h"
 #include "objects/lists/DMacrosContainer.h"
@@ -176,7 +178,7 @@ void DProject::initFields()
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterTextTypes(), RegisterTextStripTypes(),
          RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), RegisterSetupNetServiceTypes(),
-         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), true);
+         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_unicodeCharacters = std::make_unique<DUnicodeCharacters>();
@@ -238,6 +240,9 @@ bool DProject::CreateParts(int32_t blockMode)
             names->SetController(kControllers[n]);
     for (size_t n = 0; n < m_driverConfigs.size(); ++n)
         m_driverConfigs[n] = std::make_unique<DDriverConfig>(kControllers[n]);
+    // A new project on a model with alarm groups starts with the group "DEFAULT".
+    if (auto* groups = dynamic_cast<DAlarmGroupContainer*>(GetPart(Part::AlarmGroups)))
+        groups->CreateDefaultGroup();
     if (m_terminal) {
         if (TDisplay* display = m_terminal->GetDisplay(); display && display->GetDisplayKind() == kGraphicDisplayKind) {
             defaultObjectBgColor.SetValue(static_cast<uint32_t>(m_terminal->GetDefaultBgColor()));

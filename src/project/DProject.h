@@ -237,9 +237,8 @@ public:
     void ConvertToMultiLanguage();
     void RemoveUnusedLibraryTexts();
     void ReloadLanguageTexts();
-    // Every multi-language text of the project: the blocks' key labels of the model's
-    // label keys and the message library texts (until the alarms and other lists join
-    // the walk).
+    // Every multi-language text of the project: the blocks' static texts and key labels of
+    // the model's label keys, the alarms' static texts and the message library texts.
     std::vector<DMultiLangString*> CollectMultiLangTexts() const;
     // Re-lays the language texts after the texts changed (once per change).
     void AdjustMultiLanguageTexts();
@@ -322,6 +321,8 @@ private:
     void clearValidWithoutTerminalOrDriver();
     // Runs step on every text block of the block list, in number order.
     void forEachTextBlock(const std::function<void(DTextBlock&)>& step);
+    // The texts of the text library's tables that are no language tables.
+    void collectLibraryTexts(std::vector<DMultiLangString*>& texts) const;
     // The first driver the catalogue lists for the model, after the message that the
     // selection could not be loaded; throws UserException when there is none.
     std::unique_ptr<CPLCDriver> openReplacementDriver(const CDriverSelection& selection, int32_t modelId);

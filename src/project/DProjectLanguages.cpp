@@ -12,6 +12,8 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/CLangChange.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/lists/DTextLibrary.h"
@@ -567,9 +569,27 @@ std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
         if (labelKeys)
             block->GetKeyField().CollectLabels(*labelKeys, texts);
     }
+    // Each alarm's static texts.
+    auto* alarms = dynamic_cast<DAlarmContainer*>(GetPart(Part::Alarms));
+    for (DBase* child = alarms ? alarms->GetFirst(at) : nullptr; child; child = alarms->GetNext(at)) {
+        auto* alarm = static_cast<DAlarm*>(child);
+        DContainer::Position inAlarm;
+        for (DBase* object = alarm->GetFirst(inAlarm); object; object = alarm->GetNext(inAlarm)) {
+            if (auto* string = dynamic_cast<DTxStaticString*>(object))
+                texts.push_back(&string->GetTextField());
+            else if (auto* character = dynamic_cast<DTxStaticChar*>(object))
+                texts.push_back(&character->GetTextField());
+        }
+    }
+    collectLibraryTexts(texts);
+    return texts;
+}
+
+void DProject::collectLibraryTexts(std::vector<DMultiLangString*>& texts) const
+{
     DTextLibrary* library = GetTextLibrary();
     if (!library)
-        return texts;
+        return;
     std::vector<DBase*> tables;
     library->CollectChildren(tables);
     for (DBase* child : tables) {
@@ -583,7 +603,6 @@ std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
                 texts.push_back(&text->text);
         }
     }
-    return texts;
 }
 
 void DProject::ConvertToMultiLanguage()
@@ -661,8 +680,8 @@ void DProject::AdjustMultiLanguageTexts()
     DSetupMultiLanguage* settings = setupMultiLanguage();
     if (IsLanguageIndexShown() || !settings || !settings->enable.GetValue() || !m_langChange->TestAndReset(1))
         return;
-    // The text blocks re-lay their texts and the graphic blocks take their fonts again; the
-    // alarms re-lay theirs here once they are built. The Unicode font follows the texts.
+    // The text blocks re-lay their texts, the graphic blocks take their fonts again and the
+    // alarms re-lay their lines. The Unicode font follows the texts.
     if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks))) {
         DContainer::Position at;
         for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
@@ -675,6 +694,14 @@ void DProject::AdjustMultiLanguageTexts()
         block.AdjustAllText(true);
         block.ClearCachedRef(DContainer::Position());
     });
+    // Each alarm re-lays its line in the new wording.
+    if (auto* alarms = dynamic_cast<DAlarmContainer*>(GetPart(Part::Alarms))) {
+        DContainer::Position at;
+        for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
+            auto* alarm = static_cast<DAlarm*>(child);
+            alarm->text.SetText(alarm->RenderPlainText(DAlarm::GetAlarmConverterInfo()));
+        }
+    }
     m_unicodeCharacters->ComputeSize();
 }
 

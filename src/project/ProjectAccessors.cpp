@@ -3,6 +3,8 @@
 #include "core/ProjectSeam.h"
 #include "driverhost/CPLCDriver.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DSymbolContainer.h"
@@ -62,6 +64,18 @@ DBlockContainer* GetBlockContainer()
 {
     DProject* project = GetCurrentProject();
     return project ? dynamic_cast<DBlockContainer*>(project->GetPart(DProject::Part::Blocks)) : nullptr;
+}
+
+DAlarmContainer* GetAlarmContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DAlarmContainer*>(project->GetPart(DProject::Part::Alarms)) : nullptr;
+}
+
+DAlarmGroupContainer* GetAlarmGroupContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DAlarmGroupContainer*>(project->GetPart(DProject::Part::AlarmGroups)) : nullptr;
 }
 
 DKeyContainer* GetKeyContainer()

@@ -688,6 +688,7 @@ void TransferMessage::ResetCounters()
     stepCounter = 0;
     projectInfo = ProjectInformation();
     currentItem.clear();
+    alarmGroupName.clear();
 }
 
 void TransferMessage::SetPump(TransferPump* pump)

@@ -260,6 +260,9 @@ public:
     int32_t uploadRow = 0;
     int32_t uploadColumn = 0;
     std::string currentItem;
+    // The alarm group written or read last: the alarms that follow a received group take
+    // its name as theirs. Cleared by ResetCounters.
+    std::string alarmGroupName;
     int32_t blockNumber = 0;
     int32_t stepCounter = 0;
     std::string infoText;

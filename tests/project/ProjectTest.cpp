@@ -277,15 +277,18 @@ TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
     Install("drv_sample_plc");
     ASSERT_TRUE(m_main.NewProject(kTaviro30_410, &kSample));
     DProject* project = GetCurrentProject();
-    DBase* alarms = project->GetPart(DProject::Part::Alarms);
-    ASSERT_NE(alarms, nullptr);
-    EXPECT_EQ(alarms->GetTypeId(), DProject::GetPartTypeId(DProject::Part::Alarms));
-    EXPECT_NE(dynamic_cast<GenericProjectPart*>(alarms), nullptr);
+    DBase* loggers = project->GetPart(DProject::Part::DataLoggers);
+    ASSERT_NE(loggers, nullptr);
+    EXPECT_EQ(loggers->GetTypeId(), DProject::GetPartTypeId(DProject::Part::DataLoggers));
+    EXPECT_NE(dynamic_cast<GenericProjectPart*>(loggers), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Blocks)), nullptr);
-    // Of the registered parts only the passwords object and the blocks have a compiled
-    // size of their own.
+    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Alarms)), nullptr);
+    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::AlarmGroups)), nullptr);
+    // Of the registered parts only the passwords object, the blocks and the alarm groups
+    // (the default group) have a compiled size of their own.
     EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Password)->GetSize() +
-                                      project->GetPart(DProject::Part::Blocks)->GetSize());
+                                      project->GetPart(DProject::Part::Blocks)->GetSize() +
+                                      project->GetPart(DProject::Part::AlarmGroups)->GetSize());
 }
 
 class ProjectFields : public ProjectTest {};

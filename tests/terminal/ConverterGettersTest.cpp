@@ -373,6 +373,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupModem",    "GetTOSetupNoProt",   "GetTOSetupExpansionPorts",
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
                                          "GetTOSetupCardMemory", "GetTOSetupPrinter", "GetTOSetupDisk",
+                                         "GetTOAlarm",         "GetTOAlarmGroup",
 
                                          "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
                                          "GetTOGrStaticSymbol", "GetTOGrDigSymbol", "GetTOGrMultiSymbol", "GetTOGrDigFill",
@@ -381,7 +382,8 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
-                                              "GetTOTextBlock", "GetTOKeyField",     "GetTOSetup"};
+                                              "GetTOTextBlock", "GetTOKeyField",     "GetTOSetup",
+                                              "GetTOAlarm",     "GetTOAlarmGroup"};
     // The text library and multi-language families answer for themselves.
     const std::set<std::string> languages = {"GetTOTextLibraryTable", "GetTOTextLibraryText",
                                              "GetTOSetupMultiLanguage"};

@@ -1,6 +1,8 @@
 #include "compiler/blocks/TOBlock.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/blocks/CheckRun.h"
+#include "compiler/blocks/MailToCheck.h"
 #include "compiler/blocks/TOKey.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DIOValue.h"
@@ -10,9 +12,6 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/KeyListSeams.h"
-#include "setup/DSetupNetService.h"
-#include "setup/DSetupNetServices.h"
-#include "setup/SetupAccessors.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
@@ -31,7 +30,6 @@ constexpr int32_t kTooLarge = 1004;
 constexpr int32_t kMustBeBit = 1010;
 constexpr int32_t kTooLong = 1015;
 constexpr int32_t kBackgroundNotGraphic = 1084;
-constexpr int32_t kUndefinedEmailAddress = 1075;
 constexpr int32_t kGraphicBlockType = 3;
 constexpr int32_t kSystemBlockType = 4;
 constexpr int32_t kTextBlockType = 5;
@@ -49,23 +47,6 @@ TOBlock* KindConverter(Terminal& terminal, DBlock& block)
     return nullptr;
 }
 
-// The first failing code of a check, with its field.
-struct CheckRun {
-    DDataField** failing;
-    int32_t code = 0;
-
-    template <class Field>
-    bool run(int32_t result, Field& field)
-    {
-        if (result == 0 || result == kValidationOk)
-            return false;
-        code = result;
-        if (failing)
-            *failing = &field;
-        return true;
-    }
-};
-
 // The block converter of a kind's type, when the model has one.
 TOBlock* ConverterOfType(Terminal& terminal, int32_t typeId)
 {
@@ -80,20 +61,6 @@ TOBlock* ConverterOfType(Terminal& terminal, int32_t typeId)
 TOBlock* TextBlockConverter(Terminal& terminal)
 {
     return dynamic_cast<TOBlock*>(terminal.GetTOTextBlock());
-}
-
-// The comma-separated entries of a list of e-mail address numbers; empty entries are none.
-std::vector<std::string> SplitAtCommas(const std::string& text)
-{
-    std::vector<std::string> entries;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t comma = std::min(text.find(',', start), text.size());
-        if (comma > start)
-            entries.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return entries;
 }
 
 } // namespace
@@ -513,21 +480,7 @@ int32_t TOBlock::CheckAll(DBlock& block, DDataField** failing)
 
 int32_t TOBlock::CheckMailTo(DString& mailTo)
 {
-    if (!IsMailToSupported())
-        return kValidationOk;
-    std::vector<std::string> entries = SplitAtCommas(mailTo.Get());
-    if (entries.empty())
-        return 0;
-    // The numbers of the project's mail client addresses that are set.
-    DSetupNetServices* services = GetSetupNetServices();
-    auto* client = services ? dynamic_cast<DSetupNetServiceSMTPClient*>(services->FindService(DSetupNetService::kSMTPClient))
-                            : nullptr;
-    DSetupNetServiceSMTPClient::EmailAddressField* address = nullptr;
-    int32_t number = 0;
-    for (bool more = client && client->FirstEmailAddress(address, number); more;
-         more = client->NextEmailAddress(address, number))
-        std::erase(entries, std::to_string(number));
-    return entries.empty() ? 0 : kUndefinedEmailAddress;
+    return IsMailToSupported() ? CheckMailToNumbers(mailTo.Get()) : kValidationOk;
 }
 
 int32_t TOBlock::checkBitIO(DIOValue& io)

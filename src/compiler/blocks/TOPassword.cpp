@@ -20,22 +20,6 @@ constexpr int32_t kMustBePositive = 1021;
 // The status of the password step of a transfer.
 constexpr int32_t kPasswordStatus = 17;
 
-bool putIO(TransferMessage& message, DIOValue& io)
-{
-    return message.AddString(GetTerminalIOText(io));
-}
-
-// A received address; an empty field leaves the signal as it was.
-bool getIO(TransferMessage& message, DIOValue& io)
-{
-    std::string text;
-    if (!message.ReadString(text))
-        return false;
-    if (!message.WasFieldEmpty())
-        io.SetText(TranslateIOText(text));
-    return true;
-}
-
 bool getText(TransferMessage& message, DString& field)
 {
     std::string text;
@@ -96,13 +80,13 @@ int32_t TOPassword::GetCompiledSize(DBase&) { return 72; }
 
 int32_t TOPassword::WriteSignalsAndTimeout(TransferMessage& message, DPassword& password)
 {
-    return putIO(message, password.ioLogin) && putIO(message, password.ioLogout) &&
+    return AddTerminalIO(message, password.ioLogin) && AddTerminalIO(message, password.ioLogout) &&
            message.AddWord(password.timeoutLimit.GetValue());
 }
 
 int32_t TOPassword::ReadSignalsAndTimeout(TransferMessage& message, DPassword& password)
 {
-    if (!getIO(message, password.ioLogin) || !getIO(message, password.ioLogout))
+    if (!ReadTerminalIO(message, password.ioLogin) || !ReadTerminalIO(message, password.ioLogout))
         return 0;
     int32_t minutes = 0;
     if (!message.ReadInt(minutes))
@@ -114,19 +98,19 @@ int32_t TOPassword::ReadSignalsAndTimeout(TransferMessage& message, DPassword& p
 
 int32_t TOPassword::WriteRunProg(TransferMessage& message, DPassword& password)
 {
-    return putIO(message, password.ioCurrentLevel) && message.AddString(password.passwordRunProg.Get());
+    return AddTerminalIO(message, password.ioCurrentLevel) && message.AddString(password.passwordRunProg.Get());
 }
 
 int32_t TOPassword::ReadRunProg(TransferMessage& message, DPassword& password)
 {
-    return getIO(message, password.ioCurrentLevel) && getText(message, password.passwordRunProg);
+    return ReadTerminalIO(message, password.ioCurrentLevel) && getText(message, password.passwordRunProg);
 }
 
 int32_t TOPassword::WriteLoginLevel(TransferMessage& message, DPassword& password)
 {
     if (!IsIOLoginLevelSupported())
         return 1;
-    return message.EndRecord() && putIO(message, password.ioLoginLevel) &&
+    return message.EndRecord() && AddTerminalIO(message, password.ioLoginLevel) &&
            message.AddShort(password.autoLogin.GetValue() ? 1 : 0);
 }
 
@@ -134,7 +118,7 @@ int32_t TOPassword::ReadLoginLevel(TransferMessage& message, DPassword& password
 {
     if (!IsIOLoginLevelSupported())
         return 1;
-    if (!message.SkipRecord() || !getIO(message, password.ioLoginLevel))
+    if (!message.SkipRecord() || !ReadTerminalIO(message, password.ioLoginLevel))
         return 0;
     int32_t automatic = 0;
     if (!message.ReadInt(automatic))

@@ -1,0 +1,16 @@
+#pragma once
+// What the alarm group list needs of the graphic blocks' alarm banners, which are not
+// built here yet: a group rename reaches every banner that shows the old group. Answered
+// by the stand-in standins/AlarmBannerStandIn.cpp until the banners are built.
+
+#include <string>
+
+namespace td {
+
+class DMultiLangString;
+
+// Every alarm banner of every graphic block (those inside groups included) whose group
+// name is oldName takes newName, when the model supports the banners' group name.
+void RenameAlarmBannerGroups(const std::string& oldName, DMultiLangString& newName);
+
+} // namespace td

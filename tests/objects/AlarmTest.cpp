@@ -1,0 +1,373 @@
+// Alarms, alarm groups, their lists and the alarm import projects on terminal models with
+// the internal driver's bit and word addresses: defaults, the alarm line, checks, group
+// look-ups and renames, terminal changes, comparison and the imports.
+
+#include "ListFixture.h"
+
+#include "compiler/blocks/TOAlarm.h"
+#include "compiler/blocks/TOAlarmGroup.h"
+#include "core/ImportLineReader.h"
+#include "core/TextArchive.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DAlarmImportProject.h"
+#include "objects/lists/DAlarmImportProjectContainer.h"
+#include "objects/text/DTxStaticChar.h"
+#include "objects/text/DTxStaticString.h"
+#include "setup/DSetupNetService.h"
+#include "setup/DSetupNetServices.h"
+#include "setup/SetupAccessors.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace td::test {
+namespace {
+
+// A list model whose alarm and alarm group converters a test names (no group converter:
+// void).
+template <class AlarmVersion, class GroupVersion = void>
+class AlarmModel : public DefaultModel {
+public:
+    TObject* ProvideConverter(ConverterSlot slot) override
+    {
+        if (slot == ConverterSlot::Alarm)
+            return CreateConverter<AlarmVersion>(slot);
+        if (slot == ConverterSlot::AlarmGroup) {
+            if constexpr (std::is_void_v<GroupVersion>)
+                return nullptr;
+            else
+                return CreateConverter<GroupVersion>(slot);
+        }
+        return DefaultModel::ProvideConverter(slot);
+    }
+};
+
+using GroupedModel = AlarmModel<TOAlarm_Q900_600, TOAlarmGroup>;
+using UngroupedModel = AlarmModel<TOAlarm_Q200>;
+
+class Alarms : public ListTest {
+protected:
+    void SetUp() override
+    {
+        ListTest::SetUp();
+        UseModel(std::make_unique<GroupedModel>());
+    }
+
+    DAlarmContainer& AlarmList() { return *GetAlarmContainer(); }
+    DAlarmGroupContainer& Groups() { return *GetAlarmGroupContainer(); }
+
+    static void AddString(DAlarm& alarm, const char* text, int32_t column)
+    {
+        auto string = std::make_unique<DTxStaticString>(std::string_view(text), 0, column);
+        ASSERT_TRUE(alarm.AddTail(string.get()));
+        string.release();
+    }
+    static std::vector<int32_t> Columns(DAlarm& alarm)
+    {
+        std::vector<int32_t> columns;
+        DContainer::Position at;
+        for (DBase* child = alarm.GetFirst(at); child; child = alarm.GetNext(at))
+            columns.push_back(static_cast<DTxObject*>(child)->GetColumn());
+        return columns;
+    }
+    DAlarmGroup& AddGroup(const char* name)
+    {
+        DAlarmGroup group;
+        group.groupName.SetTextString(name, false);
+        DAlarmGroup* added = Groups().AddGroupCopy(group);
+        EXPECT_NE(added, nullptr) << name;
+        return *added;
+    }
+};
+
+TEST_F(Alarms, NewAlarmTakesTheConverterDefaultsAndShowsItsLineWidthInLetters)
+{
+    UseModel(std::make_unique<AlarmModel<TOAlarm_Q700, TOAlarmGroup>>());
+    DAlarm alarm;
+    EXPECT_EQ(alarm.text.Get(), std::string(38, 'h'));
+    EXPECT_TRUE(alarm.acknowledge.GetValue());
+    EXPECT_TRUE(alarm.history.GetValue());
+    EXPECT_FALSE(alarm.printer.GetValue());
+    std::string name;
+    alarm.GetTypeDisplayName(name);
+    EXPECT_EQ(name, "Alarm " + std::string(38, 'h'));
+    EXPECT_EQ(DAlarm::GetConverterDigitLimit(), 3);
+}
+
+TEST_F(Alarms, EmbeddedObjectsAreAcceptedOnlyWhereTheModelEmbedsThem)
+{
+    struct Case {
+        std::unique_ptr<Terminal> model;
+        bool dynamic;
+    };
+    Case cases[] = {{std::make_unique<AlarmModel<TOAlarm_Q200>>(), false},
+                    {std::make_unique<AlarmModel<TOAlarm_Q700>>(), true},
+                    {std::make_unique<AlarmModel<TOAlarm_Q900_600, TOAlarmGroup>>(), true}};
+    for (Case& c : cases) {
+        UseModel(std::move(c.model));
+        DAlarm alarm;
+        EXPECT_TRUE(alarm.CanContain(69));
+        EXPECT_TRUE(alarm.CanContain(70));
+        EXPECT_EQ(alarm.CanContain(62), c.dynamic);
+        EXPECT_EQ(alarm.CanContain(65), c.dynamic);
+        EXPECT_FALSE(alarm.CanContain(6));
+    }
+}
+
+TEST_F(Alarms, LineFormsRepairOverlapsAndKeepGapsAsBlanks)
+{
+    DAlarm alarm;
+    AddString(alarm, "PUMP", 0);
+    // Starts inside the first string: moved to its end.
+    AddString(alarm, "OFF", 2);
+    AddString(alarm, "NOW", 10);
+    EXPECT_EQ(alarm.RenderPlainText(78), "PUMPOFF   NOW");
+    EXPECT_EQ(Columns(alarm), (std::vector<int32_t>{0, 4, 10}));
+    EXPECT_EQ(alarm.RecomputeLength(), 13);
+    EXPECT_EQ(alarm.RenderText(78), "PUMPOFF   NOW");
+    EXPECT_EQ(alarm.GetWideText(78), u"PUMPOFF   NOW");
+    // The plain form is cut at the given columns.
+    EXPECT_EQ(alarm.RenderPlainText(6), "PUMPOF");
+    DAlarm empty;
+    EXPECT_EQ(empty.RenderText(78), "");
+    EXPECT_EQ(empty.RenderPlainText(78), "");
+}
+
+TEST_F(Alarms, ChildrenAreFoundInsertedAndShiftedByColumn)
+{
+    DAlarm alarm;
+    AddString(alarm, "AB", 0);
+    AddString(alarm, "CD", 5);
+    alarm.RecomputeLength();
+    DContainer::Position at;
+    DTxObject* first = alarm.FindChildAt(1, &at);
+    EXPECT_EQ(first, alarm.GetAt(at));
+    EXPECT_EQ(alarm.FindChildAt(3), nullptr);
+    EXPECT_EQ(alarm.FindChildAtOrBefore(3)->GetColumn(), 0);
+    EXPECT_EQ(alarm.FindChildAtOrBefore(6)->GetColumn(), 5);
+    auto middle = std::make_unique<DTxStaticChar>('x', 0, 2);
+    ASSERT_TRUE(alarm.InsertChildByColumn(middle.get()));
+    DTxStaticChar* inserted = middle.release();
+    EXPECT_EQ(Columns(alarm), (std::vector<int32_t>{0, 2, 5}));
+    alarm.ShiftChildren(inserted, 3);
+    EXPECT_EQ(Columns(alarm), (std::vector<int32_t>{0, 5, 8}));
+    EXPECT_TRUE(alarm.IsModified());
+    EXPECT_EQ(alarm.RecomputeLength(), 10);
+    // Static texts have no property sheet.
+    EXPECT_FALSE(alarm.EditChildAt(0));
+}
+
+TEST_F(Alarms, WholeAlarmCheckReportsTheFirstFailingFieldInOrder)
+{
+    DSetupNetServices* services = GetSetupNetServices();
+    ASSERT_NE(services, nullptr);
+    auto* client = dynamic_cast<DSetupNetServiceSMTPClient*>(services->FindService(DSetupNetService::kSMTPClient));
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(client->AddEmailAddress("a@plant"));
+    AddGroup("PUMPS");
+    struct Case {
+        const char* io;
+        int32_t condition;
+        const char* value;
+        const char* group;
+        const char* mailTo;
+        const char* remoteAck;
+        int32_t code;
+        const char* field;
+    };
+    const Case cases[] = {
+        {kBit, 0, "", "PUMPS", "", "", 0, nullptr},
+        {kWord, 0, "", "PUMPS", "", "", 1039, "Condition"},
+        {kWord, 3, "", "PUMPS", "", "", 1039, "ConditionValue"},
+        {kWord, 3, "10", "PUMPS", "", "", 0, nullptr},
+        {kBit, 4, "", "PUMPS", "", "", 1005, "Condition"},
+        {kBit, 0, "5", "PUMPS", "", "", 1005, "ConditionValue"},
+        {kBit, 0, "", "MOTORS", "", "", 1065, "GroupName"},
+        // An alarm without a group is never sent on a grouped model; it used to pass.
+        {kBit, 0, "", "", "", "", 1065, "GroupName"},
+        {kBit, 0, "", "PUMPS", "1", "", 0, nullptr},
+        {kBit, 0, "", "PUMPS", "1,3", "", 1075, "MailTo"},
+        {kBit, 0, "", "PUMPS", "", kWord, 1010, "IORemoteAck"},
+        {"X1@8", 0, "", "PUMPS", "", "", 1009, "IOActive"},
+    };
+    for (const Case& c : cases) {
+        DAlarm alarm;
+        AddString(alarm, "TANK", 0);
+        alarm.text.SetText("TANK");
+        alarm.ioActive.SetText(c.io);
+        alarm.condition.SetValue(c.condition);
+        alarm.conditionValue.SetText(c.value);
+        alarm.groupName.SetTextString(c.group, false);
+        alarm.mailTo.SetText(c.mailTo);
+        alarm.ioRemoteAck.SetText(c.remoteAck);
+        DDataField* failing = nullptr;
+        EXPECT_EQ(GetTOAlarmForCurrentTerminal()->CheckAll(alarm, &failing), c.code) << c.io << " " << c.field;
+        EXPECT_EQ(failing ? std::string(failing->GetKeyword()) : std::string(), c.field ? c.field : "");
+    }
+}
+
+TEST_F(Alarms, RemoteAcknowledgeIsCheckedOnModelsWithoutBlockNumbers)
+{
+    // The block number's "not applicable" answer used to end the check before the remote
+    // acknowledge signal, so a word signal there passed.
+    UseModel(std::make_unique<AlarmModel<TOAlarm_Q200_400>>());
+    DAlarm alarm;
+    AddString(alarm, "A", 0);
+    alarm.text.SetText("A");
+    alarm.ioActive.SetText(kBit);
+    alarm.ioRemoteAck.SetText(kWord);
+    EXPECT_EQ(GetTOAlarmForCurrentTerminal()->CheckAll(alarm, nullptr), 1010);
+}
+
+TEST_F(Alarms, GroupsAreFoundIgnoringCaseAndRenamesReachEveryAlarm)
+{
+    ASSERT_EQ(Groups().GetCount(), 1);
+    EXPECT_EQ(Groups().GetGroupAt(0)->groupName.GetCurrentText(), "DEFAULT");
+    AddGroup("MOTORS");
+    EXPECT_EQ(Groups().AddGroupCopy(*Groups().GetGroupAt(1)), nullptr);
+    EXPECT_EQ(Groups().FindGroup("Motors"), Groups().GetGroupAt(1));
+    EXPECT_EQ(Groups().FindGroupWide(u"MOTORS"), Groups().GetGroupAt(1));
+    for (const char* name : {"MOTORS", "DEFAULT", "MOTORS"}) {
+        DAlarm alarm;
+        alarm.groupName.SetTextString(name, false);
+        ASSERT_NE(AlarmList().AddAlarmCopy(alarm), nullptr);
+    }
+    DAlarmGroup renamed(*Groups().GetGroupAt(1));
+    renamed.groupName.SetTextString("PUMPS", false);
+    ASSERT_NE(Groups().ReplaceGroupAt(1, renamed), nullptr);
+    std::vector<std::string> names;
+    for (int32_t n = 0; n < AlarmList().GetCount(); ++n)
+        names.push_back(AlarmList().GetAlarmAt(n)->groupName.GetCurrentText());
+    EXPECT_EQ(names, (std::vector<std::string>{"PUMPS", "DEFAULT", "PUMPS"}));
+    EXPECT_EQ(Groups().RemoveDefaultGroup(), 0);
+    EXPECT_EQ(Groups().RemoveDefaultGroup(), -1);
+    EXPECT_EQ(Groups().GetGroupAt(0)->groupName.GetCurrentText(), "PUMPS");
+}
+
+TEST_F(Alarms, GroupNamesAreCheckedByTheGroupConverter)
+{
+    struct Case {
+        const char* name;
+        int32_t code;
+    };
+    for (const Case& c : {Case{"PUMPS", 0}, Case{"A.B", 1043}, Case{"NINECHARS", 1015}, Case{"", 1039}}) {
+        DAlarmGroup group;
+        group.groupName.SetTextString(c.name, false);
+        DDataField* failing = nullptr;
+        EXPECT_EQ(GetTOAlarmGroupForCurrentTerminal()->CheckAll(group, &failing), c.code) << c.name;
+    }
+}
+
+TEST_F(Alarms, TerminalChangeToAModelWithGroupsCreatesTheDefaultGroupAndKeepsTheFirstGroups)
+{
+    UseModel(std::make_unique<UngroupedModel>());
+    Groups().RemoveAll();
+    DAlarm ungrouped;
+    DAlarm* alarm = AlarmList().AddAlarmCopy(ungrouped);
+    ASSERT_NE(alarm, nullptr);
+    {
+        auto previous = std::make_unique<UngroupedModel>();
+        PreviousDriverAndTerminalScope scope(GetPlcDriver(1), previous.get());
+        UseModel(std::make_unique<GroupedModel>());
+        // Without apply the change is only reported.
+        EXPECT_TRUE(alarm->OnTerminalChange(false));
+        EXPECT_TRUE(Groups().OnTerminalChange(false));
+        EXPECT_EQ(Groups().GetCount(), 0);
+        EXPECT_TRUE(Groups().OnTerminalChange(true));
+        ASSERT_EQ(Groups().GetCount(), 1);
+        EXPECT_TRUE(alarm->OnTerminalChange(true));
+        EXPECT_EQ(alarm->groupName.GetCurrentText(), "DEFAULT");
+    }
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        AddGroup(name);
+    auto previous = std::make_unique<GroupedModel>();
+    PreviousDriverAndTerminalScope scope(GetPlcDriver(1), previous.get());
+    UseModel(std::make_unique<AlarmModel<TOAlarm_Q900_600, TOAlarmGroup_Q300>>());
+    EXPECT_TRUE(Groups().OnTerminalChange(true));
+    ASSERT_EQ(Groups().GetCount(), 4);
+    EXPECT_EQ(Groups().GetGroupAt(3)->groupName.GetCurrentText(), "C");
+}
+
+TEST_F(Alarms, ListsInAnotherOrderAreEqualOnlyWhenTheModelGroupsAlarms)
+{
+    DAlarmContainer first;
+    DAlarmContainer second;
+    for (const char* io : {"M1@8", "M2@8", "M3@8"}) {
+        DAlarm alarm;
+        AddString(alarm, io, 0);
+        alarm.ioActive.SetText(io);
+        ASSERT_NE(first.AddAlarmCopy(alarm), nullptr);
+        ASSERT_NE(second.InsertAlarmCopyAt(0, alarm), nullptr);
+    }
+    EXPECT_TRUE(first.IsEqualTo(second));
+    EXPECT_EQ(first.GetAlarmAt(0)->ioActive.GetAddress(), "M1");
+    UseModel(std::make_unique<UngroupedModel>());
+    EXPECT_FALSE(first.IsEqualTo(second));
+}
+
+TEST_F(Alarms, ImportedGroupNamesAreUpperCaseAndAnEmptyOneKeepsTheName)
+{
+    const auto importSection = [](DAlarm& alarm, const std::string& text) {
+        TextArchive archive;
+        archive.OpenMemoryRead(text);
+        archive.NextLine();
+        archive.NextLine();
+        archive.EnterLevel();
+        DBase::ResetImportCache();
+        return alarm.ImportText(archive);
+    };
+    DAlarm alarm;
+    ASSERT_TRUE(importSection(alarm, "[Alarm]\nGroupName=Motors\nText=ABC\n"));
+    EXPECT_EQ(alarm.groupName.GetCurrentText(), "MOTORS");
+    ASSERT_EQ(alarm.GetCount(), 1);
+    EXPECT_EQ(alarm.GetLength(), 3);
+    EXPECT_EQ(alarm.RenderPlainText(78), "ABC");
+    importSection(alarm, "[Alarm]\nGroupName=\nText=ABC\n");
+    EXPECT_EQ(alarm.groupName.GetCurrentText(), "MOTORS");
+}
+
+TEST_F(Alarms, LegacySectionSetsTheFieldsAndTheText)
+{
+    std::istringstream in("\n[Alarm]\nNo=M5@8\nPrinter=1\nHistory=0\nAck=FALSE\nAckIO=M6@8\nText=LOW OIL\n[Key]\n");
+    ImportLineReader reader(in);
+    DAlarm alarm;
+    EXPECT_TRUE(alarm.ImportLegacySection(reader));
+    EXPECT_EQ(alarm.ioActive.GetAddress(), "M5");
+    EXPECT_EQ(alarm.ioAck.GetAddress(), "M6");
+    EXPECT_TRUE(alarm.printer.GetValue());
+    EXPECT_FALSE(alarm.history.GetValue());
+    EXPECT_FALSE(alarm.acknowledge.GetValue());
+    EXPECT_EQ(alarm.text.Get(), "LOW OIL");
+    EXPECT_EQ(alarm.RenderPlainText(78), "LOW OIL");
+    std::istringstream other("[Key]\nNo=1\n");
+    ImportLineReader otherReader(other);
+    DAlarm untouched;
+    EXPECT_FALSE(untouched.ImportLegacySection(otherReader));
+}
+
+TEST_F(Alarms, ImportProjectsKeepTheirDefaultsAndLimits)
+{
+    DAlarmImportProject entry;
+    EXPECT_EQ(entry.projectName.Get(), "");
+    EXPECT_FALSE(entry.autoImport.GetValue());
+    EXPECT_EQ(entry.stationNo.GetValue(), -2);
+    EXPECT_EQ(entry.jdtpServer.GetValue(), 0);
+    entry.projectName.SetText("Plant");
+    std::string name;
+    entry.GetTypeDisplayName(name);
+    EXPECT_EQ(name, "Alarm import projectPlant");
+    entry.stationNo.SetValue(40000);
+    EXPECT_FALSE(entry.stationNo.IsValid());
+    DAlarmImportProjectContainer list;
+    EXPECT_TRUE(list.CanContain(DAlarmImportProject::kTypeId));
+    EXPECT_FALSE(list.CanContain(DAlarm::kTypeId));
+    DAlarmImportProject copy(entry);
+    EXPECT_TRUE(copy.IsEqualTo(entry));
+}
+
+} // namespace
+} // namespace td::test
