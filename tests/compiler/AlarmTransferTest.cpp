@@ -271,6 +271,27 @@ TEST_F(AlarmTransfer, OneAlarmsObjectsSpanSeveralMessagesWithRisingSequenceNumbe
     EXPECT_TRUE(GetAlarmContainer()->IsEqualTo(alarms));
 }
 
+TEST_F(AlarmTransfer, AnObjectRecordNoMessageCanHoldFailsTheAlarm)
+{
+    UseAlarmsOf("TAVIRO41_420");
+    DAlarm alarm;
+    auto state = std::make_unique<DTxDigText>(0, 0);
+    state->io.SetText("M8300@8");
+    state->textOn.SetTextString(std::string(120, 'A'), false);
+    ASSERT_TRUE(alarm.AddTail(state.release()));
+    alarm.groupName.SetTextString("DEFAULT", false);
+    auto message = std::make_unique<Q50_TransferMessage>();
+    message->SetReplyTimeout(kAnswerTimeoutMs);
+    message->SetMaxRetries(1);
+    ASSERT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+    // Without the mend the record was cut back and sent again in fresh messages for ever.
+    EXPECT_EQ(GetFamilyConverter<TOAlarm>(DAlarm::kTypeId)->Put(*message, alarm), 0);
+    EXPECT_EQ(message->status, TransferStatus::Error);
+    std::string name;
+    alarm.GetTypeDisplayName(name);
+    EXPECT_EQ(message->currentItem, name);
+}
+
 TEST_F(AlarmTransfer, AContinuationWithoutAnAlarmIsRefused)
 {
     UseAlarmsOf("TAVIRO41_420");
