@@ -14,6 +14,8 @@
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/lists/DTextLibrary.h"
@@ -569,19 +571,27 @@ std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
         if (labelKeys)
             block->GetKeyField().CollectLabels(*labelKeys, texts);
     }
-    // Each alarm's static texts.
+    // Each alarm's group name (a name not yet in the library would be saved empty), then
+    // the texts of its static strings, characters and digital texts.
     auto* alarms = dynamic_cast<DAlarmContainer*>(GetPart(Part::Alarms));
     for (DBase* child = alarms ? alarms->GetFirst(at) : nullptr; child; child = alarms->GetNext(at)) {
         auto* alarm = static_cast<DAlarm*>(child);
+        texts.push_back(&alarm->groupName);
         DContainer::Position inAlarm;
         for (DBase* object = alarm->GetFirst(inAlarm); object; object = alarm->GetNext(inAlarm)) {
             if (auto* string = dynamic_cast<DTxStaticString*>(object))
                 texts.push_back(&string->GetTextField());
             else if (auto* character = dynamic_cast<DTxStaticChar*>(object))
                 texts.push_back(&character->GetTextField());
+            else if (auto* digital = dynamic_cast<DTxDigText*>(object))
+                texts.insert(texts.end(), {&digital->textOn, &digital->textOff});
         }
     }
     collectLibraryTexts(texts);
+    // The names of the alarm groups.
+    auto* groups = dynamic_cast<DAlarmGroupContainer*>(GetPart(Part::AlarmGroups));
+    for (DBase* child = groups ? groups->GetFirst(at) : nullptr; child; child = groups->GetNext(at))
+        texts.push_back(&static_cast<DAlarmGroup*>(child)->groupName);
     return texts;
 }
 

@@ -12,6 +12,7 @@
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/lists/CLangTool.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramVersion.h"
@@ -188,6 +189,10 @@ void takeOver(DProject& project, int32_t typeId, DBase& object, int32_t& nameLis
         // project holds most of its objects there.
         auto* readBlocks = dynamic_cast<DBlockContainer*>(&object);
         auto* blocks = dynamic_cast<DBlockContainer*>(project.GetPart(part));
+        // The read texts keep the library references they were read with: a copy in the
+        // standing mode would give each reference (such as an alarm group name) a second,
+        // unused library entry.
+        AssignModeScope share(CLangTool::kShareIndex);
         if (readBlocks && blocks)
             blocks->TakeOverFrom(*readBlocks);
         else

@@ -15,10 +15,28 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace td::test {
 namespace {
 
 using AlarmFile = LanguageTest;
+
+// A model with alarms (format D) but without alarm groups.
+constexpr int32_t kTaviro20_420 = 128;
+
+// The lines of text that begin with key, leading blanks dropped.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& key)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && line.compare(first, key.size(), key) == 0)
+            lines.push_back(line.substr(first));
+    }
+    return lines;
+}
 
 void addAlarm(DAlarmContainer& alarms, const char* io, const char* text, const char* group)
 {
@@ -68,6 +86,90 @@ TEST_F(AlarmFile, GroupedProjectWithAlarmsReopensEqualAndSavesTheSameBytes)
         EXPECT_TRUE(reopened->IsEqualTo(*m_project));
     }
     const auto again = m_temp / "alarms-again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, again));
+    EXPECT_EQ(ReadWholeFile(again).value_or("<missing>"), bytes);
+}
+
+TEST_F(AlarmFile, UngroupedProjectWithAlarmsReopensEqualAndSavesTheSameBytes)
+{
+    std::unique_ptr<DProject> project = newProject(kTaviro20_420);
+    CurrentProjectScope current(project.get());
+    ASSERT_EQ(GetTOAlarmGroupForCurrentTerminal(), nullptr) << "the model has no alarm groups";
+    ASSERT_NE(GetTOAlarmForCurrentTerminal(), nullptr);
+    EXPECT_EQ(GetAlarmGroupContainer()->GetCount(), 0);
+    DAlarmContainer& alarms = *GetAlarmContainer();
+    addAlarm(alarms, "M1@8", "LOW OIL", "");
+    addAlarm(alarms, "M2@8", "DOOR OPEN", "");
+
+    const auto path = m_temp / "ungrouped.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, path));
+    const std::string bytes = ReadWholeFile(path).value_or("");
+    EXPECT_EQ(bytes.find("[[[AlarmGroup]]]"), std::string::npos);
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(path);
+    ASSERT_NE(reopened, nullptr);
+    {
+        CurrentProjectScope again(reopened.get());
+        auto* read = dynamic_cast<DAlarmContainer*>(reopened->GetPart(DProject::Part::Alarms));
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->GetCount(), 2);
+        EXPECT_EQ(read->GetAlarmAt(1)->RenderPlainText(38), "DOOR OPEN !");
+        EXPECT_TRUE(reopened->IsEqualTo(*project));
+    }
+    const auto again = m_temp / "ungrouped-again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, again));
+    EXPECT_EQ(ReadWholeFile(again).value_or("<missing>"), bytes);
+}
+
+// Without joining the language walks, group names that were no library references were
+// saved as an empty "GroupName="; reading and comparing grouped alarm lists also left
+// copies of their texts in the library.
+TEST_F(AlarmFile, MultiLanguageProjectKeepsGroupNamesReopensEqualAndSavesTheSameBytes)
+{
+    DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
+    DAlarmGroup pumps;
+    pumps.groupName.SetTextString("PUMPS", false);
+    ASSERT_NE(groups.AddGroupCopy(pumps), nullptr);
+    DAlarmContainer& alarms = *GetAlarmContainer();
+    addAlarm(alarms, "M1@8", "LOW OIL", "PUMPS");
+    addAlarm(alarms, "M2@8", "DOOR OPEN", "DEFAULT");
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "Deutsch"), 1);
+    // A group and an alarm added in multi-language mode name their group by a new text.
+    DAlarmGroup valves;
+    valves.groupName.SetTextString("VALVES", false);
+    ASSERT_NE(groups.AddGroupCopy(valves), nullptr);
+    addAlarm(alarms, "M3@8", "STUCK", "VALVES");
+    // The copies above left the texts of their originals unused; a comparison drops those.
+    m_project->RemoveUnusedLibraryTexts();
+    m_project->SetCurrentLanguage(0, false);
+
+    const auto path = m_temp / "languages.tdp";
+    ASSERT_TRUE(WriteProjectFile(*m_project, path));
+    const std::string bytes = ReadWholeFile(path).value_or("");
+    const std::vector<std::string> names = linesStartingWith(bytes, "GroupName=");
+    ASSERT_EQ(names.size(), 6u);
+    for (const std::string& name : names)
+        EXPECT_NE(name, "GroupName=") << "every group name is a library reference";
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(path);
+    ASSERT_NE(reopened, nullptr);
+    {
+        CurrentProjectScope current(reopened.get());
+        auto* read = dynamic_cast<DAlarmGroupContainer*>(reopened->GetPart(DProject::Part::AlarmGroups));
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->GetCount(), 3);
+        EXPECT_EQ(read->GetGroupAt(0)->groupName.GetCurrentText(), "DEFAULT");
+        EXPECT_EQ(read->GetGroupAt(1)->groupName.GetCurrentText(), "PUMPS");
+        EXPECT_EQ(read->GetGroupAt(2)->groupName.GetCurrentText(), "VALVES");
+        auto* readAlarms = dynamic_cast<DAlarmContainer*>(reopened->GetPart(DProject::Part::Alarms));
+        ASSERT_NE(readAlarms, nullptr);
+        ASSERT_EQ(readAlarms->GetCount(), 3);
+        EXPECT_EQ(readAlarms->GetAlarmAt(0)->groupName.GetCurrentText(), "PUMPS");
+        EXPECT_EQ(readAlarms->GetAlarmAt(2)->groupName.GetCurrentText(), "VALVES");
+        EXPECT_TRUE(reopened->IsEqualTo(*m_project));
+    }
+    const auto again = m_temp / "languages-again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, again));
     EXPECT_EQ(ReadWholeFile(again).value_or("<missing>"), bytes);
 }

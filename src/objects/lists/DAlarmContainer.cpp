@@ -5,6 +5,7 @@
 #include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
@@ -117,6 +118,8 @@ bool DAlarmContainer::IsEqualTo(const DBase& other) const
     std::vector<std::unique_ptr<DAlarm>> theirs;
     {
         ValidateAllScope sorting(false);
+        // The copies share their texts' library references: a comparison adds no texts.
+        AssignModeScope share(CLangTool::kShareIndex);
         mine = sortedCopies(*this);
         theirs = sortedCopies(*list);
     }
