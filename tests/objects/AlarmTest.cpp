@@ -14,6 +14,8 @@
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DAlarmImportProject.h"
 #include "objects/lists/DAlarmImportProjectContainer.h"
+#include "objects/text/DTxAnaNumeric.h"
+#include "objects/text/DTxDigText.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "setup/DSetupNetService.h"
@@ -307,6 +309,51 @@ TEST_F(Alarms, ListsInAnotherOrderAreEqualOnlyWhenTheModelGroupsAlarms)
     EXPECT_EQ(first.GetAlarmAt(0)->ioActive.GetAddress(), "M1");
     UseModel(std::make_unique<UngroupedModel>());
     EXPECT_FALSE(first.IsEqualTo(second));
+}
+
+// Compared by their fields' texts, a numeric of 10 positions came before one of 9 and a
+// maximum of 100 before one of 20.
+TEST_F(Alarms, EqualAlarmsAreOrderedByTheirNumericsAndDigitalTextsOwnOrder)
+{
+    struct Side {
+        uint32_t positions;
+        int32_t maxValue;
+        const char* textOn;
+    };
+    struct Case {
+        Side first;
+        Side second;
+        int order; // -1: first is less, 1: first is greater, 0: neither
+    };
+    const Case cases[] = {
+        {{9, 100, "ON"}, {10, 100, "ON"}, -1},
+        {{10, 100, "ON"}, {9, 100, "ON"}, 1},
+        {{5, 20, "ON"}, {5, 100, "ON"}, -1},
+        {{5, 100, "ON"}, {5, 20, "ON"}, 1},
+        {{5, 20, "OFF"}, {5, 20, "ON"}, -1},
+        {{5, 20, "ON"}, {5, 20, "ON"}, 0},
+    };
+    auto alarmOf = [](const Side& side) {
+        auto alarm = std::make_unique<DAlarm>();
+        alarm->ioActive.SetText("M1@8");
+        auto numeric = std::make_unique<DTxAnaNumeric>(0, 0);
+        numeric->positions.SetValue(side.positions);
+        numeric->maxValue.SetValue(side.maxValue);
+        EXPECT_TRUE(alarm->AddTail(numeric.get()));
+        numeric.release();
+        auto digital = std::make_unique<DTxDigText>(0, 12);
+        digital->textOn.SetTextString(side.textOn, false);
+        EXPECT_TRUE(alarm->AddTail(digital.get()));
+        digital.release();
+        return alarm;
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<DAlarm> first = alarmOf(c.first);
+        const std::unique_ptr<DAlarm> second = alarmOf(c.second);
+        EXPECT_EQ(first->IsLess(*second), c.order < 0) << c.first.positions << " " << c.first.maxValue;
+        EXPECT_EQ(first->IsGreater(*second), c.order > 0) << c.first.positions << " " << c.first.maxValue;
+        EXPECT_EQ(second->IsLess(*first), c.order > 0) << c.first.positions << " " << c.first.maxValue;
+    }
 }
 
 TEST_F(Alarms, ImportedGroupNamesAreUpperCaseAndAnEmptyOneKeepsTheName)

@@ -18,6 +18,8 @@
 #include "objects/lists/KeyListSeams.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/LanguageProject.h"
+#include "objects/text/DTxAnaNumeric.h"
+#include "objects/text/DTxDigText.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "platform/CodePage.h"
@@ -105,7 +107,16 @@ int compareBool(const DBoolean& a, const DBoolean& b)
     return int(a.GetValue()) - int(b.GetValue());
 }
 
-// The order of two children of equal alarms: type, column, then their fields' texts.
+// -1, 0 or 1 by the object's own less and greater tests.
+template <class Object>
+int compareByOrder(const Object& a, const Object& b)
+{
+    return a.IsLess(b) ? -1 : (a.IsGreater(b) ? 1 : 0);
+}
+
+// The order of two children of equal alarms: type, column, then the content: analog
+// numerics and digital texts by their own order (numbers as numbers), other objects by
+// their fields' texts.
 int compareChildren(DBase& a, DBase& b)
 {
     if (a.GetTypeId() != b.GetTypeId())
@@ -114,6 +125,10 @@ int compareChildren(DBase& a, DBase& b)
     const auto& tb = static_cast<const DTxObject&>(b);
     if (ta.GetColumn() != tb.GetColumn())
         return ta.GetColumn() < tb.GetColumn() ? -1 : 1;
+    if (const auto* numeric = dynamic_cast<const DTxAnaNumeric*>(&a))
+        return compareByOrder(*numeric, static_cast<const DTxAnaNumeric&>(b));
+    if (const auto* digital = dynamic_cast<const DTxDigText*>(&a))
+        return compareByOrder(*digital, static_cast<const DTxDigText&>(b));
     for (int32_t level = 0;; ++level) {
         const FieldEnumerator enumerator = a.GetFieldEnumerator(level);
         if (!enumerator)
