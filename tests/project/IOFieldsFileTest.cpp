@@ -1,93 +1,22 @@
 // IO fields of objects inside a part of the project: their addresses on controllers 1, 2
 // and 8, the controller suffixes the file gives them and the names the controllers' name
-// lists lend them survive a save and an open, and the file saved again is the same. The
-// alarm classes are not built yet: a small alarm of the test's own, holding one IO field
-// per controller, stands in for them in the alarm list. Controllers 1 and 2 run the IO
-// reference test plug-ins, whose addresses split, so that the name lists name them.
+// lists lend them survive a save and an open, and the file saved again is the same. Each
+// alarm holds one signal per controller. Controllers 1 and 2 run the IO reference test
+// plug-ins, whose addresses split, so that the name lists name them.
 
 #include "ProjectFileFixture.h"
 
-#include "core/DContainer.h"
 #include "core/fields/DIOValue.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
 
 #include <gtest/gtest.h>
 
 namespace td::test {
 namespace {
 
-constexpr int32_t kAlarmType = 6;
-constexpr int32_t kAlarmListType = 19;
-
 const CDriverSelection kRegisterD{"drv_ioref_d", "REG", "REG"};
 const CDriverSelection kRegisterMW{"drv_ioref_mw", "REG", "REG"};
-
-class TriggerField : public DIOValue {
-public:
-    const char* GetKeyword() const override { return "Trigger"; }
-};
-class AcknowledgeField : public DIOValue {
-public:
-    const char* GetKeyword() const override { return "Acknowledge"; }
-};
-class MarkerField : public DIOValue {
-public:
-    const char* GetKeyword() const override { return "Marker"; }
-};
-
-class StandInAlarm : public DBase {
-public:
-    int32_t GetTypeId() const override { return kAlarmType; }
-    bool IsSupportedByTerminal() const override { return true; }
-    FieldEnumerator GetFieldEnumerator(int32_t level) const override
-    {
-        if (IsOwnFieldLevel(level))
-            return &StandInAlarm::EnumerateFields;
-        if (IsBelowFieldLevels(level))
-            return nullptr;
-        return DBase::GetFieldEnumerator(level - 1);
-    }
-    static bool EnumerateFields(DBase& object, int n, FieldRef* ref)
-    {
-        auto& self = static_cast<StandInAlarm&>(object);
-        DDataField* fields[] = {&self.trigger, &self.acknowledge, &self.marker};
-        *ref = FieldRef();
-        if (n < 0 || n >= 3)
-            return false;
-        ref->field = fields[n];
-        return true;
-    }
-    void CopyFrom(const DBase& other) override
-    {
-        CopyBaseFrom(other);
-        CopyFieldList(*this, other, &StandInAlarm::EnumerateFields);
-    }
-    bool IsEqualTo(const DBase& other) const override
-    {
-        return IsSameType(other) && CompareFieldList(*this, other, &StandInAlarm::EnumerateFields);
-    }
-    bool ExportFields(TextArchive& archive) const override
-    {
-        return DBase::ExportFields(archive) && ExportFieldList(archive, *this, &StandInAlarm::EnumerateFields);
-    }
-    bool ImportField(TextArchive& archive) override
-    {
-        return ImportFieldList(archive, *this, &StandInAlarm::EnumerateFields) || DBase::ImportField(archive);
-    }
-    static DBase* Create() { return new StandInAlarm; }
-
-    TriggerField trigger;
-    AcknowledgeField acknowledge;
-    MarkerField marker;
-};
-
-class StandInAlarmList : public DContainer {
-public:
-    int32_t GetTypeId() const override { return kAlarmListType; }
-    bool IsSupportedByTerminal() const override { return true; }
-    bool CanContain(int32_t typeId) const override { return typeId == kAlarmType; }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<StandInAlarmList>(); }
-    static DBase* Create() { return new StandInAlarmList; }
-};
 
 class ProjectFileWithAlarms : public ProjectFileWithNameLists {
 protected:
@@ -100,28 +29,13 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         }
         InvalidateDriverList();
-        m_previousAlarm = TypeRegistry::SetFactory(kAlarmType, &StandInAlarm::Create);
-        m_previousList = TypeRegistry::SetFactory(kAlarmListType, &StandInAlarmList::Create);
-    }
-    void TearDown() override
-    {
-        TypeRegistry::SetFactory(kAlarmType, m_previousAlarm);
-        TypeRegistry::SetFactory(kAlarmListType, m_previousList);
-        ProjectFileWithNameLists::TearDown();
     }
 
-    static StandInAlarmList& alarms(DProject& project)
+    static DAlarmContainer& alarms(DProject& project)
     {
-        return *dynamic_cast<StandInAlarmList*>(project.GetPart(DProject::Part::Alarms));
+        return *dynamic_cast<DAlarmContainer*>(project.GetPart(DProject::Part::Alarms));
     }
-    static StandInAlarm& alarm(StandInAlarmList& list, int32_t n)
-    {
-        DContainer::Position position;
-        return *dynamic_cast<StandInAlarm*>(list.GetAtIndex(n, position));
-    }
-
-    ObjectFactory m_previousAlarm = nullptr;
-    ObjectFactory m_previousList = nullptr;
+    static DAlarm& alarm(DAlarmContainer& list, int32_t n) { return *list.GetAlarmAt(n); }
 };
 
 struct NamedAddress {
@@ -158,33 +72,35 @@ TEST_F(ProjectFileWithAlarms, IOFieldsOfEveryControllerKeepAddressControllerAndN
         ASSERT_NE(names.AddNew(naming), nullptr);
     }
     // Named addresses in the first alarm, unnamed ones in the second.
-    auto named = std::make_unique<StandInAlarm>();
-    named->trigger.SetText("D100");
-    named->acknowledge.SetText("MW200@2");
-    named->marker.SetText("M8@8");
-    auto unnamed = std::make_unique<StandInAlarm>();
-    unnamed->trigger.SetText("D7");
-    unnamed->acknowledge.SetText("MW9@2");
-    unnamed->marker.SetText("M0@8");
-    ASSERT_TRUE(alarms(*project).AddTail(named.get()));
-    named.release();
-    ASSERT_TRUE(alarms(*project).AddTail(unnamed.get()));
-    unnamed.release();
-    ASSERT_EQ(alarm(alarms(*project), 0).marker.GetName(), "Internal run flag");
+    DAlarm named;
+    named.ioActive.SetText("D100");
+    named.ioAck.SetText("MW200@2");
+    named.ioRemoteAck.SetText("M8@8");
+    DAlarm unnamed;
+    unnamed.ioActive.SetText("D7");
+    unnamed.ioAck.SetText("MW9@2");
+    unnamed.ioRemoteAck.SetText("M0@8");
+    // The model groups its alarms: an alarm without a group would take the default one on
+    // opening.
+    for (DAlarm* alarm : {&named, &unnamed})
+        alarm->groupName.SetTextString("DEFAULT", false);
+    ASSERT_NE(alarms(*project).AddAlarmCopy(named), nullptr);
+    ASSERT_NE(alarms(*project).AddAlarmCopy(unnamed), nullptr);
+    ASSERT_EQ(alarm(alarms(*project), 0).ioRemoteAck.GetName(), "Internal run flag");
 
     const auto first = m_files / "alarms.tdp";
     ASSERT_TRUE(WriteProjectFile(*project, first));
     const std::string text = readBytes(first);
-    for (const char* line : {"Trigger=D100\n", "Trigger_Name=Level tank 1\n", "Acknowledge=MW200@2\n",
-                             "Acknowledge_Name=Pump \"north\"\n", "Marker=M8@8\n", "Acknowledge=MW9@2\n",
-                             "Marker=M0@8\n"})
+    for (const char* line : {"IOActive=D100\n", "IOActive_Name=Level tank 1\n", "IOAck=MW200@2\n",
+                             "IOAck_Name=Pump \"north\"\n", "IORemoteAck=M8@8\n", "IOAck=MW9@2\n",
+                             "IORemoteAck=M0@8\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 
     std::unique_ptr<DProject> reopened = OpenProjectFile(first);
     ASSERT_NE(reopened, nullptr);
     CurrentProjectScope reading(reopened.get());
     EXPECT_TRUE(reopened->IsEqualTo(*project));
-    StandInAlarmList& list = alarms(*reopened);
+    DAlarmContainer& list = alarms(*reopened);
     ASSERT_EQ(list.GetCount(), 2);
     struct Expected {
         const DIOValue& field;
@@ -193,12 +109,12 @@ TEST_F(ProjectFileWithAlarms, IOFieldsOfEveryControllerKeepAddressControllerAndN
         const char* name;
     };
     const Expected expected[] = {
-        {alarm(list, 0).trigger, 1, "D100", "Level tank 1"},
-        {alarm(list, 0).acknowledge, 2, "MW200", "Pump \"north\""},
-        {alarm(list, 0).marker, 8, "M8", "Internal run flag"},
-        {alarm(list, 1).trigger, 1, "D7", ""},
-        {alarm(list, 1).acknowledge, 2, "MW9", ""},
-        {alarm(list, 1).marker, 8, "M0", ""},
+        {alarm(list, 0).ioActive, 1, "D100", "Level tank 1"},
+        {alarm(list, 0).ioAck, 2, "MW200", "Pump \"north\""},
+        {alarm(list, 0).ioRemoteAck, 8, "M8", "Internal run flag"},
+        {alarm(list, 1).ioActive, 1, "D7", ""},
+        {alarm(list, 1).ioAck, 2, "MW9", ""},
+        {alarm(list, 1).ioRemoteAck, 8, "M0", ""},
     };
     for (const Expected& field : expected) {
         EXPECT_EQ(field.field.GetDriverIndex(false), field.controller) << field.address;
