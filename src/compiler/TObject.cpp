@@ -123,7 +123,13 @@ std::string TObject::driverAddressText(DIOValue& io, DBoolean& flag)
 void TObject::setFromDriverAddressText(const std::string& text, DIOValue& io, DBoolean& flag,
                                        bool translate)
 {
-    if (!invertedBitPrefix(io).empty()) {
+    // The driver that marks the flag is the one of the controller the text names ("@8"),
+    // not the one the IO belonged to before: a fresh IO belongs to the default controller,
+    // whose driver may mark the inverted bit in the other way.
+    DIOValue named;
+    named.SetDriverIndex(io.GetDriverIndex(false));
+    named.SetText(text);
+    if (!invertedBitPrefix(named).empty()) {
         io.SetText(translate ? TranslateIOText(text) : text);
         flag.SetValue(io.GetDatatype() == kInvertedBitDatatype);
         return;

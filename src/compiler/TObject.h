@@ -87,7 +87,8 @@ private:
     // The string of the driver's own address text: the terminal's text of the IO, with
     // "R" appended for a set flag when the driver has no inverted-bit prefix.
     std::string driverAddressText(DIOValue& io, DBoolean& flag);
-    // Sets the IO and the flag from a received address in the driver's own text.
+    // Sets the IO and the flag from a received address in the driver's own text, read by
+    // the driver of the controller the text names.
     static void setFromDriverAddressText(const std::string& text, DIOValue& io, DBoolean& flag,
                                          bool translate);
 

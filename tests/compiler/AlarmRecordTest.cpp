@@ -148,6 +148,32 @@ TEST_F(AlarmRecords, RecordsReadBackIntoFreshAlarms)
     }
 }
 
+TEST_F(AlarmRecords, FlaggedSignalsOfTheInternalVariablesReadBackWithFlagAndController)
+{
+    // Without this the falling edge and the acknowledge reset of controller 8's signals,
+    // which its driver writes into the address ("M8193R@8"), came back clear.
+    TOAlarm& converter = UseAlarmsOf("TAVIRO20_420");
+    ASSERT_TRUE(m_project->GetTerminal()->UsesDriverAddressText());
+    auto alarm = AlarmWithText("PUMP STOP");
+    ASSERT_EQ(converter.IsAlarmOnFallingSupported(alarm->alarmOnFalling), 1);
+    alarm->ioActive.SetText("M8193@8");
+    alarm->alarmOnFalling.SetValue(true);
+    alarm->ioAck.SetText("M8194@8");
+    alarm->ackIOReset.SetValue(true);
+    const std::string record = WrittenRecord(converter, *alarm);
+    EXPECT_EQ(record.substr(0, 9), "M8193R@8\n");
+    RecordReadBack line;
+    auto received = line.Received(record);
+    DAlarm read;
+    ASSERT_EQ(converter.Get(*received, read), 1);
+    EXPECT_EQ(received->status, 0);
+    EXPECT_TRUE(read.alarmOnFalling.GetValue());
+    EXPECT_TRUE(read.ackIOReset.GetValue());
+    EXPECT_EQ(read.ioActive.GetDriverIndex(true), 8);
+    EXPECT_EQ(read.ioAck.GetDriverIndex(true), 8);
+    EXPECT_TRUE(read.IsEqualTo(*alarm));
+}
+
 TEST_F(AlarmRecords, AnalogConditionsReadBackAndConditionZeroClearsTheValue)
 {
     TOAlarm& converter = UseAlarmsOf("TAVIRO90_400");

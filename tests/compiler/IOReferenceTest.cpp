@@ -95,14 +95,28 @@ protected:
         const TransferFrame& frame = message.GetTransmitFrame();
         return std::string(reinterpret_cast<const char*>(frame.data), static_cast<size_t>(frame.dataLength));
     }
-    // The bytes PutIO writes into a fresh message.
-    std::string PutIO(DIOValue& io, bool flagSet)
+    // The bytes PutIO (or, for the text form, PutIOText) writes into a fresh message.
+    std::string PutIO(DIOValue& io, bool flagSet, bool textForm = false)
     {
         ZEV90_TransferMessage message;
         message.Reset(MessageType::Block);
         ResetFlag flag(flagSet);
-        EXPECT_EQ(m_converter->PutIO(message, io, flag), 1);
+        EXPECT_EQ(textForm ? m_converter->PutIOText(message, io, flag) : m_converter->PutIO(message, io, flag), 1);
         return Written(message);
+    }
+    // Lets the terminal send the bytes back and reads them (with GetIOText or GetIO) into
+    // a fresh IO whose flag starts opposite to the one sent.
+    void ExpectReadBack(const std::string& bytes, bool textForm, bool flagSent, const std::string& address,
+                        int32_t controller)
+    {
+        ZEV90_TransferMessage message;
+        Receive(message, bytes);
+        DIOValue io;
+        ResetFlag flag(!flagSent);
+        EXPECT_EQ(textForm ? m_converter->GetIOText(message, io, flag) : m_converter->GetIO(message, io, flag), 1);
+        EXPECT_EQ(io.GetAddress(), address);
+        EXPECT_EQ(io.GetDriverIndex(true), controller);
+        EXPECT_EQ(flag.GetValue(), flagSent);
     }
     // Opens the message's channel and lets the terminal send it a block with data.
     void Receive(TransferMessage& message, const std::string& data)
@@ -212,15 +226,60 @@ TEST_F(IOReference, GetIORestoresWhatPutIOWrote)
         for (const Case& c : prefix ? withPrefix : withoutPrefix) {
             SCOPED_TRACE(c.address + std::string(c.flag ? " set" : " clear") + (prefix ? " prefix" : " plain"));
             DIOValue sent = IO(c.address);
-            const std::string bytes = PutIO(sent, c.flag);
-            ZEV90_TransferMessage message;
-            Receive(message, bytes);
-            DIOValue io;
-            ResetFlag flag(!c.flag);
-            EXPECT_EQ(m_converter->GetIO(message, io, flag), 1);
-            EXPECT_EQ(io.GetAddress(), c.addressBack);
-            EXPECT_EQ(io.GetDriverIndex(true), c.controllerBack);
-            EXPECT_EQ(flag.GetValue(), c.flag);
+            ExpectReadBack(PutIO(sent, c.flag), false, c.flag, c.addressBack, c.controllerBack);
+        }
+    }
+}
+
+TEST_F(IOReference, FlagAndControllerSurviveASendAndAnUploadWhateverDriverControllerOneHas)
+{
+    // Without this the received text was read by the driver of the default controller: a
+    // flag that controller 8's driver carries in the address ("M8193R@8") or one that
+    // controller 2's driver marks with "R" ("M5@2R") came back clear.
+    struct Case {
+        const CDriverSelection* driver1;
+        const CDriverSelection* driver2;
+        bool terminalNotation;
+        const char* address;
+        bool flag;
+        const char* bytes;
+        const char* addressBack;
+        int32_t controllerBack;
+    };
+    const CDriverSelection* plain = &kPlainDriver;
+    const CDriverSelection* prefix = &kPrefixDriver;
+    const std::vector<Case> cases = {
+        {plain, prefix, false, "M12", false, "M12\n0\n", "M12", 1},
+        {plain, prefix, false, "M12", true, "M12R\n0\n", "M12", 1},
+        {plain, prefix, false, "M8193@8", false, "M8193@8\n0\n", "M8193", 8},
+        // The internal variables name the inverted bit behind the address.
+        {plain, prefix, false, "M8193@8", true, "M8193R@8\n0\n", "M8193R", 8},
+        {prefix, plain, false, "M12", true, "R/M12\n0\n", "R/M12", 1},
+        {prefix, plain, false, "M8193@8", false, "M8193@8\n0\n", "M8193", 8},
+        {prefix, plain, false, "M8193@8", true, "M8193R@8\n0\n", "M8193R", 8},
+        {prefix, plain, false, "M5@2", true, "M5@2R\n0\n", "M5", 2},
+        // The terminal's own notation carries the flag as a number and names no
+        // controller: the address comes back on controller 1.
+        {plain, prefix, true, "M12", false, "M12\n0\n", "M12", 1},
+        {plain, prefix, true, "M12", true, "M12\n4\n", "M12", 1},
+        {plain, prefix, true, "M8193@8", false, "M8193\n0\n", "M8193", 1},
+        {plain, prefix, true, "M8193@8", true, "M8193\n4\n", "M8193", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address + std::string(c.flag ? " set" : " clear") + (c.driver1 == plain ? " plain" : " prefix") +
+                     (c.terminalNotation ? " terminal" : " driver"));
+        OpenProject(*c.driver1, *c.driver2);
+        if (c.terminalNotation)
+            UseTerminalNotation();
+        DIOValue sent = IO(c.address);
+        const std::string bytes = PutIO(sent, c.flag);
+        EXPECT_EQ(bytes, c.bytes);
+        ExpectReadBack(bytes, false, c.flag, c.addressBack, c.controllerBack);
+        // The text form (the falling edge of an alarm) likewise, through the project's
+        // notation of received texts.
+        if (!c.terminalNotation) {
+            DIOValue sentText = IO(c.address);
+            ExpectReadBack(PutIO(sentText, c.flag, true), true, c.flag, c.addressBack, c.controllerBack);
         }
     }
 }
@@ -358,20 +417,9 @@ TEST_F(IOReference, IOTextFormWritesNoNumberAndReadsThroughTheProjectNotation)
         const CDriverSelection& driver = c.prefix ? kPrefixDriver : kPlainDriver;
         OpenProject(driver, driver);
         DIOValue sent = IO(c.address);
-        ZEV90_TransferMessage out;
-        out.Reset(MessageType::Block);
-        ResetFlag sentFlag(c.flag);
-        EXPECT_EQ(m_converter->PutIOText(out, sent, sentFlag), 1);
-        EXPECT_EQ(Written(out), c.bytes);
-
-        ZEV90_TransferMessage message;
-        Receive(message, Written(out));
-        DIOValue io;
-        ResetFlag flag(!c.flag);
-        EXPECT_EQ(m_converter->GetIOText(message, io, flag), 1);
-        EXPECT_EQ(io.GetAddress(), c.addressBack);
-        EXPECT_EQ(io.GetDriverIndex(true), c.controllerBack);
-        EXPECT_EQ(flag.GetValue(), c.flag);
+        const std::string bytes = PutIO(sent, c.flag, true);
+        EXPECT_EQ(bytes, c.bytes);
+        ExpectReadBack(bytes, true, c.flag, c.addressBack, c.controllerBack);
     }
 }
 
