@@ -63,17 +63,7 @@ void changeTerminal(DProject& project, const char* model)
 
 class PrinterDiskFile : public ProjectFile {
 protected:
-    std::unique_ptr<DProject> projectOf(const char* model)
-    {
-        const int32_t id = TerminalCatalogue::GetModelId(model);
-        EXPECT_GT(id, 0) << model;
-        auto project = std::make_unique<DProject>(id, nullptr);
-        CurrentProjectScope current(project.get());
-        EXPECT_TRUE(project->CreateParts(0));
-        project->SetTerminal(CreateModel(model));
-        setupOf(*project).Init();
-        return project;
-    }
+    std::unique_ptr<DProject> projectOf(const char* model) { return modelProject(model); }
 };
 
 TEST_F(PrinterDiskFile, PrinterAndDiskSettingsSurviveASaveByteForByteOnEveryConverterVersion)

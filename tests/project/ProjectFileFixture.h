@@ -6,12 +6,14 @@
 
 #include "ProjectFixture.h"
 
+#include "../terminal/ModelFactory.h"
 #include "core/TypeRegistry.h"
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
 #include "platform/Files.h"
 #include "platform/ProgressSink.h"
 #include "project/ProjectFile.h"
+#include "terminal/TerminalCatalogue.h"
 
 #include <algorithm>
 #include <fstream>
@@ -99,6 +101,20 @@ protected:
         project->tcpipAddress.SetText("192.168.10.7");
         project->defaultJdtpStation.SetValue(12);
         project->GetDoc().SetText("Filling line 2");
+        return project;
+    }
+
+    // A new project of the named model without drivers, the model object built by its
+    // class name, its settings at the model's defaults.
+    std::unique_ptr<DProject> modelProject(const char* model)
+    {
+        const int32_t id = TerminalCatalogue::GetModelId(model);
+        EXPECT_GT(id, 0) << model;
+        auto project = std::make_unique<DProject>(id, nullptr);
+        CurrentProjectScope current(project.get());
+        EXPECT_TRUE(project->CreateParts(0));
+        project->SetTerminal(CreateModel(model));
+        project->GetPart(DProject::Part::Setup)->Init();
         return project;
     }
 

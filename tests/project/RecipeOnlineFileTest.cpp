@@ -76,29 +76,18 @@ std::vector<std::string> directoryLines(const std::vector<std::string>& names)
     return lines;
 }
 
-// Puts the model in place of the project's terminal and lets the settings and the recipe
-// settings follow, as the project settings dialog does.
+// Changes the project's model the way the project settings dialog does: every part adapts.
 void changeTerminal(DProject& project, const char* model)
 {
-    std::unique_ptr<Terminal> previous = project.SetTerminal(CreateModel(model));
-    Terminal* kept = GetPreviousTerminal();
-    SetPreviousTerminal(previous.get());
-    project.GetPart(DProject::Part::Setup)->OnTerminalChange(true);
-    project.GetPart(DProject::Part::RecipeSignals)->OnTerminalChange(true);
-    SetPreviousTerminal(kept);
+    ASSERT_TRUE(project.ChangeTerminalModel(TerminalCatalogue::GetModelId(model), nullptr, nullptr)) << model;
 }
 
 class RecipeOnlineFile : public ProjectFile {
 protected:
     std::unique_ptr<DProject> projectOf(const char* model)
     {
-        const int32_t id = TerminalCatalogue::GetModelId(model);
-        EXPECT_GT(id, 0) << model;
-        auto project = std::make_unique<DProject>(id, nullptr);
+        std::unique_ptr<DProject> project = modelProject(model);
         CurrentProjectScope current(project.get());
-        EXPECT_TRUE(project->CreateParts(0));
-        project->SetTerminal(CreateModel(model));
-        setupOf(*project).Init();
         recipesOf(*project).Init();
         return project;
     }
