@@ -131,6 +131,23 @@ TEST_F(RecipeDataBufferTransfer, ARecipeRecordThatDoesNotFitSendsNothingAndFails
     EXPECT_EQ(tiny.status, TransferStatus::Error);
 }
 
+TEST_F(RecipeDataBufferTransfer, WithoutARecipeConverterNothingIsSentOrReceived)
+{
+    open("ZEVQ700_400");
+    DSetupRecipeSignals* recipes = GetSetupRecipeSignals();
+    ASSERT_NE(recipes, nullptr);
+    recipes->directory[0].SetText("KEPT");
+    auto message = connect();
+    EXPECT_FALSE(recipes->Compile(*message));
+    EXPECT_NE(message->status, 28);
+    message.reset();
+    auto received = receive("RS", "1\nOTHER\n");
+    EXPECT_FALSE(recipes->CheckCompile(*received));
+    EXPECT_EQ(recipes->directory[0].Get(), "KEPT");
+    EXPECT_FALSE(recipes->enableDirectories.GetValue());
+    EXPECT_TRUE(framesOf("RS").empty());
+}
+
 TEST_F(RecipeDataBufferTransfer, DataBufferMessageCarriesTheControlRegisterAndTheSize)
 {
     open("ZEV90_100");
