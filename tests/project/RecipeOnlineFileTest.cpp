@@ -100,12 +100,21 @@ TEST_F(RecipeOnlineFile, RecordsSurviveASaveByteForByteOnEveryConverterVersion)
         int32_t directories; // the terminal's directory count
         std::vector<std::string> online; // the online section's lines
         std::vector<std::string> transp; // the transparent-mode section's lines
+        std::vector<std::string> buffer; // the data buffer section's lines
     };
     const Row rows[] = {
-        {"TAVIRO20_400", 8, {"OnlineTimeCh=FALSE"}, {"Mode=Passthrough", "Controller=Controller2", "TimeOut=30"}},
-        {"TAVIRO70_410", 32, {"OnlineTimeCh=FALSE"}, {"Mode=Passthrough", "Controller=Controller2", "TimeOut=30"}},
+        {"TAVIRO20_400", 8, {"OnlineTimeCh=FALSE"}, {"Mode=Passthrough", "Controller=Controller2", "TimeOut=30"}, {}},
+        {"TAVIRO70_410", 32, {"OnlineTimeCh=FALSE"}, {"Mode=Passthrough", "Controller=Controller2", "TimeOut=30"}, {}},
         // Neither recipes nor transparent mode, and no online converter either.
-        {"TAVIRO5_100", 0, {}, {}},
+        {"TAVIRO5_100", 0, {}, {}, {}},
+        // All four online switches and the data buffer, whose read register is never written.
+        // No driver installed here serves the model: its file is not opened again (the data
+        // buffer's section reads back in DataBufferSection).
+        {"ZEV90_100",
+         0,
+         {"OnlineTimeCh=FALSE", "OnlineFKeys=FALSE", "OnlineObjects=FALSE", "OnlineLEDs=TRUE"},
+         {},
+         {"IOControl=D100", "IOControl_Name=", "Size=300"}},
     };
     std::vector<std::string> names(DSetupRecipeSignals::kDirectoryCount);
     names[0] = "MAIN";
@@ -128,7 +137,12 @@ TEST_F(RecipeOnlineFile, RecordsSurviveASaveByteForByteOnEveryConverterVersion)
             transpOf(*project).mode.SetValue(2);
             transpOf(*project).controller.SetValue(2);
             transpOf(*project).timeOut.SetValue(30);
-            EXPECT_EQ(GetSetupDataBuffert(), setupOf(*project).GetMember(DSetup::DataBuffert));
+            onlineOf(*project).onlineLEDs.SetValue(true);
+            DSetupDataBuffert& buffer = *GetSetupDataBuffert();
+            EXPECT_EQ(&buffer, setupOf(*project).GetMember(DSetup::DataBuffert));
+            buffer.ioControl.SetRawText("D100");
+            buffer.ioRead.SetRawText("D5");
+            buffer.size.SetValue(300);
         }
         const auto first = m_files / "recipes.tdp";
         ASSERT_TRUE(WriteProjectFile(*project, first));
@@ -141,6 +155,9 @@ TEST_F(RecipeOnlineFile, RecordsSurviveASaveByteForByteOnEveryConverterVersion)
         EXPECT_EQ(sectionKeys(text, "SetupRecipeSignals"), recipeLines);
         EXPECT_EQ(sectionKeys(text, "SetupOnline"), row.online);
         EXPECT_EQ(sectionKeys(text, "SetupTransparentCfg"), row.transp);
+        EXPECT_EQ(sectionKeys(text, "SetupDataBuffert"), row.buffer);
+        if (!row.buffer.empty())
+            continue;
 
         std::unique_ptr<DProject> reopened = OpenProjectFile(first);
         ASSERT_NE(reopened, nullptr);
