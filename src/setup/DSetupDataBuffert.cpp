@@ -60,7 +60,8 @@ bool DSetupDataBuffert::SizeField::IsInRange(uint32_t value) const
 {
     SizeField probe;
     probe.SetValue(value);
-    return IsValueAcceptedBy<TOSetupDataBuffert>(kTypeId, &TOSetupDataBuffert::CheckSize, static_cast<DUnsigned&>(probe));
+    return IsValueAcceptedBy<TOSetupDataBuffert>(kTypeId, &TOSetupDataBuffert::CheckSize,
+                                                 static_cast<DUnsigned&>(probe));
 }
 
 DSetupDataBuffert::DSetupDataBuffert()

@@ -14,8 +14,6 @@ namespace {
 // The transfer step and the message of the recipe settings ("RS").
 constexpr int32_t kRecipeStep = 28;
 constexpr int32_t kRecipeMessage = 43;
-// "Entry is not valid": what a failed recipe check reports, whatever test failed.
-constexpr int32_t kEntryNotValid = 1005;
 
 bool supported(bool (TOSetupRecipeSignals::*predicate)(DDataField&), const DDataField& field)
 {
@@ -93,7 +91,8 @@ DDataField* DSetupRecipeSignals::FindInvalidField()
                 return field;
     }
     TOSetupRecipeSignals* rules = Converter();
-    if (enableDirectories.IsSupported() && !(rules && CheckValidationCode(rules->CheckEnableDirectories(enableDirectories))))
+    if (enableDirectories.IsSupported() &&
+        !(rules && CheckValidationCode(rules->CheckEnableDirectories(enableDirectories))))
         return &enableDirectories;
     if (directory[0].IsSupported() && !directory[0].IsValid())
         return &directory[0];
@@ -105,7 +104,8 @@ bool DSetupRecipeSignals::Check(DBase*)
     bool result = false;
     if (Converter()) {
         result = !FindInvalidField();
-        CheckValidationCode(result ? 0 : kEntryNotValid);
+        // Whatever test failed, the entry is reported as not valid.
+        CheckValidationCode(result ? 0 : kSetupEntryNotValid);
     }
     return ReportCheckResult(*this, result);
 }

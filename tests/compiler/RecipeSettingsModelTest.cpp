@@ -52,7 +52,8 @@ TEST(RecipeOnlineModel, EachModelOffersItsFieldsAndDefaults)
         SCOPED_TRACE(row.model);
         ProjectWithTerminal project(CreateModel(row.model));
         DSetupOnline online;
-        const DBoolean* fields[] = {&online.onlineTimeCh, &online.onlineFKeys, &online.onlineObjects, &online.onlineLEDs};
+        const DBoolean* fields[] = {&online.onlineTimeCh, &online.onlineFKeys, &online.onlineObjects,
+                                    &online.onlineLEDs};
         for (size_t n = 0; n < std::size(fields); ++n) {
             EXPECT_EQ(fields[n]->IsSupported(), row.online[n] != '-') << n;
             EXPECT_EQ(fields[n]->GetValue(), row.onlineValues[n] == '1') << n;
