@@ -15,6 +15,7 @@
 #include "setup/DSetupDisk.h"
 #include "setup/DSetupOnline.h"
 #include "setup/DSetupDataBuffert.h"
+#include "setup/DPortSel.h"
 
 namespace td {
 
@@ -42,5 +43,6 @@ DSetupPrinter* GetSetupPrinter() { return member<DSetupPrinter>(DSetup::Printer)
 DSetupDisk* GetSetupDisk() { return member<DSetupDisk>(DSetup::Disk); }
 DSetupOnline* GetSetupOnline() { return member<DSetupOnline>(DSetup::Online); }
 DSetupDataBuffert* GetSetupDataBuffert() { return member<DSetupDataBuffert>(DSetup::DataBuffert); }
+DPortSel* GetSetupPortSel() { return member<DPortSel>(DSetup::PortSel); }
 
 } // namespace td

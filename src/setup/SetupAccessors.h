@@ -17,6 +17,7 @@ class DSetupPrinter;
 class DSetupDisk;
 class DSetupOnline;
 class DSetupDataBuffert;
+class DPortSel;
 
 DSetupSystemSignals* GetSetupSystemSignals();
 DSetupIndex* GetSetupIndex();
@@ -31,5 +32,6 @@ DSetupPrinter* GetSetupPrinter();
 DSetupDisk* GetSetupDisk();
 DSetupOnline* GetSetupOnline();
 DSetupDataBuffert* GetSetupDataBuffert();
+DPortSel* GetSetupPortSel();
 
 } // namespace td

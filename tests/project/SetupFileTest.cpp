@@ -6,14 +6,12 @@
 #include "ProjectFileFixture.h"
 
 #include "core/BinaryArchive.h"
-#include "core/CRefIOTable.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/SetupMemberStandIn.h"
-#include "standins/ProjectTestStandIn.h"
 
 #include <map>
 #include <set>

@@ -4,7 +4,6 @@
 
 #include "ProjectFixture.h"
 
-#include "core/CRefIOTable.h"
 #include "core/ColorSchemeWalker.h"
 #include "core/IOFieldWalkers.h"
 #include "core/PrintContext.h"
@@ -15,12 +14,14 @@
 #include "core/Validation.h"
 #include "core/fields/DFColor.h"
 #include "core/fields/DIOValue.h"
+#include "driverhost/CRefIOTable.h"
 #include "platform/CodePage.h"
 #include "core/TerminalChangeFields.h"
 #include "standins/ColorSchemeStandIn.h"
-#include "standins/ProjectTestStandIn.h"
-#include "standins/TestPointStandIn.h"
+#include "support/TestPoints.h"
 #include "terminal/Terminal.h"
+
+#include <algorithm>
 
 namespace td::test {
 namespace {
@@ -116,13 +117,13 @@ protected:
         m_project = std::make_unique<DProject>(kTaviro30_410, &kSample);
         m_current = std::make_unique<CurrentProjectScope>(m_project.get());
         g_levelModel = 0;
-        ClearStandInTestPoints();
+        RestartTestPoints(IsProjectTestActive());
     }
     void TearDown() override
     {
         m_current.reset();
         m_project.reset();
-        SetStandInProjectTestActive(false);
+        EndTestPoints();
         SetStandInColorScheme({});
         ProjectTest::TearDown();
     }
@@ -189,30 +190,26 @@ TEST_F(Walkers, TerminalChangeDoesNothingOutsideAChange)
 
 // ---- IO fields --------------------------------------------------------------------------
 
-class RecordingTable : public CRefIOTable {
-public:
-    explicit RecordingTable(size_t accepted) : m_accepted(accepted) {}
-    bool AddReference(DIOValue& field, DBase&) override
-    {
-        keywords.push_back(field.GetKeyword());
-        return keywords.size() < m_accepted;
-    }
-    std::vector<std::string> keywords;
-
-private:
-    size_t m_accepted;
-};
-
-TEST_F(Walkers, CrossReferenceGetsEveryIOFieldUntilItRefusesOne)
+TEST_F(Walkers, CrossReferenceGetsEveryIOFieldWithAnAddress)
 {
     Gauge<kMeterType> gauge;
-    RecordingTable all(100);
-    EXPECT_TRUE(CollectIOFieldReferences(gauge, all));
-    EXPECT_EQ(all.keywords, (std::vector<std::string>{"ValueSignal", "AlarmSignal"}));
+    CRefIOTable empty;
+    EXPECT_TRUE(CollectIOFieldReferences(gauge, empty));
+    EXPECT_EQ(empty.GetCount(), 0u);
 
-    RecordingTable first(1);
-    EXPECT_TRUE(CollectIOFieldReferences(gauge, first));
-    EXPECT_EQ(first.keywords, std::vector<std::string>{"ValueSignal"});
+    gauge.value.SetRawText("D100");
+    gauge.alarm.SetRawText("M7");
+    CRefIOTable all;
+    EXPECT_TRUE(CollectIOFieldReferences(gauge, all));
+    ASSERT_EQ(all.GetReferenceCount(), 2u);
+    std::vector<std::string> keywords;
+    for (IOFieldCursor* record = all.FirstObject(); record; record = all.NextObject()) {
+        EXPECT_EQ(record->GetOwner(), &gauge);
+        for (DIOValue* field = record->GetFirst(); field; field = record->GetNext())
+            keywords.push_back(field->GetKeyword());
+    }
+    std::sort(keywords.begin(), keywords.end());
+    EXPECT_EQ(keywords, (std::vector<std::string>{"AlarmSignal", "ValueSignal"}));
 }
 
 TEST_F(Walkers, IOConversionSucceedsForEmptyFieldsAndStopsAtTheFirstFailure)
@@ -231,11 +228,11 @@ TEST_F(Walkers, EmptyIOFieldFailsOnlyWhileTheProjectTestRuns)
 {
     Gauge<kMeterType> gauge;
     EXPECT_TRUE(CheckIONotEmpty(gauge, gauge.value));
-    SetStandInProjectTestActive(true);
+    RestartTestPoints();
     EXPECT_FALSE(CheckIONotEmpty(gauge, gauge.value));
     EXPECT_EQ(GetLastValidationCode(), 1031);
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
-    EXPECT_EQ(GetStandInTestPoints()[0].object, &gauge);
+    ASSERT_EQ(TestPoints().size(), 1u);
+    EXPECT_EQ(TestPoints()[0].object, &gauge);
     gauge.value.SetRawText("D100");
     EXPECT_TRUE(CheckIONotEmpty(gauge, gauge.value));
 }
@@ -244,15 +241,15 @@ TEST_F(Walkers, FailedCheckBecomesATestPointOnlyWhileTheProjectTestRuns)
 {
     Gauge<kMeterType> gauge;
     EXPECT_FALSE(ReportCheckResult(gauge, false));
-    EXPECT_TRUE(GetStandInTestPoints().empty());
-    SetStandInProjectTestActive(true);
+    EXPECT_TRUE(TestPoints().empty());
+    RestartTestPoints();
     EXPECT_TRUE(ReportCheckResult(gauge, true));
-    EXPECT_TRUE(GetStandInTestPoints().empty());
+    EXPECT_TRUE(TestPoints().empty());
     EXPECT_FALSE(ReportCheckResult(gauge, false));
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
+    ASSERT_EQ(TestPoints().size(), 1u);
     std::string typeName;
     gauge.GetTypeDisplayName(typeName);
-    EXPECT_EQ(GetStandInTestPoints()[0].text, typeName);
+    EXPECT_EQ(TextOf(TestPoints()[0]), typeName);
 }
 
 // ---- colour scheme ------------------------------------------------------------------------

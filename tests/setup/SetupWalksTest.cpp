@@ -3,15 +3,15 @@
 // clipboard form of members held by stand-ins.
 
 #include "core/BinaryArchive.h"
-#include "core/CRefIOTable.h"
+#include "driverhost/CRefIOTable.h"
 #include "core/PrintContext.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "platform/Exceptions.h"
 #include "setup/DSetup.h"
 #include "setup/SetupMemberStandIn.h"
-#include "standins/ProjectTestStandIn.h"
+#include "support/TestPoints.h"
 #include "support/PrintCanvas.h"
 
 #include <gtest/gtest.h>
@@ -106,23 +106,13 @@ protected:
         for (size_t n = 0; n < kTypes.size(); ++n)
             TypeRegistry::SetFactory(kTypes[n], m_previous[n]);
         g_behaviour.clear();
-        SetStandInProjectTestActive(false);
+        EndTestPoints();
     }
 
     std::array<ObjectFactory, DSetup::kMemberCount> m_previous{};
 };
 
-// The members record the walk themselves; no field reaches the table.
-class NoReferences : public CRefIOTable {
-public:
-    bool AddReference(DIOValue&, DBase&) override { return true; }
-};
 
-class CountingVerifyList : public VerifyList {
-public:
-    void AddVerifyPoint(const std::string&, const std::string&, const DBase*) override { ++points; }
-    int points = 0;
-};
 
 // A layout that records which part each printed object was given.
 class PartLayout : public CPageData {
@@ -164,7 +154,7 @@ TEST_F(SetupWalks, EveryWalkVisitsTheMembersInItsOwnOrder)
 {
     DSetup setup;
     DSetup other;
-    NoReferences table;
+    CRefIOTable table;
     struct Case {
         const char* walk;
         std::function<void()> run;
@@ -220,12 +210,11 @@ TEST_F(SetupWalks, CompareLeavesOutTheSerialPortsAndUnsupportedMembersAndStopsAt
     EXPECT_EQ(g_log, (std::vector<int32_t>{3, 2, 5, 4}));
 
     // Validate-all compares every member and enters the setup in the verification list.
-    CountingVerifyList list;
-    VerifyScope scope(&list, true);
+    VerifyScope scope(true);
     g_log.clear();
     EXPECT_FALSE(setup.IsEqualTo(other));
     EXPECT_EQ(g_log.size(), 21u);
-    EXPECT_EQ(list.points, 1);
+    EXPECT_EQ(VerifyPoints().size(), 1u);
 }
 
 TEST_F(SetupWalks, CheckStopsAtTheFirstFailureUnlessAProjectTestRuns)
@@ -237,7 +226,7 @@ TEST_F(SetupWalks, CheckStopsAtTheFirstFailureUnlessAProjectTestRuns)
     EXPECT_FALSE(setup.Check(&setup));
     EXPECT_EQ(g_log, (std::vector<int32_t>{3, 2}));
 
-    SetStandInProjectTestActive(true);
+    RestartTestPoints();
     g_log.clear();
     EXPECT_FALSE(setup.Check(&setup));
     EXPECT_EQ(g_log.size(), 21u);
@@ -254,7 +243,7 @@ TEST_F(SetupWalks, TerminalChangeReachesEveryMemberOfItsWalkAndReportsAnyChange)
 TEST_F(SetupWalks, IOWalksStopAtTheFirstMemberThatFails)
 {
     DSetup setup;
-    NoReferences table;
+    CRefIOTable table;
     g_behaviour[4].failsIO = true;
     EXPECT_FALSE(setup.ConvertIOToNewDriver());
     EXPECT_EQ(g_log, (std::vector<int32_t>{1, 2, 3, 4}));
