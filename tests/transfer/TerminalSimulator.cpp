@@ -95,6 +95,18 @@ void closeSocket(int& fd)
     fd = -1;
 }
 
+// A new connection on the listener replaces the one before; counted.
+bool acceptConnection(int listener, int& connection, int& count)
+{
+    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0)
+        return false;
+    closeSocket(connection);
+    connection = fd;
+    ++count;
+    return true;
+}
+
 void sendAll(int fd, const std::string& bytes)
 {
     size_t done = 0;
@@ -428,12 +440,8 @@ void TerminalSimulator::run()
 
 void TerminalSimulator::acceptData()
 {
-    const int fd = ::accept4(m_dataListener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0)
+    if (!acceptConnection(m_dataListener, m_dataConnection, m_dataConnections))
         return;
-    closeSocket(m_dataConnection);
-    m_dataConnection = fd;
-    ++m_dataConnections;
     m_pending.clear();
     m_changed.notify_all();
 }
@@ -452,12 +460,8 @@ void TerminalSimulator::readData()
 
 void TerminalSimulator::acceptControl()
 {
-    const int fd = ::accept4(m_controlListener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0)
+    if (!acceptConnection(m_controlListener, m_controlConnection, m_controlConnections))
         return;
-    closeSocket(m_controlConnection);
-    m_controlConnection = fd;
-    ++m_controlConnections;
     m_controlPending.clear();
     m_loginStep = LoginStep::Command;
     m_changed.notify_all();
