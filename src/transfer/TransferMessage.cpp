@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "transfer/MilliTimer.h"
 #include "transfer/SIO.h"
+#include "transfer/TCPTransfer.h"
 #include "transfer/TransferPump.h"
 #include "transfer/TransferStatus.h"
 
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <new>
 #include <thread>
 
 namespace td {
@@ -1019,6 +1021,31 @@ bool TransferMessage::OpenSerial(int32_t port, uint32_t baud, int32_t parity, in
     }
     AttachChannel(std::move(channel));
     return true;
+}
+
+int32_t TransferMessage::OpenTCP(const std::string& host, uint32_t dataPort, uint32_t controlPort, bool login,
+                                 const std::string& user, const std::string& password)
+{
+    m_fileMode = false;
+    m_channel.reset();
+    m_channelError.clear();
+    std::unique_ptr<CTCPTransfer> channel(new (std::nothrow) CTCPTransfer);
+    if (!channel) {
+        m_channelError = CTCPTransfer::GetErrorText(CTCPTransfer::kOutOfMemory);
+        return CTCPTransfer::kOutOfMemory;
+    }
+    CTCPTransfer* tcp = channel.get();
+    AttachChannel(std::move(channel));
+    if (tcp->Open(host, dataPort, controlPort, login, user, password))
+        return 0;
+    m_channelError = CTCPTransfer::GetErrorText(tcp->GetError());
+    return tcp->GetError();
+}
+
+bool TransferMessage::CloseTCPSession()
+{
+    auto* tcp = dynamic_cast<CTCPTransfer*>(m_channel.get());
+    return tcp ? tcp->Close() : true;
 }
 
 void TransferMessage::AttachChannel(std::unique_ptr<BaseIO> channel)

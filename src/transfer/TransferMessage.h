@@ -240,6 +240,14 @@ public:
     // GetChannelErrorText says why.
     bool OpenSerial(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
     void CloseChannel();
+    // Opens the TCP/IP channel to the terminal's data port, with login the control port
+    // first (see CTCPTransfer). 0 on success, else the channel's error code
+    // (CTCPTransfer::GetErrorText gives its words, GetChannelErrorText too).
+    int32_t OpenTCP(const std::string& host, uint32_t dataPort, uint32_t controlPort, bool login,
+                    const std::string& user, const std::string& password);
+    // Ends a TCP/IP session (switching the terminal back into run mode when it logged in);
+    // true for any other channel.
+    bool CloseTCPSession();
     // Makes an opened channel the message's own, in place of the one it had, with the
     // message as its owner.
     void AttachChannel(std::unique_ptr<BaseIO> channel);

@@ -1,10 +1,14 @@
 #include "TerminalSimulator.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <nettle/md5.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -50,10 +54,79 @@ std::string digits(int value, int width)
     return text;
 }
 
+sockaddr_in loopback(uint16_t port)
+{
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    return address;
+}
+
+// A non-blocking socket bound to the loopback port (0: any free one, stored in port),
+// listening with the backlog when `listening`.
+int loopbackSocket(uint16_t& port, bool listening, int backlog)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address = loopback(port);
+    // A port just given up stays taken while the simulator's thread still polls the old
+    // socket (at most one poll slice).
+    int bound = -1;
+    for (int attempt = 0; attempt < 1000 && fd >= 0; ++attempt) {
+        bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (bound == 0 || errno != EADDRINUSE)
+            break;
+        ::usleep(1000);
+    }
+    if (bound != 0 || (listening && ::listen(fd, backlog) != 0))
+        throw std::runtime_error("no loopback port available");
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+void closeSocket(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// A new connection on the listener replaces the one before; counted.
+bool acceptConnection(int listener, int& connection, int& count)
+{
+    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0)
+        return false;
+    closeSocket(connection);
+    connection = fd;
+    ++count;
+    return true;
+}
+
+void sendAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+        else
+            ::usleep(1000);
+    }
+}
+
 } // namespace
 
 TerminalSimulator::TerminalSimulator(int sequenceDigits) : m_sequenceDigits(sequenceDigits)
 {
+    bindDataPort(true, 8);
+    m_controlListener = loopbackSocket(m_controlPort, true, 8);
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
         throw std::runtime_error("no pseudo-terminal available");
@@ -81,6 +154,102 @@ TerminalSimulator::~TerminalSimulator()
         ::close(m_slaveKeeper);
     if (m_master >= 0)
         ::close(m_master);
+    for (int* fd : {&m_dataListener, &m_dataFiller, &m_dataConnection, &m_controlListener, &m_controlConnection})
+        closeSocket(*fd);
+}
+
+void TerminalSimulator::bindDataPort(bool listening, int backlog)
+{
+    closeSocket(m_dataConnection);
+    closeSocket(m_dataListener);
+    m_dataListener = loopbackSocket(m_dataPort, listening, backlog);
+    m_dataListening = listening;
+}
+
+void TerminalSimulator::SetLogin(std::string user, std::string password)
+{
+    std::lock_guard lock(m_mutex);
+    m_user = std::move(user);
+    m_password = std::move(password);
+}
+
+void TerminalSimulator::SetChallenge(std::string challenge)
+{
+    std::lock_guard lock(m_mutex);
+    m_challenge = std::move(challenge);
+}
+
+void TerminalSimulator::SetRefuseRunMode(bool refuse)
+{
+    std::lock_guard lock(m_mutex);
+    m_refuseRunMode = refuse;
+}
+
+void TerminalSimulator::RefuseDataPortUntilLogin(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(m_mutex);
+    // Bound but not listening: the port is kept, and every connect is refused.
+    bindDataPort(false, 0);
+    m_refuseUntilLogin = true;
+    m_listenDelay = delay;
+}
+
+void TerminalSimulator::StallDataPort()
+{
+    std::lock_guard lock(m_mutex);
+    // A queue of one, filled by a connection nobody accepts: further connects get no
+    // answer at all.
+    bindDataPort(true, 0);
+    m_dataListening = false;
+    m_dataFiller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = loopback(m_dataPort);
+    if (::connect(m_dataFiller, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot fill the data port's queue");
+}
+
+void TerminalSimulator::ScriptControlAnswer(ControlStage stage, std::string bytes, bool close)
+{
+    std::lock_guard lock(m_mutex);
+    m_controlScript[stage] = {std::move(bytes), close};
+}
+
+std::vector<TerminalSimulator::LoginFrame> TerminalSimulator::LoginFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_loginFrames;
+}
+
+bool TerminalSimulator::WaitForLoginFrames(size_t count, std::chrono::milliseconds timeout) const
+{
+    return waitUntil(timeout, [&] { return m_loginFrames.size() >= count; });
+}
+
+std::vector<std::string> TerminalSimulator::AcceptedCommands() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_accepted;
+}
+
+int TerminalSimulator::ControlConnections() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_controlConnections;
+}
+
+int TerminalSimulator::DataConnections() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_dataConnections;
+}
+
+std::string TerminalSimulator::Md5(const std::string& bytes)
+{
+    md5_ctx context;
+    md5_init(&context);
+    md5_update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
+    uint8_t digest[MD5_DIGEST_SIZE];
+    md5_digest(&context, MD5_DIGEST_SIZE, digest);
+    return {reinterpret_cast<const char*>(digest), MD5_DIGEST_SIZE};
 }
 
 termios TerminalSimulator::LineSettings() const
@@ -206,14 +375,12 @@ std::vector<TerminalSimulator::Frame> TerminalSimulator::Frames() const
 
 bool TerminalSimulator::WaitForFrames(size_t count, std::chrono::milliseconds timeout) const
 {
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, timeout, [&] { return m_frames.size() >= count; });
+    return waitUntil(timeout, [&] { return m_frames.size() >= count; });
 }
 
 bool TerminalSimulator::WaitForUploadDone(std::chrono::milliseconds timeout) const
 {
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, timeout, [&] { return m_uploads.empty(); });
+    return waitUntil(timeout, [&] { return m_uploads.empty(); });
 }
 
 int TerminalSimulator::PendingUploads() const
@@ -226,8 +393,36 @@ void TerminalSimulator::run()
 {
     char buffer[512];
     while (!m_stop) {
-        pollfd entry {m_master, POLLIN, 0};
-        if (::poll(&entry, 1, 5) <= 0)
+        std::vector<pollfd> entries;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_listenPending && std::chrono::steady_clock::now() >= m_listenAt) {
+                m_listenPending = false;
+                m_dataListening = ::listen(m_dataListener, 8) == 0;
+            }
+            entries.push_back({m_master, POLLIN, 0});
+            for (const int fd : {m_dataListening ? m_dataListener : -1, m_dataConnection, m_controlListener,
+                                 m_controlConnection}) {
+                if (fd >= 0)
+                    entries.push_back({fd, POLLIN, 0});
+            }
+        }
+        if (::poll(entries.data(), entries.size(), 5) <= 0)
+            continue;
+        for (const pollfd& entry : entries) {
+            if (entry.revents == 0)
+                continue;
+            std::lock_guard lock(m_mutex);
+            if (entry.fd == m_dataListener && m_dataListening)
+                acceptData();
+            else if (entry.fd == m_dataConnection)
+                readData();
+            else if (entry.fd == m_controlListener)
+                acceptControl();
+            else if (entry.fd == m_controlConnection)
+                readControl();
+        }
+        if (entries[0].revents == 0)
             continue;
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n <= 0) {
@@ -243,8 +438,159 @@ void TerminalSimulator::run()
     }
 }
 
+void TerminalSimulator::acceptData()
+{
+    if (!acceptConnection(m_dataListener, m_dataConnection, m_dataConnections))
+        return;
+    m_pending.clear();
+    m_changed.notify_all();
+}
+
+void TerminalSimulator::readData()
+{
+    char buffer[512];
+    const ssize_t n = ::recv(m_dataConnection, buffer, sizeof buffer, 0);
+    if (n > 0) {
+        m_pending.append(buffer, static_cast<size_t>(n));
+        takeFrames();
+    } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+        closeSocket(m_dataConnection);
+    }
+}
+
+void TerminalSimulator::acceptControl()
+{
+    if (!acceptConnection(m_controlListener, m_controlConnection, m_controlConnections))
+        return;
+    m_controlPending.clear();
+    m_loginStep = LoginStep::Command;
+    m_changed.notify_all();
+}
+
+void TerminalSimulator::closeControl()
+{
+    closeSocket(m_controlConnection);
+    m_controlPending.clear();
+}
+
+void TerminalSimulator::sendControl(const std::string& bytes)
+{
+    if (m_controlConnection >= 0)
+        sendAll(m_controlConnection, bytes);
+}
+
+void TerminalSimulator::readControl()
+{
+    char buffer[512];
+    const ssize_t n = ::recv(m_controlConnection, buffer, sizeof buffer, 0);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        closeControl();
+        return;
+    }
+    if (n < 0)
+        return;
+    m_controlPending.append(buffer, static_cast<size_t>(n));
+    // Whole frames only; what is not one is recorded as "???" and dropped.
+    while (m_controlConnection >= 0 && !m_controlPending.empty()) {
+        const size_t colon = m_controlPending.find(':');
+        if (colon == std::string::npos || colon > 5) {
+            if (colon == std::string::npos && m_controlPending.size() <= 5)
+                return;
+            m_loginFrames.push_back({"???", m_controlPending});
+            m_controlPending.clear();
+            break;
+        }
+        LoginFrame frame {m_controlPending.substr(0, colon), {}};
+        size_t end;
+        if (frame.kind == "RDATA") {
+            if (m_controlPending.size() < colon + 3)
+                return;
+            const size_t length = size_t(uint8_t(m_controlPending[colon + 1])) << 8 | uint8_t(m_controlPending[colon + 2]);
+            end = colon + 3 + length;
+            if (m_controlPending.size() < end)
+                return;
+            frame.payload = m_controlPending.substr(colon + 3, length);
+        } else {
+            const size_t lineEnd = m_controlPending.find('\n', colon);
+            if (lineEnd == std::string::npos)
+                return;
+            frame.payload = m_controlPending.substr(colon + 1, lineEnd - colon - 1);
+            end = lineEnd + 1;
+        }
+        m_controlPending.erase(0, end);
+        m_loginFrames.push_back(frame);
+        handleLoginFrame(frame);
+    }
+    m_changed.notify_all();
+}
+
+void TerminalSimulator::handleLoginFrame(const LoginFrame& frame)
+{
+    auto scripted = [&](ControlStage stage) {
+        const auto script = m_controlScript.find(stage);
+        if (script == m_controlScript.end())
+            return false;
+        sendControl(script->second.first);
+        if (script->second.second)
+            closeControl();
+        m_loginStep = LoginStep::Done;
+        return true;
+    };
+    auto reject = [&](const std::string& reason) { sendControl("CMD:REJECT\nADATA:" + reason + "\n"); };
+
+    switch (m_loginStep) {
+    case LoginStep::Command:
+        if (frame.kind == "CMD" && (frame.payload == "SWITCH_TO_TR" || frame.payload == "SWITCH_TO_RUN")) {
+            m_loginCommand = frame.payload;
+            m_loginStep = LoginStep::User;
+        }
+        return;
+    case LoginStep::User:
+        if (frame.kind != "ADATA")
+            return;
+        m_loginUser = frame.payload;
+        if (scripted(ControlStage::Challenge))
+            return;
+        sendControl("CMD:CHALLENGE\nRDATA:" + std::string {char(m_challenge.size() >> 8), char(m_challenge.size())} +
+                    m_challenge);
+        m_loginStep = LoginStep::ResponseCommand;
+        return;
+    case LoginStep::ResponseCommand:
+        if (frame.kind == "CMD" && frame.payload == "RESPONSE")
+            m_loginStep = LoginStep::Response;
+        return;
+    case LoginStep::Response:
+        if (frame.kind != "RDATA")
+            return;
+        m_loginStep = LoginStep::Done;
+        if (scripted(ControlStage::Verdict))
+            return;
+        if (m_loginUser != m_user) {
+            reject("USERNAME unknown");
+        } else if (frame.payload != Md5(m_challenge + m_password)) {
+            reject("PASSWORD does not match");
+        } else if (m_refuseRunMode && m_loginCommand == "SWITCH_TO_TR") {
+            reject("RUNMODE cannot be left");
+        } else {
+            sendControl("CMD:ACCEPT\n");
+            m_accepted.push_back(m_loginCommand);
+            if (m_loginCommand == "SWITCH_TO_TR" && m_refuseUntilLogin && !m_dataListening) {
+                m_listenPending = true;
+                m_listenAt = std::chrono::steady_clock::now() + m_listenDelay;
+            }
+        }
+        return;
+    case LoginStep::Done:
+        return;
+    }
+}
+
 void TerminalSimulator::write(const std::string& bytes)
 {
+    if (m_dataConnection >= 0) {
+        sendAll(m_dataConnection, bytes);
+        return;
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);

@@ -9,6 +9,12 @@
 // with a garbled frame), and the default reply once the script is used up. Every frame
 // it receives is recorded. For the upload road it sends queued frames one by one, each
 // after the previous one was acknowledged, and sends a refused frame again.
+//
+// It also listens on two loopback TCP ports. Its data port carries the same frames as
+// the pseudo-terminal (replies go back to the data connection while one is open). Its
+// control port runs the login: it takes a switch command and a user name, sends a
+// challenge, checks the response (MD5 of challenge and password, computed here with
+// nettle) and accepts, or rejects with the reason as a text frame.
 
 #include <atomic>
 #include <chrono>
@@ -94,6 +100,38 @@ public:
     static uint8_t Sum(const std::string& bytes);
     static uint16_t Crc16(const std::string& bytes);
 
+    // --- loopback TCP/IP ---------------------------------------------------------------
+    enum class ControlStage { Challenge, Verdict };
+    // A control-port frame as it came from the program: "CMD", "ADATA" or "RDATA" and
+    // its payload.
+    struct LoginFrame {
+        std::string kind;
+        std::string payload;
+    };
+
+    uint16_t DataPort() const { return m_dataPort; }
+    uint16_t ControlPort() const { return m_controlPort; }
+    // The user and password the terminal accepts (default "admin" and "secret").
+    void SetLogin(std::string user, std::string password);
+    void SetChallenge(std::string challenge);
+    // The terminal refuses to leave run mode (the switch into transfer mode is rejected).
+    void SetRefuseRunMode(bool refuse);
+    // The data port refuses connections until `delay` after an accepted switch into
+    // transfer mode (for good without one).
+    void RefuseDataPortUntilLogin(std::chrono::milliseconds delay);
+    // The data port's queue stays full: a connect neither completes nor is refused.
+    void StallDataPort();
+    // At that stage of the next logins the terminal sends these bytes instead of its own
+    // answer, and then closes the connection when `close` is set, else sends nothing more.
+    void ScriptControlAnswer(ControlStage stage, std::string bytes, bool close);
+    std::vector<LoginFrame> LoginFrames() const;
+    bool WaitForLoginFrames(size_t count, std::chrono::milliseconds timeout) const;
+    // Logins the terminal accepted, by command name, in order.
+    std::vector<std::string> AcceptedCommands() const;
+    int ControlConnections() const;
+    int DataConnections() const;
+    static std::string Md5(const std::string& bytes);
+
     std::vector<Frame> Frames() const;
     // Waits until at least count frames have come (true) or the time-out passed.
     bool WaitForFrames(size_t count, std::chrono::milliseconds timeout) const;
@@ -109,6 +147,12 @@ private:
     };
 
     void run();
+    template <typename Condition>
+    bool waitUntil(std::chrono::milliseconds timeout, Condition condition) const
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, condition);
+    }
     // Callers hold m_mutex.
     void write(const std::string& bytes);
     void takeFrames();
@@ -117,6 +161,14 @@ private:
     void handleBlock(const std::string& raw, bool binary);
     Reply nextReply();
     void sendCurrentUpload();
+    void acceptData();
+    void readData();
+    void acceptControl();
+    void readControl();
+    void handleLoginFrame(const LoginFrame& frame);
+    void sendControl(const std::string& bytes);
+    void closeControl();
+    void bindDataPort(bool listening, int backlog);
 
     int m_sequenceDigits;
     int m_master = -1;
@@ -136,6 +188,34 @@ private:
     int m_rawDataLength = 0;
     std::deque<Upload> m_uploads;
     bool m_uploadSent = false;
+
+    uint16_t m_dataPort = 0;
+    uint16_t m_controlPort = 0;
+    int m_dataListener = -1;
+    bool m_dataListening = false;
+    int m_dataFiller = -1;
+    int m_dataConnection = -1;
+    int m_controlListener = -1;
+    int m_controlConnection = -1;
+    std::chrono::steady_clock::time_point m_listenAt {};
+    bool m_listenPending = false;
+    std::chrono::milliseconds m_listenDelay {0};
+    std::string m_controlPending;
+    std::vector<LoginFrame> m_loginFrames;
+    std::vector<std::string> m_accepted;
+    std::string m_user = "admin";
+    std::string m_password = "secret";
+    std::string m_challenge = std::string("\x00\x0A:RDATA\xFF", 9) + "nonce";
+    bool m_refuseRunMode = false;
+    std::map<ControlStage, std::pair<std::string, bool>> m_controlScript;
+    bool m_refuseUntilLogin = false;
+    // The login under way: how far it got, its command and user name.
+    enum class LoginStep { Command, User, ResponseCommand, Response, Done };
+    LoginStep m_loginStep = LoginStep::Command;
+    std::string m_loginCommand;
+    std::string m_loginUser;
+    int m_controlConnections = 0;
+    int m_dataConnections = 0;
 };
 
 } // namespace td::test

@@ -5,6 +5,7 @@
 #include "support/GermanLocale.h"
 #include "support/TempDir.h"
 #include "TerminalSimulator.h"
+#include "TransferWaits.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferPump.h"
 #include "transfer/TransferStatus.h"
@@ -18,47 +19,14 @@ using test::TerminalSimulator;
 using Reply = TerminalSimulator::Reply;
 using test::kAnswerTimeoutMs;
 using test::kEventually;
+using test::StopButton;
+using test::kNotWaitedOutMs;
+using test::kWellBeforeMs;
+using test::msSince;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A time-out the test shows is not waited out (a Stop cuts it short, the transfer file
-// awaits nothing): the exchange has to end well before it.
-constexpr uint32_t kNotWaitedOutMs = 20000;
-constexpr int64_t kWellBeforeMs = 5000;
-
-int64_t msSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-// The user interface during a transfer: presses Stop once `after` has passed.
-class StopButton : public TransferPump {
-public:
-    StopButton(TransferMessage& message, std::chrono::milliseconds after)
-        : m_message(message), m_pressAt(Clock::now() + after)
-    {
-        message.SetPump(this);
-    }
-    ~StopButton() override { m_message.SetPump(nullptr); }
-
-    int32_t DispatchEvents(int32_t) override
-    {
-        ++calls;
-        if (Clock::now() >= m_pressAt)
-            m_message.Cancel();
-        return 0;
-    }
-    void UpdateProgress(const TransferMessage&) override { ++refreshes; }
-
-    int calls = 0;
-    int refreshes = 0;
-
-private:
-    TransferMessage& m_message;
-    Clock::time_point m_pressAt;
-};
 
 class SerialExchange : public ::testing::Test {
 protected:
