@@ -9,7 +9,6 @@
 #include "compiler/settings/TOSetup.h"
 #include "compiler/settings/TOSetupAlarm.h"
 #include "compiler/settings/TOSetupCountry.h"
-#include "core/FindField.h"
 #include "platform/CodePage.h"
 #include "platform/SettingsStore.h"
 #include "setup/DNetPort.h"
@@ -21,6 +20,7 @@
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupDisk.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
@@ -73,7 +73,7 @@ struct Members {
         : signals(*dynamic_cast<DSetupSystemSignals*>(setup.GetMember(DSetup::SystemSignals))),
           country(*dynamic_cast<DSetupCountry*>(setup.GetMember(DSetup::Country))),
           clock(*dynamic_cast<DSetupClock*>(setup.GetMember(DSetup::Clock))),
-          online(*setup.GetMember(DSetup::Online)),
+          online(*dynamic_cast<DSetupOnline*>(setup.GetMember(DSetup::Online))),
           plc(*dynamic_cast<DPLCPort*>(setup.GetMember(DSetup::PLCPort))),
           ptn(*dynamic_cast<DPTNPort*>(setup.GetMember(DSetup::PTNPort))),
           net(*dynamic_cast<DNetPort*>(setup.GetMember(DSetup::NetPort))),
@@ -87,7 +87,7 @@ struct Members {
     DSetupSystemSignals& signals;
     DSetupCountry& country;
     DSetupClock& clock;
-    DBase& online;
+    DSetupOnline& online;
     DPLCPort& plc;
     DPTNPort& ptn;
     DNetPort& net;
@@ -113,8 +113,6 @@ struct Row {
     std::array<const char*, 6> columns;
 };
 
-DBoolean* onlineFlag(Members& m, const char* keyword) { return FindBooleanField(m.online, keyword); }
-
 // Every setting of the record set away from its default, as the rows below send them.
 void populate(Members& m)
 {
@@ -128,9 +126,10 @@ void populate(Members& m)
     m.ptn.parity.SetValue(2);
     m.ptn.stopBits.SetValue(2);
     m.ptn.dataBits.SetValue(7);
-    for (const char* keyword : {"OnlineTimeCh", "OnlineFKeys", "OnlineObjects", "OnlineLEDs"})
-        if (DBoolean* flag = onlineFlag(m, keyword))
-            flag->SetValue(true);
+    m.online.onlineTimeCh.SetValue(true);
+    m.online.onlineFKeys.SetValue(true);
+    m.online.onlineObjects.SetValue(true);
+    m.online.onlineLEDs.SetValue(true);
     m.clock.useTermClock.SetValue(0);
     m.clock.dumpToDevice.SetValue(true);
     m.clock.ioDump.SetText("D3");
@@ -193,11 +192,6 @@ std::vector<Row> recordRows()
     const auto alarmIO = std::array<const char*, 6>{"x", "x", "x", "x", "", ""};
     const auto printer = std::array<const char*, 6>{"x", "x", "x", "x", "0", "0"};
     const auto online = std::array<const char*, 6>{"x", "x", "x", "x", "N", "r"};
-    auto flag = [](const char* keyword) {
-        return [keyword](Members& m) -> DDataField* { return onlineFlag(m, keyword); };
-    };
-    DSetup fresh;
-    const std::string on = FindBooleanField(*fresh.GetMember(DSetup::Online), "OnlineTimeCh") ? "Y" : "N";
     return {
         {1, "D1", [](Members& m) { return &m.signals.ioDisplay; }, all},
         {2, "D2", [](Members& m) { return &m.signals.ioPrinter; }, {"x", "x", "x", "x", "", "x"}},
@@ -209,9 +203,11 @@ std::vector<Row> recordRows()
         {8, "2", [](Members& m) { return &m.ptn.parity; }, ptnLine},
         {9, "2", [](Members& m) { return &m.ptn.stopBits; }, ptnLine},
         {10, "7", [](Members& m) { return &m.ptn.dataBits; }, ptnLine},
-        {11, on, flag("OnlineTimeCh"), {"x", "x", "x", "x", "x", "N"}},
-        {12, on, flag("OnlineFKeys"), online},
-        {13, on, flag("OnlineObjects"), online},
+        {11, "Y", [](Members& m) { return &m.online.onlineTimeCh; }, {"x", "x", "x", "x", "x", "N"}},
+        {12, "Y", [](Members& m) { return &m.online.onlineFKeys; }, online},
+        {13, "Y", [](Members& m) { return &m.online.onlineObjects; }, online},
+        // Only where the terminal has the field.
+        {14, "Y", [](Members& m) { return &m.online.onlineLEDs; }, ninety},
         {15, "M", [](Members& m) { return &m.clock.useTermClock; }, {"x", "x", "x", "x", "x", "P"}},
         {16, "Y", [](Members& m) { return &m.clock.dumpToDevice; }, all},
         {17, "D3", [](Members& m) { return &m.clock.ioDump; }, all},
@@ -342,12 +338,9 @@ protected:
             const std::string column = row.columns[version.column];
             if (column == "-")
                 continue;
+            if (row.number == 14 && !probe.online.onlineLEDs.IsSupported())
+                continue;
             record += (column == "x" || column == "r" ? sent : column) + "\n";
-            // The LED flag follows row 13 where the version writes it and the terminal has it.
-            if (row.number == 13 && (version.column == C || version.column == D)) {
-                if (DBoolean* leds = onlineFlag(probe, "OnlineLEDs"); leds && leds->IsSupported())
-                    record += "Y\n";
-            }
         }
         return record;
     }
@@ -365,12 +358,14 @@ protected:
     TerminalSimulator m_terminal;
 };
 
-// The rows a version writes, in order.
+// The rows a version writes on the current terminal, in order.
 std::vector<Row> rowsOf(Column column)
 {
+    DSetup fresh;
+    Members probe(fresh);
     std::vector<Row> rows;
     for (const Row& row : recordRows())
-        if (std::string(row.columns[column]) != "-")
+        if (std::string(row.columns[column]) != "-" && (row.number != 14 || probe.online.onlineLEDs.IsSupported()))
             rows.push_back(row);
     return rows;
 }
@@ -406,7 +401,7 @@ TEST_F(FirstGenerationRecord, EachVersionWritesItsColumnWithItsFillersAndTheFami
     }
 }
 
-TEST_F(FirstGenerationRecord, TheOldestModelSendsThirtyFourFieldsAndTheNinetyOneTenSixtyOrSixtyOne)
+TEST_F(FirstGenerationRecord, TheOldestModelSendsThirtyFourFieldsAndTheNinetyOneTenSixtyOneWithItsLEDFlag)
 {
     // The table's column of the oldest model holds 34 fields.
     auto oldest = projectOf(kZev50_230, kSample);
@@ -419,8 +414,9 @@ TEST_F(FirstGenerationRecord, TheOldestModelSendsThirtyFourFieldsAndTheNinetyOne
     CurrentProjectScope currentNinety(ninety.get());
     auto ninetyMessage = RecordReadBack::Message();
     ASSERT_EQ(TOSetup_90_110(ninety->GetTerminal()).WriteSettings(*ninetyMessage, setupOf(*ninety)), 1);
-    const DBoolean* leds = FindBooleanField(*setupOf(*ninety).GetMember(DSetup::Online), "OnlineLEDs");
-    EXPECT_EQ(fieldCount(RecordReadBack::Written(*ninetyMessage)), leds && leds->IsSupported() ? 61u : 60u);
+    // The ninety series has the LED flag.
+    ASSERT_TRUE(Members(setupOf(*ninety)).online.onlineLEDs.IsSupported());
+    EXPECT_EQ(fieldCount(RecordReadBack::Written(*ninetyMessage)), 61u);
 }
 
 TEST_F(FirstGenerationRecord, PutAndGetOverThePseudoTerminalBringEveryCarriedSettingBack)
@@ -457,10 +453,17 @@ TEST_F(FirstGenerationRecord, PutAndGetOverThePseudoTerminalBringEveryCarriedSet
             auto message = openMessage();
             terminal.QueueUpload(terminal.DataFrame("SU", sent));
             ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+            Members back(setupOf(*fresh));
+            const bool keys = back.online.onlineFKeys.GetValue();
+            const bool objects = back.online.onlineObjects.GetValue();
             ASSERT_EQ(converter->Get(*message, setupOf(*fresh)), 1);
             EXPECT_EQ(message->status, 6);
             Members original(setupOf(*project));
-            Members back(setupOf(*fresh));
+            // The oldest record without its own online flags reads them and keeps the project's.
+            if (version.column == F) {
+                EXPECT_EQ(back.online.onlineFKeys.GetValue(), keys);
+                EXPECT_EQ(back.online.onlineObjects.GetValue(), objects);
+            }
             for (const Row& row : rowsOf(version.column)) {
                 if (!row.field || std::string(row.columns[version.column]) != "x")
                     continue;
@@ -529,7 +532,11 @@ TEST_F(FirstGenerationRecord, CutGarbledAndOverlongUploadsChangeNothingPastTheir
         ASSERT_EQ(TOSetup_90_110(source->GetTerminal()).WriteSettings(*out, setupOf(*source)), 1);
         record = RecordReadBack::Written(*out);
     }
-    const std::vector<Row> rows = rowsOf(D);
+    std::vector<Row> rows;
+    {
+        CurrentProjectScope current(source.get());
+        rows = rowsOf(D);
+    }
     ASSERT_EQ(fieldCount(record), rows.size());
     // What a fresh project holds before any upload.
     auto reference = projectOf(kZev90_110, kQCpu);

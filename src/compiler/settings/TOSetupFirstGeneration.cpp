@@ -11,7 +11,6 @@
 #include "compiler/settings/TOSetupAlarm.h"
 #include "compiler/settings/TOSetupCountry.h"
 #include "compiler/settings/TOSetupPrinter.h"
-#include "core/FindField.h"
 #include "setup/DNetPort.h"
 #include "setup/DPLCPort.h"
 #include "setup/DPTNPort.h"
@@ -21,6 +20,7 @@
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupDisk.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
@@ -71,7 +71,7 @@ struct Parts {
     DSetupSystemSignals* signals;
     DSetupCountry* country;
     DSetupClock* clock;
-    DBase* online;
+    DSetupOnline* online;
     DPLCPort* plcPort;
     DPTNPort* ptnPort;
     DNetPort* netPort;
@@ -102,7 +102,7 @@ Parts partsOf(DSetup& settings, Terminal* terminal)
     return {member<DSetupSystemSignals>(settings, DSetup::SystemSignals),
             member<DSetupCountry>(settings, DSetup::Country),
             member<DSetupClock>(settings, DSetup::Clock),
-            settings.GetMember(DSetup::Online),
+            member<DSetupOnline>(settings, DSetup::Online),
             member<DPLCPort>(settings, DSetup::PLCPort),
             member<DPTNPort>(settings, DSetup::PTNPort),
             member<DNetPort>(settings, DSetup::NetPort),
@@ -116,29 +116,11 @@ Parts partsOf(DSetup& settings, Terminal* terminal)
             terminal ? dynamic_cast<TOPortObject*>(terminal->GetTOPLCPort()) : nullptr};
 }
 
-// The online flags are found by their keywords.
-constexpr const char* kOnlineTimeCh = "OnlineTimeCh";
-constexpr const char* kOnlineFKeys = "OnlineFKeys";
-constexpr const char* kOnlineObjects = "OnlineObjects";
-constexpr const char* kOnlineLEDs = "OnlineLEDs";
-
-bool onlineFlag(DBase& online, const char* keyword)
+// An online flag the version stores, else a field read and dropped.
+void readOnlineFlag(SettingsRecordReader& reader, DBoolean& flag, bool store)
 {
-    const DBoolean* flag = FindBooleanField(online, keyword);
-    return flag && flag->GetValue();
-}
-
-bool isOnlineLEDsSupported(DBase& online)
-{
-    const DBoolean* flag = FindBooleanField(online, kOnlineLEDs);
-    return flag && flag->IsSupported();
-}
-
-void readOnlineFlag(SettingsRecordReader& reader, DBase& online, const char* keyword, bool store)
-{
-    DBoolean* flag = FindBooleanField(online, keyword);
-    if (store && flag)
-        reader.YesNo(*flag);
+    if (store)
+        reader.YesNo(flag);
     else
         reader.Skip();
 }
@@ -200,11 +182,12 @@ int32_t TOSetup::WriteFirstGeneration(TransferMessage& message, DSetup& settings
         for (int n = 0; n < 4; ++n)
             writer.Short(0);
     }
-    writer.YesNo(column.onlineTimeCh && onlineFlag(*parts.online, kOnlineTimeCh));
-    writer.YesNo(column.onlineKeys && onlineFlag(*parts.online, kOnlineFKeys));
-    writer.YesNo(column.onlineKeys && onlineFlag(*parts.online, kOnlineObjects));
-    if (column.onlineLEDs && isOnlineLEDsSupported(*parts.online))
-        writer.YesNo(onlineFlag(*parts.online, kOnlineLEDs));
+    DSetupOnline& online = *parts.online;
+    writer.YesNo(column.onlineTimeCh && online.onlineTimeCh.GetValue());
+    writer.YesNo(column.onlineKeys && online.onlineFKeys.GetValue());
+    writer.YesNo(column.onlineKeys && online.onlineObjects.GetValue());
+    if (column.onlineLEDs && online.onlineLEDs.IsSupported())
+        writer.YesNo(online.onlineLEDs.GetValue());
     column.clockSource ? writer.ClockSource(GetTerminal(), clock.useTermClock.GetValue()) : writer.Text("P");
     writer.YesNo(clock.dumpToDevice.GetValue());
     writer.IO(clock.ioDump);
@@ -311,11 +294,12 @@ int32_t TOSetup::ReadFirstGeneration(TransferMessage& message, DSetup& settings,
         for (int n = 0; n < 4; ++n)
             reader.Skip();
     }
-    readOnlineFlag(reader, *parts.online, kOnlineTimeCh, column.storesOnline);
-    readOnlineFlag(reader, *parts.online, kOnlineFKeys, column.storesOnline && column.onlineKeys);
-    readOnlineFlag(reader, *parts.online, kOnlineObjects, column.storesOnline && column.onlineKeys);
-    if (column.readsOnlineLEDs && isOnlineLEDsSupported(*parts.online))
-        readOnlineFlag(reader, *parts.online, kOnlineLEDs, true);
+    DSetupOnline& online = *parts.online;
+    readOnlineFlag(reader, online.onlineTimeCh, column.storesOnline);
+    readOnlineFlag(reader, online.onlineFKeys, column.storesOnline && column.onlineKeys);
+    readOnlineFlag(reader, online.onlineObjects, column.storesOnline && column.onlineKeys);
+    if (column.readsOnlineLEDs && online.onlineLEDs.IsSupported())
+        reader.YesNo(online.onlineLEDs);
     if (column.storesOnline)
         reader.ClockSource(clock.useTermClock);
     else
