@@ -169,6 +169,9 @@ TEST_F(SettingsCompiledSize, EveryDifferingSettingAddsItsEntryAndChangingItBackR
         {"ScreenSaveTime", [](DSetup& s) -> DDataField& { return keyword(s, DSetup::UI, "ScreenSaveTime"); }, "5", fixed(3)},
         {"PageLength", [](DSetup& s) -> DDataField& { return keyword(s, DSetup::Printer, "PageLength"); }, "10", fixed(3)},
         {"Interval2", [](DSetup& s) -> DDataField& { return keyword(s, DSetup::Clock, "Interval2"); }, "9", fixed(3)},
+        {"OnlineTimeCh", [](DSetup& s) -> DDataField& { return keyword(s, DSetup::Online, "OnlineTimeCh"); }, "", fixed(2)},
+        {"transparent mode TimeOut", [](DSetup& s) -> DDataField& { return keyword(s, DSetup::TranspCfg, "TimeOut"); }, "7",
+         fixed(3)},
         {"language 3 character set",
          [](DSetup& s) -> DDataField& { return s.GetMultiLanguage()->charSet[2]; }, "2", fixed(2)},
     };
@@ -183,11 +186,16 @@ TEST_F(SettingsCompiledSize, EveryDifferingSettingAddsItsEntryAndChangingItBackR
         DDataField& field = change.field(setup);
         std::string before;
         field.GetText(before);
-        // A choice takes another of its values; the value texts are for the other fields.
+        // A choice takes another of its values and a flag its other value; the value texts
+        // are for the other fields.
         auto* choice = dynamic_cast<DEnumerated*>(&field);
+        auto* flag = dynamic_cast<DBoolean*>(&field);
         const int32_t beforeChoice = choice ? choice->GetValue() : 0;
+        const bool beforeFlag = flag && flag->GetValue();
         if (choice)
             choice->SetValue(beforeChoice == 1 ? 2 : 1);
+        else if (flag)
+            flag->SetValue(!beforeFlag);
         else
             field.SetText(change.value);
         std::string after;
@@ -196,6 +204,8 @@ TEST_F(SettingsCompiledSize, EveryDifferingSettingAddsItsEntryAndChangingItBackR
         EXPECT_EQ(sizeOf(*project), base + change.bytes(terminal));
         if (choice)
             choice->SetValue(beforeChoice);
+        else if (flag)
+            flag->SetValue(beforeFlag);
         else
             field.SetText(before);
         EXPECT_EQ(sizeOf(*project), base);
@@ -204,6 +214,22 @@ TEST_F(SettingsCompiledSize, EveryDifferingSettingAddsItsEntryAndChangingItBackR
     dynamic_cast<DEnumerated&>(keyword(setup, DSetup::PLCPort, "Parity")).SetValue(2);
     keyword(setup, DSetup::PLCPort, "DataBits").SetText("7");
     EXPECT_EQ(sizeOf(*project), base + 9);
+}
+
+TEST_F(SettingsCompiledSize, TheDiskSettingsOfTheQ700CountTheirEntries)
+{
+    auto project = projectOf(kTaviro5, std::make_unique<ZEVQ700_100>());
+    CurrentProjectScope current(project.get());
+    ASSERT_NE(project->GetTerminal()->GetTOSetupDisk(), nullptr);
+    DDataField& extension = keyword(setupOf(*project), DSetup::Disk, "Extension");
+    ASSERT_TRUE(extension.IsSupported());
+    const int32_t base = sizeOf(*project);
+    std::string before;
+    extension.GetText(before);
+    extension.SetText(before == "TXT" ? "DAT" : "TXT");
+    EXPECT_EQ(sizeOf(*project), base + 5);
+    extension.SetText(before);
+    EXPECT_EQ(sizeOf(*project), base);
 }
 
 TEST_F(SettingsCompiledSize, ACardSlotCountsSevenBytesHoweverMuchOfItDiffers)
