@@ -284,11 +284,12 @@ TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Blocks)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Alarms)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::AlarmGroups)), nullptr);
-    // Of the registered parts only the passwords object, the blocks and the alarm groups
-    // (the default group) have a compiled size of their own.
+    // Of the registered parts only the passwords object, the blocks, the alarm groups (the
+    // default group) and the data exchange list have a compiled size of their own.
     EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Password)->GetSize() +
                                       project->GetPart(DProject::Part::Blocks)->GetSize() +
-                                      project->GetPart(DProject::Part::AlarmGroups)->GetSize());
+                                      project->GetPart(DProject::Part::AlarmGroups)->GetSize() +
+                                      project->GetPart(DProject::Part::DataExchange)->GetSize());
 }
 
 class ProjectFields : public ProjectTest {};
