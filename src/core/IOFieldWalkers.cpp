@@ -1,6 +1,6 @@
 #include "core/IOFieldWalkers.h"
 
-#include "core/CRefIOTable.h"
+#include "core/IORefSeam.h"
 #include "core/FuncContainerSeam.h"
 #include "core/ProjectTestSeam.h"
 #include "core/TestPointSeam.h"
@@ -46,7 +46,7 @@ void CollectIOReferencesVia(CRefIOTable& table, DBase& object, FieldEnumerator e
 {
     FieldRef ref;
     for (int n = 0; enumerator(object, n, &ref); ++n) {
-        if (DIOValue* io = asIOField(ref); io && !table.AddReference(*io, object))
+        if (DIOValue* io = asIOField(ref); io && !AddIOReference(table, *io, object))
             return;
     }
 }

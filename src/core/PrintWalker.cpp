@@ -73,6 +73,18 @@ bool PrintObject(DBase& object, PrintContext& page, CPageData& layout, const Pri
     return layout.ContinuePrinting(page);
 }
 
+bool PrintListPart(PrintContext& page, CPageData& layout, const std::function<bool(PrintContext&)>& body)
+{
+    bool printed = true;
+    if (layout.PrintPart(page)) {
+        TabStopsSaved tabStops(page);
+        layout.MarkStart(page);
+        printed = body(page);
+        layout.MarkEnd(page);
+    }
+    return printed && layout.ContinuePrinting(page);
+}
+
 bool PrintFieldList(DBase& object, PrintContext& page)
 {
     if (!page.PrintSeparator())

@@ -3,6 +3,7 @@
 // (PrintContext.h) — page breaks, keeping an object's output on one page, and the plain
 // list of an object's fields that objects without a print-out of their own use.
 
+#include <functional>
 #include <string>
 
 namespace td {
@@ -18,6 +19,12 @@ struct PrintRange;
 // object that must stay together and moved onto the next page during the counting pass
 // is laid out again from the top of a new page. The result is whether printing goes on.
 bool PrintObject(DBase& object, PrintContext& page, CPageData& layout, const PrintRange& range);
+
+// Prints a part that is no project object (a result list of the project) through the same
+// page protocol: when the part falls on the page being output, its body between the start
+// and end marks, the tab stops restored afterwards. False when the body failed (a refused
+// line) or printing is not to go on.
+bool PrintListPart(PrintContext& page, CPageData& layout, const std::function<bool(PrintContext&)>& body);
 
 // A rule, the type's display name as a label, then one line per field the terminal
 // supports and that holds a value: tab, keyword ("[n]" for an element of an array), tab,

@@ -259,6 +259,11 @@ public:
     // terminal; with apply false nothing changes and the answer says whether it would.
     bool OnTerminalChange(bool apply) override;
     bool ConvertIOToNewDriver() override;
+    // Hands the table the IO fields of setup, blocks, alarms, time channels, function keys,
+    // macros, recipe signals, data exchange, data loggers, LEDs, alarm groups, passwords,
+    // the driver configurations of controllers 1, 2 and 8 and the IO name lists 1 and 2,
+    // in that order; false at the first part that fails (DProjectIOReferences.cpp).
+    bool CollectIOReferences(CRefIOTable& table) override;
     // The model change of the project settings: the new terminal and drivers, then every
     // part adapts with the old terminal as the previous one. A Cancel in the progress
     // window puts terminal, drivers and contents back as they were; false then, and when

@@ -13,6 +13,7 @@
 #include "setup/DSetupUI.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupDisk.h"
+#include "setup/DPortSel.h"
 
 namespace td {
 
@@ -38,5 +39,6 @@ DSetupNetConnections* GetSetupNetConnections() { return member<DSetupNetConnecti
 DSetupNetAccounts* GetSetupNetAccounts() { return member<DSetupNetAccounts>(DSetup::NetAccounts); }
 DSetupPrinter* GetSetupPrinter() { return member<DSetupPrinter>(DSetup::Printer); }
 DSetupDisk* GetSetupDisk() { return member<DSetupDisk>(DSetup::Disk); }
+DPortSel* GetSetupPortSel() { return member<DPortSel>(DSetup::PortSel); }
 
 } // namespace td

@@ -15,6 +15,7 @@ class DSetupSystemSignals;
 class DSetupUI;
 class DSetupPrinter;
 class DSetupDisk;
+class DPortSel;
 
 DSetupSystemSignals* GetSetupSystemSignals();
 DSetupIndex* GetSetupIndex();
@@ -27,5 +28,6 @@ DSetupNetConnections* GetSetupNetConnections();
 DSetupNetAccounts* GetSetupNetAccounts();
 DSetupPrinter* GetSetupPrinter();
 DSetupDisk* GetSetupDisk();
+DPortSel* GetSetupPortSel();
 
 } // namespace td

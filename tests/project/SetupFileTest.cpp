@@ -6,7 +6,6 @@
 #include "ProjectFileFixture.h"
 
 #include "core/BinaryArchive.h"
-#include "core/CRefIOTable.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"

@@ -4,7 +4,6 @@
 
 #include "ProjectFixture.h"
 
-#include "core/CRefIOTable.h"
 #include "core/ColorSchemeWalker.h"
 #include "core/IOFieldWalkers.h"
 #include "core/PrintContext.h"
@@ -15,12 +14,15 @@
 #include "core/Validation.h"
 #include "core/fields/DFColor.h"
 #include "core/fields/DIOValue.h"
+#include "driverhost/CRefIOTable.h"
 #include "platform/CodePage.h"
 #include "core/TerminalChangeFields.h"
 #include "standins/ColorSchemeStandIn.h"
 #include "standins/ProjectTestStandIn.h"
 #include "standins/TestPointStandIn.h"
 #include "terminal/Terminal.h"
+
+#include <algorithm>
 
 namespace td::test {
 namespace {
@@ -189,30 +191,26 @@ TEST_F(Walkers, TerminalChangeDoesNothingOutsideAChange)
 
 // ---- IO fields --------------------------------------------------------------------------
 
-class RecordingTable : public CRefIOTable {
-public:
-    explicit RecordingTable(size_t accepted) : m_accepted(accepted) {}
-    bool AddReference(DIOValue& field, DBase&) override
-    {
-        keywords.push_back(field.GetKeyword());
-        return keywords.size() < m_accepted;
-    }
-    std::vector<std::string> keywords;
-
-private:
-    size_t m_accepted;
-};
-
-TEST_F(Walkers, CrossReferenceGetsEveryIOFieldUntilItRefusesOne)
+TEST_F(Walkers, CrossReferenceGetsEveryIOFieldWithAnAddress)
 {
     Gauge<kMeterType> gauge;
-    RecordingTable all(100);
-    EXPECT_TRUE(CollectIOFieldReferences(gauge, all));
-    EXPECT_EQ(all.keywords, (std::vector<std::string>{"ValueSignal", "AlarmSignal"}));
+    CRefIOTable empty;
+    EXPECT_TRUE(CollectIOFieldReferences(gauge, empty));
+    EXPECT_EQ(empty.GetCount(), 0u);
 
-    RecordingTable first(1);
-    EXPECT_TRUE(CollectIOFieldReferences(gauge, first));
-    EXPECT_EQ(first.keywords, std::vector<std::string>{"ValueSignal"});
+    gauge.value.SetRawText("D100");
+    gauge.alarm.SetRawText("M7");
+    CRefIOTable all;
+    EXPECT_TRUE(CollectIOFieldReferences(gauge, all));
+    ASSERT_EQ(all.GetReferenceCount(), 2u);
+    std::vector<std::string> keywords;
+    for (IOFieldCursor* record = all.FirstObject(); record; record = all.NextObject()) {
+        EXPECT_EQ(record->GetOwner(), &gauge);
+        for (DIOValue* field = record->GetFirst(); field; field = record->GetNext())
+            keywords.push_back(field->GetKeyword());
+    }
+    std::sort(keywords.begin(), keywords.end());
+    EXPECT_EQ(keywords, (std::vector<std::string>{"AlarmSignal", "ValueSignal"}));
 }
 
 TEST_F(Walkers, IOConversionSucceedsForEmptyFieldsAndStopsAtTheFirstFailure)

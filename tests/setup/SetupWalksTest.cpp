@@ -3,7 +3,7 @@
 // clipboard form of members held by stand-ins.
 
 #include "core/BinaryArchive.h"
-#include "core/CRefIOTable.h"
+#include "driverhost/CRefIOTable.h"
 #include "core/PrintContext.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
@@ -112,11 +112,6 @@ protected:
     std::array<ObjectFactory, DSetup::kMemberCount> m_previous{};
 };
 
-// The members record the walk themselves; no field reaches the table.
-class NoReferences : public CRefIOTable {
-public:
-    bool AddReference(DIOValue&, DBase&) override { return true; }
-};
 
 class CountingVerifyList : public VerifyList {
 public:
@@ -164,7 +159,7 @@ TEST_F(SetupWalks, EveryWalkVisitsTheMembersInItsOwnOrder)
 {
     DSetup setup;
     DSetup other;
-    NoReferences table;
+    CRefIOTable table;
     struct Case {
         const char* walk;
         std::function<void()> run;
@@ -254,7 +249,7 @@ TEST_F(SetupWalks, TerminalChangeReachesEveryMemberOfItsWalkAndReportsAnyChange)
 TEST_F(SetupWalks, IOWalksStopAtTheFirstMemberThatFails)
 {
     DSetup setup;
-    NoReferences table;
+    CRefIOTable table;
     g_behaviour[4].failsIO = true;
     EXPECT_FALSE(setup.ConvertIOToNewDriver());
     EXPECT_EQ(g_log, (std::vector<int32_t>{1, 2, 3, 4}));

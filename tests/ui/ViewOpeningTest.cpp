@@ -4,7 +4,7 @@
 
 #include "ui/ShellFixture.h"
 
-#include "core/CRefIOTable.h"
+#include "driverhost/CRefIOTable.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -67,10 +67,6 @@ public:
     std::vector<std::tuple<CKDView*, int32_t, DBase*>> updates;
 };
 
-class NoReferences : public CRefIOTable {
-public:
-    bool AddReference(DIOValue&, DBase&) override { return true; }
-};
 
 class ViewOpeningTest : public ShellTest {
 protected:
@@ -401,7 +397,7 @@ TEST_F(ViewOpeningTest, TheProjectReachesTheSelectionOfTheActiveViewByItsKind)
     ASSERT_TRUE(Start());
     CKDWinDoc* document = NewDocument();
     DProject* project = document->GetProject();
-    NoReferences table;
+    CRefIOTable table;
     // The document's first window holds no view.
     EXPECT_EQ(project->RouteToActiveView(table), 0);
     const std::pair<int32_t, int32_t> cases[] = {

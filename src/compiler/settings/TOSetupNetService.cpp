@@ -63,17 +63,11 @@ int32_t typeOfCode(std::string_view code)
     return 0;
 }
 
-DPortSel* portSelection()
-{
-    auto* setup = dynamic_cast<DSetup*>(GetProjectSetup());
-    return setup ? dynamic_cast<DPortSel*>(setup->GetMember(DSetup::PortSel)) : nullptr;
-}
-
 // Whether the address is the terminal's own on a TCP/IP connection assigned to a port.
 bool isOwnAddress(const std::string& address)
 {
     DSetupNetConnections* connections = GetSetupNetConnections();
-    DPortSel* ports = portSelection();
+    DPortSel* ports = GetSetupPortSel();
     if (!connections || !ports)
         return false;
     const DPortSel::PortField* assigned[] = {&ports->tcpipConn1Port, &ports->tcpipConn2Port};
@@ -178,7 +172,7 @@ int32_t TOSetupNetService::CheckAll(DSetupNetService& service, DDataField** fiel
             }
         }
     }
-    DPortSel* ports = portSelection();
+    DPortSel* ports = GetSetupPortSel();
     if (service.GetTypeId() == DSetupNetService::kTranspMode && !(ports && ports->IsTranspModeOnTCPIPPort())) {
         SetValidationMessage(LoadResString(kTranspModeNotAttached));
         return fail(service.enabled, kValidationOwnMessage);

@@ -1,6 +1,6 @@
 #include "ui/shell/ViewOpening.h"
 
-#include "core/CRefIOTable.h"
+#include "driverhost/CRefIOTable.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"

@@ -1,0 +1,322 @@
+#include "driverhost/CRefIOTable.h"
+
+#include "core/DBase.h"
+#include "core/IONamingSeam.h"
+#include "core/IORefSeam.h"
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "core/ProjectAccessors.h"
+#include "core/TabStopsScope.h"
+#include "core/TypeRegistry.h"
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <new>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kCrossReferenceHeading = 10214;
+constexpr int32_t kLabelMode = 0;
+constexpr int32_t kLineMode = 2;
+
+// IO order on copies: resolving a field's controller may correct the field itself.
+int compareIO(const DIOValue& first, const DIOValue& second)
+{
+    const DIOValue a(first), b(second);
+    return a.Compare(b);
+}
+
+} // namespace
+
+bool AddIOReference(CRefIOTable& table, DIOValue& field, DBase& object)
+{
+    return table.AddReference(field, object);
+}
+
+// ---- CRefObjArray ------------------------------------------------------------------------
+
+IOFieldCursor* CRefObjArray::AddObject(DBase* object)
+{
+    try {
+        m_records.push_back(std::make_unique<IOFieldCursor>(object));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return m_records.back().get();
+}
+
+IOFieldCursor* CRefObjArray::FindObject(const DBase* object) const
+{
+    for (const auto& record : m_records)
+        if (record->GetOwner() == object)
+            return record.get();
+    return nullptr;
+}
+
+void CRefObjArray::RemoveObject(const DBase* object)
+{
+    std::erase_if(m_records, [object](const auto& record) { return record->GetOwner() == object; });
+}
+
+// ---- IORefEntry ----------------------------------------------------------------------------
+
+IORefEntry::IORefEntry(const DIOValue& field)
+{
+    m_io.AssignFrom(field);
+}
+
+IORefEntry::IORefEntry(const IORefEntry& other) : m_io(other.m_io)
+{
+    for (size_t i = 0; i < other.m_objects.GetCount(); ++i) {
+        const IOFieldCursor& source = *other.m_objects.GetAt(i);
+        IOFieldCursor* copy = m_objects.AddObject(source.GetOwner());
+        if (!copy)
+            throw std::bad_alloc();
+        *copy = source;
+    }
+}
+
+bool IORefEntry::AddField(DBase& object, DIOValue& field)
+{
+    IOFieldCursor* record = m_objects.FindObject(&object);
+    if (!record)
+        record = m_objects.AddObject(&object);
+    return record && record->AddUnique(&field);
+}
+
+size_t IORefEntry::GetReferenceCount() const
+{
+    size_t count = 0;
+    for (size_t i = 0; i < m_objects.GetCount(); ++i)
+        count += m_objects.GetAt(i)->GetCount();
+    return count;
+}
+
+DBase* IORefEntry::FirstObject()
+{
+    const IOFieldCursor* record = FirstObjectRef();
+    return record ? record->GetOwner() : nullptr;
+}
+
+DBase* IORefEntry::NextObject()
+{
+    const IOFieldCursor* record = NextObjectRef();
+    return record ? record->GetOwner() : nullptr;
+}
+
+IOFieldCursor* IORefEntry::FirstObjectRef()
+{
+    m_position = 0;
+    return NextObjectRef();
+}
+
+IOFieldCursor* IORefEntry::NextObjectRef()
+{
+    IOFieldCursor* record = m_objects.GetAt(m_position);
+    if (record)
+        ++m_position;
+    return record;
+}
+
+// ---- CRefIOArray ---------------------------------------------------------------------------
+
+IORefEntry* CRefIOArray::search(const DIOValue& key, size_t& place) const
+{
+    // Halving search: the place of a missing key is the last middle, plus one when the key
+    // lies above that element.
+    place = 0;
+    if (m_entries.empty())
+        return nullptr;
+    const DIOValue copy(key);
+    std::ptrdiff_t low = 0, high = static_cast<std::ptrdiff_t>(m_entries.size()) - 1;
+    std::ptrdiff_t middle = 0;
+    int order = 0;
+    while (low <= high) {
+        middle = low + (high - low) / 2;
+        order = compareIO(copy, m_entries[static_cast<size_t>(middle)]->GetIO());
+        if (order == 0) {
+            place = static_cast<size_t>(middle);
+            return m_entries[place].get();
+        }
+        if (order > 0)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    place = static_cast<size_t>(std::max<std::ptrdiff_t>(order > 0 ? middle + 1 : middle, 0));
+    return nullptr;
+}
+
+IORefEntry* CRefIOArray::InsertSorted(const DIOValue& field)
+{
+    size_t place = m_entries.size();
+    if (m_sorted)
+        search(field, place);
+    try {
+        auto entry = std::make_unique<IORefEntry>(field);
+        IORefEntry* added = entry.get();
+        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
+        return added;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+IORefEntry* CRefIOArray::Find(const DIOValue& field) const
+{
+    size_t place = 0;
+    return search(field, place);
+}
+
+// ---- CRefIOTable ---------------------------------------------------------------------------
+
+CRefIOTable::CRefIOTable()
+{
+    m_entries.SetSorted(true);
+}
+
+CRefIOTable::~CRefIOTable() = default;
+
+bool CRefIOTable::SetRange(const DIOValue& from, const DIOValue& to)
+{
+    if (!from.IsEmpty() && !to.IsEmpty() && compareIO(from, to) > 0)
+        return false;
+    m_from.AssignFrom(from);
+    m_to.AssignFrom(to);
+    return true;
+}
+
+bool CRefIOTable::isInRange(const DIOValue& field) const
+{
+    if (!m_from.IsEmpty() && compareIO(m_from, field) > 0)
+        return false;
+    return m_to.IsEmpty() || compareIO(field, m_to) <= 0;
+}
+
+bool CRefIOTable::AddReference(DIOValue& field, DBase& object)
+{
+    if (field.IsEmpty() || !isInRange(field))
+        return true;
+    IORefEntry* entry = m_entries.Find(field);
+    if (!entry)
+        entry = m_entries.InsertSorted(field);
+    if (!entry)
+        return false;
+    return !m_recordObjects || entry->AddField(object, field);
+}
+
+IORefEntry* CRefIOTable::FindText(const std::string& address) const
+{
+    DIOValue scratch;
+    scratch.SetDriverIndex(GetDefaultDriverIndex());
+    scratch.SetText(address);
+    return Find(scratch);
+}
+
+bool CRefIOTable::GetIOAt(size_t index, DIOValue& field) const
+{
+    const IORefEntry* entry = m_entries.GetAt(index);
+    if (!entry)
+        return false;
+    field.AssignFrom(entry->GetIO());
+    return true;
+}
+
+size_t CRefIOTable::GetReferenceCount() const
+{
+    size_t count = 0;
+    for (size_t i = 0; i < m_entries.GetCount(); ++i)
+        count += m_entries.GetAt(i)->GetReferenceCount();
+    return count;
+}
+
+DIOValue* CRefIOTable::FirstEntry()
+{
+    m_entryPosition = 0;
+    IORefEntry* entry = m_entries.GetAt(m_entryPosition);
+    return entry ? &entry->GetIO() : nullptr;
+}
+
+DIOValue* CRefIOTable::NextEntry()
+{
+    if (m_entryPosition < m_entries.GetCount())
+        ++m_entryPosition;
+    IORefEntry* entry = m_entries.GetAt(m_entryPosition);
+    return entry ? &entry->GetIO() : nullptr;
+}
+
+IOFieldCursor* CRefIOTable::FirstObject()
+{
+    for (m_entryPosition = 0; IORefEntry* entry = m_entries.GetAt(m_entryPosition); ++m_entryPosition)
+        if (IOFieldCursor* record = entry->FirstObjectRef())
+            return record;
+    return nullptr;
+}
+
+IOFieldCursor* CRefIOTable::NextObject()
+{
+    IORefEntry* entry = m_entries.GetAt(m_entryPosition);
+    if (!entry)
+        return nullptr;
+    if (IOFieldCursor* record = entry->NextObjectRef())
+        return record;
+    while ((entry = m_entries.GetAt(++m_entryPosition)))
+        if (IOFieldCursor* record = entry->FirstObjectRef())
+            return record;
+    return nullptr;
+}
+
+void CRefIOTable::RemoveObject(const DBase& object)
+{
+    for (size_t i = m_entries.GetCount(); i-- > 0;) {
+        IORefEntry& entry = *m_entries.GetAt(i);
+        entry.RemoveObject(object);
+        if (entry.GetReferenceCount() == 0)
+            m_entries.RemoveAt(i);
+    }
+    m_entryPosition = 0;
+}
+
+void CRefIOTable::RemoveAll()
+{
+    m_entries.RemoveAll();
+    m_entryPosition = 0;
+}
+
+bool CRefIOTable::Print(PrintContext& page, CPageData& layout)
+{
+    return PrintListPart(page, layout, [this](PrintContext& target) { return printBody(target); });
+}
+
+bool CRefIOTable::printBody(PrintContext& page)
+{
+    if (m_entries.GetCount() == 0)
+        return true;
+    TabStopsScope columns(page, {5});
+    if (!page.PrintDoubleSeparator() || !page.PrintHeading(LoadResString(kCrossReferenceHeading)) ||
+        !page.PrintSeparatorSpace())
+        return false;
+    for (size_t i = 0; i < m_entries.GetCount(); ++i) {
+        IORefEntry& entry = *m_entries.GetAt(i);
+        DIOValue io(entry.GetIO());
+        const std::string display = io.FormatDisplayText(false);
+        std::string label = display, name;
+        IONaming* naming = GetControllerIONaming(entry.GetDriverIndex());
+        if (naming && naming->IOToName(io.GetAddress(), name) && !name.empty())
+            label += " " + name;
+        if (!page.PrintLabelValueMode(label, std::string(), kLabelMode))
+            return false;
+        for (DBase* object = entry.FirstObject(); object; object = entry.NextObject()) {
+            std::string typeName;
+            TypeDisplayNameFromId(object->GetTypeId(), typeName);
+            if (!page.PrintLine("\t" + OemToAnsi(typeName), kLineMode))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace td
