@@ -1,7 +1,6 @@
 #pragma once
 // Where check results go while the project test collects test points. The project test
-// of the project views implements it; until then TestPointStandIn.cpp keeps the points
-// in a list tests can read.
+// list of the driver host defines it (driverhost/ProjectTest.cpp).
 
 #include <string>
 
@@ -9,8 +8,8 @@ namespace td {
 
 class DBase;
 
-// Adds a test point: text (a type display name or a label), the object, and the last
-// validation message.
+// Appends the line "text - last validation message" (text: a type display name or a
+// label) with the object when the test list exists; counts the point in any case.
 void AddTestPoint(const std::string& text, const DBase* object);
 
 } // namespace td

@@ -1,7 +1,8 @@
 #pragma once
-// The verification list as the object model sees it: whether a verification records every
+// The verification list as the object model sees it: whether a comparison records every
 // difference (validate-all mode) and where differences go. The verification list of the
-// project views installs itself here; without one, differences are dropped.
+// driver host defines these (driverhost/VerifyList.cpp); without a list, differences are
+// dropped.
 
 #include <string>
 
@@ -9,31 +10,9 @@ namespace td {
 
 class DBase;
 
-class VerifyList {
-public:
-    virtual ~VerifyList() = default;
-    // text empty: a plain "difference found" entry for the object.
-    virtual void AddVerifyPoint(const std::string& text, const std::string& typeName,
-                                const DBase* object) = 0;
-};
-
 bool IsValidateAll();
 void SetValidateAll(bool on);
+// Records a difference: text empty for a plain "Difference found" entry for the object.
 void AddVerifyPoint(const std::string& text, const std::string& typeName, const DBase* object);
-// Installs a list (not owned); null removes it. Returns the previous one.
-VerifyList* SetVerifyList(VerifyList* list);
-
-// Validate-all mode and a list for the life of a scope, restored on every way out.
-class VerifyScope {
-public:
-    VerifyScope(VerifyList* list, bool validateAll);
-    ~VerifyScope();
-    VerifyScope(const VerifyScope&) = delete;
-    VerifyScope& operator=(const VerifyScope&) = delete;
-
-private:
-    VerifyList* m_previousList;
-    bool m_previousValidateAll;
-};
 
 } // namespace td

@@ -19,8 +19,6 @@ namespace td {
 namespace {
 
 constexpr uint32_t kCrossReferenceHeading = 10214;
-constexpr int32_t kLabelMode = 0;
-constexpr int32_t kLineMode = 2;
 
 // IO order on copies: resolving a field's controller may correct the field itself.
 int compareIO(const DIOValue& first, const DIOValue& second)
@@ -307,12 +305,12 @@ bool CRefIOTable::printBody(PrintContext& page)
         IONaming* naming = GetControllerIONaming(entry.GetDriverIndex());
         if (naming && naming->IOToName(io.GetAddress(), name) && !name.empty())
             label += " " + name;
-        if (!page.PrintLabelValueMode(label, std::string(), kLabelMode))
+        if (!page.PrintLabelValueMode(label, std::string(), PrintContext::kLabelMode))
             return false;
         for (DBase* object = entry.FirstObject(); object; object = entry.NextObject()) {
             std::string typeName;
             TypeDisplayNameFromId(object->GetTypeId(), typeName);
-            if (!page.PrintLine("\t" + OemToAnsi(typeName), kLineMode))
+            if (!page.PrintLine("\t" + OemToAnsi(typeName), PrintContext::kLineMode))
                 return false;
         }
     }

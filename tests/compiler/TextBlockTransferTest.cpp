@@ -6,7 +6,7 @@
 #include "compiler/blocks/TOTextBlock.h"
 #include "compiler/blocks/TOTxStaticChar.h"
 #include "compiler/blocks/TOTxStaticString.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/blocks/DTextBlock.h"
@@ -46,6 +46,8 @@
 namespace td {
 namespace {
 
+using test::VerifyReport;
+using test::VerifyScope;
 using ModelFactory = std::function<std::unique_ptr<Terminal>()>;
 
 template <class Model>
@@ -210,15 +212,6 @@ TEST_F(TextBlockTransfer, BodiesOfEachEncodingAreByteExact)
     }
 }
 
-// The differences a comparison finds, for the failure message.
-class Differences : public VerifyList {
-public:
-    void AddVerifyPoint(const std::string& text, const std::string& typeName, const DBase*) override
-    {
-        points += typeName + ": " + text + "; ";
-    }
-    std::string points;
-};
 
 // The header fields of block 7 with the text "AB": as the bytes show them with '|' for
 // the field separator.
@@ -299,9 +292,8 @@ TEST_F(TextBlockTransfer, HeadersOfEachGenerationAreByteExactAndReadBack)
         DTextBlock expected;
         expected.CopyHeaderFrom(block);
         expected.SetNo(7);
-        Differences differences;
-        VerifyScope verify(&differences, true);
-        EXPECT_TRUE(back.IsEqualTo(expected)) << differences.points;
+        VerifyScope verify(true);
+        EXPECT_TRUE(back.IsEqualTo(expected)) << VerifyReport();
         EXPECT_TRUE(back.GetKeyContainer().IsEqualTo(block.GetKeyContainer()));
         message->CloseChannel();
     }
@@ -344,9 +336,8 @@ TEST_F(TextBlockTransfer, BodiesReadBackIntoEqualBlocks)
         EXPECT_EQ(message->skippedObjects, width == 0 ? 1 : 0);
         ASSERT_EQ(sent.RenderRows().size(), 3u);
         EXPECT_EQ(back.RenderRows(), sent.RenderRows());
-        Differences differences;
-        VerifyScope verify(&differences, true);
-        EXPECT_TRUE(back.IsEqualTo(sent)) << differences.points;
+        VerifyScope verify(true);
+        EXPECT_TRUE(back.IsEqualTo(sent)) << VerifyReport();
         message->CloseChannel();
     }
 }
@@ -495,9 +486,8 @@ TEST_F(TextBlockTransfer, BlockListsComeBackEqualFromTheTerminal)
         }
         message->CloseChannel();
         EXPECT_EQ(skipped, 1);
-        Differences differences;
-        VerifyScope verify(&differences, true);
-        EXPECT_TRUE(received.IsEqualTo(blocks)) << differences.points;
+        VerifyScope verify(true);
+        EXPECT_TRUE(received.IsEqualTo(blocks)) << VerifyReport();
         auto* back = dynamic_cast<DTextBlock*>(received.FindBlock(5));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->RenderRows(), text.RenderRows());
@@ -695,9 +685,8 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
             }
         }
         message->CloseChannel();
-        Differences differences;
-        VerifyScope verify(&differences, true);
-        EXPECT_TRUE(uploaded.IsEqualTo(blocks)) << differences.points;
+        VerifyScope verify(true);
+        EXPECT_TRUE(uploaded.IsEqualTo(blocks)) << VerifyReport();
         auto* back = dynamic_cast<DTextBlock*>(uploaded.FindBlock(5));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->RenderRows(), text.RenderRows());

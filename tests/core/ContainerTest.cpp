@@ -4,8 +4,8 @@
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "core/TypeRegistrySeam.h"
-#include "core/VerifySeam.h"
-#include "standins/ProjectTestStandIn.h"
+#include "support/VerifyPoints.h"
+#include "support/TestPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace td;
+using namespace td::test;
 
 namespace {
 
@@ -103,7 +104,7 @@ protected:
     {
         TypeRegistry::SetFactory(kAlarm, m_previousAlarm);
         TypeRegistry::SetFactory(kKey, m_previousKey);
-        SetStandInProjectTestActive(false);
+        EndTestPoints();
         EXPECT_EQ(g_liveChildren, 0) << "children leaked or deleted twice";
     }
 
@@ -375,14 +376,6 @@ TEST_F(ContainerTest, CopyMakesNewChildren)
 
 namespace {
 
-class RecordingVerifyList : public VerifyList {
-public:
-    void AddVerifyPoint(const std::string& text, const std::string&, const DBase*) override
-    {
-        texts.push_back(text);
-    }
-    std::vector<std::string> texts;
-};
 
 } // namespace
 
@@ -395,13 +388,12 @@ TEST_F(ContainerTest, ComparingDifferentCountsReportsTheDifference)
         three.AddTail(child(tag));
     EXPECT_FALSE(two.IsEqualTo(three));
 
-    RecordingVerifyList verify;
-    VerifyScope scope(&verify, true);
+    VerifyScope scope(true);
     EXPECT_FALSE(two.CompareContents(three));
-    ASSERT_FALSE(verify.texts.empty());
-    EXPECT_EQ(verify.texts[0], "Different number of objects");
+    ASSERT_FALSE(VerifyMessages().empty());
+    EXPECT_EQ(VerifyMessages()[0], "Different number of objects");
 
-    verify.texts.clear();
+    StartVerifyList();
     AlarmList other;
     for (const char* tag : {"a", "x"})
         other.AddTail(child(tag));
@@ -491,7 +483,7 @@ TEST_F(ContainerTest, CheckStopsAtTheFirstFailureUnlessTheProjectTestRuns)
     EXPECT_FALSE(list.CheckSelf());
     EXPECT_EQ(c->checks, 0);
 
-    SetStandInProjectTestActive(true);
+    RestartTestPoints();
     EXPECT_FALSE(list.CheckSelf());
     EXPECT_EQ(c->checks, 1);
 }

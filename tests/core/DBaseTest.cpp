@@ -4,7 +4,7 @@
 #include "core/DFuncContainer.h"
 #include "core/FuncContainerSeam.h"
 #include "core/TextArchive.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "platform/Exceptions.h"
 #include "support/GermanLocale.h"
 #include "support/ObjectText.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace td;
+using namespace td::test;
 using td::test::exportOf;
 using td::test::importInto;
 
@@ -284,16 +285,6 @@ private:
     test::ProjectWithTerminal m_project;
 };
 
-class RecordingVerifyList : public VerifyList {
-public:
-    void AddVerifyPoint(const std::string& text, const std::string&, const DBase* object) override
-    {
-        texts.push_back(text);
-        objects.push_back(object);
-    }
-    std::vector<std::string> texts;
-    std::vector<const DBase*> objects;
-};
 
 void fill(TestItem& item)
 {
@@ -385,19 +376,18 @@ TEST_F(DBaseTest, ValidateAllRecordsEveryDifference)
     fill(b);
     b.gain.SetValue(3);
     b.limits[0].SetValue(1);
-    RecordingVerifyList list;
     {
-        VerifyScope scope(&list, true);
+        VerifyScope scope(true);
         EXPECT_FALSE(DBase::CompareFieldList(a, b, &TestItem::EnumerateFields));
+        EXPECT_EQ(VerifyMessages(), (std::vector<std::string>{"Gain:[2.5] != [3]", "Limit:[-7] != [1]"}));
+        ASSERT_FALSE(VerifyPoints().empty());
+        EXPECT_EQ(VerifyPoints()[0].object, &a);
     }
-    EXPECT_EQ(list.texts, (std::vector<std::string>{"Gain:[2.5] != [3]", "Limit:[-7] != [1]"}));
-    EXPECT_EQ(list.objects[0], &a);
     EXPECT_FALSE(IsValidateAll());
 
-    list.texts.clear();
-    VerifyScope scope(&list, false);
+    VerifyScope scope(false);
     EXPECT_FALSE(a.IsEqualTo(b));
-    EXPECT_TRUE(list.texts.empty());
+    EXPECT_TRUE(VerifyMessages().empty());
 }
 
 TEST_F(DBaseTest, SetModifiedStampsTheParentChain)

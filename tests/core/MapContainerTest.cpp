@@ -3,7 +3,7 @@
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "platform/Exceptions.h"
 #include "platform/UserPrompt.h"
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace td;
+using namespace td::test;
 
 namespace {
 
@@ -303,13 +304,6 @@ TEST_F(MapContainerTest, CopyAndCompare)
 
 TEST_F(MapContainerTest, ComparingDifferentCountsReportsTheDifference)
 {
-    struct Recorder : VerifyList {
-        void AddVerifyPoint(const std::string& text, const std::string&, const DBase*) override
-        {
-            texts.push_back(text);
-        }
-        std::vector<std::string> texts;
-    } recorder;
     TextTable two;
     TextTable three;
     for (uint32_t number : {1u, 2u}) {
@@ -317,10 +311,10 @@ TEST_F(MapContainerTest, ComparingDifferentCountsReportsTheDifference)
         three.Add(text(number));
     }
     three.Add(text(3));
-    VerifyScope scope(&recorder, true);
+    VerifyScope scope(true);
     EXPECT_FALSE(two.CompareContents(three));
-    ASSERT_FALSE(recorder.texts.empty());
-    EXPECT_EQ(recorder.texts.front(), "Different number of objects");
+    ASSERT_FALSE(VerifyMessages().empty());
+    EXPECT_EQ(VerifyMessages().front(), "Different number of objects");
 }
 
 TEST_F(MapContainerTest, TerminalChangeRemovesUnsupportedChildrenAndSaysSo)

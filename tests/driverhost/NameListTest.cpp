@@ -5,7 +5,7 @@
 
 #include "core/BinaryArchive.h"
 #include "core/TextArchive.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "driverhost/DIONamingContainer.h"
 #include "platform/Exceptions.h"
 
@@ -399,7 +399,7 @@ TEST(IONameList, ComparesEqualWhileValidatingAll)
     DIONamingContainer one(1), other(1);
     one.AddNew(makeEntry("D1", "A"));
     EXPECT_FALSE(one.IsEqualTo(other));
-    VerifyScope scope(nullptr, true);
+    VerifyScope scope(true);
     EXPECT_TRUE(one.IsEqualTo(other));
 }
 

@@ -18,8 +18,7 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
-#include "standins/ProjectTestStandIn.h"
-#include "standins/TestPointStandIn.h"
+#include "support/TestPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +91,7 @@ protected:
     }
     void TearDown() override
     {
-        SetStandInProjectTestActive(false);
-        ClearStandInTestPoints();
+        EndTestPoints();
         ListTest::TearDown();
     }
 
@@ -427,21 +425,20 @@ TEST_F(BlockChecks, ProjectTestAlsoWeighsTheBlockSizeAndTheObjectsPerBlock)
     // Outside the project test neither limit is asked.
     EXPECT_TRUE(block->Check(nullptr));
 
-    SetStandInProjectTestActive(true);
-    ClearStandInTestPoints();
+    RestartTestPoints();
     EXPECT_FALSE(block->Check(nullptr));
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
+    ASSERT_EQ(TestPoints().size(), 1u);
     // The two blanks after "block" are the message's own.
-    EXPECT_EQ(GetStandInTestPoints()[0].message, "Too many objects used in block  (3 objects) Max is 2.");
+    EXPECT_EQ(MessageOf(TestPoints()[0]), "Too many objects used in block  (3 objects) Max is 2.");
 
     // A block past the converter's size limit.
     DBlock* large = GetBlockContainer()->CreateBlock(6, true);
     ASSERT_NE(large, nullptr);
     large->AddSize(65536 - large->GetSize());
-    ClearStandInTestPoints();
+    RestartTestPoints(IsProjectTestActive());
     EXPECT_FALSE(large->Check(nullptr));
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
-    EXPECT_EQ(GetStandInTestPoints()[0].message, "The block is too large");
+    ASSERT_EQ(TestPoints().size(), 1u);
+    EXPECT_EQ(MessageOf(TestPoints()[0]), "The block is too large");
     large->AddSize(-1);
     EXPECT_TRUE(large->Check(nullptr));
 }

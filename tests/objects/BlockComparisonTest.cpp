@@ -6,7 +6,7 @@
 
 #include "compiler/blocks/TOGraphicBlock.h"
 #include "compiler/blocks/TOSystemBlock.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
@@ -39,12 +39,6 @@ protected:
     }
 };
 
-class RecordingVerifyList : public VerifyList {
-public:
-    void AddVerifyPoint(const std::string& text, const std::string&, const DBase*) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
 DGrRectangle* AddRectangle(DBlock& block, int32_t x, int32_t y, int32_t xSize = 20)
 {
     auto* rectangle = new DGrRectangle;
@@ -61,10 +55,9 @@ protected:
     // Compares project with terminal in one validate mode; the texts recorded.
     std::vector<std::string> Compare(const DBase& project, const DBase& terminal, bool validateAll, bool& equal)
     {
-        RecordingVerifyList list;
-        VerifyScope scope(&list, validateAll);
+        VerifyScope scope(validateAll);
         equal = project.IsEqualTo(terminal);
-        return list.texts;
+        return VerifyMessages();
     }
 
     ProjectWithTerminal m_screen {std::make_unique<BlockScreen>(320, 240)};
@@ -176,7 +169,7 @@ TEST_F(BlockComparison, BlockListsCompareInNumberOrder)
     EXPECT_TRUE(Compare(project, terminal, false, equal).empty());
     EXPECT_FALSE(equal);
     EXPECT_EQ(Compare(project, terminal, true, equal),
-              (std::vector<std::string>{"Different number of blocks", "", "Name:[] != [Other]"}));
+              (std::vector<std::string>{"Different number of blocks", "Difference found", "Name:[] != [Other]"}));
     EXPECT_FALSE(equal);
 
     // Equal counts, different numbers.

@@ -17,8 +17,7 @@
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/UserPrompt.h"
-#include "standins/ProjectTestStandIn.h"
-#include "standins/TestPointStandIn.h"
+#include "support/TestPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +88,7 @@ protected:
     }
     void TearDown() override
     {
-        SetStandInProjectTestActive(false);
-        ClearStandInTestPoints();
+        EndTestPoints();
         ListTest::TearDown();
     }
     DBlockContainer& Blocks() { return *GetBlockContainer(); }
@@ -98,8 +96,8 @@ protected:
     static std::vector<std::string> TestPointMessages()
     {
         std::vector<std::string> messages;
-        for (const StandInTestPoint& point : GetStandInTestPoints())
-            messages.push_back(point.message);
+        for (const CTestPoint& point : TestPoints())
+            messages.push_back(MessageOf(point));
         return messages;
     }
 };
@@ -230,18 +228,18 @@ TEST_F(BlockOperations, ProjectTestAsksForBlock0AndTheBlockLimit)
     Model().maxBlocks = Blocks().GetCount() - 1;
     // Outside the project test the list asks nothing of its own.
     EXPECT_TRUE(Blocks().Check(nullptr));
-    EXPECT_TRUE(GetStandInTestPoints().empty());
+    EXPECT_TRUE(TestPoints().empty());
 
-    SetStandInProjectTestActive(true);
+    RestartTestPoints();
     EXPECT_FALSE(Blocks().Check(nullptr));
     EXPECT_EQ(TestPointMessages(), (std::vector<std::string>{"Block 0 is missing", "Block limit exceeded"}));
 
     // At the limit, and without text blocks block 0 may be missing.
-    ClearStandInTestPoints();
+    RestartTestPoints(IsProjectTestActive());
     Model().maxBlocks = Blocks().GetCount();
     Model().textBlocks = false;
     EXPECT_TRUE(Blocks().Check(nullptr));
-    EXPECT_TRUE(GetStandInTestPoints().empty());
+    EXPECT_TRUE(TestPoints().empty());
 }
 
 class RecordingDiagram : public BlockDiagram {

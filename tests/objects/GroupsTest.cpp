@@ -5,7 +5,7 @@
 
 #include "compiler/graphics/TOGrEllipse.h"
 #include "compiler/graphics/TOGrRectangle.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "objects/ScreenFixture.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrEllipse.h"
@@ -205,30 +205,25 @@ TEST(Groups, TerminalChangeDropsUnsupportedMembersAndEmptiedGroups)
     EXPECT_EQ(group->GetMembers()[0]->GetTypeId(), DGrRectangle::kTypeId);
 }
 
-class RecordingList : public VerifyList {
-public:
-    void AddVerifyPoint(const std::string& text, const std::string&, const DBase*) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
 TEST(Groups, ComparisonReportsADifferentNumberOfMembers)
 {
     ShapeScreen screen;
     std::unique_ptr<DGrGroup> group = TwoDeep();
     std::unique_ptr<DGrGroup> shorter = TwoDeep();
     shorter->RemoveMember(shorter->GetMembers().at(1));
-    RecordingList list;
+    std::vector<std::string> texts;
     {
-        VerifyScope scope(&list, true);
+        VerifyScope scope(true);
         EXPECT_FALSE(shorter->IsEqualTo(*group));
+        texts = VerifyMessages();
     }
-    EXPECT_NE(std::find(list.texts.begin(), list.texts.end(), "Number of objects differ"), list.texts.end());
-    list.texts.clear();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Number of objects differ"), texts.end());
     {
-        VerifyScope scope(&list, false);
+        VerifyScope scope(false);
         EXPECT_FALSE(shorter->IsEqualTo(*group));
+        texts = VerifyMessages();
     }
-    EXPECT_EQ(std::find(list.texts.begin(), list.texts.end(), "Number of objects differ"), list.texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Number of objects differ"), texts.end());
 }
 
 TEST(Groups, CopiesAreDeepAndOperationsKeepTheLinks)

@@ -13,8 +13,7 @@
 #include "objects/text/TextModes.h"
 #include "platform/UserPrompt.h"
 #include "core/Validation.h"
-#include "standins/ProjectTestStandIn.h"
-#include "standins/TestPointStandIn.h"
+#include "support/TestPoints.h"
 #include "terminal/models/ZevModels.h"
 #include "terminal/models/Taviro70.h"
 
@@ -455,24 +454,24 @@ TEST(TextBlockChecks, ProjectTestWeighsRowLengthsThroughTheConverter)
         {"row one longer", 0, {{0, longest + "r"}}, "Too many columns"},
         {"long row of fixed rows", 200, {{0, longest + "r"}}, nullptr},
     };
-    SetStandInProjectTestActive(true);
+    RestartTestPoints();
     for (const Case& c : cases) {
         DTextBlock block(3);
         block.blockWidth.SetValue(static_cast<uint32_t>(c.width));
         for (const auto& [row, text] : c.rows)
             block.AddTail(new DTxStaticString(std::string_view(text), row, 0));
         block.ComputeSize();
-        ClearStandInTestPoints();
+        RestartTestPoints(IsProjectTestActive());
         EXPECT_EQ(block.Check(nullptr), c.message == nullptr) << c.what;
         std::string messages;
-        for (const auto& point : GetStandInTestPoints())
-            messages += point.message + "|";
+        for (const auto& point : TestPoints())
+            messages += MessageOf(point) + "|";
         if (c.message)
             EXPECT_NE(messages.find(c.message), std::string::npos) << c.what << ": " << messages;
         else
             EXPECT_EQ(messages, "") << c.what;
     }
-    SetStandInProjectTestActive(false);
+    EndTestPoints();
 }
 
 TEST(TextBlockChecks, ProjectTestReportsABlockOneByteOverTheModelsSizeLimit)
@@ -496,20 +495,19 @@ TEST(TextBlockChecks, ProjectTestReportsABlockOneByteOverTheModelsSizeLimit)
     ASSERT_EQ(block.GetSize(), 126 + 2 * (45 * 109 + 32));
     ASSERT_EQ(block.GetSize(), 10000);
 
-    SetStandInProjectTestActive(true);
-    ClearStandInTestPoints();
+    RestartTestPoints();
     EXPECT_TRUE(block.Check(nullptr));
-    EXPECT_TRUE(GetStandInTestPoints().empty());
+    EXPECT_TRUE(TestPoints().empty());
 
     block.name.SetText("ab");
     block.ComputeSize();
     ASSERT_EQ(block.GetSize(), 10001);
-    ClearStandInTestPoints();
+    RestartTestPoints(IsProjectTestActive());
     EXPECT_FALSE(block.Check(nullptr));
     // Code 1027's message.
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
-    EXPECT_EQ(GetStandInTestPoints()[0].message, "The block is too large");
-    SetStandInProjectTestActive(false);
+    ASSERT_EQ(TestPoints().size(), 1u);
+    EXPECT_EQ(MessageOf(TestPoints()[0]), "The block is too large");
+    EndTestPoints();
 }
 
 TEST(TextBlockTerminalChange, FixedRowsBecomeFreeRowsWhereTheModelHasNoRowWidth)

@@ -3,7 +3,7 @@
 
 #include "ListFixture.h"
 
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "objects/lists/DTextStrip.h"
 #include "objects/lists/DTextStripContainer.h"
 
@@ -94,7 +94,7 @@ TEST_F(TextStrips, ValidateAllComparesCountsButNoStripFields)
     theirs.SetStrip(1, other);
     EXPECT_FALSE(mine.IsEqualTo(theirs));
     {
-        VerifyScope all(nullptr, true);
+        VerifyScope all(true);
         EXPECT_TRUE(mine.IsEqualTo(theirs));
         theirs.SetStrip(2, other);
         EXPECT_FALSE(mine.IsEqualTo(theirs));

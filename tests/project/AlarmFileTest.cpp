@@ -4,7 +4,7 @@
 
 #include "LanguageFixture.h"
 
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
@@ -181,7 +181,7 @@ TEST_F(AlarmFile, TextTakesNoPartWhileProjectsAreCompared)
     DAlarm second;
     second.text.SetText("TWO");
     EXPECT_FALSE(first.IsEqualTo(second));
-    VerifyScope all(nullptr, true);
+    VerifyScope all(true);
     EXPECT_TRUE(first.IsEqualTo(second));
 }
 

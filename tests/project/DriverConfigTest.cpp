@@ -4,7 +4,7 @@
 #include "ProjectFixture.h"
 
 #include "core/TextArchive.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "driverhost/DDriverConfig.h"
 
 namespace td::test {
@@ -21,15 +21,6 @@ protected:
     }
 
     std::unique_ptr<CPLCDriver> m_driver;
-};
-
-class RecordingList : public VerifyList {
-public:
-    void AddVerifyPoint(const std::string& text, const std::string&, const DBase*) override
-    {
-        texts.push_back(text);
-    }
-    std::vector<std::string> texts;
 };
 
 TEST_F(DriverConfig, ReadsTheDriversStringsAndWritesThemBack)
@@ -134,13 +125,12 @@ TEST_F(DriverConfig, CompareRules)
             mine.AddString(s.name, s.value);
         for (const CConfigString& s : c.theirs)
             theirs.AddString(s.name, s.value);
-        RecordingList list;
-        VerifyScope scope(&list, c.validateAll);
+        VerifyScope scope(c.validateAll);
         EXPECT_EQ(mine.IsEqualTo(theirs), c.equal);
         if (c.validateAll) {
-            std::vector<std::string> reported(list.texts.begin(), list.texts.end());
-            // The final entry is the object's own "differs" point.
-            if (!c.equal && !reported.empty() && reported.back().empty())
+            std::vector<std::string> reported = VerifyMessages();
+            // The final entry may be the object's own "differs" point.
+            if (!c.equal && !reported.empty() && reported.back() == "Difference found")
                 reported.pop_back();
             EXPECT_EQ(reported, c.messages);
         }

@@ -12,7 +12,6 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/SetupMemberStandIn.h"
-#include "standins/ProjectTestStandIn.h"
 
 #include <map>
 #include <set>

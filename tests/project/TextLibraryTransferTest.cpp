@@ -6,10 +6,10 @@
 
 #include "compiler/blocks/TOTextLibraryTable.h"
 #include "compiler/blocks/TOTextLibraryText.h"
+#include "support/TestPoints.h"
 #include "core/Validation.h"
 #include "driverhost/DDriverConfig.h"
 #include "platform/SettingsStore.h"
-#include "standins/TestPointStandIn.h"
 #include "terminal/Terminal.h"
 #include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
@@ -260,7 +260,7 @@ TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalFailWithStatus41AndChangeNot
 
 TEST_F(TextLibraryTransfer, UnicodeCheckListsEveryMissingGlyph)
 {
-    ClearStandInTestPoints();
+    RestartTestPoints(IsProjectTestActive());
     UseGlyphs(u"A");
     DTextLibraryTable& table = languageTable(1005, "Greek", true);
     addText(table, 7, "", u"A\u03a9\u03a3");
@@ -268,12 +268,12 @@ TEST_F(TextLibraryTransfer, UnicodeCheckListsEveryMissingGlyph)
     auto* converter = dynamic_cast<TOTextLibraryText*>(m_project->GetTerminal()->GetTOTextLibraryText());
     ASSERT_NE(converter, nullptr);
     EXPECT_EQ(converter->CheckTextW(text->textW, *text), 1043);
-    const auto& points = GetStandInTestPoints();
+    const auto& points = TestPoints();
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_EQ(points[0].text, "User language \"Greek\", Index @7");
-    EXPECT_EQ(points[0].message, "Character no 2 with Unicode index 0x03A9 doesn't exist in terminal font.");
-    EXPECT_EQ(points[1].message, "Character no 3 with Unicode index 0x03A3 doesn't exist in terminal font.");
-    ClearStandInTestPoints();
+    EXPECT_EQ(TextOf(points[0]), "User language \"Greek\", Index @7");
+    EXPECT_EQ(MessageOf(points[0]), "Character no 2 with Unicode index 0x03A9 doesn't exist in terminal font.");
+    EXPECT_EQ(MessageOf(points[1]), "Character no 3 with Unicode index 0x03A3 doesn't exist in terminal font.");
+    RestartTestPoints(IsProjectTestActive());
 }
 
 TEST_F(TextLibraryTransfer, ChecksFollowTheConverterVersion)

@@ -22,8 +22,7 @@
 #include "objects/text/DTxLibText.h"
 #include "objects/text/DTxMultipleChoice.h"
 #include "objects/text/DTxText.h"
-#include "standins/ProjectTestStandIn.h"
-#include "standins/TestPointStandIn.h"
+#include "support/TestPoints.h"
 #include "support/PrintCanvas.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        SetStandInProjectTestActive(false);
+        EndTestPoints();
         m_scope.reset();
         m_project.reset();
         ProjectFile::TearDown();
@@ -286,7 +285,7 @@ TEST_F(TextObjectsFile, ChecksAskTheConverterAndThenTheSignalWhileTheProjectTest
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(block.AddTail(c.object));
-        SetStandInProjectTestActive(c.projectTest);
+        StartProjectTest(c.projectTest, true);
         SetValidationMessage({});
         EXPECT_EQ(c.object->Check(nullptr), c.passes) << c.what;
         if (!c.passes)
@@ -301,13 +300,12 @@ TEST_F(TextObjectsFile, AChoiceWithoutSignalsFailsOnceOnItsFirstAndOnlyInTheProj
     auto* choice = new DTxMultipleChoice(0, 0);
     choice->texts[0] = "a";
     ASSERT_TRUE(block.AddTail(choice));
-    SetStandInProjectTestActive(false);
+    EndTestPoints();
     EXPECT_TRUE(choice->Check(nullptr));
-    SetStandInProjectTestActive(true);
-    ClearStandInTestPoints();
+    RestartTestPoints();
     EXPECT_FALSE(choice->Check(nullptr));
     EXPECT_EQ(GetLastValidationCode(), 1031);
-    EXPECT_EQ(GetStandInTestPoints().size(), 1u);
+    EXPECT_EQ(TestPoints().size(), 1u);
     choice->ios[2].SetText(kBit);
     EXPECT_TRUE(choice->Check(nullptr));
 }

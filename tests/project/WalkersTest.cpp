@@ -18,8 +18,7 @@
 #include "platform/CodePage.h"
 #include "core/TerminalChangeFields.h"
 #include "standins/ColorSchemeStandIn.h"
-#include "standins/ProjectTestStandIn.h"
-#include "standins/TestPointStandIn.h"
+#include "support/TestPoints.h"
 #include "terminal/Terminal.h"
 
 #include <algorithm>
@@ -118,13 +117,13 @@ protected:
         m_project = std::make_unique<DProject>(kTaviro30_410, &kSample);
         m_current = std::make_unique<CurrentProjectScope>(m_project.get());
         g_levelModel = 0;
-        ClearStandInTestPoints();
+        RestartTestPoints(IsProjectTestActive());
     }
     void TearDown() override
     {
         m_current.reset();
         m_project.reset();
-        SetStandInProjectTestActive(false);
+        EndTestPoints();
         SetStandInColorScheme({});
         ProjectTest::TearDown();
     }
@@ -229,11 +228,11 @@ TEST_F(Walkers, EmptyIOFieldFailsOnlyWhileTheProjectTestRuns)
 {
     Gauge<kMeterType> gauge;
     EXPECT_TRUE(CheckIONotEmpty(gauge, gauge.value));
-    SetStandInProjectTestActive(true);
+    RestartTestPoints();
     EXPECT_FALSE(CheckIONotEmpty(gauge, gauge.value));
     EXPECT_EQ(GetLastValidationCode(), 1031);
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
-    EXPECT_EQ(GetStandInTestPoints()[0].object, &gauge);
+    ASSERT_EQ(TestPoints().size(), 1u);
+    EXPECT_EQ(TestPoints()[0].object, &gauge);
     gauge.value.SetRawText("D100");
     EXPECT_TRUE(CheckIONotEmpty(gauge, gauge.value));
 }
@@ -242,15 +241,15 @@ TEST_F(Walkers, FailedCheckBecomesATestPointOnlyWhileTheProjectTestRuns)
 {
     Gauge<kMeterType> gauge;
     EXPECT_FALSE(ReportCheckResult(gauge, false));
-    EXPECT_TRUE(GetStandInTestPoints().empty());
-    SetStandInProjectTestActive(true);
+    EXPECT_TRUE(TestPoints().empty());
+    RestartTestPoints();
     EXPECT_TRUE(ReportCheckResult(gauge, true));
-    EXPECT_TRUE(GetStandInTestPoints().empty());
+    EXPECT_TRUE(TestPoints().empty());
     EXPECT_FALSE(ReportCheckResult(gauge, false));
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
+    ASSERT_EQ(TestPoints().size(), 1u);
     std::string typeName;
     gauge.GetTypeDisplayName(typeName);
-    EXPECT_EQ(GetStandInTestPoints()[0].text, typeName);
+    EXPECT_EQ(TextOf(TestPoints()[0]), typeName);
 }
 
 // ---- colour scheme ------------------------------------------------------------------------

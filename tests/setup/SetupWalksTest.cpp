@@ -7,11 +7,11 @@
 #include "core/PrintContext.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
-#include "core/VerifySeam.h"
+#include "support/VerifyPoints.h"
 #include "platform/Exceptions.h"
 #include "setup/DSetup.h"
 #include "setup/SetupMemberStandIn.h"
-#include "standins/ProjectTestStandIn.h"
+#include "support/TestPoints.h"
 #include "support/PrintCanvas.h"
 
 #include <gtest/gtest.h>
@@ -106,18 +106,13 @@ protected:
         for (size_t n = 0; n < kTypes.size(); ++n)
             TypeRegistry::SetFactory(kTypes[n], m_previous[n]);
         g_behaviour.clear();
-        SetStandInProjectTestActive(false);
+        EndTestPoints();
     }
 
     std::array<ObjectFactory, DSetup::kMemberCount> m_previous{};
 };
 
 
-class CountingVerifyList : public VerifyList {
-public:
-    void AddVerifyPoint(const std::string&, const std::string&, const DBase*) override { ++points; }
-    int points = 0;
-};
 
 // A layout that records which part each printed object was given.
 class PartLayout : public CPageData {
@@ -215,12 +210,11 @@ TEST_F(SetupWalks, CompareLeavesOutTheSerialPortsAndUnsupportedMembersAndStopsAt
     EXPECT_EQ(g_log, (std::vector<int32_t>{3, 2, 5, 4}));
 
     // Validate-all compares every member and enters the setup in the verification list.
-    CountingVerifyList list;
-    VerifyScope scope(&list, true);
+    VerifyScope scope(true);
     g_log.clear();
     EXPECT_FALSE(setup.IsEqualTo(other));
     EXPECT_EQ(g_log.size(), 21u);
-    EXPECT_EQ(list.points, 1);
+    EXPECT_EQ(VerifyPoints().size(), 1u);
 }
 
 TEST_F(SetupWalks, CheckStopsAtTheFirstFailureUnlessAProjectTestRuns)
@@ -232,7 +226,7 @@ TEST_F(SetupWalks, CheckStopsAtTheFirstFailureUnlessAProjectTestRuns)
     EXPECT_FALSE(setup.Check(&setup));
     EXPECT_EQ(g_log, (std::vector<int32_t>{3, 2}));
 
-    SetStandInProjectTestActive(true);
+    RestartTestPoints();
     g_log.clear();
     EXPECT_FALSE(setup.Check(&setup));
     EXPECT_EQ(g_log.size(), 21u);

@@ -3,6 +3,8 @@
 // an optional data type suffix ("/U" unsigned 16-bit, "/L" signed 32-bit, "/P" preset
 // 32-bit, "/UL" unsigned 32-bit, "/B" BCD float, "/F" float, "/X" a late type) and an
 // optional second number "#n" (1 to 9999).
+// TD_IOREF_CMP set to "wide" makes the address comparison answer -32768 and 32767
+// instead of -1 and 1; "greater" makes it answer "greater" for every pair.
 // The conversion notation names the register alone, "SimplIO=W<number>;", so that two
 // builds with different prefixes convert into each other's notation.
 
@@ -11,6 +13,7 @@
 #include "LdProtocolTable.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -166,6 +169,10 @@ public:
         if (!parse(a, first) || !parse(b, second))
             return LdSetError(LD_ERR_VALIDATION);
         *cmp = first.number == second.number ? 0 : (first.number < second.number ? -1 : 1);
+        if (const char* mode = std::getenv("TD_IOREF_CMP"); mode && std::strcmp(mode, "wide") == 0)
+            *cmp = *cmp < 0 ? -32768 : *cmp > 0 ? 32767 : 0;
+        else if (mode && std::strcmp(mode, "greater") == 0)
+            *cmp = 1;
         return 1;
     }
 
