@@ -4,6 +4,7 @@
 
 #include "LanguageFixture.h"
 
+#include "compiler/graphics/TOGrTrend.h"
 #include "compiler/settings/TOPortCfg.h"
 #include "core/Validation.h"
 #include "driverhost/CPLCDriver.h"
@@ -20,8 +21,7 @@
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
-#include "standins/ProjectTestStandIn.h"
-#include "standins/TestPointStandIn.h"
+#include "support/TestPoints.h"
 #include "terminal/models/Taviro30.h"
 
 namespace td::test {
@@ -102,28 +102,25 @@ protected:
         LanguageTest::SetUp();
         for (const char* title : {"drv_second_plc", "drv_compound_plc", "drv_single_plc"})
             Install(title);
-        ClearStandInTestPoints();
     }
     void TearDown() override
     {
-        SetStandInProjectTestActive(false);
-        ClearStandInTestPoints();
+        EndTestPoints();
         LanguageTest::TearDown();
     }
 
     // Runs the check with or without the project test; the messages of the test points.
     bool Check(bool all)
     {
-        SetStandInProjectTestActive(all);
-        ClearStandInTestPoints();
+        RestartTestPoints(all);
         ClearValidationMessage();
         return m_project->Check(nullptr);
     }
     static std::vector<std::string> Messages()
     {
         std::vector<std::string> messages;
-        for (const StandInTestPoint& point : GetStandInTestPoints())
-            messages.push_back(point.message);
+        for (const CTestPoint& point : TestPoints())
+            messages.push_back(MessageOf(point));
         return messages;
     }
     static size_t CountMessage(const std::string& message)
@@ -195,6 +192,21 @@ TEST_F(ProjectCheck, TrendsAboveTheModelsLimitFail)
     EXPECT_EQ(CountMessage("Too many trends in project"), 1u);
 }
 
+TEST_F(ProjectCheck, OnlyTheQ300AndQ600TrendsLimitTheProject)
+{
+    TOGrTrend root(nullptr);
+    TOGrTrend_Q300 q300(nullptr);
+    TOGrTrend_Q600 q600(nullptr);
+    TOGrTrend_Q700_600 q700(nullptr);
+    TOGrTrend_WithDataType withDataType(nullptr);
+    const struct {
+        TOGrTrend* trends;
+        int32_t limit;
+    } cases[] = {{&root, 0}, {&q300, 10}, {&q600, 10}, {&q700, 0}, {&withDataType, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.trends->GetMaxTrendsPerProject(), c.limit) << c.trends->GetClassName();
+}
+
 TEST_F(ProjectCheck, JumpsToMissingBlocksFailAndTheTerminalsOwnTargetsAreSkipped)
 {
     const struct {
@@ -251,9 +263,9 @@ TEST_F(ProjectCheck, CompoundRulesOfTheDriverNameTheObjectThatOwnsTheAddress)
     EXPECT_FALSE(Check(false));
     EXPECT_EQ(GetValidationMessage(), "D999 is reserved");
     EXPECT_FALSE(Check(true));
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
-    EXPECT_EQ(GetStandInTestPoints()[0].object, Exchange().GetAt(1));
-    EXPECT_EQ(GetStandInTestPoints()[0].message, "D999 is reserved");
+    ASSERT_EQ(TestPoints().size(), 1u);
+    EXPECT_EQ(TestPoints()[0].object, Exchange().GetAt(1));
+    EXPECT_EQ(MessageOf(TestPoints()[0]), "D999 is reserved");
 }
 
 // Without the bound, an index the driver returned outside the table was read as an object.
@@ -263,9 +275,9 @@ TEST_F(ProjectCheck, CompoundErrorNamingAnIndexOutsideTheTableNamesNoObject)
     m_project->SetTerminal(std::make_unique<NoExchangeCheckModel>());
     AddChannel("D998", "D100");
     EXPECT_FALSE(Check(true));
-    ASSERT_EQ(GetStandInTestPoints().size(), 1u);
-    EXPECT_EQ(GetStandInTestPoints()[0].object, nullptr);
-    EXPECT_EQ(GetStandInTestPoints()[0].message, "D998 is reserved");
+    ASSERT_EQ(TestPoints().size(), 1u);
+    EXPECT_EQ(TestPoints()[0].object, nullptr);
+    EXPECT_EQ(MessageOf(TestPoints()[0]), "D998 is reserved");
 }
 
 TEST_F(ProjectCheck, StationPrefixesFollowTheJDTPClient)
@@ -367,7 +379,7 @@ TEST_F(ProjectCheck, BothSerialPortsOnOnePhysicalConnectionFail)
         Check(true);
         EXPECT_EQ(CountMessage(message), c.passes ? 0u : 1u) << c.rs232 << " " << c.rs422;
         if (!c.passes)
-            EXPECT_EQ(GetStandInTestPoints().back().object, &Port(DSetup::RS232));
+            EXPECT_EQ(TestPoints().back().object, &Port(DSetup::RS232));
     }
 }
 
@@ -394,9 +406,9 @@ TEST_F(ProjectCheck, SecondDriverNeedsBothDriversToServeAsDualDrivers)
         Check(true);
         EXPECT_EQ(CountMessage(first), c.firstCount) << n;
         EXPECT_EQ(CountMessage(second), c.secondCount) << n;
-        for (const StandInTestPoint& point : GetStandInTestPoints())
-            if (point.message == first || point.message == second) {
-                EXPECT_EQ(point.text, "Driver configuration");
+        for (const CTestPoint& point : TestPoints())
+            if (MessageOf(point) == first || MessageOf(point) == second) {
+                EXPECT_EQ(TextOf(point), "Driver configuration");
                 EXPECT_EQ(point.object, m_project.get());
             }
     }
