@@ -27,6 +27,10 @@
 namespace td::test {
 namespace {
 
+const char* const kUnicodeMessage =
+    "Text blocks are not supported when using Unicode. All text blocks will be deleted! \nAlarm notification via "
+    "e-mail are not supported when using Unicode.\nThe alarm mail recipients will be cleared.\nContinue?";
+
 const CDriverSelection kCompound{"drv_compound_plc", "DEMO", "DEMO"};
 const CDriverSelection kSingle{"drv_single_plc", "DEMO", "DEMO"};
 
@@ -51,6 +55,12 @@ public:
             return CreateConverter<TOPortCfg_Q610>(slot, DPortConfig::kRS422TypeId);
         return TAVIRO30_410::ProvideConverter(slot);
     }
+};
+
+// The connection choice and a project memory of one byte.
+class TinyMemoryModel : public ConnectionChoiceModel {
+public:
+    int32_t GetProjectMemorySize() override { return 1; }
 };
 
 // A TAVIRO30 without the data exchange converter: its channels pass their check whatever
@@ -136,6 +146,16 @@ protected:
         if (!block)
             block = Blocks().CreateBlock(number, true);
         return *static_cast<DGraphicBlock*>(block);
+    }
+    // Two user languages, every printable ASCII character in the terminal font.
+    void AddTwoLanguages()
+    {
+        std::u16string printable;
+        for (char16_t code = 32; code < 127; ++code)
+            printable += code;
+        UseGlyphs(printable);
+        ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+        ASSERT_EQ(m_project->AddLanguage(nullptr, "Greek"), 1);
     }
     DDDXContainer& Exchange() { return *static_cast<DDDXContainer*>(m_project->GetPart(DProject::Part::DataExchange)); }
     // A channel between the two areas.
@@ -416,15 +436,8 @@ TEST_F(ProjectCheck, SecondDriverNeedsBothDriversToServeAsDualDrivers)
 
 TEST_F(ProjectCheck, UnicodeLanguageFailsEveryTextBlock)
 {
-    const std::string message = "Text blocks are not supported when using Unicode. All text blocks will be deleted! "
-                                "\nAlarm notification via e-mail are not supported when using Unicode.\nThe alarm "
-                                "mail recipients will be cleared.\nContinue?";
-    std::u16string printable;
-    for (char16_t code = 32; code < 127; ++code)
-        printable += code;
-    UseGlyphs(printable);
-    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
-    ASSERT_EQ(m_project->AddLanguage(nullptr, "Greek"), 1);
+    const std::string message = kUnicodeMessage;
+    AddTwoLanguages();
     Blocks().CreateBlock(30, false);
     Blocks().CreateBlock(31, false);
     EXPECT_TRUE(Check(true)) << GetValidationMessage();
@@ -436,6 +449,38 @@ TEST_F(ProjectCheck, UnicodeLanguageFailsEveryTextBlock)
     Blocks().DeleteBlock(30);
     Blocks().DeleteBlock(31);
     EXPECT_TRUE(Check(true)) << GetValidationMessage();
+}
+
+TEST_F(ProjectCheck, UnderTheProjectTestEveryFailingRuleAddsItsPoint)
+{
+    const std::string unicode = kUnicodeMessage;
+    ASSERT_TRUE(m_project->SetTerminalAndDrivers(kTaviro30_410, &kSecond, &kSingle));
+    m_project->SetTerminal(std::make_unique<TinyMemoryModel>());
+    AddTwoLanguages();
+    ASSERT_NE(dynamic_cast<DTextBlock*>(Blocks().CreateBlock(30, false)), nullptr);
+    m_project->GetTextTable(1)->SetUnicode(true);
+    Ports().plcPort.SetPortValue(DPortSel::PortNone);
+    Ports().plc2Port.SetPortValue(DPortSel::PortNone);
+    Port(DSetup::RS232).connection.SetValue(DPortConfig::ConnectionRS422);
+    Port(DSetup::RS422).connection.SetValue(DPortConfig::ConnectionRS422);
+    for (int n = 0; n < 11; ++n)
+        ASSERT_TRUE(GraphicBlock(10).AddTail(new TrendStandIn));
+    ASSERT_TRUE(GraphicBlock(10).AddTail(new JumpStandIn(70)));
+    EXPECT_FALSE(Check(true));
+    for (const std::string& message :
+         {std::string("Project size is too large"), std::string("Too many trends in project"),
+          std::string("Reference to undefined block"),
+          std::string("Controller Port must be connected if not JDTP client or if JDTP server"),
+          std::string("Both communication ports must not be connected to the same physical connection."),
+          std::string("Driver for controller 2 must support dual drivers"), unicode})
+        EXPECT_EQ(CountMessage(message), 1u) << message;
+    // Without it no point is added; the rules that always run leave the last message.
+    EXPECT_FALSE(Check(false));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(GetValidationMessage(), unicode);
+    Blocks().DeleteBlock(30);
+    EXPECT_FALSE(Check(false));
+    EXPECT_EQ(GetValidationMessage(), "Driver for controller 2 must support dual drivers");
 }
 
 TEST_F(ProjectCheck, CheckDropsUnusedLibraryTextsWhateverItsResult)
