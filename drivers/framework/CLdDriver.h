@@ -99,6 +99,7 @@ protected:
 
     LdConfigBlock& Config() { return m_config; }
     std::vector<LdCompoundError>& CompoundErrors() { return m_compoundErrors; }
+    const std::vector<LdCompoundItem>& CompoundItems() const { return m_compoundItems; }
 
 private:
     struct Selection {

@@ -27,6 +27,7 @@
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextStripContainer.h"
 #include "objects/lists/DTimeChContainer.h"
+#include "objects/lists/DDDXContainer.h"
 #include "objects/text/TextTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/ProgramVersion.h"
@@ -178,7 +179,7 @@ void DProject::initFields()
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterTextTypes(), RegisterTextStripTypes(),
          RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), RegisterSetupNetServiceTypes(),
-         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), true);
+         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), RegisterDataExchangeTypes(), true);
     (void)typesRegistered;
     m_langTool = std::make_unique<CLangTool>(*this);
     m_unicodeCharacters = std::make_unique<DUnicodeCharacters>();

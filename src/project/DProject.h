@@ -251,6 +251,13 @@ public:
     void CopyFrom(const DBase& other) override;
     bool IsEqualTo(const DBase& other) const override;
     int32_t GetSize() const override;
+    // The whole-project check (DProjectCheck.cpp): prepares the texts and the control unit,
+    // checks every part, then the rules that span parts. Under the project test every rule
+    // runs and each failure adds a test point; otherwise the checks that follow a failure
+    // are skipped except size, trends, dual drivers and Unicode.
+    bool Check(DBase* context) override;
+    // The trend objects of all graphic blocks.
+    int32_t CountTrends() const;
     // The archive form of the clipboard and the document: fields, then the parts in a
     // fixed order. Loading makes this project current for its duration.
     void Serialize(BinaryArchive& archive) override;

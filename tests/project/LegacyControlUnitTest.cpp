@@ -182,5 +182,23 @@ TEST_F(LegacyControlUnit, ASaveForAModelWithoutLoadableDriversWritesTheControlUn
     EXPECT_NE(readBytes(saved).find("Commands=AB NPD5\n"), std::string::npos);
 }
 
+TEST_F(LegacyControlUnit, TheProjectCheckWritesTheControlUnitOfAModelWithoutLoadableDrivers)
+{
+    const CDriverSelection link("drv_mitsubishi_a_link", "Melsec A C24", "MelsecA2N");
+    auto project = std::make_unique<DProject>(TerminalCatalogue::GetModelId("ZEVQ700_200"), nullptr);
+    CurrentProjectScope current(project.get());
+    ASSERT_TRUE(project->CreateParts(0));
+    project->SetTerminal(CreateModel("ZEVQ700_200"));
+    project->SetPlcDriver(OpenDriver(link, project->GetTerminal()->GetModelId()), 1);
+    auto& portSel = member<DPortSel>(*project, DSetup::PortSel);
+    portSel.plcPort.SetValue(kRS422);
+    member<DPortConfig>(*project, DSetup::RS422).baudrate.SetValue(38400);
+    ASSERT_FALSE(member<DPLCPort>(*project, DSetup::PLCPort).useAJ71.GetValue());
+    // Whatever the check's result, the control unit fields follow the driver and the ports.
+    project->Check(nullptr);
+    EXPECT_TRUE(member<DPLCPort>(*project, DSetup::PLCPort).useAJ71.GetValue());
+    EXPECT_EQ(member<DPLCPort>(*project, DSetup::PLCPort).baudrate.GetValue(), 38400u);
+}
+
 } // namespace
 } // namespace td::test

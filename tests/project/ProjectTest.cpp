@@ -286,15 +286,16 @@ TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::AlarmGroups)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::RecipeSignals)), nullptr);
     // Of the registered parts only the settings, the passwords object, the blocks, the alarm
-    // groups (the default group) and the recipe settings (the default directory) have a
-    // compiled size of their own.
+    // groups (the default group), the recipe settings (the default directory) and the data
+    // exchange list have a compiled size of their own.
     EXPECT_GT(project->GetPart(DProject::Part::Setup)->GetSize(), 0);
     EXPECT_EQ(project->GetPart(DProject::Part::RecipeSignals)->GetSize(), 16);
     EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Setup)->GetSize() +
                                       project->GetPart(DProject::Part::Password)->GetSize() +
                                       project->GetPart(DProject::Part::Blocks)->GetSize() +
                                       project->GetPart(DProject::Part::AlarmGroups)->GetSize() +
-                                      project->GetPart(DProject::Part::RecipeSignals)->GetSize());
+                                      project->GetPart(DProject::Part::RecipeSignals)->GetSize() +
+                                      project->GetPart(DProject::Part::DataExchange)->GetSize());
 }
 
 class ProjectFields : public ProjectTest {};

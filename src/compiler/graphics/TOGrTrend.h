@@ -12,6 +12,8 @@ public:
     using TOGrObject::TOGrObject;
     // The number of curves a trend of the model draws.
     virtual int32_t GetCurveCount() { return 2; }
+    // The most trends a project may hold; 0 for no limit.
+    virtual int32_t GetMaxTrendsPerProject() { return 0; }
 };
 
 class TOGrTrend_90_11 : public TOGrTrend {
@@ -27,6 +29,7 @@ public:
 class TOGrTrend_Q300 : public TOGrTrend_Q700 {
 public:
     using TOGrTrend_Q700::TOGrTrend_Q700;
+    int32_t GetMaxTrendsPerProject() override { return 10; }
 };
 
 class TOGrTrend_Q700_200 : public TOGrTrend_Q700 {

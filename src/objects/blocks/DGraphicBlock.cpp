@@ -60,6 +60,16 @@ bool DGraphicBlock::Check(DBase* context)
     return DBlock::Check(context) && result;
 }
 
+int32_t DGraphicBlock::CountTrends()
+{
+    constexpr int32_t kTrendType = 60;
+    int32_t count = 0;
+    Position at;
+    for (const DBase* child = GetFirst(at); child; child = GetNext(at))
+        count += child->GetTypeId() == kTrendType ? 1 : 0;
+    return count;
+}
+
 bool DGraphicBlock::checkProjectLimits(TOGraphicBlock& converter)
 {
     bool result = true;

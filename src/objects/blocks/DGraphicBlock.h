@@ -47,6 +47,8 @@ public:
     bool IsEqualTo(const DBase& other) const override;
     // Every child but the symbols; a group gives its members instead of itself.
     void CollectChildren(std::vector<DBase*>& list) const override;
+    // The number of trend objects among the block's children.
+    int32_t CountTrends();
 
     // Hit tests (DGraphicBlockHitTests.cpp): from the position, the first or next object
     // that contains the point, meets the rectangle or lies wholly inside it; null (and an

@@ -6,6 +6,9 @@
 // the driver proposes the serial line of TD_TEST_SERIAL_LINE ("port kind,baud,data bits,
 // stop bits,parity letter") and takes the modem (function 7) on the port codes listed in
 // TD_TEST_MODEM_PORTS, so that tests can give it the line and ports they need.
+// With COMPOUND_RULES the driver asks for the compound validation and refuses "D999" (an
+// error naming the address's owner) and "D998" (an error naming an owner far outside the
+// host's table). With SINGLE_DRIVER it does not serve as one of two drivers.
 
 #include "CLdDriver.h"
 #include "LdInterface.h"
@@ -93,6 +96,10 @@ public:
     {
         if (terminal != nullptr && std::strcmp(terminal, kSmallSeries) == 0)
             return 1;
+#ifdef SINGLE_DRIVER
+        if (terminal != nullptr && std::strncmp(terminal, "DRIVER ", 7) == 0)
+            return 0;
+#endif
         return CLdDriver::GetDriverSupportsTerminal(terminal);
     }
 
@@ -112,6 +119,20 @@ public:
         }
         return CLdDriver::GetDriverBinaryForTerminal(terminal, dst, offset, len);
     }
+
+#ifdef COMPOUND_RULES
+    short NeedsCompoundValidate() override { return 1; }
+    short CompoundValidate() override
+    {
+        for (const LdCompoundItem& item : CompoundItems()) {
+            if (item.io == "D999")
+                CompoundErrors().push_back({1, "D999 is reserved", item.io, item.ref1, item.ref2});
+            else if (item.io == "D998")
+                CompoundErrors().push_back({2, "D998 is reserved", item.io, item.ref1 + 100000, item.ref2});
+        }
+        return CompoundErrors().empty() ? 1 : 0;
+    }
+#endif
 
     short ValidateIO(const char* io) override { return isDecimalAddress(io) ? 1 : LdSetError(LD_ERR_VALIDATION); }
 };

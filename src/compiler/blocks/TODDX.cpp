@@ -1,0 +1,130 @@
+#include "compiler/blocks/TODDX.h"
+
+#include "compiler/SharedConversions.h"
+#include "transfer/TransferMessage.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kMustBeBit = 1010;
+constexpr int32_t kMustBeWord = 1012;
+constexpr int32_t kDeviceNeeded = 1013;
+
+// A received number: empty keeps the field's value; else a signed decimal number that the
+// field's range takes, or nothing.
+bool readNumber(TransferMessage& message, DUnsigned& field)
+{
+    std::string text;
+    if (!message.ReadString(text))
+        return false;
+    if (text.empty())
+        return true;
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 0 || number > UINT32_MAX ||
+        !field.IsInRange(static_cast<uint32_t>(number)))
+        return false;
+    field.SetValue(static_cast<uint32_t>(number));
+    return true;
+}
+
+} // namespace
+
+int32_t TODDX::Put(TransferMessage& message, DBase& object)
+{
+    auto* channel = dynamic_cast<DDriverDataExchange*>(&object);
+    return channel ? Write(message, *channel) : 0;
+}
+
+int32_t TODDX::Get(TransferMessage& message, DBase& object)
+{
+    auto* channel = dynamic_cast<DDriverDataExchange*>(&object);
+    if (!channel)
+        return 0;
+    // Read into a copy, so that a broken record leaves the channel as it was.
+    DDriverDataExchange received(*channel);
+    if (!Read(message, received))
+        return 0;
+    channel->Assign(received);
+    return 1;
+}
+
+int32_t TODDX::Write(TransferMessage& message, DDriverDataExchange& channel)
+{
+    return message.AddShort(static_cast<int32_t>(channel.channelNumber.GetValue())) &&
+           message.AddString(channel.digitalChannel.GetValue() ? "Y" : "N") &&
+           message.AddString(GetTerminalIOText(channel.trigg1_2)) && message.AddWord(channel.interval1_2.GetValue()) &&
+           message.AddString(GetTerminalIOText(channel.trigg2_1)) && message.AddWord(channel.interval2_1.GetValue()) &&
+           message.AddString(GetTerminalIOText(channel.area1)) && message.AddString(GetTerminalIOText(channel.area2)) &&
+           message.AddWord(channel.size.GetValue());
+}
+
+int32_t TODDX::Read(TransferMessage& message, DDriverDataExchange& channel)
+{
+    SetDefaults(channel);
+    std::string digital;
+    if (!readNumber(message, channel.channelNumber) || !message.ReadString(digital))
+        return 0;
+    if (!digital.empty())
+        channel.digitalChannel.SetValue(IsYesText(digital));
+    return ReadTerminalIO(message, channel.trigg1_2) && readNumber(message, channel.interval1_2) &&
+           ReadTerminalIO(message, channel.trigg2_1) && readNumber(message, channel.interval2_1) &&
+           ReadTerminalIO(message, channel.area1) && ReadTerminalIO(message, channel.area2) &&
+           readNumber(message, channel.size);
+}
+
+int32_t TODDX::CheckAreaIO(DIOValue& io)
+{
+    if (const int32_t code = CheckIO(io))
+        return code;
+    return IsIOSet(io) ? 0 : kDeviceNeeded;
+}
+
+int32_t TODDX::CheckTriggerIO(DIOValue& io)
+{
+    if (const int32_t code = CheckIO(io))
+        return code;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+}
+
+int32_t TODDX::CheckAll(DDriverDataExchange& channel, DDataField** failing)
+{
+    auto fails = [&](int32_t code, DDataField& field) {
+        if (code == 0)
+            return false;
+        if (failing)
+            *failing = &field;
+        return true;
+    };
+    if (failing)
+        *failing = nullptr;
+    int32_t code = 0;
+    if (fails(code = CheckTrigg1_2(channel.trigg1_2), channel.trigg1_2) ||
+        fails(code = CheckTrigg2_1(channel.trigg2_1), channel.trigg2_1) ||
+        fails(code = CheckArea1(channel.area1), channel.area1) || fails(code = CheckArea2(channel.area2), channel.area2))
+        return code;
+    const bool digital = channel.digitalChannel.GetValue();
+    const int32_t kindCode = digital ? kMustBeBit : kMustBeWord;
+    auto matchesKind = [&](const DIOValue& io) { return digital ? IsDigitalIO(io) : IsAnalogIO(io); };
+    if (fails(matchesKind(channel.area1) ? 0 : kindCode, channel.area1) ||
+        fails(matchesKind(channel.area2) ? 0 : kindCode, channel.area2))
+        return kindCode;
+    return 0;
+}
+
+void TODDX::SetDefaults(DDriverDataExchange& channel)
+{
+    channel.channelNumber.SetValue(0);
+    channel.digitalChannel.SetValue(false);
+    for (DIOValue* io : {&channel.trigg1_2, &channel.trigg2_1, &channel.area1, &channel.area2})
+        io->SetRawText("");
+    channel.interval1_2.SetValue(0);
+    channel.interval2_1.SetValue(0);
+    channel.size.SetValue(1);
+}
+
+} // namespace td
