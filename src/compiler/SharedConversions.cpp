@@ -1,5 +1,6 @@
 #include "compiler/SharedConversions.h"
 
+#include "compiler/ControllerDriverSeam.h"
 #include "core/DDataField.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DFTextAdjust.h"
@@ -204,6 +205,22 @@ int32_t GetDriverOfCPUFamily(int32_t code, CDriverSelection& selection)
     }
     selection = CDriverSelection(found->driver, found->protocol, found->model);
     return 0;
+}
+
+int32_t GetControllerCPUFamily()
+{
+    CDriverSelection selection;
+    GetProjectDriverSelection(1, selection);
+    return GetCPUFamilyOfDriver(selection);
+}
+
+bool SelectDriverOfCPUFamily(int32_t code)
+{
+    CDriverSelection wanted;
+    GetDriverOfCPUFamily(code, wanted);
+    CDriverSelection bound;
+    GetProjectDriverSelection(1, bound);
+    return wanted != bound && SelectProjectDriver(wanted, 1);
 }
 
 } // namespace td

@@ -59,5 +59,12 @@ int32_t GetCPUFamilyOfDriver(const CDriverSelection& selection);
 // The driver, protocol and model that stand for a family code; unknown codes give the
 // A-series direct driver. Answers 0.
 int32_t GetDriverOfCPUFamily(int32_t code, CDriverSelection& selection);
+// Download: the CPU family code of the driver of the current project's controller 1; 0
+// without a project or driver.
+int32_t GetControllerCPUFamily();
+// Upload: when the driver a received family code stands for differs from the one bound to
+// controller 1 of the current project (driver, protocol or model), binds it there. True
+// when a driver was bound.
+bool SelectDriverOfCPUFamily(int32_t code);
 
 } // namespace td

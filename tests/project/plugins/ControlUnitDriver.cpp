@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr LdPLCModelEntry kModels[] = {{"MelsecA1S", "A1S"}, {"MelsecA2N", "A2N"}};
+// The last is the model the settings record's CPU family code names.
+constexpr LdPLCModelEntry kModels[] = {{"MelsecA1S", "A1S"}, {"MelsecA2N", "A2N"}, {"MelsecA", "A series"}};
 // One unit in two variants, told apart by the unit's version text.
 constexpr LdPLCModelEntry kVariantModels[] = {{"S5PG_ENG", "First variant"}, {"S5PG_GER", "Second variant"}};
 constexpr LdProtocolEntry kProtocols[] = {

@@ -1,0 +1,174 @@
+#include "compiler/settings/SettingsRecordFields.h"
+
+#include "compiler/SharedConversions.h"
+#include "core/DDataField.h"
+#include "core/fields/DIOValue.h"
+#include "platform/CodePage.h"
+#include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
+
+namespace td {
+
+void SettingsRecordWriter::IO(DIOValue& io)
+{
+    Text(GetTerminalIOText(io));
+}
+
+void SettingsRecordWriter::IOAsStored(const DIOValue& io)
+{
+    std::string text;
+    io.GetText(text);
+    Text(text);
+}
+
+void SettingsRecordWriter::YesNo(bool value)
+{
+    Text(YesNoOf(value ? 1 : 0));
+}
+
+void SettingsRecordWriter::Short(int32_t n)
+{
+    if (m_ok)
+        take(m_message.AddShort(n));
+}
+
+void SettingsRecordWriter::Unsigned(uint32_t n)
+{
+    if (m_ok)
+        take(m_message.AddUnsigned(n));
+}
+
+void SettingsRecordWriter::Word(uint32_t n)
+{
+    if (m_ok)
+        take(m_message.AddWord(n));
+}
+
+void SettingsRecordWriter::Real(double x)
+{
+    if (m_ok)
+        take(m_message.AddReal(x));
+}
+
+void SettingsRecordWriter::Text(std::string_view text)
+{
+    if (m_ok)
+        take(m_message.AddString(text));
+}
+
+void SettingsRecordWriter::OemText(const DString& text)
+{
+    Text(text.GetOemText());
+}
+
+void SettingsRecordWriter::ClockSource(Terminal* terminal, uint32_t useTermClock)
+{
+    if (useTermClock == 0)
+        Text("M");
+    else if (!terminal || !terminal->SupportsTwoControllers() || useTermClock == 1)
+        Text("P");
+    else
+        Text(useTermClock == 2 ? "2" : "");
+}
+
+void SettingsRecordWriter::CPUFamily(int32_t offset)
+{
+    Short(GetControllerCPUFamily() + offset);
+}
+
+void SettingsRecordWriter::Part(bool appended)
+{
+    take(appended);
+}
+
+bool SettingsRecordReader::take(bool read, bool takeEmpty)
+{
+    if (!read) {
+        m_ended = true;
+        return false;
+    }
+    return takeEmpty || !m_keepOnEmpty || !m_message.WasFieldEmpty();
+}
+
+void SettingsRecordReader::IO(DIOValue& io, bool takeEmpty)
+{
+    std::string text;
+    if (!m_ended && take(m_message.ReadString(text), takeEmpty))
+        io.SetText(TranslateIOText(text));
+}
+
+void SettingsRecordReader::IOAsStored(DIOValue& io, bool takeEmpty)
+{
+    std::string text;
+    if (!m_ended && take(m_message.ReadString(text), takeEmpty))
+        io.SetText(text);
+}
+
+void SettingsRecordReader::YesNo(DBoolean& field)
+{
+    if (auto text = Text())
+        field.SetValue(IsYesText(*text));
+}
+
+void SettingsRecordReader::Text(DString& field)
+{
+    if (auto text = Text())
+        field.SetText(*text);
+}
+
+void SettingsRecordReader::OemText(DString& field)
+{
+    if (auto text = Text())
+        field.SetText(OemToAnsi(*text));
+}
+
+void SettingsRecordReader::ClockSource(DUnsigned& useTermClock)
+{
+    if (auto text = Text())
+        useTermClock.SetValue(*text == "P" ? 1 : 0);
+}
+
+void SettingsRecordReader::CPUFamily(int32_t offset)
+{
+    if (auto code = Int())
+        SelectDriverOfCPUFamily(*code - offset);
+}
+
+std::optional<std::string> SettingsRecordReader::Text()
+{
+    std::string text;
+    if (!m_ended && take(m_message.ReadString(text)))
+        return text;
+    return std::nullopt;
+}
+
+std::optional<uint32_t> SettingsRecordReader::Unsigned()
+{
+    uint32_t n = 0;
+    if (!m_ended && take(m_message.ReadUnsignedLong(n)))
+        return n;
+    return std::nullopt;
+}
+
+std::optional<int32_t> SettingsRecordReader::Int()
+{
+    int32_t n = 0;
+    if (!m_ended && take(m_message.ReadInt(n)))
+        return n;
+    return std::nullopt;
+}
+
+std::optional<double> SettingsRecordReader::Real()
+{
+    double x = 0;
+    if (!m_ended && take(m_message.ReadReal(x)))
+        return x;
+    return std::nullopt;
+}
+
+void SettingsRecordReader::Skip()
+{
+    Text();
+}
+
+} // namespace td

@@ -1,0 +1,155 @@
+// The field kinds of the settings records: the CPU family code of controller 1's driver
+// written from a real project and read back into one, re-binding the driver it names; the
+// writer's success flag; the reader's empty-field rule and the end of a cut frame.
+
+#include "ProjectFixture.h"
+#include "RecordReadBack.h"
+
+#include "compiler/settings/SettingsRecordFields.h"
+#include "core/DDataField.h"
+#include "core/fields/DIOValue.h"
+
+#include <gtest/gtest.h>
+
+namespace td::test {
+namespace {
+
+// ZEV90_110: one controller, the first-generation record.
+constexpr int32_t kFirstGeneration = 8;
+
+const CDriverSelection kDirect{"drv_mitsubishi_a_direct", "Melsec A CPU", "MelsecA"};
+const CDriverSelection kLink{"drv_mitsubishi_a_link", "Melsec A C24", "MelsecA"};
+const CDriverSelection kProgPort{"drv_simatic5_progport", "SIS5PG", "S5PG_GER"};
+
+struct Flag : DBoolean {
+    const char* GetKeyword() const override { return "Flag"; }
+};
+struct Text : DString {
+    const char* GetKeyword() const override { return "Text"; }
+};
+
+class SettingsRecordFields : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        for (const char* title : {"drv_sample_plc", "drv_mitsubishi_a_direct", "drv_mitsubishi_a_link",
+                                  "drv_simatic5_progport"})
+            Install(title);
+    }
+};
+
+TEST_F(SettingsRecordFields, FamilyCodeOfController1GoesOutAsTheTableSaysAndReducedByOne)
+{
+    struct Case {
+        CDriverSelection driver;
+        const char* sent;
+        const char* sentReduced;
+    };
+    // A driver outside the table is family 0: "0", or "-1" where the record reduces it.
+    const Case cases[] = {{kDirect, "2\n", "1\n"}, {kLink, "3\n", "2\n"}, {kProgPort, "4\n", "3\n"}, {kSample, "0\n", "-1\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver.GetDriver());
+        DProject project(kFirstGeneration, &kSample);
+        project.BindDriver(&c.driver, 1);
+        ASSERT_EQ(SelectionOf(project, 1), c.driver);
+        CurrentProjectScope current(&project);
+        auto message = RecordReadBack::Message();
+        SettingsRecordWriter writer(*message);
+        writer.CPUFamily(0);
+        writer.CPUFamily(-1);
+        EXPECT_TRUE(writer.Ok());
+        EXPECT_EQ(RecordReadBack::Written(*message), std::string(c.sent) + c.sentReduced);
+    }
+}
+
+TEST_F(SettingsRecordFields, ReceivedFamilyCodeBindsItsDriverToController1OnlyWhenItDiffers)
+{
+    DProject project(kFirstGeneration, &kSample);
+    CurrentProjectScope current(&project);
+    RecordReadBack readBack;
+    struct Step {
+        const char* data; // the code, then one more field
+        int32_t offset;
+        CDriverSelection bound;
+    };
+    const Step steps[] = {
+        {"3\nend\n", 0, kLink},
+        {"3\nend\n", -1, kProgPort},
+        // Family 0 and an unknown family name the A-series direct driver.
+        {"-1\nend\n", -1, kDirect},
+        {"77\nend\n", 0, kDirect},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.data);
+        CPLCDriver* before = project.GetPlcDriver(1);
+        const bool alreadyBound = SelectionOf(project, 1) == step.bound;
+        auto message = readBack.Received(step.data);
+        SettingsRecordReader reader(*message, false);
+        reader.CPUFamily(step.offset);
+        EXPECT_EQ(reader.Text(), "end");
+        EXPECT_EQ(SelectionOf(project, 1), step.bound);
+        // The driver already bound stays bound as it was.
+        if (alreadyBound)
+            EXPECT_EQ(project.GetPlcDriver(1), before);
+    }
+}
+
+TEST_F(SettingsRecordFields, WriterSkipsEveryFieldAfterTheFirstThatDoesNotFit)
+{
+    auto message = RecordReadBack::Message(6);
+    SettingsRecordWriter writer(*message);
+    writer.YesNo(true);
+    writer.Short(-12);
+    writer.Text("long text");
+    // A shorter field would still fit, but the record is already cut.
+    writer.Word(7);
+    EXPECT_FALSE(writer.Ok());
+    EXPECT_EQ(RecordReadBack::Written(*message).substr(RecordReadBack::Written(*message).size() - 6), "Y\n-12\n");
+
+    auto roomy = RecordReadBack::Message();
+    SettingsRecordWriter parts(*roomy);
+    parts.Unsigned(115200);
+    parts.Part(false);
+    EXPECT_FALSE(parts.Ok());
+}
+
+TEST_F(SettingsRecordFields, EmptyFieldsAreStoredOrKeptByTheRecordsRuleAndACutFrameChangesNothingAfterItsEnd)
+{
+    DProject project(kFirstGeneration, &kSample);
+    CurrentProjectScope current(&project);
+    RecordReadBack readBack;
+    for (bool keepOnEmpty : {false, true}) {
+        SCOPED_TRACE(keepOnEmpty ? "empty fields keep" : "empty fields are stored");
+        Flag yes;
+        yes.SetValue(true);
+        Text text;
+        text.SetText("kept");
+        DIOValue io;
+        io.SetText("D5");
+        DIOValue forced;
+        forced.SetText("D6");
+        DIOValue afterEnd;
+        afterEnd.SetText("D7");
+        auto message = readBack.Received("\n\n\n\n\n");
+        SettingsRecordReader reader(*message, keepOnEmpty);
+        reader.YesNo(yes);
+        reader.Text(text);
+        reader.IO(io);
+        reader.IO(forced, true);
+        EXPECT_EQ(reader.Unsigned(), keepOnEmpty ? std::nullopt : std::optional<uint32_t>(0));
+        EXPECT_TRUE(reader.IsWhole());
+        // The frame ends here: nothing after it changes.
+        reader.IO(afterEnd, true);
+        EXPECT_EQ(reader.Text(), std::nullopt);
+        EXPECT_FALSE(reader.IsWhole());
+        EXPECT_EQ(yes.GetValue(), keepOnEmpty);
+        EXPECT_EQ(text.Get(), keepOnEmpty ? "kept" : "");
+        EXPECT_EQ(io.GetAddress(), keepOnEmpty ? "D5" : "");
+        EXPECT_EQ(forced.GetAddress(), "");
+        EXPECT_EQ(afterEnd.GetAddress(), "D7");
+    }
+}
+
+} // namespace
+} // namespace td::test
