@@ -23,6 +23,7 @@
 #include "setup/DSetupUI.h"
 #include "setup/SetupAccessors.h"
 #include "terminal/models/ZevModels.h"
+#include "Q700SettingsValues.h"
 #include "project/RecordReadBack.h"
 #include "transfer/TransferMessage.h"
 
@@ -74,88 +75,6 @@ protected:
             EXPECT_EQ(written, 1);
         return FieldsOf(*message);
     }
-
-    // Settings that differ from the defaults in every field the base record carries.
-    void Populate()
-    {
-        DSetupClock& clock = *GetSetupClock();
-        clock.useTermClock.SetValue(1);
-        clock.dumpToDevice.SetValue(true);
-        clock.ioDump.SetText("D1");
-        clock.interval.SetValue(30);
-        clock.dateFormat.SetText("YY-MM-DD");
-        clock.timeFormat.SetText("HH:MM");
-        clock.startWDay.SetValue(1);
-        clock.startOrderWDay.SetValue(4);
-        clock.startMonth.SetValue(3);
-        clock.startAdjust.SetValue(1.5);
-        clock.startHour.SetValue(2);
-        clock.endWDay.SetValue(6);
-        clock.endOrderWDay.SetValue(4);
-        clock.endMonth.SetValue(10);
-        clock.endAdjust.SetValue(-1.5);
-        clock.endHour.SetValue(3);
-        DSetupSystemSignals& signals = *GetSetupSystemSignals();
-        signals.ioDisplay.SetText("D2");
-        signals.ioNewDisplay.SetText("D3");
-        signals.ioBeep.SetText("M4");
-        signals.ioBacklight.SetText("M5");
-        signals.ioNoProtCtrl.SetText("D6");
-        signals.ioCursorCtrl.SetText("D7");
-        signals.ioRecipeCtrl.SetText("D8");
-        signals.ioCurrentRecipe.SetText("D9");
-        signals.commands.SetText("run \xE4\xF6");
-        DSetupIndex& index = *GetSetupIndex();
-        for (size_t n = 0; n < 3; ++n)
-            index.registers[n].SetText("D" + std::to_string(20 + n));
-        DSetupUI& ui = *GetSetupUI();
-        ui.bgColor.SetValue(3);
-        ui.fgColor.SetValue(12);
-        ui.windowColor.SetValue(7);
-        ui.beep.SetValue(false);
-        ui.repeat.SetValue(true);
-        ui.screenSaveTime.SetValue(15);
-        ui.keyDelayTime.SetValue(250);
-        DSetupAlarm& alarm = *GetSetupAlarm();
-        alarm.ioActive.SetText("M10");
-        alarm.ioUnAck.SetText("M11");
-        alarm.symbol.SetValue(DSetupAlarm::kSymbolBoth);
-        alarm.listLength.SetValue(40);
-        alarm.ioListClear.SetText("M12");
-        alarm.listClearReset.SetValue(true);
-        alarm.backlight.SetValue(3);
-        auto& ptn = static_cast<DPTNPort&>(*Settings().GetMember(DSetup::PTNPort));
-        ptn.baudrate.SetValue(115200);
-        ptn.parity.SetValue(3);
-        ptn.stopBits.SetValue(2);
-        ptn.dataBits.SetValue(7);
-        ptn.station.SetValue(5);
-        ptn.port.SetValue(DCommPort::PortRS422);
-        auto& plc = static_cast<DPLCPort&>(*Settings().GetMember(DSetup::PLCPort));
-        plc.baudrate.SetValue(19200);
-        plc.parity.SetValue(2);
-        plc.stopBits.SetValue(1);
-        plc.dataBits.SetValue(8);
-        plc.station.SetValue(6);
-        plc.port.SetValue(DCommPort::PortRS232);
-        plc.thisNode.SetValue(9);
-        DSetupPrinter& printer = *GetSetupPrinter();
-        printer.newLine.SetValue(2);
-        printer.pageLength.SetValue(66);
-        printer.handshake.SetValue(1);
-        printer.grSize.SetValue(4);
-        printer.grOrientation.SetValue(1);
-        DSetupDisk& disk = *GetSetupDisk();
-        disk.size.SetValue(512);
-        disk.extension.SetText("LOG");
-        disk.separator.SetValue(59);
-        DSetupExpansionPorts& ports = *GetSetupExpansionPorts();
-        ports.card1Type.SetValue(2);
-        ports.card2Type.SetValue(3);
-        ports.pbdp[0].ioAreaSize.SetValue(64);
-        ports.pbdp[0].eightBitDevsPerByte.SetValue(true);
-        ports.pbdp[1].ioAreaSize.SetValue(32);
-    }
 };
 
 using Fields = std::vector<std::string>;
@@ -167,7 +86,7 @@ Fields operator+(Fields head, const Fields& tail)
 }
 
 // The pieces of the records, by the settings they carry: Default the values of a new
-// project, Populated those of Q700Record::Populate.
+// project, Populated those of PopulateQ700Settings.
 struct Pieces {
     Fields head;        // rows 1-12: family, country, clock, three system signals
     Fields index;       // row 13: the eight index registers
@@ -320,7 +239,7 @@ TEST_F(Q700Record, EachVersionWritesItsFieldListWithItsConditions)
         EXPECT_EQ(Converter().GetClassName(), c.version);
         EXPECT_EQ(Converter().GetMessageType(), MessageType::Setup);
         EXPECT_EQ(Joined(Record()), Joined(c.fields(kDefault))) << "default";
-        Populate();
+        PopulateQ700Settings(Settings());
         EXPECT_EQ(Joined(Record()), Joined(c.fields(kPopulated))) << "populated";
     }
 }
@@ -331,7 +250,7 @@ TEST_F(Q700Record, TheShortQ50RecordCarriesCountrySignalsPortsAndCommands)
     EXPECT_EQ(Converter().GetClassName(), "TOSetup_Q50_100");
     const Fields ports = {"9600", "0", "1", "8", "9600", "0", "1", "8", "0", "0", "2", "1", "2"};
     EXPECT_EQ(Record(), Fields({"0", "0", "", "", ""}) + ports + Fields{""});
-    Populate();
+    PopulateQ700Settings(Settings());
     EXPECT_EQ(Record(), Fields({"0", "0", "D2", "D3", "M5"}) + ports + Fields{"run \x84\x94"});
 }
 
@@ -379,7 +298,7 @@ TEST_F(Q700Record, TheClockSourceFollowsTheControllersAndTheQ900TakesTheOneContr
 TEST_F(Q700Record, TheQ900SendsAsManyIndexRegistersAsItsIndexConverterCounts)
 {
     OpenModelObject("ZEVQ900_100");
-    Populate();
+    PopulateQ700Settings(Settings());
     const Fields full = Record();
     const auto withRegisters = [&](size_t count) {
         Fields fields(full.begin(), full.begin() + 12);
@@ -400,7 +319,7 @@ TEST_F(Q700Record, TheQ900SendsAsManyIndexRegistersAsItsIndexConverterCounts)
 TEST_F(Q700Record, ARecordThatStopsFittingLosesEveryLaterFieldOfItsOwn)
 {
     OpenModelObject("ZEVQ700_200");
-    Populate();
+    PopulateQ700Settings(Settings());
     const Fields full = Record();
     std::string whole;
     for (const std::string& field : full)
@@ -422,7 +341,7 @@ TEST_F(Q700Record, ARecordThatStopsFittingLosesEveryLaterFieldOfItsOwn)
 TEST_F(Q700Record, TheQ50PortPartsAreStillHandedOnAfterAFailedAppend)
 {
     OpenModelObject("ZEVQ50_100");
-    Populate();
+    PopulateQ700Settings(Settings());
     GetSetupSystemSignals()->ioBacklight.SetText("D123456");
     // Room for "0 0 D2 D3" and the RS-232 line's first field, not for the backlight signal.
     auto message = RecordReadBack::Message(int32_t(std::string("0\n0\nD2\nD3\n").size() + 5));

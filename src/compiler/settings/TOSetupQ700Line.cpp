@@ -9,6 +9,7 @@
 #include "compiler/settings/TOSetup.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/settings/SettingsRecordFields.h"
 #include "compiler/settings/PortValueCodes.h"
 #include "compiler/settings/SerialLineRecord.h"
 #include "compiler/settings/TOPLCPort.h"
@@ -22,11 +23,7 @@
 #include "compiler/settings/TOSetupIndex.h"
 #include "compiler/settings/TOSetupPrinter.h"
 #include "compiler/settings/TOSetupSystemSignals.h"
-#include "core/ProjectAccessors.h"
 #include "core/fields/DFColor.h"
-#include "driverhost/CDriverSelection.h"
-#include "driverhost/CPLCDriver.h"
-#include "platform/CodePage.h"
 #include "setup/DNetPort.h"
 #include "setup/DPLCPort.h"
 #include "setup/DPTNPort.h"
@@ -48,9 +45,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string_view>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -68,121 +64,6 @@ Converter* converterOf(TObject* converter)
 {
     return dynamic_cast<Converter*>(converter);
 }
-
-// The CPU family of controller 1's driver; 0 for a driver outside the family table.
-int32_t controllerFamily()
-{
-    CPLCDriver* driver = GetPlcDriver(1);
-    return driver ? GetCPUFamilyOfDriver(CDriverSelection(driver->GetFileTitle(), "", "")) : 0;
-}
-
-// Until the shared record field helpers arrive: the same operations, in short.
-class SettingsRecordWriter {
-public:
-    explicit SettingsRecordWriter(TransferMessage& message) : m_message(message) {}
-    void IO(DIOValue& io) { Text(GetTerminalIOText(io)); }
-    void IOAsStored(const DIOValue& io) { Text(io.GetTextValue()); }
-    void YesNo(bool value) { Text(YesNoOf(value ? 1 : 0)); }
-    void Short(int32_t n) { take(m_ok && m_message.AddShort(n)); }
-    void Word(uint32_t n) { take(m_ok && m_message.AddWord(n)); }
-    void Real(double x) { take(m_ok && m_message.AddReal(x)); }
-    void Text(std::string_view text) { take(m_ok && m_message.AddString(text)); }
-    void OemText(const DString& text) { Text(text.GetOemText()); }
-    void CPUFamily(int32_t offset) { Short(controllerFamily() + offset); }
-    void ClockSource(Terminal* terminal, uint32_t useTermClock)
-    {
-        if (useTermClock == 0)
-            Text("M");
-        else if (!terminal->SupportsTwoControllers() || useTermClock == 1)
-            Text("P");
-        else
-            Text(useTermClock == 2 ? "2" : "");
-    }
-    void Part(bool appended) { take(appended); }
-    bool Ok() const { return m_ok; }
-    TransferMessage& Message() { return m_message; }
-
-private:
-    void take(bool appended) { m_ok = m_ok && appended; }
-    TransferMessage& m_message;
-    bool m_ok = true;
-};
-
-class SettingsRecordReader {
-public:
-    SettingsRecordReader(TransferMessage& message, bool keepOnEmpty) : m_message(message), m_keepOnEmpty(keepOnEmpty) {}
-    void IO(DIOValue& io, bool takeEmpty = false)
-    {
-        std::string text;
-        if (!m_ended && take(m_message.ReadString(text), takeEmpty))
-            io.SetText(TranslateIOText(text));
-    }
-    void IOAsStored(DIOValue& io, bool takeEmpty = false)
-    {
-        std::string text;
-        if (!m_ended && take(m_message.ReadString(text), takeEmpty))
-            io.SetText(text);
-    }
-    void YesNo(DBoolean& field)
-    {
-        if (auto text = Text())
-            field.SetValue(IsYesText(*text));
-    }
-    void Text(DString& field)
-    {
-        if (auto text = Text())
-            field.SetText(*text);
-    }
-    void OemText(DString& field)
-    {
-        if (auto text = Text())
-            field.SetText(OemToAnsi(*text));
-    }
-    std::optional<std::string> Text()
-    {
-        std::string text;
-        if (!m_ended && take(m_message.ReadString(text)))
-            return text;
-        return std::nullopt;
-    }
-    std::optional<uint32_t> Unsigned()
-    {
-        uint32_t n = 0;
-        if (!m_ended && take(m_message.ReadUnsignedLong(n)))
-            return n;
-        return std::nullopt;
-    }
-    std::optional<int32_t> Int()
-    {
-        int32_t n = 0;
-        if (!m_ended && take(m_message.ReadInt(n)))
-            return n;
-        return std::nullopt;
-    }
-    std::optional<double> Real()
-    {
-        double x = 0;
-        if (!m_ended && take(m_message.ReadReal(x)))
-            return x;
-        return std::nullopt;
-    }
-    void Skip() { Text(); }
-    bool IsWhole() const { return !m_ended; }
-    TransferMessage& Message() { return m_message; }
-
-private:
-    bool take(bool read, bool takeEmpty = false)
-    {
-        if (!read) {
-            m_ended = true;
-            return false;
-        }
-        return takeEmpty || !m_keepOnEmpty || !m_message.WasFieldEmpty();
-    }
-    TransferMessage& m_message;
-    bool m_keepOnEmpty;
-    bool m_ended = false;
-};
 
 // An IO field in the terminal's notation, or as the project stores it.
 void writeIO(SettingsRecordWriter& out, DIOValue& io, bool stored)
@@ -425,8 +306,12 @@ int32_t TOSetup_Q700::ReadSettings(TransferMessage& message, DSetup& settings)
     BaseRecord record(settings);
     DSetupClock& clock = record.clock;
 
-    // An empty family field stands for family 2; a missing one selects nothing.
-    in.Skip();
+    // The family code selects controller 1's driver; an empty field stands for family 2,
+    // a missing one selects nothing.
+    if (auto code = in.Int())
+        SelectDriverOfCPUFamily(*code + 1);
+    else if (in.IsWhole())
+        SelectDriverOfCPUFamily(2);
     readCountry(in, terminal, record.country);
     // A source text the record does not know leaves the clock source as it is.
     if (auto source = in.Text(); source && (*source == "P" || *source == "M"))
