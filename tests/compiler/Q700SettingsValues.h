@@ -14,6 +14,7 @@
 #include "setup/DSetupDisk.h"
 #include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
@@ -58,6 +59,7 @@ inline void PopulateQ700Settings(DSetup& settings)
     DSetupIndex& index = *GetSetupIndex();
     for (size_t n = 0; n < 3; ++n)
         index.registers[n].SetText("D" + std::to_string(20 + n));
+    static_cast<DSetupOnline&>(*settings.GetMember(DSetup::Online)).onlineTimeCh.SetValue(false);
     DSetupUI& ui = *GetSetupUI();
     ui.bgColor.SetValue(3);
     ui.fgColor.SetValue(12);

@@ -36,6 +36,7 @@
 #include "setup/DSetupDisk.h"
 #include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
@@ -205,13 +206,6 @@ bool HasCursorSignal(Terminal* terminal)
     return rules && rules->IsIOCursorCtrlSupported();
 }
 
-// The online switch of row 20; none while the online settings are not built, and then
-// the record carries "N".
-DBoolean* onlineTimeChange(DSetup&)
-{
-    return nullptr;
-}
-
 } // namespace
 
 bool TOSetup_Q700::IsRecordBuilt() const { return GetMessageType() == MessageType::Setup; }
@@ -245,8 +239,7 @@ int32_t TOSetup_Q700::WriteSettings(TransferMessage& message, DSetup& settings)
         for (DFColor* colour : record.Colours())
             out.Word(colour->GetValue());
     }
-    DBoolean* online = onlineTimeChange(settings);
-    out.YesNo(online && online->GetValue());
+    out.YesNo(member<DSetupOnline>(settings, DSetup::Online).onlineTimeCh.GetValue());
     out.YesNo(record.ui.beep.GetValue());
     out.YesNo(record.ui.repeat.GetValue());
     DSetupAlarm& alarm = record.alarm;
@@ -328,10 +321,7 @@ int32_t TOSetup_Q700::ReadSettings(TransferMessage& message, DSetup& settings)
         for (DFColor* colour : record.Colours())
             readNumber(in, *colour);
     }
-    if (DBoolean* online = onlineTimeChange(settings))
-        in.YesNo(*online);
-    else
-        in.Skip();
+    in.YesNo(member<DSetupOnline>(settings, DSetup::Online).onlineTimeCh);
     in.YesNo(record.ui.beep);
     in.YesNo(record.ui.repeat);
     DSetupAlarm& alarm = record.alarm;
