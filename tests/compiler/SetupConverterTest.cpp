@@ -223,9 +223,7 @@ TEST_F(SetupConverter, GetReadsTheRecordBack)
 TEST_F(SetupConverter, EveryModelsVersionFailsUntilItsRecordIsBuilt)
 {
     std::vector<std::unique_ptr<Terminal>> models;
-    models.push_back(std::make_unique<ZEVQ700_120>());
     models.push_back(std::make_unique<TAVIRO30_420>());
-    models.push_back(std::make_unique<ZEVQ900_100>());
     for (auto& terminal : models) {
         auto* converter = dynamic_cast<TOSetup*>(terminal->GetTOSetup());
         ASSERT_NE(converter, nullptr);

@@ -103,10 +103,19 @@ public:
     // setting that differs from a fresh settings object (TOSetupCompiledSize.cpp); the
     // same computation serves every later version.
     int32_t GetCompiledSize(DBase& object) override;
+    // The base record of the line; the later versions append their fields to it.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 
 protected:
-    // The records of this generation and later are not built: they fail both ways.
-    bool IsRecordBuilt() const override { return false; }
+    // The "SU" versions; those sending "SN" carry an extended record of their own.
+    bool IsRecordBuilt() const override;
+    // Whether the record carries the IO texts as the project stores them. Such a record
+    // also sends the clock source by the one-controller rule, only the index registers
+    // the index converter counts, and a 0 in place of the graphics size.
+    virtual bool SendsStoredIOTexts() const;
+    // The index registers the record carries: all eight.
+    virtual int32_t GetIndexRegistersSent();
 };
 
 class TOSetup_Q700_110 : public TOSetup_Q700 {
@@ -114,22 +123,35 @@ public:
     using TOSetup_Q700::TOSetup_Q700;
     int32_t CardTypeToCode(int32_t cardType) override;
     int32_t CardVariantFromCode(int32_t code) override;
+    // The card slots' codes and PROFIBUS settings, the recipe control signal and the
+    // key delay.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_Q700_120 : public TOSetup_Q700_110 {
 public:
     using TOSetup_Q700_110::TOSetup_Q700_110;
     int32_t CardTypeToCode(int32_t cardType) override;
+    // The XBC-128E card's fields.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_Q300 : public TOSetup_Q700_120 {
 public:
     using TOSetup_Q700_120::TOSetup_Q700_120;
+    // The controller port's own node.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_Q200 : public TOSetup_Q300 {
 public:
     using TOSetup_Q300::TOSetup_Q300;
+    // The current recipe signal.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_Q700_200 : public TOSetup_Q300 {
@@ -138,6 +160,10 @@ public:
     int32_t CardTypeToCode(int32_t cardType) override;
     int32_t BacklightToCode(int32_t backlight) override;
     int32_t BacklightFromCode(int32_t code) override;
+    // The alarm backlight where the alarm converter has it, the current recipe signal and
+    // the memory card.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_TAVIRO30 : public TOSetup_Q300 {
@@ -149,6 +175,10 @@ public:
 class TOSetup_Q50_100 : public TOSetup_Q200 {
 public:
     using TOSetup_Q200::TOSetup_Q200;
+    // A short record of its own: country codes, three signals, both port configurations,
+    // the port selection and the commands. Read back the same way.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_Q700_400 : public TOSetup_Q700_200 {
@@ -167,6 +197,13 @@ class TOSetup_Q900 : public TOSetup_Q700_200 {
 public:
     using TOSetup_Q700_200::TOSetup_Q700_200;
     int32_t CardTypeToCode(int32_t cardType) override;
+    // The record of TOSetup_Q700_200 with the IO texts as stored, then the printer codes.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
+
+protected:
+    bool SendsStoredIOTexts() const override;
+    int32_t GetIndexRegistersSent() override;
 };
 
 class TOSetup_TAVIRO20 : public TOSetup_Q200 {

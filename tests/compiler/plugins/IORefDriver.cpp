@@ -20,9 +20,14 @@
 
 namespace {
 
-constexpr LdPLCModelEntry kModels[] = {{"DEMO", "Demo PLC"}};
+#ifndef FAMILY_PROTOCOL
+#define FAMILY_PROTOCOL "DEMO"
+#define FAMILY_MODEL "DEMO"
+#endif
+
+constexpr LdPLCModelEntry kModels[] = {{FAMILY_MODEL, "Demo PLC"}};
 constexpr LdProtocolEntry kProtocols[] = {
-    {"DEMO", "Demo protocol", kModels, "DEMO DRIVER", "DRIVER", 0x0A10, {1, 1, 1, 1}},
+    {FAMILY_PROTOCOL, "Demo protocol", kModels, "DEMO DRIVER", "DRIVER", 0x0A10, {1, 1, 1, 1}},
 };
 constexpr LdDriverTables kTables = {"DEMOVENDOR", kProtocols};
 
