@@ -9,7 +9,6 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "terminal/Terminal.h"
-#include "terminal/models/Taviro30.h"
 #include "terminal/models/ZevModels.h"
 #include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
@@ -215,7 +214,6 @@ TEST_F(SetupConverter, EveryModelsVersionFailsUntilItsRecordIsBuilt)
     models.push_back(std::make_unique<ZEV50_230>());
     models.push_back(std::make_unique<ZEV90_110>());
     models.push_back(std::make_unique<ZEVQ700_120>());
-    models.push_back(std::make_unique<TAVIRO30_420>());
     models.push_back(std::make_unique<ZEVQ900_100>());
     for (auto& terminal : models) {
         auto* converter = dynamic_cast<TOSetup*>(terminal->GetTOSetup());

@@ -117,6 +117,12 @@ class TOSetup_TAVIRO30 : public TOSetup_Q300 {
 public:
     using TOSetup_Q300::TOSetup_Q300;
     int32_t GetMessageType() const override;
+    // The extended record ("SN") in this version's layout; see TOSetupExtendedRecord.cpp.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 class TOSetup_Q50_100 : public TOSetup_Q200 {
@@ -128,12 +134,24 @@ class TOSetup_Q700_400 : public TOSetup_Q700_200 {
 public:
     using TOSetup_Q700_200::TOSetup_Q700_200;
     int32_t GetMessageType() const override;
+    // The extended record ("SN") in this version's layout; see TOSetupExtendedRecord.cpp.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 class TOSetup_TAVIRO70 : public TOSetup_Q700_200 {
 public:
     using TOSetup_Q700_200::TOSetup_Q700_200;
     int32_t GetMessageType() const override;
+    // The extended record ("SN") in this version's layout; see TOSetupExtendedRecord.cpp.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 class TOSetup_Q900 : public TOSetup_Q700_200 {
@@ -146,6 +164,12 @@ class TOSetup_TAVIRO20 : public TOSetup_Q200 {
 public:
     using TOSetup_Q200::TOSetup_Q200;
     int32_t GetMessageType() const override;
+    // The extended record ("SN") in this version's layout; see TOSetupExtendedRecord.cpp.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 class TOSetup_10 : public TOSetup {
