@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -252,9 +253,9 @@ void populate(DProject& project, const std::set<std::string>& notCarried)
     memberOf<DPortConfig>(settings, DSetup::RS232).baudrate.SetValue(19200);
     if (CPLCDriver* internal = project.GetPlcDriver(8)) {
         DDriverConfig strings(8);
-        strings.AddString("InternalMDevices=", "100");
-        strings.AddString("InternalDDevices=", "200");
-        strings.AddString("InternalBupDDevices=", "16");
+        strings.AddString("InternalMDevices", "100");
+        strings.AddString("InternalDDevices", "200");
+        strings.AddString("InternalBupDDevices", "16");
         EXPECT_TRUE(strings.WriteToDriver(internal));
     }
 }
@@ -323,6 +324,107 @@ TEST_F(ExtendedSettings, EveryVariantBringsDefaultAndPopulatedSettingsBackEqual)
             EXPECT_EQ(fresh->GetUploadedOrientation(), source->GetTerminal()->IsPortrait() ? 1 : 0);
         }
     }
+}
+
+std::string joined(const std::vector<std::string>& fields)
+{
+    std::string data;
+    for (const std::string& field : fields)
+        data += field + '\n';
+    return data;
+}
+
+std::vector<std::string> internalAreas(DProject& project, const std::vector<std::string>& values)
+{
+    DDriverConfig strings(8);
+    const char* names[] = {"InternalMDevices", "InternalDDevices", "InternalBupMDevices", "InternalBupDDevices"};
+    for (size_t i = 0; i < values.size(); ++i)
+        strings.AddString(names[i], values[i]);
+    EXPECT_TRUE(strings.WriteToDriver(project.GetPlcDriver(8)));
+    return configurationOf(project.GetPlcDriver(8));
+}
+
+TEST_F(ExtendedSettings, TheInternalVariablesDriverSendsItsStringsAndTakesThemBackOnlyWhenItAcceptsAll)
+{
+    auto source = projectOf(kTaviro30_420);
+    internalAreas(*source, {"100", "200", "0", "16"});
+    const std::vector<std::string> fields = fieldsOf(download(*source, versionOf(*source)));
+    ASSERT_GE(fields.size(), 18u);
+    const std::vector<std::string> tail(fields.end() - 18, fields.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"2", "4", "8", "60", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                              "100", "200", "0", "16"}));
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> strings;
+        std::vector<std::string> expected;  // the driver's values after the upload
+    };
+    const std::vector<Case> cases = {
+        {"every string taken", {"100", "200", "0", "16"}, {"100", "200", "0", "16"}},
+        // Empty texts leave the driver's defaults.
+        {"empty texts give the defaults", {"", "300", "", ""}, {"0", "300", "0", "0"}},
+        // Without the rollback the driver kept its defaults in place of its configuration.
+        {"a refused string changes nothing", {"100", "many", "0", "16"}, {"7", "7", "7", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> record = fields;
+        std::copy(c.strings.begin(), c.strings.end(), record.end() - 4);
+        auto fresh = projectOf(kTaviro30_420);
+        internalAreas(*fresh, {"7", "7", "7", "7"});
+        upload(*fresh, versionOf(*fresh), joined(record));
+        std::vector<std::string> values;
+        for (const std::string& string : configurationOf(fresh->GetPlcDriver(8)))
+            values.push_back(string.substr(string.find_first_of("0123456789")));
+        EXPECT_EQ(values, c.expected);
+    }
+}
+
+TEST_F(ExtendedSettings, ACutGarbledOrOverlongUploadNeverReadsPastItsFrameAndKeepsWhatItLacks)
+{
+    auto source = projectOf(kTaviro30_420);
+    populate(*source, {"Backlight", "AlarmCursorColor"});
+    const std::vector<std::string> fields = fieldsOf(download(*source, versionOf(*source)));
+    const size_t commandsAt = size_t(std::find(fields.begin(), fields.end(), "caf\x82 start") - fields.begin());
+    ASSERT_LT(commandsAt, fields.size());
+
+    // Cut after every field.
+    for (size_t count = 0; count <= fields.size(); ++count) {
+        SCOPED_TRACE("fields kept: " + std::to_string(count));
+        const std::string data = joined(std::vector<std::string>(fields.begin(), fields.begin() + long(count)));
+        auto fresh = projectOf(kTaviro30_420);
+        const std::vector<std::string> before = internalAreas(*fresh, {"7", "7", "7", "7"});
+        upload(*fresh, versionOf(*fresh), data);
+        CurrentProjectScope current(fresh.get());
+        auto& signals = memberOf<DSetupSystemSignals>(settingsOf(*fresh), DSetup::SystemSignals);
+        EXPECT_EQ(signals.commands.GetTextValue(), count > commandsAt ? "caf\xe9 start" : "");
+        auto& ui = memberOf<DSetupUI>(settingsOf(*fresh), DSetup::UI);
+        EXPECT_EQ(ui.keyDelayTime.GetValue(), count > commandsAt + 2 ? 700u : 500u);
+        // The strings are taken only from a whole record.
+        if (count < fields.size())
+            EXPECT_EQ(configurationOf(fresh->GetPlcDriver(8)), before);
+    }
+
+    // Cut inside the commands text, and garbage in each field in turn: read without harm.
+    {
+        auto fresh = projectOf(kTaviro30_420);
+        upload(*fresh, versionOf(*fresh),
+               joined(std::vector<std::string>(fields.begin(), fields.begin() + long(commandsAt))) + "caf");
+    }
+    const std::vector<std::string> garbage = {"\xff\xfe#", "-99999999999999999999", "99999999999999999999",
+                                              std::string(300, 'x')};
+    for (size_t at = 0; at < fields.size(); ++at) {
+        std::vector<std::string> record = fields;
+        record[at] = garbage[at % garbage.size()];
+        auto fresh = projectOf(kTaviro30_420);
+        upload(*fresh, versionOf(*fresh), joined(record));
+    }
+    // A record with more fields than it has: the rest is left unread.
+    std::vector<std::string> overlong = fields;
+    overlong.insert(overlong.end(), {"extra", "D99", "12"});
+    auto fresh = projectOf(kTaviro30_420);
+    upload(*fresh, versionOf(*fresh), joined(overlong));
+    EXPECT_EQ(settingsText(*fresh), settingsText(*source));
 }
 
 } // namespace

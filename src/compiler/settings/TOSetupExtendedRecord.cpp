@@ -296,9 +296,9 @@ void internalVariables(RecordPass& pass)
         driver->SetDefaultConfiguration();
         bool accepted = true;
         for (const auto& [name, value] : strings)
-            accepted = driver->SetConfigurationString(name, value) != 0 && accepted;
-        driver->EndConfigurationStrings();
-        return accepted;
+            accepted = driver->SetConfigurationString(name, value) > 0 && accepted;
+        // The driver may judge the strings only once they are all in.
+        return driver->EndConfigurationStrings() > 0 && accepted;
     };
     std::vector<std::pair<std::string, std::string>> received;
     for (int32_t i = 0; i < kConfigurationStrings; ++i) {
