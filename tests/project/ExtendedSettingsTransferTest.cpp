@@ -427,5 +427,146 @@ TEST_F(ExtendedSettings, ACutGarbledOrOverlongUploadNeverReadsPastItsFrameAndKee
     EXPECT_EQ(settingsText(*fresh), settingsText(*source));
 }
 
+using Fields = std::vector<std::string>;
+
+Fields concat(std::initializer_list<Fields> parts)
+{
+    Fields all;
+    for (const Fields& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Rows 1-8 of a default project: language and character set codes, clock source "M", no
+// dump, its empty IO, interval, date and time formats.
+const Fields kHead = {"0", "0", "M", "N", "", "60", "YY-MM-DD", "HH:MM:SS"};
+// Rows 9-16: the display, new-display and beep signals, eight index registers, backlight
+// and library index signals, the two no-protocol signals; all empty.
+const Fields kSignals(15, "");
+// Rows 40-43: summer time from the last Sunday of March at 2, one hour, to the last Sunday
+// of October at 3.
+const Fields kSummerTime = {"0", "4", "3", "1", "2", "0", "4", "10", "-1", "3"};
+// The two serial ports at 9600 baud, no parity, one stop bit, eight data bits.
+const Fields kPortLine = {"9600", "0", "1", "8"};
+
+TEST_F(ExtendedSettings, EachVariantWritesItsRowsInItsOrder)
+{
+    struct Case {
+        const char* name;
+        int32_t model;
+        bool directTaviro70;
+        Fields expected;
+    };
+    const std::vector<Case> cases = {
+        {"TAVIRO20: no cursor, colour, graphics or printer choice rows; delimiter with two controllers",
+         kTaviro20_420,
+         false,
+         concat({kHead, kSignals,
+                 {"Y", "Y", "", "", "1", "32", "", "0", "0"},  // rows 22-29
+                 {"0", "60", "0", ""},                           // rows 30-32, 39
+                 kSummerTime,
+                 {"", "", "500", ""},                            // rows 44-46, 48
+                 kPortLine, {"0"}, kPortLine, {"1"},             // rows 49-50 with the connection codes
+                 {"0", "0", "2", "1", "2", "0"},                 // row 51
+                 {""},                                           // row 60
+                 {"0", "N", "", "60"},                           // rows 61-64
+                 {"", ";"}})},                                   // rows 66-67
+        // The reverse signal after the index registers is a row no TAVIRO30 model has.
+        {"TAVIRO30 with two controllers: printer choices after the ports, internal variables",
+         kTaviro30_420,
+         false,
+         concat({kHead, kSignals,
+                 {""},                                           // row 17
+                 {"Y", "Y", "", "", "1", "1", "", "0", "0"},     // rows 22-29
+                 {"0", "60", "0", "1", "0", ""},                 // rows 30-34, 39
+                 kSummerTime,
+                 {"", "", "500", ""},                            // rows 44-46, 48
+                 kPortLine, kPortLine,                           // rows 49-50
+                 {"0", "0", "2", "1", "2", "0"},                 // row 51
+                 {"0", "0"},                                     // rows 35-38 the model has
+                 {"0"},                                          // row 53, always
+                 {"", "3", "0", ""},                             // rows 55-58
+                 {""},                                           // row 60
+                 {"0", "N", "", "60"},                           // rows 61-64
+                 {"", ";", "0"},                                 // rows 66-68
+                 {"2", "4", "8", "60", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},  // row 70
+                 {"0", "0", "0", "0"}})},                        // row 71
+        {"TAVIRO30 with one controller: no second-controller rows, no internal variables",
+         kTaviro30_200,
+         false,
+         concat({kHead, kSignals, {""},
+                 {"Y", "Y", "", "", "1", "1", "", "0", "0"},
+                 {"0", "60", "0", "1", "0", ""},
+                 kSummerTime,
+                 {"", "", "500", ""},
+                 kPortLine, kPortLine,
+                 {"0", "0", "2", "1", "2", "0"},
+                 {"0", "0"},
+                 {"0"}})},
+        {"Q700_400 on a model that reports its orientation: colours, all printer rows, the portrait flag",
+         kTaviro67_400,
+         false,
+         concat({kHead, kSignals, {""},                          // rows 9-17
+                 {"0", "0", "7"},                                // rows 18-20
+                 {"Y", "Y", "", "", "1", "1", "", "0", "0"},     // rows 22-29
+                 {"0", "60", "0", "0", "0"},                     // rows 30-34
+                 {"1", "0", "0", "0"},                           // rows 35-38
+                 {""},                                           // row 39
+                 kSummerTime,
+                 {"", "", "500", "0", ""},                       // rows 44-48
+                 kPortLine, {"0"}, kPortLine, {"1"},             // rows 49-50
+                 {"0", "0", "2", "1", "2", "0", "0", "0"},       // row 51
+                 {"0", "0"},                                     // rows 52-53
+                 {"0"},                                          // row 54: landscape
+                 {"", "3", "0", ""},                             // rows 55-58
+                 {"0", "N", "", "60"},                           // rows 61-64
+                 {"", ";"}})},                                   // rows 66-67
+        {"TAVIRO70, built on a catalogue terminal: disk fields, nothing after the port selection",
+         kTaviro70_200,
+         true,
+         concat({kHead, kSignals, {""},                          // rows 9-17
+                 {"1", "0", "7"},                                // rows 18-20
+                 {"Y", "Y", "", "", "1", "1", "", "0", "10"},    // rows 22-29
+                 {"0", "60", "0", "0", "0"},                     // rows 30-34
+                 {""},                                           // row 39
+                 {"0", "", "0"},                                 // disk size, extension, separator
+                 kSummerTime,
+                 {"", "", "500", "0", ""},                       // rows 44-48
+                 kPortLine, kPortLine,                           // rows 49-50
+                 {"0", "0", "2", "1", "2", "0", "0", "0"}})},    // row 51
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto project = projectOf(c.model);
+        std::unique_ptr<TOSetup> direct;
+        if (c.directTaviro70)
+            direct = std::make_unique<TOSetup_TAVIRO70>(project->GetTerminal());
+        EXPECT_EQ(fieldsOf(written(*project, direct ? *direct : versionOf(*project))), c.expected);
+    }
+}
+
+TEST_F(ExtendedSettings, OnlyModelsThatReportTheirOrientationSendThePortraitFlag)
+{
+    auto landscape = projectOf(kTaviro67_400);
+    auto portrait = projectOf(kTaviro67Portrait_400);
+    const Fields landscapeFields = fieldsOf(written(*landscape, versionOf(*landscape)));
+    Fields portraitFields = fieldsOf(written(*portrait, versionOf(*portrait)));
+    ASSERT_EQ(portraitFields.size(), landscapeFields.size());
+    size_t differing = 0;
+    for (size_t n = 0; n < landscapeFields.size(); ++n) {
+        if (landscapeFields[n] != portraitFields[n]) {
+            EXPECT_EQ(landscapeFields[n], "0");
+            EXPECT_EQ(portraitFields[n], "1");
+            ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 1u);
+
+    // Uploaded into a landscape project, the portrait flag is kept for the upload's check.
+    upload(*landscape, versionOf(*landscape), joined(portraitFields));
+    EXPECT_EQ(landscape->GetUploadedOrientation(), 1);
+    EXPECT_FALSE(landscape->GetTerminal()->IsPortrait());
+}
+
 } // namespace
 } // namespace td::test
