@@ -21,6 +21,7 @@ class DMain;
 class DPassword;
 class DProject;
 class DSetupAlarm;
+class DSetupRecipeSignals;
 class DSymbolContainer;
 class DTextLibrary;
 class DTextStripContainer;
@@ -39,6 +40,8 @@ DProject* SetCurrentProject(DProject* project);
 DBase* GetProjectSetup();
 // The alarm settings of the current project's settings; null without a project.
 DSetupAlarm* GetSetupAlarm();
+// The recipe settings the current project owns; null without a project.
+DSetupRecipeSignals* GetSetupRecipeSignals();
 // The block list of the current project; null when no project is open.
 DBlockContainer* GetBlockContainer();
 // The alarm list and the alarm group list of the current project.

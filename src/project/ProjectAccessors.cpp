@@ -16,6 +16,7 @@
 #include "project/DProject.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupAlarm.h"
+#include "setup/DSetupRecipeSignals.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
@@ -58,6 +59,12 @@ DSetupAlarm* GetSetupAlarm()
 {
     auto* setup = dynamic_cast<DSetup*>(GetProjectSetup());
     return setup ? dynamic_cast<DSetupAlarm*>(setup->GetMember(DSetup::Alarm)) : nullptr;
+}
+
+DSetupRecipeSignals* GetSetupRecipeSignals()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DSetupRecipeSignals*>(project->GetPart(DProject::Part::RecipeSignals)) : nullptr;
 }
 
 DBlockContainer* GetBlockContainer()

@@ -39,12 +39,18 @@ bool ReadKeywordSection(ImportLineReader& reader, CKeywordTable& table,
             return false;
     if (!reader.IsSection() || table.Find(reader.GetSection().c_str()) != 0)
         return false;
-    while (reader.ParseLine()) {
+    return reader.ParseLine() && ReadKeywordLines(reader, table, apply);
+}
+
+bool ReadKeywordLines(ImportLineReader& reader, CKeywordTable& table,
+                      const std::function<void(int32_t id, const std::string& value)>& apply)
+{
+    do {
         if (reader.IsSection())
             return true;
         if (reader.HasKey())
             apply(table.Find(reader.GetKey().c_str()), reader.GetValue());
-    }
+    } while (reader.ParseLine());
     return false;
 }
 

@@ -42,5 +42,8 @@ private:
 // false at the end of the input or when the section is another.
 bool ReadKeywordSection(ImportLineReader& reader, CKeywordTable& table,
                         const std::function<void(int32_t id, const std::string& value)>& apply);
+// The same from the reader's current line on, without a header of its own.
+bool ReadKeywordLines(ImportLineReader& reader, CKeywordTable& table,
+                      const std::function<void(int32_t id, const std::string& value)>& apply);
 
 } // namespace td

@@ -13,6 +13,8 @@
 #include "setup/DSetupUI.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupDisk.h"
+#include "setup/DSetupOnline.h"
+#include "setup/DSetupDataBuffert.h"
 
 namespace td {
 
@@ -38,5 +40,7 @@ DSetupNetConnections* GetSetupNetConnections() { return member<DSetupNetConnecti
 DSetupNetAccounts* GetSetupNetAccounts() { return member<DSetupNetAccounts>(DSetup::NetAccounts); }
 DSetupPrinter* GetSetupPrinter() { return member<DSetupPrinter>(DSetup::Printer); }
 DSetupDisk* GetSetupDisk() { return member<DSetupDisk>(DSetup::Disk); }
+DSetupOnline* GetSetupOnline() { return member<DSetupOnline>(DSetup::Online); }
+DSetupDataBuffert* GetSetupDataBuffert() { return member<DSetupDataBuffert>(DSetup::DataBuffert); }
 
 } // namespace td

@@ -15,6 +15,8 @@ class DSetupSystemSignals;
 class DSetupUI;
 class DSetupPrinter;
 class DSetupDisk;
+class DSetupOnline;
+class DSetupDataBuffert;
 
 DSetupSystemSignals* GetSetupSystemSignals();
 DSetupIndex* GetSetupIndex();
@@ -27,5 +29,7 @@ DSetupNetConnections* GetSetupNetConnections();
 DSetupNetAccounts* GetSetupNetAccounts();
 DSetupPrinter* GetSetupPrinter();
 DSetupDisk* GetSetupDisk();
+DSetupOnline* GetSetupOnline();
+DSetupDataBuffert* GetSetupDataBuffert();
 
 } // namespace td

@@ -9,6 +9,7 @@
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
 
@@ -84,7 +85,8 @@ void ApplyLegacyRecordKey(DSetup& setup, int32_t id, const std::string& value)
     auto* country = member<DSetupCountry>(setup, DSetup::Country);
     auto* clock = member<DSetupClock>(setup, DSetup::Clock);
     auto* ui = member<DSetupUI>(setup, DSetup::UI);
-    if (!signals || !index || !country || !clock || !ui)
+    auto* online = member<DSetupOnline>(setup, DSetup::Online);
+    if (!signals || !index || !country || !clock || !ui || !online)
         return;
     switch (id) {
     case 1: signals->ioDisplay.SetText(value); break;
@@ -93,6 +95,9 @@ void ApplyLegacyRecordKey(DSetup& setup, int32_t id, const std::string& value)
     case 4: country->characterSet.SetValue(converted(kOldCharacterSets, std::size(kOldCharacterSets), number)); break;
     case 5: clock->dateFormat.SetText(value); break;
     case 6: clock->timeFormat.SetText(value); break;
+    case 11: online->onlineTimeCh.SetValue(number != 0); break;
+    case 12: online->onlineFKeys.SetValue(number != 0); break;
+    case 13: online->onlineObjects.SetValue(number != 0); break;
     case 15: clock->useTermClock.SetValue(uint32_t(number)); break;
     case 16: clock->dumpToDevice.SetValue(number != 0); break;
     case 17: clock->ioDump.SetText(value); break;

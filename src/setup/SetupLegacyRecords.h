@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the older format's "Setup" section that set the system signals, index
-// registers, country, clock, terminal options and the three function ports. Numbers go in
-// unchanged, without range tests; address texts are taken as the fields' texts.
+// registers, country, clock, online settings, terminal options and the three function
+// ports. Numbers go in unchanged, without range tests; address texts are taken as the
+// fields' texts.
 
 #include <cstdint>
 #include <string>

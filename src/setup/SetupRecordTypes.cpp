@@ -1,10 +1,14 @@
 #include "setup/SetupRecordTypes.h"
 
 #include "setup/DSetupClock.h"
+#include "setup/DSetupDataBuffert.h"
 #include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupModem.h"
 #include "setup/DSetupNoProt.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupPrinter.h"
+#include "setup/DSetupRecipeSignals.h"
+#include "setup/DSetupTranspCfg.h"
 #include "setup/DSetupDisk.h"
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
@@ -29,6 +33,10 @@ void RegisterSetupRecordTypes()
     DSetupCardMemory::Register();
     DSetupPrinter::Register();
     DSetupDisk::Register();
+    DSetupOnline::Register();
+    DSetupTranspCfg::Register();
+    DSetupDataBuffert::Register();
+    DSetupRecipeSignals::Register();
 }
 
 } // namespace td

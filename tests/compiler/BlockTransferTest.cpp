@@ -14,7 +14,7 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "project/ProjectFixture.h"
-#include "standins/KeyListStandIn.h"
+#include "setup/DSetupRecipeSignals.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
@@ -463,9 +463,6 @@ TEST_F(BlockTransfer, WhatDoesNotFitAnEmptyMessageFailsTheBlockNamingIt)
 
 TEST_F(BlockTransfer, RecipeDirectoryFollowsTheMailPartTwiceWhereRecipesHaveDirectories)
 {
-    StandInKeyListAnswers answers;
-    answers.recipeDirectories = true;
-    KeyListAnswersScope directories(answers);
     struct Case {
         Model model;
         std::string tail;  // the end of block 5's header
@@ -480,6 +477,7 @@ TEST_F(BlockTransfer, RecipeDirectoryFollowsTheMailPartTwiceWhereRecipesHaveDire
         SCOPED_TRACE(static_cast<int>(c.model));
         test::ProjectWithTerminal project(modelOf(c.model));
         ASSERT_TRUE(project.Project().CreateParts(0));
+        GetSetupRecipeSignals()->enableDirectories.SetValue(true);
         fillProject();
         GetBlockContainer()->FindBlock(5)->recipeDirectory.SetValue(4);
         std::unique_ptr<TransferMessage> message = openMessage();

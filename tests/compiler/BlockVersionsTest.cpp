@@ -14,7 +14,7 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "project/ProjectFixture.h"
-#include "standins/KeyListStandIn.h"
+#include "setup/DSetupRecipeSignals.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
@@ -320,9 +320,8 @@ TEST_F(BlockVersions, GraphicBlockSizesCountWhatDiffersFromANewBlock)
     DGraphicBlock block(5);
     block.recipeDirectory.SetValue(2);
     EXPECT_EQ(GetTOBlockForCurrentTerminal()->GetCompiledSize(block), 119);
-    StandInKeyListAnswers answers;
-    answers.recipeDirectories = true;
-    KeyListAnswersScope directories(answers);
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    GetSetupRecipeSignals()->enableDirectories.SetValue(true);
     EXPECT_EQ(GetTOBlockForCurrentTerminal()->GetCompiledSize(block), 122);
     // The first generation's blocks all take the same.
     test::ProjectWithTerminal old(std::make_unique<ZEV90_100>());

@@ -18,6 +18,14 @@ namespace td::test {
 
 inline const CDriverSelection kBitWordDriver{"drv_invbit_plain", "DEMO", "DEMO"};
 
+// A model object of the named class.
+inline std::unique_ptr<Terminal> NamedModel(const char* name)
+{
+    auto terminal = CreateModel(name);
+    EXPECT_NE(terminal, nullptr) << name;
+    return terminal;
+}
+
 // A terminal whose touch screen, brand, colour display, controllers and Unicode text
 // tables the tests choose.
 class ChosenTerminal : public Terminal {

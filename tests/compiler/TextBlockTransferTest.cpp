@@ -23,7 +23,6 @@
 #include "objects/text/DTxStaticString.h"
 #include "objects/text/DTxText.h"
 #include "project/ProjectFixture.h"
-#include "standins/KeyListStandIn.h"
 #include "support/ProjectWithTerminal.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/GraphicTypes.h"

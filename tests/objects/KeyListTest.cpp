@@ -13,7 +13,8 @@
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DMacrosContainer.h"
-#include "standins/KeyListStandIn.h"
+#include "setup/DSetupRecipeSignals.h"
+#include "terminal/models/Taviro91.h"
 #include "transfer/TransferStatus.h"
 
 #include <gtest/gtest.h>
@@ -193,9 +194,10 @@ TEST_F(KeyList, AppendRecipeAndRecipeDirectoriesOpenTheirFunctions)
     EXPECT_FALSE(Offers<TOKey_Q900_500>(34));
     SettingsStore::Instance().WriteProfileString("General", "AppendRecipe", "Yes");
     EXPECT_TRUE(Offers<TOKey_Q900_500>(34));
-    StandInKeyListAnswers answers;
-    answers.recipeDirectories = true;
-    KeyListAnswersScope scope(answers);
+    // The project's recipe settings switch the directories on, on a model that has them.
+    UseModel(std::make_unique<TAVIRO91_420>());
+    EXPECT_FALSE(Offers<TOKey_Q900_600>(37));
+    GetSetupRecipeSignals()->enableDirectories.SetValue(true);
     EXPECT_TRUE(Offers<TOKey_Q900_600>(37));
     EXPECT_TRUE(Offers<TOKey_Q200_600>(38));
 }

@@ -4,7 +4,7 @@
 // ending with status 38, a cancel after the current slot, and the messages read back into a
 // fresh project; garbled and truncated messages never read past their frame.
 
-#include "ProjectFixture.h"
+#include "SetupTransferFixture.h"
 
 #include "compiler/settings/TOSetupExpansionPorts.h"
 #include "compiler/settings/TOSetupModem.h"
@@ -42,39 +42,12 @@ public:
     }
 };
 
-// Frames with room for a few bytes of data only.
-class TinyFrames : public Q300_TransferMessage {
-public:
-    int32_t GetFreeDataSpace() const override { return 12; }
-};
-
-class ExpansionModemTransfer : public ProjectTest {
+class ExpansionModemTransfer : public SetupTransfer {
 protected:
-    void SetUp() override
-    {
-        ProjectTest::SetUp();
-        Install("drv_sample_plc");
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
-    }
-    void TearDown() override
-    {
-        m_scopes.clear();
-        m_projects.clear();
-        ProjectTest::TearDown();
-    }
-
-    // A current project of the model; models the catalogue does not offer have no driver.
+    // A current project of the model, its settings initialised.
     DSetup& open(const char* model)
     {
-        const int32_t id = TerminalCatalogue::GetModelId(model);
-        m_scopes.clear();
-        m_projects.push_back(std::make_unique<DProject>(id, id > 0 ? &kSample : nullptr));
-        m_scopes.push_back(std::make_unique<CurrentProjectScope>(m_projects.back().get()));
-        EXPECT_TRUE(m_projects.back()->CreateParts(0));
-        if (!m_projects.back()->GetTerminal() || m_projects.back()->GetTerminal()->GetModelName() != model)
-            m_projects.back()->SetTerminal(CreateModel(model));
-        EXPECT_EQ(m_projects.back()->GetTerminal()->GetModelName(), model);
-        auto& setup = *dynamic_cast<DSetup*>(m_projects.back()->GetPart(DProject::Part::Setup));
+        auto& setup = *dynamic_cast<DSetup*>(openProject(model).GetPart(DProject::Part::Setup));
         setup.Init();
         return setup;
     }
@@ -84,15 +57,6 @@ protected:
     }
     static DSetupModem& modem(DSetup& setup) { return *dynamic_cast<DSetupModem*>(setup.GetMember(DSetup::Modem)); }
 
-    template <class Message = Q300_TransferMessage>
-    std::unique_ptr<TransferMessage> connect()
-    {
-        auto message = std::make_unique<Message>();
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
-        return message;
-    }
     // Hands each frame's data back as a received message of its type and lets get read it.
     void readBack(const std::vector<TerminalSimulator::Frame>& frames, const std::function<void(TransferMessage&)>& get)
     {
@@ -104,10 +68,6 @@ protected:
             get(*message);
         }
     }
-
-    TerminalSimulator m_terminal;
-    std::vector<std::unique_ptr<DProject>> m_projects;
-    std::vector<std::unique_ptr<CurrentProjectScope>> m_scopes;
 };
 
 TEST_F(ExpansionModemTransfer, EachSlotTravelsInItsOwnMessageAndComesBackEqual)

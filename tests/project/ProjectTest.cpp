@@ -284,11 +284,15 @@ TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Blocks)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Alarms)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::AlarmGroups)), nullptr);
-    // Of the registered parts only the passwords object, the blocks and the alarm groups
-    // (the default group) have a compiled size of their own.
+    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::RecipeSignals)), nullptr);
+    // Of the registered parts only the passwords object, the blocks, the alarm groups (the
+    // default group) and the recipe settings (the default directory) have a compiled size
+    // of their own.
+    EXPECT_EQ(project->GetPart(DProject::Part::RecipeSignals)->GetSize(), 16);
     EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Password)->GetSize() +
                                       project->GetPart(DProject::Part::Blocks)->GetSize() +
-                                      project->GetPart(DProject::Part::AlarmGroups)->GetSize());
+                                      project->GetPart(DProject::Part::AlarmGroups)->GetSize() +
+                                      project->GetPart(DProject::Part::RecipeSignals)->GetSize());
 }
 
 class ProjectFields : public ProjectTest {};

@@ -32,7 +32,8 @@ const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index,  
                                          kMultiLanguage,        DSetup::QkeyContainer, DSetup::ExpansionPorts,
                                          DSetup::Modem,         DSetup::NoProt,
                                          DSetup::NetServices,   DSetup::NetConnections, DSetup::NetAccounts,
-                                         DSetup::Printer,       DSetup::Disk};
+                                         DSetup::Printer,       DSetup::Disk,
+                                         DSetup::Online,        DSetup::TranspCfg, DSetup::DataBuffert};
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -139,26 +140,18 @@ TEST_F(ProjectFile, SetupMembersAreWrittenInExportOrderAndSaveTheSameBytesAgain)
     EXPECT_EQ(readBytes(second), readBytes(first));
 }
 
-TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkippedWithTheirNesting)
+TEST_F(ProjectFile, UnknownLinesAndSubsectionsOfMemberSectionsAreSkippedWithTheirNesting)
 {
     std::unique_ptr<DProject> project = populatedProject();
     const auto saved = m_files / "plant.tdp";
     ASSERT_TRUE(WriteProjectFile(*project, saved));
 
-    // Every stand-in member gets a line of its own; the online settings also a nested section with a
-    // blank line in it, and an unknown section with a nested one stands before the country.
-    std::set<std::string> standIns;
-    for (int32_t number = 1; number <= DSetup::kMemberCount; ++number) {
-        if (dynamic_cast<SetupMemberStandIn*>(setupOf(*project).GetMember(number)))
-            standIns.insert(KeywordFromTypeId(DSetup::GetMemberTypeId(number)));
-    }
+    // The online settings get an unknown key and a nested section with a blank line in it,
+    // and an unknown section with a nested one stands before the country.
     std::vector<std::string> expected;
     std::vector<std::string> withUnknown;
-    std::string member;
-    bool inSetup = false;
+    bool inOnline = false;
     for (const std::string& line : linesOf(readBytes(saved))) {
-        if (line.rfind("    [[", 0) == 0 && line.rfind("    [[[", 0) != 0)
-            inSetup = line == "    [[Setup]]";
         if (line == "        [[[SetupCountry]]]") {
             withUnknown.pop_back();
             for (const char* extra : {"", "        [[[Mystery]]]", "        Deep=1", "", "            [[[[Inner]]]]",
@@ -168,36 +161,26 @@ TEST_F(ProjectFile, LinesOfEveryMemberSectionSurviveAndUnknownSubsectionsAreSkip
         }
         expected.push_back(line);
         withUnknown.push_back(line);
-        if (inSetup && line.rfind("        [[[", 0) == 0)
-            member = line.substr(11, line.size() - 14);
-        if (standIns.count(member) && line.rfind("        ObjectId=", 0) == 0) {
-            std::vector<std::string> extras = {"        Kept_" + member + "=a = b; c"};
-            if (member == "SetupOnline")
-                extras.insert(extras.end(), {"", "            [[[[DaylightRule]]]]", "            Start=3", "",
-                                             "            Any text at all"});
-            for (const std::string& extra : extras) {
-                expected.push_back(extra);
+        if (line.rfind("        [[[", 0) == 0)
+            inOnline = line == "        [[[SetupOnline]]]";
+        if (inOnline && line.rfind("        ObjectId=", 0) == 0) {
+            for (const char* extra : {"        Kept_SetupOnline=a = b; c", "", "            [[[[DaylightRule]]]]",
+                                      "            Start=3", "", "            Any text at all"})
                 withUnknown.push_back(extra);
-            }
-            member.clear();
+            inOnline = false;
         }
     }
     const auto edited = m_files / "edited.tdp";
     writeBytes(edited, joined(withUnknown));
     std::unique_ptr<DProject> reopened = OpenProjectFile(edited);
     ASSERT_NE(reopened, nullptr);
-    auto* online = dynamic_cast<SetupMemberStandIn*>(setupOf(*reopened).GetMember(DSetup::Online));
-    ASSERT_NE(online, nullptr);
-    EXPECT_EQ(online->GetLines(), (std::vector<std::string>{"        Kept_SetupOnline=a = b; c", "",
-                                                            "            [[[[DaylightRule]]]]", "            Start=3", "",
-                                                            "            Any text at all"}));
 
     const auto resaved = m_files / "resaved.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, resaved));
     EXPECT_EQ(readBytes(resaved), joined(expected));
     {
         CurrentProjectScope current(reopened.get());
-        EXPECT_FALSE(setupOf(*reopened).IsEqualTo(setupOf(*project)));
+        EXPECT_TRUE(setupOf(*reopened).IsEqualTo(setupOf(*project)));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "core/ImportLineReader.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupAlarm.h"
-#include "setup/SetupMemberStandIn.h"
+#include "setup/DSetupOnline.h"
 #include "support/PrintCanvas.h"
 #include "terminal/Terminal.h"
 
@@ -92,15 +92,16 @@ TEST_F(SetupLegacy, AlarmKeysInAnyCaseReachTheAlarmSettingsUntilTheNextHeader)
     EXPECT_EQ(Alarm().symbol.GetValue(), DSetupAlarm::kSymbolBoth);
 }
 
-TEST_F(SetupLegacy, KeysOfMembersNotBuiltAndUnknownKeysChangeNothing)
+TEST_F(SetupLegacy, KeysOfOtherMembersAndUnknownKeysChangeNothing)
 {
-    auto* standIn = dynamic_cast<SetupMemberStandIn*>(setupOf(*m_project).GetMember(DSetup::Online));
-    ASSERT_NE(standIn, nullptr);
-    const std::vector<std::string> lines = standIn->GetLines();
+    auto* online = dynamic_cast<DSetupOnline*>(setupOf(*m_project).GetMember(DSetup::Online));
+    ASSERT_NE(online, nullptr);
+    DSetupOnline onlineBefore;
+    onlineBefore.CopyFrom(*online);
     DSetupAlarm before;
     before.CopyFrom(Alarm());
     EXPECT_TRUE(Import("[Setup]\nBaudRate=9600\nParity=2\nAJ71Port=1\nClockIO=D5\nMystery=1\n=7\n[End]\n"));
-    EXPECT_EQ(standIn->GetLines(), lines);
+    EXPECT_TRUE(online->IsEqualTo(onlineBefore));
     EXPECT_TRUE(Alarm().IsEqualTo(before));
 }
 

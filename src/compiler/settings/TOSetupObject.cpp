@@ -67,6 +67,15 @@ int32_t TOSetupObject::CheckLimits(int64_t value, int64_t min, int64_t max)
     return value > max ? kSetupTooLarge : 0;
 }
 
+bool TOSetupObject::ReadWordField(TransferMessage& message, uint32_t& n)
+{
+    uint32_t value = 0;
+    if (!message.ReadUnsignedLong(value) || message.WasFieldEmpty() || value > 0xFFFF)
+        return false;
+    n = value;
+    return true;
+}
+
 int32_t TOSetupObject::SendAcknowledged(TransferMessage& message)
 {
     message.BuildFrame();

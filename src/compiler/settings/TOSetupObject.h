@@ -55,6 +55,10 @@ public:
     // 0 when the value lies in min..max, 1003 below, 1004 above.
     static int32_t CheckLimits(int64_t value, int64_t min, int64_t max);
 
+    // Reads the next number field: true when it was not empty and holds a 16-bit value
+    // (0 to 65535), as every unsigned settings field does; a missing, empty or larger
+    // number is passed over and answers false.
+    static bool ReadWordField(TransferMessage& message, uint32_t& n);
     // Frames and sends the message and waits for the terminal's answer: 1 for an
     // acknowledgement; otherwise status 38 and 0.
     static int32_t SendAcknowledged(TransferMessage& message);

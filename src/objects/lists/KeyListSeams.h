@@ -1,7 +1,7 @@
 #pragma once
-// What the key and LED lists need of parts that are not built here yet: the recipe
-// settings (whether recipe directories are on), answered by the stand-in
-// KeyListStandIn.cpp until they are built. The block questions are answered by the block list
+// What the key and LED lists need of parts above them: the recipe settings (whether
+// recipe directories are on), answered by the recipe settings
+// (setup/DSetupRecipeSignals.cpp). The block questions are answered by the block list
 // (objects/blocks/BlockLookUps.cpp), the macro question by the macro list
 // (objects/lists/DMacrosContainer.cpp).
 

@@ -1,0 +1,153 @@
+#include "setup/DSetupRecipeSignals.h"
+
+#include "core/ProjectAccessors.h"
+#include "core/TextArchive.h"
+#include "objects/lists/KeyListSeams.h"
+#include "setup/DSetupSystemSignals.h"
+#include "setup/SetupAccessors.h"
+#include "transfer/TransferMessage.h"
+
+namespace td {
+
+namespace {
+
+// The transfer step and the message of the recipe settings ("RS").
+constexpr int32_t kRecipeStep = 28;
+constexpr int32_t kRecipeMessage = 43;
+// "Entry is not valid": what a failed recipe check reports, whatever test failed.
+constexpr int32_t kEntryNotValid = 1005;
+
+bool supported(bool (TOSetupRecipeSignals::*predicate)(DDataField&), const DDataField& field)
+{
+    return IsFieldSupportedBy<TOSetupRecipeSignals>(DSetupRecipeSignals::kTypeId, predicate,
+                                                    const_cast<DDataField&>(field));
+}
+
+} // namespace
+
+bool DSetupRecipeSignals::EnableDirectoriesField::IsSupported() const
+{
+    return supported(&TOSetupRecipeSignals::IsEnableDirectoriesSupported, *this);
+}
+
+bool DSetupRecipeSignals::DirectoryField::IsSupported() const
+{
+    return supported(&TOSetupRecipeSignals::IsDirectorySupported, *this);
+}
+
+bool DSetupRecipeSignals::DirectoryField::IsValidText(std::string_view text) const
+{
+    DirectoryField probe;
+    probe.SetText(text);
+    return IsValueAcceptedBy<TOSetupRecipeSignals>(kTypeId, &TOSetupRecipeSignals::CheckDirectory,
+                                                   static_cast<DString&>(probe));
+}
+
+DSetupRecipeSignals::DSetupRecipeSignals()
+{
+    ApplyDefaults();
+}
+
+bool DSetupRecipeSignals::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    auto& self = static_cast<DSetupRecipeSignals&>(object);
+    *ref = FieldRef();
+    if (n == 0) {
+        ref->field = &self.enableDirectories;
+        return true;
+    }
+    if (n < 1 || n > int(kDirectoryCount))
+        return false;
+    ref->field = &self.directory[size_t(n - 1)];
+    return true;
+}
+
+int32_t DSetupRecipeSignals::GetTerminalDirectoryCount()
+{
+    TOSetupRecipeSignals* rules = Converter();
+    return rules ? rules->GetDirectoryCount() : 0;
+}
+
+bool DSetupRecipeSignals::ImportText(TextArchive& archive)
+{
+    m_directoriesRead = 0;
+    return SetupRecord::ImportText(archive);
+}
+
+bool DSetupRecipeSignals::ImportField(TextArchive& archive)
+{
+    if (!archive.IsKey(directory[0].GetKeyword()))
+        return SetupRecord::ImportField(archive);
+    if (m_directoriesRead < kDirectoryCount)
+        directory[m_directoriesRead++].Import(archive, -1);
+    return true;
+}
+
+DDataField* DSetupRecipeSignals::FindInvalidField()
+{
+    if (DSetupSystemSignals* signals = GetSetupSystemSignals()) {
+        DDataField* const recipeSignals[] = {&signals->ioRecipeCtrl, &signals->ioCurrentRecipe,
+                                             &signals->ioCurrentRecipeDirectory};
+        for (DDataField* field : recipeSignals)
+            if (field->IsSupported() && !field->IsValid())
+                return field;
+    }
+    TOSetupRecipeSignals* rules = Converter();
+    if (enableDirectories.IsSupported() && !(rules && CheckValidationCode(rules->CheckEnableDirectories(enableDirectories))))
+        return &enableDirectories;
+    if (directory[0].IsSupported() && !directory[0].IsValid())
+        return &directory[0];
+    return nullptr;
+}
+
+bool DSetupRecipeSignals::Check(DBase*)
+{
+    bool result = false;
+    if (Converter()) {
+        result = !FindInvalidField();
+        CheckValidationCode(result ? 0 : kEntryNotValid);
+    }
+    return ReportCheckResult(*this, result);
+}
+
+bool DSetupRecipeSignals::Compile(TransferMessage& message)
+{
+    TOSetupRecipeSignals* rules = Converter();
+    if (!rules)
+        return false;
+    message.status = kRecipeStep;
+    message.Reset(kRecipeMessage);
+    // A record cut short is not sent.
+    if (!rules->Put(message, *this)) {
+        message.FailCutRecord(TOSetupRecipeSignals::kRecordName);
+        return false;
+    }
+    return message.Send(0, false);
+}
+
+bool DSetupRecipeSignals::CheckCompile(TransferMessage& message)
+{
+    TOSetupRecipeSignals* rules = Converter();
+    if (!rules)
+        return false;
+    message.status = kRecipeStep;
+    message.Reset(kRecipeMessage);
+    rules->Get(message, *this);
+    return true;
+}
+
+bool DSetupRecipeSignals::PrintBody(PrintContext&, CPageData&, const PrintRange&)
+{
+    return true;
+}
+
+// The key lists and block converters ask whether the project's recipe directories are
+// on. A model without the switch has them off whatever the field holds, so what a block
+// writes to the file does not depend on a value the file cannot keep.
+bool IsRecipeDirectoriesEnabled()
+{
+    DSetupRecipeSignals* recipes = GetSetupRecipeSignals();
+    return recipes && recipes->enableDirectories.IsSupported() && recipes->enableDirectories.GetValue();
+}
+
+} // namespace td
