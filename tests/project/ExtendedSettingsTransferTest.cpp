@@ -446,6 +446,15 @@ const Fields kSignals(15, "");
 // Rows 40-43: summer time from the last Sunday of March at 2, one hour, to the last Sunday
 // of October at 3.
 const Fields kSummerTime = {"0", "4", "3", "1", "2", "0", "4", "10", "-1", "3"};
+// Row 59 of a default project: the switch off, no control register, then per language the
+// character set and system language codes.
+const Fields kLanguagesFirstPart = [] {
+    Fields fields = {"0", ""};
+    fields.resize(22, "0");
+    return fields;
+}();
+// Row 65: the transparent-mode fields of a default project.
+const Fields kTransparentMode = {"0", "0", "5"};
 // The two serial ports at 9600 baud, no parity, one stop bit, eight data bits.
 const Fields kPortLine = {"9600", "0", "1", "8"};
 
@@ -462,14 +471,16 @@ TEST_F(ExtendedSettings, EachVariantWritesItsRowsInItsOrder)
          kTaviro20_420,
          false,
          concat({kHead, kSignals,
-                 {"Y", "Y", "", "", "1", "32", "", "0", "0"},  // rows 22-29
+                 {"Y", "Y", "Y", "", "", "1", "32", "", "0", "0"},  // rows 21-29
                  {"0", "60", "0", ""},                           // rows 30-32, 39
                  kSummerTime,
                  {"", "", "500", ""},                            // rows 44-46, 48
                  kPortLine, {"0"}, kPortLine, {"1"},             // rows 49-50 with the connection codes
                  {"0", "0", "2", "1", "2", "0"},                 // row 51
+                 kLanguagesFirstPart,                            // row 59
                  {""},                                           // row 60
                  {"0", "N", "", "60"},                           // rows 61-64
+                 kTransparentMode,                               // row 65
                  {"", ";"}})},                                   // rows 66-67
         // The reverse signal after the index registers is a row no TAVIRO30 model has.
         {"TAVIRO30 with two controllers: printer choices after the ports, internal variables",
@@ -477,7 +488,7 @@ TEST_F(ExtendedSettings, EachVariantWritesItsRowsInItsOrder)
          false,
          concat({kHead, kSignals,
                  {""},                                           // row 17
-                 {"Y", "Y", "", "", "1", "1", "", "0", "0"},     // rows 22-29
+                 {"Y", "Y", "Y", "", "", "1", "1", "", "0", "0"},  // rows 21-29
                  {"0", "60", "0", "1", "0", ""},                 // rows 30-34, 39
                  kSummerTime,
                  {"", "", "500", ""},                            // rows 44-46, 48
@@ -486,16 +497,19 @@ TEST_F(ExtendedSettings, EachVariantWritesItsRowsInItsOrder)
                  {"0", "0"},                                     // rows 35-38 the model has
                  {"0"},                                          // row 53, always
                  {"", "3", "0", ""},                             // rows 55-58
+                 kLanguagesFirstPart,                            // row 59
                  {""},                                           // row 60
                  {"0", "N", "", "60"},                           // rows 61-64
+                 kTransparentMode,                               // row 65
                  {"", ";", "0"},                                 // rows 66-68
+                 Fields(10, "0"), Fields(10, "3"),               // row 69: Unicode languages, 8x16 fonts
                  {"2", "4", "8", "60", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},  // row 70
                  {"0", "0", "0", "0"}})},                        // row 71
         {"TAVIRO30 with one controller: no second-controller rows, no internal variables",
          kTaviro30_200,
          false,
          concat({kHead, kSignals, {""},
-                 {"Y", "Y", "", "", "1", "1", "", "0", "0"},
+                 {"Y", "Y", "Y", "", "", "1", "1", "", "0", "0"},
                  {"0", "60", "0", "1", "0", ""},
                  kSummerTime,
                  {"", "", "500", ""},
@@ -508,7 +522,7 @@ TEST_F(ExtendedSettings, EachVariantWritesItsRowsInItsOrder)
          false,
          concat({kHead, kSignals, {""},                          // rows 9-17
                  {"0", "0", "7"},                                // rows 18-20
-                 {"Y", "Y", "", "", "1", "1", "", "0", "0"},     // rows 22-29
+                 {"Y", "Y", "Y", "", "", "1", "1", "", "0", "0"},  // rows 21-29
                  {"0", "60", "0", "0", "0"},                     // rows 30-34
                  {"1", "0", "0", "0"},                           // rows 35-38
                  {""},                                           // row 39
@@ -518,15 +532,18 @@ TEST_F(ExtendedSettings, EachVariantWritesItsRowsInItsOrder)
                  {"0", "0", "2", "1", "2", "0", "0", "0"},       // row 51
                  {"0", "0"},                                     // rows 52-53
                  {"0"},                                          // row 54: landscape
-                 {"", "3", "0", ""},                             // rows 55-58
+                 {"", "3", "0"},                                 // rows 55-57
+                 kLanguagesFirstPart,                            // row 59
+                 {""},                                           // row 60
                  {"0", "N", "", "60"},                           // rows 61-64
+                 kTransparentMode,                               // row 65
                  {"", ";"}})},                                   // rows 66-67
         {"TAVIRO70, built on a catalogue terminal: disk fields, nothing after the port selection",
          kTaviro70_200,
          true,
          concat({kHead, kSignals, {""},                          // rows 9-17
                  {"1", "0", "7"},                                // rows 18-20
-                 {"Y", "Y", "", "", "1", "1", "", "0", "10"},    // rows 22-29
+                 {"Y", "Y", "Y", "", "", "1", "1", "", "0", "10"},  // rows 21-29
                  {"0", "60", "0", "0", "0"},                     // rows 30-34
                  {""},                                           // row 39
                  {"0", "", "0"},                                 // disk size, extension, separator

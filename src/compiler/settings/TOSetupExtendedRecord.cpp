@@ -10,6 +10,7 @@
 #include "compiler/settings/SettingsRecordFields.h"
 #include "compiler/settings/TOSetup.h"
 #include "compiler/settings/TOSetupCountry.h"
+#include "compiler/settings/TOSetupMultiLanguage.h"
 #include "compiler/settings/TOSetupPrinter.h"
 #include "compiler/settings/TOSetupUI.h"
 #include "core/ProjectAccessors.h"
@@ -22,7 +23,9 @@
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupDisk.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupNoProt.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
@@ -330,9 +333,11 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
     auto* rs232 = member<DPortConfig>(settings, DSetup::RS232);
     auto* rs422 = member<DPortConfig>(settings, DSetup::RS422);
     auto* ports = member<DPortSel>(settings, DSetup::PortSel);
+    auto* online = member<DSetupOnline>(settings, DSetup::Online);
+    DSetupMultiLanguage* languages = settings.GetMultiLanguage();
     Terminal* terminal = version.GetTerminal();
     if (!terminal || !signals || !index || !country || !clock || !noProt || !ui || !alarm || !printer || !rs232 ||
-        !rs422 || !ports || (layout.diskAfterPrinterDisable && !disk))
+        !rs422 || !ports || !online || (layout.diskAfterPrinterDisable && !disk))
         return 0;
     auto* countryCodes = converterOf<TOSetupCountry>(terminal->GetTOSetupCountry());
     auto* printerCodes = converterOf<TOSetupPrinter>(terminal->GetTOSetupPrinter());
@@ -405,6 +410,7 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
         pass.Word(ui->windowColor);
     }
     // Rows 21-32.
+    pass.YesNo(online->onlineTimeCh);
     pass.YesNo(ui->beep);
     pass.YesNo(ui->repeat);
     pass.IO(alarm->ioActive);
@@ -424,8 +430,11 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
     // Rows 33-39.
     if (layout.graphics) {
         printerCode(printer->grSize, &TOSetupPrinter::GrSizeToCode, &TOSetupPrinter::GrSizeFromCode, *printerCodes);
-        pass.Short(printer->grOrientation.GetValue() - 1,
-                   [&](int32_t code) { printer->grOrientation.SetValue(code + 1); });
+        // A code outside the choices names none of them and leaves the setting.
+        pass.Short(printer->grOrientation.GetValue() - 1, [&](int32_t code) {
+            if (code >= 0 && code < printer->grOrientation.GetEnumCount())
+                printer->grOrientation.SetValue(code + 1);
+        });
     }
     if (layout.printerChoices == PrinterChoices::InPlace)
         printerChoices();
@@ -485,7 +494,10 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
     if (layout.cursorMove)
         supportedIO(signals->ioCursorMove);
     // Rows 59-69.
-    // (row 59: the multi-language first part)
+    auto* multiLanguage = converterOf<TOSetupMultiLanguage>(terminal->GetTOSetupMultiLanguage());
+    if (multiLanguage && languages)
+        pass.Part([&] { return multiLanguage->WriteFirstPart(message, *languages); },
+                  [&] { return multiLanguage->ReadFirstPart(message, *languages); });
     if (signals->ioCurrentRecipeDirectory.IsSupported())
         pass.IO(signals->ioCurrentRecipeDirectory, true);
     if (twoControllers) {
@@ -509,7 +521,10 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
     if (layout.readsPadnet || writing)
         pass.Part([&] { return portSel->WritePadnet(message, *ports); },
                   [&] { return portSel->ReadPadnet(message, *ports); });
-    // (row 69: the multi-language second part)
+    auto* textTables = converterOf<TOTextLibraryTable>(terminal->GetTOTextLibraryTable());
+    if (layout.secondLanguagePart && multiLanguage && languages && textTables && textTables->SupportsUnicodeTables())
+        pass.Part([&] { return multiLanguage->WriteSecondPart(message, *languages); },
+                  [&] { return multiLanguage->ReadSecondPart(message, *languages); });
     if (layout.dimBacklight == DimBacklight::BeforeInternalVariables && signals->ioDimBackLight.IsSupported())
         pass.IO(signals->ioDimBackLight, true);
     // Rows 70-72.
