@@ -7,6 +7,7 @@
 #include "ProjectFileFixture.h"
 #include "support/ObjectText.h"
 
+#include "compiler/blocks/TOTextLibraryTable.h"
 #include "compiler/settings/TOSetup.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/DDriverConfig.h"
@@ -22,8 +23,10 @@
 #include "setup/DSetupIndex.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupNoProt.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupSystemSignals.h"
+#include "setup/DSetupTranspCfg.h"
 #include "setup/DSetupUI.h"
 #include "terminal/Terminal.h"
 #include "transfer/TerminalSimulator.h"
@@ -251,6 +254,23 @@ void populate(DProject& project, const std::set<std::string>& notCarried)
     }
     printer.ioPrinterDisable.SetText("D64");
     memberOf<DPortConfig>(settings, DSetup::RS232).baudrate.SetValue(19200);
+    memberOf<DSetupOnline>(settings, DSetup::Online).onlineTimeCh.SetValue(false);
+    if (project.GetTerminal()->SupportsTwoControllers()) {
+        auto& transparent = memberOf<DSetupTranspCfg>(settings, DSetup::TranspCfg);
+        transparent.mode.SetValue(2);
+        transparent.controller.SetValue(2);
+        transparent.timeOut.SetValue(9);
+    }
+    if (project.GetTerminal()->GetTOSetupMultiLanguage()) {
+        DSetupMultiLanguage& languages = *settings.GetMultiLanguage();
+        languages.enable.SetValue(true);
+        languages.io.SetText("D70");
+        languages.charSet[1].SetValue(2);
+        languages.sysLang[1].SetValue(3);
+        auto* tables = dynamic_cast<TOTextLibraryTable*>(project.GetTerminal()->GetTOTextLibraryTable());
+        if (tables && tables->SupportsUnicodeTables())
+            languages.unicodeLang[1].SetValue(4);
+    }
     if (CPLCDriver* internal = project.GetPlcDriver(8)) {
         DDriverConfig strings(8);
         strings.AddString("InternalMDevices", "100");
@@ -319,6 +339,9 @@ TEST_F(ExtendedSettings, EveryVariantBringsDefaultAndPopulatedSettingsBackEqual)
             if (variant.directTaviro70)
                 freshDirect = std::make_unique<TOSetup_TAVIRO70>(fresh->GetTerminal());
             upload(*fresh, freshDirect ? *freshDirect : versionOf(*fresh), data);
+            // The switch reads back off; the upload's language rebuild turns it on again.
+            EXPECT_FALSE(settingsOf(*fresh).GetMultiLanguage()->enable.GetValue());
+            settingsOf(*source).GetMultiLanguage()->enable.SetValue(false);
             EXPECT_EQ(settingsText(*fresh), settingsText(*source));
             EXPECT_EQ(configurationOf(fresh->GetPlcDriver(8)), configurationOf(source->GetPlcDriver(8)));
             EXPECT_EQ(fresh->GetUploadedOrientation(), source->GetTerminal()->IsPortrait() ? 1 : 0);
@@ -424,6 +447,7 @@ TEST_F(ExtendedSettings, ACutGarbledOrOverlongUploadNeverReadsPastItsFrameAndKee
     overlong.insert(overlong.end(), {"extra", "D99", "12"});
     auto fresh = projectOf(kTaviro30_420);
     upload(*fresh, versionOf(*fresh), joined(overlong));
+    settingsOf(*source).GetMultiLanguage()->enable.SetValue(false);
     EXPECT_EQ(settingsText(*fresh), settingsText(*source));
 }
 
@@ -583,6 +607,24 @@ TEST_F(ExtendedSettings, OnlyModelsThatReportTheirOrientationSendThePortraitFlag
     upload(*landscape, versionOf(*landscape), joined(portraitFields));
     EXPECT_EQ(landscape->GetUploadedOrientation(), 1);
     EXPECT_FALSE(landscape->GetTerminal()->IsPortrait());
+}
+
+TEST_F(ExtendedSettings, EmptyDumpAndStatusSignalFieldsClearTheirSignalsWhereOtherEmptyFieldsKeepTheirs)
+{
+    auto empty = projectOf(kTaviro30_420);
+    const std::string record = download(*empty, versionOf(*empty));
+    auto fresh = projectOf(kTaviro30_420);
+    populate(*fresh, {"Backlight", "AlarmCursorColor"});
+    upload(*fresh, versionOf(*fresh), record);
+    CurrentProjectScope current(fresh.get());
+    auto& clock = memberOf<DSetupClock>(settingsOf(*fresh), DSetup::Clock);
+    EXPECT_EQ(clock.ioDump.GetTextValue(), "");
+    EXPECT_EQ(clock.ioDump2.GetTextValue(), "");
+    auto& signals = memberOf<DSetupSystemSignals>(settingsOf(*fresh), DSetup::SystemSignals);
+    EXPECT_EQ(signals.ioCurrentRecipeDirectory.GetTextValue(), "");
+    EXPECT_EQ(signals.ioPrinterStatus.GetTextValue(), "");
+    EXPECT_EQ(signals.ioDisplay.GetTextValue(), "D21");
+    EXPECT_EQ(signals.commands.GetTextValue(), "caf\xe9 start");
 }
 
 } // namespace
