@@ -1,6 +1,7 @@
 // The settings root's converter family: the codes every version gives, the versions that
 // fail until their records exist, and the run of put and get over a real pseudo-terminal
-// pair with a terminal simulator, through test-only versions that write a few fields.
+// pair with a terminal simulator, through the first-generation record and a test-only
+// later version that writes a few fields.
 
 #include "compiler/SharedConversions.h"
 #include "compiler/settings/TOSetup.h"
@@ -8,6 +9,7 @@
 #include "project/ProjectFixture.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
+#include "setup/DSetupSystemSignals.h"
 #include "terminal/Terminal.h"
 #include "terminal/models/ZevModels.h"
 #include "transfer/TerminalSimulator.h"
@@ -61,7 +63,6 @@ protected:
     bool IsRecordBuilt() const override { return true; }
 };
 
-using FirstGeneration = FewFields<TOSetup>;
 using SentOnce = FewFields<TOSetup_Q700_400>;
 
 const CDriverSelection kPlainDriver{"drv_invbit_plain", "DEMO", "DEMO"};
@@ -99,6 +100,15 @@ protected:
         EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
         return message;
     }
+    // The record a version writes for the settings, as the frame carries it.
+    std::string RecordOf(TOSetup& converter)
+    {
+        ZEV90_TransferMessage message;
+        message.Reset(converter.GetMessageType());
+        EXPECT_EQ(converter.WriteSettings(message, *m_settings), 1);
+        const TransferFrame& frame = message.GetTransmitFrame();
+        return std::string(reinterpret_cast<const char*>(frame.data), size_t(frame.dataLength));
+    }
     std::vector<std::string> SentTypes() const
     {
         std::vector<std::string> types;
@@ -121,7 +131,7 @@ TEST_F(SetupConverter, PutSendsTheRecordOnceOrTwiceByGeneration)
         std::vector<std::string> types;
     };
     const std::vector<Case> cases = {
-        {"first generation", [](Terminal* t) { return std::make_unique<FirstGeneration>(t); }, {"SU", "SU"}},
+        {"first generation", [](Terminal* t) { return std::make_unique<TOSetup>(t); }, {"SU", "SU"}},
         {"sent once", [](Terminal* t) { return std::make_unique<SentOnce>(t); }, {"SN"}},
     };
     for (const Case& c : cases) {
@@ -129,6 +139,7 @@ TEST_F(SetupConverter, PutSendsTheRecordOnceOrTwiceByGeneration)
         test::TerminalSimulator terminal;
         SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
         auto converter = c.make(GetCurrentTerminal());
+        const std::string record = RecordOf(*converter);
         auto message = OpenMessage();
         message->progressBytes = 10;
         ASSERT_EQ(converter->Put(*message, *m_settings), 1);
@@ -139,7 +150,7 @@ TEST_F(SetupConverter, PutSendsTheRecordOnceOrTwiceByGeneration)
         ASSERT_EQ(frames.size(), c.types.size());
         for (size_t n = 0; n < frames.size(); ++n) {
             EXPECT_EQ(frames[n].type, c.types[n]);
-            EXPECT_EQ(frames[n].data, "Y\nD12\n115\nend\n");
+            EXPECT_EQ(frames[n].data, record);
         }
     }
 }
@@ -148,7 +159,7 @@ TEST_F(SetupConverter, TheSecondSendOfTheFirstGenerationNeverChangesTheResult)
 {
     m_terminal.ScriptReplies({test::TerminalSimulator::Reply::Acknowledge, test::TerminalSimulator::Reply::Refuse});
     m_terminal.SetDefaultReply(test::TerminalSimulator::Reply::Silent);
-    FirstGeneration converter(GetCurrentTerminal());
+    TOSetup converter(GetCurrentTerminal());
     auto message = OpenMessage();
     EXPECT_EQ(converter.Put(*message, *m_settings), 1);
     EXPECT_EQ(message->status, 6);
@@ -173,9 +184,9 @@ TEST_F(SetupConverter, RecordThatDoesNotFitIsNotSent)
         SCOPED_TRACE(firstGeneration ? "first generation" : "sent once");
         std::unique_ptr<TOSetup> converter;
         if (firstGeneration) {
-            auto version = std::make_unique<FirstGeneration>(GetCurrentTerminal());
-            version->filler.assign(300, 'x');
-            converter = std::move(version);
+            converter = std::make_unique<TOSetup>(GetCurrentTerminal());
+            dynamic_cast<DSetupSystemSignals&>(*m_settings->GetMember(DSetup::SystemSignals))
+                .commands.SetText(std::string(300, 'x'));
         } else {
             auto version = std::make_unique<SentOnce>(GetCurrentTerminal());
             version->filler.assign(300, 'x');
@@ -196,7 +207,7 @@ TEST_F(SetupConverter, GetReadsTheRecordBack)
     m_terminal.QueueUpload(m_terminal.DataFrame("SU", "N\nD7\n115\n"));
     ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
     ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
-    FirstGeneration converter(GetCurrentTerminal());
+    SentOnce converter(GetCurrentTerminal());
     converter.baudrate = 0;
     ASSERT_EQ(converter.Get(*message, *m_settings), 1);
     EXPECT_EQ(message->status, 6);
@@ -211,8 +222,6 @@ TEST_F(SetupConverter, GetReadsTheRecordBack)
 TEST_F(SetupConverter, EveryModelsVersionFailsUntilItsRecordIsBuilt)
 {
     std::vector<std::unique_ptr<Terminal>> models;
-    models.push_back(std::make_unique<ZEV50_230>());
-    models.push_back(std::make_unique<ZEV90_110>());
     models.push_back(std::make_unique<ZEVQ700_120>());
     models.push_back(std::make_unique<ZEVQ900_100>());
     for (auto& terminal : models) {

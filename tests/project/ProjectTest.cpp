@@ -285,11 +285,13 @@ TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Alarms)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::AlarmGroups)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::RecipeSignals)), nullptr);
-    // Of the registered parts only the passwords object, the blocks, the alarm groups (the
-    // default group) and the recipe settings (the default directory) have a compiled size
-    // of their own.
+    // Of the registered parts only the settings, the passwords object, the blocks, the alarm
+    // groups (the default group) and the recipe settings (the default directory) have a
+    // compiled size of their own.
+    EXPECT_GT(project->GetPart(DProject::Part::Setup)->GetSize(), 0);
     EXPECT_EQ(project->GetPart(DProject::Part::RecipeSignals)->GetSize(), 16);
-    EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Password)->GetSize() +
+    EXPECT_EQ(project->GetSize(), project->GetPart(DProject::Part::Setup)->GetSize() +
+                                      project->GetPart(DProject::Part::Password)->GetSize() +
                                       project->GetPart(DProject::Part::Blocks)->GetSize() +
                                       project->GetPart(DProject::Part::AlarmGroups)->GetSize() +
                                       project->GetPart(DProject::Part::RecipeSignals)->GetSize());

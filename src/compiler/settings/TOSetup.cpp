@@ -85,10 +85,6 @@ int32_t TOSetup::Get(TransferMessage& message, DBase& object)
 
 void TOSetup::SetDefaults(DSetup&) {}
 
-int32_t TOSetup::WriteSettings(TransferMessage&, DSetup&) { return 0; }
-
-int32_t TOSetup::ReadSettings(TransferMessage&, DSetup&) { return 0; }
-
 std::string TOSetup::BaudRateToText(uint32_t baudrate)
 {
     return std::to_string(baudrate >= kFastBaudrate ? kFastBaudrateCode : baudrate);

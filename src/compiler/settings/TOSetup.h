@@ -5,7 +5,8 @@
 // version class per terminal generation or firmware that changed the record, each
 // deriving from the version it continues; a version no model selects is built all the
 // same. The records themselves are each version's WriteSettings and ReadSettings; a
-// version whose record is not built fails both ways.
+// version whose record is not built fails both ways. The first-generation records are in
+// TOSetupFirstGeneration.cpp.
 
 #include "compiler/settings/TOSetupObject.h"
 
@@ -57,11 +58,25 @@ public:
     virtual int32_t BacklightFromCode(int32_t code);
     // The message type of the record: 11 "SU", or 12 "SN".
     virtual int32_t GetMessageType() const;
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
+
+    // The first-generation record ("SU") is one positional list of fields; each version
+    // writes its own column of it, with fixed fillers where it lacks a setting.
+    enum class FirstGenerationColumn { Base, Fifty3, Ninety, Ninety110, Ten, Forty };
+    // Appends the column's fields; 1 when every field fitted, else 0 (the record is cut).
+    int32_t WriteFirstGeneration(TransferMessage& message, DSetup& settings, FirstGenerationColumn column);
+    // Reads the column back, storing every field read, empty ones included; a field the
+    // frame lacks leaves its setting, and every later one, unchanged. Answers 1.
+    int32_t ReadFirstGeneration(TransferMessage& message, DSetup& settings, FirstGenerationColumn column);
 };
 
 class TOSetup_50_3 : public TOSetup {
 public:
     using TOSetup::TOSetup;
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_90 : public TOSetup_50_3 {
@@ -69,17 +84,29 @@ public:
     using TOSetup_50_3::TOSetup_50_3;
     // What the data buffer's converter gives for the settings' data buffer.
     int32_t GetCompiledSize(DBase& object) override;
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_90_110 : public TOSetup_90 {
 public:
     using TOSetup_90::TOSetup_90;
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_Q700 : public TOSetup_90_110 {
 public:
     using TOSetup_90_110::TOSetup_90_110;
     bool IsSentOnce() override { return true; }
+    // The model's fixed block, the drivers' configuration strings and an entry for every
+    // setting that differs from a fresh settings object (TOSetupCompiledSize.cpp); the
+    // same computation serves every later version.
+    int32_t GetCompiledSize(DBase& object) override;
+
+protected:
+    // The records of this generation and later are not built: they fail both ways.
+    bool IsRecordBuilt() const override { return false; }
 };
 
 class TOSetup_Q700_110 : public TOSetup_Q700 {
@@ -175,6 +202,8 @@ protected:
 class TOSetup_10 : public TOSetup {
 public:
     using TOSetup::TOSetup;
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_12 : public TOSetup_10 {
@@ -185,6 +214,8 @@ public:
 class TOSetup_40 : public TOSetup {
 public:
     using TOSetup::TOSetup;
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 } // namespace td

@@ -5,11 +5,10 @@
 
 #include "compiler/TObject.h"
 #include "core/DBase.h"
+#include "core/FindField.h"
 #include "core/TypeRegistrySeam.h"
 #include "core/fields/DIOValue.h"
 #include "terminal/Terminal.h"
-
-#include <cstring>
 
 namespace td {
 
@@ -29,15 +28,7 @@ constexpr DatatypeCode kDatatypeCodes[] = {
 
 DBoolean* FindFilledField(DBase& object)
 {
-    for (int32_t level = 0; FieldEnumerator enumerate = object.GetFieldEnumerator(level); ++level) {
-        FieldRef ref;
-        for (int n = 0; enumerate(object, n, &ref); ++n) {
-            if (ref.field && std::strcmp(ref.field->GetKeyword(), "Filled") == 0)
-                if (auto* filled = dynamic_cast<DBoolean*>(ref.field))
-                    return filled;
-        }
-    }
-    return nullptr;
+    return FindBooleanField(object, "Filled");
 }
 
 uint32_t EncodeIODatatype(const DIOValue& value)

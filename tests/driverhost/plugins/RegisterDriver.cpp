@@ -18,9 +18,17 @@
 
 namespace {
 
-constexpr LdPLCModelEntry kModels[] = {{"REG", "Register PLC"}};
+// A build may name its protocol and PLC model (IOREF_PROTOCOL, IOREF_MODEL).
+#ifndef IOREF_PROTOCOL
+#define IOREF_PROTOCOL "REG"
+#endif
+#ifndef IOREF_MODEL
+#define IOREF_MODEL "REG"
+#endif
+
+constexpr LdPLCModelEntry kModels[] = {{IOREF_MODEL, "Register PLC"}};
 constexpr LdProtocolEntry kProtocols[] = {
-    {"REG", "Register protocol", kModels, "REG DRIVER", "DRIVER", 0x0B01, {1, 1, 1, 1}},
+    {IOREF_PROTOCOL, "Register protocol", kModels, "REG DRIVER", "DRIVER", 0x0B01, {1, 1, 1, 1}},
 };
 constexpr LdDriverTables kTables = {"IOREFVENDOR", kProtocols};
 
