@@ -429,6 +429,7 @@ TEST_F(ExtendedSettings, ACutGarbledOrOverlongUploadNeverReadsPastItsFrameAndKee
     }
 
     // Cut inside the commands text, and garbage in each field in turn: read without harm.
+    // (A hostile alarm list length used to overflow the size the upload counts.)
     {
         auto fresh = projectOf(kTaviro30_420);
         upload(*fresh, versionOf(*fresh),
