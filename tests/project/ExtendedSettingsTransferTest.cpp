@@ -628,5 +628,54 @@ TEST_F(ExtendedSettings, EmptyDumpAndStatusSignalFieldsClearTheirSignalsWhereOth
     EXPECT_EQ(signals.commands.GetTextValue(), "caf\xe9 start");
 }
 
+TEST_F(ExtendedSettings, OnlyTheQ700_400ReaderOnTwoControllersTakesTheSecondControllerAsClockSource)
+{
+    struct Case {
+        const char* name;
+        int32_t model;
+        const char* text;
+        uint32_t expected;  // from UseTermClock 1
+    };
+    const std::vector<Case> cases = {
+        {"Q700_400, second controller", kTaviro67_400, "2", 2},
+        {"Q700_400, controller", kTaviro67_400, "M", 0},
+        {"Q700_400, no source named: unchanged", kTaviro67_400, "X", 1},
+        {"TAVIRO30: any text but P is the controller", kTaviro30_420, "2", 0},
+        {"TAVIRO30, terminal", kTaviro30_420, "P", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto project = projectOf(c.model);
+        ASSERT_TRUE(project->GetTerminal()->SupportsTwoControllers());
+        Fields record = fieldsOf(written(*project, versionOf(*project)));
+        record[2] = c.text;
+        CurrentProjectScope current(project.get());
+        auto& clock = memberOf<DSetupClock>(settingsOf(*project), DSetup::Clock);
+        clock.useTermClock.SetValue(1);
+        upload(*project, versionOf(*project), joined(record));
+        EXPECT_EQ(clock.useTermClock.GetValue(), c.expected);
+    }
+}
+
+TEST_F(ExtendedSettings, ARecordThatDoesNotFitIsReportedAndNotSent)
+{
+    auto project = projectOf(kTaviro30_420);
+    populate(*project, {"Backlight", "AlarmCursorColor"});
+    CurrentProjectScope current(project.get());
+    auto message = project->GetTerminal()->CreateTransferMessage();
+    message->Reset(MessageType::SetupMore);
+    // Leave room for about half the record.
+    while (message->GetRemainingSpace() > 150)
+        ASSERT_TRUE(message->AddSeparator());
+    EXPECT_EQ(versionOf(*project).WriteSettings(*message, settingsOf(*project)), 0);
+    auto sending = openMessage(*project);
+    const size_t before = terminal.Frames().size();
+    auto& signals = memberOf<DSetupSystemSignals>(settingsOf(*project), DSetup::SystemSignals);
+    signals.commands.SetText(std::string(5000, 'c'));
+    EXPECT_EQ(versionOf(*project).Put(*sending, settingsOf(*project)), 0);
+    EXPECT_EQ(sending->status, 38);
+    EXPECT_EQ(terminal.Frames().size(), before);
+}
+
 } // namespace
 } // namespace td::test
