@@ -75,6 +75,9 @@ int32_t GetDefaultDriverIndex();
 bool HasSecondPlcDriver();
 // Whether an upload is filling the current project; false without one.
 bool IsProjectReceiving();
+// Stores the portrait flag an uploaded settings record reported into the current project;
+// nothing without one.
+void SetUploadedOrientation(int32_t portrait);
 
 // Width and height in pixels of the current terminal's display; 1 without one.
 int32_t GetDisplayWidth();

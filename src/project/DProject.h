@@ -170,6 +170,10 @@ public:
     void SetDefaultDriverIndex(int32_t controller) { m_defaultDriverIndex = controller; }
     bool IsReceiving() const { return m_receiving; }
     void SetReceiving(bool receiving) { m_receiving = receiving; }
+    // The portrait flag the terminal reported in its settings during an upload (0 when
+    // it reported none), which the upload compares with the model's orientation.
+    int32_t GetUploadedOrientation() const { return m_uploadedOrientation; }
+    void SetUploadedOrientation(int32_t portrait) { m_uploadedOrientation = portrait; }
 
     // --- the driver exchanges of a download and an upload ----------------------------
     // Stop: sets the message's cancel flag and returns the message.
@@ -376,6 +380,7 @@ private:
     uint32_t m_languageIdentity = 0;
     int32_t m_defaultDriverIndex = 1;
     bool m_receiving = false;
+    int32_t m_uploadedOrientation = 0;
     bool m_savePassword = false;
     uint16_t m_functionCounter = 0;
     // What ReceiveDriverConfig keeps from one frame of a message to the next.

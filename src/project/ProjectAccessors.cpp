@@ -186,6 +186,12 @@ bool IsProjectReceiving()
     return project && project->IsReceiving();
 }
 
+void SetUploadedOrientation(int32_t portrait)
+{
+    if (DProject* project = GetCurrentProject())
+        project->SetUploadedOrientation(portrait);
+}
+
 int32_t GetDisplayWidth()
 {
     TDisplay* display = currentDisplay();

@@ -11,7 +11,6 @@
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupSystemSignals.h"
 #include "terminal/Terminal.h"
-#include "terminal/models/Taviro30.h"
 #include "terminal/models/ZevModels.h"
 #include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
@@ -218,25 +217,6 @@ TEST_F(SetupConverter, GetReadsTheRecordBack)
     EXPECT_EQ(converter.baudrate, 115200u);
     // A record that breaks off fails.
     EXPECT_EQ(converter.Get(*message, *m_settings), 0);
-}
-
-TEST_F(SetupConverter, EveryModelsVersionFailsUntilItsRecordIsBuilt)
-{
-    std::vector<std::unique_ptr<Terminal>> models;
-    models.push_back(std::make_unique<TAVIRO30_420>());
-    for (auto& terminal : models) {
-        auto* converter = dynamic_cast<TOSetup*>(terminal->GetTOSetup());
-        ASSERT_NE(converter, nullptr);
-        SCOPED_TRACE(converter->GetClassName());
-        auto message = OpenMessage();
-        EXPECT_EQ(converter->Put(*message, *m_settings), 0);
-        EXPECT_EQ(converter->Get(*message, *m_settings), 0);
-        // The root record itself has no field to refuse.
-        EXPECT_TRUE(converter->IsFieldSupported(m_settings->GetMultiLanguage()->enable));
-        EXPECT_EQ(converter->CheckField(m_settings->GetMultiLanguage()->enable), 0);
-        EXPECT_STREQ(converter->GetTypeCode(), "??");
-    }
-    EXPECT_TRUE(m_terminal.Frames().empty());
 }
 
 // Card types in the order of the code tables below: "XBC-PBDP", "XBC-50E", "XBC-128E",

@@ -108,8 +108,6 @@ public:
     int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 
 protected:
-    // The "SU" versions; those sending "SN" carry an extended record of their own.
-    bool IsRecordBuilt() const override;
     // Whether the record carries the IO texts as the project stores them. Such a record
     // also sends the clock source by the one-controller rule, only the index registers
     // the index converter counts, and a 0 in place of the graphics size.
@@ -170,6 +168,9 @@ class TOSetup_TAVIRO30 : public TOSetup_Q300 {
 public:
     using TOSetup_Q300::TOSetup_Q300;
     int32_t GetMessageType() const override;
+    // The extended record ("SN") in this version's layout; see TOSetupExtendedRecord.cpp.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_Q50_100 : public TOSetup_Q200 {
@@ -185,12 +186,18 @@ class TOSetup_Q700_400 : public TOSetup_Q700_200 {
 public:
     using TOSetup_Q700_200::TOSetup_Q700_200;
     int32_t GetMessageType() const override;
+    // The extended record ("SN") in this version's layout; see TOSetupExtendedRecord.cpp.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_TAVIRO70 : public TOSetup_Q700_200 {
 public:
     using TOSetup_Q700_200::TOSetup_Q700_200;
     int32_t GetMessageType() const override;
+    // The extended record ("SN") in this version's layout; see TOSetupExtendedRecord.cpp.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_Q900 : public TOSetup_Q700_200 {
@@ -210,6 +217,9 @@ class TOSetup_TAVIRO20 : public TOSetup_Q200 {
 public:
     using TOSetup_Q200::TOSetup_Q200;
     int32_t GetMessageType() const override;
+    // The extended record ("SN") in this version's layout; see TOSetupExtendedRecord.cpp.
+    int32_t WriteSettings(TransferMessage& message, DSetup& settings) override;
+    int32_t ReadSettings(TransferMessage& message, DSetup& settings) override;
 };
 
 class TOSetup_10 : public TOSetup {

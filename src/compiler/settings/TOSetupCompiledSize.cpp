@@ -19,6 +19,8 @@
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 
@@ -108,13 +110,15 @@ public:
         return field && field->IsSupported();
     }
     void Add(int32_t bytes) { m_total += bytes; }
-    int32_t Total() const { return m_total; }
+    // A received setting far out of range can make a group's size huge: the total stops
+    // at the largest size there is instead of wrapping.
+    int32_t Total() const { return int32_t(std::clamp<int64_t>(m_total, 0, INT32_MAX)); }
 
 private:
     int32_t m_ioSize;
     DSetup& m_settings;
     DSetup& m_defaults;
-    int32_t m_total = 0;
+    int64_t m_total = 0;
 };
 
 // The fixed block of a model that keeps one.
@@ -293,10 +297,11 @@ int32_t TOSetup_Q700::GetCompiledSize(DBase& object)
         if (CPLCDriver* driver = GetPlcDriver(controller); driver && (controller == 1 || HasSecondPlcDriver()))
             size += 4 * driver->GetNoOfConfigurationStrings();
     }
-    int32_t p = size + 1;
+    int64_t p = size + 1;
     if (auto* settings = dynamic_cast<DSetup*>(&object))
         p += settingsEntries(*terminal, *settings);
-    return terminal->GetRecordSizePartE() + terminal->GetRecordSizePartD() + p + 1;
+    const int64_t total = int64_t(terminal->GetRecordSizePartE()) + terminal->GetRecordSizePartD() + p + 1;
+    return int32_t(std::min<int64_t>(total, INT32_MAX));
 }
 
 } // namespace td

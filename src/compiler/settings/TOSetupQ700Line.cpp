@@ -208,8 +208,6 @@ bool HasCursorSignal(Terminal* terminal)
 
 } // namespace
 
-bool TOSetup_Q700::IsRecordBuilt() const { return GetMessageType() == MessageType::Setup; }
-
 bool TOSetup_Q700::SendsStoredIOTexts() const { return false; }
 
 int32_t TOSetup_Q700::GetIndexRegistersSent() { return DSetupIndex::kRegisters; }
