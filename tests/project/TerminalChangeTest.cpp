@@ -100,12 +100,17 @@ class TerminalChange : public LanguageTest {
 protected:
     void SetUp() override
     {
+        // The fixture's first project fills the real factories; the counting parts replace
+        // two of them after that, and the project is made again with them.
+        LanguageTest::SetUp();
         m_previous = {TypeRegistry::GetFactory(144), TypeRegistry::GetFactory(86)};
         TypeRegistry::SetFactory(144, &Loggers::Create);
         TypeRegistry::SetFactory(86, &Recipes::Create);
         Loggers::counters = {};
         Recipes::counters = {};
-        LanguageTest::SetUp();
+        m_current.reset();
+        m_project = newProject(kTaviro30_410);
+        m_current.emplace(m_project.get());
     }
     void TearDown() override
     {

@@ -380,7 +380,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOTxAnaNumeric", "GetTOTxDigText", "GetTOTxMultipleChoice", "GetTOTxText",
                                          "GetTOTxAnaBar", "GetTOTxDateTime", "GetTOTxJump", "GetTOTxLibText",
                                          "GetTOSetupOnline", "GetTOSetupTranspCfg", "GetTOSetupRecipeSignals",
-                                         "GetTOSetupDataBuffert"};
+                                         "GetTOSetupDataBuffert", "GetTODDX"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
