@@ -28,13 +28,18 @@ std::string FileText(const std::filesystem::path& path)
     return ReadWholeFile(path).value_or("<unreadable>");
 }
 
-class CancelledProgress : public ProgressSink {
+// The progress window of an export: what it shows, and a Cancel the test can press.
+class ExportProgress : public ProgressSink {
 public:
     void SetRange(int64_t) override {}
-    void SetPosition(int64_t) override {}
+    void SetPosition(int64_t value) override { position = value; }
     void Advance(int64_t) override {}
-    void SetText(const std::string&) override {}
-    bool IsCancelled() const override { return true; }
+    void SetText(const std::string& value) override { text = value; }
+    bool IsCancelled() const override { return cancelled; }
+
+    int64_t position = 0;
+    std::string text;
+    bool cancelled = false;
 };
 
 class TransferFile : public ProjectTest {
@@ -120,6 +125,8 @@ TEST_F(TransferFile, OneDriverGivesEmptySecondDriverSectionsAndNoSecondImage)
     ASSERT_TRUE(project.GetTerminal()->SupportsLoadableDrivers());
     ASSERT_EQ(project.GetPlcDriver(2), nullptr);
 
+    ExportProgress progress;
+    ProgressScope scope(&progress);
     const std::string file = Export(project);
     const std::string head = Header(*project.GetTerminal()) +
                              Section("[DRIVER1PATH]" + project.GetPlcDriver(1)->GetPath()) +
@@ -135,6 +142,9 @@ TEST_F(TransferFile, OneDriverGivesEmptySecondDriverSectionsAndNoSecondImage)
     const std::string projectStream = file.substr(project_at + Section("[PROJECTDATA]").size());
     EXPECT_EQ(EndFrame(driverStream), projectStream);
     EXPECT_EQ(file.find("[DRIVER2DATA]"), std::string::npos);
+    // The window shows the export and the bytes the last stream wrote.
+    EXPECT_EQ(progress.text, "Exporting Transfer File");
+    EXPECT_EQ(progress.position, int64_t(projectStream.size()));
 }
 
 TEST_F(TransferFile, TwoDriversGiveBothIdentificationsAndBothImagesInOrder)
@@ -188,7 +198,8 @@ TEST_F(TransferFile, FailedOrCancelledExportLeavesTheOldFileAndNoTemporaryFile)
         EXPECT_EQ(filesIn(m_exports), std::vector<std::string>{"project.dat"}) << "call " << failing;
     }
 
-    CancelledProgress cancelled;
+    ExportProgress cancelled;
+    cancelled.cancelled = true;
     {
         ProgressScope scope(&cancelled);
         EXPECT_THROW(WriteTransferFile(project, m_target), FileException);
