@@ -22,6 +22,20 @@ std::string errnoText(const std::string& what, const std::filesystem::path& path
 
 } // namespace
 
+bool WriteAll(int fd, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 bool AtomicFileWriter::Open(const std::filesystem::path& path, std::string* error)
 {
     Abandon();
@@ -42,18 +56,11 @@ bool AtomicFileWriter::Write(std::string_view bytes)
 {
     if (m_fd < 0 || !m_error.empty())
         return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            m_error = errnoText("cannot write", m_temporary);
-            return false;
-        }
-        done += size_t(n);
+    if (!WriteAll(m_fd, bytes)) {
+        m_error = errnoText("cannot write", m_temporary);
+        return false;
     }
-    m_written += done;
+    m_written += bytes.size();
     // Every few megabytes the data written so far is handed to the disk without waiting.
     constexpr uint64_t kFlushStep = uint64_t(8) << 20;
     if (m_written - m_flushStarted >= kFlushStep) {
@@ -109,6 +116,25 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return writer.Commit(error);
 }
 
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = errnoText("cannot open", path);
+        return false;
+    }
+    bool written = WriteAll(fd, bytes);
+    if (!written && error)
+        *error = errnoText("cannot write", path);
+    if (::close(fd) != 0 && written) {
+        written = false;
+        if (error)
+            *error = errnoText("cannot close", path);
+    }
+    return written;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -154,6 +180,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     ::close(fd);
     data.resize(used);
     return data;
+}
+
+const char* ApplicationProfileName()
+{
+    return kApplicationFolder;
 }
 
 std::filesystem::path UserConfigDirectory()

@@ -31,6 +31,8 @@ public:
     // Closes and removes the temporary file; the target stays as it was.
     void Abandon();
     bool IsOpen() const { return m_fd >= 0; }
+    // The temporary file while the writer is open, for writers that append to it by name.
+    const std::string& GetTemporaryPath() const { return m_temporary; }
 
 private:
     std::filesystem::path m_path;
@@ -50,10 +52,20 @@ private:
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
+// Writes all bytes to the open descriptor at its position, going on after interrupted or
+// partial writes; false on a failure (errno says why).
+bool WriteAll(int fd, std::string_view bytes);
+
+// Appends the bytes to the existing file at path (never created); false with the reason
+// in error.
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
 // The whole file, or empty when it cannot be read (reason in error).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 
+// The name under which the program keeps its settings: the settings folder's name.
+const char* ApplicationProfileName();
 // $XDG_CONFIG_HOME/<application> (or ~/.config/<application>); not created.
 std::filesystem::path UserConfigDirectory();
 

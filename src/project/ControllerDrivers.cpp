@@ -329,12 +329,13 @@ bool DProject::SendDriverImage(TransferMessage& message, CPLCDriver* driver, int
                                                kSecondSlotAddress, crc, sent,
                                                static_cast<uint32_t>(secondImage.size()));
         }
-        // The terminal answers the end block with the check of everything it stored.
+        // The terminal answers the end block with the check of everything it stored; a
+        // transfer file has no terminal to answer.
         if (result)
             result = message.SendBinaryBlock(kEndOfImageAddress, 0, nullptr, message.GetReplyTimeout()) ==
                      TransferMessage::kAcknowledged;
         uint8_t reply[2] = {};
-        if (result)
+        if (result && !message.IsFileMode())
             result = message.GetChannel() && readExactly(*message.GetChannel(), reply, 2, message.GetReplyTimeout()) &&
                      ((uint16_t(reply[0]) << 8) | reply[1]) == crc;
     } else {

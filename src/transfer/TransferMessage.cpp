@@ -2,6 +2,7 @@
 
 #include "core/DigitText.h"
 #include "platform/Numbers.h"
+#include "transfer/CFileTransfer.h"
 #include "transfer/MilliTimer.h"
 #include "transfer/SIO.h"
 #include "transfer/TCPTransfer.h"
@@ -1055,9 +1056,26 @@ void TransferMessage::AttachChannel(std::unique_ptr<BaseIO> channel)
     m_channel = std::move(channel);
 }
 
+int64_t TransferMessage::OpenFile(const std::filesystem::path& path)
+{
+    m_fileMode = false;
+    m_channel.reset();
+    m_channelError.clear();
+    // The file channel has no owner: nothing waits on it.
+    auto channel = std::make_unique<CFileTransfer>();
+    channel->Open(path);
+    const int64_t length = channel->SeekToEnd();
+    m_channel = std::move(channel);
+    m_fileMode = true;
+    return length;
+}
+
 void TransferMessage::CloseChannel()
 {
-    m_channel.reset();
+    std::unique_ptr<BaseIO> channel = std::move(m_channel);
+    m_fileMode = false;
+    if (auto* file = dynamic_cast<CFileTransfer*>(channel.get()))
+        file->Close();
 }
 
 int32_t TransferMessage::FailCutRecord(std::string item)

@@ -17,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -239,7 +240,13 @@ public:
     // Opens the serial channel (port 0 = COM1). On failure the status is 40 and
     // GetChannelErrorText says why.
     bool OpenSerial(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
+    // Closes the channel (a file channel writes what it collected to its file and throws
+    // FileException when that fails) and leaves file mode.
     void CloseChannel();
+    // Opens the file channel on the existing file at path, in file mode, so that the
+    // stream is appended behind what the file holds; returns the file's length found.
+    // A file that cannot be opened throws FileException.
+    int64_t OpenFile(const std::filesystem::path& path);
     // Opens the TCP/IP channel to the terminal's data port, with login the control port
     // first (see CTCPTransfer). 0 on success, else the channel's error code
     // (CTCPTransfer::GetErrorText gives its words, GetChannelErrorText too).
