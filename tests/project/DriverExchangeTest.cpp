@@ -16,26 +16,12 @@ namespace td::test {
 namespace {
 
 using Reply = TerminalSimulator::Reply;
+using DriverRecord = TerminalSimulator::DriverRecord;
 using Answer = UserPrompt::Answer;
 using namespace std::chrono_literals;
 
 constexpr uint32_t kSampleId = 0x0A01;
 constexpr uint32_t kSecondId = 0x0A02;
-
-// One driver record of a "DR" answer.
-std::string Record(uint32_t id, const std::string& name, int major, int minor, int build)
-{
-    return "\x05" + std::to_string(id) + "\n" + name + "\n" + std::to_string(major) + "\n" + std::to_string(minor) +
-           "\n" + std::to_string(build) + "\n\x07";
-}
-
-std::string DriverReply(const std::vector<std::string>& records)
-{
-    std::string data = std::to_string(records.size()) + "\n";
-    for (const std::string& record : records)
-        data += record;
-    return data;
-}
 
 // The terminal takes a driver image in blocks once it has acknowledged the announcement.
 // This message switches the simulator to blocks as soon as the "DL" announcement was
@@ -115,7 +101,7 @@ TEST_F(DriverExchange, CheckAsksTheTerminalForAllItsDrivers)
     DProject project(kTaviro30_410, &kSample);
     Q300_TransferMessage message;
     ASSERT_TRUE(Open(message));
-    terminal.AnswerQuery("DD", "DR", DriverReply({}));
+    terminal.AnswerDriverQuery({});
 
     EXPECT_TRUE(project.CheckDriver(message, project.GetPlcDriver(1), 1, 1));
     const auto frames = FramesOf("DD");
@@ -131,7 +117,7 @@ TEST_F(DriverExchange, TerminalWithoutDriverIsFilledAlwaysAndAutomaticallyButAsk
     DProject project(kTaviro30_410, &kSample);
     Q300_TransferMessage message;
     ASSERT_TRUE(Open(message));
-    terminal.AnswerQuery("DD", "DR", DriverReply({}));
+    terminal.AnswerDriverQuery({});
 
     EXPECT_TRUE(project.CheckDriver(message, project.GetPlcDriver(1), 2, 1));
     EXPECT_TRUE(m_prompt.Asked().empty());
@@ -150,14 +136,14 @@ TEST_F(DriverExchange, AutomaticModeLoadsOnlyAnotherOrAnOlderDriverAfterConfirma
 {
     struct Case {
         const char* name;
-        std::string record;
+        DriverRecord record;
         bool confirmed;
     };
     const std::vector<Case> cases = {
-        {"same driver", Record(kSampleId, "DEMO DRIVER", 2, 1, 3), false},
-        {"newer in terminal", Record(kSampleId, "DEMO DRIVER", 2, 2, 0), false},
-        {"older in terminal", Record(kSampleId, "DEMO DRIVER", 2, 1, 2), true},
-        {"other driver", Record(77, "OTHER", 1, 0, 0), true},
+        {"same driver", DriverRecord {kSampleId, "DEMO DRIVER", 2, 1, 3}, false},
+        {"newer in terminal", DriverRecord {kSampleId, "DEMO DRIVER", 2, 2, 0}, false},
+        {"older in terminal", DriverRecord {kSampleId, "DEMO DRIVER", 2, 1, 2}, true},
+        {"other driver", DriverRecord {77, "OTHER", 1, 0, 0}, true},
     };
     DProject project(kTaviro30_410, &kSample);
     Q300_TransferMessage message;
@@ -165,7 +151,7 @@ TEST_F(DriverExchange, AutomaticModeLoadsOnlyAnotherOrAnOlderDriverAfterConfirma
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_prompt.ClearAsked();
-        terminal.AnswerQuery("DD", "DR", DriverReply({c.record}));
+        terminal.AnswerDriverQuery({c.record});
         if (c.confirmed)
             m_prompt.Script(Answer::Yes);
         EXPECT_EQ(project.CheckDriver(message, project.GetPlcDriver(1), 2, 1), c.confirmed);
@@ -178,7 +164,7 @@ TEST_F(DriverExchange, ConfirmationNamesOldAndNewDriverAndCancelStopsTheDownload
     DProject project(kTaviro30_410, &kSample);
     Q300_TransferMessage message;
     ASSERT_TRUE(Open(message));
-    terminal.AnswerQuery("DD", "DR", DriverReply({Record(77, "OTHER", 1, 0, 0)}));
+    terminal.AnswerDriverQuery({DriverRecord {77, "OTHER", 1, 0, 0}});
 
     m_prompt.Script(Answer::Cancel);
     EXPECT_FALSE(project.CheckDriver(message, project.GetPlcDriver(1), 1, 1));
@@ -195,13 +181,13 @@ TEST_F(DriverExchange, NeverModeAsksAboutAnotherDriverAndAYesNeedsNoConfirmation
     Q300_TransferMessage message;
     ASSERT_TRUE(Open(message));
 
-    terminal.AnswerQuery("DD", "DR", DriverReply({Record(77, "OTHER", 1, 2, 5)}));
+    terminal.AnswerDriverQuery({DriverRecord {77, "OTHER", 1, 2, 5}});
     m_prompt.Script(Answer::Yes);
     EXPECT_TRUE(project.CheckDriver(message, project.GetPlcDriver(1), 0, 1));
-    terminal.AnswerQuery("DD", "DR", DriverReply({Record(77, "INVALID DRIVER", 0, 0, 0)}));
+    terminal.AnswerDriverQuery({DriverRecord {77, "INVALID DRIVER", 0, 0, 0}});
     m_prompt.Script(Answer::No);
     EXPECT_FALSE(project.CheckDriver(message, project.GetPlcDriver(1), 0, 1));
-    terminal.AnswerQuery("DD", "DR", DriverReply({Record(kSampleId, "DEMO DRIVER", 1, 0, 0)}));
+    terminal.AnswerDriverQuery({DriverRecord {kSampleId, "DEMO DRIVER", 1, 0, 0}});
     EXPECT_FALSE(project.CheckDriver(message, project.GetPlcDriver(1), 0, 1));
 
     ASSERT_EQ(m_prompt.Asked().size(), 2u);
@@ -218,8 +204,7 @@ TEST_F(DriverExchange, ControllerTwoIsCheckedAgainstTheTerminalsSecondRecord)
     Q300_TransferMessage message;
     ASSERT_TRUE(Open(message));
     // The first record would match driver 2; the second, the one that counts, does not.
-    terminal.AnswerQuery("DD", "DR",
-                         DriverReply({Record(kSecondId, "DEMO DRIVER", 1, 4, 0), Record(77, "OTHER", 1, 0, 0)}));
+    terminal.AnswerDriverQuery({DriverRecord {kSecondId, "DEMO DRIVER", 1, 4, 0}, DriverRecord {77, "OTHER", 1, 0, 0}});
     m_prompt.Script(Answer::Yes);
     EXPECT_TRUE(project.CheckDriver(message, project.GetPlcDriver(2), 2, 2));
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
@@ -233,7 +218,7 @@ TEST_F(DriverExchange, ControllerTwoOfATerminalWithOneRecordHasNoDriver)
     project.BindDriver(&kSecond, 2);
     Q300_TransferMessage message;
     ASSERT_TRUE(Open(message));
-    terminal.AnswerQuery("DD", "DR", DriverReply({Record(kSecondId, "DEMO DRIVER", 1, 4, 0)}));
+    terminal.AnswerDriverQuery({DriverRecord {kSecondId, "DEMO DRIVER", 1, 4, 0}});
 
     // The second record, never sent, used to decide the check of controller 2.
     EXPECT_TRUE(project.CheckDriver(message, project.GetPlcDriver(2), 2, 2));

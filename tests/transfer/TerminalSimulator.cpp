@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <nettle/md5.h>
 #include <poll.h>
+#include <set>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/ioctl.h>
@@ -287,9 +288,62 @@ void TerminalSimulator::SetBlockMode(BlockMode mode, int rawDataLength)
 void TerminalSimulator::QueueUpload(const std::string& frame, int garbledTimes)
 {
     std::lock_guard lock(m_mutex);
+    queueUpload(frame, garbledTimes);
+}
+
+void TerminalSimulator::queueUpload(const std::string& frame, int garbledTimes)
+{
     m_uploads.push_back({frame, garbledTimes});
     if (!m_uploadSent)
         sendCurrentUpload();
+}
+
+void TerminalSimulator::SetReplyForType(const std::string& type, Reply reply, int times)
+{
+    std::lock_guard lock(m_mutex);
+    m_typeReplies[type] = {reply, times};
+}
+
+void TerminalSimulator::SetReplyAt(size_t frameIndex, Reply reply)
+{
+    std::lock_guard lock(m_mutex);
+    m_indexReplies[frameIndex] = reply;
+}
+
+void TerminalSimulator::AnswerVersionQuery(const std::string& first, const std::string& second)
+{
+    AnswerQuery("VQ", "VS", first + "\n" + second + "\n");
+}
+
+void TerminalSimulator::AnswerDriverQuery(const std::vector<DriverRecord>& records)
+{
+    std::string data = std::to_string(records.size()) + "\n";
+    for (const DriverRecord& record : records) {
+        data += "\x05" + std::to_string(record.id) + "\n" + record.name + "\n" + std::to_string(record.major) +
+                "\n" + std::to_string(record.minor) + "\n" + std::to_string(record.build) + "\n\x07";
+    }
+    AnswerQuery("DD", "DR", data);
+}
+
+std::vector<TerminalSimulator::Frame> TerminalSimulator::ProjectFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_project;
+}
+
+void TerminalSimulator::LoadProjectSection(const std::string& bytes)
+{
+    std::lock_guard lock(m_mutex);
+    size_t start = bytes.find(kStx);
+    while (start != std::string::npos) {
+        const size_t end = bytes.find(kEtx, start);
+        if (end == std::string::npos)
+            return;
+        const Frame frame = decodeFrame(bytes.substr(start, end + 1 - start));
+        if (frame.checksumOK)
+            takeOver(frame);
+        start = bytes.find(kStx, end + 1);
+    }
 }
 
 void TerminalSimulator::SendRaw(const std::string& bytes)
@@ -587,6 +641,8 @@ void TerminalSimulator::handleLoginFrame(const LoginFrame& frame)
 
 void TerminalSimulator::write(const std::string& bytes)
 {
+    if (m_linkDown)
+        return;
     if (m_dataConnection >= 0) {
         sendAll(m_dataConnection, bytes);
         return;
@@ -606,6 +662,10 @@ void TerminalSimulator::write(const std::string& bytes)
 void TerminalSimulator::takeFrames()
 {
     for (;;) {
+        if (m_linkDown) {
+            m_pending.clear();
+            return;
+        }
         // Bytes in front of a frame start are line noise.
         const size_t start = m_pending.find_first_of(std::string {kStx, kAck, kNak, kEot});
         if (start == std::string::npos) {
@@ -673,6 +733,7 @@ TerminalSimulator::Frame TerminalSimulator::decodeFrame(const std::string& raw) 
 void TerminalSimulator::handleFrame(const std::string& raw)
 {
     const Frame frame = decodeFrame(raw);
+    const size_t index = m_frames.size();
     m_frames.push_back(frame);
 
     if (frame.type == "ACK" || frame.type == "NAK" || frame.type == "EOT") {
@@ -693,17 +754,18 @@ void TerminalSimulator::handleFrame(const std::string& raw)
         write(ControlFrame(kNak));
         return;
     }
+    const Reply reply = replyFor(frame, index);
     const auto query = m_queries.find(frame.type);
-    if (query != m_queries.end()) {
+    if (reply == Reply::Acknowledge && query != m_queries.end())
         write(DataFrame(query->second.first, query->second.second));
+    else
+        answer(reply, false);
+    // A refused frame was not taken; after a drop nothing is.
+    if (reply == Reply::Refuse || reply == Reply::Drop)
         return;
-    }
-    switch (nextReply()) {
-    case Reply::Acknowledge: write(ControlFrame(kAck)); break;
-    case Reply::Refuse: write(ControlFrame(kNak)); break;
-    case Reply::Silent: break;
-    case Reply::Garble: write(Garbled(ControlFrame(kAck)) + kLineNoise); break;
-    }
+    takeOver(frame);
+    if (reply == Reply::Acknowledge && (frame.type == "KD" || frame.type == "ML"))
+        playBack(frame.type == "ML");
 }
 
 void TerminalSimulator::handleBlock(const std::string& raw, bool binary)
@@ -724,25 +786,96 @@ void TerminalSimulator::handleBlock(const std::string& raw, bool binary)
         frame.checksumOK = raw.back() == kEtx && isHex(raw[length + 1]) && isHex(raw[length + 2]) &&
                            Sum(raw.substr(0, length + 1)) == hexValue(raw[length + 1]) * 16 + hexValue(raw[length + 2]);
     }
+    const size_t index = m_frames.size();
     m_frames.push_back(frame);
+    // The "DL" frame in front of image blocks announced a driver image: no project frame.
+    if (!m_project.empty() && m_project.back().type == "DL")
+        m_project.pop_back();
+    answer(frame.checksumOK ? replyFor(frame, index) : Reply::Refuse, binary);
+}
 
-    const Reply reply = frame.checksumOK ? nextReply() : Reply::Refuse;
-    if (binary) {
+void TerminalSimulator::answer(Reply reply, bool binaryBlock)
+{
+    if (reply == Reply::Drop) {
+        m_linkDown = true;
+        closeSocket(m_dataConnection);
+        return;
+    }
+    if (reply == Reply::UnknownType) {
+        write(DataFrame("ZZ", {}));
+        return;
+    }
+    if (binaryBlock) {
         // A binary block is answered with one byte.
         switch (reply) {
         case Reply::Acknowledge: write(std::string(1, kAck)); break;
         case Reply::Refuse: write(std::string(1, kNak)); break;
-        case Reply::Silent: break;
         case Reply::Garble: write("?"); break;
+        default: break;
         }
         return;
     }
     switch (reply) {
     case Reply::Acknowledge: write(ControlFrame(kAck)); break;
     case Reply::Refuse: write(ControlFrame(kNak)); break;
-    case Reply::Silent: break;
     case Reply::Garble: write(Garbled(ControlFrame(kAck)) + kLineNoise); break;
+    default: break;
     }
+}
+
+TerminalSimulator::Reply TerminalSimulator::replyFor(const Frame& frame, size_t index)
+{
+    const auto atIndex = m_indexReplies.find(index);
+    if (atIndex != m_indexReplies.end())
+        return atIndex->second;
+    const auto forType = m_typeReplies.find(frame.type);
+    if (forType != m_typeReplies.end() && forType->second.second != 0) {
+        if (forType->second.second > 0)
+            --forType->second.second;
+        return forType->second.first;
+    }
+    // A query is answered apart from the scripted replies.
+    if (m_queries.count(frame.type) != 0)
+        return Reply::Acknowledge;
+    return nextReply();
+}
+
+void TerminalSimulator::takeOver(const Frame& frame)
+{
+    // The parts the terminal sends back on an upload request.
+    static const std::set<std::string> projectTypes {"SU", "SN", "TX", "AO", "TO", "FK", "EK", "LD", "MO",
+                                                     "DL", "SY", "AG", "PW", "TL", "DS", "DC", "EX", "MC",
+                                                     "RS", "DX", "NC", "NS", "NA", "KE", "LG"};
+    auto erase = [&](const std::set<std::string>& types) {
+        std::erase_if(m_project, [&](const Frame& kept) { return types.count(kept.type) != 0; });
+    };
+    if (frame.type == "PM") {
+        m_project.clear();
+    } else if (frame.type == "AD") {
+        erase({"AO", "AG"});
+    } else if (frame.type == "SD") {
+        erase({"SY"});
+    } else if (projectTypes.count(frame.type) != 0) {
+        // A frame sent again after a lost acknowledgement is the same frame, not a new one.
+        if (m_project.empty() || m_project.back().raw != frame.raw)
+            m_project.push_back(frame);
+    }
+}
+
+void TerminalSimulator::playBack(bool librariesOnly)
+{
+    std::vector<std::string> frames;
+    size_t total = 0;
+    for (const Frame& kept : m_project) {
+        if (librariesOnly && kept.type != "TL")
+            continue;
+        frames.push_back(DataFrame(kept.type, kept.data, kept.sequence));
+        total += frames.back().size();
+    }
+    queueUpload(DataFrame("PR", std::to_string(total) + "\n0\n0\n0\n0\n"), 0);
+    for (const std::string& frame : frames)
+        queueUpload(frame, 0);
+    queueUpload(ControlFrame(kEot), 0);
 }
 
 TerminalSimulator::Reply TerminalSimulator::nextReply()

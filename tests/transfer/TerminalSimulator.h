@@ -6,9 +6,18 @@
 // What it does with a frame from the program: a data frame with a bad checksum is
 // refused (NAK); a frame whose type has a query answer is answered with that frame; any
 // other frame gets the next scripted reply (acknowledge, refuse, stay silent, or answer
-// with a garbled frame), and the default reply once the script is used up. Every frame
-// it receives is recorded. For the upload road it sends queued frames one by one, each
-// after the previous one was acknowledged, and sends a refused frame again.
+// with a garbled frame, drop the link, or answer with a frame of an unknown type), and
+// the default reply once the script is used up; a reply set for the frame's index or
+// type goes before the script. Every frame it receives is recorded. For the upload road
+// it sends queued frames one by one, each after the previous one was acknowledged, and
+// sends a refused frame again.
+//
+// Like a terminal it keeps the project it is sent: every project frame it takes (type
+// and data, in order; not the exchange's own messages) until a complete send ("PM")
+// starts over, or an erase ("AD", "SD") removes that part. After an upload request
+// ("KD"; "ML" for the text libraries only) it plays them back: the project information
+// frame ("PR") first, then the kept frames in order, then EOT. It runs at full speed:
+// nothing waits for the line's baud rate.
 //
 // It also listens on two loopback TCP ports. Its data port carries the same frames as
 // the pseudo-terminal (replies go back to the data connection while one is open). Its
@@ -40,7 +49,10 @@ inline constexpr uint32_t kAnswerTimeoutMs = 5000;
 
 class TerminalSimulator {
 public:
-    enum class Reply { Acknowledge, Refuse, Silent, Garble };
+    // Drop: the link goes down for good: the data connection is closed, the serial line
+    // goes dead (nothing more is read or answered). UnknownType: a data frame of a type
+    // no message has ("ZZ") instead of the acknowledgement.
+    enum class Reply { Acknowledge, Refuse, Silent, Garble, Drop, UnknownType };
     // How the next frames from the program are cut from the byte stream: ETX-ended
     // frames, driver binary blocks (length byte and CRC after ETX), or raw blocks of a
     // known data length.
@@ -78,6 +90,29 @@ public:
     // A frame of type `type` is answered with a data frame of answerType carrying data.
     void AnswerQuery(const std::string& type, const std::string& answerType, const std::string& data);
     void SetBlockMode(BlockMode mode, int rawDataLength = 0);
+    // The reply to every frame of that type (two letters), or only the next `times` ones.
+    void SetReplyForType(const std::string& type, Reply reply, int times = -1);
+    // The reply to the frame of that index in Frames().
+    void SetReplyAt(size_t frameIndex, Reply reply);
+
+    // The version query ("VQ") is answered with "VS" and the two text fields.
+    void AnswerVersionQuery(const std::string& first, const std::string& second);
+    // One driver the terminal holds, as the driver query ("DD") reports it.
+    struct DriverRecord {
+        uint32_t id = 0;
+        std::string name;
+        int major = 0;
+        int minor = 0;
+        int build = 0;
+    };
+    // The driver query is answered with "DR": the count and one group per driver.
+    void AnswerDriverQuery(const std::vector<DriverRecord>& records);
+
+    // The project frames kept, in order.
+    std::vector<Frame> ProjectFrames() const;
+    // Keeps the frames of a transfer file's project section as if they had come down
+    // the line (bytes that are no sound frame are passed over).
+    void LoadProjectSection(const std::string& bytes);
 
     // Upload: a frame the terminal sends; the first `garbledTimes` tries go out with a
     // broken checksum. Queue uploads only after the program has opened its port: opening
@@ -160,6 +195,12 @@ private:
     void handleFrame(const std::string& raw);
     void handleBlock(const std::string& raw, bool binary);
     Reply nextReply();
+    Reply replyFor(const Frame& frame, size_t index);
+    void answer(Reply reply, bool binaryBlock);
+    // What taking a frame does to the kept project.
+    void takeOver(const Frame& frame);
+    void playBack(bool librariesOnly);
+    void queueUpload(const std::string& frame, int garbledTimes);
     void sendCurrentUpload();
     void acceptData();
     void readData();
@@ -188,6 +229,10 @@ private:
     int m_rawDataLength = 0;
     std::deque<Upload> m_uploads;
     bool m_uploadSent = false;
+    std::map<std::string, std::pair<Reply, int>> m_typeReplies;
+    std::map<size_t, Reply> m_indexReplies;
+    std::vector<Frame> m_project;
+    bool m_linkDown = false;
 
     uint16_t m_dataPort = 0;
     uint16_t m_controlPort = 0;
