@@ -7,11 +7,9 @@
 #include "compiler/blocks/TOAlarm.h"
 #include "compiler/blocks/TOAlarmGroup.h"
 #include "core/ProjectAccessors.h"
-#include "platform/SettingsStore.h"
 #include "project/ProjectFixture.h"
 #include "terminal/ModelFactory.h"
-#include "transfer/TerminalSimulator.h"
-#include "transfer/TransferMessage.h"
+#include "support/SimulatorLine.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +27,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
         Install("drv_invbit_plain");
         Install("Intern", true);
         // TAVIRO30_420 until a test names its model.
@@ -62,22 +60,14 @@ protected:
     }
 
     // A message on the simulator's line that waits for its answers.
-    std::unique_ptr<TransferMessage> OpenMessage()
-    {
-        auto message = std::make_unique<Q300_TransferMessage>();
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
-        return message;
-    }
+    static std::unique_ptr<TransferMessage> OpenMessage() { return SimulatorLine::Open(); }
     // Lets the terminal send one frame and takes it into the message.
     void Receive(TransferMessage& message, const std::string& type, const std::string& data, int sequence = 0)
     {
-        m_terminal.QueueUpload(m_terminal.DataFrame(type, data, sequence));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        m_line.Receive(message, type, data, sequence);
     }
     TerminalSimulator m_terminal;
+    SimulatorLine m_line {m_terminal};
     std::unique_ptr<DProject> m_project;
     std::unique_ptr<CurrentProjectScope> m_scope;
 };

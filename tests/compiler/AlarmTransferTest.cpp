@@ -281,9 +281,7 @@ TEST_F(AlarmTransfer, AnObjectRecordNoMessageCanHoldFailsTheAlarm)
     ASSERT_TRUE(alarm.AddTail(state.release()));
     alarm.groupName.SetTextString("DEFAULT", false);
     auto message = std::make_unique<Q50_TransferMessage>();
-    message->SetReplyTimeout(kAnswerTimeoutMs);
-    message->SetMaxRetries(1);
-    ASSERT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+    ASSERT_TRUE(SimulatorLine::OpenOn(*message));
     // Without the mend the record was cut back and sent again in fresh messages for ever.
     EXPECT_EQ(GetFamilyConverter<TOAlarm>(DAlarm::kTypeId)->Put(*message, alarm), 0);
     EXPECT_EQ(message->status, TransferStatus::Error);

@@ -16,6 +16,7 @@
 #include "project/ProjectFixture.h"
 #include "setup/DSetupRecipeSignals.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/SimulatorLine.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
 #include "terminal/models/Taviro30.h"
@@ -23,7 +24,6 @@
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/Taviro91.h"
 #include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -42,25 +42,18 @@ protected:
     {
         ProjectTest::SetUp();
         RegisterGraphicTypes();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
     }
 
     std::unique_ptr<TransferMessage> openMessage()
     {
         std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->SetReplyTimeout(test::kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(test::SimulatorLine::OpenOn(*message));
         return message;
     }
 
     // The terminal sends data in one block message; the message then holds it received.
-    void receive(TransferMessage& message, const std::string& data)
-    {
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
-    }
+    void receive(TransferMessage& message, const std::string& data) { m_line.Receive(message, "TX", data); }
 
     // Compiles the blocks from to and answers the data of the last frame sent.
     std::string compile(TransferMessage& message, int32_t from, int32_t to)
@@ -71,6 +64,7 @@ protected:
     }
 
     test::TerminalSimulator m_terminal;
+    test::SimulatorLine m_line {m_terminal};
 };
 
 // The key records of the numbers first to last: an empty key's, or the text given.

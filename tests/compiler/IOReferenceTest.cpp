@@ -7,8 +7,8 @@
 #include "compiler/TObject.h"
 #include "core/fields/DIOValue.h"
 #include "project/ProjectFixture.h"
+#include "support/SimulatorLine.h"
 #include "terminal/models/Taviro30.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
         Install("drv_invbit_prefix");
         Install("drv_invbit_plain");
         Install("Intern", true);
@@ -121,16 +121,13 @@ protected:
     // Opens the message's channel and lets the terminal send it a block with data.
     void Receive(TransferMessage& message, const std::string& data)
     {
-        message.SetReplyTimeout(2000);
-        message.SetMaxRetries(1);
-        ASSERT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        ASSERT_TRUE(test::SimulatorLine::OpenOn(message, 2000));
         // The terminal has taken the acknowledgement before the next message opens the line.
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(std::chrono::seconds(2)));
+        m_line.Receive(message, "TX", data);
     }
 
     test::TerminalSimulator m_terminal;
+    test::SimulatorLine m_line {m_terminal};
     std::unique_ptr<DProject> m_project;
     std::unique_ptr<CurrentProjectScope> m_scope;
     std::unique_ptr<TObject> m_converter;

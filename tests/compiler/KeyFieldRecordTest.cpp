@@ -6,10 +6,10 @@
 #include "objects/blocks/DKeyField.h"
 #include "project/ProjectFixture.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/SimulatorLine.h"
 #include "terminal/THardware.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
     }
 
     static TOKeyField& converter() { return *GetFamilyConverter<TOKeyField>(DKeyField::kTypeId); }
@@ -50,9 +50,7 @@ protected:
     // Sends the key field's record and lets the terminal send the same data back.
     std::string exchange(TransferMessage& message, DKeyField& keyField)
     {
-        message.SetReplyTimeout(test::kAnswerTimeoutMs);
-        message.SetMaxRetries(1);
-        EXPECT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(test::SimulatorLine::OpenOn(message));
         message.Reset(MessageType::Block);
         EXPECT_TRUE(converter().Put(message, keyField));
         EXPECT_TRUE(message.Send(0, false));
@@ -61,14 +59,10 @@ protected:
         return data;
     }
 
-    void receive(TransferMessage& message, const std::string& data)
-    {
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
-    }
+    void receive(TransferMessage& message, const std::string& data) { m_line.Receive(message, "TX", data); }
 
     test::TerminalSimulator m_terminal;
+    test::SimulatorLine m_line {m_terminal};
 };
 
 TEST_F(KeyFieldRecords, EachVersionSendsEveryLabelAndReadsItBack)
@@ -118,9 +112,7 @@ TEST_F(KeyFieldRecords, SizeBeyondTheLabelRowsChangesNothing)
 {
     test::ProjectWithTerminal project(std::make_unique<ZEVQ300_100>());
     std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-    message->SetReplyTimeout(test::kAnswerTimeoutMs);
-    message->SetMaxRetries(1);
-    ASSERT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+    ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
     receive(*message, "3\nGo\n");
     DKeyField keyField;
     message->status = 0;

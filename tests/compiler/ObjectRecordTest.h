@@ -6,8 +6,8 @@
 #include "core/TypeRegistrySeam.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "project/ProjectFixture.h"
+#include "support/SimulatorLine.h"
 #include "terminal/Terminal.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
     {
         ProjectTest::SetUp();
         RegisterGraphicTypes();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
     }
 
     // The record of an object: its code, its fields, the record end.
@@ -37,29 +37,21 @@ protected:
     // Sends the message and answers with the same data; the message then holds it received.
     std::string exchange(TransferMessage& message)
     {
-        message.SetReplyTimeout(kAnswerTimeoutMs);
-        message.SetMaxRetries(1);
-        EXPECT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(SimulatorLine::OpenOn(message));
         EXPECT_TRUE(message.Send(0, false));
         const auto frames = m_terminal.Frames();
         if (frames.empty())
             return {};
         const std::string data = frames.back().data;
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        EXPECT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        m_line.Receive(message, "TX", data);
         return data;
     }
 
     // Receives data from the terminal into the message.
     void receive(TransferMessage& message, const std::string& data)
     {
-        message.SetReplyTimeout(kAnswerTimeoutMs);
-        message.SetMaxRetries(1);
-        ASSERT_TRUE(message.OpenSerial(0, 57600, 'N', 8, 1));
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        ASSERT_TRUE(SimulatorLine::OpenOn(message));
+        m_line.Receive(message, "TX", data);
     }
 
     // Reads one record of the received message into a new object of its code.
@@ -112,6 +104,7 @@ protected:
     }
 
     TerminalSimulator m_terminal;
+    SimulatorLine m_line {m_terminal};
 };
 
 } // namespace td::test

@@ -8,13 +8,12 @@
 #include "Q700SettingsValues.h"
 
 #include "compiler/settings/TOSetup.h"
-#include "platform/SettingsStore.h"
 #include "project/ProjectFixture.h"
 #include "setup/DPortSel.h"
+#include "support/SimulatorLine.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +39,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
         Install("drv_mitsubishi_q_cpu");
         Install("drv_ab_serial");
     }
@@ -80,9 +79,7 @@ protected:
     static std::unique_ptr<TransferMessage> OpenMessage(DProject& project)
     {
         std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(SimulatorLine::OpenOn(*message));
         return message;
     }
 
@@ -136,6 +133,7 @@ protected:
     }
 
     TerminalSimulator m_terminal;
+    SimulatorLine m_line {m_terminal};
 };
 
 // The fields of a record, each with its line feed.
@@ -274,7 +272,7 @@ TEST_F(Q700Transfer, GarbledAndOverLongUploadsNeitherCrashNorReadPastTheFrame)
     for (bool garbled : {false, true}) {
         SCOPED_TRACE(garbled ? "garbled" : "over-long");
         TerminalSimulator terminal;
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        SimulatorLine(terminal).UseAsCom1();
         std::unique_ptr<DProject> target = Open("ZEVQ700_200", kQCpu);
         {
             CurrentProjectScope current(target.get());

@@ -10,9 +10,9 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupSystemSignals.h"
+#include "support/SimulatorLine.h"
 #include "terminal/Terminal.h"
 #include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
         Install("drv_invbit_plain");
         m_project = std::make_unique<DProject>(kModel, &kPlainDriver);
         m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
@@ -92,14 +92,7 @@ protected:
         ProjectTest::TearDown();
     }
 
-    std::unique_ptr<TransferMessage> OpenMessage()
-    {
-        auto message = std::make_unique<ZEV90_TransferMessage>();
-        message->SetReplyTimeout(test::kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
-        return message;
-    }
+    static std::unique_ptr<TransferMessage> OpenMessage() { return test::SimulatorLine::Open<ZEV90_TransferMessage>(); }
     // The record a version writes for the settings, as the frame carries it.
     std::string RecordOf(TOSetup& converter)
     {
@@ -118,6 +111,7 @@ protected:
     }
 
     test::TerminalSimulator m_terminal;
+    test::SimulatorLine m_line {m_terminal};
     std::unique_ptr<DProject> m_project;
     std::unique_ptr<CurrentProjectScope> m_scope;
     std::unique_ptr<DSetup> m_settings;
@@ -137,7 +131,7 @@ TEST_F(SetupConverter, PutSendsTheRecordOnceOrTwiceByGeneration)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TerminalSimulator terminal;
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        test::SimulatorLine(terminal).UseAsCom1();
         auto converter = c.make(GetCurrentTerminal());
         const std::string record = RecordOf(*converter);
         auto message = OpenMessage();
@@ -204,9 +198,7 @@ TEST_F(SetupConverter, RecordThatDoesNotFitIsNotSent)
 TEST_F(SetupConverter, GetReadsTheRecordBack)
 {
     auto message = OpenMessage();
-    m_terminal.QueueUpload(m_terminal.DataFrame("SU", "N\nD7\n115\n"));
-    ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-    ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+    ASSERT_NO_FATAL_FAILURE(m_line.Receive(*message, "SU", "N\nD7\n115\n"));
     SentOnce converter(GetCurrentTerminal());
     converter.baudrate = 0;
     ASSERT_EQ(converter.Get(*message, *m_settings), 1);

@@ -11,21 +11,19 @@
 #include "core/fields/DFColor.h"
 #include "core/fields/DFName.h"
 #include "objects/lists/DSymbol.h"
-#include "platform/SettingsStore.h"
 #include "project/ProjectFixture.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/SimulatorLine.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro67.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +32,6 @@
 namespace td {
 namespace {
 
-using namespace std::chrono_literals;
 using ModelFactory = std::function<std::unique_ptr<Terminal>()>;
 
 template <class Model>
@@ -120,10 +117,8 @@ class SymbolPlayback {
 public:
     SymbolPlayback()
     {
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
-        m_message.SetReplyTimeout(2000);
-        m_message.SetMaxRetries(1);
-        EXPECT_TRUE(m_message.OpenSerial(0, 57600, 'N', 8, 1));
+        m_line.UseAsCom1();
+        EXPECT_TRUE(test::SimulatorLine::OpenOn(m_message, 2000));
     }
 
     // Reads the messages into record, starting from it; the message's status after them.
@@ -144,15 +139,14 @@ private:
     {
         for (size_t i = 0; i < parts.size(); ++i) {
             const int sequence = i == 0 ? firstSequence : int(i) + 1;
-            m_terminal.QueueUpload(m_terminal.DataFrame("SY", parts[i], sequence));
-            EXPECT_EQ(m_message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-            EXPECT_TRUE(m_terminal.WaitForUploadDone(2s));
+            m_line.Receive(m_message, "SY", parts[i], sequence);
             EXPECT_EQ(read(), 1);
         }
         return m_message.status;
     }
 
     test::TerminalSimulator m_terminal;
+    test::SimulatorLine m_line {m_terminal};
     Q300_TransferMessage m_message;
 };
 

@@ -13,8 +13,8 @@
 #include "project/ProjectFixture.h"
 #include "project/RecordReadBack.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/SimulatorLine.h"
 #include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +191,7 @@ TEST_F(TextBlockRecords, StaticCharactersFromPlacesBeyondTheirFieldsAreRefusedWi
 TEST_F(TextBlockRecords, StaticTextNoMessageCanHoldFailsTheBlockNamingIt)
 {
     test::TerminalSimulator terminal;
-    SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+    test::SimulatorLine(terminal).UseAsCom1();
     test::ProjectWithTerminal project(std::make_unique<ZEVQ700_110>());
     ASSERT_TRUE(project.Project().CreateParts(0));
     auto* block = dynamic_cast<DTextBlock*>(GetBlockContainer()->CreateBlock(5, false));
@@ -199,9 +199,7 @@ TEST_F(TextBlockRecords, StaticTextNoMessageCanHoldFailsTheBlockNamingIt)
     auto* string = new DTxStaticString(std::string(255, 'W'), 2, 3);
     ASSERT_TRUE(block->AddTail(string));
     std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-    message->SetReplyTimeout(test::kAnswerTimeoutMs);
-    message->SetMaxRetries(1);
-    ASSERT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+    ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
     EXPECT_FALSE(GetBlockContainer()->CompileRange(*message, 2, 5, 5));
     EXPECT_EQ(message->status, 38);
     // The record is named by its type and cell.

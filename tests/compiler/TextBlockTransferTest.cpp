@@ -24,6 +24,7 @@
 #include "objects/text/DTxText.h"
 #include "project/ProjectFixture.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/SimulatorLine.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "terminal/ModelFactory.h"
@@ -32,7 +33,6 @@
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/Taviro91.h"
 #include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -76,15 +76,13 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
     }
 
     std::unique_ptr<TransferMessage> openMessage()
     {
         std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->SetReplyTimeout(test::kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(test::SimulatorLine::OpenOn(*message));
         return message;
     }
 
@@ -92,10 +90,7 @@ protected:
     // simulator sends in the frames of the later generations.
     std::unique_ptr<TransferMessage> received(const std::string& data)
     {
-        auto message = std::make_unique<Q300_TransferMessage>();
-        message->SetReplyTimeout(test::kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        std::unique_ptr<TransferMessage> message = test::SimulatorLine::Open();
         receive(*message, data);
         return message;
     }
@@ -103,9 +98,7 @@ protected:
     // The terminal sends data in one block message; the message then holds it received.
     void receive(TransferMessage& message, const std::string& data)
     {
-        m_terminal.QueueUpload(m_terminal.DataFrame("TX", data));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+        m_line.Receive(message, "TX", data);
     }
 
     // Compiles the block of that number and answers the data of every frame sent.
@@ -122,6 +115,7 @@ protected:
     }
 
     test::TerminalSimulator m_terminal;
+    test::SimulatorLine m_line {m_terminal};
 };
 
 TOTextBlock& textConverter()
@@ -476,9 +470,7 @@ TEST_F(TextBlockTransfer, BlockListsComeBackEqualFromTheTerminal)
             std::string data = frames[i].data;
             if (data.rfind("5\nLevels\n", 0) == 0)
                 data.insert(data.find(kGroupStart) + 1, "ZZ\n1\n2\n\x01");
-            m_terminal.QueueUpload(m_terminal.DataFrame("TX", data, frames[i].sequence));
-            ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-            ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+            ASSERT_NO_FATAL_FAILURE(m_line.Receive(*message, "TX", data, frames[i].sequence));
             message->skippedObjects = 0;
             ASSERT_TRUE(received.CheckCompile(*message)) << message->status << " in " << visible(data);
             skipped += message->skippedObjects;
@@ -675,9 +667,7 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
         } else {
             message = openMessage();
             for (size_t i = before; i < frames.size(); ++i) {
-                m_terminal.QueueUpload(m_terminal.DataFrame("TX", frames[i].data, frames[i].sequence));
-                ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-                ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+                ASSERT_NO_FATAL_FAILURE(m_line.Receive(*message, "TX", frames[i].data, frames[i].sequence));
                 message->skippedObjects = 0;
                 ASSERT_TRUE(uploaded.CheckCompile(*message)) << message->status << " in " << visible(frames[i].data);
                 EXPECT_EQ(message->skippedObjects, 0);

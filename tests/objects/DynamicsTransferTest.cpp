@@ -83,9 +83,7 @@ TEST_F(DynamicsTransfer, GroupMembersAndTheirFunctionsComeBackAsBlockObjects)
     ASSERT_TRUE(block.AddTail(group.release()));
 
     std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-    message->SetReplyTimeout(kAnswerTimeoutMs);
-    message->SetMaxRetries(1);
-    ASSERT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+    ASSERT_TRUE(SimulatorLine::OpenOn(*message));
     ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, 3, 3));
     const auto frames = m_terminal.Frames();
     ASSERT_FALSE(frames.empty());

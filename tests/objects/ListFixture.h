@@ -16,8 +16,7 @@
 #include "terminal/CreateOnce.h"
 #include "terminal/THardware.h"
 #include "terminal/models/Taviro60.h"
-#include "transfer/TerminalSimulator.h"
-#include "transfer/TransferMessage.h"
+#include "support/SimulatorLine.h"
 
 #include <memory>
 #include <string>
@@ -94,7 +93,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
         Install("drv_sample_plc");
         Install("Intern", true);
         m_project = std::make_unique<DProject>(130, &kSample);
@@ -113,20 +112,11 @@ protected:
     void UseModel(std::unique_ptr<Terminal> model) { m_project->SetTerminal(std::move(model)); }
 
     // A message on the simulator's line that waits for its answers.
-    std::unique_ptr<TransferMessage> OpenMessage()
-    {
-        auto message = std::make_unique<Q300_TransferMessage>();
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
-        return message;
-    }
+    static std::unique_ptr<TransferMessage> OpenMessage() { return SimulatorLine::Open(); }
     // Lets the terminal send one frame and takes it into the message.
     void Receive(TransferMessage& message, const std::string& type, const std::string& data, int sequence = 0)
     {
-        m_terminal.QueueUpload(m_terminal.DataFrame(type, data, sequence));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        m_line.Receive(message, type, data, sequence);
     }
     static std::string Written(const TransferMessage& message)
     {
@@ -135,6 +125,7 @@ protected:
     }
 
     TerminalSimulator m_terminal;
+    SimulatorLine m_line {m_terminal};
     std::unique_ptr<DProject> m_project;
     std::unique_ptr<CurrentProjectScope> m_scope;
 };

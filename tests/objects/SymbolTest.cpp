@@ -522,9 +522,7 @@ TEST_F(Symbols, TheLibrarySendsItsUsedSymbolsOverSeveralMessagesAndTakesThemBack
     // The same messages uploaded by the terminal make the symbol again.
     DSymbolContainer received;
     for (const TerminalSimulator::Frame& frame : frames) {
-        m_terminal.QueueUpload(m_terminal.DataFrame("SY", frame.data, frame.sequence));
-        ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        ASSERT_NO_FATAL_FAILURE(m_line.Receive(*message, "SY", frame.data, frame.sequence));
         ASSERT_TRUE(received.CheckCompile(*message));
     }
     const DSymbol* sent = Library().FindSymbol("PUMP");

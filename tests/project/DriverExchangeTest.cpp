@@ -5,7 +5,7 @@
 #include "ProjectFixture.h"
 
 #include "driverhost/DDriverConfig.h"
-#include "transfer/TerminalSimulator.h"
+#include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
@@ -53,16 +53,14 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        line.UseAsCom1();
         Install("drv_sample_plc");
         Install("drv_second_plc");
     }
 
     static bool Open(TransferMessage& message, uint32_t replyTimeoutMs = 500)
     {
-        message.SetReplyTimeout(replyTimeoutMs);
-        message.SetMaxRetries(1);
-        return message.OpenSerial(0, 57600, 'N', 8, 1);
+        return SimulatorLine::OpenOn(message, replyTimeoutMs);
     }
 
     std::vector<TerminalSimulator::Frame> FramesOf(const std::string& type) const
@@ -92,6 +90,7 @@ protected:
     }
 
     TerminalSimulator terminal;
+    SimulatorLine line {terminal};
 };
 
 // --- driver check ------------------------------------------------------------------------------
@@ -395,8 +394,7 @@ TEST_F(DriverExchange, ReceivedConfigurationLandsInTheDriverOfItsController)
             data += c.pieces[n];
             if (n + 1 == c.pieces.size())
                 data += "\x07";
-            terminal.QueueUpload(terminal.DataFrame("DC", data, static_cast<int>(n)));
-            ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+            ASSERT_NO_FATAL_FAILURE(line.Receive(message, "DC", data, static_cast<int>(n)));
             EXPECT_TRUE(project.ReceiveDriverConfig(message));
         }
         std::string key, value;
@@ -419,8 +417,7 @@ TEST_F(DriverExchange, ReceivedConfigurationForAnUnknownControllerOrMissingDrive
     // numbers used to reach a driver slot that was not there.
     for (const char* number : {"5", "7", "1", "-3"}) {
         SCOPED_TRACE(number);
-        terminal.QueueUpload(terminal.DataFrame("DC", std::string(number) + "\n2561\n\x05Label=x\n\x07"));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        ASSERT_NO_FATAL_FAILURE(line.Receive(message, "DC", std::string(number) + "\n2561\n\x05Label=x\n\x07"));
         EXPECT_FALSE(project.ReceiveDriverConfig(message));
     }
     std::string key, value;

@@ -62,9 +62,7 @@ protected:
     {
         for (const auto& frame : frames) {
             auto message = connect();
-            m_terminal.QueueUpload(m_terminal.DataFrame(frame.type, frame.data));
-            ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-            ASSERT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+            ASSERT_NO_FATAL_FAILURE(m_line.Receive(*message, frame.type, frame.data));
             get(*message);
         }
     }
@@ -189,7 +187,8 @@ TEST_F(ExpansionModemTransfer, ModemMessageCarriesTheTimeOutByModelAndComesBackE
     for (const Case& c : {Case{"ZEVQ900_100", false}, Case{"TAVIRO71_300", true}}) {
         SCOPED_TRACE(c.model);
         TerminalSimulator terminal;
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        const SimulatorLine line(terminal);
+        line.UseAsCom1();
         DSetup& setup = open(c.model);
         DSetupModem& sent = modem(setup);
         sent.controlBlockReg.SetText("D40");
@@ -216,9 +215,7 @@ TEST_F(ExpansionModemTransfer, ModemMessageCarriesTheTimeOutByModelAndComesBackE
         message.reset();
         DSetup& fresh = open(c.model);
         auto received = connect();
-        terminal.QueueUpload(terminal.DataFrame("MO", frame.data));
-        ASSERT_EQ(received->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(terminal.WaitForUploadDone(kEventually));
+        ASSERT_NO_FATAL_FAILURE(line.Receive(*received, "MO", frame.data));
         EXPECT_EQ(converter->Get(*received, modem(fresh)), 1);
         EXPECT_EQ(modem(fresh).phoneNo[9].Get(), "999");
         EXPECT_EQ(modem(fresh).dialMode.GetValue(), 1);

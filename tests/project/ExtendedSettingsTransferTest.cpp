@@ -28,8 +28,8 @@
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupTranspCfg.h"
 #include "setup/DSetupUI.h"
+#include "support/SimulatorLine.h"
 #include "terminal/Terminal.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ protected:
     void SetUp() override
     {
         ProjectFile::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        line.UseAsCom1();
         SettingsStore::Instance().WriteProfileString("General", "TAVIRO30_420", "Yes");
         TerminalCatalogue::ReadModelSwitches(SettingsStore::Instance());
     }
@@ -108,9 +108,7 @@ protected:
     std::unique_ptr<TransferMessage> openMessage(DProject& project)
     {
         std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(SimulatorLine::OpenOn(*message));
         return message;
     }
 
@@ -146,13 +144,13 @@ protected:
     {
         CurrentProjectScope current(&project);
         auto message = openMessage(project);
-        terminal.QueueUpload(terminal.DataFrame("SN", data));
-        ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        ASSERT_NO_FATAL_FAILURE(line.Receive(*message, "SN", data));
         EXPECT_EQ(version.Get(*message, settingsOf(project)), 1);
         memberOf<DPortSel>(settingsOf(project), DSetup::PortSel).ConvertCodesToPorts();
     }
 
     TerminalSimulator terminal;
+    SimulatorLine line {terminal};
 };
 
 // Every setting an extended record can carry, away from its default; not those a version

@@ -10,7 +10,6 @@
 #include "compiler/settings/TOSetupAlarm.h"
 #include "compiler/settings/TOSetupCountry.h"
 #include "platform/CodePage.h"
-#include "platform/SettingsStore.h"
 #include "setup/DNetPort.h"
 #include "setup/DPLCPort.h"
 #include "setup/DPTNPort.h"
@@ -24,9 +23,9 @@
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
+#include "support/SimulatorLine.h"
 #include "terminal/Terminal.h"
 #include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
@@ -299,7 +298,7 @@ protected:
         for (const char* title : {"drv_sample_plc", "drv_mitsubishi_a_direct", "drv_mitsubishi_compact",
                                   "drv_mitsubishi_q_cpu"})
             Install(title);
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
     }
 
     std::unique_ptr<DProject> projectOf(int32_t model, const CDriverSelection& driver)
@@ -346,16 +345,10 @@ protected:
     }
 
     // The messages of the ninety series, which the terminal simulator speaks.
-    static std::unique_ptr<TransferMessage> openMessage()
-    {
-        std::unique_ptr<TransferMessage> message = std::make_unique<ZEV90_TransferMessage>();
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
-        return message;
-    }
+    static std::unique_ptr<TransferMessage> openMessage() { return SimulatorLine::Open<ZEV90_TransferMessage>(); }
 
     TerminalSimulator m_terminal;
+    SimulatorLine m_line {m_terminal};
 };
 
 // The rows a version writes on the current terminal, in order.
@@ -425,7 +418,8 @@ TEST_F(FirstGenerationRecord, PutAndGetOverThePseudoTerminalBringEveryCarriedSet
         for (bool populated : {false, true}) {
             SCOPED_TRACE(std::string(version.name) + (populated ? " populated" : " default"));
             TerminalSimulator terminal;
-            SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+            const SimulatorLine line(terminal);
+            line.UseAsCom1();
             auto project = projectOf(version.model, kQCpu);
             std::string sent;
             {
@@ -451,8 +445,7 @@ TEST_F(FirstGenerationRecord, PutAndGetOverThePseudoTerminalBringEveryCarriedSet
             CurrentProjectScope current(fresh.get());
             auto converter = version.make(fresh->GetTerminal());
             auto message = openMessage();
-            terminal.QueueUpload(terminal.DataFrame("SU", sent));
-            ASSERT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+            ASSERT_NO_FATAL_FAILURE(line.Receive(*message, "SU", sent));
             Members back(setupOf(*fresh));
             const bool keys = back.online.onlineFKeys.GetValue();
             const bool objects = back.online.onlineObjects.GetValue();
@@ -504,7 +497,7 @@ TEST_F(FirstGenerationRecord, RecordCutShortIsReportedAndNeverSent)
     for (const Version& version : versions()) {
         SCOPED_TRACE(version.name);
         TerminalSimulator terminal;
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        SimulatorLine(terminal).UseAsCom1();
         auto project = projectOf(version.model, kSample);
         CurrentProjectScope current(project.get());
         Members members(setupOf(*project));
@@ -577,7 +570,7 @@ TEST_F(FirstGenerationRecord, CutGarbledAndOverlongUploadsChangeNothingPastTheir
     }
     // A frame longer than any message is refused on receipt: nothing of it is read.
     TerminalSimulator terminal;
-    SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+    SimulatorLine(terminal).UseAsCom1();
     auto fresh = projectOf(kZev90_110, kQCpu);
     CurrentProjectScope current(fresh.get());
     auto message = openMessage();

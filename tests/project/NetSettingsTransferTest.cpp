@@ -5,7 +5,6 @@
 
 #include "ProjectFileFixture.h"
 
-#include "platform/SettingsStore.h"
 #include "setup/DSetupNetAccount.h"
 #include "setup/DSetupNetAccounts.h"
 #include "setup/DSetupNetConn.h"
@@ -14,7 +13,7 @@
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
-#include "transfer/TerminalSimulator.h"
+#include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
@@ -37,7 +36,7 @@ protected:
     void SetUp() override
     {
         ProjectFile::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        line.UseAsCom1();
     }
 
     std::unique_ptr<DProject> projectOf(int32_t model)
@@ -52,9 +51,7 @@ protected:
     {
         std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
         EXPECT_NE(message, nullptr);
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(SimulatorLine::OpenOn(*message));
         return message;
     }
 
@@ -72,8 +69,7 @@ protected:
     bool receive(TransferMessage& message, DBase& list, const std::string& type, const std::string& data,
                  int sequence)
     {
-        terminal.QueueUpload(terminal.DataFrame(type, data, sequence));
-        EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        line.Receive(message, type, data, sequence);
         return list.CheckCompile(message);
     }
 
@@ -85,6 +81,7 @@ protected:
     }
 
     TerminalSimulator terminal;
+    SimulatorLine line {terminal};
 };
 
 TEST_F(NetTransfer, BaseVersionSendsItsFourServicesExactlyAndNeverTheNewerOnes)

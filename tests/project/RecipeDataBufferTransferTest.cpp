@@ -44,9 +44,7 @@ protected:
     std::unique_ptr<TransferMessage> receive(const std::string& type, const std::string& data)
     {
         auto message = connect();
-        m_terminal.QueueUpload(m_terminal.DataFrame(type, data));
-        EXPECT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        EXPECT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        m_line.Receive(*message, type, data);
         return message;
     }
     std::vector<TerminalSimulator::Frame> framesOf(const std::string& type) const

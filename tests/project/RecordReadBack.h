@@ -3,9 +3,7 @@
 // simulator on a real pseudo-terminal, so that a converter's reader meets them as received
 // data.
 
-#include "platform/SettingsStore.h"
-#include "transfer/TerminalSimulator.h"
-#include "transfer/TransferMessage.h"
+#include "support/SimulatorLine.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +14,7 @@ namespace td::test {
 
 class RecordReadBack {
 public:
-    RecordReadBack() { SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath()); }
+    RecordReadBack() { m_line.UseAsCom1(); }
 
     // A settings message to write into; with room, only that many data bytes stay free.
     static std::unique_ptr<TransferMessage> Message(int32_t room = -1)
@@ -41,18 +39,14 @@ public:
     // A message that has received data from the terminal, ready to be read.
     std::unique_ptr<TransferMessage> Received(const std::string& data)
     {
-        auto message = std::make_unique<Q300_TransferMessage>();
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
-        m_terminal.QueueUpload(m_terminal.DataFrame("SN", data));
-        EXPECT_EQ(message->ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        EXPECT_TRUE(m_terminal.WaitForUploadDone(kEventually));
+        std::unique_ptr<TransferMessage> message = SimulatorLine::Open();
+        m_line.Receive(*message, "SN", data);
         return message;
     }
 
 private:
     TerminalSimulator m_terminal;
+    SimulatorLine m_line {m_terminal};
 };
 
 } // namespace td::test

@@ -8,8 +8,7 @@
 
 #include "terminal/ModelFactory.h"
 #include "terminal/TerminalCatalogue.h"
-#include "transfer/TerminalSimulator.h"
-#include "transfer/TransferMessage.h"
+#include "support/SimulatorLine.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ protected:
     {
         ProjectTest::SetUp();
         Install("drv_sample_plc");
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
     }
     void TearDown() override
     {
@@ -55,16 +54,13 @@ protected:
     }
 
     template <class Message = Q300_TransferMessage>
-    std::unique_ptr<TransferMessage> connect(uint32_t timeoutMs = kAnswerTimeoutMs)
+    static std::unique_ptr<TransferMessage> connect(uint32_t timeoutMs = kAnswerTimeoutMs)
     {
-        auto message = std::make_unique<Message>();
-        message->SetReplyTimeout(timeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
-        return message;
+        return SimulatorLine::Open<Message>(timeoutMs);
     }
 
     TerminalSimulator m_terminal;
+    SimulatorLine m_line {m_terminal};
     std::vector<std::unique_ptr<DProject>> m_projects;
     std::vector<std::unique_ptr<CurrentProjectScope>> m_scopes;
 };

@@ -17,7 +17,7 @@
 #include "project/ProjectFixture.h"
 #include "support/InternDriverProject.h"
 #include "terminal/models/Taviro70.h"
-#include "transfer/TerminalSimulator.h"
+#include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
     {
         ProjectTest::SetUp();
         RegisterGraphicTypes();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", m_terminal.DevicePath());
+        m_line.UseAsCom1();
         Install("Intern", true);
     }
     void TearDown() override
@@ -67,18 +67,14 @@ protected:
     std::unique_ptr<TransferMessage> openMessage()
     {
         std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->SetReplyTimeout(test::kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(test::SimulatorLine::OpenOn(*message));
         return message;
     }
 
     // The terminal sends one frame; the message then holds it received.
     void receive(TransferMessage& message, const test::TerminalSimulator::Frame& frame)
     {
-        m_terminal.QueueUpload(m_terminal.DataFrame(frame.type, frame.data, frame.sequence));
-        ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
-        ASSERT_TRUE(m_terminal.WaitForUploadDone(test::kEventually));
+        m_line.Receive(message, frame.type, frame.data, frame.sequence);
     }
 
     // The sent project: a library of four symbols and block 5 with the four objects,
@@ -149,6 +145,7 @@ protected:
     }
 
     test::TerminalSimulator m_terminal;
+    test::SimulatorLine m_line {m_terminal};
     std::unique_ptr<test::InternDriverProject> m_sent;
     std::unique_ptr<test::InternDriverProject> m_received;
 };

@@ -9,9 +9,8 @@
 #include "support/TestPoints.h"
 #include "core/Validation.h"
 #include "driverhost/DDriverConfig.h"
-#include "platform/SettingsStore.h"
 #include "terminal/Terminal.h"
-#include "transfer/TerminalSimulator.h"
+#include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
 
 namespace td::test {
@@ -27,16 +26,14 @@ protected:
     void SetUp() override
     {
         LanguageTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        line.UseAsCom1();
     }
 
     std::unique_ptr<TransferMessage> openMessage(DProject& project)
     {
         std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
         EXPECT_NE(message, nullptr);
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(SimulatorLine::OpenOn(*message));
         return message;
     }
 
@@ -54,8 +51,7 @@ protected:
     // after the read.
     bool receive(TransferMessage& message, DTextLibrary& target, const std::string& data, int sequence)
     {
-        terminal.QueueUpload(terminal.DataFrame("TL", data, sequence));
-        EXPECT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+        line.Receive(message, "TL", data, sequence);
         return target.CheckCompile(message);
     }
 
@@ -79,6 +75,7 @@ protected:
     }
 
     TerminalSimulator terminal;
+    SimulatorLine line {terminal};
 };
 
 const std::string kSep = "\n";

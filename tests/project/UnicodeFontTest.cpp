@@ -6,7 +6,7 @@
 
 #include "platform/ProgressSink.h"
 #include "terminal/Terminal.h"
-#include "transfer/TerminalSimulator.h"
+#include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         LanguageTest::SetUp();
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        line.UseAsCom1();
     }
 
     // A glyph file of raw bytes.
@@ -75,9 +75,7 @@ protected:
     std::unique_ptr<TransferMessage> openMessage(DProject& project)
     {
         std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
-        message->SetReplyTimeout(kAnswerTimeoutMs);
-        message->SetMaxRetries(1);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(SimulatorLine::OpenOn(*message));
         return message;
     }
     std::vector<TerminalSimulator::Frame> unicodeFrames() const
@@ -90,6 +88,7 @@ protected:
     }
 
     TerminalSimulator terminal;
+    SimulatorLine line {terminal};
 };
 
 TEST_F(UnicodeFont, GlyphFilesLoadWholeRecordsAndReportACutOne)

@@ -2,12 +2,11 @@
 // on a real pseudo-terminal pair.
 
 #include "platform/SettingsStore.h"
+#include "support/SimulatorLine.h"
 #include "support/TempDir.h"
 #include "terminal/TerminalCatalogue.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/ZevModels.h"
-#include "transfer/TerminalSimulator.h"
-#include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@ namespace td {
 namespace {
 
 using namespace std::chrono_literals;
+using test::SimulatorLine;
 using test::TerminalSimulator;
 using Reply = TerminalSimulator::Reply;
 
@@ -30,15 +30,12 @@ protected:
     static std::unique_ptr<TransferMessage> openMessage(Terminal& terminal,
                                                         TerminalSimulator& simulator)
     {
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1",
-                                                     simulator.DevicePath());
+        SimulatorLine(simulator).UseAsCom1();
         std::unique_ptr<TransferMessage> message = terminal.CreateTransferMessage();
         EXPECT_NE(message, nullptr);
         if (!message)
             return nullptr;
-        message->SetReplyTimeout(200);
-        message->SetMaxRetries(3);
-        EXPECT_TRUE(message->OpenSerial(0, 57600, 'N', 8, 1));
+        EXPECT_TRUE(SimulatorLine::OpenOn(*message, 200, 3));
         return message;
     }
 

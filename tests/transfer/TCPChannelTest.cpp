@@ -5,6 +5,7 @@
 #include "TerminalSimulator.h"
 #include "TransferWaits.h"
 #include "platform/SettingsStore.h"
+#include "support/SimulatorLine.h"
 #include "support/TempDir.h"
 #include "transfer/TCPFrame.h"
 #include "transfer/TCPTransfer.h"
@@ -24,6 +25,7 @@ using test::StopButton;
 using test::kNotWaitedOutMs;
 using test::kWellBeforeMs;
 using test::msSince;
+using test::SimulatorLine;
 using test::TerminalSimulator;
 using Stage = TerminalSimulator::ControlStage;
 
@@ -46,7 +48,7 @@ protected:
     void SetUp() override
     {
         SettingsStore::UseFile(m_dir / "settings.ini");
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        SimulatorLine(terminal).UseAsCom1();
         message.SetReplyTimeout(kAnswerTimeoutMs);
         message.SetMaxRetries(3);
     }
@@ -238,7 +240,7 @@ TEST_F(TCPChannel, TheLoginAnswersTheChallengeWithItsDigestAndCloseSwitchesBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password);
         TerminalSimulator terminal;
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        SimulatorLine(terminal).UseAsCom1();
         terminal.SetChallenge(c.challenge);
         terminal.SetLogin("operator", c.password);
         ASSERT_EQ(message.OpenTCP("127.0.0.1", terminal.DataPort(), terminal.ControlPort(), true, "operator",

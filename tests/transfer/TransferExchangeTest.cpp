@@ -3,6 +3,7 @@
 
 #include "platform/SettingsStore.h"
 #include "support/GermanLocale.h"
+#include "support/SimulatorLine.h"
 #include "support/TempDir.h"
 #include "TerminalSimulator.h"
 #include "TransferWaits.h"
@@ -15,6 +16,7 @@
 
 using namespace td;
 using namespace std::chrono_literals;
+using test::SimulatorLine;
 using test::TerminalSimulator;
 using Reply = TerminalSimulator::Reply;
 using test::kAnswerTimeoutMs;
@@ -33,15 +35,13 @@ protected:
     void SetUp() override
     {
         SettingsStore::UseFile(m_dir / "settings.ini");
-        SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
+        line.UseAsCom1();
     }
 
     // The default reply time-out outlasts any answer; tests that let it pass give a short one.
     static bool open(TransferMessage& message, uint32_t replyTimeoutMs = kAnswerTimeoutMs)
     {
-        message.SetReplyTimeout(replyTimeoutMs);
-        message.SetMaxRetries(3);
-        return message.OpenSerial(0, 57600, 'N', 8, 1);
+        return SimulatorLine::OpenOn(message, replyTimeoutMs, 3);
     }
 
     static std::string readString(TransferMessage& message)
@@ -77,6 +77,7 @@ protected:
 
     test::TempDir m_dir;
     TerminalSimulator terminal;
+    SimulatorLine line {terminal};
 };
 
 } // namespace
@@ -293,8 +294,7 @@ TEST_F(SerialExchange, EveryByteValueRoundTripsThroughTheEscaping)
     }
 
     // The terminal sends the same data back.
-    terminal.QueueUpload(terminal.DataFrame("SY", sent.data));
-    ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+    ASSERT_NO_FATAL_FAILURE(line.Receive(message, "SY", sent.data));
     for (int value = 0; value < 256; ++value) {
         uint8_t byte = 0;
         ASSERT_TRUE(message.ReadEscapedByte(byte));
@@ -309,8 +309,7 @@ TEST_F(SerialExchange, ReadersTakeAReceivedRecordApart)
     TD_UNDER_GERMAN_LOCALE();
     ZEV90_TransferMessage message;
     ASSERT_TRUE(open(message));
-    terminal.QueueUpload(terminal.DataFrame("TX", std::string("12\n\n\x01") + "-34\n\x05" + "2.5\n\x07" + "-9\n"));
-    ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+    ASSERT_NO_FATAL_FAILURE(line.Receive(message, "TX", std::string("12\n\n\x01") + "-34\n\x05" + "2.5\n\x07" + "-9\n"));
     EXPECT_EQ(message.GetReceiveFrame().GetType(), MessageType::Block);
 
     char field[16];
