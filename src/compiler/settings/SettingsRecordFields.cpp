@@ -122,10 +122,47 @@ void SettingsRecordReader::OemText(DString& field)
         field.SetText(OemToAnsi(*text));
 }
 
-void SettingsRecordReader::ClockSource(DUnsigned& useTermClock)
+void SettingsRecordReader::Number(DUnsigned& field)
 {
-    if (auto text = Text())
-        useTermClock.SetValue(*text == "P" ? 1 : 0);
+    if (auto n = Unsigned())
+        field.SetValue(*n);
+}
+
+void SettingsRecordReader::Number(DUnsignedLong& field)
+{
+    if (auto n = Unsigned())
+        field.SetValue(*n);
+}
+
+void SettingsRecordReader::Number(DInteger& field)
+{
+    if (auto n = Int())
+        field.SetValue(*n);
+}
+
+void SettingsRecordReader::Number(DEnumerated& field)
+{
+    if (auto n = Int())
+        field.SetValue(*n);
+}
+
+void SettingsRecordReader::Number(DDouble& field)
+{
+    if (auto x = Real())
+        field.SetValue(*x);
+}
+
+void SettingsRecordReader::ClockSource(DUnsigned& useTermClock, ClockTexts texts)
+{
+    const std::optional<std::string> text = Text();
+    if (!text)
+        return;
+    if (*text == "P")
+        useTermClock.SetValue(1);
+    else if (texts == ClockTexts::PlainP || *text == "M")
+        useTermClock.SetValue(0);
+    else if (texts == ClockTexts::TwoSources && *text == "2")
+        useTermClock.SetValue(2);
 }
 
 void SettingsRecordReader::CPUFamily(int32_t offset)

@@ -16,9 +16,13 @@
 namespace td {
 
 class DBoolean;
+class DDouble;
+class DEnumerated;
+class DInteger;
 class DIOValue;
 class DString;
 class DUnsigned;
+class DUnsignedLong;
 class Terminal;
 class TransferMessage;
 
@@ -82,8 +86,19 @@ public:
     void Text(DString& field);
     // A text sent in the OEM code page, stored in the ANSI code page.
     void OemText(DString& field);
-    // The clock source: "P" sets UseTermClock to 1, any other text to 0.
-    void ClockSource(DUnsigned& useTermClock);
+    // A number stored into its field (S, U, W, R).
+    void Number(DUnsigned& field);
+    void Number(DUnsignedLong& field);
+    void Number(DInteger& field);
+    void Number(DEnumerated& field);
+    void Number(DDouble& field);
+    // How a record's clock-source text reads back.
+    enum class ClockTexts {
+        PlainP,     // "P" sets UseTermClock to 1, any other text to 0
+        Named,      // "M" 0, "P" 1; any other text leaves the setting
+        TwoSources, // "M" 0, "P" 1, "2" 2; any other text leaves the setting
+    };
+    void ClockSource(DUnsigned& useTermClock, ClockTexts texts = ClockTexts::PlainP);
     // The CPU family code, minus offset (the records that send it reduced by 1 pass -1),
     // selects controller 1's driver when that differs.
     void CPUFamily(int32_t offset);

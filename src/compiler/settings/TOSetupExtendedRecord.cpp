@@ -125,18 +125,6 @@ int32_t sendEmailFromCode(int32_t code)
     return code == 1 ? 2 : code == 2 ? 4 : code == 3 ? 3 : 1;
 }
 
-// Row 3 read back with three sources: "M" 0, "P" 1, "2" 2; any other text names no
-// source and leaves the setting.
-void setClockSource(const std::string& text, DUnsigned& source)
-{
-    if (text == "M")
-        source.SetValue(0);
-    else if (text == "P")
-        source.SetValue(1);
-    else if (text == "2")
-        source.SetValue(2);
-}
-
 // One pass over the rows: either appending each field through the record writer (with
 // its success flag) or reading it back through the record reader (with the empty-field
 // rule), so that the writer and the reader of a version can never disagree on the rows.
@@ -180,8 +168,8 @@ public:
     {
         if (m_writer)
             m_writer->Real(field.GetValue());
-        else if (auto x = m_reader->Real())
-            field.SetValue(*x);
+        else
+            m_reader->Number(field);
     }
     // A text (T).
     void Text(const std::string& value, const std::function<void(const std::string&)>& set)
@@ -211,10 +199,9 @@ public:
     {
         if (m_writer)
             m_writer->ClockSource(terminal, source.GetValue());
-        else if (!threeSources)
-            m_reader->ClockSource(source);
-        else if (auto text = m_reader->Text())
-            setClockSource(*text, source);
+        else
+            m_reader->ClockSource(source, threeSources ? SettingsRecordReader::ClockTexts::TwoSources
+                                                       : SettingsRecordReader::ClockTexts::PlainP);
     }
     // A yes/no field (YN).
     void YesNo(DBoolean& field)

@@ -134,19 +134,6 @@ void writeRate(SettingsRecordWriter& writer, const Column& column, uint32_t baud
         writer.Short(static_cast<int32_t>(baudrate));
 }
 
-// Stores a received number into an unsigned field.
-void readNumber(SettingsRecordReader& reader, DUnsigned& field)
-{
-    if (auto n = reader.Unsigned())
-        field.SetValue(*n);
-}
-
-void readNumber(SettingsRecordReader& reader, DUnsignedLong& field)
-{
-    if (auto n = reader.Unsigned())
-        field.SetValue(*n);
-}
-
 // The 16-bit number a terminal sends as a negative short number.
 constexpr int32_t kShortRange = 65536;
 
@@ -285,11 +272,11 @@ int32_t TOSetup::ReadFirstGeneration(TransferMessage& message, DSetup& settings,
     reader.Text(clock.dateFormat);
     reader.Text(clock.timeFormat);
     if (column.ptnLine) {
-        readNumber(reader, ptn.baudrate);
+        reader.Number(ptn.baudrate);
         if (auto code = reader.Int())
             ParityFromCode(*code, ptn.parity);
-        readNumber(reader, ptn.stopBits);
-        readNumber(reader, ptn.dataBits);
+        reader.Number(ptn.stopBits);
+        reader.Number(ptn.dataBits);
     } else {
         for (int n = 0; n < 4; ++n)
             reader.Skip();
@@ -311,30 +298,30 @@ int32_t TOSetup::ReadFirstGeneration(TransferMessage& message, DSetup& settings,
     reader.YesNo(parts.ui->beep);
     reader.YesNo(parts.ui->repeat);
     if (column.luminance) {
-        readNumber(reader, parts.ui->luminance);
-        readNumber(reader, parts.ui->speed);
+        reader.Number(parts.ui->luminance);
+        reader.Number(parts.ui->speed);
     }
     if (column.alarm) {
         reader.IO(alarm.ioActive, true);
         reader.IO(alarm.ioUnAck, true);
         if (auto code = reader.Int())
             TOSetupAlarm::SymbolFromCode(*code, alarm.symbol);
-        readNumber(reader, alarm.listLength);
+        reader.Number(alarm.listLength);
     } else {
         for (int n = 0; n < 4; ++n)
             reader.Skip();
     }
-    readNumber(reader, plc.baudrate);
+    reader.Number(plc.baudrate);
     if (auto code = reader.Int())
         ParityFromCode(*code, plc.parity);
-    readNumber(reader, plc.stopBits);
-    readNumber(reader, plc.dataBits);
-    readNumber(reader, plc.station);
+    reader.Number(plc.stopBits);
+    reader.Number(plc.dataBits);
+    reader.Number(plc.station);
     reader.CPUFamily(column.familyOffset);
     if (column.printer) {
         if (auto code = reader.Int())
             parts.printerCodes->NewLineFromCode(*code, printer.newLine);
-        readNumber(reader, printer.pageLength);
+        reader.Number(printer.pageLength);
     } else {
         reader.Skip();
         reader.Skip();
@@ -346,8 +333,8 @@ int32_t TOSetup::ReadFirstGeneration(TransferMessage& message, DSetup& settings,
             net.baudrate.SetValue(static_cast<uint32_t>(*rate < 0 ? *rate + kShortRange : *rate));
         if (auto code = reader.Int())
             ParityFromCode(*code, net.parity);
-        readNumber(reader, net.stopBits);
-        readNumber(reader, net.dataBits);
+        reader.Number(net.stopBits);
+        reader.Number(net.dataBits);
         if (auto code = reader.Int())
             NineValueFromCode(*code, net.station);
         if (auto code = reader.Int())
@@ -365,22 +352,22 @@ int32_t TOSetup::ReadFirstGeneration(TransferMessage& message, DSetup& settings,
         if (column.vfLum)
             reader.IO(signals.ioVFLum, true);
         reader.IO(signals.ioNoProtCtrl, true);
-        readNumber(reader, ptn.station);
+        reader.Number(ptn.station);
     }
     if (column.ninety) {
         reader.IO(signals.ioReverse, true);
         reader.IO(signals.ioBacklight, true);
         if (auto n = reader.Unsigned())
             parts.ui->reverse.SetValue(*n != 0);
-        readNumber(reader, parts.ui->screenSaveTime);
+        reader.Number(parts.ui->screenSaveTime);
     }
     if (column.ninety110) {
         reader.IO(alarm.ioListClear, true);
         reader.YesNo(alarm.listClearReset);
         reader.IO(signals.ioCursorCtrl, true);
-        readNumber(reader, parts.disk->size);
+        reader.Number(parts.disk->size);
         reader.Text(parts.disk->extension);
-        readNumber(reader, parts.disk->separator);
+        reader.Number(parts.disk->separator);
         if (auto code = reader.Int(); code && parts.printerCodes->IsGrSizeSupported(printer.grSize))
             parts.printerCodes->GrSizeFromCode(*code, printer.grSize);
         if (auto n = reader.Int())

@@ -83,30 +83,6 @@ void readIO(SettingsRecordReader& in, DIOValue& io, bool stored, bool takeEmpty 
         in.IO(io, takeEmpty);
 }
 
-void readNumber(SettingsRecordReader& in, DUnsigned& field)
-{
-    if (auto n = in.Unsigned())
-        field.SetValue(*n);
-}
-
-void readNumber(SettingsRecordReader& in, DInteger& field)
-{
-    if (auto n = in.Int())
-        field.SetValue(*n);
-}
-
-void readNumber(SettingsRecordReader& in, DEnumerated& field)
-{
-    if (auto n = in.Int())
-        field.SetValue(*n);
-}
-
-void readNumber(SettingsRecordReader& in, DDouble& field)
-{
-    if (auto x = in.Real())
-        field.SetValue(*x);
-}
-
 // The line of a port (baud rate, parity, stop and data bits), then its station and port
 // codes (rows 29-34 and 35-40).
 void writePort(SettingsRecordWriter& out, Terminal* terminal, DCommPort& port, uint32_t station, int32_t portCode)
@@ -124,7 +100,7 @@ void readPort(SettingsRecordReader& in, Terminal* terminal, DCommPort& port, DUn
         return;
     ReadSerialLine(in.Message(), terminal, {port.baudrate, port.parity, port.stopBits, port.dataBits},
                    [&](int32_t code) { ParityFromCode(code, port.parity); });
-    readNumber(in, station);
+    in.Number(station);
     if (auto code = in.Int())
         ThreeValueFromCode(*code, port.port);
 }
@@ -305,19 +281,18 @@ int32_t TOSetup_Q700::ReadSettings(TransferMessage& message, DSetup& settings)
         SelectDriverOfCPUFamily(2);
     readCountry(in, terminal, record.country);
     // A source text the record does not know leaves the clock source as it is.
-    if (auto source = in.Text(); source && (*source == "P" || *source == "M"))
-        clock.useTermClock.SetValue(*source == "P" ? 1 : 0);
+    in.ClockSource(clock.useTermClock, SettingsRecordReader::ClockTexts::Named);
     in.YesNo(clock.dumpToDevice);
     // The dump register is taken even from an empty field: an empty one clears it.
     readIO(in, clock.ioDump, stored, true);
-    readNumber(in, clock.interval);
+    in.Number(clock.interval);
     in.Text(clock.dateFormat);
     in.Text(clock.timeFormat);
     for (DIOValue* io : record.Signals(GetIndexRegistersSent(), HasCursorSignal(terminal)))
         readIO(in, *io, stored);
     if (terminal->IsColorDisplay()) {
         for (DFColor* colour : record.Colours())
-            readNumber(in, *colour);
+            in.Number(*colour);
     }
     in.YesNo(member<DSetupOnline>(settings, DSetup::Online).onlineTimeCh);
     in.YesNo(record.ui.beep);
@@ -327,7 +302,7 @@ int32_t TOSetup_Q700::ReadSettings(TransferMessage& message, DSetup& settings)
     readIO(in, alarm.ioUnAck, stored);
     if (auto code = in.Int())
         TOSetupAlarm::SymbolFromCode(*code, alarm.symbol);
-    readNumber(in, alarm.listLength);
+    in.Number(alarm.listLength);
     readIO(in, alarm.ioListClear, stored);
     if (auto code = in.Int())
         alarm.listClearReset.SetValue(*code != 0);
@@ -342,12 +317,12 @@ int32_t TOSetup_Q700::ReadSettings(TransferMessage& message, DSetup& settings)
         if (auto code = in.Int())
             ThreeValueFromCode(*code, net.port);
     }
-    readNumber(in, record.ui.screenSaveTime);
+    in.Number(record.ui.screenSaveTime);
     DSetupPrinter& printer = record.printer;
     auto* printerRules = converterOf<TOSetupPrinter>(terminal->GetTOSetupPrinter());
     if (auto code = in.Int(); code && printerRules)
         printerRules->NewLineFromCode(*code, printer.newLine);
-    readNumber(in, printer.pageLength);
+    in.Number(printer.pageLength);
     if (auto code = in.Int(); code && printerRules)
         printerRules->HandshakeFromCode(*code, printer.handshake);
     if (stored) {
@@ -362,15 +337,15 @@ int32_t TOSetup_Q700::ReadSettings(TransferMessage& message, DSetup& settings)
     }
     // The fillers of a terminal without disk settings are stored as they come.
     if (terminal->GetTOSetupDisk() || terminal->WritesEmptyDiskSettings()) {
-        readNumber(in, record.disk.size);
+        in.Number(record.disk.size);
         in.Text(record.disk.extension);
-        readNumber(in, record.disk.separator);
+        in.Number(record.disk.separator);
     }
     for (const DaylightChange& change : record.Daylight()) {
         for (DEnumerated* choice : change.choices)
-            readNumber(in, *choice);
-        readNumber(in, change.adjust);
-        readNumber(in, change.hour);
+            in.Number(*choice);
+        in.Number(change.adjust);
+        in.Number(change.hour);
     }
     in.OemText(record.signals.commands);
     return 1;
@@ -411,13 +386,13 @@ int32_t TOSetup_Q700_110::ReadSettings(TransferMessage& message, DSetup& setting
             // A first code of 1 leaves the card type to the second code.
             if (auto variant = in.Int(); variant && code == 1)
                 type.SetValue(CardVariantFromCode(*variant));
-            readNumber(in, card.ioAreaSize);
+            in.Number(card.ioAreaSize);
             if (auto eightBit = in.Int())
                 card.eightBitDevsPerByte.SetValue(*eightBit != 0);
         }
     }
     readIO(in, member<DSetupSystemSignals>(settings, DSetup::SystemSignals).ioRecipeCtrl, SendsStoredIOTexts());
-    readNumber(in, member<DSetupUI>(settings, DSetup::UI).keyDelayTime);
+    in.Number(member<DSetupUI>(settings, DSetup::UI).keyDelayTime);
     return 1;
 }
 
@@ -450,7 +425,7 @@ int32_t TOSetup_Q300::ReadSettings(TransferMessage& message, DSetup& settings)
 {
     TOSetup_Q700_120::ReadSettings(message, settings);
     SettingsRecordReader in(message, true);
-    readNumber(in, member<DPLCPort>(settings, DSetup::PLCPort).thisNode);
+    in.Number(member<DPLCPort>(settings, DSetup::PLCPort).thisNode);
     return 1;
 }
 
