@@ -1,14 +1,31 @@
 #pragma once
 // The Tagbridge connections of the IO naming of the current project's controllers, as
-// the main frame reaches them: it polls controllers 1, 2 and 8 of every open project once
-// a second. The IO naming's tag-server link implements it; until then
-// standins/TagbridgeStandIn.cpp records the polls.
+// the user interface reaches them: the main frame polls controllers 1, 2 and 8 of every
+// open project once a second, the document tells the tag servers about saving and
+// closing, and the status bar and the transfer command ask about the connection. The IO
+// naming's tag-server link implements it; until then standins/TagbridgeStandIn.cpp
+// records the calls and answers with the connection state tests give it.
 
 #include <cstdint>
 
 namespace td {
 
-// Polls the Tagbridge connection of controller 1, 2 or 8 of the current project.
+// Each takes controller 1, 2 or 8 of the current project.
+// Polls the Tagbridge connection.
 void PollTagbridge(int32_t controller);
+// Tells the tag server that the project is about to be saved; true without a connection.
+bool TagbridgeBeforeSave(int32_t controller);
+// Tells the tag server that the project's document is being closed; true without a
+// connection.
+bool TagbridgeDocumentClosed(int32_t controller);
+// True while the controller's IO naming holds a Tagbridge connection.
+bool IsTagbridgeConnected(int32_t controller);
+// The connection's online flag; false without a connection.
+bool IsTagbridgeOnline(int32_t controller);
+// True when the connected tag server offers its alarm interface.
+bool TagbridgeOffersAlarms(int32_t controller);
+// Synchronises the current project's alarms with the tag server of its default
+// controller; asked: the user asked for it, so a message tells also when nothing changed.
+void SyncAlarmsWithTagbridge(bool asked);
 
 } // namespace td

@@ -1,20 +1,32 @@
 #include "ui/shell/CKDWinDoc.h"
 
+#include "core/BinaryArchive.h"
 #include "core/ProjectAccessors.h"
+#include "driverhost/TagbridgeSeam.h"
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
+#include "platform/Exceptions.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "project/ProjectFile.h"
+#include "setup/DPortSel.h"
+#include "setup/SetupAccessors.h"
 #include "terminal/EditionTables.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDView.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/WaitCursor.h"
 
 #include <QThread>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +44,21 @@ constexpr uint32_t kSaveAsTitle = 61441;
 constexpr uint32_t kSaveCopyTitle = 61444;
 constexpr uint32_t kSaveDialogFlags = 0x804;
 
-// A file another program is writing may be readable a moment later.
+constexpr int kRetryWaitMs = 1000;
+// The controllers whose IO naming may hold a Tagbridge connection.
+constexpr int32_t kNamingControllers[] = {1, 2, 8};
+
+CKDWinDoc::RetryWait g_retryWait;
+
+void waitBeforeRetry()
+{
+    if (g_retryWait)
+        g_retryWait(kRetryWaitMs);
+    else
+        QThread::msleep(kRetryWaitMs);
+}
+
+// A file another program is writing may be readable a moment later: three attempts.
 bool waitUntilReadable(const std::string& path)
 {
     constexpr int kAttempts = 3;
@@ -41,9 +67,43 @@ bool waitUntilReadable(const std::string& path)
             return true;
         if (attempt == kAttempts)
             return false;
-        QThread::msleep(1000);
+        waitBeforeRetry();
     }
 }
+
+// The model's default function keys of its front-panel key range, in number order: a key
+// that defines something stays as it is, one that defines nothing makes room for the
+// default. The project is current.
+void applyDefaultKeys(DProject& project)
+{
+    auto* keys = dynamic_cast<DKeyContainer*>(project.GetPart(DProject::Part::FunctionKeys));
+    Terminal* terminal = project.GetTerminal();
+    if (!keys || !terminal || !terminal->GetTOKey())
+        return;
+    // Keys that define nothing take the model's default first; a defined key is never
+    // overwritten.
+    DContainer::Position position;
+    for (DBase* object = keys->GetFirst(position); object; object = keys->GetNext(position)) {
+        auto* key = dynamic_cast<DKey*>(object);
+        if (key && key->IsUnused())
+            key->Assign(DKey(static_cast<int32_t>(key->no.GetValue())));
+    }
+    const TFKey* range = terminal->GetFunctionKeys();
+    if (!range || !range->HasKeys())
+        return;
+    for (int32_t keyNo = range->GetFirstKeyNo(); keyNo <= range->GetLastKeyNo(); ++keyNo) {
+        if (const DKey* key = keys->FindKey(keyNo); key && !key->IsUnused())
+            continue;
+        // A default that defines nothing only removes the unused key.
+        keys->StoreKey(keyNo, DKey(keyNo));
+    }
+}
+
+bool isReadableAndWritable(const std::string& path)
+{
+    return !path.empty() && ::access(path.c_str(), R_OK | W_OK) == 0;
+}
+
 
 void showFailure(uint32_t messageId, const std::string& cause)
 {
@@ -59,8 +119,16 @@ CKDWinDoc::CKDWinDoc(CKDDocTemplate& docTemplate) : m_template(docTemplate) {}
 
 CKDWinDoc::~CKDWinDoc()
 {
+    // The active document is never left pointing at a destroyed one.
+    if (ActiveDocument* active = SetActiveDocument(nullptr); active != this)
+        SetActiveDocument(active);
     if (!m_project)
         return;
+    if (m_modified) {
+        CurrentProjectScope current(m_project);
+        for (int32_t controller : kNamingControllers)
+            TagbridgeDocumentClosed(controller);
+    }
     DMain* main = GetMain();
     DContainer::Position position;
     if (main)
@@ -72,6 +140,13 @@ CKDWinDoc::~CKDWinDoc()
     DProject* previous = main->SetCurrentProject(m_project);
     main->RemoveAt(position);
     main->SetCurrentProject(previous == m_project ? nullptr : previous);
+}
+
+CKDWinDoc::RetryWait CKDWinDoc::SetRetryWait(RetryWait wait)
+{
+    RetryWait previous = std::move(g_retryWait);
+    g_retryWait = std::move(wait);
+    return previous;
 }
 
 bool CKDWinDoc::OnNewDocument()
@@ -87,7 +162,22 @@ bool CKDWinDoc::OnNewDocument()
         current = main->GetCurrentProject();
     }
     m_project = current;
+    {
+        CurrentProjectScope scope(m_project);
+        DBase* setup = m_project->GetPart(DProject::Part::Setup);
+        if (setup)
+            setup->Init();
+        applyDefaultKeys(*m_project);
+        if (setup)
+            setup->Init();
+        if (DPortSel* ports = GetSetupPortSel())
+            ports->SyncPortConfigs();
+    }
+    main->SetCurrentProject(m_project);
+    m_project->ComputeSize();
     m_modified = false;
+    if (CMainFrame* frame = m_template.GetApp().GetMainFrame())
+        frame->PostRebuildMenus();
     return true;
 }
 
@@ -118,6 +208,28 @@ bool CKDWinDoc::OnOpenDocument(const std::string& path)
     }
     m_modified = false;
     return true;
+}
+
+void CKDWinDoc::Serialize(BinaryArchive& archive)
+{
+    if (archive.IsStoring()) {
+        archive.WriteObjectMarker(m_project != nullptr);
+        if (m_project)
+            m_project->Serialize(archive);
+        return;
+    }
+    // A document reads its project once, before it has one.
+    if (m_project)
+        throw ArchiveException(ArchiveException::Generic, "the document already holds a project");
+    if (!archive.ReadObjectMarker())
+        return;
+    auto project = std::make_unique<DProject>();
+    project->Serialize(archive);
+    DMain* main = GetMain();
+    if (!main || !main->AddTail(project.get()))
+        throw ArchiveException(ArchiveException::BadClass, "the project cannot be kept");
+    m_project = project.release();
+    main->SetCurrentProject(m_project);
 }
 
 void CKDWinDoc::SetPathName(const std::string& path)
@@ -177,6 +289,19 @@ bool CKDWinDoc::SaveModified()
     }
 }
 
+void CKDWinDoc::OnFileSave()
+{
+    ToolPaletteSuspension palettes(m_template.GetApp().GetMainFrame());
+    // A file that cannot be read and written back is saved under a name the user chooses.
+    DoSave(isReadableAndWritable(m_pathName) ? m_pathName : std::string(), true);
+}
+
+void CKDWinDoc::OnFileSaveAs()
+{
+    ToolPaletteSuspension palettes(m_template.GetApp().GetMainFrame());
+    DoSave({}, true);
+}
+
 bool CKDWinDoc::DoSave(const std::string& path, bool replace)
 {
     CurrentProjectScope current(m_project);
@@ -199,7 +324,7 @@ bool CKDWinDoc::DoSave(const std::string& path, bool replace)
     }
     WaitCursor wait;
     // A failed save leaves the file as it was (the writer replaces it whole or not at all),
-    // so a file chosen by name is not deleted after a failure.
+    // so a file chosen by name is never deleted after a failure: it may be an older project.
     if (!SaveProjectFile(target))
         return false;
     if (replace)
@@ -212,7 +337,13 @@ bool CKDWinDoc::SaveProjectFile(const std::string& path)
     if (!m_project)
         return false;
     WaitCursor wait;
+    CurrentProjectScope current(m_project);
+    for (int32_t controller : kNamingControllers)
+        TagbridgeBeforeSave(controller);
+    for (int32_t controller : kNamingControllers)
+        PollTagbridge(controller);
     try {
+        // Declined to overwrite a file of another program version: nothing was written.
         if (!WriteProjectFile(*m_project, path))
             return false;
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "ui/shell/CMainFrame.h"
 
+#include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimitsSeam.h"
 #include "core/fields/DFFont.h"
@@ -21,6 +22,7 @@
 #include "ui/shell/CKDToolBar.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/DocumentCommands.h"
 #include "ui/shell/CPaletteBar.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/LanguageToolMenus.h"
@@ -192,6 +194,7 @@ CMainFrame::CMainFrame(CKDWinApp& app)
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onChildActivated);
     registerCommands();
+    RegisterDocumentCommands(*this);
     createStatusBar();
     createPalettes();
     createToolBars();
@@ -573,6 +576,8 @@ void CMainFrame::UpdateCommandStates()
         apply(id, action);
     updateLanguageCombo();
     updateStatusPanes();
+    // The document's states take precedence while a document is active.
+    UpdateDocumentCommandStates(*this);
 }
 
 bool CMainFrame::anyProjectOpen() const
@@ -1250,7 +1255,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::onChildActivated()
 {
-    CKDMdiChildWnd::OnMDIActivate(GetActiveChildFrame());
+    CKDMdiChildWnd* child = GetActiveChildFrame();
+    SetActiveDocument(child ? child->GetDocument() : nullptr);
+    CKDMdiChildWnd::OnMDIActivate(child);
     UpdateFrameTitle();
     PostRebuildMenus();
 }

@@ -110,6 +110,10 @@ public:
     // Every action of the command: menu item and bar buttons.
     std::vector<QAction*> GetCommandActions(uint32_t id) const;
 
+    // Runs the registered dialog of the class modally; true on OK. Without a registered
+    // dialog nothing runs and the status bar says so.
+    bool runRegisteredDialog(const std::string& className, const std::string& argument = {});
+
     // --- menus --------------------------------------------------------------------------
     // Asks for the menu rebuild once control returns to the event loop.
     void PostRebuildMenus();
@@ -148,6 +152,7 @@ public:
     // --- settings and state other parts ask ---------------------------------------------
     ViewSettings& GetViewSettings() { return m_view; }
     bool GetShowToolTips() const { return m_showToolTips != 0; }
+    void SetShowToolTips(bool show) { m_showToolTips = show ? 1 : 0; }
     bool GetShowSymbolEditorPalette() const { return m_showSymbolEditorPalette != 0; }
     bool GetDisableSizeWarnings() const { return m_disableSizeWarnings != 0; }
     // The show-language-index flag (command 30196).
@@ -210,7 +215,6 @@ private:
     void updateLanguageCombo();
     // The registered dialog of the class; without one the status bar says so.
     std::unique_ptr<QDialog> createDialog(const std::string& className, const std::string& argument);
-    bool runRegisteredDialog(const std::string& className, const std::string& argument = {});
     bool anyProjectOpen() const;
     void onDriverDownload(bool fromDisk);
     void onFind();
@@ -268,6 +272,27 @@ public:
     // made by viewClass; its view, or null. Without an active window the command failure
     // is reported; a kind without a view class says so in the status bar.
     CKDView* CreateViewFrame(int32_t viewKind, const ViewFactory* viewClass);
+};
+
+// Suspends the tool palettes of the main frame (when there is one) for the life of a
+// scope, around a dialog.
+class ToolPaletteSuspension {
+public:
+    explicit ToolPaletteSuspension(CMainFrame* frame) : m_frame(frame)
+    {
+        if (m_frame)
+            m_frame->SuspendToolPalettes();
+    }
+    ~ToolPaletteSuspension()
+    {
+        if (m_frame)
+            m_frame->ResumeToolPalettes();
+    }
+    ToolPaletteSuspension(const ToolPaletteSuspension&) = delete;
+    ToolPaletteSuspension& operator=(const ToolPaletteSuspension&) = delete;
+
+private:
+    CMainFrame* m_frame;
 };
 
 } // namespace td
