@@ -1,0 +1,54 @@
+#pragma once
+// The progress dialog of file reading and writing: a percentage bar and a Cancel button.
+// Registered as the current progress sink, it is what the data model's readers and
+// writers advance (ProgressSetPosition, ProgressAdvance) without knowing of any dialog.
+// Cancel only raises a flag: the next reported position throws once the events have run.
+
+#include "platform/ProgressSink.h"
+#include "ui/dialogs/ProgressWindow.h"
+
+#include <cstdint>
+
+namespace td {
+
+class CPercentBar;
+
+class CDiaProgress : public ProgressWindow, public ProgressSink {
+    Q_OBJECT
+public:
+    // With registerAsCurrent it becomes the current progress sink unless another one is.
+    CDiaProgress(bool registerAsCurrent, QWidget* parent = nullptr);
+    ~CDiaProgress() override;
+
+    // Stores a new position, moves the bar to its percentage of the total and lets the
+    // queued events run; the same position again does nothing.
+    void SetPos(int64_t position);
+    void OffsetPos(int64_t delta) { SetPos(m_position + delta); }
+    // Throws FileException once the user has cancelled, else SetPos.
+    void SetPosCheckCancel(int64_t position);
+    void EnableCancel(bool enable);
+
+    int64_t GetTotal() const { return m_total; }
+    int64_t GetPos() const { return m_position; }
+    CPercentBar* GetBar() const { return m_bar; }
+
+    // ProgressSink: the total, the position, a step, the title and the cancel flag.
+    void SetRange(int64_t total) override { m_total = total; }
+    void SetPosition(int64_t position) override { SetPos(position); }
+    void Advance(int64_t step) override { OffsetPos(step); }
+    void SetText(const std::string& text) override;
+    bool IsCancelled() const override { return m_cancelled; }
+
+protected:
+    void OnCancel() override;
+
+private:
+    CPercentBar* m_bar;
+    bool m_registered = false;
+    bool m_cancelAllowed = false;
+    bool m_cancelled = false;
+    int64_t m_total = 0;
+    int64_t m_position = 0;
+};
+
+} // namespace td
