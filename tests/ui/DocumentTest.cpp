@@ -2,10 +2,20 @@
 
 #include "ui/ShellFixture.h"
 
+#include "core/ActiveDocumentSeam.h"
+#include "core/BinaryArchive.h"
 #include "core/ProjectAccessors.h"
+#include "driverhost/CDriverSelection.h"
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
+#include "platform/Exceptions.h"
+#include "platform/ProgressSink.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
+#include "standins/TagbridgeStandIn.h"
+#include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -14,7 +24,14 @@
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTest>
 #include <QUrl>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 namespace td::test {
 namespace {
@@ -85,6 +102,377 @@ TEST_F(DocumentTest, ActivatingAWindowMakesItsProjectCurrentAndClosingRemovesIt)
     EXPECT_EQ(App().GetDocTemplate()->GetDocuments().size(), 1u);
     EXPECT_EQ(GetMain()->GetCount(), 1);
     EXPECT_NE(GetCurrentProject(), kept);
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+constexpr int32_t kDefaultControllers[] = {1, 2, 8};
+
+// Limits the size of files this process may write, so that a save fails part-way as on a
+// full disk; the limit and the signal are restored when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_handler)(int) = nullptr;
+};
+
+class DocumentFileTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_previousWait = CKDWinDoc::SetRetryWait([this](int ms) { m_waits.push_back(ms); });
+        ClearStandInTagbridgeCalls();
+    }
+    void TearDown() override
+    {
+        CKDWinDoc::SetRetryWait(std::move(m_previousWait));
+        ClearStandInTagbridgeCalls();
+        ShellTest::TearDown();
+    }
+
+    std::filesystem::path Fixture(const std::string& name)
+    {
+        const auto copy = m_temp / name;
+        std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "shell" / name, copy);
+        return copy;
+    }
+    CKDWinDoc* Open(const std::filesystem::path& path)
+    {
+        return App().GetDocTemplate()->OpenDocumentFile(path.string());
+    }
+    static std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder)
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files.push_back(entry.path().filename());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    std::vector<int> m_waits;
+    CKDWinDoc::RetryWait m_previousWait;
+};
+
+TEST_F(DocumentFileTest, NewProjectGetsTheModelsDefaultKeysAndKeepsDefinedOnes)
+{
+    ASSERT_TRUE(Start());
+    // A current project that no document owns yet, with a defined key, an empty key and
+    // another defined key.
+    CDriverSelection driver("drv_modbus_responder", "ModBus S RTU", "ModBus");
+    ASSERT_TRUE(GetMain()->NewProject(TerminalCatalogue::GetModelId("TAVIRO90_410"), &driver));
+    DProject* project = GetCurrentProject();
+    auto& keys = *dynamic_cast<DKeyContainer*>(project->GetPart(DProject::Part::FunctionKeys));
+    keys.GetKey(3)->type.SetValue(9);
+    keys.GetKey(4);
+    keys.GetKey(15)->type.SetValue(3);
+
+    CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile({});
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetProject(), project);
+    std::vector<std::pair<uint32_t, int32_t>> found;
+    DContainer::Position position;
+    for (DBase* object = keys.GetFirst(position); object; object = keys.GetNext(position)) {
+        auto* key = dynamic_cast<DKey*>(object);
+        found.emplace_back(key->no.GetValue(), key->type.GetValue());
+    }
+    // The model's defaults define nothing: the empty key goes, the defined ones stay.
+    const std::vector<std::pair<uint32_t, int32_t>> expected{{3, 9}, {15, 3}};
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(GetCurrentProject(), project);
+    EXPECT_GT(project->GetSize(), 0);
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(DocumentFileTest, FixtureProjectsOpenEqualToADirectRead)
+{
+    ASSERT_TRUE(Start());
+    for (const char* name : {"small.hna", "tiny.hna"}) {
+        const auto path = Fixture(name);
+        CKDWinDoc* document = Open(path);
+        ASSERT_NE(document, nullptr) << name;
+        EXPECT_FALSE(document->IsModified()) << name;
+        EXPECT_EQ(GetCurrentProject(), document->GetProject()) << name;
+        std::unique_ptr<DProject> direct = OpenProjectFile(path);
+        ASSERT_NE(direct, nullptr) << name;
+        EXPECT_TRUE(direct->IsEqualTo(*document->GetProject())) << name;
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(m_waits, std::vector<int>{});
+}
+
+TEST_F(DocumentFileTest, UnopenableFileFailsSilentlyAfterThreeAttempts)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Open(m_temp / "missing.hna"), nullptr);
+    EXPECT_EQ(m_waits, (std::vector<int>{1000, 1000}));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(App().GetDocTemplate()->GetDocuments().empty());
+}
+
+TEST_F(DocumentFileTest, BrokenFilesAreReportedAndThePreviousProjectIsCurrentAgain)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* first = Open(Fixture("small.hna"));
+    ASSERT_NE(first, nullptr);
+    const std::string whole = ReadBytes(m_temp / "small.hna");
+    std::string random(4096, '\0');
+    uint32_t seed = 12345;
+    for (char& byte : random) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 16);
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"garbage", "[Project]\nTerminal=\x01\x02\nBlocks\n[[[[\n"},
+        {"truncated", whole.substr(0, 20)},
+        {"random", random},
+    };
+    for (const auto& [name, bytes] : cases) {
+        m_prompt.ClearAsked();
+        const auto path = m_temp / (std::string(name) + ".hna");
+        std::ofstream(path, std::ios::binary) << bytes;
+        EXPECT_EQ(Open(path), nullptr) << name;
+        // The reader may have said what it did not understand; the report comes last.
+        ASSERT_FALSE(Messages().empty()) << name;
+        EXPECT_EQ(Messages().back().rfind("Failed to open document.", 0), 0u) << name;
+        EXPECT_EQ(GetCurrentProject(), first->GetProject()) << name;
+        EXPECT_EQ(GetMain()->GetCount(), 1) << name;
+    }
+}
+
+TEST_F(DocumentFileTest, CancelWhileReadingIsReportedAndThePreviousProjectIsCurrentAgain)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* first = Open(Fixture("small.hna"));
+    ASSERT_NE(first, nullptr);
+    const auto second = m_temp / "second.hna";
+    std::filesystem::copy_file(m_temp / "small.hna", second);
+    // The first events the reading progress lets run press its Cancel button.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            auto* progress = dynamic_cast<CDiaProgress*>(GetProgressSink());
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->windowTitle(), "Reading...");
+            QTest::mouseClick(progress->GetCancelButton(), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(Open(second), nullptr);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Failed to open document.", 0), 0u);
+    EXPECT_EQ(GetCurrentProject(), first->GetProject());
+    EXPECT_EQ(GetProgressSink(), nullptr);
+}
+
+TEST_F(DocumentFileTest, SavedProjectReopensEqualAndResavesByteIdentical)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = Open(Fixture("small.hna"));
+    ASSERT_NE(document, nullptr);
+    SetDirectoryBatchSave(true);
+    const auto once = m_temp / "once.hna";
+    const auto twice = m_temp / "twice.hna";
+    document->SetModifiedFlag();
+    ASSERT_TRUE(document->DoSave(once.string(), true));
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->GetPathName(), once.string());
+    EXPECT_EQ(document->GetTitle(), "once.hna");
+    std::unique_ptr<DProject> reopened = OpenProjectFile(once);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->IsEqualTo(*document->GetProject()));
+    ASSERT_TRUE(document->DoSave(twice.string(), false));
+    EXPECT_EQ(ReadBytes(twice), ReadBytes(once));
+    // Each save told the tag servers of the three controllers first.
+    const DProject* project = document->GetProject();
+    std::vector<StandInTagbridgeCall> expected;
+    for (int save = 0; save < 2; ++save)
+        for (int32_t controller : kDefaultControllers)
+            expected.push_back({"BeforeSave", project, controller});
+    EXPECT_EQ(GetStandInTagbridgeCalls(), expected);
+}
+
+TEST_F(DocumentFileTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
+{
+    ASSERT_TRUE(Start());
+    const auto path = Fixture("small.hna");
+    CKDWinDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    SetDirectoryBatchSave(true);
+    const auto other = m_temp / "other.hna";
+    std::ofstream(other, std::ios::binary) << "an older project\n";
+    const std::string before = ReadBytes(path);
+    const std::string otherBefore = ReadBytes(other);
+    const auto filesBefore = FilesIn(m_temp.Path());
+    // Without these guards an in-place save truncated the project and a failed Save As
+    // deleted the file the user had chosen.
+    for (const auto& target : {path, other}) {
+        m_prompt.ClearAsked();
+        document->SetModifiedFlag();
+        {
+            FileSizeLimit limit(64);
+            EXPECT_FALSE(document->DoSave(target.string(), true)) << target;
+        }
+        EXPECT_TRUE(document->IsModified()) << target;
+        ASSERT_EQ(Messages().size(), 1u) << target;
+        EXPECT_EQ(Messages()[0].rfind("Failed to save document.", 0), 0u) << target;
+        EXPECT_EQ(document->GetPathName(), path.string());
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadBytes(other), otherBefore);
+    EXPECT_EQ(FilesIn(m_temp.Path()), filesBefore);
+}
+
+TEST_F(DocumentFileTest, DecliningTheVersionQuestionIsAFailedSaveWithoutMessage)
+{
+    ASSERT_TRUE(Start());
+    const auto path = WriteProject("old.hna");
+    CKDWinDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    const std::string before = ReadBytes(path);
+    document->SetModifiedFlag();
+    m_prompt.Script(UserPrompt::Answer::No);
+    EXPECT_FALSE(document->DoSave(path.string(), true));
+    EXPECT_TRUE(document->IsModified());
+    // The version question alone was asked.
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(DocumentFileTest, UntitledSaveProposesTheTitleCutAtItsFirstStopCharacter)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile({});
+    ASSERT_NE(document, nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Project1", "Project1.hna"}, {"Plant hall", "Plant.hna"}, {"Line#2", "Line.hna"},
+        {"A;B", "A.hna"}, {"x%y", "x.hna"}, {"dir/name", "dir.hna"}, {"dir\\name", "dir.hna"},
+    };
+    for (const auto& [title, proposed] : cases) {
+        document->SetTitle(title);
+        std::string shown;
+        WhenModal([&shown](QWidget* modal) {
+            auto* dialog = dynamic_cast<CKDFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->GetFileNameText();
+            dialog->reject();
+        });
+        EXPECT_FALSE(document->DoSave({}, true)) << title;
+        EXPECT_EQ(std::filesystem::path(shown).filename().string(), proposed) << title;
+    }
+}
+
+TEST_F(DocumentFileTest, SaveModifiedAnswersYesNoAndCancel)
+{
+    ASSERT_TRUE(Start());
+    const auto path = Fixture("small.hna");
+    SetDirectoryBatchSave(true);
+    struct Case {
+        UserPrompt::Answer answer;
+        bool mayClose;
+        bool written;
+    };
+    const Case cases[] = {
+        {UserPrompt::Answer::Yes, true, true},
+        {UserPrompt::Answer::No, true, false},
+        {UserPrompt::Answer::Cancel, false, false},
+    };
+    CKDWinDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->SaveModified());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "stale";
+        document->SetModifiedFlag();
+        m_prompt.ClearAsked();
+        m_prompt.Script(c.answer);
+        EXPECT_EQ(document->SaveModified(), c.mayClose);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], "Save changes to " + path.string() + "?");
+        EXPECT_EQ(ReadBytes(path) != "stale", c.written);
+        EXPECT_EQ(document->IsModified(), !c.written);
+    }
+}
+
+TEST_F(DocumentFileTest, ClosingAModifiedDocumentTellsTheTagServers)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* clean = Open(Fixture("small.hna"));
+    ASSERT_NE(clean, nullptr);
+    App().GetDocTemplate()->CloseDocument(clean);
+    EXPECT_EQ(GetStandInTagbridgeCalls(), std::vector<StandInTagbridgeCall>{});
+
+    CKDWinDoc* modified = Open(m_temp / "small.hna");
+    ASSERT_NE(modified, nullptr);
+    modified->SetModifiedFlag();
+    const DProject* project = modified->GetProject();
+    App().GetDocTemplate()->CloseDocument(modified);
+    std::vector<StandInTagbridgeCall> expected;
+    for (int32_t controller : kDefaultControllers)
+        expected.push_back({"DocumentClosed", project, controller});
+    EXPECT_EQ(GetStandInTagbridgeCalls(), expected);
+    EXPECT_EQ(GetMain()->GetCount(), 0);
+}
+
+TEST_F(DocumentFileTest, ActiveWindowsDocumentIsTheActiveDocument)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* first = Open(Fixture("small.hna"));
+    CKDWinDoc* second = Open(Fixture("tiny.hna"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    QMdiArea* area = App().GetMainFrame()->GetMdiArea();
+    area->setActiveSubWindow(second->GetFrames().front());
+    first->SetModifiedFlag(false);
+    second->SetModifiedFlag(false);
+    SetActiveDocModified(true);
+    EXPECT_TRUE(second->IsModified());
+    EXPECT_FALSE(first->IsModified());
+    area->setActiveSubWindow(first->GetFrames().front());
+    first->SetModifiedFlag(false);
+    EXPECT_FALSE(IsActiveDocModified());
+    SetActiveDocModified(true);
+    EXPECT_TRUE(first->IsModified());
+    App().GetDocTemplate()->CloseDocument(first);
+    App().GetDocTemplate()->CloseDocument(second);
+    EXPECT_FALSE(IsActiveDocModified());
+    SetActiveDocModified(true);
+}
+
+TEST_F(DocumentFileTest, SerializeCarriesTheProjectIntoANewDocument)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* source = Open(Fixture("small.hna"));
+    ASSERT_NE(source, nullptr);
+    BinaryArchive stored;
+    source->Serialize(stored);
+    CKDWinDoc target(*App().GetDocTemplate());
+    BinaryArchive loading(stored.GetBytes());
+    target.Serialize(loading);
+    ASSERT_NE(target.GetProject(), nullptr);
+    EXPECT_TRUE(target.GetProject()->IsEqualTo(*source->GetProject()));
+    EXPECT_EQ(GetCurrentProject(), target.GetProject());
+    EXPECT_EQ(GetMain()->GetCount(), 2);
+    BinaryArchive again(stored.GetBytes());
+    EXPECT_THROW(target.Serialize(again), ArchiveException);
 }
 
 } // namespace

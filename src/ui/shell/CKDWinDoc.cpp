@@ -16,6 +16,7 @@
 #include "terminal/EditionTables.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
+#include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDView.h"
@@ -43,6 +44,8 @@ constexpr uint32_t kSaveChanges = 61699;
 constexpr uint32_t kSaveAsTitle = 61441;
 constexpr uint32_t kSaveCopyTitle = 61444;
 constexpr uint32_t kSaveDialogFlags = 0x804;
+constexpr uint32_t kReadingTitle = 650;
+constexpr uint32_t kWritingTitle = 654;
 
 constexpr int kRetryWaitMs = 1000;
 // The controllers whose IO naming may hold a Tagbridge connection.
@@ -193,6 +196,13 @@ bool CKDWinDoc::OnOpenDocument(const std::string& path)
     bool read = false;
     std::string cause;
     try {
+        // Cancel in the progress dialog throws out of the read.
+        CDiaProgress progress(true, m_template.GetApp().GetMainFrame());
+        progress.SetText(LoadResString(kReadingTitle) + "...");
+        progress.EnableCancel(true);
+        std::error_code error;
+        const auto length = std::filesystem::file_size(path, error);
+        progress.SetRange(error ? 0 : int64_t(length));
         if (project->CreateParts(0) && main->AddTail(project.get())) {
             m_project = project.release();
             read = ReadProjectFile(*m_project, path);
@@ -343,6 +353,9 @@ bool CKDWinDoc::SaveProjectFile(const std::string& path)
     for (int32_t controller : kNamingControllers)
         PollTagbridge(controller);
     try {
+        CDiaProgress progress(true, m_template.GetApp().GetMainFrame());
+        progress.SetText(LoadResString(kWritingTitle) + "...");
+        progress.SetRange(m_project->GetSize());
         // Declined to overwrite a file of another program version: nothing was written.
         if (!WriteProjectFile(*m_project, path))
             return false;

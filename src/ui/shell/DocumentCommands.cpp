@@ -13,6 +13,7 @@
 #include "setup/DPortSel.h"
 #include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
+#include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -202,6 +203,8 @@ void onExportTransferFile()
     const std::string path = dialog.GetPathName();
     try {
         CurrentProjectScope current(document->GetProject());
+        CDiaProgress progress(true, frame);
+        progress.EnableCancel(true);
         WriteTransferFile(*document->GetProject(), path);
     } catch (const std::exception& error) {
         GetUserPrompt().ShowMessage(LoadResString(kFailedToOpen) + "\n" + path + "\n" + error.what(), {},
