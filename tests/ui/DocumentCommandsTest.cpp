@@ -1,0 +1,195 @@
+// The document's project commands: which are enabled for real terminal models, which
+// dialog each runs through a recording dialog registry, and the Tagbridge status pane.
+
+#include "ui/ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "project/DProject.h"
+#include "setup/DPortSel.h"
+#include "setup/SetupAccessors.h"
+#include "standins/TagbridgeStandIn.h"
+#include "ui/shell/CIconStatusBar.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/DialogRegistry.h"
+#include "ui/shell/DocumentCommands.h"
+#include "ui/shell/MenuResources.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTimer>
+
+namespace td::test {
+namespace {
+
+class DocumentCommandsTest : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        for (const std::string& name : m_registered)
+            RegisterDialog(name, {});
+        ClearStandInTagbridgeCalls();
+        ShellTest::TearDown();
+    }
+
+    CMainFrame* Frame() { return App().GetMainFrame(); }
+
+    CKDWinDoc* OpenModel(const std::string& model)
+    {
+        const auto path = m_temp / (model + ".hna");
+        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
+                            << "\nPLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S RTU\nPLCModel=ModBus\n";
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        if (document) {
+            Frame()->GetMdiArea()->setActiveSubWindow(document->GetFrames().front());
+            Frame()->OnRebuildMenus();
+            Frame()->UpdateCommandStates();
+        }
+        return document;
+    }
+
+    // The dialog of the class records its argument and closes at once with OK.
+    void Record(const std::string& className)
+    {
+        m_registered.push_back(className);
+        RegisterDialog(className, [this, className](QWidget*, const std::string& argument) {
+            m_runs.push_back(className + "(" + argument + ")");
+            auto dialog = std::make_unique<QDialog>();
+            QTimer::singleShot(0, dialog.get(), &QDialog::accept);
+            return dialog;
+        });
+    }
+
+    bool Enabled(uint32_t id)
+    {
+        const std::vector<QAction*> actions = Frame()->GetCommandActions(id);
+        EXPECT_FALSE(actions.empty()) << id;
+        return !actions.empty() && actions.front()->isEnabled();
+    }
+
+    std::vector<std::string> m_registered;
+    std::vector<std::string> m_runs;
+};
+
+// The menu path of an item in the document menu resource, without mnemonics.
+std::string MenuPathOf(const std::vector<QMenu*>& popups, uint32_t id)
+{
+    std::function<std::string(const QMenu&)> walk = [&](const QMenu& menu) -> std::string {
+        for (QAction* action : menu.actions()) {
+            std::string text = action->text().remove('&').toStdString();
+            if (action->menu()) {
+                if (std::string below = walk(*action->menu()); !below.empty())
+                    return text + "/" + below;
+            } else if (action->data().toUInt() == id) {
+                return text;
+            }
+        }
+        return {};
+    };
+    for (const QMenu* popup : popups) {
+        if (std::string path = walk(*popup); !path.empty())
+            return popup->title().remove('&').toStdString() + "/" + path;
+    }
+    return {};
+}
+
+TEST_F(DocumentCommandsTest, MenuPathsAreThoseOfTheDocumentMenu)
+{
+    QWidget parent;
+    const std::vector<QMenu*> popups = LoadMenuResource(kDocumentMenu, &parent, [&parent](uint32_t id, const QString& text) {
+        auto* action = new QAction(text, &parent);
+        action->setData(id);
+        return action;
+    });
+    for (const DocumentCommand& command : GetDocumentCommands()) {
+        if (*command.menuPath != '\0')
+            EXPECT_EQ(MenuPathOf(popups, command.id), command.menuPath) << command.id;
+    }
+}
+
+TEST_F(DocumentCommandsTest, EnableRulesFollowTheTerminalModel)
+{
+    ASSERT_TRUE(Start());
+    struct Case {
+        const char* model;
+        bool leds, symbols, alarms, services, accounts, network;
+    };
+    const Case cases[] = {
+        {"TAVIRO30_410", true, true, true, true, true, true},
+        {"TAVIRO10_400", false, false, false, false, false, false},
+        {"TAVIRO67_410", false, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(OpenModel(c.model), nullptr) << c.model;
+        EXPECT_EQ(Enabled(30014), c.leds) << c.model;
+        EXPECT_EQ(Enabled(30055), c.symbols) << c.model;
+        EXPECT_EQ(Enabled(30015), c.alarms) << c.model;
+        EXPECT_EQ(Enabled(30180), c.services) << c.model;
+        EXPECT_EQ(Enabled(30181), c.accounts) << c.model;
+        QMenu* network = FindSubMenu(*Frame()->GetDocumentPopup(kSetupPopup), "&Network");
+        ASSERT_NE(network, nullptr);
+        EXPECT_EQ(network->menuAction()->isEnabled(), c.network) << c.model;
+        // Always enabled with a document.
+        EXPECT_TRUE(Enabled(57603)) << c.model;
+        EXPECT_TRUE(Enabled(30161)) << c.model;
+        // Only the graphic editor offers the library.
+        EXPECT_FALSE(Enabled(30150)) << c.model;
+    }
+    App().GetDocTemplate()->CloseAllDocuments(false);
+    Frame()->UpdateCommandStates();
+    EXPECT_FALSE(Enabled(57603));
+}
+
+TEST_F(DocumentCommandsTest, DialogCommandsRunTheirRegisteredDialogOrSaySo)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenModel("TAVIRO30_410"), nullptr);
+    for (const char* name : {"CDiaSetupPort", "DIASetupTCPIPSerConn", "DIASetupTCPIPEthConn", "CDiaTransfer"})
+        Record(name);
+    Frame()->OnCommand(30006);
+    Frame()->OnCommand(30007);
+    // A dialog nobody registered runs nothing; its rule still enables the command.
+    EXPECT_TRUE(Enabled(30079));
+    Frame()->OnCommand(30079);
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0).toStdString(),
+              "CDiaPassword cannot be opened: its dialog is not available");
+
+    DPortSel* ports = GetSetupPortSel();
+    ASSERT_NE(ports, nullptr);
+    ASSERT_TRUE(Enabled(30126));
+    for (int32_t choice : {2, 0}) {
+        ports->tcpipConn1Port.SetPortValue(choice);
+        Frame()->OnCommand(30126);
+    }
+    Frame()->OnCommand(30051);
+    const std::vector<std::string> expected{"CDiaSetupPort(0)", "CDiaSetupPort(2)", "DIASetupTCPIPSerConn(1)",
+                                            "DIASetupTCPIPEthConn(1)", "CDiaTransfer(1)"};
+    EXPECT_EQ(m_runs, expected);
+}
+
+TEST_F(DocumentCommandsTest, TagbridgePaneShowsTheDefaultControllersConnection)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = OpenModel("TAVIRO30_410");
+    ASSERT_NE(document, nullptr);
+    CIconStatusBar* bar = Frame()->GetStatusBar();
+    const uint32_t pane = CIconStatusBar::kTagServerPane;
+    struct Case {
+        bool connected, online;
+        const char* text;
+    };
+    const Case cases[] = {{false, false, ""}, {true, false, "Tagbridge: Offline"}, {true, true, "Tagbridge: Online"}};
+    for (const Case& c : cases) {
+        SetStandInTagbridgeConnection(document->GetProject(), 1, c.connected, c.online);
+        Frame()->UpdateCommandStates();
+        EXPECT_EQ(bar->IsPaneEnabled(pane), c.connected) << c.text;
+        EXPECT_EQ(bar->GetTipText(pane).toStdString(), c.text);
+        EXPECT_EQ(bar->IsConnected(), c.online) << c.text;
+    }
+}
+
+} // namespace
+} // namespace td::test
