@@ -10,6 +10,7 @@
 #include "standins/TagbridgeStandIn.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -188,6 +189,144 @@ TEST_F(DocumentCommandsTest, TagbridgePaneShowsTheDefaultControllersConnection)
         EXPECT_EQ(bar->IsPaneEnabled(pane), c.connected) << c.text;
         EXPECT_EQ(bar->GetTipText(pane).toStdString(), c.text);
         EXPECT_EQ(bar->IsConnected(), c.online) << c.text;
+    }
+}
+
+TEST_F(DocumentCommandsTest, NewLanguageNeedsRoomForOneMoreTable)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = OpenModel("TAVIRO30_410");
+    ASSERT_NE(document, nullptr);
+    DProject* project = document->GetProject();
+    int32_t added = 0;
+    while (project->GetTextTableCount() < 9)
+        ASSERT_GE(project->AddLanguage(nullptr, "L" + std::to_string(++added)), 0);
+    Frame()->UpdateCommandStates();
+    EXPECT_TRUE(Enabled(30288));
+    ASSERT_GE(project->AddLanguage(nullptr, "L" + std::to_string(++added)), 0);
+    ASSERT_EQ(project->GetTextTableCount(), 10);
+    Frame()->UpdateCommandStates();
+    EXPECT_FALSE(Enabled(30288));
+    // The setup itself stays open to a model with the multi-language setup.
+    EXPECT_TRUE(Enabled(30251));
+}
+
+TEST_F(DocumentCommandsTest, BlockHeaderNeedsAWindowThatShowsABlock)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = OpenModel("TAVIRO30_410");
+    ASSERT_NE(document, nullptr);
+    CKDMdiChildWnd* child = document->GetFrames().front();
+    struct Case {
+        int32_t viewKind;
+        bool enabled;
+    };
+    // The block list shows no block; the alarm view stands for the alarm system block.
+    for (const Case& c : {Case{0, false}, Case{3, true}}) {
+        child->SetViewKind(c.viewKind);
+        Frame()->UpdateCommandStates();
+        EXPECT_EQ(Enabled(30019), c.enabled) << c.viewKind;
+    }
+    Record("CDiaBlockHeader");
+    Frame()->OnCommand(30019);
+    EXPECT_EQ(m_runs, std::vector<std::string>{"CDiaBlockHeader()"});
+}
+
+TEST_F(DocumentCommandsTest, TransferAsksToSynchronizeAlarmsOnlyWhenManualAndPossible)
+{
+    ASSERT_TRUE(Start({"-syncalarms", "-syncalarmsman"}));
+    CKDWinDoc* document = OpenModel("TAVIRO30_410");
+    ASSERT_NE(document, nullptr);
+    Record("CDiaTransfer");
+    struct Case {
+        bool offersAlarms;
+        UserPrompt::Answer answer;
+        bool asked, synchronised;
+    };
+    const Case cases[] = {
+        {false, UserPrompt::Answer::No, false, false},
+        {true, UserPrompt::Answer::No, true, false},
+        {true, UserPrompt::Answer::Yes, true, true},
+    };
+    for (const Case& c : cases) {
+        ClearStandInTagbridgeCalls();
+        m_prompt.ClearAsked();
+        m_runs.clear();
+        SetStandInTagbridgeConnection(document->GetProject(), 1, true, true, c.offersAlarms);
+        if (c.asked)
+            m_prompt.Script(c.answer);
+        Frame()->OnCommand(30051);
+        EXPECT_EQ(Messages(), c.asked ? std::vector<std::string>{"Do You want to synchronize alarms?"}
+                                      : std::vector<std::string>{});
+        const std::vector<StandInTagbridgeCall> synchronised{{"SyncAlarms", document->GetProject(), 1}};
+        EXPECT_EQ(GetStandInTagbridgeCalls(), c.synchronised ? synchronised : std::vector<StandInTagbridgeCall>{});
+        EXPECT_EQ(m_runs, std::vector<std::string>{"CDiaTransfer(1)"});
+    }
+}
+
+TEST_F(DocumentCommandsTest, ExportWritesTheTransferFileChosenInTheSaveDialog)
+{
+    ASSERT_TRUE(Start());
+    const auto project = m_temp / "plant.hna";
+    std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "shell" / "small.hna", project);
+    CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(project.string());
+    ASSERT_NE(document, nullptr);
+    const auto target = m_temp / "plant.dat";
+    std::string proposed;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CKDFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->GetFileNameText();
+        dialog->SetFileNameText(target.string());
+        dialog->accept();
+    });
+    Frame()->OnCommand(30285);
+    EXPECT_EQ(std::filesystem::path(proposed).filename(), "plant.dat");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    ASSERT_TRUE(std::filesystem::exists(target));
+    EXPECT_GT(std::filesystem::file_size(target), 0u);
+}
+
+TEST_F(DocumentCommandsTest, BitmapEditorFallsBackToTheDefaultProgramThenTheFileManager)
+{
+    ASSERT_TRUE(Start());
+    const auto project = m_temp / "plant.hna";
+    std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "shell" / "small.hna", project);
+    ASSERT_NE(App().GetDocTemplate()->OpenDocumentFile(project.string()), nullptr);
+    const QByteArray path = qgetenv("PATH");
+    struct Case {
+        const char* setting;
+        std::vector<const char*> programs;
+        const char* started;
+        std::string argument;
+    };
+    const Case cases[] = {
+        {"editor", {"editor", "MSPaint", "xdg-open"}, "editor", ""},
+        {"no-such-editor", {"MSPaint", "xdg-open"}, "MSPaint", ""},
+        {"", {"MSPaint", "xdg-open"}, "MSPaint", ""},
+        {"no-such-editor", {"xdg-open"}, "xdg-open", m_temp.Path().string()},
+    };
+    for (const Case& c : cases) {
+        // Each program of the case records its name and its argument.
+        const auto bin = m_temp / "bin";
+        std::filesystem::remove_all(bin);
+        std::filesystem::create_directories(bin);
+        const auto record = m_temp / "started.txt";
+        std::filesystem::remove(record);
+        for (const char* program : c.programs) {
+            const auto script = bin / program;
+            std::ofstream(script) << "#!/bin/sh\necho \"" << program << " $1\" > " << record.string() << ".tmp\n/bin/mv "
+                                  << record.string() << ".tmp " << record.string() << "\n";
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        }
+        qputenv("PATH", QByteArray::fromStdString(bin.string()));
+        Settings().WriteProfileString("Settings", "GraphEditorFile", c.setting);
+        Frame()->OnCommand(30017);
+        qputenv("PATH", path);
+        ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(record); }, 5000)) << c.setting;
+        std::string line;
+        std::getline(std::ifstream(record), line);
+        EXPECT_EQ(line, std::string(c.started) + " " + c.argument) << c.setting;
     }
 }
 
