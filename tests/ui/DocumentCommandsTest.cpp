@@ -192,6 +192,26 @@ TEST_F(DocumentCommandsTest, TagbridgePaneShowsTheDefaultControllersConnection)
     }
 }
 
+TEST_F(DocumentCommandsTest, ToolTipsFlipAndShowTerminalNeedsAFrontPainter)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = OpenModel("TAVIRO30_410");
+    ASSERT_NE(document, nullptr);
+    QAction* toolTips = Frame()->FindMenuAction(30152);
+    ASSERT_NE(toolTips, nullptr);
+    const bool before = Frame()->GetShowToolTips();
+    EXPECT_EQ(toolTips->isChecked(), before);
+    Frame()->OnCommand(30152);
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(Frame()->GetShowToolTips(), !before);
+    EXPECT_EQ(toolTips->isChecked(), !before);
+
+    // Show terminal needs a model with a front painter, which none of the models has.
+    ASSERT_EQ(document->GetProject()->GetTerminal()->GetTerminalPainter(), nullptr);
+    EXPECT_FALSE(Enabled(30125));
+    EXPECT_FALSE(Frame()->FindMenuAction(30125)->isChecked());
+}
+
 TEST_F(DocumentCommandsTest, NewLanguageNeedsRoomForOneMoreTable)
 {
     ASSERT_TRUE(Start());

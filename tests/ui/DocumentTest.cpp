@@ -457,6 +457,56 @@ TEST_F(DocumentFileTest, ActiveWindowsDocumentIsTheActiveDocument)
     SetActiveDocModified(true);
 }
 
+TEST_F(DocumentFileTest, SaveWritesInPlaceAndAsksForANameWhenTheFileIsGone)
+{
+    ASSERT_TRUE(Start());
+    const auto path = Fixture("small.hna");
+    CKDWinDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    SetDirectoryBatchSave(true);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "stale";
+    document->SetModifiedFlag();
+    App().GetMainFrame()->OnCommand(57603);
+    EXPECT_NE(ReadBytes(path), "stale");
+    EXPECT_FALSE(document->IsModified());
+
+    std::filesystem::remove(path);
+    document->SetModifiedFlag();
+    bool asked = false;
+    WhenModal([&asked](QWidget* modal) {
+        asked = dynamic_cast<CKDFileDialog*>(modal) != nullptr;
+        modal->close();
+    });
+    App().GetMainFrame()->OnCommand(57603);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(document->IsModified());
+    // The palettes are back after the command.
+    EXPECT_FALSE(CMainFrame::IsToolPalettesSuspended());
+}
+
+TEST_F(DocumentFileTest, FailedTransferFileExportIsReportedWithThePathAndLeavesNoFile)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = Open(Fixture("small.hna"));
+    ASSERT_NE(document, nullptr);
+    const auto target = m_temp / "small.dat";
+    const auto filesBefore = FilesIn(m_temp.Path());
+    WhenModal([&target](QWidget* modal) {
+        auto* dialog = dynamic_cast<CKDFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetFileNameText(target.string());
+        dialog->accept();
+    });
+    {
+        FileSizeLimit limit(64);
+        App().GetMainFrame()->OnCommand(30285);
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Failed to open document.\n" + target.string(), 0), 0u);
+    EXPECT_EQ(FilesIn(m_temp.Path()), filesBefore);
+}
+
 TEST_F(DocumentFileTest, SerializeCarriesTheProjectIntoANewDocument)
 {
     ASSERT_TRUE(Start());
