@@ -283,6 +283,19 @@ TEST_F(DocumentFileTest, CancelWhileReadingIsReportedAndThePreviousProjectIsCurr
     EXPECT_EQ(GetProgressSink(), nullptr);
 }
 
+TEST_F(DocumentFileTest, SecondDocumentsProjectIsCurrentAndClosingItRestoresTheFirst)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* first = Open(Fixture("small.hna"));
+    ASSERT_NE(first, nullptr);
+    CKDWinDoc* second = Open(Fixture("tiny.hna"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(GetCurrentProject(), second->GetProject());
+    App().GetDocTemplate()->CloseDocument(second);
+    EXPECT_EQ(GetCurrentProject(), first->GetProject());
+    EXPECT_EQ(GetMain()->GetCount(), 1);
+}
+
 TEST_F(DocumentFileTest, SavedProjectReopensEqualAndResavesByteIdentical)
 {
     ASSERT_TRUE(Start());

@@ -22,7 +22,6 @@
 #include "ui/shell/CKDView.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CMainFrame.h"
-#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/WaitCursor.h"
 
 #include <QThread>
