@@ -538,6 +538,14 @@ TEST_F(ScrollViewTest, MappingPutsACentimetreOfUnitsOnTheScreensCentimetreAtTheZ
         m_view.PrepareMappingDC(painter);
         EXPECT_EQ(painter.transform().map(QPoint(36, 36)), QPoint(m_perCm.width() * 2, m_perCm.height() * 2));
     }
+    // Printing takes the printer's own resolution and no scroll position: 10 cm of 1181
+    // and 10 cm of 590 pixels.
+    QImage page(1181, 590, QImage::Format_RGB32);
+    page.setDotsPerMeterX(11810);
+    page.setDotsPerMeterY(5900);
+    QPainter painter(&page);
+    m_view.OnPrepareDC(painter, true);
+    EXPECT_EQ(painter.transform().map(QPoint(36, 36)), QPoint(118 * 2, 59 * 2));
 }
 
 } // namespace
