@@ -153,12 +153,29 @@ TEST_F(ProgressDialogTest, ASecondCurrentDialogLeavesTheFirstCurrent)
 TEST_F(ProgressDialogTest, ADialogBlocksInputToItsParentWhileOpen)
 {
     QWidget parent;
+    auto* button = new QPushButton("Command", &parent);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
     parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    // Clicks go in as the window system delivers them, where modal blocking applies.
+    const auto click = [&] {
+        QTest::mouseClick(parent.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    };
+    {
+        CDiaProgressText dialog("Download", &parent);
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        click();
+        EXPECT_EQ(clicks, 0);
+    }
     {
         CDiaProgress dialog(true, &parent);
-        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        click();
+        EXPECT_EQ(clicks, 0);
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    click();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ProgressDialogTest, ProgressTextShowsThePendingLineAtTheNextEventRun)
