@@ -138,6 +138,11 @@ TEST_F(DocumentCommandsTest, EnableRulesFollowTheTerminalModel)
         EXPECT_TRUE(Enabled(30161)) << c.model;
         // Only the graphic editor offers the library.
         EXPECT_FALSE(Enabled(30150)) << c.model;
+        // The projects have a driver for controller 1 only, which offers no MELSEC naming.
+        EXPECT_TRUE(Enabled(30300)) << c.model;
+        EXPECT_FALSE(Enabled(30301)) << c.model;
+        EXPECT_TRUE(Enabled(30167)) << c.model;
+        EXPECT_FALSE(Enabled(30164)) << c.model;
     }
     App().GetDocTemplate()->CloseAllDocuments(false);
     Frame()->UpdateCommandStates();
