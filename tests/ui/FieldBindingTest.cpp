@@ -3,6 +3,7 @@
 // (enabling, dependents, filters typed into, text limits) and the exchange with the
 // controls.
 
+#include "TestFields.h"
 #include "core/fields/DFColor.h"
 #include "core/fields/DFParity.h"
 #include "core/fields/DWString.h"
@@ -29,14 +30,6 @@ namespace {
 
 using FK = FieldBinding::FieldKind;
 using VK = FieldBinding::VariableKind;
-
-template <typename Base>
-class Named : public Base {
-public:
-    const char* GetKeyword() const override { return "Value"; }
-    bool IsSupported() const override { return supported; }
-    bool supported = true;
-};
 
 // One field of every kind the table binds, and one variable of every kind.
 struct Values {
