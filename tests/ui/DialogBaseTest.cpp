@@ -125,6 +125,12 @@ public:
     bool modified = false;
 };
 
+// A click on the box of a check box or radio button (its middle may lie past its label).
+void clickBox(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
 class DialogBaseTest : public ShellTest {
 protected:
     void SetUp() override
@@ -214,19 +220,19 @@ TEST_F(DialogBaseTest, OnlyEditsOfTheUserMarkTheTitle)
         {"moving the focus through edits and combo boxes",
          [](TestDialog& d) {
              d.name->setFocus();
-             for (int i = 0; i < 2; ++i)
+             for (int i = 0; i < 6; ++i)
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
          },
          false},
-        {"clicking the selected radio button", [](TestDialog& d) { d.first->setFocus(); d.first->click(); }, false},
-        {"clicking another radio button", [](TestDialog& d) { d.second->setFocus(); d.second->click(); }, true},
+        {"clicking the selected radio button", [](TestDialog& d) { clickBox(d.first); }, false},
+        {"clicking another radio button", [](TestDialog& d) { clickBox(d.second); }, true},
         {"clicking a three-state box into its indeterminate state",
-         [](TestDialog& d) { d.flag->click(); }, false},
+         [](TestDialog& d) { clickBox(d.flag); }, false},
         {"clicking a three-state box on", [](TestDialog& d) {
-             d.flag->click();
-             d.flag->click();
+             clickBox(d.flag);
+             clickBox(d.flag);
          }, true},
-        {"choosing in a combo box", [](TestDialog& d) { d.combo->setCurrentIndex(0); },
+        {"choosing in a combo box", [](TestDialog& d) { QTest::keyClick(d.combo, Qt::Key_Up); },
          true},
     };
     for (const Row& row : rows) {
