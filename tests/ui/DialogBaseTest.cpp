@@ -33,7 +33,9 @@ struct TestObject {
     Named<DUnsigned> count;
     Named<DBoolean> flag;
     Named<DInteger> mode;
-    Named<DString> comment;
+    struct : Named<DString> {
+        size_t GetMaxLength() const override { return 8; }
+    } comment;
 
     void Assign(const TestObject& other)
     {
@@ -264,22 +266,41 @@ TEST_F(DialogBaseTest, TheMarkIsSetOnceAndClearedOnlyWhenSet)
 
 TEST_F(DialogBaseTest, AnInvalidEnabledEntryKeepsTheDialogOpenWithFocusSelectionAndMessage)
 {
-    TestDialog dialog(m_object);
-    Open(dialog);
-    dialog.count->setText("70000");
-    dialog.name->setFocus();
-    dialog.accept();
-    EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(m_prompt.Asked().size(), 1u);
-    EXPECT_EQ(m_prompt.Asked()[0].text, "Undefined validation error.");
-    EXPECT_EQ(m_prompt.Asked()[0].caption, "Validation error!");
-    EXPECT_EQ(QApplication::focusWidget(), dialog.count);
-    EXPECT_EQ(dialog.count->selectedText(), "70000");
-    EXPECT_EQ(m_object.count.GetValue(), 12u);
-    EXPECT_EQ(dialog.stored, 0);
-    EXPECT_FALSE(IsActiveDocModified());
-    EXPECT_TRUE(CMainFrame::IsToolPalettesSuspended());
-    dialog.reject();
+    struct Row {
+        const char* name;
+        std::function<QLineEdit*(TestDialog&)> enter;
+        const char* text;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {"a number out of range, with no message of its own",
+         [](TestDialog& d) { d.count->setText("70000"); return d.count; }, "Undefined validation error.",
+         "Validation error!"},
+        {"a text too long for its field, which sets its message",
+         [](TestDialog& d) { d.combo->setEditText("far too long"); return d.combo->lineEdit(); }, "String is too long",
+         "Entry is not valid"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_prompt.ClearAsked();
+        TestDialog dialog(m_object);
+        Open(dialog);
+        QLineEdit* edit = row.enter(dialog);
+        dialog.name->setFocus();
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_EQ(m_prompt.Asked()[0].text, row.text);
+        EXPECT_EQ(m_prompt.Asked()[0].caption, row.caption);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        EXPECT_EQ(m_object.count.GetValue(), 12u);
+        EXPECT_EQ(m_object.comment.Get(), "beta");
+        EXPECT_EQ(dialog.stored, 0);
+        EXPECT_FALSE(IsActiveDocModified());
+        EXPECT_TRUE(CMainFrame::IsToolPalettesSuspended());
+        dialog.reject();
+    }
 }
 
 TEST_F(DialogBaseTest, AnInvalidEntryInADisabledControlLetsOkClose)
