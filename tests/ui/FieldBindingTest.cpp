@@ -456,6 +456,26 @@ TEST(FieldBindingTest, ControlsExchangeByTheirClassAndTheVariableKind)
     EXPECT_EQ(values.text, "\xe9") << "variables hold the ANSI code page";
 }
 
+TEST(FieldBindingTest, AnIndeterminateCheckBoxStoresTrueAndComesBackChecked)
+{
+    QCheckBox box;
+    box.setTristate(true);
+    box.setCheckState(Qt::PartiallyChecked);
+    Values values;
+    FieldBinding record;
+    values.Bind(record, FK::Boolean, VK::Int);
+    record.SetControl(&box);
+    ASSERT_TRUE(record.ExchangeControl(true));
+    EXPECT_EQ(values.intValue, 2);
+    ASSERT_TRUE(record.Validate());
+    ASSERT_TRUE(record.Store(true));
+    EXPECT_TRUE(values.boolean.GetValue());
+    EXPECT_TRUE(record.Exchange(FieldBinding::kLoad));
+    EXPECT_EQ(values.intValue, 1);
+    ASSERT_TRUE(record.ExchangeControl(false));
+    EXPECT_EQ(box.checkState(), Qt::Checked);
+}
+
 TEST(FieldBindingTest, ATextTheVariableCannotTakeIsRefusedWithAMessage)
 {
     ScriptedUserPrompt prompt;
