@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -61,7 +63,7 @@ public:
         m_copy.Assign(object);
         setWindowTitle(title);
         auto* layout = new QVBoxLayout(this);
-        for (QWidget* control : std::initializer_list<QWidget*>{name, count, flag, first, second, combo, readOnly})
+        for (QWidget* control : std::initializer_list<QWidget*>{name, count, flag, first, second, combo, readOnly, notes, browse})
             layout->addWidget(control);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -107,6 +109,8 @@ public:
     QRadioButton* second = new QRadioButton("Second");
     QComboBox* combo = new QComboBox;
     QLineEdit* readOnly = new QLineEdit("fixed");
+    QPlainTextEdit* notes = new QPlainTextEdit;
+    QPushButton* browse = new QPushButton("Browse");
     int validated = 0;
     int stored = 0;
 
@@ -220,6 +224,8 @@ TEST_F(DialogBaseTest, OnlyEditsOfTheUserMarkTheTitle)
     };
     const Row rows[] = {
         {"typing", [](TestDialog& d) { QTest::keyClicks(d.name, "ab"); }, true},
+        {"typing in a multi-line edit", [](TestDialog& d) { QTest::keyClicks(d.notes, "ab"); }, true},
+        {"clicking a push button", [](TestDialog& d) { QTest::mouseClick(d.browse, Qt::LeftButton); }, false},
         {"typing in a read-only edit", [](TestDialog& d) { QTest::keyClicks(d.readOnly, "ab"); }, false},
         {"moving the focus through edits and combo boxes",
          [](TestDialog& d) {
