@@ -1,0 +1,79 @@
+#pragma once
+// One page of an object's property sheet. The page is a tab of its sheet; its controls are
+// made when the page is first shown (CreateControls), so a page the user never opened has
+// none. The page loads its items when it is set up, exchanges its controls with its
+// variables when it is shown and left, and stores its changed items into the sheet's
+// working copy when it is left.
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace td {
+
+class CPropertySheetGeneral;
+
+class CPropertyPageGeneral : public QWidget {
+public:
+    // captionId: the string that names the page's tab.
+    explicit CPropertyPageGeneral(uint32_t captionId);
+    ~CPropertyPageGeneral() override;
+
+    QString Caption() const;
+    // The sheet the page was added to; null before.
+    CPropertySheetGeneral* GetSheet() const { return m_sheet; }
+    // Whether the page's controls have been made (the page has been shown).
+    bool HasControls() const { return m_created; }
+    bool IsTrackingEdits() const { return (m_flags & kTrackEdits) != 0; }
+
+    // The page's modified state; setting it enables the sheet's Apply button.
+    void SetModified(bool on);
+    bool IsModified() const { return m_modified; }
+
+    // The page's data exchange: save reads the controls into the variables, otherwise the
+    // variables are shown. False when a control holds a value that cannot be read (the user
+    // has been told).
+    bool UpdateData(bool save);
+
+    // The sheet's steps of the page's life.
+    // First showing: makes the controls, PreInitDialog, shows the variables, OnPageInit,
+    // then tracks edits.
+    virtual bool OnInitDialog();
+    virtual void PreInitDialog();
+    virtual bool OnSetActive();
+    // Reads the controls; when they are accepted, OnPageLeave and the page's changed items
+    // into the working copy. False keeps the page in front.
+    virtual bool OnKillActive();
+    // OK and Apply read the controls; false when one cannot be read.
+    virtual bool OnOK();
+    virtual bool OnApply();
+    virtual void OnCancel();
+    virtual bool OnQueryCancel();
+
+    // Own operations.
+    virtual void OnPageLeave() {}
+    virtual void OnPageInit() {}
+    // Page-level check run by the sheet for every page, shown or not; base true.
+    virtual bool ValidatePage(CPropertySheetGeneral& sheet);
+
+protected:
+    // Makes the page's controls (the page's layout and its widgets); called once, when the
+    // page is first shown.
+    virtual void CreateControls() = 0;
+    // Exchanges the page's own controls that no item binds.
+    virtual bool DoDataExchange(bool save);
+
+private:
+    friend class CPropertySheetGeneral;
+
+    static constexpr uint32_t kTrackEdits = 0x1;
+
+    uint32_t m_captionId;
+    CPropertySheetGeneral* m_sheet = nullptr;
+    uint32_t m_flags = 0;
+    bool m_created = false;
+    bool m_modified = false;
+};
+
+} // namespace td
