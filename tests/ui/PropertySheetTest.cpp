@@ -3,6 +3,7 @@
 // a working copy of the symbol with a page of its name and a page of further settings,
 // driven offscreen with Qt Test input.
 
+#include "compiler/graphics/TOGrStaticSymbol.h"
 #include "core/ChildWalks.h"
 #include "core/Validation.h"
 #include "objects/blocks/DGraphicBlock.h"
@@ -40,8 +41,9 @@ class SymbolSheet;
 // The symbol's name: one edit.
 class NamesPage : public CPropertyPageGeneral {
 public:
-    explicit NamesPage(DGrStaticSymbol& copy) : CPropertyPageGeneral(kNamesCaption), m_copy(copy) {}
+    NamesPage() : CPropertyPageGeneral(kNamesCaption) {}
 
+    std::string name;
     QLineEdit* symbolName = nullptr;
 
 protected:
@@ -51,32 +53,23 @@ protected:
         symbolName = new QLineEdit(this);
         layout->addWidget(symbolName);
     }
-    bool DoDataExchange(bool save) override
-    {
-        if (save)
-            m_copy.Symbol().SetText(symbolName->text().toStdString());
-        else
-            symbolName->setText(QString::fromStdString(m_copy.Symbol().Get()));
-        return true;
-    }
-
-private:
-    DGrStaticSymbol& m_copy;
 };
 
-// Further settings: an inner tab control that opens the page, a note edit of several
-// lines, and a page check the test can make fail.
+// Further settings: an inner tab control that opens the page, the object id, a note edit
+// of several lines, and a page check the test can make fail.
 class MorePage : public CPropertyPageGeneral {
 public:
     MorePage() : CPropertyPageGeneral(kMoreCaption) {}
 
+    uint32_t objectId = 0;
+    QLineEdit* objectIdEdit = nullptr;
     QTabWidget* inner = nullptr;
     QLineEdit* innerLast = nullptr;
     QTextEdit* note = nullptr;
     bool refuse = false;
     int checks = 0;
 
-    bool ValidatePage(CPropertySheetGeneral&) override
+    bool ValidatePage(CPropertySheetGeneral&, FieldBinding&) override
     {
         ++checks;
         if (!refuse)
@@ -98,6 +91,8 @@ protected:
         inner->addTab(first, "A");
         inner->addTab(new QWidget, "B");
         layout->addWidget(inner);
+        objectIdEdit = new QLineEdit(this);
+        layout->addWidget(objectIdEdit);
         note = new QTextEdit(this);
         layout->addWidget(note);
     }
@@ -105,17 +100,48 @@ protected:
 
 class SymbolSheet : public CPropertySheetGeneral {
 public:
-    explicit SymbolSheet(DGrStaticSymbol& original) : CPropertySheetGeneral(kSymbolCaption, nullptr), m_original(original)
+    explicit SymbolSheet(DGrStaticSymbol& original, int firstPage = 0)
+        : CPropertySheetGeneral(kSymbolCaption, nullptr, firstPage), m_original(original)
     {
         m_copy.CopyFrom(original);
         m_copy.SetParent(original.GetParent());
-        names = new NamesPage(m_copy);
+        names = new NamesPage;
         more = new MorePage;
         AddPage(names);
         AddPage(more);
     }
 
     DBase* GetEditedObject() override { return &m_copy; }
+    bool DescribeItem(int n, FieldBinding& record) override
+    {
+        record.Clear();
+        switch (n) {
+        case 0:
+            record.SetDialog(names);
+            record.BindFieldKind6(m_copy.Symbol());
+            record.BindVariable(names->name);
+            record.SetControl(names->symbolName);
+            return true;
+        case 1:
+            record.SetDialog(more);
+            record.BindFieldKind3(m_copy.GetObjectId());
+            record.BindVariable(more->objectId);
+            record.SetControl(more->objectIdEdit);
+            return true;
+        default:
+            return false;
+        }
+    }
+    // The converter's whole-object check, which names the failing field where asked.
+    bool CheckEditedObject(DDataField*& failing) override
+    {
+        failing = nullptr;
+        DDataField* named = nullptr;
+        const bool valid = CheckValidationCode(DGrStaticSymbol::Converter()->CheckAll(m_copy, named));
+        if (nameFailingField)
+            failing = named;
+        return valid;
+    }
     void ApplyToObject() override
     {
         m_original.CopyFrom(m_copy);
@@ -124,6 +150,7 @@ public:
 
     NamesPage* names;
     MorePage* more;
+    bool nameFailingField = true;
 
 private:
     DGrStaticSymbol& m_original;
@@ -183,6 +210,14 @@ TEST_F(PropertySheet, OpensWithItsButtonTextsAndMakesOnlyTheShownPagesControls)
     ASSERT_TRUE(sheet.SetActivePage(1));
     EXPECT_TRUE(sheet.more->HasControls());
     EXPECT_NE(sheet.more->note, nullptr);
+    EXPECT_EQ(sheet.more->objectIdEdit->text(), "0");
+    EXPECT_FALSE(sheet.windowTitle().endsWith(" *"));
+
+    // Typing marks the sheet and enables Apply.
+    Type(sheet.more->objectIdEdit, "12");
+    EXPECT_TRUE(sheet.windowTitle().endsWith(" *"));
+    EXPECT_FALSE(sheet.windowTitle().endsWith(" * *"));
+    EXPECT_TRUE(Button(sheet, QDialogButtonBox::Apply)->isEnabled());
 }
 
 TEST_F(PropertySheet, ANewObjectOpensMarkedWithApplyEnabledAndApplyKeepsTheTotal)
@@ -222,7 +257,6 @@ TEST_F(PropertySheet, ShiftTabFromOkEntersTheInnerPageOfATabControlThatOpensTheP
     sheet.show();
     QApplication::setActiveWindow(&sheet);
     ASSERT_TRUE(sheet.SetActivePage(1));
-    QApplication::processEvents();  // the page's new controls come up
     Button(sheet, QDialogButtonBox::Ok)->setFocus();
     QTest::keyClick(Button(sheet, QDialogButtonBox::Ok), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), sheet.more->innerLast);
@@ -249,9 +283,56 @@ TEST_F(PropertySheet, ApplyWithAnErrorOnAnotherPageShowsThatPageAndLeavesTheProj
     EXPECT_FALSE(m_symbol->IsModified());
 }
 
-TEST_F(PropertySheet, APageNeverShownIsStillCheckedByItsPageCheck)
+TEST_F(PropertySheet, AnInvalidEntryOnAnotherPageIsShownAndFocusedAtApply)
 {
     SymbolSheet sheet(*m_symbol);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    Type(sheet.more->objectIdEdit, "70000");
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    Type(sheet.names->symbolName, "V.BMP");
+
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Apply), Qt::LeftButton);
+    EXPECT_EQ(sheet.GetActivePage(), sheet.more);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.more->objectIdEdit);
+    EXPECT_EQ(sheet.more->objectIdEdit->selectedText(), "70000");
+    EXPECT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_symbol->Symbol().Get(), "P.BMP");
+    EXPECT_EQ(m_symbol->GetObjectId().GetValue(), 0u);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+// The sheet opens on its second page over a symbol whose name no symbol of the project has:
+// the name's page was never shown, so only the object check finds the name.
+TEST_F(PropertySheet, AnObjectCheckFailureShowsThePageOfTheFieldItNames)
+{
+    for (const bool namesField : {true, false}) {
+        SCOPED_TRACE(namesField);
+        m_prompt.ClearAsked();
+        m_symbol->Symbol().SetText("NOSUCH");
+        SymbolSheet sheet(*m_symbol, 1);
+        sheet.nameFailingField = namesField;
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        ASSERT_FALSE(sheet.names->HasControls());
+        Type(sheet.more->objectIdEdit, "12");
+        QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.GetActivePage(), sheet.names);
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_EQ(m_prompt.Asked()[0].caption, "Entry is not valid");
+        if (namesField)
+            EXPECT_EQ(QApplication::focusWidget(), sheet.names->symbolName);
+        EXPECT_EQ(m_symbol->GetObjectId().GetValue(), 0u);
+        sheet.reject();
+    }
+}
+
+TEST_F(PropertySheet, APageNeverShownIsSkippedByTheItemCheckButStillRunsItsPageCheck)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.more->objectId = 70000;  // would fail the item check if the page had its controls
     sheet.show();
     QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(sheet.result(), QDialog::Accepted);

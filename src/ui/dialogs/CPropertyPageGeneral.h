@@ -5,6 +5,9 @@
 // variables when it is shown and left, and stores its changed items into the sheet's
 // working copy when it is left.
 
+#include "ui/dialogs/DialogItems.h"
+#include "ui/dialogs/FieldBinding.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +16,8 @@
 namespace td {
 
 class CPropertySheetGeneral;
+class DDataField;
+class EditTracking;
 
 class CPropertyPageGeneral : public QWidget {
 public:
@@ -31,10 +36,12 @@ public:
     void SetModified(bool on);
     bool IsModified() const { return m_modified; }
 
-    // The page's data exchange: save reads the controls into the variables, otherwise the
-    // variables are shown. False when a control holds a value that cannot be read (the user
-    // has been told).
+    // The page's data exchange, its bound items and then its own controls: save reads the
+    // controls into the variables, otherwise the variables are shown. False when a control
+    // holds a value that cannot be read (the user has been told).
     bool UpdateData(bool save);
+    QWidget* GetLastFocus() const;
+    QWidget* GetPreviousFocus() const;
 
     // The sheet's steps of the page's life.
     // First showing: makes the controls, PreInitDialog, shows the variables, OnPageInit,
@@ -51,11 +58,23 @@ public:
     virtual void OnCancel();
     virtual bool OnQueryCancel();
 
-    // Own operations.
+    // Own operations. The item operations run over the sheet's items; all but the finds
+    // and the shared-text test take only the items the page owns.
+    virtual void FocusItemControl(const FieldBinding& record);
     virtual void OnPageLeave() {}
     virtual void OnPageInit() {}
-    // Page-level check run by the sheet for every page, shown or not; base true.
-    virtual bool ValidatePage(CPropertySheetGeneral& sheet);
+    virtual bool FindItemByControl(const QWidget* control, FieldBinding& record);
+    virtual bool FindItemByVariable(const void* variable, FieldBinding& record);
+    virtual bool FindItemByField(const DDataField* field, FieldBinding& record);
+    virtual bool AreEnabledItemsValid(FieldBinding& record);
+    // Sets the page's controls up, then tells the sheet (OnPageActivated).
+    virtual void SetupItemControls();
+    virtual void StoreChangedItems();
+    virtual bool IsDuplicate(int n, FieldBinding record);
+    virtual void LoadItems();
+    // Page-level check run by the sheet for every page, shown or not; base true. A page that
+    // fails fills the record with the item to focus.
+    virtual bool ValidatePage(CPropertySheetGeneral& sheet, FieldBinding& record);
 
 protected:
     // Makes the page's controls (the page's layout and its widgets); called once, when the
@@ -69,11 +88,14 @@ private:
 
     static constexpr uint32_t kTrackEdits = 0x1;
 
+    DialogItems items();
+
     uint32_t m_captionId;
     CPropertySheetGeneral* m_sheet = nullptr;
     uint32_t m_flags = 0;
     bool m_created = false;
     bool m_modified = false;
+    EditTracking* m_tracking;
 };
 
 } // namespace td

@@ -6,7 +6,7 @@
 #include "objects/graphics/DGrObject.h"
 #include "objects/text/DTxObject.h"
 #include "platform/StringTable.h"
-#include "platform/UserPrompt.h"
+#include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/ObjectEditorSeam.h"
@@ -17,10 +17,8 @@
 #include "ui/shell/ViewOpening.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -264,53 +262,81 @@ int32_t CPropertySheetGeneral::editedObjectSize()
     return copy ? compiledSizeOf(*copy) : 0;
 }
 
+DialogItems CPropertySheetGeneral::items()
+{
+    return DialogItems([this](int n, FieldBinding& record) { return DescribeItem(n, record); },
+                       [](const FieldBinding& record) { return record.GetDialog() != nullptr; });
+}
+
+bool CPropertySheetGeneral::DescribeItem(int, FieldBinding&)
+{
+    return false;
+}
+
+bool CPropertySheetGeneral::CheckEditedObject(DDataField*& failing)
+{
+    failing = nullptr;
+    DBase* copy = GetEditedObject();
+    return !copy || copy->CheckSelf();
+}
+
 void CPropertySheetGeneral::ShowValidationError()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!ShowValidationMessage())
-        GetUserPrompt().ShowMessage("Undefined validation error.", "Validation error!", UserPrompt::Icon::Warning);
-    if (!focus)
-        return;
-    focus->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(focus))
-        edit->selectAll();
-    else if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
+    td::ShowValidationError();
+    FocusWithSelection(focus);
+}
+
+void CPropertySheetGeneral::reportFailure(CPropertyPageGeneral* page, const std::function<QWidget*()>& control)
+{
+    const int32_t code = GetLastValidationCode();
+    SetActivePage(page ? page : GetPage(0));
+    if (QWidget* shown = control ? control() : nullptr)
+        shown->setFocus(Qt::OtherFocusReason);
+    CheckValidationCode(code);
+    ShowValidationError();
 }
 
 bool CPropertySheetGeneral::ValidateAll()
 {
-    DBase* copy = GetEditedObject();
-    if (!copy)
+    if (!GetEditedObject())
         return true;
+    // Items on pages never shown have no controls and are left to the checks below.
+    FieldBinding record;
+    if (!items().AreEnabledItemsValid(record)) {
+        reportFailure(dynamic_cast<CPropertyPageGeneral*>(record.GetDialog()), [&] { return record.GetControl(); });
+        return false;
+    }
     if (IOAddressEntry* binder = GetBinder()) {
         binder->UpdateData(true);
         if (!binder->Validate()) {
             binder->UpdateData(true);
-            const int32_t code = GetLastValidationCode();
-            SetActivePage(0);
-            CheckValidationCode(code);
-            ShowValidationError();
-            if (QWidget* control = binder->GetAddressControl())
-                control->setFocus();
+            reportFailure(nullptr, [binder] { return binder->GetAddressControl(); });
             return false;
         }
     }
     for (CPropertyPageGeneral* page : m_pages) {
-        if (page->ValidatePage(*this))
+        record.Clear();
+        if (page->ValidatePage(*this, record))
             continue;
         const std::string message = GetValidationMessage();
         SetActivePage(page);
         SetValidationMessage(message);
         ShowValidationError();
+        page->FocusItemControl(record);
         return false;
     }
-    if (copy->CheckSelf())
+    DDataField* failing = nullptr;
+    if (CheckEditedObject(failing))
         return true;
-    const int32_t code = GetLastValidationCode();
-    SetActivePage(0);
-    CheckValidationCode(code);
-    ShowValidationError();
+    // The field's page may get its controls only when it is shown: the item is found again
+    // then.
+    if (failing && items().FindByField(failing, record))
+        reportFailure(dynamic_cast<CPropertyPageGeneral*>(record.GetDialog()), [&] {
+            return items().FindByField(failing, record) ? record.GetControl() : nullptr;
+        });
+    else
+        reportFailure(nullptr, {});
     return false;
 }
 
@@ -424,16 +450,7 @@ bool CPropertySheetGeneral::preTranslateKey(QKeyEvent& key)
 
 void SetSheetModifiedMark(CPropertySheetGeneral& sheet, bool on)
 {
-    if (sheet.IsModified() == on)
-        return;
-    sheet.m_flags = on ? sheet.m_flags | CPropertySheetGeneral::kModified
-                       : sheet.m_flags & ~CPropertySheetGeneral::kModified;
-    QString title = sheet.windowTitle();
-    if (title.endsWith(QLatin1String(" *")))
-        title.chop(2);
-    if (on)
-        title += QLatin1String(" *");
-    sheet.setWindowTitle(title);
+    SetModifiedTitleMark(&sheet, sheet.m_flags, CPropertySheetGeneral::kModified, on);
 }
 
 void MarkPageModified(CPropertyPageGeneral& page, bool on)

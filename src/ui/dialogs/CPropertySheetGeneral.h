@@ -11,11 +11,14 @@
 // children's sizes whatever the user did.
 
 #include "core/GrRect.h"
+#include "ui/dialogs/DialogItems.h"
+#include "ui/dialogs/FieldBinding.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QDialogButtonBox;
@@ -28,10 +31,13 @@ namespace td {
 
 class CPropertyPageGeneral;
 class DBase;
+class DDataField;
 class IOAddressEntry;
 
 class CPropertySheetGeneral : public QDialog {
 public:
+    static constexpr uint32_t kModified = 0x1;
+
     CPropertySheetGeneral();
     CPropertySheetGeneral(uint32_t captionId, QWidget* parent, int firstPage = 0);
     CPropertySheetGeneral(const QString& caption, QWidget* parent, int firstPage = 0);
@@ -77,6 +83,8 @@ public:
     virtual bool StoreObjectFinal() { return StoreObject(true); }
     virtual void OnPageCancel() {}
     virtual bool ApplyNow();
+    // The items of every page; each record names its page as owner window. Base: none.
+    virtual bool DescribeItem(int n, FieldBinding& record);
     virtual bool StoreObject(bool final);
     virtual bool CanCancel() { return true; }
     // Whether the copy's growth still fits the terminal's project memory; base true.
@@ -86,6 +94,9 @@ public:
     virtual void ApplyToObject() {}
     virtual void RefreshDependentViews() {}
     virtual void OnPageActivated(CPropertyPageGeneral* page) { (void)page; }
+    // The working copy's own check; failing names the field that failed, or stays null.
+    // Base: the copy's check, which names none.
+    virtual bool CheckEditedObject(DDataField*& failing);
 
 protected:
     virtual bool OnInitDialog();
@@ -93,9 +104,13 @@ protected:
 
 private:
     friend void SetSheetModifiedMark(CPropertySheetGeneral& sheet, bool on);
-    static constexpr uint32_t kModified = 0x1;
 
     void build(const QString& caption);
+    // The items that live on a page.
+    DialogItems items();
+    // Shows the page (the first page for null), focuses the control the getter answers once
+    // the page is shown, and shows the message of the validation code in force before.
+    void reportFailure(CPropertyPageGeneral* page, const std::function<QWidget*()>& control);
     void pageChanged(int index);
     bool preTranslateKey(QKeyEvent& key);
     void clearPageModifiedStates();
