@@ -13,6 +13,8 @@
 #include "terminal/models/Taviro90.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
+#include "ui/dialogs/IOAddressEntry.h"
+#include "ui/dialogs/ObjectEditorSeam.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -45,6 +47,7 @@ public:
 
     std::string name;
     QLineEdit* symbolName = nullptr;
+    QLineEdit* address = nullptr;
 
 protected:
     void CreateControls() override
@@ -52,7 +55,45 @@ protected:
         auto* layout = new QVBoxLayout(this);
         symbolName = new QLineEdit(this);
         layout->addWidget(symbolName);
+        address = new QLineEdit(this);
+        layout->addWidget(address);
     }
+};
+
+// Stands in for the address entry of the common controls: the address is the edit's text,
+// and an empty one is refused as an invalid signal.
+class EditAddressEntry : public IOAddressEntry {
+public:
+    explicit EditAddressEntry(QLineEdit* edit) : m_edit(edit) {}
+
+    bool UpdateData(bool save) override
+    {
+        if (save)
+            m_address = m_edit->text().toStdString();
+        else
+            m_edit->setText(QString::fromStdString(m_address));
+        return true;
+    }
+    bool Validate() override { return CheckValidationCode(m_address.empty() ? kValidationInvalidIO : 0); }
+    QWidget* GetAddressControl() const override { return m_edit; }
+
+private:
+    QLineEdit* m_edit;
+    std::string m_address;
+};
+
+// Stands in for the block editors: records the rectangles it is told and answers as set.
+class RecordingEditors : public ObjectEditorNotifier {
+public:
+    bool accept = true;
+    std::vector<GrRect> oldRects;
+
+    bool OnGraphicObjectChanged(GraphBlockEditor&, const GrRect& oldRect, DGrObject&) override
+    {
+        oldRects.push_back(oldRect);
+        return accept;
+    }
+    bool OnTextObjectChanged(TextBlockCursor&, int32_t, DTxObject&) override { return accept; }
 };
 
 // Further settings: an inner tab control that opens the page, the object id, a note edit
@@ -112,6 +153,12 @@ public:
     }
 
     DBase* GetEditedObject() override { return &m_copy; }
+    IOAddressEntry* GetBinder() override { return m_binder.get(); }
+    void InitBinder() override
+    {
+        if (withBinder)
+            m_binder = std::make_unique<EditAddressEntry>(names->address);
+    }
     bool DescribeItem(int n, FieldBinding& record) override
     {
         record.Clear();
@@ -151,10 +198,12 @@ public:
     NamesPage* names;
     MorePage* more;
     bool nameFailingField = true;
+    bool withBinder = false;
 
 private:
     DGrStaticSymbol& m_original;
     DGrStaticSymbol m_copy;
+    std::unique_ptr<EditAddressEntry> m_binder;
 };
 
 class PropertySheet : public ::testing::Test {
@@ -340,6 +389,72 @@ TEST_F(PropertySheet, APageNeverShownIsSkippedByTheItemCheckButStillRunsItsPageC
     EXPECT_FALSE(sheet.more->HasControls());
 }
 
+TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMessage)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.withBinder = true;
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.GetActivePage(), sheet.names);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.names->address);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Invalid I/O");
+
+    Type(sheet.names->address, "M8192");
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+}
+
+// Apply tells the editor that shows the object, with the rectangle it had at the last
+// accepted Apply; a new object's growth counts in the container only from the Apply its
+// editor accepts.
+TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
+{
+    RecordingEditors editors;
+    ObjectEditorNotifier* previous = SetObjectEditorNotifier(&editors);
+    int editorHandle = 0;
+    m_symbol->SetX(10);
+    m_symbol->SetY(20);
+    m_symbol->SetEditor(reinterpret_cast<GraphBlockEditor*>(&editorHandle));
+    GrRect opened;
+    m_symbol->GetRect(opened);
+    {
+        SymbolSheet sheet(*m_symbol);
+        sheet.SetNewObject(true);
+        sheet.show();
+        const int32_t before = CountedTotal();
+
+        editors.accept = false;
+        Type(sheet.names->symbolName, "PX.BMP");
+        EXPECT_FALSE(sheet.OnApplyButton());
+        EXPECT_TRUE(sheet.IsNewObject());
+        EXPECT_EQ(CountedTotal(), before);
+
+        editors.accept = true;
+        EXPECT_TRUE(sheet.OnApplyButton());
+        EXPECT_FALSE(sheet.IsNewObject());
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
+
+        Type(sheet.names->symbolName, "PXX.BMP");
+        EXPECT_TRUE(sheet.OnApplyButton());
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
+        ASSERT_EQ(editors.oldRects.size(), 3u);
+        for (const GrRect& rect : editors.oldRects)
+            EXPECT_TRUE(rect == opened);
+
+        Type(sheet.names->symbolName, "PXXX.BMP");
+        QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_EQ(editors.oldRects.size(), 3u);  // OK stores without asking the editor
+        m_block.AddSize(sheet.GetSizeToAdd());
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
+    }
+    m_symbol->SetEditor(nullptr);
+    SetObjectEditorNotifier(previous);
+}
+
 // The container's running total equals the sum of its children's compiled sizes after any
 // run of Apply, OK and Cancel, once the opener has added what the sheet leaves to it.
 TEST_F(PropertySheet, SizeTotalsMatchTheChildrenAfterAnyRunOfApplyOkAndCancel)
@@ -349,7 +464,8 @@ TEST_F(PropertySheet, SizeTotalsMatchTheChildrenAfterAnyRunOfApplyOkAndCancel)
         std::vector<Step> steps;
     };
     const std::vector<Case> cases = {
-        {{Apply, Apply, Ok}},  // counted the first growth twice before each Apply moved the count
+        // Without moving the count at each Apply, the first growth was added twice here.
+        {{Apply, Apply, Ok}},
         {{Apply, Ok}},
         {{Ok}},
         {{Apply, Cancel}},
