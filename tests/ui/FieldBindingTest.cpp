@@ -3,11 +3,14 @@
 // (enabling, dependents, filters typed into, text limits) and the exchange with the
 // controls.
 
+#include "TestFields.h"
 #include "core/fields/DFColor.h"
 #include "core/fields/DFParity.h"
 #include "core/fields/DWString.h"
 #include "objects/lists/DMultiLangString.h"
 #include "platform/UserPrompt.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/models/Taviro70.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/FieldBinding.h"
 
@@ -29,14 +32,6 @@ namespace {
 
 using FK = FieldBinding::FieldKind;
 using VK = FieldBinding::VariableKind;
-
-template <typename Base>
-class Named : public Base {
-public:
-    const char* GetKeyword() const override { return "Value"; }
-    bool IsSupported() const override { return supported; }
-    bool supported = true;
-};
 
 // One field of every kind the table binds, and one variable of every kind.
 struct Values {
@@ -483,6 +478,51 @@ TEST(FieldBindingTest, ATextTheVariableCannotTakeIsRefusedWithAMessage)
         EXPECT_EQ(prompt.Asked()[0].text, row.message);
         EXPECT_EQ(prompt.Asked()[0].caption, "Owner");
     }
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+// Two items show one library text: a store of either must not rewrite the text the other
+// still shows, so both store with the share flag off; alone, an item rewrites its text.
+TEST(FieldBindingTest, ItemsSharingALibraryTextStoreWithoutSharing)
+{
+    ProjectWithTerminal project(std::make_unique<TAVIRO70_420>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    ASSERT_EQ(project.Project().AddLanguage(nullptr, "English"), 0);
+    DFMultiLangText first, second, alone;
+    first.SetTextString("Start", true);
+    const uint32_t shared = first.GetValue().GetLibraryIndex();
+    ASSERT_NE(shared, 0u);
+    second.SetLibraryIndex(shared);
+    alone.SetTextString("Stop", true);
+    const uint32_t own = alone.GetValue().GetLibraryIndex();
+
+    std::string firstText = "Go", secondText = "Start", aloneText = "Halt";
+    auto describe = [&](int n, FieldBinding& record) {
+        DFMultiLangText* fields[] = {&first, &second, &alone};
+        std::string* texts[] = {&firstText, &secondText, &aloneText};
+        if (n > 2)
+            return false;
+        record.BindFieldKind11(*fields[n]);
+        record.BindVariable(*texts[n]);
+        return true;
+    };
+    DialogItems items(describe);
+    FieldBinding record;
+    describe(0, record);
+    EXPECT_TRUE(items.IsDuplicate(0, record));
+    items.StoreChangedItems();
+
+    EXPECT_EQ(first.GetCurrentText(), "Go");
+    EXPECT_NE(first.GetValue().GetLibraryIndex(), shared) << "the changed item left the shared entry";
+    EXPECT_EQ(second.GetValue().GetLibraryIndex(), shared);
+    EXPECT_EQ(second.GetCurrentText(), "Start") << "the other item's text was not rewritten";
+    EXPECT_EQ(alone.GetValue().GetLibraryIndex(), own);
+    EXPECT_EQ(alone.GetCurrentText(), "Halt") << "an item of its own rewrites its library text";
 }
 
 } // namespace

@@ -140,8 +140,14 @@ void setControlText(QWidget* control, const QString& text)
         plain->setPlainText(text);
     else if (auto* rich = qobject_cast<QTextEdit*>(control))
         rich->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control))
-        combo->setCurrentText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // The item of the text is selected, so that leaving an editable combo box does
+        // not select it then as if the user had.
+        if (const int index = combo->findText(text); index >= 0)
+            combo->setCurrentIndex(index);
+        else
+            combo->setCurrentText(text);
+    }
 }
 
 // The radio buttons of the group that begins with the button: its button group when it
