@@ -10,11 +10,15 @@
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "platform/UserPrompt.h"
 #include "support/ProjectWithTerminal.h"
+#include "ShellFixture.h"
 #include "terminal/models/Taviro90.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/ObjectEditorSeam.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -260,7 +264,11 @@ TEST_F(PropertySheet, OpensWithItsButtonTextsAndMakesOnlyTheShownPagesControls)
     EXPECT_TRUE(sheet.more->HasControls());
     EXPECT_NE(sheet.more->note, nullptr);
     EXPECT_EQ(sheet.more->objectIdEdit->text(), "0");
+    // Showing the pages again moves the variables to the controls, which is no edit.
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    ASSERT_TRUE(sheet.SetActivePage(1));
     EXPECT_FALSE(sheet.windowTitle().endsWith(" *"));
+    EXPECT_FALSE(Button(sheet, QDialogButtonBox::Apply)->isEnabled());
 
     // Typing marks the sheet and enables Apply.
     Type(sheet.more->objectIdEdit, "12");
@@ -495,6 +503,44 @@ TEST_F(PropertySheet, SizeTotalsMatchTheChildrenAfterAnyRunOfApplyOkAndCancel)
         ASSERT_FALSE(sheet.isVisible());
         m_block.AddSize(sheet.GetSizeToAdd());
         EXPECT_EQ(CountedTotal(), ChildrenTotal());
+    }
+}
+
+// A sheet with one empty page and no object, in the running program.
+class EmptyPage : public CPropertyPageGeneral {
+public:
+    EmptyPage() : CPropertyPageGeneral(kNamesCaption) {}
+
+protected:
+    void CreateControls() override { new QVBoxLayout(this); }
+};
+
+class SheetInShell : public test::ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        ASSERT_NE(App().GetDocTemplate()->OpenDocumentFile(std::string()), nullptr);
+    }
+};
+
+TEST_F(SheetInShell, TheSheetHidesThePalettesWhileOpenAndShowsThemWhenItGoes)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        {
+            CPropertySheetGeneral sheet(kSymbolCaption, GetMainFrame());
+            sheet.AddPage(new EmptyPage);
+            sheet.show();
+            EXPECT_TRUE(CMainFrame::IsToolPalettesSuspended());
+            if (ok)
+                sheet.OnOKButton();
+            else
+                sheet.reject();
+            EXPECT_FALSE(sheet.isVisible());
+        }
+        EXPECT_FALSE(CMainFrame::IsToolPalettesSuspended());
     }
 }
 
