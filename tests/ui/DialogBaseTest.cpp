@@ -11,7 +11,9 @@
 #include "core/fields/DWString.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDView.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/ViewRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -338,6 +340,34 @@ TEST_F(DialogBaseTest, ADialogWithoutItemsStillValidatesStoresAndMarksTheDocumen
     EXPECT_EQ(dialog.validated, 1);
     EXPECT_EQ(dialog.stored, 1);
     EXPECT_TRUE(IsActiveDocModified());
+}
+
+struct RefreshingDialog : CDiaGeneral {
+    void RefreshDependentViews() override { ++refreshed; }
+    int refreshed = 0;
+};
+
+class PlainView : public QWidget, public CKDView {};
+
+TEST_F(DialogBaseTest, OnlyAnOpenCrossReferenceOrTestViewIsRefreshedAfterOk)
+{
+    struct Row {
+        int32_t kind;
+        int refreshed;
+    };
+    // 8 is the test view, 14 the IO cross reference, 5 the alarm list.
+    for (const Row& row : {Row{0, 0}, Row{5, 0}, Row{8, 1}, Row{14, 1}}) {
+        SCOPED_TRACE(row.kind);
+        if (row.kind) {
+            const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new PlainView; };
+            ASSERT_NE(App().GetMainFrame()->CreateViewFrame(row.kind, &factory), nullptr);
+        }
+        RefreshingDialog dialog;
+        Open(dialog);
+        dialog.accept();
+        EXPECT_EQ(dialog.refreshed, row.refreshed);
+        ASSERT_TRUE(App().GetDocTemplate()->OpenDocumentFile(std::string()));
+    }
 }
 
 } // namespace

@@ -318,6 +318,12 @@ TEST(FieldBindingTest, DependentItemsFollowTheValueTheyStandFor)
     EXPECT_TRUE(third.isEnabled());
 }
 
+// A predicate no control filter is made for.
+bool vowelsOnly(unsigned char c)
+{
+    return std::string_view("aeiou").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
 struct FilterCase {
     const char* name;
     FK field;
@@ -339,7 +345,7 @@ TEST(FieldBindingTest, EditsGetTheFilterAndTextLimitOfTheirKindAndBinder)
         {"text without a filter", FK::String, VK::Text, nullptr, 0, "a-b.c", "a-b.c", 32767},
         {"a record's own limit replaces the binder's", FK::Unsigned, VK::UInt, nullptr, 3, "12345", "123", 3},
         {"a record's own filter", FK::String, VK::Text, IsDigitOrSpace, 0, "1a2", "12", 32767},
-        {"a filter the installer does not know", FK::String, VK::Text, IsHexDigitChar, 0, "xyz", "xyz", 32767},
+        {"a filter the installer does not know", FK::String, VK::Text, vowelsOnly, 0, "xyz", "xyz", 32767},
     };
     for (const FilterCase& row : cases) {
         SCOPED_TRACE(row.name);
