@@ -141,6 +141,7 @@ protected:
         note = new QTextEdit(this);
         layout->addWidget(note);
     }
+    void OnPageInit() override { SetupItemControls(); }
 };
 
 class SymbolSheet : public CPropertySheetGeneral {
@@ -264,6 +265,7 @@ TEST_F(PropertySheet, OpensWithItsButtonTextsAndMakesOnlyTheShownPagesControls)
     EXPECT_TRUE(sheet.more->HasControls());
     EXPECT_NE(sheet.more->note, nullptr);
     EXPECT_EQ(sheet.more->objectIdEdit->text(), "0");
+    EXPECT_EQ(sheet.more->objectIdEdit->maxLength(), 5);
     // Showing the pages again moves the variables to the controls, which is no edit.
     ASSERT_TRUE(sheet.SetActivePage(0));
     ASSERT_TRUE(sheet.SetActivePage(1));

@@ -377,7 +377,7 @@ void CPropertySheetGeneral::OnOKButton()
     clearPageModifiedStates();
     StoreObject(true);
     m_sizeToAdd = editedObjectSize() - m_countedSize;
-    done(QDialog::Accepted);
+    QDialog::accept();
 }
 
 void CPropertySheetGeneral::reject()

@@ -72,6 +72,8 @@ public:
     void OnOKButton();
 
     void setVisible(bool visible) override;
+    // OK, however it is asked for: closes only when every check has passed.
+    void accept() override { OnOKButton(); }
     void reject() override;
 
     // Own operations.
