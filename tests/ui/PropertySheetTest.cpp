@@ -8,6 +8,7 @@
 #include "core/Validation.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/text/DTxText.h"
 #include "platform/UserPrompt.h"
 #include "support/ProjectWithTerminal.h"
 #include "ShellFixture.h"
@@ -91,13 +92,18 @@ class RecordingEditors : public ObjectEditorNotifier {
 public:
     bool accept = true;
     std::vector<GrRect> oldRects;
+    std::vector<int32_t> oldPositions;
 
     bool OnGraphicObjectChanged(GraphBlockEditor&, const GrRect& oldRect, DGrObject&) override
     {
         oldRects.push_back(oldRect);
         return accept;
     }
-    bool OnTextObjectChanged(TextBlockCursor&, int32_t, DTxObject&) override { return accept; }
+    bool OnTextObjectChanged(TextBlockCursor&, int32_t oldPosition, DTxObject&) override
+    {
+        oldPositions.push_back(oldPosition);
+        return accept;
+    }
 };
 
 // Further settings: an inner tab control that opens the page, the object id, a note edit
@@ -142,6 +148,24 @@ protected:
         layout->addWidget(note);
     }
     void OnPageInit() override { SetupItemControls(); }
+};
+
+// A page without controls.
+class EmptyPage : public CPropertyPageGeneral {
+public:
+    EmptyPage() : CPropertyPageGeneral(kNamesCaption) {}
+
+protected:
+    void CreateControls() override { new QVBoxLayout(this); }
+};
+
+// A sheet over a text object, with one empty page.
+class TextSheet : public CPropertySheetGeneral {
+public:
+    TextSheet() : CPropertySheetGeneral(kSymbolCaption, nullptr) { AddPage(new EmptyPage); }
+    DBase* GetEditedObject() override { return &copy; }
+
+    DTxText copy;
 };
 
 class SymbolSheet : public CPropertySheetGeneral {
@@ -465,6 +489,33 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
     SetObjectEditorNotifier(previous);
 }
 
+TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsPositionAtTheLastAcceptedApply)
+{
+    RecordingEditors editors;
+    ObjectEditorNotifier* previous = SetObjectEditorNotifier(&editors);
+    int editorHandle = 0;
+    DTxText text(2, 5);
+    text.SetEditor(reinterpret_cast<TextBlockCursor*>(&editorHandle));
+    {
+        TextSheet textSheet;
+        textSheet.copy.CopyFrom(text);
+        textSheet.SetNewObject(true);
+        textSheet.show();
+
+        editors.accept = false;
+        EXPECT_FALSE(textSheet.OnApplyButton());
+        EXPECT_TRUE(textSheet.IsNewObject());
+        editors.accept = true;
+        textSheet.copy.SetPosition(3, 1);
+        EXPECT_TRUE(textSheet.OnApplyButton());
+        EXPECT_FALSE(textSheet.IsNewObject());
+        textSheet.copy.SetPosition(4, 0);
+        EXPECT_TRUE(textSheet.OnApplyButton());
+        EXPECT_EQ(editors.oldPositions, (std::vector<int32_t> {2 << 16 | 5, 2 << 16 | 5, 3 << 16 | 1}));
+    }
+    SetObjectEditorNotifier(previous);
+}
+
 // The container's running total equals the sum of its children's compiled sizes after any
 // run of Apply, OK and Cancel, once the opener has added what the sheet leaves to it.
 TEST_F(PropertySheet, SizeTotalsMatchTheChildrenAfterAnyRunOfApplyOkAndCancel)
@@ -509,14 +560,6 @@ TEST_F(PropertySheet, SizeTotalsMatchTheChildrenAfterAnyRunOfApplyOkAndCancel)
 }
 
 // A sheet with one empty page and no object, in the running program.
-class EmptyPage : public CPropertyPageGeneral {
-public:
-    EmptyPage() : CPropertyPageGeneral(kNamesCaption) {}
-
-protected:
-    void CreateControls() override { new QVBoxLayout(this); }
-};
-
 class SheetInShell : public test::ShellTest {
 protected:
     void SetUp() override
