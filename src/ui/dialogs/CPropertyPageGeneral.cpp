@@ -58,6 +58,20 @@ QWidget* CPropertyPageGeneral::GetPreviousFocus() const
     return m_tracking->GetPreviousFocus();
 }
 
+void CPropertyPageGeneral::SetScalingLink(CPropertyPageGeneral* page, void* offset, void* gain)
+{
+    m_scaling.page = page;
+    m_scaling.offset = offset;
+    m_scaling.gain = gain;
+}
+
+void CPropertyPageGeneral::SetScalingLinkAlt(CPropertyPageGeneral* page, void* offset, void* gain)
+{
+    m_scaling.page = page;
+    m_scaling.offsetAlt = offset;
+    m_scaling.gainAlt = gain;
+}
+
 void CPropertyPageGeneral::FocusItemControl(const FieldBinding& record)
 {
     if (QWidget* control = record.GetControl())

@@ -43,6 +43,20 @@ public:
     QWidget* GetLastFocus() const;
     QWidget* GetPreviousFocus() const;
 
+    // The link of a page that offers the offset-and-gain calculator: the page whose items
+    // hold the scaling values and that page's offset and gain variables, one pair per
+    // scaling mode. Each setter also sets the page.
+    struct ScalingLink {
+        CPropertyPageGeneral* page = nullptr;
+        void* offset = nullptr;
+        void* gain = nullptr;
+        void* offsetAlt = nullptr;
+        void* gainAlt = nullptr;
+    };
+    void SetScalingLink(CPropertyPageGeneral* page, void* offset, void* gain);
+    void SetScalingLinkAlt(CPropertyPageGeneral* page, void* offset, void* gain);
+    const ScalingLink& GetScalingLink() const { return m_scaling; }
+
     // The sheet's steps of the page's life.
     // First showing: makes the controls, PreInitDialog, shows the variables, OnPageInit,
     // then tracks edits.
@@ -96,6 +110,7 @@ private:
     bool m_created = false;
     bool m_modified = false;
     EditTracking* m_tracking;
+    ScalingLink m_scaling;
 };
 
 } // namespace td
