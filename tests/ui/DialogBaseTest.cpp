@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -33,7 +35,9 @@ struct TestObject {
     Named<DUnsigned> count;
     Named<DBoolean> flag;
     Named<DInteger> mode;
-    Named<DString> comment;
+    struct : Named<DString> {
+        size_t GetMaxLength() const override { return 8; }
+    } comment;
 
     void Assign(const TestObject& other)
     {
@@ -59,7 +63,7 @@ public:
         m_copy.Assign(object);
         setWindowTitle(title);
         auto* layout = new QVBoxLayout(this);
-        for (QWidget* control : std::initializer_list<QWidget*>{name, count, flag, first, second, combo, readOnly})
+        for (QWidget* control : std::initializer_list<QWidget*>{name, count, flag, first, second, combo, readOnly, notes, browse})
             layout->addWidget(control);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -105,6 +109,8 @@ public:
     QRadioButton* second = new QRadioButton("Second");
     QComboBox* combo = new QComboBox;
     QLineEdit* readOnly = new QLineEdit("fixed");
+    QPlainTextEdit* notes = new QPlainTextEdit;
+    QPushButton* browse = new QPushButton("Browse");
     int validated = 0;
     int stored = 0;
 
@@ -218,6 +224,8 @@ TEST_F(DialogBaseTest, OnlyEditsOfTheUserMarkTheTitle)
     };
     const Row rows[] = {
         {"typing", [](TestDialog& d) { QTest::keyClicks(d.name, "ab"); }, true},
+        {"typing in a multi-line edit", [](TestDialog& d) { QTest::keyClicks(d.notes, "ab"); }, true},
+        {"clicking a push button", [](TestDialog& d) { QTest::mouseClick(d.browse, Qt::LeftButton); }, false},
         {"typing in a read-only edit", [](TestDialog& d) { QTest::keyClicks(d.readOnly, "ab"); }, false},
         {"moving the focus through edits and combo boxes",
          [](TestDialog& d) {
@@ -264,22 +272,41 @@ TEST_F(DialogBaseTest, TheMarkIsSetOnceAndClearedOnlyWhenSet)
 
 TEST_F(DialogBaseTest, AnInvalidEnabledEntryKeepsTheDialogOpenWithFocusSelectionAndMessage)
 {
-    TestDialog dialog(m_object);
-    Open(dialog);
-    dialog.count->setText("70000");
-    dialog.name->setFocus();
-    dialog.accept();
-    EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(m_prompt.Asked().size(), 1u);
-    EXPECT_EQ(m_prompt.Asked()[0].text, "Undefined validation error.");
-    EXPECT_EQ(m_prompt.Asked()[0].caption, "Validation error!");
-    EXPECT_EQ(QApplication::focusWidget(), dialog.count);
-    EXPECT_EQ(dialog.count->selectedText(), "70000");
-    EXPECT_EQ(m_object.count.GetValue(), 12u);
-    EXPECT_EQ(dialog.stored, 0);
-    EXPECT_FALSE(IsActiveDocModified());
-    EXPECT_TRUE(CMainFrame::IsToolPalettesSuspended());
-    dialog.reject();
+    struct Row {
+        const char* name;
+        std::function<QLineEdit*(TestDialog&)> enter;
+        const char* text;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {"a number out of range, with no message of its own",
+         [](TestDialog& d) { d.count->setText("70000"); return d.count; }, "Undefined validation error.",
+         "Validation error!"},
+        {"a text too long for its field, which sets its message",
+         [](TestDialog& d) { d.combo->setEditText("far too long"); return d.combo->lineEdit(); }, "String is too long",
+         "Entry is not valid"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_prompt.ClearAsked();
+        TestDialog dialog(m_object);
+        Open(dialog);
+        QLineEdit* edit = row.enter(dialog);
+        dialog.name->setFocus();
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_EQ(m_prompt.Asked()[0].text, row.text);
+        EXPECT_EQ(m_prompt.Asked()[0].caption, row.caption);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        EXPECT_EQ(m_object.count.GetValue(), 12u);
+        EXPECT_EQ(m_object.comment.Get(), "beta");
+        EXPECT_EQ(dialog.stored, 0);
+        EXPECT_FALSE(IsActiveDocModified());
+        EXPECT_TRUE(CMainFrame::IsToolPalettesSuspended());
+        dialog.reject();
+    }
 }
 
 TEST_F(DialogBaseTest, AnInvalidEntryInADisabledControlLetsOkClose)

@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
@@ -454,6 +456,45 @@ TEST(FieldBindingTest, ControlsExchangeByTheirClassAndTheVariableKind)
     edit.setText(QString::fromUtf8("\u00e9"));
     ASSERT_TRUE(text.ExchangeControl(true));
     EXPECT_EQ(values.text, "\xe9") << "variables hold the ANSI code page";
+
+    QPlainTextEdit lines(&owner);
+    FieldBinding multiLine;
+    values.Bind(multiLine, FK::String, VK::Text);
+    multiLine.SetControl(&lines);
+    values.text = "one\ntwo";
+    ASSERT_TRUE(multiLine.ExchangeControl(false));
+    EXPECT_EQ(lines.toPlainText(), "one\ntwo");
+    lines.appendPlainText("three");
+    ASSERT_TRUE(multiLine.ExchangeControl(true));
+    EXPECT_EQ(values.text, "one\ntwo\nthree");
+
+    QPushButton push("Browse", &owner);
+    FieldBinding pushed;
+    values.Bind(pushed, FK::Integer, VK::Int);
+    pushed.SetControl(&push);
+    values.intValue = 5;
+    EXPECT_TRUE(pushed.ExchangeControl(true)) << "a push button exchanges nothing";
+    EXPECT_EQ(values.intValue, 5);
+}
+
+TEST(FieldBindingTest, AnIndeterminateCheckBoxStoresTrueAndComesBackChecked)
+{
+    QCheckBox box;
+    box.setTristate(true);
+    box.setCheckState(Qt::PartiallyChecked);
+    Values values;
+    FieldBinding record;
+    values.Bind(record, FK::Boolean, VK::Int);
+    record.SetControl(&box);
+    ASSERT_TRUE(record.ExchangeControl(true));
+    EXPECT_EQ(values.intValue, 2);
+    ASSERT_TRUE(record.Validate());
+    ASSERT_TRUE(record.Store(true));
+    EXPECT_TRUE(values.boolean.GetValue());
+    EXPECT_TRUE(record.Exchange(FieldBinding::kLoad));
+    EXPECT_EQ(values.intValue, 1);
+    ASSERT_TRUE(record.ExchangeControl(false));
+    EXPECT_EQ(box.checkState(), Qt::Checked);
 }
 
 TEST(FieldBindingTest, ATextTheVariableCannotTakeIsRefusedWithAMessage)

@@ -111,11 +111,6 @@ Number readNumber(VK kind, const void* variable)
     return number;
 }
 
-QString toQString(const std::u16string& text)
-{
-    return QString::fromStdU16String(text);
-}
-
 // The text a text-like control shows; false for controls without one.
 bool controlText(const QWidget* control, QString& text)
 {
@@ -618,7 +613,7 @@ bool FieldBinding::ExchangeControl(bool save) const
             else
                 *static_cast<std::string*>(m_variable) = ToAnsi(text);
         } else {
-            setControlText(m_control, wide ? toQString(*static_cast<std::u16string*>(m_variable))
+            setControlText(m_control, wide ? QString::fromStdU16String(*static_cast<std::u16string*>(m_variable))
                                            : FromAnsi(*static_cast<std::string*>(m_variable)));
         }
         return true;
