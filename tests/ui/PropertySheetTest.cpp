@@ -1,0 +1,593 @@
+// The property sheet and page bases on a static symbol in a graphic block of a real
+// terminal model (its compiled size grows with the name of its picture file): a sheet over
+// a working copy of the symbol with a page of its name and a page of further settings,
+// driven offscreen with Qt Test input.
+
+#include "compiler/graphics/TOGrStaticSymbol.h"
+#include "core/ChildWalks.h"
+#include "core/Validation.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/text/DTxText.h"
+#include "platform/UserPrompt.h"
+#include "support/ProjectWithTerminal.h"
+#include "ShellFixture.h"
+#include "terminal/models/Taviro90.h"
+#include "ui/dialogs/CPropertyPageGeneral.h"
+#include "ui/dialogs/CPropertySheetGeneral.h"
+#include "ui/dialogs/IOAddressEntry.h"
+#include "ui/dialogs/ObjectEditorSeam.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+namespace {
+
+constexpr uint32_t kSymbolCaption = 14780;
+constexpr uint32_t kNamesCaption = 539;
+constexpr uint32_t kMoreCaption = 21164;
+
+class SymbolSheet;
+
+// The symbol's name: one edit.
+class NamesPage : public CPropertyPageGeneral {
+public:
+    NamesPage() : CPropertyPageGeneral(kNamesCaption) {}
+
+    std::string name;
+    QLineEdit* symbolName = nullptr;
+    QLineEdit* address = nullptr;
+
+protected:
+    void CreateControls() override
+    {
+        auto* layout = new QVBoxLayout(this);
+        symbolName = new QLineEdit(this);
+        layout->addWidget(symbolName);
+        address = new QLineEdit(this);
+        layout->addWidget(address);
+    }
+};
+
+// Stands in for the address entry of the common controls: the address is the edit's text,
+// and an empty one is refused as an invalid signal.
+class EditAddressEntry : public IOAddressEntry {
+public:
+    explicit EditAddressEntry(QLineEdit* edit) : m_edit(edit) {}
+
+    bool UpdateData(bool save) override
+    {
+        if (save)
+            m_address = m_edit->text().toStdString();
+        else
+            m_edit->setText(QString::fromStdString(m_address));
+        return true;
+    }
+    bool Validate() override { return CheckValidationCode(m_address.empty() ? kValidationInvalidIO : 0); }
+    QWidget* GetAddressControl() const override { return m_edit; }
+
+private:
+    QLineEdit* m_edit;
+    std::string m_address;
+};
+
+// Stands in for the block editors: records the rectangles it is told and answers as set.
+class RecordingEditors : public ObjectEditorNotifier {
+public:
+    bool accept = true;
+    std::vector<GrRect> oldRects;
+    std::vector<int32_t> oldPositions;
+
+    bool OnGraphicObjectChanged(GraphBlockEditor&, const GrRect& oldRect, DGrObject&) override
+    {
+        oldRects.push_back(oldRect);
+        return accept;
+    }
+    bool OnTextObjectChanged(TextBlockCursor&, int32_t oldPosition, DTxObject&) override
+    {
+        oldPositions.push_back(oldPosition);
+        return accept;
+    }
+};
+
+// Further settings: an inner tab control that opens the page, the object id, a note edit
+// of several lines, and a page check the test can make fail.
+class MorePage : public CPropertyPageGeneral {
+public:
+    MorePage() : CPropertyPageGeneral(kMoreCaption) {}
+
+    uint32_t objectId = 0;
+    QLineEdit* objectIdEdit = nullptr;
+    QTabWidget* inner = nullptr;
+    QLineEdit* innerLast = nullptr;
+    QTextEdit* note = nullptr;
+    bool refuse = false;
+    int checks = 0;
+
+    bool ValidatePage(CPropertySheetGeneral&, FieldBinding&) override
+    {
+        ++checks;
+        if (!refuse)
+            return true;
+        SetValidationMessage("Note is missing");
+        return false;
+    }
+
+protected:
+    void CreateControls() override
+    {
+        auto* layout = new QVBoxLayout(this);
+        inner = new QTabWidget(this);
+        auto* first = new QWidget;
+        auto* firstLayout = new QVBoxLayout(first);
+        firstLayout->addWidget(new QLineEdit(first));
+        innerLast = new QLineEdit(first);
+        firstLayout->addWidget(innerLast);
+        inner->addTab(first, "A");
+        inner->addTab(new QWidget, "B");
+        layout->addWidget(inner);
+        objectIdEdit = new QLineEdit(this);
+        layout->addWidget(objectIdEdit);
+        note = new QTextEdit(this);
+        layout->addWidget(note);
+    }
+    void OnPageInit() override { SetupItemControls(); }
+};
+
+// A page without controls.
+class EmptyPage : public CPropertyPageGeneral {
+public:
+    EmptyPage() : CPropertyPageGeneral(kNamesCaption) {}
+
+protected:
+    void CreateControls() override { new QVBoxLayout(this); }
+};
+
+// A sheet over a text object, with one empty page.
+class TextSheet : public CPropertySheetGeneral {
+public:
+    TextSheet() : CPropertySheetGeneral(kSymbolCaption, nullptr) { AddPage(new EmptyPage); }
+    DBase* GetEditedObject() override { return &copy; }
+
+    DTxText copy;
+};
+
+class SymbolSheet : public CPropertySheetGeneral {
+public:
+    explicit SymbolSheet(DGrStaticSymbol& original, int firstPage = 0)
+        : CPropertySheetGeneral(kSymbolCaption, nullptr, firstPage), m_original(original)
+    {
+        m_copy.CopyFrom(original);
+        m_copy.SetParent(original.GetParent());
+        names = new NamesPage;
+        more = new MorePage;
+        AddPage(names);
+        AddPage(more);
+    }
+
+    DBase* GetEditedObject() override { return &m_copy; }
+    IOAddressEntry* GetBinder() override { return m_binder.get(); }
+    void InitBinder() override
+    {
+        if (withBinder)
+            m_binder = std::make_unique<EditAddressEntry>(names->address);
+    }
+    bool DescribeItem(int n, FieldBinding& record) override
+    {
+        record.Clear();
+        switch (n) {
+        case 0:
+            record.SetDialog(names);
+            record.BindFieldKind6(m_copy.Symbol());
+            record.BindVariable(names->name);
+            record.SetControl(names->symbolName);
+            return true;
+        case 1:
+            record.SetDialog(more);
+            record.BindFieldKind3(m_copy.GetObjectId());
+            record.BindVariable(more->objectId);
+            record.SetControl(more->objectIdEdit);
+            return true;
+        default:
+            return false;
+        }
+    }
+    // The converter's whole-object check, which names the failing field where asked.
+    bool CheckEditedObject(DDataField*& failing) override
+    {
+        failing = nullptr;
+        DDataField* named = nullptr;
+        const bool valid = CheckValidationCode(DGrStaticSymbol::Converter()->CheckAll(m_copy, named));
+        if (nameFailingField)
+            failing = named;
+        return valid;
+    }
+    void ApplyToObject() override
+    {
+        m_original.CopyFrom(m_copy);
+        m_original.SetModified(true);
+    }
+
+    NamesPage* names;
+    MorePage* more;
+    bool nameFailingField = true;
+    bool withBinder = false;
+
+private:
+    DGrStaticSymbol& m_original;
+    DGrStaticSymbol m_copy;
+    std::unique_ptr<EditAddressEntry> m_binder;
+};
+
+class PropertySheet : public ::testing::Test {
+protected:
+    PropertySheet() : m_project(std::make_unique<TAVIRO90_420>())
+    {
+        m_symbol = new DGrStaticSymbol;
+        m_symbol->Symbol().SetText("P.BMP");
+        m_block.AddTail(m_symbol);
+        m_block.ComputeSize();
+    }
+
+    // The children's sizes computed afresh, and what the block counts of them.
+    int32_t ChildrenTotal()
+    {
+        std::vector<DBase*> children;
+        m_block.CollectChildren(children);
+        return ComputeChildSizes(children, m_block);
+    }
+    int32_t CountedTotal() const { return m_block.GetSize() - m_block.GetSizeMember(); }
+
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    static QPushButton* Button(SymbolSheet& sheet, QDialogButtonBox::StandardButton which)
+    {
+        return sheet.GetButton(which);
+    }
+
+    test::ProjectWithTerminal m_project;
+    ScriptedUserPrompt m_prompt;
+    UserPromptScope m_promptScope {m_prompt};
+    DGraphicBlock m_block;
+    DGrStaticSymbol* m_symbol = nullptr;
+};
+
+TEST_F(PropertySheet, OpensWithItsButtonTextsAndMakesOnlyTheShownPagesControls)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.show();
+    EXPECT_EQ(Button(sheet, QDialogButtonBox::Ok)->text(), "OK");
+    EXPECT_EQ(Button(sheet, QDialogButtonBox::Cancel)->text(), "Cancel");
+    EXPECT_EQ(Button(sheet, QDialogButtonBox::Apply)->text(), "Apply");
+    EXPECT_EQ(Button(sheet, QDialogButtonBox::Help)->text(), "Help");
+    EXPECT_FALSE(Button(sheet, QDialogButtonBox::Apply)->isEnabled());
+    EXPECT_FALSE(sheet.windowTitle().endsWith(" *"));
+    EXPECT_EQ(sheet.names->symbolName->text(), "P.BMP");
+    EXPECT_TRUE(sheet.more->findChildren<QWidget*>().isEmpty());
+
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_TRUE(sheet.more->HasControls());
+    EXPECT_NE(sheet.more->note, nullptr);
+    EXPECT_EQ(sheet.more->objectIdEdit->text(), "0");
+    EXPECT_EQ(sheet.more->objectIdEdit->maxLength(), 5);
+    // Showing the pages again moves the variables to the controls, which is no edit.
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_FALSE(sheet.windowTitle().endsWith(" *"));
+    EXPECT_FALSE(Button(sheet, QDialogButtonBox::Apply)->isEnabled());
+
+    // Typing marks the sheet and enables Apply.
+    Type(sheet.more->objectIdEdit, "12");
+    EXPECT_TRUE(sheet.windowTitle().endsWith(" *"));
+    EXPECT_FALSE(sheet.windowTitle().endsWith(" * *"));
+    EXPECT_TRUE(Button(sheet, QDialogButtonBox::Apply)->isEnabled());
+}
+
+TEST_F(PropertySheet, ANewObjectOpensMarkedWithApplyEnabledAndApplyKeepsTheTotal)
+{
+    const int32_t before = CountedTotal();
+    SymbolSheet sheet(*m_symbol);
+    sheet.SetNewObject(true);
+    sheet.show();
+    EXPECT_TRUE(sheet.windowTitle().endsWith(" *"));
+    EXPECT_TRUE(sheet.IsModified());
+    EXPECT_TRUE(Button(sheet, QDialogButtonBox::Apply)->isEnabled());
+
+    Type(sheet.names->symbolName, "V.BMP");
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Apply), Qt::LeftButton);
+    EXPECT_EQ(m_symbol->Symbol().Get(), "V.BMP");
+    EXPECT_FALSE(sheet.windowTitle().endsWith(" *"));
+    EXPECT_FALSE(Button(sheet, QDialogButtonBox::Apply)->isEnabled());
+    EXPECT_EQ(CountedTotal(), before);
+}
+
+TEST_F(PropertySheet, EnterInAMultiLineEditClosesTheSheetWithOK)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.show();
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    sheet.more->note->setFocus();
+    QTest::keyClicks(sheet.more->note, "line");
+    QTest::keyClick(sheet.more->note, Qt::Key_Return);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(sheet.more->note->toPlainText(), "line");
+}
+
+TEST_F(PropertySheet, ShiftTabFromOkEntersTheInnerPageOfATabControlThatOpensThePage)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    Button(sheet, QDialogButtonBox::Ok)->setFocus();
+    QTest::keyClick(Button(sheet, QDialogButtonBox::Ok), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.more->innerLast);
+
+    // A page that does not open with a tab control takes Shift+Tab as usual.
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    Button(sheet, QDialogButtonBox::Ok)->setFocus();
+    QTest::keyClick(Button(sheet, QDialogButtonBox::Ok), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), sheet.more->innerLast);
+}
+
+TEST_F(PropertySheet, ApplyWithAnErrorOnAnotherPageShowsThatPageAndLeavesTheProjectAlone)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.more->refuse = true;
+    sheet.show();
+    Type(sheet.names->symbolName, "V.BMP");
+    EXPECT_FALSE(sheet.OnApplyButton());
+    EXPECT_EQ(sheet.GetActivePage(), sheet.more);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Note is missing");
+    EXPECT_EQ(m_prompt.Asked()[0].caption, "Entry is not valid");
+    EXPECT_EQ(m_symbol->Symbol().Get(), "P.BMP");
+    EXPECT_FALSE(m_symbol->IsModified());
+}
+
+TEST_F(PropertySheet, AnInvalidEntryOnAnotherPageIsShownAndFocusedAtApply)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    Type(sheet.more->objectIdEdit, "70000");
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    Type(sheet.names->symbolName, "V.BMP");
+
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Apply), Qt::LeftButton);
+    EXPECT_EQ(sheet.GetActivePage(), sheet.more);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.more->objectIdEdit);
+    EXPECT_EQ(sheet.more->objectIdEdit->selectedText(), "70000");
+    EXPECT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_symbol->Symbol().Get(), "P.BMP");
+    EXPECT_EQ(m_symbol->GetObjectId().GetValue(), 0u);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+// The sheet opens on its second page over a symbol whose name no symbol of the project has:
+// the name's page was never shown, so only the object check finds the name.
+TEST_F(PropertySheet, AnObjectCheckFailureShowsThePageOfTheFieldItNames)
+{
+    for (const bool namesField : {true, false}) {
+        SCOPED_TRACE(namesField);
+        m_prompt.ClearAsked();
+        m_symbol->Symbol().SetText("NOSUCH");
+        SymbolSheet sheet(*m_symbol, 1);
+        sheet.nameFailingField = namesField;
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        ASSERT_FALSE(sheet.names->HasControls());
+        Type(sheet.more->objectIdEdit, "12");
+        QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.GetActivePage(), sheet.names);
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_EQ(m_prompt.Asked()[0].caption, "Entry is not valid");
+        if (namesField)
+            EXPECT_EQ(QApplication::focusWidget(), sheet.names->symbolName);
+        EXPECT_EQ(m_symbol->GetObjectId().GetValue(), 0u);
+        sheet.reject();
+    }
+}
+
+TEST_F(PropertySheet, APageNeverShownIsSkippedByTheItemCheckButStillRunsItsPageCheck)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.more->objectId = 70000;  // would fail the item check if the page had its controls
+    sheet.show();
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(sheet.more->checks, 1);
+    EXPECT_FALSE(sheet.more->HasControls());
+}
+
+TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMessage)
+{
+    SymbolSheet sheet(*m_symbol);
+    sheet.withBinder = true;
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.GetActivePage(), sheet.names);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.names->address);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Invalid I/O");
+
+    Type(sheet.names->address, "M8192");
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+}
+
+// Apply tells the editor that shows the object, with the rectangle it had at the last
+// accepted Apply; a new object's growth counts in the container only from the Apply its
+// editor accepts.
+TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
+{
+    RecordingEditors editors;
+    ObjectEditorNotifier* previous = SetObjectEditorNotifier(&editors);
+    int editorHandle = 0;
+    m_symbol->SetX(10);
+    m_symbol->SetY(20);
+    m_symbol->SetEditor(reinterpret_cast<GraphBlockEditor*>(&editorHandle));
+    GrRect opened;
+    m_symbol->GetRect(opened);
+    {
+        SymbolSheet sheet(*m_symbol);
+        sheet.SetNewObject(true);
+        sheet.show();
+        const int32_t before = CountedTotal();
+
+        editors.accept = false;
+        Type(sheet.names->symbolName, "PX.BMP");
+        EXPECT_FALSE(sheet.OnApplyButton());
+        EXPECT_TRUE(sheet.IsNewObject());
+        EXPECT_EQ(CountedTotal(), before);
+
+        editors.accept = true;
+        EXPECT_TRUE(sheet.OnApplyButton());
+        EXPECT_FALSE(sheet.IsNewObject());
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
+
+        Type(sheet.names->symbolName, "PXX.BMP");
+        EXPECT_TRUE(sheet.OnApplyButton());
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
+        ASSERT_EQ(editors.oldRects.size(), 3u);
+        for (const GrRect& rect : editors.oldRects)
+            EXPECT_TRUE(rect == opened);
+
+        Type(sheet.names->symbolName, "PXXX.BMP");
+        QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_EQ(editors.oldRects.size(), 3u);  // OK stores without asking the editor
+        m_block.AddSize(sheet.GetSizeToAdd());
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
+    }
+    m_symbol->SetEditor(nullptr);
+    SetObjectEditorNotifier(previous);
+}
+
+TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsPositionAtTheLastAcceptedApply)
+{
+    RecordingEditors editors;
+    ObjectEditorNotifier* previous = SetObjectEditorNotifier(&editors);
+    int editorHandle = 0;
+    DTxText text(2, 5);
+    text.SetEditor(reinterpret_cast<TextBlockCursor*>(&editorHandle));
+    {
+        TextSheet textSheet;
+        textSheet.copy.CopyFrom(text);
+        textSheet.SetNewObject(true);
+        textSheet.show();
+
+        editors.accept = false;
+        EXPECT_FALSE(textSheet.OnApplyButton());
+        EXPECT_TRUE(textSheet.IsNewObject());
+        editors.accept = true;
+        textSheet.copy.SetPosition(3, 1);
+        EXPECT_TRUE(textSheet.OnApplyButton());
+        EXPECT_FALSE(textSheet.IsNewObject());
+        textSheet.copy.SetPosition(4, 0);
+        EXPECT_TRUE(textSheet.OnApplyButton());
+        EXPECT_EQ(editors.oldPositions, (std::vector<int32_t> {2 << 16 | 5, 2 << 16 | 5, 3 << 16 | 1}));
+    }
+    SetObjectEditorNotifier(previous);
+}
+
+// The container's running total equals the sum of its children's compiled sizes after any
+// run of Apply, OK and Cancel, once the opener has added what the sheet leaves to it.
+TEST_F(PropertySheet, SizeTotalsMatchTheChildrenAfterAnyRunOfApplyOkAndCancel)
+{
+    enum Step { Apply, Ok, Cancel };
+    struct Case {
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        // Without moving the count at each Apply, the first growth was added twice here.
+        {{Apply, Apply, Ok}},
+        {{Apply, Ok}},
+        {{Ok}},
+        {{Apply, Cancel}},
+        {{Apply, Apply, Cancel}},
+        {{Cancel}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps.size());
+        m_symbol->Symbol().SetText("P.BMP");
+        m_block.ComputeSize();
+        ASSERT_EQ(CountedTotal(), ChildrenTotal());
+        SymbolSheet sheet(*m_symbol);
+        sheet.show();
+        std::string name = "P";
+        for (Step step : c.steps) {
+            name += "X";
+            Type(sheet.names->symbolName, QString::fromStdString(name + ".BMP"));
+            if (step == Apply) {
+                ASSERT_TRUE(sheet.OnApplyButton());
+                EXPECT_EQ(CountedTotal(), ChildrenTotal());
+            } else if (step == Ok) {
+                QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(Button(sheet, QDialogButtonBox::Cancel), Qt::LeftButton);
+            }
+        }
+        ASSERT_FALSE(sheet.isVisible());
+        m_block.AddSize(sheet.GetSizeToAdd());
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
+    }
+}
+
+// A sheet with one empty page and no object, in the running program.
+class SheetInShell : public test::ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        ASSERT_NE(App().GetDocTemplate()->OpenDocumentFile(std::string()), nullptr);
+    }
+};
+
+TEST_F(SheetInShell, TheSheetHidesThePalettesWhileOpenAndShowsThemWhenItGoes)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        {
+            CPropertySheetGeneral sheet(kSymbolCaption, GetMainFrame());
+            sheet.AddPage(new EmptyPage);
+            sheet.show();
+            EXPECT_TRUE(CMainFrame::IsToolPalettesSuspended());
+            if (ok)
+                sheet.OnOKButton();
+            else
+                sheet.reject();
+            EXPECT_FALSE(sheet.isVisible());
+        }
+        EXPECT_FALSE(CMainFrame::IsToolPalettesSuspended());
+    }
+}
+
+} // namespace
+} // namespace td
