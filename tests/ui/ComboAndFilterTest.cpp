@@ -4,7 +4,7 @@
 #include "objects/lists/DPassword.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "support/TypeKeys.h"
-#include "ui/dialogs/EditFilters.h"
+#include "ui/dialogs/ControlFilters.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,7 +125,7 @@ TEST(EditFilters, TypedCharactersPassOnlyTheirFilter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         QLineEdit edit;
-        ASSERT_TRUE(SubclassEditFilter(edit, c.filter));
+        ASSERT_TRUE(SubclassEditFilter(&edit, c.filter));
         QTest::keyClicks(&edit, c.keys);
         EXPECT_EQ(edit.text(), QString::fromLatin1(c.result));
     }
@@ -134,18 +134,18 @@ TEST(EditFilters, TypedCharactersPassOnlyTheirFilter)
 TEST(EditFilters, CharactersAreJudgedInTheTerminalCodePage)
 {
     QLineEdit names;
-    ASSERT_TRUE(SubclassEditFilter(names, IsSymbolNameChar));
+    ASSERT_TRUE(SubclassEditFilter(&names, IsSymbolNameChar));
     td::test::TypeKeys(&names, QString::fromUtf8("ÅöéX"));
     EXPECT_EQ(names.text(), QString::fromUtf8("ÅöX"));
 
     QLineEdit ascii;
-    ASSERT_TRUE(SubclassEditFilter(ascii, IsPrintable7Bit));
+    ASSERT_TRUE(SubclassEditFilter(&ascii, IsPrintable7Bit));
     td::test::TypeKeys(&ascii, QString::fromUtf8("aä?b"));
     EXPECT_EQ(ascii.text(), "a?b");
 
     // Without this, a character missing from the code page passed as the '?' it becomes.
     QLineEdit text;
-    ASSERT_TRUE(SubclassEditFilter(text, IsPrintableChar));
+    ASSERT_TRUE(SubclassEditFilter(&text, IsPrintableChar));
     td::test::TypeKeys(&text, QString::fromUtf8("a€ä"));
     EXPECT_EQ(text.text(), QString::fromUtf8("aä"));
 }
@@ -153,7 +153,7 @@ TEST(EditFilters, CharactersAreJudgedInTheTerminalCodePage)
 TEST(EditFilters, PasteKeepsOnlyAcceptedCharacters)
 {
     QLineEdit edit;
-    ASSERT_TRUE(SubclassEditFilter(edit, IsUpperNameChar));
+    ASSERT_TRUE(SubclassEditFilter(&edit, IsUpperNameChar));
     QApplication::clipboard()->setText("my sym.bol");
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "MYSYMBOL");
@@ -163,8 +163,8 @@ TEST(EditFilters, UnknownFiltersInstallNothing)
 {
     const CharFilter own = [](unsigned char c) { return c == 'x'; };
     QLineEdit edit;
-    EXPECT_FALSE(SubclassEditFilter(edit, own));
-    EXPECT_FALSE(SubclassEditFilter(edit, nullptr));
+    EXPECT_FALSE(SubclassEditFilter(&edit, own));
+    EXPECT_FALSE(SubclassEditFilter(&edit, nullptr));
     QTest::keyClicks(&edit, "abc");
     EXPECT_EQ(edit.text(), "abc");
 }
@@ -181,15 +181,15 @@ TEST(EditFilters, ComboBoxesTakeTheirFourFiltersWhenEditable)
     for (const auto& c : cases) {
         QComboBox combo;
         combo.setEditable(true);
-        EXPECT_EQ(SubclassComboFilter(combo, c.filter), c.installed);
+        EXPECT_EQ(SubclassComboFilter(&combo, c.filter), c.installed);
     }
 
     QComboBox combo;
     combo.setEditable(true);
-    ASSERT_TRUE(SubclassComboFilter(combo, IsDigitOrSpace));
+    ASSERT_TRUE(SubclassComboFilter(&combo, IsDigitOrSpace));
     QTest::keyClicks(combo.lineEdit(), "12a 3");
     EXPECT_EQ(combo.currentText(), "12 3");
 
     QComboBox fixed;
-    EXPECT_FALSE(SubclassComboFilter(fixed, IsPrintableChar));
+    EXPECT_FALSE(SubclassComboFilter(&fixed, IsPrintableChar));
 }

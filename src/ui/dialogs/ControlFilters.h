@@ -14,9 +14,9 @@ namespace td {
 // Installs the filter on the edit box when it is one of the filters of CharFilters.h;
 // any other function installs nothing. IsUpperNameChar upper-cases what is typed. True
 // when a filter was installed.
-bool SubclassEditFilter(QLineEdit& edit, CharFilter filter);
+bool SubclassEditFilter(QLineEdit* edit, CharFilter filter);
 // The same for the edit part of an editable combo box, for the four filters of combo
 // boxes: IsPrintableChar, IsDigitOrSpace, IsSymbolNameChar and IsUpperNameChar.
-bool SubclassComboFilter(QComboBox& combo, CharFilter filter);
+bool SubclassComboFilter(QComboBox* combo, CharFilter filter);
 
 } // namespace td

@@ -1,4 +1,4 @@
-#include "ui/dialogs/EditFilters.h"
+#include "ui/dialogs/ControlFilters.h"
 
 #include "CharInputFilter.h"
 #include "platform/CodePage.h"
@@ -42,19 +42,19 @@ void install(QLineEdit& edit, CharFilter filter)
 
 } // namespace
 
-bool SubclassEditFilter(QLineEdit& edit, CharFilter filter)
+bool SubclassEditFilter(QLineEdit* edit, CharFilter filter)
 {
-    if (!isKnown(kEditFilters, filter))
+    if (!edit || !isKnown(kEditFilters, filter))
         return false;
-    install(edit, filter);
+    install(*edit, filter);
     return true;
 }
 
-bool SubclassComboFilter(QComboBox& combo, CharFilter filter)
+bool SubclassComboFilter(QComboBox* combo, CharFilter filter)
 {
-    if (!isKnown(kComboFilters, filter) || combo.lineEdit() == nullptr)
+    if (!combo || !isKnown(kComboFilters, filter) || combo->lineEdit() == nullptr)
         return false;
-    install(*combo.lineEdit(), filter);
+    install(*combo->lineEdit(), filter);
     return true;
 }
 
