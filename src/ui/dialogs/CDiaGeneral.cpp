@@ -1,0 +1,209 @@
+#include "ui/dialogs/CDiaGeneral.h"
+
+#include "core/ActiveDocumentSeam.h"
+#include "ui/dialogs/EditTracking.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewOpening.h"
+
+#include <QApplication>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kTestView = 8;
+constexpr int32_t kIOXReferenceView = 14;
+const QString kTitleMark = QStringLiteral(" *");
+
+// The check state of the button that last got the focus in any of these dialogs.
+int16_t g_checkState = 0;
+
+void suspendToolPalettes()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SuspendToolPalettes();
+}
+
+void resumeToolPalettes()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->ResumeToolPalettes();
+}
+
+} // namespace
+
+CDiaGeneral::CDiaGeneral(QWidget* parent)
+    : QDialog(parent), m_tracking(new EditTracking(this, g_checkState, [this] {
+          if (m_flags & kTrackEdits)
+              SetModifiedTitleMark(this, true);
+      }))
+{
+}
+
+CDiaGeneral::~CDiaGeneral() = default;
+
+QWidget* CDiaGeneral::GetLastFocus() const
+{
+    return m_tracking->GetLastFocus();
+}
+
+QWidget* CDiaGeneral::GetPreviousFocus() const
+{
+    return m_tracking->GetPreviousFocus();
+}
+
+DialogItems CDiaGeneral::items()
+{
+    return DialogItems([this](int n, FieldBinding& record) { return DescribeItem(n, record); });
+}
+
+bool CDiaGeneral::UpdateData(bool save)
+{
+    return items().ExchangeControls(save) && DoDataExchange(save);
+}
+
+bool CDiaGeneral::DescribeItem(int, FieldBinding&)
+{
+    return false;
+}
+
+bool CDiaGeneral::FindItemByControl(const QWidget* control, FieldBinding& record)
+{
+    return items().FindByControl(control, record);
+}
+
+bool CDiaGeneral::FindItemByVariable(const void* variable, FieldBinding& record)
+{
+    return items().FindByVariable(variable, record);
+}
+
+bool CDiaGeneral::FindItemByField(const DDataField* field, FieldBinding& record)
+{
+    return items().FindByField(field, record);
+}
+
+bool CDiaGeneral::AreEnabledItemsValid(FieldBinding& record)
+{
+    return items().AreEnabledItemsValid(record);
+}
+
+void CDiaGeneral::SetupItemControls()
+{
+    items().SetupItemControls();
+}
+
+void CDiaGeneral::StoreChangedItems()
+{
+    items().StoreChangedItems();
+}
+
+void CDiaGeneral::LoadItems()
+{
+    items().LoadItems();
+}
+
+bool CDiaGeneral::IsDuplicate(int n, FieldBinding record)
+{
+    return items().IsDuplicate(n, record);
+}
+
+bool CDiaGeneral::ValidateAndStore()
+{
+    if (!UpdateData(true))
+        return false;
+    if (Validate()) {
+        UpdateData(true);
+        resumeToolPalettes();
+        StoreToProject();
+        SetActiveDocModified(true);
+        if (FindViewOfKind(kIOXReferenceView) || FindViewOfKind(kTestView))
+            RefreshDependentViews();
+        return true;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    ShowValidationError();
+    FocusWithSelection(focus);
+    return false;
+}
+
+bool CDiaGeneral::ValidateItems(const std::function<bool(DDataField*& failing)>& checkCopy)
+{
+    FieldBinding record;
+    if (!AreEnabledItemsValid(record)) {
+        if (record.GetControl())
+            record.GetControl()->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    StoreChangedItems();
+    DDataField* failing = nullptr;
+    if (checkCopy(failing))
+        return true;
+    record.Clear();
+    if (failing && FindItemByField(failing, record) && record.GetControl())
+        record.GetControl()->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool CDiaGeneral::OnInitDialog()
+{
+    suspendToolPalettes();
+    PreInitDialog();
+    const bool filled = UpdateData(false);
+    SetModifiedTitleMark(this, false);
+    if (parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    m_tracking->TrackControls();
+    if (filled)
+        OnInitItems();
+    else
+        resumeToolPalettes();
+    SetModifiedTitleMark(this, false);
+    return filled;
+}
+
+void CDiaGeneral::showEvent(QShowEvent* event)
+{
+    if (!m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void CDiaGeneral::OnOK()
+{
+    if (ValidateAndStore())
+        QDialog::accept();
+}
+
+void CDiaGeneral::OnCancel()
+{
+    QDialog::reject();
+    resumeToolPalettes();
+}
+
+void SetModifiedTitleMark(QWidget* window, uint32_t& flags, uint32_t modifiedBit, bool on)
+{
+    if (((flags & modifiedBit) != 0) == on)
+        return;
+    flags = on ? flags | modifiedBit : flags & ~modifiedBit;
+    if (!window)
+        return;
+    QString title = window->windowTitle();
+    if (title.size() >= 2 && title.endsWith(kTitleMark))
+        title.chop(2);
+    if (on)
+        title += kTitleMark;
+    window->setWindowTitle(title);
+}
+
+void SetModifiedTitleMark(CDiaGeneral* dialog, bool on)
+{
+    SetModifiedTitleMark(dialog, dialog->Flags(), CDiaGeneral::kModified, on);
+}
+
+} // namespace td
