@@ -344,7 +344,8 @@ TEST(FieldBindingTest, EditsGetTheFilterAndTextLimitOfTheirKindAndBinder)
         {"text without a filter", FK::String, VK::Text, nullptr, 0, "a-b.c", "a-b.c", 32767},
         {"a record's own limit replaces the binder's", FK::Unsigned, VK::UInt, nullptr, 3, "12345", "123", 3},
         {"a record's own filter", FK::String, VK::Text, IsDigitOrSpace, 0, "1a2", "12", 32767},
-        {"a filter the installer does not know", FK::String, VK::Text, IsHexDigitChar, 0, "xyz", "xyz", 32767},
+        {"a filter the installer does not know", FK::String, VK::Text, [](unsigned char c) { return c == 'q'; }, 0,
+         "xyz", "xyz", 32767},
     };
     for (const FilterCase& row : cases) {
         SCOPED_TRACE(row.name);

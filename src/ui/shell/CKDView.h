@@ -17,6 +17,10 @@ class CKDView {
 public:
     virtual ~CKDView() = default;
 
+    // Runs once when the view's window has been made and shown, and once before the window
+    // goes away (its title and placement still in place).
+    virtual void OnInitialUpdate() {}
+    virtual void OnDestroy() {}
     // The document changed: hint says what, object is the object concerned or null, and
     // sender is the view that made the change (null when it came from elsewhere).
     virtual void OnUpdate(CKDView* sender, int32_t hint, DBase* object)
