@@ -20,6 +20,7 @@
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -277,6 +278,36 @@ TEST_F(FormViewTest, OkStoresIntoTheProjectAndClosesWithoutAQuestion)
     GetProjectPassword()->names[0].GetText(name);
     EXPECT_EQ(name, "Chief");
     EXPECT_TRUE(GetActiveDoc()->IsModified());
+}
+
+TEST_F(FormViewTest, ClipboardCommandsReachTheFocusedEditOnly)
+{
+    PasswordNameView* view = Open("Clipboard");
+    ASSERT_NE(view, nullptr);
+    CMainFrame& mainFrame = *App().GetMainFrame();
+    view->ok->setFocus();
+    bool enabled = true;
+    ASSERT_TRUE(view->HandlesCommand(CFormViewGeneral::kEditCopy, enabled));
+    EXPECT_FALSE(enabled);
+
+    view->name->setFocus();
+    view->name->setText("Keeper");
+    view->name->selectAll();
+    QApplication::clipboard()->clear();
+    mainFrame.OnCommand(CFormViewGeneral::kEditCut);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Keeper");
+    EXPECT_EQ(view->name->text(), "");
+    mainFrame.OnCommand(CFormViewGeneral::kEditPaste);
+    mainFrame.OnCommand(CFormViewGeneral::kEditPaste);
+    EXPECT_EQ(view->name->text(), "KeeperKeeper");
+    view->name->setSelection(0, 4);
+    mainFrame.OnCommand(CFormViewGeneral::kEditCopy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Keep");
+
+    // Without a focused edit the command does nothing.
+    view->ok->setFocus();
+    mainFrame.OnCommand(CFormViewGeneral::kEditPaste);
+    EXPECT_EQ(view->name->text(), "KeeperKeeper");
 }
 
 TEST_F(FormViewTest, ControlsGrowWithTheWindowAndNeverShrinkBelowTheirPlace)

@@ -406,6 +406,32 @@ void CFormViewGeneral::OnEditPaste()
         onFocusedEdit([](auto& edit) { edit.paste(); });
 }
 
+bool CFormViewGeneral::HandlesCommand(uint32_t id, bool& enabled) const
+{
+    switch (id) {
+    case kEditCut:
+    case kEditCopy:
+    case kEditPaste: enabled = CanEditCommand(); return true;
+    case kFilePrint:
+    case kFilePrintDirect:
+    case kFilePrintPreview: enabled = true; return true;
+    default: return false;
+    }
+}
+
+void CFormViewGeneral::OnCommand(uint32_t id)
+{
+    switch (id) {
+    case kEditCut: OnEditCut(); break;
+    case kEditCopy: OnEditCopy(); break;
+    case kEditPaste: OnEditPaste(); break;
+    case kFilePrint: OnFilePrint(); break;
+    case kFilePrintDirect: OnFilePrintDirect(); break;
+    case kFilePrintPreview: OnFilePrintPreview(); break;
+    default: break;
+    }
+}
+
 QString CFormViewGeneral::printTitle() const
 {
     const CKDWinDoc* document = GetViewDocument();

@@ -100,7 +100,17 @@ public:
     // variables (save) or back; false when a control's text cannot be taken.
     bool UpdateData(bool save);
 
+    // The clipboard and print commands of the menus and bars.
+    static constexpr uint32_t kFilePrint = 57607;
+    static constexpr uint32_t kFilePrintDirect = 57608;
+    static constexpr uint32_t kFilePrintPreview = 57609;
+    static constexpr uint32_t kEditCopy = 57634;
+    static constexpr uint32_t kEditCut = 57635;
+    static constexpr uint32_t kEditPaste = 57637;
+
     // Shell.
+    bool HandlesCommand(uint32_t id, bool& enabled) const override;
+    void OnCommand(uint32_t id) override;
     void OnInitialUpdate() override;
     void OnDestroy() override;
     bool CanClose() override { return QueryDiscard(); }

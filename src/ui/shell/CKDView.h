@@ -39,6 +39,16 @@ public:
     // The key of a keyed view: the block number of a block editor, the table index of a
     // text-library table, the symbol number of a symbol; none when it shows nothing.
     virtual std::optional<int32_t> GetViewKey() const { return std::nullopt; }
+    // The commands of the main frame's menus and bars reach the active view first: true
+    // when the view handles id, with enabled telling whether it may run now.
+    virtual bool HandlesCommand(uint32_t id, bool& enabled) const
+    {
+        (void)id;
+        (void)enabled;
+        return false;
+    }
+    // Runs a command the view handles and has enabled.
+    virtual void OnCommand(uint32_t id) { (void)id; }
     // Runs when the view's window becomes the active one.
     virtual void OnFrameActivate() {}
     // Hands the IO references of the selected objects to table; false at the first
