@@ -11,6 +11,7 @@
 #include "project/DProject.h"
 #include "ui/dialogs/CFormViewGeneral.h"
 #include "ui/dialogs/CKDPreviewView.h"
+#include "ui/dialogs/CKDPrintingDialog.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -50,6 +51,7 @@ public:
         ok->setGeometry(220, 10, 70, 24);
         cancel = new QPushButton("Cancel", GetForm());
         cancel->setGeometry(220, 40, 70, 24);
+        SetDialogItemId(cancel, 2);
         connect(ok, &QPushButton::clicked, this, [this] { OnOKCommand(); });
         connect(cancel, &QPushButton::clicked, this, [this] { OnCancelCommand(); });
     }
@@ -83,7 +85,7 @@ protected:
         GetResizeManager().AddControl(name, 0, 1, 0, 0);
         GetResizeManager().AddControl(list, 0, 1, 0, 1);
         GetResizeManager().AddControl(ok, 1, 0, 0, 0);
-        GetResizeManager().AddControl(cancel, 1, 0, 1, 0);
+        GetResizeManager().AddControl(2, 1, 0, 1, 0);
     }
     void StoreToProject() override
     {
@@ -91,6 +93,11 @@ protected:
         GetProjectPassword()->Assign(m_copy);
     }
     QTreeView* GetListCtrl() const override { return list; }
+    bool Validate() override
+    {
+        FieldBinding failing;
+        return AreItemsValid(failing);
+    }
 
 private:
     std::string m_title;
@@ -280,6 +287,27 @@ TEST_F(FormViewTest, OkStoresIntoTheProjectAndClosesWithoutAQuestion)
     EXPECT_TRUE(GetActiveDoc()->IsModified());
 }
 
+TEST_F(FormViewTest, AnInvalidItemKeepsTheWindowOpenWithItsTextSelected)
+{
+    PasswordNameView* view = Open("Invalid");
+    QPointer<CKDMdiChildWnd> frame = FrameOf(view);
+    ASSERT_NE(frame, nullptr);
+    std::string before;
+    GetProjectPassword()->names[0].GetText(before);
+    view->name->setFocus();
+    const QString tooLong(41, QChar('n'));
+    QTest::keyClicks(view->name, tooLong);
+    view->OnOKCommand();
+    EXPECT_TRUE(IsOpen(frame));
+    EXPECT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), view->name);
+    EXPECT_EQ(view->name->selectedText(), tooLong);
+    EXPECT_TRUE(view->IsModified());
+    std::string after;
+    GetProjectPassword()->names[0].GetText(after);
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(FormViewTest, ClipboardCommandsReachTheFocusedEditOnly)
 {
     PasswordNameView* view = Open("Clipboard");
@@ -348,6 +376,19 @@ TEST_F(FormViewTest, PrintingWritesTheDocumentationAndReportsAJobThatCannotStart
     EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
     EXPECT_TRUE(m_prompt.Asked().empty());
     EXPECT_FALSE(CMainFrame::IsToolPalettesSuspended());
+
+    // Cancel in the progress window stops the job; the file printed before stays as it was.
+    // Without this, the cancelled job left a half-written file in its place.
+    std::ofstream(pdf) << "kept";
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<CKDPrintingDialog*>(window); progress && progress->isVisible())
+                progress->reject();
+        }
+    });
+    EXPECT_FALSE(view->PrintTo(printer));
+    EXPECT_EQ(ReadBytes(pdf), "kept");
+    EXPECT_FALSE(std::filesystem::exists(m_temp / "print.pdf.part"));
 
     printer.setOutputFileName(FromPath(m_temp / "missing" / "print.pdf"));
     EXPECT_FALSE(view->PrintTo(printer));

@@ -17,6 +17,7 @@
 #include "ui/shell/TextCodec.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
@@ -448,6 +449,12 @@ bool CFormViewGeneral::PrintTo(QPrinter& printer)
         mainFrame->SuspendToolPalettes();
     const QString title = printTitle();
     printer.setDocName(title);
+    // A job into a file writes beside it and takes the file's name only when complete:
+    // a cancelled job leaves no half-written file, and a file of that name stays as it was.
+    const QString target = printer.outputFileName();
+    const QString partial = target.isEmpty() ? QString() : target + QStringLiteral(".part");
+    if (!partial.isEmpty())
+        printer.setOutputFileName(partial);
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (!printed) {
@@ -474,6 +481,13 @@ bool CFormViewGeneral::PrintTo(QPrinter& printer)
         }
         print.EndPrinting();
         painter.end();
+    }
+    if (!partial.isEmpty()) {
+        printer.setOutputFileName(target);
+        if (printed && QFile::exists(target))
+            printed = QFile::remove(target);
+        printed = printed && QFile::rename(partial, target);
+        QFile::remove(partial);
     }
     if (mainFrame)
         mainFrame->ResumeToolPalettes();

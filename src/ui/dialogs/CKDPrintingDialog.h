@@ -21,9 +21,7 @@ public:
     bool PumpAndCheckAbort();
     bool IsAborted() const { return m_aborted; }
 
-    QLabel* GetPageLabel() const { return m_page; }
-
-protected:
+    // Cancel: the job stops after the page in hand.
     void reject() override { m_aborted = true; }
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/dialogs/UIRubberBandDlgMgr.h"
 
+#include "ui/dialogs/FieldBinding.h"
+
 namespace td {
 
 UIRubberBandCtrl::UIRubberBandCtrl(QWidget* control, const QRect& rect, double moveRight, double growWider,
@@ -54,6 +56,12 @@ void UIRubberBandDlgMgr::AddControl(QWidget* control, double moveRight, double g
     const QRect rect(control->mapTo(m_owner, QPoint(0, 0)), control->size());
     m_controls.push_back(
         std::make_unique<UIRubberBandCtrl>(control, rect, moveRight, growWider, moveDown, growTaller));
+}
+
+void UIRubberBandDlgMgr::AddControl(int32_t itemId, double moveRight, double growWider, double moveDown,
+                                    double growTaller)
+{
+    AddControl(FindDialogItem(m_owner, itemId), moveRight, growWider, moveDown, growTaller);
 }
 
 void UIRubberBandDlgMgr::OnSize(int cx, int cy)

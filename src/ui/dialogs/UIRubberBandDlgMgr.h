@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
     // Registers a child (or deeper descendant) of the owner at its present place.
     void AddControl(QWidget* control, double moveRight, double growWider, double moveDown, double growTaller);
+    // The same for the owner's dialog item with the id.
+    void AddControl(int32_t itemId, double moveRight, double growWider, double moveDown, double growTaller);
     const QRect& GetInitialRect() const { return m_initialRect; }
     // The owner's new size: every control moves and grows by its factors.
     void OnSize(int cx, int cy);
