@@ -3,11 +3,14 @@
 // (enabling, dependents, filters typed into, text limits) and the exchange with the
 // controls.
 
+#include "TestFields.h"
 #include "core/fields/DFColor.h"
 #include "core/fields/DFParity.h"
 #include "core/fields/DWString.h"
 #include "objects/lists/DMultiLangString.h"
 #include "platform/UserPrompt.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/models/Taviro70.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/FieldBinding.h"
 
@@ -15,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
@@ -29,14 +34,6 @@ namespace {
 
 using FK = FieldBinding::FieldKind;
 using VK = FieldBinding::VariableKind;
-
-template <typename Base>
-class Named : public Base {
-public:
-    const char* GetKeyword() const override { return "Value"; }
-    bool IsSupported() const override { return supported; }
-    bool supported = true;
-};
 
 // One field of every kind the table binds, and one variable of every kind.
 struct Values {
@@ -323,6 +320,12 @@ TEST(FieldBindingTest, DependentItemsFollowTheValueTheyStandFor)
     EXPECT_TRUE(third.isEnabled());
 }
 
+// A predicate no control filter is made for.
+bool vowelsOnly(unsigned char c)
+{
+    return std::string_view("aeiou").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
 struct FilterCase {
     const char* name;
     FK field;
@@ -344,8 +347,7 @@ TEST(FieldBindingTest, EditsGetTheFilterAndTextLimitOfTheirKindAndBinder)
         {"text without a filter", FK::String, VK::Text, nullptr, 0, "a-b.c", "a-b.c", 32767},
         {"a record's own limit replaces the binder's", FK::Unsigned, VK::UInt, nullptr, 3, "12345", "123", 3},
         {"a record's own filter", FK::String, VK::Text, IsDigitOrSpace, 0, "1a2", "12", 32767},
-        {"a filter the installer does not know", FK::String, VK::Text, [](unsigned char c) { return c == 'q'; }, 0,
-         "xyz", "xyz", 32767},
+        {"a filter the installer does not know", FK::String, VK::Text, vowelsOnly, 0, "xyz", "xyz", 32767},
     };
     for (const FilterCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -454,6 +456,45 @@ TEST(FieldBindingTest, ControlsExchangeByTheirClassAndTheVariableKind)
     edit.setText(QString::fromUtf8("\u00e9"));
     ASSERT_TRUE(text.ExchangeControl(true));
     EXPECT_EQ(values.text, "\xe9") << "variables hold the ANSI code page";
+
+    QPlainTextEdit lines(&owner);
+    FieldBinding multiLine;
+    values.Bind(multiLine, FK::String, VK::Text);
+    multiLine.SetControl(&lines);
+    values.text = "one\ntwo";
+    ASSERT_TRUE(multiLine.ExchangeControl(false));
+    EXPECT_EQ(lines.toPlainText(), "one\ntwo");
+    lines.appendPlainText("three");
+    ASSERT_TRUE(multiLine.ExchangeControl(true));
+    EXPECT_EQ(values.text, "one\ntwo\nthree");
+
+    QPushButton push("Browse", &owner);
+    FieldBinding pushed;
+    values.Bind(pushed, FK::Integer, VK::Int);
+    pushed.SetControl(&push);
+    values.intValue = 5;
+    EXPECT_TRUE(pushed.ExchangeControl(true)) << "a push button exchanges nothing";
+    EXPECT_EQ(values.intValue, 5);
+}
+
+TEST(FieldBindingTest, AnIndeterminateCheckBoxStoresTrueAndComesBackChecked)
+{
+    QCheckBox box;
+    box.setTristate(true);
+    box.setCheckState(Qt::PartiallyChecked);
+    Values values;
+    FieldBinding record;
+    values.Bind(record, FK::Boolean, VK::Int);
+    record.SetControl(&box);
+    ASSERT_TRUE(record.ExchangeControl(true));
+    EXPECT_EQ(values.intValue, 2);
+    ASSERT_TRUE(record.Validate());
+    ASSERT_TRUE(record.Store(true));
+    EXPECT_TRUE(values.boolean.GetValue());
+    EXPECT_TRUE(record.Exchange(FieldBinding::kLoad));
+    EXPECT_EQ(values.intValue, 1);
+    ASSERT_TRUE(record.ExchangeControl(false));
+    EXPECT_EQ(box.checkState(), Qt::Checked);
 }
 
 TEST(FieldBindingTest, ATextTheVariableCannotTakeIsRefusedWithAMessage)
@@ -484,6 +525,51 @@ TEST(FieldBindingTest, ATextTheVariableCannotTakeIsRefusedWithAMessage)
         EXPECT_EQ(prompt.Asked()[0].text, row.message);
         EXPECT_EQ(prompt.Asked()[0].caption, "Owner");
     }
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+// Two items show one library text: a store of either must not rewrite the text the other
+// still shows, so both store with the share flag off; alone, an item rewrites its text.
+TEST(FieldBindingTest, ItemsSharingALibraryTextStoreWithoutSharing)
+{
+    ProjectWithTerminal project(std::make_unique<TAVIRO70_420>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    ASSERT_EQ(project.Project().AddLanguage(nullptr, "English"), 0);
+    DFMultiLangText first, second, alone;
+    first.SetTextString("Start", true);
+    const uint32_t shared = first.GetValue().GetLibraryIndex();
+    ASSERT_NE(shared, 0u);
+    second.SetLibraryIndex(shared);
+    alone.SetTextString("Stop", true);
+    const uint32_t own = alone.GetValue().GetLibraryIndex();
+
+    std::string firstText = "Go", secondText = "Start", aloneText = "Halt";
+    auto describe = [&](int n, FieldBinding& record) {
+        DFMultiLangText* fields[] = {&first, &second, &alone};
+        std::string* texts[] = {&firstText, &secondText, &aloneText};
+        if (n > 2)
+            return false;
+        record.BindFieldKind11(*fields[n]);
+        record.BindVariable(*texts[n]);
+        return true;
+    };
+    DialogItems items(describe);
+    FieldBinding record;
+    describe(0, record);
+    EXPECT_TRUE(items.IsDuplicate(0, record));
+    items.StoreChangedItems();
+
+    EXPECT_EQ(first.GetCurrentText(), "Go");
+    EXPECT_NE(first.GetValue().GetLibraryIndex(), shared) << "the changed item left the shared entry";
+    EXPECT_EQ(second.GetValue().GetLibraryIndex(), shared);
+    EXPECT_EQ(second.GetCurrentText(), "Start") << "the other item's text was not rewritten";
+    EXPECT_EQ(alone.GetValue().GetLibraryIndex(), own);
+    EXPECT_EQ(alone.GetCurrentText(), "Halt") << "an item of its own rewrites its library text";
 }
 
 } // namespace

@@ -19,19 +19,25 @@ const QString kTitleMark = QStringLiteral(" *");
 // The check state of the button that last got the focus in any of these dialogs.
 int16_t g_checkState = 0;
 
-void suspendToolPalettes()
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SuspendToolPalettes();
-}
-
-void resumeToolPalettes()
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->ResumeToolPalettes();
-}
-
 } // namespace
+
+void CDiaGeneral::suspendToolPalettes()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (!frame || m_palettesSuspended)
+        return;
+    frame->SuspendToolPalettes();
+    m_palettesSuspended = true;
+}
+
+void CDiaGeneral::resumeToolPalettes()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (!frame || !m_palettesSuspended)
+        return;
+    frame->ResumeToolPalettes();
+    m_palettesSuspended = false;
+}
 
 CDiaGeneral::CDiaGeneral(QWidget* parent)
     : QDialog(parent), m_tracking(new EditTracking(this, g_checkState, [this] {
@@ -41,7 +47,10 @@ CDiaGeneral::CDiaGeneral(QWidget* parent)
 {
 }
 
-CDiaGeneral::~CDiaGeneral() = default;
+CDiaGeneral::~CDiaGeneral()
+{
+    resumeToolPalettes();
+}
 
 QWidget* CDiaGeneral::GetLastFocus() const
 {

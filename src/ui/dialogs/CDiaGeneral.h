@@ -83,8 +83,14 @@ protected:
 private:
     DialogItems items();
 
+    void suspendToolPalettes();
+    void resumeToolPalettes();
+
     uint32_t m_flags = kTrackEdits;
     bool m_initialised = false;
+    // The dialog holds one suspension of the tool palettes from its start until OK or
+    // Cancel; a dialog deleted while open gives it back.
+    bool m_palettesSuspended = false;
     EditTracking* m_tracking;
 };
 

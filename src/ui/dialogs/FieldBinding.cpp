@@ -111,11 +111,6 @@ Number readNumber(VK kind, const void* variable)
     return number;
 }
 
-QString toQString(const std::u16string& text)
-{
-    return QString::fromStdU16String(text);
-}
-
 // The text a text-like control shows; false for controls without one.
 bool controlText(const QWidget* control, QString& text)
 {
@@ -140,8 +135,14 @@ void setControlText(QWidget* control, const QString& text)
         plain->setPlainText(text);
     else if (auto* rich = qobject_cast<QTextEdit*>(control))
         rich->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control))
-        combo->setCurrentText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // The item of the text is selected, so that leaving an editable combo box does
+        // not select it then as if the user had.
+        if (const int index = combo->findText(text); index >= 0)
+            combo->setCurrentIndex(index);
+        else
+            combo->setCurrentText(text);
+    }
 }
 
 // The radio buttons of the group that begins with the button: its button group when it
@@ -612,7 +613,7 @@ bool FieldBinding::ExchangeControl(bool save) const
             else
                 *static_cast<std::string*>(m_variable) = ToAnsi(text);
         } else {
-            setControlText(m_control, wide ? toQString(*static_cast<std::u16string*>(m_variable))
+            setControlText(m_control, wide ? QString::fromStdU16String(*static_cast<std::u16string*>(m_variable))
                                            : FromAnsi(*static_cast<std::string*>(m_variable)));
         }
         return true;
