@@ -51,9 +51,8 @@ public:
         ok->setGeometry(220, 10, 70, 24);
         cancel = new QPushButton("Cancel", GetForm());
         cancel->setGeometry(220, 40, 70, 24);
-        SetDialogItemId(cancel, 2);
-        connect(ok, &QPushButton::clicked, this, [this] { OnOKCommand(); });
-        connect(cancel, &QPushButton::clicked, this, [this] { OnCancelCommand(); });
+        SetDialogItemId(ok, kIdOk);
+        SetDialogItemId(cancel, kIdCancel);
     }
 
     std::string GetViewTitle() const override { return m_title; }
@@ -85,7 +84,7 @@ protected:
         GetResizeManager().AddControl(name, 0, 1, 0, 0);
         GetResizeManager().AddControl(list, 0, 1, 0, 1);
         GetResizeManager().AddControl(ok, 1, 0, 0, 0);
-        GetResizeManager().AddControl(2, 1, 0, 1, 0);
+        GetResizeManager().AddControl(kIdCancel, 1, 0, 1, 0);
     }
     void StoreToProject() override
     {

@@ -16,6 +16,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -185,6 +186,7 @@ void CFormViewGeneral::OnInitialUpdate()
         frame->SetFrameHelpId(helpId);
     SetModified(false);
     AfterInitialUpdate();
+    connectCommandButtons();
     m_tracking->TrackControls();
     SetupResizeLayout();
     SetModified(false);
@@ -195,6 +197,14 @@ void CFormViewGeneral::OnInitialUpdate()
     frame->installEventFilter(this);
     restorePlacement(*frame);
     restoreColumnWidths();
+}
+
+void CFormViewGeneral::connectCommandButtons()
+{
+    if (auto* ok = qobject_cast<QAbstractButton*>(FindDialogItem(m_form, kIdOk)))
+        connect(ok, &QAbstractButton::clicked, this, [this] { OnOKCommand(); });
+    if (auto* cancel = qobject_cast<QAbstractButton*>(FindDialogItem(m_form, kIdCancel)))
+        connect(cancel, &QAbstractButton::clicked, this, [this] { OnCancelCommand(); });
 }
 
 void CFormViewGeneral::restorePlacement(CKDMdiChildWnd& frame)

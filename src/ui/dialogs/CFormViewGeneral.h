@@ -100,6 +100,9 @@ public:
     // variables (save) or back; false when a control's text cannot be taken.
     bool UpdateData(bool save);
 
+    // The form's buttons with these dialog item ids give OK and Cancel.
+    static constexpr int32_t kIdOk = 1;
+    static constexpr int32_t kIdCancel = 2;
     // The clipboard and print commands of the menus and bars.
     static constexpr uint32_t kFilePrint = 57607;
     static constexpr uint32_t kFilePrintDirect = 57608;
@@ -136,6 +139,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void connectCommandButtons();
     void restorePlacement(CKDMdiChildWnd& frame);
     void restoreColumnWidths();
     void savePlacement();
