@@ -64,12 +64,19 @@ void UIRubberBandDlgMgr::AddControl(int32_t itemId, double moveRight, double gro
     AddControl(FindDialogItem(m_owner, itemId), moveRight, growWider, moveDown, growTaller);
 }
 
+void UIRubberBandDlgMgr::AddTabbedListBoxMgr(std::unique_ptr<UITabbedListBoxMgr> manager)
+{
+    m_tabbedLists.push_back(std::move(manager));
+}
+
 void UIRubberBandDlgMgr::OnSize(int cx, int cy)
 {
     const int dx = cx - m_initialRect.width();
     const int dy = cy - m_initialRect.height();
     for (const auto& control : m_controls)
         control->Place(m_owner, dx, dy);
+    for (const auto& list : m_tabbedLists)
+        list->OnSize();
 }
 
 } // namespace td

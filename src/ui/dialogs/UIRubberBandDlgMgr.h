@@ -3,7 +3,10 @@
 // rectangle it had at registration (in the owner's coordinates) and four factors: how
 // much of the owner's growth beyond its first size moves it right, widens it, moves it
 // down and makes it taller. A window smaller than its first size leaves every control at
-// its registered place.
+// its registered place. The manager also keeps the header managers of the window's tabbed
+// lists, which it tells after every move.
+
+#include "ui/dialogs/UITabbedListBoxMgr.h"
 
 #include <QPointer>
 #include <QRect>
@@ -42,6 +45,8 @@ public:
     void AddControl(QWidget* control, double moveRight, double growWider, double moveDown, double growTaller);
     // The same for the owner's dialog item with the id.
     void AddControl(int32_t itemId, double moveRight, double growWider, double moveDown, double growTaller);
+    // Takes over the header manager of a tabbed list.
+    void AddTabbedListBoxMgr(std::unique_ptr<UITabbedListBoxMgr> manager);
     const QRect& GetInitialRect() const { return m_initialRect; }
     // The owner's new size: every control moves and grows by its factors.
     void OnSize(int cx, int cy);
@@ -50,6 +55,7 @@ private:
     QWidget* m_owner;
     QRect m_initialRect;
     std::vector<std::unique_ptr<UIRubberBandCtrl>> m_controls;
+    std::vector<std::unique_ptr<UITabbedListBoxMgr>> m_tabbedLists;
 };
 
 } // namespace td
