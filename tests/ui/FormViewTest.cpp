@@ -166,6 +166,22 @@ TEST_F(FormViewTest, PlacementIsStoredPerTitleAndAMinimisedWindowOpensRestored)
     }
 }
 
+TEST_F(FormViewTest, TitlesTheSettingsFileCannotNameStillKeepTheirPlacement)
+{
+    // Without this, "=" in a title split the entry's line in the file: the placement was
+    // lost and a stray entry took its place.
+    CKDMdiChildWnd* frame = FrameOf(Open("Rate=5"));
+    ASSERT_NE(frame, nullptr);
+    frame->setGeometry(30, 40, 380, 280);
+    frame->close();
+    Settings().Reload();
+    for (const std::string& name : Settings().GetValueNames("Position"))
+        EXPECT_EQ(name.find('='), std::string::npos) << name;
+    frame = FrameOf(Open("Rate=5"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), QRect(30, 40, 380, 280));
+}
+
 TEST_F(FormViewTest, WithoutAnEntryTheWindowShowsTheWholeForm)
 {
     PasswordNameView* view = Open("Fresh");

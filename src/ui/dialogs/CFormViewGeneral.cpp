@@ -76,6 +76,20 @@ std::vector<int> readNumbers(const std::string& text)
     }
 }
 
+// The settings entry of a window title. The settings file cannot hold a name with '=' or
+// a line break, nor one that begins like a section or a comment: such characters read as
+// '_' (titles that then agree share an entry).
+std::string positionKey(const QString& title)
+{
+    std::string key = title.toStdString();
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
+        if (c == '=' || c == '\n' || c == '\r' || (i == 0 && (c == '[' || c == ';')))
+            key[i] = '_';
+    }
+    return key;
+}
+
 } // namespace
 
 CFormViewGeneral::CFormViewGeneral(uint32_t templateId, const QSize& formSize)
@@ -193,7 +207,7 @@ void CFormViewGeneral::OnInitialUpdate()
     if (!frame)
         return;
     frame->OnUpdateFrameTitle();
-    m_key = frame->windowTitle().toStdString();
+    m_key = positionKey(frame->windowTitle());
     frame->installEventFilter(this);
     restorePlacement(*frame);
     restoreColumnWidths();
@@ -253,7 +267,7 @@ void CFormViewGeneral::OnDestroy()
         return;
     m_destroyed = true;
     if (CKDMdiChildWnd* frame = GetFrame())
-        m_key = frame->windowTitle().toStdString();
+        m_key = positionKey(frame->windowTitle());
     savePlacement();
 }
 
