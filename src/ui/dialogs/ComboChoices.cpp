@@ -4,6 +4,7 @@
 #include "core/fields/FieldChoices.h"
 #include "objects/lists/DPassword.h"
 #include "platform/CodePage.h"
+#include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
@@ -39,7 +40,9 @@ void FillLanguageTextCombos(QComboBox& numberCombo, QComboBox& textCombo, const 
         numberCombo.addItem(QString::number(level + 1));
         std::string name;
         passwords.names[level].GetText(name);
-        textCombo.addItem(QString::fromStdString(OemToUtf8(name)));
+        if (ControlNeedsOemConversion(&textCombo))
+            name = OemToAnsi(name);
+        textCombo.addItem(FromAnsi(name));
     }
 }
 

@@ -18,8 +18,8 @@ bool SelectFieldTextInCombo(const DDataField& field, QComboBox& combo);
 // FillComboFromChoices, then SelectFieldTextInCombo.
 bool FillComboAndSelect(const DDataField& field, QComboBox& combo);
 // Fills the number combo with "0" and then "1" to "8", and the text combo with an empty
-// item and then the names of the eight security levels, shown from the terminal's code
-// page.
+// item and then the names of the eight security levels, converted from the terminal's
+// code page unless the text combo shows that code page itself.
 void FillLanguageTextCombos(QComboBox& numberCombo, QComboBox& textCombo, const DPassword& passwords);
 
 } // namespace td
