@@ -211,6 +211,8 @@ TEST_F(FormViewTest, ColumnWidthsTakeAsManyNumbersAsThereAreColumns)
     ASSERT_NE(first, nullptr);
     const std::string key = FrameOf(first)->windowTitle().toStdString();
     const int third = first->list->header()->sectionSize(2);
+    const int widest = first->list->header()->maximumSectionSize();
+    const int narrowest = first->list->header()->minimumSectionSize();
     FrameOf(first)->close();
 
     const struct {
@@ -220,6 +222,8 @@ TEST_F(FormViewTest, ColumnWidthsTakeAsManyNumbersAsThereAreColumns)
         {"50,60", {50, 60, third}},          // fewer numbers: the others keep their widths
         {"70, 80 ,90,100", {70, 80, 90}},    // more numbers: the extra ones are ignored
         {"", {third, third, third}},
+        // Numbers beyond what a column can be give the widest and the narrowest column.
+        {"99999999999,-5,x7", {widest, narrowest, third}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

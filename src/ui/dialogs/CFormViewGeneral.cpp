@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cctype>
 
 namespace td {
@@ -72,7 +73,7 @@ std::vector<int> readNumbers(const std::string& text)
             ++i;
         if (i == start || (i == start + 1 && text[start] == '-'))
             return numbers;
-        numbers.push_back(std::atoi(text.substr(start, i - start).c_str()));
+        numbers.push_back(ParseLong32(std::string_view(text).substr(start, i - start)));
     }
 }
 
@@ -258,7 +259,8 @@ void CFormViewGeneral::restoreColumnWidths()
     const std::vector<int> widths = readNumbers(entry);
     QHeaderView* header = list->header();
     for (int column = 0; column < header->count() && column < static_cast<int>(widths.size()); ++column)
-        header->resizeSection(column, widths[column]);
+        header->resizeSection(
+            column, std::clamp(widths[column], header->minimumSectionSize(), header->maximumSectionSize()));
 }
 
 void CFormViewGeneral::OnDestroy()
