@@ -1,5 +1,6 @@
 // The character filters on real edit boxes and combo boxes: typing and pasting as a user.
 #include "LdCharFilter.h"
+#include "support/TypeKeys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,25 +11,13 @@
 
 namespace {
 
-// Types text key by key, as a keyboard sends it (characters beyond ASCII come without a
-// key code of their own).
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(widget, static_cast<char>(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // Types the keys into a filtered edit box that starts with text.
 QString typed(LdCharTest test, const QString& keys, const QString& text = {})
 {
     QLineEdit edit(text);
     LdInstallEditFilter(&edit, test);
     edit.setCursorPosition(text.size());
-    typeText(&edit, keys);
+    td::test::TypeKeys(&edit, keys);
     return edit.text();
 }
 

@@ -1,10 +1,9 @@
 #include "LdCharFilter.h"
 
+#include "CharInputFilter.h"
 #include "platform/CodePage.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cctype>
@@ -25,11 +24,6 @@ bool formatLetter(unsigned char c, const char* letters)
     return !isDigit(c);
 }
 
-bool upperCases(LdCharTest test)
-{
-    return test == LdCharTest::ValidSymbolNameCharInsensitive;
-}
-
 // The character as the terminal will hold it.
 unsigned char toOem(QChar c)
 {
@@ -37,63 +31,11 @@ unsigned char toOem(QChar c)
     return oem.empty() ? 0 : static_cast<unsigned char>(oem[0]);
 }
 
-class CharFilter : public QObject {
-public:
-    CharFilter(QLineEdit* edit, LdCharTest test) : QObject(edit), m_edit(edit), m_test(test)
-    {
-        edit->installEventFilter(this);
-        // Pastes come by key, by the context menu and by dropping; every edit of the user
-        // ends here, and typed characters have already passed the test.
-        QObject::connect(edit, &QLineEdit::textEdited, this, [this] { Clean(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_edit || event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        // Control combinations (the paste key among them), navigation and control
-        // characters (backspace, return, escape) pass unchanged.
-        if ((key->modifiers() & Qt::ControlModifier) || text.isEmpty() || text[0].unicode() < 32)
-            return false;
-        const QString typed = upperCases(m_test) ? text.toUpper() : text;
-        for (const QChar c : typed) {
-            if (!LdCharAccepted(m_test, toOem(c))) {
-                QApplication::beep();
-                return true;
-            }
-        }
-        if (typed != text) {
-            m_edit->insert(typed);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    void Clean()
-    {
-        const QString text = m_edit->text();
-        QString kept;
-        int cursor = m_edit->cursorPosition();
-        for (int i = 0; i < text.size(); ++i) {
-            const QChar c = upperCases(m_test) ? text[i].toUpper() : text[i];
-            if (LdCharAccepted(m_test, toOem(c)))
-                kept += c;
-            else if (i < m_edit->cursorPosition())
-                --cursor;
-        }
-        if (kept != text) {
-            m_edit->setText(kept);
-            m_edit->setCursorPosition(cursor);
-        }
-    }
-
-    QLineEdit* m_edit;
-    LdCharTest m_test;
-};
+// The test of a character as the terminal will hold it.
+CharInputTest oemTest(LdCharTest test)
+{
+    return [test](QChar c) { return LdCharAccepted(test, toOem(c)); };
+}
 
 } // namespace
 
@@ -128,7 +70,7 @@ bool LdCharAccepted(LdCharTest test, unsigned char c)
 
 void LdInstallEditFilter(QLineEdit* edit, LdCharTest test)
 {
-    new CharFilter(edit, test);
+    InstallCharInputFilter(edit, oemTest(test), test == LdCharTest::ValidSymbolNameCharInsensitive);
 }
 
 bool LdInstallComboFilter(QComboBox* combo, LdCharTest test)
@@ -138,6 +80,6 @@ bool LdInstallComboFilter(QComboBox* combo, LdCharTest test)
                               test == LdCharTest::ValidSymbolNameCharInsensitive;
     if (!hasComboForm || combo->lineEdit() == nullptr)
         return false;
-    new CharFilter(combo->lineEdit(), test);
+    LdInstallEditFilter(combo->lineEdit(), test);
     return true;
 }

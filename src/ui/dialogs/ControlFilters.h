@@ -1,8 +1,8 @@
 #pragma once
-// Input filters of edit boxes and editable combo boxes: a typed character the filter's
-// predicate refuses is dropped with a beep, and after a paste every refused character is
-// removed. The filters are the drivers' own Qt input filters; an installer knows the
-// predicates that have one and leaves other controls unfiltered.
+// The character filters of the program's edit boxes and editable combo boxes: a typed
+// character that the filter refuses is dropped with a beep, and after a paste every
+// refused character is removed. The filter sees each character in the terminal's code
+// page.
 
 #include "core/CharFilters.h"
 
@@ -11,9 +11,12 @@ class QLineEdit;
 
 namespace td {
 
-// False (the edit left alone) for a predicate without a filter.
+// Installs the filter on the edit box when it is one of the filters of CharFilters.h;
+// any other function installs nothing. IsUpperNameChar upper-cases what is typed. True
+// when a filter was installed.
 bool SubclassEditFilter(QLineEdit* edit, CharFilter filter);
-// Only editable combo boxes take a filter, and only for the text predicates.
+// The same for the edit part of an editable combo box, for the four filters of combo
+// boxes: IsPrintableChar, IsDigitOrSpace, IsSymbolNameChar and IsUpperNameChar.
 bool SubclassComboFilter(QComboBox* combo, CharFilter filter);
 
 } // namespace td

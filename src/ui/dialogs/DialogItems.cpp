@@ -86,6 +86,20 @@ bool DialogItems::AreEnabledItemsValid(FieldBinding& record) const
         record);
 }
 
+bool DialogItems::AreItemsValid(FieldBinding& record) const
+{
+    return !find([this](const FieldBinding& item) { return inScope(item) && !item.Validate(); }, record);
+}
+
+void DialogItems::StoreItems() const
+{
+    FieldBinding record;
+    for (int n = 0; m_describe(n, record); ++n, record.Clear()) {
+        if (inScope(record))
+            record.Store(true);
+    }
+}
+
 void DialogItems::SetupItemControls() const
 {
     FieldBinding record;

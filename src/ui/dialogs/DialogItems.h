@@ -32,6 +32,11 @@ public:
     // False at the first item with an enabled control that fails validation; the record
     // then describes it.
     bool AreEnabledItemsValid(FieldBinding& record) const;
+    // False at the first item, enabled or not, that fails validation; the record then
+    // describes it.
+    bool AreItemsValid(FieldBinding& record) const;
+    // Stores every item, changed or not, with the share flag set.
+    void StoreItems() const;
     // Text limits by variable kind, then each record's own set-up.
     void SetupItemControls() const;
     // Stores every item whose variable differs from its field, with the share flag off

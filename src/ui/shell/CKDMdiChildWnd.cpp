@@ -255,6 +255,8 @@ void CKDMdiChildWnd::onSize()
 
 void CKDMdiChildWnd::CloseFromDocument()
 {
+    if (CKDView* view = GetView())
+        view->OnDestroy();
     if (g_activeFrame == this) {
         onDeactivate(nullptr);
         g_activeFrame = nullptr;

@@ -17,6 +17,10 @@ class CKDView {
 public:
     virtual ~CKDView() = default;
 
+    // Runs once when the view's window has been made and shown, and once before the window
+    // goes away (its title and placement still in place).
+    virtual void OnInitialUpdate() {}
+    virtual void OnDestroy() {}
     // The document changed: hint says what, object is the object concerned or null, and
     // sender is the view that made the change (null when it came from elsewhere).
     virtual void OnUpdate(CKDView* sender, int32_t hint, DBase* object)
@@ -35,6 +39,16 @@ public:
     // The key of a keyed view: the block number of a block editor, the table index of a
     // text-library table, the symbol number of a symbol; none when it shows nothing.
     virtual std::optional<int32_t> GetViewKey() const { return std::nullopt; }
+    // The commands of the main frame's menus and bars reach the active view first: true
+    // when the view handles id, with enabled telling whether it may run now.
+    virtual bool HandlesCommand(uint32_t id, bool& enabled) const
+    {
+        (void)id;
+        (void)enabled;
+        return false;
+    }
+    // Runs a command the view handles and has enabled.
+    virtual void OnCommand(uint32_t id) { (void)id; }
     // Runs when the view's window becomes the active one.
     virtual void OnFrameActivate() {}
     // Hands the IO references of the selected objects to table; false at the first

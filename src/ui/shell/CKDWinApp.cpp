@@ -1,5 +1,6 @@
 #include "ui/shell/CKDWinApp.h"
 
+#include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
@@ -90,6 +91,7 @@ CKDWinApp::CKDWinApp(std::filesystem::path programFile) : m_programFile(std::mov
     m_helpFilePath = ProgramHelpFile();
     g_app = this;
     SetActiveViewRouter(&GetShellViewRouter());
+    SetActiveDocument(&GetShellActiveDocument());
 }
 
 CKDWinApp::~CKDWinApp()
@@ -108,6 +110,7 @@ CKDWinApp::~CKDWinApp()
     if (g_app == this) {
         g_app = nullptr;
         SetActiveViewRouter(nullptr);
+        SetActiveDocument(nullptr);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDView.h"
 #include "ui/shell/CKDToolBar.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -540,6 +541,12 @@ QAction* CMainFrame::FindMenuAction(uint32_t id) const
 
 void CMainFrame::OnCommand(uint32_t id)
 {
+    bool viewEnabled = false;
+    if (CKDView* view = activeView(); view && view->HandlesCommand(id, viewEnabled)) {
+        if (viewEnabled)
+            view->OnCommand(id);
+        return;
+    }
     const auto found = m_handlers.find(id);
     if (found == m_handlers.end() || !found->second.first)
         return;
@@ -548,6 +555,12 @@ void CMainFrame::OnCommand(uint32_t id)
         found->second.second(state);
     if (state.enabled)
         found->second.first();
+}
+
+CKDView* CMainFrame::activeView() const
+{
+    const CKDMdiChildWnd* frame = GetActiveChildFrame();
+    return frame ? frame->GetView() : nullptr;
 }
 
 void CMainFrame::UpdateCommandStates()
@@ -559,11 +572,13 @@ void CMainFrame::UpdateCommandStates()
         m_recentActions[i]->setText(QString("&%1 %2").arg(i + 1).arg(FromPath(path)));
     }
 
-    auto apply = [this](uint32_t id, QAction* action) {
+    CKDView* view = activeView();
+    auto apply = [this, view](uint32_t id, QAction* action) {
         const auto found = m_handlers.find(id);
         CmdUI state;
         state.enabled = found != m_handlers.end();
-        if (state.enabled && found->second.second)
+        const bool viewHandles = view && view->HandlesCommand(id, state.enabled);
+        if (!viewHandles && state.enabled && found->second.second)
             found->second.second(state);
         if (action->isEnabled() != state.enabled)
             action->setEnabled(state.enabled);

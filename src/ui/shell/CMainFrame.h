@@ -199,6 +199,8 @@ private:
     void readSettings();
     void writeSettings();
     void writePlacement();
+    // The view of the active project window, which the commands reach first.
+    CKDView* activeView() const;
     void createStatusBar();
     void createPalettes();
     void createToolBars();

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace td {
 
+class ActiveDocument;
 class CKDMdiChildWnd;
 class CKDWinApp;
 class CKDWinDoc;
@@ -17,5 +18,8 @@ CMainFrame* GetMainFrame();
 CKDMdiChildWnd* GetActiveChildFrame();
 QWidget* GetActiveChildView();
 CKDWinDoc* GetActiveDoc();
+// The active document as the layers below the user interface reach it; the application
+// installs it.
+ActiveDocument& GetShellActiveDocument();
 
 } // namespace td

@@ -160,6 +160,8 @@ CKDView* CMainFrame::CreateViewFrame(int32_t viewKind, const ViewFactory* viewCl
     frame->SetView(view);
     m_mdiArea->addSubWindow(frame);
     frame->show();
+    if (CKDView* made = frame->GetView())
+        made->OnInitialUpdate();
     m_mdiArea->setActiveSubWindow(frame);
     return frame->GetView();
 }

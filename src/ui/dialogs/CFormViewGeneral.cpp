@@ -1,0 +1,568 @@
+#include "ui/dialogs/CFormViewGeneral.h"
+
+#include "core/ActiveDocumentSeam.h"
+#include "core/ProjectAccessors.h"
+#include "platform/Numbers.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+#include "ui/dialogs/CKDPreviewView.h"
+#include "ui/dialogs/CKDPrintingDialog.h"
+#include "ui/dialogs/EditTracking.h"
+#include "ui/dialogs/ProjectPrintSeam.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
+#include "ui/shell/TextCodec.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cctype>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kUndefinedTitle = 17504;
+constexpr uint32_t kDiscardQuestion = 14000;
+constexpr uint32_t kDiscardCaption = 10103;
+constexpr uint32_t kPrintFailed = 61702;
+constexpr uint32_t kCommandFailed = 61705;
+constexpr uint32_t kPreviewHelpId = 114;
+// The page range the print dialogs offer.
+constexpr int kLastPage = 65535;
+// The longest document title a print job carries.
+constexpr int kMaxPrintTitle = 31;
+
+// The check state of the button that last got the focus in any form view.
+int16_t g_checkState = 0;
+
+// Show commands of a stored placement.
+constexpr int kShowNormal = 1;
+constexpr int kShowMinimized = 2;
+constexpr int kShowMaximized = 3;
+
+// The numbers of a text, each after any blanks and commas; reading stops at the end of
+// the text or at anything else.
+std::vector<int> readNumbers(const std::string& text)
+{
+    std::vector<int> numbers;
+    size_t i = 0;
+    while (true) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == ','))
+            ++i;
+        const size_t start = i;
+        if (i < text.size() && text[i] == '-')
+            ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        if (i == start || (i == start + 1 && text[start] == '-'))
+            return numbers;
+        numbers.push_back(ParseLong32(std::string_view(text).substr(start, i - start)));
+    }
+}
+
+// The settings entry of a window title. The settings file cannot hold a name with '=' or
+// a line break, nor one that begins like a section or a comment: such characters read as
+// '_' (titles that then agree share an entry).
+std::string positionKey(const QString& title)
+{
+    std::string key = title.toStdString();
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
+        if (c == '=' || c == '\n' || c == '\r' || (i == 0 && (c == '[' || c == ';')))
+            key[i] = '_';
+    }
+    return key;
+}
+
+} // namespace
+
+CFormViewGeneral::CFormViewGeneral(uint32_t templateId, const QSize& formSize)
+    : m_form(new QWidget), m_resize(m_form, QRect(QPoint(0, 0), formSize)), m_project(GetCurrentProject()),
+      m_tracking(new EditTracking(m_form, g_checkState, [this] {
+          if (m_flags & kTrackEdits)
+              SetModified(true);
+      }))
+{
+    setProperty("helpId", templateId);
+    setFrameShape(QFrame::NoFrame);
+    // The form fills a larger window and keeps its size in a smaller one, which scrolls.
+    m_form->resize(formSize);
+    m_form->setMinimumSize(formSize);
+    m_form->installEventFilter(this);
+    setWidget(m_form);
+    setWidgetResizable(true);
+}
+
+CFormViewGeneral::~CFormViewGeneral() = default;
+
+QWidget* CFormViewGeneral::GetLastFocus() const
+{
+    return m_tracking->GetLastFocus();
+}
+
+QWidget* CFormViewGeneral::GetPreviousFocus() const
+{
+    return m_tracking->GetPreviousFocus();
+}
+
+DialogItems CFormViewGeneral::items()
+{
+    return DialogItems([this](int n, FieldBinding& record) { return DescribeItem(n, record); });
+}
+
+bool CFormViewGeneral::DescribeItem(int, FieldBinding&)
+{
+    return false;
+}
+
+bool CFormViewGeneral::FindItemByControl(const QWidget* control, FieldBinding& record)
+{
+    return items().FindByControl(control, record);
+}
+
+bool CFormViewGeneral::FindItemByVariable(const void* variable, FieldBinding& record)
+{
+    return items().FindByVariable(variable, record);
+}
+
+bool CFormViewGeneral::FindItemByField(const DDataField* field, FieldBinding& record)
+{
+    return items().FindByField(field, record);
+}
+
+bool CFormViewGeneral::AreItemsValid(FieldBinding& record)
+{
+    return items().AreItemsValid(record);
+}
+
+void CFormViewGeneral::SetupItemControls()
+{
+    items().SetupItemControls();
+}
+
+void CFormViewGeneral::StoreItems()
+{
+    items().StoreItems();
+}
+
+void CFormViewGeneral::LoadItems()
+{
+    items().LoadItems();
+}
+
+bool CFormViewGeneral::UpdateData(bool save)
+{
+    return items().ExchangeControls(save) && DoDataExchange(save);
+}
+
+CKDMdiChildWnd* CFormViewGeneral::GetFrame() const
+{
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* frame = qobject_cast<CKDMdiChildWnd*>(parent))
+            return frame;
+    }
+    return nullptr;
+}
+
+CKDWinDoc* CFormViewGeneral::GetViewDocument() const
+{
+    CKDMdiChildWnd* frame = GetFrame();
+    return frame ? frame->GetDocument() : nullptr;
+}
+
+std::string CFormViewGeneral::GetViewTitle() const
+{
+    return LoadResString(kUndefinedTitle);
+}
+
+void CFormViewGeneral::OnInitialUpdate()
+{
+    BeforeInitialUpdate();
+    CKDMdiChildWnd* frame = GetFrame();
+    const uint32_t helpId = property("helpId").toUInt();
+    if (frame && helpId != 0)
+        frame->SetFrameHelpId(helpId);
+    SetModified(false);
+    AfterInitialUpdate();
+    connectCommandButtons();
+    m_tracking->TrackControls();
+    SetupResizeLayout();
+    SetModified(false);
+    if (!frame)
+        return;
+    frame->OnUpdateFrameTitle();
+    m_key = positionKey(frame->windowTitle());
+    frame->installEventFilter(this);
+    restorePlacement(*frame);
+    restoreColumnWidths();
+}
+
+void CFormViewGeneral::connectCommandButtons()
+{
+    if (auto* ok = qobject_cast<QAbstractButton*>(FindDialogItem(m_form, kIdOk)))
+        connect(ok, &QAbstractButton::clicked, this, [this] { OnOKCommand(); });
+    if (auto* cancel = qobject_cast<QAbstractButton*>(FindDialogItem(m_form, kIdCancel)))
+        connect(cancel, &QAbstractButton::clicked, this, [this] { OnCancelCommand(); });
+}
+
+void CFormViewGeneral::restorePlacement(CKDMdiChildWnd& frame)
+{
+    const std::string entry = SettingsStore::Instance().GetProfileString(kPositionSection, m_key);
+    if (entry.empty()) {
+        // The frame keeps its place and takes the size that shows the whole form; the view
+        // has no border, so without scroll bars the form fills it.
+        if (QLayout* layout = frame.layout())
+            layout->activate();
+        frame.resize(frame.size() + (m_resize.GetInitialRect().size() - size()));
+        m_normalGeometry = frame.geometry();
+        return;
+    }
+    // Missing numbers read as 0.
+    int value[9] = {};
+    ScanC(entry.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d,%d", &value[0], &value[1], &value[2], &value[3], &value[4],
+          &value[5], &value[6], &value[7], &value[8]);
+    const QRect normal(QPoint(value[5], value[6]), QPoint(value[7] - 1, value[8] - 1));
+    // A damaged entry without a size would leave a window nobody can see.
+    if (normal.isValid())
+        frame.setGeometry(normal);
+    m_normalGeometry = frame.geometry();
+    // A window stored minimised opens restored.
+    if (value[0] == kShowMaximized)
+        frame.showMaximized();
+    else
+        frame.showNormal();
+}
+
+void CFormViewGeneral::restoreColumnWidths()
+{
+    QTreeView* list = GetListCtrl();
+    if (!list)
+        return;
+    const std::string entry = SettingsStore::Instance().GetProfileString(kPositionSection, m_key + "_ListCtrl");
+    const std::vector<int> widths = readNumbers(entry);
+    QHeaderView* header = list->header();
+    for (int column = 0; column < header->count() && column < static_cast<int>(widths.size()); ++column)
+        header->resizeSection(
+            column, std::clamp(widths[column], header->minimumSectionSize(), header->maximumSectionSize()));
+}
+
+void CFormViewGeneral::OnDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    if (CKDMdiChildWnd* frame = GetFrame())
+        m_key = positionKey(frame->windowTitle());
+    savePlacement();
+}
+
+void CFormViewGeneral::savePlacement()
+{
+    CKDMdiChildWnd* frame = GetFrame();
+    if (!frame || m_key.empty())
+        return;
+    SettingsStore& settings = SettingsStore::Instance();
+    const int show = frame->isMinimized() ? kShowMinimized : frame->isMaximized() ? kShowMaximized : kShowNormal;
+    const QRect normal = m_normalGeometry.isValid() ? m_normalGeometry : frame->geometry();
+    // Minimised and maximised windows have no position of their own in a project window
+    // area: both read as -1.
+    settings.WriteProfileString(kPositionSection, m_key,
+                                FormatC("%d,%d,%d,%d,%d,%d,%d,%d,%d", show, -1, -1, -1, -1, normal.left(), normal.top(),
+                                        normal.left() + normal.width(), normal.top() + normal.height()));
+    if (QTreeView* list = GetListCtrl()) {
+        std::string widths;
+        QHeaderView* header = list->header();
+        for (int column = 0; column < header->count(); ++column)
+            widths += (column ? "," : "") + std::to_string(header->sectionSize(column));
+        settings.WriteProfileString(kPositionSection, m_key + "_ListCtrl", widths);
+    }
+}
+
+bool CFormViewGeneral::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form && event->type() == QEvent::Resize) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        m_resize.OnSize(size.width(), size.height());
+    } else if (watched == GetFrame() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        auto* frame = static_cast<QWidget*>(watched);
+        if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            m_normalGeometry = frame->geometry();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void CFormViewGeneral::resizeEvent(QResizeEvent* event)
+{
+    // A scrolled form goes back to its top left corner before it is laid out anew.
+    if (horizontalScrollBar()->value() != 0 || verticalScrollBar()->value() != 0) {
+        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(0);
+    }
+    QScrollArea::resizeEvent(event);
+}
+
+void CFormViewGeneral::SetModified(bool on)
+{
+    if (on == IsModified())
+        return;
+    if (on)
+        m_flags |= kModified;
+    else
+        m_flags &= ~kModified;
+    if (CKDMdiChildWnd* frame = GetFrame())
+        frame->OnUpdateFrameTitle();
+}
+
+void CFormViewGeneral::closeFrame()
+{
+    if (CKDMdiChildWnd* frame = GetFrame())
+        QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CFormViewGeneral::OnOKCommand()
+{
+    if (CKDPreviewView::IsShowing())
+        return;
+    if (ValidateAndStore())
+        closeFrame();
+}
+
+void CFormViewGeneral::OnCancelCommand()
+{
+    if (CKDPreviewView::IsShowing())
+        return;
+    closeFrame();
+}
+
+void CFormViewGeneral::CloseIfDiscarded()
+{
+    if (QueryDiscard())
+        closeFrame();
+}
+
+bool CFormViewGeneral::ValidateAndStore()
+{
+    if (!UpdateData(true))
+        return false;
+    if (Validate()) {
+        StoreToProject();
+        SetModified(false);
+        SetActiveDocModified(true);
+        return true;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    ShowValidationError();
+    FocusWithSelection(focus);
+    return false;
+}
+
+bool CFormViewGeneral::QueryDiscard()
+{
+    if (!IsModified())
+        return true;
+    // The control that had the focus before the one that gave the command.
+    const QPointer<QWidget> focus = GetPreviousFocus();
+    const auto answer = GetUserPrompt().Ask(LoadResString(kDiscardQuestion), LoadResString(kDiscardCaption),
+                                            UserPrompt::Buttons::YesNo, UserPrompt::Icon::Warning,
+                                            UserPrompt::Answer::Yes);
+    if (answer == UserPrompt::Answer::No) {
+        if (focus)
+            focus->setFocus();
+        return false;
+    }
+    SetModified(false);
+    return true;
+}
+
+bool CFormViewGeneral::CanEditCommand() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && m_form->isAncestorOf(focus) &&
+           (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
+            qobject_cast<QPlainTextEdit*>(focus));
+}
+
+namespace {
+
+template <typename Action>
+void onFocusedEdit(Action action)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        action(*line);
+    else if (auto* text = qobject_cast<QTextEdit*>(focus))
+        action(*text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        action(*plain);
+}
+
+} // namespace
+
+void CFormViewGeneral::OnEditCut()
+{
+    if (CanEditCommand())
+        onFocusedEdit([](auto& edit) { edit.cut(); });
+}
+
+void CFormViewGeneral::OnEditCopy()
+{
+    if (CanEditCommand())
+        onFocusedEdit([](auto& edit) { edit.copy(); });
+}
+
+void CFormViewGeneral::OnEditPaste()
+{
+    if (CanEditCommand())
+        onFocusedEdit([](auto& edit) { edit.paste(); });
+}
+
+bool CFormViewGeneral::HandlesCommand(uint32_t id, bool& enabled) const
+{
+    switch (id) {
+    case kEditCut:
+    case kEditCopy:
+    case kEditPaste: enabled = CanEditCommand(); return true;
+    case kFilePrint:
+    case kFilePrintDirect:
+    case kFilePrintPreview: enabled = true; return true;
+    default: return false;
+    }
+}
+
+void CFormViewGeneral::OnCommand(uint32_t id)
+{
+    switch (id) {
+    case kEditCut: OnEditCut(); break;
+    case kEditCopy: OnEditCopy(); break;
+    case kEditPaste: OnEditPaste(); break;
+    case kFilePrint: OnFilePrint(); break;
+    case kFilePrintDirect: OnFilePrintDirect(); break;
+    case kFilePrintPreview: OnFilePrintPreview(); break;
+    default: break;
+    }
+}
+
+QString CFormViewGeneral::printTitle() const
+{
+    const CKDWinDoc* document = GetViewDocument();
+    const CKDMdiChildWnd* frame = GetFrame();
+    const QString title =
+        document ? FromAnsi(document->GetTitle()) : frame ? frame->windowTitle() : QString();
+    return title.left(kMaxPrintTitle);
+}
+
+bool CFormViewGeneral::PrintTo(QPrinter& printer)
+{
+    CMainFrame* mainFrame = GetMainFrame();
+    if (mainFrame)
+        mainFrame->SuspendToolPalettes();
+    const QString title = printTitle();
+    printer.setDocName(title);
+    // A job into a file writes beside it and takes the file's name only when complete:
+    // a cancelled job leaves no half-written file, and a file of that name stays as it was.
+    const QString target = printer.outputFileName();
+    const QString partial = target.isEmpty() ? QString() : target + QStringLiteral(".part");
+    if (!partial.isEmpty())
+        printer.setOutputFileName(partial);
+    QPainter painter;
+    bool printed = painter.begin(&printer);
+    if (!printed) {
+        GetUserPrompt().ShowMessage(LoadResString(kPrintFailed), {}, UserPrompt::Icon::Warning);
+    } else {
+        CKDPrintingDialog progress(this, title, printer);
+        progress.show();
+        ProjectPrintSeam& print = GetProjectPrint();
+        const QRect page = painter.viewport();
+        const int pages = print.BeginPrinting(m_project, title, painter, page);
+        const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+        const int to = printer.toPage() > 0 ? printer.toPage() : kLastPage;
+        for (int number = from; number <= to && number <= pages; ++number) {
+            if (number > from)
+                printer.newPage();
+            progress.SetPage(number);
+            if (!print.PrintPage(painter, number, page))
+                break;
+            if (progress.PumpAndCheckAbort()) {
+                printer.abort();
+                printed = false;
+                break;
+            }
+        }
+        print.EndPrinting();
+        painter.end();
+    }
+    if (!partial.isEmpty()) {
+        printer.setOutputFileName(target);
+        if (printed && QFile::exists(target))
+            printed = QFile::remove(target);
+        printed = printed && QFile::rename(partial, target);
+        QFile::remove(partial);
+    }
+    if (mainFrame)
+        mainFrame->ResumeToolPalettes();
+    return printed;
+}
+
+void CFormViewGeneral::OnFilePrint()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, kLastPage);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintTo(printer);
+}
+
+void CFormViewGeneral::OnFilePrintDirect()
+{
+    QPrinter printer;
+    PrintTo(printer);
+}
+
+void CFormViewGeneral::OnFilePrintPreview()
+{
+    QPrinter printer;
+    if (!printer.isValid()) {
+        GetUserPrompt().ShowMessage(LoadResString(kCommandFailed), {}, UserPrompt::Icon::Warning);
+        return;
+    }
+    printer.setFromTo(1, kLastPage);
+    CKDMdiChildWnd* frame = GetFrame();
+    const uint32_t helpId = frame ? frame->GetFrameHelpId() : 0;
+    if (frame)
+        frame->SetFrameHelpId(kPreviewHelpId);
+    CMainFrame* mainFrame = GetMainFrame();
+    if (mainFrame)
+        mainFrame->SuspendToolPalettes();
+    {
+        CKDPreviewView preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* shown) {
+            shown->setFromTo(0, 0);
+            PrintTo(*shown);
+        });
+        preview.exec();
+    }
+    // The end of the preview.
+    if (mainFrame)
+        mainFrame->ResumeToolPalettes();
+    if (frame)
+        frame->SetFrameHelpId(helpId);
+}
+
+} // namespace td
