@@ -123,6 +123,9 @@ protected:
         auto* view = dynamic_cast<PasswordNameView*>(App().GetMainFrame()->CreateViewFrame(kind, &factory));
         // The scroll bars follow the window's size once the events are through.
         QCoreApplication::processEvents();
+        // The offscreen platform activates every window it shows, the view's floating
+        // palettes too: the main window takes the focus back as a desktop leaves it there.
+        QApplication::setActiveWindow(App().GetMainFrame());
         return view;
     }
     static CKDMdiChildWnd* FrameOf(CFormViewGeneral* view) { return view ? view->GetFrame() : nullptr; }

@@ -1,6 +1,5 @@
 #include "ui/shell/CKDWinApp.h"
 
-#include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
@@ -91,7 +90,6 @@ CKDWinApp::CKDWinApp(std::filesystem::path programFile) : m_programFile(std::mov
     m_helpFilePath = ProgramHelpFile();
     g_app = this;
     SetActiveViewRouter(&GetShellViewRouter());
-    SetActiveDocument(&GetShellActiveDocument());
 }
 
 CKDWinApp::~CKDWinApp()
@@ -110,7 +108,6 @@ CKDWinApp::~CKDWinApp()
     if (g_app == this) {
         g_app = nullptr;
         SetActiveViewRouter(nullptr);
-        SetActiveDocument(nullptr);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ui/shell/ShellAccessors.h"
 
-#include "core/ActiveDocumentSeam.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -30,30 +29,6 @@ CKDWinDoc* GetActiveDoc()
 {
     CKDMdiChildWnd* child = GetActiveChildFrame();
     return child ? child->GetDocument() : nullptr;
-}
-
-namespace {
-
-class ShellActiveDocument : public ActiveDocument {
-public:
-    bool IsModified() const override
-    {
-        const CKDWinDoc* document = GetActiveDoc();
-        return document && document->IsModified();
-    }
-    void SetModified(bool modified) override
-    {
-        if (CKDWinDoc* document = GetActiveDoc())
-            document->SetModifiedFlag(modified);
-    }
-};
-
-} // namespace
-
-ActiveDocument& GetShellActiveDocument()
-{
-    static ShellActiveDocument document;
-    return document;
 }
 
 } // namespace td

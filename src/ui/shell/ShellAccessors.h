@@ -7,7 +7,6 @@ class QWidget;
 
 namespace td {
 
-class ActiveDocument;
 class CKDMdiChildWnd;
 class CKDWinApp;
 class CKDWinDoc;
@@ -18,8 +17,5 @@ CMainFrame* GetMainFrame();
 CKDMdiChildWnd* GetActiveChildFrame();
 QWidget* GetActiveChildView();
 CKDWinDoc* GetActiveDoc();
-// The active document as the layers below the user interface reach it; the application
-// installs it.
-ActiveDocument& GetShellActiveDocument();
 
 } // namespace td
