@@ -606,5 +606,76 @@ TEST_F(Download, ModeAndSpeedMessagesReportTheirStatus)
     EXPECT_EQ(message->status, TransferStatus::Aborted);
 }
 
+// The terminal takes a driver image in binary blocks once it acknowledged the "DL"
+// announcement, and frames again with the next message.
+class ImageAwareMessage : public TransferMessage4k {
+public:
+    explicit ImageAwareMessage(TerminalSimulator& terminal) : m_terminal(terminal) {}
+
+    int32_t SendAndWait() override
+    {
+        const bool announcement = GetTransmitFrame().GetType() == MessageType::DriverLoad;
+        if (!announcement)
+            m_terminal.SetBlockMode(TerminalSimulator::BlockMode::Frames);
+        const int32_t result = TransferMessage4k::SendAndWait();
+        if (announcement)
+            m_terminal.SetBlockMode(TerminalSimulator::BlockMode::Binary);
+        return result;
+    }
+
+private:
+    TerminalSimulator& m_terminal;
+};
+
+TEST_F(Download, AlwaysModeSendsTheDriverImageAfterTheChecksAndBeforeTheProject)
+{
+    Install("drv_sample_plc");
+    DProject project(InternDriverProject::kOpeningModel, &kSample);
+    CurrentProjectScope current(&project);
+    ASSERT_TRUE(project.CreateParts(0));
+    CPLCDriver* driver = project.GetPlcDriver(1);
+    ASSERT_NE(driver, nullptr);
+    const int32_t size = driver->GetDriverBinarySizeForTerminal("DRIVER 1");
+    ASSERT_GT(size, 0);
+    std::string image(static_cast<size_t>(size), '\0');
+    ASSERT_TRUE(driver->GetDriverBinaryForTerminal("DRIVER 1", image.data(), 0, size));
+    AnswerLikeTheProjectsTerminal(project);
+    ImageAwareMessage message(terminal);
+    ASSERT_TRUE(SimulatorLine::OpenOn(message));
+    message.SetPump(&pump);
+    pump.SetAnswersEnd(true);
+    // The terminal answers the image's end block with its check of the whole image.
+    bool checked = false;
+    pump.onPump = [&] {
+        const auto frames = terminal.Frames();
+        if (!checked && !frames.empty() && frames.back().type == "BIN" && frames.back().blockAddress == 0xFFFFFF) {
+            checked = true;
+            const uint16_t crc = TerminalSimulator::Crc16(image);
+            terminal.SendRaw(std::string {char(crc >> 8), char(crc & 0xFF)});
+        }
+    };
+    TransferOptions options = Complete();
+    options.driverMode = 1;
+    // The user confirms replacing driver 1 and keeps the terminal's empty second slot.
+    m_prompt.Script(Answer::Yes);
+    m_prompt.Script(Answer::No);
+
+    ASSERT_TRUE(project.Download(message, options)) << message.status << " " << Trace();
+    WaitForTheEnd(terminal);
+    const auto types = Types();
+    const size_t announcement = FirstOf("DL");
+    ASSERT_LT(announcement, types.size());
+    EXPECT_LT(FirstOf("DD"), announcement);
+    EXPECT_LT(announcement, FirstOf("PM"));
+    std::string received;
+    for (const auto& frame : terminal.Frames()) {
+        if (frame.type == "BIN" && frame.blockAddress != 0xFFFFFF)
+            received += frame.data;
+    }
+    EXPECT_EQ(received, image);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(types.back(), "ACK");
+}
+
 } // namespace
 } // namespace td::test
