@@ -574,6 +574,8 @@ TEST_F(Download, ModeAndSpeedMessagesReportTheirStatus)
     DProject& project = populated.Project();
     ASSERT_TRUE(project.GetTerminal()->SupportsSpeedNegotiation());
     auto message = OpenFor(project);
+    // Every attempt begins with a break of about a second: one attempt is enough here.
+    message->SetMaxRetries(0);
 
     EXPECT_TRUE(project.SendBaudRate(*message, 115200, 1));
     EXPECT_EQ(message->status, TransferStatus::SettingSpeed);
