@@ -392,6 +392,10 @@ TEST_F(Download, LineFaultsEndItWithTheirStatusButAnUnansweredClockDoesNot)
          [](TerminalSimulator& t) { t.SetReplyForType("VQ", Reply::Silent); }, false, TransferStatus::TimeOut, "VQ"},
         {"a wrong answer to the version query is an error",
          [](TerminalSimulator& t) { t.AnswerQuery("VQ", "PR", "1\n"); }, false, TransferStatus::Error, "VQ"},
+        // Without it the designer information's own exchange result stood as the status, so
+        // a terminal that never answered it was sent the whole project regardless.
+        {"a terminal silent after the version query times out at the designer information",
+         [](TerminalSimulator& t) { t.SetReplyForType("VS", Reply::Silent); }, false, TransferStatus::TimeOut, "VS"},
         {"a refused start of the send is an error",
          [](TerminalSimulator& t) { t.SetReplyForType("PM", Reply::Refuse); }, false, TransferStatus::Error, "PM"},
         {"a refused block is an error", [](TerminalSimulator& t) { t.SetReplyForType("TX", Reply::Refuse); }, false,
@@ -492,7 +496,8 @@ TEST_F(Download, ASecondDownloadWhileOneRunsIsRefusedAndChangesNothing)
     auto message = ReadyToSend(project);
     std::vector<bool> refused;
     uint16_t counterSeen = 0;
-    // The user presses Send again while the blocks go out.
+    // The user presses Send again while the blocks go out. Without the check coming first
+    // the refused download reset the function counter the running one numbers with.
     pump.onPump = [&] {
         if (message->status == 7 && refused.empty()) {
             counterSeen = project.GetFunctionCounter();
