@@ -33,9 +33,11 @@ class DUnicodeCharacters;
 class DDriverConfig;
 class DMultiLangString;
 class DSetupMultiLanguage;
+class DGraphicBlock;
 class DTextBlock;
 class Terminal;
 class TransferMessage;
+struct TransferOptions;
 
 // Replaces every colour of the object's fields above the field's highest index by the
 // nearest of the 16 basic colours; true when one changed.
@@ -186,6 +188,20 @@ public:
     bool SendDriverConfig(TransferMessage& message, int32_t controller);
     // One received "DC" frame of an upload.
     bool ReceiveDriverConfig(TransferMessage& message);
+
+    // --- upload and verify (DProjectUpload.cpp) -------------------------------------------
+    // Takes into received what the terminal does not send back.
+    bool FixUpReceivedProject(TransferMessage* message, const TransferOptions* options, DProject* received);
+    // The "KD" and "ML" requests; false with status 38 without an ACK.
+    bool RequestProjectUpload(TransferMessage* message);
+    bool RequestLibraryUpload(TransferMessage* message);
+    // A received "PR" frame: status 5, the progress base and the four information values.
+    bool ReceiveProjectInfo(TransferMessage* message);
+    // Reads past a received "DS" frame.
+    bool SkipDriverSettings(TransferMessage* message);
+    // Moves the function objects received behind a graphic block's objects into the
+    // function containers of the objects whose ObjectId they carry.
+    void AttachReceivedFunctions(DGraphicBlock* block);
 
     // The IO references of what is selected in the active child view of the shell go into
     // table; the view's answer, 0 when no view with a selection is active.
@@ -342,6 +358,11 @@ private:
     // The first driver the catalogue lists for the model, after the message that the
     // selection could not be loaded; throws UserException when there is none.
     std::unique_ptr<CPLCDriver> openReplacementDriver(const CDriverSelection& selection, int32_t modelId);
+    bool requestUpload(TransferMessage& message, int32_t type);
+    // The upload's driver query: driver 1 and 2 become those the terminal reports.
+    void adoptTerminalDrivers(TransferMessage& message);
+    void fixUpSymbols(DProject& received) const;
+    void fixUpSetup(DProject& received) const;
     bool sendImageBytes(TransferMessage& message, const std::string& image, uint32_t address, uint16_t& crc,
                         uint32_t& sent, uint32_t total);
 
