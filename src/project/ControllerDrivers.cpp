@@ -262,7 +262,7 @@ bool DProject::sendImageBytes(TransferMessage& message, const std::string& image
         sent += static_cast<uint32_t>(length);
         // The image's percentage goes where the dialog's progress refresh looks.
         if (total > 0)
-            message.stepCounter = static_cast<int32_t>(uint64_t(sent) * 100 / total);
+            message.SetPercent(static_cast<int32_t>(uint64_t(sent) * 100 / total));
     }
     return true;
 }
@@ -368,7 +368,7 @@ bool DProject::SendDriverImage(TransferMessage& message, CPLCDriver* driver, int
                                           message.GetReplyTimeout()) == TransferMessage::kAcknowledged &&
                      message.ContinueTransfer();
             at = std::min(bytes.size(), end + 2);
-            message.stepCounter = static_cast<int32_t>(uint64_t(at) * 100 / bytes.size());
+            message.SetPercent(static_cast<int32_t>(uint64_t(at) * 100 / bytes.size()));
         }
         if (result) {
             const uint8_t trailer[5] = {'Q', uint8_t('A' + (previousSum >> 4)), uint8_t('A' + (previousSum & 0xF)),

@@ -688,7 +688,8 @@ void TransferMessage::ResetCounters()
     skippedObjects = 0;
     progressBytes = 0;
     blockNumber = 0;
-    stepCounter = 0;
+    m_percent = 0;
+    m_pendingSymbol = nullptr;
     projectInfo = ProjectInformation();
     currentItem.clear();
     alarmGroupName.clear();
@@ -700,7 +701,7 @@ void TransferMessage::SetPump(TransferPump* pump)
     m_pumpBusy = false;
     m_lastRefreshMs = tickCount();
     m_refreshedProgress = progressBytes;
-    m_refreshedStep = stepCounter;
+    m_refreshedPercent = m_percent;
 }
 
 int32_t TransferMessage::PumpMessages(int32_t n)
@@ -715,10 +716,10 @@ int32_t TransferMessage::PumpMessages(int32_t n)
     }
     if (dispatched == 0) {
         const uint32_t now = tickCount();
-        if (progressBytes != m_refreshedProgress || stepCounter != m_refreshedStep ||
+        if (progressBytes != m_refreshedProgress || m_percent != m_refreshedPercent ||
             now - m_lastRefreshMs > 1000 || now < m_lastRefreshMs) {
             m_refreshedProgress = progressBytes;
-            m_refreshedStep = stepCounter;
+            m_refreshedPercent = m_percent;
             if (!m_fileMode && m_pump)
                 m_pump->UpdateProgress(*this);
             m_lastRefreshMs = tickCount();

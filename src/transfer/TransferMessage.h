@@ -25,7 +25,11 @@
 
 namespace td {
 
+class DBase;
 class TransferPump;
+
+// What a transfer is doing; the dialog shows its progress only while it is not idle.
+enum class TransferDirection : int32_t { Idle = 0, Sending = 1, Receiving = 2 };
 
 // Message type numbers; the comments give the two-letter code on the wire.
 namespace MessageType {
@@ -233,6 +237,8 @@ public:
     int32_t GetNoReplyCount() const { return m_noReplies; }
     int32_t GetNakCount() const { return m_naks; }
     int32_t GetLastResult() const { return m_lastResult; }
+    // Progress bytes against the total, 0 to 99 while running (a total of 0 or 1 counts
+    // as 1), 100 once ready.
     int32_t GetProgressPercent() const;
     const std::string& GetTerminalVersionText() const { return terminalVersionText; }
 
@@ -269,6 +275,27 @@ public:
     int32_t FailCutRecord(std::string item);
 
     // --- state the converters and the download keep in the message ----------------------
+    // The project being sent or received (the received one during an upload).
+    void SetProject(DBase* project) { m_project = project; }
+    DBase* GetProject() const { return m_project; }
+    void SetDirection(TransferDirection direction) { m_direction = direction; }
+    TransferDirection GetDirection() const { return m_direction; }
+    // The progress base: the project's size for a download, the size a "PR" frame
+    // announces for an upload.
+    void SetTotalBytes(uint32_t total) { projectInfo.totalBytes = total; }
+    uint32_t GetTotalBytes() const { return projectInfo.totalBytes; }
+    // A percentage set directly by loops that count their own progress (driver images).
+    void SetPercent(int32_t value) { m_percent = value; }
+    int32_t GetPercent() const { return m_percent; }
+    // A received symbol whose size is not yet counted into the progress.
+    void SetPendingSymbol(DBase* symbol) { m_pendingSymbol = symbol; }
+    DBase* GetPendingSymbol() const { return m_pendingSymbol; }
+    void ClearPendingSymbol() { m_pendingSymbol = nullptr; }
+    // The number of the item in work (the block number while blocks are sent, read or
+    // fixed up).
+    void SetCurrentItemNumber(int32_t number) { blockNumber = number; }
+    int32_t GetCurrentItemNumber() const { return blockNumber; }
+
     int32_t status = 0;
     uint32_t progressBytes = 0;
     int32_t skippedObjects = 0;
@@ -279,7 +306,6 @@ public:
     // its name as theirs. Cleared by ResetCounters.
     std::string alarmGroupName;
     int32_t blockNumber = 0;
-    int32_t stepCounter = 0;
     std::string infoText;
     std::string terminalVersionText;
     ProjectInformation projectInfo;
@@ -329,11 +355,16 @@ private:
     uint32_t m_replyTimeout = 4000;
     int32_t m_maxRetries = 3;
 
+    DBase* m_project = nullptr;
+    TransferDirection m_direction = TransferDirection::Idle;
+    int32_t m_percent = 0;
+    DBase* m_pendingSymbol = nullptr;
+
     TransferPump* m_pump = nullptr;
     bool m_pumpBusy = false;
     uint32_t m_lastRefreshMs = 0;
     uint32_t m_refreshedProgress = 0;
-    int32_t m_refreshedStep = 0;
+    int32_t m_refreshedPercent = 0;
 
     std::unique_ptr<std::array<uint16_t, 256>> m_crcTable;
 };

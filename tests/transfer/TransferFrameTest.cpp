@@ -387,7 +387,7 @@ TEST(TransferPumping, TheProgressIsShownWhenItChanged)
     message.progressBytes += 100;
     EXPECT_EQ(message.PumpMessages(1), 0);
     EXPECT_EQ(pump.refreshes, 1);
-    message.stepCounter = 3;
+    message.SetPercent(3);
     message.PumpMessages(1);
     EXPECT_EQ(pump.refreshes, 2);
     message.PumpMessages(1);

@@ -1,0 +1,400 @@
+#include "support/PopulatedProject.h"
+
+#include "core/DFuncContainer.h"
+#include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DDigProp.h"
+#include "objects/graphics/DEvent.h"
+#include "objects/graphics/DGrDigSymbol.h"
+#include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/graphics/DMoveFunc.h"
+#include "objects/graphics/GraphicTypes.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DDDXContainer.h"
+#include "objects/lists/DDriverDataExchange.h"
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DLED.h"
+#include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DMacroEventContainer.h"
+#include "objects/lists/DMacroKey.h"
+#include "objects/lists/DMacrosContainer.h"
+#include "objects/lists/DPassword.h"
+#include "objects/lists/DQkey.h"
+#include "objects/lists/DQkeyContainer.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/DTextLibraryText.h"
+#include "objects/lists/DTextStrip.h"
+#include "objects/lists/DTextStripContainer.h"
+#include "objects/lists/DTimeChContainer.h"
+#include "objects/lists/DTimeChannel.h"
+#include "objects/text/DTxAnaNumeric.h"
+#include "objects/text/DTxDigText.h"
+#include "objects/text/DTxStaticString.h"
+#include "setup/DSetup.h"
+#include "setup/DSetupAlarm.h"
+#include "setup/DSetupNetConn.h"
+#include "setup/DSetupNetConnections.h"
+#include "terminal/ModelFactory.h"
+#include "terminal/THardware.h"
+#include "terminal/Terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace td::test {
+namespace {
+
+constexpr const char* kBit = "M8192";
+constexpr const char* kBit2 = "M8193";
+constexpr const char* kWord = "D8192";
+constexpr const char* kWord2 = "D8193";
+
+bool supports(int32_t typeId)
+{
+    return GetCurrentTerminal()->GetTOForType(typeId) != nullptr;
+}
+
+std::unique_ptr<DSymbol> patternSymbol(const std::string& name, int32_t width, int32_t height)
+{
+    auto symbol = std::make_unique<DSymbol>();
+    symbol->name.SetText(name);
+    EXPECT_TRUE(symbol->AllocBitmap(width, height));
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            symbol->SetPixel(uint32_t(x), uint32_t(y), uint32_t(x + 2 * y) % 2);
+    return symbol;
+}
+
+// Adds the object when the block takes its type; deletes it otherwise.
+void addTo(DBlock& block, DBase* object)
+{
+    std::unique_ptr<DBase> owned(object);
+    if (!block.CanContain(object->GetTypeId()))
+        return;
+    EXPECT_TRUE(block.AddTail(owned.get())) << object->GetTypeId();
+    owned.release();
+}
+
+void graphicBlock(DBlockContainer& blocks)
+{
+    if (!DGraphicBlock().IsSupportedByTerminal())
+        return;
+    DBlock* block = blocks.CreateBlock(PopulatedProject::kGraphicBlockNo, true);
+    ASSERT_NE(block, nullptr);
+    block->name.SetText("Pumps");
+
+    auto* frame = new DGrRectangle;
+    frame->SetCorners(GrPoint {4, 4}, GrPoint {60, 40});
+    if (supports(DDigProp::kTypeId) && supports(DEvent::kTypeId) && supports(DMoveFunc::kTypeId)) {
+        DFuncContainer* functions = frame->GetOrCreateFunctions();
+        auto* shown = new DDigProp;
+        shown->propertyName.SetText("SHOW");
+        shown->io.SetText(kBit);
+        shown->offValue.SetText("0");
+        shown->onValue.SetText("1");
+        functions->AddTail(shown);
+        auto* move = new DMoveFunc;
+        move->ioX.SetText(kWord);
+        move->x2.SetValue(200);
+        move->valHighX.SetValue(1000);
+        functions->AddTail(move);
+        auto* write = new DEvent;
+        write->eventName.SetText("INPVAL");
+        write->conditionValue.SetText("=1");
+        write->action.SetText("DIGIO");
+        write->io.SetText(kBit2);
+        write->parameter2.SetText("1");
+        functions->AddTail(write);
+    }
+    addTo(*block, frame);
+    auto* ellipse = new DGrEllipse;
+    ellipse->SetCorners(GrPoint {70, 10}, GrPoint {100, 30});
+    addTo(*block, ellipse);
+
+    auto* still = new DGrStaticSymbol(10, 50);
+    still->Symbol().SetText("VALVE");
+    addTo(*block, still);
+    auto* digital = new DGrDigSymbol(40, 50);
+    digital->IO().SetText(kBit);
+    digital->SymbolOff().SetText("PUMP");
+    digital->SymbolOn().SetText("VALVE");
+    addTo(*block, digital);
+    auto* multiple = new DGrMultiSymbol(80, 50);
+    multiple->IO().SetText(kWord2);
+    multiple->Symbol(0).SetText("VALVE");
+    multiple->Symbol(1).SetText("PUMP");
+    addTo(*block, multiple);
+}
+
+// Where the model has the field.
+template <class Field, class Value>
+void setIfSupported(Field& field, Value value)
+{
+    if (field.IsSupported())
+        field.SetValue(value);
+}
+template <class Field>
+void setTextIfSupported(Field& field, const std::string& text)
+{
+    if (field.IsSupported())
+        field.SetText(text);
+}
+
+void textBlock(DBlockContainer& blocks)
+{
+    if (!DTextBlock().IsSupportedByTerminal())
+        return;
+    auto* block = dynamic_cast<DTextBlock*>(blocks.CreateBlock(PopulatedProject::kTextBlockNo, false));
+    ASSERT_NE(block, nullptr);
+    // Free rows where the model has them: each row ends at a line break.
+    if (block->blockWidth.IsSupported())
+        block->blockWidth.SetValue(0u);
+    addTo(*block, new DTxStaticString(std::string_view("Tank level"), 0, 0));
+    addTo(*block, new DTxStaticString(std::string_view("Valve"), 1, 0));
+    addTo(*block, new DTxStaticString(std::string_view("End"), 3, 2));
+    auto* numeric = new DTxAnaNumeric(0, 12);
+    numeric->io.SetText(kWord);
+    setIfSupported(numeric->positions, 6u);
+    setIfSupported(numeric->decimals, 1u);
+    numeric->Refresh();
+    addTo(*block, numeric);
+    auto* digital = new DTxDigText(1, 8);
+    digital->io.SetText(kBit);
+    if (digital->textOn.IsSupported())
+        digital->textOn.SetTextString("Open", false);
+    if (digital->textOff.IsSupported())
+        digital->textOff.SetTextString("Shut", false);
+    digital->Refresh();
+    addTo(*block, digital);
+    block->SortByPosition();
+    if (block->HasFreeRows())
+        block->InsertLineBreaks();
+}
+
+void symbols()
+{
+    DSymbolContainer& library = *GetSymbolContainer();
+    if (!library.IsSupportedByTerminal())
+        return;
+    EXPECT_NE(library.AddSymbol(*patternSymbol("VALVE", 12, 9)), nullptr);
+    EXPECT_NE(library.AddSymbol(*patternSymbol("PUMP", 20, 14)), nullptr);
+}
+
+void textLibrary(DProject& project)
+{
+    DTextLibrary& library = *project.GetTextLibrary();
+    if (!library.IsSupportedByTerminal())
+        return;
+    DTextLibraryTable messages;
+    messages.no.SetValue(5u);
+    messages.descr.SetText("Messages");
+    DTextLibraryTable* table = library.GetOrCreateTable(messages);
+    ASSERT_NE(table, nullptr);
+    uint32_t number = 1;
+    for (const char* wording : {"Start", "Stop", "Pump running"}) {
+        DTextLibraryText text;
+        text.SetNumber(number++);
+        text.text.SetStoredText(wording);
+        table->GetOrCreateText(text);
+    }
+    // Languages where the model takes language tables, the second one in Unicode.
+    if (project.AddLanguage(nullptr, "English") != 0 || project.AddLanguage(nullptr, "Russkij") != 1)
+        return;
+    project.GetTextTable(1)->SetUnicode(true);
+    EXPECT_TRUE(project.SetLibraryTextW(1, u"\u041f\u0443\u0441\u043a", 1));
+}
+
+void alarms()
+{
+    // As many of two groups as the model holds.
+    DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
+    std::vector<std::string> added;
+    if (groups.IsSupportedByTerminal()) {
+        for (const char* name : {"PUMPS", "VALVES"}) {
+            DAlarmGroup group;
+            group.groupName.SetTextString(name, false);
+            if (groups.AddGroupCopy(group))
+                added.push_back(name);
+        }
+    }
+    DAlarmContainer& list = *GetAlarmContainer();
+    if (!list.IsSupportedByTerminal())
+        return;
+    struct Line {
+        const char* text;
+        const char* io;
+        const char* group;
+    };
+    for (const Line& line : {Line {"Pump 1 overload", kBit, "PUMPS"}, Line {"Valve stuck", kBit2, "VALVES"}}) {
+        DAlarm alarm;
+        alarm.text.SetText(line.text);
+        alarm.ioActive.SetText(line.io);
+        if (std::find(added.begin(), added.end(), line.group) != added.end())
+            alarm.groupName.SetTextString(line.group, false);
+        EXPECT_NE(list.AddAlarmCopy(alarm), nullptr) << line.text;
+    }
+}
+
+void keysLedsPasswords()
+{
+    Terminal& terminal = *GetCurrentTerminal();
+    DKeyContainer& keys = *GetKeyContainer();
+    TFKey* functionKeys = terminal.GetFunctionKeys();
+    if (keys.IsSupportedByTerminal() && functionKeys && functionKeys->GetKeyCount() >= 2) {
+        DKey io;
+        io.type.SetValue(KeyFunction::IO);
+        io.io.SetText(kBit);
+        EXPECT_TRUE(keys.StoreKey(functionKeys->GetFirstKeyNo(), io));
+        DKey jump;
+        jump.type.SetValue(KeyFunction::BlockJump);
+        jump.blockNo.SetValue(uint32_t(PopulatedProject::kEmptyBlockNo));
+        EXPECT_TRUE(keys.StoreKey(functionKeys->GetFirstKeyNo() + 1, jump));
+    }
+    DLEDContainer& leds = *GetLEDContainer();
+    TLed* hardware = terminal.GetLeds();
+    if (leds.IsSupportedByTerminal() && hardware && hardware->GetLedCount() >= 2) {
+        DLED led;
+        led.io.SetText(kWord);
+        EXPECT_TRUE(leds.StoreLED(2, led));
+    }
+    DPassword& password = *GetProjectPassword();
+    if (password.IsSupportedByTerminal()) {
+        password.ioLogin.SetText(kBit);
+        password.timeoutLimit.SetValue(15);
+        for (int32_t n = 0; n < 3; ++n) {
+            password.passwords[n].SetText(std::to_string(1111 * (n + 1)));
+            setTextIfSupported(password.names[n], "Level " + std::to_string(n + 1));
+        }
+        setTextIfSupported(password.ioCurrentLevel, kWord);
+    }
+}
+
+void settings(DProject& project)
+{
+    DSetupAlarm& alarm = *GetSetupAlarm();
+    setTextIfSupported(alarm.ioActive, kBit2);
+    auto& setup = *dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup));
+    auto* connections = dynamic_cast<DSetupNetConnections*>(setup.GetMember(DSetup::NetConnections));
+    if (connections && connections->IsSupportedByTerminal()) {
+        if (DSetupNetConn* first = connections->FindConnection(1)) {
+            first->connectionName.SetText("Plant");
+            first->userName.SetText("ppp");
+        }
+    }
+    auto* keyboards = dynamic_cast<DQkeyContainer*>(setup.GetMember(DSetup::QkeyContainer));
+    if (keyboards && keyboards->IsSupportedByTerminal()) {
+        DQkey keyboard;
+        keyboard.station.SetValue(3u);
+        DKey key(2);
+        key.type.SetValue(KeyFunction::Return);
+        EXPECT_TRUE(keyboard.GetKeys().StoreKey(2, key));
+        DTextStrip strip;
+        strip.text.SetText("F1\nF2");
+        EXPECT_TRUE(keyboard.GetTextStrips().SetStrip(2, strip));
+        EXPECT_NE(keyboards->AppendCopy(keyboard), nullptr);
+    }
+}
+
+void timeChannels()
+{
+    DTimeChContainer& channels = *GetTimeChContainer();
+    if (!channels.IsSupportedByTerminal())
+        return;
+    DTimeChannel channel;
+    channel.text.SetText("Pump, hall 2");
+    channel.io.SetText(kBit2);
+    channel.intervals[0].SetText("Monday,Friday,0800,1700");
+    EXPECT_NE(channels.AppendCopy(channel), nullptr);
+}
+
+void macros()
+{
+    DMacrosContainer& list = *GetMacrosContainer();
+    if (!list.IsSupportedByTerminal())
+        return;
+    DMacroEventContainer macro;
+    macro.no.SetValue(1u);
+    macro.name.SetText("Start");
+    DMacroKey set;
+    set.type.SetValue(KeyFunction::IO);
+    set.io.SetText(kBit);
+    set.ioEventType.SetValue(1);
+    DMacroKey jump;
+    jump.type.SetValue(KeyFunction::BlockJump);
+    jump.blockNo.SetValue(uint32_t(PopulatedProject::kEmptyBlockNo));
+    uint32_t stepNo = 1;
+    for (const DMacroKey& step : {set, jump}) {
+        DMacroKey* added = macro.AddStep(step);
+        EXPECT_NE(added, nullptr);
+        if (added)
+            added->no.SetValue(stepNo++);
+    }
+    EXPECT_NE(list.AddMacro(macro), nullptr);
+}
+
+void dataExchange(DProject& project)
+{
+    auto& list = *dynamic_cast<DDDXContainer*>(project.GetPart(DProject::Part::DataExchange));
+    if (!list.IsSupportedByTerminal())
+        return;
+    DDriverDataExchange channel;
+    channel.channelNumber.SetValue(1u);
+    channel.digitalChannel.SetValue(false);
+    channel.trigg1_2.SetText(kBit);
+    channel.interval1_2.SetValue(10u);
+    channel.interval2_1.SetValue(20u);
+    channel.area1.SetText(kWord);
+    channel.area2.SetText(kWord2);
+    channel.size.SetValue(1u);
+    EXPECT_NE(list.AddNew(channel), nullptr);
+}
+
+} // namespace
+
+const std::vector<std::string>& PopulatedModels()
+{
+    static const std::vector<std::string> models {"TAVIRO70_420", "TAVIRO30_420", "TAVIRO5_100", "ZEVQ700_200"};
+    return models;
+}
+
+PopulatedProject::PopulatedProject(const std::string& model, bool populate)
+    : m_model(model),
+      m_project(CreateModel(model), true)
+{
+    if (populate)
+        Populate(Project());
+}
+
+void Populate(DProject& project)
+{
+    RegisterGraphicTypes();
+    DBlockContainer& blocks = *GetBlockContainer();
+    symbols();
+    graphicBlock(blocks);
+    textBlock(blocks);
+    // A block that only a key and a macro name, of the kind the model draws.
+    const bool graphic = DGraphicBlock().IsSupportedByTerminal();
+    EXPECT_NE(blocks.CreateBlock(PopulatedProject::kEmptyBlockNo, graphic), nullptr);
+    textLibrary(project);
+    alarms();
+    keysLedsPasswords();
+    settings(project);
+    timeChannels();
+    macros();
+    dataExchange(project);
+}
+
+} // namespace td::test
