@@ -177,6 +177,35 @@ public:
     int32_t GetUploadedOrientation() const { return m_uploadedOrientation; }
     void SetUploadedOrientation(int32_t portrait) { m_uploadedOrientation = portrait; }
 
+    // --- the download (ProjectDownload.cpp) --------------------------------------------
+    // Sends what the options choose to the terminal the message is open on, this project
+    // current meanwhile; true when it ended ready (status 36), else the status says why
+    // (37 stopped, 38 failed, 39 no reply). Refused, nothing sent, while the message runs
+    // a transfer (status 4-35).
+    bool Download(TransferMessage& message, const TransferOptions& options);
+    // The steps of the download: each true on success; on failure status 38 unless said
+    // otherwise.
+    // "VQ": the terminal's answer becomes the message's terminal version text; with
+    // checkVersion a differing terminal stops after the user's Yes, a mismatching one
+    // after a message.
+    bool SendVersionQuery(TransferMessage& message, const TransferOptions& options);
+    bool SendDesignerInfo(TransferMessage& message);
+    bool SendCompleteProjectStart(TransferMessage& message);
+    // "SC" with the computer's local time; a terminal that does not acknowledge it leaves
+    // the status alone, so the download goes on without the clock.
+    bool SendClock(TransferMessage& message);
+    bool SendEraseTrends(TransferMessage& message);
+    bool SendEraseRecipes(TransferMessage& message);
+    bool SendEraseAlarms(TransferMessage& message);
+    bool SendEraseSymbols(TransferMessage& message);
+    // Writes the EOT frame without waiting; a modem-transfer terminal then sends a frame
+    // that is acknowledged.
+    bool FinishDownload(TransferMessage& message);
+    // The transfer dialog's mode and speed messages, sent after a break of `pulses` pulses.
+    bool SendTransferMode(TransferMessage& message, int32_t pulses);
+    bool SendRunMode(TransferMessage& message, int32_t pulses);
+    bool SendBaudRate(TransferMessage& message, uint32_t baudRate, int32_t pulses);
+
     // --- the driver exchanges of a download and an upload ----------------------------
     // Stop: sets the message's cancel flag and returns the message.
     TransferMessage* CancelTransfer(TransferMessage* message);
@@ -363,6 +392,9 @@ private:
     void adoptTerminalDrivers(TransferMessage& message);
     void fixUpSymbols(DProject& received) const;
     void fixUpSetup(DProject& received) const;
+    // The download's walk from the version query to the end frame; false when a step
+    // ended it.
+    bool downloadSteps(TransferMessage& message, const TransferOptions& options);
     bool sendImageBytes(TransferMessage& message, const std::string& image, uint32_t address, uint16_t& crc,
                         uint32_t& sent, uint32_t total);
 

@@ -756,7 +756,7 @@ int32_t TransferMessage::GetProgressPercent() const
     return static_cast<int32_t>(std::min<uint64_t>(uint64_t(progressBytes) * 100 / total, 99));
 }
 
-bool TransferMessage::pauseMs(uint32_t ms)
+bool TransferMessage::Pause(uint32_t ms)
 {
     CMilliTimer timer;
     do {
@@ -868,9 +868,9 @@ int32_t TransferMessage::exchange(int32_t frameBytes, uint32_t timeoutMs, bool w
         if (withBreak && m_channel) {
             for (int32_t pulse = 0; pulse < pulses; ++pulse) {
                 m_channel->SetBreak();
-                const bool held = pauseMs(50);
+                const bool held = Pause(50);
                 m_channel->ClearBreak();
-                if (!held || !pauseMs(pulses <= 1 ? 1000 : 500))
+                if (!held || !Pause(pulses <= 1 ? 1000 : 500))
                     return m_lastResult = kCancelled;
             }
             m_channel->PurgeOutput();

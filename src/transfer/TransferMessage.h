@@ -51,11 +51,15 @@ inline constexpr int32_t TimeChannel = 16;     // TO
 inline constexpr int32_t FunctionKeys = 17;    // FK
 inline constexpr int32_t Modem = 20;           // MO
 inline constexpr int32_t Symbol = 22;          // SY
+inline constexpr int32_t EraseTrends = 23;     // ET
+inline constexpr int32_t EraseRecipes = 24;    // ER
 inline constexpr int32_t ToTransfer = 25;      // TF
 inline constexpr int32_t ToRun = 26;           // RU
 inline constexpr int32_t AlarmGroup = 27;      // AG
 inline constexpr int32_t Passwords = 28;       // PW
 inline constexpr int32_t Speed = 29;           // BS
+inline constexpr int32_t EraseAlarms = 30;     // AD
+inline constexpr int32_t EraseSymbols = 31;    // SD
 inline constexpr int32_t TextLibrary = 32;     // TL
 inline constexpr int32_t DriverLoad = 33;      // DL
 inline constexpr int32_t DriverData = 34;      // DD
@@ -225,6 +229,8 @@ public:
     bool ContinueTransfer();
     virtual int32_t PumpOrCancel();
     virtual int32_t PumpMessages(int32_t n);
+    // Waits ms milliseconds, pumping; false when cancelled (status 37 set).
+    bool Pause(uint32_t ms);
     // Stop: every wait ends with status 37 once it sees the flag. Safe from any thread.
     void Cancel() { m_cancel = true; }
     bool IsCancelled() const { return m_cancel; }
@@ -323,8 +329,6 @@ protected:
 private:
     bool appendBytes(const uint8_t* bytes, int32_t n);
     bool readNumberField(std::string& text);
-    // Waits ms milliseconds, pumping; false when cancelled (status 37 set).
-    bool pauseMs(uint32_t ms);
     // What answers a frame: a frame, one byte (binary block) or a control frame.
     enum class ReplyKind { Frame, BinaryBlock, RawBlock };
     // One attempt after the frame was written: waits for and judges the reply. ended is
