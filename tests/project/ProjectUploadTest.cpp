@@ -590,6 +590,45 @@ TEST_F(ProjectUpload, UploadWhileATransferRunsIsRefusedAndSendsNothing)
     EXPECT_EQ(saved(*m_project), before);
 }
 
+TEST_F(ProjectUpload, CutOrGarbledFramesFromTheTerminalAreReadWithoutHarm)
+{
+    // A part that cannot read its frame sets the status that ends the upload; what a part
+    // reads past does not stop it.
+    struct Case {
+        const char* name;
+        const char* type;
+        std::string data;
+        int sequence;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"block record cut after its number", "TX", "20\n", 0, TransferStatus::Ready},
+        {"block record of garbage", "TX", "\x05\x05\x07#\x01zz\n\n\n", 0, TransferStatus::Ready},
+        {"network connection cut", "NC", "1\n", 0, TransferStatus::Ready},
+        {"settings record of garbage", "SN", "\x07\x07\x07", 0, TransferStatus::Ready},
+        {"symbol continued without its start", "SY", "153\n\x05", 3, TransferStatus::Error},
+        {"symbol of an impossible size", "SY", "PUMP\n99999\n99999\n99999\n", 0, TransferStatus::Error},
+        {"library table cut", "TL", "LIB1005\n\x05", 0, TransferStatus::Error},
+        {"alarm of garbage", "AO", std::string("\x00\xFF\x05\x07", 4), 0, TransferStatus::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!GetBlockContainer()->FindBlock(20))
+            GetBlockContainer()->CreateBlock(20, true);
+        const std::string before = saved(*m_project);
+        TerminalSimulator simulator;
+        SimulatorLine(simulator).UseAsCom1();
+        simulator.AnswerVersionQuery("2.10", "TAVIRO30");
+        simulator.LoadProjectSection(simulator.DataFrame(c.type, c.data, c.sequence));
+        std::unique_ptr<TransferMessage> message = openMessage();
+        EXPECT_EQ(m_project->Upload(*message, TransferOptions(), false), c.status == TransferStatus::Ready);
+        EXPECT_EQ(message->status, c.status);
+        if (c.status != TransferStatus::Ready)
+            EXPECT_EQ(saved(*m_project), before);
+        message->CloseChannel();
+    }
+}
+
 // Stop from the progress window after a number of waits, as the transfer dialog's button.
 class StopAfter : public TransferPump {
 public:
