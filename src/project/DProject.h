@@ -406,7 +406,9 @@ private:
     // The first driver the catalogue lists for the model, after the message that the
     // selection could not be loaded; throws UserException when there is none.
     std::unique_ptr<CPLCDriver> openReplacementDriver(const CDriverSelection& selection, int32_t modelId);
-    bool requestUpload(TransferMessage& message, int32_t type);
+    // The final status of a transfer that did not end ready: 37 (after the EOT frame) on
+    // Stop, 39 when the last exchange got no reply, else 38.
+    void endUnfinishedTransfer(TransferMessage& message);
     // The user's answer when the orientation the terminal reported differs from the model's:
     // false (status 38) when the upload is to stop.
     bool acceptOrientation(TransferMessage& message);

@@ -27,13 +27,13 @@
 #include "project/LegacyControllerUnit.h"
 #include "project/SubstituteDriverScope.h"
 #include "project/TransferOptions.h"
+#include "project/TransferSteps.h"
 #include "setup/DPortSel.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupNetConn.h"
 #include "setup/DSetupNetConnections.h"
 #include "terminal/Terminal.h"
-#include "transfer/BaseIO.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
@@ -142,24 +142,14 @@ DBlockContainer* blocksOf(const DProject& project)
 
 bool DProject::RequestProjectUpload(TransferMessage& message)
 {
-    return requestUpload(message, MessageType::StartReceive);
+    return SendEmptyMessage(message, MessageType::StartReceive, 0);
 }
 
 bool DProject::RequestLibraryUpload(TransferMessage& message)
 {
-    return requestUpload(message, MessageType::LanguageReceive);
+    return SendEmptyMessage(message, MessageType::LanguageReceive, 0);
 }
 
-bool DProject::requestUpload(TransferMessage& message, int32_t type)
-{
-    message.Reset(type);
-    message.BuildFrame();
-    if (message.SendAndWait() == TransferMessage::kAcknowledged &&
-        message.GetReceiveFrame().GetType() == MessageType::Ack)
-        return true;
-    message.status = TransferStatus::Error;
-    return false;
-}
 
 bool DProject::ReceiveProjectInfo(TransferMessage& message)
 {
@@ -202,10 +192,12 @@ bool DProject::Upload(TransferMessage& message, const TransferOptions& options, 
     SetDefaultDriverIndex(1);
     // What the upload switches is restored on every way out, in the reverse order: the
     // received project goes, the message lets go of it, the language tables are rebuilt,
-    // driver 1 and the size accounting come back and the previous project is current.
+    // the direction, driver 1 and the size accounting come back and the previous project
+    // is current.
     CurrentProjectScope current(this);
     SizeTrackingScope sizes(false);
     SubstituteDriverScope substitute(*this, false);
+    DirectionScope direction(message, TransferDirection::Receiving);
     struct Restore {
         DProject& project;
         TransferMessage& message;
@@ -213,12 +205,10 @@ bool DProject::Upload(TransferMessage& message, const TransferOptions& options, 
         {
             project.RebuildLanguageTables();
             message.SetProject(&project);
-            message.SetDirection(TransferDirection::Idle);
         }
     } restore {*this, message};
     auto received = std::make_unique<DProject>();
     message.SetProject(received.get());
-    message.SetDirection(TransferDirection::Receiving);
     switchOffMultiLanguage();
     SetUploadedOrientation(0);
     {
@@ -266,7 +256,7 @@ bool DProject::acceptOrientation(TransferMessage& message)
 bool DProject::ReceiveProject(TransferMessage& message, const TransferOptions& options, DProject* target,
                               bool totalFromProject)
 {
-    if (message.status >= TransferStatus::InitSend && message.status < TransferStatus::FirstFinal)
+    if (IsTransferRunning(message.status))
         return false;
     message.status = TransferStatus::InitSend;
     int32_t modelId = 0;
@@ -314,10 +304,7 @@ bool DProject::receiveFrames(TransferMessage& message, const TransferOptions& op
 {
     message.ResetCounters();
     message.status = TransferStatus::InitSend;
-    if (BaseIO* channel = message.GetChannel()) {
-        channel->PurgeOutput();
-        channel->PurgeInput();
-    }
+    PurgeChannel(message);
     message.SetTotalBytes(totalBytes);
     // The received project asks for the version, so that its model is the one compared.
     DProject& asking = target ? *target : *this;
@@ -355,19 +342,25 @@ bool DProject::receiveFrames(TransferMessage& message, const TransferOptions& op
         if (message.status == TransferStatus::TransmissionReady)
             return true;
     }
-    // Stop ends with the EOT frame; otherwise the last exchange tells time-out from error.
+    endUnfinishedTransfer(message);
+    return false;
+}
+
+void DProject::endUnfinishedTransfer(TransferMessage& message)
+{
+    // Stop ends with the EOT frame; otherwise the last exchange tells time-out from
+    // error, and a wait for the terminal's next frame that ended without a byte is no
+    // reply too.
     if (message.IsCancelled()) {
         FinishDownload(message);
         message.status = TransferStatus::Aborted;
-    } else {
-        // A wait for the terminal's next frame that ended without a byte is no reply too.
-        const TransferFrame& frame = message.GetReceiveFrame();
-        const bool noReply = message.GetLastResult() == TransferMessage::kNoReply ||
-                             (message.GetLastResult() != TransferMessage::kAcknowledged &&
-                              message.GetFrameLength(frame.buffer.data()) == 0);
-        message.status = noReply ? TransferStatus::TimeOut : TransferStatus::Error;
+        return;
     }
-    return false;
+    const TransferFrame& frame = message.GetReceiveFrame();
+    const bool noReply = message.GetLastResult() == TransferMessage::kNoReply ||
+                         (message.GetLastResult() != TransferMessage::kAcknowledged &&
+                          message.GetFrameLength(frame.buffer.data()) == 0);
+    message.status = noReply ? TransferStatus::TimeOut : TransferStatus::Error;
 }
 
 void DProject::receiveFrame(TransferMessage& message, int32_t type, bool loadable)
