@@ -699,5 +699,41 @@ TEST_F(ProjectUpload, FailedOrStoppedUploadLeavesTheOpenProjectAsItWas)
     }
 }
 
+TEST_F(ProjectUpload, StoppedLibraryUploadLeavesTheLibraryAsItWas)
+{
+    messageTable(4, {"Oil low", "Door open"});
+    sendToTerminal(*m_project, {DProject::Part::TextLibrary});
+    messageText(*library().FindTable(4), 1).text.SetStoredText("changed here");
+    std::unique_ptr<TransferMessage> message = openMessage();
+    StopAfter stop(*message, 4);
+    message->SetPump(&stop);
+    TransferOptions options;
+    options.librariesOnly = true;
+    EXPECT_FALSE(m_project->Upload(*message, options, false));
+    EXPECT_EQ(message->status, TransferStatus::Aborted);
+    EXPECT_EQ(messageText(*library().FindTable(4), 1).text.GetCurrentText(), "changed here");
+    message->SetPump(nullptr);
+}
+
+TEST_F(ProjectUpload, PreparingATransferResetsTheMessageForTheDialog)
+{
+    std::unique_ptr<TransferMessage> message = openMessage();
+    message->status = TransferStatus::Error;
+    message->progressBytes = 500;
+    message->SetPercent(40);
+    message->SetReplyTimeout(100);
+    message->SetMaxRetries(9);
+    message->SetDirection(TransferDirection::Sending);
+    message->Cancel();
+    m_project->PrepareTransfer(*message);
+    EXPECT_EQ(message->status, 0);
+    EXPECT_EQ(message->progressBytes, 0u);
+    EXPECT_EQ(message->GetPercent(), 0);
+    EXPECT_EQ(message->GetReplyTimeout(), 4000u);
+    EXPECT_EQ(message->GetMaxRetries(), 3);
+    EXPECT_EQ(message->GetDirection(), TransferDirection::Idle);
+    EXPECT_FALSE(message->IsCancelled());
+}
+
 } // namespace
 } // namespace td::test
