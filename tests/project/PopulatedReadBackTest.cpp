@@ -6,6 +6,7 @@
 
 #include "core/DContainer.h"
 #include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "setup/DSetup.h"
 #include "support/PopulatedProject.h"
@@ -156,6 +157,16 @@ TEST_F(PopulatedReadBack, EveryPartReadsBackEqualIntoANewProjectOnEveryModel)
         // Without the groups' names travelling as references and matched by wording, a
         // project with a Unicode language lost the alarms of its groups and the names of
         // its groups and time channels.
+        // Every block comes back as the kind it was sent as: graphic blocks of the Q300
+        // generation came back as text blocks and text blocks of the smallest models as graphic.
+        std::vector<DBase*> blocks;
+        static_cast<DContainer*>(sent.Project().GetPart(DProject::Part::Blocks))->CollectChildren(blocks);
+        auto& receivedBlocks = *static_cast<DBlockContainer*>(received.Project().GetPart(DProject::Part::Blocks));
+        for (DBase* block : blocks) {
+            const DBlock* back = receivedBlocks.FindBlock(static_cast<DBlock*>(block)->GetNo());
+            ASSERT_NE(back, nullptr) << static_cast<DBlock*>(block)->GetNo();
+            EXPECT_EQ(back->GetTypeId(), block->GetTypeId()) << back->GetNo();
+        }
         for (const PartCase& c : Parts()) {
             SCOPED_TRACE(c.name);
             DBase* source = c.part(sent.Project());
