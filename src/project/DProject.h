@@ -33,9 +33,11 @@ class DUnicodeCharacters;
 class DDriverConfig;
 class DMultiLangString;
 class DSetupMultiLanguage;
+class DGraphicBlock;
 class DTextBlock;
 class Terminal;
 class TransferMessage;
+struct TransferOptions;
 
 // Replaces every colour of the object's fields above the field's highest index by the
 // nearest of the 16 basic colours; true when one changed.
@@ -175,6 +177,35 @@ public:
     int32_t GetUploadedOrientation() const { return m_uploadedOrientation; }
     void SetUploadedOrientation(int32_t portrait) { m_uploadedOrientation = portrait; }
 
+    // --- the download (ProjectDownload.cpp) --------------------------------------------
+    // Sends what the options choose to the terminal the message is open on, this project
+    // current meanwhile; true when it ended ready (status 36), else the status says why
+    // (37 stopped, 38 failed, 39 no reply). Refused, nothing sent, while the message runs
+    // a transfer (status 4-35).
+    bool Download(TransferMessage& message, const TransferOptions& options);
+    // The steps of the download: each true on success; on failure status 38 unless said
+    // otherwise.
+    // "VQ": the terminal's answer becomes the message's terminal version text; with
+    // checkVersion a differing terminal stops after the user's Yes, a mismatching one
+    // after a message.
+    bool SendVersionQuery(TransferMessage& message, const TransferOptions& options);
+    bool SendDesignerInfo(TransferMessage& message);
+    bool SendCompleteProjectStart(TransferMessage& message);
+    // "SC" with the computer's local time; a terminal that does not acknowledge it leaves
+    // the status alone, so the download goes on without the clock.
+    bool SendClock(TransferMessage& message);
+    bool SendEraseTrends(TransferMessage& message);
+    bool SendEraseRecipes(TransferMessage& message);
+    bool SendEraseAlarms(TransferMessage& message);
+    bool SendEraseSymbols(TransferMessage& message);
+    // Writes the EOT frame without waiting; a modem-transfer terminal then sends a frame
+    // that is acknowledged.
+    bool FinishDownload(TransferMessage& message);
+    // The transfer dialog's mode and speed messages, sent after a break of `pulses` pulses.
+    bool SendTransferMode(TransferMessage& message, int32_t pulses);
+    bool SendRunMode(TransferMessage& message, int32_t pulses);
+    bool SendBaudRate(TransferMessage& message, uint32_t baudRate, int32_t pulses);
+
     // --- the driver exchanges of a download and an upload ----------------------------
     // Stop: sets the message's cancel flag and returns the message.
     TransferMessage* CancelTransfer(TransferMessage* message);
@@ -186,6 +217,20 @@ public:
     bool SendDriverConfig(TransferMessage& message, int32_t controller);
     // One received "DC" frame of an upload.
     bool ReceiveDriverConfig(TransferMessage& message);
+
+    // --- upload and verify (DProjectUpload.cpp) -------------------------------------------
+    // Takes into received what the terminal does not send back.
+    bool FixUpReceivedProject(TransferMessage* message, const TransferOptions* options, DProject* received);
+    // The "KD" and "ML" requests; false with status 38 without an ACK.
+    bool RequestProjectUpload(TransferMessage* message);
+    bool RequestLibraryUpload(TransferMessage* message);
+    // A received "PR" frame: status 5, the progress base and the four information values.
+    bool ReceiveProjectInfo(TransferMessage* message);
+    // Reads past a received "DS" frame.
+    bool SkipDriverSettings(TransferMessage* message);
+    // Moves the function objects received behind a graphic block's objects into the
+    // function containers of the objects whose ObjectId they carry.
+    void AttachReceivedFunctions(DGraphicBlock* block);
 
     // The IO references of what is selected in the active child view of the shell go into
     // table; the view's answer, 0 when no view with a selection is active.
@@ -342,6 +387,14 @@ private:
     // The first driver the catalogue lists for the model, after the message that the
     // selection could not be loaded; throws UserException when there is none.
     std::unique_ptr<CPLCDriver> openReplacementDriver(const CDriverSelection& selection, int32_t modelId);
+    bool requestUpload(TransferMessage& message, int32_t type);
+    // The upload's driver query: driver 1 and 2 become those the terminal reports.
+    void adoptTerminalDrivers(TransferMessage& message);
+    void fixUpSymbols(DProject& received) const;
+    void fixUpSetup(DProject& received) const;
+    // The download's walk from the version query to the end frame; false when a step
+    // ended it.
+    bool downloadSteps(TransferMessage& message, const TransferOptions& options);
     bool sendImageBytes(TransferMessage& message, const std::string& image, uint32_t address, uint16_t& crc,
                         uint32_t& sent, uint32_t total);
 

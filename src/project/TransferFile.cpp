@@ -9,6 +9,7 @@
 #include "platform/UserPrompt.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
+#include "project/TransferOptions.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
 #include "transfer/DKDPort.h"
@@ -84,9 +85,27 @@ std::string ProposeTransferFilePath(const std::string& projectPath)
     return projectPath.substr(0, n - 4) + ".dat";
 }
 
-bool WriteProjectDownloadStream(DProject&, TransferMessage& message)
+bool WriteProjectDownloadStream(DProject& project, TransferMessage& message)
 {
-    return sendEndOfTransfer(message);
+    // Everything the terminal can take, its clock included; nothing that erases what the
+    // terminal keeps, no version check and no driver (the file has its own driver part).
+    TransferOptions options;
+    options.blocks = 1;
+    options.alarms = true;
+    options.symbols = true;
+    options.complete = true;
+    options.textLibrary = true;
+    options.setup = true;
+    options.timeChannels = true;
+    options.functionKeys = true;
+    options.leds = true;
+    options.passwords = true;
+    options.macros = true;
+    options.dataExchange = true;
+    options.dataLoggers = true;
+    options.setClock = true;
+    options.driverMode = 0;
+    return project.Download(message, options);
 }
 
 bool WriteTransferFile(DProject& project, const std::filesystem::path& path)

@@ -24,8 +24,8 @@ std::string ProposeTransferFilePath(const std::string& projectPath);
 bool WriteTransferFile(DProject& project, const std::filesystem::path& path);
 
 // The project section's download stream, written into the file channel the message has
-// open. The project download is not built yet: until it is, the section holds the
-// end-of-transfer frame alone.
+// open: the project download of everything but erases, the version check and the
+// drivers, ending with the end-of-transfer frame.
 bool WriteProjectDownloadStream(DProject& project, TransferMessage& message);
 
 } // namespace td

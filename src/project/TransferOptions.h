@@ -34,6 +34,9 @@ struct TransferOptions {
     bool macros = false;
     bool dataExchange = false;
     bool dataLoggers = false;
+
+    // What a download sends of a part the user can choose: everything when complete.
+    bool Wanted(bool part) const { return complete || part; }
 };
 
 } // namespace td

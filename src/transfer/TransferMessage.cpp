@@ -688,7 +688,8 @@ void TransferMessage::ResetCounters()
     skippedObjects = 0;
     progressBytes = 0;
     blockNumber = 0;
-    stepCounter = 0;
+    m_percent = 0;
+    m_pendingSymbol = nullptr;
     projectInfo = ProjectInformation();
     currentItem.clear();
     alarmGroupName.clear();
@@ -700,7 +701,7 @@ void TransferMessage::SetPump(TransferPump* pump)
     m_pumpBusy = false;
     m_lastRefreshMs = tickCount();
     m_refreshedProgress = progressBytes;
-    m_refreshedStep = stepCounter;
+    m_refreshedPercent = m_percent;
 }
 
 int32_t TransferMessage::PumpMessages(int32_t n)
@@ -715,10 +716,10 @@ int32_t TransferMessage::PumpMessages(int32_t n)
     }
     if (dispatched == 0) {
         const uint32_t now = tickCount();
-        if (progressBytes != m_refreshedProgress || stepCounter != m_refreshedStep ||
+        if (progressBytes != m_refreshedProgress || m_percent != m_refreshedPercent ||
             now - m_lastRefreshMs > 1000 || now < m_lastRefreshMs) {
             m_refreshedProgress = progressBytes;
-            m_refreshedStep = stepCounter;
+            m_refreshedPercent = m_percent;
             if (!m_fileMode && m_pump)
                 m_pump->UpdateProgress(*this);
             m_lastRefreshMs = tickCount();
@@ -755,7 +756,7 @@ int32_t TransferMessage::GetProgressPercent() const
     return static_cast<int32_t>(std::min<uint64_t>(uint64_t(progressBytes) * 100 / total, 99));
 }
 
-bool TransferMessage::pauseMs(uint32_t ms)
+bool TransferMessage::Pause(uint32_t ms)
 {
     CMilliTimer timer;
     do {
@@ -867,9 +868,9 @@ int32_t TransferMessage::exchange(int32_t frameBytes, uint32_t timeoutMs, bool w
         if (withBreak && m_channel) {
             for (int32_t pulse = 0; pulse < pulses; ++pulse) {
                 m_channel->SetBreak();
-                const bool held = pauseMs(50);
+                const bool held = Pause(50);
                 m_channel->ClearBreak();
-                if (!held || !pauseMs(pulses <= 1 ? 1000 : 500))
+                if (!held || !Pause(pulses <= 1 ? 1000 : 500))
                     return m_lastResult = kCancelled;
             }
             m_channel->PurgeOutput();

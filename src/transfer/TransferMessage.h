@@ -25,7 +25,11 @@
 
 namespace td {
 
+class DBase;
 class TransferPump;
+
+// What a transfer is doing; the dialog shows its progress only while it is not idle.
+enum class TransferDirection : int32_t { Idle = 0, Sending = 1, Receiving = 2 };
 
 // Message type numbers; the comments give the two-letter code on the wire.
 namespace MessageType {
@@ -47,11 +51,15 @@ inline constexpr int32_t TimeChannel = 16;     // TO
 inline constexpr int32_t FunctionKeys = 17;    // FK
 inline constexpr int32_t Modem = 20;           // MO
 inline constexpr int32_t Symbol = 22;          // SY
+inline constexpr int32_t EraseTrends = 23;     // ET
+inline constexpr int32_t EraseRecipes = 24;    // ER
 inline constexpr int32_t ToTransfer = 25;      // TF
 inline constexpr int32_t ToRun = 26;           // RU
 inline constexpr int32_t AlarmGroup = 27;      // AG
 inline constexpr int32_t Passwords = 28;       // PW
 inline constexpr int32_t Speed = 29;           // BS
+inline constexpr int32_t EraseAlarms = 30;     // AD
+inline constexpr int32_t EraseSymbols = 31;    // SD
 inline constexpr int32_t TextLibrary = 32;     // TL
 inline constexpr int32_t DriverLoad = 33;      // DL
 inline constexpr int32_t DriverData = 34;      // DD
@@ -221,6 +229,8 @@ public:
     bool ContinueTransfer();
     virtual int32_t PumpOrCancel();
     virtual int32_t PumpMessages(int32_t n);
+    // Waits ms milliseconds, pumping; false when cancelled (status 37 set).
+    bool Pause(uint32_t ms);
     // Stop: every wait ends with status 37 once it sees the flag. Safe from any thread.
     void Cancel() { m_cancel = true; }
     bool IsCancelled() const { return m_cancel; }
@@ -233,6 +243,8 @@ public:
     int32_t GetNoReplyCount() const { return m_noReplies; }
     int32_t GetNakCount() const { return m_naks; }
     int32_t GetLastResult() const { return m_lastResult; }
+    // Progress bytes against the total, 0 to 99 while running (a total of 0 or 1 counts
+    // as 1), 100 once ready.
     int32_t GetProgressPercent() const;
     const std::string& GetTerminalVersionText() const { return terminalVersionText; }
 
@@ -269,6 +281,27 @@ public:
     int32_t FailCutRecord(std::string item);
 
     // --- state the converters and the download keep in the message ----------------------
+    // The project being sent or received (the received one during an upload).
+    void SetProject(DBase* project) { m_project = project; }
+    DBase* GetProject() const { return m_project; }
+    void SetDirection(TransferDirection direction) { m_direction = direction; }
+    TransferDirection GetDirection() const { return m_direction; }
+    // The progress base: the project's size for a download, the size a "PR" frame
+    // announces for an upload.
+    void SetTotalBytes(uint32_t total) { projectInfo.totalBytes = total; }
+    uint32_t GetTotalBytes() const { return projectInfo.totalBytes; }
+    // A percentage set directly by loops that count their own progress (driver images).
+    void SetPercent(int32_t value) { m_percent = value; }
+    int32_t GetPercent() const { return m_percent; }
+    // A received symbol whose size is not yet counted into the progress.
+    void SetPendingSymbol(DBase* symbol) { m_pendingSymbol = symbol; }
+    DBase* GetPendingSymbol() const { return m_pendingSymbol; }
+    void ClearPendingSymbol() { m_pendingSymbol = nullptr; }
+    // The number of the item in work (the block number while blocks are sent, read or
+    // fixed up).
+    void SetCurrentItemNumber(int32_t number) { blockNumber = number; }
+    int32_t GetCurrentItemNumber() const { return blockNumber; }
+
     int32_t status = 0;
     uint32_t progressBytes = 0;
     int32_t skippedObjects = 0;
@@ -279,7 +312,6 @@ public:
     // its name as theirs. Cleared by ResetCounters.
     std::string alarmGroupName;
     int32_t blockNumber = 0;
-    int32_t stepCounter = 0;
     std::string infoText;
     std::string terminalVersionText;
     ProjectInformation projectInfo;
@@ -297,8 +329,6 @@ protected:
 private:
     bool appendBytes(const uint8_t* bytes, int32_t n);
     bool readNumberField(std::string& text);
-    // Waits ms milliseconds, pumping; false when cancelled (status 37 set).
-    bool pauseMs(uint32_t ms);
     // What answers a frame: a frame, one byte (binary block) or a control frame.
     enum class ReplyKind { Frame, BinaryBlock, RawBlock };
     // One attempt after the frame was written: waits for and judges the reply. ended is
@@ -329,11 +359,16 @@ private:
     uint32_t m_replyTimeout = 4000;
     int32_t m_maxRetries = 3;
 
+    DBase* m_project = nullptr;
+    TransferDirection m_direction = TransferDirection::Idle;
+    int32_t m_percent = 0;
+    DBase* m_pendingSymbol = nullptr;
+
     TransferPump* m_pump = nullptr;
     bool m_pumpBusy = false;
     uint32_t m_lastRefreshMs = 0;
     uint32_t m_refreshedProgress = 0;
-    int32_t m_refreshedStep = 0;
+    int32_t m_refreshedPercent = 0;
 
     std::unique_ptr<std::array<uint16_t, 256>> m_crcTable;
 };

@@ -9,10 +9,15 @@
 #include "platform/Files.h"
 #include "platform/ProgressSink.h"
 #include "project/TransferFile.h"
+#include "support/PopulatedProject.h"
+#include "support/SimulatorLine.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
 #include "terminal/models/ZevModels.h"
 #include "transfer/TransferMessage.h"
+
+#include <chrono>
+#include <thread>
 
 namespace td::test {
 namespace {
@@ -68,6 +73,20 @@ protected:
         return FileText(m_target);
     }
 
+    // A project stream with the clock message's date and time taken out: two exports a
+    // second apart differ only there.
+    static std::string WithoutClock(std::string stream)
+    {
+        for (size_t at = stream.find('\x02'); at != std::string::npos; at = stream.find('\x02', at + 1)) {
+            const size_t end = stream.find('\x03', at);
+            if (end == std::string::npos)
+                break;
+            if (stream.compare(at + 7, 2, "SC") == 0)
+                stream.replace(at, end + 1 - at, "<clock>");
+        }
+        return stream;
+    }
+
     // The end-of-transfer control frame the streams close with.
     static std::string EndFrame(const std::string& stream)
     {
@@ -111,12 +130,13 @@ TEST_F(TransferFile, ModelWithoutLoadableDriversGetsTheHeaderAndTheProjectSectio
     const std::string file = Export(project);
     const std::string head = Header(*project.GetTerminal()) + Section("[PROJECTDATA]");
     ASSERT_EQ(file.substr(0, head.size()), head);
-    // The project stream holds no version query and closes with the end-of-transfer frame.
+    // The project stream holds no version query, starts with the designer information and
+    // closes with the end-of-transfer frame.
     const std::string stream = file.substr(head.size());
-    ASSERT_FALSE(stream.empty());
-    EXPECT_EQ(stream[0], '\x04');
-    EXPECT_EQ(EndFrame(stream), stream);
-    EXPECT_EQ(stream.back(), '\x03');
+    ASSERT_GT(stream.size(), 10u);
+    EXPECT_EQ(stream.find("VQ"), std::string::npos);
+    EXPECT_EQ(stream.substr(7, 2), "VS");
+    EXPECT_EQ(EndFrame(stream), std::string("\x04") + "0165\x03");
 }
 
 TEST_F(TransferFile, OneDriverGivesEmptySecondDriverSectionsAndNoSecondImage)
@@ -140,7 +160,7 @@ TEST_F(TransferFile, OneDriverGivesEmptySecondDriverSectionsAndNoSecondImage)
     EXPECT_NE(driverStream.find("2561\nDEMO DRIVER\n2.01.3\n"), std::string::npos);
     EXPECT_GT(driverStream.size(), size_t(project.GetPlcDriver(1)->GetDriverBinarySizeForTerminal("DRIVER 1")));
     const std::string projectStream = file.substr(project_at + Section("[PROJECTDATA]").size());
-    EXPECT_EQ(EndFrame(driverStream), projectStream);
+    EXPECT_EQ(EndFrame(driverStream), EndFrame(projectStream));
     EXPECT_EQ(file.find("[DRIVER2DATA]"), std::string::npos);
     // The window shows the export and the bytes the last stream wrote.
     EXPECT_EQ(progress.text, "Exporting Transfer File");
@@ -209,7 +229,42 @@ TEST_F(TransferFile, FailedOrCancelledExportLeavesTheOldFileAndNoTemporaryFile)
 
     // The same export without a failure replaces the old file whole.
     EXPECT_TRUE(WriteTransferFile(project, m_target));
-    EXPECT_EQ(FileText(m_target), exported);
+    EXPECT_EQ(WithoutClock(FileText(m_target)), WithoutClock(exported));
+}
+
+TEST_F(TransferFile, ProjectSectionHoldsTheFramesTheDownloadSendsATerminal)
+{
+    Install("Intern", true);
+    PopulatedProject populated("ZEVQ700_200");
+    DProject& project = populated.Project();
+    const std::string file = Export(project);
+    const std::string marker = Section("[PROJECTDATA]");
+    const size_t at = file.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const std::string section = file.substr(at + marker.size());
+
+    // The same stream to a terminal on the line, less the version query a file cannot ask.
+    TerminalSimulator terminal;
+    SimulatorLine line(terminal);
+    line.UseAsCom1();
+    const std::string version = project.GetTerminal()->GetVersionText();
+    terminal.AnswerVersionQuery(version.substr(version.find(' ') + 1), version.substr(0, version.find(' ')));
+    std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
+    ASSERT_TRUE(SimulatorLine::OpenOn(*message));
+    ASSERT_TRUE(WriteProjectDownloadStream(project, *message));
+    ASSERT_TRUE(terminal.WaitForFrames(2, kEventually));
+    std::string sent;
+    for (int wait = 0; wait < 10000 && terminal.Frames().back().type != "EOT"; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const auto& frame : terminal.Frames()) {
+        if (frame.type != "VQ")
+            sent += frame.raw;
+    }
+    EXPECT_EQ(WithoutClock(section), WithoutClock(sent));
+    // Everything of the project is in it: settings, blocks, symbols, libraries and the end.
+    for (const char* type : {"SU", "TX", "SY", "TL", "SC"})
+        EXPECT_NE(section.find(std::string(type)), std::string::npos) << type;
+    EXPECT_EQ(EndFrame(section), std::string("\x04") + "0165\x03");
 }
 
 TEST_F(TransferFile, ExportIntoAMissingFolderFailsWithThePath)

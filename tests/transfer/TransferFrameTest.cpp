@@ -292,6 +292,11 @@ TEST(TransferFrame, ProgressPercentFollowsStatusAndTotal)
     message.projectInfo.totalBytes = 0;
     message.progressBytes = 0;
     EXPECT_EQ(message.GetProgressPercent(), 0);
+    // A total of 0 (a project without content) never divides, whatever was counted.
+    message.SetTotalBytes(0);
+    message.progressBytes = 500;
+    EXPECT_EQ(message.GetProgressPercent(), 99);
+    EXPECT_EQ(message.GetTotalBytes(), 0u);
 }
 
 TEST(TransferFrame, ResetCountersKeepsTimingAndVersion)
@@ -387,7 +392,7 @@ TEST(TransferPumping, TheProgressIsShownWhenItChanged)
     message.progressBytes += 100;
     EXPECT_EQ(message.PumpMessages(1), 0);
     EXPECT_EQ(pump.refreshes, 1);
-    message.stepCounter = 3;
+    message.SetPercent(3);
     message.PumpMessages(1);
     EXPECT_EQ(pump.refreshes, 2);
     message.PumpMessages(1);
