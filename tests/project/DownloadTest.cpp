@@ -262,9 +262,10 @@ TEST_F(Download, EveryModelReceivesItsPartsInTheDownloadOrder)
         EXPECT_EQ(seen["DD"] > 0, loadable);
         EXPECT_EQ(seen["DS"] > 0 && seen["DC"] > 0, loadable);
         EXPECT_EQ(seen["AD"] + seen["SD"] + seen["ET"] + seen["ER"], 0);
-        // With an alarm group converter the groups carry the alarms.
+        // With an alarm group converter the groups carry the alarms: both of the project's
+        // alarms follow their groups (the list sends none of its own).
         if (model_.GetTOAlarmGroup())
-            EXPECT_EQ(seen["AO"], 0);
+            EXPECT_EQ(seen["AO"], 2);
         // Small frames carry the same project in more messages, none longer than allowed.
         for (const auto& frame : frames)
             EXPECT_LE(int32_t(frame.raw.size()), message->GetMaxFrameSize()) << frame.type;
