@@ -1,6 +1,7 @@
 // Each part of a populated project on every test model, sent to a terminal simulator over
-// a real pseudo-terminal pair and read back frame by frame into the same part of a new,
-// empty project of the model: the part comes back equal.
+// a real pseudo-terminal pair and read back frame by frame into the part of a new, empty
+// project of the model that the frame's type names; after the fix-up of the received
+// project every part comes back equal.
 
 #include "ProjectFixture.h"
 
@@ -8,6 +9,7 @@
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "project/TransferOptions.h"
 #include "setup/DSetup.h"
 #include "support/PopulatedProject.h"
 #include "support/SimulatorLine.h"
@@ -107,12 +109,10 @@ protected:
     SimulatorLine m_line {m_terminal};
 };
 
-// The parts the upload finishes after the read, from what the terminal does not send back:
-// the received functions join their objects and text rows get their line breaks (blocks),
-// the port selections are re-applied (setup), the keyboards take their text strips.
+// The part the upload finishes after the fix-up: the port selections are re-applied.
 bool finishedByTheUpload(const std::string& part)
 {
-    return part == "blocks" || part == "setup" || part == "expansion keyboards";
+    return part == "setup";
 }
 
 TEST_F(PopulatedReadBack, EveryPartReadsBackEqualIntoANewProjectOnEveryModel)
@@ -136,6 +136,7 @@ TEST_F(PopulatedReadBack, EveryPartReadsBackEqualIntoANewProjectOnEveryModel)
             }
         }
         std::unique_ptr<TransferMessage> message = openMessage();
+        const TransferOptions options;
         for (const auto& [c, frames] : sends) {
             SCOPED_TRACE(c->name);
             for (const TerminalSimulator::Frame& frame : frames) {
@@ -149,6 +150,9 @@ TEST_F(PopulatedReadBack, EveryPartReadsBackEqualIntoANewProjectOnEveryModel)
                 EXPECT_LT(message->status, 36) << frame.type << " " << frame.sequence << " " << frame.data.substr(0, 12);
             }
         }
+        // The fix-up takes over what the terminal does not send back. Without its keeping
+        // strings that have no line break, every string of a text block took a new language text.
+        ASSERT_TRUE(sent.Project().FixUpReceivedProject(message.get(), &options, &received.Project()));
         message->CloseChannel();
         // As the verify does. Without its skip of index 0 the reload blanked every text of
         // its own (message library texts, the DEFAULT group) with text 0 of the language.
