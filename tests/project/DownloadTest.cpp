@@ -334,6 +334,10 @@ TEST_F(Download, LineFaultsEndItWithTheirStatusButAnUnansweredClockDoesNot)
          [](TerminalSimulator& t) { t.SetReplyForType("VQ", Reply::Silent); }, false, TransferStatus::TimeOut, "VQ"},
         {"a wrong answer to the version query is an error",
          [](TerminalSimulator& t) { t.AnswerQuery("VQ", "PR", "1\n"); }, false, TransferStatus::Error, "VQ"},
+        // Without it the designer information's own exchange result stood as the status, so
+        // a terminal that never answered it was sent the whole project regardless.
+        {"a terminal silent after the version query times out at the designer information",
+         [](TerminalSimulator& t) { t.SetReplyForType("VS", Reply::Silent); }, false, TransferStatus::TimeOut, "VS"},
         {"a refused start of the send is an error",
          [](TerminalSimulator& t) { t.SetReplyForType("PM", Reply::Refuse); }, false, TransferStatus::Error, "PM"},
         {"a refused block is an error", [](TerminalSimulator& t) { t.SetReplyForType("TX", Reply::Refuse); }, false,
@@ -434,7 +438,8 @@ TEST_F(Download, ASecondDownloadWhileOneRunsIsRefusedAndChangesNothing)
     auto message = ReadyToSend(project);
     std::vector<bool> refused;
     uint16_t counterSeen = 0;
-    // The user presses Send again while the blocks go out.
+    // The user presses Send again while the blocks go out. Without the check coming first
+    // the refused download reset the function counter the running one numbers with.
     pump.onPump = [&] {
         if (message->status == 7 && refused.empty()) {
             counterSeen = project.GetFunctionCounter();
@@ -516,6 +521,8 @@ TEST_F(Download, ModeAndSpeedMessagesReportTheirStatus)
     DProject& project = populated.Project();
     ASSERT_TRUE(project.GetTerminal()->SupportsSpeedNegotiation());
     auto message = OpenFor(project);
+    // Every attempt begins with a break of about a second: one attempt is enough here.
+    message->SetMaxRetries(0);
 
     EXPECT_TRUE(project.SendBaudRate(*message, 115200, 1));
     EXPECT_EQ(message->status, TransferStatus::SettingSpeed);
@@ -546,6 +553,77 @@ TEST_F(Download, ModeAndSpeedMessagesReportTheirStatus)
     };
     EXPECT_FALSE(project.SendTransferMode(*message, 1));
     EXPECT_EQ(message->status, TransferStatus::Aborted);
+}
+
+// The terminal takes a driver image in binary blocks once it acknowledged the "DL"
+// announcement, and frames again with the next message.
+class ImageAwareMessage : public TransferMessage4k {
+public:
+    explicit ImageAwareMessage(TerminalSimulator& terminal) : m_terminal(terminal) {}
+
+    int32_t SendAndWait() override
+    {
+        const bool announcement = GetTransmitFrame().GetType() == MessageType::DriverLoad;
+        if (!announcement)
+            m_terminal.SetBlockMode(TerminalSimulator::BlockMode::Frames);
+        const int32_t result = TransferMessage4k::SendAndWait();
+        if (announcement)
+            m_terminal.SetBlockMode(TerminalSimulator::BlockMode::Binary);
+        return result;
+    }
+
+private:
+    TerminalSimulator& m_terminal;
+};
+
+TEST_F(Download, AlwaysModeSendsTheDriverImageAfterTheChecksAndBeforeTheProject)
+{
+    Install("drv_sample_plc");
+    DProject project(InternDriverProject::kOpeningModel, &kSample);
+    CurrentProjectScope current(&project);
+    ASSERT_TRUE(project.CreateParts(0));
+    CPLCDriver* driver = project.GetPlcDriver(1);
+    ASSERT_NE(driver, nullptr);
+    const int32_t size = driver->GetDriverBinarySizeForTerminal("DRIVER 1");
+    ASSERT_GT(size, 0);
+    std::string image(static_cast<size_t>(size), '\0');
+    ASSERT_TRUE(driver->GetDriverBinaryForTerminal("DRIVER 1", image.data(), 0, size));
+    AnswerLikeTheProjectsTerminal(project);
+    ImageAwareMessage message(terminal);
+    ASSERT_TRUE(SimulatorLine::OpenOn(message));
+    message.SetPump(&pump);
+    pump.SetAnswersEnd(true);
+    // The terminal answers the image's end block with its check of the whole image.
+    bool checked = false;
+    pump.onPump = [&] {
+        const auto frames = terminal.Frames();
+        if (!checked && !frames.empty() && frames.back().type == "BIN" && frames.back().blockAddress == 0xFFFFFF) {
+            checked = true;
+            const uint16_t crc = TerminalSimulator::Crc16(image);
+            terminal.SendRaw(std::string {char(crc >> 8), char(crc & 0xFF)});
+        }
+    };
+    TransferOptions options = Complete();
+    options.driverMode = 1;
+    // The user confirms replacing driver 1 and keeps the terminal's empty second slot.
+    m_prompt.Script(Answer::Yes);
+    m_prompt.Script(Answer::No);
+
+    ASSERT_TRUE(project.Download(message, options)) << message.status << " " << Trace();
+    WaitForTheEnd(terminal);
+    const auto types = Types();
+    const size_t announcement = FirstOf("DL");
+    ASSERT_LT(announcement, types.size());
+    EXPECT_LT(FirstOf("DD"), announcement);
+    EXPECT_LT(announcement, FirstOf("PM"));
+    std::string received;
+    for (const auto& frame : terminal.Frames()) {
+        if (frame.type == "BIN" && frame.blockAddress != 0xFFFFFF)
+            received += frame.data;
+    }
+    EXPECT_EQ(received, image);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(types.back(), "ACK");
 }
 
 } // namespace

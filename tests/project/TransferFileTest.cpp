@@ -220,10 +220,13 @@ TEST_F(TransferFile, FailedOrCancelledExportLeavesTheOldFileAndNoTemporaryFile)
 
     ExportProgress cancelled;
     cancelled.cancelled = true;
+    DProject* const current = GetCurrentProject();
     {
         ProgressScope scope(&cancelled);
         EXPECT_THROW(WriteTransferFile(project, m_target), FileException);
     }
+    // The download the Cancel broke off gives the current project back.
+    EXPECT_EQ(GetCurrentProject(), current);
     EXPECT_EQ(FileText(m_target), old);
     EXPECT_EQ(filesIn(m_exports), std::vector<std::string>{"project.dat"});
 
