@@ -504,12 +504,17 @@ bool DProject::FixUpReceivedProject(TransferMessage& message, const TransferOpti
 
     Terminal* terminal = GetCurrentTerminal();
     auto* blockConverter = terminal ? dynamic_cast<TOBlock*>(terminal->GetTOBlock()) : nullptr;
+    auto* textConverter = terminal ? dynamic_cast<TOBlock*>(terminal->GetTOTextBlock()) : nullptr;
     for (DBase* child = mine->GetFirst(at); child; child = mine->GetNext(at)) {
         auto* block = static_cast<DBlock*>(child);
         DBlock* counterpart = theirs->FindBlock(block->GetNo());
         if (!counterpart)
             continue;
-        if (!blockConverter || !blockConverter->IsBlockNameSupported())
+        // Text and system blocks travel with the text-block header, whose name not every
+        // model's has.
+        const bool textHeader = counterpart->GetTypeId() != DGraphicBlock::kTypeId;
+        TOBlock* header = textHeader && textConverter ? textConverter : blockConverter;
+        if (!header || !header->IsBlockNameSupported())
             counterpart->name.SetText(block->name.Get());
         counterpart->GetKeyField().showEmpty.SetValue(block->GetKeyField().showEmpty.GetValue());
     }
