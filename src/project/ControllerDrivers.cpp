@@ -6,6 +6,7 @@
 
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
+#include "driverhost/DriverCatalogue.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
@@ -15,6 +16,7 @@
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
+#include <array>
 #include <vector>
 
 namespace td {
@@ -79,6 +81,18 @@ void skipGroupEnd(TransferMessage& message)
     uint8_t byte = 0;
     if (message.GetUnreadCount() > 0 && message.PeekByte() == message.GetGroupEnd())
         message.ReadRawByte(byte);
+}
+
+// Asks the terminal for every driver it holds ("DD" with 65535); true when it answered
+// with "DR" and its driver count, which count then holds.
+bool queryTerminalDrivers(TransferMessage& message, uint32_t& count)
+{
+    message.status = kStatusDriverCheck;
+    message.Reset(MessageType::DriverData);
+    message.AddUnsigned(kAskAllDrivers);
+    message.BuildFrame();
+    return message.SendAndWait() == TransferMessage::kAcknowledged &&
+           message.GetReceiveFrame().GetType() == MessageType::DriverReply && message.ReadUnsignedLong(count);
 }
 
 bool isDualCapable(CPLCDriver* driver, const char* slotName)
@@ -175,15 +189,10 @@ bool DProject::CheckDriver(TransferMessage& message, CPLCDriver* driver, int32_t
     };
     const std::string noDriverQuestion = LoadResString(kNoDriverLoaded) + "\n" + LoadResString(kDownloadDriver);
 
-    message.status = kStatusDriverCheck;
-    message.Reset(MessageType::DriverData);
-    message.AddUnsigned(kAskAllDrivers);
-    message.BuildFrame();
     uint32_t count = 0;
     DriverRecord record;
     bool haveRecord = false;
-    if (message.SendAndWait() == TransferMessage::kAcknowledged &&
-        message.GetReceiveFrame().GetType() == MessageType::DriverReply && message.ReadUnsignedLong(count)) {
+    if (queryTerminalDrivers(message, count)) {
         if (count >= 1) {
             DriverRecord first, second;
             haveRecord = readRecord(message, first);
@@ -420,6 +429,36 @@ bool DProject::SendDriverConfig(TransferMessage& message, int32_t controller)
     if (!message.EndGroup() && (!message.Send(0, true) || !message.EndGroup()))
         return false;
     return message.Send(0, false);
+}
+
+void DProject::adoptTerminalDrivers(TransferMessage& message)
+{
+    std::string name;
+    int32_t version = 0;
+    std::array<int32_t, 2> ids {0, 0};
+    CPLCDriver* first = GetPlcDriver(1);
+    if (!first || !first->GetDriverInfo(name, version, ids[0]))
+        return;
+    if (CPLCDriver* second = GetPlcDriver(2))
+        second->GetDriverInfo(name, version, ids[1]);
+    uint32_t count = 0;
+    DriverRecord record;
+    if (!queryTerminalDrivers(message, count) || !readRecord(message, record))
+        return;
+    // The terminal's drivers replace those the project named; one it reports that this
+    // machine lacks leaves the project's.
+    auto adopt = [&](const DriverRecord& held, int32_t controller) {
+        if (held.id == static_cast<uint32_t>(ids[size_t(controller - 1)]))
+            return;
+        if (std::unique_ptr<CPLCDriver> driver = FindDriverByDriverId(static_cast<int32_t>(held.id)))
+            SetPlcDriver(std::move(driver), controller);
+    };
+    adopt(record, 1);
+    skipGroupEnd(message);
+    if (count > 1 && readRecord(message, record))
+        adopt(record, 2);
+    else
+        SetPlcDriver(nullptr, 2);
 }
 
 bool DProject::ReceiveDriverConfig(TransferMessage& message)

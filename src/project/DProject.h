@@ -33,6 +33,7 @@ class DUnicodeCharacters;
 class DDriverConfig;
 class DMultiLangString;
 class DSetupMultiLanguage;
+class DGraphicBlock;
 class DTextBlock;
 class Terminal;
 class TransferMessage;
@@ -217,6 +218,39 @@ public:
     // One received "DC" frame of an upload.
     bool ReceiveDriverConfig(TransferMessage& message);
 
+    // --- upload and verify (DProjectUpload.cpp) -------------------------------------------
+    // Reads the terminal's project into this one. keepLayout (the verify) takes the progress
+    // base from this project's size and leaves the objects where they are; otherwise the base
+    // is the terminal's project memory and the objects are fitted to the screen. This project
+    // changes only after a complete receive and fix-up; true with status 36.
+    bool Upload(TransferMessage& message, const TransferOptions& options, bool keepLayout);
+    // True when the terminal's project equals this one; differences go to the verification
+    // list.
+    bool Verify(TransferMessage& message, const TransferOptions& options);
+    // The receiving side proper: this project describes the connection, target is filled.
+    // False, nothing changed, while the message runs a transfer (status 4-35).
+    bool ReceiveProject(TransferMessage& message, const TransferOptions& options, DProject* target,
+                        bool totalFromProject);
+    // Reads only the text libraries; a failed read leaves this project's library as it was.
+    bool ReceiveTextLibraries(TransferMessage& message, const TransferOptions& options);
+    // Takes into received what the terminal does not send back (status 34); false when the
+    // transfer was stopped meanwhile.
+    bool FixUpReceivedProject(TransferMessage& message, const TransferOptions& options, DProject& received);
+    // The "KD" and "ML" requests; false with status 38 without an ACK.
+    bool RequestProjectUpload(TransferMessage& message);
+    bool RequestLibraryUpload(TransferMessage& message);
+    // A received "PR" frame: status 5, the progress base and the four information values,
+    // which nothing uses.
+    bool ReceiveProjectInfo(TransferMessage& message);
+    // Reads past a received "DS" frame.
+    bool SkipDriverSettings(TransferMessage& message);
+    // Moves the function objects received behind a graphic block's objects into the
+    // function containers of the objects whose ObjectId they carry.
+    void AttachReceivedFunctions(DGraphicBlock& block);
+    // The message's counters, reply time-out (4000 ms), direction (idle) and retries (3) as
+    // a transfer dialog opens or its settings change.
+    void PrepareTransfer(TransferMessage& message);
+
     // The IO references of what is selected in the active child view of the shell go into
     // table; the view's answer, 0 when no view with a selection is active.
     int32_t RouteToActiveView(CRefIOTable& table);
@@ -372,6 +406,24 @@ private:
     // The first driver the catalogue lists for the model, after the message that the
     // selection could not be loaded; throws UserException when there is none.
     std::unique_ptr<CPLCDriver> openReplacementDriver(const CDriverSelection& selection, int32_t modelId);
+    // The final status of a transfer that did not end ready: 37 (after the EOT frame) on
+    // Stop, 39 when the last exchange got no reply, else 38.
+    void endUnfinishedTransfer(TransferMessage& message);
+    // The user's answer when the orientation the terminal reported differs from the model's:
+    // false (status 38) when the upload is to stop.
+    bool acceptOrientation(TransferMessage& message);
+    uint32_t projectMemorySize() const;
+    // Version query, designer information and request, then every frame to the EOT: into
+    // target, or with target null the "TL" frames alone into library. False with the
+    // final status (37, 38 or 39) when the EOT did not come.
+    bool receiveFrames(TransferMessage& message, const TransferOptions& options, DProject* target,
+                       DTextLibrary* library, uint32_t totalBytes);
+    // One received frame handed to the part its type names.
+    void receiveFrame(TransferMessage& message, int32_t type, bool loadable);
+    // The upload's driver query: driver 1 and 2 become those the terminal reports.
+    void adoptTerminalDrivers(TransferMessage& message);
+    void fixUpSymbols(DProject& received) const;
+    void fixUpSetup(DProject& received) const;
     // The download's walk from the version query to the end frame; false when a step
     // ended it.
     bool downloadSteps(TransferMessage& message, const TransferOptions& options);

@@ -676,7 +676,9 @@ void DProject::ReloadLanguageTexts()
     if (!m_currentTable)
         return;
     for (DMultiLangString* text : CollectMultiLangTexts()) {
-        DTextLibraryTextLang* entry = langText(m_currentTable, int32_t(text->GetValue().GetLibraryIndex()));
+        // Index 0 is no reference: the text keeps its own wording.
+        const uint32_t index = text->GetValue().GetLibraryIndex();
+        DTextLibraryTextLang* entry = index == 0 ? nullptr : langText(m_currentTable, int32_t(index));
         if (!entry)
             continue;
         const std::string own = m_currentTable->IsUnicode() ? WideToOem(entry->textW.GetWideText()) : entry->text.Get();

@@ -15,6 +15,7 @@
 #include "platform/UserPrompt.h"
 #include "project/LegacyControllerUnit.h"
 #include "project/SubstituteDriverScope.h"
+#include "project/TransferSteps.h"
 #include "project/TransferOptions.h"
 #include "setup/DSetup.h"
 #include "terminal/EditionTables.h"
@@ -39,69 +40,14 @@ constexpr uint32_t kNegotiatedModeWaitMs = 1000;
 constexpr uint32_t kModeWaitMs = 10000;
 constexpr uint32_t kSpeedFailureWaitMs = 1000;
 
-// Sets a message's value for the life of a scope and restores it on every way out.
-template <typename Value, Value (TransferMessage::*Get)() const, void (TransferMessage::*Set)(Value)>
-class MessageSettingScope {
-public:
-    MessageSettingScope(TransferMessage& message, Value value) : m_message(message), m_previous((message.*Get)())
-    {
-        (m_message.*Set)(value);
-    }
-    ~MessageSettingScope() { (m_message.*Set)(m_previous); }
-    MessageSettingScope(const MessageSettingScope&) = delete;
-    MessageSettingScope& operator=(const MessageSettingScope&) = delete;
-
-private:
-    TransferMessage& m_message;
-    Value m_previous;
-};
-using RetryLimitScope =
-    MessageSettingScope<int32_t, &TransferMessage::GetMaxRetries, &TransferMessage::SetMaxRetries>;
-using ReplyTimeoutScope =
-    MessageSettingScope<uint32_t, &TransferMessage::GetReplyTimeout, &TransferMessage::SetReplyTimeout>;
-using DirectionScope =
-    MessageSettingScope<TransferDirection, &TransferMessage::GetDirection, &TransferMessage::SetDirection>;
-
-bool acknowledged(const TransferMessage& message, int32_t result)
-{
-    return result == TransferMessage::kAcknowledged && message.GetReceiveFrame().GetType() == MessageType::Ack;
-}
-
-// A message without data that the terminal acknowledges; status 38 when it does not.
-bool sendEmptyMessage(TransferMessage& message, int32_t type, uint32_t extraTimeoutMs)
-{
-    message.Reset(type);
-    bool sent = false;
-    {
-        ReplyTimeoutScope timeout(message, message.GetReplyTimeout() + extraTimeoutMs);
-        sent = acknowledged(message, message.SendAndWait());
-    }
-    if (!sent)
-        message.status = TransferStatus::Error;
-    return sent;
-}
-
 // One mode or speed message with a break in front; true after an acknowledgement, else
 // status 38 (37 after a Stop).
 bool sendWithBreak(TransferMessage& message, int32_t pulses)
 {
-    if (acknowledged(message, message.SendWithRetries(message.GetReplyTimeout(), true, pulses)))
+    if (IsAcknowledged(message, message.SendWithRetries(message.GetReplyTimeout(), true, pulses)))
         return true;
     message.status = message.IsCancelled() ? TransferStatus::Aborted : TransferStatus::Error;
     return false;
-}
-
-void purge(TransferMessage& message)
-{
-    if (BaseIO* channel = message.GetChannel()) {
-        channel->PurgeOutput();
-        channel->PurgeInput();
-    }
-}
-
-bool isTransferRunning(int32_t status)
-{
-    return status >= TransferStatus::InitSend && status < TransferStatus::FirstFinal;
 }
 
 // The radio group's choice: none, all or a range; an unset group counts as all.
@@ -116,7 +62,7 @@ bool DProject::Download(TransferMessage& message, const TransferOptions& options
 {
     // A second download while one runs (the dialog's pump lets the user ask again)
     // changes nothing: not even the function counter the running one numbers with.
-    if (isTransferRunning(message.status) || !m_terminal)
+    if (IsTransferRunning(message.status) || !m_terminal)
         return false;
     ResetFunctionCounter();
     message.SetProject(this);
@@ -139,7 +85,7 @@ bool DProject::Download(TransferMessage& message, const TransferOptions& options
         message.status = TransferStatus::InitSend;
         DirectionScope direction(message, TransferDirection::Sending);
         message.SetTotalBytes(static_cast<uint32_t>(GetSize()));
-        purge(message);
+        PurgeChannel(message);
         walked = downloadSteps(message, options);
     }
 
@@ -147,13 +93,7 @@ bool DProject::Download(TransferMessage& message, const TransferOptions& options
         message.status = TransferStatus::Ready;
         return true;
     }
-    if (message.IsCancelled()) {
-        FinishDownload(message);
-        message.status = TransferStatus::Aborted;
-    } else {
-        message.status =
-            message.GetLastResult() == TransferMessage::kNoReply ? TransferStatus::TimeOut : TransferStatus::Error;
-    }
+    endUnfinishedTransfer(message);
     return false;
 }
 
@@ -365,27 +305,27 @@ bool DProject::SendDesignerInfo(TransferMessage& message)
 
 bool DProject::SendCompleteProjectStart(TransferMessage& message)
 {
-    return sendEmptyMessage(message, MessageType::Empty, kEraseExtraMs);
+    return SendEmptyMessage(message, MessageType::Empty, kEraseExtraMs);
 }
 
 bool DProject::SendEraseTrends(TransferMessage& message)
 {
-    return sendEmptyMessage(message, MessageType::EraseTrends, kEraseExtraMs);
+    return SendEmptyMessage(message, MessageType::EraseTrends, kEraseExtraMs);
 }
 
 bool DProject::SendEraseRecipes(TransferMessage& message)
 {
-    return sendEmptyMessage(message, MessageType::EraseRecipes, kEraseExtraMs);
+    return SendEmptyMessage(message, MessageType::EraseRecipes, kEraseExtraMs);
 }
 
 bool DProject::SendEraseAlarms(TransferMessage& message)
 {
-    return sendEmptyMessage(message, MessageType::EraseAlarms, 0);
+    return SendEmptyMessage(message, MessageType::EraseAlarms, 0);
 }
 
 bool DProject::SendEraseSymbols(TransferMessage& message)
 {
-    return sendEmptyMessage(message, MessageType::EraseSymbols, 0);
+    return SendEmptyMessage(message, MessageType::EraseSymbols, 0);
 }
 
 bool DProject::SendClock(TransferMessage& message)
@@ -403,7 +343,7 @@ bool DProject::SendClock(TransferMessage& message)
                           local.tm_sec})
             message.AddUnsigned(static_cast<uint32_t>(value));
         message.BuildFrame();
-        if (acknowledged(message, message.SendAndWait()))
+        if (IsAcknowledged(message, message.SendAndWait()))
             return true;
     }
     // The download goes on without the clock: the status is left alone.
@@ -416,7 +356,7 @@ bool DProject::FinishDownload(TransferMessage& message)
     BaseIO* channel = message.GetChannel();
     if (!channel)
         return false;
-    purge(message);
+    PurgeChannel(message);
     const std::string_view frame = message.GetTransmitBytes();
     channel->Write(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int32_t>(frame.size()));
     if (m_terminal && m_terminal->SupportsModemTransfer())

@@ -147,9 +147,11 @@ TEST_F(BlockTransfer, GraphicBlocksArriveByteExactInTheHeaderOfEachGeneration)
     };
     // Keyboard keys 1 to 8, soft keys 2 to 7, no colours: every key, then the key field
     // with the lower and upper label of each soft key, then the mail part.
-    const std::string taviro30Block3 = "3\n\n\n\n\n0\n0\n0\n" + keyRecords(1, 8) + "1\n1\n" + "1\n" +
+    // The graphic block's screen code is the one its text-block reader takes for graphic (0):
+    // with the display's 1 every graphic block came back from the terminal as a text block.
+    const std::string taviro30Block3 = "3\n\n\n\n\n0\n0\n0\n" + keyRecords(1, 8) + "0\n1\n" + "1\n" +
                                        std::string(12, '\n') + "\n\n\n\n" + kGroupStart + kRectangleQ300 + kGroupEnd;
-    const std::string taviro30Block5 = "5\n\n\n\n\n0\n0\n0\n" + keyRecords(1, 8, kBlockKeys) + "1\n0\n" +
+    const std::string taviro30Block5 = "5\n\n\n\n\n0\n0\n0\n" + keyRecords(1, 8, kBlockKeys) + "0\n0\n" +
                                        "2\nStart\n\n\nUp\n" + std::string(8, '\n') + kMail + kGroupStart + kGroupEnd;
     // Keyboard keys 1 to 16: the first eight before the object count, the others after
     // the cursor and the background block.

@@ -237,8 +237,9 @@ TEST_F(TextBlockTransfer, HeadersOfEachGenerationAreByteExactAndReadBack)
         // piece of text, the key field and the extension.
         {make<ZEVQ300_100>(),
          "7|Pumps||||0|1|0|1||0|2|MAIN|0|3||0|4||0|5||0|6||0|7||0|8||0|1|1|1|||||||||||||", false},
-        // Number, keys and the record count only.
-        {make<ZEVQ50_100>(), "7|1||0|0|2|MAIN|0|0|3||0|0|4||0|0|1|", true},
+        // Number, keys and the record count only. Without a screen flag the block is of the
+        // display's kind: the reader took every block of this character model for a graphic one.
+        {make<ZEVQ50_100>(), "7|1||0|0|2|MAIN|0|0|3||0|0|4||0|0|1|", false},
         // The Q700 header, the cursor, the background block, the keys from the ninth on.
         {make<ZEVQ700_200>(),
          "7|Pumps|1|15||||0|1|0|1|;0|0|2|MAIN|0|3|;0|0|4|;0|0|5|;0|0|6|;0|0|7|;0|0|8|;0|0|0|1|15|1|0|9|;0|0|10|;0|0|"
@@ -625,7 +626,7 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
     struct Case {
         const char* model;
         int32_t objects;         // the dynamic objects the model has
-        bool headerIsGraphic;    // the model's reader takes a text block's header for a graphic one's
+        bool bodyOnly;           // the model's header carries no block width: the body is read alone
     };
     // Every family's latest version; the records of the first generation that carries the
     // place; the small model's own versions.
@@ -651,7 +652,7 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
         std::unique_ptr<CurrentProjectScope> sentScope = std::move(m_scope);
         openModel(c.model);
         DBlockContainer& uploaded = *GetBlockContainer();
-        if (c.headerIsGraphic) {
+        if (c.bodyOnly) {
             // The body goes into the text block the sent header describes.
             DTextBlock& back = newTextBlock(5, text.GetWidth());
             back.CopyHeaderFrom(text);

@@ -12,6 +12,7 @@
 #include "project/TransferOptions.h"
 #include "support/InternDriverProject.h"
 #include "support/PopulatedProject.h"
+#include "support/ProjectTerminal.h"
 #include "support/SimulatorLine.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/TerminalCatalogue.h"
@@ -39,49 +40,6 @@ const std::map<std::string, int> kStepRank = {
     {"DX", 28}, {"LG", 29}, {"RS", 30}, {"EOT", 31},
 };
 
-// The dialog's pump during a download: runs a hook on every call and, for terminals that
-// answer the end of a download (modem transfer), lets the terminal send its closing frame
-// once the EOT came.
-class DownloadPump : public TransferPump {
-public:
-    explicit DownloadPump(TerminalSimulator& terminal) : m_terminal(terminal) {}
-
-    int32_t DispatchEvents(int32_t) override
-    {
-        if (onPump)
-            onPump();
-        if (m_answersEnd) {
-            const long ends = endsSoFar();
-            if (ends > m_answered) {
-                m_answered = ends;
-                m_terminal.QueueUpload(m_terminal.DataFrame("PM", ""));
-            }
-        }
-        return 0;
-    }
-    void UpdateProgress(const TransferMessage&) override {}
-
-    std::function<void()> onPump;
-    // For terminals that answer the end of a download: the EOTs from now on are answered.
-    void SetAnswersEnd(bool on)
-    {
-        m_answersEnd = on;
-        m_answered = endsSoFar();
-    }
-    bool AnswersEnd() const { return m_answersEnd; }
-
-private:
-    long endsSoFar() const
-    {
-        const auto frames = m_terminal.Frames();
-        return long(std::count_if(frames.begin(), frames.end(), [](const auto& f) { return f.type == "EOT"; }));
-    }
-
-    TerminalSimulator& m_terminal;
-    bool m_answersEnd = false;
-    long m_answered = 0;
-};
-
 class Download : public ProjectTest {
 protected:
     void SetUp() override
@@ -104,24 +62,7 @@ protected:
         return message;
     }
 
-    // The terminal reports the project's own version and holds the project's drivers: its
-    // driver 1 and, in the second slot, what the project has as driver 2 (none: id 0).
-    void AnswerLikeTheProjectsTerminal(DProject& project)
-    {
-        const std::string version = project.GetTerminal()->GetVersionText();
-        const size_t blank = version.find(' ');
-        terminal.AnswerVersionQuery(version.substr(blank + 1), version.substr(0, blank));
-        std::vector<TerminalSimulator::DriverRecord> records;
-        for (int32_t controller : {1, 2}) {
-            std::string name;
-            int32_t driverVersion = 0, driverId = 0;
-            if (CPLCDriver* driver = project.GetPlcDriver(controller))
-                driver->GetDriverInfo(name, driverVersion, driverId);
-            records.push_back({uint32_t(driverId), name, (driverVersion >> 16) & 0xFF, (driverVersion >> 8) & 0xFF,
-                               driverVersion & 0xFF});
-        }
-        terminal.AnswerDriverQuery(records);
-    }
+    void AnswerLikeTheProjectsTerminal(DProject& project) { test::AnswerLikeTheProjectsTerminal(terminal, project); }
 
     // Waits until the frames of the download's end came: the EOT, and after a terminal's
     // closing frame the program's acknowledgement.
@@ -262,9 +203,10 @@ TEST_F(Download, EveryModelReceivesItsPartsInTheDownloadOrder)
         EXPECT_EQ(seen["DD"] > 0, loadable);
         EXPECT_EQ(seen["DS"] > 0 && seen["DC"] > 0, loadable);
         EXPECT_EQ(seen["AD"] + seen["SD"] + seen["ET"] + seen["ER"], 0);
-        // With an alarm group converter the groups carry the alarms.
+        // With an alarm group converter the groups carry the alarms: both of the project's
+        // alarms follow their groups (the list sends none of its own).
         if (model_.GetTOAlarmGroup())
-            EXPECT_EQ(seen["AO"], 0);
+            EXPECT_EQ(seen["AO"], 2);
         // Small frames carry the same project in more messages, none longer than allowed.
         for (const auto& frame : frames)
             EXPECT_LE(int32_t(frame.raw.size()), message->GetMaxFrameSize()) << frame.type;

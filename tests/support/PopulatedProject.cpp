@@ -2,6 +2,7 @@
 
 #include "core/DFuncContainer.h"
 #include "core/ProjectAccessors.h"
+#include "compiler/blocks/TOTextLibraryTable.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
@@ -187,7 +188,7 @@ void textBlock(DBlockContainer& blocks)
 void symbols()
 {
     DSymbolContainer& library = *GetSymbolContainer();
-    if (!library.IsSupportedByTerminal())
+    if (!GetCurrentTerminal()->GetTOSymbol())
         return;
     EXPECT_NE(library.AddSymbol(*patternSymbol("VALVE", 12, 9)), nullptr);
     EXPECT_NE(library.AddSymbol(*patternSymbol("PUMP", 20, 14)), nullptr);
@@ -196,7 +197,8 @@ void symbols()
 void textLibrary(DProject& project)
 {
     DTextLibrary& library = *project.GetTextLibrary();
-    if (!library.IsSupportedByTerminal())
+    auto* converter = dynamic_cast<TOTextLibraryTable*>(GetCurrentTerminal()->GetTOTextLibraryTable());
+    if (!converter)
         return;
     DTextLibraryTable messages;
     messages.no.SetValue(5u);
@@ -211,7 +213,8 @@ void textLibrary(DProject& project)
         table->GetOrCreateText(text);
     }
     // Languages where the model takes language tables, the second one in Unicode.
-    if (project.AddLanguage(nullptr, "English") != 0 || project.AddLanguage(nullptr, "Russkij") != 1)
+    if (project.AddLanguage(nullptr, "English") != 0 || project.AddLanguage(nullptr, "Russkij") != 1 ||
+        !converter->SupportsUnicodeTables())
         return;
     project.GetTextTable(1)->SetUnicode(true);
     EXPECT_TRUE(project.SetLibraryTextW(1, u"\u041f\u0443\u0441\u043a", 1));
@@ -222,7 +225,7 @@ void alarms()
     // As many of two groups as the model holds.
     DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
     std::vector<std::string> added;
-    if (groups.IsSupportedByTerminal()) {
+    if (GetCurrentTerminal()->GetTOAlarmGroup()) {
         for (const char* name : {"PUMPS", "VALVES"}) {
             DAlarmGroup group;
             group.groupName.SetTextString(name, false);
@@ -231,7 +234,7 @@ void alarms()
         }
     }
     DAlarmContainer& list = *GetAlarmContainer();
-    if (!list.IsSupportedByTerminal())
+    if (!GetCurrentTerminal()->GetTOAlarm())
         return;
     struct Line {
         const char* text;
@@ -240,8 +243,8 @@ void alarms()
     };
     for (const Line& line : {Line {"Pump 1 overload", kBit, "PUMPS"}, Line {"Valve stuck", kBit2, "VALVES"}}) {
         DAlarm alarm;
-        alarm.text.SetText(line.text);
         alarm.ioActive.SetText(line.io);
+        EXPECT_TRUE(alarm.AddTail(new DTxStaticString(std::string_view(line.text), 0, 0)));
         if (std::find(added.begin(), added.end(), line.group) != added.end())
             alarm.groupName.SetTextString(line.group, false);
         EXPECT_NE(list.AddAlarmCopy(alarm), nullptr) << line.text;
@@ -253,7 +256,7 @@ void keysLedsPasswords()
     Terminal& terminal = *GetCurrentTerminal();
     DKeyContainer& keys = *GetKeyContainer();
     TFKey* functionKeys = terminal.GetFunctionKeys();
-    if (keys.IsSupportedByTerminal() && functionKeys && functionKeys->GetKeyCount() >= 2) {
+    if (terminal.GetTOKey() && functionKeys && functionKeys->GetKeyCount() >= 2) {
         DKey io;
         io.type.SetValue(KeyFunction::IO);
         io.io.SetText(kBit);
@@ -265,13 +268,13 @@ void keysLedsPasswords()
     }
     DLEDContainer& leds = *GetLEDContainer();
     TLed* hardware = terminal.GetLeds();
-    if (leds.IsSupportedByTerminal() && hardware && hardware->GetLedCount() >= 2) {
+    if (terminal.GetTOLED() && hardware && hardware->GetLedCount() >= 2) {
         DLED led;
         led.io.SetText(kWord);
         EXPECT_TRUE(leds.StoreLED(2, led));
     }
     DPassword& password = *GetProjectPassword();
-    if (password.IsSupportedByTerminal()) {
+    if (terminal.GetTOPassword()) {
         password.ioLogin.SetText(kBit);
         password.timeoutLimit.SetValue(15);
         for (int32_t n = 0; n < 3; ++n) {
@@ -288,14 +291,14 @@ void settings(DProject& project)
     setTextIfSupported(alarm.ioActive, kBit2);
     auto& setup = *dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup));
     auto* connections = dynamic_cast<DSetupNetConnections*>(setup.GetMember(DSetup::NetConnections));
-    if (connections && connections->IsSupportedByTerminal()) {
+    if (connections && DSetupNetConn::Converter()) {
         if (DSetupNetConn* first = connections->FindConnection(1)) {
             first->connectionName.SetText("Plant");
             first->userName.SetText("ppp");
         }
     }
     auto* keyboards = dynamic_cast<DQkeyContainer*>(setup.GetMember(DSetup::QkeyContainer));
-    if (keyboards && keyboards->IsSupportedByTerminal()) {
+    if (keyboards && GetCurrentTerminal()->GetTOQkey()) {
         DQkey keyboard;
         keyboard.station.SetValue(3u);
         DKey key(2);
@@ -311,7 +314,7 @@ void settings(DProject& project)
 void timeChannels()
 {
     DTimeChContainer& channels = *GetTimeChContainer();
-    if (!channels.IsSupportedByTerminal())
+    if (!GetCurrentTerminal()->GetTOTimeChannel())
         return;
     DTimeChannel channel;
     channel.text.SetText("Pump, hall 2");
@@ -323,7 +326,7 @@ void timeChannels()
 void macros()
 {
     DMacrosContainer& list = *GetMacrosContainer();
-    if (!list.IsSupportedByTerminal())
+    if (!GetCurrentTerminal()->GetTOMacroEventContainer())
         return;
     DMacroEventContainer macro;
     macro.no.SetValue(1u);
@@ -348,7 +351,7 @@ void macros()
 void dataExchange(DProject& project)
 {
     auto& list = *dynamic_cast<DDDXContainer*>(project.GetPart(DProject::Part::DataExchange));
-    if (!list.IsSupportedByTerminal())
+    if (!GetCurrentTerminal()->GetTODDX())
         return;
     DDriverDataExchange channel;
     channel.channelNumber.SetValue(1u);
@@ -372,8 +375,10 @@ const std::vector<std::string>& PopulatedModels()
 
 PopulatedProject::PopulatedProject(const std::string& model, bool populate)
     : m_model(model),
-      m_project(CreateModel(model), true)
+      m_project(CreateModel(model))
 {
+    // An upload's new project starts without the main block.
+    EXPECT_TRUE(Project().CreateParts(populate ? 0 : 1));
     if (populate)
         Populate(Project());
 }

@@ -25,7 +25,8 @@ public:
     static constexpr int32_t kTextBlockNo = 7;
     static constexpr int32_t kEmptyBlockNo = 12;
 
-    // The model's project, filled when populate is set, else with its parts only.
+    // The model's project, filled when populate is set, else with its parts only as the
+    // new project of an upload has them.
     explicit PopulatedProject(const std::string& model, bool populate = true);
 
     DProject& Project() { return m_project.Project(); }

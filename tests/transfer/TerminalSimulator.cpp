@@ -331,6 +331,18 @@ std::vector<TerminalSimulator::Frame> TerminalSimulator::ProjectFrames() const
     return m_project;
 }
 
+void TerminalSimulator::RepeatOnPlayBack(size_t keptIndex)
+{
+    std::lock_guard lock(m_mutex);
+    m_repeatIndex = keptIndex;
+}
+
+void TerminalSimulator::LeaveOutEotOnPlayBack()
+{
+    std::lock_guard lock(m_mutex);
+    m_playBackEot = false;
+}
+
 void TerminalSimulator::LoadProjectSection(const std::string& bytes)
 {
     std::lock_guard lock(m_mutex);
@@ -866,16 +878,20 @@ void TerminalSimulator::playBack(bool librariesOnly)
 {
     std::vector<std::string> frames;
     size_t total = 0;
-    for (const Frame& kept : m_project) {
+    for (size_t index = 0; index < m_project.size(); ++index) {
+        const Frame& kept = m_project[index];
         if (librariesOnly && kept.type != "TL")
             continue;
         frames.push_back(DataFrame(kept.type, kept.data, kept.sequence));
         total += frames.back().size();
+        if (index == m_repeatIndex)
+            frames.push_back(frames.back());
     }
     queueUpload(DataFrame("PR", std::to_string(total) + "\n0\n0\n0\n0\n"), 0);
     for (const std::string& frame : frames)
         queueUpload(frame, 0);
-    queueUpload(ControlFrame(kEot), 0);
+    if (m_playBackEot)
+        queueUpload(ControlFrame(kEot), 0);
 }
 
 TerminalSimulator::Reply TerminalSimulator::nextReply()

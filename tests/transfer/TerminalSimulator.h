@@ -110,6 +110,11 @@ public:
 
     // The project frames kept, in order.
     std::vector<Frame> ProjectFrames() const;
+    // Faults of the next play-backs: the kept frame of that index goes out a second time,
+    // byte for byte, once the first was acknowledged (as after a lost acknowledgement),
+    // and the EOT frame at the end is left out.
+    void RepeatOnPlayBack(size_t keptIndex);
+    void LeaveOutEotOnPlayBack();
     // Keeps the frames of a transfer file's project section as if they had come down
     // the line (bytes that are no sound frame are passed over).
     void LoadProjectSection(const std::string& bytes);
@@ -232,6 +237,8 @@ private:
     std::map<std::string, std::pair<Reply, int>> m_typeReplies;
     std::map<size_t, Reply> m_indexReplies;
     std::vector<Frame> m_project;
+    size_t m_repeatIndex = SIZE_MAX;
+    bool m_playBackEot = true;
     bool m_linkDown = false;
 
     uint16_t m_dataPort = 0;

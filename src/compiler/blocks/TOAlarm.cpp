@@ -396,12 +396,15 @@ void TOAlarm::RebuildTextObjects(DAlarm& alarm)
             at = end;
         } else if (text[at] == '@' && languages) {
             // A library reference: the string takes its language texts from the sign on.
+            size_t end = at + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+                ++end;
             auto string = std::make_unique<DTxStaticString>(std::string_view(), 0, column);
-            string->GetTextField().SetText(std::string_view(text).substr(at));
+            string->GetTextField().SetTransferText(std::string_view(text).substr(at, end - at));
             add(std::move(string));
             run = nullptr;
-            ++at;
-            while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == ' '))
+            at = end;
+            while (at < text.size() && text[at] == ' ')
                 ++at;
         } else {
             if (!run)
@@ -452,7 +455,7 @@ int32_t TOAlarm::ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, boo
 void TOAlarm::TakeGroupName(TransferMessage& message, DAlarm& alarm)
 {
     if (IsGroupNameSupported(alarm.groupName))
-        alarm.groupName.SetTextString(message.alarmGroupName, false);
+        alarm.groupName.SetTransferText(message.alarmGroupName);
 }
 
 // Format B: the signals, flags and the text.

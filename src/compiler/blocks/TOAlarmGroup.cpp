@@ -6,6 +6,7 @@
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
@@ -174,20 +175,22 @@ int32_t TOAlarmGroup::Put(TransferMessage& message, DBase& object)
         return 0;
     message.Reset(MessageType::AlarmGroup);
     const std::string name = group->groupName.GetCurrentText();
-    message.alarmGroupName = name;
+    message.alarmGroupName = group->groupName.GetTransferText();
     message.currentItem = name;
     if (!Write(message, *group))
         return message.FailCutRecord(name);
     if (!message.Send(static_cast<uint32_t>(GetCompiledSize(object)), false))
         return 0;
     // The group's alarms follow it in list order; an alarm naming no group is not sent.
+    // Names are compared by wording: in multi-language mode each name is a text of its own.
     DAlarmContainer* alarms = GetAlarmContainer();
-    if (!alarms)
+    DAlarmGroupContainer* groups = GetAlarmGroupContainer();
+    if (!alarms || !groups)
         return 1;
     DContainer::Position at;
     for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
         auto* alarm = dynamic_cast<DAlarm*>(child);
-        if (!alarm || alarm->groupName.GetCurrentText() != name)
+        if (!alarm || groups->FindGroupExact(alarm->groupName) != group)
             continue;
         if (!alarm->Compile(message))
             return 0;
@@ -207,7 +210,7 @@ int32_t TOAlarmGroup::Get(TransferMessage& message, DBase& object)
         return 0;
     }
     // The alarms that follow take this group as theirs.
-    message.alarmGroupName = group->groupName.GetCurrentText();
+    message.alarmGroupName = group->groupName.GetTransferText();
     message.progressBytes += static_cast<uint32_t>(GetCompiledSize(object));
     return 1;
 }
@@ -221,7 +224,7 @@ int32_t TOAlarmGroup::Write(TransferMessage& message, DAlarmGroup& group)
         for (DFColor* color : recordColors(group))
             if (!message.AddWord(color->GetValue()))
                 return 0;
-    return message.AddString(group.groupName.GetCurrentText()) ? 1 : 0;
+    return message.AddString(group.groupName.GetTransferText()) ? 1 : 0;
 }
 
 int32_t TOAlarmGroup::Read(TransferMessage& message, DAlarmGroup& group)
@@ -238,7 +241,7 @@ int32_t TOAlarmGroup::Read(TransferMessage& message, DAlarmGroup& group)
     if (!message.ReadString(name))
         return 0;
     if (!message.WasFieldEmpty())
-        group.groupName.SetTextString(name, false);
+        group.groupName.SetTransferText(name);
     return 1;
 }
 

@@ -1,7 +1,9 @@
 #include "compiler/blocks/TOGraphicBlock.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/blocks/TOTextBlock.h"
 #include "core/FuncContainerSeam.h"
+#include "core/fields/DFScreenSize.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "terminal/TDisplay.h"
@@ -100,8 +102,15 @@ int32_t TOGraphicBlock::writeHeaderQ700(TransferMessage& message, DBlock& block,
     if (!writeNamedHeader(message, block, lastKey))
         return 0;
     if (terminal.WritesTextBlockScreenFlag()) {
+        // The code the model's block header reader takes for a graphic block; a model whose
+        // text blocks have screen sizes keeps a code of its own for it.
         const TDisplay* display = terminal.GetDisplay();
-        if (!message.AddShort(display && display->GetDisplayKind() == TDisplay::kCharacterDisplay ? 0 : 1))
+        int32_t code = display && display->GetDisplayKind() == TDisplay::kCharacterDisplay ? 0 : 1;
+        if (auto* text = dynamic_cast<TOTextBlock*>(terminal.GetTOTextBlock())) {
+            DFScreenSize none;
+            code = text->EncodeScreenSize(none, true);
+        }
+        if (!message.AddShort(code))
             return 0;
     }
     return message.AddWord(static_cast<uint32_t>(CountObjects(block))) ? 1 : 0;

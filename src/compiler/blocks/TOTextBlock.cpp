@@ -628,8 +628,11 @@ int32_t TOTextBlock_Q50::WriteHeader(TransferMessage& message, DBlock& block)
 
 int32_t TOTextBlock_Q50::ReadHeader(TransferMessage& message, DBlock& block, bool& graphic)
 {
+    // Without a screen flag on the line the block is of the kind the display shows.
+    const TDisplay* display = GetTerminal()->GetDisplay();
+    const bool graphicDisplay = !display || display->GetDisplayKind() != TDisplay::kCharacterDisplay;
     return readHeaderOfKind(
-        message, block, graphic, true, [&](DBlock& copy, HeaderFieldReader& fields, bool& sentGraphic) {
+        message, block, graphic, graphicDisplay, [&](DBlock& copy, HeaderFieldReader& fields, bool& sentGraphic) {
             setDefaultsOf(copy);
             fields.Number(copy.no);
             int32_t first = 0;

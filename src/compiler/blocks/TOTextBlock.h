@@ -306,6 +306,8 @@ public:
     bool IsIOPrinterSupported() override { return false; }
     bool IsIODisplaySupported() override { return false; }
     bool IsStatusWordBitSupported(int32_t, int32_t) override { return false; }
+    // The header carries no name.
+    bool IsBlockNameSupported() override { return false; }
     bool IsBlockWidthSupported() override { return true; }
     int32_t CheckBlockWidth(DUnsigned& width) override;
     int32_t GetMaxColumns(DTextBlock&) override { return 16; }

@@ -184,7 +184,7 @@ int32_t TOTimeChannel_Q700::GetCompiledSize(DBase& object)
 
 int32_t TOTimeChannel::Write(TransferMessage& message, DTimeChannel& channel)
 {
-    if (!message.AddString(GetTerminalIOText(channel.io)) || !message.AddString(channel.text.GetCurrentText()))
+    if (!message.AddString(GetTerminalIOText(channel.io)) || !message.AddString(channel.text.GetTransferText()))
         return 0;
     for (int32_t n = 0; n < intervalCount(); ++n) {
         const DTimeChannel::IntervalField& interval = channel.intervals[static_cast<size_t>(n)];
@@ -214,7 +214,7 @@ int32_t TOTimeChannel::Read(TransferMessage& message, DTimeChannel& channel)
         channel.io.SetText(TranslateIOText(text));
     if (!message.ReadString(text))
         return 0;
-    channel.text.SetText(text);
+    channel.text.SetTransferText(text);
     for (int32_t n = 0; n < intervalCount(); ++n) {
         DTimeChannel::IntervalField& interval = channel.intervals[static_cast<size_t>(n)];
         std::string startHours, endHours, startMinutes, endMinutes;

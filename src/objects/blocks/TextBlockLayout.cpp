@@ -424,7 +424,9 @@ void DTextBlock::SplitAtLineBreaks()
             removeObject(at);
             continue;
         }
-        if (auto* string = dynamic_cast<DTxStaticString*>(object)) {
+        // A string without a line break stays: its copy would take a language text of its own.
+        auto* string = dynamic_cast<DTxStaticString*>(object);
+        if (string && string->GetText().find(string->GetLineBreakChar()) != std::string::npos) {
             string->SplitAtLineBreaks(pieces);
             removeObject(at);
             continue;

@@ -191,7 +191,7 @@ bool DAlarmGroupContainer::CheckCompile(TransferMessage& message)
     if (!received.CheckCompile(message))
         return false;
     // The alarms that follow take this group's name.
-    message.alarmGroupName = received.groupName.GetCurrentText();
+    message.alarmGroupName = received.groupName.GetTransferText();
     if (!FindGroupExact(received.groupName))
         AddGroupCopy(received);
     return true;

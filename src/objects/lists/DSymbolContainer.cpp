@@ -334,6 +334,8 @@ bool DSymbolContainer::CheckCompile(TransferMessage& message)
         return false;
     }
     m_lastReceived = added;
+    // The upload counts the symbol's size into its progress once its last frame is in.
+    message.SetPendingSymbol(added);
     return true;
 }
 
