@@ -152,7 +152,7 @@ TEST_F(PopulatedReadBack, EveryPartReadsBackEqualIntoANewProjectOnEveryModel)
         }
         // The fix-up takes over what the terminal does not send back. Without its keeping
         // strings that have no line break, every string of a text block took a new language text.
-        ASSERT_TRUE(sent.Project().FixUpReceivedProject(message.get(), &options, &received.Project()));
+        ASSERT_TRUE(sent.Project().FixUpReceivedProject(*message, options, received.Project()));
         message->CloseChannel();
         // As the verify does. Without its skip of index 0 the reload blanked every text of
         // its own (message library texts, the DEFAULT group) with text 0 of the language.
