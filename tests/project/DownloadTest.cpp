@@ -443,9 +443,11 @@ TEST_F(Download, ASecondDownloadWhileOneRunsIsRefusedAndChangesNothing)
     pump.onPump = [&] {
         if (message->status == 7 && refused.empty()) {
             counterSeen = project.GetFunctionCounter();
-            const size_t frames = terminal.Frames().size();
+            // The simulator takes frames in on its own thread, so its list may still grow
+            // by the frame in flight: what the refused call sent shows in the bytes counted.
+            const uint32_t sentBytes = message->progressBytes;
             refused.push_back(!project.Download(*message, Complete()));
-            EXPECT_EQ(terminal.Frames().size(), frames);
+            EXPECT_EQ(message->progressBytes, sentBytes);
             EXPECT_EQ(project.GetFunctionCounter(), counterSeen);
             EXPECT_EQ(message->status, 7);
         }

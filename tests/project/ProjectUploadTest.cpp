@@ -629,13 +629,15 @@ TEST_F(ProjectUpload, CutOrGarbledFramesFromTheTerminalAreReadWithoutHarm)
     }
 }
 
-// Stop from the progress window after a number of waits, as the transfer dialog's button.
-class StopAfter : public TransferPump {
+// Stop from the progress window once the terminal has begun to play its project back (the
+// frame of the given type is in), as the transfer dialog's button. A count of waits would
+// stop too early or too late depending on the machine's load.
+class StopOnceReceived : public TransferPump {
 public:
-    StopAfter(TransferMessage& message, int32_t waits) : m_message(message), m_waits(waits) {}
+    StopOnceReceived(TransferMessage& message, int32_t type) : m_message(message), m_type(type) {}
     int32_t DispatchEvents(int32_t) override
     {
-        if (--m_waits == 0)
+        if (m_message.GetReceiveFrame().type == m_type)
             m_message.Cancel();
         return 0;
     }
@@ -643,7 +645,7 @@ public:
 
 private:
     TransferMessage& m_message;
-    int32_t m_waits;
+    int32_t m_type;
 };
 
 TEST_F(ProjectUpload, FailedOrStoppedUploadLeavesTheOpenProjectAsItWas)
@@ -654,22 +656,22 @@ TEST_F(ProjectUpload, FailedOrStoppedUploadLeavesTheOpenProjectAsItWas)
     struct Case {
         const char* name;
         std::function<void(TerminalSimulator&)> arrange;
-        int32_t waitsBeforeStop;
+        bool stopWhileFramesCome;
         int32_t status;
     };
     const Case cases[] = {
-        {"request refused", [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::Refuse); }, 0,
+        {"request refused", [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::Refuse); }, false,
          TransferStatus::Error},
-        {"request answered with garbage", [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::Garble); }, 0,
+        {"request answered with garbage", [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::Garble); }, false,
          TransferStatus::Error},
         {"request answered with an unknown type",
-         [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::UnknownType); }, 0, TransferStatus::Error},
-        {"terminal silent", [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::Silent); }, 0,
+         [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::UnknownType); }, false, TransferStatus::Error},
+        {"terminal silent", [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::Silent); }, false,
          TransferStatus::TimeOut},
-        {"link dropped", [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::Drop); }, 0,
+        {"link dropped", [](TerminalSimulator& t) { t.SetReplyForType("KD", Reply::Drop); }, false,
          TransferStatus::TimeOut},
-        {"end frame missing", [](TerminalSimulator& t) { t.LeaveOutEotOnPlayBack(); }, 0, TransferStatus::TimeOut},
-        {"stopped while the frames come", nullptr, 12, TransferStatus::Aborted},
+        {"end frame missing", [](TerminalSimulator& t) { t.LeaveOutEotOnPlayBack(); }, false, TransferStatus::TimeOut},
+        {"stopped while the frames come", nullptr, true, TransferStatus::Aborted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -680,9 +682,9 @@ TEST_F(ProjectUpload, FailedOrStoppedUploadLeavesTheOpenProjectAsItWas)
         if (c.arrange)
             c.arrange(simulator);
         std::unique_ptr<TransferMessage> message = openMessage();
-        std::optional<StopAfter> stop;
-        if (c.waitsBeforeStop > 0) {
-            stop.emplace(*message, c.waitsBeforeStop);
+        std::optional<StopOnceReceived> stop;
+        if (c.stopWhileFramesCome) {
+            stop.emplace(*message, MessageType::ProjectInfo);
             message->SetPump(&*stop);
         }
         EXPECT_FALSE(m_project->Upload(*message, TransferOptions(), false));
@@ -705,7 +707,7 @@ TEST_F(ProjectUpload, StoppedLibraryUploadLeavesTheLibraryAsItWas)
     sendToTerminal(*m_project, {DProject::Part::TextLibrary});
     messageText(*library().FindTable(4), 1).text.SetStoredText("changed here");
     std::unique_ptr<TransferMessage> message = openMessage();
-    StopAfter stop(*message, 4);
+    StopOnceReceived stop(*message, MessageType::TextLibrary);
     message->SetPump(&stop);
     TransferOptions options;
     options.librariesOnly = true;
