@@ -72,11 +72,13 @@ protected:
     std::optional<UserPromptScope> prompt;
 };
 
-TEST_F(RoundTrip, AProjectWithAUnicodeLanguageUploadsItsTextBlocks)
+class RoundTripOnModel : public RoundTrip, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RoundTripOnModel, AProjectWithAUnicodeLanguageUploadsItsTextBlocks)
 {
-    PopulatedProject original("TAVIRO70_420");
+    PopulatedProject original(GetParam());
     download(original.Project(), openSerial(original.Project()));
-    PopulatedProject target("TAVIRO70_420");
+    PopulatedProject target(GetParam());
     std::unique_ptr<TransferMessage> message = openSerial(target.Project());
     // Without the receive making the text block the terminal sends, the open project's
     // Unicode language asked the editing question, the block was refused and the upload
@@ -91,6 +93,9 @@ TEST_F(RoundTrip, AProjectWithAUnicodeLanguageUploadsItsTextBlocks)
     EXPECT_TRUE(text->IsTextBlock());
     EXPECT_GT(text->GetCount(), 0);
 }
+
+// The models with loadable drivers, the small one among them.
+INSTANTIATE_TEST_SUITE_P(Models, RoundTripOnModel, ::testing::Values("TAVIRO70_420", "TAVIRO30_420", "TAVIRO5_100"));
 
 } // namespace
 } // namespace td::test
