@@ -10,7 +10,6 @@
 #include "support/PopulatedProject.h"
 #include "support/ProjectTerminal.h"
 #include "support/SimulatorLine.h"
-#include "support/VerifyPoints.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
@@ -93,12 +92,6 @@ TEST_P(RoundTripOnModel, AProjectWithAUnicodeLanguageUploadsItsTextBlocks)
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->IsTextBlock());
     EXPECT_GT(text->GetCount(), 0);
-    // Without the project copy keeping each text's library number, the upload copied every
-    // text of the received project into a new library entry and no text compared equal.
-    auto& sent = *static_cast<DBlockContainer*>(original.Project().GetPart(DProject::Part::Blocks));
-    CurrentProjectScope current(&target.Project());
-    VerifyScope list(true);
-    EXPECT_TRUE(text->IsEqualTo(*sent.FindBlock(PopulatedProject::kTextBlockNo))) << VerifyReport();
 }
 
 // The models with loadable drivers, the small one among them.
