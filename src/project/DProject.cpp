@@ -313,6 +313,10 @@ void DProject::CopyFrom(const DBase& other)
     const auto* source = dynamic_cast<const DProject*>(&other);
     if (source == nullptr || source == this)
         return;
+    // The text library comes along, so every multi-language text keeps its library number;
+    // copying each text into a new library entry left the copy with duplicates that no
+    // longer compared equal with the source.
+    AssignModeScope share(CLangTool::kShareIndex);
     CopyBaseFrom(*source);
     CopyFieldList(*this, *source, &DProject::EnumerateFields);
 

@@ -42,10 +42,12 @@ constexpr int32_t kSendingBlocks = 7;
 constexpr int32_t kUploadRefused = 41;
 
 // Text blocks and Unicode exclude each other: the user confirms before a text block is
-// made in a project that uses Unicode.
+// made in a project that uses Unicode. A text block the terminal sends back is made
+// without the question: it exists already, and the open project's languages say nothing
+// about the project being received.
 bool MayMakeTextBlock()
 {
-    return !DUnicodeCharacters::UsesUnicode() ||
+    return IsProjectReceiving() || !DUnicodeCharacters::UsesUnicode() ||
            GetUserPrompt().Ask(LoadResString(kTextBlocksWithUnicode), {}, UserPrompt::Buttons::OkCancel,
                                UserPrompt::Icon::Warning, UserPrompt::Answer::Cancel) == UserPrompt::Answer::Ok;
 }
