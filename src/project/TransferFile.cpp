@@ -143,7 +143,11 @@ bool WriteTransferFile(DProject& project, const std::filesystem::path& path)
         for (int32_t n = 1; n <= 2 && drivers[n - 1]; ++n) {
             append(temporary, section(FormatC("[DRIVER%dDATA]", n)));
             message->OpenFile(temporary);
-            const bool sent = project.SendDriverImage(*message, drivers[n - 1], n) && sendEndOfTransfer(*message);
+            // Judged by the status, as the download judges it: a driver the terminal serves
+            // itself has no image for it and sends nothing, which is no failure.
+            message->status = TransferStatus::InitSend;
+            project.SendDriverImage(*message, drivers[n - 1], n);
+            const bool sent = message->ContinueTransfer() && sendEndOfTransfer(*message);
             message->CloseChannel();
             if (!sent)
                 throw FileException(FileException::Generic, path.string(),

@@ -16,6 +16,7 @@
 #include "terminal/models/ZevModels.h"
 #include "transfer/TransferMessage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -193,6 +194,31 @@ TEST_F(TransferFile, TwoDriversGiveBothIdentificationsAndBothImagesInOrder)
     EXPECT_NE(second.find("2562\nDEMO DRIVER\n1.04"), std::string::npos) << second.substr(0, 80);
     EXPECT_FALSE(EndFrame(first).empty());
     EXPECT_EQ(EndFrame(first), EndFrame(second));
+}
+
+// The export refused every project whose driver the terminal serves itself: such a driver
+// has no image for the terminal, which the download passes over.
+TEST_F(TransferFile, DriverWithoutAnImageForTheTerminalGivesAnEmptyDriverStream)
+{
+    Install("Intern", true);
+    const CDriverSelection intern {"Intern", "Intern", "Intern"};
+    DProject project(137, &intern); // TAVIRO70_420
+    ASSERT_TRUE(project.GetTerminal()->SupportsLoadableDrivers());
+    ASSERT_NE(project.GetPlcDriver(1), nullptr);
+
+    const std::string file = Export(project);
+    const std::string data = Section("[DRIVER1DATA]");
+    const size_t data_at = file.find(data);
+    const size_t project_at = file.find(Section("[PROJECTDATA]"));
+    ASSERT_NE(data_at, std::string::npos);
+    ASSERT_NE(project_at, std::string::npos);
+    const std::string driverStream = file.substr(data_at + data.size(), project_at - data_at - data.size());
+    // The driver settings of the slot and the end-of-transfer frame, no image.
+    const std::string end = EndFrame(driverStream);
+    ASSERT_FALSE(end.empty());
+    const std::string settings = driverStream.substr(0, driverStream.size() - end.size());
+    EXPECT_EQ(std::count(settings.begin(), settings.end(), '\x02'), 1) << settings;
+    EXPECT_EQ(settings.substr(7, 2), "DS") << settings;
 }
 
 // Without the temporary file the export truncated the old file first, so any failure or a
