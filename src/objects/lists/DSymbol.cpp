@@ -528,8 +528,12 @@ bool DSymbol::IsEqualTo(const DBase& other) const
         return AddVerifyPointIfFailed(*this, result, std::string());
     // Two symbols without a bitmap are equal in their pictures.
     const bool bitmapsEqual = (!m_dib && !symbol->m_dib) || DibEqual(m_dib.get(), symbol->m_dib.get());
-    if (!bitmapsEqual && IsValidateAll())
-        AddVerifyPoint("Bitmap differs", std::string(), this);
+    if (!bitmapsEqual && IsValidateAll()) {
+        // Named as the field differences are, so that the list says which symbol it is.
+        std::string typeName;
+        GetTypeDisplayName(typeName);
+        AddVerifyPoint("Bitmap differs", typeName, this);
+    }
     return AddVerifyPointIfFailed(*this, result && bitmapsEqual, std::string());
 }
 
