@@ -19,6 +19,7 @@
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTimeChannel.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/LanguageDisplaySeam.h"
@@ -592,6 +593,10 @@ std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
     auto* groups = dynamic_cast<DAlarmGroupContainer*>(GetPart(Part::AlarmGroups));
     for (DBase* child = groups ? groups->GetFirst(at) : nullptr; child; child = groups->GetNext(at))
         texts.push_back(&static_cast<DAlarmGroup*>(child)->groupName);
+    // The texts of the time channels.
+    auto* channels = dynamic_cast<DContainer*>(GetPart(Part::TimeChannels));
+    for (DBase* child = channels ? channels->GetFirst(at) : nullptr; child; child = channels->GetNext(at))
+        texts.push_back(&static_cast<DTimeChannel*>(child)->text);
     return texts;
 }
 

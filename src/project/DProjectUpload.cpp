@@ -553,6 +553,10 @@ void DProject::fixUpSymbols(DProject& received) const
         counterpart->filename.CopyFrom(symbol->filename);
         counterpart->dateCreated.CopyFrom(symbol->dateCreated);
         counterpart->comment.CopyFrom(symbol->comment);
+        // Models whose symbol frames carry no long name send none back: the symbol keeps
+        // the one it has here.
+        if (counterpart->longName.Get().empty())
+            counterpart->longName.CopyFrom(symbol->longName);
     }
 }
 

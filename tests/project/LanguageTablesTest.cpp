@@ -3,8 +3,14 @@
 
 #include "LanguageFixture.h"
 
+#include "core/ProjectAccessors.h"
 #include "objects/lists/CLangChange.h"
+#include "objects/lists/DTimeChContainer.h"
+#include "objects/lists/DTimeChannel.h"
 #include "terminal/Terminal.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace td::test {
 namespace {
@@ -83,6 +89,26 @@ TEST_F(LanguageTest, RemovingTheCurrentLanguageMakesAnotherCurrent)
     EXPECT_EQ(m_project->GetTextTableCount(), 1);
     EXPECT_EQ(library().FindTable(1001), nullptr);
     EXPECT_EQ(messageText(messages, 1).text.GetCurrentText(), "Start");
+}
+
+TEST_F(LanguageTest, TimeChannelTextsAreLanguageTextsThatTheCleanUpKeeps)
+{
+    ASSERT_NE(GetCurrentTerminal()->GetTOTimeChannel(), nullptr);
+    DTimeChannel channel;
+    channel.text.SetText("Hall lights");
+    DTimeChannel* added = GetTimeChContainer()->AppendCopy(channel);
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    // The first language made the channel's text a library text.
+    const uint32_t number = added->text.GetValue().GetLibraryIndex();
+    ASSERT_NE(number, 0u);
+    const std::vector<DMultiLangString*> texts = m_project->CollectMultiLangTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), &added->text), 1);
+
+    // Without the channels in the walk, the clean-up before a send dropped the text the
+    // channel refers to.
+    m_project->RemoveUnusedLibraryTexts();
+    EXPECT_EQ(wording(int32_t(number), 0), "Hall lights");
 }
 
 TEST_F(LanguageTest, RemovingTheLastLanguageSwitchesOffAndLeavesItsTextsInTheObjects)

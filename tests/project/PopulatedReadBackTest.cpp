@@ -9,6 +9,14 @@
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DMultiLangString.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/DTextLibraryText.h"
+#include "project/DProject.h"
 #include "project/TransferOptions.h"
 #include "setup/DSetup.h"
 #include "support/PopulatedProject.h"
@@ -21,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +188,45 @@ TEST_F(PopulatedReadBack, EveryPartReadsBackEqualIntoANewProjectOnEveryModel)
             VerifyScope verify(true);
             EXPECT_TRUE(c.part(received.Project())->IsEqualTo(*source)) << VerifyReport();
         }
+    }
+}
+
+TEST_F(PopulatedReadBack, PopulatedProjectUsesEveryLanguageTextAndItsAlarmsShareTheirGroupsText)
+{
+    // A comparison drops the library texts the other project does not use. Texts left
+    // unused by the objects built on the way, or alarms naming their group through a text
+    // of their own (the terminal gives the group's back), made an uploaded project's
+    // library differ from the original's.
+    for (const std::string& model : PopulatedModels()) {
+        SCOPED_TRACE(model);
+        PopulatedProject populated(model);
+        DProject& project = populated.Project();
+        CurrentProjectScope current(&project);
+        const DTextLibraryTable* language = project.GetTextTable(0);
+        if (!language)
+            continue;
+        std::set<uint32_t> used;
+        for (DMultiLangString* text : project.CollectMultiLangTexts())
+            used.insert(text->GetValue().GetLibraryIndex());
+        std::vector<DBase*> entries;
+        language->CollectChildren(entries);
+        ASSERT_FALSE(entries.empty());
+        for (DBase* entry : entries) {
+            const uint32_t number = static_cast<DTextLibraryTextBase*>(entry)->GetNumber();
+            EXPECT_EQ(used.count(number), 1u) << number;
+        }
+        std::set<uint32_t> groupTexts;
+        std::vector<DBase*> groups;
+        GetAlarmGroupContainer()->CollectChildren(groups);
+        for (DBase* group : groups)
+            groupTexts.insert(static_cast<DAlarmGroup*>(group)->groupName.GetValue().GetLibraryIndex());
+        std::vector<DBase*> alarms;
+        GetAlarmContainer()->CollectChildren(alarms);
+        if (groups.empty())
+            continue;
+        ASSERT_FALSE(alarms.empty());
+        for (DBase* alarm : alarms)
+            EXPECT_EQ(groupTexts.count(static_cast<DAlarm*>(alarm)->groupName.GetValue().GetLibraryIndex()), 1u);
     }
 }
 

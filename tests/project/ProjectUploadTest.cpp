@@ -334,6 +334,31 @@ TEST_F(ProjectUpload, FixUpTakesOverWhatTheTerminalNeverSendsBackSoTheProjectsCo
               1);
 }
 
+TEST_F(ProjectUpload, SymbolsKeepALongNameThatTheirFramesDoNotCarry)
+{
+    // This model shows long names, but its one-bit symbol frames carry none.
+    std::unique_ptr<DProject> open = modelProject("TAVIRO30_420");
+    CurrentProjectScope current(open.get());
+    auto& symbols = *dynamic_cast<DSymbolContainer*>(open->GetPart(DProject::Part::Symbols));
+    DSymbol symbol;
+    symbol.name.SetText("PUMP");
+    ASSERT_TRUE(symbol.longName.IsSupported());
+    symbol.longName.SetText("Main pump");
+    ASSERT_TRUE(symbol.AllocBitmap(16, 8));
+    ASSERT_NE(symbols.AddSymbol(symbol), nullptr);
+    std::unique_ptr<DProject> received = modelProject("TAVIRO30_420");
+    received->GetPart(DProject::Part::Symbols)->CopyFrom(symbols);
+    // As read back: the frame left the long name empty.
+    auto& arrived = *dynamic_cast<DSymbolContainer*>(received->GetPart(DProject::Part::Symbols));
+    arrived.FindSymbol("PUMP")->longName.SetText("");
+
+    std::unique_ptr<TransferMessage> message = openMessage(open.get());
+    ASSERT_TRUE(open->FixUpReceivedProject(*message, TransferOptions(), *received));
+    // Without it the uploaded project lost the long name: it saved none, and a reopen then
+    // put the short name in its place, so it never saved the same twice.
+    EXPECT_EQ(arrived.FindSymbol("PUMP")->longName.Get(), "Main pump");
+}
+
 TEST_F(ProjectUpload, BlockNamesComeFromTheOpenProjectOnlyWhereTheTerminalDoesNotStoreThem)
 {
     std::set<bool> seen;

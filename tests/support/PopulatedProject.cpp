@@ -19,6 +19,7 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DDDXContainer.h"
 #include "objects/lists/DDriverDataExchange.h"
 #include "objects/lists/DKey.h"
@@ -53,7 +54,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
+#include <string>
+
 
 namespace td::test {
 namespace {
@@ -72,6 +75,10 @@ std::unique_ptr<DSymbol> patternSymbol(const std::string& name, int32_t width, i
 {
     auto symbol = std::make_unique<DSymbol>();
     symbol->name.SetText(name);
+    // As the graphic editor names a new symbol: the typed name is also the long name on
+    // models that show long names.
+    if (symbol->longName.IsSupported())
+        symbol->longName.SetText(name);
     EXPECT_TRUE(symbol->AllocBitmap(width, height));
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
@@ -224,13 +231,13 @@ void alarms()
 {
     // As many of two groups as the model holds.
     DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
-    std::vector<std::string> added;
+    std::map<std::string, DAlarmGroup*> added;
     if (GetCurrentTerminal()->GetTOAlarmGroup()) {
         for (const char* name : {"PUMPS", "VALVES"}) {
             DAlarmGroup group;
             group.groupName.SetTextString(name, false);
-            if (groups.AddGroupCopy(group))
-                added.push_back(name);
+            if (DAlarmGroup* copy = groups.AddGroupCopy(group))
+                added[name] = copy;
         }
     }
     DAlarmContainer& list = *GetAlarmContainer();
@@ -245,8 +252,11 @@ void alarms()
         DAlarm alarm;
         alarm.ioActive.SetText(line.io);
         EXPECT_TRUE(alarm.AddTail(new DTxStaticString(std::string_view(line.text), 0, 0)));
-        if (std::find(added.begin(), added.end(), line.group) != added.end())
-            alarm.groupName.SetTextString(line.group, false);
+        // As the alarm view stores a chosen group: the alarm refers to the group's own name
+        // (its library text with languages), and the added copy keeps that reference.
+        if (added.count(line.group))
+            alarm.groupName.AssignFrom(added[line.group]->groupName, true);
+        AssignModeScope sharing(CLangTool::kShareIndex);
         EXPECT_NE(list.AddAlarmCopy(alarm), nullptr) << line.text;
     }
 }
@@ -400,6 +410,10 @@ void Populate(DProject& project)
     timeChannels();
     macros();
     dataExchange(project);
+    // Handed over as the transfer commands hand a project to a send or a verify: without the
+    // library texts that the objects built on the way left unused.
+    project.RemoveUnusedLibraryTexts();
+    project.AdjustMultiLanguageTexts();
 }
 
 } // namespace td::test
