@@ -14,11 +14,13 @@
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DAlarmImportProject.h"
 #include "objects/lists/DAlarmImportProjectContainer.h"
+#include "objects/text/TextModes.h"
 #include "objects/text/DTxAnaNumeric.h"
 #include "objects/text/DTxDigText.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "setup/DSetupNetService.h"
+#include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
 
@@ -309,6 +311,43 @@ TEST_F(Alarms, ListsInAnotherOrderAreEqualOnlyWhenTheModelGroupsAlarms)
     EXPECT_EQ(first.GetAlarmAt(0)->ioActive.GetAddress(), "M1");
     UseModel(std::make_unique<UngroupedModel>());
     EXPECT_FALSE(first.IsEqualTo(second));
+}
+
+// Without it an uploaded alarm, which names its group through the group's library text (the
+// terminal holds no other), differed from the alarm it was sent from, whose group name is a
+// library text of its own with the same wording.
+TEST_F(Alarms, GroupNamesCompareByWordingWhicheverLibraryTextsHoldThem)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_TRUE(IsMultiLanguageTextOn());
+    const DAlarmGroup& pumps = AddGroup("PUMPS");
+    AddGroup("VALVES");
+    DAlarm alarm;
+    AddString(alarm, "Pump 1", 0);
+    alarm.ioActive.SetText(kBit);
+    alarm.groupName.SetTextString("PUMPS", false);
+    DAlarmContainer sent;
+    DAlarmContainer received;
+    DAlarmContainer otherGroup;
+    ASSERT_NE(sent.AddAlarmCopy(alarm), nullptr);
+    ASSERT_NE(received.AddAlarmCopy(alarm), nullptr);
+    ASSERT_NE(otherGroup.AddAlarmCopy(alarm), nullptr);
+    // As the upload reads the alarm: its group's reference, read once in the language.
+    DFGroupName& uploaded = received.GetAlarmAt(0)->groupName;
+    uploaded.SetTransferText(pumps.groupName.GetTransferText());
+    EXPECT_EQ(uploaded.GetCurrentText(), "PUMPS");
+    otherGroup.GetAlarmAt(0)->groupName.SetTextString("VALVES", false);
+    const uint32_t own = sent.GetAlarmAt(0)->groupName.GetValue().GetLibraryIndex();
+    ASSERT_NE(own, 0u);
+    ASSERT_NE(uploaded.GetValue().GetLibraryIndex(), own);
+
+    for (const bool languagesOn : {true, false}) {
+        SCOPED_TRACE(languagesOn);
+        // A project comparison runs with the languages switched off.
+        dynamic_cast<DSetupMultiLanguage*>(m_project->GetSetupMultiLanguage())->enable.SetValue(languagesOn);
+        EXPECT_TRUE(received.IsEqualTo(sent));
+        EXPECT_FALSE(otherGroup.IsEqualTo(sent));
+    }
 }
 
 // Compared by their fields' texts, a numeric of 10 positions came before one of 9 and a

@@ -13,6 +13,8 @@
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DMacrosContainer.h"
+#include "platform/Files.h"
+#include "project/ProjectFile.h"
 #include "setup/DSetupRecipeSignals.h"
 #include "terminal/models/Taviro91.h"
 #include "transfer/TransferStatus.h"
@@ -394,6 +396,31 @@ TEST_F(KeyList, TerminalChangeRemovesTheKeysTheNewModelRefuses)
     EXPECT_TRUE(Keys().OnTerminalChange(true));
     EXPECT_EQ(Numbers(), (std::vector<uint32_t>{2}));
     EXPECT_FALSE(Keys().OnTerminalChange(true));
+}
+
+// Without it, reopening a project dropped every I/O key whose address its driver refuses
+// (an upload that had to choose another driver left such keys), while every other object
+// kept its address for the project check to report.
+TEST_F(KeyList, ReopenedProjectKeepsAnIOKeyWhoseAddressOnlyTheDriverRefuses)
+{
+    // Controller 1's driver takes D addresses only.
+    Store(2, KeyFunction::IO, "M5");
+    Store(3, KeyFunction::IO, kBit);
+    DDataField* refused = nullptr;
+    EXPECT_NE(GetTOKeyForCurrentTerminal()->CheckAll(*Keys().FindKey(2), &refused), 0);
+    EXPECT_EQ(refused, &Keys().FindKey(2)->io);
+    const auto first = m_temp / "keys.tdp";
+    ASSERT_TRUE(WriteProjectFile(*m_project, first));
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    CurrentProjectScope current(reopened.get());
+    ASSERT_EQ(Numbers(), (std::vector<uint32_t>{2, 3}));
+    EXPECT_EQ(Keys().FindKey(2)->io.GetAddress(), "M5");
+    EXPECT_FALSE(Keys().Check(nullptr));
+    const auto second = m_temp / "again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_EQ(ReadWholeFile(second).value_or("<missing>"), ReadWholeFile(first).value_or(""));
 }
 
 TEST_F(KeyList, OlderSectionedFormatReadsKeys)

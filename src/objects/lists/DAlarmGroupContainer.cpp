@@ -27,11 +27,6 @@ bool isUnicodeTextMode()
     return project && project->IsUnicodeTextMode();
 }
 
-bool hasSameName(const DMultiLangString& a, const DMultiLangString& b)
-{
-    return isUnicodeTextMode() ? a.GetWideText() == b.GetWideText() : a.GetCurrentText() == b.GetCurrentText();
-}
-
 void setName(DMultiLangString& field, const char* name)
 {
     if (isUnicodeTextMode())
@@ -95,7 +90,7 @@ DAlarmGroup* DAlarmGroupContainer::FindGroupExact(const DMultiLangString& name)
     Position at;
     for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
         auto* group = static_cast<DAlarmGroup*>(child);
-        if (hasSameName(group->groupName, name))
+        if (group->groupName.IsSameName(name))
             return group;
     }
     return nullptr;
@@ -166,7 +161,7 @@ int32_t DAlarmGroupContainer::RemoveDefaultGroup()
     Position at;
     int32_t index = 0;
     for (DBase* child = GetFirst(at); child; child = GetNext(at), ++index) {
-        if (hasSameName(static_cast<DAlarmGroup*>(child)->groupName, named.groupName)) {
+        if (static_cast<DAlarmGroup*>(child)->groupName.IsSameName(named.groupName)) {
             RemoveAt(at);
             return index;
         }

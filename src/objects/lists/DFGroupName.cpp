@@ -1,9 +1,24 @@
 #include "objects/lists/DFGroupName.h"
 
 #include "core/DDataField.h"
+#include "objects/lists/LanguageProject.h"
 #include "platform/CodePage.h"
 
 namespace td {
+
+bool DFGroupName::IsEqual(const DDataField& other) const
+{
+    const auto* theirs = dynamic_cast<const DMultiLangString*>(&other);
+    return theirs && IsSameName(*theirs);
+}
+
+bool DFGroupName::IsSameName(const DMultiLangString& other) const
+{
+    LanguageProject* project = GetCurrentLanguageProject();
+    if (project && project->IsUnicodeTextMode())
+        return GetWideText() == other.GetWideText();
+    return GetCurrentText() == other.GetCurrentText();
+}
 
 void DFGroupName::MakeUpperOem()
 {

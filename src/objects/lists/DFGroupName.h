@@ -18,6 +18,12 @@ public:
     {
         return kind == FieldKind::GroupName || DMultiLangString::IsFieldKind(kind);
     }
+    // Alarms, groups and banners name a group by its wording: equal when the wordings are
+    // (UTF-16 in Unicode text mode, else 8-bit), whichever library texts hold them. An alarm
+    // keeps a library text of its own for its group's name, which the terminal never holds:
+    // an uploaded alarm refers to its group's text instead.
+    bool IsEqual(const DDataField& other) const override;
+    bool IsSameName(const DMultiLangString& other) const;
     // Upper-cases the current text through the program's code pages (OEM to ANSI, upper
     // case, back to OEM), never the locale; a text already in upper case stays untouched.
     void MakeUpperOem();

@@ -241,10 +241,14 @@ bool DKeyContainer::OnTerminalChange(bool apply)
     DBase* child = GetFirst(position);
     while (child) {
         auto* key = static_cast<DKey*>(child);
-        const bool offeredJump = converter && key->type.GetValue() == KeyFunction::BlockJump &&
-                                 converter->CheckType(key->type) == 0;
-        const bool stays = converter && !key->IsUnused() &&
-                           (offeredJump || converter->CheckAll(*key, nullptr) == 0);
+        DDataField* refused = nullptr;
+        const bool offered = converter && converter->CheckType(key->type) == 0;
+        const bool accepted = converter && converter->CheckAll(*key, &refused) == 0;
+        // A key whose function the model offers stays when what is refused is its block
+        // jump's target or its address: the block may come later and the address is the
+        // driver's matter, which the project check reports as it does for every object.
+        const bool targetOnly = key->type.GetValue() == KeyFunction::BlockJump || refused == &key->io;
+        const bool stays = converter && !key->IsUnused() && (accepted || (offered && targetOnly));
         if (stays) {
             child = GetNext(position);
             continue;
