@@ -413,6 +413,10 @@ bool DProject::SendDriverConfig(TransferMessage& message, int32_t controller)
     int32_t version = 0, driverId = 0;
     driver->GetDriverInfo(name, version, driverId);
     driver->GetConfigurationTransactionString(text);
+    // The project keeps the strings the terminal is sent: a verify compares what the
+    // terminal sends back with them, not with strings read from the driver some time ago.
+    if (DDriverConfig* config = GetDriverConfig(controller))
+        config->ReadFromDriver(driver);
 
     message.Reset(kDriverConfigType);
     message.AddInt(controller - 1);

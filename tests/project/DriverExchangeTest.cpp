@@ -370,6 +370,32 @@ TEST_F(DriverExchange, ConfigurationStringTravelsInPiecesOverAsManyMessagesAsItN
     EXPECT_EQ(data, "1\n2562\n\x05" + text + "\x07");
 }
 
+TEST_F(DriverExchange, SentConfigurationIsWhatTheProjectKeepsOfItsController)
+{
+    DProject project(kTaviro30_410, &kSample);
+    project.BindDriver(&kSecond, 2);
+    ASSERT_TRUE(project.CreateParts(0));
+    DDriverConfig* config = project.GetDriverConfig(2);
+    ASSERT_NE(config, nullptr);
+    // Strings the driver does not hold (a driver changed since the project was opened).
+    config->AddString("Retired", "1");
+    config->AddString("Label", "old");
+    CPLCDriver* driver = project.GetPlcDriver(2);
+    driver->StartConfigurationStrings();
+    driver->SetConfigurationString("Label", "sent");
+    driver->EndConfigurationStrings();
+
+    Q300_TransferMessage message;
+    ASSERT_TRUE(Open(message));
+    ASSERT_TRUE(project.SendDriverConfig(message, 2));
+    // The project kept its old strings, so a verify of the unchanged project found the
+    // terminal's configuration different from what it had been sent.
+    const std::vector<CConfigString> sent {{"Label", "sent"}};
+    EXPECT_EQ(config->GetStrings(), sent);
+    EXPECT_NE(FramesOf("DC").back().data.find("Label=sent"), std::string::npos);
+    EXPECT_EQ(project.GetDriverConfig(1)->GetCount(), 0);
+}
+
 TEST_F(DriverExchange, ReceivedConfigurationLandsInTheDriverOfItsController)
 {
     DProject project(kTaviro30_410, &kSample);

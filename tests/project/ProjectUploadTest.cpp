@@ -10,6 +10,7 @@
 
 #include "compiler/blocks/TOBlock.h"
 #include "core/DFuncContainer.h"
+#include "driverhost/DDriverConfig.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
@@ -601,6 +602,27 @@ TEST_F(ProjectUpload, VerifyAnswersEqualForWhatTheTerminalHoldsAndListsAChangedO
     std::unique_ptr<TransferMessage> message = openMessage(project.get());
     EXPECT_FALSE(project->Verify(*message, TransferOptions()));
     EXPECT_FALSE(VerifyPoints().empty());
+}
+
+TEST_F(ProjectUpload, VerifyRightAfterTheDownloadFindsTheDriverConfigurationThatWasSent)
+{
+    std::unique_ptr<DProject> project = modelProject("TAVIRO70_420");
+    CurrentProjectScope current(project.get());
+    terminal.AnswerVersionQuery("2.10", "TAVIRO70");
+    {
+        std::unique_ptr<TransferMessage> message = openMessage(project.get());
+        TransferOptions everything;
+        everything.complete = true;
+        ASSERT_TRUE(project->Download(*message, everything));
+    }
+    // The project's strings had never been read from its driver (it was not saved), so
+    // the verify found "Configuration string count differs".
+    VerifyScope list(true);
+    std::unique_ptr<TransferMessage> message = openMessage(project.get());
+    EXPECT_TRUE(project->Verify(*message, TransferOptions()));
+    for (const CVerifyPoint& point : VerifyPoints())
+        ADD_FAILURE() << point.typeName << ": " << point.message;
+    EXPECT_EQ(project->GetDriverConfig(1)->GetCount(), 1);
 }
 
 TEST_F(ProjectUpload, UploadWhileATransferRunsIsRefusedAndSendsNothing)

@@ -1,7 +1,7 @@
 #pragma once
 // The terminal simulator as the terminal of a project's model: it answers the version and
-// driver queries as that terminal would, and a pump that lets a terminal which answers
-// the end of a download (modem transfer) send its closing frame after the EOT.
+// driver queries as that terminal would, and the dialog's pump, which runs a test's hook
+// and says whether the terminal answers the end of a download (modem transfer).
 
 #include "driverhost/CPLCDriver.h"
 #include "project/DProject.h"
@@ -9,7 +9,6 @@
 #include "transfer/TerminalSimulator.h"
 #include "transfer/TransferPump.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,9 +34,8 @@ inline void AnswerLikeTheProjectsTerminal(TerminalSimulator& terminal, DProject&
     terminal.AnswerDriverQuery(records);
 }
 
-// The dialog's pump during a download: runs a hook on every call and, for terminals that
-// answer the end of a download (modem transfer), lets the terminal send its closing frame
-// once the EOT came.
+// The dialog's pump during a download: runs a hook on every call, and says whether the
+// terminal answers the end of a download (modem transfer) with its closing frame.
 class DownloadPump : public TransferPump {
 public:
     explicit DownloadPump(TerminalSimulator& terminal) : m_terminal(terminal) {}
@@ -46,36 +44,23 @@ public:
     {
         if (onPump)
             onPump();
-        if (m_answersEnd) {
-            const long ends = endsSoFar();
-            if (ends > m_answered) {
-                m_answered = ends;
-                m_terminal.QueueUpload(m_terminal.DataFrame("PM", ""));
-            }
-        }
         return 0;
     }
     void UpdateProgress(const TransferMessage&) override {}
 
     std::function<void()> onPump;
-    // For terminals that answer the end of a download: the EOTs from now on are answered.
+    // For terminals that answer the end of a download (modem transfer): the EOTs from now
+    // on are answered.
     void SetAnswersEnd(bool on)
     {
         m_answersEnd = on;
-        m_answered = endsSoFar();
+        m_terminal.AnswerEndOfDownload(on);
     }
     bool AnswersEnd() const { return m_answersEnd; }
 
 private:
-    long endsSoFar() const
-    {
-        const auto frames = m_terminal.Frames();
-        return long(std::count_if(frames.begin(), frames.end(), [](const auto& f) { return f.type == "EOT"; }));
-    }
-
     TerminalSimulator& m_terminal;
     bool m_answersEnd = false;
-    long m_answered = 0;
 };
 
 } // namespace td::test

@@ -337,6 +337,12 @@ void TerminalSimulator::RepeatOnPlayBack(size_t keptIndex)
     m_repeatIndex = keptIndex;
 }
 
+void TerminalSimulator::AnswerEndOfDownload(bool on)
+{
+    std::lock_guard lock(m_mutex);
+    m_answerEnd = on;
+}
+
 void TerminalSimulator::LeaveOutEotOnPlayBack()
 {
     std::lock_guard lock(m_mutex);
@@ -748,9 +754,14 @@ void TerminalSimulator::handleFrame(const std::string& raw)
     const size_t index = m_frames.size();
     m_frames.push_back(frame);
 
-    if (frame.type == "ACK" || frame.type == "NAK" || frame.type == "EOT") {
+    if (frame.type == "EOT") {
+        if (m_answerEnd)
+            queueUpload(DataFrame("PM", ""), 0);
+        return;
+    }
+    if (frame.type == "ACK" || frame.type == "NAK") {
         // The program's answer to an upload frame.
-        if (!m_uploadSent || frame.type == "EOT")
+        if (!m_uploadSent)
             return;
         if (frame.type == "ACK" && frame.checksumOK) {
             m_uploads.pop_front();

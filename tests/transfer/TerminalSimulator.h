@@ -118,6 +118,10 @@ public:
     // Keeps the frames of a transfer file's project section as if they had come down
     // the line (bytes that are no sound frame are passed over).
     void LoadProjectSection(const std::string& bytes);
+    // As a terminal with modem transfer: every EOT from the program from now on (the end
+    // of a download) is answered with the terminal's closing frame ("PM"), which the
+    // program acknowledges. Off: an EOT gets no answer.
+    void AnswerEndOfDownload(bool on);
 
     // Upload: a frame the terminal sends; the first `garbledTimes` tries go out with a
     // broken checksum. Queue uploads only after the program has opened its port: opening
@@ -239,6 +243,7 @@ private:
     std::vector<Frame> m_project;
     size_t m_repeatIndex = SIZE_MAX;
     bool m_playBackEot = true;
+    bool m_answerEnd = false;
     bool m_linkDown = false;
 
     uint16_t m_dataPort = 0;

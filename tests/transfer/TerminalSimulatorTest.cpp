@@ -287,6 +287,32 @@ TEST_P(SimulatedTerminal, ATransferFilesProjectSectionIsPlayedBackLikeADownload)
     EXPECT_EQ(received[3].type, MessageType::Eot);
 }
 
+TEST_P(SimulatedTerminal, TheEndOfADownloadIsAnsweredWithTheClosingFrameOnlyWhenAsked)
+{
+    ZEV90_TransferMessage message;
+    ASSERT_TRUE(open(message));
+    auto sendEot = [&] {
+        message.Reset(MessageType::Eot);
+        const std::string_view frame = message.GetTransmitBytes();
+        message.GetChannel()->Write(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int32_t>(frame.size()));
+    };
+    sendEot();
+    ASSERT_TRUE(terminal.WaitForFrames(1, test::kEventually));
+    EXPECT_EQ(terminal.PendingUploads(), 0);
+
+    // The answer came only through a pump attached to the message, so a download over the
+    // data port without one waited out every try of its last receive.
+    terminal.AnswerEndOfDownload(true);
+    sendEot();
+    ASSERT_EQ(message.ReceiveAndAcknowledge(), TransferMessage::kAcknowledged);
+    EXPECT_EQ(message.GetReceiveFrame().GetType(), MessageType::Empty);
+    EXPECT_TRUE(terminal.WaitForUploadDone(test::kEventually));
+    const auto frames = terminal.Frames();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1].type, "EOT");
+    EXPECT_EQ(frames[2].type, "ACK");
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, SimulatedTerminal, ::testing::Values(Link::Serial, Link::TCP), linkName);
 
 } // namespace
