@@ -47,6 +47,8 @@ protected:
         ProjectTest::SetUp();
         line.UseAsCom1();
         Install("Intern", true);
+        // The small models' driver.
+        Install("drv_sample_plc");
         Install("drv_simatic5_progport");
     }
 

@@ -92,6 +92,8 @@ protected:
     {
         ProjectTest::SetUp();
         Install("Intern", true);
+        // The small models' driver.
+        Install("drv_sample_plc");
         m_line.UseAsCom1();
     }
 

@@ -1,21 +1,33 @@
 // Round trips of a populated project through the terminal simulator: downloaded over a
-// real pseudo-terminal pair and uploaded back into an open project.
+// real pseudo-terminal pair (on one model also over loopback TCP/IP with login, and as an
+// exported transfer file loaded into the terminal), verified unchanged and uploaded back
+// into an open project, which then saves, reopens and saves again; changes made after the
+// download show in the verification list.
 
 #include "ProjectFixture.h"
 
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/graphics/DGrObject.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "platform/Files.h"
 #include "platform/UserPrompt.h"
+#include "project/ProjectFile.h"
+#include "project/TransferFile.h"
 #include "project/TransferOptions.h"
+#include "setup/DSetupAlarm.h"
 #include "support/PopulatedProject.h"
 #include "support/ProjectTerminal.h"
 #include "support/SimulatorLine.h"
+#include "support/VerifyPoints.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +39,11 @@ TransferOptions completeProject()
     TransferOptions options;
     options.complete = true;
     return options;
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    return ReadWholeFile(path).value_or("<unreadable>");
 }
 
 class RoundTrip : public ProjectTest {
@@ -58,12 +75,71 @@ protected:
         return message;
     }
 
+    // The same over loopback TCP/IP, logged in to the terminal's control port.
+    std::unique_ptr<TransferMessage> openTcp(DProject& project)
+    {
+        AnswerLikeTheProjectsTerminal(terminal, project);
+        pump.SetAnswersEnd(project.GetTerminal()->SupportsModemTransfer());
+        std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
+        message->SetReplyTimeout(kAnswerTimeoutMs);
+        message->SetMaxRetries(1);
+        EXPECT_EQ(message->OpenTCP("127.0.0.1", terminal.DataPort(), terminal.ControlPort(), true, kUser, kPassword),
+                  0);
+        return message;
+    }
+
+    static void close(TransferMessage& message)
+    {
+        message.CloseTCPSession();
+        message.CloseChannel();
+    }
+
     void download(DProject& project, std::unique_ptr<TransferMessage> message)
     {
         ASSERT_TRUE(project.Download(*message, completeProject())) << message->status << " " << message->currentItem;
-        message->CloseChannel();
+        close(*message);
         pump.SetAnswersEnd(false);
     }
+
+    // Verify of the project against what the terminal holds; the verification list's
+    // points in `report`.
+    static bool verify(DProject& project, std::unique_ptr<TransferMessage> message, std::string& report)
+    {
+        VerifyScope list(true);
+        const bool equal = project.Verify(*message, completeProject());
+        report = VerifyReport() + "status " + std::to_string(message->status);
+        close(*message);
+        return equal;
+    }
+
+    // The project's upload from the terminal into `target` equals the original, saves,
+    // reopens equal and saves again to the same bytes.
+    void uploadSavesAndReopensEqual(DProject& original, DProject& target)
+    {
+        std::unique_ptr<TransferMessage> message = openSerial(target);
+        ASSERT_TRUE(target.Upload(*message, completeProject(), false)) << message->status;
+        close(*message);
+        {
+            CurrentProjectScope current(&target);
+            VerifyScope list(true);
+            EXPECT_TRUE(target.IsEqualTo(original)) << VerifyReport();
+        }
+        const auto first = m_temp / "uploaded.tdp";
+        ASSERT_TRUE(WriteProjectFile(target, first));
+        std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+        ASSERT_NE(reopened, nullptr);
+        {
+            CurrentProjectScope current(reopened.get());
+            VerifyScope list(true);
+            EXPECT_TRUE(reopened->IsEqualTo(target)) << VerifyReport();
+        }
+        const auto second = m_temp / "again.tdp";
+        ASSERT_TRUE(WriteProjectFile(*reopened, second));
+        EXPECT_EQ(fileBytes(second), fileBytes(first));
+    }
+
+    static constexpr const char* kUser = "operator";
+    static constexpr const char* kPassword = "pump-room";
 
     TerminalSimulator terminal;
     SimulatorLine line {terminal};
@@ -73,6 +149,17 @@ protected:
 };
 
 class RoundTripOnModel : public RoundTrip, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RoundTripOnModel, TheUnchangedProjectVerifiesEqualAndUploadsEqual)
+{
+    PopulatedProject original(GetParam());
+    download(original.Project(), openSerial(original.Project()));
+    std::string report;
+    EXPECT_TRUE(verify(original.Project(), openSerial(original.Project()), report)) << report;
+    // The open project the user receives into: the same project, built again.
+    PopulatedProject target(GetParam());
+    uploadSavesAndReopensEqual(original.Project(), target.Project());
+}
 
 TEST_P(RoundTripOnModel, AProjectWithAUnicodeLanguageUploadsItsTextBlocks)
 {
@@ -96,6 +183,88 @@ TEST_P(RoundTripOnModel, AProjectWithAUnicodeLanguageUploadsItsTextBlocks)
 
 // The models with loadable drivers, the small one among them.
 INSTANTIATE_TEST_SUITE_P(Models, RoundTripOnModel, ::testing::Values("TAVIRO70_420", "TAVIRO30_420", "TAVIRO5_100"));
+
+DGrObject* firstGraphicObject(DProject& project)
+{
+    auto& blocks = *static_cast<DBlockContainer*>(project.GetPart(DProject::Part::Blocks));
+    DBlock* block = blocks.FindBlock(PopulatedProject::kGraphicBlockNo);
+    return block ? dynamic_cast<DGrObject*>(block->GetFirst()) : nullptr;
+}
+
+TEST_F(RoundTrip, AChangeAfterTheDownloadShowsInTheVerificationList)
+{
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+        const char* point;
+    } changes[] = {
+        {"object",
+         [] {
+             DGrObject& object = *firstGraphicObject(*GetCurrentProject());
+             object.SetX(object.GetX() + 5);
+         },
+         "found in the terminal has been moved or doesn't exist in the project."},
+        {"symbol", [] { GetSymbolContainer()->FindSymbol("PUMP")->SetPixel(0, 0, 1); }, "PUMP: Bitmap differs"},
+        {"setting", [] { GetSetupAlarm()->ioActive.SetText("M8199"); }, "IOActive:[M8199] != [M8193]"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        PopulatedProject original("TAVIRO70_420");
+        download(original.Project(), openSerial(original.Project()));
+        change.apply();
+        std::string report;
+        EXPECT_FALSE(verify(original.Project(), openSerial(original.Project()), report));
+        EXPECT_NE(report.find(change.point), std::string::npos) << report;
+    }
+}
+
+TEST_F(RoundTrip, OverLoopbackTCPWithLoginTheProjectVerifiesEqual)
+{
+    terminal.SetLogin(kUser, kPassword);
+    PopulatedProject original("TAVIRO70_420");
+    download(original.Project(), openTcp(original.Project()));
+    std::string report;
+    EXPECT_TRUE(verify(original.Project(), openTcp(original.Project()), report)) << report;
+    EXPECT_FALSE(terminal.AcceptedCommands().empty());
+}
+
+TEST_F(RoundTrip, AnExportedTransferFileLoadedIntoTheTerminalVerifiesEqual)
+{
+    PopulatedProject original("TAVIRO70_420");
+    const auto path = m_temp / "project.dat";
+    ASSERT_TRUE(WriteTransferFile(original.Project(), path));
+    const std::string file = fileBytes(path);
+    const std::string section = "\x02[PROJECTDATA]\x03";
+    const size_t at = file.find(section);
+    ASSERT_NE(at, std::string::npos);
+    terminal.LoadProjectSection(file.substr(at + section.size()));
+    ASSERT_FALSE(terminal.ProjectFrames().empty());
+    std::string report;
+    EXPECT_TRUE(verify(original.Project(), openSerial(original.Project()), report)) << report;
+}
+
+// The program makes no terminal of a ZEV model (its catalogue answers none), so the
+// project a ZEV terminal sends back cannot be made: the upload and the verify end with the
+// allocation status, and the open project stays as it was.
+TEST_F(RoundTrip, AModelTheProgramMakesNoTerminalOfIsNotReceivedAndTheProjectStays)
+{
+    PopulatedProject original("ZEVQ700_200");
+    download(original.Project(), openSerial(original.Project()));
+    const auto before = m_temp / "before.tdp";
+    ASSERT_TRUE(WriteProjectFile(original.Project(), before));
+
+    std::unique_ptr<TransferMessage> message = openSerial(original.Project());
+    EXPECT_FALSE(original.Project().Upload(*message, completeProject(), false));
+    EXPECT_EQ(message->status, TransferStatus::AllocFailed);
+    close(*message);
+    std::string report;
+    EXPECT_FALSE(verify(original.Project(), openSerial(original.Project()), report));
+    EXPECT_NE(report.find("status 41"), std::string::npos) << report;
+
+    const auto after = m_temp / "after.tdp";
+    ASSERT_TRUE(WriteProjectFile(original.Project(), after));
+    EXPECT_EQ(fileBytes(after), fileBytes(before));
+}
 
 } // namespace
 } // namespace td::test

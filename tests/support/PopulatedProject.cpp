@@ -61,10 +61,21 @@
 namespace td::test {
 namespace {
 
-constexpr const char* kBit = "M8192";
-constexpr const char* kBit2 = "M8193";
-constexpr const char* kWord = "D8192";
-constexpr const char* kWord2 = "D8193";
+// The addresses the objects take, of controller 1's driver.
+struct Addresses {
+    const char* bit;
+    const char* bit2;
+    const char* word;
+    const char* word2;
+};
+// The internal-variables driver's system bits and words.
+constexpr Addresses kInternAddresses {"M8192", "M8193", "D8192", "D8193"};
+// The sample driver, which serves the small models, takes "D<n>" for bits and words.
+constexpr Addresses kSampleAddresses {"D100", "D101", "D8192", "D8193"};
+// The small models' driver; the internal-variables driver does not serve their series.
+const CDriverSelection kSmallModelDriver {"drv_sample_plc", "DEMO", "DEMO"};
+
+Addresses g_io = kInternAddresses;
 
 bool supports(int32_t typeId)
 {
@@ -110,12 +121,12 @@ void graphicBlock(DBlockContainer& blocks)
         DFuncContainer* functions = frame->GetOrCreateFunctions();
         auto* shown = new DDigProp;
         shown->propertyName.SetText("SHOW");
-        shown->io.SetText(kBit);
+        shown->io.SetText(g_io.bit);
         shown->offValue.SetText("0");
         shown->onValue.SetText("1");
         functions->AddTail(shown);
         auto* move = new DMoveFunc;
-        move->ioX.SetText(kWord);
+        move->ioX.SetText(g_io.word);
         move->x2.SetValue(200);
         move->valHighX.SetValue(1000);
         functions->AddTail(move);
@@ -123,7 +134,7 @@ void graphicBlock(DBlockContainer& blocks)
         write->eventName.SetText("INPVAL");
         write->conditionValue.SetText("=1");
         write->action.SetText("DIGIO");
-        write->io.SetText(kBit2);
+        write->io.SetText(g_io.bit2);
         write->parameter2.SetText("1");
         functions->AddTail(write);
     }
@@ -136,12 +147,12 @@ void graphicBlock(DBlockContainer& blocks)
     still->Symbol().SetText("VALVE");
     addTo(*block, still);
     auto* digital = new DGrDigSymbol(40, 50);
-    digital->IO().SetText(kBit);
+    digital->IO().SetText(g_io.bit);
     digital->SymbolOff().SetText("PUMP");
     digital->SymbolOn().SetText("VALVE");
     addTo(*block, digital);
     auto* multiple = new DGrMultiSymbol(80, 50);
-    multiple->IO().SetText(kWord2);
+    multiple->IO().SetText(g_io.word2);
     multiple->Symbol(0).SetText("VALVE");
     multiple->Symbol(1).SetText("PUMP");
     addTo(*block, multiple);
@@ -174,13 +185,13 @@ void textBlock(DBlockContainer& blocks)
     addTo(*block, new DTxStaticString(std::string_view("Valve"), 1, 0));
     addTo(*block, new DTxStaticString(std::string_view("End"), 3, 2));
     auto* numeric = new DTxAnaNumeric(0, 12);
-    numeric->io.SetText(kWord);
+    numeric->io.SetText(g_io.word);
     setIfSupported(numeric->positions, 6u);
     setIfSupported(numeric->decimals, 1u);
     numeric->Refresh();
     addTo(*block, numeric);
     auto* digital = new DTxDigText(1, 8);
-    digital->io.SetText(kBit);
+    digital->io.SetText(g_io.bit);
     if (digital->textOn.IsSupported())
         digital->textOn.SetTextString("Open", false);
     if (digital->textOff.IsSupported())
@@ -248,7 +259,7 @@ void alarms()
         const char* io;
         const char* group;
     };
-    for (const Line& line : {Line {"Pump 1 overload", kBit, "PUMPS"}, Line {"Valve stuck", kBit2, "VALVES"}}) {
+    for (const Line& line : {Line {"Pump 1 overload", g_io.bit, "PUMPS"}, Line {"Valve stuck", g_io.bit2, "VALVES"}}) {
         DAlarm alarm;
         alarm.ioActive.SetText(line.io);
         EXPECT_TRUE(alarm.AddTail(new DTxStaticString(std::string_view(line.text), 0, 0)));
@@ -269,7 +280,7 @@ void keysLedsPasswords()
     if (terminal.GetTOKey() && functionKeys && functionKeys->GetKeyCount() >= 2) {
         DKey io;
         io.type.SetValue(KeyFunction::IO);
-        io.io.SetText(kBit);
+        io.io.SetText(g_io.bit);
         EXPECT_TRUE(keys.StoreKey(functionKeys->GetFirstKeyNo(), io));
         DKey jump;
         jump.type.SetValue(KeyFunction::BlockJump);
@@ -280,25 +291,25 @@ void keysLedsPasswords()
     TLed* hardware = terminal.GetLeds();
     if (terminal.GetTOLED() && hardware && hardware->GetLedCount() >= 2) {
         DLED led;
-        led.io.SetText(kWord);
+        led.io.SetText(g_io.word);
         EXPECT_TRUE(leds.StoreLED(2, led));
     }
     DPassword& password = *GetProjectPassword();
     if (terminal.GetTOPassword()) {
-        password.ioLogin.SetText(kBit);
+        password.ioLogin.SetText(g_io.bit);
         password.timeoutLimit.SetValue(15);
         for (int32_t n = 0; n < 3; ++n) {
             password.passwords[n].SetText(std::to_string(1111 * (n + 1)));
             setTextIfSupported(password.names[n], "Level " + std::to_string(n + 1));
         }
-        setTextIfSupported(password.ioCurrentLevel, kWord);
+        setTextIfSupported(password.ioCurrentLevel, g_io.word);
     }
 }
 
 void settings(DProject& project)
 {
     DSetupAlarm& alarm = *GetSetupAlarm();
-    setTextIfSupported(alarm.ioActive, kBit2);
+    setTextIfSupported(alarm.ioActive, g_io.bit2);
     auto& setup = *dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup));
     auto* connections = dynamic_cast<DSetupNetConnections*>(setup.GetMember(DSetup::NetConnections));
     if (connections && DSetupNetConn::Converter()) {
@@ -328,7 +339,7 @@ void timeChannels()
         return;
     DTimeChannel channel;
     channel.text.SetText("Pump, hall 2");
-    channel.io.SetText(kBit2);
+    channel.io.SetText(g_io.bit2);
     channel.intervals[0].SetText("Monday,Friday,0800,1700");
     EXPECT_NE(channels.AppendCopy(channel), nullptr);
 }
@@ -343,7 +354,7 @@ void macros()
     macro.name.SetText("Start");
     DMacroKey set;
     set.type.SetValue(KeyFunction::IO);
-    set.io.SetText(kBit);
+    set.io.SetText(g_io.bit);
     set.ioEventType.SetValue(1);
     DMacroKey jump;
     jump.type.SetValue(KeyFunction::BlockJump);
@@ -366,11 +377,11 @@ void dataExchange(DProject& project)
     DDriverDataExchange channel;
     channel.channelNumber.SetValue(1u);
     channel.digitalChannel.SetValue(false);
-    channel.trigg1_2.SetText(kBit);
+    channel.trigg1_2.SetText(g_io.bit);
     channel.interval1_2.SetValue(10u);
     channel.interval2_1.SetValue(20u);
-    channel.area1.SetText(kWord);
-    channel.area2.SetText(kWord2);
+    channel.area1.SetText(g_io.word);
+    channel.area2.SetText(g_io.word2);
     channel.size.SetValue(1u);
     EXPECT_NE(list.AddNew(channel), nullptr);
 }
@@ -387,6 +398,10 @@ PopulatedProject::PopulatedProject(const std::string& model, bool populate)
     : m_model(model),
       m_project(CreateModel(model))
 {
+    // Bound as the program binds a model and its driver, so that the project holds what
+    // the model can have (no internal variables on the small models).
+    if (Project().GetTerminal()->IsSmallModel())
+        EXPECT_TRUE(Project().SetTerminalAndDrivers(Project().GetTerminal()->GetModelId(), &kSmallModelDriver, nullptr));
     // An upload's new project starts without the main block.
     EXPECT_TRUE(Project().CreateParts(populate ? 0 : 1));
     if (populate)
@@ -395,6 +410,9 @@ PopulatedProject::PopulatedProject(const std::string& model, bool populate)
 
 void Populate(DProject& project)
 {
+    CDriverSelection driver;
+    project.GetDriverSelection(nullptr, &driver, 1);
+    g_io = driver == kSmallModelDriver ? kSampleAddresses : kInternAddresses;
     RegisterGraphicTypes();
     DBlockContainer& blocks = *GetBlockContainer();
     symbols();

@@ -1,6 +1,8 @@
 #pragma once
 // A populated project on a test model: the internal-variables driver plug-in as controller
-// 1 (bits M8192 to M8199, words D8192 to D8199), current for the life of the object, and
+// 1 (bits M8192 to M8199, words D8192 to D8199; on the small models, which it does not
+// serve, the sample driver plug-in with "D<n>" addresses), current for the life of the
+// object, and
 // of each kind of project content what the model supports: a graphic block with shapes,
 // symbols and dynamics; a text block with line breaks and text objects; a symbol library;
 // a message library and a Unicode language; alarms and alarm groups; function keys, LEDs
