@@ -88,10 +88,13 @@ protected:
         return message;
     }
 
-    static void close(TransferMessage& message)
+    // Ends the session once the terminal has read the last answer: opening the line for the
+    // next session purges what the terminal has not read yet.
+    void close(TransferMessage& message)
     {
         message.CloseTCPSession();
         message.CloseChannel();
+        EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
     }
 
     void download(DProject& project, std::unique_ptr<TransferMessage> message)
@@ -103,7 +106,7 @@ protected:
 
     // Verify of the project against what the terminal holds; the verification list's
     // points in `report`.
-    static bool verify(DProject& project, std::unique_ptr<TransferMessage> message, std::string& report)
+    bool verify(DProject& project, std::unique_ptr<TransferMessage> message, std::string& report)
     {
         VerifyScope list(true);
         const bool equal = project.Verify(*message, completeProject());
@@ -171,7 +174,7 @@ TEST_P(RoundTripOnModel, AProjectWithAUnicodeLanguageUploadsItsTextBlocks)
     // Unicode language asked the editing question, the block was refused and the upload
     // ended with an error at its first text block.
     ASSERT_TRUE(target.Project().Upload(*message, completeProject(), false)) << message->status;
-    message->CloseChannel();
+    close(*message);
     for (const auto& question : scripted.Asked())
         EXPECT_EQ(question.text.find("Text blocks are not supported"), std::string::npos) << question.text;
     auto& blocks = *static_cast<DBlockContainer*>(target.Project().GetPart(DProject::Part::Blocks));
