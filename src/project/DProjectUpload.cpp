@@ -432,22 +432,24 @@ bool DProject::Verify(TransferMessage& message, const TransferOptions& options)
     switchOffMultiLanguage();
     bool result = false;
     auto copy = std::make_unique<DProject>();
-    int32_t modelId = 0;
-    CDriverSelection selection1, selection2;
-    GetDriverSelection(&modelId, &selection1, 1);
-    GetDriverSelection(&modelId, &selection2, 2);
-    // A copy without this project's terminal cannot receive: the same status as a received
-    // project that cannot be made.
-    if (copy->IsValid() && !(copy->SetTerminalAndDrivers(modelId, &selection1, &selection2) && copy->CreateParts(1))) {
-        message.status = TransferStatus::AllocFailed;
-    } else if (copy->IsValid()) {
-        CurrentProjectScope current(copy.get());
-        copy->OnTerminalChange(true);
-        copy->CopyFrom(*this);
-        if (copy->Upload(message, options, true)) {
-            copy->ReloadLanguageTexts();
-            ReloadLanguageTexts();
-            result = IsEqualTo(*copy);
+    if (copy->IsValid()) {
+        int32_t modelId = 0;
+        CDriverSelection selection1, selection2;
+        GetDriverSelection(&modelId, &selection1, 1);
+        GetDriverSelection(&modelId, &selection2, 2);
+        // A copy without this project's terminal cannot receive: the same status as a
+        // received project that cannot be made.
+        if (!copy->SetTerminalAndDrivers(modelId, &selection1, &selection2) || !copy->CreateParts(1)) {
+            message.status = TransferStatus::AllocFailed;
+        } else {
+            CurrentProjectScope current(copy.get());
+            copy->OnTerminalChange(true);
+            copy->CopyFrom(*this);
+            if (copy->Upload(message, options, true)) {
+                copy->ReloadLanguageTexts();
+                ReloadLanguageTexts();
+                result = IsEqualTo(*copy);
+            }
         }
     }
     RebuildLanguageTables();

@@ -73,7 +73,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + kEventually;
         while (std::chrono::steady_clock::now() < deadline) {
             const auto frames = sim.Frames();
-            if (!frames.empty() && frames.back().type == "EOT" && !pump.AnswersEnd())
+            if (!frames.empty() && frames.back().type == "EOT" && !sim.AnswersEndOfDownload())
                 return;
             if (!frames.empty() && frames.back().type == "ACK")
                 return;
@@ -97,7 +97,7 @@ protected:
     std::unique_ptr<TransferMessage> ReadyToSend(DProject& project)
     {
         AnswerLikeTheProjectsTerminal(project);
-        pump.SetAnswersEnd(project.GetTerminal()->SupportsModemTransfer());
+        terminal.AnswerEndOfDownload(project.GetTerminal()->SupportsModemTransfer());
         return OpenFor(project);
     }
 
@@ -128,7 +128,7 @@ protected:
 
     TerminalSimulator terminal;
     SimulatorLine line {terminal};
-    DownloadPump pump {terminal};
+    DownloadPump pump;
 };
 
 // The ObjectIds the download gave the objects with functions, in block order.
@@ -172,7 +172,7 @@ TEST_F(Download, EveryModelReceivesItsPartsInTheDownloadOrder)
         TransferOptions options = Complete();
         options.setClock = true;
 
-        pump.SetAnswersEnd(model_.SupportsModemTransfer());
+        terminal.AnswerEndOfDownload(model_.SupportsModemTransfer());
         ASSERT_TRUE(project.Download(*message, options)) << message->status << " " << message->currentItem << " "
                                                          << Trace();
         WaitForTheEnd(terminal);
@@ -478,7 +478,7 @@ TEST_F(Download, ALegacyControlUnitRunsOnItsSubstituteForTheDownloadOnly)
         CPLCDriver* original = project.GetPlcDriver(1);
         AnswerLikeTheProjectsTerminal(project);
         auto message = OpenFor(project);
-        pump.SetAnswersEnd(project.GetTerminal()->SupportsModemTransfer());
+        terminal.AnswerEndOfDownload(project.GetTerminal()->SupportsModemTransfer());
         std::string modelDuring;
         CPLCDriver* previousDuring = nullptr;
         pump.onPump = [&] {
@@ -496,7 +496,7 @@ TEST_F(Download, ALegacyControlUnitRunsOnItsSubstituteForTheDownloadOnly)
         EXPECT_EQ(GetPreviousPlcDriver(), nullptr);
         EXPECT_EQ(SelectionOf(project, 1), firstVariant);
         pump.onPump = nullptr;
-        pump.SetAnswersEnd(false);
+        terminal.AnswerEndOfDownload(false);
     }
 }
 
@@ -596,7 +596,7 @@ TEST_F(Download, AlwaysModeSendsTheDriverImageAfterTheChecksAndBeforeTheProject)
     ImageAwareMessage message(terminal);
     ASSERT_TRUE(SimulatorLine::OpenOn(message));
     message.SetPump(&pump);
-    pump.SetAnswersEnd(true);
+    terminal.AnswerEndOfDownload(true);
     // The terminal answers the image's end block with its check of the whole image.
     bool checked = false;
     pump.onPump = [&] {

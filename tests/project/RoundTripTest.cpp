@@ -68,7 +68,7 @@ protected:
     std::unique_ptr<TransferMessage> openSerial(DProject& project)
     {
         AnswerLikeTheProjectsTerminal(terminal, project);
-        pump.SetAnswersEnd(project.GetTerminal()->SupportsModemTransfer());
+        terminal.AnswerEndOfDownload(project.GetTerminal()->SupportsModemTransfer());
         std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
         EXPECT_TRUE(SimulatorLine::OpenOn(*message));
         message->SetPump(&pump);
@@ -79,7 +79,7 @@ protected:
     std::unique_ptr<TransferMessage> openTcp(DProject& project)
     {
         AnswerLikeTheProjectsTerminal(terminal, project);
-        pump.SetAnswersEnd(project.GetTerminal()->SupportsModemTransfer());
+        terminal.AnswerEndOfDownload(project.GetTerminal()->SupportsModemTransfer());
         std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
         message->SetReplyTimeout(kAnswerTimeoutMs);
         message->SetMaxRetries(1);
@@ -101,7 +101,7 @@ protected:
     {
         ASSERT_TRUE(project.Download(*message, completeProject())) << message->status << " " << message->currentItem;
         close(*message);
-        pump.SetAnswersEnd(false);
+        terminal.AnswerEndOfDownload(false);
     }
 
     // Verify of the project against what the terminal holds; the verification list's
@@ -146,7 +146,7 @@ protected:
 
     TerminalSimulator terminal;
     SimulatorLine line {terminal};
-    DownloadPump pump {terminal};
+    DownloadPump pump;
     ScriptedUserPrompt scripted;
     std::optional<UserPromptScope> prompt;
 };

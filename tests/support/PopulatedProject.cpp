@@ -44,6 +44,7 @@
 #include "objects/text/DTxAnaNumeric.h"
 #include "objects/text/DTxDigText.h"
 #include "objects/text/DTxStaticString.h"
+#include "project/ProjectFixture.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupNetConn.h"
@@ -70,10 +71,9 @@ struct Addresses {
 };
 // The internal-variables driver's system bits and words.
 constexpr Addresses kInternAddresses {"M8192", "M8193", "D8192", "D8193"};
-// The sample driver, which serves the small models, takes "D<n>" for bits and words.
+// The sample driver (`kSample`), which serves the small models, takes "D<n>" for bits and
+// words; the internal-variables driver does not serve their series.
 constexpr Addresses kSampleAddresses {"D100", "D101", "D8192", "D8193"};
-// The small models' driver; the internal-variables driver does not serve their series.
-const CDriverSelection kSmallModelDriver {"drv_sample_plc", "DEMO", "DEMO"};
 
 Addresses g_io = kInternAddresses;
 
@@ -401,7 +401,7 @@ PopulatedProject::PopulatedProject(const std::string& model, bool populate)
     // Bound as the program binds a model and its driver, so that the project holds what
     // the model can have (no internal variables on the small models).
     if (Project().GetTerminal()->IsSmallModel())
-        EXPECT_TRUE(Project().SetTerminalAndDrivers(Project().GetTerminal()->GetModelId(), &kSmallModelDriver, nullptr));
+        EXPECT_TRUE(Project().SetTerminalAndDrivers(Project().GetTerminal()->GetModelId(), &kSample, nullptr));
     // An upload's new project starts without the main block.
     EXPECT_TRUE(Project().CreateParts(populate ? 0 : 1));
     if (populate)
@@ -412,7 +412,7 @@ void Populate(DProject& project)
 {
     CDriverSelection driver;
     project.GetDriverSelection(nullptr, &driver, 1);
-    g_io = driver == kSmallModelDriver ? kSampleAddresses : kInternAddresses;
+    g_io = driver == kSample ? kSampleAddresses : kInternAddresses;
     RegisterGraphicTypes();
     DBlockContainer& blocks = *GetBlockContainer();
     symbols();

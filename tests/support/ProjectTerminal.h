@@ -1,7 +1,6 @@
 #pragma once
 // The terminal simulator as the terminal of a project's model: it answers the version and
-// driver queries as that terminal would, and the dialog's pump, which runs a test's hook
-// and says whether the terminal answers the end of a download (modem transfer).
+// driver queries as that terminal would, and the dialog's pump, which runs a test's hook.
 
 #include "driverhost/CPLCDriver.h"
 #include "project/DProject.h"
@@ -34,12 +33,9 @@ inline void AnswerLikeTheProjectsTerminal(TerminalSimulator& terminal, DProject&
     terminal.AnswerDriverQuery(records);
 }
 
-// The dialog's pump during a download: runs a hook on every call, and says whether the
-// terminal answers the end of a download (modem transfer) with its closing frame.
+// The dialog's pump during a download: runs a test's hook on every call.
 class DownloadPump : public TransferPump {
 public:
-    explicit DownloadPump(TerminalSimulator& terminal) : m_terminal(terminal) {}
-
     int32_t DispatchEvents(int32_t) override
     {
         if (onPump)
@@ -49,18 +45,6 @@ public:
     void UpdateProgress(const TransferMessage&) override {}
 
     std::function<void()> onPump;
-    // For terminals that answer the end of a download (modem transfer): the EOTs from now
-    // on are answered.
-    void SetAnswersEnd(bool on)
-    {
-        m_answersEnd = on;
-        m_terminal.AnswerEndOfDownload(on);
-    }
-    bool AnswersEnd() const { return m_answersEnd; }
-
-private:
-    TerminalSimulator& m_terminal;
-    bool m_answersEnd = false;
 };
 
 } // namespace td::test

@@ -343,6 +343,12 @@ void TerminalSimulator::AnswerEndOfDownload(bool on)
     m_answerEnd = on;
 }
 
+bool TerminalSimulator::AnswersEndOfDownload() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_answerEnd;
+}
+
 void TerminalSimulator::LeaveOutEotOnPlayBack()
 {
     std::lock_guard lock(m_mutex);

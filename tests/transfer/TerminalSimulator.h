@@ -122,6 +122,7 @@ public:
     // of a download) is answered with the terminal's closing frame ("PM"), which the
     // program acknowledges. Off: an EOT gets no answer.
     void AnswerEndOfDownload(bool on);
+    bool AnswersEndOfDownload() const;
 
     // Upload: a frame the terminal sends; the first `garbledTimes` tries go out with a
     // broken checksum. Queue uploads only after the program has opened its port: opening

@@ -8,7 +8,7 @@
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
-#include "objects/lists/LanguageProject.h"
+#include "objects/text/TextModes.h"
 #include "platform/CodePage.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -21,15 +21,9 @@ namespace {
 constexpr int32_t kAlarmGroupStatus = 16;
 constexpr const char* kDefaultName = "DEFAULT";
 
-bool isUnicodeTextMode()
-{
-    LanguageProject* project = GetCurrentLanguageProject();
-    return project && project->IsUnicodeTextMode();
-}
-
 void setName(DMultiLangString& field, const char* name)
 {
-    if (isUnicodeTextMode())
+    if (IsUnicodeTextOn())
         field.SetWideText(AnsiToWide(name), false);
     else
         field.SetTextString(name, false);

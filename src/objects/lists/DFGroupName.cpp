@@ -1,7 +1,7 @@
 #include "objects/lists/DFGroupName.h"
 
 #include "core/DDataField.h"
-#include "objects/lists/LanguageProject.h"
+#include "objects/text/TextModes.h"
 #include "platform/CodePage.h"
 
 namespace td {
@@ -14,8 +14,7 @@ bool DFGroupName::IsEqual(const DDataField& other) const
 
 bool DFGroupName::IsSameName(const DMultiLangString& other) const
 {
-    LanguageProject* project = GetCurrentLanguageProject();
-    if (project && project->IsUnicodeTextMode())
+    if (IsUnicodeTextOn())
         return GetWideText() == other.GetWideText();
     return GetCurrentText() == other.GetCurrentText();
 }
