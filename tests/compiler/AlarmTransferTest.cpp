@@ -237,8 +237,9 @@ TEST_F(AlarmTransfer, OneAlarmsObjectsSpanSeveralMessagesWithRisingSequenceNumbe
             number->positions.SetValue(2);
             ASSERT_TRUE(line.AddTail(number.release()));
         }
-        if (n < 11)
+        if (n < 11) {
             ASSERT_TRUE(line.AddTail(new DTxStaticString(" ", 0, column + 2)));
+        }
     }
     line.text.SetText(line.RenderPlainText(38));
     line.ioActive.SetText(kBit);
@@ -261,8 +262,9 @@ TEST_F(AlarmTransfer, OneAlarmsObjectsSpanSeveralMessagesWithRisingSequenceNumbe
         EXPECT_EQ(frames[n].type, "AO");
         EXPECT_EQ(frames[n].sequence, static_cast<int32_t>(n - 1));
         EXPECT_EQ(frames[n].data.find(kGroupEnd) != std::string::npos, n + 1 == frames.size());
-        if (n > 1)
+        if (n > 1) {
             EXPECT_EQ(frames[n].data.find(kGroupStart), std::string::npos);
+        }
     }
 
     UploadIntoNewProject("TAVIRO41_420", frames);

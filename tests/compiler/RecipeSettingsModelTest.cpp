@@ -219,8 +219,9 @@ TEST_F(SetupRules, DataBufferControlRegisterIsAWordAndTheSizeHalfTheCappedMemory
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         EXPECT_EQ(buffer.ioControl.IsValidText(c.address), c.accepted);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(GetValidationMessage(), c.message);
+        }
         buffer.ioControl.SetText(c.address);
         EXPECT_EQ(buffer.Check(nullptr), c.accepted);
     }

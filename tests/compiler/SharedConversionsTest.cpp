@@ -127,8 +127,9 @@ TEST(SharedConversions, DriversOfCPUFamilyCodes)
         EXPECT_EQ(selection.GetProtocol(), c.protocol);
         EXPECT_EQ(selection.GetModel(), c.model);
         // Every code but 7 comes back from its driver.
-        if (c.code >= 1 && c.code <= 8 && c.code != 7)
+        if (c.code >= 1 && c.code <= 8 && c.code != 7) {
             EXPECT_EQ(GetCPUFamilyOfDriver(selection), c.code);
+        }
     }
 }
 

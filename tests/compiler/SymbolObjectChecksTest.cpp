@@ -239,8 +239,9 @@ TEST_F(SymbolObjectChecks, MultipleSymbolsCheckSignalsThenEveryNameThenTheVertic
         failing = nullptr;
         EXPECT_EQ(family.CheckAll(symbol, failing), v.moveY ? 1012 : 0);
         EXPECT_EQ(failing, v.moveY ? &symbol.IOMoveY() : nullptr);
-        if (!v.moveY)
+        if (!v.moveY) {
             EXPECT_EQ(family.CheckIOMoveY(symbol.IOMoveY()), 1001);
+        }
 
         symbol.Symbol(5).SetText("NOSUCH");
         EXPECT_EQ(family.CheckAll(symbol, failing), 1018);

@@ -115,8 +115,9 @@ TEST_F(DataExchange, CheckNamesTheFirstFailingFieldAndCode)
         EXPECT_EQ(failing, expected) << c.name;
         ClearValidationMessage();
         EXPECT_EQ(channel.Check(nullptr), c.code == 0) << c.name;
-        if (c.code != 0)
+        if (c.code != 0) {
             EXPECT_EQ(GetLastValidationCode(), c.code) << c.name;
+        }
     }
 }
 

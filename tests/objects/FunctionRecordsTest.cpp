@@ -152,8 +152,9 @@ TEST_F(FunctionRecords, RecordsReadBackIntoEqualFunctions)
         EXPECT_EQ(size.valHighX.GetValue(), 6u);
         EXPECT_EQ(size.valLowY.GetValue(), 7u);
         auto* converter = GetFamilyConverter<TOSizeFunc>(DSizeFunc::kTypeId);
-        if (o.code <= 3)
+        if (o.code <= 3) {
             EXPECT_EQ(converter->OriginToCode(o.origin), o.code);
+        }
     }
 }
 

@@ -720,8 +720,9 @@ TEST_F(SymbolObjects, KeyFieldSymbolsBecomeKeyBoxesWhereTheNewModelHasThem)
         else
             next = std::make_unique<RootWithBuiltIn>();
         const bool changed = ChangeTo(std::move(next), *symbol);
-        if (c.replaced)
+        if (c.replaced) {
             EXPECT_TRUE(changed);
+        }
         std::vector<DBase*> children;
         Block()->CollectChildren(children);
         ASSERT_EQ(children.size(), 3u);
@@ -730,8 +731,9 @@ TEST_F(SymbolObjects, KeyFieldSymbolsBecomeKeyBoxesWhereTheNewModelHasThem)
         ASSERT_NE(placed, nullptr);
         EXPECT_EQ(placed->GetTypeId(), c.replaced ? 49 : 56);
         EXPECT_EQ(std::pair(placed->GetX(), placed->GetY()), std::pair(30, 40));
-        if (auto* keyBox = dynamic_cast<KeyBoxStandIn*>(placed))
+        if (auto* keyBox = dynamic_cast<KeyBoxStandIn*>(placed)) {
             EXPECT_EQ(keyBox->positions.GetValue(), c.positions);
+        }
     }
 }
 

@@ -331,8 +331,9 @@ public:
     explicit LanguageModel(bool multiLanguage) : ProjectWithTerminal(std::make_unique<TAVIRO70_420>())
     {
         EXPECT_TRUE(Project().CreateParts(0));
-        if (multiLanguage)
+        if (multiLanguage) {
             EXPECT_EQ(Project().AddLanguage(nullptr, "English"), 0);
+        }
         EXPECT_EQ(IsMultiLanguageTextOn(), multiLanguage);
     }
 };

@@ -82,8 +82,9 @@ TEST_F(TimeChannels, TimeTextsAreNormalisedAndJudged)
         EXPECT_EQ(time.Get(), c.stored) << c.text;
         ClearValidationMessage();
         EXPECT_EQ(time.IsValidText(c.text), c.valid) << c.text;
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(GetLastValidationCode(), 1005) << c.text;
+        }
     }
 }
 
@@ -122,8 +123,9 @@ TEST_F(TimeChannels, ChecksFollowEachVersionsLimits)
         EXPECT_EQ(code, c.code[version]) << c.interval << " " << c.text << " version " << version;
         if (code == 1047)
             EXPECT_EQ(failing, &channel->intervals[0]);
-        else if (code != 0)
+        else if (code != 0) {
             EXPECT_EQ(failing, &channel->text);
+        }
     };
     for (const Case& c : cases)
         for (int version = 0; version < 5; ++version)

@@ -78,8 +78,9 @@ TEST(Files, ASaveThatEndsWithoutCommitKeepsTheOldFileAndLeavesNoTemporaryFile)
             ASSERT_TRUE(writer.Write("new"));
             EXPECT_FALSE(c.end(writer, file)) << c.name;
         }
-        if (std::filesystem::is_regular_file(file))
+        if (std::filesystem::is_regular_file(file)) {
             EXPECT_EQ(ReadWholeFile(file), "old") << c.name;
+        }
         EXPECT_EQ(entriesIn(dir.Path()), 1u) << c.name;
     }
 

@@ -207,8 +207,9 @@ TEST_F(Download, EveryModelReceivesItsPartsInTheDownloadOrder)
         EXPECT_EQ(seen["AD"] + seen["SD"] + seen["ET"] + seen["ER"], 0);
         // With an alarm group converter the groups carry the alarms: both of the project's
         // alarms follow their groups (the list sends none of its own).
-        if (model_.GetTOAlarmGroup())
+        if (model_.GetTOAlarmGroup()) {
             EXPECT_EQ(seen["AO"], 2);
+        }
         // Small frames carry the same project in more messages, none longer than allowed.
         for (const auto& frame : frames)
             EXPECT_LE(int32_t(frame.raw.size()), message->GetMaxFrameSize()) << frame.type;

@@ -220,8 +220,9 @@ TEST_F(ExpansionModemTransfer, ModemMessageCarriesTheTimeOutByModelAndComesBackE
         EXPECT_EQ(modem(fresh).phoneNo[9].Get(), "999");
         EXPECT_EQ(modem(fresh).dialMode.GetValue(), 1);
         EXPECT_EQ(modem(fresh).timeOut.GetValue(), c.timeOut ? 45u : 30u);
-        if (c.timeOut)
+        if (c.timeOut) {
             EXPECT_TRUE(modem(fresh).IsEqualTo(sent));
+        }
     }
 }
 

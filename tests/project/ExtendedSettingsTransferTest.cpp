@@ -91,8 +91,9 @@ protected:
         CurrentProjectScope current(project.get());
         EXPECT_TRUE(project->CreateParts(0));
         EXPECT_NE(project->GetTerminal(), nullptr) << model;
-        if (project->GetTerminal() && project->GetTerminal()->SupportsTwoControllers())
+        if (project->GetTerminal() && project->GetTerminal()->SupportsTwoControllers()) {
             EXPECT_TRUE(project->SetTerminalAndDrivers(model, &kSample, &kSecond));
+        }
         return project;
     }
 
@@ -422,8 +423,9 @@ TEST_F(ExtendedSettings, ACutGarbledOrOverlongUploadNeverReadsPastItsFrameAndKee
         auto& ui = memberOf<DSetupUI>(settingsOf(*fresh), DSetup::UI);
         EXPECT_EQ(ui.keyDelayTime.GetValue(), count > commandsAt + 2 ? 700u : 500u);
         // The strings are taken only from a whole record.
-        if (count < fields.size())
+        if (count < fields.size()) {
             EXPECT_EQ(configurationOf(fresh->GetPlcDriver(8)), before);
+        }
     }
 
     // Cut inside the commands text, and garbage in each field in turn: read without harm.

@@ -469,8 +469,9 @@ TEST_F(FirstGenerationRecord, PutAndGetOverThePseudoTerminalBringEveryCarriedSet
             // The family code re-selects controller 1's driver.
             EXPECT_EQ(SelectionOf(*fresh, 1), kQCpu);
             // The commands come back in the program's code page, non-ASCII letters included.
-            if (populated)
+            if (populated) {
                 EXPECT_EQ(back.signals.commands.Get(), kCommands);
+            }
         }
     }
 }

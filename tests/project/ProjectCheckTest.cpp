@@ -192,8 +192,9 @@ TEST_F(ProjectCheck, ProjectOfExactlyTheMemorySizePassesOneByteMoreFails)
         m_project->ComputeSize();
         ASSERT_EQ(m_project->GetSize(), size);
         EXPECT_EQ(Check(false), c.passes) << c.memory;
-        if (!c.passes)
+        if (!c.passes) {
             EXPECT_EQ(GetValidationMessage(), "Project size is too large");
+        }
     }
 }
 
@@ -398,8 +399,9 @@ TEST_F(ProjectCheck, BothSerialPortsOnOnePhysicalConnectionFail)
         Port(DSetup::RS422).connection.SetValue(c.rs422);
         Check(true);
         EXPECT_EQ(CountMessage(message), c.passes ? 0u : 1u) << c.rs232 << " " << c.rs422;
-        if (!c.passes)
+        if (!c.passes) {
             EXPECT_EQ(TestPoints().back().object, &Port(DSetup::RS232));
+        }
     }
 }
 

@@ -670,8 +670,9 @@ TEST_F(ProjectUpload, CutOrGarbledFramesFromTheTerminalAreReadWithoutHarm)
         std::unique_ptr<TransferMessage> message = openMessage();
         EXPECT_EQ(m_project->Upload(*message, TransferOptions(), false), c.status == TransferStatus::Ready);
         EXPECT_EQ(message->status, c.status);
-        if (c.status != TransferStatus::Ready)
+        if (c.status != TransferStatus::Ready) {
             EXPECT_EQ(saved(*m_project), before);
+        }
         message->CloseChannel();
     }
 }

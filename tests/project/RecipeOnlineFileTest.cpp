@@ -283,8 +283,9 @@ TEST(DataBufferSection, OlderSectionReadsWithAndWithoutItsHeader)
         EXPECT_EQ(buffer.ioControl.GetAddress(), c.control);
         EXPECT_EQ(buffer.size.GetValue(), c.size);
         EXPECT_EQ(buffer.ioRead.GetAddress(), c.read);
-        if (c.ended)
+        if (c.ended) {
             EXPECT_EQ(reader.GetSection(), c.next);
+        }
     }
     // A size that is no number reads as 0, as every number field of the format does, and
     // loses nothing else.

@@ -90,8 +90,9 @@ TEST_F(SettingsRecordFields, ReceivedFamilyCodeBindsItsDriverToController1OnlyWh
         EXPECT_EQ(reader.Text(), "end");
         EXPECT_EQ(SelectionOf(project, 1), step.bound);
         // The driver already bound stays bound as it was.
-        if (alreadyBound)
+        if (alreadyBound) {
             EXPECT_EQ(project.GetPlcDriver(1), before);
+        }
     }
 }
 

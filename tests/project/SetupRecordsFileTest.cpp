@@ -112,10 +112,12 @@ TEST_F(SetupRecordsFile, RecordsSurviveASaveOnModelsOfSeveralVersionsWritingOnly
         EXPECT_EQ(GetSetupSystemSignals()->ioNoProtCtrl.GetAddress(), "D11");
         EXPECT_EQ(GetSetupSystemSignals()->commands.Get(), "NP 1");
         EXPECT_EQ(GetSetupCountry()->characterSet.GetValue(), 6);
-        if (GetSetupClock()->IsSupportedByTerminal())
+        if (GetSetupClock()->IsSupportedByTerminal()) {
             EXPECT_EQ(GetSetupClock()->dateFormat.Get(), "DD.MM.YYYY");
-        if (GetSetupClock()->startMonth.IsSupported())
+        }
+        if (GetSetupClock()->startMonth.IsSupported()) {
             EXPECT_EQ(GetSetupClock()->startMonth.GetValue(), 0);
+        }
         std::vector<DBase*> originals;
         {
             CurrentProjectScope original(project.get());
@@ -124,8 +126,9 @@ TEST_F(SetupRecordsFile, RecordsSurviveASaveOnModelsOfSeveralVersionsWritingOnly
         const std::vector<DBase*> read = {GetSetupSystemSignals(), GetSetupIndex(), GetSetupClock(), GetSetupCountry(),
                                           GetSetupUI()};
         for (size_t n = 0; n < read.size(); ++n) {
-            if (read[n]->IsSupportedByTerminal())
+            if (read[n]->IsSupportedByTerminal()) {
                 EXPECT_TRUE(read[n]->IsEqualTo(*originals[n])) << n;
+            }
         }
         const auto second = m_files / "again.tdp";
         ASSERT_TRUE(WriteProjectFile(*reopened, second));

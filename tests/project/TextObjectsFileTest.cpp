@@ -159,8 +159,9 @@ TEST_F(TextObjectsFile, EveryClassReopensEqualAndSavesTheSameBytesWithoutItsWidt
     // The library text's width comes from its library again, not from the file.
     DContainer::Position at;
     for (DBase* child = read->GetFirst(at); child; child = read->GetNext(at)) {
-        if (auto* message = dynamic_cast<DTxLibText*>(child))
+        if (auto* message = dynamic_cast<DTxLibText*>(child)) {
             EXPECT_EQ(message->GetWidth(), 11);
+        }
     }
     const auto second = m_files / "again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, second));
@@ -288,8 +289,9 @@ TEST_F(TextObjectsFile, ChecksAskTheConverterAndThenTheSignalWhileTheProjectTest
         StartProjectTest(c.projectTest, true);
         SetValidationMessage({});
         EXPECT_EQ(c.object->Check(nullptr), c.passes) << c.what;
-        if (!c.passes)
+        if (!c.passes) {
             EXPECT_EQ(GetLastValidationCode(), c.code) << c.what;
+        }
     }
 }
 

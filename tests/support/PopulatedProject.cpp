@@ -400,8 +400,9 @@ PopulatedProject::PopulatedProject(const std::string& model, bool populate)
 {
     // Bound as the program binds a model and its driver, so that the project holds what
     // the model can have (no internal variables on the small models).
-    if (Project().GetTerminal()->IsSmallModel())
+    if (Project().GetTerminal()->IsSmallModel()) {
         EXPECT_TRUE(Project().SetTerminalAndDrivers(Project().GetTerminal()->GetModelId(), &kSample, nullptr));
+    }
     // An upload's new project starts without the main block.
     EXPECT_TRUE(Project().CreateParts(populate ? 0 : 1));
     if (populate)

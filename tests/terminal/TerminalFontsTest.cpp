@@ -131,8 +131,9 @@ TEST(TerminalFonts, EveryModelNumbersAndNamesItsFontsBothWays)
             const bool listed = n >= 0 && n < fixedCount;
             EXPECT_EQ(font.GetSizeText(), listed ? (*fixed.sizes)[size_t(n)] : "7x9") << n;
             // The name read back gives the number again.
-            if (listed)
+            if (listed) {
                 EXPECT_EQ(terminal->GetFixedFontIndex(&font), (*fixed.sizes)[size_t(n)] == "5x5" ? 0 : n);
+            }
         }
 
         // "Resizable" has its number on fonts, never on fixed fonts.
@@ -263,10 +264,11 @@ TEST(TerminalFonts, CodePagesSelectTheModelsTableSetAndKeepItForOtherPages)
         // takes its one table for every page but 850.
         terminal->SelectCodePage(1252);
         const auto after = GetSelectedCharacterTables();
-        if (tables == Tables::Legacy)
+        if (tables == Tables::Legacy) {
             EXPECT_EQ(after->second, 1252);
-        else if (tables != Tables::None)
+        } else if (tables != Tables::None) {
             EXPECT_EQ(after->second, 869);
+        }
 
         terminal->ResetCodePage();
         EXPECT_EQ(GetRasterPatternResets(), tables == Tables::Legacy ? 1 : 0);

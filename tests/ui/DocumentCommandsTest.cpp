@@ -106,8 +106,9 @@ TEST_F(DocumentCommandsTest, MenuPathsAreThoseOfTheDocumentMenu)
         return action;
     });
     for (const DocumentCommand& command : GetDocumentCommands()) {
-        if (*command.menuPath != '\0')
+        if (*command.menuPath != '\0') {
             EXPECT_EQ(MenuPathOf(popups, command.id), command.menuPath) << command.id;
+        }
     }
 }
 

@@ -163,8 +163,9 @@ TEST_F(FormViewTest, PlacementIsStoredPerTitleAndAMinimisedWindowOpensRestored)
         ASSERT_NE(frame, nullptr);
         EXPECT_FALSE(frame->isMinimized());
         EXPECT_EQ(frame->isMaximized(), c.maximised);
-        if (!c.maximised)
+        if (!c.maximised) {
             EXPECT_EQ(frame->geometry(), QRect(15, 25, 400, 300));
+        }
         frame->close();
     }
 }

@@ -405,8 +405,9 @@ TEST_F(PropertySheet, AnObjectCheckFailureShowsThePageOfTheFieldItNames)
         EXPECT_EQ(sheet.GetActivePage(), sheet.names);
         ASSERT_EQ(m_prompt.Asked().size(), 1u);
         EXPECT_EQ(m_prompt.Asked()[0].caption, "Entry is not valid");
-        if (namesField)
+        if (namesField) {
             EXPECT_EQ(QApplication::focusWidget(), sheet.names->symbolName);
+        }
         EXPECT_EQ(m_symbol->GetObjectId().GetValue(), 0u);
         sheet.reject();
     }

@@ -28,8 +28,9 @@ protected:
     static void ExpectAreaEnabled(QDialog* sheet, bool enabled)
     {
         for (const int id : kAreaControls) {
-            if (QWidget* control = PageControl<QWidget>(sheet, 0, id))
+            if (QWidget* control = PageControl<QWidget>(sheet, 0, id)) {
                 EXPECT_EQ(control->isEnabled(), enabled) << id;
+            }
         }
     }
 
