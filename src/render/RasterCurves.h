@@ -169,6 +169,46 @@ private:
     Kind m_kind[8] = {};
 };
 
+// Keeps every point of a ring: a whole ellipse.
+struct KeepAll {
+    bool Accepts(int64_t, int64_t, int32_t, int32_t) const { return true; }
+};
+
+// The integer square root, truncated.
+inline int64_t RootOf(int64_t square);
+
+// The rings of a line width around vertical semi-axis r (from r - width / 2 outward): each
+// step of each ring handed to step(dx, dy, count).
+template <class Step>
+void WalkRings(int32_t r, int32_t width, double ratio, Step step)
+{
+    for (int32_t k = 0; k < width; ++k) {
+        const int64_t n = int64_t(r) - width / 2 + k;
+        WalkEllipse(n, HorizontalSquare(n, ratio), step);
+    }
+}
+
+// The outline rings of a line width around (cx, cy): each point that the ring's filter
+// (keep(horizontal semi-axis)) accepts handed to plot(x, y, step count), which tells
+// whether it drew. Returns the largest y drawn (0 when none).
+template <class Keep, class Plot>
+int32_t DrawRings(int32_t cx, int32_t cy, int32_t r, int32_t width, double ratio, Keep keep, Plot plot)
+{
+    int32_t lowest = 0;
+    for (int32_t k = 0; k < width; ++k) {
+        const int64_t n = int64_t(r) - width / 2 + k;
+        const int64_t a2 = HorizontalSquare(n, ratio);
+        const auto filter = keep(RootOf(a2));
+        WalkEllipse(n, a2, [&](int64_t dx, int64_t dy, int32_t count) {
+            PlotSymmetric(cx, cy, dx, dy, [&](int32_t x, int32_t y) {
+                if (filter.Accepts(x, y, cx, cy) && plot(x, y, count))
+                    lowest = std::max(lowest, y);
+            });
+        });
+    }
+    return lowest;
+}
+
 // The integer square root, truncated.
 inline int64_t RootOf(int64_t square)
 {

@@ -23,37 +23,7 @@ uint8_t patternByteOf(uint8_t index) { return index < 3 ? kPatterns[index] : kPa
 
 bool flagOf(uint8_t byte, int32_t k) { return (byte & (0x80 >> (k & 7))) != 0; }
 
-
 void drawPoint(int32_t x, int32_t y) { RasterPutPixelMode(x, y, 1); }
-
-// The curve of each ring of the line width, every step's points drawn when the pattern
-// flag of the step count is set and the filter keeps them; the largest y drawn.
-template <class Keep>
-int32_t drawRings(int32_t cx, int32_t cy, int32_t r, double ratio, uint8_t pattern, Keep keep)
-{
-    const uint8_t byte = patternByteOf(pattern);
-    int32_t lowest = 0;
-    for (int32_t k = 0; k < g_lineWidth; ++k) {
-        const int64_t n = int64_t(r) - g_lineWidth / 2 + k;
-        const int64_t a2 = RasterCurves::HorizontalSquare(n, ratio);
-        const auto accepts = keep(RasterCurves::RootOf(a2));
-        RasterCurves::WalkEllipse(n, a2, [&](int64_t dx, int64_t dy, int32_t count) {
-            if (!flagOf(byte, count))
-                return;
-            RasterCurves::PlotSymmetric(cx, cy, dx, dy, [&](int32_t x, int32_t y) {
-                if (!accepts.Accepts(x, y, cx, cy))
-                    return;
-                drawPoint(x, y);
-                lowest = std::max(lowest, y);
-            });
-        });
-    }
-    return lowest;
-}
-
-struct KeepAll {
-    bool Accepts(int64_t, int64_t, int32_t, int32_t) const { return true; }
-};
 
 } // namespace
 
@@ -179,6 +149,24 @@ void DrawFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool clearInside,
         DrawRect(x1, y1, x2, y2, 0);
 }
 
+namespace {
+
+// Each ring's points kept by the filter, a step's points only where the pattern flag of
+// the step count is set.
+template <class Keep>
+int32_t drawRings(int32_t cx, int32_t cy, int32_t r, double ratio, uint8_t pattern, Keep keep)
+{
+    const uint8_t byte = patternByteOf(pattern);
+    return RasterCurves::DrawRings(cx, cy, r, g_lineWidth, ratio, keep, [byte](int32_t x, int32_t y, int32_t count) {
+        if (!flagOf(byte, count))
+            return false;
+        drawPoint(x, y);
+        return true;
+    });
+}
+
+} // namespace
+
 int32_t DrawArc(int32_t cx, int32_t cy, uint8_t r, int32_t startDeg, int32_t endDeg, double ratio, uint8_t pattern)
 {
     return drawRings(cx, cy, r, ratio, pattern, [&](int64_t a) {
@@ -188,22 +176,19 @@ int32_t DrawArc(int32_t cx, int32_t cy, uint8_t r, int32_t startDeg, int32_t end
 
 void DrawEllipse(int32_t cx, int32_t cy, int32_t r, double ratio, uint8_t pattern)
 {
-    drawRings(cx, cy, r, ratio, pattern, [](int64_t) { return KeepAll(); });
+    drawRings(cx, cy, r, ratio, pattern, [](int64_t) { return RasterCurves::KeepAll(); });
 }
 
 void FillEllipse(int32_t cx, int32_t cy, int32_t r, double ratio, bool checkered)
 {
-    for (int32_t k = 0; k < g_lineWidth; ++k) {
-        const int64_t n = int64_t(r) - g_lineWidth / 2 + k;
-        RasterCurves::WalkEllipse(n, RasterCurves::HorizontalSquare(n, ratio), [&](int64_t dx, int64_t dy, int32_t) {
-            for (const int64_t x : {cx + dx, cx - dx}) {
-                SetPattern(checkered ? uint8_t(1 + (x & 1)) : 0);
-                RasterVLineMode(int32_t(x), int32_t(cy - dy), int32_t(cy + dy));
-                if (dx == 0)
-                    break;
-            }
-        });
-    }
+    RasterCurves::WalkRings(r, g_lineWidth, ratio, [&](int64_t dx, int64_t dy, int32_t) {
+        for (const int64_t x : {cx + dx, cx - dx}) {
+            SetPattern(checkered ? uint8_t(1 + (x & 1)) : 0);
+            RasterVLineMode(int32_t(x), int32_t(cy - dy), int32_t(cy + dy));
+            if (dx == 0)
+                break;
+        }
+    });
     SetPattern(0);
 }
 

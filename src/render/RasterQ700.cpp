@@ -36,32 +36,6 @@ void bandOf(int32_t w, int32_t& from, int32_t& to)
     to = w % 2 == 0 ? w / 2 - 1 : (w - 1) / 2;
 }
 
-template <class Keep>
-int32_t drawRings(int32_t cx, int32_t cy, int32_t r, double ratio, uint32_t colour, Keep keep)
-{
-    int32_t lowest = 0;
-    if ((colour & 0xFF) == kTransparentColor)
-        return lowest;
-    for (int32_t k = 0; k < g_lineWidth; ++k) {
-        const int64_t n = int64_t(r) - g_lineWidth / 2 + k;
-        const int64_t a2 = RasterCurves::HorizontalSquare(n, ratio);
-        const auto accepts = keep(RasterCurves::RootOf(a2));
-        RasterCurves::WalkEllipse(n, a2, [&](int64_t dx, int64_t dy, int32_t) {
-            RasterCurves::PlotSymmetric(cx, cy, dx, dy, [&](int32_t x, int32_t y) {
-                if (!accepts.Accepts(x, y, cx, cy))
-                    return;
-                RasterPutPixelColor(x, y, colour);
-                lowest = std::max(lowest, y);
-            });
-        });
-    }
-    return lowest;
-}
-
-struct KeepAll {
-    bool Accepts(int64_t, int64_t, int32_t, int32_t) const { return true; }
-};
-
 } // namespace
 
 uint8_t GetLineWidth() { return g_lineWidth; }
@@ -199,6 +173,22 @@ void DrawDoubleBevel(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t co
     DrawBevelFrame(x1 + 3, y1 + 3, x2 - 3, y2 - 3, colour, true, 1, style == 2);
 }
 
+namespace {
+
+// Each ring's points kept by the filter, in the colour.
+template <class Keep>
+int32_t drawRings(int32_t cx, int32_t cy, int32_t r, double ratio, uint32_t colour, Keep keep)
+{
+    if ((colour & 0xFF) == kTransparentColor)
+        return 0;
+    return RasterCurves::DrawRings(cx, cy, r, g_lineWidth, ratio, keep, [colour](int32_t x, int32_t y, int32_t) {
+        RasterPutPixelColor(x, y, colour);
+        return true;
+    });
+}
+
+} // namespace
+
 int32_t DrawArc(int32_t cx, int32_t cy, int32_t r, int32_t startDeg, int32_t endDeg, uint32_t colour, double ratio)
 {
     return drawRings(cx, cy, r, ratio, colour, [&](int64_t a) {
@@ -209,19 +199,16 @@ int32_t DrawArc(int32_t cx, int32_t cy, int32_t r, int32_t startDeg, int32_t end
 
 void DrawEllipse(int32_t cx, int32_t cy, int32_t r, uint32_t colour, double ratio)
 {
-    drawRings(cx, cy, r, ratio, colour, [](int64_t) { return KeepAll(); });
+    drawRings(cx, cy, r, ratio, colour, [](int64_t) { return RasterCurves::KeepAll(); });
 }
 
 void FillEllipse(int32_t cx, int32_t cy, int32_t r, uint32_t colour, double ratio)
 {
-    for (int32_t k = 0; k < g_lineWidth; ++k) {
-        const int64_t n = int64_t(r) - g_lineWidth / 2 + k;
-        RasterCurves::WalkEllipse(n, RasterCurves::HorizontalSquare(n, ratio), [&](int64_t dx, int64_t dy, int32_t) {
-            RasterVLineColor(int32_t(cx + dx), int32_t(cy - dy), int32_t(2 * dy + 1), colour);
-            if (dx != 0)
-                RasterVLineColor(int32_t(cx - dx), int32_t(cy - dy), int32_t(2 * dy + 1), colour);
-        });
-    }
+    RasterCurves::WalkRings(r, g_lineWidth, ratio, [&](int64_t dx, int64_t dy, int32_t) {
+        RasterVLineColor(int32_t(cx + dx), int32_t(cy - dy), int32_t(2 * dy + 1), colour);
+        if (dx != 0)
+            RasterVLineColor(int32_t(cx - dx), int32_t(cy - dy), int32_t(2 * dy + 1), colour);
+    });
 }
 
 int32_t DrawBevelArc(int32_t cx, int32_t cy, int32_t r, int32_t startDeg, int32_t endDeg, uint32_t colour,
