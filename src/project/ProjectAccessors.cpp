@@ -1,6 +1,7 @@
 #include "core/ProjectAccessors.h"
 
 #include "core/ProjectSeam.h"
+#include "core/ReverseDisplay.h"
 #include "driverhost/CPLCDriver.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DAlarmContainer.h"
@@ -211,6 +212,12 @@ bool GetDisplayDithersGrey()
 {
     TDisplay* display = currentDisplay();
     return display && display->HasGreyDither();
+}
+
+bool GetProjectReverseDisplay()
+{
+    DProject* project = GetCurrentProject();
+    return project && project->reverse.GetValue();
 }
 
 CPLCDriver* GetPreviousPlcDriver() { return g_previousDriver; }

@@ -26,10 +26,10 @@ const std::vector<std::vector<std::string>> kLayerOrder = {
     {"terminal"},
     // objects/text is used by objects/blocks, never the other way round.
     {"objects", "objects/text", "setup"},
+    {"render"},
     {"compiler"},
     {"terminal/models"},
     {"project"},
-    {"render"},
     {"standins"},
     {"ui"},
     {"app"},

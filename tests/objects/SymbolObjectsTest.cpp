@@ -25,6 +25,7 @@
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "project/ProjectFile.h"
+#include "render/RasterPaintScope.h"
 #include "setup/DSetupPrinter.h"
 #include "setup/SetupAccessors.h"
 #include "support/PrintCanvas.h"
@@ -532,6 +533,44 @@ TEST_F(SymbolObjects, OnTwoColourDisplaysIndexZeroIsTransparent)
     ASSERT_EQ(dc.blits.size(), 2u);
     EXPECT_EQ(dc.blits[0].transparent, 0);
     EXPECT_EQ(dc.blits[1].transparent, 0);
+}
+
+TEST_F(SymbolObjects, SymbolsLandOnThePaintScreenPixelExactWithTheirTransparency)
+{
+    UseModel(std::make_unique<TAVIRO70_420>());
+    AddSymbol("PUMP", 4, 3);  // pixels (x + y) % 2
+    Library().FindSymbol("PUMP")->maskColor.SetValue(1);
+    RasterPaintScope scope(3);
+    DrawSymbol("PUMP", 10, 20, 0, 0);
+    const ColorScreen& screen = scope.Screen();
+    for (uint32_t y = 0; y < 3; ++y)
+        for (uint32_t x = 0; x < 4; ++x)
+            EXPECT_EQ(screen.GetPixel(10 + x, 20 + y), (x + y) % 2 == 0 ? 0u : 3u) << x << "," << y;
+    uint32_t left = 0, top = 0, right = 0, bottom = 0;
+    screen.GetDirtyRect(left, top, right, bottom);
+    EXPECT_EQ(std::vector<uint32_t>({left, top, right, bottom}), std::vector<uint32_t>({10, 20, 13, 22}));
+    // Scaled to 8 x 6, each pixel a 2 x 2 block.
+    DrawSymbol("PUMP", 30, 0, 37, 5);
+    EXPECT_EQ(screen.GetPixel(31, 1), 0u);
+    EXPECT_EQ(screen.GetPixel(32, 1), 3u);
+    EXPECT_EQ(screen.GetPixel(32, 2), 0u);
+    // A symbol reaching past the display draws nothing.
+    scope.Screen().ResetDirtyRect();
+    DrawSymbol("PUMP", 317, 0, 0, 0);
+    DrawSymbol("PUMP", -1, 5, 0, 0);
+    EXPECT_FALSE(screen.IsDirty());
+}
+
+TEST_F(SymbolObjects, TwoColourSymbolsLeaveTheScreenWhereTheyHoldIndexZero)
+{
+    UseModel(std::make_unique<TAVIRO30_420>());
+    AddSymbol("PUMP", 4, 3);
+    RasterPaintScope scope(1);  // background index 0
+    scope.Screen().FillRectColor(0, 9, 0, 9, 1, 0);
+    DrawSymbol("PUMP", 2, 2, 0, 0);
+    for (uint32_t y = 0; y < 3; ++y)
+        for (uint32_t x = 0; x < 4; ++x)
+            EXPECT_EQ(scope.Screen().GetPixel(2 + x, 2 + y), 1u) << x << "," << y;
 }
 
 TEST(SymbolScaling, ScaledCopiesKeepBitCountAndIndices)

@@ -46,6 +46,8 @@ protected:
 class TOGrArc_Q700 : public TOGrArc {
 public:
     using TOGrArc::TOGrArc;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsFgColorSupported(DDataField&) override;
@@ -60,6 +62,8 @@ public:
 class TOGrArc_Q300 : public TOGrArc_Q700 {
 public:
     using TOGrArc_Q700::TOGrArc_Q700;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     bool IsPatternSupported(DDataField&) override { return true; }
     int32_t CheckPattern(DDataField&) override { return 0; }

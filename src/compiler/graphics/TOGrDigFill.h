@@ -45,6 +45,8 @@ protected:
 class TOGrDigFill_Q700 : public TOGrDigFill {
 public:
     using TOGrDigFill::TOGrDigFill;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsPatternSupported(DDataField&) override { return false; }
@@ -61,6 +63,8 @@ public:
 class TOGrDigFill_Q300 : public TOGrDigFill_Q700 {
 public:
     using TOGrDigFill_Q700::TOGrDigFill_Q700;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     bool IsPatternSupported(DDataField&) override { return true; }
     int32_t CheckPattern(DDataField&) override { return 0; }

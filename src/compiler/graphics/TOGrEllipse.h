@@ -46,6 +46,8 @@ protected:
 class TOGrEllipse_Q700 : public TOGrEllipse {
 public:
     using TOGrEllipse::TOGrEllipse;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsFgColorSupported(DDataField&) override;
@@ -62,6 +64,8 @@ public:
 class TOGrEllipse_Q300 : public TOGrEllipse_Q700 {
 public:
     using TOGrEllipse_Q700::TOGrEllipse_Q700;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     int32_t Write(TransferMessage& message, DBase& object) override;
     int32_t Read(TransferMessage& message, DBase& object) override;

@@ -39,6 +39,8 @@ protected:
 class TOGrLine_Q700 : public TOGrLine {
 public:
     using TOGrLine::TOGrLine;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsFgColorSupported(DDataField&) override;
@@ -53,6 +55,8 @@ public:
 class TOGrLine_Q300 : public TOGrLine_Q700 {
 public:
     using TOGrLine_Q700::TOGrLine_Q700;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     bool IsPatternSupported(DDataField&) override { return true; }
     int32_t CheckPattern(DDataField&) override { return 0; }

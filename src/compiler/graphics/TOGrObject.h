@@ -19,6 +19,9 @@ public:
     virtual void HookA(DBase& object);
     virtual void HookB(DBase& object);
     virtual void HookC(DBase& object);
+    // Draws the object's preview onto the current screen; families with a preview
+    // override it.
+    virtual void Paint(DBase&) {}
 
     // Checks a scale's division and tic against its range (max minus min) and against a
     // limit of scale marks (the display width in pixels). 0 when the scale is sound, else

@@ -52,6 +52,8 @@ protected:
 class TOGrRectangle_Q700 : public TOGrRectangle {
 public:
     using TOGrRectangle::TOGrRectangle;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsPatternSupported(DDataField&) override { return false; }
@@ -71,6 +73,8 @@ protected:
 class TOGrRectangle_Q300 : public TOGrRectangle_Q700 {
 public:
     using TOGrRectangle_Q700::TOGrRectangle_Q700;
+    // The preview on the current screen, in the model's colour or pattern style.
+    void Paint(DBase& object) override;
 
     bool IsPatternSupported(DDataField&) override { return true; }
     bool IsFrameSupported(DDataField&) override { return false; }

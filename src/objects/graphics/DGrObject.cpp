@@ -1,5 +1,7 @@
 #include "objects/graphics/DGrObject.h"
 
+#include "compiler/graphics/TOGrObject.h"
+#include "core/DrawingState.h"
 #include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
@@ -354,6 +356,15 @@ bool DGrObject::ContainsXY(int32_t x, int32_t y) const
 void DGrObject::Draw(CViewGraph* view, int32_t arg)
 {
     PaintBody(view, arg);
+}
+
+void DGrObject::PaintBody(CViewGraph*, int32_t)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    if (!terminal || !GetCurrentDrawContext())
+        return;
+    if (auto* converter = dynamic_cast<TOGrObject*>(terminal->GetTOForType(GetTypeId())))
+        converter->Paint(*this);
 }
 
 void DGrObject::DrawBackgroundPass(CViewGraph* view, int32_t arg)

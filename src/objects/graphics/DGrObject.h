@@ -106,11 +106,13 @@ public:
     virtual bool ContainsPoint(const GrPoint& point) const;
     virtual bool ContainsXY(int32_t x, int32_t y) const;
 
-    // Painting comes with the renderers; the passes decide which objects draw when.
+    // Draw paints the body onto the current screen; the passes decide which objects draw
+    // when.
     virtual void Draw(CViewGraph* view, int32_t arg);
     virtual void DrawBackgroundPass(CViewGraph* view, int32_t arg);
     virtual void DrawForegroundPass(CViewGraph* view, int32_t arg);
-    virtual void PaintBody(CViewGraph*, int32_t) {}
+    // The current converter's preview while a drawing context is current; nothing without.
+    virtual void PaintBody(CViewGraph* view, int32_t arg);
     virtual bool EditPropertiesDefault() { return DBase::EditProperties(); }
 
     // Handle index 0 to 7 gives the handle's kind and position; false for any other.

@@ -1,7 +1,7 @@
 #pragma once
-// The drawing context of the emulated terminal screen that symbol objects draw onto. The
-// editors' screen implements it and makes it current (core/DrawingState.h) while it
-// paints; without a current context nothing is drawn.
+// The drawing context of the emulated terminal screen that graphic objects draw onto. A
+// paint (render/RasterPaintScope.h) implements it and makes it current
+// (core/DrawingState.h) with its screen; without a current context nothing is drawn.
 
 #include "objects/lists/Dib.h"
 

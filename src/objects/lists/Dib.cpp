@@ -305,6 +305,148 @@ void DibFill(DibBytes& dib, uint32_t color)
     std::memset(pixels, fill, DibImageSize(dib));
 }
 
+namespace {
+
+// The rectangle of a blit cut to the part that lies inside both bitmaps; false when
+// nothing is left.
+bool clipBlit(const DibBytes& destination, int32_t& dx, int32_t& dy, int32_t& w, int32_t& h,
+              const DibBytes& source, int32_t& sx, int32_t& sy)
+{
+    int64_t x = dx, y = dy, u = sx, v = sy, width = w, height = h;
+    const auto cutStart = [&width](int64_t& a, int64_t& b) {
+        const int64_t shift = std::max<int64_t>({0, -a, -b});
+        a += shift;
+        b += shift;
+        width -= shift;
+    };
+    cutStart(x, u);
+    std::swap(width, height);
+    cutStart(y, v);
+    std::swap(width, height);
+    width = std::min({width, int64_t(DibWidth(destination)) - x, int64_t(DibWidth(source)) - u});
+    height = std::min({height, int64_t(DibHeight(destination)) - y, int64_t(DibHeight(source)) - v});
+    if (width <= 0 || height <= 0)
+        return false;
+    dx = int32_t(x), dy = int32_t(y), sx = int32_t(u), sy = int32_t(v), w = int32_t(width), h = int32_t(height);
+    return true;
+}
+
+void blitRow8(uint8_t* to, const uint8_t* from, int32_t w, int32_t transparent, bool dithered)
+{
+    if (!dithered && (transparent < 0 || transparent > 255)) {
+        std::memcpy(to, from, size_t(w));
+        return;
+    }
+    for (int32_t i = 0; i < w; ++i) {
+        const uint8_t pixel = from[i];
+        if (pixel == transparent)
+            continue;
+        to[i] = dithered && pixel != 0 && pixel != 15 ? 7 : pixel;
+    }
+}
+
+uint8_t nibbleAt(const uint8_t* row, int64_t x) { return (x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2]) & 0x0F; }
+void setNibble(uint8_t* row, int64_t x, uint8_t value)
+{
+    uint8_t& byte = row[x / 2];
+    byte = x % 2 == 0 ? uint8_t((byte & 0x0F) | (value << 4)) : uint8_t((byte & 0xF0) | value);
+}
+
+void blitRow4(uint8_t* to, int32_t dx, const uint8_t* from, int32_t sx, int32_t w, int32_t transparent)
+{
+    const bool copyAll = transparent > 15;
+    if (copyAll && dx % 2 == sx % 2) {
+        // Same phase: whole bytes move at once, the odd first and the lone last pixel as
+        // nibbles.
+        int32_t i = 0;
+        if (dx % 2 == 1) {
+            setNibble(to, dx, nibbleAt(from, sx));
+            i = 1;
+        }
+        const int32_t bytes = (w - i) / 2;
+        std::memcpy(to + (dx + i) / 2, from + (sx + i) / 2, size_t(bytes));
+        i += 2 * bytes;
+        if (i < w)
+            setNibble(to, dx + i, nibbleAt(from, sx + i));
+        return;
+    }
+    for (int32_t i = 0; i < w; ++i) {
+        const uint8_t pixel = nibbleAt(from, sx + i);
+        if (copyAll || pixel != transparent)
+            setNibble(to, dx + i, pixel);
+    }
+}
+
+// Combines source bits into a destination byte under a mask by the transparency rule.
+uint8_t combineBits(uint8_t to, uint8_t from, uint8_t mask, int32_t transparent)
+{
+    if (transparent == 0)
+        return uint8_t(to | (from & mask));
+    if (transparent == 1)
+        return uint8_t(to & ~(~from & mask));
+    return uint8_t((to & ~mask) | (from & mask));
+}
+
+void blitRow1(uint8_t* to, int32_t dx, const uint8_t* from, int32_t sx, int32_t w, int32_t transparent)
+{
+    if (w >= 8 && dx % 8 == sx % 8) {
+        const int32_t firstByte = dx / 8;
+        const int32_t lastByte = (dx + w - 1) / 8;
+        const int32_t shift = sx / 8 - firstByte;
+        const uint8_t firstMask = uint8_t(0xFF >> (dx % 8));
+        const uint8_t lastMask = uint8_t(0xFF << (7 - (dx + w - 1) % 8));
+        for (int32_t b = firstByte; b <= lastByte; ++b) {
+            uint8_t mask = 0xFF;
+            if (b == firstByte)
+                mask &= firstMask;
+            if (b == lastByte)
+                mask &= lastMask;
+            to[b] = combineBits(to[b], from[b + shift], mask, transparent);
+        }
+        return;
+    }
+    for (int32_t i = 0; i < w; ++i) {
+        const int32_t s = sx + i, d = dx + i;
+        const uint8_t bit = uint8_t(0x80 >> (d % 8));
+        const uint8_t sourceBit = (from[s / 8] & (0x80 >> (s % 8))) != 0 ? bit : 0;
+        to[d / 8] = combineBits(to[d / 8], sourceBit, bit, transparent);
+    }
+}
+
+} // namespace
+
+void DibBlit(DibBytes& destination, int32_t dx, int32_t dy, int32_t w, int32_t h, const DibBytes& source,
+             int32_t sx, int32_t sy, int32_t transparent)
+{
+    const int32_t bits = DibBitCount(destination);
+    if (bits != DibBitCount(source) || (bits != 1 && bits != 4 && bits != 8) || DibCompression(source) != 0 ||
+        DibCompression(destination) != 0)
+        return;
+    if (!clipBlit(destination, dx, dy, w, h, source, sx, sy))
+        return;
+    const bool dithered = bits == 8 && GetDisplayDithersGrey();
+    for (int32_t row = 0; row < h; ++row) {
+        uint8_t* to = DibBits(destination) + storedRowOffset(destination, uint32_t(dy + row));
+        const uint8_t* from = DibBits(source) + storedRowOffset(source, uint32_t(sy + row));
+        if (bits == 8)
+            blitRow8(to + dx, from + sx, w, transparent, dithered);
+        else if (bits == 4)
+            blitRow4(to, dx, from, sx, w, transparent);
+        else
+            blitRow1(to, dx, from, sx, w, transparent);
+    }
+}
+
+std::vector<uint32_t> DibCreatePalette(const DibBytes* dib)
+{
+    std::vector<uint32_t> palette;
+    if (!dib)
+        return palette;
+    for (uint32_t i = 0; i < DibNumColors(*dib); ++i)
+        palette.push_back(DibGetColor(*dib, i));
+    return palette;
+}
+
 int32_t DibSaveFile(const DibBytes* dib, const std::string& path)
 {
     if (!dib)

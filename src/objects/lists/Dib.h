@@ -91,6 +91,17 @@ HDIB DibScale(const DibBytes& dib, int32_t width, int32_t height);
 // that dithers grey becomes a checkerboard of 0 and 15.
 void DibFill(DibBytes& dib, uint32_t color);
 
+// Copies the w x h rectangle at (sx, sy) of the source to (dx, dy) of the destination,
+// clipped to both bitmaps; nothing when the bit counts differ or are not 1, 4 or 8. A
+// transparent source index leaves the destination pixel: 8 bits skip that byte value (and
+// on a display that dithers grey write every colour but 0 and 15 as 7); 4 bits skip the
+// index 0 to 15 (above 15 nothing is skipped); 1 bit: 0 copies only set pixels, 1 only
+// clear ones, anything else every pixel.
+void DibBlit(DibBytes& destination, int32_t dx, int32_t dy, int32_t w, int32_t h, const DibBytes& source,
+             int32_t sx, int32_t sy, int32_t transparent);
+// The colour table as 0xRRGGBB entries; empty for a null handle or a bitmap without one.
+std::vector<uint32_t> DibCreatePalette(const DibBytes* dib);
+
 // Results of DibSaveFile.
 inline constexpr int32_t kDibSaveDone = 0;
 inline constexpr int32_t kDibSaveWriteFailed = 4;

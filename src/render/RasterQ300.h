@@ -1,0 +1,54 @@
+#pragma once
+// The two-colour set of the firmware-style renderer: every pixel is drawn, erased or
+// inverted through the mode primitives, with a line pattern and a line width shared by
+// all its routines. Angles are in 1080 units a turn (0 right, 270 down) unless a name
+// says degrees; every routine that changes the pattern or the line width restores it.
+
+#include <cstdint>
+
+namespace td::RasterQ300 {
+
+// Selects pattern 0 (solid), 1 or 2 (the two alternating-pixel phases; any other index
+// draws solid) and returns its byte.
+uint8_t SetPattern(uint8_t index);
+// The current pattern index, which the mode primitives read as their halftone.
+uint8_t GetPattern();
+uint8_t GetPatternByte();
+// Whether the k-th pixel (0 to 7) of a run of 8 is drawn.
+bool GetPatternFlag(int32_t k);
+uint8_t GetLineWidth();
+void SetLineWidth(uint8_t width);
+// Back to the start state: solid pattern, line width 1.
+void ResetForTest();
+
+// The sine scaled to +-32767 and the scaled operations on it (truncated toward zero).
+int32_t Sine(int32_t angle);
+int32_t SinDeg(int32_t r, int32_t degrees);
+int32_t CosDeg(int32_t r, int32_t degrees);
+int32_t Sin(int32_t r, int32_t angle);
+int32_t Cos(int32_t r, int32_t angle);
+int32_t CosDegUnit(int32_t degrees);
+int32_t SinDegUnit(int32_t degrees);
+
+// A line in the line width; pattern selects the table entry of a slanted line and the
+// checkerboard phase of a straight one.
+void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t pattern);
+// Filled row by row or column by column (the longer way); checkered: a 50 % checkerboard.
+void FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool checkered);
+void DrawRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t pattern);
+// A double frame with a thicker right and bottom side.
+void Draw3DFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// At line width 1: cleared inside when asked, then the 3D frame for kind 3, else a
+// rectangle.
+void DrawFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool clearInside, int32_t kind);
+// Arcs and ellipses around (cx, cy) with vertical semi-axis r and ratio vertical /
+// horizontal; arc angles in degrees clockwise from +x. DrawArc returns the largest y drawn
+// (0 when none).
+int32_t DrawArc(int32_t cx, int32_t cy, uint8_t r, int32_t startDeg, int32_t endDeg, double ratio, uint8_t pattern);
+void DrawEllipse(int32_t cx, int32_t cy, int32_t r, double ratio, uint8_t pattern);
+void FillEllipse(int32_t cx, int32_t cy, int32_t r, double ratio, bool checkered);
+// The end point at distance r and angle from the centre, and the solid line to it.
+void DrawRadius(int32_t cx, int32_t cy, uint16_t r, uint16_t angle);
+void RadiusEnd(int32_t cx, int32_t cy, uint16_t r, uint16_t angle, int32_t& x, int32_t& y, bool draw);
+
+} // namespace td::RasterQ300

@@ -1,0 +1,56 @@
+#pragma once
+// The colour set of the firmware-style renderer: every routine takes a colour index of
+// the terminal's palette (254: nothing is drawn) and draws in the set's line width. Its
+// angle arithmetic is 16 bits wide, as on the terminal. Angles are in 1080 units a turn
+// unless a name says degrees; every routine that changes the line width restores it.
+
+#include <cstdint>
+
+namespace td::RasterQ700 {
+
+uint8_t GetLineWidth();
+void SetLineWidth(uint8_t width);
+// Back to the start state: line width 1.
+void ResetForTest();
+
+// The sine scaled to +-32767 and the scaled operations on it (truncated toward zero).
+int16_t Sine(int16_t angle);
+int16_t SinDeg(uint16_t r, int16_t degrees);
+int16_t CosDeg(uint16_t r, int16_t degrees);
+int16_t Sin(int16_t r, int16_t angle);
+int16_t Cos(int16_t r, int16_t angle);
+int16_t CosDegUnit(int16_t degrees);
+int16_t SinDegUnit(int16_t degrees);
+
+void DrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour);
+// The outline in the line width; colours 253 and 255 both draw 255.
+void DrawRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
+// A double frame with a thicker right and bottom side.
+void Draw3DFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
+
+// A colour's light and dark bevel colours (colours above 15 reduced to the base 16 first).
+void GetBevelColors(uint32_t colour, uint8_t& light, uint8_t& dark);
+// The base colour (0 to 15) a 256-colour index shows as.
+uint8_t ReduceColor(uint8_t colour);
+// A frame width pixels wide in the bevel colours, raised (light top and left) or sunken,
+// filled inside with the colour when asked.
+void DrawBevelFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, bool fill, int32_t width,
+                    bool raised);
+// Style 1: a raised panel with a sunken field; style 2 the opposite.
+void DrawDoubleBevel(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, int32_t style);
+
+// Arcs and ellipses around (cx, cy) with vertical semi-axis r and ratio vertical /
+// horizontal; arc angles in degrees clockwise from +x. The arcs return the largest y drawn
+// (0 when none).
+int32_t DrawArc(int32_t cx, int32_t cy, int32_t r, int32_t startDeg, int32_t endDeg, uint32_t colour, double ratio);
+void DrawEllipse(int32_t cx, int32_t cy, int32_t r, uint32_t colour, double ratio);
+void FillEllipse(int32_t cx, int32_t cy, int32_t r, uint32_t colour, double ratio);
+// The part through the left and the top (135 to 315 degrees) in the top-left bevel colour,
+// the rest in the bottom-right one.
+int32_t DrawBevelArc(int32_t cx, int32_t cy, int32_t r, int32_t startDeg, int32_t endDeg, uint32_t colour,
+                     double ratio, bool raised);
+// The end point at distance r and angle from the centre, and the line to it.
+void DrawRadius(int32_t cx, int32_t cy, int16_t r, int16_t angle, uint32_t colour);
+void RadiusEnd(int32_t cx, int32_t cy, int16_t r, int16_t angle, int32_t& x, int32_t& y, bool draw, uint32_t colour);
+
+} // namespace td::RasterQ700

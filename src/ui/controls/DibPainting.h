@@ -1,0 +1,29 @@
+#pragma once
+// Packed bitmaps shown in and taken from Qt: a bitmap as a QImage of its own colour
+// indices and table, a QImage back as a bitmap, and a stretched copy of part of a bitmap
+// painted onto a QPainter without smoothing, so every terminal pixel stays a sharp block.
+
+#include "objects/lists/Dib.h"
+
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+
+namespace td {
+
+// 1 bit: a mono image; 4 and 8 bits: an 8-bit indexed image; 24 bits: RGB. Indices and
+// colour table as in the bitmap. A null image for a compressed bitmap or another bit
+// count.
+QImage DibToImage(const DibBytes& dib);
+// A bitmap of the image's depth rounded to 1, 4, 8 or 24 bits (an indexed image keeps its
+// indices and colour table, any other image becomes 24 bits); null for a null image or a
+// size that cannot be made.
+HDIB ImageToDib(const QImage& image);
+// Paints the source rectangle of the bitmap, inclusive and in the bitmap's own bottom-up
+// rows (row 0 is the bottom one), stretched onto the inclusive destination rectangle,
+// each destination pixel taking the source pixel under it. Returns the number of source
+// rows painted; 0 for a null bitmap or an empty rectangle.
+int32_t DibPaint(QPainter& painter, const QRect& destination, const DibBytes* dib, const QRect& source);
+
+} // namespace td

@@ -1,0 +1,119 @@
+// Bitmaps shown through Qt: the image of a bitmap and back, a sharp stretched paint, and a
+// block of shapes rendered on the emulated display saved as a picture for a person to
+// look at.
+
+#include "objects/graphics/DGrArc.h"
+#include "objects/graphics/DGrDigFill.h"
+#include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrLine.h"
+#include "objects/graphics/DGrRectangle.h"
+#include "render/RasterPaintScope.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/models/Taviro70.h"
+#include "ui/controls/DibPainting.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace td {
+namespace {
+
+HDIB patterned(int32_t width, int32_t height, int32_t bits)
+{
+    HDIB dib = DibCreate(width, height, bits);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            DibSetPixel(*dib, uint32_t(x), uint32_t(y), uint32_t(x * 3 + y * 5) % (bits == 1 ? 2 : 200));
+    for (uint32_t i = 0; i < DibNumColors(*dib); ++i)
+        DibSetColor(*dib, i, 0x010203 * i);
+    return dib;
+}
+
+TEST(DibPainting, ImagesOfBitmapsComeBackEqual)
+{
+    for (int32_t bits : {1, 8}) {
+        HDIB dib = patterned(13, 5, bits);
+        const QImage image = DibToImage(*dib);
+        ASSERT_FALSE(image.isNull()) << bits;
+        EXPECT_EQ(image.format(), bits == 1 ? QImage::Format_Mono : QImage::Format_Indexed8);
+        EXPECT_EQ(image.pixelIndex(4, 2), int(DibGetPixel(*dib, 4, 2)));
+        EXPECT_EQ(image.color(1), qRgb(1, 2, 3));
+        HDIB back = ImageToDib(image);
+        EXPECT_TRUE(DibEqual(back.get(), dib.get())) << bits;
+        EXPECT_EQ(DibGetColor(*back, 1), 0x010203u);
+    }
+    // Four bits show as indices too; an image of any other format comes back as 24 bits.
+    HDIB four = patterned(5, 3, 4);
+    EXPECT_EQ(DibToImage(*four).pixelIndex(3, 1), int(DibGetPixel(*four, 3, 1)));
+    QImage colours(3, 2, QImage::Format_RGB32);
+    colours.fill(qRgb(10, 20, 30));
+    HDIB wide = ImageToDib(colours);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(DibBitCount(*wide), 24);
+    EXPECT_EQ(DibToImage(*wide).pixel(2, 1), qRgb(10, 20, 30));
+    EXPECT_EQ(ImageToDib(QImage()), nullptr);
+}
+
+TEST(DibPainting, PaintStretchesEachPixelToASharpBlock)
+{
+    HDIB dib = DibCreate(2, 2, 8);
+    const uint32_t rgb[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    for (uint32_t i = 0; i < 4; ++i) {
+        DibSetColor(*dib, i, rgb[i]);
+        DibSetPixel(*dib, i % 2, i / 2, i);
+    }
+    QImage canvas(4, 4, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        EXPECT_EQ(DibPaint(painter, QRect(0, 0, 4, 4), dib.get(), QRect(0, 0, 2, 2)), 2);
+        EXPECT_TRUE(painter.testRenderHint(QPainter::SmoothPixmapTransform));
+    }
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(canvas.pixel(x, y) & 0xFFFFFF, rgb[(y / 2) * 2 + x / 2]) << x << "," << y;
+    // Source rows count from the bottom: row 0 is the lower row of the picture.
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        DibPaint(painter, QRect(0, 0, 4, 1), dib.get(), QRect(0, 0, 2, 1));
+        EXPECT_EQ(DibPaint(painter, QRect(0, 0, 4, 4), nullptr, QRect(0, 0, 2, 2)), 0);
+    }
+    EXPECT_EQ(canvas.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(canvas.pixel(3, 0) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// Leaves td-rendered-shapes.png in the working folder.
+TEST(DibPainting, RenderedBlockOfShapesIsSavedForAPersonToLookAt)
+{
+    test::ProjectWithTerminal project(std::make_unique<TAVIRO70_420>());
+    RasterPaintScope scope(7);
+    DGrRectangle frame;
+    frame.SetX(10), frame.SetY(10), frame.SetXSize(120), frame.SetYSize(80);
+    frame.FgColor().SetValue(3), frame.Frame().SetValue(1), frame.Filled().SetValue(true);
+    frame.LineWidth().SetValue(3);
+    DGrEllipse ellipse;
+    ellipse.SetX(150), ellipse.SetY(20), ellipse.SetXSize(61), ellipse.SetYSize(41);
+    ellipse.FgColor().SetValue(12), ellipse.Filled().SetValue(true), ellipse.LineWidth().SetValue(1);
+    DGrArc arc;
+    arc.SetX(230), arc.SetY(20), arc.SetXSize(60), arc.SetYSize(60);
+    arc.FgColor().SetValue(1), arc.LineWidth().SetValue(3);
+    DGrLine line;
+    line.SetEnds({10, 200}, {300, 120});
+    line.FgColor().SetValue(4), line.LineWidth().SetValue(2);
+    DGrDigFill fill(60, 50);
+    for (DGrObject* object : std::initializer_list<DGrObject*> {&frame, &ellipse, &arc, &line, &fill})
+        object->Draw(nullptr, 0);
+    const QImage image = DibToImage(*scope.Screen().GetDib());
+    ASSERT_EQ(image.size(), QSize(320, 240));
+    const std::filesystem::path path = std::filesystem::current_path() / "td-rendered-shapes.png";
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+    EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), QSize(320, 240));
+}
+
+} // namespace
+} // namespace td
