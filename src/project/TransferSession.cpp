@@ -78,10 +78,15 @@ bool TransferSession::Start()
     m_message = terminal ? terminal->CreateTransferMessage() : nullptr;
     if (!m_message)
         return false;
+    prepareMessage();
+    return true;
+}
+
+void TransferSession::prepareMessage()
+{
     m_project.PrepareTransfer(*m_message);
     m_message->SetReplyTimeout(m_port.GetTimeoutField().GetValue());
     m_message->SetMaxRetries(static_cast<int32_t>(m_port.GetRetryField().GetValue()));
-    return true;
 }
 
 bool TransferSession::UsesTCP() const
@@ -160,11 +165,12 @@ bool TransferSession::OpenChannel()
         m_port.GetParityField().SetValue(1);
         m_port.GetStopbitField().SetValue(1);
     }
-    return m_message->OpenSerial(SerialPortIndex(m_port.GetPortField().GetValue()),
-                                 m_port.GetBaudrateField().GetValue(),
-                                 ParityCharacter(m_port.GetParityField().GetValue()),
-                                 static_cast<int32_t>(m_port.GetDatabitField().GetValue()),
-                                 static_cast<int32_t>(m_port.GetStopbitField().GetValue()));
+    m_channelOpen = m_message->OpenSerial(SerialPortIndex(m_port.GetPortField().GetValue()),
+                                          m_port.GetBaudrateField().GetValue(),
+                                          ParityCharacter(m_port.GetParityField().GetValue()),
+                                          static_cast<int32_t>(m_port.GetDatabitField().GetValue()),
+                                          static_cast<int32_t>(m_port.GetStopbitField().GetValue()));
+    return m_channelOpen;
 }
 
 bool TransferSession::openTalkingLine(int32_t& pulses)
@@ -214,18 +220,13 @@ void TransferSession::SwitchToRunMode()
     int32_t pulses = 1;
     if (openTalkingLine(pulses))
         m_project.SendRunMode(*m_message, pulses);
-    m_channelOpen = OpenChannel();
+    OpenChannel();
 }
 
 bool TransferSession::ApplyChangedSettings()
 {
-    m_project.PrepareTransfer(*m_message);
-    m_message->SetReplyTimeout(m_port.GetTimeoutField().GetValue());
-    m_message->SetMaxRetries(static_cast<int32_t>(m_port.GetRetryField().GetValue()));
-    if (UsesTCP())
-        return true;
-    m_channelOpen = OpenChannel();
-    return m_channelOpen;
+    prepareMessage();
+    return OpenChannel();
 }
 
 TransferOptions TransferSession::MakeOptions(const TransferChoices& choices, int32_t firstBlock,
@@ -256,7 +257,7 @@ bool TransferSession::mayStart(const char* question, const char* caption)
         if (question && !isYes(question, caption, UserPrompt::Answer::Yes))
             return false;
         if (!m_channelOpen)
-            m_channelOpen = OpenChannel();
+            OpenChannel();
     }
     return (tcp || m_channelOpen) && !m_running;
 }
@@ -334,7 +335,7 @@ bool TransferSession::Send(const TransferValues& values)
                 (terminal.SupportsAutoModeSwitch() || terminal.ForcesAutoModeSwitch()) && !IsTransferSpeedManual();
             opened = SwitchToTransferMode() && (!setsSpeed || SetTransferSpeed());
             if (opened && !m_channelOpen)
-                opened = m_channelOpen = OpenChannel();
+                opened = OpenChannel();
         }
         if (opened) {
             m_running = true;
@@ -355,7 +356,7 @@ bool TransferSession::openForReceive(bool autoSwitch, const std::string& caption
     const bool setsSpeed = m_project.GetTerminal()->SupportsSpeedNegotiation() && !IsTransferSpeedManual();
     const bool speedSet = !setsSpeed || SetTransferSpeed();
     if (!m_channelOpen)
-        m_channelOpen = OpenChannel();
+        OpenChannel();
     return switched && speedSet && m_channelOpen;
 }
 

@@ -114,6 +114,8 @@ public:
     static std::string StatusLine(const TransferMessage& message);
 
 private:
+    // Counters reset, the settings' reply time-out and retries.
+    void prepareMessage();
     // The terminal's talking line: its default rate (the configured one for a modem), no
     // parity, 8 data bits, 1 stop bit; pulses gets the break pulses for it.
     bool openTalkingLine(int32_t& pulses);
