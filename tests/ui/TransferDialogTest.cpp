@@ -333,6 +333,17 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
     EXPECT_EQ(m_prompt.Asked()[0].text, "No differences found");
+    EXPECT_TRUE(dialog->windowTitle().startsWith("Verify"));
+
+    // Receive takes the terminal's project back into the open one.
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kReceive)), Qt::LeftButton);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Receive project from terminal?");
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+    EXPECT_TRUE(dialog->windowTitle().startsWith("Receive"));
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
     dialog->Session()->Message().CloseChannel();
     EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
 }
@@ -352,6 +363,33 @@ TEST_F(TransferDialogTest, StopDuringABlockShowsTheAbort)
     stopper.stop();
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Transmission aborted");
     dialog->Session()->Message().CloseChannel();
+}
+
+TEST_F(TransferDialogTest, SettingsThatChangeReopenTheLineAndCancelChangesNothing)
+{
+    useModel("TAVIRO70_420");
+    auto dialog = open();
+    auto* settings = static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSettings));
+    WhenModal([](QWidget* modal) {
+        auto* retries = static_cast<QLineEdit*>(FindDialogItem(modal, CDiaComParam::kRetries));
+        retries->selectAll();
+        QTest::keyClicks(retries, "7");
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    QTest::mouseClick(settings, Qt::LeftButton);
+    EXPECT_EQ(GetMain()->GetTransferPort().GetRetryField().GetValue(), 7u);
+    EXPECT_EQ(dialog->Session()->Message().GetMaxRetries(), 7);
+    EXPECT_TRUE(dialog->Session()->IsChannelOpen());
+
+    WhenModal([](QWidget* modal) {
+        auto* retries = static_cast<QLineEdit*>(FindDialogItem(modal, CDiaComParam::kRetries));
+        retries->selectAll();
+        QTest::keyClicks(retries, "2");
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::mouseClick(settings, Qt::LeftButton);
+    EXPECT_EQ(GetMain()->GetTransferPort().GetRetryField().GetValue(), 7u);
+    EXPECT_TRUE(m_prompt.Asked().empty());
 }
 
 // --- communication settings ----------------------------------------------------------------
@@ -519,6 +557,36 @@ TEST_F(TCPIPLoginTest, DefaultsComeFromTheProjectAndItsNetworkServices)
     EXPECT_EQ(project.tcpipAddress.Get(), "192.168.1.10");
     // Not saved unless asked for.
     EXPECT_EQ(project.password.Get(), "");
+}
+
+TEST_F(TCPIPLoginTest, ChangingAManualPanelAddressIsAskedFirst)
+{
+    DProject& project = useModel("TAVIRO70_420");
+    {
+        CurrentProjectScope current(&project);
+        GetSetupPortSel()->tcpipConn1Port.SetPortValue(12);
+        DSetupNetConn* connection = GetSetupNetConnections()->FindConnection(1);
+        ASSERT_NE(connection, nullptr);
+        connection->configurationType.SetValue(0);
+        connection->terminalAddress.SetText("10.0.0.5");
+    }
+    auto dialog = openLogin(project, false, nullptr);
+    // The panel's own address is the default.
+    EXPECT_EQ(field(*dialog, CDiaTCPIPTransfer::kHost)->text(), "10.0.0.5");
+    field(*dialog, CDiaTCPIPTransfer::kHost)->setText("10.0.0.9");
+    field(*dialog, CDiaTCPIPTransfer::kUser)->setText("operator");
+    m_prompt.Script(UserPrompt::Answer::No);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text,
+              "Do you want to change the IP address of the panel?\nfrom\t10.0.0.9\nto\t10.0.0.5");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(project.tcpipAddress.Get(), "");
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(project.tcpipAddress.Get(), "10.0.0.9");
+    EXPECT_EQ(project.userId.Get(), "operator");
 }
 
 TEST_F(TCPIPLoginTest, CancelAndNoKeepTheProject)
