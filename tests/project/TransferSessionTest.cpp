@@ -358,6 +358,29 @@ TEST_F(TransferSessionTest, ReceiveFillsTheOpenProjectAndRefreshesItsViews)
     endSession();
 }
 
+TEST_F(TransferSessionTest, LanguageModeReceivesTheLibrariesWithoutAQuestion)
+{
+    PopulatedProject original("TAVIRO70_420");
+    startSession(original.Project());
+    scripted.Script(UserPrompt::Answer::Yes);
+    ASSERT_TRUE(session->Send(complete()));
+    endSession();
+
+    startSession(original.Project(), false);
+    view.events.clear();
+    scripted.ClearAsked();
+    ASSERT_TRUE(session->Receive(complete()));
+    // The library receive ends as the terminal's transmission does.
+    EXPECT_EQ(session->Message().status, TransferStatus::TransmissionReady)
+        << TransferSession::StatusLine(session->Message());
+    EXPECT_TRUE(sent("ML"));
+    EXPECT_FALSE(sent("KD"));
+    EXPECT_TRUE(scripted.Asked().empty());
+    // The title stays "Language Transfer".
+    EXPECT_EQ(view.events, (std::vector<std::string> {"start ", "refresh", "end"}));
+    endSession();
+}
+
 TEST_F(TransferSessionTest, APortThatCannotBeOpenedFailsTheChannel)
 {
     SettingsStore::Instance().WriteProfileString("Serial devices", "COM2", (m_temp / "no-such-tty").string());
