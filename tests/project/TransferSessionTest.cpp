@@ -137,6 +137,16 @@ protected:
         return *session;
     }
 
+    // The terminal keeps the project, sent complete.
+    void sendToTheTerminal(DProject& project)
+    {
+        startSession(project);
+        scripted.Script(UserPrompt::Answer::Yes);
+        ASSERT_TRUE(session->Send(complete()));
+        ASSERT_EQ(session->Message().status, TransferStatus::Ready);
+        endSession();
+    }
+
     // The session's message is done with its line: the terminal has read the last answer.
     void endSession()
     {
@@ -309,11 +319,7 @@ TEST_F(TransferSessionTest, AnInvalidProjectIsNotSentWhenTheUserSaysNo)
 TEST_F(TransferSessionTest, VerifyOfTheUnchangedProjectFindsNoDifferenceAndAChangeShows)
 {
     PopulatedProject original("TAVIRO70_420");
-    startSession(original.Project());
-    scripted.Script(UserPrompt::Answer::Yes);
-    ASSERT_TRUE(session->Send(complete()));
-    ASSERT_EQ(session->Message().status, TransferStatus::Ready);
-    endSession();
+    sendToTheTerminal(original.Project());
 
     startSession(original.Project());
     scripted.ClearAsked();
@@ -340,10 +346,7 @@ TEST_F(TransferSessionTest, VerifyOfTheUnchangedProjectFindsNoDifferenceAndAChan
 TEST_F(TransferSessionTest, ReceiveFillsTheOpenProjectAndRefreshesItsViews)
 {
     PopulatedProject original("TAVIRO70_420");
-    startSession(original.Project());
-    scripted.Script(UserPrompt::Answer::Yes);
-    ASSERT_TRUE(session->Send(complete()));
-    endSession();
+    sendToTheTerminal(original.Project());
 
     PopulatedProject target("TAVIRO70_420", false);
     startSession(target.Project());
@@ -361,10 +364,7 @@ TEST_F(TransferSessionTest, ReceiveFillsTheOpenProjectAndRefreshesItsViews)
 TEST_F(TransferSessionTest, LanguageModeReceivesTheLibrariesWithoutAQuestion)
 {
     PopulatedProject original("TAVIRO70_420");
-    startSession(original.Project());
-    scripted.Script(UserPrompt::Answer::Yes);
-    ASSERT_TRUE(session->Send(complete()));
-    endSession();
+    sendToTheTerminal(original.Project());
 
     startSession(original.Project(), false);
     view.events.clear();
