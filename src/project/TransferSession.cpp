@@ -185,6 +185,7 @@ bool TransferSession::openTalkingLine(int32_t& pulses)
         rate = configured;
         pulses = GetBreakPulseCount(configured, terminalRate);
     }
+    // The channel is opened again with the configured line afterwards.
     m_channelOpen = false;
     return m_message->OpenSerial(SerialPortIndex(m_port.GetPortField().GetValue()), rate, 'N', 8, 1);
 }
@@ -196,9 +197,7 @@ bool TransferSession::SwitchToTransferMode()
     int32_t pulses = 1;
     if (!openTalkingLine(pulses))
         return false;
-    const bool switched = m_project.SendTransferMode(*m_message, pulses);
-    m_channelOpen = false;
-    return switched;
+    return m_project.SendTransferMode(*m_message, pulses);
 }
 
 bool TransferSession::SetTransferSpeed()
@@ -208,9 +207,7 @@ bool TransferSession::SetTransferSpeed()
     int32_t pulses = 1;
     if (!openTalkingLine(pulses))
         return false;
-    const bool set = m_project.SendBaudRate(*m_message, m_port.GetBaudrateField().GetValue(), pulses);
-    m_channelOpen = false;
-    return set;
+    return m_project.SendBaudRate(*m_message, m_port.GetBaudrateField().GetValue(), pulses);
 }
 
 void TransferSession::SwitchToRunMode()
