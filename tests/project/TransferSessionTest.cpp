@@ -12,6 +12,9 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 #include "project/TransferSession.h"
+#include "setup/DSetupNetConn.h"
+#include "setup/DSetupNetConnections.h"
+#include "setup/SetupAccessors.h"
 #include "support/PopulatedProject.h"
 #include "support/ProjectTerminal.h"
 #include "support/SimulatorLine.h"
@@ -292,6 +295,20 @@ TEST_F(TransferSessionTest, StopDuringABlockEndsAborted)
     EXPECT_EQ(transfer.Message().status, TransferStatus::Aborted);
     EXPECT_EQ(TransferSession::StatusLine(transfer.Message()), "Transmission aborted");
     pump.onPump = nullptr;
+    endSession();
+}
+
+TEST_F(TransferSessionTest, ARecordThatDoesNotFitEndsTheSendNamingIt)
+{
+    PopulatedProject original("TAVIRO70_420");
+    DSetupNetConn* connection = GetSetupNetConnections()->FindConnection(1);
+    ASSERT_NE(connection, nullptr);
+    connection->connectionName.SetText(std::string(5000, 'n'));
+    TransferSession& transfer = startSession(original.Project());
+    scripted.Script(UserPrompt::Answer::Yes);
+    ASSERT_TRUE(transfer.Send(complete()));
+    EXPECT_EQ(transfer.Message().status, TransferStatus::Error);
+    EXPECT_EQ(TransferSession::StatusLine(transfer.Message()), "Transmission error Network connection 1");
     endSession();
 }
 
