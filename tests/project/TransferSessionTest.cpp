@@ -234,6 +234,19 @@ TEST_F(TransferSessionTest, SendWithAutomaticSwitchingWrapsTheDownloadInTransfer
     endSession();
 }
 
+TEST_F(TransferSessionTest, WithTheSpeedSetManuallyNoSpeedMessageGoesOut)
+{
+    PopulatedProject original("TAVIRO70_420");
+    TransferSession& transfer = startSession(original.Project());
+    SetTransferSpeedManual(true);
+    scripted.Script(UserPrompt::Answer::Yes);
+    ASSERT_TRUE(transfer.Send(complete(true)));
+    EXPECT_EQ(transfer.Message().status, TransferStatus::Ready);
+    EXPECT_EQ(frameTypes().front(), "TF");
+    EXPECT_FALSE(sent("BS"));
+    endSession();
+}
+
 TEST_F(TransferSessionTest, NoToTheQuestionSendsNothing)
 {
     PopulatedProject original("TAVIRO70_420");
