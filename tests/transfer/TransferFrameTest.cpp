@@ -3,12 +3,16 @@
 
 #include "support/GermanLocale.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/TempDir.h"
+#include "platform/LanguageFile.h"
+#include "platform/StringTable.h"
 #include "TerminalSimulator.h"
 #include "terminal/models/Taviro30.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferPump.h"
 #include "transfer/TransferStatus.h"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -323,22 +327,43 @@ TEST(TransferFrame, ResetCountersKeepsTimingAndVersion)
     EXPECT_EQ(message.uploadRow, 3);
 }
 
-TEST(TransferStatusText, StatusesHaveTheirTexts)
+TEST(TransferStatusText, EveryStatusHasItsText)
 {
-    EXPECT_EQ(GetTransferStatusText(0), " ");
-    EXPECT_EQ(GetTransferStatusText(18), "Message library / multi language");
-    EXPECT_EQ(GetTransferStatusText(36), "Ready");
-    EXPECT_EQ(GetTransferStatusText(37), "Transmission aborted");
-    EXPECT_EQ(GetTransferStatusText(40), "Failed to open port");
-    EXPECT_EQ(GetTransferStatusText(44), "Waiting for terminal to connect");
+    const char* const expected[] = {
+        " ", "Setting transfer speed", "Switching to run mode", "Switching to transfer mode", "Init send",
+        "Project information", "Setup", "Block", "Alarms", "Timechannels", "Function keys",
+        "Extended function keys", "Leds", "Modem", "DataBuf", "Symbols", "Alarm group", "Passwords",
+        "Message library / multi language", "Checking driver version", "Driver load", "Driver configuration",
+        "Expansion ports", "Setting terminal clock", "TCP/IP Connections", "Network services",
+        "Network accounts", "Macro", "SetupRecipeSignals", "Controller data exchange", "Unicode characters",
+        "", "Data logging", "Transmission ready", "Sorting block", "Verifying", "Ready",
+        "Transmission aborted", "Transmission error", "Transmission time out", "Failed to open port",
+        "Memory alloc failed", "Connecting to terminal", "Logging in", "Waiting for terminal to connect"};
+    for (int32_t status = 0; status < 45; ++status)
+        EXPECT_EQ(GetTransferStatusText(status), expected[status]) << status;
     // The expansion-keyboard step is named in the brand of the current terminal.
-    EXPECT_EQ(GetTransferStatusText(31), "");
     {
         test::ProjectWithTerminal current(std::make_unique<TAVIRO30_420>());
         EXPECT_EQ(GetTransferStatusText(31), "T-Padnet");
     }
     EXPECT_EQ(GetTransferStatusText(45), "???");
     EXPECT_EQ(GetTransferStatusText(-1), "???");
+}
+
+TEST(TransferStatusText, LanguageFileReplacesTheTexts)
+{
+    test::TempDir temp;
+    const auto path = temp / "langtest.lng";
+    std::ofstream(path) << "[Version]\nFileVersion=1.0.0.0\n[Strings]\n13004=Bild\n13018=Fertig\n";
+    SetResourceModule(LanguageFile::Load(path));
+    const std::string block = GetTransferStatusText(7);
+    const std::string ready = GetTransferStatusText(36);
+    const std::string error = GetTransferStatusText(38);
+    SetResourceModule(nullptr);
+    // Without the string table the dialog would show English whatever the language.
+    EXPECT_EQ(block, "Bild");
+    EXPECT_EQ(ready, "Fertig");
+    EXPECT_EQ(error, "Transmission error");
 }
 
 TEST(TransferFrame, ContinueTransferStopsAtAFinalStatusOrACancel)

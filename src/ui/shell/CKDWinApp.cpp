@@ -25,6 +25,7 @@
 #include "ui/shell/CTipDlg.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
+#include "ui/transfer/TransferDialogs.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -164,6 +165,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     m_docTemplate = std::make_unique<CKDDocTemplate>(*this);
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);
+    RegisterTransferDialogs();
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CKDWinApp::onAboutToBlock,

@@ -7,6 +7,10 @@
 
 namespace td {
 
+namespace {
+bool g_transferRunning = false;
+} // namespace
+
 CMainFrame* GetMainFrame()
 {
     CKDWinApp* app = GetApp();
@@ -29,6 +33,16 @@ CKDWinDoc* GetActiveDoc()
 {
     CKDMdiChildWnd* child = GetActiveChildFrame();
     return child ? child->GetDocument() : nullptr;
+}
+
+void SetTransferRunning(bool running)
+{
+    g_transferRunning = running;
+}
+
+bool IsTransferRunning()
+{
+    return g_transferRunning;
 }
 
 } // namespace td

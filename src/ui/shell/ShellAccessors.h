@@ -18,4 +18,9 @@ CKDMdiChildWnd* GetActiveChildFrame();
 QWidget* GetActiveChildView();
 CKDWinDoc* GetActiveDoc();
 
+// Whether a transfer to or from a terminal runs now (the transfer dialog sets it around
+// each command).
+void SetTransferRunning(bool running);
+bool IsTransferRunning();
+
 } // namespace td

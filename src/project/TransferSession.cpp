@@ -1,0 +1,427 @@
+#include "project/TransferSession.h"
+
+#include "core/ProjectAccessors.h"
+#include "core/VerifySeam.h"
+#include "driverhost/ProjectTest.h"
+#include "driverhost/VerifyList.h"
+#include "platform/CodePage.h"
+#include "platform/UserPrompt.h"
+#include "project/DProject.h"
+#include "terminal/Terminal.h"
+#include "transfer/DKDPort.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
+
+#include <charconv>
+
+namespace td {
+
+namespace {
+
+// A new dialog offers the complete project, the version check and the driver download
+// when the terminal's differs.
+TransferChoices initialChoices()
+{
+    TransferChoices choices;
+    choices.complete = true;
+    choices.checkVersion = true;
+    choices.driverMode = 2;
+    return choices;
+}
+
+TransferChoices g_choices = initialChoices();
+bool g_speedManual = false;
+
+constexpr const char* kTestingProject = "Testing Project";
+
+bool isYes(const char* text, const char* caption, UserPrompt::Answer defaultAnswer)
+{
+    return GetUserPrompt().Ask(text, caption, UserPrompt::Buttons::YesNo, UserPrompt::Icon::Warning,
+                               defaultAnswer) == UserPrompt::Answer::Yes;
+}
+
+// A whole number of a block edit; false for an empty or other text.
+bool parseBlockNumber(const std::string& text, int32_t& number)
+{
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc() && at == end;
+}
+
+} // namespace
+
+TransferChoices& RememberedTransferChoices()
+{
+    return g_choices;
+}
+
+bool IsTransferSpeedManual()
+{
+    return g_speedManual;
+}
+
+void SetTransferSpeedManual(bool manual)
+{
+    g_speedManual = manual;
+}
+
+TransferSession::TransferSession(DKDPort& port, DProject& project, bool projectMode, TransferSessionView& view)
+    : m_port(port), m_project(project), m_projectMode(projectMode), m_view(view)
+{
+}
+
+TransferSession::~TransferSession() = default;
+
+bool TransferSession::Start()
+{
+    Terminal* terminal = m_project.GetTerminal();
+    m_message = terminal ? terminal->CreateTransferMessage() : nullptr;
+    if (!m_message)
+        return false;
+    prepareMessage();
+    return true;
+}
+
+void TransferSession::prepareMessage()
+{
+    m_project.PrepareTransfer(*m_message);
+    m_message->SetReplyTimeout(m_port.GetTimeoutField().GetValue());
+    m_message->SetMaxRetries(static_cast<int32_t>(m_port.GetRetryField().GetValue()));
+}
+
+bool TransferSession::UsesTCP() const
+{
+    Terminal* terminal = m_project.GetTerminal();
+    return m_port.GetProtocol() == DKDPort::ProtocolTCPIP && terminal && terminal->GetTOSetupNetConnection();
+}
+
+int32_t TransferSession::SerialPortIndex(int32_t portValue)
+{
+    return portValue >= 2 && portValue <= 9 ? portValue - 1 : 0;
+}
+
+char TransferSession::ParityCharacter(int32_t parity)
+{
+    return parity == 2 ? 'O' : parity == 3 ? 'E' : 'N';
+}
+
+int32_t TransferSession::GetBreakPulseCount(uint32_t baud, uint32_t defaultBaud)
+{
+    int32_t count = 1;
+    switch (baud) {
+    case 2400: count = 1; break;
+    case 4800: count = 2; break;
+    case 9600: count = 3; break;
+    case 19200: count = 4; break;
+    case 38400: count = 5; break;
+    case 57600: count = 6; break;
+    default: break;
+    }
+    if (defaultBaud == 9600)
+        count -= 2;
+    return count < 1 ? 1 : count;
+}
+
+uint32_t TransferSession::KiloBytes(uint32_t bytes)
+{
+    return bytes / 1024 + (bytes % 1024 != 0 ? 1 : 0);
+}
+
+std::string TransferSession::StatusLine(const TransferMessage& message)
+{
+    std::string line = GetTransferStatusText(message.status);
+    switch (message.status) {
+    case 7:
+    case 34:
+        line += " " + std::to_string(message.GetCurrentItemNumber());
+        break;
+    case 15:
+        line += " " + OemToAnsi(message.currentItem);
+        break;
+    case 20:
+        line += " " + std::to_string(message.GetPercent()) + " %";
+        break;
+    case 30:
+        line += " " + std::to_string(message.GetPercent());
+        break;
+    case TransferStatus::Error:
+        // The record that did not fit.
+        if (!message.currentItem.empty())
+            line += " " + OemToAnsi(message.currentItem);
+        break;
+    default:
+        break;
+    }
+    return line;
+}
+
+bool TransferSession::OpenChannel()
+{
+    if (UsesTCP())
+        return true;
+    CurrentProjectScope current(&m_project);
+    m_port.GetBaudrateField().EnsureSupported();
+    if (!IsTransferSpeedManual()) {
+        m_port.GetParityField().SetValue(1);
+        m_port.GetStopbitField().SetValue(1);
+    }
+    m_channelOpen = m_message->OpenSerial(SerialPortIndex(m_port.GetPortField().GetValue()),
+                                          m_port.GetBaudrateField().GetValue(),
+                                          ParityCharacter(m_port.GetParityField().GetValue()),
+                                          static_cast<int32_t>(m_port.GetDatabitField().GetValue()),
+                                          static_cast<int32_t>(m_port.GetStopbitField().GetValue()));
+    return m_channelOpen;
+}
+
+bool TransferSession::openTalkingLine(int32_t& pulses)
+{
+    CurrentProjectScope current(&m_project);
+    m_port.GetBaudrateField().EnsureSupported();
+    const uint32_t configured = m_port.GetBaudrateField().GetValue();
+    const auto terminalRate = static_cast<uint32_t>(m_project.GetTerminal()->GetDefaultBaudRate());
+    uint32_t rate = terminalRate;
+    pulses = 1;
+    if (m_port.GetProtocol() == DKDPort::ProtocolModem) {
+        rate = configured;
+        pulses = GetBreakPulseCount(configured, terminalRate);
+    }
+    // The channel is opened again with the configured line afterwards.
+    m_channelOpen = false;
+    return m_message->OpenSerial(SerialPortIndex(m_port.GetPortField().GetValue()), rate, 'N', 8, 1);
+}
+
+bool TransferSession::SwitchToTransferMode()
+{
+    if (UsesTCP() || !m_autoSwitch)
+        return true;
+    int32_t pulses = 1;
+    if (!openTalkingLine(pulses))
+        return false;
+    return m_project.SendTransferMode(*m_message, pulses);
+}
+
+bool TransferSession::SetTransferSpeed()
+{
+    if (UsesTCP())
+        return true;
+    int32_t pulses = 1;
+    if (!openTalkingLine(pulses))
+        return false;
+    return m_project.SendBaudRate(*m_message, m_port.GetBaudrateField().GetValue(), pulses);
+}
+
+void TransferSession::SwitchToRunMode()
+{
+    if (UsesTCP() || !m_autoSwitch)
+        return;
+    int32_t pulses = 1;
+    if (openTalkingLine(pulses))
+        m_project.SendRunMode(*m_message, pulses);
+    OpenChannel();
+}
+
+bool TransferSession::ApplyChangedSettings()
+{
+    prepareMessage();
+    return OpenChannel();
+}
+
+TransferOptions TransferSession::MakeOptions(const TransferChoices& choices, int32_t firstBlock,
+                                             int32_t lastBlock) const
+{
+    TransferOptions options = choices;
+    if (options.blocks < 0)
+        options.blocks = 1;
+    options.blockFrom = firstBlock;
+    options.blockTo = lastBlock;
+    options.librariesOnly = !m_projectMode;
+    return options;
+}
+
+bool TransferSession::takeBlocks(const TransferValues& values, int32_t& first, int32_t& last)
+{
+    first = 0;
+    last = 0;
+    if (values.choices.blocks != 2)
+        return true;
+    return parseBlockNumber(values.firstBlock, first) && parseBlockNumber(values.lastBlock, last);
+}
+
+bool TransferSession::mayStart(const char* question, const char* caption)
+{
+    const bool tcp = UsesTCP();
+    if (!tcp) {
+        if (question && !isYes(question, caption, UserPrompt::Answer::Yes))
+            return false;
+        if (!m_channelOpen)
+            OpenChannel();
+    }
+    return (tcp || m_channelOpen) && !m_running;
+}
+
+bool TransferSession::openTCPWithLogin(bool autoSwitch, const std::string& caption)
+{
+    std::string password;
+    if (!m_view.AskLogin(caption, autoSwitch, password))
+        return false;
+    m_message->ResetCounters();
+    const int32_t result = m_message->OpenTCP(
+        m_project.tcpipAddress.Get(), m_project.tcpipTransferPort.GetValue(), m_project.tcpipMacCtrlPort.GetValue(),
+        autoSwitch, m_project.userId.Get(), password);
+    if (result != 0) {
+        GetUserPrompt().ShowMessage(m_message->GetChannelErrorText(), "Error", UserPrompt::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool TransferSession::passesProjectTest()
+{
+    m_view.ShowStatusText(kTestingProject);
+    CurrentProjectScope current(&m_project);
+    StartProjectTest(true, false);
+    const bool valid = m_project.Check(nullptr);
+    ShowTestPoints();
+    StartProjectTest(false, false);
+    return valid || GetUserPrompt().Ask("The project is not valid. Do you still want to send it?",
+                                        "Project is not valid", UserPrompt::Buttons::YesNo,
+                                        UserPrompt::Icon::Warning, UserPrompt::Answer::No) == UserPrompt::Answer::Yes;
+}
+
+void TransferSession::finishTransfer()
+{
+    const int32_t status = m_message->status;
+    SwitchToRunMode();
+    if (UsesTCP()) {
+        m_message->CloseTCPSession();
+        m_message->CloseChannel();
+        m_channelOpen = false;
+    }
+    m_message->status = status;
+}
+
+bool TransferSession::Send(const TransferValues& values)
+{
+    if (!mayStart("Send project to terminal?", "Send"))
+        return false;
+    int32_t first = 0, last = 0;
+    if (!takeBlocks(values, first, last))
+        return false;
+    TransferChoices choices = values.choices;
+    if (choices.blocks < 0)
+        choices.blocks = 1;
+    RememberedTransferChoices() = choices;
+    m_autoSwitch = choices.autoSwitch;
+    m_view.CommandStarted("Sending");
+    if (m_projectMode) {
+        CurrentProjectScope current(&m_project);
+        m_project.AdjustMultiLanguageTexts();
+        bool go = true;
+        if (choices.testOnSend) {
+            go = passesProjectTest();
+        } else {
+            m_project.RemoveUnusedLibraryTexts();
+            m_project.AdjustMultiLanguageTexts();
+        }
+        bool opened = false;
+        if (go && UsesTCP()) {
+            opened = m_channelOpen = openTCPWithLogin(choices.autoSwitch, "Sending");
+        } else if (go) {
+            Terminal& terminal = *m_project.GetTerminal();
+            const bool setsSpeed =
+                (terminal.SupportsAutoModeSwitch() || terminal.ForcesAutoModeSwitch()) && !IsTransferSpeedManual();
+            opened = SwitchToTransferMode() && (!setsSpeed || SetTransferSpeed());
+            if (opened && !m_channelOpen)
+                opened = OpenChannel();
+        }
+        if (opened) {
+            m_running = true;
+            m_project.Download(*m_message, MakeOptions(choices, first, last));
+            finishTransfer();
+        }
+    }
+    m_running = false;
+    m_view.CommandEnded(true);
+    return true;
+}
+
+bool TransferSession::openForReceive(bool autoSwitch, const std::string& caption)
+{
+    if (UsesTCP())
+        return m_channelOpen = openTCPWithLogin(autoSwitch, caption);
+    const bool switched = SwitchToTransferMode();
+    const bool setsSpeed = m_project.GetTerminal()->SupportsSpeedNegotiation() && !IsTransferSpeedManual();
+    const bool speedSet = !setsSpeed || SetTransferSpeed();
+    if (!m_channelOpen)
+        OpenChannel();
+    return switched && speedSet && m_channelOpen;
+}
+
+bool TransferSession::Receive(const TransferValues& values)
+{
+    if (!mayStart(m_projectMode ? "Receive project from terminal?" : nullptr, "Receive"))
+        return false;
+    TransferChoices choices = values.choices;
+    choices.complete = true;
+    choices.blocks = 1;
+    m_autoSwitch = choices.autoSwitch;
+    m_view.CommandStarted(m_projectMode ? "Receive" : "");
+    m_running = true;
+    CurrentProjectScope current(&m_project);
+    // A failed switch or speed step on the serial line still reads what the terminal sends.
+    if (openForReceive(choices.autoSwitch, "Receive") || !UsesTCP()) {
+        m_project.Upload(*m_message, MakeOptions(choices, 0, 0), false);
+        finishTransfer();
+        m_view.RefreshViews();
+    }
+    m_running = false;
+    m_view.CommandEnded(true);
+    return true;
+}
+
+bool TransferSession::Verify(const TransferValues& values)
+{
+    {
+        CurrentProjectScope current(&m_project);
+        m_project.RemoveUnusedLibraryTexts();
+        m_project.AdjustMultiLanguageTexts();
+    }
+    if (!mayStart(nullptr, nullptr))
+        return false;
+    TransferChoices choices = values.choices;
+    choices.complete = true;
+    choices.blocks = 1;
+    m_autoSwitch = choices.autoSwitch;
+    m_view.CommandStarted("Verify");
+    if (!m_projectMode) {
+        m_view.CommandEnded(true);
+        return true;
+    }
+    CurrentProjectScope current(&m_project);
+    if (!openForReceive(choices.autoSwitch, "Verify")) {
+        m_view.CommandEnded(false);
+        GetUserPrompt().ShowMessage(StatusLine(*m_message), "Verify Error", UserPrompt::Icon::Warning);
+        return true;
+    }
+    m_running = true;
+    StartVerifyList();
+    SetValidateAll(true);
+    const bool equal = m_project.Verify(*m_message, MakeOptions(choices, 0, 0));
+    SetValidateAll(false);
+    finishTransfer();
+    m_running = false;
+    m_view.CommandEnded(true);
+    if (m_message->status == TransferStatus::Ready)
+        ShowVerifyResult(!equal);
+    else
+        GetUserPrompt().ShowMessage(StatusLine(*m_message), "Verify Error", UserPrompt::Icon::Warning);
+    ClearVerifyList();
+    return true;
+}
+
+void TransferSession::Stop()
+{
+    m_project.CancelTransfer(m_message.get());
+}
+
+} // namespace td

@@ -1,0 +1,669 @@
+#include "ui/transfer/CDiaTransfer.h"
+
+#include "core/ActiveDocumentSeam.h"
+#include "core/ProjectAccessors.h"
+#include "platform/UserPrompt.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "terminal/Terminal.h"
+#include "transfer/DKDPort.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
+#include "ui/dialogs/FieldBinding.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/DialogRegistry.h"
+#include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewOpening.h"
+#include "ui/transfer/CDiaTCPIPTransfer.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+constexpr int kFirstTickMs = 150;
+// What the views of a document redraw after a receive replaced its contents.
+constexpr int32_t kReceivedHints[] = {10, 4, 8};
+constexpr const char* kCaptionTransfer = "Transfer";
+constexpr const char* kCaptionPortError = "Port Error";
+
+// The transfer progress: a sunken frame filled from the left in dark blue.
+class ProgressBarStatic : public QWidget {
+public:
+    void SetPercent(int32_t percent)
+    {
+        m_percent = percent;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect inner = rect().adjusted(1, 1, -1, -1);
+        painter.fillRect(inner, palette().window());
+        painter.setPen(palette().dark().color());
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int width = inner.width() * m_percent / 100;
+        if (width > 0)
+            painter.fillRect(QRect(inner.left(), inner.top(), width, inner.height()), QColor(0, 0, 128));
+    }
+
+private:
+    int32_t m_percent = 0;
+};
+
+using Converter = TObject* (Terminal::*)();
+
+// How a part box is enabled and checked.
+enum class PartRule { Basic, Converter, Extended, Alarms, TextLibrary };
+
+struct PartBox {
+    int32_t id;
+    const char* label;
+    bool TransferChoices::*choice;
+    Converter converter;
+    PartRule rule;
+};
+
+constexpr PartBox kParts[] = {
+    {CDiaTransfer::kAlarms, "Alarms", &TransferChoices::alarms, &Terminal::GetTOAlarm, PartRule::Alarms},
+    {CDiaTransfer::kDataLoggers, "Data loggers", &TransferChoices::dataLoggers, &Terminal::GetTOLogger,
+     PartRule::Extended},
+    {CDiaTransfer::kSymbols, "Symbols", &TransferChoices::symbols, &Terminal::GetTOSymbol, PartRule::Converter},
+    {CDiaTransfer::kTimeChannels, "Time channels", &TransferChoices::timeChannels, &Terminal::GetTOTimeChannel,
+     PartRule::Basic},
+    {CDiaTransfer::kLeds, "LEDs", &TransferChoices::leds, &Terminal::GetTOLED, PartRule::Converter},
+    {CDiaTransfer::kMacros, "Macros", &TransferChoices::macros, &Terminal::GetTOMacroEventContainer,
+     PartRule::Extended},
+    {CDiaTransfer::kTextLibrary, "Message library/ multi language", &TransferChoices::textLibrary,
+     &Terminal::GetTOTextLibraryTable, PartRule::TextLibrary},
+    {CDiaTransfer::kSetup, "Setup", &TransferChoices::setup, &Terminal::GetTOSetup, PartRule::Basic},
+    {CDiaTransfer::kFunctionKeys, "Function keys", &TransferChoices::functionKeys, &Terminal::GetTOKey,
+     PartRule::Converter},
+    {CDiaTransfer::kPasswords, "Passwords", &TransferChoices::passwords, &Terminal::GetTOPassword, PartRule::Basic},
+    {CDiaTransfer::kDataExchange, "Data exchange", &TransferChoices::dataExchange, &Terminal::GetTODDX,
+     PartRule::Extended},
+};
+
+// The plain check boxes besides the parts.
+struct OptionBox {
+    int32_t id;
+    const char* label;
+    bool TransferChoices::*choice;
+};
+
+constexpr OptionBox kOptions[] = {
+    {CDiaTransfer::kTestOnSend, "&Test project on send", &TransferChoices::testOnSend},
+    {CDiaTransfer::kAutoSwitch, "&Automatic terminal RUN/TRANSFER switching", &TransferChoices::autoSwitch},
+    {CDiaTransfer::kComplete, "Send complete project", &TransferChoices::complete},
+    {CDiaTransfer::kCheckVersion, "Check terminal version", &TransferChoices::checkVersion},
+    {CDiaTransfer::kTrendData, "Trend data", &TransferChoices::eraseTrends},
+    {CDiaTransfer::kRecipeData, "Recipe Data", &TransferChoices::eraseRecipes},
+    {CDiaTransfer::kSetClock, "Set terminal &clock", &TransferChoices::setClock},
+};
+
+template <typename Widget>
+Widget* item(Widget* widget, int32_t id)
+{
+    SetDialogItemId(widget, id);
+    return widget;
+}
+
+bool isOn(QWidget* widget)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    return button && button->isChecked();
+}
+
+void check(QWidget* widget, bool on)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setChecked(on);
+}
+
+void enable(QWidget* widget, bool on)
+{
+    if (widget)
+        widget->setEnabled(on);
+}
+
+void showText(QWidget* widget, const std::string& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (edit && edit->text() != QString::fromStdString(text))
+        edit->setText(QString::fromStdString(text));
+}
+
+// The terminal's version without the first "Q50 ".
+std::string shownVersion(std::string version)
+{
+    if (const size_t at = version.find("Q50 "); at != std::string::npos)
+        version.erase(at, 4);
+    return version;
+}
+
+} // namespace
+
+CDiaTransfer::CDiaTransfer(bool projectMode, DMain& main, QWidget* parent)
+    : CDiaGeneral(parent),
+      m_main(main),
+      m_project(main.GetCurrentProject()),
+      m_projectMode(projectMode),
+      m_choices(RememberedTransferChoices()),
+      m_timer(new QTimer(this))
+{
+    Flags() &= ~kTrackEdits;
+    Terminal* terminal = m_project ? m_project->GetTerminal() : nullptr;
+    m_partialPossible = terminal && terminal->SupportsPartialSend();
+    m_clockPossible = terminal && terminal->SupportsSetClock() && terminal->SupportsLoadableDrivers();
+    if (terminal) {
+        m_choices.autoSwitch = terminal->GetAutoModeSwitchDefault();
+        if (!m_partialPossible)
+            m_choices.complete = true;
+        if (!m_clockPossible)
+            m_choices.setClock = false;
+        if (!terminal->GetTOTextLibraryTable())
+            m_choices.textLibrary = false;
+    }
+    if (m_project)
+        m_session = std::make_unique<TransferSession>(main.GetTransferPort(), *m_project, projectMode,
+                                                      static_cast<TransferSessionView&>(*this));
+    buildControls();
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &CDiaTransfer::onFirstTick);
+}
+
+CDiaTransfer::~CDiaTransfer()
+{
+    // "Test project on send" outlives the dialog even without a Send.
+    RememberedTransferChoices().testOnSend = m_choices.testOnSend;
+}
+
+QWidget* CDiaTransfer::Item(int32_t id) const
+{
+    return FindDialogItem(this, id);
+}
+
+void CDiaTransfer::buildControls()
+{
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    layout->addLayout(left);
+    layout->addLayout(right);
+
+    auto* displays = new QGridLayout;
+    const struct {
+        int32_t id;
+        const char* label;
+    } edits[] = {{kStatus, "Status:"},          {kTerminalVersion, "Terminal Version:"},
+                 {kRetries, "Retries:"},        {kKiloBytes, "Byte count (kB):"},
+                 {kElapsed, "Time elapsed:"},   {kInfo, "Info:"}};
+    int row = 0;
+    for (const auto& edit : edits) {
+        auto* field = item(new QLineEdit, edit.id);
+        field->setReadOnly(true);
+        displays->addWidget(new QLabel(edit.label), row, 0);
+        displays->addWidget(field, row++, 1);
+    }
+    auto* bar = new ProgressBarStatic;
+    bar->setMinimumHeight(16);
+    m_bar = item(bar, kProgressBar);
+    m_percent = item(new QLabel("0%"), kPercent);
+    displays->addWidget(m_bar, row, 0, 1, 2);
+    displays->addWidget(m_percent, row, 2);
+    left->addLayout(displays);
+
+    for (const auto& option : kOptions)
+        if (option.id != kTrendData && option.id != kRecipeData)
+            left->addWidget(item(new QCheckBox(option.label), option.id));
+
+    auto* blocks = item(new QGroupBox("&Blocks"), kBlocksGroup);
+    auto* blockRow = new QHBoxLayout(blocks);
+    auto* blockRadios = new QButtonGroup(this);
+    const std::pair<int32_t, const char*> radios[] = {{kBlocksNone, "None"}, {kBlocksAll, "All"}, {kBlocksFrom, "From:"}};
+    for (const auto& [id, label] : radios) {
+        auto* radio = item(new QRadioButton(label), id);
+        blockRadios->addButton(radio);
+        blockRow->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, &CDiaTransfer::EnableBlockRange);
+    }
+    auto* first = item(new QLineEdit, kFirstBlock);
+    auto* last = item(new QLineEdit, kLastBlock);
+    blockRow->addWidget(first);
+    blockRow->addWidget(item(new QLabel("To:"), kToLabel));
+    blockRow->addWidget(last);
+    left->addWidget(blocks);
+    connect(first, &QLineEdit::textEdited, last, &QLineEdit::setText);
+    for (QLineEdit* edit : {first, last})
+        edit->installEventFilter(this);
+
+    auto* parts = item(new QGroupBox, kPartsGroup);
+    auto* partGrid = new QGridLayout(parts);
+    int n = 0;
+    for (const auto& part : kParts) {
+        partGrid->addWidget(item(new QCheckBox(part.label), part.id), n / 2, n % 2);
+        ++n;
+    }
+    left->addWidget(parts);
+    auto* erase = new QHBoxLayout;
+    for (const auto& option : kOptions)
+        if (option.id == kTrendData || option.id == kRecipeData)
+            erase->addWidget(item(new QCheckBox(option.label), option.id));
+    erase->addWidget(item(new QCheckBox("Delete"), kDelete));
+    left->addLayout(erase);
+
+    auto* driver = item(new QGroupBox("&Download driver"), kDriverGroup);
+    auto* driverRow = new QHBoxLayout(driver);
+    auto* driverRadios = new QButtonGroup(this);
+    for (const auto& [id, label] : {std::pair<int32_t, const char*> {kDriverNever, "Never"},
+                                    {kDriverAlways, "Always"}, {kDriverAuto, "Automatic"}}) {
+        auto* radio = item(new QRadioButton(label), id);
+        driverRadios->addButton(radio);
+        driverRow->addWidget(radio);
+    }
+    left->addWidget(driver);
+
+    const struct {
+        int32_t id;
+        const char* label;
+        void (CDiaTransfer::*handler)();
+    } buttons[] = {{kSend, "&Send", &CDiaTransfer::OnSend},        {kReceive, "&Receive", &CDiaTransfer::OnReceive},
+                   {kVerify, "&Verify", &CDiaTransfer::OnVerify},  {kStop, "Sto&p", &CDiaTransfer::OnStop},
+                   {kSettings, "S&ettings...", &CDiaTransfer::OnSettings}, {kExit, "Exit", &CDiaTransfer::OnOK}};
+    for (const auto& button : buttons) {
+        auto* push = item(new QPushButton(button.label), button.id);
+        push->setAutoDefault(false);
+        connect(push, &QPushButton::clicked, this, button.handler);
+        right->addWidget(push);
+    }
+    right->addStretch();
+
+    connect(static_cast<QCheckBox*>(Item(kComplete)), &QCheckBox::clicked, this, &CDiaTransfer::ApplyCompleteProject);
+    connect(static_cast<QCheckBox*>(Item(kTestOnSend)), &QCheckBox::clicked, this,
+            [this](bool on) { m_choices.testOnSend = on; });
+}
+
+bool CDiaTransfer::eventFilter(QObject* watched, QEvent* event)
+{
+    // Focus on either block edit selects the range.
+    if (event->type() == QEvent::FocusIn && (watched == Item(kFirstBlock) || watched == Item(kLastBlock))) {
+        check(Item(kBlocksFrom), true);
+        m_choices.blocks = 2;
+    }
+    return CDiaGeneral::eventFilter(watched, event);
+}
+
+bool CDiaTransfer::DoDataExchange(bool save)
+{
+    for (const auto& option : kOptions) {
+        if (save)
+            m_choices.*option.choice = isOn(Item(option.id));
+        else
+            check(Item(option.id), m_choices.*option.choice);
+    }
+    for (const auto& part : kParts) {
+        if (save)
+            m_choices.*part.choice = isOn(Item(part.id));
+        else
+            check(Item(part.id), m_choices.*part.choice);
+    }
+    const int32_t blockIds[] = {kBlocksNone, kBlocksAll, kBlocksFrom};
+    const int32_t driverIds[] = {kDriverNever, kDriverAlways, kDriverAuto};
+    if (save) {
+        m_choices.blocks = -1;
+        m_choices.driverMode = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (isOn(Item(blockIds[i])))
+                m_choices.blocks = i;
+            if (isOn(Item(driverIds[i])))
+                m_choices.driverMode = i;
+        }
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            check(Item(blockIds[i]), m_choices.blocks == i);
+            check(Item(driverIds[i]), m_choices.driverMode == i);
+        }
+    }
+    return true;
+}
+
+bool CDiaTransfer::OnInitDialog()
+{
+    setWindowTitle(m_projectMode ? "Project Transfer" : "Language Transfer");
+    CDiaGeneral::OnInitDialog();
+    if (!m_session || !m_session->Start()) {
+        if (m_session)
+            GetUserPrompt().ShowMessage("Failed to allocate memory", kCaptionTransfer, UserPrompt::Icon::Warning);
+        QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
+        return false;
+    }
+    m_session->Message().SetPump(this);
+    DrawProgressBar(0, true);
+    SetTransferRunning(false);
+    m_timer->start(kFirstTickMs);
+    UpdateControls();
+    return true;
+}
+
+void CDiaTransfer::onFirstTick()
+{
+    if (m_ticking || !m_session)
+        return;
+    m_ticking = true;
+    if (!m_session->IsChannelOpen() && !m_session->OpenChannel()) {
+        GetUserPrompt().ShowMessage("Failed to open port", kCaptionPortError, UserPrompt::Icon::Warning);
+        done(QDialog::Rejected);
+    }
+    m_ticking = false;
+}
+
+void CDiaTransfer::OnOK()
+{
+    if (m_busy)
+        return;
+    UpdateData(true);
+    m_timer->stop();
+    QDialog::accept();
+}
+
+void CDiaTransfer::OnCancel()
+{
+    if (m_busy)
+        return;
+    m_timer->stop();
+    CDiaGeneral::OnCancel();
+}
+
+int32_t CDiaTransfer::DispatchEvents(int32_t)
+{
+    if (QCoreApplication::closingDown())
+        return -1;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return 1;
+}
+
+void CDiaTransfer::UpdateProgress(const TransferMessage& message)
+{
+    ShowTerminalVersion();
+    if (const uint32_t kb = TransferSession::KiloBytes(message.progressBytes); kb != m_kiloBytes) {
+        m_kiloBytes = kb;
+        showText(Item(kKiloBytes), std::to_string(kb));
+    }
+    if (message.status == 6)
+        UpdateControls();
+    setStatusText(TransferSession::StatusLine(message));
+    showText(Item(kRetries), std::to_string(message.GetRetryCount()));
+    DrawProgressBar(message.GetProgressPercent(), false);
+    const int seconds = m_start.isValid() ? m_start.secsTo(QTime::currentTime()) : 0;
+    showText(Item(kElapsed), QTime(0, 0).addSecs(seconds).toString("mm:ss").toStdString());
+    if (auto* info = qobject_cast<QLineEdit*>(Item(kInfo)); info && info->text().toStdString() != message.infoText) {
+        info->setText(QString::fromStdString(message.infoText));
+        UpdateControls();
+    }
+}
+
+void CDiaTransfer::setStatusText(const std::string& text)
+{
+    showText(Item(kStatus), text);
+}
+
+void CDiaTransfer::ShowTerminalVersion()
+{
+    if (m_session)
+        showText(Item(kTerminalVersion), shownVersion(m_session->Message().GetTerminalVersionText()));
+}
+
+void CDiaTransfer::DrawProgressBar(int32_t percent, bool force)
+{
+    if (percent == m_lastPercent && !force)
+        return;
+    percent = std::clamp(percent, 0, 100);
+    m_percent->setText(QString::number(percent) + "%");
+    static_cast<ProgressBarStatic*>(m_bar)->SetPercent(percent);
+    m_lastPercent = percent;
+}
+
+void CDiaTransfer::ApplyCompleteProject()
+{
+    UpdateControls();
+    if (isOn(Item(kComplete))) {
+        showText(Item(kFirstBlock), "0");
+        showText(Item(kLastBlock), "0");
+        return;
+    }
+    for (int32_t id : {kAlarms, kSymbols, kTextLibrary, kTimeChannels, kSetup, kPasswords, kLeds, kFunctionKeys,
+                       kMacros, kDataExchange, kDataLoggers})
+        check(Item(id), false);
+    check(Item(kBlocksNone), true);
+    check(Item(kBlocksAll), false);
+    check(Item(kBlocksFrom), false);
+    EnableBlockRange();
+}
+
+void CDiaTransfer::EnableBlockRange()
+{
+    const bool range = isOn(Item(kBlocksFrom));
+    enable(Item(kFirstBlock), range);
+    enable(Item(kLastBlock), range);
+}
+
+void CDiaTransfer::UpdateControls()
+{
+    Terminal* terminal = m_project ? m_project->GetTerminal() : nullptr;
+    if (!terminal)
+        return;
+    const bool b = m_busy;
+    const bool L = !m_projectMode;
+    const bool P = m_partialPossible;
+    const bool C = !P || L || isOn(Item(kComplete));
+    const bool F = terminal->SupportsSendOptions() && !L;
+    const bool D = terminal->SupportsLoadableDrivers() && !L;
+    const bool upload = terminal->SupportsUpload();
+
+    enable(Item(kSend), !b && !L);
+    enable(Item(kExit), !b);
+    enable(Item(kVerify), !b && upload && !L);
+    enable(Item(kReceive), !b && upload);
+    enable(Item(kSettings), !b);
+    const bool driverLoad = m_session && m_session->Message().status == 20;
+    enable(Item(kStop), driverLoad ? terminal->CanStopTransfer() : b);
+    auto* focus = static_cast<QPushButton*>(Item(b ? kStop : kExit));
+    focus->setDefault(true);
+    if (isVisible())
+        focus->setFocus();
+
+    const bool partsOpen = !b && !C && P;
+    for (const auto& part : kParts) {
+        const bool has = (terminal->*part.converter)() != nullptr;
+        QWidget* box = Item(part.id);
+        if (C)
+            check(box, has);
+        switch (part.rule) {
+        case PartRule::Basic:
+            enable(box, partsOpen);
+            break;
+        case PartRule::Converter:
+            enable(box, partsOpen && has);
+            break;
+        case PartRule::Extended:
+            if (C || !P || !F)
+                check(box, has);
+            enable(box, partsOpen && F && has);
+            break;
+        case PartRule::Alarms:
+            if (C || !P || !F)
+                check(box, terminal->GetTOSetupAlarm() != nullptr);
+            enable(box, partsOpen && F && has);
+            break;
+        case PartRule::TextLibrary:
+            if (!F)
+                check(box, has);
+            enable(box, partsOpen && F && has);
+            break;
+        }
+    }
+    if (C) {
+        check(Item(kBlocksAll), true);
+        check(Item(kBlocksNone), false);
+        check(Item(kBlocksFrom), false);
+    }
+    for (int32_t id : {kBlocksNone, kBlocksAll, kBlocksFrom, kBlocksGroup, kToLabel, kFirstBlock, kLastBlock,
+                       kPartsGroup})
+        enable(Item(id), partsOpen);
+
+    enable(Item(kComplete), !b && P && !L);
+    enable(Item(kDelete), !b && F);
+    const bool trends = F && terminal->GetTOGrTrend() != nullptr;
+    if (!trends)
+        check(Item(kTrendData), false);
+    enable(Item(kTrendData), trends && !b);
+    if (!F)
+        check(Item(kRecipeData), false);
+    enable(Item(kRecipeData), !b && F);
+
+    if (isOn(Item(kAutoSwitch)) || terminal->ForcesAutoModeSwitch())
+        check(Item(kAutoSwitch), true);
+    else if (!terminal->SupportsAutoModeSwitch())
+        check(Item(kAutoSwitch), false);
+    enable(Item(kAutoSwitch), !b && terminal->SupportsAutoModeSwitch());
+
+    enable(Item(kTestOnSend), !b && !L);
+    enable(Item(kCheckVersion), !b);
+    for (int32_t id : {kDriverGroup, kDriverNever, kDriverAlways, kDriverAuto})
+        enable(Item(id), !b && D);
+    if (!D)
+        check(Item(kDriverNever), true);
+    enable(Item(kSetClock), !b && m_clockPossible && !L);
+    EnableBlockRange();
+}
+
+std::string CDiaTransfer::documentTitle() const
+{
+    CKDWinDoc* document = GetActiveDoc();
+    return document ? document->GetTitle() : std::string();
+}
+
+TransferValues CDiaTransfer::takeValues()
+{
+    UpdateData(true);
+    TransferValues values;
+    values.choices = m_choices;
+    values.firstBlock = static_cast<QLineEdit*>(Item(kFirstBlock))->text().toStdString();
+    values.lastBlock = static_cast<QLineEdit*>(Item(kLastBlock))->text().toStdString();
+    return values;
+}
+
+void CDiaTransfer::CommandStarted(const std::string& name)
+{
+    SetTransferRunning(true);
+    m_busy = true;
+    UpdateControls();
+    m_start = QTime::currentTime();
+    DrawProgressBar(0, true);
+    if (!name.empty())
+        setWindowTitle(QString::fromStdString(name + " " + documentTitle()));
+}
+
+void CDiaTransfer::CommandEnded(bool sound)
+{
+    SetTransferRunning(false);
+    m_busy = false;
+    UpdateControls();
+    if (sound)
+        QApplication::beep();
+    refreshDisplays();
+}
+
+void CDiaTransfer::refreshDisplays()
+{
+    if (!m_session)
+        return;
+    UpdateProgress(m_session->Message());
+    UpdateData(false);
+}
+
+void CDiaTransfer::ShowStatusText(const std::string& text)
+{
+    setStatusText(text);
+}
+
+bool CDiaTransfer::AskLogin(const std::string& caption, bool checkRights, std::string& password)
+{
+    CDiaTCPIPTransfer login(m_project, caption + " " + documentTitle(), &password, checkRights, this);
+    return login.exec() == QDialog::Accepted;
+}
+
+void CDiaTransfer::RefreshViews()
+{
+    for (int32_t hint : kReceivedHints)
+        UpdateAllViewsOfActiveDoc(nullptr, hint, nullptr);
+}
+
+void CDiaTransfer::OnSend()
+{
+    if (m_session && !m_session->IsCommandRunning())
+        m_session->Send(takeValues());
+}
+
+void CDiaTransfer::OnReceive()
+{
+    if (!m_session || m_session->IsCommandRunning())
+        return;
+    check(Item(kComplete), true);
+    ApplyCompleteProject();
+    m_session->Receive(takeValues());
+}
+
+void CDiaTransfer::OnVerify()
+{
+    if (!m_session || m_session->IsCommandRunning())
+        return;
+    const bool modified = IsActiveDocModified();
+    m_session->Verify(takeValues());
+    SetActiveDocModified(modified);
+}
+
+void CDiaTransfer::OnStop()
+{
+    if (m_session)
+        m_session->Stop();
+}
+
+void CDiaTransfer::OnSettings()
+{
+    if (!m_session)
+        return;
+    const DKDPort before(m_main.GetTransferPort());
+    const bool manualBefore = IsTransferSpeedManual();
+    std::unique_ptr<QDialog> settings = CreateRegisteredDialog("CDiaComParam", nullptr);
+    if (settings)
+        settings->exec();
+    const DKDPort& after = m_main.GetTransferPort();
+    if (after.IsEqualTo(before) && after.GetProtocol() == before.GetProtocol() &&
+        IsTransferSpeedManual() == manualBefore)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!m_session->ApplyChangedSettings())
+        GetUserPrompt().ShowMessage("Failed to open port", kCaptionPortError, UserPrompt::Icon::Warning);
+    UpdateControls();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace td

@@ -1,0 +1,621 @@
+// The transfer dialog, the communication settings and the TCP/IP login, driven offscreen
+// as a user drives them: their controls on projects of several terminal models, the
+// choices kept from one dialog to the next, and Send, Receive and Verify of a populated
+// project through the terminal simulator on a real pseudo-terminal pair.
+
+#include "ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "core/Validation.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "project/TransferSession.h"
+#include "setup/DPortSel.h"
+#include "setup/DSetupNetAccount.h"
+#include "setup/DSetupNetAccounts.h"
+#include "setup/DSetupNetConn.h"
+#include "setup/DSetupNetConnections.h"
+#include "setup/SetupAccessors.h"
+#include "support/InternDriverProject.h"
+#include "support/PopulatedProject.h"
+#include "support/ProjectTerminal.h"
+#include "support/SimulatorLine.h"
+#include "terminal/ModelFactory.h"
+#include "transfer/DKDPort.h"
+#include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
+#include "ui/dialogs/FieldBinding.h"
+#include "ui/shell/DialogRegistry.h"
+#include "ui/shell/ShellAccessors.h"
+#include "ui/transfer/CDiaComParam.h"
+#include "ui/transfer/CDiaTCPIPTransfer.h"
+#include "ui/transfer/CDiaTransfer.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+namespace td::test {
+namespace {
+
+bool isChecked(QWidget* widget)
+{
+    return static_cast<QAbstractButton*>(widget)->isChecked();
+}
+
+QString textOf(QWidget* widget)
+{
+    return static_cast<QLineEdit*>(widget)->text();
+}
+
+void clickBox(QWidget* widget)
+{
+    auto* button = static_cast<QAbstractButton*>(widget);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+class TransferDialogTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        line.UseAsCom1();
+        DKDPort& port = GetMain()->GetTransferPort();
+        port.SetDefaults();
+        port.GetTimeoutField().SetValue(kAnswerTimeoutMs);
+        port.GetRetryField().SetValue(1);
+        RememberedTransferChoices() = TransferChoices();
+        RememberedTransferChoices().complete = true;
+        SetTransferSpeedManual(false);
+    }
+    void TearDown() override
+    {
+        GetMain()->SetCurrentProject(nullptr);
+        m_model.reset();
+        m_populated.reset();
+        ShellTest::TearDown();
+    }
+
+    // A project of the model, current in the application's root.
+    DProject& useModel(const std::string& model)
+    {
+        m_model.emplace(CreateModel(model), true);
+        GetMain()->SetCurrentProject(&m_model->Project());
+        return m_model->Project();
+    }
+    DProject& usePopulated(const std::string& model = "TAVIRO70_420")
+    {
+        m_populated.emplace(model);
+        GetMain()->SetCurrentProject(&m_populated->Project());
+        AnswerLikeTheProjectsTerminal(terminal, m_populated->Project());
+        return m_populated->Project();
+    }
+
+    std::unique_ptr<CDiaTransfer> open(bool projectMode = true)
+    {
+        auto dialog = std::make_unique<CDiaTransfer>(projectMode, *GetMain());
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        // The first tick opens the line.
+        EXPECT_TRUE(RunUntil([&] { return !dialog->Session() || dialog->Session()->IsChannelOpen() ||
+                                          !dialog->isVisible(); },
+                             5000));
+        return dialog;
+    }
+
+    TerminalSimulator terminal;
+    SimulatorLine line {terminal};
+    std::optional<InternDriverProject> m_model;
+    std::optional<PopulatedProject> m_populated;
+};
+
+TEST_F(TransferDialogTest, TheCommandsRunTheRegisteredDialogs)
+{
+    useModel("TAVIRO70_420");
+    auto transfer = CreateRegisteredDialog("CDiaTransfer", nullptr, "0");
+    ASSERT_NE(dynamic_cast<CDiaTransfer*>(transfer.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CDiaComParam*>(CreateRegisteredDialog("CDiaComParam", nullptr).get()), nullptr);
+    transfer->show();
+    // Without the title the language dialogs would show a project transfer.
+    EXPECT_EQ(transfer->windowTitle(), "Language Transfer");
+}
+
+// The enabled and checked states the models' capabilities give the controls.
+TEST_F(TransferDialogTest, ControlsFollowTheModelsCapabilities)
+{
+    struct Expect {
+        const char* model;
+        bool receive;        // upload
+        bool completeOpen;   // partial transfer
+        bool clock;          // clock setting with loadable drivers
+        bool driver;         // loadable drivers
+        bool autoSwitch;     // offered; otherwise always on
+    };
+    const Expect models[] = {
+        {"TAVIRO5_100", false, false, false, true, true},
+        {"ZEVQ700_200", true, true, false, false, true},
+        {"TAVIRO70_420", true, true, true, true, true},
+        {"TAVIRO71_400", true, true, true, true, false},
+    };
+    for (const Expect& e : models) {
+        SCOPED_TRACE(e.model);
+        useModel(e.model);
+        RememberedTransferChoices().complete = false;
+        auto dialog = open();
+        EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+        EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kReceive)->isEnabled(), e.receive);
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kVerify)->isEnabled(), e.receive);
+        EXPECT_FALSE(dialog->Item(CDiaTransfer::kStop)->isEnabled());
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kComplete)->isEnabled(), e.completeOpen);
+        // Without partial transfer the project goes complete, every part box closed.
+        EXPECT_EQ(isChecked(dialog->Item(CDiaTransfer::kComplete)), !e.completeOpen);
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kSetup)->isEnabled(), e.completeOpen);
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kBlocksFrom)->isEnabled(), e.completeOpen);
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kSetClock)->isEnabled(), e.clock);
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kDriverAuto)->isEnabled(), e.driver);
+        if (!e.driver) {
+            EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kDriverNever)));
+        }
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kAutoSwitch)->isEnabled(), e.autoSwitch);
+        if (!e.autoSwitch) {
+            EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kAutoSwitch)));
+        }
+        EXPECT_FALSE(dialog->Item(CDiaTransfer::kFirstBlock)->isEnabled());
+        dialog.reset();
+        GetMain()->SetCurrentProject(nullptr);
+    }
+}
+
+TEST_F(TransferDialogTest, LanguageModeOnlyReceives)
+{
+    useModel("TAVIRO70_420");
+    auto dialog = open(false);
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kVerify)->isEnabled());
+    EXPECT_TRUE(dialog->Item(CDiaTransfer::kReceive)->isEnabled());
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kTestOnSend)->isEnabled());
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kComplete)->isEnabled());
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kAlarms)->isEnabled());
+}
+
+TEST_F(TransferDialogTest, DisplaysDropTheFamilyPrefixAndCapThePercent)
+{
+    useModel("TAVIRO70_420");
+    auto dialog = open();
+    dialog->Session()->Message().terminalVersionText = "Q50 V1.00";
+    dialog->ShowTerminalVersion();
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kTerminalVersion)), "V1.00");
+    dialog->DrawProgressBar(150, false);
+    EXPECT_EQ(static_cast<QLabel*>(dialog->Item(CDiaTransfer::kPercent))->text(), "100%");
+    dialog->DrawProgressBar(40, false);
+    EXPECT_EQ(static_cast<QLabel*>(dialog->Item(CDiaTransfer::kPercent))->text(), "40%");
+    // The bar is filled in dark blue up to the percent.
+    QWidget* bar = dialog->Item(CDiaTransfer::kProgressBar);
+    const QImage image = bar->grab().toImage();
+    const int inner = bar->width() - 2;
+    EXPECT_EQ(image.pixelColor(1 + inner * 40 / 100 - 1, bar->height() / 2), QColor(0, 0, 128));
+    EXPECT_NE(image.pixelColor(1 + inner * 40 / 100 + 1, bar->height() / 2), QColor(0, 0, 128));
+}
+
+TEST_F(TransferDialogTest, CompleteProjectAndTheBlockRange)
+{
+    useModel("TAVIRO70_420");
+    auto dialog = open();
+    ASSERT_TRUE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kAlarms)));
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kBlocksAll)));
+    // A partial send starts from nothing chosen.
+    clickBox(dialog->Item(CDiaTransfer::kComplete));
+    for (int32_t id : {CDiaTransfer::kAlarms, CDiaTransfer::kSymbols, CDiaTransfer::kSetup, CDiaTransfer::kMacros})
+        EXPECT_FALSE(isChecked(dialog->Item(id))) << id;
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kBlocksNone)));
+    EXPECT_TRUE(dialog->Item(CDiaTransfer::kSetup)->isEnabled());
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kFirstBlock)->isEnabled());
+
+    clickBox(dialog->Item(CDiaTransfer::kBlocksFrom));
+    ASSERT_TRUE(dialog->Item(CDiaTransfer::kFirstBlock)->isEnabled());
+    QTest::keyClicks(dialog->Item(CDiaTransfer::kFirstBlock), "12");
+    // The range starts as one block.
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kLastBlock)), "12");
+    clickBox(dialog->Item(CDiaTransfer::kBlocksNone));
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kLastBlock)->isEnabled());
+
+    clickBox(dialog->Item(CDiaTransfer::kComplete));
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kFirstBlock)), "0");
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kLastBlock)), "0");
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kBlocksAll)));
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kSetup)->isEnabled());
+}
+
+TEST_F(TransferDialogTest, ChoicesAreKeptForTheNextDialogAndForcedByTheModel)
+{
+    useModel("TAVIRO70_420");
+    {
+        auto dialog = open();
+        clickBox(dialog->Item(CDiaTransfer::kTestOnSend));
+        clickBox(dialog->Item(CDiaTransfer::kSetClock));
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kExit)), Qt::LeftButton);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    }
+    // "Test project on send" is kept without a Send; the others only by a Send.
+    EXPECT_TRUE(RememberedTransferChoices().testOnSend);
+    EXPECT_FALSE(RememberedTransferChoices().setClock);
+    RememberedTransferChoices().setClock = true;
+    RememberedTransferChoices().complete = false;
+    {
+        auto dialog = open();
+        EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kTestOnSend)));
+        EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kSetClock)));
+        EXPECT_FALSE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
+    }
+    GetMain()->SetCurrentProject(nullptr);
+    useModel("TAVIRO5_100");
+    {
+        // The small model sends complete projects and sets no clock, whatever was chosen.
+        auto dialog = open();
+        EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
+        EXPECT_FALSE(isChecked(dialog->Item(CDiaTransfer::kSetClock)));
+    }
+}
+
+TEST_F(TransferDialogTest, APortThatCannotBeOpenedEndsTheDialog)
+{
+    Settings().WriteProfileString("Serial devices", "COM3", (m_temp / "no-such-tty").string());
+    GetMain()->GetTransferPort().GetPortField().SetValue(3);
+    const DKDPort before(GetMain()->GetTransferPort());
+    useModel("TAVIRO70_420");
+    auto dialog = open();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    ASSERT_FALSE(m_prompt.Asked().empty());
+    EXPECT_EQ(m_prompt.Asked().back().text, "Failed to open port");
+    EXPECT_EQ(m_prompt.Asked().back().caption, "Port Error");
+    EXPECT_TRUE(GetMain()->GetTransferPort().IsEqualTo(before));
+}
+
+TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
+{
+    usePopulated();
+    auto dialog = open();
+    std::map<std::string, bool> whileBusy;
+    bool sawBusy = false;
+    // Runs inside the transfer's pump.
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!dialog->IsBusy() || sawBusy)
+            return;
+        sawBusy = true;
+        whileBusy["running"] = IsTransferRunning();
+        whileBusy["stop"] = dialog->Item(CDiaTransfer::kStop)->isEnabled();
+        whileBusy["send"] = dialog->Item(CDiaTransfer::kSend)->isEnabled();
+        whileBusy["exit"] = dialog->Item(CDiaTransfer::kExit)->isEnabled();
+        whileBusy["complete"] = dialog->Item(CDiaTransfer::kComplete)->isEnabled();
+        whileBusy["settings"] = dialog->Item(CDiaTransfer::kSettings)->isEnabled();
+    });
+    probe.start(0);
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    probe.stop();
+    EXPECT_EQ(m_prompt.Asked().at(0).text, "Send project to terminal?");
+    ASSERT_TRUE(sawBusy);
+    EXPECT_TRUE(whileBusy["running"]);
+    EXPECT_TRUE(whileBusy["stop"]);
+    EXPECT_FALSE(whileBusy["send"]);
+    EXPECT_FALSE(whileBusy["exit"]);
+    EXPECT_FALSE(whileBusy["complete"]);
+    EXPECT_FALSE(whileBusy["settings"]);
+
+    EXPECT_FALSE(IsTransferRunning());
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+    const TransferMessage& message = dialog->Session()->Message();
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kKiloBytes)).toUInt(), (message.progressBytes + 1023) / 1024);
+    EXPECT_EQ(static_cast<QLabel*>(dialog->Item(CDiaTransfer::kPercent))->text(), "100%");
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kRetries)).toInt(), message.GetRetryCount());
+    EXPECT_TRUE(textOf(dialog->Item(CDiaTransfer::kElapsed)).contains(QRegularExpression("^\\d\\d:\\d\\d$")));
+    EXPECT_TRUE(dialog->windowTitle().startsWith("Sending"));
+    // The terminal version without its family prefix.
+    EXPECT_FALSE(textOf(dialog->Item(CDiaTransfer::kTerminalVersion)).isEmpty());
+    EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kStop)->isEnabled());
+
+    // Verify of what was sent: no difference, and the document stays unmodified.
+    m_prompt.ClearAsked();
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kVerify)), Qt::LeftButton);
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "No differences found");
+    EXPECT_TRUE(dialog->windowTitle().startsWith("Verify"));
+
+    // Receive takes the terminal's project back into the open one.
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kReceive)), Qt::LeftButton);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Receive project from terminal?");
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+    EXPECT_TRUE(dialog->windowTitle().startsWith("Receive"));
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
+    dialog->Session()->Message().CloseChannel();
+    EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
+}
+
+TEST_F(TransferDialogTest, StopDuringABlockShowsTheAbort)
+{
+    usePopulated();
+    auto dialog = open();
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (dialog->Session()->Message().status == 7)
+            QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kStop)), Qt::LeftButton);
+    });
+    stopper.start(0);
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    stopper.stop();
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Transmission aborted");
+    dialog->Session()->Message().CloseChannel();
+}
+
+TEST_F(TransferDialogTest, SettingsThatChangeReopenTheLineAndCancelChangesNothing)
+{
+    useModel("TAVIRO70_420");
+    auto dialog = open();
+    auto* settings = static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSettings));
+    WhenModal([](QWidget* modal) {
+        auto* retries = static_cast<QLineEdit*>(FindDialogItem(modal, CDiaComParam::kRetries));
+        retries->selectAll();
+        QTest::keyClicks(retries, "7");
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    QTest::mouseClick(settings, Qt::LeftButton);
+    EXPECT_EQ(GetMain()->GetTransferPort().GetRetryField().GetValue(), 7u);
+    EXPECT_EQ(dialog->Session()->Message().GetMaxRetries(), 7);
+    EXPECT_TRUE(dialog->Session()->IsChannelOpen());
+
+    WhenModal([](QWidget* modal) {
+        auto* retries = static_cast<QLineEdit*>(FindDialogItem(modal, CDiaComParam::kRetries));
+        retries->selectAll();
+        QTest::keyClicks(retries, "2");
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::mouseClick(settings, Qt::LeftButton);
+    EXPECT_EQ(GetMain()->GetTransferPort().GetRetryField().GetValue(), 7u);
+    EXPECT_TRUE(m_prompt.Asked().empty());
+}
+
+// --- communication settings ----------------------------------------------------------------
+
+class ComParamTest : public TransferDialogTest {
+protected:
+    std::unique_ptr<CDiaComParam> openSettings()
+    {
+        auto dialog = std::make_unique<CDiaComParam>(GetMain()->GetTransferPort());
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+    static bool enabled(CDiaComParam& dialog, int32_t id) { return dialog.Item(id)->isEnabled(); }
+    static bool checked(CDiaComParam& dialog, int32_t id) { return isChecked(dialog.Item(id)); }
+};
+
+TEST_F(ComParamTest, ChannelChoicesFollowTheModel)
+{
+    DKDPort& port = GetMain()->GetTransferPort();
+    const struct {
+        const char* model;
+        int32_t stored;
+        bool tcpip;   // network connections
+        bool modem;   // modem channel
+        int32_t shown;
+    } cases[] = {
+        {"TAVIRO10_200", DKDPort::ProtocolTCPIP, false, false, CDiaComParam::kUseSerial},
+        {"TAVIRO71_420", DKDPort::ProtocolModem, true, true, CDiaComParam::kUseModem},
+        {"TAVIRO5_100", DKDPort::ProtocolModem, false, false, CDiaComParam::kUseSerial},
+        {"TAVIRO70_420", DKDPort::ProtocolTCPIP, true, true, CDiaComParam::kUseTCPIP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        useModel(c.model);
+        port.SetProtocol(c.stored);
+        auto dialog = openSettings();
+        EXPECT_EQ(enabled(*dialog, CDiaComParam::kUseTCPIP), c.tcpip);
+        EXPECT_EQ(enabled(*dialog, CDiaComParam::kUseModem), c.modem);
+        EXPECT_TRUE(checked(*dialog, c.shown));
+        const bool line = c.shown != CDiaComParam::kUseTCPIP;
+        for (int32_t id : {CDiaComParam::kPort, CDiaComParam::kBaudrate, CDiaComParam::kRetries,
+                           CDiaComParam::kParityNone})
+            EXPECT_EQ(enabled(*dialog, id), line) << id;
+        // The time-out counts on every channel.
+        EXPECT_TRUE(enabled(*dialog, CDiaComParam::kTimeout));
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        const int32_t expected = c.shown == CDiaComParam::kUseTCPIP ? DKDPort::ProtocolTCPIP
+                                 : c.shown == CDiaComParam::kUseModem ? DKDPort::ProtocolModem
+                                                                      : DKDPort::ProtocolSerial;
+        EXPECT_EQ(port.GetProtocol(), expected);
+        dialog.reset();
+        GetMain()->SetCurrentProject(nullptr);
+    }
+}
+
+TEST_F(ComParamTest, WithoutManualSpeedTheLineIsNoParityAndOneStopBit)
+{
+    DKDPort& port = GetMain()->GetTransferPort();
+    port.GetParityField().SetValue(3);
+    port.GetStopbitField().SetValue(2);
+    useModel("TAVIRO70_420");
+    auto dialog = openSettings();
+    EXPECT_TRUE(checked(*dialog, CDiaComParam::kParityNone));
+    EXPECT_TRUE(checked(*dialog, CDiaComParam::kStopBits1));
+    EXPECT_FALSE(enabled(*dialog, CDiaComParam::kParityEven));
+    EXPECT_FALSE(enabled(*dialog, CDiaComParam::kStopBits2));
+    ASSERT_TRUE(enabled(*dialog, CDiaComParam::kSpeedManual));
+    clickBox(dialog->Item(CDiaComParam::kSpeedManual));
+    EXPECT_TRUE(enabled(*dialog, CDiaComParam::kParityEven));
+    clickBox(dialog->Item(CDiaComParam::kParityOdd));
+    clickBox(dialog->Item(CDiaComParam::kStopBits2));
+    auto* retries = static_cast<QLineEdit*>(dialog->Item(CDiaComParam::kRetries));
+    retries->selectAll();
+    QTest::keyClicks(retries, "5");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(port.GetParityField().GetValue(), 2);
+    EXPECT_EQ(port.GetStopbitField().GetValue(), 2u);
+    EXPECT_EQ(port.GetDatabitField().GetValue(), 8u);
+    EXPECT_EQ(port.GetRetryField().GetValue(), 5u);
+    EXPECT_TRUE(IsTransferSpeedManual());
+}
+
+TEST_F(ComParamTest, BadEntriesAreRefusedAndCancelChangesNothing)
+{
+    DKDPort& port = GetMain()->GetTransferPort();
+    useModel("TAVIRO71_420");
+    port.SetProtocol(DKDPort::ProtocolModem);
+    port.GetBaudrateField().SetValue(4800);
+    const DKDPort before(port);
+    auto dialog = openSettings();
+    auto* baud = static_cast<QComboBox*>(dialog->Item(CDiaComParam::kBaudrate));
+    // The modem talks at least at the terminal's own rate.
+    const QString shown = baud->currentText();
+    EXPECT_EQ(shown, "9600");
+    baud->setEditText("4800");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_FALSE(m_prompt.Asked().empty());
+    EXPECT_EQ(m_prompt.Asked().back().text, "Baudrate setting to low");
+
+    baud->setEditText(shown);
+    auto* timeout = static_cast<QLineEdit*>(dialog->Item(CDiaComParam::kTimeout));
+    timeout->selectAll();
+    QTest::keyClicks(timeout, "1x0");
+    // The letter never gets into the number.
+    EXPECT_EQ(timeout->text(), "10");
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(port.IsEqualTo(before));
+    EXPECT_EQ(port.GetProtocol(), DKDPort::ProtocolModem);
+}
+
+// --- the TCP/IP login -------------------------------------------------------------------------
+
+TEST(TCPIPTransferHost, LeadingZerosOfAnAddressGoAndNamesStay)
+{
+    const std::pair<const char*, const char*> hosts[] = {
+        {"192.168.001.010", "192.168.1.10"},
+        {"010.020.030.040", "010.20.30.40"},
+        {"10.0.0.0", "10.0.0.0"},
+        {"192.168.1.10", "192.168.1.10"},
+        // A name with zeros after its dots once lost them.
+        {"plc.05x.lan", "plc.05x.lan"},
+        {"", ""},
+    };
+    for (const auto& [host, cleaned] : hosts) {
+        EXPECT_EQ(CDiaTCPIPTransfer::CleanHostAddress(host), cleaned) << host;
+        EXPECT_EQ(CDiaTCPIPTransfer::CleanHostAddress(cleaned), cleaned) << host;
+    }
+}
+
+class TCPIPLoginTest : public TransferDialogTest {
+protected:
+    std::unique_ptr<CDiaTCPIPTransfer> openLogin(DProject& project, bool checkRights, std::string* password)
+    {
+        auto dialog = std::make_unique<CDiaTCPIPTransfer>(&project, "Sending plant", password, checkRights);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+    static QLineEdit* field(QDialog& dialog, int32_t id) { return static_cast<QLineEdit*>(FindDialogItem(&dialog, id)); }
+};
+
+TEST_F(TCPIPLoginTest, DefaultsComeFromTheProjectAndItsNetworkServices)
+{
+    DProject& project = useModel("TAVIRO70_420");
+    project.tcpipAddress.SetText("192.168.001.010");
+    project.userId.SetText("operator");
+    std::string typed;
+    auto dialog = openLogin(project, false, &typed);
+    EXPECT_EQ(dialog->windowTitle(), "Sending plant");
+    EXPECT_EQ(field(*dialog, CDiaTCPIPTransfer::kHost)->text(), "192.168.1.10");
+    EXPECT_NE(field(*dialog, CDiaTCPIPTransfer::kTransferPort)->text(), "0");
+    EXPECT_NE(field(*dialog, CDiaTCPIPTransfer::kControlPort)->text(), "0");
+    EXPECT_EQ(field(*dialog, CDiaTCPIPTransfer::kPassword)->echoMode(), QLineEdit::Password);
+    // The first empty field is the password.
+    EXPECT_EQ(QApplication::focusWidget(), field(*dialog, CDiaTCPIPTransfer::kPassword));
+    QTest::keyClicks(field(*dialog, CDiaTCPIPTransfer::kPassword), "pump-room");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(typed, "pump-room");
+    EXPECT_EQ(project.tcpipAddress.Get(), "192.168.1.10");
+    // Not saved unless asked for.
+    EXPECT_EQ(project.password.Get(), "");
+}
+
+TEST_F(TCPIPLoginTest, ChangingAManualPanelAddressIsAskedFirst)
+{
+    DProject& project = useModel("TAVIRO70_420");
+    {
+        CurrentProjectScope current(&project);
+        GetSetupPortSel()->tcpipConn1Port.SetPortValue(12);
+        DSetupNetConn* connection = GetSetupNetConnections()->FindConnection(1);
+        ASSERT_NE(connection, nullptr);
+        connection->configurationType.SetValue(0);
+        connection->terminalAddress.SetText("10.0.0.5");
+    }
+    auto dialog = openLogin(project, false, nullptr);
+    // The panel's own address is the default.
+    EXPECT_EQ(field(*dialog, CDiaTCPIPTransfer::kHost)->text(), "10.0.0.5");
+    field(*dialog, CDiaTCPIPTransfer::kHost)->setText("10.0.0.9");
+    field(*dialog, CDiaTCPIPTransfer::kUser)->setText("operator");
+    m_prompt.Script(UserPrompt::Answer::No);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text,
+              "Do you want to change the IP address of the panel?\nfrom\t10.0.0.9\nto\t10.0.0.5");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(project.tcpipAddress.Get(), "");
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(project.tcpipAddress.Get(), "10.0.0.9");
+    EXPECT_EQ(project.userId.Get(), "operator");
+}
+
+TEST_F(TCPIPLoginTest, CancelAndNoKeepTheProject)
+{
+    DProject& project = useModel("TAVIRO70_420");
+    project.userId.SetText("guest");
+    {
+        CurrentProjectScope current(&project);
+        DSetupNetAccounts* accounts = GetSetupNetAccounts();
+        ASSERT_NE(accounts, nullptr);
+        auto account = std::make_unique<DSetupNetAccount>();
+        account->username.SetText("guest");
+        account->SetAccessRight(1, false);
+        accounts->AddTail(account.release());
+    }
+    std::string typed = "unchanged";
+    auto dialog = openLogin(project, true, &typed);
+    field(*dialog, CDiaTCPIPTransfer::kHost)->setText("10.1.1.1");
+    m_prompt.Script(UserPrompt::Answer::No);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_NE(m_prompt.Asked()[0].text.find("The user guest has not permission"), std::string::npos);
+    EXPECT_EQ(project.tcpipAddress.Get(), "");
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(project.tcpipAddress.Get(), "");
+    EXPECT_EQ(typed, "unchanged");
+}
+
+} // namespace
+} // namespace td::test
