@@ -11,6 +11,7 @@
 #include "objects/ScreenFixture.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrGroup.h"
@@ -200,6 +201,19 @@ TEST_F(JumpsAndKeyBoxes, TheCharacterCountTakesTheLongestTextUpToTheLimit)
             jump.GetOrCreateFunctions()->AddTail(property);
         }
         EXPECT_EQ(jump.GetCharCount(), c.count);
+    }
+    // An analog "TEXT" property counts its length only on a string signal.
+    for (const bool string : {true, false}) {
+        DGrJump jump;
+        jump.Positions().SetValue(2);
+        auto* property = new DAnaProp;
+        property->propertyName.SetText("TEXT");
+        property->io.SetText(kWord);
+        if (string)
+            ASSERT_EQ(property->io.SetDatatype(0x20000), 0x20000u);
+        property->length.SetValue(22);
+        jump.GetOrCreateFunctions()->AddTail(property);
+        EXPECT_EQ(jump.GetCharCount(), string ? 22 : 2) << string;
     }
     DGrJump framed;
     framed.Frame().SetValue(2);
