@@ -15,6 +15,7 @@
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrGroup.h"
+#include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DMoveFunc.h"
@@ -79,42 +80,6 @@ public:
     {
         return GetBuiltInSymbol(0, symbol) && CompareNoCase(name, symbol->name) == 0;
     }
-};
-
-// A key box as the type registry makes one while the key boxes are not built: a graphic
-// object with the "Positions" field of the real one.
-class KeyBoxStandIn : public DGrObject {
-public:
-    class PositionsField : public DUnsigned {
-    public:
-        const char* GetKeyword() const override { return "Positions"; }
-    };
-    int32_t GetTypeId() const override { return 49; }
-    FieldEnumerator GetFieldEnumerator(int32_t level) const override
-    {
-        return level == 0 ? &KeyBoxStandIn::enumerate : DGrObject::GetFieldEnumerator(level - 1);
-    }
-    PositionsField positions;
-
-private:
-    static bool enumerate(DBase& object, int n, FieldRef* ref)
-    {
-        *ref = FieldRef();
-        if (n != 0)
-            return false;
-        ref->field = &static_cast<KeyBoxStandIn&>(object).positions;
-        return true;
-    }
-};
-
-// Registers the key-box stand-in for the life of the object.
-class KeyBoxFactory {
-public:
-    KeyBoxFactory() : m_previous(TypeRegistry::SetFactory(49, [] { return static_cast<DBase*>(new KeyBoxStandIn); })) {}
-    ~KeyBoxFactory() { TypeRegistry::SetFactory(49, m_previous); }
-
-private:
-    ObjectFactory m_previous;
 };
 
 class SymbolObjects : public ListTest {
@@ -728,16 +693,16 @@ TEST_F(SymbolObjects, NamesFollowTheNewModelsCaseRule)
 
 TEST_F(SymbolObjects, KeyFieldSymbolsBecomeKeyBoxesWhereTheNewModelHasThem)
 {
-    KeyBoxFactory factory;
     struct Case {
         std::string name;
         bool keyBoxes;
         bool replaced;
         uint32_t positions;
     } cases[] = {
-        {"KEYFLD", true, true, 0},
+        // A key field keeps the new model's default positions, a single key has one.
+        {"KEYFLD", true, true, 4},
         {"ONEKEY", true, true, 1},
-        {"keyfld", true, true, 0},  // capitals on the new model first
+        {"keyfld", true, true, 4},  // capitals on the new model first
         {"keyfld", false, false, 0},
         {"KEYFLD", false, false, 0},
         {"ONEKEY", false, false, 0},
@@ -769,16 +734,19 @@ TEST_F(SymbolObjects, KeyFieldSymbolsBecomeKeyBoxesWhereTheNewModelHasThem)
         auto* placed = dynamic_cast<DGrObject*>(children[1]);
         ASSERT_NE(placed, nullptr);
         EXPECT_EQ(placed->GetTypeId(), c.replaced ? 49 : 56);
-        EXPECT_EQ(std::pair(placed->GetX(), placed->GetY()), std::pair(30, 40));
-        if (auto* keyBox = dynamic_cast<KeyBoxStandIn*>(placed)) {
-            EXPECT_EQ(keyBox->positions.GetValue(), c.positions);
+        // A key field of four positions fills the display's height: it moves to the top.
+        const int32_t y = c.replaced && c.positions == 4 ? 0 : 40;
+        EXPECT_EQ(std::pair(placed->GetX(), placed->GetY()), std::pair(30, y));
+        if (auto* keyBox = dynamic_cast<DGrKeyBox*>(placed)) {
+            EXPECT_EQ(keyBox->Positions().GetValue(), c.positions);
+            // 60 pixels a position on the 240-pixel display.
+            EXPECT_EQ(heightOf(*keyBox), int32_t(c.positions) * 60);
         }
     }
 }
 
 TEST_F(SymbolObjects, AKeyFieldSymbolInAGroupIsReplacedInTheGroup)
 {
-    KeyBoxFactory factory;
     UseModel(std::make_unique<ZEV90_100>());
     auto group = std::make_unique<DGrGroup>(0, 0, 100, 100);
     auto symbol = std::make_unique<DGrStaticSymbol>(12, 14);
@@ -789,7 +757,8 @@ TEST_F(SymbolObjects, AKeyFieldSymbolInAGroupIsReplacedInTheGroup)
     const std::vector<DGrObject*> members = group->GetMembers();
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0]->GetTypeId(), 49);
-    EXPECT_EQ(std::pair(members[0]->GetX(), members[0]->GetY()), std::pair(12, 14));
+    // The full-height key field moves to the top of the display.
+    EXPECT_EQ(std::pair(members[0]->GetX(), members[0]->GetY()), std::pair(12, 0));
     EXPECT_EQ(members[1]->GetTypeId(), DGrDigFill::kTypeId);
 }
 

@@ -11,6 +11,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/lists/DDDXContainer.h"
 #include "objects/lists/DDriverDataExchange.h"
@@ -73,37 +74,19 @@ public:
     }
 };
 
-// Graphic objects whose classes come later, under their type ids: a trend, and a jump
-// whose target may be any number.
+// A trend, whose class comes later, under its type id.
 class TrendStandIn : public DGrObject {
 public:
     int32_t GetTypeId() const override { return 60; }
 };
-class JumpStandIn : public DGrObject {
-public:
-    class TargetField : public DInteger {
-    public:
-        const char* GetKeyword() const override { return "BlockNo"; }
-        bool IsFieldKind(int kind) const override { return kind == FieldKind::BlockNo; }
-    };
-    explicit JumpStandIn(int32_t target) { this->target.SetValue(target); }
-    int32_t GetTypeId() const override { return 46; }
-    FieldEnumerator GetFieldEnumerator(int32_t level) const override
-    {
-        return level == 0 ? &JumpStandIn::enumerate : DGrObject::GetFieldEnumerator(level - 1);
-    }
-    TargetField target;
 
-private:
-    static bool enumerate(DBase& object, int n, FieldRef* ref)
-    {
-        *ref = FieldRef();
-        if (n != 0)
-            return false;
-        ref->field = &static_cast<JumpStandIn&>(object).target;
-        return true;
-    }
-};
+// A jump to the block of that number; a negative one as the unsigned field holds it.
+DGrJump* jumpTo(int64_t target)
+{
+    auto* jump = new DGrJump;
+    jump->BlockNo().SetValue(static_cast<uint32_t>(target));
+    return jump;
+}
 
 class ProjectCheck : public LanguageTest {
 protected:
@@ -237,7 +220,7 @@ TEST_F(ProjectCheck, JumpsToMissingBlocksFailAndTheTerminalsOwnTargetsAreSkipped
     for (const auto& c : cases) {
         DGraphicBlock& block = GraphicBlock(10);
         block.RemoveAll();
-        ASSERT_TRUE(block.AddTail(new JumpStandIn(c.target)));
+        ASSERT_TRUE(block.AddTail(jumpTo(c.target)));
         EXPECT_EQ(Check(false), c.passes) << c.target;
         EXPECT_EQ(Check(true), c.passes) << c.target;
         EXPECT_EQ(CountMessage("Reference to undefined block"), c.passes ? 0u : 1u) << c.target;
@@ -261,7 +244,7 @@ TEST_F(ProjectCheck, UnderTheProjectTestEveryJumpIsReportedOtherwiseTheFirstStop
 {
     DGraphicBlock& block = GraphicBlock(10);
     for (int32_t target : {70, 71, 72})
-        ASSERT_TRUE(block.AddTail(new JumpStandIn(target)));
+        ASSERT_TRUE(block.AddTail(jumpTo(target)));
     ASSERT_TRUE(m_project->SetTerminalAndDrivers(kTaviro30_410, &kSample, &kSingle));
     EXPECT_FALSE(Check(true));
     EXPECT_EQ(CountMessage("Reference to undefined block"), 3u);
@@ -467,7 +450,7 @@ TEST_F(ProjectCheck, UnderTheProjectTestEveryFailingRuleAddsItsPoint)
     Port(DSetup::RS422).connection.SetValue(DPortConfig::ConnectionRS422);
     for (int n = 0; n < 11; ++n)
         ASSERT_TRUE(GraphicBlock(10).AddTail(new TrendStandIn));
-    ASSERT_TRUE(GraphicBlock(10).AddTail(new JumpStandIn(70)));
+    ASSERT_TRUE(GraphicBlock(10).AddTail(jumpTo(70)));
     EXPECT_FALSE(Check(true));
     for (const std::string& message :
          {std::string("Project size is too large"), std::string("Too many trends in project"),
@@ -491,7 +474,7 @@ TEST_F(ProjectCheck, CheckDropsUnusedLibraryTextsWhateverItsResult)
     const int32_t number = m_project->AddLibraryText("Unused", false);
     ASSERT_GT(number, 0);
     EXPECT_EQ(wording(number, 0), "Unused");
-    ASSERT_TRUE(GraphicBlock(10).AddTail(new JumpStandIn(70)));
+    ASSERT_TRUE(GraphicBlock(10).AddTail(jumpTo(70)));
     EXPECT_FALSE(Check(false));
     EXPECT_EQ(wording(number, 0), "<missing>");
 }

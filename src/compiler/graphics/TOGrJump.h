@@ -2,6 +2,11 @@
 // The TOGrJump converter family: the root and one version class per terminal
 // generation or firmware that changed its record, each deriving from the version
 // it continues.
+//
+// Jumps (type 46, code "JM"): a text field that shows another block when the operator
+// selects it. The family answers the text-length limit, the colours, the alignments and
+// the checks of the object; its record is not built yet, so a jump is neither sent nor
+// received.
 
 #include "compiler/graphics/TOGrObject.h"
 
@@ -10,26 +15,65 @@ namespace td {
 class TOGrJump : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
+
+    // The most character positions, and the longest text, of a jump.
+    virtual int32_t GetMaxPositions() { return 18; }
+    virtual bool IsTextColorSupported(DDataField&) { return false; }
+    virtual bool IsBgColorSupported(DDataField&) { return false; }
+    // Whether the text may be aligned to the right.
+    virtual bool SupportsRightAlign() { return false; }
+    // Every colour passes.
+    virtual int32_t CheckTextColor(DDataField&) { return 0; }
+    virtual int32_t CheckBgColor(DDataField&) { return 0; }
+    // 1004 above GetMaxPositions, 1021 for 0.
+    virtual int32_t CheckPositions(DDataField& positions);
+    // The model's frame rule (1036).
+    virtual int32_t CheckFrame(DDataField& frame);
+    // Left and centred always pass, right only where SupportsRightAlign; else 1020.
+    virtual int32_t CheckAdjust(DDataField& adjust);
+    // The code of the first failing check (failing names its field), else 0: positions,
+    // frame, background and text colour, alignment, then 1015 for a text longer than
+    // GetMaxPositions.
+    virtual int32_t CheckAll(DBase& object, DDataField*& failing);
+    // Block 0, 10 positions, centred, raised frame, no text.
+    virtual void SetDefaults(DBase& object);
+    // Digits of the block number entry.
+    int32_t GetBlockNoDigits() { return 3; }
 };
 
 class TOGrJump_Q700 : public TOGrJump {
 public:
     using TOGrJump::TOGrJump;
+
+    int32_t GetMaxPositions() override { return 30; }
+    // The colours exist on colour displays and take the model's colour check.
+    bool IsTextColorSupported(DDataField&) override;
+    bool IsBgColorSupported(DDataField&) override;
+    int32_t CheckTextColor(DDataField& color) override;
+    int32_t CheckBgColor(DDataField& color) override;
+    // The root's defaults, the model's first font and its default colours.
+    void SetDefaults(DBase& object) override;
 };
 
 class TOGrJump_Q300 : public TOGrJump_Q700 {
 public:
     using TOGrJump_Q700::TOGrJump_Q700;
+
+    int32_t GetMaxPositions() override { return 46; }
 };
 
 class TOGrJump_Q700_610 : public TOGrJump_Q700 {
 public:
     using TOGrJump_Q700::TOGrJump_Q700;
+
+    bool SupportsRightAlign() override { return true; }
 };
 
 class TOGrJump_Q300_610 : public TOGrJump_Q300 {
 public:
     using TOGrJump_Q300::TOGrJump_Q300;
+
+    bool SupportsRightAlign() override { return true; }
 };
 
 } // namespace td

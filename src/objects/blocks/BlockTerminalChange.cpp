@@ -269,13 +269,17 @@ void DBlock::ClearUnsupportedStatusBits(TOBlock* converter)
 void DGraphicBlock::adaptKeyObjects(Terminal& terminal)
 {
     Position at;
-    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
-        const int32_t type = child->GetTypeId();
-        if (child->IsSupportedByTerminal())
+    DBase* child = GetFirst(at);
+    while (child) {
+        DBase* changing = child;
+        // The next child is taken first: the changing one may replace or remove itself.
+        child = GetNext(at);
+        const int32_t type = changing->GetTypeId();
+        if (changing->IsSupportedByTerminal())
             continue;
-        // A key box becomes a touch key where the model has touch keys, and back.
+        // A key box becomes touch keys where the model has touch keys, and back.
         if ((type == kKeyBoxType && terminal.GetTOGrTouchKey()) || (type == kTouchKeyType && terminal.GetTOGrKeyBox()))
-            child->OnTerminalChange(true);
+            changing->OnTerminalChange(true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "objects/graphics/DGrStaticSymbol.h"
 
 #include "core/DContainer.h"
+#include "core/FindField.h"
 #include "core/PrintContext.h"
 #include "core/TypeRegistrySeam.h"
 #include "core/Validation.h"
@@ -17,20 +18,6 @@ constexpr uint32_t kSymbolLabel = 14761;
 const char* const kKeyFieldName = "KEYFLD";
 const char* const kSingleKeyName = "ONEKEY";
 const char* const kBitmapEnding = ".BMP";
-
-// Sets the field of that keyword among the object's fields, whatever its level.
-void setFieldText(DBase& object, const char* keyword, const char* text)
-{
-    for (int32_t level = 0; FieldEnumerator enumerate = object.GetFieldEnumerator(level); ++level) {
-        FieldRef ref;
-        for (int n = 0; enumerate(object, n, &ref); ++n) {
-            if (ref.field && std::string_view(ref.field->GetKeyword()) == keyword) {
-                ref.field->SetText(text);
-                return;
-            }
-        }
-    }
-}
 
 } // namespace
 
@@ -94,8 +81,8 @@ bool DGrStaticSymbol::ReplaceByKeyBox()
     auto* keyBox = dynamic_cast<DGrObject*>(made.get());
     if (!keyBox)
         return false;
-    if (singleKey)
-        setFieldText(*keyBox, "Positions", "1");
+    if (DDataField* positions = singleKey ? FindField(*keyBox, "Positions") : nullptr)
+        positions->SetText("1");
     keyBox->SetX(GetX());
     keyBox->SetY(GetY());
     made.release();

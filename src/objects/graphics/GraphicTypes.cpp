@@ -9,6 +9,8 @@
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrGroup.h"
+#include "objects/graphics/DGrJump.h"
+#include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "objects/graphics/DGrRectangle.h"
@@ -51,6 +53,8 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrDigSymbol::kTypeId, &create<DGrDigSymbol>);
     TypeRegistry::SetFactory(DGrMultiSymbol::kTypeId, &create<DGrMultiSymbol>);
     TypeRegistry::SetFactory(DGrDigFill::kTypeId, &create<DGrDigFill>);
+    TypeRegistry::SetFactory(DGrJump::kTypeId, &create<DGrJump>);
+    TypeRegistry::SetFactory(DGrKeyBox::kTypeId, &create<DGrKeyBox>);
 }
 
 } // namespace td

@@ -4,6 +4,7 @@
 
 #include "terminal/models/ZevModels.h"
 
+#include "compiler/graphics/TOGrKeyBox.h"
 #include "core/DDataField.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectSetupSeam.h"
@@ -11,7 +12,6 @@
 #include "terminal/CreateOnce.h"
 #include "terminal/ExpansionSettingsSeam.h"
 #include "core/GrRect.h"
-#include "terminal/KeyBoxSeam.h"
 #include "terminal/ModelChecks.h"
 #include "terminal/ModelProfileSwitches.h"
 #include "terminal/TDisplay.h"
@@ -60,7 +60,7 @@ bool edgeKeyPosition(Terminal& terminal, int32_t keyNo, int32_t firstKeyNo, int3
     TDisplay* display = terminal.GetDisplay();
     if (!display || keyNo < firstKeyNo || keyNo > lastKeyNo)
         return false;
-    const int32_t perSide = GetKeyBoxesPerSide(terminal);
+    const int32_t perSide = TOGrKeyBox::GetKeyBoxesPerSide(terminal);
     // A model without key boxes has no key places to divide the edge into.
     if (perSide <= 0)
         return false;
