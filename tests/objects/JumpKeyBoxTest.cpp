@@ -209,8 +209,9 @@ TEST_F(JumpsAndKeyBoxes, TheCharacterCountTakesTheLongestTextUpToTheLimit)
         auto* property = new DAnaProp;
         property->propertyName.SetText("TEXT");
         property->io.SetText(kWord);
-        if (string)
+        if (string) {
             ASSERT_EQ(property->io.SetDatatype(0x20000), 0x20000u);
+        }
         property->length.SetValue(22);
         jump.GetOrCreateFunctions()->AddTail(property);
         EXPECT_EQ(jump.GetCharCount(), string ? 22 : 2) << string;
