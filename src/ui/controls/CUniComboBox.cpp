@@ -1,0 +1,130 @@
+#include "ui/controls/CUniComboBox.h"
+
+#include "objects/text/TextModes.h"
+#include "ui/controls/UnicodeFont.h"
+#include "ui/shell/TextCodec.h"
+
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+constexpr int kWideTextRole = Qt::UserRole + 1;
+
+// The list shows the wide texts in Unicode mode.
+class WideItemDelegate : public QStyledItemDelegate {
+public:
+    explicit WideItemDelegate(CUniComboBox* combo) : QStyledItemDelegate(combo), m_combo(*combo) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_combo.IsUnicodeMode())
+            option->text = index.data(kWideTextRole).toString();
+    }
+
+private:
+    CUniComboBox& m_combo;
+};
+
+} // namespace
+
+CUniComboBox::CUniComboBox(QWidget* parent) : CZEVComboBox(parent), m_unicode(IsUnicodeTextOn())
+{
+    setItemDelegate(new WideItemDelegate(this));
+}
+
+void CUniComboBox::useUnicodeFont()
+{
+    if (m_wideFont)
+        return;
+    m_ownFont = font();
+    setFont(GetUnicodeFont());
+    m_wideFont = true;
+}
+
+void CUniComboBox::SetUnicodeMode(bool on)
+{
+    m_unicode = on;
+    if (!on && m_wideFont) {
+        setFont(m_ownFont);
+        m_wideFont = false;
+        CZEVComboBox::RefreshFont();
+    }
+}
+
+int CUniComboBox::AddString(const std::string& text)
+{
+    addItem(FromAnsi(text));
+    return count() - 1;
+}
+
+int CUniComboBox::AddStringW(const std::u16string& text)
+{
+    addItem(QString(static_cast<qsizetype>(text.size()), u'W'));
+    setItemData(count() - 1, QString::fromStdU16String(text), kWideTextRole);
+    return count() - 1;
+}
+
+int CUniComboBox::FindStringW(int start, const std::u16string& text)
+{
+    useUnicodeFont();
+    const QString wanted = QString::fromStdU16String(text);
+    for (int index = std::max(start, 0); index < count(); ++index) {
+        if (itemData(index, kWideTextRole).toString() == wanted)
+            return index;
+    }
+    return -1;
+}
+
+std::string CUniComboBox::GetItemText(int index) const
+{
+    return index >= 0 && index < count() ? ToAnsi(itemText(index)) : std::string();
+}
+
+std::u16string CUniComboBox::GetItemTextW(int index)
+{
+    useUnicodeFont();
+    return itemData(index, kWideTextRole).toString().toStdU16String();
+}
+
+void CUniComboBox::RefreshFont()
+{
+    if (m_wideFont)
+        setFont(GetUnicodeFont());
+    CZEVComboBox::RefreshFont();
+}
+
+void CUniComboBox::paintEvent(QPaintEvent* event)
+{
+    if (!m_unicode) {
+        CZEVComboBox::paintEvent(event);
+        return;
+    }
+    // Drawing looks the wide texts up, which takes the Unicode font.
+    useUnicodeFont();
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = QString::fromStdU16String(GetItemTextW(currentIndex()));
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void DDX_UniComboText(bool save, CUniComboBox& combo, std::u16string& member)
+{
+    if (!combo.IsUnicodeMode())
+        return;
+    if (save) {
+        member = combo.GetItemTextW(combo.currentIndex());
+    } else if (const int index = combo.FindStringW(-1, member); index >= 0) {
+        combo.setCurrentIndex(index);
+    }
+}
+
+} // namespace td
