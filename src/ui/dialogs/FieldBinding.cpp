@@ -10,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/controls/CUniComboBox.h"
 #include "ui/controls/CZEVEdit.h"
@@ -636,6 +637,11 @@ bool FieldBinding::ExchangeControl(bool save) const
             const std::string& variable = *static_cast<std::string*>(m_variable);
             setControlText(m_control, needsOem() ? FromAnsi(variable) : FromOemCodes(variable));
         }
+        return true;
+    }
+    if (m_variableKind == VK::Color) {
+        if (auto* button = qobject_cast<CColorSelectButton*>(m_control))
+            DDX_ColorSelect(save, *button, *static_cast<DFColor*>(m_variable));
         return true;
     }
     if (!isIntegerKind(m_variableKind) && !isRealKind(m_variableKind))
