@@ -12,6 +12,7 @@
 #include "terminal/models/Taviro69.h"
 #include "terminal/models/ZevModels.h"
 #include "ui/controls/CBubble.h"
+#include "ui/controls/CColorButton.h"
 #include "ui/controls/CColorSelect.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CDiaColor.h"
@@ -19,6 +20,7 @@
 #include "ui/dialogs/CDiaGeneral.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -343,6 +345,32 @@ TEST_F(ColorControls, ColourSchemeButtonTellsItsOwnerAfterAPick)
     WhenModal([](CDiaColor& colours) { QTest::keyClick(colours.GetGrid(), Qt::Key_Escape); });
     button.ChooseColor();
     EXPECT_EQ(owner.stored, 1);
+}
+
+TEST(ColorButton, FaceAndBevelArePaintedInTheButtonsColours)
+{
+    CColorButton button;
+    button.resize(40, 20);
+    const QColor face(10, 120, 30);
+    const QColor disabledFace(90, 90, 90);
+    auto pixels = [&button](std::initializer_list<QPoint> points) {
+        const QImage image = button.grab().toImage();
+        std::vector<QColor> colours;
+        for (const QPoint& point : points)
+            colours.push_back(image.pixelColor(point));
+        return colours;
+    };
+    const std::initializer_list<QPoint> probe = {{5, 0}, {5, 1}, {5, 18}, {5, 19}, {0, 10}, {39, 10}, {3, 10}};
+    auto grey = [](int level) { return QColor(level, level, level); };
+    // Two raised rings: light greys 255 and 223 at the top and left, dark greys 127 and
+    // 85 at the bottom and right.
+    button.SetColors(face, Qt::white, Qt::gray, disabledFace, 2);
+    EXPECT_EQ(pixels(probe), (std::vector<QColor>{grey(255), grey(223), grey(85), grey(127), grey(255), grey(127), face}));
+    // Sunken: the other way round, with a nearly black innermost bottom line.
+    button.SetColors(face, Qt::white, Qt::gray, disabledFace, -2);
+    EXPECT_EQ(pixels(probe), (std::vector<QColor>{grey(127), grey(85), QColor(1, 1, 1), grey(255), grey(127), grey(255), face}));
+    button.setEnabled(false);
+    EXPECT_EQ(pixels({{3, 10}}).front(), disabledFace);
 }
 
 } // namespace

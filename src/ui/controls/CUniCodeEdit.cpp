@@ -1,7 +1,6 @@
 #include "ui/controls/CUniCodeEdit.h"
 
 #include "objects/text/TextModes.h"
-#include "ui/controls/UnicodeFont.h"
 
 #include <algorithm>
 
@@ -9,27 +8,16 @@ namespace td {
 
 CUniCodeEdit::CUniCodeEdit(QWidget* parent) : CZEVEditOem(parent), m_unicode(IsUnicodeTextOn()) {}
 
-void CUniCodeEdit::useUnicodeFont()
-{
-    if (m_wide)
-        return;
-    m_ownFont = font();
-    setFont(GetUnicodeFont());
-    m_wide = true;
-}
-
 void CUniCodeEdit::SetUnicodeMode(bool on)
 {
     m_unicode = on;
-    if (!on && m_wide) {
-        setFont(m_ownFont);
-        m_wide = false;
-    }
+    if (!on)
+        m_font.Release(*this);
 }
 
 void CUniCodeEdit::SetText(const std::u16string& text)
 {
-    useUnicodeFont();
+    m_font.Apply(*this);
     const QString shown = QString::fromStdU16String(text);
     if (shown != this->text())
         setText(shown);
@@ -37,7 +25,7 @@ void CUniCodeEdit::SetText(const std::u16string& text)
 
 void CUniCodeEdit::GetText(std::u16string& text)
 {
-    useUnicodeFont();
+    m_font.Apply(*this);
     text = this->text().toStdU16String();
 }
 
@@ -49,7 +37,6 @@ void CUniCodeEdit::GetSel(int& start, int& end) const
 
 void CUniCodeEdit::SetSel(int start, int end)
 {
-    // A start of -1 removes the selection; an end of -1 runs it to the end of the text.
     if (start < 0) {
         deselect();
         return;
@@ -62,8 +49,7 @@ void CUniCodeEdit::SetSel(int start, int end)
 
 void CUniCodeEdit::RefreshFont()
 {
-    if (m_wide)
-        setFont(GetUnicodeFont());
+    m_font.Refresh(*this);
     CZEVEditOem::RefreshFont();
 }
 

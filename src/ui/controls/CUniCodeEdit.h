@@ -3,8 +3,7 @@
 // holds the UTF-16 text itself, in the Unicode font; otherwise it is the OEM edit.
 
 #include "ui/controls/CZEVEdit.h"
-
-#include <QFont>
+#include "ui/controls/UnicodeFont.h"
 
 #include <string>
 
@@ -35,12 +34,8 @@ protected:
     bool TypesOemCodes() const override { return !m_unicode; }
 
 private:
-    void useUnicodeFont();
-
     bool m_unicode;
-    // The Unicode font is applied; the edit's own font is kept to go back to.
-    bool m_wide = false;
-    QFont m_ownFont;
+    UnicodeFontUse m_font;
 };
 
 // Moves the wide text between the member and the edit; nothing outside Unicode text mode.

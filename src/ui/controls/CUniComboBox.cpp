@@ -1,7 +1,6 @@
 #include "ui/controls/CUniComboBox.h"
 
 #include "objects/text/TextModes.h"
-#include "ui/controls/UnicodeFont.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QStyledItemDelegate>
@@ -39,23 +38,11 @@ CUniComboBox::CUniComboBox(QWidget* parent) : CZEVComboBox(parent), m_unicode(Is
     setItemDelegate(new WideItemDelegate(this));
 }
 
-void CUniComboBox::useUnicodeFont()
-{
-    if (m_wideFont)
-        return;
-    m_ownFont = font();
-    setFont(GetUnicodeFont());
-    m_wideFont = true;
-}
-
 void CUniComboBox::SetUnicodeMode(bool on)
 {
     m_unicode = on;
-    if (!on && m_wideFont) {
-        setFont(m_ownFont);
-        m_wideFont = false;
+    if (!on && m_font.Release(*this))
         CZEVComboBox::RefreshFont();
-    }
 }
 
 int CUniComboBox::AddString(const std::string& text)
@@ -73,7 +60,7 @@ int CUniComboBox::AddStringW(const std::u16string& text)
 
 int CUniComboBox::FindStringW(int start, const std::u16string& text)
 {
-    useUnicodeFont();
+    m_font.Apply(*this);
     const QString wanted = QString::fromStdU16String(text);
     for (int index = std::max(start, 0); index < count(); ++index) {
         if (itemData(index, kWideTextRole).toString() == wanted)
@@ -89,14 +76,13 @@ std::string CUniComboBox::GetItemText(int index) const
 
 std::u16string CUniComboBox::GetItemTextW(int index)
 {
-    useUnicodeFont();
+    m_font.Apply(*this);
     return itemData(index, kWideTextRole).toString().toStdU16String();
 }
 
 void CUniComboBox::RefreshFont()
 {
-    if (m_wideFont)
-        setFont(GetUnicodeFont());
+    m_font.Refresh(*this);
     CZEVComboBox::RefreshFont();
 }
 
@@ -107,7 +93,7 @@ void CUniComboBox::paintEvent(QPaintEvent* event)
         return;
     }
     // Drawing looks the wide texts up, which takes the Unicode font.
-    useUnicodeFont();
+    m_font.Apply(*this);
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);

@@ -5,8 +5,7 @@
 // the first wide look-up; otherwise it is the OEM combo box.
 
 #include "ui/controls/CZEVComboBox.h"
-
-#include <QFont>
+#include "ui/controls/UnicodeFont.h"
 
 #include <string>
 
@@ -37,11 +36,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void useUnicodeFont();
-
     bool m_unicode;
-    bool m_wideFont = false;
-    QFont m_ownFont;
+    // Taken on the first wide look-up.
+    UnicodeFontUse m_font;
 };
 
 // Moves the wide text of the selected item into the member, or selects the item of the

@@ -5,7 +5,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
 
-#include <QFont>
+#include <QWidget>
 
 namespace td {
 
@@ -18,6 +18,30 @@ QFont GetUnicodeFont()
     font.setPixelSize(16);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+void UnicodeFontUse::Apply(QWidget& control)
+{
+    if (m_applied)
+        return;
+    m_own = control.font();
+    control.setFont(GetUnicodeFont());
+    m_applied = true;
+}
+
+bool UnicodeFontUse::Release(QWidget& control)
+{
+    if (!m_applied)
+        return false;
+    control.setFont(m_own);
+    m_applied = false;
+    return true;
+}
+
+void UnicodeFontUse::Refresh(QWidget& control)
+{
+    if (m_applied)
+        control.setFont(GetUnicodeFont());
 }
 
 } // namespace td
