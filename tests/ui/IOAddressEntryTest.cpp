@@ -159,6 +159,28 @@ TEST_F(IOAddressEntryTest, TypedTextsGiveFieldShownTextsAndMessages)
     }
 }
 
+TEST_F(IOAddressEntryTest, TheDefaultStationPrefixesATypedAddressUnlessResolutionIsOff)
+{
+    auto* client = dynamic_cast<DSetupNetServiceJDTPClient*>(GetSetupNetServices()->FindService(122));
+    client->enabled.SetValue(true);
+    m_project->defaultJdtpStation.SetValue(3);
+    DIOValue field;
+    EntryDialog dialog(field);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.Type("D7");
+    EXPECT_EQ(field.GetAddress(), "3>D7");
+    EXPECT_EQ(dialog.address->text(), "3>D7");
+    // A station the user typed stays as it is.
+    dialog.Type("0>D8");
+    EXPECT_EQ(field.GetAddress(), "0>D8");
+
+    dialog.entry.SetStationResolution(false);
+    dialog.Type("D9");
+    EXPECT_EQ(field.GetAddress(), "D9");
+}
+
 TEST_F(IOAddressEntryTest, DatatypeListFollowsTheDriversSortNumbersAndKeepsTheFieldsAddress)
 {
     DIOValue field;

@@ -383,10 +383,15 @@ bool IOAddressEntry::reinterpret()
     return true;
 }
 
-void IOAddressEntry::focusAddress()
+bool IOAddressEntry::refuse(const std::string& message, bool withMessages)
 {
-    m_address->setFocus(Qt::OtherFocusReason);
-    m_address->selectAll();
+    SetValidationMessage(message);
+    CheckValidationCode(kValidationOwnMessage);
+    if (withMessages) {
+        m_address->setFocus(Qt::OtherFocusReason);
+        m_address->selectAll();
+    }
+    return false;
 }
 
 bool IOAddressEntry::CheckAddress(bool withMessages)
@@ -396,24 +401,10 @@ bool IOAddressEntry::CheckAddress(bool withMessages)
         return true;
     const std::string typed = ToAnsi(m_address->text().trimmed());
     std::string station;
-    if (SplitAtGreaterThan(typed, nullptr, &station) && station != "0" && !CheckStationText(station, GetController())) {
-        SetValidationMessage(LoadResString(kInvalidStation));
-        if (withMessages)
-            focusAddress();
-        return false;
-    }
-    if (!parsed) {
-        SetValidationMessage(lastDriverError(GetController()));
-        if (withMessages)
-            focusAddress();
-        return false;
-    }
-    if (!m_field->IsValidIO(*m_field)) {
-        SetValidationMessage(lastDriverError(GetController()));
-        if (withMessages)
-            focusAddress();
-        return false;
-    }
+    if (SplitAtGreaterThan(typed, nullptr, &station) && station != "0" && !CheckStationText(station, GetController()))
+        return refuse(LoadResString(kInvalidStation), withMessages);
+    if (!parsed || !m_field->IsValidIO(*m_field))
+        return refuse(lastDriverError(GetController()), withMessages);
     return true;
 }
 

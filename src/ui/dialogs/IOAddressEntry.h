@@ -111,7 +111,8 @@ private:
     bool interpret(std::string& text, int16_t& index, uint32_t& datatype, std::string& name);
     void selectDatatype(const std::string& name);
     uint32_t chosenDatatype() const;
-    void focusAddress();
+    // Sets the message; with messages the address edit takes the focus, its text selected.
+    bool refuse(const std::string& message, bool withMessages);
     void connectControls();
 
     QWidget* m_caption = nullptr;
