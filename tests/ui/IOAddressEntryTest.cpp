@@ -39,7 +39,7 @@ constexpr int32_t kNoIndexModel = 87;   // TAVIRO5_100: no index registers
 // A dialog with one address entry and an edit the focus can move on to.
 class EntryDialog : public QDialog {
 public:
-    explicit EntryDialog(DIOValue& field)
+    explicit EntryDialog(DIOValue& field, bool typedLists = false)
     {
         auto* layout = new QVBoxLayout(this);
         address = new CIOEdit(this);
@@ -48,6 +48,8 @@ public:
         datatype = new QComboBox(this);
         name = new QLineEdit(this);
         next = new QLineEdit(this);
+        index->setEditable(typedLists);
+        datatype->setEditable(typedLists);
         for (QWidget* w : std::vector<QWidget*>{address, button, index, datatype, name, next})
             layout->addWidget(w);
         entry.Init(nullptr, address, button, index, datatype, name, &field);
@@ -218,6 +220,27 @@ TEST_F(IOAddressEntryTest, IndexRegistersAreOfferedAndTakenOnlyWhereTheTerminalH
     dialog.entry.Enable(false);
     dialog.entry.Enable(true);
     EXPECT_TRUE(dialog.index->isEnabled());
+}
+
+TEST_F(IOAddressEntryTest, ATypedIndexOrTypeIsTakenWhenTheUserLeavesTheList)
+{
+    DIOValue field;
+    field.SetText("D100");
+    EntryDialog dialog(field, true);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.index->setFocus();
+    QTest::keyClicks(dialog.index->lineEdit(), "I4");
+    dialog.next->setFocus();
+    EXPECT_EQ(field.GetAddress(), "D100#4");
+    dialog.datatype->lineEdit()->selectAll();
+    dialog.datatype->setFocus();
+    QTest::keyClicks(dialog.datatype->lineEdit(), "signed 32-BIT");
+    dialog.next->setFocus();
+    // Fault: the typed type was ignored, or its case made it unknown.
+    EXPECT_EQ(field.GetAddress(), "D100/L#4");
+    EXPECT_EQ(dialog.datatype->currentText(), "Signed 32-bit");
 }
 
 class NoIndexEntryTest : public IORefTest {

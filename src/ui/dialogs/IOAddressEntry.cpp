@@ -116,6 +116,10 @@ void IOAddressEntry::connectControls()
     if (m_browse)
         QObject::connect(m_browse, &QPushButton::clicked, context,
                          [this] { RunIOBrowserDialog(*this, m_browse->window()); });
+    // A list whose text can be typed is read again when the user leaves it.
+    for (QComboBox* list : {m_index, m_datatype})
+        if (list && list->lineEdit())
+            QObject::connect(list->lineEdit(), &QLineEdit::editingFinished, context, [this] { reinterpret(); });
     if (m_index)
         QObject::connect(m_index, &QComboBox::activated, context, [this] { reinterpret(); });
     if (m_datatype)
