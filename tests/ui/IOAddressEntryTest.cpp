@@ -241,6 +241,14 @@ TEST_F(IOAddressEntryTest, ATypedIndexOrTypeIsTakenWhenTheUserLeavesTheList)
     // Fault: the typed type was ignored, or its case made it unknown.
     EXPECT_EQ(field.GetAddress(), "D100/L#4");
     EXPECT_EQ(dialog.datatype->currentText(), "Signed 32-bit");
+
+    // A type the driver cannot build the typed address with gives way to the address's
+    // own type.
+    dialog.datatype->lineEdit()->setText("HEX 16-bit");
+    dialog.Type("D5");
+    // Fault: the field kept D100 while the edit showed D5.
+    EXPECT_EQ(field.GetAddress(), "D5#4");
+    EXPECT_EQ(dialog.datatype->currentText(), "Signed 16-bit");
 }
 
 class NoIndexEntryTest : public IORefTest {

@@ -307,14 +307,21 @@ bool IOAddressEntry::interpret(std::string& text, int16_t& index, uint32_t& data
 {
     m_field->SetDriverIndex(m_controller);
     const std::string typed = text;
-    if (m_field->EnterText(text, index, datatype, name))
+    // The field reports success also when the driver refused to build the address from
+    // its parts and the old address stayed: only an address built from the text counts.
+    const auto enter = [&] {
+        std::string base;
+        return m_field->EnterText(text, index, datatype, name) &&
+               m_field->SplitIO(base, nullptr, nullptr, nullptr) && base == text;
+    };
+    if (enter())
         return true;
     // A type that does not fit the address: the address's own type.
     if (datatype == 0)
         return false;
     text = typed;
     datatype = 0;
-    return m_field->EnterText(text, index, datatype, name);
+    return enter();
 }
 
 bool IOAddressEntry::ParseAddress()
