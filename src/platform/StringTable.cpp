@@ -30,6 +30,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/shell.inc"
 #include "platform/strings/network.inc"
 #include "platform/strings/textobjects.inc"
+#include "platform/strings/controls.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

@@ -170,6 +170,9 @@ public:
     bool BindDriver(const CDriverSelection* selection, int32_t controller);
     int32_t GetDefaultDriverIndex() const;
     void SetDefaultDriverIndex(int32_t controller) { m_defaultDriverIndex = controller; }
+    // Whether an IO address entry has offered the internal-variables driver's configuration.
+    bool HasOfferedInternalConfig() const { return m_internalConfigOffered; }
+    void SetOfferedInternalConfig() { m_internalConfigOffered = true; }
     bool IsReceiving() const { return m_receiving; }
     void SetReceiving(bool receiving) { m_receiving = receiving; }
     // The portrait flag the terminal reported in its settings during an upload (0 when
@@ -467,6 +470,7 @@ private:
     bool m_receiving = false;
     int32_t m_uploadedOrientation = 0;
     bool m_savePassword = false;
+    bool m_internalConfigOffered = false;
     uint16_t m_functionCounter = 0;
     // What ReceiveDriverConfig keeps from one frame of a message to the next.
     int32_t m_receivedController = 1;

@@ -38,7 +38,7 @@ protected:
         m_previousMain = SetMain(&m_main);
         m_project = std::make_unique<DProject>(0, nullptr);
         m_previousProject = SetCurrentProject(m_project.get());
-        m_project->SetTerminal(TerminalCatalogue::CreateTerminal(kTwoControllerModel));
+        m_project->SetTerminal(TerminalCatalogue::CreateTerminal(Model()));
         ASSERT_NE(m_project->GetTerminal(), nullptr);
         m_project->CreateParts(0);
     }
@@ -50,6 +50,8 @@ protected:
         TypeRegistry::SetFactory(DIONaming::kTypeId, m_previousFactories[0]);
         TypeRegistry::SetFactory(DIONamingContainer::kTypeId, m_previousFactories[1]);
     }
+
+    virtual int32_t Model() const { return kTwoControllerModel; }
 
     // Binds a test plug-in to a controller; the old driver is closed.
     CPLCDriver* Bind(const std::string& title, int32_t controller)

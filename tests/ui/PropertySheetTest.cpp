@@ -5,6 +5,7 @@
 
 #include "compiler/graphics/TOGrStaticSymbol.h"
 #include "core/ChildWalks.h"
+#include "core/fields/DIOValue.h"
 #include "core/Validation.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrStaticSymbol.h"
@@ -63,28 +64,6 @@ protected:
         address = new QLineEdit(this);
         layout->addWidget(address);
     }
-};
-
-// Stands in for the address entry of the common controls: the address is the edit's text,
-// and an empty one is refused as an invalid signal.
-class EditAddressEntry : public IOAddressEntry {
-public:
-    explicit EditAddressEntry(QLineEdit* edit) : m_edit(edit) {}
-
-    bool UpdateData(bool save) override
-    {
-        if (save)
-            m_address = m_edit->text().toStdString();
-        else
-            m_edit->setText(QString::fromStdString(m_address));
-        return true;
-    }
-    bool Validate() override { return CheckValidationCode(m_address.empty() ? kValidationInvalidIO : 0); }
-    QWidget* GetAddressControl() const override { return m_edit; }
-
-private:
-    QLineEdit* m_edit;
-    std::string m_address;
 };
 
 // Stands in for the block editors: records the rectangles it is told and answers as set.
@@ -185,8 +164,10 @@ public:
     IOAddressEntry* GetBinder() override { return m_binder.get(); }
     void InitBinder() override
     {
-        if (withBinder)
-            m_binder = std::make_unique<EditAddressEntry>(names->address);
+        if (!withBinder)
+            return;
+        m_binder = std::make_unique<IOAddressEntry>();
+        m_binder->Init(nullptr, names->address, nullptr, nullptr, nullptr, nullptr, &signal);
     }
     bool DescribeItem(int n, FieldBinding& record) override
     {
@@ -228,11 +209,13 @@ public:
     MorePage* more;
     bool nameFailingField = true;
     bool withBinder = false;
+    // A signal the project has no driver for: only an empty address is valid.
+    DIOValue signal;
 
 private:
     DGrStaticSymbol& m_original;
     DGrStaticSymbol m_copy;
-    std::unique_ptr<EditAddressEntry> m_binder;
+    std::unique_ptr<IOAddressEntry> m_binder;
 };
 
 class PropertySheet : public ::testing::Test {
@@ -428,6 +411,7 @@ TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMess
 {
     SymbolSheet sheet(*m_symbol);
     sheet.withBinder = true;
+    sheet.signal.SetRawText("M8192");
     sheet.show();
     QApplication::setActiveWindow(&sheet);
     ASSERT_TRUE(sheet.SetActivePage(1));
@@ -436,9 +420,10 @@ TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMess
     EXPECT_EQ(sheet.GetActivePage(), sheet.names);
     EXPECT_EQ(QApplication::focusWidget(), sheet.names->address);
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
-    EXPECT_EQ(m_prompt.Asked()[0].text, "Invalid I/O");
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Undefined I/O error");
+    EXPECT_EQ(sheet.names->address->selectedText(), "M8192");
 
-    Type(sheet.names->address, "M8192");
+    QTest::keyClick(sheet.names->address, Qt::Key_Delete);
     QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }

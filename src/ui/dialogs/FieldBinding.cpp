@@ -9,6 +9,12 @@
 #include "objects/lists/DMultiLangString.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/CUniCodeEdit.h"
+#include "ui/controls/CUniComboBox.h"
+#include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/CZEVEdit.h"
+#include "ui/controls/OemText.h"
 #include "ui/dialogs/ControlFilters.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/shell/TextCodec.h"
@@ -259,9 +265,10 @@ bool takeIfDifferent(T& variable, const T& value, int mode)
 
 } // namespace
 
-bool ControlNeedsOemConversion(const QWidget* /*control*/)
+bool ControlNeedsOemConversion(const QWidget* control)
 {
-    return true;
+    return !IsTerminalFontShown() ||
+           (!qobject_cast<const CZEVEditOem*>(control) && !qobject_cast<const CZEVComboBox*>(control));
 }
 
 void SetDialogItemId(QWidget* widget, int32_t id)
@@ -602,6 +609,18 @@ bool FieldBinding::ExchangeControl(bool save) const
 {
     if (!m_control || !m_variable)
         return true;
+    if (m_variableKind == VK::WideText) {
+        // The Unicode controls take wide texts in Unicode text mode only.
+        auto& member = *static_cast<std::u16string*>(m_variable);
+        if (auto* edit = qobject_cast<CUniCodeEdit*>(m_control)) {
+            DDX_UniCodeText(save, *edit, member);
+            return true;
+        }
+        if (auto* combo = qobject_cast<CUniComboBox*>(m_control)) {
+            DDX_UniComboText(save, *combo, member);
+            return true;
+        }
+    }
     if (m_variableKind == VK::Text || m_variableKind == VK::WideText) {
         QString text;
         if (!controlText(m_control, text))
@@ -611,11 +630,18 @@ bool FieldBinding::ExchangeControl(bool save) const
             if (wide)
                 *static_cast<std::u16string*>(m_variable) = text.toStdU16String();
             else
-                *static_cast<std::string*>(m_variable) = ToAnsi(text);
+                *static_cast<std::string*>(m_variable) = needsOem() ? ToAnsi(text) : ToOemCodes(text);
+        } else if (wide) {
+            setControlText(m_control, QString::fromStdU16String(*static_cast<std::u16string*>(m_variable)));
         } else {
-            setControlText(m_control, wide ? QString::fromStdU16String(*static_cast<std::u16string*>(m_variable))
-                                           : FromAnsi(*static_cast<std::string*>(m_variable)));
+            const std::string& variable = *static_cast<std::string*>(m_variable);
+            setControlText(m_control, needsOem() ? FromAnsi(variable) : FromOemCodes(variable));
         }
+        return true;
+    }
+    if (m_variableKind == VK::Color) {
+        if (auto* button = qobject_cast<CColorSelectButton*>(m_control))
+            DDX_ColorSelect(save, *button, *static_cast<DFColor*>(m_variable));
         return true;
     }
     if (!isIntegerKind(m_variableKind) && !isRealKind(m_variableKind))

@@ -34,8 +34,8 @@ class DUnsigned;
 class DUnsignedLong;
 class DWString;
 
-// False only for the OEM edit and OEM combo box controls while they show the terminal
-// font; those controls do not exist yet, so every control shows ANSI text.
+// False only for the OEM edits and OEM combo boxes while the main frame's "Use terminal
+// font" option is on: they then hold the terminal's characters themselves.
 bool ControlNeedsOemConversion(const QWidget* control);
 
 // Marks a widget as the dialog item with the id, so that records can enable it as a

@@ -5,7 +5,6 @@
 #include "core/ProjectLimitsSeam.h"
 #include "core/fields/DFFont.h"
 #include "driverhost/TagbridgeSeam.h"
-#include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -14,6 +13,8 @@
 #include "project/DProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/COemCharComboBox.h"
 #include "ui/shell/CChooseLanguage.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -52,6 +53,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace td {
 
 namespace {
@@ -89,6 +92,7 @@ enum : uint32_t {
     kBlockColour = 20020, kGraphicFg = 20021, kGraphicBg = 20022, kTextFg = 20023, kTextBg = 20024,
     kPenWidthCombo = 20032, kSymbolFg = 20033, kSymbolBg = 20034, kSymbolUpdate = 20035, kLibrary = 30150,
 };
+const uint32_t kColourButtons[] = {kBlockColour, kGraphicFg, kGraphicBg, kTextFg, kTextBg, kSymbolFg, kSymbolBg};
 
 const std::vector<uint32_t> kGraphicButtons{
     30027, 30028, 30029, 30052, 30030, 30033, 30032, 30066, 30034, 30035, 30031, 30065, 30036, 30037, 30038,
@@ -323,11 +327,14 @@ QComboBox* CMainFrame::makeCombo(int dropDownHeight)
 
 QPushButton* CMainFrame::makeButton(uint32_t id, uint32_t captionString)
 {
-    // Colour buttons start with colour 0 and report their command; until the colour
-    // controls exist they are plain buttons.
-    auto* button = new QPushButton(resString(captionString));
+    // Colour buttons show their colour, 0 at the start; the palette's command opens the
+    // colour dialog.
+    const bool colour = std::find(std::begin(kColourButtons), std::end(kColourButtons), id) != std::end(kColourButtons);
+    QPushButton* button = colour ? new CColorSelectButtonModeLess : new QPushButton;
+    button->setText(resString(captionString));
     button->setFont(m_statusBar->font());
-    button->setProperty("colour", 0);
+    if (colour)
+        static_cast<CColorSelectButton*>(button)->SetColor(DFColor(0));
     connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
     m_barControls[id] = button;
     return button;
@@ -380,9 +387,9 @@ void CMainFrame::createPalettes()
         penWidth->addItem(QString::number(width));
     }
     auto* font = makeCombo(200);
-    auto* oemChar = makeCombo(250);
-    for (int code = 32; code < 256; ++code)
-        oemChar->addItem(QString::fromStdString(OemToUtf8(std::string(1, char(code)))));
+    auto* oemChar = new COemCharComboBox;
+    oemChar->setFont(m_statusBar->font());
+    oemChar->setMaxVisibleItems(250 / 16);
     m_barControls[kLineStyleCombo] = lineStyle;
     m_barControls[kLineWidthCombo] = lineWidth;
     m_barControls[kFontCombo] = font;
@@ -801,7 +808,7 @@ void CMainFrame::registerCommands()
         SetCommandHandler(id, [this, id, viewKind] {
             auto* combo = qobject_cast<QComboBox*>(GetBarControl(id));
             // The character list starts at the OEM code 32: its entry's value is its code.
-            const int value = combo->currentIndex() + (id == kOemCharCombo ? 32 : 0);
+            const int value = combo->currentIndex() + (id == kOemCharCombo ? COemCharComboBox::kFirstCode : 0);
             onPaletteControl(id, viewKind, value, combo->currentText());
         });
     };
@@ -815,7 +822,9 @@ void CMainFrame::registerCommands()
             if (viewKindOf(GetActiveChildFrame()) != viewKind)
                 return;
             activateWindow();
-            // The stand-in colour buttons offer no choice of colour yet: nothing to pass on.
+            auto* button = static_cast<CColorSelectButton*>(GetBarControl(id));
+            if (button->PickColor())
+                onPaletteControl(id, viewKind, static_cast<int>(button->GetColor().GetValue()), {});
         });
     };
     for (uint32_t id : {kBlockColour, kGraphicFg, kGraphicBg})

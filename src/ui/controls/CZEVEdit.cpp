@@ -1,0 +1,41 @@
+#include "ui/controls/CZEVEdit.h"
+
+#include "platform/CodePage.h"
+#include "ui/controls/OemText.h"
+#include "ui/dialogs/FieldBinding.h"
+#include "ui/shell/TextCodec.h"
+
+namespace td {
+
+std::string CZEVEdit::GetText() const
+{
+    return ToAnsi(text());
+}
+
+CZEVEditOem::CZEVEditOem(QWidget* parent) : CZEVEdit(parent)
+{
+    InstallOemTyping(this, [this] { return TypesOemCodes(); });
+    RefreshFont();
+}
+
+std::string CZEVEditOem::GetText() const
+{
+    return ControlNeedsOemConversion(this) ? AnsiToOem(ToAnsi(text())) : ToOemCodes(text());
+}
+
+void CZEVEditOem::RefreshFont()
+{
+    // The terminal's characters are shown in the edit's own font, which holds every
+    // character of the OEM code page: the font stays the dialog's in both modes.
+    if (m_terminalFont != IsTerminalFontShown()) {
+        m_terminalFont = !m_terminalFont;
+        update();
+    }
+}
+
+std::string CZEVEditAnsi::GetText() const
+{
+    return AnsiToOem(ToAnsi(text()));
+}
+
+} // namespace td

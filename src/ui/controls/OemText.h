@@ -1,0 +1,29 @@
+#pragma once
+// The texts of the OEM controls. With the main frame's "Use terminal font" option on, the
+// OEM edits and combo boxes hold the terminal's characters themselves (every character of
+// the OEM code page can be shown and typed); otherwise they hold the ANSI form of the
+// texts, as every other control does.
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+namespace td {
+
+// The option "Use terminal font" of the main frame.
+bool IsTerminalFontShown();
+
+// An OEM text as an OEM control holds it while the terminal font is shown, and back.
+QString FromOemCodes(std::string_view oem);
+std::string ToOemCodes(const QString& text);
+
+// While the terminal font is shown and active answers true, every character typed into
+// the edit becomes its OEM code ('?' for a character that the code page lacks) before the
+// edit sees it.
+void InstallOemTyping(QLineEdit* edit, std::function<bool()> active);
+
+} // namespace td

@@ -1,0 +1,73 @@
+#include "ui/dialogs/CIOButton.h"
+
+#include "core/ActiveDocumentSeam.h"
+#include "core/ProjectAccessors.h"
+#include "driverhost/CPLCDriver.h"
+#include "driverhost/DDriverConfig.h"
+#include "platform/StringTable.h"
+#include "project/DProject.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <cstdlib>
+
+namespace td {
+namespace {
+
+constexpr uint32_t kIOCaption = 581;
+constexpr uint32_t kPortNone = 659;
+constexpr int32_t kInternalVariables = 8;
+
+// The size of the internal-variables driver's area n, from its configuration strings.
+int internalAreaSize(CPLCDriver& driver, short n)
+{
+    std::string key, value;
+    return driver.GetConfigurationString(n, key, value) ? std::atoi(value.c_str()) : 0;
+}
+
+} // namespace
+
+CIOButton::CIOButton(QWidget* parent) : CColorButton(parent)
+{
+    setText(QString::fromStdString(LoadResString(kIOCaption)));
+    SetController(1);
+}
+
+void CIOButton::SetController(int32_t controller)
+{
+    m_colorIndex = controller == kInternalVariables ? 2 : (controller == 2 ? 1 : 0);
+    const int bevel = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QColor face = palette().color(QPalette::Button);
+    const QColor grey = palette().color(QPalette::Disabled, QPalette::ButtonText);
+    switch (m_colorIndex) {
+    case 1:
+        SetColors(QColor(0, 0, 128), Qt::white, grey, face, bevel);
+        break;
+    case 2:
+        SetColors(QColor(0, 128, 0), Qt::white, grey, face, bevel);
+        break;
+    default:
+        SetColors(face, palette().color(QPalette::ButtonText), grey, face, bevel);
+        break;
+    }
+    if (controller == kInternalVariables)
+        OfferInternalVariablesConfiguration();
+}
+
+bool OfferInternalVariablesConfiguration()
+{
+    DProject* project = GetCurrentProject();
+    CPLCDriver* driver = GetPlcDriver(kInternalVariables);
+    if (!project || !driver || project->HasOfferedInternalConfig() || internalAreaSize(*driver, 0) > 0 ||
+        internalAreaSize(*driver, 1) > 0)
+        return false;
+    project->SetOfferedInternalConfig();
+    SetActiveDocModified(true);
+    if ((driver->Configure({{0, LoadResString(kPortNone)}, {1, "RS232"}, {2, "RS422"}}) & 0xFFFF) != 0)
+        if (DDriverConfig* config = project->GetDriverConfig(kInternalVariables))
+            config->ReadFromDriver(driver);
+    return true;
+}
+
+} // namespace td

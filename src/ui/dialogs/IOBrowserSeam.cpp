@@ -1,0 +1,18 @@
+#include "ui/dialogs/IOBrowserSeam.h"
+
+namespace td {
+namespace {
+IOBrowserLauncher g_launcher = nullptr;
+} // namespace
+
+void SetIOBrowserDialog(IOBrowserLauncher launcher)
+{
+    g_launcher = launcher;
+}
+
+bool RunIOBrowserDialog(IOAddressEntry& entry, QWidget* parent)
+{
+    return g_launcher && g_launcher(entry, parent);
+}
+
+} // namespace td
