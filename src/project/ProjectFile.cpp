@@ -465,11 +465,12 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     // The archive's level is the section's depth, wherever the section stands.
     for (uint32_t n = 0; n < depth; ++n)
         archive.EnterLevel();
-    if (!ImportProjectText(project, archive))
+    if (!ImportProjectText(project, archive)) {
+        const size_t line = lineNumberBefore(data, archive.GetPosition());
         throw ArchiveException(ArchiveException::Generic, "The project file " + path.string() +
-                                                              " cannot be read at line " +
-                                                              std::to_string(lineNumberBefore(data, archive.GetPosition())) + ": " +
-                                                              archive.GetLine());
+                                                              " cannot be read at line " + std::to_string(line) +
+                                                              ": " + archive.GetLine());
+    }
     // Every file this program writes names the version that wrote it and holds its last
     // part; a file of an older program may end before any part.
     if (project.productVersion.Get() != LoadResString(kOlderVersion) && !holdsLastPart(data, depth))
