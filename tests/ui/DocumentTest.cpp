@@ -110,7 +110,7 @@ TEST_F(DocumentTest, FailedOpenSaysSoLeavesNoWindowAndKeepsTheCurrentProject)
     const auto bad = m_temp / "bad.hna";
     std::ofstream(bad) << "no project in here\n";
     EXPECT_EQ(App().GetDocTemplate()->OpenDocumentFile(bad.string()), nullptr);
-    ASSERT_EQ(Messages().size(), 1u);
+    ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
     EXPECT_EQ(Messages()[0].rfind("Failed to open document.", 0), 0u);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(App().GetMainFrame()->GetMdiArea()->subWindowList().size(), 1);
