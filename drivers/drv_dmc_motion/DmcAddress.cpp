@@ -2,7 +2,10 @@
 
 #include "LdAddressText.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstddef>
 
 namespace td {
 
@@ -132,7 +135,15 @@ bool DmcAddressModel::Parse(std::string_view original, DmcAddress& address) cons
 
     const bool unsignedValue = upper->back() == '+';
     std::string_view area;
+    // Name characters up to a "[" name an array, also where they begin with a mnemonic: the
+    // mnemonic must not take the first letters of a longer name and drop the rest.
+    const std::size_t open = rest.find('[');
+    const bool arrayName = open != std::string_view::npos && open > 0 &&
+                           std::all_of(rest.begin(), rest.begin() + std::ptrdiff_t(open),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
     for (const Keyword& keyword : kKeywords) {
+        if (arrayName)
+            break;
         const std::string_view text = keyword.text;
         if (rest.substr(0, text.size()) != text)
             continue;

@@ -1,19 +1,29 @@
 // The designer: the Qt application, the application object's start-up, the event loop and
 // shut-down. SIGTERM and SIGINT close the main frame as its close box does, without asking
-// anything, so that the program ends cleanly when it is told to from outside.
+// anything, so that the program ends cleanly when it is told to from outside; during the
+// start-up they close the open message box and end the program once the start-up is over.
+// The forms of the command line that end by themselves report on standard error instead
+// of message boxes that no one would answer.
 #include "platform/UserPrompt.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/CommandLineInfo.h"
 #include "ui/shell/MessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
+
+constexpr int kBadArguments = 2;
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -35,31 +45,112 @@ bool installTerminationHandlers()
     return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
 }
 
+bool wantsHelp(int argc, char** argv)
+{
+    for (int n = 1; n < argc; ++n) {
+        if (std::string_view(argv[n]) == "--help")
+            return true;
+    }
+    return false;
+}
+
+// Whether Qt has a display to connect to: an X or Wayland display, or a platform named in
+// the environment or on the command line (such as offscreen).
+bool hasDisplay(int argc, char** argv)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    }
+    for (int n = 1; n < argc; ++n) {
+        if (std::string_view(argv[n]) == "-platform")
+            return true;
+    }
+    return false;
+}
+
+void explainMissingDisplay(const char* program)
+{
+    std::fprintf(stderr,
+                 "%s: the designer needs a display, and there is none (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                 "Without a display, run it offscreen, for example with a settings folder of its own and no\n"
+                 "splash window or start-up tip:\n"
+                 "\n"
+                 "  mkdir -p /tmp/td-config/terminal-designer\n"
+                 "  printf '[Settings]\\nNoSplash=Yes\\n[Tip]\\nStartUp=1\\n' > "
+                 "/tmp/td-config/terminal-designer/settings.ini\n"
+                 "  XDG_CONFIG_HOME=/tmp/td-config QT_QPA_PLATFORM=offscreen %s plant.hna &\n"
+                 "  kill -TERM $!   # ends it cleanly\n",
+                 program, program);
+}
+
+// Closes the message boxes that are open, the innermost first. A progress window stays:
+// its task ends as it would have.
+void closeMessageBoxes()
+{
+    QMessageBox* closed = nullptr;
+    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (box == closed)
+            break;
+        closed = box;
+        box->reject();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (wantsHelp(argc, argv)) {
+        std::fputs(td::CommandLineInfo::HelpText(), stdout);
+        return 0;
+    }
+    if (!hasDisplay(argc, argv)) {
+        explainMissingDisplay(argv[0]);
+        return 1;
+    }
     QApplication application(argc, argv);
-    td::MessageBoxPrompt prompt;
-    td::UserPromptScope promptScope(prompt);
-
-    td::CKDWinApp app;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    if (!app.InitInstance(arguments))
-        return app.ExitInstance();
-
+    if (const QString unknown = td::CommandLineInfo::FindUnknownSwitch(arguments); !unknown.isEmpty()) {
+        std::fprintf(stderr, "%s: unknown switch %s (--help lists the command line)\n", argv[0],
+                     unknown.toLocal8Bit().constData());
+        return kBadArguments;
+    }
+    td::MessageBoxPrompt messageBoxes;
+    td::StandardErrorPrompt standardError(argv[0]);
+    td::UserPromptScope promptScope(td::CommandLineInfo::RunsUnattended(arguments)
+                                        ? static_cast<td::UserPrompt&>(standardError)
+                                        : messageBoxes);
     if (!installTerminationHandlers())
-        return app.ExitInstance();
+        return 1;
+
+    td::CKDWinApp app;
+    bool ending = false;
+    bool running = false;
     QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [&app] {
+    QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
         char byte = 0;
         while (::read(g_signalPipe[0], &byte, 1) > 0) {
         }
+        ending = true;
+        // What the rest of the start-up would still ask takes its default answer.
+        td::SetUserPrompt(nullptr);
+        closeMessageBoxes();
+        if (!running)
+            return;
         if (td::CMainFrame* frame = app.GetMainFrame())
             frame->CloseWithoutQuestions();
         QCoreApplication::quit();
     });
+    if (!app.InitInstance(arguments))
+        return app.ExitInstance();
+    if (ending) {
+        if (td::CMainFrame* frame = app.GetMainFrame())
+            frame->CloseWithoutQuestions();
+        return app.ExitInstance();
+    }
+    running = true;
     const int status = application.exec();
     const int exitStatus = app.ExitInstance();
     return status != 0 ? status : exitStatus;

@@ -3,6 +3,8 @@
 // is open. Code below the user interface only sees this interface.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace td {
@@ -32,6 +34,28 @@ public:
 
 private:
     ProgressSink* m_previous;
+};
+
+// Opens the progress windows that operations of the data model open themselves (the
+// terminal change, the adjustment of multi-language texts). The user interface installs
+// its progress dialog; without an opener those operations run without a window.
+using ProgressWindowOpener = std::function<std::unique_ptr<ProgressSink>()>;
+// Installs opener (an empty one removes it); returns the previous one.
+ProgressWindowOpener SetProgressWindowOpener(ProgressWindowOpener opener);
+
+// A progress window for the life of a scope: opened by the installed opener, titled and
+// ranged, and the current sink until the scope ends. Without an opener nothing opens and
+// the current sink stays.
+class ProgressWindowScope {
+public:
+    ProgressWindowScope(const std::string& title, int64_t range);
+    ~ProgressWindowScope();
+    ProgressWindowScope(const ProgressWindowScope&) = delete;
+    ProgressWindowScope& operator=(const ProgressWindowScope&) = delete;
+
+private:
+    std::unique_ptr<ProgressSink> m_window;
+    ProgressSink* m_previous = nullptr;
 };
 
 } // namespace td

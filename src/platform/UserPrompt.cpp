@@ -1,5 +1,8 @@
 #include "platform/UserPrompt.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace td {
 
 namespace {
@@ -38,6 +41,17 @@ UserPrompt::Answer ScriptedUserPrompt::Ask(const std::string& text, const std::s
     const Answer answer = m_answers.front();
     m_answers.pop_front();
     return answer;
+}
+
+UserPrompt::Answer StandardErrorPrompt::Ask(const std::string& text, const std::string&, Buttons, Icon,
+                                            Answer defaultAnswer)
+{
+    // The lines of a message make one line, so that each message is one line of the log.
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::fprintf(stderr, "%s: %s\n", m_programName.c_str(), line.c_str());
+    std::fflush(stderr);
+    return defaultAnswer;
 }
 
 } // namespace td

@@ -55,6 +55,19 @@ private:
     std::vector<Question> m_asked;
 };
 
+// The prompt of a run that no one watches (the command-line forms that end by
+// themselves): every message goes to standard error as a line of its own after the
+// program's name, and every question takes its default answer.
+class StandardErrorPrompt : public UserPrompt {
+public:
+    explicit StandardErrorPrompt(std::string programName) : m_programName(std::move(programName)) {}
+    Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+               Answer defaultAnswer) override;
+
+private:
+    std::string m_programName;
+};
+
 // Installs a prompt for the life of a scope and restores the previous one on every way out.
 class UserPromptScope {
 public:

@@ -73,6 +73,22 @@ constexpr uint32_t kTheDriver = 33100;
 constexpr uint32_t kSelectingAnother = 33101;
 constexpr uint32_t kNoOtherDriver = 33102;
 
+bool isServedByADriver(int32_t modelId)
+{
+    std::vector<std::string> drivers;
+    return modelId != 0 && TerminalCatalogue::CreateTerminal(modelId) && GetDriverList(drivers, modelId) > 0;
+}
+
+int32_t firstServedCatalogueModel()
+{
+    CatalogueEntry entry;
+    for (int32_t index = 0; GetCatalogueModel(index, entry); ++index) {
+        if (isServedByADriver(entry.modelId))
+            return entry.modelId;
+    }
+    return GetCatalogueModel(0, entry) ? entry.modelId : 0;
+}
+
 CDriverSelection modelDefaultDriver(Terminal& terminal)
 {
     std::string driver, protocol, model;
@@ -114,13 +130,12 @@ int32_t DProject::GetPartTypeId(Part part)
 DProject::DProject()
 {
     initFields();
+    // The chosen model stays whenever an installed driver serves it; else the first model
+    // of the catalogue that one serves (the first of the catalogue when none is served).
     int32_t modelId = TerminalCatalogue::GetModelId(GetProfileStringWithDefaults(kGeneralSection, "Terminal"));
-    CatalogueEntry entry;
-    bool fallback = false;
-    if (!IsModelInCatalogue(modelId, entry)) {
-        modelId = GetCatalogueModel(0, entry) ? entry.modelId : 0;
-        fallback = true;
-    }
+    const bool fallback = !isServedByADriver(modelId);
+    if (fallback)
+        modelId = firstServedCatalogueModel();
     std::unique_ptr<Terminal> model = TerminalCatalogue::CreateTerminal(modelId);
     if (model) {
         CDriverSelection selection;

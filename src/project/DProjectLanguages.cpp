@@ -5,6 +5,7 @@
 #include "project/DProject.h"
 
 #include "core/ActiveDocumentSeam.h"
+#include "core/Progress.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -32,6 +33,7 @@
 #include "terminal/Terminal.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "platform/ProgressSink.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "setup/DSetup.h"
@@ -50,6 +52,7 @@ constexpr uint32_t kTooManyLanguages = 35122;
 constexpr uint32_t kNothingToCopy = 35123;
 constexpr uint32_t kNameUsed = 35124;
 constexpr uint32_t kNoUserLanguage = 35125;
+constexpr uint32_t kAdjustingTexts = 35129;
 
 std::string trimmed(const std::string& text)
 {
@@ -698,12 +701,18 @@ void DProject::AdjustMultiLanguageTexts()
     if (IsLanguageIndexShown() || !settings || !settings->enable.GetValue() || !m_langChange->TestAndReset(1))
         return;
     // The text blocks re-lay their texts, the graphic blocks take their fonts again and the
-    // alarms re-lay their lines. The Unicode font follows the texts.
-    if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks))) {
+    // alarms re-lay their lines, one step of the progress window each block and alarm. The
+    // Unicode font follows the texts.
+    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+    auto* alarms = dynamic_cast<DAlarmContainer*>(GetPart(Part::Alarms));
+    ProgressWindowScope progress(LoadResString(kAdjustingTexts) + "...",
+                                 (blocks ? blocks->GetCount() : 0) + (alarms ? alarms->GetCount() : 0));
+    if (blocks) {
         DContainer::Position at;
         for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
             if (auto* block = dynamic_cast<DGraphicBlock*>(child))
                 block->RefreshFonts();
+            ProgressAdvance(1);
         }
     }
     forEachTextBlock([](DTextBlock& block) {
@@ -712,11 +721,12 @@ void DProject::AdjustMultiLanguageTexts()
         block.ClearCachedRef(DContainer::Position());
     });
     // Each alarm re-lays its line in the new wording.
-    if (auto* alarms = dynamic_cast<DAlarmContainer*>(GetPart(Part::Alarms))) {
+    if (alarms) {
         DContainer::Position at;
         for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
             auto* alarm = static_cast<DAlarm*>(child);
             alarm->text.SetText(alarm->RenderPlainText(DAlarm::GetAlarmConverterInfo()));
+            ProgressAdvance(1);
         }
     }
     m_unicodeCharacters->ComputeSize();

@@ -6,6 +6,8 @@
 
 #include "core/Progress.h"
 #include "platform/Exceptions.h"
+#include "platform/ProgressSink.h"
+#include "platform/StringTable.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DFColor.h"
 #include "driverhost/CDriverSelection.h"
@@ -28,6 +30,9 @@ namespace td {
 namespace {
 
 // A Cancel in the open progress window ends the adaptation.
+constexpr uint32_t kCheckingProject = 35128;
+constexpr int64_t kCheckingRange = 100;
+
 void throwWhenCancelled()
 {
     if (!ProgressAdvance(0))
@@ -176,6 +181,7 @@ bool DProject::ChangeTerminalModel(int32_t modelId, const CDriverSelection* sele
     }
     try {
         PreviousDriverAndTerminalScope scope(GetPreviousPlcDriver(), previous.get());
+        ProgressWindowScope progress(LoadResString(kCheckingProject) + "...", kCheckingRange);
         OnTerminalChange(true);
     } catch (const FileException&) {
         SetTerminalAndDrivers(oldModel, &old1, &old2);

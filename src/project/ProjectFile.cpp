@@ -14,6 +14,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/CLangTool.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ProgressSink.h"
@@ -237,6 +238,55 @@ private:
     SizeTrackingScope m_sizes{false};
 };
 
+// The writer ends every line with a line end: a file that does not was cut short.
+bool endsWithLineEnd(std::string_view data)
+{
+    return !data.empty() && (data.back() == '\n' || data.back() == '\r');
+}
+
+// The number, from 1, of the line that ends before position (the archive's position of the
+// line after its current one): a line ends with a line feed, or at the end of the data.
+size_t lineNumberBefore(std::string_view data, size_t position)
+{
+    const std::string_view taken = data.substr(0, position);
+    size_t lines = size_t(std::count(taken.begin(), taken.end(), '\n'));
+    if (!taken.empty() && taken.back() != '\n')
+        ++lines;
+    return std::max<size_t>(lines, 1);
+}
+
+// Whether the project section at depth holds the part the writer writes last, and the
+// file's last line is no section line (the writer writes every section with its fields).
+bool holdsLastPart(std::string_view data, uint32_t depth)
+{
+    const std::string_view lastPart = KeywordFromTypeId(DProject::GetPartTypeId(std::end(kWriteOrder)[-1].part));
+    bool found = false;
+    bool lastIsSection = false;
+    for (size_t start = 0; start < data.size();) {
+        size_t end = data.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = data.size();
+        std::string_view line = data.substr(start, end - start);
+        start = end + 1;
+        const size_t text = line.find_first_not_of(" \t");
+        if (text == std::string_view::npos)
+            continue;
+        line.remove_prefix(text);
+        const size_t brackets = line.find_first_not_of('[');
+        lastIsSection = brackets > 0;
+        if (lastIsSection && brackets == depth + 1 && brackets != std::string_view::npos &&
+            EqualsNoCase(line.substr(brackets, line.find(']', brackets) - brackets), lastPart))
+            found = true;
+    }
+    return found && !lastIsSection;
+}
+
+[[noreturn]] void throwIncomplete(const std::filesystem::path& path)
+{
+    throw ArchiveException(ArchiveException::EndOfFile,
+                           "The project file " + path.string() + " is incomplete: it ends before the project does.");
+}
+
 } // namespace
 
 bool IsDirectoryBatchSave()
@@ -336,10 +386,11 @@ bool ImportProjectText(DProject& project, TextArchive& archive)
                               LoadResString(kFile) + ")");
     }
     std::unique_ptr<Terminal> terminal = TerminalCatalogue::CreateTerminalByName(project.terminalName.Get());
-    if (!terminal) {
-        GetUserPrompt().ShowMessage(LoadResString(kUnknownTerminal), std::string(), UserPrompt::Icon::Error);
-        return false;
-    }
+    // Thrown rather than shown: the reader's progress window closes before the message.
+    if (!terminal)
+        throw ArchiveException(ArchiveException::BadClass, LoadResString(kUnknownTerminal) + " \"" +
+                                                               project.terminalName.Get() + "\" (" +
+                                                               archive.GetFileName().string() + ")");
     project.SetTerminal(std::move(terminal));
     bindDrivers(project);
 
@@ -395,6 +446,10 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     } catch (const FileException&) {
         return false;
     }
+    // The bytes once more for the checks of what the writer leaves in every file.
+    const std::string data = ReadWholeFile(path).value_or(std::string());
+    if (!endsWithLineEnd(data))
+        throwIncomplete(path);
     const std::string keyword = project.GetKeyword() ? project.GetKeyword() : "";
     uint32_t depth = 0;
     while (archive.NextLine()) {
@@ -404,15 +459,23 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
         }
     }
     if (depth == 0)
-        return false;
+        throw ArchiveException(ArchiveException::BadClass,
+                               "The file " + path.string() + " is no project file: it has no [" + keyword + "] section.");
     archive.NextLine();
     // The archive's level is the section's depth, wherever the section stands.
     for (uint32_t n = 0; n < depth; ++n)
         archive.EnterLevel();
-    const bool imported = ImportProjectText(project, archive);
+    if (!ImportProjectText(project, archive)) {
+        const size_t line = lineNumberBefore(data, archive.GetPosition());
+        throw ArchiveException(ArchiveException::Generic, "The project file " + path.string() +
+                                                              " cannot be read at line " + std::to_string(line) +
+                                                              ": " + archive.GetLine());
+    }
+    // Every file this program writes names the version that wrote it and holds its last
+    // part; a file of an older program may end before any part.
+    if (project.productVersion.Get() != LoadResString(kOlderVersion) && !holdsLastPart(data, depth))
+        throwIncomplete(path);
     archive.CloseRead();
-    if (!imported)
-        return false;
 
     project.RebuildLanguageTables();
     project.AdjustMultiLanguageTexts();

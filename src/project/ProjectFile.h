@@ -20,8 +20,11 @@ bool WriteProjectFile(DProject& project, const std::filesystem::path& path);
 
 // Reads path into project, which was created with its parts for this read. True when a
 // project section was found and every part of it was read. A file that cannot be opened
-// answers false without a message; archive and file exceptions raised while reading pass
-// on to the caller. A failed read leaves a partly filled project: discard it.
+// answers false without a message. A file that is no project file, names an unknown
+// terminal, has a line that cannot be read or was cut short (it ends inside a line, or a
+// file this program wrote ends before its last part) throws ArchiveException whose text
+// names the file and the reason; other archive and file exceptions raised while reading
+// pass on to the caller too. A failed read leaves a partly filled project: discard it.
 bool ReadProjectFile(DProject& project, const std::filesystem::path& path);
 
 // Opens a project file the way the document does: a new project with its parts, current

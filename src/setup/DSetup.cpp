@@ -23,7 +23,7 @@
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupLegacyRecords.h"
-#include "setup/SetupMemberStandIn.h"
+#include "setup/UnregisteredSetupMember.h"
 
 #include <vector>
 
@@ -104,7 +104,7 @@ std::unique_ptr<DBase> createMember(int32_t typeId)
     if (TypeRegistry::GetFactory(typeId))
         member.reset(CreateObjectOfType(typeId));
     if (!member || member->GetTypeId() != typeId)
-        member = std::make_unique<SetupMemberStandIn>(typeId);
+        member = std::make_unique<UnregisteredSetupMember>(typeId);
     return member;
 }
 

@@ -6,7 +6,7 @@
 // member number (1-25).
 //
 // The members are made through the type registry; a member whose class has no factory is
-// held as a SetupMemberStandIn of its type.
+// held as an UnregisteredSetupMember of its type.
 
 #include "setup/DSetupObject.h"
 
@@ -61,7 +61,7 @@ public:
 
     // Member number 1-25; null for any other number.
     DBase* GetMember(int32_t number) const;
-    // Member 24; null when it is held by a stand-in.
+    // Member 24; null when it is held as an UnregisteredSetupMember.
     DSetupMultiLanguage* GetMultiLanguage() const;
     // Puts controller 1 or 2 on the port its driver proposes and sets that serial port's
     // configuration up for it.

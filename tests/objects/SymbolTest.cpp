@@ -471,8 +471,16 @@ TEST_F(Symbols, SizesColoursAndTransparencyFollowTheFields)
     EXPECT_EQ(DibBitCount(*symbol.GetDIB()), 8);
     for (uint32_t x = 0; x < 5; ++x)
         EXPECT_LT(symbol.GetPixel(x, 4), 16u);
-    symbol.SetNbrOfColors(7);
-    EXPECT_EQ(symbol.GetColorCount(), 2);
+    // Every count but 2 and 256 is 16 colours: 7 once gave 2 colours and lost the pixels'
+    // colours.
+    const std::pair<int32_t, int32_t> codes[] = {{2, DSymbol::kColors2},    {256, DSymbol::kColors256},
+                                                 {16, DSymbol::kColors16},  {7, DSymbol::kColors16},
+                                                 {0, DSymbol::kColors16},   {-1, DSymbol::kColors16},
+                                                 {255, DSymbol::kColors16}, {65536, DSymbol::kColors16}};
+    for (const auto& [count, code] : codes) {
+        symbol.SetNbrOfColors(count);
+        EXPECT_EQ(int32_t(symbol.nbrOfColors.GetValue()), code) << count;
+    }
     EXPECT_FALSE(DSymbol().AllocBitmap(0, 5));
     EXPECT_FALSE(DSymbol().AllocBitmap(GetDisplayWidth() + 1, 5));
 

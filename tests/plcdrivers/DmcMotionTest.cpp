@@ -56,8 +56,13 @@ TEST_F(DmcMotion, ReadsAndWritesAddresses)
                               {"pos[3]", "pos[3]"},
                               {"Pos[3]I2", "Pos[3]I2"},
                               {"xyzdefghij[1]", "xyzdefghij[1]"},
-                              // A text that begins with a mnemonic is read as that mnemonic.
-                              {"abc[1]", "AB"},
+                              // An array name that begins with a mnemonic stays the array:
+                              // it was read as the mnemonic and lost the rest of its name.
+                              {"abc[1]", "abc[1]"},
+                              {"TPump[2]", "TPump[2]"},
+                              {"abcdefghij[1]", "abcdefghij[1]"},
+                              {"abcdefghijk[1]", nullptr},
+                              {"motion2[4]", "motion2[4]"},
                               {"RS3", "RS"},
                               {"AB", "AB"},
                               {"XQ5", "XQ"},

@@ -138,7 +138,7 @@ TEST_F(ProjectFile, NumbersAreWrittenTheSameUnderAGermanLocale)
     EXPECT_EQ(readBytes(m_files / "german.tdp"), readBytes(m_files / "plain.tdp"));
 }
 
-TEST_F(ProjectFile, UnknownTerminalIsReportedAndOpensNothing)
+TEST_F(ProjectFile, UnknownTerminalIsRefusedNamingTheTerminalAndTheFile)
 {
     std::unique_ptr<DProject> open = populatedProject();
     SetCurrentProject(open.get());
@@ -151,8 +151,15 @@ TEST_F(ProjectFile, UnknownTerminalIsReportedAndOpensNothing)
     writeBytes(path, text);
     m_prompt.ClearAsked();
 
-    EXPECT_EQ(OpenProjectFile(path), nullptr);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Project contains unknown terminal"});
+    // Shown while the reading progress was still open, and said neither which terminal
+    // nor which file.
+    try {
+        OpenProjectFile(path);
+        ADD_FAILURE() << "the file opened";
+    } catch (const ArchiveException& error) {
+        EXPECT_EQ(std::string(error.what()), "Project contains unknown terminal \"NO SUCH PANEL\" (" + path.string() + ")");
+    }
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(GetCurrentProject(), open.get());
     SetCurrentProject(nullptr);
 }
@@ -326,7 +333,11 @@ TEST_F(ProjectFile, DamagedAndRandomFilesNeverDisturbTheOpenProject)
     const auto path = m_files / "damaged.tdp";
     for (size_t n = 0; n < damaged.size(); ++n) {
         writeBytes(path, damaged[n]);
-        OpenProjectFile(path);
+        try {
+            OpenProjectFile(path);
+        } catch (const ArchiveException&) {
+            // refused with its reason
+        }
         ASSERT_EQ(GetCurrentProject(), open.get()) << "file " << n;
     }
     ASSERT_TRUE(WriteProjectFile(*open, m_files / "after.tdp"));

@@ -1,7 +1,7 @@
 // The terminal settings of a project: the settings root with its 25 members, their walks
 // in the root's member orders, and the "Setup" section of project files, whose member
 // sections are written in their order and come back unchanged, also for members whose
-// class is held by a stand-in.
+// class is not registered (held as an UnregisteredSetupMember).
 
 #include "ProjectFileFixture.h"
 
@@ -11,7 +11,7 @@
 #include "core/VerifySeam.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
-#include "setup/SetupMemberStandIn.h"
+#include "setup/UnregisteredSetupMember.h"
 
 #include <map>
 #include <set>
@@ -23,7 +23,7 @@ namespace td::test {
 namespace {
 
 constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
-// The members whose classes are built; the others are held by stand-ins.
+// The members whose classes are built; the others are held as UnregisteredSetupMember.
 const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index,   DSetup::Country, DSetup::Clock,
                                          DSetup::PLCPort,       DSetup::PTNPort, DSetup::NetPort, DSetup::Alarm,
                                          DSetup::UI,            DSetup::PortSel, DSetup::RS232,   DSetup::RS422,
@@ -110,7 +110,7 @@ TEST_F(ProjectFile, SetupHoldsTheTwentyFiveMembersInMemberOrder)
         ASSERT_NE(setup.GetMember(number), nullptr) << number;
         EXPECT_EQ(setup.GetMember(number)->GetTypeId(), types[number - 1]) << number;
         EXPECT_EQ(setup.GetMember(number)->GetParent(), &setup) << number;
-        EXPECT_EQ(dynamic_cast<SetupMemberStandIn*>(setup.GetMember(number)) == nullptr, kBuiltMembers.count(number) == 1)
+        EXPECT_EQ(dynamic_cast<UnregisteredSetupMember*>(setup.GetMember(number)) == nullptr, kBuiltMembers.count(number) == 1)
             << number;
     }
     EXPECT_EQ(setup.GetMember(0), nullptr);

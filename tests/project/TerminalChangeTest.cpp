@@ -258,6 +258,42 @@ TEST_F(TerminalChange, LanguageTextsAreAdjustedOncePerChange)
     EXPECT_TRUE(m_project->GetLangChange().TestAndReset(1));
 }
 
+// A progress window of the opener: what it was titled, its range and how far it went.
+class RecordingWindow : public ProgressSink {
+public:
+    explicit RecordingWindow(std::vector<std::string>& log) : m_log(log) {}
+    ~RecordingWindow() override { m_log.push_back("closed at " + std::to_string(m_position)); }
+    void SetRange(int64_t total) override { m_log.push_back("range " + std::to_string(total)); }
+    void SetPosition(int64_t position) override { m_position = position; }
+    void Advance(int64_t step) override { m_position += step; }
+    void SetText(const std::string& text) override { m_log.push_back(text); }
+    bool IsCancelled() const override { return false; }
+
+private:
+    std::vector<std::string>& m_log;
+    int64_t m_position = 0;
+};
+
+TEST_F(TerminalChange, TheChangeAndTheTextAdjustmentOpenTheirProgressWindows)
+{
+    std::vector<std::string> log;
+    const ProgressWindowOpener previous =
+        SetProgressWindowOpener([&log]() -> std::unique_ptr<ProgressSink> { return std::make_unique<RecordingWindow>(log); });
+    // Neither opened a window.
+    EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro70_200, &kSample, nullptr));
+    EXPECT_EQ(log, (std::vector<std::string>{"Checking project...", "range 100", "closed at 0"}));
+
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    m_project->AddLibraryText("Pump", false);
+    log.clear();
+    const auto count = [&](DProject::Part part) { return static_cast<DContainer*>(m_project->GetPart(part))->GetCount(); };
+    const int32_t steps = count(DProject::Part::Blocks) + count(DProject::Part::Alarms);
+    m_project->AdjustMultiLanguageTexts();
+    EXPECT_EQ(log, (std::vector<std::string>{"Adjusting multi language texts...", "range " + std::to_string(steps),
+                                             "closed at " + std::to_string(steps)}));
+    SetProgressWindowOpener(previous);
+}
+
 TEST_F(TerminalChange, ModelWithFewerLEDsDropsTheLEDsAboveItsCount)
 {
     const auto ledCount = [](int32_t model) {

@@ -1,6 +1,6 @@
 // The walks of the settings root over its 25 members: every walk in its own member order,
 // which members each leaves out, where each stops, the print-out's parts, and the
-// clipboard form of members held by stand-ins.
+// clipboard form of members whose class is not registered.
 
 #include "core/BinaryArchive.h"
 #include "driverhost/CRefIOTable.h"
@@ -10,7 +10,7 @@
 #include "support/VerifyPoints.h"
 #include "platform/Exceptions.h"
 #include "setup/DSetup.h"
-#include "setup/SetupMemberStandIn.h"
+#include "setup/UnregisteredSetupMember.h"
 #include "support/TestPoints.h"
 #include "support/PrintCanvas.h"
 
@@ -280,10 +280,10 @@ TEST_F(SetupWalks, PrintOutHasTheHeadingThenEachMemberInItsOwnPart)
     EXPECT_EQ(stopping.lines.size(), 5u);
 }
 
-TEST(SetupStandIns, ClipboardFormKeepsTheLinesOfStandInMembersAndRefusesTruncatedData)
+TEST(UnregisteredSetupMembers, ClipboardFormKeepsTheirLinesAndRefusesTruncatedData)
 {
     DSetup setup;
-    auto* clock = dynamic_cast<SetupMemberStandIn*>(setup.GetMember(DSetup::Clock));
+    auto* clock = dynamic_cast<UnregisteredSetupMember*>(setup.GetMember(DSetup::Clock));
     ASSERT_NE(clock, nullptr);
     TextArchive text;
     text.OpenMemoryRead("    Rule=1\n\n        [[[[Deep]]]]\n        X=2\n\n");

@@ -161,8 +161,12 @@ TEST_F(DocumentCommandsTest, DialogCommandsRunTheirRegisteredDialogOrSaySo)
     // A dialog nobody registered runs nothing; its rule still enables the command.
     EXPECT_TRUE(Enabled(30079));
     Frame()->OnCommand(30079);
+    // It named the dialog's class, and the text stayed after commands that ran.
     EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0).toStdString(),
-              "CDiaPassword cannot be opened: its dialog is not available");
+              "Functions > Passwords cannot be opened: its dialog is not available");
+    for (int toggle = 0; toggle < 2; ++toggle)
+        Frame()->OnCommand(59393);  // View > Status Bar
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0).toStdString(), "");
 
     DPortSel* ports = GetSetupPortSel();
     ASSERT_NE(ports, nullptr);
@@ -306,11 +310,14 @@ TEST_F(DocumentCommandsTest, ExportWritesTheTransferFileChosenInTheSaveDialog)
         dialog->SetFileNameText(target.string());
         dialog->accept();
     });
+    // A text of an earlier command that could not run stays no longer.
+    Frame()->SetMessageText("Functions > Passwords cannot be opened: its dialog is not available");
     Frame()->OnCommand(30285);
     EXPECT_EQ(std::filesystem::path(proposed).filename(), "plant.dat");
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(target));
     EXPECT_GT(std::filesystem::file_size(target), 0u);
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0).toStdString(), "Transfer file written to " + target.string());
 }
 
 TEST_F(DocumentCommandsTest, BitmapEditorFallsBackToTheDefaultProgramThenTheFileManager)

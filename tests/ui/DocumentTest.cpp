@@ -13,6 +13,7 @@
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "standins/TagbridgeStandIn.h"
+#include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDFileDialog.h"
@@ -48,6 +49,38 @@ TEST_F(DocumentTest, NewMakesAModifiedProjectCurrentInItsOwnWindow)
     EXPECT_EQ(GetCurrentProject(), document->GetProject());
     EXPECT_EQ(GetMain()->GetCount(), 1);
     EXPECT_EQ(App().GetMainFrame()->windowTitle(), "TAVIRO PROG - Project1");
+    // The question on closing names the project as its window does (it said "Untitled").
+    m_prompt.Script(UserPrompt::Answer::Cancel);
+    EXPECT_FALSE(document->SaveModified());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Save changes to Project1?"});
+}
+
+TEST_F(DocumentTest, NewProjectKeepsTheChosenModelWhenADriverServesItAndElseSaysWhatItGot)
+{
+    ASSERT_TRUE(Start());
+    struct Case {
+        const char* chosen;
+        bool kept;
+    };
+    // The first became a project for another model with no word about the change.
+    for (const Case c : {Case{"TAVIRO60_420", true}, Case{"NO_SUCH_MODEL", false}}) {
+        Settings().WriteProfileString("General", "Terminal", c.chosen);
+        m_prompt.ClearAsked();
+        App().OnFileNew();
+        CKDWinDoc* document = GetActiveDoc();
+        ASSERT_NE(document, nullptr) << c.chosen;
+        const std::string model = document->GetProject()->GetTerminal()->GetModelName();
+        CDriverSelection driver;
+        document->GetProject()->GetDriverSelection(nullptr, &driver, 1);
+        EXPECT_FALSE(driver.GetDriver().empty()) << c.chosen;
+        const std::string report = "No installed driver serves the terminal model " + std::string(c.chosen) +
+                                   ": the new project is made for " + model + " with the driver " +
+                                   driver.GetDriver() + " -" + driver.GetProtocol() + " -" + driver.GetModel() + ".";
+        const std::vector<std::string> messages = Messages();
+        EXPECT_EQ(model == c.chosen, c.kept) << c.chosen;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), report), c.kept ? 0 : 1) << c.chosen;
+        App().GetDocTemplate()->CloseAllDocuments(false);
+    }
 }
 
 TEST_F(DocumentTest, DroppedFilesOpenAsDocuments)
@@ -77,7 +110,7 @@ TEST_F(DocumentTest, FailedOpenSaysSoLeavesNoWindowAndKeepsTheCurrentProject)
     const auto bad = m_temp / "bad.hna";
     std::ofstream(bad) << "no project in here\n";
     EXPECT_EQ(App().GetDocTemplate()->OpenDocumentFile(bad.string()), nullptr);
-    ASSERT_EQ(Messages().size(), 1u);
+    ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
     EXPECT_EQ(Messages()[0].rfind("Failed to open document.", 0), 0u);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(App().GetMainFrame()->GetMdiArea()->subWindowList().size(), 1);
@@ -220,13 +253,55 @@ TEST_F(DocumentFileTest, FixtureProjectsOpenEqualToADirectRead)
     EXPECT_EQ(m_waits, std::vector<int>{});
 }
 
-TEST_F(DocumentFileTest, UnopenableFileFailsSilentlyAfterThreeAttempts)
+TEST_F(DocumentFileTest, MissingFileIsReportedAfterThreeAttempts)
 {
     ASSERT_TRUE(Start());
+    // A missing file opened nothing and said nothing.
     EXPECT_EQ(Open(m_temp / "missing.hna"), nullptr);
     EXPECT_EQ(m_waits, (std::vector<int>{1000, 1000}));
-    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to open document.\nThe file " +
+                                                   (m_temp / "missing.hna").string() + " does not exist."});
     EXPECT_TRUE(App().GetDocTemplate()->GetDocuments().empty());
+}
+
+TEST_F(DocumentFileTest, RefusedFilesAreReportedWithTheirReasonOnceTheReadingProgressClosed)
+{
+    // Records each message and whether the reading progress was still open under it.
+    class ProgressWatch : public UserPrompt {
+    public:
+        Answer Ask(const std::string& text, const std::string&, Buttons, Icon, Answer defaultAnswer) override
+        {
+            texts.push_back(text);
+            progressOpen = progressOpen || GetProgressSink() != nullptr;
+            return defaultAnswer;
+        }
+        std::vector<std::string> texts;
+        bool progressOpen = false;
+    };
+    ASSERT_TRUE(Start());
+    CKDWinDoc* first = Open(Fixture("small.hna"));
+    ASSERT_NE(first, nullptr);
+    std::string unknown = ReadBytes(m_temp / "small.hna");
+    unknown.replace(unknown.find("Terminal=TAVIRO30_410"), 21, "Terminal=NO SUCH PANEL");
+    const std::string whole = ReadBytes(m_temp / "small.hna");
+    const std::pair<const char*, std::string> cases[] = {
+        {"unknown.hna", unknown},
+        {"half.hna", whole.substr(0, whole.size() / 2)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const auto path = m_temp / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        ProgressWatch watch;
+        UserPromptScope scope(watch);
+        EXPECT_EQ(Open(path), nullptr) << name;
+        EXPECT_FALSE(watch.progressOpen) << name;
+        EXPECT_EQ(GetCurrentProject(), first->GetProject()) << name;
+        ASSERT_EQ(watch.texts.size(), 1u) << name;
+        const std::string reason = name == std::string("unknown.hna")
+                                       ? "Project contains unknown terminal \"NO SUCH PANEL\" (" + path.string() + ")"
+                                       : "The project file " + path.string() + " is incomplete: it ends before the project does.";
+        EXPECT_EQ(watch.texts[0], "Failed to open document.\n" + reason) << name;
+    }
 }
 
 TEST_F(DocumentFileTest, BrokenFilesAreReportedAndThePreviousProjectIsCurrentAgain)

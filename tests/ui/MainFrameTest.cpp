@@ -508,7 +508,8 @@ TEST_F(MainFrameTest, DriverDownloadNeedsNoProjectOpenAndItsRegisteredDialog)
     ASSERT_TRUE(Start());
     Frame()->OnCommand(30165);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), "CDiaDriverDownloadWEB cannot be opened: its dialog is not available");
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0),
+              "File > Update terminal drivers > from Internet cannot be opened: its dialog is not available");
 
     int runs = 0;
     RegisterDialog("CDiaDriverDownloadWEB", [&runs](QWidget* parent, const std::string&) {

@@ -13,6 +13,7 @@
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
+#include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDView.h"
@@ -25,7 +26,6 @@
 
 #include <QDialog>
 #include <QMdiArea>
-#include <QStatusBar>
 
 #include <functional>
 #include <map>
@@ -230,7 +230,8 @@ TEST_F(ViewOpeningTest, AKindWithoutAViewOpensNothingAndTheStatusBarSaysSo)
 
     EXPECT_FALSE(OpenLoggersView());
     EXPECT_EQ(WindowCount(), 1);
-    EXPECT_TRUE(Frame().statusBar()->currentMessage().contains("CLoggersView"));
+    // Outside a command the view's class is all there is to name.
+    EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CLoggersView"));
     EXPECT_TRUE(Messages().empty());
     // The open window of the default kind is found and activated like any other.
     EXPECT_TRUE(OpenBlockListView());

@@ -342,7 +342,7 @@ bool DSymbol::SetColorCount(int32_t colors)
 
 void DSymbol::SetNbrOfColors(int32_t colorCount)
 {
-    const int32_t value = colorCount == 16 ? kColors16 : colorCount == 256 ? kColors256 : kColors2;
+    const int32_t value = colorCount == 2 ? kColors2 : colorCount == 256 ? kColors256 : kColors16;
     if (m_dib)
         SetColorCount(value);
     else

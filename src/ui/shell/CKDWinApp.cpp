@@ -1,21 +1,27 @@
 #include "ui/shell/CKDWinApp.h"
 
 #include "core/ProjectAccessors.h"
+#include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
 #include "platform/LanguageFile.h"
 #include "platform/Numbers.h"
+#include "platform/ProgressSink.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
 #include "platform/VersionLibrary.h"
 #include "project/ActiveViewSeam.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
+#include "project/ProgramDefaults.h"
 #include "project/ProjectFile.h"
 #include "standins/NewProjectSettingsStandIn.h"
 #include "terminal/EditionTables.h"
+#include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
+#include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CAboutDlg.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -79,6 +85,23 @@ bool isReadable(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
 }
 
+// A new project made for another model than the one chosen in the settings (no installed
+// driver serves that one) says which model and driver it got.
+void reportSubstitutedModel(DProject& project)
+{
+    const std::string chosen = GetProfileStringWithDefaults(kGeneral, "Terminal");
+    Terminal* terminal = project.GetTerminal();
+    if (chosen.empty() || !terminal || EqualsNoCase(terminal->GetModelName(), chosen))
+        return;
+    CDriverSelection driver;
+    project.GetDriverSelection(nullptr, &driver, 1);
+    GetUserPrompt().ShowMessage("No installed driver serves the terminal model " + chosen +
+                                    ": the new project is made for " + terminal->GetModelName() +
+                                    " with the driver " + driver.GetDriver() + " -" + driver.GetProtocol() +
+                                    " -" + driver.GetModel() + ".",
+                                {}, UserPrompt::Icon::Warning);
+}
+
 } // namespace
 
 CKDWinApp* GetApp()
@@ -91,6 +114,10 @@ CKDWinApp::CKDWinApp(std::filesystem::path programFile) : m_programFile(std::mov
     m_helpFilePath = ProgramHelpFile();
     g_app = this;
     SetActiveViewRouter(&GetShellViewRouter());
+    // The progress windows the data model opens itself are progress dialogs over the frame.
+    SetProgressWindowOpener([this]() -> std::unique_ptr<ProgressSink> {
+        return std::make_unique<CDiaProgress>(false, m_mainFrame.get());
+    });
 }
 
 CKDWinApp::~CKDWinApp()
@@ -109,6 +136,7 @@ CKDWinApp::~CKDWinApp()
     if (g_app == this) {
         g_app = nullptr;
         SetActiveViewRouter(nullptr);
+        SetProgressWindowOpener({});
     }
 }
 
@@ -283,9 +311,16 @@ void CKDWinApp::runCommandLine(const QStringList& arguments)
     case CommandLineInfo::ShellCommand::FilePrint:
     case CommandLineInfo::ShellCommand::FilePrintTo:
         // The print engine prints the document once it is built; the program ends after it.
-        m_docTemplate->OpenDocumentFile(m_commandLine.fileName);
+        if (m_commandLine.fileName.empty()) {
+            GetUserPrompt().ShowMessage("No project file to print was given.", {}, UserPrompt::Icon::Error);
+            m_commandLineFailed = true;
+        } else if (!m_docTemplate->OpenDocumentFile(m_commandLine.fileName)) {
+            m_commandLineFailed = true;
+        }
         break;
     case CommandLineInfo::ShellCommand::FileNew:
+        if (m_directoryBatch)
+            SaveDirectoryBatch({});
         break;
     case CommandLineInfo::ShellCommand::FileOpen:
         if (m_directoryBatch)
@@ -304,7 +339,7 @@ int CKDWinApp::ExitInstance()
         settings.WriteProfileString("Project directories", "ProjectDir", m_main->projectDir);
     }
     m_recentFiles.WriteList(settings);
-    return m_started || m_printRequest ? 0 : 1;
+    return (m_started || m_printRequest) && !m_commandLineFailed ? 0 : 1;
 }
 
 void CKDWinApp::onAboutToBlock()
@@ -408,6 +443,13 @@ void CKDWinApp::SaveDirectoryBatch(const std::string& folder)
         if (entry->is_regular_file(typeError))
             files.push_back(entry->path());
     }
+    if (folder.empty() || error) {
+        GetUserPrompt().ShowMessage(folder.empty() ? "No folder of projects to save was given."
+                                                   : "The folder " + folder + " cannot be read: " + error.message() + ".",
+                                    {}, UserPrompt::Icon::Error);
+        m_commandLineFailed = true;
+        files.clear();
+    }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         if (CKDWinDoc* document = m_docTemplate->OpenDocumentFile(file.string()))
@@ -421,8 +463,11 @@ void CKDWinApp::OnFileNew()
 {
     if (!RunNewProjectSettings())
         return;
-    if (CKDWinDoc* document = m_docTemplate->OpenDocumentFile({}))
-        document->SetModifiedFlag(true);
+    CKDWinDoc* document = m_docTemplate->OpenDocumentFile({});
+    if (!document)
+        return;
+    document->SetModifiedFlag(true);
+    reportSubstitutedModel(*document->GetProject());
 }
 
 void CKDWinApp::OnFileOpen()

@@ -46,7 +46,8 @@ public:
     bool InitInstance(const QStringList& arguments);
     // Shut-down: writes the transfer settings, the project directory and the recent files.
     // Returns the program's exit status: 0, or 1 after a start-up that failed for another
-    // reason than a print request.
+    // reason than a print request, or when a command-line form could not do its work (a
+    // print request whose file did not open, a directory batch without its folder).
     int ExitInstance();
     // Idle processing; count 0 on the first idle call after work. True when more idle time
     // is wanted.
@@ -91,8 +92,10 @@ public:
     // Runs the project file dialog on path (the proposed name; the chosen full path on OK)
     // with the project directory as folder. True on OK.
     bool PromptProjectFileName(std::string& path, uint32_t titleId, uint32_t flags, bool open);
-    // Opens every regular file in the folder as a project and saves it again to its path,
-    // closes every document without asking and ends the program.
+    // Opens every regular file in the folder as a project and saves it again to its path
+    // (a file that does not open is skipped after its message), closes every document
+    // without asking and ends the program. A folder that cannot be read is reported and
+    // fails the run.
     void SaveDirectoryBatch(const std::string& folder);
     void ShowTipAtStartup();
 
@@ -142,6 +145,7 @@ private:
     bool m_directoryBatch = false;
     bool m_started = false;
     bool m_printRequest = false;
+    bool m_commandLineFailed = false;
 };
 
 } // namespace td

@@ -107,6 +107,13 @@ bool isReadableAndWritable(const std::string& path)
 }
 
 
+std::string unreadableCause(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error) ? path + " is a folder, not a project file."
+                                                      : "The file " + path + " cannot be read.";
+}
+
 void showFailure(uint32_t messageId, const std::string& cause)
 {
     std::string text = LoadResString(messageId);
@@ -186,8 +193,14 @@ bool CKDWinDoc::OnNewDocument()
 bool CKDWinDoc::OnOpenDocument(const std::string& path)
 {
     DMain* main = GetMain();
-    if (!main || !waitUntilReadable(path))
+    if (!main)
         return false;
+    if (!waitUntilReadable(path)) {
+        std::error_code error;
+        showFailure(kFailedToOpen, std::filesystem::exists(path, error) ? unreadableCause(path)
+                                                                        : "The file " + path + " does not exist.");
+        return false;
+    }
     m_modified = true;
     DProject* previous = main->GetCurrentProject();
     auto project = std::make_unique<DProject>();
@@ -212,7 +225,7 @@ bool CKDWinDoc::OnOpenDocument(const std::string& path)
     if (!read) {
         // The half-read project stays with the document, which is destroyed with it.
         main->SetCurrentProject(previous);
-        showFailure(kFailedToOpen, cause.empty() ? path : cause);
+        showFailure(kFailedToOpen, cause.empty() ? unreadableCause(path) : cause);
         return false;
     }
     m_modified = false;
@@ -287,7 +300,8 @@ bool CKDWinDoc::SaveModified()
     if (!m_modified)
         return true;
     std::string text = LoadResString(kSaveChanges);
-    const std::string name = m_pathName.empty() ? LoadResString(kUntitled) : m_pathName;
+    // A new project is asked about by the title its window shows.
+    const std::string name = !m_pathName.empty() ? m_pathName : !m_title.empty() ? m_title : LoadResString(kUntitled);
     if (const size_t at = text.find("%1"); at != std::string::npos)
         text.replace(at, 2, name);
     switch (GetUserPrompt().Ask(text, {}, UserPrompt::Buttons::YesNoCancel, UserPrompt::Icon::Question,

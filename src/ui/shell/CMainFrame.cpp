@@ -46,6 +46,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -54,6 +55,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace td {
 
@@ -560,8 +562,46 @@ void CMainFrame::OnCommand(uint32_t id)
     CmdUI state;
     if (found->second.second)
         found->second.second(state);
-    if (state.enabled)
-        found->second.first();
+    if (!state.enabled)
+        return;
+    SetMessageText({});
+    const uint32_t outer = std::exchange(m_runningCommand, id);
+    found->second.first();
+    m_runningCommand = outer;
+}
+
+QString CMainFrame::RunningCommandText(const QString& fallback) const
+{
+    if (m_runningCommand == 0)
+        return fallback;
+    const auto shown = [](QString text) {
+        text = text.section('\t', 0, 0);
+        text.replace("&&", QString(QChar(0))).remove('&').replace(QChar(0), "&");
+        if (text.endsWith("..."))
+            text.chop(3);
+        return text.trimmed();
+    };
+    QAction* item = FindMenuAction(m_runningCommand);
+    if (!item) {
+        const std::vector<QAction*> actions = GetCommandActions(m_runningCommand);
+        item = actions.empty() ? nullptr : actions.front();
+    }
+    if (!item || shown(item->text()).isEmpty())
+        return fallback;
+    // The item under the titles of its menus, from the menu bar down ("View > Block manager").
+    QStringList path{shown(item->text())};
+    for (QAction* step = item;;) {
+        QMenu* menu = nullptr;
+        for (QObject* object : step->associatedObjects()) {
+            if ((menu = qobject_cast<QMenu*>(object)))
+                break;
+        }
+        if (!menu || menu->menuAction()->text().isEmpty())
+            break;
+        step = menu->menuAction();
+        path.prepend(shown(step->text()));
+    }
+    return path.join(" > ");
 }
 
 CKDView* CMainFrame::activeView() const
@@ -612,7 +652,8 @@ std::unique_ptr<QDialog> CMainFrame::createDialog(const std::string& className, 
 {
     std::unique_ptr<QDialog> dialog = CreateRegisteredDialog(className, this, argument);
     if (!dialog)
-        SetMessageText(tr("%1 cannot be opened: its dialog is not available").arg(FromAnsi(className)));
+        SetMessageText(tr("%1 cannot be opened: its dialog is not available")
+                           .arg(RunningCommandText(FromAnsi(className))));
     return dialog;
 }
 

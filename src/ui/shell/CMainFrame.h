@@ -100,7 +100,8 @@ public:
 
     // --- commands ---------------------------------------------------------------------
     // Runs the command as its menu item or button does; nothing when it has no handler
-    // or is disabled.
+    // or is disabled. A command that runs replaces the status bar's message: it is empty
+    // unless the command says something.
     void OnCommand(uint32_t id);
     // The handler of a command: run, and its state in the update pass (enabled without
     // one). A command without a handler is disabled.
@@ -144,6 +145,10 @@ public:
     QWidget* GetBarControl(uint32_t id) const;
     // Shows text in the status bar's message pane.
     void SetMessageText(const QString& text);
+    // The running command as its menu item (or else its button) shows it, without the
+    // mnemonic, the shortcut and a closing "..."; fallback when no command runs or none
+    // of its actions has a text.
+    QString RunningCommandText(const QString& fallback) const;
     // The tool tip of a status pane.
     void SetPaneTip(uint32_t paneId, const QString& text);
     // Stores the Tagbridge state in the status bar and repaints it when it changed.
@@ -252,6 +257,7 @@ private:
     std::map<uint32_t, QAction*> m_menuActions;
     std::multimap<uint32_t, QAction*> m_barActions;
     std::map<uint32_t, std::pair<CommandHandler, UpdateHandler>> m_handlers;
+    uint32_t m_runningCommand = 0;
     QAction* m_recentActions[4] = {};
 
     ViewSettings m_view;

@@ -1,5 +1,8 @@
 #include "ui/shell/CommandLineInfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace td {
 
 CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments)
@@ -34,6 +37,47 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments)
     if (info.shellCommand == ShellCommand::FileNew && fileTaken)
         info.shellCommand = ShellCommand::FileOpen;
     return info;
+}
+
+QString CommandLineInfo::FindUnknownSwitch(const QStringList& arguments)
+{
+    static const char* const known[] = {"-p",          "-pt",           "-savesplash", "-syncalarms",
+                                        "-syncalarmsman", "-savedemodir", "--help"};
+    for (const QString& argument : arguments) {
+        if (argument.startsWith('-') &&
+            std::none_of(std::begin(known), std::end(known), [&](const char* name) { return argument == name; }))
+            return argument;
+    }
+    return {};
+}
+
+bool CommandLineInfo::RunsUnattended(const QStringList& arguments)
+{
+    return Parse(arguments).IsPrint() || HasSwitch(arguments, "-savedemodir");
+}
+
+const char* CommandLineInfo::HelpText()
+{
+    return "Usage: terminal_designer [<file> | -p <file> | -pt <file> <printer> [<driver> <port>]]\n"
+           "                         [-savedemodir <folder>] [-savesplash] [-syncalarms | -syncalarmsman]\n"
+           "\n"
+           "  <file>                 opens the project file\n"
+           "  -p <file>              opens the project file with the window hidden, then ends (print request)\n"
+           "  -pt <file> <printer> [<driver> <port>]\n"
+           "                         as -p, for a named printer\n"
+           "  -savedemodir <folder>  opens every file of the folder as a project, saves it again in place\n"
+           "                         and ends\n"
+           "  -savesplash            writes the splash picture to SETUP.BMP (8 bits a pixel) in the\n"
+           "                         current folder\n"
+           "  -syncalarms, -syncalarmsman\n"
+           "                         alarm synchronisation with the tag server (automatic, or after a\n"
+           "                         question)\n"
+           "  --help                 prints this table and ends\n"
+           "\n"
+           "Switches count only as whole arguments. The forms that end by themselves (-p, -pt,\n"
+           "-savedemodir) report errors on standard error and end with status 1 when they could not\n"
+           "do their work. SIGTERM and SIGINT close the main window without any question (modified\n"
+           "projects are not saved) and the program ends with status 0.\n";
 }
 
 bool CommandLineInfo::HasSwitch(const QStringList& arguments, const char* name)

@@ -2,7 +2,8 @@
 // The program's command line: a project file to open, "-p <file>" to print it, "-pt <file>
 // <printer> [<driver> <port>]" to print it on a printer, and the switches of the
 // application ("-savesplash", "-syncalarms", "-syncalarmsman", "-savedemodir"). A switch
-// counts only as a whole argument, so a path that contains a switch's text is a path.
+// counts only as a whole argument, so a path that contains a switch's text is a path;
+// "--help" asks for the table of these forms.
 
 #include <QStringList>
 
@@ -21,6 +22,14 @@ struct CommandLineInfo {
 
     static CommandLineInfo Parse(const QStringList& arguments);
     static bool HasSwitch(const QStringList& arguments, const char* name);
+    // The first argument that reads as a switch but is none of the program's; empty when
+    // there is none.
+    static QString FindUnknownSwitch(const QStringList& arguments);
+    // Whether the arguments ask for a run that ends by itself without a user: a print
+    // request or the directory batch save.
+    static bool RunsUnattended(const QStringList& arguments);
+    // The table of the command line that "--help" prints.
+    static const char* HelpText();
 
     bool IsPrint() const
     {

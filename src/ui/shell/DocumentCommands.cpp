@@ -206,6 +206,7 @@ void onExportTransferFile()
         CDiaProgress progress(true, frame);
         progress.EnableCancel(true);
         WriteTransferFile(*document->GetProject(), path);
+        frame->SetMessageText(QString("Transfer file written to %1").arg(QString::fromStdString(path)));
     } catch (const std::exception& error) {
         GetUserPrompt().ShowMessage(LoadResString(kFailedToOpen) + "\n" + path + "\n" + error.what(), {},
                                     UserPrompt::Icon::Warning);

@@ -144,8 +144,8 @@ CKDView* CMainFrame::CreateViewFrame(int32_t viewKind, const ViewFactory* viewCl
         return nullptr;
     }
     if (!viewClass) {
-        statusBar()->showMessage(
-            tr("%1 cannot be opened: its view is not available").arg(FromAnsi(GetViewClassName(viewKind))));
+        SetMessageText(tr("%1 cannot be opened: its view is not available")
+                           .arg(RunningCommandText(FromAnsi(GetViewClassName(viewKind)))));
         return nullptr;
     }
     QWidget* view = (*viewClass)(*document);

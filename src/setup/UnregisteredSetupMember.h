@@ -1,10 +1,10 @@
 #pragma once
-// What the settings root holds for a member whose class is not built yet: a settings
-// record that answers the member's type id and keyword, counts as supported by every
-// terminal, and keeps the lines of its project-file section that are not base fields
-// (nested subsections included) exactly as read, to write them back unchanged. So a
-// project saved here loses none of the member's settings. Each member's class replaces
-// its stand-in as soon as it registers its factory.
+// What the settings root holds for a member whose class is not registered (a program or
+// test built without it): a settings record that answers the member's type id and
+// keyword, counts as supported by every terminal, and keeps the lines of its project-file
+// section that are not base fields (nested subsections included) exactly as read, to
+// write them back unchanged. So a project saved there loses none of the member's
+// settings.
 
 #include "setup/DSetupObject.h"
 
@@ -13,12 +13,12 @@
 
 namespace td {
 
-class SetupMemberStandIn : public DSetupObject {
+class UnregisteredSetupMember : public DSetupObject {
 public:
-    explicit SetupMemberStandIn(int32_t typeId) : m_typeId(typeId) {}
+    explicit UnregisteredSetupMember(int32_t typeId) : m_typeId(typeId) {}
 
     int32_t GetTypeId() const override { return m_typeId; }
-    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<SetupMemberStandIn>(m_typeId); }
+    std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<UnregisteredSetupMember>(m_typeId); }
     bool IsSupportedByTerminal() const override { return true; }
     void CopyFrom(const DBase& other) override;
     bool IsEqualTo(const DBase& other) const override;

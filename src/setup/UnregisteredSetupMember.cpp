@@ -1,4 +1,4 @@
-#include "setup/SetupMemberStandIn.h"
+#include "setup/UnregisteredSetupMember.h"
 
 #include "core/BinaryArchive.h"
 #include "core/TextArchive.h"
@@ -16,20 +16,20 @@ bool isBlank(const std::string& line)
 
 } // namespace
 
-void SetupMemberStandIn::CopyFrom(const DBase& other)
+void UnregisteredSetupMember::CopyFrom(const DBase& other)
 {
     CopyBaseFrom(other);
-    if (const auto* standIn = dynamic_cast<const SetupMemberStandIn*>(&other))
-        m_lines = standIn->m_lines;
+    if (const auto* kept = dynamic_cast<const UnregisteredSetupMember*>(&other))
+        m_lines = kept->m_lines;
 }
 
-bool SetupMemberStandIn::IsEqualTo(const DBase& other) const
+bool UnregisteredSetupMember::IsEqualTo(const DBase& other) const
 {
-    const auto* standIn = dynamic_cast<const SetupMemberStandIn*>(&other);
-    return IsSameType(other) && standIn && m_lines == standIn->m_lines;
+    const auto* kept = dynamic_cast<const UnregisteredSetupMember*>(&other);
+    return IsSameType(other) && kept && m_lines == kept->m_lines;
 }
 
-void SetupMemberStandIn::Serialize(BinaryArchive& archive)
+void UnregisteredSetupMember::Serialize(BinaryArchive& archive)
 {
     DSetupObject::Serialize(archive);
     if (archive.IsStoring()) {
@@ -44,7 +44,7 @@ void SetupMemberStandIn::Serialize(BinaryArchive& archive)
         m_lines.push_back(archive.ReadString());
 }
 
-bool SetupMemberStandIn::ExportFields(TextArchive& archive) const
+bool UnregisteredSetupMember::ExportFields(TextArchive& archive) const
 {
     const bool written = DSetupObject::ExportFields(archive);
     for (const std::string& line : m_lines)
@@ -52,7 +52,7 @@ bool SetupMemberStandIn::ExportFields(TextArchive& archive) const
     return written;
 }
 
-bool SetupMemberStandIn::ImportText(TextArchive& archive)
+bool UnregisteredSetupMember::ImportText(TextArchive& archive)
 {
     m_lines.clear();
     bool nested = false;
