@@ -180,7 +180,7 @@ int32_t TOGrDigText_Q700::GetCompiledSize(DBase& object)
 {
     Terminal& terminal = *GetTerminal();
     auto* text = dynamic_cast<DGrDigText*>(&object);
-    DGrDigText fresh;
+    DGrDigText fresh {FieldDefaultsOnly {}};
     if (!text)
         return TextObjectSize(terminal, fresh, fresh).Total(0);
     TextObjectSize size(terminal, *text, fresh);
@@ -283,7 +283,7 @@ int32_t TOGrDigText_Q700::Read(TransferMessage& message, DBase& object)
     reader.RequireUnsigned(securityLevel);
     reader.RequireUnsigned(objectId);
     if (resizable)
-        fontBlock.Require(reader, fields.x, fields.y);
+        fontBlock.Require(reader, fields.x, fields.y, IsResizableFontIndex(terminal, text, fields.fontIndex));
     if (!reader.Accept())
         return 0;
     SetDefaults(text);

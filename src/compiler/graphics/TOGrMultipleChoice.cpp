@@ -202,7 +202,7 @@ int32_t TOGrMultipleChoice_Q700::GetCompiledSize(DBase& object)
 {
     Terminal& terminal = *GetTerminal();
     auto* choice = dynamic_cast<DGrMultipleChoice*>(&object);
-    DGrMultipleChoice fresh;
+    DGrMultipleChoice fresh {FieldDefaultsOnly {}};
     if (!choice)
         return TextObjectSize(terminal, fresh, fresh).Total(0);
     TextObjectSize size(terminal, *choice, fresh);
@@ -305,7 +305,7 @@ int32_t TOGrMultipleChoice_Q700::Read(TransferMessage& message, DBase& object)
     reader.RequireUnsigned(securityLevel);
     reader.RequireUnsigned(objectId);
     if (resizable)
-        fontBlock.Require(reader, fields.x, fields.y);
+        fontBlock.Require(reader, fields.x, fields.y, IsResizableFontIndex(terminal, choice, fields.fontIndex));
     if (!reader.Accept())
         return 0;
     fields.Apply(terminal, choice, true);

@@ -235,7 +235,7 @@ int32_t TOGrStaticText_Q700::Read(TransferMessage& message, DBase& object)
     reader.RequireUnsigned(objectId);
     reader.Require(frame, 0, 2);
     if (resizable)
-        fontBlock.Require(reader, x, y);
+        fontBlock.Require(reader, x, y, IsResizableFontIndex(terminal, text, fontIndex));
     if (!reader.Accept())
         return 0;
     text.SetX(static_cast<int32_t>(x));

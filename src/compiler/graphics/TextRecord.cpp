@@ -43,6 +43,13 @@ void SetFontOfIndex(Terminal& terminal, DGrDynText& object, int64_t index)
     object.SetFontKeepSize(font);
 }
 
+bool IsResizableFontIndex(Terminal& terminal, const DGrDynText& object, int64_t index)
+{
+    DFFont font = fontOf(object);
+    terminal.GetFontName(static_cast<int32_t>(index), font);
+    return font.IsResizable();
+}
+
 void SetDefaultFont(Terminal& terminal, DGrDynText& object)
 {
     SetFontOfIndex(terminal, object, 1);
@@ -100,12 +107,12 @@ void FontBlockField::Read(ShapeRecordReader& reader, bool withZeroField)
     reader.Word(style);
 }
 
-void FontBlockField::Require(ShapeRecordReader& reader, int64_t x, int64_t y) const
+void FontBlockField::Require(ShapeRecordReader& reader, int64_t x, int64_t y, bool resizableFont) const
 {
     reader.Require(style, 0, kLargestStyle);
     reader.RequireInteger(right);
     reader.RequireInteger(bottom);
-    if (right != 0 && bottom != 0) {
+    if (right != 0 && bottom != 0 && resizableFont) {
         reader.Require(right, x, x + 32766);
         reader.Require(bottom, y, y + 32766);
     }

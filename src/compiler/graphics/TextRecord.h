@@ -27,6 +27,8 @@ inline constexpr size_t kLongestRecordText = 255;
 int32_t FontIndexOf(Terminal& terminal, const DGrDynText& object);
 // Sets the object's font to the model's font of the index, keeping its place.
 void SetFontOfIndex(Terminal& terminal, DGrDynText& object, int64_t index);
+// Whether the model's font of the index is the resizable font.
+bool IsResizableFontIndex(Terminal& terminal, const DGrDynText& object, int64_t index);
 // The model's font of index 1, the font of a new object of the later generations.
 void SetDefaultFont(Terminal& terminal, DGrDynText& object);
 
@@ -61,8 +63,10 @@ struct FontBlockField {
     explicit FontBlockField(const DGrDynText& object) : style(FontStyleOf(object)) {}
 
     void Read(ShapeRecordReader& reader, bool withZeroField);
-    // Spoils the record for a style beyond a byte or edges before the position.
-    void Require(ShapeRecordReader& reader, int64_t x, int64_t y) const;
+    // Spoils the record for a style beyond a byte or edges beyond 16 bits, and, where the
+    // edges will size the object (both set, the resizable font), for an edge before the
+    // position.
+    void Require(ShapeRecordReader& reader, int64_t x, int64_t y, bool resizableFont) const;
     // With both edges set and the resizable font, the rectangle from the position and
     // the edges; then the style byte into the font.
     void Apply(DGrDynText& object) const;

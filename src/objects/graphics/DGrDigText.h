@@ -43,6 +43,7 @@ public:
 
     DGrDigText();
     DGrDigText(int32_t x, int32_t y);
+    explicit DGrDigText(FieldDefaultsOnly) {}
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 

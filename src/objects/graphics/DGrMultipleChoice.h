@@ -33,6 +33,7 @@ public:
 
     DGrMultipleChoice();
     DGrMultipleChoice(int32_t x, int32_t y);
+    explicit DGrMultipleChoice(FieldDefaultsOnly) {}
 
     // The signal, the alignment, the frame, the colours, the security level, then
     // Text_0, Man_0 ... Text_7, Man_7.

@@ -24,6 +24,10 @@ bool HasFunctions(const DBase& object);
 bool PrintFontLine(PrintContext& page, uint32_t labelId, const DGrDynText& object);
 bool PrintAdjustLine(PrintContext& page, uint32_t labelId, const DEnumerated& adjust);
 
+// Makes a text object with the defaults of its fields alone, without the converter's
+// defaults of a new object: what the compiled sizes count against.
+struct FieldDefaultsOnly {};
+
 template <class Self, class Family, TObject* (Terminal::*Getter)(), int32_t Type, uint32_t NameId>
 class TextLeaf : public ConverterLeaf<Self, DGrDynText, Family, Getter, Type, NameId> {
 public:
