@@ -31,12 +31,16 @@ struct FieldQuestions {
     }
 };
 
-// The support question alone; the field's own value test stays.
+// The support question; the field's own value test, where the model has the converter.
 template <class Base, class Family, int32_t Type, bool (Family::*Supported)(DDataField&) = nullptr>
 class AskedField : public Base {
 public:
     using Base::Base;
     bool IsSupported() const override { return FieldQuestions<Family, Type>::Supports(Supported, *this); }
+    bool IsValidText(std::string_view text) const override
+    {
+        return FieldQuestions<Family, Type>::Converter() && Base::IsValidText(text);
+    }
 };
 
 // A text: the converter's check and its most characters.
