@@ -38,11 +38,9 @@ int32_t TOGrAscii::CheckPositions(DDataField& positions)
 
 int32_t TOGrAscii::CheckIOField(DDataField& io)
 {
-    auto* signal = dynamic_cast<DIOValue*>(&io);
-    if (!signal)
-        return kNotApplicable;
-    if (const int32_t code = CheckWordIO(*this, *signal))
+    if (const int32_t code = CheckWordIOField(*this, io))
         return code;
+    auto* signal = static_cast<DIOValue*>(&io);
     CPLCDriver* driver = GetPlcDriver(signal->GetDriverIndex(true));
     if (!IsIOSet(*signal) || !GetTerminal()->SupportsLoadableDrivers() || !driver)
         return 0;
@@ -64,8 +62,7 @@ int32_t TOGrAscii::CheckAdjust(DDataField& adjust)
 
 int32_t TOGrAscii::CheckFrame(DDataField& frame)
 {
-    auto* value = dynamic_cast<DEnumerated*>(&frame);
-    return value ? GetTerminal()->CheckFrameType(*value) : kNotApplicable;
+    return CheckFrameField(*GetTerminal(), frame);
 }
 
 int32_t TOGrAscii::CheckTextColor(DDataField&)
@@ -140,8 +137,7 @@ void TOGrAscii_Q700::SetDefaults(DBase& object)
     DGrAscii& ascii = asciiOf(object);
     Terminal& terminal = *GetTerminal();
     ascii.frame.SetValue(1);
-    ascii.bgColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultBgColor()));
-    ascii.textColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultTextColor()));
+    SetDefaultColors(terminal, ascii.textColor, ascii.bgColor);
     ascii.securityLevel.SetValue(0);
     SetDefaultFont(terminal, ascii);
 }

@@ -116,8 +116,7 @@ int32_t TOGrDigText::CheckAll(DBase& object, DDataField*& failing)
 
 int32_t TOGrDigText::CheckFrame(DDataField& frame)
 {
-    auto* choice = dynamic_cast<DEnumerated*>(&frame);
-    return choice ? GetTerminal()->CheckFrameType(*choice) : kNotApplicable;
+    return CheckFrameField(*GetTerminal(), frame);
 }
 
 int32_t TOGrDigText::CheckBgColor(DDataField&)
@@ -142,8 +141,7 @@ int32_t TOGrDigText::CheckTextOn(DDataField& text)
 
 int32_t TOGrDigText::CheckIOField(DDataField& io)
 {
-    auto* signal = dynamic_cast<DIOValue*>(&io);
-    return signal ? CheckBitIO(*this, *signal) : kNotApplicable;
+    return CheckBitIOField(*this, io);
 }
 
 void TOGrDigText::SetDefaults(DBase& object)
@@ -225,8 +223,7 @@ void TOGrDigText_Q700::SetDefaults(DBase& object)
     TOGrDigText::SetDefaults(object);
     DGrDigText& text = textOf(object);
     Terminal& terminal = *GetTerminal();
-    text.bgColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultBgColor()));
-    text.textColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultTextColor()));
+    SetDefaultColors(terminal, text.textColor, text.bgColor);
     text.securityLevel.SetValue(0);
     text.frame.SetValue(1);
     SetDefaultFont(terminal, text);

@@ -10,8 +10,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kNotApplicable = 1001;
-
 DGrLibText& messageOf(DBase& object)
 {
     return static_cast<DGrLibText&>(object);
@@ -31,8 +29,7 @@ bool TOGrLibText::IsBgColorSupported(DDataField&)
 
 int32_t TOGrLibText::CheckIOField(DDataField& io)
 {
-    auto* signal = dynamic_cast<DIOValue*>(&io);
-    return signal ? CheckWordIO(*this, *signal) : kNotApplicable;
+    return CheckWordIOField(*this, io);
 }
 
 int32_t TOGrLibText::CheckAdjust(DDataField& adjust)
@@ -42,8 +39,7 @@ int32_t TOGrLibText::CheckAdjust(DDataField& adjust)
 
 int32_t TOGrLibText::CheckFrame(DDataField& frame)
 {
-    auto* value = dynamic_cast<DEnumerated*>(&frame);
-    return value ? GetTerminal()->CheckFrameType(*value) : kNotApplicable;
+    return CheckFrameField(*GetTerminal(), frame);
 }
 
 int32_t TOGrLibText::CheckTextColor(DDataField& color)
@@ -108,8 +104,7 @@ void TOGrLibText_Q700_120z::SetDefaults(DBase& object)
     TOGrLibText::SetDefaults(object);
     DGrLibText& message = messageOf(object);
     Terminal& terminal = *GetTerminal();
-    message.textColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultTextColor()));
-    message.bgColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultBgColor()));
+    SetDefaultColors(terminal, message.textColor, message.bgColor);
     message.frame.SetValue(1);
 }
 

@@ -136,8 +136,7 @@ int32_t TOGrMultipleChoice::CheckAll(DBase& object, DDataField*& failing)
 
 int32_t TOGrMultipleChoice::CheckFrame(DDataField& frame)
 {
-    auto* value = dynamic_cast<DEnumerated*>(&frame);
-    return value ? GetTerminal()->CheckFrameType(*value) : kNotApplicable;
+    return CheckFrameField(*GetTerminal(), frame);
 }
 
 int32_t TOGrMultipleChoice::CheckTextColor(DDataField&)
@@ -157,8 +156,7 @@ int32_t TOGrMultipleChoice::CheckText(DDataField& text)
 
 int32_t TOGrMultipleChoice::CheckIOField(DDataField& io)
 {
-    auto* signal = dynamic_cast<DIOValue*>(&io);
-    return signal ? CheckWordIO(*this, *signal) : kNotApplicable;
+    return CheckWordIOField(*this, io);
 }
 
 void TOGrMultipleChoice::SetDefaults(DBase& object)
@@ -253,8 +251,7 @@ void TOGrMultipleChoice_Q700::SetDefaults(DBase& object)
     SetDefaultFont(terminal, choice);
     choice.adjust.SetValue(3);
     choice.frame.SetValue(1);
-    choice.bgColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultBgColor()));
-    choice.textColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultTextColor()));
+    SetDefaultColors(terminal, choice.textColor, choice.bgColor);
     choice.securityLevel.SetValue(0);
 }
 

@@ -48,10 +48,7 @@ int32_t TOGrStaticText::GetCompiledSize(DBase&)
 
 int32_t TOGrStaticText::CheckFrame(DDataField& frame)
 {
-    auto* choice = dynamic_cast<DEnumerated*>(&frame);
-    if (!IsFrameSupported(frame) || !choice)
-        return kNotApplicable;
-    return GetTerminal()->CheckFrameType(*choice);
+    return IsFrameSupported(frame) ? CheckFrameField(*GetTerminal(), frame) : kNotApplicable;
 }
 
 int32_t TOGrStaticText::CheckBgColor(DDataField& color)
@@ -167,11 +164,10 @@ void TOGrStaticText_Q700::SetDefaults(DBase& object)
     TOGrStaticText::SetDefaults(object);
     DGrStaticText& text = textOf(object);
     Terminal& terminal = *GetTerminal();
-    text.textColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultTextColor()));
+    SetDefaultColors(terminal, text.textColor, text.bgColor);
     SetDefaultFont(terminal, text);
     text.SetX(0);
     text.SetY(0);
-    text.bgColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultBgColor()));
 }
 
 int32_t TOGrStaticText_Q700::Write(TransferMessage& message, DBase& object)

@@ -4,6 +4,7 @@
 #include "compiler/blocks/TOTxObject.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "core/fields/DFTextAdjust.h"
+#include "core/fields/DIOValue.h"
 #include "objects/graphics/DGrDynText.h"
 #include "objects/lists/DMultiLangString.h"
 #include "terminal/TFSecurityLevel.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int32_t kRight = 1;
 constexpr int32_t kLeft = 2;
 constexpr int32_t kCenter = 3;
+constexpr int32_t kNotApplicable = 1001;
 constexpr int32_t kNegativeValue = 1020;
 // The byte of the font's style.
 constexpr int64_t kLargestStyle = 255;
@@ -82,6 +84,30 @@ int32_t CheckAlignment(DDataField& adjust, bool rightAllowed)
     if (value == kLeft || value == kCenter || (value == kRight && rightAllowed))
         return 0;
     return kNegativeValue;
+}
+
+int32_t CheckFrameField(Terminal& terminal, DDataField& frame)
+{
+    auto* choice = dynamic_cast<DEnumerated*>(&frame);
+    return choice ? terminal.CheckFrameType(*choice) : kNotApplicable;
+}
+
+int32_t CheckBitIOField(TObject& converter, DDataField& io)
+{
+    auto* signal = dynamic_cast<DIOValue*>(&io);
+    return signal ? CheckBitIO(converter, *signal) : kNotApplicable;
+}
+
+int32_t CheckWordIOField(TObject& converter, DDataField& io)
+{
+    auto* signal = dynamic_cast<DIOValue*>(&io);
+    return signal ? CheckWordIO(converter, *signal) : kNotApplicable;
+}
+
+void SetDefaultColors(Terminal& terminal, DUnsigned& textColor, DUnsigned& bgColor)
+{
+    textColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultTextColor()));
+    bgColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultBgColor()));
 }
 
 int32_t CheckSecurityLevelOf(Terminal& terminal, DDataField& level)

@@ -17,6 +17,8 @@ class DFFont;
 class DFTextAdjust;
 class DGrDynText;
 class DMultiLangString;
+class DUnsigned;
+class TObject;
 class Terminal;
 class TransferMessage;
 
@@ -46,6 +48,13 @@ int32_t CheckTextLength(DDataField& text, int32_t max);
 // everything else gives 1020.
 int32_t CheckAlignment(DDataField& adjust, bool rightAllowed);
 
+// The terminal's frame check (1036) of a frame field, the bit (1010) and word (1012)
+// checks after the driver's (1009) of a signal field; 1001 for any other field.
+int32_t CheckFrameField(Terminal& terminal, DDataField& frame);
+int32_t CheckBitIOField(TObject& converter, DDataField& io);
+int32_t CheckWordIOField(TObject& converter, DDataField& io);
+// The model's default text and background colours of a new object.
+void SetDefaultColors(Terminal& terminal, DUnsigned& textColor, DUnsigned& bgColor);
 // The terminal's check of a security level; 0 where the model has no levels.
 int32_t CheckSecurityLevelOf(Terminal& terminal, DDataField& level);
 
