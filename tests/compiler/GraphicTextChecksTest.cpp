@@ -192,6 +192,23 @@ TEST_F(GraphicTextChecks, AFramedStaticTextIsLimitedByTheDisplayWidthWhateverThe
     EXPECT_TRUE(text.textColor.IsInRange(15));
 }
 
+TEST_F(GraphicTextChecks, AStaticTextLineHoldsWhatTheDisplayWidthAllowsInItsFont)
+{
+    open(Model::Taviro70);
+    DGrStaticText text;
+    // 320 pixels of 6 pixels wide characters, below the limit of 64.
+    EXPECT_EQ(text.GetMaxLineLength(), 53);
+    DFFont font;
+    text.GetFont(font);
+    font.SetSizeText("Resizable");
+    ASSERT_TRUE(font.IsResizable());
+    text.SetFontKeepSize(font);
+    EXPECT_EQ(text.GetMaxLineLength(), 64);
+    font.SetSizeText("4x6");
+    text.SetFontKeepSize(font);
+    EXPECT_EQ(text.GetMaxLineLength(), 64);
+}
+
 TEST_F(GraphicTextChecks, StaticTextCountsTheLongestTextOfItsTextProperties)
 {
     open(Model::Taviro70);
