@@ -37,7 +37,7 @@ struct SeriesText {
         hasNumber = true;
         const char* first = text.data() + start;
         const char* last = text.data() + text.size();
-        fits = std::from_chars(first, last, number).ec == std::errc() ;
+        fits = std::from_chars(first, last, number).ec == std::errc();
     }
 };
 
