@@ -196,11 +196,16 @@ bool CRefIOTable::isInRange(const DIOValue& field) const
 
 bool CRefIOTable::AddReference(DIOValue& field, DBase& object)
 {
-    if (field.IsEmpty() || !isInRange(field))
+    return AddReference(field, object, field);
+}
+
+bool CRefIOTable::AddReference(const DIOValue& address, DBase& object, DIOValue& field)
+{
+    if (address.IsEmpty() || !isInRange(address))
         return true;
-    IORefEntry* entry = m_entries.Find(field);
+    IORefEntry* entry = m_entries.Find(address);
     if (!entry)
-        entry = m_entries.InsertSorted(field);
+        entry = m_entries.InsertSorted(address);
     if (!entry)
         return false;
     return !m_recordObjects || entry->AddField(object, field);

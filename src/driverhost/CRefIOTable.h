@@ -114,6 +114,9 @@ public:
     // Records that object uses the field's address. Fields without address and outside
     // the range are left out (true); false when recording failed.
     bool AddReference(DIOValue& field, DBase& object);
+    // Records that the object's field uses a further address (the later words of a string
+    // that starts at the field's address), as AddReference does for the field's own.
+    bool AddReference(const DIOValue& address, DBase& object, DIOValue& field);
     IORefEntry* Find(const DIOValue& field) const { return m_entries.Find(field); }
     // The same for an address text of the project's default controller (a controller
     // suffix selects another).

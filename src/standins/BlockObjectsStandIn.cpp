@@ -1,16 +1,10 @@
-// Stand-in for the block objects and services the graphic blocks use before they are
-// built (objects/blocks/BlockObjectsSeam.h): no object is a static text yet, and no
-// picture is rendered. Delete this file when the static texts and the block rendering
-// define the seam's functions.
+// Stand-in for the block rendering the graphic blocks use before it is built
+// (objects/blocks/BlockObjectsSeam.h): no picture is rendered. Delete this file when the
+// block rendering defines the seam's function.
 
 #include "objects/blocks/BlockObjectsSeam.h"
 
 namespace td {
-
-bool IsEmptyStaticText(const DBase&)
-{
-    return false;
-}
 
 bool PrintBlockPicture(PrintContext&, DGraphicBlock&)
 {

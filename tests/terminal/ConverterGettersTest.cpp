@@ -381,6 +381,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOTxAnaNumeric", "GetTOTxDigText", "GetTOTxMultipleChoice", "GetTOTxText",
                                          "GetTOTxAnaBar", "GetTOTxDateTime", "GetTOTxJump", "GetTOTxLibText",
                                          "GetTOSetupOnline", "GetTOSetupTranspCfg", "GetTOSetupRecipeSignals",
+                                         "GetTOGrStaticText", "GetTOGrDigText", "GetTOGrMultipleChoice",
                                          "GetTOSetupDataBuffert", "GetTODDX"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.

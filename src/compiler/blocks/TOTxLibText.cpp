@@ -92,40 +92,56 @@ int32_t TOTxLibText::CheckAll(DTxLibText& text, DDataField** failing)
             return code;
         }
     }
-    const uint32_t start = text.startIndex.GetValue();
-    const uint32_t end = text.endIndex.GetValue();
-    int32_t code = 0;
-    if (end < start)
-        code = kTxMinNotBelowMax;
-    else if (end - start >= kMostSelectableTexts)
-        code = kSetupOutOfRange;
+    const int32_t code = CheckIndexRange(text.startIndex.GetValue(), text.endIndex.GetValue());
     if (code && failing)
         *failing = &text.startIndex;
     return code;
 }
 
-int32_t TOTxLibText::CheckEndIndex(DDataField& index)
+int32_t TOTxLibText::CheckIndexValue(DDataField& index)
 {
     return valueOf(index) < kIndexLimit ? 0 : kSetupTooLarge;
 }
 
-int32_t TOTxLibText::CheckStartIndex(DDataField& index)
+int32_t TOTxLibText::CheckIndexRange(uint32_t start, uint32_t end)
 {
-    return valueOf(index) < kIndexLimit ? 0 : kSetupTooLarge;
+    if (end < start)
+        return kTxMinNotBelowMax;
+    return end - start >= kMostSelectableTexts ? kSetupOutOfRange : 0;
 }
 
-int32_t TOTxLibText::CheckPositions(DDataField& positions)
+int32_t TOTxLibText::CheckPositionsValue(DDataField& positions, int64_t limit)
 {
     const int64_t value = valueOf(positions);
-    if (value > GetPositionsLimit())
+    if (value > limit)
         return kSetupOutOfRange;
     return value == 0 && IsLibraryIndexSignalSet() ? kPositionsZeroWithLibraryIndex : 0;
 }
 
-int32_t TOTxLibText::CheckNo(DDataField& number)
+int32_t TOTxLibText::CheckLibraryNumber(DDataField& number)
 {
     DTextLibrary* library = GetTextLibrary();
     return library && library->GetTableIndex(static_cast<uint32_t>(valueOf(number))) == -1 ? kUndefinedLibrary : 0;
+}
+
+int32_t TOTxLibText::CheckEndIndex(DDataField& index)
+{
+    return CheckIndexValue(index);
+}
+
+int32_t TOTxLibText::CheckStartIndex(DDataField& index)
+{
+    return CheckIndexValue(index);
+}
+
+int32_t TOTxLibText::CheckPositions(DDataField& positions)
+{
+    return CheckPositionsValue(positions, GetPositionsLimit());
+}
+
+int32_t TOTxLibText::CheckNo(DDataField& number)
+{
+    return CheckLibraryNumber(number);
 }
 
 void TOTxLibText::SetDefaults(DTxLibText& text)

@@ -39,6 +39,14 @@ public:
     // 1062 for a number the project's text library has no table of; without a text
     // library every number passes.
     virtual int32_t CheckNo(DDataField& number);
+    // The rules the graphic messages share: an index below 65536 passes, else 1004; an
+    // end index below the start gives 1006, 64 or more indices 1002; positions beyond the
+    // limit 1002, 0 with the library index signal set 1073; a library number the project's
+    // text library has no table of 1062.
+    static int32_t CheckIndexValue(DDataField& index);
+    static int32_t CheckIndexRange(uint32_t start, uint32_t end);
+    static int32_t CheckPositionsValue(DDataField& positions, int64_t limit);
+    static int32_t CheckLibraryNumber(DDataField& number);
     // No signal, library 0, positions 0; the security level and the indices stay.
     virtual void SetDefaults(DTxLibText& text);
     // Place, signal, type, library number, positions, then the security level and the

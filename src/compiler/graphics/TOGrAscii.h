@@ -2,6 +2,10 @@
 // The TOGrAscii converter family: the root and one version class per terminal
 // generation or firmware that changed its record, each deriving from the version
 // it continues.
+//
+// ASCII texts (type 37): a string held two characters a word in consecutive words of the
+// controller. The families answer support, checks and defaults; the record is not
+// written yet, so a download or upload of the type fails.
 
 #include "compiler/graphics/TOGrObject.h"
 
@@ -10,26 +14,67 @@ namespace td {
 class TOGrAscii : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
+
+    virtual bool IsTextColorSupported(DDataField&) { return false; }
+    virtual bool IsBgColorSupported(DDataField&) { return false; }
+    // Whether Right alignment is offered.
+    virtual bool SupportsRightAlign() { return false; }
+    // 0 gives 1003, more than the version's limit 1004.
+    virtual int32_t CheckPositions(DDataField& positions);
+    // The driver's check of the address (1009); a set signal must be a word, and of the
+    // 16-bit word kind where a loadable driver describes its data type; else 1012.
+    virtual int32_t CheckIOField(DDataField& io);
+    // Left and Center; Right only where the model aligns right; else 1020.
+    virtual int32_t CheckAdjust(DDataField& adjust);
+    // The terminal's frame check (1036).
+    virtual int32_t CheckFrame(DDataField& frame);
+    virtual int32_t CheckTextColor(DDataField& color);
+    virtual int32_t CheckBgColor(DDataField& color);
+    // The signal, the positions, the colours and the security level where the model has
+    // them, the alignment; then the string's last word must be a valid address (1068).
+    virtual int32_t CheckAll(DBase& object, DDataField*& failing);
+    virtual void SetDefaults(DBase& object);
+
+protected:
+    // The most positions: 45.
+    virtual int64_t GetPositionsLimit() { return 45; }
 };
 
 class TOGrAscii_Q700 : public TOGrAscii {
 public:
     using TOGrAscii::TOGrAscii;
+
+    bool IsTextColorSupported(DDataField&) override;
+    bool IsBgColorSupported(DDataField&) override;
+    int32_t CheckTextColor(DDataField& color) override;
+    int32_t CheckBgColor(DDataField& color) override;
+    void SetDefaults(DBase& object) override;
+
+protected:
+    // 80, or 62 on displays less than 640 pixels wide.
+    int64_t GetPositionsLimit() override;
 };
 
 class TOGrAscii_Q300 : public TOGrAscii_Q700 {
 public:
     using TOGrAscii_Q700::TOGrAscii_Q700;
+
+    // The Q700 defaults without a frame.
+    void SetDefaults(DBase& object) override;
 };
 
 class TOGrAscii_Q700_610 : public TOGrAscii_Q700 {
 public:
     using TOGrAscii_Q700::TOGrAscii_Q700;
+
+    bool SupportsRightAlign() override { return true; }
 };
 
 class TOGrAscii_Q300_610 : public TOGrAscii_Q300 {
 public:
     using TOGrAscii_Q300::TOGrAscii_Q300;
+
+    bool SupportsRightAlign() override { return true; }
 };
 
 } // namespace td

@@ -2,6 +2,10 @@
 // The TOGrLibText converter family: the root and one version class per terminal
 // generation or firmware that changed its record, each deriving from the version
 // it continues.
+//
+// Messages (type 103): the text of a message library whose number a word signal holds.
+// The families answer support, checks and defaults; the record is not written yet, so a
+// download or upload of the type fails.
 
 #include "compiler/graphics/TOGrObject.h"
 
@@ -10,31 +14,76 @@ namespace td {
 class TOGrLibText : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
+
+    virtual bool IsFrameSupported(DDataField&) { return true; }
+    virtual bool IsPositionsSupported(DDataField&) { return true; }
+    virtual bool IsTextColorSupported(DDataField&);
+    virtual bool IsBgColorSupported(DDataField&);
+    virtual bool IsSecurityLevelSupported(DDataField&) { return false; }
+    virtual bool IsStartIndexSupported(DDataField&) { return false; }
+    virtual bool IsEndIndexSupported(DDataField&) { return false; }
+    // Whether Right alignment is offered.
+    virtual bool SupportsRightAlign() { return false; }
+    // The driver's check of the address (1009), then 1012 for a set signal that is no word.
+    virtual int32_t CheckIOField(DDataField& io);
+    // Left and Center; Right only where the model aligns right; else 1020.
+    virtual int32_t CheckAdjust(DDataField& adjust);
+    // The terminal's frame and colour checks (1036, 1034).
+    virtual int32_t CheckFrame(DDataField& frame);
+    virtual int32_t CheckTextColor(DDataField& color);
+    virtual int32_t CheckBgColor(DDataField& color);
+    // 1062 for a library the project's text library has no table of.
+    virtual int32_t CheckTableNo(DDataField& number);
+    // Above 150 on models with multi-language settings, above 40 on the others, 1002; 0
+    // while the library index signal is set 1073.
+    virtual int32_t CheckPositions(DDataField& positions);
+    // Below 65536, else 1004.
+    virtual int32_t CheckIndex(DDataField& index);
+    // The supported fields in order (signal, colours, frame, library, positions, indices,
+    // alignment); then an end index below the start gives 1006 and 64 or more indices
+    // 1002, both on the object without a field.
+    virtual int32_t CheckAll(DBase& object, DDataField*& failing);
+    virtual void SetDefaults(DBase& object);
 };
 
 class TOGrLibText_Q300_400 : public TOGrLibText {
 public:
     using TOGrLibText::TOGrLibText;
+
+    bool IsSecurityLevelSupported(DDataField&) override { return true; }
+    bool IsStartIndexSupported(DDataField&) override { return true; }
+    bool IsEndIndexSupported(DDataField&) override { return true; }
 };
 
 class TOGrLibText_Q700_120z : public TOGrLibText {
 public:
     using TOGrLibText::TOGrLibText;
+
+    // The root's defaults with the terminal's colours and a frame.
+    void SetDefaults(DBase& object) override;
 };
 
 class TOGrLibText_Q300_610 : public TOGrLibText_Q300_400 {
 public:
     using TOGrLibText_Q300_400::TOGrLibText_Q300_400;
+
+    bool SupportsRightAlign() override { return true; }
 };
 
 class TOGrLibText_Q700_400 : public TOGrLibText_Q700_120z {
 public:
     using TOGrLibText_Q700_120z::TOGrLibText_Q700_120z;
+
+    bool IsSecurityLevelSupported(DDataField&) override { return true; }
+    bool IsStartIndexSupported(DDataField&) override { return true; }
+    bool IsEndIndexSupported(DDataField&) override { return true; }
 };
 
 class TOGrLibText_Q700_610 : public TOGrLibText_Q700_400 {
 public:
     using TOGrLibText_Q700_400::TOGrLibText_Q700_400;
+
+    bool SupportsRightAlign() override { return true; }
 };
 
 } // namespace td

@@ -5,16 +5,21 @@
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrArc.h"
+#include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrDigSymbol.h"
+#include "objects/graphics/DGrDigText.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrKeyBox.h"
+#include "objects/graphics/DGrLibText.h"
 #include "objects/graphics/DGrLine.h"
+#include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "objects/graphics/DSizeFunc.h"
 
@@ -55,6 +60,11 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrDigFill::kTypeId, &create<DGrDigFill>);
     TypeRegistry::SetFactory(DGrJump::kTypeId, &create<DGrJump>);
     TypeRegistry::SetFactory(DGrKeyBox::kTypeId, &create<DGrKeyBox>);
+    TypeRegistry::SetFactory(DGrStaticText::kTypeId, &create<DGrStaticText>);
+    TypeRegistry::SetFactory(DGrDigText::kTypeId, &create<DGrDigText>);
+    TypeRegistry::SetFactory(DGrAscii::kTypeId, &create<DGrAscii>);
+    TypeRegistry::SetFactory(DGrMultipleChoice::kTypeId, &create<DGrMultipleChoice>);
+    TypeRegistry::SetFactory(DGrLibText::kTypeId, &create<DGrLibText>);
 }
 
 } // namespace td

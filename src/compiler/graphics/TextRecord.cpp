@@ -1,0 +1,200 @@
+#include "compiler/graphics/TextRecord.h"
+
+#include "compiler/SharedConversions.h"
+#include "compiler/blocks/TOTxObject.h"
+#include "compiler/graphics/SymbolRecord.h"
+#include "core/fields/DFTextAdjust.h"
+#include "core/fields/DIOValue.h"
+#include "objects/graphics/DGrDynText.h"
+#include "objects/lists/DMultiLangString.h"
+#include "terminal/TFSecurityLevel.h"
+#include "terminal/Terminal.h"
+#include "transfer/TransferMessage.h"
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kRight = 1;
+constexpr int32_t kLeft = 2;
+constexpr int32_t kCenter = 3;
+constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kNegativeValue = 1020;
+// The byte of the font's style.
+constexpr int64_t kLargestStyle = 255;
+
+DFFont fontOf(const DGrDynText& object)
+{
+    DFFont font;
+    object.GetFont(font);
+    return font;
+}
+
+} // namespace
+
+int32_t FontIndexOf(Terminal& terminal, const DGrDynText& object)
+{
+    DFFont font = fontOf(object);
+    return terminal.GetFontIndex(&font);
+}
+
+void SetFontOfIndex(Terminal& terminal, DGrDynText& object, int64_t index)
+{
+    DFFont font = fontOf(object);
+    terminal.GetFontName(static_cast<int32_t>(index), font);
+    object.SetFontKeepSize(font);
+}
+
+bool IsResizableFontIndex(Terminal& terminal, const DGrDynText& object, int64_t index)
+{
+    DFFont font = fontOf(object);
+    terminal.GetFontName(static_cast<int32_t>(index), font);
+    return font.IsResizable();
+}
+
+void SetDefaultFont(Terminal& terminal, DGrDynText& object)
+{
+    SetFontOfIndex(terminal, object, 1);
+}
+
+int32_t FontStyleOf(const DGrDynText& object)
+{
+    return fontOf(object).PackStyle();
+}
+
+int32_t AlignmentCode(const DFTextAdjust& adjust)
+{
+    return TextAdjustToCode(adjust.GetValue(), true);
+}
+
+void SetAlignmentFromCode(int64_t code, DFTextAdjust& adjust)
+{
+    TextAdjustFromCode(code == 1 || code == 2 ? static_cast<int32_t>(code) : 0, adjust, true);
+}
+
+int32_t CheckTextLength(DDataField& text, int32_t max)
+{
+    return TOTxObject::CheckTextOf(text, max);
+}
+
+int32_t CheckAlignment(DDataField& adjust, bool rightAllowed)
+{
+    auto* choice = dynamic_cast<DEnumerated*>(&adjust);
+    const int32_t value = choice ? choice->GetValue() : 0;
+    if (value == kLeft || value == kCenter || (value == kRight && rightAllowed))
+        return 0;
+    return kNegativeValue;
+}
+
+int32_t CheckFrameField(Terminal& terminal, DDataField& frame)
+{
+    auto* choice = dynamic_cast<DEnumerated*>(&frame);
+    return choice ? terminal.CheckFrameType(*choice) : kNotApplicable;
+}
+
+int32_t CheckBitIOField(TObject& converter, DDataField& io)
+{
+    auto* signal = dynamic_cast<DIOValue*>(&io);
+    return signal ? CheckBitIO(converter, *signal) : kNotApplicable;
+}
+
+int32_t CheckWordIOField(TObject& converter, DDataField& io)
+{
+    auto* signal = dynamic_cast<DIOValue*>(&io);
+    return signal ? CheckWordIO(converter, *signal) : kNotApplicable;
+}
+
+void SetDefaultColors(Terminal& terminal, DUnsigned& textColor, DUnsigned& bgColor)
+{
+    textColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultTextColor()));
+    bgColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultBgColor()));
+}
+
+int32_t CheckSecurityLevelOf(Terminal& terminal, DDataField& level)
+{
+    const TFSecurityLevel* levels = terminal.GetSecurityLevelField();
+    return levels ? levels->Check(level) : 0;
+}
+
+bool WriteFontBlock(TransferMessage& message, DGrDynText& object, bool withZeroField)
+{
+    const int32_t right = object.GetX() + object.GetXSize() - 1;
+    const int32_t bottom = object.GetY() + object.GetYSize() - 1;
+    return message.AddShort(right) && message.AddShort(bottom) && (!withZeroField || message.AddShort(0))
+           && message.AddWord(fontOf(object).PackStyle());
+}
+
+void FontBlockField::Read(ShapeRecordReader& reader, bool withZeroField)
+{
+    int64_t unused = 0;
+    reader.Short(right).Short(bottom);
+    if (withZeroField)
+        reader.Short(unused);
+    reader.Word(style);
+}
+
+void FontBlockField::Require(ShapeRecordReader& reader, int64_t x, int64_t y, bool resizableFont) const
+{
+    reader.Require(style, 0, kLargestStyle);
+    reader.RequireInteger(right);
+    reader.RequireInteger(bottom);
+    if (right != 0 && bottom != 0 && resizableFont) {
+        reader.Require(right, x, x + 32766);
+        reader.Require(bottom, y, y + 32766);
+    }
+}
+
+void FontBlockField::Apply(DGrDynText& object) const
+{
+    DFFont font = fontOf(object);
+    if (right != 0 && bottom != 0 && font.IsResizable())
+        object.SetRect(GrRect(object.GetX(), object.GetY(), static_cast<int32_t>(right), static_cast<int32_t>(bottom)));
+    font = fontOf(object);
+    font.UnpackStyle(static_cast<uint8_t>(style));
+    object.SetFontKeepSize(font);
+}
+
+void ReadRecordText(ShapeRecordReader& reader, std::string& text)
+{
+    reader.Text(text);
+    reader.Require(static_cast<int64_t>(text.size()), 0, kLongestRecordText);
+}
+
+TextObjectSize::TextObjectSize(Terminal& terminal, const DGrDynText& object, const DGrDynText& defaults)
+    : m_terminal(terminal), m_object(object), m_defaults(defaults)
+{
+    const int32_t coordinate = terminal.GetGraphicExtraSize() + 1;
+    Add(object.GetX() != defaults.GetX(), coordinate);
+    Add(object.GetY() != defaults.GetY(), coordinate);
+    Add(fontOf(object).GetName() != fontOf(defaults).GetName() || fontOf(object).GetSizeText() != fontOf(defaults).GetSizeText(), 2);
+}
+
+void TextObjectSize::IO(const DDataField& io, const DDataField& defaults)
+{
+    Add(!io.IsEqual(defaults), m_terminal.GetIOReferenceSize() + 1);
+}
+
+void TextObjectSize::Text(const DMultiLangString& text, const DMultiLangString& defaults)
+{
+    Add(!text.IsEqual(defaults), static_cast<int32_t>(text.GetTransferText().size()) + 3);
+}
+
+void TextObjectSize::Field(const DDataField& field, const DDataField& defaults, int32_t increment)
+{
+    Add(!field.IsEqual(defaults), increment);
+}
+
+int32_t TextObjectSize::Total(int32_t reservedLength)
+{
+    if (m_terminal.SupportsResizableFonts()) {
+        const int32_t coordinate = m_terminal.GetGraphicExtraSize() + 1;
+        Add(m_object.GetXSize() != m_defaults.GetXSize(), coordinate);
+        Add(m_object.GetYSize() != m_defaults.GetYSize(), coordinate);
+        Add(fontOf(m_object).PackStyle() != fontOf(m_defaults).PackStyle(), 2);
+        Add(reservedLength != 0, 2);
+    }
+    return m_size + FunctionsReferenceSize(m_terminal, const_cast<DGrDynText&>(m_object))
+           + m_terminal.GetRecordSizePartD() + m_terminal.GetRecordSizePartE() + 1;
+}
+
+} // namespace td

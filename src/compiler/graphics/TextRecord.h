@@ -1,0 +1,115 @@
+#pragma once
+// What the converters of the text objects of graphic blocks (static, digital, multiple
+// choice and the other text and number families) share: the font as its index in the
+// model's font list, the alignment code, the resizable-font block both ways, the text
+// check, and the compiled size counted against a freshly made object of the same class.
+
+#include "compiler/graphics/ShapeRecord.h"
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class DBase;
+class DDataField;
+class DFFont;
+class DFTextAdjust;
+class DGrDynText;
+class DMultiLangString;
+class DUnsigned;
+class TObject;
+class Terminal;
+class TransferMessage;
+
+// The longest text a record carries; anything longer spoils it.
+inline constexpr size_t kLongestRecordText = 255;
+
+// The font's position in the model's font list.
+int32_t FontIndexOf(Terminal& terminal, const DGrDynText& object);
+// Sets the object's font to the model's font of the index, keeping its place.
+void SetFontOfIndex(Terminal& terminal, DGrDynText& object, int64_t index);
+// Whether the model's font of the index is the resizable font.
+bool IsResizableFontIndex(Terminal& terminal, const DGrDynText& object, int64_t index);
+// The model's font of index 1, the font of a new object of the later generations.
+void SetDefaultFont(Terminal& terminal, DGrDynText& object);
+
+// The font's style byte: italic in bit 7, underline in bit 6, the effect in bits 0 to 5.
+int32_t FontStyleOf(const DGrDynText& object);
+
+// Left 0, Center 1, Right 2; back, 1 is Center, 2 Right and every other code Left.
+int32_t AlignmentCode(const DFTextAdjust& adjust);
+void SetAlignmentFromCode(int64_t code, DFTextAdjust& adjust);
+
+// The text checks of the families: longer than max gives 1015, a character below a
+// blank 1043; an empty text passes here.
+int32_t CheckTextLength(DDataField& text, int32_t max);
+// The alignment check: Left and Center pass, Right only where the model aligns right;
+// everything else gives 1020.
+int32_t CheckAlignment(DDataField& adjust, bool rightAllowed);
+
+// The terminal's frame check (1036) of a frame field, the bit (1010) and word (1012)
+// checks after the driver's (1009) of a signal field; 1001 for any other field.
+int32_t CheckFrameField(Terminal& terminal, DDataField& frame);
+int32_t CheckBitIOField(TObject& converter, DDataField& io);
+int32_t CheckWordIOField(TObject& converter, DDataField& io);
+// The model's default text and background colours of a new object.
+void SetDefaultColors(Terminal& terminal, DUnsigned& textColor, DUnsigned& bgColor);
+// The terminal's check of a security level; 0 where the model has no levels.
+int32_t CheckSecurityLevelOf(Terminal& terminal, DDataField& level);
+
+// The resizable-font block: right and bottom edge of the object, the static text's
+// field kept at 0, then the font's style byte.
+bool WriteFontBlock(TransferMessage& message, DGrDynText& object, bool withZeroField);
+
+// The resizable-font block as a record carries it; applied once the record has been read.
+struct FontBlockField {
+    int64_t right = 0;
+    int64_t bottom = 0;
+    int64_t style = 0;
+
+    // An empty field keeps the object's style.
+    explicit FontBlockField(const DGrDynText& object) : style(FontStyleOf(object)) {}
+
+    void Read(ShapeRecordReader& reader, bool withZeroField);
+    // Spoils the record for a style beyond a byte or edges beyond 16 bits, and, where the
+    // edges will size the object (both set, the resizable font), for an edge before the
+    // position.
+    void Require(ShapeRecordReader& reader, int64_t x, int64_t y, bool resizableFont) const;
+    // With both edges set and the resizable font, the rectangle from the position and
+    // the edges; then the style byte into the font.
+    void Apply(DGrDynText& object) const;
+};
+
+// Reads a text of a record; one longer than a record carries spoils it.
+void ReadRecordText(ShapeRecordReader& reader, std::string& text);
+
+// The compiled size of a text object on the later generations: 1, what each field that
+// differs from a new object of the class adds, the font's rectangle and style where the
+// model resizes fonts, the reference to the object's functions and the object overhead.
+class TextObjectSize {
+public:
+    // Counts the position and the font name against the defaults.
+    TextObjectSize(Terminal& terminal, const DGrDynText& object, const DGrDynText& defaults);
+
+    void Add(bool differs, int32_t increment)
+    {
+        if (differs)
+            m_size += increment;
+    }
+    // The IO reference when it differs.
+    void IO(const DDataField& io, const DDataField& defaults);
+    // A text field: its transfer text's length and 3 when it differs.
+    void Text(const DMultiLangString& text, const DMultiLangString& defaults);
+    // A field that differs adds its increment.
+    void Field(const DDataField& field, const DDataField& defaults, int32_t increment);
+    int32_t Total(int32_t reservedLength);
+
+private:
+    Terminal& m_terminal;
+    const DGrDynText& m_object;
+    const DGrDynText& m_defaults;
+    int32_t m_size = 1;
+};
+
+} // namespace td

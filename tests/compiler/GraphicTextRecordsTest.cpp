@@ -1,0 +1,359 @@
+// The records of the static, digital and multiple-choice texts of graphic blocks on a
+// model of each converter version, with signals of the real internal-variables driver:
+// each object is compiled into its model's message, sent to a terminal simulator over a
+// real pseudo-terminal pair, checked byte for byte as the terminal received it, sent back
+// and read into an equal object. Also the older static text's upload record, the readers'
+// handling of empty fields, the records they refuse and the compiled sizes.
+
+#include "compiler/ObjectRecordTest.h"
+#include "compiler/graphics/TOGrStaticText.h"
+#include "core/DFuncContainer.h"
+#include "core/TypeRegistrySeam.h"
+#include "objects/graphics/DDigProp.h"
+#include "objects/graphics/DGrDigText.h"
+#include "objects/graphics/DGrMultipleChoice.h"
+#include "objects/graphics/DGrStaticText.h"
+#include "support/InternDriverProject.h"
+#include "terminal/models/Taviro30.h"
+#include "terminal/models/Taviro70.h"
+#include "terminal/models/ZevModels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+namespace {
+
+enum class Model { Zev90, ZevQ700, ZevQ300, Taviro70, Taviro30 };
+
+std::unique_ptr<Terminal> makeModel(Model model)
+{
+    switch (model) {
+    case Model::Zev90: return std::make_unique<ZEV90_100>();
+    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
+    case Model::ZevQ300: return std::make_unique<ZEVQ300_100>();
+    case Model::Taviro70: return std::make_unique<TAVIRO70_410>();
+    case Model::Taviro30: return std::make_unique<TAVIRO30_410>();
+    }
+    return nullptr;
+}
+
+// Static text at (10, 20), centred in an inset frame, in colour 5 on the given background.
+std::function<void(DBase&)> staticText(uint32_t background)
+{
+    return [background](DBase& object) {
+        auto& text = static_cast<DGrStaticText&>(object);
+        text.SetX(10);
+        text.SetY(20);
+        text.text.SetText("Pump 1");
+        text.textColor.SetValue(5);
+        text.bgColor.SetValue(background);
+        if (text.adjust.IsSupported())
+            text.adjust.SetValue(3);
+        if (text.frame.IsSupported())
+            text.frame.SetValue(2);
+    };
+}
+
+// Digital text on a bit, centred, maneuverable, with colours and a security level.
+std::function<void(DBase&)> digText(uint32_t frame)
+{
+    return [frame](DBase& object) {
+        auto& text = static_cast<DGrDigText&>(object);
+        text.SetX(10);
+        text.SetY(20);
+        text.io.SetText("M8192");
+        text.textOff.SetText("Off");
+        text.textOn.SetText("Running");
+        text.adjust.SetValue(3);
+        text.man.SetValue(true);
+        text.frame.SetValue(frame);
+        text.bgColor.SetValue(3);
+        text.textColor.SetValue(4);
+        text.securityLevel.SetValue(2);
+    };
+}
+
+// Multiple choice on a word with three texts, the second maneuverable.
+void multipleChoice(DBase& object)
+{
+    auto& choice = static_cast<DGrMultipleChoice&>(object);
+    choice.SetX(10);
+    choice.SetY(20);
+    choice.io.SetText("D8192");
+    choice.texts[0].SetText("Stop");
+    choice.texts[1].SetText("Run");
+    choice.mans[1].SetValue(true);
+    choice.texts[7].SetText("Fault");
+    choice.adjust.SetValue(2);
+    choice.frame.SetValue(1);
+    choice.bgColor.SetValue(3);
+    choice.textColor.SetValue(4);
+    choice.securityLevel.SetValue(1);
+}
+
+class GraphicTextRecords : public test::ObjectRecordTest {
+protected:
+    void SetUp() override
+    {
+        ObjectRecordTest::SetUp();
+        Install("Intern", true);
+    }
+    void TearDown() override
+    {
+        m_project.reset();
+        ObjectRecordTest::TearDown();
+    }
+
+    void open(Model model)
+    {
+        m_project.reset();
+        m_project = std::make_unique<test::InternDriverProject>(makeModel(model));
+        ASSERT_NE(GetPlcDriver(1), nullptr);
+    }
+
+    // The object's record as the terminal receives it, without reading it back.
+    std::string sent(DBase& object)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->Reset(MessageType::Block);
+        EXPECT_TRUE(compileRecord(*message, object));
+        const std::string data = exchange(*message);
+        message->CloseChannel();
+        return data;
+    }
+
+    // Reads the record the terminal sends into a new object of its code.
+    std::unique_ptr<DBase> received(const std::string& data)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        receive(*message, data);
+        std::unique_ptr<DBase> object = readRecord(*message);
+        message->CloseChannel();
+        return object;
+    }
+
+    std::unique_ptr<test::InternDriverProject> m_project;
+};
+
+// The converter's size of the object on the current model.
+int32_t compiledSize(DBase&& object)
+{
+    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
+}
+
+int32_t compiledSize(DBase& object)
+{
+    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
+}
+
+struct RecordCase {
+    int32_t typeId;
+    std::function<void(DBase&)> shape;
+    Model model;
+    std::string bytes; // the record as the terminal receives it
+};
+
+TEST_F(GraphicTextRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
+{
+    // Font index 1 is the new objects' font; the resizable-font block carries the edges of
+    // an object the placeholder measures 0 by 0 and the style byte 0.
+    const std::vector<RecordCase> cases = {
+        // Without a background the Q700 record sends 254.
+        {57, staticText(254), Model::ZevQ700, "GX\n10\n20\nPump 1\n1\n254\n5\n0\n\x01"},
+        {57, staticText(0), Model::ZevQ300, "GX\n10\n20\nPump 1\n1\n0\n\x01"},
+        // Centred (1), inset (2), six characters reserved where the model aligns.
+        {57, staticText(6), Model::Taviro70, "GX\n10\n20\nPump 1\n1\n6\n5\n0\n9\n19\n0\n0\n1\n2\n6\n\x01"},
+        {57, staticText(15), Model::Taviro30, "GX\n10\n20\nPump 1\n1\n0\n9\n19\n0\n0\n1\n2\n6\n\x01"},
+        {43, digText(0), Model::Zev90, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n\x01"},
+        {43, digText(1), Model::ZevQ700, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n1\n3\n4\n2\n0\n0\n\x01"},
+        {43, digText(0), Model::ZevQ300, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n0\n0\n\x01"},
+        {43, digText(1), Model::Taviro70,
+         "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n1\n3\n4\n2\n9\n19\n0\n0\n7\n\x01"},
+        {43, digText(0), Model::Taviro30, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n9\n19\n0\n0\n7\n\x01"},
+        {51, multipleChoice, Model::Zev90,
+         "ML\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n0\n\x01"},
+        {51, multipleChoice, Model::ZevQ700,
+         "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n3\n4\n1\n0\n0\n\x01"},
+        {51, multipleChoice, Model::Taviro70,
+         "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n3\n4\n1\n9\n19\n0\n0\n5\n\x01"},
+        {51, multipleChoice, Model::Taviro30,
+         "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n1\n9\n19\n0\n0\n5\n\x01"},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        open(c.model);
+        ExpectRoundTrip(c.typeId, c.shape, c.bytes);
+    }
+}
+
+TEST_F(GraphicTextRecords, TheOlderStaticTextSendsFourFieldsAndReadsFive)
+{
+    open(Model::Zev90);
+    DGrStaticText text;
+    staticText(0)(text);
+    EXPECT_EQ(sent(text), "GX\n10\n20\nPump 1\n1\n\x01");
+    // The upload record carries one more number between the text and the font index.
+    std::unique_ptr<DBase> object = received("GX\n30\n40\nTank\n77\n1\n\x01");
+    ASSERT_NE(object, nullptr);
+    auto& read = static_cast<DGrStaticText&>(*object);
+    EXPECT_EQ(read.GetX(), 30);
+    EXPECT_EQ(read.GetY(), 40);
+    EXPECT_EQ(read.text.GetCurrentText(), "Tank");
+}
+
+TEST_F(GraphicTextRecords, AnUnsupportedBackgroundTravelsAs254)
+{
+    open(Model::ZevQ700);
+    DGrStaticText text;
+    text.text.SetText("A");
+    EXPECT_EQ(text.bgColor.GetValue(), 3u);
+    const std::string data = sent(text);
+    EXPECT_EQ(data, "GX\n0\n0\nA\n1\n254\n0\n0\n\x01");
+    std::unique_ptr<DBase> object = received(data);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(static_cast<DGrStaticText&>(*object).bgColor.GetValue(), 254u);
+}
+
+TEST_F(GraphicTextRecords, TheResizableFontBlockSizesOnlyAResizableFont)
+{
+    open(Model::Taviro70);
+    DFFont resizable;
+    GetCurrentTerminal()->GetFontName(1, resizable);
+    resizable.SetSizeText("Resizable");
+    ASSERT_TRUE(resizable.IsResizable());
+    const int32_t resizableIndex = GetCurrentTerminal()->GetFontIndex(&resizable);
+
+    // A fixed font keeps its place whatever the edges say; the style byte is taken.
+    std::unique_ptr<DBase> fixed = received("GX\n10\n20\nA\n1\n7\n0\n0\n59\n49\n0\n194\n0\n0\n1\n\x01");
+    ASSERT_NE(fixed, nullptr);
+    auto& fixedText = static_cast<DGrStaticText&>(*fixed);
+    DFFont font;
+    fixedText.GetFont(font);
+    EXPECT_FALSE(font.IsResizable());
+    EXPECT_TRUE(font.GetItalic());
+    EXPECT_TRUE(font.GetUnderline());
+    EXPECT_EQ(font.GetEffectValue(), 2);
+    EXPECT_EQ(fixedText.GetX(), 10);
+
+    // With the resizable font an edge before the position spoils the record.
+    const std::string index = std::to_string(resizableIndex);
+    ExpectRefused("GX\n10\n20\nA\n" + index + "\n7\n0\n0\n5\n49\n0\n0\n0\n0\n1\n\x01");
+    std::unique_ptr<DBase> sized = received("GX\n10\n20\nA\n" + index + "\n7\n0\n0\n59\n49\n0\n0\n0\n0\n1\n\x01");
+    ASSERT_NE(sized, nullptr);
+    static_cast<DGrStaticText&>(*sized).GetFont(font);
+    EXPECT_TRUE(font.IsResizable());
+}
+
+TEST_F(GraphicTextRecords, EmptyFieldsKeepDefaultsOrOldValues)
+{
+    // The digital text's later reader starts from the defaults of a new object.
+    open(Model::ZevQ700);
+    DGrDigText text;
+    text.frame.SetValue(2);
+    text.textColor.SetValue(9);
+    text.man.SetValue(true);
+    std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+    receive(*message, "DT\n\n\n\n\n\nOn\n\n\n\n\n\n\n\n\n\n\x01");
+    char code[3] = {};
+    ASSERT_TRUE(message->ReadObjectCode(code, 2));
+    ASSERT_TRUE(text.CheckCompile(*message));
+    message->CloseChannel();
+    EXPECT_EQ(text.frame.GetValue(), 1);
+    EXPECT_EQ(text.textColor.GetValue(), uint32_t(GetCurrentTerminal()->GetDefaultTextColor()));
+    EXPECT_EQ(text.bgColor.GetValue(), uint32_t(GetCurrentTerminal()->GetDefaultBgColor()));
+    EXPECT_FALSE(text.man.GetValue());
+    EXPECT_EQ(text.textOn.GetCurrentText(), "On");
+
+    // The multiple choice's keeps what the object held.
+    DGrMultipleChoice choice;
+    multipleChoice(choice);
+    message = GetCurrentTerminal()->CreateTransferMessage();
+    receive(*message, "GM\n\n\n\n\n\nGo\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\x01");
+    ASSERT_TRUE(message->ReadObjectCode(code, 2));
+    ASSERT_TRUE(choice.CheckCompile(*message));
+    message->CloseChannel();
+    EXPECT_EQ(choice.GetX(), 10);
+    EXPECT_EQ(choice.io.GetAddress(), "D8192");
+    EXPECT_EQ(choice.texts[0].GetCurrentText(), "Stop");
+    EXPECT_EQ(choice.texts[1].GetCurrentText(), "Go");
+    EXPECT_TRUE(choice.mans[1].GetValue());
+    EXPECT_EQ(choice.securityLevel.GetValue(), 1u);
+}
+
+// Without these checks a reader stored numbers its fields cannot hold, and reported the
+// record as read.
+TEST_F(GraphicTextRecords, ReadersRefuseValuesTheirFieldsCannotHold)
+{
+    struct Case {
+        Model model;
+        std::string data;
+    };
+    const std::vector<Case> cases = {
+        {Model::Zev90, "GX\n99999\n20\nA\n0\n1\n\x01"},
+        {Model::ZevQ700, "GX\n10\n20\nA\n1\n70000\n0\n0\n\x01"},
+        {Model::Taviro70, "GX\n10\n20\nA\n1\n7\n0\n0\n9\n19\n0\n300\n1\n0\n1\n\x01"},
+        {Model::Taviro70, "GX\n10\n20\nA\n1\n7\n0\n0\n9\n19\n0\n0\n1\n3\n1\n\x01"},
+        {Model::ZevQ700, "DT\n10\n20\nM8192\n0\nOff\nOn\n1\n0\n0\n1\n3\n4\n70000\n0\n0\n\x01"},
+        {Model::Zev90, "ML\n10\n20\nD8192\n0\n\x01"},
+        {Model::ZevQ700, "GM\n10\n20\nD8192\n0\nA\n\n\n\n\n\n\n\n0\n0\n0\n0\n0\n0\n0\n0\n1\n0\n5\n3\n4\n1\n0\n0\n\x01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.substr(0, 40));
+        open(c.model);
+        ExpectRefused(c.data);
+    }
+}
+
+TEST_F(GraphicTextRecords, CompiledSizesCountWhatDiffersFromANewObject)
+{
+    // 1, the overhead 2 + 2 and 1, and what the model's defaults of a new object change
+    // from the fields' own: the frame (2), the background colour (1 + 1) and the font (2).
+    open(Model::ZevQ700);
+    const int32_t newObject = 6 + 2 + 2 + 2;
+    DGrDigText text;
+    EXPECT_EQ(compiledSize(text), newObject);
+    // x (2 + 1), the signal (3 + 1), "On" (2 + 3), Man (2).
+    text.SetX(5);
+    text.io.SetText("M8192");
+    text.textOn.SetText("On");
+    text.man.SetValue(true);
+    EXPECT_EQ(compiledSize(text), newObject + 3 + 4 + 5 + 2);
+    DGrMultipleChoice choice;
+    // The choice's new objects are also centred (2).
+    EXPECT_EQ(compiledSize(choice), newObject + 2);
+    choice.texts[5].SetText("Five");
+    choice.mans[5].SetValue(true);
+    EXPECT_EQ(compiledSize(choice), newObject + 2 + 7 + 2);
+    // The static text: 2c + 1, two colours on a colour display, the text and 2, the overhead.
+    DGrStaticText statics;
+    statics.text.SetText("Pump");
+    EXPECT_EQ(compiledSize(statics), 5 + 2 + 6 + 4);
+
+    open(Model::Taviro70);
+    DGrDigText later;
+    // With resizable fonts the reserved length of the placeholder's five characters (2).
+    EXPECT_EQ(compiledSize(later), newObject + 2);
+    // A function container reference where the model has dynamics.
+    auto* property = new DDigProp;
+    property->propertyName.SetText("TEXT_ON");
+    later.GetOrCreateFunctions()->AddTail(property);
+    EXPECT_EQ(compiledSize(later), newObject + 2 + 3);
+    // 2c + 1, colours, text + 2, frame 1, alignment 2, resizable block 3c + 1, dynamics 2,
+    // overhead.
+    DGrStaticText statics70;
+    statics70.text.SetText("Pump");
+    EXPECT_EQ(compiledSize(statics70), 5 + 2 + 6 + 1 + 2 + 7 + 2 + 4);
+    // The root sizes are fixed.
+    open(Model::Zev90);
+    EXPECT_EQ(compiledSize(DGrStaticText()), 35);
+    EXPECT_EQ(compiledSize(DGrDigText()), 30);
+    EXPECT_EQ(compiledSize(DGrMultipleChoice()), 82);
+}
+
+} // namespace
+} // namespace td
