@@ -232,15 +232,19 @@ bool IONameFile::ReadQuotedField(const std::u16string& line, int column, std::u1
     return !text.empty();
 }
 
-bool IONameFile::SkipToFirstLine()
+bool IONameFile::SkipToFirstLine(std::string* first)
 {
     if (!canRead())
         return false;
     m_file.SeekToBegin();
     std::string line;
-    while (readAnyLine(line))
-        if (!trimmed(line).empty() && !isComment(line))
+    while (readAnyLine(line)) {
+        if (!trimmed(line).empty() && !isComment(line)) {
+            if (first)
+                *first = line;
             return true;
+        }
+    }
     return false;
 }
 

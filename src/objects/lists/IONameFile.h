@@ -68,8 +68,8 @@ public:
     bool ReadQuotedField(const std::u16string& line, int column, std::u16string& text) const;
 
     // Reads from the start up to and including the first line that is neither empty nor
-    // a comment ("//"); true when there is one.
-    bool SkipToFirstLine();
+    // a comment ("//"); true when there is one, which goes to line (ANSI for a UTF-16 file).
+    bool SkipToFirstLine(std::string* line = nullptr);
     // Appends the file's names to the list (format: NameList, PicVariables or
     // FpwinProCsv); counts the lines read and those that gave no name or no address.
     // Returns IsOpen. A UTF-16 file gives no names.
