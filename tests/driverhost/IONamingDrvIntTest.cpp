@@ -144,6 +144,8 @@ TEST_F(IONamingRoutingTest, WithoutTheModuleTheControllerStaysDetachedSilently)
         m_naming->AttachNameFile("");
         EXPECT_EQ(m_naming->GetNameFile(), "");
     }
+    // The Tagbridge connection ended with each non-empty path all the same.
+    EXPECT_EQ(GetStandInTagbridgeCalls().size(), 2u);
 }
 
 // The module's own message reaches the user as a warning; the file stays attached and
