@@ -25,14 +25,6 @@ void IONameList::Append(IONameNode& node)
     m_head.m_prev = &node;
 }
 
-int IONameList::Count() const
-{
-    int count = 0;
-    for (const IONameNode* node = First(); node; node = Next(*node))
-        ++count;
-    return count;
-}
-
 void IONameList::Clear()
 {
     while (IONameNode* node = First())

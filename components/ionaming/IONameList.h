@@ -35,7 +35,6 @@ public:
     IONameNode* First() const { return real(m_head.m_next); }
     IONameNode* Last() const { return real(m_head.m_prev); }
     IONameNode* Next(const IONameNode& node) const { return real(node.m_next); }
-    int Count() const;
     // Unlinks every node without deleting it.
     void Clear();
 

@@ -34,7 +34,6 @@ public:
     static constexpr const char* kModuleKey = "IONaming";
     static constexpr const char* kDefaultModule = "components/libtagnames_srv.so";
 
-    int32_t GetController() const { return m_controller; }
     void SetDriver(CPLCDriver* driver) { m_driver = driver; }
     // True when a driver is set and reports its own IO naming enabled.
     bool DriverHasIONaming() const;

@@ -26,8 +26,6 @@ public:
     bool IsOpen() const { return m_open; }
     // Saves a file open for writing; false when that failed (the target is then unchanged).
     bool Close();
-    void SetFilePath(const std::filesystem::path& path) { m_path = path; }
-    const std::filesystem::path& GetFilePath() const { return m_path; }
 
     // Back to the first line (after the byte order mark); a file being written starts
     // again empty.

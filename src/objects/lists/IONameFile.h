@@ -35,7 +35,6 @@ public:
     bool IsUnicode() const { return m_file.IsUnicode(); }
 
     void SetDelimiter(char delimiter) { m_delimiter = delimiter; }
-    char GetDelimiter() const { return m_delimiter; }
     // 1-based columns of the name (the text library: the text number), address and comment.
     void SetColumns(int name, int address, int comment);
     // The file's texts are in the ANSI code page: converted from OEM when written, to OEM
@@ -43,7 +42,6 @@ public:
     void SetOemConversion() { m_ansiFile = true; }
     int GetLinesRead() const { return m_linesRead; }
     int GetLinesRejected() const { return m_linesRejected; }
-    const std::string& GetNode() const { return m_node; }
 
     // Tab, semicolon, comma or blank, after which the file's first lines hold most; NUL
     // when they hold none. Returns IsOpen.
