@@ -18,6 +18,8 @@ bool TagbridgeBeforeSave(int32_t controller);
 // Tells the tag server that the project's document is being closed; true without a
 // connection.
 bool TagbridgeDocumentClosed(int32_t controller);
+// Ends the controller's Tagbridge connection: a name file was attached to its IO naming.
+void EndTagbridgeConnection(int32_t controller);
 // True while the controller's IO naming holds a Tagbridge connection.
 bool IsTagbridgeConnected(int32_t controller);
 // The connection's online flag; false without a connection.

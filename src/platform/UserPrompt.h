@@ -12,8 +12,8 @@ namespace td {
 class UserPrompt {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-    enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, YesAllNo };
+    enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore, All };
 
     virtual ~UserPrompt() = default;
     // Shows text with caption; defaultAnswer is the button that has the focus.

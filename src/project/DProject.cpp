@@ -8,6 +8,7 @@
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
+#include "driverhost/IONamingDrvInt.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -196,6 +197,11 @@ void DProject::initFields()
          RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), RegisterSetupNetServiceTypes(),
          RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), RegisterDataExchangeTypes(), true);
     (void)typesRegistered;
+    for (const int32_t controller : {1, 2, 8})
+        m_ioNamings[driverSlot(controller)] = std::make_unique<IONamingDrvInt>(controller, [this](int32_t list) {
+            const Part part = list == 2 ? Part::IONameList2 : list == 8 ? Part::IONameList8 : Part::IONameList1;
+            return dynamic_cast<DIONamingContainer*>(GetPart(part));
+        });
     m_langTool = std::make_unique<CLangTool>(*this);
     m_unicodeCharacters = std::make_unique<DUnicodeCharacters>();
     m_langChange = std::make_unique<CLangChange>();
@@ -464,6 +470,12 @@ CPLCDriver* DProject::GetPlcDriver(int32_t controller) const
     return slot == SIZE_MAX ? nullptr : m_drivers[slot].get();
 }
 
+IONamingDrvInt* DProject::GetControllerIONaming(int32_t controller) const
+{
+    const size_t slot = driverSlot(controller);
+    return slot == SIZE_MAX ? nullptr : m_ioNamings[slot].get();
+}
+
 DDriverConfig* DProject::GetDriverConfig(int32_t controller) const
 {
     const size_t slot = driverSlot(controller);
@@ -484,6 +496,7 @@ std::unique_ptr<CPLCDriver> DProject::SetPlcDriver(std::unique_ptr<CPLCDriver> d
     // A driver for a controller the model lacks is closed at once.
     if (modelHasController)
         m_drivers[slot] = std::move(driver);
+    m_ioNamings[slot]->SetDriver(m_drivers[slot].get());
     return old;
 }
 

@@ -31,6 +31,7 @@ class CPLCDriver;
 class CRefIOTable;
 class DUnicodeCharacters;
 class DDriverConfig;
+class IONamingDrvInt;
 class DMultiLangString;
 class DSetupMultiLanguage;
 class DGraphicBlock;
@@ -153,6 +154,8 @@ public:
     // controller the model lacks is closed at once and the slot stays empty.
     std::unique_ptr<CPLCDriver> SetPlcDriver(std::unique_ptr<CPLCDriver> driver, int32_t controller);
     DDriverConfig* GetDriverConfig(int32_t controller) const;
+    // The IO naming of controller 1, 2 or 8; null for any other number.
+    IONamingDrvInt* GetControllerIONaming(int32_t controller) const;
     // The terminal's model id (when there is a terminal) and driver n's selection (empty
     // without the driver); true when both exist.
     bool GetDriverSelection(int32_t* modelId, CDriverSelection* selection, int32_t controller) const;
@@ -436,6 +439,7 @@ private:
     std::unique_ptr<Terminal> m_terminal;
     std::array<std::unique_ptr<CPLCDriver>, 3> m_drivers;
     std::array<std::unique_ptr<DDriverConfig>, 3> m_driverConfigs;
+    std::array<std::unique_ptr<IONamingDrvInt>, 3> m_ioNamings;
     std::array<std::unique_ptr<DBase>, static_cast<size_t>(Part::Count)> m_parts;
     // The language objects and the maps of the language tables (the library owns them).
     DSetupMultiLanguage* setupMultiLanguage() const;

@@ -1,7 +1,8 @@
 #pragma once
 // What reading and writing a project file needs of project services built elsewhere: the
-// colour scheme applied after a read and the IO namings of controllers 1, 2 and 8. ProjectFileStandIn.cpp
-// answers until those services land.
+// colour scheme applied after a read and the IO namings of controllers 1, 2 and 8. The name
+// files are the project's own (ProjectNameFiles.cpp); ProjectFileStandIn.cpp answers the
+// rest until those services land.
 
 #include <cstdint>
 #include <string>

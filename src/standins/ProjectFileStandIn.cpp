@@ -1,11 +1,9 @@
-// Stand-ins for the project services ProjectFileSeam.h names. The colour schemes and the IO
-// naming component are not built yet: their steps do nothing, the IO namings keep the
-// sections they read as text and write them back unchanged, and the name files are the
-// project's own fields.
+// Stand-ins for the project services ProjectFileSeam.h names. The colour schemes and the
+// Tagbridge settings of the IO namings are not built yet: their steps do nothing, and the
+// IO namings keep the sections they read as text and write them back unchanged.
 
 #include "project/ProjectFileSeam.h"
 
-#include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"
 #include "project/DProject.h"
 
@@ -58,18 +56,6 @@ bool ExportIONaming(const DProject& project, int32_t controller, TextArchive& ar
     for (const std::string& line : *lines)
         archive.WriteLine(line);
     return true;
-}
-
-void AttachIONamingNameFile(DProject&, int32_t, const std::string&) {}
-
-std::string GetIONamingNameFile(const DProject& project, int32_t controller)
-{
-    switch (controller) {
-    case 1: return project.ioNaming.Get();
-    case 2: return project.ioNaming2.Get();
-    case 8: return project.ioNaming8.Get();
-    default: return {};
-    }
 }
 
 } // namespace td

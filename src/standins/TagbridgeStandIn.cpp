@@ -47,6 +47,12 @@ bool TagbridgeDocumentClosed(int32_t controller)
     return record("DocumentClosed", controller);
 }
 
+void EndTagbridgeConnection(int32_t controller)
+{
+    record("EndConnection", controller);
+    g_connections.erase({GetCurrentProject(), controller});
+}
+
 bool IsTagbridgeConnected(int32_t controller)
 {
     return connectionOf(controller) != nullptr;

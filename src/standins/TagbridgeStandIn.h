@@ -16,8 +16,9 @@ class DProject;
 const std::vector<std::pair<const DProject*, int32_t>>& GetStandInTagbridgePolls();
 void ClearStandInTagbridgePolls();
 
-// The calls other than polls and questions: "BeforeSave", "DocumentClosed" and
-// "SyncAlarms" (controller: 1 when the user asked), in order.
+// The calls other than polls and questions: "BeforeSave", "DocumentClosed",
+// "EndConnection" (which also takes the connection away) and "SyncAlarms" (controller: 1
+// when the user asked), in order.
 struct StandInTagbridgeCall {
     std::string call;
     const DProject* project;

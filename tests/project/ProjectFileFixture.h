@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/ProgressSink.h"
 #include "project/ProjectFile.h"
+#include "project/ProjectFileSeam.h"
 #include "terminal/TerminalCatalogue.h"
 
 #include <algorithm>
@@ -95,8 +96,8 @@ protected:
         DDriverConfig strings2(2);
         strings2.AddString("Label", "tank \"B\" = 3\\4");
         EXPECT_TRUE(strings2.WriteToDriver(project->GetPlcDriver(2)));
-        project->ioNaming.SetText("plant.nam");
-        project->ioNaming2.SetText("second.nam");
+        AttachIONamingNameFile(*project, 1, "plant.nam");
+        AttachIONamingNameFile(*project, 2, "second.nam");
         project->colorScheme.SetText("Harbour");
         project->tcpipAddress.SetText("192.168.10.7");
         project->defaultJdtpStation.SetValue(12);

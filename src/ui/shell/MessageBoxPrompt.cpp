@@ -18,6 +18,7 @@ QMessageBox::StandardButtons buttonsOf(UserPrompt::Buttons buttons)
     case UserPrompt::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case UserPrompt::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case UserPrompt::Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case UserPrompt::Buttons::YesAllNo: return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -44,6 +45,7 @@ QMessageBox::StandardButton buttonOf(UserPrompt::Answer answer)
     case UserPrompt::Answer::Retry: return QMessageBox::Retry;
     case UserPrompt::Answer::Abort: return QMessageBox::Abort;
     case UserPrompt::Answer::Ignore: return QMessageBox::Ignore;
+    case UserPrompt::Answer::All: return QMessageBox::YesToAll;
     }
     return QMessageBox::Ok;
 }
@@ -58,6 +60,7 @@ UserPrompt::Answer answerOf(int button, UserPrompt::Answer fallback)
     case QMessageBox::Retry: return UserPrompt::Answer::Retry;
     case QMessageBox::Abort: return UserPrompt::Answer::Abort;
     case QMessageBox::Ignore: return UserPrompt::Answer::Ignore;
+    case QMessageBox::YesToAll: return UserPrompt::Answer::All;
     default: return fallback;
     }
 }

@@ -1,0 +1,393 @@
+#include "objects/lists/IONameFile.h"
+
+#include "core/ProjectAccessors.h"
+#include "driverhost/CPLCDriver.h"
+#include "driverhost/DIONaming.h"
+#include "driverhost/DIONamingContainer.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/DTextLibraryText.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kCouldNotOpenFile = 21304;
+constexpr uint32_t kAnsiConversionWarning = 904;
+
+bool isComment(const std::string& line)
+{
+    return line.starts_with("//");
+}
+
+template <typename Text>
+Text fieldOf(const Text& line, int n, typename Text::value_type delimiter)
+{
+    if (n <= 0)
+        return {};
+    const auto ends = [delimiter](typename Text::value_type c) { return c == delimiter || c == 0 || c == '\n'; };
+    size_t at = 0;
+    for (int skipped = 1; skipped < n; ++skipped) {
+        while (at < line.size() && !ends(line[at]))
+            ++at;
+        if (at >= line.size() || line[at] != delimiter || delimiter == 0)
+            return {};
+        ++at;
+    }
+    size_t end = at;
+    while (end < line.size() && !ends(line[end]))
+        ++end;
+    return line.substr(at, end - at);
+}
+
+template <typename Text>
+Text unquoted(Text field)
+{
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        return field.substr(1, field.size() - 2);
+    return field;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+bool IONameFile::OpenWrite(const std::string& path, bool unicode)
+{
+    if (m_open)
+        return false;
+    m_file.SetUnicode(unicode);
+    m_open = m_writing = m_file.Open(path, CStdioFileEx::Mode::Write);
+    return m_open;
+}
+
+bool IONameFile::OpenRead(const std::string& path)
+{
+    if (m_open)
+        return false;
+    m_open = m_file.Open(path, CStdioFileEx::Mode::Read);
+    m_writing = false;
+    if (!m_open)
+        GetUserPrompt().ShowMessage(LoadResString(kCouldNotOpenFile), {}, UserPrompt::Icon::Warning);
+    return m_open;
+}
+
+bool IONameFile::Close()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    m_writing = false;
+    return m_file.Close();
+}
+
+void IONameFile::SetColumns(int name, int address, int comment)
+{
+    m_nameColumn = name;
+    m_addressColumn = address;
+    m_commentColumn = comment;
+}
+
+std::string IONameFile::toOem(const std::string& text) const
+{
+    return m_ansiFile ? AnsiToOem(text) : text;
+}
+
+bool IONameFile::readAnyLine(std::string& line)
+{
+    if (!m_file.IsUnicode())
+        return m_file.ReadString(line);
+    std::u16string wide;
+    if (!m_file.ReadString(wide))
+        return false;
+    if (!wide.empty() && wide.back() == u'\n')
+        wide.pop_back();
+    line = WideToAnsi(wide);
+    return true;
+}
+
+bool IONameFile::DetectDelimiter(char& delimiter)
+{
+    if (!canRead())
+        return IsOpen();
+    int tabs = 0, semicolons = 0, commas = 0, blanks = 0;
+    m_file.SeekToBegin();
+    std::string line;
+    while (readAnyLine(line) && !line.empty()) {
+        tabs += static_cast<int>(std::count(line.begin(), line.end(), '\t'));
+        semicolons += static_cast<int>(std::count(line.begin(), line.end(), ';'));
+        commas += static_cast<int>(std::count(line.begin(), line.end(), ','));
+        blanks += static_cast<int>(std::count(line.begin(), line.end(), ' '));
+    }
+    if (tabs + semicolons + commas + blanks == 0)
+        delimiter = '\0';
+    else if (tabs >= semicolons && tabs >= commas && tabs >= blanks)
+        delimiter = '\t';
+    else if (semicolons >= commas && semicolons >= blanks)
+        delimiter = ';';
+    else
+        delimiter = commas > blanks ? ',' : ' ';
+    return IsOpen();
+}
+
+bool IONameFile::writeLine(const std::string& line)
+{
+    return canWrite() && m_file.WriteString(m_ansiFile ? OemToAnsi(line) : line);
+}
+
+bool IONameFile::WriteNameList(const std::string& productName, const std::string& productVersion,
+                               DIONamingContainer& list)
+{
+    if (!canWrite())
+        return false;
+    m_file.SeekToBegin();
+    const int columns = std::max({m_nameColumn, m_addressColumn, m_commentColumn});
+    const auto columnsLine = [&](const std::string& address, const std::string& name, const std::string& comment) {
+        std::string line;
+        for (int c = 1; c <= columns; ++c) {
+            if (c > 1)
+                line += m_delimiter;
+            line += c == m_addressColumn ? address : c == m_nameColumn ? name : c == m_commentColumn ? comment : "";
+        }
+        return line;
+    };
+    bool written = m_file.WriteString("// Name file exported from " + productName + " " + productVersion + "\n") &&
+                   m_file.WriteString("// " + columnsLine("Address", "Name", "Comment") + "\n");
+    DContainer::Position position;
+    for (DBase* child = list.GetFirst(position); child && written; child = list.GetNext(position)) {
+        const auto* entry = static_cast<const DIONaming*>(child);
+        written = writeLine(columnsLine(entry->GetIOAddress(), entry->GetIOName(), entry->GetIOComment()) + "\n");
+    }
+    return written && m_file.WriteString("\n");
+}
+
+bool IONameFile::WriteThreeFields(const std::string& a, const std::string& b, const std::string& c)
+{
+    return writeLine(a + m_delimiter + b + m_delimiter + c + "\n");
+}
+
+bool IONameFile::WriteFieldAndQuotedField(const std::string& a, const std::string& b)
+{
+    return writeLine(a + m_delimiter + "\"" + b + "\"" + m_delimiter + "\n");
+}
+
+bool IONameFile::WritePlainField(const std::string& a)
+{
+    return writeLine(a + m_delimiter);
+}
+
+bool IONameFile::WriteField(const std::string& a)
+{
+    return writeLine("\"" + a + "\"" + m_delimiter);
+}
+
+bool IONameFile::WriteFieldW(const std::u16string& a)
+{
+    return canWrite() && m_file.WriteString(u"\"" + a + u"\"" + static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)));
+}
+
+bool IONameFile::WriteNewLine()
+{
+    return writeLine("\n");
+}
+
+std::string IONameFile::GetField(const std::string& line, int n) const
+{
+    return fieldOf(line, n, m_delimiter);
+}
+
+std::u16string IONameFile::GetFieldW(const std::u16string& line, int n) const
+{
+    return fieldOf(line, n, static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)));
+}
+
+std::string IONameFile::JoinFields(const std::string& line, int first, int last) const
+{
+    std::string joined;
+    for (int n = first; n <= last; ++n)
+        joined += " " + GetField(line, n);
+    return joined;
+}
+
+bool IONameFile::ReadQuotedField(const std::string& line, int column, std::string& text) const
+{
+    text = unquoted(GetField(line, column));
+    return !text.empty();
+}
+
+bool IONameFile::ReadQuotedField(const std::u16string& line, int column, std::u16string& text) const
+{
+    text = unquoted(GetFieldW(line, column));
+    return !text.empty();
+}
+
+bool IONameFile::SkipToFirstLine(std::string* first)
+{
+    if (!canRead())
+        return false;
+    m_file.SeekToBegin();
+    std::string line;
+    while (readAnyLine(line)) {
+        if (!trimmed(line).empty() && !isComment(line)) {
+            if (first)
+                *first = line;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The header of a PiC variable list: its "node:" line names the node, its "checksum:"
+// line the checksum; both go to the driver as configuration strings. Once both are
+// known, the list loses the node's old variables (names containing "<node>:"). Only this
+// file's own node counts, whichever of the two lines comes first.
+void IONameFile::readPicHeader(DIONamingContainer& list)
+{
+    CPLCDriver* driver = GetPlcDriver(list.GetController());
+    if (driver) {
+        std::string key, value;
+        driver->GetConfigurationString(0, key, value);
+        driver->StartConfigurationStrings();
+        driver->SetConfigurationString(key, value);
+    }
+    bool nodeSeen = false, checksumSeen = false;
+    std::string checksum;
+    std::string line;
+    m_file.SeekToBegin();
+    while (!(nodeSeen && checksumSeen) && m_file.ReadString(line)) {
+        if (!nodeSeen && line.find("node:") != std::string::npos) {
+            nodeSeen = true;
+            m_node = line.size() > 5 ? line.substr(5) : std::string();
+        } else if (!checksumSeen && line.find("checksum:") != std::string::npos) {
+            checksumSeen = true;
+            checksum = line.size() > 9 ? line.substr(9) : std::string();
+        }
+    }
+    if (driver) {
+        if (nodeSeen)
+            driver->SetConfigurationString(m_node + "_N", m_node);
+        if (checksumSeen)
+            driver->SetConfigurationString(m_node + "_C", checksum);
+        if (nodeSeen && checksumSeen)
+            driver->EndConfigurationStrings();
+    }
+    if (nodeSeen && checksumSeen) {
+        const std::string prefix = m_node + ":";
+        list.RemoveChildrenIf([&prefix](const DBase& child) {
+            return static_cast<const DIONaming&>(child).GetIOName().find(prefix) != std::string::npos;
+        });
+    }
+    m_file.SeekToBegin();
+}
+
+bool IONameFile::ReadNames(DIONamingContainer& list, int format)
+{
+    m_linesRead = 0;
+    m_linesRejected = 0;
+    if (!canRead())
+        return IsOpen();
+    CPLCDriver* driver = GetPlcDriver(list.GetController());
+    const int maxAddress = driver ? driver->MaxLenAddress() : 0;
+    if (format == PicVariables)
+        readPicHeader(list);
+    m_file.SeekToBegin();
+    std::string line;
+    while (m_file.ReadString(line)) {
+        if (line.empty() || isComment(line))
+            continue;
+        ++m_linesRead;
+        std::string name, address, comment;
+        if (format == PicVariables) {
+            if (line.find("node:") != std::string::npos || line.find("checksum:") != std::string::npos)
+                continue;
+            name = toOem(GetField(line, m_nameColumn));
+            address = toOem(JoinFields(line, m_addressColumn, m_addressColumn + 2).substr(1));
+            comment = toOem(GetField(line, m_commentColumn + 2));
+            name = m_node + ":" + name;
+            address = m_node + ":" + address;
+        } else if (format == NameList || line.starts_with("VAR_GLOBAL")) {
+            name = toOem(GetField(line, m_nameColumn));
+            address = toOem(GetField(line, m_addressColumn));
+            comment = toOem(GetField(line, m_commentColumn));
+        }
+        address = trimmed(address);
+        if (maxAddress > 0 && address.size() > static_cast<size_t>(maxAddress))
+            address.resize(static_cast<size_t>(maxAddress));
+        if (address.empty() || name.empty()) {
+            ++m_linesRejected;
+            continue;
+        }
+        DIONaming entry(list.GetController());
+        entry.SetIOName(name);
+        entry.SetIOAddress(address);
+        entry.SetIOComment(comment);
+        list.AddNew(entry);
+    }
+    return IsOpen();
+}
+
+bool IONameFile::ReadTextLibrary(DTextLibraryTable& table, int textColumn)
+{
+    m_linesRead = 0;
+    m_linesRejected = 0;
+    if (!canRead())
+        return IsOpen();
+    const bool unicodeFile = m_file.IsUnicode();
+    if (unicodeFile && !table.IsUnicode())
+        GetUserPrompt().Ask(LoadResString(kAnsiConversionWarning), {}, UserPrompt::Buttons::OkCancel,
+                            UserPrompt::Icon::Information, UserPrompt::Answer::Ok);
+    if (!SkipToFirstLine())
+        return IsOpen();
+    while (true) {
+        std::string numberText;
+        std::u16string wideText;
+        std::string text;
+        if (unicodeFile) {
+            std::u16string line;
+            if (!m_file.ReadString(line))
+                break;
+            if (line.empty() || line == u"\n" || (line.size() >= 2 && line[0] == u'/' && line[1] == u'/'))
+                continue;
+            numberText = WideToAnsi(GetFieldW(line, m_nameColumn));
+            ReadQuotedField(line, textColumn, wideText);
+        } else {
+            std::string line;
+            if (!m_file.ReadString(line))
+                break;
+            if (line.empty() || isComment(line))
+                continue;
+            numberText = toOem(GetField(line, m_nameColumn));
+            ReadQuotedField(line, textColumn, text);
+            text = toOem(text);
+        }
+        ++m_linesRead;
+        const std::optional<uint32_t> number = ParseUInt32Strict(numberText);
+        if (!number) {
+            ++m_linesRejected;
+            continue;
+        }
+        DTextLibraryTextLang entry;
+        entry.SetNumber(*number);
+        if (table.IsUnicode()) {
+            entry.textW.SetWideText(unicodeFile ? wideText : OemToWide(text));
+            entry.uniCode.SetValue(true);
+        } else {
+            entry.text.SetText(unicodeFile ? WideToOem(wideText) : text);
+        }
+        table.AddText(entry);
+    }
+    return IsOpen();
+}
+
+} // namespace td

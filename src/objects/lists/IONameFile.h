@@ -1,0 +1,102 @@
+#pragma once
+// The delimited text files through which IO name lists travel to and from other tools: the
+// program's own name list file, the plain delimited lists of other tools, the PiC
+// programming tool's variable lists (with configuration values for the PiC drivers), the
+// FPWIN Pro CSV variable list, and the lines of the text library files. A short-lived
+// object of one export or import: set delimiter, columns and code page, open, write or
+// read, close.
+
+#include "platform/CStdioFileEx.h"
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+class DIONamingContainer;
+class DTextLibraryTable;
+
+class IONameFile {
+public:
+    enum Format { NameList = 0, PicVariables = 1, FpwinProCsv = 2 };
+
+    IONameFile() = default;
+    ~IONameFile() { Close(); }
+    IONameFile(const IONameFile&) = delete;
+    IONameFile& operator=(const IONameFile&) = delete;
+
+    // Creates the file anew (saved on Close); writes lines in UTF-16 when unicode.
+    bool OpenWrite(const std::string& path, bool unicode = false);
+    // On failure tells the user "Could not open file.".
+    bool OpenRead(const std::string& path);
+    // Saves a file being written; true when something was open and, when writing, saved.
+    bool Close();
+    bool IsOpen() const { return m_open; }
+    bool IsUnicode() const { return m_file.IsUnicode(); }
+
+    void SetDelimiter(char delimiter) { m_delimiter = delimiter; }
+    // 1-based columns of the name (the text library: the text number), address and comment.
+    void SetColumns(int name, int address, int comment);
+    // The file's texts are in the ANSI code page: converted from OEM when written, to OEM
+    // when read.
+    void SetOemConversion() { m_ansiFile = true; }
+    int GetLinesRead() const { return m_linesRead; }
+    int GetLinesRejected() const { return m_linesRejected; }
+
+    // Tab, semicolon, comma or blank, after which the file's first lines hold most; NUL
+    // when they hold none. Returns IsOpen.
+    bool DetectDelimiter(char& delimiter);
+
+    bool WriteNameList(const std::string& productName, const std::string& productVersion,
+                       DIONamingContainer& list);
+    bool WriteThreeFields(const std::string& a, const std::string& b, const std::string& c);
+    bool WriteFieldAndQuotedField(const std::string& a, const std::string& b);
+    bool WritePlainField(const std::string& a);
+    bool WriteField(const std::string& a);
+    bool WriteFieldW(const std::u16string& a);
+    bool WriteNewLine();
+
+    // Field n (1-based) of the line; empty for n below 1 or beyond the last delimiter.
+    std::string GetField(const std::string& line, int n) const;
+    std::u16string GetFieldW(const std::u16string& line, int n) const;
+    // The fields first to last, each after one blank.
+    std::string JoinFields(const std::string& line, int first, int last) const;
+    // The field without one pair of enclosing double quotes; true when not empty.
+    bool ReadQuotedField(const std::string& line, int column, std::string& text) const;
+    bool ReadQuotedField(const std::u16string& line, int column, std::u16string& text) const;
+
+    // Reads from the start up to and including the first line that is neither empty nor
+    // a comment ("//"); true when there is one, which goes to line (ANSI for a UTF-16 file).
+    bool SkipToFirstLine(std::string* line = nullptr);
+    // Appends the file's names to the list (format: NameList, PicVariables or
+    // FpwinProCsv); counts the lines read and those that gave no name or no address.
+    // Returns IsOpen. A UTF-16 file gives no names.
+    bool ReadNames(DIONamingContainer& list, int format);
+    // Adds the texts of the lines after the header line to the table: the number from the
+    // name column, the text from textColumn; a number that is there already keeps its
+    // text. Lines without a valid number are counted as rejected. Returns IsOpen.
+    bool ReadTextLibrary(DTextLibraryTable& table, int textColumn);
+
+private:
+    bool canWrite() const { return m_open && m_writing; }
+    bool canRead() const { return m_open && !m_writing; }
+    bool writeLine(const std::string& line);
+    std::string toOem(const std::string& text) const;
+    // The next line without its end, 8-bit or UTF-16 after the file (UTF-16 as ANSI).
+    bool readAnyLine(std::string& line);
+    void readPicHeader(DIONamingContainer& list);
+
+    CStdioFileEx m_file;
+    bool m_open = false;
+    bool m_writing = false;
+    bool m_ansiFile = false;
+    char m_delimiter = '\t';
+    int m_nameColumn = 1;
+    int m_addressColumn = 2;
+    int m_commentColumn = 3;
+    int m_linesRead = 0;
+    int m_linesRejected = 0;
+    std::string m_node = "0";
+};
+
+} // namespace td

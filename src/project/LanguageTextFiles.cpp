@@ -1,0 +1,181 @@
+#include "project/LanguageTextFiles.h"
+
+#include "objects/lists/CLangChange.h"
+#include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/DTextLibraryText.h"
+#include "objects/lists/IONameFile.h"
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+#include "project/DProject.h"
+
+#include <map>
+#include <vector>
+
+namespace td {
+
+namespace {
+
+constexpr int32_t kLanguages = 10;
+constexpr uint32_t kCouldNotOpenFile = 21304;
+
+// The language tables of the kind by index (0-9), those that exist.
+std::map<int32_t, DTextLibraryTable*> tablesOf(DProject& project, int32_t kind)
+{
+    std::map<int32_t, DTextLibraryTable*> tables;
+    DTextLibrary* library = project.GetTextLibrary();
+    if (!library)
+        return tables;
+    const uint32_t base = kind == 1 ? DTextLibraryTable::kUserLanguageBase : DTextLibraryTable::kSystemLanguageBase;
+    for (int32_t index = 0; index < kLanguages; ++index)
+        if (DTextLibraryTable* table = library->FindTable(base + static_cast<uint32_t>(index)))
+            tables[index] = table;
+    return tables;
+}
+
+void prepareUserTexts(DProject& project, const LanguageTextFile& file)
+{
+    if (file.kind == 1)
+        project.RemoveUnusedLibraryTexts();
+}
+
+void configure(IONameFile& names, const LanguageTextFile& file)
+{
+    names.SetDelimiter(file.separator);
+    if (file.encoding != LanguageTextEncoding::Oem)
+        names.SetOemConversion();
+}
+
+void couldNotOpen()
+{
+    GetUserPrompt().ShowMessage(LoadResString(kCouldNotOpenFile), {}, UserPrompt::Icon::Warning);
+}
+
+std::string withName(const char* format, const std::string& name)
+{
+    std::string text = format;
+    text.replace(text.find("%s"), 2, name);
+    return text;
+}
+
+// Yes, All or No; All answers every later question of its kind with Yes.
+bool confirmed(const std::string& question, bool& all)
+{
+    if (all)
+        return true;
+    const UserPrompt::Answer answer = GetUserPrompt().Ask(question, "Import", UserPrompt::Buttons::YesAllNo,
+                                                          UserPrompt::Icon::Question, UserPrompt::Answer::Yes);
+    all = answer == UserPrompt::Answer::All;
+    return answer == UserPrompt::Answer::Yes || all;
+}
+
+} // namespace
+
+bool ExportLanguageTexts(DProject& project, const LanguageTextFile& file)
+{
+    prepareUserTexts(project, file);
+    const std::map<int32_t, DTextLibraryTable*> tables = tablesOf(project, file.kind);
+    IONameFile names;
+    configure(names, file);
+    const bool unicode = file.encoding == LanguageTextEncoding::Unicode;
+    if (!names.OpenWrite(file.path, unicode)) {
+        couldNotOpen();
+        return false;
+    }
+    names.WriteField("Index");
+    for (const auto& [index, table] : tables)
+        names.WriteField(table->descr.Get());
+    names.WriteNewLine();
+
+    // The numbers of the language read first, user language 0 or the current system
+    // language, in ascending order.
+    DTextLibraryTable* first = file.kind == 1 ? (tables.contains(0) ? tables.at(0) : nullptr)
+                                              : project.GetFirstSystemTable();
+    for (DBase* child = first ? first->GetFirst() : nullptr; child; child = first->GetNext()) {
+        const uint32_t number = static_cast<DTextLibraryTextLang*>(child)->no.GetValue();
+        names.WritePlainField(std::to_string(number));
+        for (const auto& [index, table] : tables) {
+            const auto* text = static_cast<const DTextLibraryTextLang*>(table->FindText(number));
+            if (!text)
+                continue;
+            if (unicode)
+                names.WriteFieldW(text->IsUnicode() ? text->textW.GetWideText() : OemToWide(text->text.Get()));
+            else
+                names.WriteField(text->IsUnicode() ? WideToOem(text->textW.GetWideText()) : text->text.Get());
+        }
+        names.WriteNewLine();
+    }
+    if (!names.Close()) {
+        couldNotOpen();
+        return false;
+    }
+    return true;
+}
+
+bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
+{
+    prepareUserTexts(project, file);
+    IONameFile names;
+    configure(names, file);
+    if (!names.OpenRead(file.path))
+        return false;
+    const bool unicodeChosen = file.encoding == LanguageTextEncoding::Unicode;
+    if (names.IsUnicode() != unicodeChosen) {
+        GetUserPrompt().ShowMessage(names.IsUnicode() ? "File is in unicode but you selected OEM/ANSI."
+                                                      : "File is in OEM/ANSI but you selected unicode.",
+                                    "Import", UserPrompt::Icon::Warning);
+        return false;
+    }
+    std::string header;
+    bool changed = false;
+    if (names.SkipToFirstLine(&header)) {
+        bool updateAll = false, createAll = false;
+        for (int column = 2;; ++column) {
+            std::string name;
+            if (!names.ReadQuotedField(header, column, name))
+                break;
+            const std::map<int32_t, DTextLibraryTable*> users = tablesOf(project, 1);
+            const std::map<int32_t, DTextLibraryTable*> tables = tablesOf(project, file.kind);
+            DTextLibraryTable* target = nullptr;
+            for (const auto& [index, table] : users)
+                if (OemToAnsi(table->descr.Get()) == name && tables.contains(index))
+                    target = tables.at(index);
+            if (target) {
+                if (!confirmed(withName("Update language \"%s\" ?", name), updateAll))
+                    continue;
+            } else {
+                if (!confirmed(withName("Create new language \"%s\" ?", name), createAll))
+                    continue;
+                const int32_t index = file.kind == 1
+                                          ? project.AddLanguage(project.GetCurrentTextTable(), AnsiToOem(name))
+                                          : project.AddSystemLanguage(project.GetFirstSystemTable(), AnsiToOem(name));
+                if (index == -3 && file.kind == 0)
+                    continue;
+                if (index < 0)
+                    break;
+                changed = true;
+                target = file.kind == 1 ? project.GetTextTable(index) : project.GetTextTable1200(index);
+            }
+            DTextLibraryTable imported(true);
+            imported.uniCode.SetValue(target && target->IsUnicode());
+            names.ReadTextLibrary(imported, column);
+            const int32_t have = target ? target->GetCount() : -1;
+            if (imported.GetCount() != have) {
+                GetUserPrompt().ShowMessage("Import interrupted due too different number of rows.\nChoosen language contains:\t" +
+                                                std::to_string(have) + "\nImported language contains:\t" +
+                                                std::to_string(imported.GetCount()),
+                                            "Import", UserPrompt::Icon::Warning);
+                break;
+            }
+            target->AssignTexts(imported);
+            changed = true;
+        }
+    }
+    names.Close();
+    project.AdjustMultiLanguageTexts();
+    project.GetLangChange().SetChanged(0);
+    return changed;
+}
+
+} // namespace td

@@ -1,0 +1,32 @@
+// The name files of the project's controllers: attached after the project is read, their
+// paths stored back into the project's fields before it is written.
+
+#include "core/IONamingSeam.h"
+#include "core/ProjectAccessors.h"
+#include "driverhost/IONamingDrvInt.h"
+#include "project/DProject.h"
+#include "project/ProjectFileSeam.h"
+
+namespace td {
+
+void AttachIONamingNameFile(DProject& project, int32_t controller, const std::string& nameFile)
+{
+    if (IONamingDrvInt* naming = project.GetControllerIONaming(controller)) {
+        CurrentProjectScope current(&project);
+        naming->AttachNameFile(nameFile);
+    }
+}
+
+std::string GetIONamingNameFile(const DProject& project, int32_t controller)
+{
+    const IONamingDrvInt* naming = project.GetControllerIONaming(controller);
+    return naming ? naming->GetNameFile() : std::string();
+}
+
+IONaming* GetControllerIONaming(int32_t controller)
+{
+    const DProject* project = GetCurrentProject();
+    return project ? project->GetControllerIONaming(controller) : nullptr;
+}
+
+} // namespace td

@@ -1,0 +1,189 @@
+// The texts of all languages exported to a delimited text file and imported back, as a
+// translator's round trip goes, on a project with a message library in two languages.
+
+#include "LanguageFixture.h"
+
+#include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextLibraryText.h"
+#include "platform/Files.h"
+#include "project/LanguageTextFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace td::test {
+namespace {
+
+class LanguageTextFiles : public LanguageTest {
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        DTextLibraryTable& messages = messageTable(5, {"Start", "Stop"});
+        ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+        ASSERT_EQ(m_project->AddLanguage(nullptr, "Deutsch"), 1);
+        m_start = int32_t(messageText(messages, 1).text.GetValue().GetLibraryIndex());
+        m_stop = int32_t(messageText(messages, 2).text.GetValue().GetLibraryIndex());
+        ASSERT_TRUE(m_project->SetLibraryText(m_start, "Anfang \x84", 1));
+        ASSERT_TRUE(m_project->SetLibraryText(m_stop, "Halt", 1));
+        m_scripted.ClearAsked();
+    }
+
+    LanguageTextFile file(LanguageTextEncoding encoding, char separator = '\t') const
+    {
+        return {1, (m_temp / "texts.txt").string(), encoding, separator};
+    }
+    std::string bytes() const { return ReadWholeFile(m_temp / "texts.txt").value_or("<missing>"); }
+    void put(const std::string& content) const { std::ofstream(m_temp / "texts.txt", std::ios::binary) << content; }
+    std::vector<std::string> asked() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& question : m_scripted.Asked())
+            texts.push_back(question.text);
+        return texts;
+    }
+
+    // The data lines of texts 0 to 3 (the fixture's library holds an empty text 0, its
+    // two messages as 1 and 2, and a default text 3) in one or two languages.
+    static std::string rows(const std::vector<std::string>& first, const std::vector<std::string>& second = {},
+                            char separator = '\t')
+    {
+        std::string lines;
+        for (size_t n = 0; n < first.size(); ++n) {
+            lines += std::to_string(n) + separator + "\"" + first[n] + "\"" + separator;
+            if (!second.empty())
+                lines += "\"" + second[n] + "\"" + separator;
+            lines += "\r\n";
+        }
+        return lines;
+    }
+
+    int32_t m_start = 0;
+    int32_t m_stop = 0;
+};
+
+TEST_F(LanguageTextFiles, ExportWritesEveryLanguageInEachEncodingAndSeparator)
+{
+    const int32_t current = m_project->GetCurrentLanguageIndex();
+    ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(bytes(), "\"Index\"\t\"English\"\t\"Deutsch\"\t\r\n" + rows({"", "Stop", "Start", "DEFAULT"},
+                                                                       {"", "Halt", "Anfang \xe4", "DEFAULT"}));
+    ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Oem, ';')));
+    EXPECT_EQ(bytes(), "\"Index\";\"English\";\"Deutsch\";\r\n" +
+                           rows({"", "Stop", "Start", "DEFAULT"}, {"", "Halt", "Anfang \x84", "DEFAULT"}, ';'));
+    ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Unicode, ',')));
+    const std::string ansi = "\"Index\",\"English\",\"Deutsch\",\r\n" +
+                             rows({"", "Stop", "Start", "DEFAULT"}, {"", "Halt", "Anfang \xe4", "DEFAULT"}, ',');
+    std::string expected = "\xff\xfe";
+    for (const char c : ansi) {
+        expected += c;
+        expected += '\0';
+    }
+    EXPECT_EQ(bytes(), expected);
+    EXPECT_EQ(m_project->GetCurrentLanguageIndex(), current) << "the current language stays";
+}
+
+// The rows follow the numbers of the first language, even where it holds fewer than the
+// current one. Without the mend the export never ended.
+TEST_F(LanguageTextFiles, ExportRowsFollowTheFirstLanguage)
+{
+    ASSERT_TRUE(m_project->GetTextTable(0)->RemoveText(3));
+    ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(bytes(), "\"Index\"\t\"English\"\t\"Deutsch\"\t\r\n" +
+                           rows({"", "Stop", "Start"}, {"", "Halt", "Anfang \xe4"}));
+}
+
+// Importing an unchanged export asks twice and changes nothing.
+TEST_F(LanguageTextFiles, ReimportingAnExportChangesNothing)
+{
+    for (const LanguageTextEncoding encoding :
+         {LanguageTextEncoding::Ansi, LanguageTextEncoding::Oem, LanguageTextEncoding::Unicode}) {
+        ASSERT_TRUE(ExportLanguageTexts(*m_project, file(encoding)));
+        const std::string exported = bytes();
+        m_scripted.ClearAsked();
+        m_scripted.Script(UserPrompt::Answer::Yes);
+        m_scripted.Script(UserPrompt::Answer::Yes);
+        EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding)));
+        std::vector<std::string> expected = {"Update language \"English\" ?", "Update language \"Deutsch\" ?"};
+        if (encoding == LanguageTextEncoding::Unicode) {
+            // Each column of a Unicode file read into an 8-bit language warns first.
+            const std::string warning = "WARNING! If language contains characters that do not exist in ANSI code page "
+                                        "they will be converted to system default.";
+            expected = {expected[0], warning, expected[1], warning};
+        }
+        EXPECT_EQ(asked(), expected);
+        EXPECT_EQ(wording(m_start, 1), "Anfang \x84");
+        ASSERT_TRUE(ExportLanguageTexts(*m_project, file(encoding)));
+        EXPECT_EQ(bytes(), exported);
+    }
+}
+
+TEST_F(LanguageTextFiles, ImportedColumnsUpdateCreateOrStop)
+{
+    ASSERT_EQ(m_stop, 1);
+    ASSERT_EQ(m_start, 2);
+    // Updated with All; of two lines with one number the first counts, comment lines are
+    // passed over.
+    put("// translated\r\n\"Index\"\t\"Deutsch\"\t\r\n" + rows({"", "Aus", "Los", "Vorgabe"}) +
+        "// note\r\n2\t\"Nein\"\t\r\n");
+    m_scripted.Script(UserPrompt::Answer::All);
+    EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(wording(m_start, 1), "Los");
+    EXPECT_EQ(wording(m_stop, 1), "Aus");
+
+    // A column with a row too few stops the import and leaves its language alone.
+    m_scripted.ClearAsked();
+    put("\"Index\"\t\"English\"\t\"Deutsch\"\t\r\n" + rows({"", "Go", "Halt"}, {"", "A", "B"}));
+    m_scripted.Script(UserPrompt::Answer::Yes);
+    EXPECT_FALSE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Update language \"English\" ?",
+                                                 "Import interrupted due too different number of rows.\nChoosen language "
+                                                 "contains:\t4\nImported language contains:\t3"}));
+    EXPECT_EQ(wording(m_start, 0), "Start");
+    EXPECT_EQ(wording(m_start, 1), "Los");
+
+    // An unknown name makes a new language of the column.
+    m_scripted.ClearAsked();
+    put("\"Index\"\t\"English\"\t\"Francais\"\t\r\n" +
+        rows({"", "Stop", "Start", "DEFAULT"}, {"", "Arr\xeat", "D\xe9marrer", "D\xe9" "faut"}));
+    m_scripted.Script(UserPrompt::Answer::No);
+    m_scripted.Script(UserPrompt::Answer::Yes);
+    EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Update language \"English\" ?", "Create new language \"Francais\" ?"}));
+    ASSERT_EQ(m_project->GetTextTableCount(), 3);
+    EXPECT_EQ(m_project->GetTextTable(2)->descr.Get(), "Francais");
+    EXPECT_EQ(wording(m_start, 2), "D\x82marrer");
+    EXPECT_EQ(wording(m_stop, 2), "Arr\x88t");
+}
+
+TEST_F(LanguageTextFiles, MismatchedEncodingsAndDamagedFilesChangeNothing)
+{
+    ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Unicode)));
+    EXPECT_FALSE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"File is in unicode but you selected OEM/ANSI."}));
+    ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    m_scripted.ClearAsked();
+    EXPECT_FALSE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Unicode)));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"File is in OEM/ANSI but you selected unicode."}));
+
+    const std::string damaged[] = {"\"Index\"\t\"Eng", std::string("\0\x01\xfe\x00\xff", 5) + std::string(300, '\xfe'), "",
+                                   "\xff\xfe\"\0I\0"};
+    for (const std::string& content : damaged) {
+        put(content);
+        for (const LanguageTextEncoding encoding : {LanguageTextEncoding::Ansi, LanguageTextEncoding::Unicode}) {
+            m_scripted.ClearAsked();
+            for (int n = 0; n < 3; ++n)
+                m_scripted.Script(UserPrompt::Answer::No);
+            ImportLanguageTexts(*m_project, file(encoding));
+            EXPECT_EQ(wording(m_start, 0), "Start");
+            EXPECT_EQ(m_project->GetTextTableCount(), 2);
+        }
+    }
+    m_scripted.ClearAsked();
+    EXPECT_FALSE(ImportLanguageTexts(*m_project, {1, (m_temp / "none.txt").string(), LanguageTextEncoding::Ansi, '\t'}));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Could not open file."}));
+}
+
+} // namespace
+} // namespace td::test
