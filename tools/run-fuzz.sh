@@ -10,7 +10,13 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 
-targets=(binary_archive driver_exports project_file project_text transfer_frames)
+# Every target the build defines (tests/fuzz/CMakeLists.txt writes their names).
+list=$build/tests/fuzz/fuzz-targets.txt
+if [ ! -s "$list" ]; then
+  echo "no fuzz targets listed in $list" >&2
+  exit 1
+fi
+mapfile -t targets <"$list"
 summary=()
 failed=0
 for target in "${targets[@]}"; do

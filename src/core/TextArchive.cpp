@@ -412,6 +412,14 @@ bool TextArchive::ReadLine(char* buffer, size_t size)
     return true;
 }
 
+uint32_t TextArchive::GetLineNumber() const
+{
+    const char* const begin = m_buffer.data();
+    if (m_line.data() < begin || m_line.data() > begin + m_buffer.size())
+        return 0;
+    return uint32_t(std::count(begin, m_line.data(), '\n')) + 1;
+}
+
 const std::string& TextArchive::GetLine() const
 {
     m_lineCopy.assign(m_line);

@@ -86,6 +86,9 @@ public:
     const std::string& GetLine() const;
     // Byte offset of the next line in the data.
     size_t GetPosition() const { return m_cursor; }
+    // The number of the current line in the data, from 1 (counted when asked, for error
+    // messages); 0 when no line was read.
+    uint32_t GetLineNumber() const;
 
     bool IsEof() const { return m_atEnd; }
     bool IsSectionLine();

@@ -2,7 +2,10 @@
 
 #include "platform/LargePages.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -18,6 +21,29 @@ constexpr const char* kApplicationFolder = "terminal-designer";
 std::string errnoText(const std::string& what, const std::filesystem::path& path)
 {
     return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Removes the temporary files that saves of path left when they were cut short (the
+// program killed): its name, ".tmp" and the six letters or digits mkstemp puts there, a
+// plain file untouched for a minute or more, so that a save running beside it is spared.
+void removeLeftTemporaries(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    const std::string prefix = path.filename().string() + ".tmp";
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
+            !std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(),
+                         [](unsigned char c) { return std::isalnum(c) != 0; }))
+            continue;
+        std::error_code ignored;
+        if (!fs::is_regular_file(it->symlink_status(ignored)) || it->last_write_time(ignored) > oldest || ignored)
+            continue;
+        fs::remove(it->path(), ignored);
+    }
 }
 
 } // namespace
@@ -89,8 +115,10 @@ bool AtomicFileWriter::Commit(std::string* error)
     m_fd = -1;
     if (m_error.empty() && ::rename(m_temporary.c_str(), m_path.c_str()) != 0)
         m_error = errnoText("cannot replace", m_path);
-    if (m_error.empty())
+    if (m_error.empty()) {
+        removeLeftTemporaries(m_path);
         return true;
+    }
     ::unlink(m_temporary.c_str());
     if (error)
         *error = m_error;

@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextCompare.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace td {
@@ -75,6 +76,8 @@ void SettingsStore::Reload()
         parse(*content);
 }
 
+// A section named twice (in any case) is merged into its first copy, and a name given twice
+// keeps its first value: reads and writes then always meet the same value.
 void SettingsStore::parse(const std::string& content)
 {
     Section* current = nullptr;
@@ -93,16 +96,30 @@ void SettingsStore::parse(const std::string& content)
             const size_t close = line.rfind(']');
             if (close == std::string_view::npos || close == 0)
                 continue;
-            m_sections.push_back({std::string(line.substr(1, close - 1)), {}});
-            current = &m_sections.back();
+            const std::string name(line.substr(1, close - 1));
+            current = findSection(name);
+            if (!current) {
+                m_sections.push_back({name, {}});
+                current = &m_sections.back();
+            }
             continue;
         }
         const size_t equals = line.find('=');
         if (!current || equals == std::string_view::npos)
             continue;
-        current->values.push_back(
-            {std::string(line.substr(0, equals)), unescapeValue(line.substr(equals + 1))});
+        const std::string name(line.substr(0, equals));
+        if (std::none_of(current->values.begin(), current->values.end(),
+                         [&](const Value& v) { return EqualsNoCase(v.name, name); }))
+            current->values.push_back({name, unescapeValue(line.substr(equals + 1))});
     }
+}
+
+SettingsStore::Section* SettingsStore::findSection(const std::string& section)
+{
+    for (Section& s : m_sections)
+        if (EqualsNoCase(s.name, section))
+            return &s;
+    return nullptr;
 }
 
 const SettingsStore::Value* SettingsStore::find(const std::string& section,
@@ -114,6 +131,7 @@ const SettingsStore::Value* SettingsStore::find(const std::string& section,
         for (const Value& v : s.values)
             if (EqualsNoCase(v.name, name))
                 return &v;
+        return nullptr;
     }
     return nullptr;
 }
@@ -159,10 +177,7 @@ bool SettingsStore::WriteProfileString(const std::string& section, const std::st
                                        const std::string& value)
 {
     std::lock_guard lock(m_mutex);
-    Section* target = nullptr;
-    for (Section& s : m_sections)
-        if (EqualsNoCase(s.name, section))
-            target = &s;
+    Section* target = findSection(section);
     if (!target) {
         m_sections.push_back({section, {}});
         target = &m_sections.back();

@@ -51,6 +51,7 @@ private:
         std::vector<Value> values;
     };
 
+    Section* findSection(const std::string& section);
     const Value* find(const std::string& section, const std::string& name) const;
     bool save() const;
     void parse(const std::string& content);

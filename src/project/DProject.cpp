@@ -246,12 +246,29 @@ void DProject::clearValidWithoutTerminalOrDriver()
 
 bool DProject::CreateParts(int32_t blockMode)
 {
+    CurrentProjectScope current(this);
+    m_blockMode = blockMode;
+    const bool complete = RemakeParts();
+    for (size_t n = 0; n < m_driverConfigs.size(); ++n)
+        m_driverConfigs[n] = std::make_unique<DDriverConfig>(kControllers[n]);
+    if (m_terminal) {
+        if (TDisplay* display = m_terminal->GetDisplay(); display && display->GetDisplayKind() == kGraphicDisplayKind) {
+            defaultObjectBgColor.SetValue(static_cast<uint32_t>(m_terminal->GetDefaultBgColor()));
+            defaultObjectFgColor.SetValue(static_cast<uint32_t>(m_terminal->GetDefaultTextColor()));
+        }
+    }
+    ComputeSize();
+    return complete;
+}
+
+bool DProject::RemakeParts()
+{
     // The block list asks this project's terminal for its system blocks and main block.
     CurrentProjectScope current(this);
     bool complete = true;
     for (size_t n = 0; n < m_parts.size(); ++n) {
         // The block mode says whether the block list starts with block 0.
-        m_parts[n] = n == static_cast<size_t>(Part::Blocks) ? std::make_unique<DBlockContainer>(blockMode)
+        m_parts[n] = n == static_cast<size_t>(Part::Blocks) ? std::make_unique<DBlockContainer>(m_blockMode)
                                                            : CreateProjectPart(kPartTypeIds[n]);
         complete = complete && m_parts[n] && m_parts[n]->IsValid();
     }
@@ -260,18 +277,9 @@ bool DProject::CreateParts(int32_t blockMode)
     for (size_t n = 0; n < std::size(namingParts); ++n)
         if (auto* names = dynamic_cast<DIONamingContainer*>(m_parts[static_cast<size_t>(namingParts[n])].get()))
             names->SetController(kControllers[n]);
-    for (size_t n = 0; n < m_driverConfigs.size(); ++n)
-        m_driverConfigs[n] = std::make_unique<DDriverConfig>(kControllers[n]);
     // A new project on a model with alarm groups starts with the group "DEFAULT".
     if (auto* groups = dynamic_cast<DAlarmGroupContainer*>(GetPart(Part::AlarmGroups)))
         groups->CreateDefaultGroup();
-    if (m_terminal) {
-        if (TDisplay* display = m_terminal->GetDisplay(); display && display->GetDisplayKind() == kGraphicDisplayKind) {
-            defaultObjectBgColor.SetValue(static_cast<uint32_t>(m_terminal->GetDefaultBgColor()));
-            defaultObjectFgColor.SetValue(static_cast<uint32_t>(m_terminal->GetDefaultTextColor()));
-        }
-    }
-    ComputeSize();
     return complete;
 }
 

@@ -136,6 +136,10 @@ public:
 
     // Creates every owned part; true only when each could be built and is valid.
     bool CreateParts(int32_t blockMode);
+    // Makes every part anew for the terminal now installed, with the block mode of
+    // CreateParts; what the parts held is dropped. A file read gives the parts it lacks
+    // the defaults of its own model this way.
+    bool RemakeParts();
     // The part of a kind; null before CreateParts.
     DBase* GetPart(Part part) const { return m_parts[static_cast<size_t>(part)].get(); }
 
@@ -441,6 +445,7 @@ private:
     std::array<std::unique_ptr<DDriverConfig>, 3> m_driverConfigs;
     std::array<std::unique_ptr<IONamingDrvInt>, 3> m_ioNamings;
     std::array<std::unique_ptr<DBase>, static_cast<size_t>(Part::Count)> m_parts;
+    int32_t m_blockMode = 0;  // as CreateParts was given it
     // The language objects and the maps of the language tables (the library owns them).
     DSetupMultiLanguage* setupMultiLanguage() const;
     // Copying and comparing see the texts as they are held, not through the languages.

@@ -356,10 +356,13 @@ void DProject::endUnfinishedTransfer(TransferMessage& message)
         message.status = TransferStatus::Aborted;
         return;
     }
+    // A channel that failed (its text says why, such as a connection the terminal closed)
+    // is an error, not a silent terminal.
     const TransferFrame& frame = message.GetReceiveFrame();
-    const bool noReply = message.GetLastResult() == TransferMessage::kNoReply ||
-                         (message.GetLastResult() != TransferMessage::kAcknowledged &&
-                          message.GetFrameLength(frame.buffer.data()) == 0);
+    const bool noReply = message.GetChannelErrorText().empty() &&
+                         (message.GetLastResult() == TransferMessage::kNoReply ||
+                          (message.GetLastResult() != TransferMessage::kAcknowledged &&
+                           message.GetFrameLength(frame.buffer.data()) == 0));
     message.status = noReply ? TransferStatus::TimeOut : TransferStatus::Error;
 }
 

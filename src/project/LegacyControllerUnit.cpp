@@ -175,6 +175,9 @@ void driverFromFields(DProject& project, const Records& records)
             driver->BWC_SetPLCPortParameters(int32_t(records.plcPort->station.GetValue()),
                                              int32_t(records.plcPort->thisNode.GetValue()));
     }
+    // The PLC and PTN ports may name the same port (both records' defaults do): the
+    // assignment is settled now, as a saved one is when it is read back.
+    records.portSel->ResolvePortConflicts(nullptr, 0);
     for (int32_t controller : {1, 2, 8}) {
         if (DDriverConfig* config = project.GetDriverConfig(controller))
             config->ReadFromDriver(project.GetPlcDriver(controller));

@@ -392,6 +392,9 @@ bool ImportProjectText(DProject& project, TextArchive& archive)
                                                                project.terminalName.Get() + "\" (" +
                                                                archive.GetFileName().string() + ")");
     project.SetTerminal(std::move(terminal));
+    // The parts were made for the model of a new project: the parts this file lacks take
+    // the defaults of its own model instead.
+    project.RemakeParts();
     bindDrivers(project);
 
     int32_t tagbridgesRead = 0;

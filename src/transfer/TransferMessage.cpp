@@ -20,6 +20,13 @@ namespace td {
 
 namespace {
 
+// The TCP/IP channel's connection was closed or reset by the terminal.
+bool connectionLost(const BaseIO* channel)
+{
+    const auto* tcp = dynamic_cast<const CTCPTransfer*>(channel);
+    return tcp && tcp->GetError() == CTCPTransfer::kConnectionLost;
+}
+
 constexpr const char* kTypeNames[] = {
     "??", "\x06", "\x15", "\x04", "VQ", "VS", "PM", "KD", "LM", "ML", "PR", "SU", "SN", "CM",
     "TX", "AO", "TO", "FK", "EK", "LD", "MO", "DL", "SY", "ET", "ER", "TF", "RU", "AG", "PW",
@@ -887,6 +894,12 @@ int32_t TransferMessage::exchange(int32_t frameBytes, uint32_t timeoutMs, bool w
             result = kAcknowledged;
         } else {
             result = awaitReply(timeoutMs, kind, ended);
+        }
+        // A connection the terminal closed or reset reaches no terminal again: the
+        // transfer ends at once with the channel's words for it.
+        if (result != kAcknowledged && connectionLost(m_channel.get())) {
+            m_channelError = CTCPTransfer::GetErrorText(CTCPTransfer::kConnectionLost);
+            ended = true;
         }
         // A cancel ends the exchange at once: another attempt would only send the frame
         // again to a terminal the user has given up on.

@@ -11,8 +11,12 @@
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace td::test {
 namespace {
@@ -143,6 +147,73 @@ TEST(Groups, SetRectNarrowsAGroupWiderThanTheScreenAndMovesItOn)
     EXPECT_LT(extent.Bottom(), 64);
     EXPECT_GE(extent.Top(), 0);
     EXPECT_EQ(group.GetXSize(), 100);
+}
+
+// Groups nested depth deep, each holding a rectangle and the next group; the innermost
+// group holds two rectangles. Every group is wider than the screen of 100 pixels.
+std::unique_ptr<DGrGroup> Nested(int depth)
+{
+    auto group = std::make_unique<DGrGroup>(0, 0, 150, 20);
+    group->AddMember(ShapeAt(0, 0, 9, 9));
+    group->AddMember(ShapeAt(140, 10, 149, 19));
+    for (int level = 1; level < depth; ++level) {
+        auto outer = std::make_unique<DGrGroup>(0, 0, 150 + 3 * level, 20 + level);
+        outer->AddMember(ShapeAt(2 * level, level, 2 * level + 5, level + 5));
+        outer->AddMember(std::move(group));
+        group = std::move(outer);
+    }
+    return group;
+}
+
+std::vector<GrRect> LeafRects(const DGrGroup& group)
+{
+    std::vector<DGrObject*> leaves;
+    group.CollectLeaves(leaves);
+    std::vector<GrRect> rects;
+    for (const DGrObject* leaf : leaves)
+        rects.push_back(RectOf(*leaf));
+    return rects;
+}
+
+// The layouts the group gave before it laid out each member group once per rectangle,
+// both moved onto the screen and narrowed (down to members of negative width).
+TEST(Groups, NestedGroupsAreLaidOutAsBeforeAtSmallDepths)
+{
+    ShapeScreen screen(100, 64);
+    std::unique_ptr<DGrGroup> group = Nested(7);
+    group->SetRect(Rect(30, 40, 229, 79));
+    EXPECT_EQ(LeafRects(*group), (std::vector<GrRect>{Rect(37, 49, 40, 57), Rect(36, 48, 39, 55), Rect(35, 46, 38, 54),
+                                                      Rect(34, 44, 37, 52), Rect(32, 43, 36, 50), Rect(31, 41, 34, 49),
+                                                      Rect(30, 40, 36, 53), Rect(92, 54, 99, 63)}));
+    group = Nested(5);
+    group->SetRect(Rect(-20, 10, 99, 29));
+    EXPECT_EQ(LeafRects(*group), (std::vector<GrRect>{Rect(-8, 13, -16, 18), Rect(0, 12, 0, 17), Rect(0, 12, 0, 16),
+                                                      Rect(0, 11, -1, 15), Rect(0, 10, 1, 17), Rect(56, 18, 81, 25)}));
+}
+
+// 40 nested groups kept the program busy for good (the time doubled with every level);
+// nothing bounded the nesting a file could ask for.
+TEST(Groups, GroupsNested256DeepOpenAndLayOutWhile257AreRefusedWithTheLine)
+{
+    ShapeScreen screen(100, 64);
+    const std::string text = ExportOf(*Nested(256));
+    DGrGroup reopened;
+    ImportInto(reopened, text);
+    EXPECT_EQ(reopened.CountLeaves(), 257);
+    reopened.SetRect(Rect(30, 40, 229, 79));
+    EXPECT_EQ(reopened.CountLeaves(), 257);
+
+    const std::string deeper = ExportOf(*Nested(257));
+    // The first line of the innermost group, after its section line.
+    const size_t section = deeper.rfind(std::string(reopened.GetKeyword()) + "]");
+    const size_t line = size_t(std::count(deeper.begin(), deeper.begin() + std::ptrdiff_t(section), '\n')) + 2;
+    DGrGroup refused;
+    try {
+        ImportInto(refused, deeper);
+        ADD_FAILURE() << "257 nested groups were read";
+    } catch (const ArchiveException& error) {
+        EXPECT_EQ(std::string(error.what()), "line " + std::to_string(line) + ": groups nest deeper than 256 levels");
+    }
 }
 
 TEST(Groups, TwoDeepGroupsReopenEqualAndResaveTheSame)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -90,4 +92,36 @@ TEST(Files, ASaveThatEndsWithoutCommitKeepsTheOldFileAndLeavesNoTemporaryFile)
     EXPECT_FALSE(writer.Open(dir / "missing" / "x.txt", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(writer.Commit(&error));
+}
+
+// Saves cut short by a kill left their temporary files beside the file for good.
+TEST(Files, ASaveRemovesOldTemporaryFilesOfTheSameFileOnly)
+{
+    test::TempDir dir;
+    const auto file = dir / "plant.tdp";
+    const auto aged = [&](const std::string& name, std::chrono::seconds age) {
+        ASSERT_TRUE(WriteFileAtomically(dir / name, "left"));
+        std::filesystem::last_write_time(dir / name, std::filesystem::file_time_type::clock::now() - age);
+    };
+    using std::chrono::seconds;
+    aged("plant.tdp.tmpA1b2C3", seconds(61));
+    aged("plant.tdp.tmpzzzzzz", seconds(3600));
+    // A save running beside this one, and names of other files or of other patterns.
+    aged("plant.tdp.tmpFresh1", seconds(5));
+    aged("other.tdp.tmpA1b2C3", seconds(3600));
+    aged("plant.tdp.tmpA1b2C", seconds(3600));
+    aged("plant.tdp.tmpA1b2C3D", seconds(3600));
+    aged("plant.tdp.tmp-1b2C3", seconds(3600));
+    aged("plant.tdp.bak", seconds(3600));
+    std::filesystem::create_directory(dir / "plant.tdp.tmpFolder");
+
+    ASSERT_TRUE(WriteFileAtomically(file, "saved"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.tdp.tmpA1b2C3", "plant.tdp", "plant.tdp.bak",
+                                               "plant.tdp.tmp-1b2C3", "plant.tdp.tmpA1b2C", "plant.tdp.tmpA1b2C3D",
+                                               "plant.tdp.tmpFolder", "plant.tdp.tmpFresh1"}));
+    EXPECT_EQ(ReadWholeFile(file), "saved");
 }

@@ -33,6 +33,42 @@ TEST(SettingsStore, ANonNumberReadsAsTheDefault)
     EXPECT_EQ(store.GetProfileInt("General", "Count", 5), 5);
 }
 
+// A section named twice: reads took the first copy while writes went to the last, so a
+// written value was never read back.
+TEST(SettingsStore, ASectionNamedTwiceIsMergedAndEveryWrittenValueReadsBack)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* readFirst;  // name read before the write, with its expected value
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"same case", "[General]\nPort=COM1\n[General]\nPort=COM3\n", "Port", "COM1"},
+        {"other case", "[General]\nPort=COM1\n[GENERAL]\nport=COM3\n", "Port", "COM1"},
+        {"value only in the second copy", "[General]\nA=1\n[general]\nPort=COM3\n", "Port", "COM3"},
+        {"name twice in one copy", "[General]\nPort=COM1\nPORT=COM3\n", "Port", "COM1"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const auto file = dir / "settings.ini";
+        ASSERT_TRUE(WriteFileAtomically(file, c.file));
+        SettingsStore store(file);
+        EXPECT_EQ(store.GetProfileString("General", c.readFirst), c.expected) << c.what;
+        // Writing after reading.
+        ASSERT_TRUE(store.WriteProfileString("general", "Port", "COM7")) << c.what;
+        ASSERT_TRUE(store.WriteProfileString("General", "New", "x")) << c.what;
+        EXPECT_EQ(store.GetProfileString("General", "Port"), "COM7") << c.what;
+        store.Reload();
+        EXPECT_EQ(store.GetProfileString("GENERAL", "Port"), "COM7") << c.what;
+        EXPECT_EQ(store.GetProfileString("General", "New"), "x") << c.what;
+        EXPECT_EQ(store.GetValueNames("General").size(), std::string(c.file).find("A=1") != std::string::npos ? 3u : 2u)
+            << c.what;
+        SettingsStore reloaded(file);
+        EXPECT_EQ(reloaded.GetProfileString("General", "Port"), "COM7") << c.what;
+    }
+}
+
 TEST(Files, AFailedSaveKeepsTheOldFile)
 {
     test::TempDir dir;

@@ -46,6 +46,45 @@ TEST_F(ProjectFile, SavedProjectOpensEqualAndSavesTheSameBytesAgain)
     EXPECT_EQ(readBytes(second), readBytes(first));
 }
 
+// Every committed project file, under no shipped settings and under the shipped ones (a
+// default model other than the file's): a file without settings sections kept the default
+// model's settings and saved port choices that the next read turned to "None".
+TEST_F(ProjectFile, EveryFileOpenedSavesToAFileThatReopensEqualAndSavesTheSameBytes)
+{
+    const std::filesystem::path data(TD_TEST_DATA_DIR);
+    std::vector<std::filesystem::path> files;
+    for (const auto& folder : {data / "projectfile", data / ".." / "fuzz" / "corpus" / "project_file"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files.push_back(entry.path());
+    ASSERT_GE(files.size(), 4u);
+    const auto withoutSettings = m_files / "without-settings.tdp";
+    writeBytes(withoutSettings, std::string(kHeaderLine) + "\n[Project]\nTerminal=TAVIRO30_410\n");
+    files.push_back(withoutSettings);
+
+    SetDirectoryBatchSave(true);  // no version question
+    for (const std::filesystem::path& defaults :
+         {m_temp / "no-shipped-settings.ini", data / ".." / ".." / "src" / "project" / "settings-defaults.ini"}) {
+        SetProgramDefaultsFile(defaults);
+        for (const auto& file : files) {
+            const std::string what = file.filename().string() + " with " + defaults.filename().string();
+            std::unique_ptr<DProject> opened = OpenProjectFile(file);
+            ASSERT_NE(opened, nullptr) << what;
+            const auto first = m_files / "first.tdp";
+            const auto second = m_files / "second.tdp";
+            ASSERT_TRUE(WriteProjectFile(*opened, first)) << what;
+            std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+            ASSERT_NE(reopened, nullptr) << what;
+            {
+                CurrentProjectScope current(reopened.get());
+                EXPECT_TRUE(reopened->IsEqualTo(*opened)) << what;
+            }
+            ASSERT_TRUE(WriteProjectFile(*reopened, second)) << what;
+            EXPECT_EQ(readBytes(second), readBytes(first)) << what;
+        }
+    }
+    SetDirectoryBatchSave(false);
+}
+
 TEST_F(ProjectFileWithNameLists, NameListsOfTheThreeControllersComeBackToTheirControllers)
 {
     std::unique_ptr<DProject> project = populatedProject();

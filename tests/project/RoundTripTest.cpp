@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -229,6 +230,35 @@ TEST_F(RoundTrip, OverLoopbackTCPWithLoginTheProjectVerifiesEqual)
     std::string report;
     EXPECT_TRUE(verify(original.Project(), openTcp(original.Project()), report)) << report;
     EXPECT_FALSE(terminal.AcceptedCommands().empty());
+}
+
+// A terminal that reset the connection under a download was taken for a silent one: the
+// download waited out its retries and ended with the time-out and no word from the channel.
+TEST_F(RoundTrip, ADownloadWhoseConnectionTheTerminalResetsEndsAsALostConnectionAtOnce)
+{
+    PopulatedProject original("TAVIRO70_420");
+    DProject& project = original.Project();
+    for (const size_t frames : {size_t(5), size_t(30)}) {
+        SCOPED_TRACE(frames);
+        TerminalSimulator peer;
+        peer.SetLogin(kUser, kPassword);
+        AnswerLikeTheProjectsTerminal(peer, project);
+        peer.SetReplyAt(frames, TerminalSimulator::Reply::Reset);
+        std::unique_ptr<TransferMessage> message = project.GetTerminal()->CreateTransferMessage();
+        message->SetReplyTimeout(kAnswerTimeoutMs);
+        message->SetMaxRetries(3);
+        ASSERT_EQ(message->OpenTCP("127.0.0.1", peer.DataPort(), peer.ControlPort(), true, kUser, kPassword), 0);
+        message->SetPump(&pump);
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(project.Download(*message, completeProject()));
+        // Not one reply time-out was waited out.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kAnswerTimeoutMs));
+        EXPECT_EQ(message->status, TransferStatus::Error);
+        EXPECT_EQ(message->GetChannelErrorText(), "Connection lost");
+        EXPECT_EQ(peer.Frames().size(), frames + 1);
+        message->CloseChannel();
+    }
 }
 
 TEST_F(RoundTrip, AnExportedTransferFileLoadedIntoTheTerminalVerifiesEqual)

@@ -10,8 +10,10 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,56 @@ TEST_F(ProjectFileWithShapes, OutOfRangeValuesFromAFileKeepTheOldValue)
     EXPECT_EQ(arc.EndAngle().GetValue(), 300u);
     EXPECT_EQ(arc.LineWidth().GetValue(), 2u);
     EXPECT_EQ(arc.YPos().GetValue(), 1);
+}
+
+// A group of a rectangle and the next group, depth groups deep.
+std::unique_ptr<DGrGroup> nestedGroups(int depth)
+{
+    auto group = std::make_unique<DGrGroup>(0, 0, 40, 20);
+    for (int level = 0; level < depth; ++level) {
+        auto rectangle = std::make_unique<DGrRectangle>();
+        rectangle->SetRect(GrRect(level, level, level + 10, level + 5));
+        if (level > 0) {
+            auto outer = std::make_unique<DGrGroup>(0, 0, 40 + level, 20 + level);
+            outer->AddMember(std::move(rectangle));
+            outer->AddMember(std::move(group));
+            group = std::move(outer);
+        } else {
+            group->AddMember(std::move(rectangle));
+        }
+    }
+    return group;
+}
+
+// A file of 40 nested groups kept the program busy for good: the work of opening doubled
+// with each level.
+TEST_F(ProjectFileWithShapes, NestedGroupsOpenUpTo256LevelsAndDeeperOnesAreRefused)
+{
+    for (const int depth : {40, 256, 257}) {
+        std::unique_ptr<DProject> project = populatedProject();
+        {
+            CurrentProjectScope current(project.get());
+            auto* blocks = dynamic_cast<DBlockContainer*>(project->GetPart(DProject::Part::Blocks));
+            DBlock* block = blocks->CreateBlock(1, true);
+            ASSERT_NE(block, nullptr);
+            ASSERT_TRUE(block->AddTail(nestedGroups(depth).release()));
+        }
+        const auto path = m_files / ("nested-" + std::to_string(depth) + ".tdp");
+        ASSERT_TRUE(WriteProjectFile(*project, path));
+        if (depth > 256) {
+            EXPECT_THROW(OpenProjectFile(path), ArchiveException);
+            continue;
+        }
+        std::unique_ptr<DProject> reopened = OpenProjectFile(path);
+        ASSERT_NE(reopened, nullptr) << depth;
+        CurrentProjectScope current(reopened.get());
+        DBlock* block = GetBlockContainer()->FindBlock(1);
+        ASSERT_NE(block, nullptr);
+        DContainer::Position position;
+        const auto* group = dynamic_cast<const DGrGroup*>(block->GetAtIndex(0, position));
+        ASSERT_NE(group, nullptr) << depth;
+        EXPECT_EQ(group->CountLeaves(), depth) << depth;
+    }
 }
 
 } // namespace

@@ -790,7 +790,7 @@ void TerminalSimulator::handleFrame(const std::string& raw)
     else
         answer(reply, false);
     // A refused frame was not taken; after a drop nothing is.
-    if (reply == Reply::Refuse || reply == Reply::Drop)
+    if (reply == Reply::Refuse || reply == Reply::Drop || reply == Reply::Reset)
         return;
     takeOver(frame);
     if (reply == Reply::Acknowledge && (frame.type == "KD" || frame.type == "ML"))
@@ -825,8 +825,13 @@ void TerminalSimulator::handleBlock(const std::string& raw, bool binary)
 
 void TerminalSimulator::answer(Reply reply, bool binaryBlock)
 {
-    if (reply == Reply::Drop) {
+    if (reply == Reply::Drop || reply == Reply::Reset) {
         m_linkDown = true;
+        if (reply == Reply::Reset && m_dataConnection >= 0) {
+            // Closing with a zero linger time sends a reset, not the orderly end.
+            const linger abort {1, 0};
+            ::setsockopt(m_dataConnection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        }
         closeSocket(m_dataConnection);
         return;
     }

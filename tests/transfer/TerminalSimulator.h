@@ -50,9 +50,10 @@ inline constexpr uint32_t kAnswerTimeoutMs = 5000;
 class TerminalSimulator {
 public:
     // Drop: the link goes down for good: the data connection is closed, the serial line
-    // goes dead (nothing more is read or answered). UnknownType: a data frame of a type
-    // no message has ("ZZ") instead of the acknowledgement.
-    enum class Reply { Acknowledge, Refuse, Silent, Garble, Drop, UnknownType };
+    // goes dead (nothing more is read or answered). Reset: as Drop, the data connection
+    // reset instead of closed in order. UnknownType: a data frame of a type no message
+    // has ("ZZ") instead of the acknowledgement.
+    enum class Reply { Acknowledge, Refuse, Silent, Garble, Drop, Reset, UnknownType };
     // How the next frames from the program are cut from the byte stream: ETX-ended
     // frames, driver binary blocks (length byte and CRC after ETX), or raw blocks of a
     // known data length.

@@ -186,8 +186,9 @@ TEST_P(SimulatedTerminal, EachFaultShowsAsTheTransferLayerReportsIt)
         {"silent", Reply::Silent, TransferMessage::kNoReply, TransferMessage::kNoReply, 0, 0},
         {"garble", Reply::Garble, TransferMessage::kBadFrame, TransferMessage::kBadFrame, 0, 4},
         {"unknown type", Reply::UnknownType, TransferMessage::kCancelled, TransferMessage::kCancelled, 0, 0},
-        // A dead serial line stays silent; a closed connection cannot be written to.
-        {"drop", Reply::Drop, TransferMessage::kNoReply, TransferMessage::kWriteFailed, 0, 0},
+        // A dead serial line stays silent; a closed connection ends the exchange at the
+        // first try it left unanswered, with no further try.
+        {"drop", Reply::Drop, TransferMessage::kNoReply, TransferMessage::kNoReply, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,6 +208,11 @@ TEST_P(SimulatedTerminal, EachFaultShowsAsTheTransferLayerReportsIt)
         EXPECT_EQ(message.status, TransferStatus::Error);
         EXPECT_EQ(message.GetNakCount(), c.naks);
         EXPECT_EQ(message.GetBadFrameCount(), c.badFrames);
+        const bool lost = c.fault == Reply::Drop && GetParam() != Link::Serial;
+        EXPECT_EQ(message.GetChannelErrorText(), lost ? "Connection lost" : "");
+        if (lost) {
+            EXPECT_EQ(message.GetRetryCount(), 0);
+        }
         // A refused or dropped frame is not taken; the others were.
         const auto kept = faulty.ProjectFrames();
         const bool taken = c.fault != Reply::Refuse && c.fault != Reply::Drop;

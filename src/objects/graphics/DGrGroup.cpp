@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace td {
 
@@ -42,6 +43,30 @@ int32_t scaledCoordinate(int32_t recorded, int32_t origin, int32_t size, int32_t
         return placed(double(recorded) + double(origin) - double(recordedOrigin));
     return placed(origin + double(size) * (double(recorded - recordedOrigin) / double(recordedSize)));
 }
+
+// The layout of nested groups. Placing a group's members sets the rectangle of each member
+// group, which places its own members, and a group places its members at least twice (to
+// measure its extent, then for good): without care the work doubles with every level. The
+// outermost SetRect opens a layout pass; within it a group given the rectangle it was
+// last laid out for is left as it is, since laying it out again would give the same, and
+// its extent is the one measured at the end of that layout.
+int g_layoutDepth = 0;
+uint64_t g_layoutPass = 0;
+
+class LayoutPass {
+public:
+    LayoutPass()
+    {
+        if (g_layoutDepth++ == 0)
+            ++g_layoutPass;
+    }
+    ~LayoutPass() { --g_layoutDepth; }
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+};
+
+// Groups being read from a project text, each inside the one before.
+uint32_t g_importDepth = 0;
 
 std::unique_ptr<DGrObject> loadMember(BinaryArchive& archive)
 {
@@ -417,6 +442,15 @@ bool DGrGroup::ExportText(TextArchive& archive) const
 
 bool DGrGroup::ImportText(TextArchive& archive)
 {
+    // Every group level costs the binary archive (clipboard, undo) a level of its nesting.
+    if (g_importDepth >= BinaryArchive::kMaxNesting)
+        throw ArchiveException(ArchiveException::BadSchema,
+                               "line " + std::to_string(archive.GetLineNumber()) + ": groups nest deeper than " +
+                                   std::to_string(BinaryArchive::kMaxNesting) + " levels");
+    ++g_importDepth;
+    struct Leave {
+        ~Leave() { --g_importDepth; }
+    } leave;
     m_records.clear();
     if (!DBase::ImportText(archive))
         return false;
@@ -484,6 +518,10 @@ bool DGrGroup::CollectIOReferences(CRefIOTable& table)
 
 void DGrGroup::SetRect(const GrRect& rect)
 {
+    if (g_layoutDepth > 0 && m_laidOutPass == g_layoutPass && m_laidOutFor == rect)
+        return;
+    const LayoutPass pass;
+    m_laidOutPass = 0;
     const int32_t displayWidth = GetDisplayWidth();
     const int32_t displayHeight = GetDisplayHeight();
     SetX(rect.Left());
@@ -518,6 +556,9 @@ void DGrGroup::SetRect(const GrRect& rect)
     if (extent.Top() < 0)
         SetY(GetY() - extent.Top());
     UpdateMembers();
+    GetExtent(m_laidOutExtent);
+    m_laidOutFor = rect;
+    m_laidOutPass = g_layoutPass;
 }
 
 void DGrGroup::Draw(CViewGraph* view, int32_t arg)
@@ -546,6 +587,11 @@ bool DGrGroup::IsBackgroundObject() const
 
 void DGrGroup::GetExtent(GrRect& extent) const
 {
+    // Measured at the end of a layout in the pass still running, it has not changed since.
+    if (g_layoutDepth > 0 && m_laidOutPass == g_layoutPass) {
+        extent = m_laidOutExtent;
+        return;
+    }
     bool first = true;
     for (const DGrObject* member : GetMembers()) {
         if (!member->IsSupportedByTerminal())

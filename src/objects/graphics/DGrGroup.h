@@ -120,13 +120,16 @@ public:
     bool IsEqualTo(const DBase& other) const override;
     bool Check(DBase* context) override;
     bool ExportText(TextArchive& archive) const override;
+    // Groups nested deeper than a binary archive holds them are refused with
+    // ArchiveException naming the line.
     bool ImportText(TextArchive& archive) override;
     bool OnTerminalChange(bool apply) override;
     bool ConvertIOToNewDriver() override;
     bool AddDiagramReferences(BlockDiagram& diagram) override;
     bool CollectIOReferences(CRefIOTable& table) override;
     // Sets the rectangle, narrows the group in steps of 2 until its extent fits the
-    // screen, then moves it onto the screen.
+    // screen, then moves it onto the screen. Member groups are laid out once for each
+    // rectangle they are given, however often the layout asks them for it.
     void SetRect(const GrRect& rect) override;
     void Draw(CViewGraph* view, int32_t arg) override;
     void DrawBackgroundPass(CViewGraph* view, int32_t arg) override;
@@ -149,6 +152,11 @@ private:
     std::vector<std::unique_ptr<DGrGroupObject>>::iterator findRecord(const DGrObject* object);
 
     std::vector<std::unique_ptr<DGrGroupObject>> m_records;
+    // The rectangle the group was last laid out for, its extent then, and in which layout
+    // pass (see SetRect): asked again for it within that pass, it has nothing to do.
+    GrRect m_laidOutFor;
+    GrRect m_laidOutExtent;
+    uint64_t m_laidOutPass = 0;
 };
 
 } // namespace td
