@@ -412,12 +412,18 @@ TEST_F(BlocksFile, BlockNumbersBeyondTheirFieldsLeaveTheOpenProjectAlone)
     const size_t number = text.find("No=4\n");
     ASSERT_NE(number, std::string::npos);
     const auto damaged = m_files / "damaged.tdp";
-    // A number the field refuses left the block as a second block 0 beside "Main".
+    // A number the field refuses left the block as a second block 0 beside "Main"; the
+    // refusal names the line the reader stopped at.
     for (const char* value : {"No=4294967300\n", "No=-5\n", "No=99999999999999999999999\n", "No=0\n"}) {
         std::string edited = text;
         edited.replace(number, 5, value);
         writeBytes(damaged, edited);
-        EXPECT_EQ(OpenProjectFile(damaged), nullptr) << value;
+        try {
+            OpenProjectFile(damaged);
+            ADD_FAILURE() << value << " opened";
+        } catch (const ArchiveException& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot be read at line"), std::string::npos) << value << e.what();
+        }
         EXPECT_EQ(GetCurrentProject(), project.get()) << value;
     }
     SetCurrentProject(nullptr);

@@ -22,6 +22,7 @@
 #include "terminal/Terminal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace td::test {
 namespace {
@@ -115,6 +116,9 @@ protected:
         ProjectTest::SetUp();
         Install("drv_sample_plc");
         m_project = std::make_unique<DProject>(kTaviro30_410, &kSample);
+        // After the first project: it registers the real classes, the key box among them.
+        m_meter.emplace();
+        m_keyBox.emplace();
         m_current = std::make_unique<CurrentProjectScope>(m_project.get());
         g_levelModel = 0;
         RestartTestPoints(IsProjectTestActive());
@@ -122,6 +126,8 @@ protected:
     void TearDown() override
     {
         m_current.reset();
+        m_keyBox.reset();
+        m_meter.reset();
         m_project.reset();
         EndTestPoints();
         SetStandInColorScheme({});
@@ -130,8 +136,8 @@ protected:
 
     std::unique_ptr<DProject> m_project;
     std::unique_ptr<CurrentProjectScope> m_current;
-    GaugeFactory<kMeterType> m_meter;
-    GaugeFactory<kKeyBoxType> m_keyBox;
+    std::optional<GaugeFactory<kMeterType>> m_meter;
+    std::optional<GaugeFactory<kKeyBoxType>> m_keyBox;
 };
 
 // ---- terminal change --------------------------------------------------------------------
