@@ -86,12 +86,6 @@ std::string IONamingDrvInt::GetNameFile() const
     return m_server ? m_server->GetFileName() : m_unservedPath;
 }
 
-void IONamingDrvInt::SetNameFileServer(std::shared_ptr<IIONaming> server)
-{
-    m_server = std::move(server);
-    m_unservedPath.clear();
-}
-
 DIONamingContainer* IONamingDrvInt::GetNamingContainer() const
 {
     return m_lists ? m_lists(m_controller == 2 || m_controller == 8 ? m_controller : 1) : nullptr;

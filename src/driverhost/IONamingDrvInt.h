@@ -46,9 +46,6 @@ public:
     // The attached name file; while the module cannot be loaded, the path last asked for,
     // so that saving the project keeps it.
     std::string GetNameFile() const;
-    std::shared_ptr<IIONaming> GetNameFileServer() const { return m_server; }
-    // Replaces the name-file server; null detaches.
-    void SetNameFileServer(std::shared_ptr<IIONaming> server);
     // The project's list of this controller (2 and 8 their own, any other number the first).
     DIONamingContainer* GetNamingContainer() const;
     // The name-file dialog that fits the driver ("CDiaMelsecIONaming", "CDiaMewIONaming"),
