@@ -214,7 +214,10 @@ TEST_F(AlarmLine, OverwriteTogglesOnlyWhileActiveAndCursorMovesStopAtFields)
     Place(*alarm, 17);
     EXPECT_TRUE(alarm->MoveCursorBy(1));
     EXPECT_EQ(alarm->GetLength(), 18);
-    EXPECT_FALSE(alarm->MoveCursorBy(-40));
+    // The character typed into the last of the 78 columns is taken (it used to be lost).
+    EXPECT_TRUE(alarm->MoveCursorBy(60));
+    EXPECT_FALSE(alarm->MoveCursorBy(1));
+    EXPECT_FALSE(alarm->MoveCursorBy(-80));
 }
 
 TEST_F(AlarmLine, EditingKeepsColumnsCursorAndLengthInStep)

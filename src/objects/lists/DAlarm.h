@@ -192,7 +192,7 @@ public:
     bool SetSelecting(bool extend);
     bool ToggleOverwrite();
     // Moves the cursor as the edit control did after it took a character; whether the
-    // cursor still lies within the line and stands on no field.
+    // character lies within the line and on no field.
     bool MoveCursorBy(int32_t delta);
     bool MouseDown(int32_t column, bool buttonDown);
     bool MouseMove(int32_t column, bool buttonDown);

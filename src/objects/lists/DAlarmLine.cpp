@@ -191,7 +191,8 @@ bool DAlarm::MoveCursorBy(int32_t delta)
     if (onField)
         return false;
     m_length = std::max(m_length, m_cursor);
-    return m_cursor < m_maxLength;
+    // The last column of the line can be typed as well.
+    return m_cursor <= m_maxLength;
 }
 
 bool DAlarm::MouseDown(int32_t column, bool buttonDown)
