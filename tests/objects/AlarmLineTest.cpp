@@ -6,7 +6,6 @@
 
 #include "compiler/blocks/TOAlarm.h"
 #include "compiler/blocks/TOAlarmGroup.h"
-#include "core/ActiveDocumentSeam.h"
 #include "core/BinaryArchive.h"
 #include "core/TypeRegistry.h"
 #include "objects/lists/DAlarm.h"
@@ -16,6 +15,7 @@
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "support/ObjectText.h"
+#include "support/RecordingDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +36,6 @@ public:
             return CreateConverter<TOAlarmGroup>(slot);
         return DefaultModel::ProvideConverter(slot);
     }
-};
-
-// The active document as the shell would install it.
-class Document : public ActiveDocument {
-public:
-    bool IsModified() const override { return modified; }
-    void SetModified(bool on) override { modified = on; }
-    bool modified = false;
 };
 
 // A numeric field whose property sheet answers as the test says and sets the width.
@@ -68,12 +60,6 @@ protected:
     {
         ListTest::SetUp();
         UseModel(std::make_unique<LineModel<TOAlarm_Q900_600>>());
-        m_previousDocument = SetActiveDocument(&m_document);
-    }
-    void TearDown() override
-    {
-        SetActiveDocument(m_previousDocument);
-        ListTest::TearDown();
     }
 
     static void Add(DAlarm& alarm, std::unique_ptr<DTxObject> child)
@@ -133,8 +119,7 @@ protected:
         return out.str();
     }
 
-    Document m_document;
-    ActiveDocument* m_previousDocument = nullptr;
+    RecordingDocument m_document;
 };
 
 constexpr const char* kFixture = "'PUMP '@0 N3@5 ' BAR '@8 D4@13";

@@ -2,12 +2,12 @@
 // editor opened by typing and double-clicking, and what Enter and Escape leave in the
 // project's language table.
 
-#include "core/ActiveDocumentSeam.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "terminal/models/Taviro30.h"
 #include "ui/controls/CEditItemUni.h"
 #include "ui/controls/CJQListCtrlUniCell.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/RecordingDocument.h"
 
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -60,9 +60,7 @@ protected:
         EXPECT_EQ(m_project.Project().AddLanguage(nullptr, "English"), 0);
         m_start = m_project.Project().AddLibraryText("Start", false);
         m_stop = m_project.Project().AddLibraryText("Stop", false);
-        m_previous = SetActiveDocument(&m_document);
     }
-    ~TextGrid() override { SetActiveDocument(m_previous); }
     void SetUp() override
     {
         m_grid.InsertColumn(-1, 0, "No", 40);
@@ -75,6 +73,7 @@ protected:
         m_grid.resize(300, 150);
         m_grid.show();
         m_grid.setFocus();
+        m_document.modified = false;
     }
     QString Wording(int32_t number)
     {
@@ -90,16 +89,8 @@ protected:
         return rect.center();
     }
 
-    class Document : public ActiveDocument {
-    public:
-        bool IsModified() const override { return modified; }
-        void SetModified(bool on) override { modified = on; }
-        bool modified = false;
-    };
-
     ProjectWithTerminal m_project;
-    Document m_document;
-    ActiveDocument* m_previous = nullptr;
+    RecordingDocument m_document;
     int32_t m_start = 0;
     int32_t m_stop = 0;
     CJQListCtrlUniCell m_grid;

@@ -305,6 +305,7 @@ private:
     int32_t m_length = 0;
     int32_t m_cursor = 0;
 
+    bool moveCursorTo(int32_t column, bool extend, bool towardsStart);
     void snapSelectionEndLeft();
     void snapSelectionEndRight();
     void markLineModified();

@@ -80,6 +80,27 @@ void DAlarm::snapSelectionEndRight()
         m_selectionEnd = m_selectionEnd < m_selectionAnchor ? child->GetColumn() : child->GetEndColumn();
 }
 
+// Moves the cursor; with extend the selection runs from where a running one started, or
+// from the old cursor, to the new cursor, widened to a whole field there.
+bool DAlarm::moveCursorTo(int32_t column, bool extend, bool towardsStart)
+{
+    const int32_t old = m_cursor;
+    m_cursor = column;
+    if (!extend) {
+        ClearSelectionFlags();
+        return true;
+    }
+    if (!m_selecting)
+        m_selectionAnchor = old;
+    m_selectionEnd = m_cursor;
+    if (towardsStart)
+        snapSelectionEndLeft();
+    else
+        snapSelectionEndRight();
+    m_selecting = m_hasSelection = true;
+    return true;
+}
+
 bool DAlarm::CursorLeft(bool extend)
 {
     if (!m_active)
@@ -89,17 +110,7 @@ bool DAlarm::CursorLeft(bool extend)
             ClearSelectionFlags();
         return false;
     }
-    const int32_t old = m_cursor--;
-    if (!extend) {
-        ClearSelectionFlags();
-        return true;
-    }
-    if (!m_selecting)
-        m_selectionAnchor = old;
-    m_selectionEnd = m_cursor;
-    snapSelectionEndLeft();
-    m_selecting = m_hasSelection = true;
-    return true;
+    return moveCursorTo(m_cursor - 1, extend, true);
 }
 
 bool DAlarm::CursorRight(bool extend)
@@ -111,49 +122,21 @@ bool DAlarm::CursorRight(bool extend)
             ClearSelectionFlags();
         return false;
     }
-    const int32_t old = m_cursor++;
-    if (!extend) {
-        ClearSelectionFlags();
-        return true;
-    }
-    if (!m_selecting)
-        m_selectionAnchor = old;
-    m_selectionEnd = m_cursor;
-    snapSelectionEndRight();
-    m_selecting = m_hasSelection = true;
-    return true;
+    return moveCursorTo(m_cursor + 1, extend, false);
 }
 
 bool DAlarm::Home(bool extend)
 {
     if (!m_active || m_cursor == 0)
         return CursorLeft(extend);
-    if (extend) {
-        if (!m_selecting)
-            m_selectionAnchor = m_cursor;
-        m_selectionEnd = 0;
-        m_selecting = m_hasSelection = true;
-    } else {
-        ClearSelectionFlags();
-    }
-    m_cursor = 0;
-    return true;
+    return moveCursorTo(0, extend, true);
 }
 
 bool DAlarm::End(bool extend)
 {
     if (!m_active || m_cursor >= m_length)
         return CursorRight(extend);
-    if (extend) {
-        if (!m_selecting)
-            m_selectionAnchor = m_cursor;
-        m_selectionEnd = m_length;
-        m_selecting = m_hasSelection = true;
-    } else {
-        ClearSelectionFlags();
-    }
-    m_cursor = m_length;
-    return true;
+    return moveCursorTo(m_length, extend, false);
 }
 
 bool DAlarm::SetSelecting(bool extend)
