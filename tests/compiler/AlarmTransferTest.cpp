@@ -273,6 +273,43 @@ TEST_F(AlarmTransfer, OneAlarmsObjectsSpanSeveralMessagesWithRisingSequenceNumbe
     EXPECT_TRUE(GetAlarmContainer()->IsEqualTo(alarms));
 }
 
+TEST_F(AlarmTransfer, ALineEditedAroundItsFieldsComesBackEqual)
+{
+    UseAlarmsOf("TAVIRO41_420");
+    UseModelsDefaultGroup();
+    DAlarm line;
+    line.SetActive(true);
+    for (const char c : std::string_view("TANK LEVEL HIGH"))
+        ASSERT_TRUE(line.TypeChar(c));
+    auto number = std::make_unique<DTxAnaNumeric>(0, 5);
+    number->io.SetText("D8300@8");
+    number->positions.SetValue(3);
+    line.MouseDown(5, false);
+    ASSERT_TRUE(line.SplitAtCursor());
+    DTxObject* rest = line.FindChildAt(5);
+    line.ShiftChildren(rest, 3);
+    ASSERT_TRUE(line.InsertBefore(line.Find(rest), number.get()));
+    number.release();
+    line.RecomputeLength();
+    // Cut the last word and paste it in front of the number.
+    line.MouseDown(13, true);
+    line.MouseUp(18);
+    ASSERT_TRUE(line.Cut());
+    line.MouseDown(5, false);
+    ASSERT_TRUE(line.PasteClipboard());
+    ASSERT_EQ(line.RenderPlainText(38), "TANK  HIGH#--LEVEL");
+    line.text.SetText(line.RenderPlainText(38));
+    line.ioActive.SetText(kBit);
+    line.groupName.SetTextString("DEFAULT", false);
+    DAlarmContainer& alarms = *GetAlarmContainer();
+    ASSERT_NE(alarms.AddAlarmCopy(line), nullptr);
+
+    const auto frames = Download(*GetAlarmGroupContainer());
+    UploadIntoNewProject("TAVIRO41_420", frames);
+    ASSERT_EQ(GetAlarmContainer()->GetCount(), 1);
+    EXPECT_TRUE(GetAlarmContainer()->IsEqualTo(alarms));
+}
+
 TEST_F(AlarmTransfer, AnObjectRecordNoMessageCanHoldFailsTheAlarm)
 {
     UseAlarmsOf("TAVIRO41_420");

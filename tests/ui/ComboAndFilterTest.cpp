@@ -2,12 +2,20 @@
 // widgets typed into as a user types.
 #include "core/DDataField.h"
 #include "objects/lists/DPassword.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "terminal/models/Taviro30.h"
+#include "terminal/models/ZevModels.h"
+#include "ui/controls/CJQComboBox.h"
 #include "ui/dialogs/ComboChoices.h"
+#include "support/ProjectWithTerminal.h"
 #include "support/TypeKeys.h"
 #include "ui/dialogs/ControlFilters.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QStyle>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -86,6 +94,77 @@ TEST(ComboChoices, SelectFindsTheFieldTextWholeAndWithoutCase)
         EXPECT_EQ(SelectFieldTextInCombo(field, other), c.found);
         EXPECT_EQ(other.currentIndex(), c.index);
     }
+}
+
+TEST(ComboChoices, SelectingAGivenTextFindsItOrLeavesNothingSelected)
+{
+    SizeField field;
+    QComboBox combo;
+    EXPECT_TRUE(FillComboAndSelectText(field, combo, "small"));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    QComboBox other;
+    EXPECT_FALSE(FillComboAndSelectText(field, other, "Huge"));
+    EXPECT_EQ(other.count(), 2);
+    EXPECT_EQ(other.currentIndex(), -1);
+}
+
+TEST(ComboChoices, SymbolNamesComeFromTheLibraryThenTheTerminal)
+{
+    struct Case {
+        const char* what;
+        std::unique_ptr<Terminal> model;
+        QString first;
+        int builtIn;
+        int knownIndex;
+        QString known;
+    };
+    Case cases[] = {
+        {"a model that shows long names", std::make_unique<TAVIRO30_420>(), "Main pump", 13, 12, "A_RIGHT"},
+        {"a model of short names only", std::make_unique<ZEV90_100>(), "PUMP", 27, 25, "tolvanes"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ProjectWithTerminal project(std::move(c.model));
+        ASSERT_TRUE(project.Project().CreateParts(0));
+        for (const auto& [name, longName] : {std::pair{"PUMP", "Main pump"}, std::pair{"VALVE", ""}}) {
+            DSymbol symbol;
+            symbol.name.SetText(name);
+            symbol.longName.SetText(longName);
+            ASSERT_NE(GetSymbolContainer()->AddSymbol(symbol), nullptr);
+        }
+        QComboBox combo;
+        FillSymbolNameCombo(combo);
+        ASSERT_EQ(combo.count(), 2 + c.builtIn);
+        EXPECT_EQ(combo.itemText(0), c.first);
+        EXPECT_EQ(combo.itemText(1), "VALVE");
+        EXPECT_EQ(combo.itemText(2 + c.knownIndex), c.known);
+
+        DSymbol::NameField wanted;
+        wanted.SetText("valve");
+        QComboBox selecting;
+        EXPECT_TRUE(FillSymbolNameComboAndSelect(wanted, selecting));
+        EXPECT_EQ(selecting.currentIndex(), 1);
+    }
+}
+
+TEST(JQComboBox, TheListIsAsWideAsTheWidestItemAndNeverNarrowerThanTheBox)
+{
+    CJQComboBox combo;
+    const int edge = combo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &combo);
+    // No items: only the frame.
+    EXPECT_EQ(combo.GetDroppedWidth(), 2 * edge + 2);
+    combo.resize(120, 24);
+    combo.show();
+    combo.showPopup();
+    EXPECT_GE(combo.view()->width(), 120);
+    combo.hidePopup();
+
+    const QString longest = QString(60, QChar('W'));
+    combo.addItems({"Short", longest, "Mid size"});
+    EXPECT_EQ(combo.GetDroppedWidth(), QFontMetrics(combo.font()).horizontalAdvance(longest) + 2 * edge + 2);
+    combo.showPopup();
+    EXPECT_GE(combo.view()->width(), combo.GetDroppedWidth());
+    combo.hidePopup();
 }
 
 TEST(ComboChoices, LanguageTextCombosHoldTheLevelsAndTheirNames)

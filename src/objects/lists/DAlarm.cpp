@@ -261,6 +261,8 @@ DAlarm::DAlarm(const DAlarm& other) : DAlarm()
     CopyFrom(other);
 }
 
+DAlarm::~DAlarm() = default;
+
 void DAlarm::setUpLine()
 {
     m_maxLength = GetAlarmConverterInfo();
@@ -424,11 +426,16 @@ DContainer::Position DAlarm::InsertChildByColumn(DTxObject* child)
 {
     if (!child)
         return {};
-    if (m_length == 0 || child->GetColumn() == 0)
+    if (GetCount() == 0 || child->GetColumn() == 0)
         return AddHead(child) ? Find(child) : Position();
     Position before;
     if (FindChildAt(child->GetColumn() - 1, &before))
         return InsertAfter(before, child) ? Find(child) : Position();
+    // After a gap: in front of the first child that starts at or after the column.
+    Position at;
+    for (DBase* object = GetFirst(at); object; object = GetNext(at))
+        if (static_cast<DTxObject*>(object)->GetColumn() >= child->GetColumn())
+            return InsertBefore(at, child) ? Find(child) : Position();
     return AddTail(child) ? Find(child) : Position();
 }
 

@@ -11,11 +11,17 @@
 #include "core/fields/DIOValue.h"
 #include "objects/lists/DFGroupName.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace td {
 
+class DTxAnaNumeric;
+class DTxDigText;
 class DTxObject;
+class DTxStaticChar;
+class DTxStaticString;
 class ImportLineReader;
 class TOAlarm;
 
@@ -121,6 +127,7 @@ public:
     DAlarm();
     DAlarm(const DAlarm& other);
     DAlarm& operator=(const DAlarm&) = delete;
+    ~DAlarm() override;
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
@@ -157,6 +164,81 @@ public:
     static int32_t GetAlarmConverterInfo();
     // The current model's digit limit of a digits-only entry; 0 without a converter.
     static int32_t GetConverterDigitLimit();
+
+    // ---- editing the line ----------------------------------------------------------------
+    // The alarm text editor keeps no text model of its own: it forwards keys, mouse and
+    // clipboard actions to these operations. Columns count from 0; a range is its first
+    // column and the column after its last. A numeric or digital text field is always
+    // taken whole. The editing state is transient: neither stored nor copied.
+    void SetActive(bool active) { m_active = active; }
+    bool IsActive() const { return m_active; }
+    int32_t GetCursor() const { return m_cursor; }
+    bool HasSelection() const { return m_hasSelection; }
+    bool IsOverwrite() const { return m_overwrite; }
+    void ClearSelectionFlags() { m_selecting = m_hasSelection = false; }
+    // The column lies from the anchor to the end, both included.
+    bool IsInSelection(int32_t column) const;
+    // Anchor and end in ascending order.
+    void GetSelection(int32_t& first, int32_t& last) const;
+    bool IsSelectionForward() const { return m_selectionAnchor < m_selectionEnd; }
+    DAlarm* GetClipboard() const { return m_clipboard.get(); }
+
+    // Cursor and selection; each answers whether it moved or changed something. extend is
+    // set while Shift is held. Nothing moves while the editor is not active.
+    bool CursorLeft(bool extend);
+    bool CursorRight(bool extend);
+    bool Home(bool extend);
+    bool End(bool extend);
+    bool SetSelecting(bool extend);
+    bool ToggleOverwrite();
+    // Moves the cursor as the edit control did after it took a character; whether the
+    // character lies within the line and on no field.
+    bool MoveCursorBy(int32_t delta);
+    bool MouseDown(int32_t column, bool buttonDown);
+    bool MouseMove(int32_t column, bool buttonDown);
+    bool MouseUp(int32_t column);
+    // Opens the property sheet of the field at the column.
+    bool DoubleClick(int32_t column);
+    // Orders the two columns and widens them to whole fields.
+    void NormalizeSelection(int32_t& first, int32_t& last);
+
+    // Editing; each answers whether it changed the line and marks the alarm and the
+    // active document modified when it did.
+    bool TypeChar(char c);
+    bool InsertChar(char c);
+    // Inserts the text at the cursor (as much of it as the line takes); whether all of it
+    // went in.
+    bool InsertString(std::string_view text);
+    bool Delete();
+    bool Backspace();
+    bool DeleteAtCursor();
+    bool DeleteSelection();
+    // New fields at the cursor: their property sheet opens, and a cancelled sheet or a
+    // field that does not fit takes the field out again. Null when nothing was inserted.
+    DTxAnaNumeric* InsertAnaNumeric();
+    DTxDigText* InsertDigText();
+    DTxStaticChar* InsertStaticChar();
+    DTxStaticString* NewStaticStringAtCursor();
+    // A static string at the column showing a text of the library (8-bit or UTF-16).
+    bool InsertTextObject(std::string_view text, int32_t column, uint32_t libraryIndex);
+    bool InsertTextObjectW(std::u16string_view text, int32_t column, uint32_t libraryIndex);
+    // Splits the static string under the cursor in two at the cursor.
+    bool SplitAtCursor();
+    // The line's own clipboard: Copy keeps the selected part, a successful paste of it
+    // uses it up; a refused paste keeps it.
+    bool Copy();
+    bool Cut();
+    bool PasteClipboard();
+    std::unique_ptr<DAlarm> CopySelection();
+    // A new line part holding the columns first to end (end not included); null when the
+    // line does not reach that far.
+    std::unique_ptr<DAlarm> CopyRange(int32_t first, int32_t end);
+    // Moves the part's children into the line at the cursor (the part is emptied); false
+    // when the project memory or the line cannot take them, the part then unchanged.
+    bool Paste(DAlarm& part);
+    bool PasteContainer(DAlarm& part);
+    bool CanInsertAt(int32_t column);
+    static bool IsAllowedChar(char c);
 
     // ---- order, copy, import ----------------------------------------------------------
     // The order of the alarm list: IOActive, IOAck, Text, Printer, Acknowledge, History,
@@ -222,6 +304,25 @@ private:
     int32_t m_lastColumn = 0;
     int32_t m_length = 0;
     int32_t m_cursor = 0;
+
+    bool moveCursorTo(int32_t column, bool extend, bool towardsStart);
+    void snapSelectionEndLeft();
+    void snapSelectionEndRight();
+    void markLineModified();
+    DTxObject* insertNewAtCursor(int32_t typeId);
+    DTxObject* insertFieldAtCursor(int32_t typeId);
+    // Takes the text of the static string right behind head into head.
+    void joinWithNext(DTxStaticString& head);
+    bool insertTextObject(std::unique_ptr<DTxStaticString> string, int32_t textLength, uint32_t libraryIndex);
+
+    bool m_overwrite = false;
+    bool m_mouseSelecting = false;
+    bool m_active = false;
+    bool m_selecting = false;
+    bool m_hasSelection = false;
+    int32_t m_selectionAnchor = 0;
+    int32_t m_selectionEnd = 0;
+    std::unique_ptr<DAlarm> m_clipboard;
 };
 
 // The alarm converter of the current terminal; null when the model has no alarms.

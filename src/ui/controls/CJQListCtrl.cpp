@@ -224,7 +224,6 @@ void CJQListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->fillRect(QRect(row.left(), row.top(), viewport()->width() - row.left(), row.height()), background);
     painter->setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(font());
-    const QFontMetrics metrics(font());
     for (int column = 0; column < columnCount(); ++column) {
         QRect cell(columns->sectionViewportPosition(column), row.top(), columns->sectionSize(column), row.height());
         if (columns->isSectionHidden(column) || cell.width() <= 0)
@@ -246,8 +245,7 @@ void CJQListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
             painter->fillRect(cell, currentBackground);
         painter->save();
         painter->setClipRect(cell, Qt::IntersectClip);
-        const QString text = FitTextWithEllipsis(metrics, item.data(Qt::DisplayRole).toString(), cell.width());
-        painter->drawText(cell.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        DrawCellText(*painter, cell, item);
         painter->restore();
     }
     if (hasFocus() && currentIndex().row() == index.row()) {
@@ -258,6 +256,12 @@ void CJQListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
     }
     painter->restore();
+}
+
+void CJQListCtrl::DrawCellText(QPainter& painter, const QRect& cell, const QModelIndex& item) const
+{
+    const QString text = FitTextWithEllipsis(QFontMetrics(font()), item.data(Qt::DisplayRole).toString(), cell.width());
+    painter.drawText(cell.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 int ListSelection::Refresh()

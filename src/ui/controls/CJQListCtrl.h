@@ -59,6 +59,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Draws one cell's text clipped to the cell; here the list text shortened with "...".
+    virtual void DrawCellText(QPainter& painter, const QRect& cell, const QModelIndex& item) const;
 
 private:
     struct SelectionState {

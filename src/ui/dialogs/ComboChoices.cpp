@@ -1,8 +1,13 @@
 #include "ui/dialogs/ComboChoices.h"
 
 #include "core/DDataField.h"
+#include "core/ProjectAccessors.h"
 #include "core/fields/FieldChoices.h"
 #include "objects/lists/DPassword.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "terminal/BuiltInSymbol.h"
+#include "terminal/Terminal.h"
 #include "platform/CodePage.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/TextCodec.h"
@@ -10,6 +15,18 @@
 #include <QComboBox>
 
 namespace td {
+
+namespace {
+
+bool selectTextInCombo(QComboBox& combo, const std::string& text)
+{
+    // A fixed-string match compares whole texts without regard to case.
+    const int index = combo.findText(FromAnsi(text), Qt::MatchFixedString);
+    combo.setCurrentIndex(index);
+    return index >= 0;
+}
+
+} // namespace
 
 void FillComboFromChoices(const DDataField& field, QComboBox& combo)
 {
@@ -20,15 +37,41 @@ bool SelectFieldTextInCombo(const DDataField& field, QComboBox& combo)
 {
     std::string text;
     field.GetText(text);
-    // A fixed-string match compares whole texts without regard to case.
-    const int index = combo.findText(FromAnsi(text), Qt::MatchFixedString);
-    combo.setCurrentIndex(index);
-    return index >= 0;
+    return selectTextInCombo(combo, text);
 }
 
 bool FillComboAndSelect(const DDataField& field, QComboBox& combo)
 {
     FillComboFromChoices(field, combo);
+    return SelectFieldTextInCombo(field, combo);
+}
+
+bool FillComboAndSelectText(const DDataField& field, QComboBox& combo, const std::string& text)
+{
+    FillComboFromChoices(field, combo);
+    return selectTextInCombo(combo, text);
+}
+
+void FillSymbolNameCombo(QComboBox& combo)
+{
+    const bool convert = ControlNeedsOemConversion(&combo);
+    const auto add = [&combo, convert](const std::string& name) {
+        combo.addItem(FromAnsi(convert ? OemToAnsi(name) : name));
+    };
+    if (DSymbolContainer* symbols = GetSymbolContainer()) {
+        DContainer::Position at;
+        for (DBase* symbol = symbols->GetFirst(at); symbol; symbol = symbols->GetNext(at))
+            add(static_cast<DSymbol*>(symbol)->GetDisplayName());
+    }
+    Terminal* terminal = GetCurrentTerminal();
+    const BuiltInSymbol* builtIn = nullptr;
+    for (int32_t index = 0; terminal && terminal->GetBuiltInSymbol(index, builtIn) && builtIn; ++index)
+        add(builtIn->name);
+}
+
+bool FillSymbolNameComboAndSelect(const DDataField& field, QComboBox& combo)
+{
+    FillSymbolNameCombo(combo);
     return SelectFieldTextInCombo(field, combo);
 }
 

@@ -2,6 +2,8 @@
 // Filling the combo boxes of dialogs and views from fields: the choices a field accepts,
 // the field's current text selected, and the security level combos.
 
+#include <string>
+
 class QComboBox;
 
 namespace td {
@@ -17,6 +19,16 @@ void FillComboFromChoices(const DDataField& field, QComboBox& combo);
 bool SelectFieldTextInCombo(const DDataField& field, QComboBox& combo);
 // FillComboFromChoices, then SelectFieldTextInCombo.
 bool FillComboAndSelect(const DDataField& field, QComboBox& combo);
+// FillComboFromChoices, then selects the item equal to text (an ANSI text; whole, case
+// ignored); with none, no item is selected. True when one was found.
+bool FillComboAndSelectText(const DDataField& field, QComboBox& combo, const std::string& text);
+// Adds the names of the current project's symbols in library order (each symbol's long
+// name where the terminal shows long names), then the names of the current terminal's
+// built-in symbols; the names are converted from the terminal's code page unless the
+// combo box shows that code page itself.
+void FillSymbolNameCombo(QComboBox& combo);
+// FillSymbolNameCombo, then selects the item equal to the field's text.
+bool FillSymbolNameComboAndSelect(const DDataField& field, QComboBox& combo);
 // Fills the number combo with "0" and then "1" to "8", and the text combo with an empty
 // item and then the names of the eight security levels, converted from the terminal's
 // code page unless the text combo shows that code page itself.

@@ -1,0 +1,173 @@
+#include "ui/controls/CJQListCtrlUniCell.h"
+
+#include "core/ActiveDocumentSeam.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/LanguageProject.h"
+#include "platform/CodePage.h"
+#include "ui/controls/CEditItemUni.h"
+#include "ui/shell/TextCodec.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTreeWidgetItem>
+
+namespace td {
+
+CJQListCtrlUniCell::CJQListCtrlUniCell(QWidget* parent) : CJQListCtrlUni(parent) {}
+
+void CJQListCtrlUniCell::InsertColumn(int tableId, int column, const QString& heading, int width)
+{
+    if (ColumnRecord* record = Record(column))
+        record->tableId = tableId;
+    if (column >= columnCount())
+        setColumnCount(column + 1);
+    headerItem()->setText(column, heading);
+    setColumnWidth(column, width);
+}
+
+int CJQListCtrlUniCell::GetColumnTable(int column) const
+{
+    const ColumnRecord* record = Record(column);
+    return record ? record->tableId : -1;
+}
+
+int CJQListCtrlUniCell::SetCurrentCellColumn(int column)
+{
+    if (topLevelItemCount() > 0 && column > 0 && column < columnCount() && column != m_currentCellColumn) {
+        m_currentCellColumn = column;
+        viewport()->update();
+    }
+    return m_currentCellColumn;
+}
+
+bool CJQListCtrlUniCell::SelectCell(int row, int column)
+{
+    if (column != -1)
+        SetCurrentCellColumn(column);
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || SelectSingle(row) != row)
+        return false;
+    setCurrentItem(item, m_currentCellColumn);
+    scrollToItem(item);
+    return true;
+}
+
+int CJQListCtrlUniCell::GetFocusedItem() const
+{
+    return currentItem() ? indexOfTopLevelItem(currentItem()) : -1;
+}
+
+void CJQListCtrlUniCell::BeginEdit(QChar initial)
+{
+    const int row = GetSingleSelection();
+    if (row < 0)
+        return;
+    if (m_editor) {
+        const bool sameCell = m_editor->GetRow() == row && m_editor->GetColumn() == m_currentCellColumn;
+        EndEdit(true);
+        if (sameCell)
+            return;
+    }
+    startEdit(row, m_currentCellColumn, initial);
+}
+
+void CJQListCtrlUniCell::startEdit(int row, int column, QChar initial)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || column <= 0 || column >= columnCount())
+        return;
+    scrollToItem(item);
+    QRect cell = visualItemRect(item);
+    cell.setLeft(header()->sectionViewportPosition(column));
+    cell.setWidth(std::min(columnWidth(column), viewport()->width() - cell.left()));
+
+    m_editText.clear();
+    m_editWideText.clear();
+    m_editUnicode = false;
+    const int32_t textNo = item->data(0, Qt::UserRole).toInt();
+    if (LanguageProject* project = GetCurrentLanguageProject()) {
+        if (!project->GetLibraryText(textNo, m_editText, m_editWideText, m_editUnicode, GetColumnTable(column))) {
+            m_editText.clear();
+            m_editWideText.clear();
+        }
+    }
+    if (!initial.isNull()) {
+        m_editText = AnsiToOem(ToAnsi(QString(initial)));
+        m_editWideText = QString(initial).toStdU16String();
+    }
+    m_editor = new CEditItemUni(row, column, m_editText, m_editWideText, m_editUnicode, viewport());
+    m_editor->setMaxLength(kEditLimit);
+    m_editor->setGeometry(cell);
+    const int first = initial.isNull() ? 0 : 1;
+    m_editor->setSelection(first, static_cast<int>(m_editor->text().size()) - first);
+    connect(m_editor, &CEditItemUni::EditEnded, this, &CJQListCtrlUniCell::EndEdit);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->show();
+    m_editor->setFocus();
+}
+
+void CJQListCtrlUniCell::EndEdit(bool save)
+{
+    if (!m_editor)
+        return;
+    CEditItemUni* editor = m_editor;
+    m_editor = nullptr;
+    if (save && !editor->IsCancelled()) {
+        editor->Commit();
+        writeBack(editor->GetRow(), editor->GetColumn());
+    }
+    editor->blockSignals(true);
+    editor->hide();
+    editor->deleteLater();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void CJQListCtrlUniCell::writeBack(int row, int column)
+{
+    LanguageProject* project = GetCurrentLanguageProject();
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!project || !item)
+        return;
+    const int32_t textNo = item->data(0, Qt::UserRole).toInt();
+    const int table = GetColumnTable(column);
+    DTextLibraryTable* languageTable = project->GetTextTable(table);
+    if (languageTable && languageTable->IsUnicode()) {
+        if (project->SetLibraryTextW(textNo, m_editWideText, table))
+            SetCellTextW(row, column, m_editWideText);
+    } else if (project->SetLibraryText(textNo, m_editText, table)) {
+        item->setText(column, FromAnsi(OemToAnsi(m_editText)));
+    }
+    SetActiveDocModified(true);
+}
+
+void CJQListCtrlUniCell::mousePressEvent(QMouseEvent* event)
+{
+    setFocus();
+    if (m_editor)
+        EndEdit(true);
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    CJQListCtrlUni::mousePressEvent(event);
+    if (hit.isValid())
+        SelectCell(hit.row(), hit.column());
+}
+
+void CJQListCtrlUniCell::mouseDoubleClickEvent(QMouseEvent*)
+{
+    BeginEdit();
+}
+
+void CJQListCtrlUniCell::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!(event->modifiers() & Qt::ControlModifier) && typed.size() == 1 && typed.at(0).isPrint()) {
+        BeginEdit(typed.at(0));
+        return;
+    }
+    CJQListCtrlUni::keyPressEvent(event);
+}
+
+} // namespace td

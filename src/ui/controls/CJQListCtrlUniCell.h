@@ -1,0 +1,56 @@
+#pragma once
+// The text library grid: one row per text number (the row's data), one column per
+// language table, a current cell, and an in-place editor that stores the edited text in
+// the column's language table.
+
+#include "ui/controls/CJQListCtrlUni.h"
+
+#include <string>
+
+namespace td {
+
+class CEditItemUni;
+
+class CJQListCtrlUniCell : public CJQListCtrlUni {
+    Q_OBJECT
+public:
+    // The longest text the editor takes.
+    static constexpr int kEditLimit = 150;
+
+    explicit CJQListCtrlUniCell(QWidget* parent = nullptr);
+
+    // Adds or replaces the column with its heading and width; its texts come from the
+    // language table tableId.
+    void InsertColumn(int tableId, int column, const QString& heading, int width);
+    int GetColumnTable(int column) const;
+    // Takes a column from 1 to the last that differs from the current one; answers the
+    // current column.
+    int SetCurrentCellColumn(int column);
+    int GetCurrentCellColumn() const { return m_currentCellColumn; }
+    // The column unless -1 becomes current, and the row is selected; false without the row.
+    bool SelectCell(int row, int column);
+    int GetFocusedItem() const;
+    CEditItemUni* GetEditor() const { return m_editor; }
+    // Opens the editor on the selected row's current cell, with just the character when
+    // one is given. An open editor is closed (saving) first; when it edited that very
+    // cell, no new one opens.
+    void BeginEdit(QChar initial = QChar());
+    void EndEdit(bool save);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void startEdit(int row, int column, QChar initial);
+    void writeBack(int row, int column);
+
+    int m_currentCellColumn = 1;
+    std::string m_editText;
+    std::u16string m_editWideText;
+    bool m_editUnicode = false;
+    CEditItemUni* m_editor = nullptr;
+};
+
+} // namespace td
