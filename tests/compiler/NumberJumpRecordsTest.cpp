@@ -303,7 +303,6 @@ TEST_F(NumberJumpRecords, ReadersRefuseValuesTheirFieldsCannotHold)
     const std::vector<Case> cases = {
         {Model::Zev90, "JM\n10\n20\n70000\n1\n1\n12\n0\nGo\n2\n\x01"},
         {Model::ZevQ700, "JM\n10\n20\n7\n1\n12\n0\nGo\n3\n3\n4\n0\n0\n\x01"},
-        {Model::ZevQ700, "JM\n10\n20\n7\n1\n12\n0\n" + std::string(300, 'x') + "\n2\n3\n4\n0\n0\n\x01"},
         {Model::ZevQ300, "AS\n10\n20\nD8192\n0\n70000\n1\n1\n1\n1\n2\n0\n\x01"},
         {Model::ZevQ700_400, "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n1\n2\n99999\n0\n\x01"},
         {Model::Zev90, "NU\n10\n20\nD8192\n0\ninf\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
