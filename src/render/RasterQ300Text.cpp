@@ -7,14 +7,7 @@ namespace td::RasterQ300 {
 
 namespace {
 
-struct KindMetrics {
-    int32_t width;
-    int32_t height;
-    int32_t gapX;
-    int32_t gapY;
-};
-
-constexpr std::array<KindMetrics, 8> kKinds = {{
+constexpr std::array<FontKindMetrics, 8> kKinds = {{
     {5, 5, 0, 0},
     {6, 8, 1, 1},
     {8, 8, 1, 1},
@@ -40,16 +33,17 @@ TextBoxFont boxFont(uint8_t font)
 
 void GetFontCell(uint32_t kind, int32_t& width, int32_t& height)
 {
-    if (kind >= kKinds.size())
-        return;
-    width = kKinds[kind].width;
-    height = kKinds[kind].height;
+    if (const FontKindMetrics* metrics = FindFontKind(kKinds, kind)) {
+        width = metrics->width;
+        height = metrics->height;
+    }
 }
 
 void GetFontGap(uint32_t kind, int32_t& gapX, int32_t& gapY)
 {
-    gapX = kind < kKinds.size() ? kKinds[kind].gapX : 0;
-    gapY = kind < kKinds.size() ? kKinds[kind].gapY : 0;
+    const FontKindMetrics* metrics = FindFontKind(kKinds, kind);
+    gapX = metrics ? metrics->gapX : 0;
+    gapY = metrics ? metrics->gapY : 0;
 }
 
 void GetTextBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t font, int32_t length, int32_t rows,

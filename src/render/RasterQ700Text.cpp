@@ -7,14 +7,7 @@ namespace td::RasterQ700 {
 
 namespace {
 
-struct KindMetrics {
-    int32_t width;
-    int32_t height;
-    int32_t gapX;
-    int32_t gapY;
-};
-
-constexpr std::array<KindMetrics, 7> kKinds = {{
+constexpr std::array<FontKindMetrics, 7> kKinds = {{
     {5, 5, 0, 0},
     {6, 8, 1, 1},
     {8, 8, 1, 1},
@@ -43,8 +36,9 @@ void GetTextStyleSpacing(int32_t& above, int32_t& below)
 
 void GetFontCell(uint32_t kind, int32_t& width, int32_t& height)
 {
-    width = kind < kKinds.size() ? kKinds[kind].width : 1;
-    height = kind < kKinds.size() ? kKinds[kind].height : 1;
+    const FontKindMetrics* metrics = FindFontKind(kKinds, kind);
+    width = metrics ? metrics->width : 1;
+    height = metrics ? metrics->height : 1;
     int32_t above = 0;
     int32_t below = 0;
     GetTextStyleSpacing(above, below);
@@ -53,8 +47,9 @@ void GetFontCell(uint32_t kind, int32_t& width, int32_t& height)
 
 void GetFontGap(uint32_t kind, int32_t& gapX, int32_t& gapY)
 {
-    gapX = kind < kKinds.size() ? kKinds[kind].gapX : 0;
-    gapY = kind < kKinds.size() ? kKinds[kind].gapY : 0;
+    const FontKindMetrics* metrics = FindFontKind(kKinds, kind);
+    gapX = metrics ? metrics->gapX : 0;
+    gapY = metrics ? metrics->gapY : 0;
 }
 
 void GetTextBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t kind, int32_t length, int32_t rows,

@@ -3,8 +3,24 @@
 // a run of characters, or a text field around it, covers from a top-left corner.
 
 #include <cstdint>
+#include <span>
 
 namespace td {
+
+// One font kind of a drawing set: its cell and the blank columns and rows at its right
+// and bottom.
+struct FontKindMetrics {
+    int32_t width;
+    int32_t height;
+    int32_t gapX;
+    int32_t gapY;
+};
+
+// The kind's row of a set's table; null outside it.
+inline const FontKindMetrics* FindFontKind(std::span<const FontKindMetrics> kinds, uint32_t kind)
+{
+    return kind < kinds.size() ? &kinds[kind] : nullptr;
+}
 
 // A font as the box computation sees it: the value the caller passed (compared whole, so
 // a font byte with extra flags takes none of the corrections of its kind), its cell, its

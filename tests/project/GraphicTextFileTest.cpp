@@ -179,6 +179,37 @@ protected:
         return message;
     }
 
+    // Downloads the block of the sent project to the terminal simulator, reads the frame
+    // it sends back into a new project on the model, and compares the objects.
+    void expectReceivedEqual(DBlock& block, const std::function<std::unique_ptr<Terminal>()>& model)
+    {
+        std::unique_ptr<TransferMessage> message = openMessage();
+        ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, kBlockNo, kBlockNo));
+        const std::vector<TerminalSimulator::Frame> frames = m_terminal.Frames();
+        message->CloseChannel();
+        ASSERT_FALSE(frames.empty());
+
+        m_received = std::make_unique<InternDriverProject>(model(), true);
+        message = openMessage();
+        m_line.Receive(*message, frames.back().type, frames.back().data, frames.back().sequence);
+        DGraphicBlock received;
+        bool graphic = false;
+        ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
+        ASSERT_TRUE(message->SkipToGroup());
+        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
+        ASSERT_NE(converter, nullptr);
+        ASSERT_TRUE(converter->Read(*message, received));
+        message->CloseChannel();
+
+        const std::vector<DBase*> sent = childrenOf(block);
+        const std::vector<DBase*> read = childrenOf(received);
+        ASSERT_EQ(read.size(), sent.size());
+        for (size_t n = 0; n < sent.size(); ++n)
+            EXPECT_TRUE(read[n]->IsEqualTo(*sent[n])) << sent[n]->GetKeyword();
+        m_received.reset();
+        m_sent.reset();
+    }
+
     TerminalSimulator m_terminal;
     SimulatorLine m_line {m_terminal};
     std::unique_ptr<InternDriverProject> m_sent;
@@ -211,31 +242,7 @@ TEST_F(GraphicTextTransfer, ABlockOfTextObjectsDownloadsAndUploadsIntoANewProjec
             EXPECT_TRUE(object->Check(nullptr)) << object->GetKeyword();
         }
 
-        std::unique_ptr<TransferMessage> message = openMessage();
-        ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, kBlockNo, kBlockNo));
-        const std::vector<TerminalSimulator::Frame> frames = m_terminal.Frames();
-        message->CloseChannel();
-        ASSERT_FALSE(frames.empty());
-
-        m_received = std::make_unique<InternDriverProject>(model(), true);
-        message = openMessage();
-        m_line.Receive(*message, frames.back().type, frames.back().data, frames.back().sequence);
-        DGraphicBlock received;
-        bool graphic = false;
-        ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
-        ASSERT_TRUE(message->SkipToGroup());
-        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
-        ASSERT_NE(converter, nullptr);
-        ASSERT_TRUE(converter->Read(*message, received));
-        message->CloseChannel();
-
-        const std::vector<DBase*> sent = childrenOf(*block);
-        const std::vector<DBase*> read = childrenOf(received);
-        ASSERT_EQ(read.size(), sent.size());
-        for (size_t n = 0; n < sent.size(); ++n)
-            EXPECT_TRUE(read[n]->IsEqualTo(*sent[n])) << sent[n]->GetKeyword();
-        m_received.reset();
-        m_sent.reset();
+        expectReceivedEqual(*block, model);
     }
 }
 
@@ -279,31 +286,7 @@ TEST_F(GraphicTextTransfer, ABlockOfJumpsStringsMessagesAndNumbersDownloadsAndUp
             EXPECT_TRUE(object->Check(nullptr)) << object->GetKeyword();
         }
 
-        std::unique_ptr<TransferMessage> line = openMessage();
-        ASSERT_TRUE(GetBlockContainer()->CompileRange(*line, 2, kBlockNo, kBlockNo));
-        const std::vector<TerminalSimulator::Frame> frames = m_terminal.Frames();
-        line->CloseChannel();
-        ASSERT_FALSE(frames.empty());
-
-        m_received = std::make_unique<InternDriverProject>(model(), true);
-        line = openMessage();
-        m_line.Receive(*line, frames.back().type, frames.back().data, frames.back().sequence);
-        DGraphicBlock received;
-        bool graphic = false;
-        ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*line, received, graphic));
-        ASSERT_TRUE(line->SkipToGroup());
-        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
-        ASSERT_NE(converter, nullptr);
-        ASSERT_TRUE(converter->Read(*line, received));
-        line->CloseChannel();
-
-        const std::vector<DBase*> sent = childrenOf(*block);
-        const std::vector<DBase*> read = childrenOf(received);
-        ASSERT_EQ(read.size(), sent.size());
-        for (size_t n = 0; n < sent.size(); ++n)
-            EXPECT_TRUE(read[n]->IsEqualTo(*sent[n])) << sent[n]->GetKeyword();
-        m_received.reset();
-        m_sent.reset();
+        expectReceivedEqual(*block, model);
     }
 }
 
