@@ -51,4 +51,20 @@ void FillEllipse(int32_t cx, int32_t cy, int32_t r, double ratio, bool checkered
 void DrawRadius(int32_t cx, int32_t cy, uint16_t r, uint16_t angle);
 void RadiusEnd(int32_t cx, int32_t cy, uint16_t r, uint16_t angle, int32_t& x, int32_t& y, bool draw);
 
+// Font kinds 0 5x5, 1 6x8, 2 8x8, 3 8x16, 4 16x8, 5 12x16, 6 16x16, 7 32x32. A kind
+// outside the table leaves the cell as it was and has no gap.
+void GetFontCell(uint32_t kind, int32_t& width, int32_t& height);
+// The blank columns and rows at the right and bottom of a cell.
+void GetFontGap(uint32_t kind, int32_t& gapX, int32_t& gapY);
+// The boxes of a run of characters (font byte: the kind in bits 0 to 5; the corrections
+// of a kind apply only to the plain byte). GetTextBox with inset places the text inside a
+// frame; GetFieldBox is the whole field, framed or not.
+void GetTextBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t font, int32_t length, int32_t rows,
+                bool inset);
+void GetFieldBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t font, int32_t length, int32_t rows,
+                 bool framed);
+// The command prompt's field: GetFieldBox with the framed extra row for kind 5 as well.
+void GetPromptFieldBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t font, int32_t columns,
+                       int32_t rows, bool framed);
+
 } // namespace td::RasterQ300

@@ -53,4 +53,19 @@ int32_t DrawBevelArc(int32_t cx, int32_t cy, int32_t r, int32_t startDeg, int32_
 void DrawRadius(int32_t cx, int32_t cy, int16_t r, int16_t angle, uint32_t colour);
 void RadiusEnd(int32_t cx, int32_t cy, int16_t r, int16_t angle, int32_t& x, int32_t& y, bool draw, uint32_t colour);
 
+// The current text style's extra spacing above and below the glyph; the set draws in its
+// first style, which has none.
+void GetTextStyleSpacing(int32_t& above, int32_t& below);
+// Font kinds 0 5x5, 1 6x8, 2 8x8, 3 8x16, 4 16x8, 5 16x16, 6 32x32; a kind outside the
+// table is 1 by 1. The cell height includes the text style's spacing.
+void GetFontCell(uint32_t kind, int32_t& width, int32_t& height);
+// The blank columns and rows at the right and bottom of a cell; none outside the table.
+void GetFontGap(uint32_t kind, int32_t& gapX, int32_t& gapY);
+// The boxes of a run of characters: GetTextBox with inset places the text inside a frame;
+// GetFieldBox is the whole field, framed or not.
+void GetTextBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t kind, int32_t length, int32_t rows,
+                bool inset);
+void GetFieldBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t kind, int32_t length, int32_t rows,
+                 bool framed);
+
 } // namespace td::RasterQ700

@@ -160,29 +160,30 @@ struct RecordCase {
 
 TEST_F(GraphicTextRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
 {
-    // Font index 1 is the new objects' font; the resizable-font block carries the edges of
-    // an object the placeholder measures 0 by 0 and the style byte 0.
+    // Font index 1 is the new objects' font (6x8); the resizable-font block carries the
+    // edges of the drawing set's field box around the reserved characters and the style
+    // byte 0.
     const std::vector<RecordCase> cases = {
         // Without a background the Q700 record sends 254.
         {57, staticText(254), Model::ZevQ700, "GX\n10\n20\nPump 1\n1\n254\n5\n0\n\x01"},
         {57, staticText(0), Model::ZevQ300, "GX\n10\n20\nPump 1\n1\n0\n\x01"},
         // Centred (1), inset (2), six characters reserved where the model aligns.
-        {57, staticText(6), Model::Taviro70, "GX\n10\n20\nPump 1\n1\n6\n5\n0\n9\n19\n0\n0\n1\n2\n6\n\x01"},
-        {57, staticText(15), Model::Taviro30, "GX\n10\n20\nPump 1\n1\n0\n9\n19\n0\n0\n1\n2\n6\n\x01"},
+        {57, staticText(6), Model::Taviro70, "GX\n10\n20\nPump 1\n1\n6\n5\n0\n56\n38\n0\n0\n1\n2\n6\n\x01"},
+        {57, staticText(15), Model::Taviro30, "GX\n10\n20\nPump 1\n1\n0\n56\n38\n0\n0\n1\n2\n6\n\x01"},
         {43, digText(0), Model::Zev90, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n\x01"},
         {43, digText(1), Model::ZevQ700, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n1\n3\n4\n2\n0\n0\n\x01"},
         {43, digText(0), Model::ZevQ300, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n0\n0\n\x01"},
         {43, digText(1), Model::Taviro70,
-         "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n1\n3\n4\n2\n9\n19\n0\n0\n7\n\x01"},
-        {43, digText(0), Model::Taviro30, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n9\n19\n0\n0\n7\n\x01"},
+         "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n1\n3\n4\n2\n62\n38\n0\n0\n7\n\x01"},
+        {43, digText(0), Model::Taviro30, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n52\n28\n0\n0\n7\n\x01"},
         {51, multipleChoice, Model::Zev90,
          "ML\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n0\n\x01"},
         {51, multipleChoice, Model::ZevQ700,
          "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n3\n4\n1\n0\n0\n\x01"},
         {51, multipleChoice, Model::Taviro70,
-         "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n3\n4\n1\n9\n19\n0\n0\n5\n\x01"},
+         "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n3\n4\n1\n50\n38\n0\n0\n5\n\x01"},
         {51, multipleChoice, Model::Taviro30,
-         "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n1\n9\n19\n0\n0\n5\n\x01"},
+         "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n1\n50\n38\n0\n0\n5\n\x01"},
     };
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -336,13 +337,14 @@ TEST_F(GraphicTextRecords, CompiledSizesCountWhatDiffersFromANewObject)
 
     open(Model::Taviro70);
     DGrDigText later;
-    // With resizable fonts the reserved length of the placeholder's five characters (2).
-    EXPECT_EQ(compiledSize(later), newObject + 2);
+    // With resizable fonts the reserved length (2) and the measured size where it differs
+    // from that of an object with the fields' own defaults (3).
+    EXPECT_EQ(compiledSize(later), newObject + 2 + 3);
     // A function container reference where the model has dynamics.
     auto* property = new DDigProp;
     property->propertyName.SetText("TEXT_ON");
     later.GetOrCreateFunctions()->AddTail(property);
-    EXPECT_EQ(compiledSize(later), newObject + 2 + 3);
+    EXPECT_EQ(compiledSize(later), newObject + 2 + 3 + 3);
     // 2c + 1, colours, text + 2, frame 1, alignment 2, resizable block 3c + 1, dynamics 2,
     // overhead.
     DGrStaticText statics70;

@@ -1,13 +1,10 @@
 // The key box's records on a model of each converter version: each box is compiled into its
 // model's message, sent to a terminal simulator over a real pseudo-terminal pair, checked
 // byte for byte as the terminal received it, sent back and read into an equal box. Also
-// the readers' defaults, the records they refuse, the compiled sizes and the jump's
-// converter without a record.
+// the readers' defaults, the records they refuse and the compiled sizes.
 
 #include "compiler/ObjectRecordTest.h"
-#include "compiler/graphics/TOGrJump.h"
 #include "compiler/graphics/TOGrKeyBox.h"
-#include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrKeyBox.h"
 #include "project/RecordReadBack.h"
 #include "support/InternDriverProject.h"
@@ -192,19 +189,6 @@ TEST_F(KeyBoxRecords, TheKeyBoxesPerSideAreTheRowDivisorOfTheModelsConverter)
         std::unique_ptr<Terminal> terminal = c.model();
         EXPECT_EQ(TOGrKeyBox::GetKeyBoxesPerSide(*terminal), c.perSide) << terminal->GetModelName();
     }
-}
-
-// The jump's record comes later: until then a jump is neither sent nor read, and its size
-// counts nothing.
-TEST_F(KeyBoxRecords, AJumpIsNotSentWhileItsRecordIsMissing)
-{
-    open(make<ZEVQ700_100>());
-    DGrJump jump;
-    std::unique_ptr<TransferMessage> message = test::RecordReadBack::Message(200);
-    EXPECT_FALSE(jump.Compile(*message));
-    auto* converter = GetFamilyConverter<TOGrJump>(DGrJump::kTypeId);
-    ASSERT_NE(converter, nullptr);
-    EXPECT_EQ(converter->GetCompiledSize(jump), 0);
 }
 
 } // namespace

@@ -273,6 +273,13 @@ TEST_F(IORefTest, DataTypesOfEachFamily)
     EXPECT_TRUE(table.IsDatatypeSupported(0x8));
     EXPECT_FALSE(table.IsDatatypeSupported(0x10));
     EXPECT_FALSE(plain.IsDatatypeSupported(0x10000));
+    // The analog numeric's signal refuses arrays, strings and inverted bits.
+    DIOValueAnaNum number;
+    number.SetText("D1@1");
+    for (uint32_t refused : {0x10000u, 0x20000u, 0x40000u})
+        EXPECT_FALSE(number.IsDatatypeSupported(refused)) << refused;
+    EXPECT_TRUE(number.IsDatatypeSupported(0x8));
+    EXPECT_TRUE(number.PrintsDatatype());
 }
 
 TEST_F(IORefTest, NamesComeFromTheProjectNameList)

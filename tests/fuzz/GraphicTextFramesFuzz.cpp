@@ -1,5 +1,6 @@
 // Fuzz target: the records of graphic text objects received from the terminal, read by
-// the static, digital and multiple-choice text converters of one terminal generation.
+// the text converters of one terminal generation (static, digital, ASCII, multiple-choice,
+// message and analog numeric texts and jumps).
 // Each frame the message takes apart holds one record: its object code, then the fields.
 // A record the reader refuses leaves the object as it was; one it takes leaves values its
 // fields can hold.

@@ -1,8 +1,8 @@
-// The text objects of graphic blocks in a project file and on the line: all five with
+// The text objects of graphic blocks in a project file and on the line: all of them with
 // fields away from their defaults reopen equal and save to the same bytes; a block read
-// from a file drops the static texts that show nothing; and a block of static, digital and
-// multiple-choice texts sent to a terminal simulator over a real pseudo-terminal pair is
-// received by a new project equal.
+// from a file drops the static texts that show nothing; and blocks of every text object
+// sent to a terminal simulator over a real pseudo-terminal pair are received by a new
+// project equal.
 
 #include "ProjectFileFixture.h"
 
@@ -12,12 +12,16 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DDigProp.h"
+#include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigText.h"
+#include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrLibText.h"
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/GraphicTypes.h"
+#include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextLibraryTable.h"
 #include "support/InternDriverProject.h"
 #include "support/SimulatorLine.h"
 #include "terminal/models/Taviro70.h"
@@ -84,7 +88,19 @@ TEST_F(GraphicTextFile, EveryTextObjectReopensEqualAndSavesTheSameBytes)
     message->positions.SetValue(20);
     message->startIndex.SetValue(2);
     message->endIndex.SetValue(9);
-    const std::vector<DBase*> originals = {text, digital, ascii, choice, message};
+    auto* number = new DGrAnaNumeric(120, 20);
+    number->io.SetText("D8195@8");
+    number->positions.SetValue(7);
+    number->decimals.SetValue(2);
+    number->minValue.SetValue(-12.5);
+    number->maxValue.SetValue(1e6);
+    number->offset.SetValue(0.25);
+    number->gain.SetValue(0.001);
+    number->zeroFill.SetValue(true);
+    number->adjust.SetValue(3);
+    number->man.SetValue(true);
+    number->securityLevel.SetValue(3);
+    const std::vector<DBase*> originals = {text, digital, ascii, choice, message, number};
     for (DBase* object : originals)
         ASSERT_TRUE(block->AddTail(object));
 
@@ -163,6 +179,37 @@ protected:
         return message;
     }
 
+    // Downloads the block of the sent project to the terminal simulator, reads the frame
+    // it sends back into a new project on the model, and compares the objects.
+    void expectReceivedEqual(DBlock& block, const std::function<std::unique_ptr<Terminal>()>& model)
+    {
+        std::unique_ptr<TransferMessage> message = openMessage();
+        ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, kBlockNo, kBlockNo));
+        const std::vector<TerminalSimulator::Frame> frames = m_terminal.Frames();
+        message->CloseChannel();
+        ASSERT_FALSE(frames.empty());
+
+        m_received = std::make_unique<InternDriverProject>(model(), true);
+        message = openMessage();
+        m_line.Receive(*message, frames.back().type, frames.back().data, frames.back().sequence);
+        DGraphicBlock received;
+        bool graphic = false;
+        ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
+        ASSERT_TRUE(message->SkipToGroup());
+        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
+        ASSERT_NE(converter, nullptr);
+        ASSERT_TRUE(converter->Read(*message, received));
+        message->CloseChannel();
+
+        const std::vector<DBase*> sent = childrenOf(block);
+        const std::vector<DBase*> read = childrenOf(received);
+        ASSERT_EQ(read.size(), sent.size());
+        for (size_t n = 0; n < sent.size(); ++n)
+            EXPECT_TRUE(read[n]->IsEqualTo(*sent[n])) << sent[n]->GetKeyword();
+        m_received.reset();
+        m_sent.reset();
+    }
+
     TerminalSimulator m_terminal;
     SimulatorLine m_line {m_terminal};
     std::unique_ptr<InternDriverProject> m_sent;
@@ -195,31 +242,51 @@ TEST_F(GraphicTextTransfer, ABlockOfTextObjectsDownloadsAndUploadsIntoANewProjec
             EXPECT_TRUE(object->Check(nullptr)) << object->GetKeyword();
         }
 
-        std::unique_ptr<TransferMessage> message = openMessage();
-        ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, kBlockNo, kBlockNo));
-        const std::vector<TerminalSimulator::Frame> frames = m_terminal.Frames();
-        message->CloseChannel();
-        ASSERT_FALSE(frames.empty());
+        expectReceivedEqual(*block, model);
+    }
+}
 
-        m_received = std::make_unique<InternDriverProject>(model(), true);
-        message = openMessage();
-        m_line.Receive(*message, frames.back().type, frames.back().data, frames.back().sequence);
-        DGraphicBlock received;
-        bool graphic = false;
-        ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
-        ASSERT_TRUE(message->SkipToGroup());
-        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
-        ASSERT_NE(converter, nullptr);
-        ASSERT_TRUE(converter->Read(*message, received));
-        message->CloseChannel();
+// Jumps, ASCII texts, messages with their library and analog numerics.
+TEST_F(GraphicTextTransfer, ABlockOfJumpsStringsMessagesAndNumbersDownloadsAndUploadsEqual)
+{
+    const std::vector<std::function<std::unique_ptr<Terminal>()>> models = {
+        [] { return std::make_unique<ZEVQ700_400>(); }, [] { return std::make_unique<TAVIRO70_410>(); }};
+    for (const auto& model : models) {
+        m_sent = std::make_unique<InternDriverProject>(model(), true);
+        SCOPED_TRACE(GetCurrentTerminal()->GetModelId());
+        DTextLibraryTable library;
+        library.no.SetValue(4);
+        ASSERT_NE(GetTextLibrary(), nullptr);
+        ASSERT_NE(GetTextLibrary()->GetOrCreateTable(library), nullptr);
+        DBlock* block = GetBlockContainer()->CreateBlock(kBlockNo, true);
+        ASSERT_NE(block, nullptr);
+        auto* jump = new DGrJump(10, 20);
+        jump->BlockNo().SetValue(kBlockNo);
+        jump->Text().SetText("Next");
+        jump->Positions().SetValue(6);
+        auto* ascii = new DGrAscii(10, 40);
+        ascii->io.SetText("D8192");
+        ascii->positions.SetValue(4);
+        ascii->man.SetValue(true);
+        auto* message = new DGrLibText(10, 60);
+        message->io.SetText("D8193");
+        message->no.SetValue(4);
+        message->positions.SetValue(12);
+        message->startIndex.SetValue(1);
+        message->endIndex.SetValue(20);
+        auto* number = new DGrAnaNumeric(10, 80);
+        number->io.SetText("D8194");
+        number->minValue.SetValue(-50);
+        number->maxValue.SetValue(150.5);
+        number->gain.SetValue(0.5);
+        number->decimals.SetValue(1);
+        number->man.SetValue(true);
+        for (DBase* object : std::vector<DBase*>{jump, ascii, message, number}) {
+            ASSERT_TRUE(block->AddTail(object));
+            EXPECT_TRUE(object->Check(nullptr)) << object->GetKeyword();
+        }
 
-        const std::vector<DBase*> sent = childrenOf(*block);
-        const std::vector<DBase*> read = childrenOf(received);
-        ASSERT_EQ(read.size(), sent.size());
-        for (size_t n = 0; n < sent.size(); ++n)
-            EXPECT_TRUE(read[n]->IsEqualTo(*sent[n])) << sent[n]->GetKeyword();
-        m_received.reset();
-        m_sent.reset();
+        expectReceivedEqual(*block, model);
     }
 }
 

@@ -382,6 +382,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOTxAnaBar", "GetTOTxDateTime", "GetTOTxJump", "GetTOTxLibText",
                                          "GetTOSetupOnline", "GetTOSetupTranspCfg", "GetTOSetupRecipeSignals",
                                          "GetTOGrStaticText", "GetTOGrDigText", "GetTOGrMultipleChoice",
+                                         "GetTOGrJump", "GetTOGrAscii", "GetTOGrLibText", "GetTOGrAnaNumeric",
                                          "GetTOSetupDataBuffert", "GetTODDX"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.

@@ -6,6 +6,8 @@
 #include "transfer/TransferMessage.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace td {
 
@@ -120,6 +122,31 @@ ShapeRecordReader& ShapeRecordReader::Text(std::string& value)
     }
     if (!(m_keepEmptyFields && m_message.WasFieldEmpty()))
         value = text;
+    return *this;
+}
+
+ShapeRecordReader& ShapeRecordReader::Real(double& value)
+{
+    if (!m_sound)
+        return *this;
+    std::string text;
+    if (!m_message.ReadString(text)) {
+        m_sound = false;
+        return *this;
+    }
+    if (text.empty()) {
+        if (!m_keepEmptyFields)
+            value = 0.0;
+        return *this;
+    }
+    // The whole field must be one finite number, as "%g" writes it.
+    double parsed = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed)) {
+        m_sound = false;
+        return *this;
+    }
+    value = parsed;
     return *this;
 }
 

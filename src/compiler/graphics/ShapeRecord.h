@@ -88,6 +88,9 @@ public:
     ShapeRecordReader& Word(int64_t& value);
     // A word that an empty field leaves as it was in either generation.
     ShapeRecordReader& KeptWord(int64_t& value);
+    // A real; the older generation reads an empty field as 0. A field that is no number or
+    // not finite spoils the record.
+    ShapeRecordReader& Real(double& value);
     // A text; the older generation reads an empty field as the empty text.
     ShapeRecordReader& Text(std::string& value);
     // Spoils the record when the value lies outside the range a field of it can hold.

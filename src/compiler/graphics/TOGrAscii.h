@@ -3,9 +3,8 @@
 // generation or firmware that changed its record, each deriving from the version
 // it continues.
 //
-// ASCII texts (type 37): a string held two characters a word in consecutive words of the
-// controller. The families answer support, checks and defaults; the record is not
-// written yet, so a download or upload of the type fails.
+// ASCII texts (type 37, code "AS"): a string held two characters a word in consecutive
+// words of the controller.
 
 #include "compiler/graphics/TOGrObject.h"
 
@@ -14,6 +13,16 @@ namespace td {
 class TOGrAscii : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
+
+    // Write and Read for an ASCII text; 0 for any other object.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
+    const char* GetTypeCode() override { return "AS"; }
+    // The record: position, signal, positions, Man, alignment, font, frame.
+    virtual int32_t Write(TransferMessage& message, DBase& object);
+    // Stores every value of the record.
+    virtual int32_t Read(TransferMessage& message, DBase& object);
 
     virtual bool IsTextColorSupported(DDataField&) { return false; }
     virtual bool IsBgColorSupported(DDataField&) { return false; }
@@ -36,6 +45,7 @@ public:
     virtual void SetDefaults(DBase& object);
 
 protected:
+    bool IsRecordBuilt() const override { return true; }
     // The most positions: 45.
     virtual int64_t GetPositionsLimit() { return 45; }
 };
@@ -49,10 +59,18 @@ public:
     int32_t CheckTextColor(DDataField& color) override;
     int32_t CheckBgColor(DDataField& color) override;
     void SetDefaults(DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
+    // The colours, the security level, the resizable-font block and the object id follow
+    // the frame.
+    int32_t Write(TransferMessage& message, DBase& object) override;
+    // An empty field keeps the object's value.
+    int32_t Read(TransferMessage& message, DBase& object) override;
 
 protected:
     // 80, or 62 on displays less than 640 pixels wide.
     int64_t GetPositionsLimit() override;
+    // Whether the record carries the colours after the frame.
+    virtual bool HasColorFields() const { return true; }
 };
 
 class TOGrAscii_Q300 : public TOGrAscii_Q700 {
@@ -61,6 +79,9 @@ public:
 
     // The Q700 defaults without a frame.
     void SetDefaults(DBase& object) override;
+
+protected:
+    bool HasColorFields() const override { return false; }
 };
 
 class TOGrAscii_Q700_610 : public TOGrAscii_Q700 {

@@ -237,19 +237,20 @@ void TOGrDigText_Q300::SetDefaults(DBase& object)
     textOf(object).frame.SetValue(0);
 }
 
+TrailingFields::Layout TOGrDigText_Q700::GetTrailingLayout(DGrDigText& text) const
+{
+    return {.colors = HasColorFields(), .securityLevel = true, .reservedLength = text.GetReservedLength()};
+}
+
 int32_t TOGrDigText_Q700::Write(TransferMessage& message, DBase& object)
 {
     DGrDigText& text = textOf(object);
     Terminal& terminal = *GetTerminal();
-    if (!writeCommonFields(message, terminal, text))
-        return 0;
-    if (HasColorFields() && !(message.AddWord(text.bgColor.GetValue()) && message.AddWord(text.textColor.GetValue())))
-        return 0;
-    if (!message.AddWord(text.securityLevel.GetValue()))
-        return 0;
-    if (terminal.SupportsResizableFonts() && !WriteFontBlock(message, text, false))
-        return 0;
-    return message.AddWord(text.GetObjectId().GetValue()) && message.AddShort(text.GetReservedLength()) ? 1 : 0;
+    return writeCommonFields(message, terminal, text)
+                   && TrailingFields::Write(message, terminal, GetTrailingLayout(text), text, text.bgColor,
+                                            text.textColor, &text.securityLevel)
+               ? 1
+               : 0;
 }
 
 int32_t TOGrDigText_Q700::Read(TransferMessage& message, DBase& object)
@@ -261,36 +262,16 @@ int32_t TOGrDigText_Q700::Read(TransferMessage& message, DBase& object)
     SetDefaults(defaults);
     ShapeRecordReader reader(message, true);
     CommonFields fields(terminal, defaults);
-    int64_t bgColor = defaults.bgColor.GetValue();
-    int64_t textColor = defaults.textColor.GetValue();
-    int64_t securityLevel = defaults.securityLevel.GetValue();
-    FontBlockField fontBlock(defaults);
-    int64_t objectId = text.GetObjectId().GetValue();
-    int64_t reserved = 0;
+    TrailingFields trailing(GetTrailingLayout(text), defaults, defaults.bgColor, defaults.textColor,
+                            &defaults.securityLevel);
     fields.Read(reader);
-    if (HasColorFields())
-        reader.Word(bgColor).Word(textColor);
-    reader.Word(securityLevel);
-    const bool resizable = terminal.SupportsResizableFonts();
-    if (resizable)
-        fontBlock.Read(reader, false);
-    reader.Word(objectId).Short(reserved);
-    reader.RequireUnsigned(bgColor);
-    reader.RequireUnsigned(textColor);
-    reader.RequireUnsigned(securityLevel);
-    reader.RequireUnsigned(objectId);
-    if (resizable)
-        fontBlock.Require(reader, fields.x, fields.y, IsResizableFontIndex(terminal, text, fields.fontIndex));
+    trailing.Read(reader, terminal);
+    trailing.Require(reader, terminal, text, fields.x, fields.y, fields.fontIndex);
     if (!reader.Accept())
         return 0;
     SetDefaults(text);
     fields.Apply(terminal, text);
-    text.bgColor.SetValue(static_cast<uint32_t>(bgColor));
-    text.textColor.SetValue(static_cast<uint32_t>(textColor));
-    text.securityLevel.SetValue(static_cast<uint32_t>(securityLevel));
-    text.GetObjectId().SetValue(static_cast<uint32_t>(objectId));
-    if (resizable)
-        fontBlock.Apply(text);
+    trailing.Apply(terminal, text, text.bgColor, text.textColor, &text.securityLevel);
     return 1;
 }
 

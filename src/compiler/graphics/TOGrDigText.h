@@ -6,8 +6,11 @@
 // Digital texts (type 43, code "DT"): one of two texts chosen by a bit signal.
 
 #include "compiler/graphics/TOGrObject.h"
+#include "compiler/graphics/TextRecord.h"
 
 namespace td {
+
+class DGrDigText;
 
 class TOGrDigText : public TOGrObject {
 public:
@@ -64,6 +67,9 @@ public:
 protected:
     // Whether the record carries the colours after the frame.
     virtual bool HasColorFields() const { return true; }
+
+private:
+    TrailingFields::Layout GetTrailingLayout(DGrDigText& text) const;
 };
 
 class TOGrDigText_Q300 : public TOGrDigText_Q700 {

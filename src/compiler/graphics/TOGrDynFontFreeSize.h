@@ -14,8 +14,8 @@ public:
     using TOGrObject::TOGrObject;
 
     virtual bool IsFontSupported(DDataField&) { return false; }
-    // No font passes while the family's check is not built ("Entry is not valid").
-    virtual int32_t CheckFont(DFFont&) { return 1005; }
+    // Every font passes: the field is never shown or sent.
+    virtual int32_t CheckFont(DFFont&) { return 1001; }
 };
 
 } // namespace td

@@ -1,11 +1,11 @@
 #pragma once
 // The TOGrDynText converter family: the root and one version class per terminal
-// generation or firmware that changed its record, each deriving from the version
+// generation that changed how text objects are measured, each deriving from the version
 // it continues.
 //
-// The text objects measure themselves and choose their font through the operations below.
-// Until the family's measuring is built they answer as a model without the converter: a
-// text object measures 0 by 0, a rectangle changes nothing and every font is refused.
+// It sends nothing of its own: it measures every text object from its font, character
+// count, rows and frame, chooses the font that fits a rectangle the user drew, keeps the
+// object on the display and checks the text objects' fonts.
 
 #include "compiler/graphics/TOGrObject.h"
 #include "core/GrRect.h"
@@ -19,16 +19,19 @@ class TOGrDynText : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
 
-    // Size of the object from its font, character count, rows and frame.
+    // Size of the object from its font, character count and frame: the characters, plus a
+    // margin of 12 less the font's width (height) class when framed.
     virtual int32_t GetWidth(DBase& object);
     virtual int32_t GetHeight(DBase& object);
-    // Chooses the font (and so the size) that fits the rectangle and places the object.
+    // Places the object at the rectangle's corner with the largest font the model accepts
+    // that fits it ("5x5" when none does), then moves it back onto the display.
     virtual void FitFont(DBase& object, const GrRect& rect);
+    // The model's font check (1037).
     virtual int32_t CheckFont(DFFont& font);
     // Position of the first character inside the object.
     virtual int32_t GetTextOffsetX(DBase& object);
     virtual int32_t GetTextOffsetY(DBase& object);
-    // The same for objects with a fixed-size font.
+    // The same for objects with a fixed-size font, measured and fitted as the root does.
     virtual int32_t GetFixedFontWidth(DBase& object);
     virtual int32_t GetFixedFontHeight(DBase& object);
     virtual void FitFixedFont(DBase& object, const GrRect& rect);
@@ -38,11 +41,32 @@ public:
 class TOGrDynText_Q700 : public TOGrDynText {
 public:
     using TOGrDynText::TOGrDynText;
+
+    // The resizable font's own size plus 10, else the framed field box of the drawing
+    // set; 10 less without a frame. The height counts every row.
+    int32_t GetWidth(DBase& object) override;
+    int32_t GetHeight(DBase& object) override;
+    // The resizable font takes the rectangle's size; any other font is chosen as the
+    // root does, by the object's measured size (the smallest accepted when none fits).
+    void FitFont(DBase& object, const GrRect& rect) override;
+    // 5 and 5 inside a frame.
+    int32_t GetTextOffsetX(DBase& object) override;
+    int32_t GetTextOffsetY(DBase& object) override;
+
+protected:
+    // The field box of the generation's drawing set from (x1, y1), one row, framed.
+    virtual void GetFieldBox(int32_t x1, int32_t y1, int32_t& x2, int32_t& y2, uint8_t kind, int32_t length);
+    // Whether the height counts the rows of the object.
+    virtual bool CountsRows() const { return true; }
 };
 
 class TOGrDynText_Q300 : public TOGrDynText_Q700 {
 public:
     using TOGrDynText_Q700::TOGrDynText_Q700;
+
+protected:
+    void GetFieldBox(int32_t x1, int32_t y1, int32_t& x2, int32_t& y2, uint8_t kind, int32_t length) override;
+    bool CountsRows() const override { return false; }
 };
 
 } // namespace td

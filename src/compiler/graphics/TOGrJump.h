@@ -4,17 +4,29 @@
 // it continues.
 //
 // Jumps (type 46, code "JM"): a text field that shows another block when the operator
-// selects it. The family answers the text-length limit, the colours, the alignments and
-// the checks of the object; its record is not built yet, so a jump is neither sent nor
-// received.
+// selects it.
 
 #include "compiler/graphics/TOGrObject.h"
+#include "compiler/graphics/TextRecord.h"
 
 namespace td {
+
+class DGrJump;
 
 class TOGrJump : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
+
+    // Write and Read for a jump; 0 for any other object.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
+    const char* GetTypeCode() override { return "JM"; }
+    // The record: position, block, the constant 1, font, positions, alignment, text, frame.
+    virtual int32_t Write(TransferMessage& message, DBase& object);
+    // Stores every value of the record; an empty field reads as 0 or the empty text.
+    virtual int32_t Read(TransferMessage& message, DBase& object);
+    virtual int32_t GetConstant3() { return 3; }
 
     // The most character positions, and the longest text, of a jump.
     virtual int32_t GetMaxPositions() { return 18; }
@@ -39,6 +51,9 @@ public:
     virtual void SetDefaults(DBase& object);
     // Digits of the block number entry.
     int32_t GetBlockNoDigits() { return 3; }
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 class TOGrJump_Q700 : public TOGrJump {
@@ -53,6 +68,19 @@ public:
     int32_t CheckBgColor(DDataField& color) override;
     // The root's defaults, the model's first font and its default colours.
     void SetDefaults(DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
+    // Without the constant; the colours, the resizable-font block, the object id and the
+    // reserved length follow the frame.
+    int32_t Write(TransferMessage& message, DBase& object) override;
+    // An empty field keeps the object's value; the reserved length is dropped.
+    int32_t Read(TransferMessage& message, DBase& object) override;
+
+protected:
+    // Whether the record carries the colours after the frame.
+    virtual bool HasColorFields() const { return true; }
+
+private:
+    TrailingFields::Layout GetTrailingLayout(DGrJump& jump) const;
 };
 
 class TOGrJump_Q300 : public TOGrJump_Q700 {
@@ -60,6 +88,9 @@ public:
     using TOGrJump_Q700::TOGrJump_Q700;
 
     int32_t GetMaxPositions() override { return 46; }
+
+protected:
+    bool HasColorFields() const override { return false; }
 };
 
 class TOGrJump_Q700_610 : public TOGrJump_Q700 {

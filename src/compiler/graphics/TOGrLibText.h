@@ -3,9 +3,9 @@
 // generation or firmware that changed its record, each deriving from the version
 // it continues.
 //
-// Messages (type 103): the text of a message library whose number a word signal holds.
-// The families answer support, checks and defaults; the record is not written yet, so a
-// download or upload of the type fails.
+// Messages (type 103, code "DL"): the text of a message library whose number a word
+// signal holds. Every version writes and reads the one record, with the fields its
+// predicates support.
 
 #include "compiler/graphics/TOGrObject.h"
 
@@ -14,6 +14,18 @@ namespace td {
 class TOGrLibText : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
+
+    // Write and Read for a message; 0 for any other object.
+    int32_t Put(TransferMessage& message, DBase& object) override;
+    int32_t Get(TransferMessage& message, DBase& object) override;
+    int32_t GetCompiledSize(DBase& object) override;
+    const char* GetTypeCode() override { return "DL"; }
+    // Position, signal, library, positions, font, alignment, frame, then the colours on
+    // colour displays, the security level and the indices where supported, the
+    // resizable-font block and the object id.
+    virtual int32_t Write(TransferMessage& message, DBase& object);
+    // The same fields; an empty field keeps the object's value.
+    virtual int32_t Read(TransferMessage& message, DBase& object);
 
     virtual bool IsFrameSupported(DDataField&) { return true; }
     virtual bool IsPositionsSupported(DDataField&) { return true; }
@@ -44,6 +56,9 @@ public:
     // 1002, both on the object without a field.
     virtual int32_t CheckAll(DBase& object, DDataField*& failing);
     virtual void SetDefaults(DBase& object);
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 class TOGrLibText_Q300_400 : public TOGrLibText {

@@ -154,6 +154,64 @@ void FontBlockField::Apply(DGrDynText& object) const
     object.SetFontKeepSize(font);
 }
 
+bool TrailingFields::Write(TransferMessage& message, Terminal& terminal, const Layout& layout, DGrDynText& object,
+                           const DUnsigned& bgColor, const DUnsigned& textColor, const DUnsigned* securityLevel)
+{
+    if (layout.colors && !(message.AddWord(bgColor.GetValue()) && message.AddWord(textColor.GetValue())))
+        return false;
+    if (layout.securityLevel && !message.AddWord(securityLevel ? securityLevel->GetValue() : 0))
+        return false;
+    if (terminal.SupportsResizableFonts() && !WriteFontBlock(message, object, false))
+        return false;
+    return message.AddWord(object.GetObjectId().GetValue())
+           && (!layout.reservedLength || message.AddShort(*layout.reservedLength));
+}
+
+TrailingFields::TrailingFields(const Layout& layout, const DGrDynText& object, const DUnsigned& bgColor,
+                               const DUnsigned& textColor, const DUnsigned* securityLevel)
+    : m_layout(layout), m_bgColor(bgColor.GetValue()), m_textColor(textColor.GetValue()),
+      m_securityLevel(securityLevel ? securityLevel->GetValue() : 0), m_fontBlock(object),
+      m_objectId(object.GetObjectId().GetValue())
+{
+}
+
+void TrailingFields::Read(ShapeRecordReader& reader, Terminal& terminal)
+{
+    int64_t reserved = 0;
+    if (m_layout.colors)
+        reader.Word(m_bgColor).Word(m_textColor);
+    if (m_layout.securityLevel)
+        reader.Word(m_securityLevel);
+    if (terminal.SupportsResizableFonts())
+        m_fontBlock.Read(reader, false);
+    reader.Word(m_objectId);
+    if (m_layout.reservedLength)
+        reader.Short(reserved);
+}
+
+void TrailingFields::Require(ShapeRecordReader& reader, Terminal& terminal, const DGrDynText& object, int64_t x,
+                             int64_t y, int64_t fontIndex) const
+{
+    reader.RequireUnsigned(m_bgColor);
+    reader.RequireUnsigned(m_textColor);
+    reader.RequireUnsigned(m_securityLevel);
+    reader.RequireUnsigned(m_objectId);
+    if (terminal.SupportsResizableFonts())
+        m_fontBlock.Require(reader, x, y, IsResizableFontIndex(terminal, object, fontIndex));
+}
+
+void TrailingFields::Apply(Terminal& terminal, DGrDynText& object, DUnsigned& bgColor, DUnsigned& textColor,
+                           DUnsigned* securityLevel) const
+{
+    bgColor.SetValue(static_cast<uint32_t>(m_bgColor));
+    textColor.SetValue(static_cast<uint32_t>(m_textColor));
+    if (securityLevel)
+        securityLevel->SetValue(static_cast<uint32_t>(m_securityLevel));
+    object.GetObjectId().SetValue(static_cast<uint32_t>(m_objectId));
+    if (terminal.SupportsResizableFonts())
+        m_fontBlock.Apply(object);
+}
+
 void ReadRecordText(ShapeRecordReader& reader, std::string& text)
 {
     reader.Text(text);

@@ -7,6 +7,7 @@
 #include "compiler/graphics/ShapeRecord.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace td {
@@ -79,6 +80,44 @@ struct FontBlockField {
     // With both edges set and the resizable font, the rectangle from the position and
     // the edges; then the style byte into the font.
     void Apply(DGrDynText& object) const;
+};
+
+// What the later generations' records carry after the fields of their family: the colours
+// where the version sends them, the security level where the family has one, the
+// resizable-font block on models with resizable fonts, the object id and, where the family
+// sends it, the reserved text length (which a reader drops).
+class TrailingFields {
+public:
+    struct Layout {
+        bool colors = true;
+        bool securityLevel = true;
+        // The reserved text length the family sends; none where it sends no such field.
+        std::optional<int32_t> reservedLength;
+    };
+
+    static bool Write(TransferMessage& message, Terminal& terminal, const Layout& layout, DGrDynText& object,
+                      const DUnsigned& bgColor, const DUnsigned& textColor, const DUnsigned* securityLevel);
+
+    // Starts from these values, so that an empty field keeps them: the object's own, or a
+    // new object's for a reader with defaults.
+    TrailingFields(const Layout& layout, const DGrDynText& object, const DUnsigned& bgColor,
+                   const DUnsigned& textColor, const DUnsigned* securityLevel);
+
+    void Read(ShapeRecordReader& reader, Terminal& terminal);
+    // Spoils the record for values their fields cannot hold; x, y and the font index are
+    // those the record gives.
+    void Require(ShapeRecordReader& reader, Terminal& terminal, const DGrDynText& object, int64_t x, int64_t y,
+                 int64_t fontIndex) const;
+    void Apply(Terminal& terminal, DGrDynText& object, DUnsigned& bgColor, DUnsigned& textColor,
+               DUnsigned* securityLevel) const;
+
+private:
+    Layout m_layout;
+    int64_t m_bgColor;
+    int64_t m_textColor;
+    int64_t m_securityLevel;
+    FontBlockField m_fontBlock;
+    int64_t m_objectId;
 };
 
 // Reads a text of a record; one longer than a record carries spoils it.

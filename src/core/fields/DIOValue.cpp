@@ -266,6 +266,11 @@ bool DIOValueSystem::IsDatatypeSupported(uint32_t datatype) const
     return (datatype == IODatatype::kSigned16 || datatype == IODatatype::kSystemWord) && IsDatatypeAccepted(datatype);
 }
 
+bool DIOValueAnaNum::IsDatatypeSupported(uint32_t datatype) const
+{
+    return IsDatatypeAccepted(datatype) && !isListedType(datatype, 0x10000 | 0x20000 | 0x40000);
+}
+
 bool DIOValueAnaProp::IsDatatypeSupported(uint32_t datatype) const
 {
     return IsDatatypeAccepted(datatype) && !isListedType(datatype, 0x40000 | 0x80000 | 0x100000);

@@ -165,6 +165,15 @@ public:
     bool IsDatatypeSupported(uint32_t datatype) const override;
 };
 
+// The signal of an analog numeric: every type but arrays, strings and inverted bits, so
+// also the 16-bit and 32-bit seconds values. Its print-outs show the data type.
+class DIOValueAnaNum : public DIOValue {
+public:
+    bool IsDatatypeSupported(uint32_t datatype) const override;
+    bool BelongsToTextObject() const override { return true; }
+    bool PrintsDatatype() const override { return true; }
+};
+
 // Analog properties and events: every type but the last three.
 class DIOValueAnaProp : public DIOValue {
 public:

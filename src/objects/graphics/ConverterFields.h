@@ -79,6 +79,18 @@ public:
     }
 };
 
+// A real (limits, offset, gain): the converter's check.
+template <class Base, class Family, int32_t Type, int32_t (Family::*Check)(DDataField&)>
+class AskedReal : public AskedField<Base, Family, Type> {
+public:
+    bool IsInRange(double value) const override
+    {
+        AskedReal candidate;
+        candidate.SetValue(value);
+        return FieldQuestions<Family, Type>::Accepts(Check, candidate);
+    }
+};
+
 // A choice (alignment, frame): the values the converter's check accepts.
 template <class Base, class Family, int32_t Type, int32_t (Family::*Check)(DDataField&),
           bool (Family::*Supported)(DDataField&) = nullptr>

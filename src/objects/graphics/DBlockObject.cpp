@@ -64,6 +64,13 @@ std::string DBlockObject::FormatScaling(double offset, double gain)
     return text;
 }
 
+std::string DBlockObject::FormatNumberSummary(uint32_t positions, uint32_t decimals, const DDataField& minValue,
+                                             const DDataField& maxValue, double offset, double gain)
+{
+    return FormatC("%u,%u %s - %s %s ", positions, decimals, minValue.GetTextValue().c_str(),
+                   maxValue.GetTextValue().c_str(), FormatScaling(offset, gain).c_str());
+}
+
 std::string DBlockObject::FormatOffOn(const std::string& offText, const std::string& onText)
 {
     return FormatC("0[%8s] 1[%8s]", offText.c_str(), onText.c_str());

@@ -21,6 +21,9 @@ public:
 
     // "%G+" of a non-zero offset, then "%G*X" of a non-zero gain: "10+0.5*X".
     static std::string FormatScaling(double offset, double gain);
+    // The summary of a number shown scaled: "positions,decimals min - max scaling ".
+    static std::string FormatNumberSummary(uint32_t positions, uint32_t decimals, const DDataField& minValue,
+                                           const DDataField& maxValue, double offset, double gain);
     // Both texts right-aligned in 8 characters: "0[     OFF] 1[      ON]".
     static std::string FormatOffOn(const std::string& offText, const std::string& onText);
     // The print-out lines of an object at a place (x and y, or row and column from 1):

@@ -28,6 +28,7 @@ public:
 
     DGrAscii();
     DGrAscii(int32_t x, int32_t y);
+    explicit DGrAscii(FieldDefaultsOnly) {}
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 

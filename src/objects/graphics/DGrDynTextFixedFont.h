@@ -30,6 +30,8 @@ public:
     void SetRect(const GrRect& rect) override;
     void SetCorners(const GrPoint& start, const GrPoint& end) override;
     bool HasFont() const override { return true; }
+    // The font the converter measures and fits the object with.
+    DFFixedFont& FixedFont() { return m_font; }
 
 protected:
     FontField m_font;

@@ -11,6 +11,7 @@
 #include "core/fields/SharedFields.h"
 #include "objects/graphics/ConverterLeaf.h"
 #include "objects/graphics/DGrDynText.h"
+#include "objects/graphics/TextLeaf.h"
 #include "objects/lists/DMultiLangString.h"
 
 namespace td {
@@ -59,6 +60,7 @@ public:
 
     DGrJump();
     DGrJump(int32_t x, int32_t y);
+    explicit DGrJump(FieldDefaultsOnly) {}
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 

@@ -41,6 +41,7 @@ public:
 
     DGrLibText();
     DGrLibText(int32_t x, int32_t y);
+    explicit DGrLibText(FieldDefaultsOnly) {}
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 

@@ -5,6 +5,7 @@
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrArc.h"
+#include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrDigSymbol.h"
@@ -62,6 +63,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrKeyBox::kTypeId, &create<DGrKeyBox>);
     TypeRegistry::SetFactory(DGrStaticText::kTypeId, &create<DGrStaticText>);
     TypeRegistry::SetFactory(DGrDigText::kTypeId, &create<DGrDigText>);
+    TypeRegistry::SetFactory(DGrAnaNumeric::kTypeId, &create<DGrAnaNumeric>);
     TypeRegistry::SetFactory(DGrAscii::kTypeId, &create<DGrAscii>);
     TypeRegistry::SetFactory(DGrMultipleChoice::kTypeId, &create<DGrMultipleChoice>);
     TypeRegistry::SetFactory(DGrLibText::kTypeId, &create<DGrLibText>);

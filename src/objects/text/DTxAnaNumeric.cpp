@@ -131,9 +131,8 @@ bool DTxAnaNumeric::IsGreater(const DTxAnaNumeric& other) const
 bool DTxAnaNumeric::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (page.IsTableMode()) {
-        const std::string summary = FormatC("%u,%u %s - %s %s ", positions.GetValue(), decimals.GetValue(),
-                                            minValue.GetTextValue().c_str(), maxValue.GetTextValue().c_str(),
-                                            FormatScaling(offset.GetValue(), gain.GetValue()).c_str())
+        const std::string summary = FormatNumberSummary(positions.GetValue(), decimals.GetValue(), minValue, maxValue,
+                                                        offset.GetValue(), gain.GetValue())
                                     + (man.GetValue() ? LoadResString(kManText) : std::string());
         return PrintRow(page, kRowLabel, PrintedIO(page, io), {}, summary);
     }
