@@ -43,8 +43,11 @@ public:
     {
         auto* layout = new QVBoxLayout(this);
         first = new QLineEdit(this);
+        auto* go = new QPushButton("&Go", this);
         last = new QLineEdit(this);
+        connect(go, &QPushButton::clicked, this, [this] { ++goes; });
         layout->addWidget(first);
+        layout->addWidget(go);
         layout->addWidget(last);
         connect(first, &QLineEdit::textEdited, this, [this] {
             pending = true;
@@ -76,6 +79,7 @@ public:
     bool refuse = false;
     int oks = 0;
     int reloads = 0;
+    int goes = 0;
 
 private:
     DBase& m_object;
@@ -278,6 +282,7 @@ TEST_F(DynamicsPage, TheKeysOfAFunctionPageReachTheSheet)
     StandInFunctionPage& page = Page(Kind::Property);
     page.first->setFocus();
     QTest::keyClick(page.first, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.last);
     QTest::keyClick(page.last, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), sheet.GetButton(QDialogButtonBox::Ok));
@@ -296,8 +301,9 @@ TEST_F(DynamicsPage, TheKeysOfAFunctionPageReachTheSheet)
 
     // Alt on the focused tab bar enters the page; the key itself is dropped.
     sheet.dynamics->TabControl()->tabBar()->setFocus();
-    QTest::keyClick(sheet.dynamics->TabControl()->tabBar(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(sheet.dynamics->TabControl()->tabBar(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), page.first);
+    EXPECT_EQ(page.goes, 0);
     EXPECT_EQ(sheet.dynamics->TabControl()->currentIndex(), 0);
     // Tab on the tab bar enters the page too.
     sheet.dynamics->TabControl()->tabBar()->setFocus();

@@ -4,7 +4,6 @@
 #include "ui/dialogs/FocusChain.h"
 #include "ui/shell/TextCodec.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QTabBar>
 
@@ -14,12 +13,7 @@ CTabCtrlGeneral::CTabCtrlGeneral(QWidget* parent) : QTabWidget(parent)
 {
     // A tab chosen by the user takes the keyboard focus to the tab bar.
     connect(this, &QTabWidget::tabBarClicked, this, [this] { tabBar()->setFocus(Qt::MouseFocusReason); });
-    qApp->installEventFilter(this);
-}
-
-CTabCtrlGeneral::~CTabCtrlGeneral()
-{
-    qApp->removeEventFilter(this);
+    tabBar()->installEventFilter(this);
 }
 
 int CTabCtrlGeneral::AddPage(QWidget* page, uint32_t titleId)
@@ -52,7 +46,8 @@ QWidget* CTabCtrlGeneral::firstTabStopOfPage() const
 
 bool CTabCtrlGeneral::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || watched != tabBar() || !tabBar()->hasFocus())
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if ((!shortcut && event->type() != QEvent::KeyPress) || watched != tabBar())
         return QTabWidget::eventFilter(watched, event);
     auto& key = static_cast<QKeyEvent&>(*event);
     const Qt::KeyboardModifiers modifiers = key.modifiers();
@@ -60,6 +55,11 @@ bool CTabCtrlGeneral::eventFilter(QObject* watched, QEvent* event)
     const bool alt = (modifiers & Qt::AltModifier) != 0;
     if (!plainTab && !alt)
         return QTabWidget::eventFilter(watched, event);
+    // The tab bar claims the key, so that no mnemonic of a page acts on it.
+    if (shortcut) {
+        key.accept();
+        return true;
+    }
     QWidget* first = firstTabStopOfPage();
     if (first)
         first->setFocus(Qt::TabFocusReason);

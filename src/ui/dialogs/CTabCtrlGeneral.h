@@ -13,7 +13,6 @@ namespace td {
 class CTabCtrlGeneral : public QTabWidget {
 public:
     explicit CTabCtrlGeneral(QWidget* parent = nullptr);
-    ~CTabCtrlGeneral() override;
 
     // Appends a tab titled with the string and returns its index.
     int AddPage(QWidget* page, uint32_t titleId);
