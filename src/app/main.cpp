@@ -9,6 +9,7 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CommandLineInfo.h"
 #include "ui/shell/MessageBoxPrompt.h"
+#include "ui/sheets/ObjectSheets.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
             frame->CloseWithoutQuestions();
         QCoreApplication::quit();
     });
+    td::RegisterObjectSheets();
     if (!app.InitInstance(arguments))
         return app.ExitInstance();
     if (ending) {

@@ -110,7 +110,7 @@ public:
     virtual bool IsSupportedByTerminal() const;
     virtual bool SupportsDigitalProperty() const { return false; }
     virtual bool SupportsAnalogProperty() const { return false; }
-    virtual bool ReservedQueryB() const { return false; }
+    virtual bool SupportsEvents() const { return false; }
     virtual bool SupportsSizeFunc() const { return false; }
     virtual bool SupportsMoveFunc() const { return false; }
     // Checks the object against the current terminal; context points at the object the
@@ -129,7 +129,13 @@ public:
     virtual bool ImportField(TextArchive& archive);
     virtual bool Compile(TransferMessage& message);
     virtual bool CheckCompile(TransferMessage& message);
-    virtual bool EditProperties() { return false; }
+    // Opens the object's property sheet; creating says the object is not placed yet. True
+    // when the user left it with OK. Base: no sheet.
+    virtual bool EditProperties(bool creating = false)
+    {
+        (void)creating;
+        return false;
+    }
     virtual std::unique_ptr<DBase> CreateNew() const;
     // The display name of the type in the OEM code page.
     virtual void GetTypeDisplayName(std::string& name) const;
@@ -188,6 +194,8 @@ public:
     DFuncContainer* GetOrCreateFunctions();
     // Replaces the function container (the old one is deleted); the object becomes its parent.
     void SetFunctions(FuncContainerPtr functions);
+    // Detaches the function container and hands it to the caller; the object has none after.
+    FuncContainerPtr TakeFunctions() { return std::move(m_functions); }
 
     // Field-list walkers over one enumerator.
     static void CopyFieldList(DBase& dst, const DBase& src, FieldEnumerator enumerator);

@@ -71,16 +71,16 @@ class RecordingEditors : public ObjectEditorNotifier {
 public:
     bool accept = true;
     std::vector<GrRect> oldRects;
-    std::vector<int32_t> oldPositions;
+    std::vector<int32_t> oldLengths;
 
     bool OnGraphicObjectChanged(GraphBlockEditor&, const GrRect& oldRect, DGrObject&) override
     {
         oldRects.push_back(oldRect);
         return accept;
     }
-    bool OnTextObjectChanged(TextBlockCursor&, int32_t oldPosition, DTxObject&) override
+    bool OnTextObjectChanged(TextBlockCursor&, int32_t oldLength, DTxObject&) override
     {
-        oldPositions.push_back(oldPosition);
+        oldLengths.push_back(oldLength);
         return accept;
     }
 };
@@ -99,7 +99,7 @@ public:
     bool refuse = false;
     int checks = 0;
 
-    bool ValidatePage(CPropertySheetGeneral&, FieldBinding&) override
+    bool ValidatePage(CPropertySheetGeneral&, PageValidationResult&) override
     {
         ++checks;
         if (!refuse)
@@ -451,6 +451,7 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
         Type(sheet.names->symbolName, "PX.BMP");
         EXPECT_FALSE(sheet.OnApplyButton());
         EXPECT_TRUE(sheet.IsNewObject());
+        EXPECT_TRUE(sheet.windowTitle().endsWith(" *"));
         EXPECT_EQ(CountedTotal(), before);
 
         editors.accept = true;
@@ -475,12 +476,13 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
     SetObjectEditorNotifier(previous);
 }
 
-TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsPositionAtTheLastAcceptedApply)
+TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsLengthAtTheLastAcceptedApply)
 {
     RecordingEditors editors;
     ObjectEditorNotifier* previous = SetObjectEditorNotifier(&editors);
     int editorHandle = 0;
     DTxText text(2, 5);
+    text.positions.SetValue(4);
     text.SetEditor(reinterpret_cast<TextBlockCursor*>(&editorHandle));
     {
         TextSheet textSheet;
@@ -492,12 +494,12 @@ TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsPositionAtTheLastAcceptedAp
         EXPECT_FALSE(textSheet.OnApplyButton());
         EXPECT_TRUE(textSheet.IsNewObject());
         editors.accept = true;
-        textSheet.copy.SetPosition(3, 1);
+        textSheet.copy.positions.SetValue(7);
         EXPECT_TRUE(textSheet.OnApplyButton());
         EXPECT_FALSE(textSheet.IsNewObject());
-        textSheet.copy.SetPosition(4, 0);
+        textSheet.copy.positions.SetValue(2);
         EXPECT_TRUE(textSheet.OnApplyButton());
-        EXPECT_EQ(editors.oldPositions, (std::vector<int32_t> {2 << 16 | 5, 2 << 16 | 5, 3 << 16 | 1}));
+        EXPECT_EQ(editors.oldLengths, (std::vector<int32_t> {4, 4, 7}));
     }
     SetObjectEditorNotifier(previous);
 }

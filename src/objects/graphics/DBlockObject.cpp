@@ -1,5 +1,6 @@
 #include "objects/graphics/DBlockObject.h"
 
+#include "core/ObjectSheetSeam.h"
 #include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
 #include "core/fields/DIOValue.h"
@@ -89,6 +90,11 @@ bool DBlockObject::PrintPlacedRow(PrintContext& page, const std::string& label, 
     return page.PrintLine(FormatC("%s\t[%3u,%3u]\t%s\t%s\t%s", upperOem(label).c_str(), a, b, first.c_str(),
                                   second.c_str(), third.c_str()),
                           mode);
+}
+
+bool DBlockObject::EditProperties(bool creating)
+{
+    return RunRegisteredObjectSheet(*this, creating);
 }
 
 } // namespace td

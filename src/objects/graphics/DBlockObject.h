@@ -18,6 +18,8 @@ public:
     virtual std::string GetIOSummaryText() const;
 
     bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
+    // Runs the property sheet registered for the object's type; false while none is.
+    bool EditProperties(bool creating = false) override;
 
     // "%G+" of a non-zero offset, then "%G*X" of a non-zero gain: "10+0.5*X".
     static std::string FormatScaling(double offset, double gain);

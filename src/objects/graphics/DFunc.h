@@ -30,7 +30,7 @@ public:
     virtual bool PrintRowText(PrintContext& page, const std::string& caption, const std::string& first,
                               const std::string& second, const std::string& third);
 
-    bool EditProperties() override { return true; }
+    bool EditProperties(bool = false) override { return true; }
     // The leaves give the real answers.
     bool IsSupportedByTerminal() const override { return false; }
     bool Check(DBase*) override { return false; }

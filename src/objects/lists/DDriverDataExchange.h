@@ -73,7 +73,7 @@ public:
     bool ImportField(TextArchive& archive) override;
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
     bool OnTerminalChange(bool apply) override;
-    bool EditProperties() override { return true; }
+    bool EditProperties(bool = false) override { return true; }
     // True without a converter; else the converter's check of the whole channel.
     bool Check(DBase* context) override;
     bool IsEqualTo(const DBase& other) const override;

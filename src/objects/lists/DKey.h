@@ -101,7 +101,7 @@ public:
     bool ImportField(TextArchive& archive) override;
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
     bool IsSupportedByTerminal() const override;
-    bool EditProperties() override { return true; }
+    bool EditProperties(bool = false) override { return true; }
     bool Check(DBase* context) override;
     // The key function, for block jumps the block, for I/O and step keys the signal, and
     // the security level; number, event and values are not compared.

@@ -54,7 +54,7 @@ public:
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
     bool OnTerminalChange(bool apply) override;
     bool IsSupportedByTerminal() const override;
-    bool EditProperties() override { return true; }
+    bool EditProperties(bool = false) override { return true; }
     bool Check(DBase* context) override;
     bool IsEqualTo(const DBase& other) const override;
     bool Compile(TransferMessage& message) override;

@@ -74,7 +74,7 @@ public:
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DMacroKey>(); }
     void CopyFrom(const DBase& other) override;
-    bool EditProperties() override { return true; }
+    bool EditProperties(bool = false) override { return true; }
     // The step converter's verdict.
     bool Check(DBase* context) override;
     // The key function, for block jumps the block, for I/O and step functions the signal,

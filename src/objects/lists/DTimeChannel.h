@@ -121,7 +121,7 @@ public:
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
     bool OnTerminalChange(bool apply) override;
     bool IsSupportedByTerminal() const override;
-    bool EditProperties() override { return true; }
+    bool EditProperties(bool = false) override { return true; }
     // The converter's check, then a signal must be set.
     bool Check(DBase* context) override;
     bool IsEqualTo(const DBase& other) const override;

@@ -72,9 +72,9 @@ void CPropertyPageGeneral::SetScalingLinkAlt(CPropertyPageGeneral* page, void* o
     m_scaling.gainAlt = gain;
 }
 
-void CPropertyPageGeneral::FocusItemControl(const FieldBinding& record)
+void CPropertyPageGeneral::FocusItemControl(const PageValidationResult& result)
 {
-    if (QWidget* control = record.GetControl())
+    if (QWidget* control = result.GetFailingControl())
         control->setFocus(Qt::OtherFocusReason);
 }
 
@@ -190,7 +190,7 @@ bool CPropertyPageGeneral::OnQueryCancel()
     return false;
 }
 
-bool CPropertyPageGeneral::ValidatePage(CPropertySheetGeneral&, FieldBinding&)
+bool CPropertyPageGeneral::ValidatePage(CPropertySheetGeneral&, PageValidationResult&)
 {
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/PageValidationResult.h"
 
 #include <QString>
 #include <QWidget>
@@ -71,10 +72,17 @@ public:
     virtual bool OnApply();
     virtual void OnCancel();
     virtual bool OnQueryCancel();
+    // Every page that has its controls, once all checks passed and before the working copy is
+    // written: closing for OK, otherwise Apply. Base: nothing.
+    virtual void OnSheetCommit(bool closing) { (void)closing; }
+    // Every page that has its controls, when the sheet is cancelled. Base: nothing.
+    virtual void OnSheetCancel() {}
 
     // Own operations. The item operations run over the sheet's items; all but the finds
     // and the shared-text test take only the items the page owns.
-    virtual void FocusItemControl(const FieldBinding& record);
+    // After the page's own check failed and the sheet showed the page and the message:
+    // focuses the failing control the result names.
+    virtual void FocusItemControl(const PageValidationResult& result);
     virtual void OnPageLeave() {}
     virtual void OnPageInit() {}
     virtual bool FindItemByControl(const QWidget* control, FieldBinding& record);
@@ -87,8 +95,8 @@ public:
     virtual bool IsDuplicate(int n, FieldBinding record);
     virtual void LoadItems();
     // Page-level check run by the sheet for every page, shown or not; base true. A page that
-    // fails fills the record with the item to focus.
-    virtual bool ValidatePage(CPropertySheetGeneral& sheet, FieldBinding& record);
+    // fails fills the result with the control (and the inner tab) to show.
+    virtual bool ValidatePage(CPropertySheetGeneral& sheet, PageValidationResult& result);
 
 protected:
     // Makes the page's controls (the page's layout and its widgets); called once, when the

@@ -8,6 +8,7 @@
 #include "platform/StringTable.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
+#include "ui/dialogs/FocusChain.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/ObjectEditorSeam.h"
 #include "ui/shell/CMainFrame.h"
@@ -44,29 +45,6 @@ int32_t compiledSizeOf(DBase& object)
         return ComputeChildSizes(std::array {&object}, *container);
     object.ComputeSize();
     return object.GetSize();
-}
-
-bool isTabStop(const QWidget* widget)
-{
-    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0;
-}
-
-// The first (or last) tab stop among the descendants of root, in the tab order of its
-// window (the focus chain runs once round the window).
-QWidget* tabStopWithin(QWidget* root, bool last)
-{
-    QWidget* window = root->window();
-    QWidget* found = nullptr;
-    QWidget* widget = window;
-    do {
-        widget = widget->nextInFocusChain();
-        if (!root->isAncestorOf(widget) || !isTabStop(widget))
-            continue;
-        found = widget;
-        if (!last)
-            break;
-    } while (widget != window);
-    return found;
 }
 
 QTabWidget* asTabControl(QWidget* widget)
@@ -197,7 +175,7 @@ bool CPropertySheetGeneral::OnInitDialog()
         if (auto* graphic = dynamic_cast<DGrObject*>(copy))
             graphic->GetRect(m_savedRect);
         else if (auto* text = dynamic_cast<DTxObject*>(copy))
-            m_savedTextPosition = TextPositionOf(*text);
+            m_savedTextLength = text->GetWidth();
         m_countedSize = compiledSizeOf(*copy);
         m_appliedSize = m_countedSize;
     }
@@ -254,6 +232,13 @@ void CPropertySheetGeneral::clearPageModifiedStates()
     for (CPropertyPageGeneral* page : m_pages)
         if (page->HasControls())
             page->SetModified(false);
+}
+
+void CPropertySheetGeneral::commitPages(bool closing)
+{
+    for (CPropertyPageGeneral* page : m_pages)
+        if (page->HasControls())
+            page->OnSheetCommit(closing);
 }
 
 int32_t CPropertySheetGeneral::editedObjectSize()
@@ -315,15 +300,16 @@ bool CPropertySheetGeneral::ValidateAll()
             return false;
         }
     }
+    PageValidationResult result;
     for (CPropertyPageGeneral* page : m_pages) {
-        record.Clear();
-        if (page->ValidatePage(*this, record))
+        result.Reset();
+        if (page->ValidatePage(*this, result))
             continue;
         const std::string message = GetValidationMessage();
         SetActivePage(page);
         SetValidationMessage(message);
         ShowValidationError();
-        page->FocusItemControl(record);
+        page->FocusItemControl(result);
         return false;
     }
     DDataField* failing = nullptr;
@@ -346,6 +332,7 @@ bool CPropertySheetGeneral::OnApplyButton()
     if (!page || !page->OnApply() || !page->OnKillActive() || !ValidateAll())
         return false;
     clearPageModifiedStates();
+    commitPages(false);
     return ApplyNow();
 }
 
@@ -375,6 +362,7 @@ void CPropertySheetGeneral::OnOKButton()
     if (!ValidateAll())
         return;
     clearPageModifiedStates();
+    commitPages(true);
     StoreObject(true);
     m_sizeToAdd = editedObjectSize() - m_countedSize;
     QDialog::accept();
@@ -387,6 +375,9 @@ void CPropertySheetGeneral::reject()
             return;
         page->OnCancel();
     }
+    for (CPropertyPageGeneral* shown : m_pages)
+        if (shown->HasControls())
+            shown->OnSheetCancel();
     // What Apply wrote into the project stays; its growth not counted yet is the opener's.
     m_sizeToAdd = m_appliedSize - m_countedSize;
     QDialog::reject();
@@ -409,9 +400,9 @@ bool CPropertySheetGeneral::StoreObject(bool final)
         return true;
     }
     if (auto* text = dynamic_cast<DTxObject*>(copy); text && text->GetEditor()) {
-        if (!NotifyTextObjectChanged(*text->GetEditor(), m_savedTextPosition, *text))
+        if (!NotifyTextObjectChanged(*text->GetEditor(), m_savedTextLength, *text))
             return false;
-        m_savedTextPosition = TextPositionOf(*text);
+        m_savedTextLength = text->GetWidth();
         m_newObject = false;
         return true;
     }
@@ -438,10 +429,10 @@ bool CPropertySheetGeneral::preTranslateKey(QKeyEvent& key)
         return false;
     // From OK backwards into the inner page of a tab control that opens the active page.
     CPropertyPageGeneral* page = GetActivePage();
-    QWidget* first = page ? tabStopWithin(page, false) : nullptr;
+    QWidget* first = page ? TabStopWithin(page, false) : nullptr;
     QTabWidget* tabs = first ? asTabControl(first) : nullptr;
     QWidget* inner = tabs ? tabs->currentWidget() : nullptr;
-    QWidget* last = inner ? tabStopWithin(inner, true) : nullptr;
+    QWidget* last = inner ? TabStopWithin(inner, true) : nullptr;
     if (!last)
         return false;
     last->setFocus(Qt::BacktabFocusReason);

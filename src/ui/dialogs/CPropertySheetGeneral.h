@@ -116,6 +116,8 @@ private:
     void pageChanged(int index);
     bool preTranslateKey(QKeyEvent& key);
     void clearPageModifiedStates();
+    // Tells every page with controls that the checks passed and the copy is written next.
+    void commitPages(bool closing);
     // The compiled size of the edited object now; 0 without one.
     int32_t editedObjectSize();
 
@@ -130,7 +132,7 @@ private:
     bool m_newObject = false;
     uint32_t m_flags = 0;
     GrRect m_savedRect;
-    int32_t m_savedTextPosition = 0;
+    int32_t m_savedTextLength = 0;
     // The object's size as its container counts it.
     int32_t m_countedSize = 0;
     // The object's size at the last Apply (at opening before any).

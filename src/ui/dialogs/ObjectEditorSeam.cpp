@@ -1,7 +1,5 @@
 #include "ui/dialogs/ObjectEditorSeam.h"
 
-#include "objects/text/DTxObject.h"
-
 namespace td {
 
 namespace {
@@ -22,15 +20,9 @@ bool NotifyGraphicObjectChanged(GraphBlockEditor& editor, const GrRect& oldRect,
     return !g_notifier || g_notifier->OnGraphicObjectChanged(editor, oldRect, object);
 }
 
-bool NotifyTextObjectChanged(TextBlockCursor& editor, int32_t oldPosition, DTxObject& object)
+bool NotifyTextObjectChanged(TextBlockCursor& editor, int32_t oldLength, DTxObject& object)
 {
-    return !g_notifier || g_notifier->OnTextObjectChanged(editor, oldPosition, object);
-}
-
-int32_t TextPositionOf(const DTxObject& object)
-{
-    return static_cast<int32_t>((static_cast<uint32_t>(object.GetRow()) << 16) |
-                                (static_cast<uint32_t>(object.GetColumn()) & 0xFFFF));
+    return !g_notifier || g_notifier->OnTextObjectChanged(editor, oldLength, object);
 }
 
 } // namespace td

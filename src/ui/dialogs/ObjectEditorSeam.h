@@ -20,18 +20,14 @@ public:
     // The object was changed by a property sheet; oldRect is its rectangle before the
     // change. True when the editor accepts the change, false when it restored the old state.
     virtual bool OnGraphicObjectChanged(GraphBlockEditor& editor, const GrRect& oldRect, DGrObject& object) = 0;
-    // The same for a text object; oldPosition is its TextPositionOf before the change.
-    virtual bool OnTextObjectChanged(TextBlockCursor& editor, int32_t oldPosition, DTxObject& object) = 0;
+    // The same for a text object; oldLength is its length in cells before the change.
+    virtual bool OnTextObjectChanged(TextBlockCursor& editor, int32_t oldLength, DTxObject& object) = 0;
 };
 
 // Installs the notifier (not owned); null removes it. Returns the previous one.
 ObjectEditorNotifier* SetObjectEditorNotifier(ObjectEditorNotifier* notifier);
 
 bool NotifyGraphicObjectChanged(GraphBlockEditor& editor, const GrRect& oldRect, DGrObject& object);
-bool NotifyTextObjectChanged(TextBlockCursor& editor, int32_t oldPosition, DTxObject& object);
-
-// A text object's place in its block as one number: the row in the high 16 bits, the
-// column in the low 16 bits.
-int32_t TextPositionOf(const DTxObject& object);
+bool NotifyTextObjectChanged(TextBlockCursor& editor, int32_t oldLength, DTxObject& object);
 
 } // namespace td

@@ -1,0 +1,52 @@
+#pragma once
+// The bindings that recur in the object sheets' item tables. Each clears the record, then
+// fills it for a control of the page owner bound to a field of the working copy.
+
+#include "ui/dialogs/FieldBinding.h"
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace td {
+
+class DBoolean;
+class DDouble;
+class DEnumerated;
+class DFColor;
+class DMultiLangString;
+class DUnsigned;
+
+// The border radio buttons "&None", "&Raised" and "&Sunken" in the group "&Border style".
+inline constexpr int32_t kBorderNoneId = 196;
+inline constexpr int32_t kBorderRaisedId = 553;
+inline constexpr int32_t kBorderSunkenId = 554;
+
+// Radio index 1 gives border 1, index 2 border 2, any other index 0.
+int32_t BorderIndexToValue(int32_t index);
+// Border 0, 1, 2 give indexes 0, 1, 2; any other value has no button (-1).
+int32_t BorderValueToIndex(int32_t value);
+
+// The border radio group, its first button the control: the variable is the index of the
+// checked button; the buttons are enabled each with the value it stands for.
+void BindBorderGroup(FieldBinding& record, QWidget* owner, DEnumerated& frame, int32_t& index,
+                     QWidget* noneButton);
+// A colour button.
+void BindColorButton(FieldBinding& record, QWidget* owner, DFColor& field, DFColor& colour, QWidget* button);
+// The edit of a scaled number with its label.
+void BindScaledNumber(FieldBinding& record, QWidget* owner, DDouble& field, double& value, QWidget* edit,
+                      QWidget* label);
+void BindScaledNumber(FieldBinding& record, QWidget* owner, DUnsigned& field, uint32_t& value, QWidget* edit,
+                      QWidget* label);
+// The operator input check box of the access page.
+void BindOperatorInput(FieldBinding& record, QWidget* owner, DBoolean& field, int32_t& check, QWidget* box);
+// The security level combo of the access page, with its label and the level name combo.
+void BindSecurityLevel(FieldBinding& record, QWidget* owner, DUnsigned& field, std::string& text,
+                       QWidget* levelCombo, QWidget* label, QWidget* nameCombo);
+// A multi-language text edit: the wide variable while the project is in Unicode text mode,
+// the text variable otherwise; printable characters up to the field's maximum length.
+void BindMultiLangText(FieldBinding& record, QWidget* owner, DMultiLangString& field, std::string& text,
+                       std::u16string& wide, QWidget* edit);
+
+} // namespace td
