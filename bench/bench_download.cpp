@@ -1,11 +1,11 @@
-// The download of a large project (1000 graphic blocks of 100 drawing objects each) to the
+// The download of a realistic project of about 10,000 objects (RealisticProject.h) to the
 // terminal simulator over a pseudo-terminal pair at full speed: nothing waits for a baud
 // rate, so the wall time is what the program (and the simulator) spend. Reported: the bytes
 // and frames that went down the line, and "line_ratio", the wall time against the time the
 // same bytes take on a line of 115,200 baud (10 bits a byte).
 
-#include "CatYardstick.h"
-#include "LargeProject.h"
+#include "FileYardstick.h"
+#include "RealisticProject.h"
 
 #include "project/TransferOptions.h"
 #include "terminal/Terminal.h"
@@ -56,9 +56,7 @@ struct DownloadTarget {
     DownloadTarget()
     {
         SettingsStore::Instance().WriteProfileString("Serial devices", "COM1", terminal.DevicePath());
-        project = MakeLargeProject();
-        if (!project)
-            std::abort();
+        project = MakeRealisticProject(ProjectShape(10000));
         // The terminal reports the project's own model and version.
         const std::string version = project->GetTerminal()->GetVersionText();
         terminal.AnswerVersionQuery(version.substr(version.find(' ') + 1), version.substr(0, version.find(' ')));
