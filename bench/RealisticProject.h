@@ -63,7 +63,8 @@ inline const CDriverSelection kInternDriver {"Intern", "Intern", "Intern"};
 // The card type of a memory card in an expansion slot.
 inline constexpr int32_t kMemoryCard = 6;
 
-// The program's surroundings in a folder of the benchmark's own: settings, no shipped
+// The program's surroundings in a folder of the benchmark's own: settings (new projects on
+// the benchmark's model and driver), no shipped
 // settings, the program's driver plug-ins as the driver folder, the terminal catalogue, a
 // prompt that gives every question its default answer and shows every message on standard
 // error, and the application root.
@@ -74,6 +75,11 @@ struct Surroundings {
         std::filesystem::create_directories(folder);
         SettingsStore::UseFile(folder / "settings.ini");
         SettingsStore::Instance().WriteProfileString("HMI Drivers", "Dir", TD_DRIVER_DIR);
+        // The user's choice for new projects: the benchmark's model and driver.
+        SettingsStore::Instance().WriteProfileString("General", "Terminal", "TAVIRO60_420");
+        SettingsStore::Instance().WriteProfileString("General", "DefaultPLCDriverName", kInternDriver.GetDriver());
+        SettingsStore::Instance().WriteProfileString("General", "DefaultPLCProtocol", kInternDriver.GetProtocol());
+        SettingsStore::Instance().WriteProfileString("General", "DefaultPLCModel", kInternDriver.GetModel());
         ResetDriverCatalogue();
         SetProgramDefaultsFile(folder / "no-shipped-settings.ini");
         TerminalCatalogue::Clear();
@@ -167,6 +173,9 @@ inline void symbolLibrary()
     }
 }
 
+// g++ 12 warns wrongly of an overlapping copy when a one-character text is assigned.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 // Ten rows of ten objects: rectangles, ellipses, lines, static texts, static and digital
 // symbols; every fifth object shows itself by a digital property.
 inline void graphicBlock(DBlockContainer& blocks, int32_t blockNo)
@@ -230,6 +239,7 @@ inline void graphicBlock(DBlockContainer& blocks, int32_t blockNo)
         add(*block, object);
     }
 }
+#pragma GCC diagnostic pop
 
 // Twenty rows of a label and a numeric value.
 inline void textBlock(DBlockContainer& blocks, int32_t blockNo)

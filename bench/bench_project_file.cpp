@@ -51,15 +51,16 @@ struct ProjectFileOfSize {
 };
 
 // One project of each size, made once; only one is kept at a time, so that the resident
-// figures of a size hold no other project.
+// figures of a size hold no other project. The last one is left at the exit: the driver
+// plug-in's own data is gone by the time static objects are destroyed.
 ProjectFileOfSize& projectFile(int size)
 {
-    static std::unique_ptr<ProjectFileOfSize> file;
-    if (!file || file->shape.Objects() != ProjectShape(size).Objects()) {
-        file.reset();
-        file = std::make_unique<ProjectFileOfSize>(size);
+    static auto* file = new std::unique_ptr<ProjectFileOfSize>;
+    if (!*file || (*file)->shape.Objects() != ProjectShape(size).Objects()) {
+        file->reset();
+        *file = std::make_unique<ProjectFileOfSize>(size);
     }
-    return *file;
+    return **file;
 }
 
 void reportSize(benchmark::State& state, const ProjectFileOfSize& file, double seconds)
