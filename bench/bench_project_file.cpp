@@ -1,19 +1,24 @@
-// Saving and opening a large real project: a new project on a terminal model with 1000
-// graphic blocks of 100 drawing objects each (rectangles, ellipses, lines and arcs), saved
-// with WriteProjectFile and opened with OpenProjectFile as the document does. As in the
-// text benchmark, "cat" of the same file is the yardstick ("cat_ratio"), and the opened
-// project's resident size is reported per object. Opening a block of groups nested 20, 40
-// and 256 deep shows that the time grows with the number of groups ("per_group").
+// Saving and opening realistic projects of about 1,000, 10,000 and 100,000 objects (see
+// RealisticProject.h): saved with WriteProjectFile and opened with OpenProjectFile as the
+// document does (file to current project, drivers bound). Each figure stands beside the
+// in-process read of the same file ("read_ratio_%") and cat of it ("cat_ratio_%"), timed in
+// the same run. Opening also reports the peak resident growth while a project opens over
+// its resident size once open ("peak_over_held"). Scanning reads every line of the file
+// through the text archive without making objects: the archive's own share of opening.
+// Opening a block of groups nested 20, 40 and 256 deep shows that the time grows with the
+// number of groups ("per_group").
 
-#include "CatYardstick.h"
-#include "LargeProject.h"
+#include "FileYardstick.h"
+#include "RealisticProject.h"
 
+#include "core/TextArchive.h"
 #include "objects/graphics/DGrGroup.h"
 #include "project/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,79 +27,113 @@ using namespace td::bench;
 
 namespace {
 
-struct LargeProjectFile {
-    LargeProjectFile()
+Surroundings& surroundings()
+{
+    static Surroundings folder {"project"};
+    return folder;
+}
+
+struct ProjectFileOfSize {
+    explicit ProjectFileOfSize(int size)
+        : shape(size)
     {
-        path = surroundings.folder / "large.tdp";
-        project = MakeLargeProject();
-        if (!project || !WriteProjectFile(*project, path))
+        path = surroundings().folder / ("realistic-" + std::to_string(size) + ".tdp");
+        project = MakeRealisticProject(shape);
+        if (!WriteProjectFile(*project, path))
             std::abort();
         bytes = int64_t(std::filesystem::file_size(path));
     }
 
-    Surroundings surroundings {"project"};
+    ProjectShape shape;
     std::filesystem::path path;
     std::unique_ptr<DProject> project;
     int64_t bytes = 0;
 };
 
-LargeProjectFile& largeFile()
+// One project of each size, made once; only one is kept at a time, so that the resident
+// figures of a size hold no other project. The last one is left at the exit: the driver
+// plug-in's own data is gone by the time static objects are destroyed.
+ProjectFileOfSize& projectFile(int size)
 {
-    static LargeProjectFile file;
-    return file;
+    static auto* file = new std::unique_ptr<ProjectFileOfSize>;
+    if (!*file || (*file)->shape.Objects() != ProjectShape(size).Objects()) {
+        file->reset();
+        *file = std::make_unique<ProjectFileOfSize>(size);
+    }
+    return **file;
 }
 
-void reportSpeed(benchmark::State& state, const LargeProjectFile& file, double seconds)
+void reportSize(benchmark::State& state, const ProjectFileOfSize& file, double seconds)
 {
     state.SetBytesProcessed(state.iterations() * file.bytes);
     state.counters["MB"] = double(file.bytes) / 1e6;
-    state.counters["objects"] = kObjects;
-    bench::ReportRatioToCat(state, file.path, file.bytes, kObjects, seconds);
+    state.counters["objects"] = file.shape.Objects();
+    ReportYardsticks(state, file.path, seconds, file.shape.Objects());
 }
 
-void BM_WriteProjectFile(benchmark::State& state)
+void BM_SaveProject(benchmark::State& state)
 {
-    LargeProjectFile& file = largeFile();
+    ProjectFileOfSize& file = projectFile(int(state.range(0)));
     const std::filesystem::path out = file.path.string() + ".out";
-    const bench::Clock::time_point start = bench::Clock::now();
+    const Clock::time_point start = Clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteProjectFile(*file.project, out));
-    const double seconds = bench::SecondsSince(start);
+    const double seconds = SecondsSince(start);
     std::filesystem::remove(out);
-    reportSpeed(state, file, seconds);
+    reportSize(state, file, seconds);
 }
-BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_OpenProjectFile(benchmark::State& state)
+void BM_OpenProject(benchmark::State& state)
 {
-    LargeProjectFile& file = largeFile();
-    // The growth of the resident size by an opened project that is kept, per object.
-    const int64_t before = bench::ResidentBytes();
+    ProjectFileOfSize& file = projectFile(int(state.range(0)));
+    // The resident growth of one open, at its peak and once open with the project kept.
+    const int64_t before = ResidentBytes();
+    ResetPeakResident();
     int64_t held = 0;
+    int64_t peak = 0;
     {
         std::unique_ptr<DProject> project = OpenProjectFile(file.path);
         if (!project)
             std::abort();
-        held = bench::ResidentBytes() - before;
+        peak = PeakResidentBytes() - before;
+        held = ResidentBytes() - before;
     }
-    const bench::Clock::time_point start = bench::Clock::now();
+    const Clock::time_point start = Clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(OpenProjectFile(file.path));
-    const double seconds = bench::SecondsSince(start);
-    state.counters["resident_per_object"] = double(held) / kObjects;
-    reportSpeed(state, file, seconds);
+    const double seconds = SecondsSince(start);
+    state.counters["held_MB"] = double(held) / 1e6;
+    state.counters["peak_over_held"] = held > 0 ? double(peak) / double(held) : 0;
+    reportSize(state, file, seconds);
 }
-BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScanProjectText(benchmark::State& state)
+{
+    ProjectFileOfSize& file = projectFile(int(state.range(0)));
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        TextArchive archive;
+        archive.Open(file.path, true);
+        size_t keys = 0;
+        while (archive.NextLine())
+            keys += archive.IsSectionLine() ? 0 : archive.GetKey().size();
+        benchmark::DoNotOptimize(keys);
+    }
+    reportSize(state, file, SecondsSince(start));
+}
+
+BENCHMARK(BM_SaveProject)->Apply(ThreeRepetitions)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_OpenProject)->Apply(ThreeRepetitions)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_ScanProjectText)->Apply(ThreeRepetitions)->Arg(100000);
 
 // A project whose block 1 holds one group of a rectangle and the next group, depth deep.
-std::filesystem::path nestedGroupsFile(const Surroundings& surroundings, int depth)
+std::filesystem::path nestedGroupsFile(int depth)
 {
-    auto project = std::make_unique<DProject>(kModelId, nullptr);
+    auto project = std::make_unique<DProject>(kModelId, &kInternDriver);
     CurrentProjectScope current(project.get());
     if (!project->CreateParts(0))
         std::abort();
-    auto* blocks = dynamic_cast<DBlockContainer*>(project->GetPart(DProject::Part::Blocks));
-    DBlock* block = blocks->CreateBlock(1, true);
+    DBlock* block = GetBlockContainer()->CreateBlock(1, true);
     std::unique_ptr<DGrGroup> group;
     for (int level = 0; level < depth; ++level) {
         auto outer = std::make_unique<DGrGroup>(0, 0, 200 + level, 100 + level);
@@ -106,7 +145,7 @@ std::filesystem::path nestedGroupsFile(const Surroundings& surroundings, int dep
         group = std::move(outer);
     }
     block->AddTail(group.release());
-    const std::filesystem::path path = surroundings.folder / ("nested-" + std::to_string(depth) + ".tdp");
+    const std::filesystem::path path = surroundings().folder / ("nested-" + std::to_string(depth) + ".tdp");
     if (!WriteProjectFile(*project, path))
         std::abort();
     return path;
@@ -114,23 +153,13 @@ std::filesystem::path nestedGroupsFile(const Surroundings& surroundings, int dep
 
 void BM_OpenNestedGroups(benchmark::State& state)
 {
-    static Surroundings surroundings {"nested"};
     const int depth = int(state.range(0));
-    const std::filesystem::path path = nestedGroupsFile(surroundings, depth);
+    const std::filesystem::path path = nestedGroupsFile(depth);
     for (auto _ : state)
         benchmark::DoNotOptimize(OpenProjectFile(path));
     state.counters["per_group"] =
         benchmark::Counter(double(depth), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OpenNestedGroups)->Arg(20)->Arg(40)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_CatOfTheProjectFile(benchmark::State& state)
-{
-    LargeProjectFile& file = largeFile();
-    for (auto _ : state)
-        bench::RunCat(file.path);
-    state.SetBytesProcessed(state.iterations() * file.bytes);
-}
-BENCHMARK(BM_CatOfTheProjectFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenNestedGroups)->Apply(ThreeRepetitions)->Arg(20)->Arg(40)->Arg(256);
 
 } // namespace

@@ -84,6 +84,8 @@ public:
     bool ReadLine(std::string& line);
     // The current line as read.
     const std::string& GetLine() const;
+    // All the data a reader holds, valid while the archive stays open.
+    std::string_view GetReadData() const { return m_buffer; }
     // Byte offset of the next line in the data.
     size_t GetPosition() const { return m_cursor; }
     // The number of the current line in the data, from 1 (counted when asked, for error

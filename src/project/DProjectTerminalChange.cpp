@@ -95,8 +95,11 @@ bool ReduceObjectColors(DBase& object)
     for (int32_t level = 0; FieldEnumerator enumerator = object.GetFieldEnumerator(level); ++level) {
         FieldRef ref;
         for (int n = 0; enumerator(object, n, &ref); ++n) {
+            // The kind first: a cast that fails costs a walk of the class tree per field.
+            if (!ref.field || !ref.field->IsFieldKind(FieldKind::Color))
+                continue;
             auto* color = dynamic_cast<DFColor*>(ref.field);
-            if (!color || !color->IsFieldKind(FieldKind::Color))
+            if (!color)
                 continue;
             const uint32_t value = color->GetValue();
             if (value > color->GetMaxColor() && value < std::size(kColorReductionTable)) {

@@ -13,6 +13,7 @@
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/CLangTool.h"
+#include "platform/ByteSearch.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
@@ -262,11 +263,10 @@ bool holdsLastPart(std::string_view data, uint32_t depth)
     const std::string_view lastPart = KeywordFromTypeId(DProject::GetPartTypeId(std::end(kWriteOrder)[-1].part));
     bool found = false;
     bool lastIsSection = false;
-    for (size_t start = 0; start < data.size();) {
-        size_t end = data.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = data.size();
-        std::string_view line = data.substr(start, end - start);
+    const char* const stop = data.data() + data.size();
+    for (const char* start = data.data(); start < stop;) {
+        const char* const end = FindFirstOf<'\n', '\r'>(start, stop);
+        std::string_view line(start, size_t(end - start));
         start = end + 1;
         const size_t text = line.find_first_not_of(" \t");
         if (text == std::string_view::npos)
@@ -431,7 +431,6 @@ bool ImportProjectText(DProject& project, TextArchive& archive)
     AttachIONamingNameFile(project, 8, project.ioNaming8.Get());
     if (!project.supportsLoadable.GetValue())
         SyncLegacyControllerUnit(project, true);
-    project.ComputeSize();
     return result;
 }
 
@@ -449,8 +448,8 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     } catch (const FileException&) {
         return false;
     }
-    // The bytes once more for the checks of what the writer leaves in every file.
-    const std::string data = ReadWholeFile(path).value_or(std::string());
+    // The bytes read, for the checks of what the writer leaves in every file.
+    const std::string_view data = archive.GetReadData();
     if (!endsWithLineEnd(data))
         throwIncomplete(path);
     const std::string keyword = project.GetKeyword() ? project.GetKeyword() : "";

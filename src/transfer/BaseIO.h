@@ -3,7 +3,9 @@
 // transfer file or TCP/IP. Every wait inside a channel polls and calls Idle, through
 // which the owning message keeps the user interface alive and notices a cancel.
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace td {
 
@@ -33,6 +35,13 @@ public:
     virtual int32_t ReadUntil(uint8_t* buffer, int32_t n, uint8_t endByte, uint32_t timeoutMs) = 0;
     virtual int32_t GetOutQueueCount() = 0;
     virtual int32_t GetInQueueCount() = 0;
+    // Waits at most ms for received bytes and returns as soon as there are some; true
+    // when there are. A channel that cannot wait on its input sleeps ms.
+    virtual bool WaitForInput(uint32_t ms)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return GetInQueueCount() > 0;
+    }
 
     TransferMessage* GetOwner() const { return m_owner; }
     void SetOwner(TransferMessage* owner) { m_owner = owner; }

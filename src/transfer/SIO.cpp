@@ -83,6 +83,11 @@ int32_t SIO::GetInQueueCount()
     return m_serial ? m_serial->GetInQueueCount() : 0;
 }
 
+bool SIO::WaitForInput(uint32_t ms)
+{
+    return m_serial ? m_serial->WaitForInput(ms) : BaseIO::WaitForInput(ms);
+}
+
 int32_t SIO::ReadByte()
 {
     return m_serial ? m_serial->ReadByteNoWait() : -1;

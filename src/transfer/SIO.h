@@ -33,6 +33,7 @@ public:
     int32_t ReadUntil(uint8_t* buffer, int32_t n, uint8_t endByte, uint32_t timeoutMs) override;
     int32_t GetOutQueueCount() override;
     int32_t GetInQueueCount() override;
+    bool WaitForInput(uint32_t ms) override;
 
     // One byte if one is waiting, else -1; one byte written (true when it went out); a
     // text written without its terminator.

@@ -259,6 +259,11 @@ int32_t SerialIO::GetOutQueueCount() const
     return count;
 }
 
+bool SerialIO::WaitForInput(uint32_t ms) const
+{
+    return waitReady(POLLIN, ms);
+}
+
 bool SerialIO::waitReady(short events, uint32_t ms) const
 {
     if (!IsOpen()) {

@@ -77,6 +77,8 @@ public:
 
     // The device path configured for a port number (0 = COM1).
     static std::string DevicePathForPort(int32_t port);
+    // Waits up to ms for received bytes; true when there are some.
+    bool WaitForInput(uint32_t ms) const;
 
 private:
     int32_t applyLine(uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);

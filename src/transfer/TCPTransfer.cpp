@@ -410,6 +410,14 @@ bool CTCPTransfer::Write(const uint8_t* bytes, int32_t n)
     return sendAll(m_socket, bytes, static_cast<size_t>(n));
 }
 
+bool CTCPTransfer::WaitForInput(uint32_t ms)
+{
+    if (m_socket < 0)
+        return BaseIO::WaitForInput(ms);
+    pollfd entry {m_socket, POLLIN, 0};
+    return ::poll(&entry, 1, static_cast<int>(ms)) > 0;
+}
+
 int32_t CTCPTransfer::GetInQueueCount()
 {
     if (m_socket < 0)

@@ -78,6 +78,7 @@ public:
     int32_t GetOutQueueCount() override { return 0; }
     // 1 when the data socket has something to read (or was closed by the terminal).
     int32_t GetInQueueCount() override;
+    bool WaitForInput(uint32_t ms) override;
 
 private:
     enum class Ready { Yes, TimedOut, Failed };

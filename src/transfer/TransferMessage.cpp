@@ -713,6 +713,11 @@ void TransferMessage::SetPump(TransferPump* pump)
 
 int32_t TransferMessage::PumpMessages(int32_t n)
 {
+    return pump(n, true);
+}
+
+int32_t TransferMessage::pump(int32_t n, bool pause)
+{
     if (m_pumpBusy)
         return 0;
     m_pumpBusy = true;
@@ -732,7 +737,8 @@ int32_t TransferMessage::PumpMessages(int32_t n)
             m_lastRefreshMs = tickCount();
         }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (pause)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m_pumpBusy = false;
     return m_cancel ? -1 : 0;
 }
@@ -746,7 +752,9 @@ int32_t TransferMessage::PumpOrCancel()
 
 bool TransferMessage::ContinueTransfer()
 {
-    if (PumpOrCancel() < 0) {
+    // Between two steps of a transfer the user's events are pumped without a pause: the
+    // steps are not waiting for anything.
+    if (m_cancel || pump(1, false) < 0) {
         status = TransferStatus::Aborted;
         return false;
     }
@@ -833,15 +841,25 @@ int32_t TransferMessage::awaitReply(uint32_t timeoutMs, ReplyKind kind, bool& en
         ended = true;
         return kCancelled;
     };
-    while (m_channel->GetOutQueueCount() > 0) {
-        if (PumpOrCancel() < 0)
-            return cancelled();
+    // The frame leaves the line before the reply's time starts. The queue is asked every
+    // tenth of a millisecond (a pause of a whole millisecond a frame would add up over a
+    // download), the user's events are pumped every millisecond.
+    CMilliTimer pumped;
+    for (bool first = true; m_channel->GetOutQueueCount() > 0; first = false) {
+        if (first || pumped.Elapsed() >= 1) {
+            if (m_cancel || pump(1, false) < 0)
+                return cancelled();
+            pumped.Restart();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+    // The reply ends the pause between the pumps as soon as its first bytes arrive.
     m_rx.type = MessageType::None;
     CMilliTimer timer;
     while (m_channel->GetInQueueCount() == 0 && timer.Elapsed() < timeoutMs) {
-        if (PumpOrCancel() < 0)
+        if (m_cancel || pump(1, false) < 0)
             return cancelled();
+        m_channel->WaitForInput(1);
     }
     if (m_channel->GetInQueueCount() == 0)
         return kNoReply;

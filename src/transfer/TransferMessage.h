@@ -334,6 +334,9 @@ private:
     // One attempt after the frame was written: waits for and judges the reply. ended is
     // set when the wait was cancelled or aborted, which ends the whole exchange.
     int32_t awaitReply(uint32_t timeoutMs, ReplyKind kind, bool& ended);
+    // PumpMessages, with its pause of a millisecond after the events only when pause is
+    // set.
+    int32_t pump(int32_t n, bool pause);
     // Runs the attempt loop on the first frameBytes bytes of the transmit buffer.
     int32_t exchange(int32_t frameBytes, uint32_t timeoutMs, bool withBreak, int32_t pulses, ReplyKind kind);
     int32_t judgeBlockReply();
