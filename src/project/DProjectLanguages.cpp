@@ -732,6 +732,19 @@ void DProject::AdjustMultiLanguageTexts()
     m_unicodeCharacters->ComputeSize();
 }
 
+void DProject::ApplyUnicodeRestrictions()
+{
+    if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks)))
+        blocks->RemoveChildrenIf([](DBase& block) { return dynamic_cast<DTextBlock*>(&block) != nullptr; });
+    if (auto* alarms = dynamic_cast<DAlarmContainer*>(GetPart(Part::Alarms))) {
+        DContainer::Position at;
+        for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at))
+            static_cast<DAlarm*>(child)->mailTo.SetText({});
+    }
+    SetModified(true);
+    UpdateAllLanguageViews(kObjectsChangedHint);
+}
+
 void DProject::forEachTextBlock(const std::function<void(DTextBlock&)>& step)
 {
     auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
