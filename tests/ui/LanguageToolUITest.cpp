@@ -175,7 +175,7 @@ TEST_F(LanguageToolUI, UnicodeGroupAsksFirstAndCancelChangesNothing)
     EXPECT_EQ(combo->itemData(0).toInt(), 0);
 }
 
-TEST_F(LanguageToolUI, LanguageComboMakesTheChosenLanguageCurrent)
+TEST_F(LanguageToolUI, LanguageComboMakesTheChosenLanguageCurrentAndReuseIndexFlipsTheProjectsOption)
 {
     ASSERT_TRUE(Start());
     CKDWinDoc* document = Open();
@@ -191,6 +191,15 @@ TEST_F(LanguageToolUI, LanguageComboMakesTheChosenLanguageCurrent)
     combo->setCurrentIndex(1);
     Frame()->OnCommand(20016);
     EXPECT_EQ(project->GetCurrentLanguageIndex(), 1);
+
+    // "Reuse index" is the project's own option.
+    document->SetModifiedFlag(false);
+    const bool reuse = project->IsReuseIndexOn();
+    Frame()->OnCommand(30284);
+    Frame()->UpdateCommandStates();
+    EXPECT_EQ(project->IsReuseIndexOn(), !reuse);
+    EXPECT_EQ(Frame()->FindMenuAction(30284)->isChecked(), !reuse);
+    EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(LanguageToolUI, ExportThroughItsDialogsWritesTheChosenEncodingAndSeparator)
@@ -291,7 +300,7 @@ TEST_F(LanguageToolUI, ChooseForOffersSystemTextsOnlyWhenTheProjectHasThemAndCan
     EXPECT_EQ(tool.GetSetting(), 1);
 }
 
-TEST_F(LanguageToolUI, SeparatorDialogOffersFourSeparatorsAndIgnoresOthers)
+TEST_F(LanguageToolUI, SeparatorDialogOffersFourSeparatorsTabFirst)
 {
     CDiaNamefileSeparator dialog;
     auto* list = dialog.findChild<QComboBox*>();
@@ -299,10 +308,8 @@ TEST_F(LanguageToolUI, SeparatorDialogOffersFourSeparatorsAndIgnoresOthers)
     EXPECT_EQ(list->itemText(0), "Tab");
     EXPECT_EQ(list->itemText(3), "Space");
     EXPECT_EQ(dialog.GetSeparator(), '\t');
-    dialog.SetSeparator(':');
-    EXPECT_EQ(list->currentText(), "Tab");
-    dialog.SetSeparator(',');
-    EXPECT_EQ(list->currentText(), "Comma");
+    list->setCurrentIndex(2);
+    EXPECT_EQ(dialog.GetSeparator(), ',');
     list->setCurrentIndex(3);
     EXPECT_EQ(dialog.GetSeparator(), ' ');
 }

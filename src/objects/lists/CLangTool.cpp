@@ -58,6 +58,17 @@ std::string displayText(DEnumerated&& field, int32_t value)
     return field.GetTextValue();
 }
 
+// The values of the field's table that the field allows, in table order.
+std::vector<int32_t> allowedValues(const DEnumerated& field)
+{
+    std::vector<int32_t> values;
+    for (int32_t value = 1; value <= field.GetEnumCount(); ++value) {
+        if (field.IsValueAllowed(value))
+            values.push_back(value);
+    }
+    return values;
+}
+
 LanguageMenuItem entry(std::string text, uint32_t command, bool checked, bool enabled = true)
 {
     LanguageMenuItem item;
@@ -122,6 +133,11 @@ void CLangTool::SetUnicodeInUse(bool inUse)
     }
 }
 
+DSetupMultiLanguage* CLangTool::multiLanguageSettings() const
+{
+    return dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+}
+
 DTextLibraryTable* CLangTool::tableOr(DTextLibraryTable* table)
 {
     return table ? table : m_project.GetCurrentTextTable();
@@ -129,26 +145,14 @@ DTextLibraryTable* CLangTool::tableOr(DTextLibraryTable* table)
 
 std::vector<int32_t> CLangTool::characterSets()
 {
-    std::vector<int32_t> values;
-    if (DSetupCountry* country = GetSetupCountry()) {
-        for (int32_t value = 1; value <= country->characterSet.GetEnumCount(); ++value) {
-            if (country->characterSet.IsValueAllowed(value))
-                values.push_back(value);
-        }
-    }
-    return values;
+    const DSetupCountry* country = GetSetupCountry();
+    return country ? allowedValues(country->characterSet) : std::vector<int32_t>();
 }
 
 std::vector<int32_t> CLangTool::countryLanguages()
 {
-    std::vector<int32_t> values;
-    if (DSetupCountry* country = GetSetupCountry()) {
-        for (int32_t value = 1; value <= country->language.GetEnumCount(); ++value) {
-            if (country->language.IsValueAllowed(value))
-                values.push_back(value);
-        }
-    }
-    return values;
+    const DSetupCountry* country = GetSetupCountry();
+    return country ? allowedValues(country->language) : std::vector<int32_t>();
 }
 
 void CLangTool::changed(int32_t viewHint)
@@ -165,7 +169,7 @@ bool CLangTool::SetSystemLanguageByCommand(uint32_t command, DTextLibraryTable* 
         return false;
     const uint32_t position = command - kFirstSystemLanguageCommand;
     DTextLibraryTable* target = tableOr(table);
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     if (m_project.GetTextTableCount() > 0 && target) {
         if (!settings || !settings->SetSystemLanguage(target, position))
             return false;
@@ -182,7 +186,7 @@ bool CLangTool::SetSystemLanguageByCommand(uint32_t command, DTextLibraryTable* 
 bool CLangTool::SelectOwnSystemLanguage(DTextLibraryTable* table)
 {
     DTextLibraryTable* target = tableOr(table);
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     const int32_t index = DSetupMultiLanguage::GetLanguageIndex(target);
     if (!settings || index < 0 ||
         !settings->SetSystemLanguage(target, uint32_t(index) + kUserDefinedSystemLanguage))
@@ -195,7 +199,7 @@ void CLangTool::convert(DTextLibraryTable& table, bool toUnicode)
 {
     table.SetUnicode(toUnicode);
     // A user-defined system language of the language's own index shows with it.
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     const int32_t index = DSetupMultiLanguage::GetLanguageIndex(&table);
     bool builtIn = true;
     DTextLibrary* library = m_project.GetTextLibrary();
@@ -218,12 +222,13 @@ bool CLangTool::switchProject(bool toUnicode)
     SetUnicodeInUse(true);
     if (m_project.GetTextTableCount() == 0) {
         std::string name = LoadResString(kLanguageNumbered);
-        name.replace(name.find("%d"), 2, "1");
+        if (const size_t number = name.find("%d"); number != std::string::npos)
+            name.replace(number, 2, "1");
         if (m_project.AddLanguage(nullptr, name) < 0)
             return false;
     }
     DTextLibraryTable* current = m_project.GetCurrentTextTable();
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     if (!current || !settings)
         return false;
     convert(*current, true);
@@ -259,7 +264,7 @@ bool CLangTool::SetCharacterSet(const std::string& name, DTextLibraryTable* tabl
             return true;
         }
     }
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     if (!settings)
         return false;
     if (table->IsUnicode() != toUnicode) {
@@ -290,8 +295,7 @@ bool CLangTool::SelectUnicodeLanguage(uint32_t command, DTextLibraryTable* table
         !SetCharacterSet(kUnicode, table))
         return false;
     SetUnicodeInUse(true);
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
-    if (settings)
+    if (DSetupMultiLanguage* settings = multiLanguageSettings())
         settings->SetUnicodeLanguage(tableOr(table), command - kFirstUnicodeCommand);
     changed(kTextFontsChangedHint);
     return true;
@@ -299,7 +303,7 @@ bool CLangTool::SelectUnicodeLanguage(uint32_t command, DTextLibraryTable* table
 
 bool CLangTool::SetFontSizeByCommand(uint32_t command, DTextLibraryTable* table)
 {
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     DSetupMultiLanguage::FontField* font = settings ? settings->GetFontField(tableOr(table)) : nullptr;
     if (!font || command < kFirstFontSizeCommand || command >= kFirstFontSizeCommand + std::size(kFontSizes))
         return false;
@@ -310,7 +314,7 @@ bool CLangTool::SetFontSizeByCommand(uint32_t command, DTextLibraryTable* table)
 
 std::string CLangTool::GetCharSetText()
 {
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     if (DTextLibraryTable* current = m_project.GetCurrentTextTable(); current && settings)
         return settings->GetCharSetText(current);
     DSetupCountry* country = GetSetupCountry();
@@ -319,7 +323,7 @@ std::string CLangTool::GetCharSetText()
 
 std::string CLangTool::GetCharSetDisplayText(const DTextLibraryTable* table)
 {
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     const int32_t index = DSetupMultiLanguage::GetLanguageIndex(table);
     if (!settings || index < 0)
         return {};
@@ -332,7 +336,7 @@ std::string CLangTool::GetCharSetDisplayText(const DTextLibraryTable* table)
 int32_t CLangTool::GetEditCharSet(int32_t& unicodeFont)
 {
     unicodeFont = -1;
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     DTextLibraryTable* current = m_project.GetCurrentTextTable();
     if (!current || !settings) {
         DSetupCountry* country = GetSetupCountry();
@@ -363,7 +367,7 @@ std::vector<LanguageListItem> CLangTool::GetLanguageList()
 std::vector<LanguageMenuItem> CLangTool::BuildCharSetMenu(DTextLibraryTable* table)
 {
     const DTextLibraryTable* target = tableOr(table);
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     const int32_t index = DSetupMultiLanguage::GetLanguageIndex(target);
     const std::string current = target && settings ? settings->GetCharSetText(target) : GetCharSetText();
     const int32_t group = settings && index >= 0 ? int32_t(settings->unicodeLang[size_t(index)].GetValue()) : -1;
@@ -387,7 +391,7 @@ std::vector<LanguageMenuItem> CLangTool::BuildCharSetMenu(DTextLibraryTable* tab
 std::vector<LanguageMenuItem> CLangTool::BuildSystemLanguageMenu(DTextLibraryTable* table)
 {
     const DTextLibraryTable* target = m_project.GetTextTableCount() > 0 ? tableOr(table) : nullptr;
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     const std::vector<int32_t> languages = countryLanguages();
     bool builtIn = true;
     int32_t current = -1;
@@ -421,7 +425,7 @@ std::vector<LanguageMenuItem> CLangTool::BuildSystemLanguageMenu(DTextLibraryTab
 
 std::vector<LanguageMenuItem> CLangTool::BuildFontSizeMenu(DTextLibraryTable* table)
 {
-    auto* settings = dynamic_cast<DSetupMultiLanguage*>(m_project.GetSetupMultiLanguage());
+    DSetupMultiLanguage* settings = multiLanguageSettings();
     const DSetupMultiLanguage::FontField* font = settings ? settings->GetFontField(tableOr(table)) : nullptr;
     Terminal* terminal = GetCurrentTerminal();
     std::vector<LanguageMenuItem> items;

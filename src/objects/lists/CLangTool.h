@@ -12,6 +12,7 @@
 
 namespace td {
 
+class DSetupMultiLanguage;
 class DTextLibraryTable;
 class LanguageProject;
 
@@ -115,6 +116,7 @@ public:
 
 private:
     bool isProjectOpen() const;
+    DSetupMultiLanguage* multiLanguageSettings() const;
     DTextLibraryTable* tableOr(DTextLibraryTable* table);
     // The character sets the country settings allow, by value, and the country's language
     // names by value.

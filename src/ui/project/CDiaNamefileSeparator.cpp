@@ -33,12 +33,6 @@ CDiaNamefileSeparator::CDiaNamefileSeparator(QWidget* parent) : QDialog(parent),
     layout->addWidget(buttons);
 }
 
-void CDiaNamefileSeparator::SetSeparator(char separator)
-{
-    if (const int index = m_separator->findData(int(separator)); index >= 0)
-        m_separator->setCurrentIndex(index);
-}
-
 char CDiaNamefileSeparator::GetSeparator() const
 {
     return char(m_separator->currentData().toInt());

@@ -13,8 +13,6 @@ class CDiaNamefileSeparator : public QDialog {
 public:
     explicit CDiaNamefileSeparator(QWidget* parent = nullptr);
 
-    // Tab, blank, comma or semicolon; any other character leaves the choice.
-    void SetSeparator(char separator);
     // The chosen separator character.
     char GetSeparator() const;
 
