@@ -289,7 +289,7 @@ DTextLibraryTable* DProject::addLanguageTable(const DTextLibraryTable* source, u
         table.CopyFrom(*source);
     table.lang.SetValue(true);
     table.no.SetValue(number);
-    table.descr.SetText(AnsiToOem(name));
+    table.descr.SetText(name);
     DTextLibraryTable* added = library->GetOrCreateTable(table);
     if (added) {
         library->SetModified(true);

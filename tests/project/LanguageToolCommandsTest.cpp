@@ -300,7 +300,7 @@ TEST_F(LanguageToolCommands, LanguageListNamesEveryUserLanguageByIndex)
 {
     EXPECT_TRUE(tool().GetLanguageList().empty());
     ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
-    ASSERT_EQ(m_project->AddLanguage(nullptr, "Fran\xE7" "ais"), 1);
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "Fran\x87" "ais"), 1);
     const std::vector<LanguageListItem> languages = tool().GetLanguageList();
     ASSERT_EQ(languages.size(), 2u);
     EXPECT_EQ(languages[0].text, "English");

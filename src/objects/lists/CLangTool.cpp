@@ -224,7 +224,7 @@ bool CLangTool::switchProject(bool toUnicode)
         std::string name = LoadResString(kLanguageNumbered);
         if (const size_t number = name.find("%d"); number != std::string::npos)
             name.replace(number, 2, "1");
-        if (m_project.AddLanguage(nullptr, name) < 0)
+        if (m_project.AddLanguage(nullptr, AnsiToOem(name)) < 0)
             return false;
     }
     DTextLibraryTable* current = m_project.GetCurrentTextTable();
