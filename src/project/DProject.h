@@ -294,10 +294,14 @@ public:
     int32_t GetSystemLanguageCount();
     int32_t GetCurrentLanguageIndex() const { return m_currentIndex; }
     int32_t SetCurrentLanguage(int32_t index, bool adjust);
-    // A new user language copying copyFrom (else the current language); its index, or
-    // after a message -6 name too long, -5 empty, -2 ten languages, -1 name used.
-    int32_t AddLanguage(const DTextLibraryTable* copyFrom, const std::string& name);
-    bool RemoveLanguage(int32_t index);
+    // A new user language copying copyFrom (else the current language), its name in OEM
+    // bytes as every table name; its index, or after a message -6 name too long, -5 empty,
+    // -2 ten languages, -1 name used.
+    int32_t AddLanguage(const DTextLibraryTable* copyFrom, const std::string& name) override;
+    bool RemoveLanguage(int32_t index) override;
+    // Removes the text blocks and empties the alarms' mail recipients; the views hear
+    // hint 4.
+    void ApplyUnicodeRestrictions() override;
     // -4 nothing to copy, -3 no user language of that name, others as AddLanguage.
     int32_t AddSystemLanguage(const DTextLibraryTable* copyFrom, const std::string& name) override;
     void RemoveSystemLanguage(int32_t index) override;

@@ -289,7 +289,7 @@ DTextLibraryTable* DProject::addLanguageTable(const DTextLibraryTable* source, u
         table.CopyFrom(*source);
     table.lang.SetValue(true);
     table.no.SetValue(number);
-    table.descr.SetText(AnsiToOem(name));
+    table.descr.SetText(name);
     DTextLibraryTable* added = library->GetOrCreateTable(table);
     if (added) {
         library->SetModified(true);
@@ -730,6 +730,19 @@ void DProject::AdjustMultiLanguageTexts()
         }
     }
     m_unicodeCharacters->ComputeSize();
+}
+
+void DProject::ApplyUnicodeRestrictions()
+{
+    if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks)))
+        blocks->RemoveChildrenIf([](DBase& block) { return dynamic_cast<DTextBlock*>(&block) != nullptr; });
+    if (auto* alarms = dynamic_cast<DAlarmContainer*>(GetPart(Part::Alarms))) {
+        DContainer::Position at;
+        for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at))
+            static_cast<DAlarm*>(child)->mailTo.SetText({});
+    }
+    SetModified(true);
+    UpdateAllLanguageViews(kObjectsChangedHint);
 }
 
 void DProject::forEachTextBlock(const std::function<void(DTextBlock&)>& step)

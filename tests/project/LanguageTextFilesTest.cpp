@@ -143,18 +143,27 @@ TEST_F(LanguageTextFiles, ImportedColumnsUpdateCreateOrStop)
     EXPECT_EQ(wording(m_start, 0), "Start");
     EXPECT_EQ(wording(m_start, 1), "Los");
 
-    // An unknown name makes a new language of the column.
+    // An unknown name makes a new language of the column; its name, ANSI in the file, is
+    // kept in OEM bytes like every language name (it was once converted twice).
     m_scripted.ClearAsked();
-    put("\"Index\"\t\"English\"\t\"Francais\"\t\r\n" +
+    put("\"Index\"\t\"English\"\t\"Fran\xe7" "ais\"\t\r\n" +
         rows({"", "Stop", "Start", "DEFAULT"}, {"", "Arr\xeat", "D\xe9marrer", "D\xe9" "faut"}));
     m_scripted.Script(UserPrompt::Answer::No);
     m_scripted.Script(UserPrompt::Answer::Yes);
     EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
-    EXPECT_EQ(asked(), (std::vector<std::string>{"Update language \"English\" ?", "Create new language \"Francais\" ?"}));
+    EXPECT_EQ(asked(),
+              (std::vector<std::string>{"Update language \"English\" ?", "Create new language \"Fran\xe7" "ais\" ?"}));
     ASSERT_EQ(m_project->GetTextTableCount(), 3);
-    EXPECT_EQ(m_project->GetTextTable(2)->descr.Get(), "Francais");
+    EXPECT_EQ(m_project->GetTextTable(2)->descr.Get(), "Fran\x87" "ais");
     EXPECT_EQ(wording(m_start, 2), "D\x82marrer");
     EXPECT_EQ(wording(m_stop, 2), "Arr\x88t");
+    // The same file again finds the language it made.
+    m_scripted.ClearAsked();
+    m_scripted.Script(UserPrompt::Answer::No);
+    m_scripted.Script(UserPrompt::Answer::No);
+    EXPECT_FALSE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked(),
+              (std::vector<std::string>{"Update language \"English\" ?", "Update language \"Fran\xe7" "ais\" ?"}));
 }
 
 TEST_F(LanguageTextFiles, MismatchedEncodingsAndDamagedFilesChangeNothing)

@@ -4,6 +4,8 @@
 
 #include "objects/lists/LanguageDisplaySeam.h"
 
+#include <vector>
+
 namespace td::test {
 
 class TestLanguageDisplay : public LanguageDisplay {
@@ -17,11 +19,13 @@ public:
     bool IsOemDisplayAsked() const override { return oemDisplay; }
     void RefreshLanguageList() override { ++listRefreshes; }
     void RebuildMultiLanguageMenu() override { ++menuRebuilds; }
+    void UpdateAllViews(int32_t hint) override { viewHints.push_back(hint); }
 
     bool indexShown = false;
     bool oemDisplay = false;
     int listRefreshes = 0;
     int menuRebuilds = 0;
+    std::vector<int32_t> viewHints;
 
 private:
     LanguageDisplay* m_previous;

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace td::test {
 namespace {
@@ -104,6 +105,26 @@ TEST_F(FileDialogTest, CreationTestPassesPatternsAndExistingFilesAndLeavesNothin
         EXPECT_EQ(CKDFileDialog::CanCreateFile(c.path), c.creatable);
     }
     EXPECT_FALSE(std::filesystem::exists(m_temp / "new.hna"));
+}
+
+TEST_F(FileDialogTest, EncodingChoiceStartsOnAnsiAndGivesTheChosenEncoding)
+{
+    auto dialog = TwoExtensionDialog();
+    EXPECT_EQ(dialog->findChild<QComboBox*>("encodingCombo"), nullptr);
+    EXPECT_EQ(dialog->GetEncoding(), CKDFileDialog::Ansi);
+    dialog->AddEncodingChoice();
+    auto* encoding = dialog->findChild<QComboBox*>("encodingCombo");
+    ASSERT_NE(encoding, nullptr);
+    QCoreApplication::processEvents(); // a widget added to a shown dialog shows once events run
+    EXPECT_TRUE(encoding->isVisible());
+    ASSERT_EQ(encoding->count(), 3);
+    EXPECT_EQ(encoding->itemText(0), "OEM");
+    EXPECT_EQ(encoding->itemText(2), "Unicode");
+    EXPECT_EQ(dialog->GetEncoding(), CKDFileDialog::Ansi);
+    QTest::keyClick(encoding, Qt::Key_Down);
+    EXPECT_EQ(dialog->GetEncoding(), CKDFileDialog::Unicode);
+    QTest::keyClick(encoding, Qt::Key_Home);
+    EXPECT_EQ(dialog->GetEncoding(), CKDFileDialog::Oem);
 }
 
 TEST_F(FileDialogTest, NameFieldFollowsTheChosenType)

@@ -681,8 +681,8 @@ private:
 
 TEST_F(MainFrameTest, LanguageCommandsGoToTheLanguageToolOnMultiLanguageProjects)
 {
-    TestLanguageToolMenus tool;
     ASSERT_TRUE(Start());
+    TestLanguageToolMenus tool; // in place of the program's own
     ASSERT_NE(OpenChild("plant.hna", 0), nullptr);
     EXPECT_GT(tool.menuUpdates, 0);
     DProject* project = GetCurrentProject();

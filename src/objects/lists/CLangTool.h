@@ -1,14 +1,36 @@
 #pragma once
 // The project's language tool: answers the questions every multi-language text asks (is
 // multi-language mode active, are library indexes shown in place of texts, which
-// assignment mode applies to copies) and keeps the project's Unicode state.
+// assignment mode applies to copies), keeps the project's Unicode state and carries out
+// the commands of the multi-language menus: character set, Unicode language group, system
+// language and font size of a language (of the country settings while the project has no
+// language). The menus and lists it gives are data; the user interface shows them.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace td {
 
+class DSetupMultiLanguage;
+class DTextLibraryTable;
 class LanguageProject;
+
+// An entry of a language popup: a command (with its check mark), a separator (empty text,
+// command 0) or a sub-popup (its items). Texts are ANSI.
+struct LanguageMenuItem {
+    std::string text;
+    uint32_t command = 0;
+    bool checked = false;
+    bool enabled = true;
+    std::vector<LanguageMenuItem> items;
+};
+
+// An entry of a language list: its ANSI text and what it stands for.
+struct LanguageListItem {
+    std::string text;
+    int32_t data = 0;
+};
 
 class CLangTool {
 public:
@@ -16,6 +38,15 @@ public:
     static constexpr int32_t kShareIndex = 0;
     static constexpr int32_t kNewText = 1;
     static constexpr int32_t kStandingMode = 2;
+
+    // The commands of the language popups.
+    static constexpr uint32_t kFirstCharSetCommand = 30213;
+    static constexpr uint32_t kFirstSystemLanguageCommand = 30228;
+    static constexpr uint32_t kFirstUserSystemLanguageCommand = 30238;
+    static constexpr uint32_t kOwnSystemLanguageCommand = 30248;
+    static constexpr uint32_t kFirstUnicodeCommand = 30256;
+    static constexpr uint32_t kLastUnicodeCommand = 30275;
+    static constexpr int32_t kUnicodeGroups = 13;
 
     explicit CLangTool(LanguageProject& project) : m_project(project) {}
     virtual ~CLangTool() = default;
@@ -41,10 +72,61 @@ public:
 
     // True when a user language table is Unicode (found once, then remembered).
     bool HasUnicodeLanguage();
+    // True marks a Unicode language as in use and, when none was before, applies the
+    // restrictions of Unicode projects; false forgets the state.
     void SetUnicodeInUse(bool inUse);
+
+    // The commands. table null: the current language table. Each marks the document
+    // modified and rebuilds the multi-language menu when it changed something; false when
+    // nothing changed (a bad command, a refused question).
+    // Built-in system language command - 30228 (30228-30237); without any language the
+    // country settings' language at that position of their list.
+    bool SetSystemLanguageByCommand(uint32_t command, DTextLibraryTable* table = nullptr);
+    // The language's own user-defined system language ("User defined", 30248).
+    bool SelectOwnSystemLanguage(DTextLibraryTable* table = nullptr);
+    // A character set by keyword, or "Unicode" + blank + a Unicode language group. A
+    // change between 8-bit and Unicode converts the language after the user agreed.
+    bool SetCharacterSet(const std::string& name, DTextLibraryTable* table = nullptr);
+    // 30256-30275 a Unicode language group; else the character set at position command
+    // - 30213 of the character set list.
+    bool SetCharacterSetByCommand(uint32_t command, DTextLibraryTable* table = nullptr);
+    // The language becomes Unicode with the group command - 30256.
+    bool SelectUnicodeLanguage(uint32_t command, DTextLibraryTable* table = nullptr);
+    // 30276-30280.
+    bool SetFontSizeByCommand(uint32_t command, DTextLibraryTable* table = nullptr);
+
+    // The current language's character set keyword; the country settings' without any
+    // language.
+    std::string GetCharSetText();
+    // The table's character set keyword; "Unicode" + blank + group for a Unicode language.
+    std::string GetCharSetDisplayText(const DTextLibraryTable* table);
+    // The character set texts are edited in; unicodeFont gets the terminal's font number of
+    // the current language's font size for a Unicode language, else -1.
+    int32_t GetEditCharSet(int32_t& unicodeFont);
+    // Group 0-12 ("Arabic" to "Others").
+    static std::string GetUnicodeGroupName(int32_t group);
+
+    // The user languages by name, data the language index.
+    std::vector<LanguageListItem> GetLanguageList();
+    // The popups of the character sets, the system languages and the font sizes of the
+    // language (table null: the current one, the country settings without any).
+    std::vector<LanguageMenuItem> BuildCharSetMenu(DTextLibraryTable* table = nullptr);
+    std::vector<LanguageMenuItem> BuildSystemLanguageMenu(DTextLibraryTable* table = nullptr);
+    std::vector<LanguageMenuItem> BuildFontSizeMenu(DTextLibraryTable* table = nullptr);
 
 private:
     bool isProjectOpen() const;
+    DSetupMultiLanguage* multiLanguageSettings() const;
+    DTextLibraryTable* tableOr(DTextLibraryTable* table);
+    // The character sets the country settings allow, by value, and the country's language
+    // names by value.
+    static std::vector<int32_t> characterSets();
+    static std::vector<int32_t> countryLanguages();
+    // Converts the table and its own user-defined system language.
+    void convert(DTextLibraryTable& table, bool toUnicode);
+    // The project without a language changes between 8-bit and Unicode.
+    bool switchProject(bool toUnicode);
+    void changed(int32_t viewHint);
 
     LanguageProject& m_project;
     int32_t m_textKind = 1;

@@ -35,4 +35,10 @@ void RebuildMultiLanguageMenu()
         g_display->RebuildMultiLanguageMenu();
 }
 
+void UpdateAllLanguageViews(int32_t hint)
+{
+    if (g_display)
+        g_display->UpdateAllViews(hint);
+}
+
 } // namespace td

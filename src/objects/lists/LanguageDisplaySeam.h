@@ -1,11 +1,17 @@
 #pragma once
 // What the languages ask of the main window: whether it shows text indexes in place of
 // the texts ("Show index instead of the texts") or asks for OEM display, and the
-// refreshes of its language list and multi-language menu. The main window installs
-// itself here; with none installed no index is shown, no OEM display is asked and the
-// refreshes do nothing.
+// refreshes of its language list, its multi-language menu and the views of the active
+// project. The main window installs itself here; with none installed no index is shown,
+// no OEM display is asked and the refreshes do nothing.
+
+#include <cstdint>
 
 namespace td {
+
+// The view hints of language changes: objects came or went, texts change their fonts.
+constexpr int32_t kObjectsChangedHint = 4;
+constexpr int32_t kTextFontsChangedHint = 30;
 
 class LanguageDisplay {
 public:
@@ -14,6 +20,7 @@ public:
     virtual bool IsOemDisplayAsked() const = 0;
     virtual void RefreshLanguageList() = 0;
     virtual void RebuildMultiLanguageMenu() = 0;
+    virtual void UpdateAllViews(int32_t hint) = 0;
 };
 
 // Installs the main window's answers (not owned); null removes them. Returns the previous.
@@ -23,5 +30,7 @@ bool IsLanguageIndexShown();
 bool IsOemDisplayAsked();
 void RefreshLanguageList();
 void RebuildMultiLanguageMenu();
+// Every view of the active project hears the hint.
+void UpdateAllLanguageViews(int32_t hint);
 
 } // namespace td

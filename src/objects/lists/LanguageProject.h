@@ -56,6 +56,14 @@ public:
     virtual int32_t CopyLibraryText(int32_t textNo) = 0;
     virtual int32_t GetMaxTextLength(int32_t textNo) = 0;
 
+    // A new user language copying copyFrom (the current one when null), named in OEM bytes;
+    // its index, or a negative code after a message.
+    virtual int32_t AddLanguage(const DTextLibraryTable* copyFrom, const std::string& name) = 0;
+    virtual bool RemoveLanguage(int32_t index) = 0;
+    // What a project that shows Unicode texts cannot keep: its text blocks leave the block
+    // list and its alarms lose their mail recipients.
+    virtual void ApplyUnicodeRestrictions() = 0;
+
     // A new user-defined system language copying copyFrom, named like its user language;
     // its index, or a negative code after a message.
     virtual int32_t AddSystemLanguage(const DTextLibraryTable* copyFrom, const std::string& name) = 0;

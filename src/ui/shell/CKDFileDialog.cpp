@@ -6,6 +6,8 @@
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <fcntl.h>
@@ -233,6 +235,29 @@ void CKDFileDialog::accept()
     }
     SelectFilterByExtension(GetSelectedExtension());
     QFileDialog::accept();
+}
+
+void CKDFileDialog::AddEncodingChoice()
+{
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!grid || m_encoding)
+        return;
+    m_encoding = new QComboBox(this);
+    m_encoding->setObjectName("encodingCombo");
+    m_encoding->addItem("OEM", Oem);
+    m_encoding->addItem("ANSI", Ansi);
+    m_encoding->addItem("Unicode", Unicode);
+    m_encoding->setCurrentIndex(1);
+    auto* label = new QLabel("Encoding:", this);
+    label->setBuddy(m_encoding);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(m_encoding, row, 1);
+}
+
+CKDFileDialog::Encoding CKDFileDialog::GetEncoding() const
+{
+    return m_encoding ? Encoding(m_encoding->currentData().toInt()) : Ansi;
 }
 
 void CKDFileDialog::OnFileNameChange(const QString& path)

@@ -2,7 +2,8 @@
 // The program's open and save dialog on the toolkit's own (non-native) file dialog: a
 // filter list built one entry at a time, a list of accepted extensions that the chosen
 // name must carry, a test that the chosen file can be created, a file type box that follows
-// the typed name's extension and a name field that follows the chosen type.
+// the typed name's extension, a name field that follows the chosen type and, where asked
+// for, the choice of a text file's encoding.
 
 #include <QFileDialog>
 
@@ -64,6 +65,13 @@ public:
 
     const std::string& GetDefaultExtension() const { return m_defaultExtension; }
 
+    // Text file encodings of the "Encoding:" choice.
+    enum Encoding : int32_t { Oem = 0, Ansi = 1, Unicode = 2 };
+    // Adds "Encoding:" below the file list: "OEM", "ANSI" (chosen at first) or "Unicode".
+    void AddEncodingChoice();
+    // The chosen encoding; ANSI without the choice.
+    Encoding GetEncoding() const;
+
     // The chosen name is checked before the dialog closes.
     void accept() override;
 
@@ -83,6 +91,7 @@ private:
     std::vector<Filter> m_filters;
     std::vector<std::string> m_allowedExtensions;
     std::string m_defaultExtension;
+    QComboBox* m_encoding = nullptr;
 };
 
 } // namespace td

@@ -31,6 +31,7 @@
 #include "ui/shell/CTipDlg.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
+#include "ui/project/ProjectDialogs.h"
 #include "ui/transfer/TransferDialogs.h"
 
 #include <QAbstractEventDispatcher>
@@ -194,6 +195,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     RegisterTransferDialogs();
+    RegisterProjectDialogs();
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CKDWinApp::onAboutToBlock,

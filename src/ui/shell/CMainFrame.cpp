@@ -1048,6 +1048,11 @@ void CMainFrame::RebuildViewMenus(int viewKind, int offset)
     m_lastViewKind = viewKind;
 }
 
+void CMainFrame::UpdateAllViews(int32_t hint)
+{
+    UpdateAllViewsOfActiveDoc(nullptr, hint, nullptr);
+}
+
 void CMainFrame::RebuildMultiLanguageMenu()
 {
     QMenu* setup = m_docPopups[kSetupPopup];

@@ -173,6 +173,7 @@ public:
     bool IsLanguageIndexShown() const override { return m_showLanguageIndex; }
     bool IsOemDisplayAsked() const override { return m_view.useOemFont != 0; }
     void RefreshLanguageList() override { ResetLanguageCombo(); }
+    void UpdateAllViews(int32_t hint) override;
 
     // Polls the Tagbridge connections of every open project (timer, once a second).
     void OnTimer();

@@ -1,5 +1,6 @@
 #include "ui/shell/MessageBoxPrompt.h"
 
+#include "ui/project/CYesAllNoDlg.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ QMessageBox::StandardButtons buttonsOf(UserPrompt::Buttons buttons)
     case UserPrompt::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case UserPrompt::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case UserPrompt::Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case UserPrompt::Buttons::YesAllNo: return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No;
+    case UserPrompt::Buttons::YesAllNo: break; // a dialog of its own
     }
     return QMessageBox::Ok;
 }
@@ -45,7 +46,7 @@ QMessageBox::StandardButton buttonOf(UserPrompt::Answer answer)
     case UserPrompt::Answer::Retry: return QMessageBox::Retry;
     case UserPrompt::Answer::Abort: return QMessageBox::Abort;
     case UserPrompt::Answer::Ignore: return QMessageBox::Ignore;
-    case UserPrompt::Answer::All: return QMessageBox::YesToAll;
+    case UserPrompt::Answer::All: break;
     }
     return QMessageBox::Ok;
 }
@@ -60,7 +61,6 @@ UserPrompt::Answer answerOf(int button, UserPrompt::Answer fallback)
     case QMessageBox::Retry: return UserPrompt::Answer::Retry;
     case QMessageBox::Abort: return UserPrompt::Answer::Abort;
     case QMessageBox::Ignore: return UserPrompt::Answer::Ignore;
-    case QMessageBox::YesToAll: return UserPrompt::Answer::All;
     default: return fallback;
     }
 }
@@ -70,8 +70,14 @@ UserPrompt::Answer answerOf(int button, UserPrompt::Answer fallback)
 UserPrompt::Answer MessageBoxPrompt::Ask(const std::string& text, const std::string& caption, Buttons buttons,
                                          Icon icon, Answer defaultAnswer)
 {
-    QMessageBox box(iconOf(icon), caption.empty() ? QApplication::applicationDisplayName() : FromAnsi(caption),
-                    FromAnsi(text), buttonsOf(buttons), QApplication::activeWindow());
+    const std::string shownCaption = caption.empty() ? ToAnsi(QApplication::applicationDisplayName()) : caption;
+    if (buttons == Buttons::YesAllNo) {
+        CYesAllNoDlg dialog(shownCaption, text, QApplication::activeWindow());
+        const int result = dialog.exec();
+        return result == CYesAllNoDlg::Yes ? Answer::Yes : result == CYesAllNoDlg::All ? Answer::All : Answer::No;
+    }
+    QMessageBox box(iconOf(icon), FromAnsi(shownCaption), FromAnsi(text), buttonsOf(buttons),
+                    QApplication::activeWindow());
     box.setDefaultButton(buttonOf(defaultAnswer));
     // Closing the box without a button gives the answer of its Escape button, else the default.
     return answerOf(box.exec(), defaultAnswer);

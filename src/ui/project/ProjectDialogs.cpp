@@ -1,0 +1,25 @@
+#include "ui/project/ProjectDialogs.h"
+
+#include "core/ProjectAccessors.h"
+#include "driverhost/IONamingDrvInt.h"
+#include "platform/Numbers.h"
+#include "project/DProject.h"
+#include "ui/project/LanguageToolUI.h"
+#include "ui/shell/DialogRegistry.h"
+
+namespace td {
+
+void RegisterProjectDialogs()
+{
+    RegisterDialog("ShowIONamingDialog", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+        const std::optional<int32_t> controller = ParseInt32Strict(argument);
+        const DProject* project = GetCurrentProject();
+        const IONamingDrvInt* naming = project && controller ? project->GetControllerIONaming(*controller) : nullptr;
+        const std::string dialog = naming ? naming->NameFileDialogClass() : std::string();
+        return dialog.empty() ? nullptr : CreateRegisteredDialog(dialog, parent, argument);
+    });
+    static LanguageToolUI languageTool;
+    SetLanguageToolMenus(&languageTool);
+}
+
+} // namespace td

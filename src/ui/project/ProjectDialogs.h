@@ -1,0 +1,10 @@
+#pragma once
+// Registers the project dialogs for the commands that run them ("ShowIONamingDialog":
+// the name-file dialog of the controller the argument names, as its driver asks for) and
+// installs the language tool's menus in the main window.
+
+namespace td {
+
+void RegisterProjectDialogs();
+
+} // namespace td
