@@ -31,6 +31,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/network.inc"
 #include "platform/strings/textobjects.inc"
 #include "platform/strings/controls.inc"
+#include "platform/strings/print.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

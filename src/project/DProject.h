@@ -27,6 +27,7 @@
 namespace td {
 
 class CDriverSelection;
+class DColorScheme;
 class CPLCDriver;
 class CRefIOTable;
 class DUnicodeCharacters;
@@ -359,6 +360,15 @@ public:
     // driver's notation to the new one. False when the driver cannot be opened or a part
     // failed to convert.
     bool ChangePlcDriver(const CDriverSelection& selection, int32_t controller);
+    // --- colour scheme (ColorSchemeFile.cpp) -------------------------------------------
+    // The scheme the objects' colours follow; null when the project uses none.
+    DColorScheme* GetColorScheme() const { return m_colorScheme.get(); }
+    // Drops the scheme in use, then loads the scheme file of the OEM name for a terminal
+    // with a colour display. False, the project without a scheme and an empty ColorScheme,
+    // for "[Current default]", without a colour terminal, and when the file cannot be read.
+    bool LoadColorScheme(std::string name);
+    // True for "[Current default]" and a name whose scheme file can be read.
+    bool ColorSchemeFileExists(const std::string& name) const;
     // Colours above the display's highest index become their nearest basic colour.
     bool ReduceColors();
     bool RefitAllBlocks();
@@ -441,6 +451,7 @@ private:
                         uint32_t& sent, uint32_t total);
 
     std::unique_ptr<Terminal> m_terminal;
+    std::unique_ptr<DColorScheme> m_colorScheme;
     std::array<std::unique_ptr<CPLCDriver>, 3> m_drivers;
     std::array<std::unique_ptr<DDriverConfig>, 3> m_driverConfigs;
     std::array<std::unique_ptr<IONamingDrvInt>, 3> m_ioNamings;
