@@ -28,6 +28,9 @@ namespace td {
 
 class CDriverSelection;
 class DColorScheme;
+class PrintLayout;
+struct PrintOptions;
+struct DRect;
 class CPLCDriver;
 class CRefIOTable;
 class DUnicodeCharacters;
@@ -360,6 +363,21 @@ public:
     // driver's notation to the new one. False when the driver cannot be opened or a part
     // failed to convert.
     bool ChangePlcDriver(const CDriverSelection& selection, int32_t controller);
+    // --- documentation print (ProjectPrint.cpp) -----------------------------------------
+    // Draws the terminal's front for the fly-leaf on the area of the page being drawn and
+    // gives the screen's rectangle on the page and its scale (device units per display
+    // pixel); without a front picture the screen is centred on the area. An empty rectangle
+    // without a terminal.
+    DRect DrawTerminalFront(PrintLayout& page, const DRect& area, double& scale) const;
+    // The documentation body: the contents page, then each chosen section (the IO name
+    // lists, blocks, lists, setup, text strips) in its own part of the layout (part 0 is the
+    // fly-leaf's); a list section only when the list is not empty. False when a section
+    // stopped (a refused line, or the page being output is done).
+    bool PrintDocumentation(PrintContext& page, CPageData& layout, const PrintOptions& options);
+    // The contents, in part 1 of the document's layout: one line per section the body
+    // prints, its title, a tab and the page its part starts on.
+    bool PrintContents(PrintContext& page, CPageData& document, const PrintOptions& options);
+
     // --- colour scheme (ColorSchemeFile.cpp) -------------------------------------------
     // The scheme the objects' colours follow; null when the project uses none.
     DColorScheme* GetColorScheme() const { return m_colorScheme.get(); }
