@@ -1,7 +1,7 @@
 // The project's colour scheme: the entry table, the defaults, which entries a model
 // supports, and loading a scheme file by name.
 
-#include "ProjectFixture.h"
+#include "CurrentProjectFixture.h"
 
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/ColorSchemeWalker.h"
@@ -32,28 +32,16 @@ int32_t firstModel(bool colour)
     return 0;
 }
 
-class ColorScheme : public ProjectTest {
+class ColorScheme : public CurrentProjectTest {
 protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        Install("drv_sample_plc");
         const int32_t colour = firstModel(true);
         ASSERT_NE(colour, 0);
-        m_project = std::make_unique<DProject>(colour, &kSample);
-        m_current = std::make_unique<CurrentProjectScope>(m_project.get());
-        ASSERT_TRUE(m_project->CreateParts(0));
-    }
-    void TearDown() override
-    {
-        m_current.reset();
-        m_project.reset();
-        ProjectTest::TearDown();
+        MakeCurrentProject(colour);
     }
     Terminal& terminal() { return *m_project->GetTerminal(); }
-
-    std::unique_ptr<DProject> m_project;
-    std::unique_ptr<CurrentProjectScope> m_current;
 };
 
 TEST(ColorSchemeTable, FindsEntriesByTypeAndExactKeyword)

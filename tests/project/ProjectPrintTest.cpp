@@ -1,7 +1,7 @@
 // The project's part of the documentation print: the sections the choices pick, the
 // contents page that lists them, and the terminal front of the fly-leaf.
 
-#include "ProjectFixture.h"
+#include "CurrentProjectFixture.h"
 
 #include "core/PrintLayout.h"
 #include "core/TypeRegistrySeam.h"
@@ -54,21 +54,12 @@ TEST_F(ProjectPrint, AModelWithoutFrontPictureCentresItsScreenHalfThePageWide)
     EXPECT_DOUBLE_EQ(screen.bottom - screen.top, display->GetHeight() * scale);
 }
 
-class Documentation : public ProjectTest {
+class Documentation : public CurrentProjectTest {
 protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        Install("drv_sample_plc");
-        m_project = std::make_unique<DProject>(kTaviro30_410, &kSample);
-        m_current = std::make_unique<CurrentProjectScope>(m_project.get());
-        ASSERT_TRUE(m_project->CreateParts(0));
-    }
-    void TearDown() override
-    {
-        m_current.reset();
-        m_project.reset();
-        ProjectTest::TearDown();
+        MakeCurrentProject(kTaviro30_410);
     }
 
     // The texts of page `page` after a counting pass over a page of 1000 lines of 200
@@ -91,9 +82,6 @@ protected:
     {
         return OemToAnsi(GetTypeDisplayName(DProject::GetPartTypeId(part)));
     }
-
-    std::unique_ptr<DProject> m_project;
-    std::unique_ptr<CurrentProjectScope> m_current;
 };
 
 TEST_F(Documentation, EveryChoiceOffPrintsNothing)
