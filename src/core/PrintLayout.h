@@ -82,7 +82,6 @@ public:
     const PrintContext::PagePos& GetStart() const { return m_start; }
     const PrintContext::PagePos& GetEnd() const { return m_end; }
     bool IsEmptyPart() const { return m_empty; }
-    int32_t GetPartCount() const { return int32_t(m_parts.size()); }
 
 private:
     PrintContext::PagePos m_start {0};
@@ -154,7 +153,6 @@ public:
     const PagePos& GetFollowingPagesBody() const { return m_followingBody; }
     double GetScale() const { return m_scale; }
     int32_t GetBodyLeft() const { return m_bodyLeft; }
-    PrintDevice& GetDevice() const { return m_device; }
     // True when the page being output is drawn at the current position.
     bool IsDrawing() const { return !m_counting && m_outputPage == m_pos.page; }
 
