@@ -57,13 +57,17 @@ bool DProject::LoadColorScheme(std::string name)
 {
     m_colorScheme.reset();
     colorScheme.SetText("");
+    if (isCurrentDefault(name) || !ColorSchemeFileName(name))
+        return false;
+    // A scheme whose file is missing here keeps its name, so that saving the project does
+    // not drop it.
+    colorScheme.SetText(name);
     Terminal* terminal = GetTerminal();
-    if (isCurrentDefault(name) || !terminal || !terminal->IsColorDisplay())
+    if (!terminal || !terminal->IsColorDisplay())
         return false;
     const std::optional<std::filesystem::path> file = schemeFile(terminal, name);
     if (!file)
         return false;
-    colorScheme.SetText(name);
     CurrentProjectScope current(this);
     m_colorScheme = std::make_unique<DColorScheme>();
     const SettingsStore store(*file);

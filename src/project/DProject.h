@@ -382,8 +382,9 @@ public:
     // The scheme the objects' colours follow; null when the project uses none.
     DColorScheme* GetColorScheme() const { return m_colorScheme.get(); }
     // Drops the scheme in use, then loads the scheme file of the OEM name for a terminal
-    // with a colour display. False, the project without a scheme and an empty ColorScheme,
-    // for "[Current default]", without a colour terminal, and when the file cannot be read.
+    // with a colour display. False and no scheme for "[Current default]" and a name that
+    // would leave the colour folder (ColorScheme emptied), and without a colour terminal or
+    // a readable file (ColorScheme keeps the name).
     bool LoadColorScheme(std::string name);
     // True for "[Current default]" and a name whose scheme file can be read.
     bool ColorSchemeFileExists(const std::string& name) const;

@@ -155,15 +155,21 @@ TEST_F(ColorScheme, UnknownDefaultAndUnsafeNamesLeaveTheProjectWithoutAScheme)
     struct Case {
         std::string name;
         bool exists;
+        std::string field;  // the ColorScheme field after the load
     } const cases[] = {
-        {"Missing", false}, {"[Current default]", true}, {"", false}, {"COLOR/../Known", false}, {outside, false},
+        // A missing file keeps the name: saving the project must not drop it.
+        {"Missing", false, "Missing"},
+        {"[Current default]", true, ""},
+        {"", false, ""},
+        {"COLOR/../Known", false, ""},
+        {outside, false, ""},
     };
     for (const Case& test : cases) {
         ASSERT_TRUE(m_project->LoadColorScheme("Known"));
         EXPECT_EQ(m_project->ColorSchemeFileExists(test.name), test.exists) << test.name;
         EXPECT_FALSE(m_project->LoadColorScheme(test.name)) << test.name;
         EXPECT_EQ(m_project->GetColorScheme(), nullptr) << test.name;
-        EXPECT_EQ(m_project->colorScheme.Get(), "") << test.name;
+        EXPECT_EQ(m_project->colorScheme.Get(), test.field) << test.name;
     }
 }
 
