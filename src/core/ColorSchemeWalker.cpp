@@ -20,10 +20,11 @@ bool ApplyColorSchemeFields(DBase& object)
         for (int n = 0; enumerator(object, n, &ref); ++n) {
             if (!ref.field->IsFieldKind(FieldKind::Color))
                 continue;
-            const int32_t color = GetSchemeColor(*project, object.GetTypeId(), ref.field->GetKeyword());
-            if (color == kNoSchemeColor)
+            const std::optional<uint32_t> color =
+                GetSchemeColor(*project, object.GetTypeId(), ref.field->GetKeyword());
+            if (!color)
                 continue;
-            ref.field->SetText(FormatC("%d", color));
+            ref.field->SetText(FormatC("%u", *color));
             set = true;
         }
     }

@@ -51,21 +51,52 @@ public:
     // The rule that opens a part of the documentation, and the part's heading.
     virtual bool PrintDoubleSeparator() = 0;
     virtual bool PrintHeading(const std::string& text) = 0;
-    // A packed bitmap (header, colour table, pixel rows) drawn at its own size on the next
-    // lines; false when it cannot be placed. A canvas that draws no pictures leaves it out.
-    virtual bool PrintBitmap(const std::vector<uint8_t>& packedBitmap, int32_t width, int32_t height)
+    // A packed bitmap (header, colour table, pixel rows) of width by height terminal pixels,
+    // scaled to the page and centred below the next line; false when printing must stop. A
+    // canvas that draws no pictures leaves it out.
+    bool PrintBitmap(const std::vector<uint8_t>& packedBitmap, int32_t width, int32_t height)
     {
-        (void)packedBitmap;
+        return PrintBitmapAt(false, 0, 0, width, height, packedBitmap);
+    }
+    // The same moved by the offsets; with the ruler the picture starts below the first tab
+    // stop and gets a frame with ticks every 50 terminal pixels.
+    virtual bool PrintBitmapAt(bool ruler, int32_t xOffset, int32_t yOffset, int32_t width, int32_t height,
+                               const std::vector<uint8_t>& packedBitmap)
+    {
+        (void)ruler;
+        (void)xOffset;
+        (void)yOffset;
         (void)width;
         (void)height;
+        (void)packedBitmap;
         return true;
     }
+    // A line of text in the bold font.
+    virtual bool PrintBoldText(const std::string& text, int32_t mode) { return PrintLine(text, mode); }
+    // A centred line in the title font.
+    virtual bool PrintTitle(const std::string& text) { return PrintHeading(text); }
+    // A line between two page points while the page is drawn (characters on a device that
+    // draws no lines).
+    virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+    {
+        (void)x1;
+        (void)y1;
+        (void)x2;
+        (void)y2;
+    }
+    // The page being output (the current page while counting).
+    virtual int32_t GetOutputPage() const { return GetPage(); }
+    // The compact choice of the print options.
+    virtual bool IsCompact() const { return false; }
+    // The width of a character of the page font, which tab stops in characters count in.
+    virtual int32_t GetAverageCharWidth() const { return GetTextWidth("0"); }
     // Whether objects print one row each (the table mode) rather than a section each.
     virtual bool IsTableMode() const = 0;
     // Whether the objects of a graphic block print as one table under a column heading;
     // blocks then neither start a new page nor keep together.
     virtual bool IsObjectTableMode() const { return false; }
-    // The width of a text in the page font, and the width the lines may fill.
+    // The width of a text in the page font, and the width the lines may fill; tab stops
+    // count from the left edge of the lines.
     virtual int32_t GetTextWidth(const std::string& text) const = 0;
     virtual int32_t GetPrintableWidth() const = 0;
 
@@ -85,7 +116,7 @@ public:
     // where the one before it ends; returns the previous stops.
     TabStops SetTabStopsInChars(const std::vector<int32_t>& columns)
     {
-        const int32_t charWidth = GetTextWidth("0");
+        const int32_t charWidth = GetAverageCharWidth();
         TabStops stops;
         int32_t position = 0;
         for (const int32_t column : columns)

@@ -32,6 +32,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/textobjects.inc"
 #include "platform/strings/controls.inc"
 #include "platform/strings/sheets.inc"
+#include "platform/strings/print.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

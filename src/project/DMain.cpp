@@ -1,6 +1,7 @@
 #include "project/DMain.h"
 
 #include "core/ProjectAccessors.h"
+#include "platform/SettingsStore.h"
 #include "project/DProject.h"
 
 namespace td {
@@ -23,6 +24,7 @@ DMain* GetMain()
 
 DMain::DMain()
 {
+    m_printOptions.ReadProfile(SettingsStore::Instance());
     SetValid(true);
 }
 

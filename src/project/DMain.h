@@ -1,9 +1,10 @@
 #pragma once
 // The application-wide root of the data model: the design tool's own transfer port
-// settings, the project directory and the current project. The application creates one
+// settings, the print options, the project directory and the current project. The application creates one
 // at start-up and installs it with SetMain; ProjectAccessors.h reaches it from anywhere.
 
 #include "core/DContainer.h"
+#include "project/PrintOptions.h"
 #include "transfer/DKDPort.h"
 
 #include <cstdint>
@@ -37,12 +38,15 @@ public:
     DProject* SetCurrentProject(DProject* project);
 
     DKDPort& GetTransferPort() { return m_port; }
+    // The user's print choices, read from the settings when the root is made.
+    PrintOptions& GetPrintOptions() { return m_printOptions; }
     std::string projectDir;
 
 private:
     bool adopt(std::unique_ptr<DProject> project);
 
     DKDPort m_port;
+    PrintOptions m_printOptions;
     DProject* m_currentProject = nullptr;
 };
 

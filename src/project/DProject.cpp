@@ -36,6 +36,7 @@
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/ActiveViewSeam.h"
+#include "project/DColorScheme.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProgramDefaults.h"
 #include "setup/DNetPort.h"

@@ -27,6 +27,10 @@
 namespace td {
 
 class CDriverSelection;
+class DColorScheme;
+class PrintLayout;
+struct PrintOptions;
+struct DRect;
 class CPLCDriver;
 class CRefIOTable;
 class DUnicodeCharacters;
@@ -363,6 +367,31 @@ public:
     // driver's notation to the new one. False when the driver cannot be opened or a part
     // failed to convert.
     bool ChangePlcDriver(const CDriverSelection& selection, int32_t controller);
+    // --- documentation print (ProjectPrint.cpp) -----------------------------------------
+    // Draws the terminal's front for the fly-leaf on the area of the page being drawn and
+    // gives the screen's rectangle on the page and its scale (device units per display
+    // pixel); without a front picture the screen is centred on the area. An empty rectangle
+    // without a terminal.
+    DRect DrawTerminalFront(PrintLayout& page, const DRect& area, double& scale) const;
+    // The documentation body: the contents page, then each chosen section (the IO name
+    // lists, blocks, lists, setup, text strips) in its own part of the layout (part 0 is the
+    // fly-leaf's); a list section only when the list is not empty. False when a section
+    // stopped (a refused line, or the page being output is done).
+    bool PrintDocumentation(PrintContext& page, CPageData& layout, const PrintOptions& options);
+    // The contents, in part 1 of the document's layout: one line per section the body
+    // prints, its title, a tab and the page its part starts on.
+    bool PrintContents(PrintContext& page, CPageData& document, const PrintOptions& options);
+
+    // --- colour scheme (ColorSchemeFile.cpp) -------------------------------------------
+    // The scheme the objects' colours follow; null when the project uses none.
+    DColorScheme* GetColorScheme() const { return m_colorScheme.get(); }
+    // Drops the scheme in use, then loads the scheme file of the OEM name for a terminal
+    // with a colour display. False and no scheme for "[Current default]" and a name that
+    // would leave the colour folder (ColorScheme emptied), and without a colour terminal or
+    // a readable file (ColorScheme keeps the name).
+    bool LoadColorScheme(std::string name);
+    // True for "[Current default]" and a name whose scheme file can be read.
+    bool ColorSchemeFileExists(const std::string& name) const;
     // Colours above the display's highest index become their nearest basic colour.
     bool ReduceColors();
     bool RefitAllBlocks();
@@ -445,6 +474,7 @@ private:
                         uint32_t& sent, uint32_t total);
 
     std::unique_ptr<Terminal> m_terminal;
+    std::unique_ptr<DColorScheme> m_colorScheme;
     std::array<std::unique_ptr<CPLCDriver>, 3> m_drivers;
     std::array<std::unique_ptr<DDriverConfig>, 3> m_driverConfigs;
     std::array<std::unique_ptr<IONamingDrvInt>, 3> m_ioNamings;

@@ -1,8 +1,8 @@
 #pragma once
 // What reading and writing a project file needs of project services built elsewhere: the
 // colour scheme applied after a read and the IO namings of controllers 1, 2 and 8. The name
-// files are the project's own (ProjectNameFiles.cpp); ProjectFileStandIn.cpp answers the
-// rest until those services land.
+// files are the project's own (ProjectNameFiles.cpp), as is the colour scheme
+// (ColorSchemeFile.cpp); ProjectFileStandIn.cpp answers the IO namings until they land.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-// Stand-ins for the project services ProjectFileSeam.h names. The colour schemes and the
-// Tagbridge settings of the IO namings are not built yet: their steps do nothing, and the
-// IO namings keep the sections they read as text and write them back unchanged.
+// Stand-ins for the IO naming services ProjectFileSeam.h names. The Tagbridge settings of
+// the IO namings are not built yet: their loading step does nothing, and the IO namings
+// keep the sections they read as text and write them back unchanged.
 
 #include "project/ProjectFileSeam.h"
 
@@ -9,7 +9,6 @@
 
 namespace td {
 
-void LoadColorScheme(DProject&, const std::string&) {}
 
 void SetIONamingLoading(DProject&, bool) {}
 

@@ -17,7 +17,7 @@
 #include "driverhost/CRefIOTable.h"
 #include "platform/CodePage.h"
 #include "core/TerminalChangeFields.h"
-#include "standins/ColorSchemeStandIn.h"
+#include "support/SchemeFile.h"
 #include "support/TestPoints.h"
 #include "terminal/Terminal.h"
 
@@ -130,7 +130,6 @@ protected:
         m_meter.reset();
         m_project.reset();
         EndTestPoints();
-        SetStandInColorScheme({});
         ProjectTest::TearDown();
     }
 
@@ -283,17 +282,21 @@ TEST_F(Walkers, ColourSchemeSetsColourFieldsOnlyOnColourDisplays)
     const auto [colour, monochrome] = colourAndMonochromeModels();
     ASSERT_NE(colour, 0);
     ASSERT_NE(monochrome, 0);
-    Gauge<kMeterType> gauge;
+    // A bar graph's fill colour is one of the scheme's entries.
+    Gauge<30> gauge;
     m_project->SetTerminal(TerminalCatalogue::CreateTerminal(colour));
     EXPECT_FALSE(ApplyColorSchemeFields(gauge)) << "no scheme";
 
-    SetStandInColorScheme([](int32_t type, std::string_view keyword) {
-        return type == kMeterType && keyword == "FillColor" ? 12 : 68;
-    });
+    SchemeFile file(*m_project->GetTerminal(), "walkers", "[ColorScheme]\nGrAnaBarFillColor=12\n");
+    ASSERT_TRUE(m_project->LoadColorScheme("walkers"));
     EXPECT_TRUE(ApplyColorSchemeFields(gauge));
     EXPECT_EQ(gauge.fill.GetValue(), 12u);
+    // The meter has a fill colour, but the scheme names none for it.
+    Gauge<kMeterType> meter;
+    EXPECT_FALSE(ApplyColorSchemeFields(meter));
+    EXPECT_EQ(meter.fill.GetValue(), 3u);
 
-    Gauge<kMeterType> onMonochrome;
+    Gauge<30> onMonochrome;
     m_project->SetTerminal(TerminalCatalogue::CreateTerminal(monochrome));
     EXPECT_FALSE(ApplyColorSchemeFields(onMonochrome));
     EXPECT_EQ(onMonochrome.fill.GetValue(), 3u);

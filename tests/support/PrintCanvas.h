@@ -38,7 +38,7 @@ public:
     }
     bool PrintDoubleSeparator() override { return put("==="); }
     bool PrintHeading(const std::string& text) override { return put("# " + text); }
-    bool PrintBitmap(const std::vector<uint8_t>& packedBitmap, int32_t w, int32_t h) override
+    bool PrintBitmapAt(bool, int32_t, int32_t, int32_t w, int32_t h, const std::vector<uint8_t>& packedBitmap) override
     {
         return put("[bitmap " + std::to_string(w) + "x" + std::to_string(h) + ", " +
                    std::to_string(packedBitmap.size()) + " bytes]");

@@ -1,8 +1,6 @@
 #pragma once
 // The project documentation print as the views print it: the print engine lays the
-// project out on the pages of a device and paints them one at a time. Until the print
-// engine is built, a stand-in (ProjectPrintStandIn.cpp) paints one page naming the
-// document.
+// project out on the pages of a device and paints them one at a time (ProjectPrint.cpp).
 
 class QPainter;
 class QRect;

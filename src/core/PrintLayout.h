@@ -1,0 +1,190 @@
+#pragma once
+// The print engine's page layout, apart from any device: the page geometry (the bodies of
+// the first and the following pages, the running position, page breaks), the wrapping of
+// tabbed texts into their columns, the scale of terminal screen images, separators, lines
+// and images, and the page data that records where each object's output lies. A device
+// (the user interface's painter canvas, or a test's recorder) measures and draws.
+//
+// Printing runs twice: a counting pass lays the document out without drawing; then, for
+// each page to print, the layout runs again from page 1 and draws only that page.
+
+#include "core/PrintContext.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace td {
+
+// A rectangle of doubles, as the front panel painter places its parts.
+struct DRect {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    static DRect FromInts(int32_t l, int32_t t, int32_t r, int32_t b) { return {double(l), double(t), double(r), double(b)}; }
+    void Clear() { *this = DRect(); }
+    void Offset(double dx, double dy);
+    // Keeps the size.
+    void MoveTo(double x, double y);
+    // Every edge included.
+    bool Contains(double x, double y) const;
+    bool operator==(const DRect&) const = default;
+    bool EqualsInts(int32_t l, int32_t t, int32_t r, int32_t b) const { return *this == FromInts(l, t, r, b); }
+    // Each edge truncated.
+    PrintContext::PagePos Truncated() const;
+    // Each coordinate relative to the origin times the zoom, truncated.
+    PrintContext::PagePos ToDevice(double originX, double originY, double zoom) const;
+};
+
+// The fonts of the documentation.
+enum class PrintFont { Normal, Title, Bold, Heading };
+
+// What the layout needs of a device. Texts are ANSI bytes; positions are device units.
+class PrintDevice {
+public:
+    virtual ~PrintDevice() = default;
+    // Height plus external leading of the font.
+    virtual int32_t LineHeight(PrintFont font) const = 0;
+    virtual int32_t AverageCharWidth() const = 0;
+    virtual int32_t TextWidth(PrintFont font, std::string_view text) const = 0;
+    // Whether the device copies bitmaps (and draws lines); without, rules and lines are
+    // drawn as characters and images are left out.
+    virtual bool CanDrawBitmaps() const = 0;
+    // A text with its top left at (x, y), each tab moving on to the next of the absolute
+    // stops.
+    virtual void DrawText(PrintFont font, int32_t x, int32_t y, std::string_view text,
+                          const std::vector<int32_t>& stops) = 0;
+    virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width) = 0;
+    virtual void FillWhite(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+    // A packed bitmap of width by height pixels stretched into the target rectangle.
+    virtual void DrawImage(const std::vector<uint8_t>& packedBitmap, int32_t x, int32_t y, int32_t width,
+                           int32_t height) = 0;
+};
+
+// Where one object's output lies: start and end (page 0 = not recorded), whether the part
+// came out empty, and the records of its parts. Copies are deep.
+class PageData : public CPageData {
+public:
+    bool PrintPart(PrintContext& page) override;
+    void MarkStart(PrintContext& page) override;
+    void MarkEnd(PrintContext& page) override;
+    bool ContinuePrinting(PrintContext& page) const override;
+    std::unique_ptr<CPageData> Clone() const override;
+    void CopyFrom(const CPageData& other) override;
+    CPageData* GetPart(int32_t n) override;
+    void Clear();
+
+    const PrintContext::PagePos& GetStart() const { return m_start; }
+    const PrintContext::PagePos& GetEnd() const { return m_end; }
+    bool IsEmptyPart() const { return m_empty; }
+
+private:
+    PrintContext::PagePos m_start {0};
+    PrintContext::PagePos m_end {0};
+    bool m_empty = false;
+    std::vector<std::unique_ptr<PageData>> m_parts;
+};
+
+// The lines a text takes in its columns: mode 0 the text as it is; mode 1 each column cut
+// where it reaches its tab stop (the text after the last stop at right); mode 2 the rest of
+// a cut column, broken at its last space, continued on the next line in the same column.
+// Positions count from the left edge of the lines; width measures a text.
+std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>& width, int32_t startX,
+                                  std::string_view text, const std::vector<int32_t>& stops, int32_t right,
+                                  int32_t mode);
+
+// Device units per terminal pixel for screen images on a draw rectangle.
+double ImageScale(int32_t drawWidth, int32_t drawHeight, int32_t bodyIndent, int32_t averageCharWidth,
+                  int32_t displayWidth);
+
+class PrintLayout : public PrintContext {
+public:
+    // The page's draw rectangle in device units; the terminal display's width in pixels
+    // sets the scale of screen images.
+    PrintLayout(PrintDevice& device, const PagePos& drawRect, bool compact, int32_t displayWidth);
+
+    // Prompts of label lines in bold; images printed at all (both on by default).
+    void SetBoldPrompt(bool bold) { m_boldPrompt = bold; }
+    void SetPrintGraphics(bool print) { m_printGraphics = print; }
+
+    bool IsCountingPass() const override { return m_counting; }
+    void SetCountingPass(bool counting) { m_counting = counting; }
+    int32_t GetOutputPage() const override { return m_counting ? m_pos.page : m_outputPage; }
+    void SetOutputPage(int32_t page) { m_outputPage = page; }
+    bool IsCompact() const override { return m_compact; }
+    bool IsTableMode() const override { return m_compact; }
+
+    bool IsAtPageTop() const override;
+    bool NewPage() override;
+    int32_t GetPage() const override { return m_pos.page; }
+    PagePos GetPagePos() const override { return m_pos; }
+    void SetPagePos(const PagePos& position) override { m_pos = position; }
+    void ResetPosition();
+    void AdvanceY(int32_t height) { m_pos.top += height; }
+    bool FitsOnPage(int32_t height) const { return m_pos.top + height < m_pos.bottom; }
+    // While printing goes on: counting, or the output page not before the current one.
+    bool ContinuePrinting() const { return m_counting || m_outputPage >= m_pos.page; }
+    TabStops SetTabStops(TabStops stops) override;
+
+    bool PrintText(const std::string& text, PrintFont font, int32_t mode);
+    bool PrintLine(const std::string& text, int32_t mode) override { return PrintText(text, PrintFont::Normal, mode); }
+    bool PrintBoldText(const std::string& text, int32_t mode) override { return PrintText(text, PrintFont::Bold, mode); }
+    // The label, then a tab, a colon, a blank and the value (OEM), or only a tab for an empty
+    // value; bold while prompts are.
+    bool PrintLabelValueMode(const std::string& label, const std::string& value, int32_t mode) override;
+    bool PrintTitle(const std::string& text) override { return printCentred(text, PrintFont::Title); }
+    bool PrintHeading(const std::string& text) override { return printCentred(text, PrintFont::Heading); }
+    bool PrintSeparator() override { return printRule(1, '-'); }
+    bool PrintDoubleSeparator() override { return printRule(3, '='); }
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    bool PrintBitmapAt(bool ruler, int32_t xOffset, int32_t yOffset, int32_t width, int32_t height,
+                       const std::vector<uint8_t>& packedBitmap) override;
+    int32_t GetTextWidth(const std::string& text) const override;
+    int32_t GetPrintableWidth() const override { return m_pos.right - m_bodyLeft; }
+    int32_t GetAverageCharWidth() const override { return m_device.AverageCharWidth(); }
+
+    // Geometry.
+    const PagePos& GetFirstPageBody() const { return m_firstBody; }
+    const PagePos& GetFollowingPagesBody() const { return m_followingBody; }
+    double GetScale() const { return m_scale; }
+    int32_t GetBodyLeft() const { return m_bodyLeft; }
+    // True when the page being output is drawn at the current position.
+    bool IsDrawing() const { return !m_counting && m_outputPage == m_pos.page; }
+
+    // The pages a document laid out into its page data takes: from its start page to its
+    // end page, one less when it ended at the top of a new page (never below the start).
+    struct PageRange {
+        int32_t from = 1;
+        int32_t to = 1;
+    };
+    PageRange GetPageRange(const PageData& document) const;
+
+private:
+    bool printCentred(const std::string& text, PrintFont font);
+    bool printRule(int32_t width, char character);
+    // The stops as the device takes them: absolute x positions.
+    std::vector<int32_t> absoluteStops() const;
+    void drawRuler(int32_t x, int32_t y, int32_t width, int32_t height);
+
+    PrintDevice& m_device;
+    PagePos m_draw;
+    int32_t m_bodyLeft;
+    PagePos m_firstBody;
+    PagePos m_followingBody;
+    PagePos m_pos;
+    TabStops m_tabs;
+    double m_scale;
+    bool m_compact;
+    bool m_counting = true;
+    int32_t m_outputPage = 0;
+    bool m_bitmapsAllowed;
+    bool m_boldPrompt = true;
+    bool m_printGraphics = true;
+};
+
+} // namespace td

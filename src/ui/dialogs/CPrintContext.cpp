@@ -1,0 +1,105 @@
+#include "ui/dialogs/CPrintContext.h"
+
+#include "platform/CodePage.h"
+#include "ui/controls/DibPainting.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace td {
+
+namespace {
+
+QFont documentFont(int points, bool bold, QPaintDevice* device)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    // Sizes in the device's own resolution, as the metrics measure them.
+    return device ? QFont(font, device) : font;
+}
+
+QString toQt(std::string_view ansi)
+{
+    return QString::fromStdString(AnsiToUtf8(ansi));
+}
+
+} // namespace
+
+PainterPrintDevice::PainterPrintDevice(QPainter& painter)
+    : m_painter(painter),
+      m_fonts {documentFont(10, false, painter.device()), documentFont(30, true, painter.device()),
+               documentFont(10, true, painter.device()), documentFont(15, true, painter.device())},
+      m_metrics {QFontMetrics(m_fonts[0], painter.device()), QFontMetrics(m_fonts[1], painter.device()),
+                 QFontMetrics(m_fonts[2], painter.device()), QFontMetrics(m_fonts[3], painter.device())}
+{
+}
+
+int32_t PainterPrintDevice::LineHeight(PrintFont font) const
+{
+    const QFontMetrics& metrics = GetMetrics(font);
+    return metrics.height() + metrics.leading();
+}
+
+int32_t PainterPrintDevice::AverageCharWidth() const
+{
+    return GetMetrics(PrintFont::Normal).averageCharWidth();
+}
+
+int32_t PainterPrintDevice::TextWidth(PrintFont font, std::string_view text) const
+{
+    return GetMetrics(font).horizontalAdvance(toQt(text));
+}
+
+void PainterPrintDevice::DrawText(PrintFont font, int32_t x, int32_t y, std::string_view text,
+                                  const std::vector<int32_t>& stops)
+{
+    m_painter.setFont(GetFont(font));
+    m_painter.setPen(Qt::black);
+    const QFontMetrics& metrics = GetMetrics(font);
+    const int32_t baseline = y + metrics.ascent();
+    // Each column from its tab stop: the first stop past the end of the text before it,
+    // or one average character on when no stop is left.
+    int32_t column = x;
+    size_t begin = 0;
+    for (;;) {
+        const size_t tab = text.find('\t', begin);
+        const QString part = toQt(text.substr(begin, tab == std::string_view::npos ? std::string_view::npos : tab - begin));
+        m_painter.drawText(column, baseline, part);
+        if (tab == std::string_view::npos)
+            return;
+        const int32_t end = column + metrics.horizontalAdvance(part);
+        int32_t next = end + AverageCharWidth();
+        for (const int32_t stop : stops) {
+            if (stop > end) {
+                next = stop;
+                break;
+            }
+        }
+        column = next;
+        begin = tab + 1;
+    }
+}
+
+void PainterPrintDevice::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width)
+{
+    m_painter.setPen(QPen(Qt::black, width));
+    m_painter.drawLine(x1, y1, x2, y2);
+}
+
+void PainterPrintDevice::FillWhite(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    m_painter.fillRect(x, y, width, height, Qt::white);
+}
+
+void PainterPrintDevice::DrawImage(const std::vector<uint8_t>& packedBitmap, int32_t x, int32_t y, int32_t width,
+                                   int32_t height)
+{
+    const QImage image = DibToImage(packedBitmap);
+    if (image.isNull() || width <= 0 || height <= 0)
+        return;
+    // Each terminal pixel a sharp block, in the image's own colours.
+    m_painter.drawImage(QRect(x, y, width, height), image);
+}
+
+} // namespace td

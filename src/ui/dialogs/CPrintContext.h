@@ -1,0 +1,54 @@
+#pragma once
+// The print engine on a Qt painter: the documentation's four fonts ("Arial" at the
+// device's resolution: normal 10 pt, title 30 pt bold, bold 10 pt, heading 15 pt bold), tabbed
+// texts drawn column by column, rules and lines, and terminal images stretched without
+// smoothing. Every Qt paint device copies bitmaps, PDF printers included.
+
+#include "core/PrintLayout.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include <array>
+
+class QPainter;
+
+namespace td {
+
+// The painter side of the print context.
+class PainterPrintDevice : public PrintDevice {
+public:
+    explicit PainterPrintDevice(QPainter& painter);
+
+    int32_t LineHeight(PrintFont font) const override;
+    int32_t AverageCharWidth() const override;
+    int32_t TextWidth(PrintFont font, std::string_view text) const override;
+    bool CanDrawBitmaps() const override { return true; }
+    void DrawText(PrintFont font, int32_t x, int32_t y, std::string_view text,
+                  const std::vector<int32_t>& stops) override;
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width) override;
+    void FillWhite(int32_t x, int32_t y, int32_t width, int32_t height) override;
+    void DrawImage(const std::vector<uint8_t>& packedBitmap, int32_t x, int32_t y, int32_t width,
+                   int32_t height) override;
+
+    QPainter& GetPainter() const { return m_painter; }
+    const QFont& GetFont(PrintFont font) const { return m_fonts[size_t(font)]; }
+    const QFontMetrics& GetMetrics(PrintFont font) const { return m_metrics[size_t(font)]; }
+
+private:
+    QPainter& m_painter;
+    std::array<QFont, 4> m_fonts;
+    std::array<QFontMetrics, 4> m_metrics;
+};
+
+// One print job's context: the painter's device, the page's draw rectangle, the compact
+// choice and the terminal display's width (the scale of screen images).
+class CPrintContext : public PainterPrintDevice, public PrintLayout {
+public:
+    CPrintContext(QPainter& painter, const PagePos& drawRect, bool compact, int32_t displayWidth)
+        : PainterPrintDevice(painter), PrintLayout(static_cast<PainterPrintDevice&>(*this), drawRect, compact, displayWidth)
+    {
+    }
+};
+
+} // namespace td

@@ -1,0 +1,75 @@
+// The project documentation print of the views: a counting pass lays the documentation
+// out on the painter's pages and gives their number; each page is then printed by running
+// the layout again from page 1 and drawing only that page.
+#include "ui/dialogs/ProjectPrintSeam.h"
+
+#include "core/ProjectAccessors.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "project/PrintOptions.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+#include "ui/dialogs/CPrintContext.h"
+
+#include <QPainter>
+#include <QRect>
+
+#include <memory>
+
+namespace td {
+
+namespace {
+
+class ProjectPrint : public ProjectPrintSeam {
+public:
+    int BeginPrinting(DProject* project, const QString&, QPainter& painter, const QRect& page) override
+    {
+        m_project = project;
+        if (!project)
+            return 0;
+        if (DMain* main = GetMain())
+            m_options = main->GetPrintOptions();
+        const TDisplay* display = project->GetTerminal() ? project->GetTerminal()->GetDisplay() : nullptr;
+        m_context = std::make_unique<CPrintContext>(painter, PrintContext::PagePos {1, page.left(), page.top(), page.right(), page.bottom()},
+                                                    m_options.compact != 0, display ? display->GetWidth() : 0);
+        m_document = PageData();
+        CurrentProjectScope current(project);
+        m_document.MarkStart(*m_context);
+        project->PrintDocumentation(*m_context, m_document, m_options);
+        m_document.MarkEnd(*m_context);
+        return m_context->GetPageRange(m_document).to;
+    }
+    bool PrintPage(QPainter&, int page, const QRect&) override
+    {
+        if (!m_project || !m_context)
+            return false;
+        CurrentProjectScope current(m_project);
+        m_context->ResetPosition();
+        m_context->SetCountingPass(false);
+        m_context->SetOutputPage(page);
+        m_project->PrintDocumentation(*m_context, m_document, m_options);
+        return true;
+    }
+    void EndPrinting() override
+    {
+        m_context.reset();
+        m_document.Clear();
+        m_project = nullptr;
+    }
+
+private:
+    DProject* m_project = nullptr;
+    PrintOptions m_options;
+    std::unique_ptr<CPrintContext> m_context;
+    PageData m_document;
+};
+
+} // namespace
+
+ProjectPrintSeam& GetProjectPrint()
+{
+    static ProjectPrint print;
+    return print;
+}
+
+} // namespace td
