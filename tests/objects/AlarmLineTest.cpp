@@ -44,7 +44,7 @@ public:
     static inline bool confirm = true;
     static inline uint32_t width = 3;
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<SheetNumeric>(); }
-    bool EditProperties() override
+    bool EditProperties(bool) override
     {
         if (confirm) {
             positions.SetValue(width);
