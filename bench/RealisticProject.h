@@ -173,9 +173,6 @@ inline void symbolLibrary()
     }
 }
 
-// g++ 12 warns wrongly of an overlapping copy when a one-character text is assigned.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 // Ten rows of ten objects: rectangles, ellipses, lines, static texts, static and digital
 // symbols; every fifth object shows itself by a digital property.
 inline void graphicBlock(DBlockContainer& blocks, int32_t blockNo)
@@ -239,7 +236,6 @@ inline void graphicBlock(DBlockContainer& blocks, int32_t blockNo)
         add(*block, object);
     }
 }
-#pragma GCC diagnostic pop
 
 // Twenty rows of a label and a numeric value.
 inline void textBlock(DBlockContainer& blocks, int32_t blockNo)
