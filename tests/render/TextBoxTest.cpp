@@ -1,5 +1,6 @@
-// Font cells, trailing gaps and the text and field boxes of the three drawing sets.
+// Font cells, trailing gaps, the label font for a size and the text and field boxes of the three drawing sets.
 
+#include "render/FontForSize.h"
 #include "render/LegacyRasterRenderer.h"
 #include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 namespace td {
 namespace {
@@ -30,6 +32,15 @@ void expectTable(void (*cell)(uint32_t, int32_t&, int32_t&), void (*gap)(uint32_
         EXPECT_EQ(got.height, table[kind].height) << kind;
         EXPECT_EQ(got.gapX, table[kind].gapX) << kind;
         EXPECT_EQ(got.gapY, table[kind].gapY) << kind;
+    }
+}
+
+// A label font chosen one step off makes scales overlap or wastes the object's room.
+TEST(FontCellTest, FontForSizeStepsAtItsBounds)
+{
+    const std::array<std::pair<int32_t, uint32_t>, 7> cases {{{0, 0}, {69, 0}, {70, 1}, {129, 1}, {130, 2}, {209, 2}, {210, 3}}};
+    for (const auto& [size, font] : cases) {
+        EXPECT_EQ(FontForSize(size), font) << size;
     }
 }
 
