@@ -51,6 +51,19 @@ void FillEllipse(int32_t cx, int32_t cy, int32_t r, double ratio, bool checkered
 void DrawRadius(int32_t cx, int32_t cy, uint16_t r, uint16_t angle);
 void RadiusEnd(int32_t cx, int32_t cy, uint16_t r, uint16_t angle, int32_t& x, int32_t& y, bool draw);
 
+// Code pages 437, 850, 852, 866 and 869 select the glyphs of codes 128 to 254; any other
+// value changes nothing.
+void SetCodePage(int32_t codePage);
+// One code with its cell's top left at (x, y). The font byte holds the kind in bits 0 to 5;
+// bit 6 (opaque) clears the cell first, bit 7 (inverse) erases the glyph from a solid cell
+// when opaque, else inverts it against the picture. The pixel mode is the caller's after.
+void DrawGlyph8(int32_t x, int32_t y, uint8_t code, uint8_t font);
+// The Unicode glyph (missing from the glyph file: a solid block) reduced to the kind's
+// cell, one row higher than DrawGlyph8.
+void DrawGlyph16(int32_t x, int32_t y, char16_t code, uint8_t font);
+// DrawGlyph16 in Unicode text mode, else DrawGlyph8 of the low byte.
+void DrawChar(int32_t x, int32_t y, char16_t code, uint8_t font);
+
 // Font kinds 0 5x5, 1 6x8, 2 8x8, 3 8x16, 4 16x8, 5 12x16, 6 16x16, 7 32x32. A kind
 // outside the table leaves the cell as it was and has no gap.
 void GetFontCell(uint32_t kind, int32_t& width, int32_t& height);
