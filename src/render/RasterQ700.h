@@ -4,7 +4,11 @@
 // angle arithmetic is 16 bits wide, as on the terminal. Angles are in 1080 units a turn
 // unless a name says degrees; every routine that changes the line width restores it.
 
+#include "render/RenderText.h"
+#include "render/TextFields.h"
+
 #include <cstdint>
+#include <string_view>
 #include <optional>
 
 namespace td::RasterQ700 {
@@ -91,5 +95,47 @@ void GetTextBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t kind
                 bool inset);
 void GetFieldBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint8_t kind, int32_t length, int32_t rows,
                  bool framed);
+
+// The text box of a field: the scalable kind's (127) given corner, moved 5 pixels inwards
+// when framed; else GetTextBox of one row, inset when framed.
+void GetFieldTextBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, uint32_t kind, int32_t length, bool framed,
+                     int32_t givenX2, int32_t givenY2);
+
+// Fills count cells of the kind from (x, y) within the text style's spacing.
+void FillTextBackground(int32_t x, int32_t y, uint32_t kind, int32_t count, uint32_t colour);
+// Strings in a font kind and colour, one cell a character from the top left; a background
+// other than 254 fills the cells first. The 8 variants draw 8-bit codes whatever the text
+// mode. Placement as in the two-colour set.
+void DrawString(int32_t x, int32_t y, const RenderText& text, uint32_t kind, uint32_t background, uint32_t colour);
+void DrawString8(int32_t x, int32_t y, std::string_view text, uint32_t kind, uint32_t background, uint32_t colour);
+void DrawStringCentred(int32_t cx, int32_t cy, const RenderText& text, uint32_t kind, uint32_t background,
+                       uint32_t colour);
+void DrawString8Centred(int32_t cx, int32_t cy, std::string_view text, uint32_t kind, uint32_t background,
+                        uint32_t colour);
+void DrawStringBetween(int32_t x1, int32_t x2, int32_t y, const RenderText& text, uint32_t kind,
+                       uint32_t background, uint32_t colour);
+void DrawString8Between(int32_t x1, int32_t x2, int32_t y, std::string_view text, uint32_t kind,
+                        uint32_t background, uint32_t colour);
+void DrawStringHCentred(int32_t cx, int32_t y, const RenderText& text, uint32_t kind, uint32_t background,
+                        uint32_t colour);
+// In a cleared box margin pixels around the text, outlined with a bevel frame of the
+// colour and width (style 1 raised, else sunken).
+void DrawFramedString(int32_t x, int32_t y, const RenderText& text, uint32_t kind, uint32_t background,
+                      uint32_t colour, int32_t margin, uint32_t bevelColour, int32_t bevelWidth, int32_t bevelStyle);
+void DrawFramedStringCentred(int32_t cx, int32_t cy, const RenderText& text, uint32_t kind, uint32_t background,
+                             uint32_t colour, int32_t margin, uint32_t bevelColour, int32_t bevelWidth,
+                             int32_t bevelStyle);
+
+// Text scaled into the box (x1, y1)-(x2, y2) for kind 127 (the scalable font); any other
+// kind draws DrawString at (x1, y1). Style: bit 7 italic, bit 6 underline, bits 0 to 5 the
+// effect 0 (none) to 8: shadows, raised and sunken copies in grey and the text colour's
+// bevel colours.
+void DrawScaledString(int32_t x1, int32_t y1, const RenderText& text, uint32_t kind, uint32_t background,
+                      uint32_t colour, int32_t x2, int32_t y2, int16_t spacing, uint8_t style);
+void DrawScaledStringJustified(int32_t x1, int32_t y1, const RenderText& text, uint32_t kind, uint32_t background,
+                               uint32_t colour, int32_t x2, int32_t y2, int16_t spacing, uint8_t style,
+                               int32_t fieldLength);
+// The set's text fields (at most 101 positions, double bevels).
+TextFieldSet& FieldSet();
 
 } // namespace td::RasterQ700
