@@ -21,10 +21,10 @@ void drawAligned(TextFieldSet& set, const TextField& field, std::u16string_view 
     set.DrawScaled(field, AlignFieldText(text, field.length, field.alignment), x1, y1, x2, y2);
 }
 
-int32_t longest(std::span<const std::string> texts)
+int32_t longest(std::span<const RenderText> texts)
 {
     size_t most = 0;
-    for (const std::string& text : texts)
+    for (const RenderText& text : texts)
         most = std::max(most, TextLength(text));
     return int32_t(std::min<size_t>(most, INT32_MAX));
 }
@@ -74,30 +74,29 @@ void DrawEditField(TextFieldSet& set, TextField& field, std::string_view text)
     drawAligned(set, field, OemToText(shown), x1, y1, x2, y2);
 }
 
-void DrawJumpField(TextFieldSet& set, TextField field, std::string_view text, int32_t defaultLength)
+void DrawJumpField(TextFieldSet& set, TextField field, const RenderText& text, int32_t defaultLength)
 {
     if (field.length == 0)
         field.length = defaultLength;
     field.frameDrawing = field.frame != 0;
-    const RenderText shown = OemToText(text);
-    DrawTextField(set, field, &shown);
+    DrawTextField(set, field, &text);
 }
 
-void DrawLibraryTextField(TextFieldSet& set, TextField field, std::span<const std::string> libraryTexts)
+void DrawLibraryTextField(TextFieldSet& set, TextField field, int32_t longestLibraryText)
 {
     if (field.length == 0)
-        field.length = longest(libraryTexts);
+        field.length = longestLibraryText;
     drawFrameAlone(set, field);
     drawFilled(set, field, 'L');
 }
 
-void DrawChoiceField(TextFieldSet& set, TextField field, std::span<const std::string> texts)
+void DrawChoiceField(TextFieldSet& set, TextField field, std::span<const RenderText> texts)
 {
     if (field.length == 0)
         field.length = longest(texts);
     drawFrameAlone(set, field);
-    const auto first = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return TextLength(t) > 0; });
-    const RenderText shown = first == texts.end() ? RenderText() : OemToText(*first);
+    const auto first = std::find_if(texts.begin(), texts.end(), [](const RenderText& t) { return TextLength(t) > 0; });
+    const RenderText shown = first == texts.end() ? RenderText() : *first;
     DrawTextField(set, field, &shown);
 }
 

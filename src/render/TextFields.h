@@ -65,14 +65,15 @@ void DrawEditField(TextFieldSet& set, TextField& field, std::string_view text);
 
 // The fields of the text objects: the frame alone, then the text. A length of 0 is taken
 // from the texts.
-// Static text and jump: the object's text; a jump's field is length long, or
+// Jump: the object's text, framed when the field is, in a field length long, or
 // defaultLength when that is 0.
-void DrawJumpField(TextFieldSet& set, TextField field, std::string_view text, int32_t defaultLength);
-// Library text: the letter L in every position; length from the longest library text.
-void DrawLibraryTextField(TextFieldSet& set, TextField field, std::span<const std::string> libraryTexts);
+void DrawJumpField(TextFieldSet& set, TextField field, const RenderText& text, int32_t defaultLength);
+// Library text: the letter L in every position; length from the longest text of the
+// object's library table.
+void DrawLibraryTextField(TextFieldSet& set, TextField field, int32_t longestLibraryText);
 // Digital text and multiple choice: the first text that is not empty; length from the
 // longest.
-void DrawChoiceField(TextFieldSet& set, TextField field, std::span<const std::string> texts);
+void DrawChoiceField(TextFieldSet& set, TextField field, std::span<const RenderText> texts);
 // ASCII input: the letter A in every position, as an edit field.
 void DrawAsciiField(TextFieldSet& set, TextField field);
 

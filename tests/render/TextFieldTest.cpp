@@ -135,8 +135,7 @@ TEST(TextFieldTest, HostileLengthsAreCutToTheSetsMost)
 // The object fields must size themselves from their texts when no length is given.
 TEST(TextFieldTest, ObjectFieldsTakeTheirLengthAndTextFromTheObject)
 {
-    const std::vector<std::string> library = {"ab", "abcde", "abc"};
-    const std::vector<std::string> choices = {"", "yes", "no longer"};
+    const std::vector<RenderText> choices = {u"", u"yes", u"no longer"};
     auto unframed = [] { return TextField {.x1 = 2, .y1 = 3, .font = 1, .background = 254, .textColour = 4}; };
     struct Case {
         const char* what;
@@ -144,8 +143,8 @@ TEST(TextFieldTest, ObjectFieldsTakeTheirLengthAndTextFromTheObject)
         std::function<void()> expected;
     };
     const Case cases[] = {
-        {"library text: L in the longest text's positions",
-         [&] { DrawLibraryTextField(RasterQ700::FieldSet(), unframed(), library); },
+        {"library text: L in the longest library text's positions",
+         [&] { DrawLibraryTextField(RasterQ700::FieldSet(), unframed(), 5); },
          [] { RasterQ700::DrawString(2, 3, u"LLLLL", 1, 254, 4); }},
         {"choice: the first text that is not empty, left in the longest's positions",
          [&] { DrawChoiceField(RasterQ700::FieldSet(), unframed(), choices); },
@@ -154,7 +153,7 @@ TEST(TextFieldTest, ObjectFieldsTakeTheirLengthAndTextFromTheObject)
          [&] {
              TextField field = unframed();
              field.alignment = 2;
-             DrawJumpField(RasterQ700::FieldSet(), field, "go", 4);
+             DrawJumpField(RasterQ700::FieldSet(), field, u"go", 4);
          },
          [] { RasterQ700::DrawString(14, 3, u"go", 1, 254, 4); }},
         {"ASCII input: A in every position",
