@@ -33,6 +33,15 @@ void ResetGlyphCodePages();
 // How a 16 by 16 Unicode glyph shrinks or grows into a font kind's cell.
 enum class GlyphGrid { k5x5, k6x8, k8x8, k8x16, k16x8, k12x16, k16x16, k32x32 };
 
+// How a font kind draws: its 8-bit glyphs from a layout with each glyph bit a block of
+// pixels, its Unicode glyphs reduced to a grid.
+struct KindGlyph {
+    GlyphLayout layout;
+    int32_t blockWidth;
+    int32_t blockHeight;
+    GlyphGrid grid;
+};
+
 // A reduced glyph: bit c of rows[r] is the pixel in column c of row r.
 struct ReducedGlyph {
     int32_t width = 0;

@@ -13,15 +13,6 @@ constexpr uint8_t kOpaque = 0x40;
 constexpr uint8_t kInverse = 0x80;
 constexpr uint8_t kKindBits = 0x3F;
 
-// Where a kind's 8-bit glyph comes from, how many pixels a glyph bit covers, and how the
-// Unicode glyph is reduced to its cell.
-struct KindGlyph {
-    GlyphLayout layout;
-    int32_t blockWidth;
-    int32_t blockHeight;
-    GlyphGrid grid;
-};
-
 constexpr std::array<KindGlyph, 8> kKindGlyphs = {{
     {GlyphLayout::k4x5, 1, 1, GlyphGrid::k5x5},
     {GlyphLayout::k6x8, 1, 1, GlyphGrid::k6x8},

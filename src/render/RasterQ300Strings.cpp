@@ -17,13 +17,7 @@ constexpr uint8_t kKindBits = 0x3F;
 constexpr uint8_t kScalable = 0x20;
 constexpr int32_t kMostFieldLength = 48;
 
-CellMetrics metricsOf(uint8_t font)
-{
-    CellMetrics m;
-    GetFontCell(font & kKindBits, m.width, m.height);
-    GetFontGap(font & kKindBits, m.gapX, m.gapY);
-    return m;
-}
+CellMetrics metricsOf(uint8_t font) { return MetricsOf(GetFontCell, GetFontGap, font & kKindBits); }
 
 bool isScalable(uint32_t font) { return (font & kScalable) != 0; }
 

@@ -10,13 +10,6 @@ namespace td::RasterQ700 {
 
 namespace {
 
-struct KindGlyph {
-    GlyphLayout layout;
-    int32_t blockWidth;
-    int32_t blockHeight;
-    GlyphGrid grid;
-};
-
 constexpr std::array<KindGlyph, 7> kKindGlyphs = {{
     {GlyphLayout::k4x5, 1, 1, GlyphGrid::k5x5},
     {GlyphLayout::k6x8, 1, 1, GlyphGrid::k6x8},

@@ -15,13 +15,7 @@ constexpr int32_t kMostFieldLength = 101;
 constexpr uint8_t kEffectBits = 0x3F;
 constexpr uint8_t kGrey = 8;
 
-CellMetrics metricsOf(uint32_t kind)
-{
-    CellMetrics m;
-    GetFontCell(kind, m.width, m.height);
-    GetFontGap(kind, m.gapX, m.gapY);
-    return m;
-}
+CellMetrics metricsOf(uint32_t kind) { return MetricsOf(GetFontCell, GetFontGap, kind); }
 
 bool isTransparent(uint32_t colour) { return (colour & 0xFF) == kTransparentColor; }
 

@@ -19,6 +19,16 @@ struct CellMetrics {
     int32_t gapY = 0;
 };
 
+// A kind's metrics from a drawing set's GetFontCell and GetFontGap.
+inline CellMetrics MetricsOf(void (*cell)(uint32_t, int32_t&, int32_t&), void (*gap)(uint32_t, int32_t&, int32_t&),
+                             uint32_t kind)
+{
+    CellMetrics m;
+    cell(kind, m.width, m.height);
+    gap(kind, m.gapX, m.gapY);
+    return m;
+}
+
 inline int32_t ClampedX(int64_t value)
 {
     return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));

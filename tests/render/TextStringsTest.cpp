@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <functional>
 #include <string>
@@ -142,6 +143,65 @@ TEST_F(TextStrings, AnInverseStringInvertsItsGlyphsAndLeavesPixelModeOne)
         expected += '\n';
     }
     EXPECT_EQ(Picture(scope.Screen(), 0), expected);
+}
+
+// Cells cleared one row short leave a line of the old text under the new one.
+TEST_F(TextStrings, ClearTextCellsClearsEachKindsCells)
+{
+    struct Case {
+        uint8_t font;
+        Bounds cleared;
+    };
+    // Kind 2 clears 8 by 7 a cell, corners included: (2, 1)-(2 + 3 * 8, 1 + 7); an opaque
+    // or inverse byte clears the kind's cells too; an unknown kind clears nothing.
+    const Case cases[] = {{2, {2, 1, 26, 8}}, {0, {2, 1, 17, 5}}, {0xC5, {2, 1, 38, 15}}, {9, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.font));
+        TwoColorModel model {{.width = 48, .height = 24, .colors = 2}};
+        RasterPaintScope scope(1);
+        RasterQ300::FillRect(0, 0, 47, 23, false);
+        RasterQ300::ClearTextCells(2, 1, c.font, 3);
+        Bounds cleared;
+        for (int32_t y = 0; y < 24; ++y)
+            for (int32_t x = 0; x < 48; ++x)
+                if (scope.Screen().GetPixel(uint32_t(x), uint32_t(y)) == scope.Screen().GetBackground())
+                    cleared = {std::min(cleared.left, x), std::min(cleared.top, y), std::max(cleared.right, x),
+                               std::max(cleared.bottom, y)};
+        EXPECT_EQ(cleared, c.cleared);
+    }
+}
+
+// A framed string's box must hold the text with its margin on every side.
+TEST_F(TextStrings, FramedStringsOutlineTheMarginAroundTheText)
+{
+    // Two cells of 8 by 8 with margin 2: (1, 1)-(1 + 4 + 16, 1 + 4 + 8).
+    const Bounds box = {1, 1, 21, 13};
+    {
+        TwoColorModel model {{.width = 48, .height = 24, .colors = 2}};
+        RasterPaintScope scope(1);
+        RasterQ300::DrawFramedString(1, 1, u"AB", 2, 2);
+        EXPECT_EQ(boundsOf(scope.Screen()), box);
+        // The text starts at (x + margin + 1, y + margin): the top of A's first row.
+        EXPECT_EQ(scope.Screen().GetPixel(4 + 2, 3), 1u);
+    }
+    ColorModel model {{.width = 48, .height = 24}};
+    RasterPaintScope scope(0);
+    RasterQ700::DrawFramedString(1, 1, u"AB", 2, 254, 4, 2, 9, 1, 1);
+    EXPECT_EQ(boundsOf(scope.Screen()), box);
+    EXPECT_EQ(scope.Screen().GetPixel(4 + 2, 3), 4u);
+}
+
+// Boxes reaching off the display are cut to it, so that fills stay on the screen.
+TEST_F(TextStrings, ClampToDisplayCutsBoxesToTheScreen)
+{
+    ColorModel model {{.width = 48, .height = 24}};
+    RasterPaintScope scope(0);
+    int32_t x1 = -5, y1 = -1, x2 = 100, y2 = 23;
+    ClampToDisplay(x1, y1, x2, y2);
+    EXPECT_EQ((std::array {x1, y1, x2, y2}), (std::array {0, 0, 47, 23}));
+    x1 = 3, y1 = 4, x2 = 10, y2 = 12;
+    ClampToDisplay(x1, y1, x2, y2);
+    EXPECT_EQ((std::array {x1, y1, x2, y2}), (std::array {3, 4, 10, 12}));
 }
 
 } // namespace
