@@ -74,6 +74,30 @@ TEST(TextFieldTest, FieldsShowTheirTextByAlignment)
     }
 }
 
+// Trailing blanks kept in a right-aligned input push its value out of the field.
+TEST(TextFieldTest, EditFieldsCutTrailingBlanksForRightAndCentredFields)
+{
+    auto background = [] { RasterFillRectColor(2, 3, 38, 10, 2); };
+    struct Case {
+        int32_t alignment;
+        std::function<void()> expected;
+    };
+    const Case cases[] = {
+        {2, [&] { background(); RasterQ700::DrawString(26, 3, u"ab", 1, 254, 4); }},
+        {1, [&] { background(); RasterQ700::DrawStringBetween(2, 38, 3, u"ab", 1, 254, 4); }},
+        // Left fields keep them: the first six bytes as they are.
+        {0, [&] { background(); RasterQ700::DrawString(2, 3, u"ab \t\n ", 1, 254, 4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        EXPECT_EQ(colourPicture([&] {
+                      TextField field = colourField(6, c.alignment);
+                      DrawEditField(RasterQ700::FieldSet(), field, "ab \t\n  xyz");
+                  }),
+                  colourPicture(c.expected));
+    }
+}
+
 // A centred field of no positions must not draw its text anywhere.
 TEST(TextFieldTest, ACentredFieldOfNoPositionsDrawsNoText)
 {
