@@ -28,12 +28,6 @@ TextBoxFont boxFont(uint8_t kind)
 
 } // namespace
 
-void GetTextStyleSpacing(int32_t& above, int32_t& below)
-{
-    above = 0;
-    below = 0;
-}
-
 void GetFontCell(uint32_t kind, int32_t& width, int32_t& height)
 {
     const FontKindMetrics* metrics = FindFontKind(kKinds, kind);

@@ -8,7 +8,7 @@ namespace td {
 
 namespace {
 
-std::optional<std::pair<CharacterTables, int32_t>> g_tables;
+std::optional<int32_t> g_legacyTables;
 int32_t g_patternResets = 0;
 
 std::vector<std::unique_ptr<CTextFont>>& textFonts()
@@ -36,9 +36,9 @@ Font* cached(std::vector<std::unique_ptr<Font>>& fonts, const Request& request)
 
 } // namespace
 
-void SelectCharacterTables(CharacterTables tables, int32_t codePage)
+void SelectLegacyTables(int32_t codePage)
 {
-    g_tables = std::make_pair(tables, codePage);
+    g_legacyTables = codePage;
 }
 
 void ResetRasterPattern()
@@ -62,9 +62,9 @@ CCachedFont* GetCachedTerminalFont(const TerminalFontRequest& request)
     return cached(terminalFonts(), request);
 }
 
-std::optional<std::pair<CharacterTables, int32_t>> GetSelectedCharacterTables()
+std::optional<int32_t> GetSelectedLegacyTables()
 {
-    return g_tables;
+    return g_legacyTables;
 }
 
 int32_t GetRasterPatternResets()
@@ -72,9 +72,9 @@ int32_t GetRasterPatternResets()
     return g_patternResets;
 }
 
-void ForgetCharacterTables()
+void ForgetLegacyTables()
 {
-    g_tables.reset();
+    g_legacyTables.reset();
     g_patternResets = 0;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// Stand-in for the renderers' character tables and the application's two font caches
-// until the renderers are built: it records every table selection and raster-pattern
-// reset and hands out one stand-in font per distinct request, kept until the program
-// ends. Delete this file and TerminalFontStandIn.cpp when the renderers define the
-// functions of TerminalFontSeam.h.
+// Stand-in for the legacy renderer's character tables and raster pattern and the
+// application's two font caches until they are built: it records every legacy table
+// selection and raster-pattern reset and hands out one stand-in font per distinct request,
+// kept until the program ends. Delete this file and TerminalFontStandIn.cpp when those
+// define the rest of TerminalFontSeam.h.
 
 #include "terminal/TerminalFontSeam.h"
 
 #include <optional>
-#include <utility>
 
 namespace td {
 
@@ -26,11 +25,12 @@ public:
     const TerminalFontRequest request;
 };
 
-// The last table selection, none before the first or after ForgetCharacterTables.
-std::optional<std::pair<CharacterTables, int32_t>> GetSelectedCharacterTables();
+// The code page of the last legacy table selection, none before the first or after
+// ForgetLegacyTables.
+std::optional<int32_t> GetSelectedLegacyTables();
 // How many times the raster pattern was reset.
 int32_t GetRasterPatternResets();
-// Forgets the table selection and the resets (the fonts stay cached).
-void ForgetCharacterTables();
+// Forgets the legacy table selection and the resets (the fonts stay cached).
+void ForgetLegacyTables();
 
 } // namespace td

@@ -2,8 +2,10 @@
 // What the terminal models need of the renderers and the application's font caches: the
 // preview renderer's character tables and the legacy renderer's raster pattern, the
 // raster text fonts of the preview and the Windows fonts made from the terminal font
-// files. The renderers define these; until then TerminalFontStandIn.cpp records the
-// requests and hands out one stand-in font per distinct request.
+// files. The firmware-style renderer selects its tables (render/CharacterTables.cpp); the
+// legacy renderer's tables and pattern and the two font caches are, until they are built,
+// TerminalFontStandIn.cpp, which records the requests and hands out one stand-in font per
+// distinct request.
 
 #include <cstdint>
 #include <string>
@@ -36,6 +38,8 @@ struct TerminalFontRequest {
 // Selects the character tables of a code page. Legacy takes 850 for its code page 850
 // table and any other value for its other table.
 void SelectCharacterTables(CharacterTables tables, int32_t codePage);
+// The legacy renderer's part of SelectCharacterTables.
+void SelectLegacyTables(int32_t codePage);
 // Sets the legacy renderer's raster pattern back to 0.
 void ResetRasterPattern();
 // The cached font for the request, made on first use; null when it cannot be made.

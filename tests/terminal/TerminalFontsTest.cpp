@@ -6,6 +6,7 @@
 
 #include "core/fields/DFFont.h"
 #include "core/fields/DFScreenSize.h"
+#include "render/RasterGlyphs.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "standins/TerminalFontStandIn.h"
 #include "terminal/TDisplay.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,6 +237,20 @@ Tables tablesOf(const std::string& m)
     return isGraphic(m) ? Tables::Graphic : Tables::CharacterDisplay;
 }
 
+// The code pages each renderer's tables show: the colour set's, the two-colour set's and the
+// legacy renderer's (none before its first selection).
+struct SelectedPages {
+    int32_t graphic;
+    int32_t characterDisplay;
+    std::optional<int32_t> legacy;
+    bool operator==(const SelectedPages&) const = default;
+};
+
+SelectedPages selectedPages()
+{
+    return {GetGlyphCodePage(RasterSet::Q700), GetGlyphCodePage(RasterSet::Q300), GetSelectedLegacyTables()};
+}
+
 TEST(TerminalFonts, CodePagesSelectTheModelsTableSetAndKeepItForOtherPages)
 {
     int graphic = 0;
@@ -242,32 +258,31 @@ TEST(TerminalFonts, CodePagesSelectTheModelsTableSetAndKeepItForOtherPages)
     for (const std::string& name : GetModelClassNames()) {
         SCOPED_TRACE(name);
         auto terminal = CreateModel(name);
-        ForgetCharacterTables();
+        ForgetLegacyTables();
+        ResetGlyphCodePages();
         const Tables tables = tablesOf(name);
         graphic += tables == Tables::Graphic;
         characterDisplay += tables == Tables::CharacterDisplay;
         for (int32_t page : {437, 850, 852, 866, 869}) {
             terminal->SelectCodePage(page);
-            const auto selected = GetSelectedCharacterTables();
-            if (tables == Tables::None) {
-                EXPECT_FALSE(selected.has_value());
-                continue;
-            }
-            ASSERT_TRUE(selected.has_value());
-            const CharacterTables expected = tables == Tables::Graphic            ? CharacterTables::Graphic
-                                             : tables == Tables::CharacterDisplay ? CharacterTables::CharacterDisplay
-                                                                                  : CharacterTables::Legacy;
-            EXPECT_EQ(selected->first, expected);
-            EXPECT_EQ(selected->second, page);
+            // Only the model's own renderer changes its tables.
+            const SelectedPages expected = {tables == Tables::Graphic ? page : 437,
+                                            tables == Tables::CharacterDisplay ? page : 437,
+                                            tables == Tables::Legacy ? std::optional<int32_t>(page) : std::nullopt};
+            EXPECT_EQ(selectedPages(), expected) << page;
         }
         // 1252 keeps the tables of the previous call, except on the legacy renderer, which
         // takes its one table for every page but 850.
         terminal->SelectCodePage(1252);
-        const auto after = GetSelectedCharacterTables();
+        const SelectedPages after = selectedPages();
         if (tables == Tables::Legacy) {
-            EXPECT_EQ(after->second, 1252);
-        } else if (tables != Tables::None) {
-            EXPECT_EQ(after->second, 869);
+            EXPECT_EQ(after.legacy, 1252);
+        }
+        if (tables == Tables::Graphic) {
+            EXPECT_EQ(after.graphic, 869);
+        }
+        if (tables == Tables::CharacterDisplay) {
+            EXPECT_EQ(after.characterDisplay, 869);
         }
 
         terminal->ResetCodePage();
@@ -275,7 +290,8 @@ TEST(TerminalFonts, CodePagesSelectTheModelsTableSetAndKeepItForOtherPages)
     }
     EXPECT_EQ(graphic, 46);
     EXPECT_EQ(characterDisplay, 28);
-    ForgetCharacterTables();
+    ForgetLegacyTables();
+    ResetGlyphCodePages();
 }
 
 enum class Preview { Standard, Zev50, Q300, Q200, Q100 };

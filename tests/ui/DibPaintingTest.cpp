@@ -2,13 +2,21 @@
 // block of shapes rendered on the emulated display saved as a picture for a person to
 // look at.
 
+#include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrArc.h"
+#include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigFill.h"
+#include "objects/graphics/DGrDigText.h"
+#include "objects/graphics/DGrJump.h"
+#include "objects/graphics/DGrMultipleChoice.h"
+#include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "render/RasterPaintScope.h"
 #include "support/ProjectWithTerminal.h"
+#include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "ui/controls/DibPainting.h"
 
@@ -16,7 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace td {
 namespace {
@@ -113,6 +124,73 @@ TEST(DibPainting, RenderedBlockOfShapesIsSavedForAPersonToLookAt)
     const std::filesystem::path path = std::filesystem::current_path() / "td-rendered-shapes.png";
     ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
     EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), QSize(320, 240));
+}
+
+// Leaves td-rendered-texts-colour.png and td-rendered-texts-two-colour.png in the working
+// folder: every text object, framed and not, in each alignment and the resizable font.
+TEST(DibPainting, RenderedBlockOfTextsIsSavedForAPersonToLookAt)
+{
+    struct Model {
+        const char* file;
+        std::function<std::unique_ptr<Terminal>()> make;
+        int32_t resizable;
+    };
+    const Model models[] = {
+        {"td-rendered-texts-colour.png", [] { return std::make_unique<TAVIRO70_420>(); }, 127},
+        {"td-rendered-texts-two-colour.png", [] { return std::make_unique<TAVIRO30_420>(); }, 32},
+    };
+    for (const Model& model : models) {
+        test::ProjectWithTerminal project(model.make());
+        Terminal& terminal = *project.GetTerminal();
+        std::vector<std::unique_ptr<DGrDynText>> texts;
+        for (int32_t frame : {0, 1}) {
+            for (int32_t alignment : {0, 1, 2}) {
+                auto text = std::make_unique<DGrStaticText>(4 + 100 * alignment, 4 + 26 * frame);
+                text->text = alignment == 0 ? "Left" : alignment == 1 ? "Centre" : "Right";
+                text->frame.SetValue(frame);
+                SetAlignmentFromCode(alignment, text->adjust);
+                SetFontOfIndex(terminal, *text, 2);
+                texts.push_back(std::move(text));
+            }
+        }
+        auto scaled = std::make_unique<DGrStaticText>(4, 60);
+        scaled->text = "Scaled";
+        scaled->frame.SetValue(1);
+        SetFontOfIndex(terminal, *scaled, model.resizable);
+        scaled->SetRect(GrRect(4, 60, 160, 110));
+        texts.push_back(std::move(scaled));
+        auto digital = std::make_unique<DGrDigText>(180, 60);
+        digital->textOff = "Off";
+        digital->textOn = "On";
+        SetFontOfIndex(terminal, *digital, 1);
+        texts.push_back(std::move(digital));
+        auto jump = std::make_unique<DGrJump>(180, 90);
+        jump->Text() = "Next";
+        SetFontOfIndex(terminal, *jump, 2);
+        texts.push_back(std::move(jump));
+        auto choice = std::make_unique<DGrMultipleChoice>(4, 130);
+        choice->texts[1] = "Second";
+        SetFontOfIndex(terminal, *choice, 3);
+        texts.push_back(std::move(choice));
+        auto ascii = std::make_unique<DGrAscii>(180, 130);
+        ascii->positions.SetValue(6);
+        SetFontOfIndex(terminal, *ascii, 1);
+        texts.push_back(std::move(ascii));
+
+        RasterPaintScope scope(7);
+        for (const auto& text : texts)
+            text->Draw(nullptr, 0);
+        DGrStaticSymbol picture(4, 180);
+        picture.Symbol().SetText("PUMP.BMP");
+        picture.SetStoredXSize(100);
+        picture.SetStoredYSize(30);
+        picture.Draw(nullptr, 0);
+        const QImage image = DibToImage(*scope.Screen().GetDib());
+        ASSERT_FALSE(image.isNull()) << model.file;
+        const std::filesystem::path path = std::filesystem::current_path() / model.file;
+        ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+        EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), image.size());
+    }
 }
 
 } // namespace

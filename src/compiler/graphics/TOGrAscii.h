@@ -54,6 +54,9 @@ class TOGrAscii_Q700 : public TOGrAscii {
 public:
     using TOGrAscii::TOGrAscii;
 
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
+
     bool IsTextColorSupported(DDataField&) override;
     bool IsBgColorSupported(DDataField&) override;
     int32_t CheckTextColor(DDataField& color) override;
@@ -76,6 +79,9 @@ protected:
 class TOGrAscii_Q300 : public TOGrAscii_Q700 {
 public:
     using TOGrAscii_Q700::TOGrAscii_Q700;
+
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
 
     // The Q700 defaults without a frame.
     void SetDefaults(DBase& object) override;

@@ -53,6 +53,9 @@ class TOGrDigText_Q700 : public TOGrDigText {
 public:
     using TOGrDigText::TOGrDigText;
 
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
+
     int32_t GetCompiledSize(DBase& object) override;
     bool IsBgColorSupported(DDataField&) override;
     bool IsTextColorSupported(DDataField&) override;
@@ -75,6 +78,9 @@ private:
 class TOGrDigText_Q300 : public TOGrDigText_Q700 {
 public:
     using TOGrDigText_Q700::TOGrDigText_Q700;
+
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
 
     // The Q700 defaults without a frame.
     void SetDefaults(DBase& object) override;

@@ -60,6 +60,9 @@ class TOGrJump_Q700 : public TOGrJump {
 public:
     using TOGrJump::TOGrJump;
 
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
+
     int32_t GetMaxPositions() override { return 30; }
     // The colours exist on colour displays and take the model's colour check.
     bool IsTextColorSupported(DDataField&) override;
@@ -86,6 +89,9 @@ private:
 class TOGrJump_Q300 : public TOGrJump_Q700 {
 public:
     using TOGrJump_Q700::TOGrJump_Q700;
+
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
 
     int32_t GetMaxPositions() override { return 46; }
 

@@ -15,6 +15,9 @@ class TOGrLibText : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
 
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
+
     // Write and Read for a message; 0 for any other object.
     int32_t Put(TransferMessage& message, DBase& object) override;
     int32_t Get(TransferMessage& message, DBase& object) override;
@@ -73,6 +76,9 @@ public:
 class TOGrLibText_Q700_120z : public TOGrLibText {
 public:
     using TOGrLibText::TOGrLibText;
+
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
 
     // The root's defaults with the terminal's colours and a frame.
     void SetDefaults(DBase& object) override;

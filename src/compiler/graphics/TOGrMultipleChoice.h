@@ -51,6 +51,9 @@ class TOGrMultipleChoice_Q700 : public TOGrMultipleChoice {
 public:
     using TOGrMultipleChoice::TOGrMultipleChoice;
 
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
+
     int32_t GetCompiledSize(DBase& object) override;
     const char* GetTypeCode() override { return "GM"; }
     bool IsTextColorSupported(DDataField&) override;
@@ -71,6 +74,9 @@ protected:
 class TOGrMultipleChoice_Q300 : public TOGrMultipleChoice_Q700 {
 public:
     using TOGrMultipleChoice_Q700::TOGrMultipleChoice_Q700;
+
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
 
     // The Q700 defaults without a frame.
     void SetDefaults(DBase& object) override;

@@ -7,6 +7,9 @@
 #include "core/fields/DFSymbol.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/lists/DSymbol.h"
+#include "render/RasterPrimitives.h"
+#include "render/RasterQ700.h"
+#include "render/StringPlacement.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
@@ -41,6 +44,22 @@ bool endsInBitmapSuffix(std::string_view name)
 }
 
 } // namespace
+
+void TOGrStaticSymbol::Paint(DBase& object)
+{
+    // The box in the palette's grey, the file name in its first colour and the 8 by 8 font.
+    constexpr uint32_t kBoxColour = 7;
+    constexpr uint32_t kNameColour = 0;
+    constexpr uint32_t kNameFont = 2;
+    auto* symbol = dynamic_cast<DGrStaticSymbol*>(&object);
+    if (!symbol)
+        return;
+    const int32_t x = symbol->GetX();
+    const int32_t y = symbol->GetY();
+    RasterQ700::DrawRect(x, y, ClampedX(int64_t(x) + symbol->GetStoredXSize() - 1),
+                         ClampedX(int64_t(y) + symbol->GetStoredYSize() - 1), kBoxColour);
+    RasterQ700::DrawString8(x + 2, y + 2, symbol->Symbol().Get(), kNameFont, kTransparentColor, kNameColour);
+}
 
 int32_t TOGrStaticSymbol::Put(TransferMessage& message, DBase& object)
 {

@@ -34,6 +34,10 @@ public:
     virtual int32_t Write(TransferMessage& message, DBase& object);
     virtual int32_t Read(TransferMessage& message, DBase& object);
 
+    // The placeholder box of a picture file: a frame of colour 7 round the object's stored
+    // size with the name inside at (x + 2, y + 2).
+    void Paint(DBase& object) override;
+
     // Whether the model takes the name as a picture file (dynamic bitmap): at least five
     // characters ending in ".BMP" in any case, on a model that takes them.
     bool IsBitmapFileName(std::string_view name);

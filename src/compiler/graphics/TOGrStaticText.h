@@ -52,6 +52,9 @@ class TOGrStaticText_Q700 : public TOGrStaticText {
 public:
     using TOGrStaticText::TOGrStaticText;
 
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
+
     int32_t GetCompiledSize(DBase& object) override;
     bool IsTextColorSupported(DDataField&) override;
     int32_t CheckTextColor(DDataField& color) override;
@@ -68,6 +71,9 @@ protected:
 class TOGrStaticText_Q300 : public TOGrStaticText_Q700 {
 public:
     using TOGrStaticText_Q700::TOGrStaticText_Q700;
+
+    // The preview of the object in the drawing set of the class.
+    void Paint(DBase& object) override;
 
     int32_t GetMaxTextLength() override { return 46; }
 

@@ -100,13 +100,24 @@ bool DGrStaticSymbol::ReplaceByKeyBox()
     return true;
 }
 
-std::string DGrStaticSymbol::DrawnName() const
+bool DGrStaticSymbol::ShowsBitmapPlaceholder() const
 {
     const std::string& name = m_symbol.Get();
     const size_t ending = std::string_view(kBitmapEnding).size();
-    const bool placeholder = CanResizeSymbols() && name.size() > ending
-                             && name.compare(name.size() - ending, ending, kBitmapEnding) == 0;
-    return placeholder ? std::string() : name;
+    return CanResizeSymbols() && name.size() > ending && name.compare(name.size() - ending, ending, kBitmapEnding) == 0;
+}
+
+std::string DGrStaticSymbol::DrawnName() const
+{
+    return ShowsBitmapPlaceholder() ? std::string() : m_symbol.Get();
+}
+
+void DGrStaticSymbol::PaintBody(CViewGraph* view, int32_t arg)
+{
+    if (ShowsBitmapPlaceholder())
+        DGrObject::PaintBody(view, arg);
+    else
+        SymbolLeaf::PaintBody(view, arg);
 }
 
 bool DGrStaticSymbol::PrintBody(PrintContext& page, CPageData&, const PrintRange&)

@@ -33,9 +33,13 @@ public:
     bool IsBackgroundObject() const override { return true; }
 
     std::vector<DFSymbol*> SymbolNames() { return {&m_symbol}; }
-    // Nothing for a dynamic bitmap on a model that scales symbols: its placeholder box
-    // belongs to the editor's painting.
+    // Whether the object shows a placeholder box for its picture file: the name ends in
+    // ".BMP" on a model that scales symbols.
+    bool ShowsBitmapPlaceholder() const;
+    // Nothing for a dynamic bitmap placeholder.
     std::string DrawnName() const;
+    // The converter draws the placeholder box; otherwise the named symbol.
+    void PaintBody(CViewGraph* view, int32_t arg) override;
 
     SymbolField& Symbol() { return m_symbol; }
 
