@@ -3,6 +3,8 @@
 // of framed strings and scaled fields. Positions are worked out in 64 bits and cut to the
 // 32-bit range, so lengths and coordinates from project files cannot overflow.
 
+#include "render/TextBoxes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -12,12 +14,7 @@ namespace td {
 class ColorScreen;
 
 // A font's cell and the blank columns and rows at its right and bottom.
-struct CellMetrics {
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t gapX = 0;
-    int32_t gapY = 0;
-};
+using CellMetrics = FontKindMetrics;
 
 // A kind's metrics from a drawing set's GetFontCell and GetFontGap.
 inline CellMetrics MetricsOf(void (*cell)(uint32_t, int32_t&, int32_t&), void (*gap)(uint32_t, int32_t&, int32_t&),

@@ -10,10 +10,10 @@ namespace td {
 // One font kind of a drawing set: its cell and the blank columns and rows at its right
 // and bottom.
 struct FontKindMetrics {
-    int32_t width;
-    int32_t height;
-    int32_t gapX;
-    int32_t gapY;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t gapX = 0;
+    int32_t gapY = 0;
 };
 
 // The kind's row of a set's table; null outside it.
