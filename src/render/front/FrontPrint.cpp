@@ -1,0 +1,169 @@
+// Printing the text strips of a front as paper sheets to cut out, and the canvas of a
+// documentation page.
+
+#include "render/front/FrontPrint.h"
+
+#include "core/PrintLayout.h"
+#include "platform/StringTable.h"
+#include "platform/UserPrompt.h"
+#include "render/front/TerminalPainter.h"
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+PrintCanvasProvider& provider()
+{
+    static PrintCanvasProvider installed;
+    return installed;
+}
+
+constexpr uint32_t kStripTooLong = 895;
+// Sheets lie 20 mm below the top of the printable area; copies 40 device pixels apart.
+constexpr double kSheetTop = 20;
+constexpr int32_t kCopyGap = 40;
+// Turned sheets: their outlines are 257 mm long and their texts 37 mm further along.
+constexpr double kTurnedSheetLength = 257;
+constexpr double kTurnedTextShift = 37;
+
+DeviceRect toDevice(const FrontRect& mm, double f)
+{
+    return {static_cast<int32_t>(mm.left * f), static_cast<int32_t>(mm.top * f), static_cast<int32_t>(mm.right * f),
+            static_cast<int32_t>(mm.bottom * f)};
+}
+
+DeviceRect transposed(const DeviceRect& r) { return {r.top, r.left, r.bottom, r.right}; }
+
+// The extent of the first copy along the direction in which copies repeat, and the move
+// of a later copy.
+struct CopySpan {
+    int32_t low = 1000000;
+    int32_t high = 0;
+
+    int32_t Step() const { return high - low + kCopyGap; }
+    // Widens the span with the first copy, moves a later one.
+    void Place(int32_t copy, int32_t& low, int32_t& high)
+    {
+        if (copy == 0) {
+            this->low = std::min(this->low, low);
+            this->high = std::max(this->high, high);
+        } else {
+            low += Step() * copy;
+            high += Step() * copy;
+        }
+    }
+};
+
+} // namespace
+
+PrintCanvasProvider SetPrintCanvasProvider(PrintCanvasProvider installed)
+{
+    std::swap(provider(), installed);
+    return installed;
+}
+
+std::unique_ptr<FrontCanvas> GetPrintCanvas(PrintLayout& page)
+{
+    return provider() ? provider()(page) : nullptr;
+}
+
+bool TerminalPainter::PrintTextStrips(PrintContext& context, bool fillPage)
+{
+    const PrintContext::PagePos pos = context.GetPagePos();
+    const bool landscape = pos.bottom < pos.right;
+    if (m_alwaysStacked || landscape)
+        return PrintTextStripsStacked(context, fillPage, landscape);
+    return PrintTextStripsSideBySide(context, fillPage);
+}
+
+bool TerminalPainter::PrintTextStripsStacked(PrintContext& context, bool fillPage, bool landscape)
+{
+    auto* page = dynamic_cast<PrintLayout*>(&context);
+    const std::unique_ptr<FrontCanvas> dc = page ? GetPrintCanvas(*page) : nullptr;
+    if (!dc)
+        return true;
+    const bool drawing = page->IsDrawing();
+    const double f = dc->GetPixelsPerInchY() / 25.4;
+    dc->Save();
+    CopySpan span;
+    int32_t copy = 0;
+    do {
+        dc->SelectStockPen(FrontCanvas::StockPen::White);
+        dc->SelectStockBrush(FrontCanvas::StockBrush::White);
+        for (const auto& strip : GetTextStrips()) {
+            FrontRect sheet = strip->textRect;
+            sheet.Offset(0, kSheetTop);
+            DeviceRect d = toDevice(sheet, f);
+            span.Place(copy, d.top, d.bottom);
+            if (drawing)
+                DrawTextStrip(*dc, d, *strip, 1.0, true, landscape);
+        }
+        dc->SelectStockPen(FrontCanvas::StockPen::Black);
+        dc->SelectStockBrush(FrontCanvas::StockBrush::Null);
+        for (const auto& area : GetLabelAreas()) {
+            FrontRect sheet = area->textRect;
+            sheet.Offset(0, kSheetTop);
+            DeviceRect d = toDevice(sheet, f);
+            span.Place(copy, d.top, d.bottom);
+            if (drawing)
+                dc->Rectangle(d);
+        }
+        ++copy;
+    } while (fillPage && context.GetPagePos().bottom > span.low + span.Step() * (copy + 1));
+    dc->Restore();
+    return true;
+}
+
+bool TerminalPainter::PrintTextStripsSideBySide(PrintContext& context, bool fillPage)
+{
+    auto* page = dynamic_cast<PrintLayout*>(&context);
+    const std::unique_ptr<FrontCanvas> dc = page ? GetPrintCanvas(*page) : nullptr;
+    if (!dc)
+        return true;
+    const bool drawing = page->IsDrawing();
+    const double f = dc->GetPixelsPerInchY() / 25.4;
+    dc->Save();
+    CopySpan span;
+    int32_t copy = 0;
+    bool warned = false;
+    do {
+        dc->SelectStockPen(FrontCanvas::StockPen::White);
+        dc->SelectStockBrush(FrontCanvas::StockBrush::White);
+        for (const auto& strip : GetTextStrips()) {
+            FrontRect sheet = strip->textRect;
+            sheet.Offset(kTurnedTextShift, kSheetTop);
+            DeviceRect d = transposed(toDevice(sheet, f));
+            span.Place(copy, d.left, d.right);
+            if (drawing)
+                DrawTextStrip(*dc, d, *strip, 1.0, true, false);
+            if (!warned && context.IsCountingPass() && d.bottom > page->GetFollowingPagesBody().bottom) {
+                GetUserPrompt().ShowMessage(LoadResString(kStripTooLong), std::string(), UserPrompt::Icon::None);
+                warned = true;
+            }
+        }
+        dc->SelectStockPen(FrontCanvas::StockPen::Black);
+        dc->SelectStockBrush(FrontCanvas::StockBrush::Null);
+        for (const auto& area : GetLabelAreas()) {
+            FrontRect sheet = area->textRect;
+            sheet.Offset(0, kSheetTop);
+            sheet.right = sheet.left + kTurnedSheetLength;
+            DeviceRect d = transposed(toDevice(sheet, f));
+            span.Place(copy, d.left, d.right);
+            if (drawing)
+                dc->Rectangle(d);
+            // The documentation goes on below the sheets.
+            PrintContext::PagePos pos = context.GetPagePos();
+            if (d.bottom > pos.top) {
+                pos.top = d.bottom;
+                context.SetPagePos(pos);
+            }
+        }
+        ++copy;
+    } while (fillPage && context.GetPagePos().right > span.low + span.Step() * (copy + 1));
+    dc->Restore();
+    return true;
+}
+
+} // namespace td
