@@ -1,14 +1,21 @@
-// Printing the text strips of a front as paper sheets to cut out, and the canvas of a
-// documentation page.
+// Printing fronts: the text strips as paper sheets to cut out, the terminal's front on the
+// documentation's fly-leaf, and the canvas of a documentation page.
 
 #include "render/front/FrontPrint.h"
 
 #include "core/PrintLayout.h"
+#include "core/ProjectAccessors.h"
+#include "objects/lists/DQkey.h"
+#include "objects/lists/TextStripPrintSeam.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "render/front/TerminalPainter.h"
+#include "terminal/FrontPrintSeam.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace td {
 
@@ -164,6 +171,54 @@ bool TerminalPainter::PrintTextStripsSideBySide(PrintContext& context, bool fill
     } while (fillPage && context.GetPagePos().right > span.low + span.Step() * (copy + 1));
     dc->Restore();
     return true;
+}
+
+bool PrintTextStripsOnPage(PrintContext& page, DQkey* keyboard)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    TerminalPainter* painter = terminal ? terminal->GetTerminalPainter() : nullptr;
+    if (keyboard)
+        painter = keyboard->GetKeyboardPainter(nullptr);
+    if (!painter)
+        return true;
+    const auto* layout = dynamic_cast<const PrintLayout*>(&page);
+    return painter->PrintTextStrips(page, layout && layout->FillsTextStripPage());
+}
+
+DRect DrawTerminalFrontForPrint(Terminal& terminal, PrintLayout& page, const DRect& area, double& scale)
+{
+    TerminalPainter* painter = terminal.GetTerminalPainter();
+    const TDisplay* display = terminal.GetDisplay();
+    const double displayWidth = display && display->GetWidth() > 0 ? display->GetWidth() : 1;
+    const double displayHeight = display ? display->GetHeight() : 0;
+    int32_t frontWidth = 0;
+    int32_t frontHeight = 0;
+    if (!painter || !painter->GetFrontSize(frontWidth, frontHeight) || frontWidth <= 0 || frontHeight <= 0) {
+        // No picture: the screen alone, centred, half the area wide.
+        scale = (area.right - area.left) / 2 / displayWidth;
+        const double x = area.left + (area.right - area.left - displayWidth * scale) / 2;
+        const double y = area.top + (area.bottom - area.top - displayHeight * scale) / 2;
+        return {x, y, x + displayWidth * scale, y + displayHeight * scale};
+    }
+    // The largest whole zoom at which the front fits, at least 1.
+    const auto zoom = std::max(1, static_cast<int32_t>(std::min((area.right - area.left) / frontWidth,
+                                                                (area.bottom - area.top) / frontHeight)));
+    const auto left = static_cast<int32_t>(area.left + (area.right - area.left - frontWidth * zoom) / 2);
+    const auto top = static_cast<int32_t>(area.top + (area.bottom - area.top - frontHeight * zoom) / 2);
+    if (page.IsDrawing()) {
+        if (const std::unique_ptr<FrontCanvas> dc = GetPrintCanvas(page)) {
+            int32_t oldX = 0;
+            int32_t oldY = 0;
+            painter->GetOrigin(oldX, oldY);
+            painter->SetOrigin(left, top);
+            painter->DrawFront(*dc, {left, top, left + frontWidth * zoom, top + frontHeight * zoom}, 0, 0, zoom);
+            painter->SetOrigin(oldX, oldY);
+        }
+    }
+    scale = zoom;
+    const double x = left + painter->GetBorderLeft() * zoom;
+    const double y = top + painter->GetBorderTop() * zoom;
+    return {x, y, x + displayWidth * zoom, y + displayHeight * zoom};
 }
 
 } // namespace td
