@@ -11,6 +11,7 @@
 #include "render/front/ModelPainters.h"
 #include "render/front/PainterCache.h"
 #include "support/ProjectWithTerminal.h"
+#include "terminal/FrontPrintSeam.h"
 #include "terminal/models/Taviro67.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
@@ -116,6 +117,28 @@ TEST(FrontPainterCache, ReleaseAnswersOnlyForCachedPainters)
     const PainterFactory failing = [](Terminal*) -> TerminalPainter* { return nullptr; };
     EXPECT_EQ(AcquireCachedPainter(list, "none", failing, nullptr), nullptr);
     EXPECT_EQ(AcquireCachedPainter(list, "none", factory, nullptr), nullptr);
+}
+
+// A keyboard front made per keyboard, linked to the wrong keyboard, or handed out on a
+// model without expansion keyboards.
+TEST(FrontPainterCache, ExpansionKeyboardsShareTheConvertersFrontAndLinkItOnEachCall)
+{
+    test::ProjectWithTerminal project(std::make_unique<TAVIRO70_420>());
+    DQkey first;
+    DQkey second;
+    TerminalPainter* painter = first.GetKeyboardPainter(nullptr);
+    ASSERT_NE(dynamic_cast<TerminalPainter_Qkey16*>(painter), nullptr);
+    EXPECT_EQ(painter->GetKeyboard(), &first);
+    EXPECT_EQ(second.GetKeyboardPainter(nullptr), painter);
+    EXPECT_EQ(painter->GetKeyboard(), &second);
+    int32_t width = 0, height = 0;
+    ASSERT_TRUE(painter->GetFrontSize(width, height));
+    EXPECT_EQ(width, 500);
+    EXPECT_EQ(height, 270);
+
+    test::ProjectWithTerminal without(std::make_unique<ZEV90_100>());
+    SmallFront given;
+    EXPECT_EQ(first.GetKeyboardPainter(&given), &given);
 }
 
 // A front's size taken from the wrong density, or outputs changed without a picture.
@@ -484,6 +507,35 @@ TEST_F(StripPrint, OnlyLargeFrontsPrintSideBySideOnPortraitPages)
     SetPage(3000, 2000);
     ASSERT_TRUE(taviro90.PrintTextStrips(m_layout, false));
     EXPECT_EQ(m_printer.rectangles[20], (DeviceRect{236, 484, 5433, 708}));
+}
+
+// The fly-leaf's front not centred at its largest whole zoom, the painter's origin left
+// moved, the screen placed off the front's display window.
+TEST_F(StripPrint, FlyLeafFrontIsCentredAtTheLargestWholeZoom)
+{
+    Terminal& terminal = *m_project.GetTerminal();
+    double scale = 0;
+    // The 566 x 501 front fits 2000 x 1500 twice: at (434, 249), its screen at (690, 501).
+    const DRect screen = DrawTerminalFrontForPrint(terminal, m_layout, {0, 0, 2000, 1500}, scale);
+    EXPECT_EQ(scale, 2);
+    EXPECT_EQ(screen, (DRect{690, 501, 690 + 640, 501 + 480}));
+    ASSERT_EQ(m_printer.dibDestinations.size(), 1u);
+    EXPECT_EQ(m_printer.dibDestinations[0], (DeviceRect{434, 249 - 2, 434 + 1132 - 1, 249 + 1000 - 1}));
+    int32_t x = -1, y = -1;
+    terminal.GetTerminalPainter()->GetOrigin(x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+
+    // While counting nothing is drawn; the geometry stays.
+    m_layout.SetCountingPass(true);
+    EXPECT_EQ(DrawTerminalFrontForPrint(terminal, m_layout, {0, 0, 2000, 1500}, scale), screen);
+    EXPECT_EQ(m_printer.dibDestinations.size(), 1u);
+
+    // A model without a front: its screen alone, half the area wide, centred.
+    ZEV90_100 noFront;
+    const DRect alone = DrawTerminalFrontForPrint(noFront, m_layout, {0, 0, 2000, 1500}, scale);
+    EXPECT_NEAR(alone.right - alone.left, 1000, 1e-9);
+    EXPECT_NEAR(alone.left, 500, 1e-9);
 }
 
 // The warning shown while drawing, twice, or the print stopped by it.

@@ -43,6 +43,32 @@ DeviceRect toDevice(const FrontRect& mm, double f)
 
 DeviceRect transposed(const DeviceRect& r) { return {r.top, r.left, r.bottom, r.right}; }
 
+// The canvas of a documentation page, whether the page is being drawn (rather than
+// counted or skipped) and the device pixels per millimetre.
+struct SheetPage {
+    PrintLayout* layout = nullptr;
+    std::unique_ptr<FrontCanvas> dc;
+    bool drawing = false;
+    double f = 0;
+
+    explicit SheetPage(PrintContext& context) : layout(dynamic_cast<PrintLayout*>(&context))
+    {
+        dc = layout ? GetPrintCanvas(*layout) : nullptr;
+        if (dc) {
+            drawing = layout->IsDrawing();
+            f = dc->GetPixelsPerInchY() / 25.4;
+            dc->Save();
+        }
+    }
+    ~SheetPage()
+    {
+        if (dc)
+            dc->Restore();
+    }
+    SheetPage(const SheetPage&) = delete;
+    SheetPage& operator=(const SheetPage&) = delete;
+};
+
 // The extent of the first copy along the direction in which copies repeat, and the move
 // of a later copy.
 struct CopySpan {
@@ -87,79 +113,72 @@ bool TerminalPainter::PrintTextStrips(PrintContext& context, bool fillPage)
 
 bool TerminalPainter::PrintTextStripsStacked(PrintContext& context, bool fillPage, bool landscape)
 {
-    auto* page = dynamic_cast<PrintLayout*>(&context);
-    const std::unique_ptr<FrontCanvas> dc = page ? GetPrintCanvas(*page) : nullptr;
-    if (!dc)
+    SheetPage page(context);
+    if (!page.dc)
         return true;
-    const bool drawing = page->IsDrawing();
-    const double f = dc->GetPixelsPerInchY() / 25.4;
-    dc->Save();
+    FrontCanvas& dc = *page.dc;
     CopySpan span;
     int32_t copy = 0;
     do {
-        dc->SelectStockPen(FrontCanvas::StockPen::White);
-        dc->SelectStockBrush(FrontCanvas::StockBrush::White);
+        dc.SelectStockPen(FrontCanvas::StockPen::White);
+        dc.SelectStockBrush(FrontCanvas::StockBrush::White);
         for (const auto& strip : GetTextStrips()) {
             FrontRect sheet = strip->textRect;
             sheet.Offset(0, kSheetTop);
-            DeviceRect d = toDevice(sheet, f);
+            DeviceRect d = toDevice(sheet, page.f);
             span.Place(copy, d.top, d.bottom);
-            if (drawing)
-                DrawTextStrip(*dc, d, *strip, 1.0, true, landscape);
+            if (page.drawing)
+                DrawTextStrip(dc, d, *strip, 1.0, true, landscape);
         }
-        dc->SelectStockPen(FrontCanvas::StockPen::Black);
-        dc->SelectStockBrush(FrontCanvas::StockBrush::Null);
+        dc.SelectStockPen(FrontCanvas::StockPen::Black);
+        dc.SelectStockBrush(FrontCanvas::StockBrush::Null);
         for (const auto& area : GetLabelAreas()) {
             FrontRect sheet = area->textRect;
             sheet.Offset(0, kSheetTop);
-            DeviceRect d = toDevice(sheet, f);
+            DeviceRect d = toDevice(sheet, page.f);
             span.Place(copy, d.top, d.bottom);
-            if (drawing)
-                dc->Rectangle(d);
+            if (page.drawing)
+                dc.Rectangle(d);
         }
         ++copy;
     } while (fillPage && context.GetPagePos().bottom > span.low + span.Step() * (copy + 1));
-    dc->Restore();
     return true;
 }
 
 bool TerminalPainter::PrintTextStripsSideBySide(PrintContext& context, bool fillPage)
 {
-    auto* page = dynamic_cast<PrintLayout*>(&context);
-    const std::unique_ptr<FrontCanvas> dc = page ? GetPrintCanvas(*page) : nullptr;
-    if (!dc)
+    SheetPage page(context);
+    if (!page.dc)
         return true;
-    const bool drawing = page->IsDrawing();
-    const double f = dc->GetPixelsPerInchY() / 25.4;
-    dc->Save();
+    FrontCanvas& dc = *page.dc;
     CopySpan span;
     int32_t copy = 0;
     bool warned = false;
     do {
-        dc->SelectStockPen(FrontCanvas::StockPen::White);
-        dc->SelectStockBrush(FrontCanvas::StockBrush::White);
+        dc.SelectStockPen(FrontCanvas::StockPen::White);
+        dc.SelectStockBrush(FrontCanvas::StockBrush::White);
         for (const auto& strip : GetTextStrips()) {
             FrontRect sheet = strip->textRect;
             sheet.Offset(kTurnedTextShift, kSheetTop);
-            DeviceRect d = transposed(toDevice(sheet, f));
+            DeviceRect d = transposed(toDevice(sheet, page.f));
             span.Place(copy, d.left, d.right);
-            if (drawing)
-                DrawTextStrip(*dc, d, *strip, 1.0, true, false);
-            if (!warned && context.IsCountingPass() && d.bottom > page->GetFollowingPagesBody().bottom) {
+            if (page.drawing)
+                DrawTextStrip(dc, d, *strip, 1.0, true, false);
+            if (!warned && context.IsCountingPass() && d.bottom > page.layout->GetFollowingPagesBody().bottom) {
                 GetUserPrompt().ShowMessage(LoadResString(kStripTooLong), std::string(), UserPrompt::Icon::None);
                 warned = true;
             }
         }
-        dc->SelectStockPen(FrontCanvas::StockPen::Black);
-        dc->SelectStockBrush(FrontCanvas::StockBrush::Null);
+        dc.SelectStockPen(FrontCanvas::StockPen::Black);
+        dc.SelectStockBrush(FrontCanvas::StockBrush::Null);
         for (const auto& area : GetLabelAreas()) {
             FrontRect sheet = area->textRect;
             sheet.Offset(0, kSheetTop);
             sheet.right = sheet.left + kTurnedSheetLength;
-            DeviceRect d = transposed(toDevice(sheet, f));
+            DeviceRect d = transposed(toDevice(sheet, page.f));
             span.Place(copy, d.left, d.right);
-            if (drawing)
-                dc->Rectangle(d);
+            if (page.drawing)
+                dc.Rectangle(d);
             // The documentation goes on below the sheets.
             PrintContext::PagePos pos = context.GetPagePos();
             if (d.bottom > pos.top) {
@@ -169,7 +188,6 @@ bool TerminalPainter::PrintTextStripsSideBySide(PrintContext& context, bool fill
         }
         ++copy;
     } while (fillPage && context.GetPagePos().right > span.low + span.Step() * (copy + 1));
-    dc->Restore();
     return true;
 }
 

@@ -147,7 +147,7 @@ void TerminalPainter::DrawFrontBitmap(FrontCanvas& dc, const DeviceRect& clip, i
                         static_cast<int32_t>((bt + (displayHeight - sy)) * zoom + m_originY - 1.0) + 1});
     }
     for (const auto& strip : m_textStrips)
-        dc.ExcludeClip(strip->rect.ToDeviceRect(bl, bt, sx, sy, zoom, m_originX, m_originY));
+        dc.ExcludeClip(ToDeviceRect(strip->rect, bl, bt, sx, sy, zoom, m_originX, m_originY));
     dc.PaintDib(destination, *m_frontDib[slot], {0, 0, w - 1, h - 1});
 
     PrepareDC(dc);
@@ -167,7 +167,7 @@ void TerminalPainter::DrawFront(FrontCanvas& dc, const DeviceRect& clip, int32_t
     const double bl = GetBorderLeft();
     const double bt = GetBorderTop();
     for (const auto& strip : m_textStrips) {
-        const DeviceRect r = strip->rect.ToDeviceRect(bl, bt, sx, sy, zoom, m_originX, m_originY);
+        const DeviceRect r = ToDeviceRect(strip->rect, bl, bt, sx, sy, zoom, m_originX, m_originY);
         const DeviceRect cut{std::max(r.left, clip.left), std::max(r.top, clip.top), std::min(r.right, clip.right),
                              std::min(r.bottom, clip.bottom)};
         if (cut.left >= cut.right || cut.top >= cut.bottom)
@@ -175,8 +175,9 @@ void TerminalPainter::DrawFront(FrontCanvas& dc, const DeviceRect& clip, int32_t
         // A repaint of a part inside one strip leaves that strip alone.
         if (cut == clip && r != clip)
             continue;
-        const double scale = (r.bottom - r.top) * 25.4 / dc.GetPixelsPerInchY() /
-                             (strip->textRect.bottom - strip->textRect.top);
+        // The factor from the sheet's millimetres to the strip's size on the device.
+        const double paper = strip->textRect.bottom - strip->textRect.top;
+        const double scale = paper > 0 ? (r.bottom - r.top) * 25.4 / dc.GetPixelsPerInchY() / paper : 1.0;
         DrawTextStrip(dc, r, *strip, scale, false, false);
     }
 }
