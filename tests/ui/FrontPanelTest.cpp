@@ -30,8 +30,8 @@ namespace {
 constexpr QRgb kSentinel = 0xFFFF00FF;
 constexpr QRgb kGrey = 0xFFC0C0C0;
 
-// A 100 x 80 front (borders 10 / 20 / 30 / 40 around the display) with one strip at
-// (0, 50, 40, 59); its pictures are one colour per density: red at 1, green at 2, blue at
+// A 100 x 80 picture (borders 10 / 20 around the current model's 320 x 240 display) with
+// one strip at (-10, -20, 30, -11), the picture's top-left corner; its pictures are one colour per density: red at 1, green at 2, blue at
 // 4, the top picture row yellow.
 class ColourFront : public TerminalPainter {
 public:
@@ -45,7 +45,7 @@ public:
     double GetBorderBottom() const override { return 40; }
 
 protected:
-    void BuildLayout() override { AddTextStrip(1, {0, 50, 40, 59}, -1, -1)->textRect = {0, 0, 20, 5}; }
+    void BuildLayout() override { AddTextStrip(1, {-10, -20, 30, -11}, -1, -1)->textRect = {0, 0, 20, 5}; }
     void LoadFrontBitmap() override
     {
         for (const int32_t density : m_densities) {
@@ -102,16 +102,16 @@ TEST_F(FrontDrawing, ZoomPicksThePictureAndItStartsOneStepHigher)
         const int32_t size = 100 * c.zoom;
         const QImage image = drawn(front, {size, size}, c.zoom, {0, 0, size, size});
         // The yellow top row lies above the image; the picture fills the rest.
-        EXPECT_EQ(image.pixel(1, 0), c.colour);
-        EXPECT_EQ(image.pixel(size - 2, 78 * c.zoom - 1), c.colour);
+        EXPECT_EQ(image.pixel(1, 12 * c.zoom), c.colour);
+        EXPECT_EQ(image.pixel(5, 78 * c.zoom - 1), c.colour);
     }
 
     ColourFront front({1, 2});
     front.SetOrigin(0, 2);
     const QImage image = drawn(front, {200, 200}, 2, {0, 0, 200, 200});
-    EXPECT_EQ(image.pixel(5, 0), 0xFFFFFF00u);
-    EXPECT_EQ(image.pixel(5, 1), 0xFFFFFF00u);
-    EXPECT_EQ(image.pixel(5, 2), 0xFF00FF00u);
+    EXPECT_EQ(image.pixel(90, 0), 0xFFFFFF00u);
+    EXPECT_EQ(image.pixel(90, 1), 0xFFFFFF00u);
+    EXPECT_EQ(image.pixel(90, 2), 0xFF00FF00u);
 }
 
 // The picture painted over the screen, past the picture left unpainted, a strip painted
@@ -134,27 +134,27 @@ TEST_F(FrontDrawing, DisplayStaysStripsTakeTheirColourAndGreyFillsAround)
     EXPECT_EQ(image.pixel(5, 77), 0xFFFF0000u);
 
     // An undefined strip is white; a defined one takes its background colour.
-    EXPECT_EQ(image.pixel(10, 70), 0xFFFFFFFFu);
-    EXPECT_EQ(image.pixel(49, 78), 0xFFFFFFFFu);
+    EXPECT_EQ(image.pixel(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(image.pixel(39, 8), 0xFFFFFFFFu);
     DTextStrip strip(1);
     strip.colorBg.SetRgb(0x00FF80);  // red in the low byte
     GetTextStripContainer()->SetStrip(1, strip);
     const QImage coloured = drawn(front, {150, 300}, 1, {0, 0, 150, 300});
-    EXPECT_EQ(coloured.pixel(10, 70), 0xFF80FF00u);
-    EXPECT_EQ(coloured.pixel(49, 78), 0xFF80FF00u);
-    EXPECT_EQ(coloured.pixel(50, 78), 0xFFFF0000u);
-    EXPECT_EQ(coloured.pixel(49, 79), 0xFFFF0000u);
+    EXPECT_EQ(coloured.pixel(0, 0), 0xFF80FF00u);
+    EXPECT_EQ(coloured.pixel(39, 8), 0xFF80FF00u);
+    EXPECT_EQ(coloured.pixel(40, 8), 0xFFFF0000u);
+    EXPECT_EQ(coloured.pixel(39, 9), 0xFFFF0000u);
 }
 
 // A repaint of a part of one strip drawing the strip anew, a repaint of the strip leaving it.
 TEST_F(FrontDrawing, ClipInsideAStripSkipsItClipEqualToItRedrawsIt)
 {
     ColourFront front({1});
-    QImage inside = drawn(front, {150, 300}, 1, {20, 72, 30, 76});
-    EXPECT_EQ(inside.pixel(25, 74), kSentinel);
-    EXPECT_EQ(inside.pixel(5, 5), 0xFFFF0000u);
-    QImage whole = drawn(front, {150, 300}, 1, {10, 70, 50, 79});
-    EXPECT_EQ(whole.pixel(25, 74), 0xFFFFFFFFu);
+    QImage inside = drawn(front, {150, 300}, 1, {10, 2, 20, 6});
+    EXPECT_EQ(inside.pixel(15, 4), kSentinel);
+    EXPECT_EQ(inside.pixel(5, 15), 0xFFFF0000u);
+    QImage whole = drawn(front, {150, 300}, 1, {0, 0, 40, 9});
+    EXPECT_EQ(whole.pixel(15, 4), 0xFFFFFFFFu);
 }
 
 // Records which editor a double-click opens.
@@ -212,8 +212,9 @@ TEST_F(FrontDrawing, WidgetEditsOnDoubleClickAndShowsTips)
     // LED 2 at (70, -61) to (84, -48): widget (396, 130).
     QTest::mouseMove(&widget, {400, 140});
     EXPECT_EQ(QToolTip::text(), "LED 2: Not in use. Doubleclick to edit.");
+    // Over nothing the tip goes (Qt lets it fade first).
     QTest::mouseMove(&widget, {600, 500});
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // Saved for a person to look at: a TAVIRO-sized front with two defined strips.

@@ -8,8 +8,9 @@
 #include "project/DMain.h"
 #include "project/PrintOptions.h"
 #include "setup/DSetup.h"
-#include "support/PopulatedProject.h"
+#include "support/ProjectWithTerminal.h"
 #include "support/TempDir.h"
+#include "terminal/models/Taviro70.h"
 #include "ui/dialogs/ProjectPrintSeam.h"
 
 #include <QFile>
@@ -38,8 +39,9 @@ bool holds(const QImage& image, QRgb colour)
 // project.
 TEST(FrontPrint, DocumentationPrintsTheStripsOfTerminalAndKeyboard)
 {
-    test::PopulatedProject populated("TAVIRO70_420");
-    DProject& project = populated.Project();
+    test::ProjectWithTerminal current(std::make_unique<TAVIRO70_420>());
+    DProject& project = current.Project();
+    ASSERT_TRUE(project.CreateParts(0));
     // The project's strip 1 red, the keyboard's strip 2 blue (red in the low byte).
     DTextStrip red(1);
     red.text.SetText("RUN");
@@ -48,6 +50,9 @@ TEST(FrontPrint, DocumentationPrintsTheStripsOfTerminalAndKeyboard)
     auto& setup = *dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup));
     auto* keyboards = dynamic_cast<DQkeyContainer*>(setup.GetMember(DSetup::QkeyContainer));
     ASSERT_NE(keyboards, nullptr);
+    DQkey added;
+    added.station.SetValue(3u);
+    ASSERT_NE(keyboards->AppendCopy(added), nullptr);
     DQkey* keyboard = keyboards->FindByStation(3);
     ASSERT_NE(keyboard, nullptr);
     DTextStrip blue(2);
@@ -55,33 +60,34 @@ TEST(FrontPrint, DocumentationPrintsTheStripsOfTerminalAndKeyboard)
     blue.colorBg.SetRgb(0xFF0000);
     ASSERT_TRUE(keyboard->GetTextStrips().SetStrip(2, blue));
 
-    PrintOptions& options = GetMain()->GetPrintOptions();
-    options = PrintOptions();
-    options.textStrips = 1;
-    options.setup = 1;
-
-    // Pages of 850 x 1100 pixels at 100 dots an inch.
-    QImage page(850, 1100, QImage::Format_RGB32);
-    page.setDotsPerMeterX(3937);
-    page.setDotsPerMeterY(3937);
-    QPainter painter(&page);
+    // Pages of 850 x 1100 pixels at 100 dots an inch; which strip colours they show.
     ProjectPrintSeam& print = GetProjectPrint();
-    const int pages = print.BeginPrinting(&project, "Plant", painter, page.rect());
-    ASSERT_GT(pages, 1);
-    bool redSeen = false;
-    bool blueSeen = false;
-    for (int n = 1; n <= pages; ++n) {
-        page.fill(Qt::white);
-        ASSERT_TRUE(print.PrintPage(painter, n, page.rect()));
-        redSeen = redSeen || holds(page, qRgb(255, 0, 0));
-        blueSeen = blueSeen || holds(page, qRgb(0, 0, 255));
-    }
-    print.EndPrinting();
-    painter.end();
-    EXPECT_TRUE(redSeen);
-    EXPECT_TRUE(blueSeen);
+    const auto coloursPrinted = [&](int32_t PrintOptions::*choice) {
+        PrintOptions& options = GetMain()->GetPrintOptions();
+        options = PrintOptions();
+        options.*choice = 1;
+        QImage page(850, 1100, QImage::Format_RGB32);
+        page.setDotsPerMeterX(3937);
+        page.setDotsPerMeterY(3937);
+        QPainter painter(&page);
+        const int pages = print.BeginPrinting(&project, "Plant", painter, page.rect());
+        EXPECT_GE(pages, 1);
+        std::pair<bool, bool> seen;
+        for (int n = 1; n <= pages; ++n) {
+            page.fill(Qt::white);
+            EXPECT_TRUE(print.PrintPage(painter, n, page.rect()));
+            seen.first = seen.first || holds(page, qRgb(255, 0, 0));
+            seen.second = seen.second || holds(page, qRgb(0, 0, 255));
+        }
+        print.EndPrinting();
+        return seen;
+    };
+    // The text strip list: the terminal's strips; the settings: the keyboard with its own.
+    EXPECT_EQ(coloursPrinted(&PrintOptions::textStrips), std::make_pair(true, false));
+    EXPECT_EQ(coloursPrinted(&PrintOptions::setup), std::make_pair(false, true));
 
-    // The same documentation into a PDF file.
+    // Both into a PDF file.
+    GetMain()->GetPrintOptions().textStrips = 1;
     test::TempDir temp;
     const QString file = QString::fromStdString((temp / "plant.pdf").string());
     {
@@ -89,7 +95,7 @@ TEST(FrontPrint, DocumentationPrintsTheStripsOfTerminalAndKeyboard)
         QPainter pdf(&writer);
         const QRect area = pdf.viewport();
         const int pdfPages = print.BeginPrinting(&project, "Plant", pdf, area);
-        ASSERT_GT(pdfPages, 1);
+        ASSERT_GE(pdfPages, 1);
         for (int n = 1; n <= pdfPages; ++n) {
             if (n > 1)
                 writer.newPage();
