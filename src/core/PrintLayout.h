@@ -117,6 +117,9 @@ public:
     int32_t GetOutputPage() const override { return m_counting ? m_pos.page : m_outputPage; }
     void SetOutputPage(int32_t page) { m_outputPage = page; }
     bool IsCompact() const override { return m_compact; }
+    // The print options' choice to repeat text strip sheets down (or across) the page.
+    bool FillsTextStripPage() const { return m_fillTextStripPage; }
+    void SetFillTextStripPage(bool fill) { m_fillTextStripPage = fill; }
     bool IsTableMode() const override { return m_compact; }
 
     bool IsAtPageTop() const override;
@@ -180,6 +183,7 @@ private:
     TabStops m_tabs;
     double m_scale;
     bool m_compact;
+    bool m_fillTextStripPage = false;
     bool m_counting = true;
     int32_t m_outputPage = 0;
     bool m_bitmapsAllowed;

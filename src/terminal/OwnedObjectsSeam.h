@@ -2,8 +2,7 @@
 // How a terminal frees what it owns: its hardware descriptors, its converters and its
 // share of the front-panel painter. The classes of these objects come with the hardware
 // descriptors, the compiler and the renderers. OwnedHardware.cpp frees the descriptors
-// and the compiler's TObject.cpp the converters; until the renderers land,
-// PainterStandIn.cpp answers for the painter.
+// the compiler's TObject.cpp the converters and render/front/PainterCache.cpp the painter.
 
 namespace td {
 

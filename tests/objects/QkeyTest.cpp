@@ -81,7 +81,8 @@ TEST_F(Qkeys, NewKeyboardTakesTheConvertersCountsOrNoneWithoutOne)
     EXPECT_EQ(Converter().GetFirstKeyNo(), 1);
     EXPECT_EQ(Converter().GetLastKeyNo(), 16);
     EXPECT_EQ(Converter().GetLEDCount(), 16);
-    EXPECT_EQ(Converter().GetQkeyPainter(), nullptr);
+    EXPECT_NE(Converter().GetQkeyPainter(), nullptr);
+    EXPECT_EQ(Converter().GetQkeyPainter(), Converter().GetQkeyPainter());
     keyboard.station.SetValue(3);
     std::string name;
     keyboard.GetTypeDisplayName(name);

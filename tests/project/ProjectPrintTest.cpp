@@ -4,6 +4,7 @@
 #include "CurrentProjectFixture.h"
 
 #include "core/PrintLayout.h"
+#include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"
 #include "platform/CodePage.h"
 #include "project/PrintOptions.h"
@@ -36,22 +37,23 @@ public:
 
 class ProjectPrint : public ProjectTest {};
 
-TEST_F(ProjectPrint, AModelWithoutFrontPictureCentresItsScreenHalfThePageWide)
+// The front not at its largest whole zoom, not centred, or the screen placed off its
+// display window.
+TEST_F(ProjectPrint, TheFrontIsCentredAtTheLargestWholeZoom)
 {
     Install("drv_sample_plc");
     DProject project(kTaviro30_410, &kSample);
+    CurrentProjectScope current(&project);
     const TDisplay* display = project.GetTerminal()->GetDisplay();
     ASSERT_NE(display, nullptr);
-    ASSERT_GT(display->GetWidth(), 0);
+    ASSERT_EQ(display->GetWidth(), 240);
     BlankDevice device;
     PrintLayout page(device, {1, 0, 0, 1000, 1400}, false, display->GetWidth());
     double scale = 0;
+    // The 386 x 218 front (borders 81 / 77 / 65 / 77) fits 1000 x 800 twice.
     const DRect screen = project.DrawTerminalFront(page, DRect::FromInts(100, 200, 1100, 1000), scale);
-    EXPECT_DOUBLE_EQ(scale, 500.0 / display->GetWidth());
-    EXPECT_DOUBLE_EQ(screen.right - screen.left, 500);
-    EXPECT_DOUBLE_EQ(screen.left, 350);
-    EXPECT_DOUBLE_EQ(screen.top + screen.bottom, 1200);
-    EXPECT_DOUBLE_EQ(screen.bottom - screen.top, display->GetHeight() * scale);
+    EXPECT_DOUBLE_EQ(scale, 2);
+    EXPECT_EQ(screen, DRect::FromInts(214 + 162, 382 + 154, 214 + 162 + 480, 382 + 154 + display->GetHeight() * 2));
 }
 
 class Documentation : public CurrentProjectTest {

@@ -605,7 +605,8 @@ TEST_F(ModelCapabilities, HardwareMatchesTheTableOfEveryModel)
                 EXPECT_EQ(security->Check(field), level >= 0 && level <= 8 ? 0 : 1035) << level;
             }
         }
-        EXPECT_EQ(terminal->GetTerminalPainter(), nullptr);
+        // Every model of the catalogue has a front panel.
+        EXPECT_NE(terminal->GetTerminalPainter(), nullptr);
     }
 }
 

@@ -216,10 +216,9 @@ TEST_F(DocumentCommandsTest, ToolTipsFlipAndShowTerminalNeedsAFrontPainter)
     EXPECT_EQ(Frame()->GetShowToolTips(), !before);
     EXPECT_EQ(toolTips->isChecked(), !before);
 
-    // Show terminal needs a model with a front painter, which none of the models has.
-    ASSERT_EQ(document->GetProject()->GetTerminal()->GetTerminalPainter(), nullptr);
-    EXPECT_FALSE(Enabled(30125));
-    EXPECT_FALSE(Frame()->FindMenuAction(30125)->isChecked());
+    // Show terminal needs a model with a front painter, as this one has.
+    ASSERT_NE(document->GetProject()->GetTerminal()->GetTerminalPainter(), nullptr);
+    EXPECT_TRUE(Enabled(30125));
 }
 
 TEST_F(DocumentCommandsTest, NewLanguageNeedsRoomForOneMoreTable)

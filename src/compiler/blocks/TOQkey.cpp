@@ -7,8 +7,11 @@
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DQkey.h"
+#include "render/front/ModelPainters.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
+
+#include <new>
 
 namespace td {
 
@@ -72,6 +75,13 @@ int32_t GetQkeyLEDCount()
 TOQkey::TOQkey(Terminal* terminal) : TObject(terminal) {}
 
 TOQkey::~TOQkey() = default;
+
+TerminalPainter* TOQkey::GetQkeyPainter()
+{
+    if (!m_painter)
+        m_painter.reset(new (std::nothrow) TerminalPainter_Qkey16(nullptr));
+    return m_painter.get();
+}
 
 TOKey* TOQkey::GetTOKeyForCurrentTerminal()
 {

@@ -45,8 +45,9 @@ public:
     // A valid address of a digital signal; an empty address is valid.
     int32_t CheckBitIO(DIOValue& io);
 
-    // The keyboard's front painter; none until the front panels are drawn.
-    TerminalPainter* GetQkeyPainter() { return nullptr; }
+    // The expansion keyboard's front painter, made on first use and owned by the
+    // converter; null when it cannot be made.
+    TerminalPainter* GetQkeyPainter();
     // The key and LED converters lent to the keyboards' keys and LEDs, created once.
     TOKey* GetTOKeyForCurrentTerminal();
     TOLED* GetTOLEDForCurrentTerminal();
@@ -61,6 +62,7 @@ protected:
 private:
     std::unique_ptr<TOKey> m_keyConverter;
     std::unique_ptr<TOLED> m_ledConverter;
+    std::unique_ptr<TerminalPainter> m_painter;
     int32_t m_firstKeyNo = 1;
     int32_t m_keyCount = 16;
     int32_t m_ledCount = 16;

@@ -13,6 +13,7 @@
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DTextStripContainer.h"
+#include "objects/lists/KeyboardPainterSeam.h"
 #include "platform/Numbers.h"
 #include "terminal/EditionTables.h"
 
@@ -112,7 +113,11 @@ void DQkey::Assign(const DQkey& other)
 TerminalPainter* DQkey::GetKeyboardPainter(TerminalPainter* painter)
 {
     TOQkey* keyboards = GetTOQkeyForCurrentTerminal();
-    return keyboards ? keyboards->GetQkeyPainter() : painter;
+    if (!keyboards)
+        return painter;
+    TerminalPainter* keyboardPainter = keyboards->GetQkeyPainter();
+    LinkPainterToKeyboard(keyboardPainter, this);
+    return keyboardPainter;
 }
 
 void DQkey::Init()
@@ -236,7 +241,7 @@ bool DQkey::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& r
            page.PrintLabelValue("Nuber of function keys", numFKeys.GetTextValue()) &&
            page.PrintLabelValue("Number of LEDs", numLEDs.GetTextValue()) && page.PrintSeparator() &&
            m_keys->PrintBody(page, layout, range) && page.PrintSeparator() && m_leds->PrintBody(page, layout, range) &&
-           page.PrintSeparator();
+           page.PrintSeparator() && m_strips->PrintBody(page, layout, range);
 }
 
 } // namespace td

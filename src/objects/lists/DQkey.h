@@ -58,7 +58,8 @@ public:
     DTextStripContainer& GetTextStrips() const { return *m_strips; }
     // Base part, fields and the three lists of other, then the compiled size.
     void Assign(const DQkey& other);
-    // The keyboard's front painter; none until the front panels are drawn.
+    // The expansion keyboard front of the current model, linked to this keyboard; the
+    // given painter on a model without expansion keyboards.
     TerminalPainter* GetKeyboardPainter(TerminalPainter* painter);
 
     // Object protocol.

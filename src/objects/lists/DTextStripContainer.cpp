@@ -1,8 +1,11 @@
 #include "objects/lists/DTextStripContainer.h"
 
+#include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
+#include "objects/lists/DQkey.h"
 #include "objects/lists/DTextStrip.h"
 #include "objects/lists/NumberedList.h"
+#include "objects/lists/TextStripPrintSeam.h"
 
 namespace td {
 
@@ -44,6 +47,22 @@ void RegisterTextStripTypes()
 {
     TypeRegistry::SetFactory(DTextStrip::kTypeId, [] { return static_cast<DBase*>(new DTextStrip); });
     TypeRegistry::SetFactory(DTextStripContainer::kTypeId, [] { return static_cast<DBase*>(new DTextStripContainer); });
+}
+
+bool DTextStripContainer::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    static constexpr const char* kHeading = "Text strips";
+    auto* keyboard = dynamic_cast<DQkey*>(GetParent());
+    if (keyboard) {
+        std::string name;
+        keyboard->GetTypeDisplayName(name);
+        if (!page.NewPage() || !page.PrintLine(name + " - " + kHeading, PrintContext::kLineMode) ||
+            !page.PrintSeparator())
+            return false;
+    } else if (!page.PrintDoubleSeparator() || !page.PrintHeading(kHeading) || !page.PrintSeparator()) {
+        return false;
+    }
+    return PrintTextStripsOnPage(page, keyboard);
 }
 
 } // namespace td

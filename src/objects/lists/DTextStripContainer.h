@@ -34,6 +34,9 @@ public:
     void CopyFrom(const DBase& other) override { CopyContentsFrom(other); }
     bool IsEqualTo(const DBase& other) const override { return CompareContents(other); }
     bool PrintStartsNewPage(PrintContext&, const PrintRange&) override { return true; }
+    // The heading (a keyboard's list: on a new page, under the keyboard's name), then the
+    // strips as sheets to cut out.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 };
 
 // Fills the type registry's factories of text strips and their lists.

@@ -12,6 +12,9 @@ class TAVIRO10_200 : public ZEVQ100_400 {
 public:
     using Base = ZEVQ100_400;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     int32_t GetModelId() override { return 88; }
     TFKey* GetFunctionKeys() override;
     TFKey* GetKeyboardKeys() override;

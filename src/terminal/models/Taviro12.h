@@ -12,6 +12,9 @@ class TAVIRO12_400 : public TAVIRO10_400 {
 public:
     using Base = TAVIRO10_400;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     // Fonts and code pages (ModelFonts.cpp).
     CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
     CCachedFont* GetTerminalFont(int32_t charSet) override;

@@ -12,6 +12,9 @@ class TAVIRO20_200 : public ZEVQ200_400 {
 public:
     using Base = ZEVQ200_400;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     int32_t GetModelId() override { return 90; }
     const char* GetVersionText() override;
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;

@@ -12,6 +12,9 @@ class TAVIRO30_200 : public ZEVQ300_400 {
 public:
     using Base = ZEVQ300_400;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     int32_t GetModelId() override { return 92; }
     const char* GetVersionText() override;
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;

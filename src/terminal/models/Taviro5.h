@@ -12,6 +12,9 @@ class TAVIRO5_100 : public ZEVQ50_100 {
 public:
     using Base = ZEVQ50_100;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     int32_t GetModelId() override { return 87; }
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
     int32_t GetDefaultBaudRate() override;

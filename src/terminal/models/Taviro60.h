@@ -12,6 +12,9 @@ class TAVIRO60_200 : public ZEVQ600_400 {
 public:
     using Base = ZEVQ600_400;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     int32_t GetModelId() override { return 93; }
     const char* GetVersionText() override;
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;

@@ -12,6 +12,9 @@ class TAVIRO67_400 : public TAVIRO71_400 {
 public:
     using Base = TAVIRO71_400;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     // Built-in symbols (BuiltInSymbolTables.cpp).
     bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 

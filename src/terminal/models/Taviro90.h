@@ -12,6 +12,9 @@ class TAVIRO90_200 : public ZEVQ900_400 {
 public:
     using Base = ZEVQ900_400;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     // Built-in symbols (BuiltInSymbolTables.cpp).
     bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 

@@ -110,6 +110,9 @@ class ZEVQ700_100 : public ZEV90_110 {
 public:
     using Base = ZEV90_110;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     // Fonts and code pages (ModelFonts.cpp).
     int32_t GetFontIndex(DFFont* font) override;
     void GetFontName(int32_t fontNo, DFFont& font) override;
@@ -206,6 +209,9 @@ class ZEVQ300_100 : public ZEVQ700_120 {
 public:
     using Base = ZEVQ700_120;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     // Fonts and code pages (ModelFonts.cpp).
     int32_t GetFontIndex(DFFont* font) override;
     void GetFontName(int32_t fontNo, DFFont& font) override;
@@ -255,6 +261,9 @@ class ZEVQ200_100 : public ZEVQ300_100 {
 public:
     using Base = ZEVQ300_100;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     // Fonts and code pages (ModelFonts.cpp).
     CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
     CCachedFont* GetTerminalFont(int32_t charSet) override;
@@ -284,6 +293,9 @@ class TAVIRO20_100 : public ZEVQ200_100 {
 public:
     using Base = ZEVQ200_100;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     int32_t GetModelId() override { return 89; }
     const char* GetVersionText() override;
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
@@ -303,6 +315,9 @@ class ZEVQ200_400 : public TAVIRO20_100 {
 public:
     using Base = TAVIRO20_100;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     int32_t GetModelId() override { return 15; }
     const char* GetVersionText() override;
     int32_t GetDefaultDriver(std::string& driverTitle, std::string& protocol, std::string& plcModel) override;
@@ -317,6 +332,9 @@ public:
 class ZEVQ100_400 : public ZEVQ200_400 {
 public:
     using Base = ZEVQ200_400;
+
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
 
     // Fonts and code pages (ModelFonts.cpp).
     CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
@@ -341,6 +359,9 @@ public:
 class ZEVQ50_100 : public ZEVQ100_400 {
 public:
     using Base = ZEVQ100_400;
+
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
 
     // Fonts and code pages (ModelFonts.cpp).
     CTextFont* GetPreviewTextFont(int32_t screenSize, int32_t unused, int32_t charSet) override;
@@ -390,6 +411,9 @@ class TAVIRO30_100 : public ZEVQ300_110 {
 public:
     using Base = ZEVQ300_110;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     int32_t GetModelId() override { return 91; }
     bool PrefersTextBlocks() override { return false; }
     const char* GetVersionText() override;
@@ -409,6 +433,9 @@ public:
 class ZEVQ300_400 : public TAVIRO30_100 {
 public:
     using Base = TAVIRO30_100;
+
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
 
     // Object codes and IO type codes (ZevCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
@@ -430,6 +457,9 @@ public:
 class ZEVQ600_400 : public ZEVQ300_400 {
 public:
     using Base = ZEVQ300_400;
+
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
 
     // Object codes and IO type codes (ZevCodes.cpp).
     int32_t GetTypeIdOfObjectCode(const char* code) override;
@@ -518,6 +548,9 @@ class ZEVQ710_200 : public ZEVQ700_200 {
 public:
     using Base = ZEVQ700_200;
 
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
+
     // Built-in symbols (BuiltInSymbolTables.cpp).
     bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
 
@@ -562,6 +595,9 @@ public:
 class ZEVQ900_100 : public ZEVQ700_200 {
 public:
     using Base = ZEVQ700_200;
+
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
 
     // Built-in symbols (BuiltInSymbolTables.cpp).
     bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;
@@ -609,6 +645,9 @@ public:
 class ZEVQ910_400 : public ZEVQ900_400 {
 public:
     using Base = ZEVQ900_400;
+
+    // The shared front panel of the model.
+    TerminalPainter* GetTerminalPainter() override;
 
     // Built-in symbols (BuiltInSymbolTables.cpp).
     bool GetBuiltInSymbol(int32_t index, const BuiltInSymbol*& symbol) override;

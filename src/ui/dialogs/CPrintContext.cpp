@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "ui/controls/DibPainting.h"
+#include "ui/panels/QPainterFrontCanvas.h"
 
 #include <QPainter>
 #include <QPen>
@@ -100,6 +101,13 @@ void PainterPrintDevice::DrawImage(const std::vector<uint8_t>& packedBitmap, int
         return;
     // Each terminal pixel a sharp block, in the image's own colours.
     m_painter.drawImage(QRect(x, y, width, height), image);
+}
+
+CPrintContext::CPrintContext(QPainter& painter, const PagePos& drawRect, bool compact, int32_t displayWidth)
+    : PainterPrintDevice(painter),
+      PrintLayout(static_cast<PainterPrintDevice&>(*this), drawRect, compact, displayWidth)
+{
+    InstallFrontPrintCanvas();
 }
 
 } // namespace td

@@ -45,10 +45,8 @@ private:
 // choice and the terminal display's width (the scale of screen images).
 class CPrintContext : public PainterPrintDevice, public PrintLayout {
 public:
-    CPrintContext(QPainter& painter, const PagePos& drawRect, bool compact, int32_t displayWidth)
-        : PainterPrintDevice(painter), PrintLayout(static_cast<PainterPrintDevice&>(*this), drawRect, compact, displayWidth)
-    {
-    }
+    // Front panels and text strips print on the context's painter.
+    CPrintContext(QPainter& painter, const PagePos& drawRect, bool compact, int32_t displayWidth);
 };
 
 } // namespace td

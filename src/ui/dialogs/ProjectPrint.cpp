@@ -32,6 +32,7 @@ public:
         const TDisplay* display = project->GetTerminal() ? project->GetTerminal()->GetDisplay() : nullptr;
         m_context = std::make_unique<CPrintContext>(painter, PrintContext::PagePos {1, page.left(), page.top(), page.right(), page.bottom()},
                                                     m_options.compact != 0, display ? display->GetWidth() : 0);
+        m_context->SetFillTextStripPage(m_options.fillTextStripPage != 0);
         m_document = PageData();
         CurrentProjectScope current(project);
         m_document.MarkStart(*m_context);

@@ -1,0 +1,168 @@
+#include "ui/panels/QPainterFrontCanvas.h"
+
+#include "core/PrintLayout.h"
+#include "render/front/FrontPrint.h"
+#include "ui/controls/DibPainting.h"
+#include "ui/dialogs/CPrintContext.h"
+#include "ui/shell/TextCodec.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+// A colour with red in the low byte.
+QColor fromColorRef(uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+// The pixels [left, right - 1] x [top, bottom - 1].
+QRect exclusiveRect(const DeviceRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+} // namespace
+
+QPainterFrontCanvas::QPainterFrontCanvas(QPainter& painter) : m_painter(painter)
+{
+    m_state.font = painter.font();
+}
+
+int32_t QPainterFrontCanvas::GetPixelsPerInchY() const
+{
+    return m_painter.device() ? m_painter.device()->logicalDpiY() : 96;
+}
+
+void QPainterFrontCanvas::Save()
+{
+    m_painter.save();
+    m_saved.push_back(m_state);
+}
+
+void QPainterFrontCanvas::Restore()
+{
+    if (m_saved.empty())
+        return;
+    m_painter.restore();
+    m_state = m_saved.back();
+    m_saved.pop_back();
+}
+
+void QPainterFrontCanvas::ExcludeClip(const DeviceRect& rect)
+{
+    // The whole plane when nothing clips yet.
+    constexpr int32_t kFar = 1 << 24;
+    const QRegion current = m_painter.hasClipping() ? m_painter.clipRegion() : QRegion(-kFar, -kFar, 2 * kFar, 2 * kFar);
+    m_painter.setClipRegion(current.subtracted(QRegion(exclusiveRect(rect))));
+}
+
+void QPainterFrontCanvas::SelectStockPen(StockPen pen)
+{
+    m_state.hasPen = pen != StockPen::Null;
+    m_state.pen = pen == StockPen::White ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void QPainterFrontCanvas::SelectStockBrush(StockBrush brush)
+{
+    m_state.hasBrush = brush != StockBrush::Null;
+    m_state.brush = brush == StockBrush::White ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0);
+}
+
+void QPainterFrontCanvas::SelectSolidPen(uint32_t rgb)
+{
+    m_state.hasPen = true;
+    m_state.pen = fromColorRef(rgb);
+}
+
+void QPainterFrontCanvas::SelectSolidBrush(uint32_t rgb)
+{
+    m_state.hasBrush = true;
+    m_state.brush = fromColorRef(rgb);
+}
+
+void QPainterFrontCanvas::Rectangle(const DeviceRect& rect)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    if (!m_state.hasPen) {
+        if (m_state.hasBrush)
+            m_painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1),
+                               m_state.brush);
+        return;
+    }
+    const QRect area = exclusiveRect(rect);
+    if (m_state.hasBrush)
+        m_painter.fillRect(area, m_state.brush);
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setPen(QPen(m_state.pen, 0));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(area.adjusted(0, 0, -1, -1));
+    m_painter.restore();
+}
+
+void QPainterFrontCanvas::SelectFont(const LogFont& font)
+{
+    QFont qfont(FromAnsi(font.faceName));
+    if (font.height != 0)
+        qfont.setPixelSize(std::max(1, std::abs(font.height)));
+    if (font.weight > 0)
+        qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
+    qfont.setItalic(font.italic != 0);
+    qfont.setUnderline(font.underline != 0);
+    qfont.setStrikeOut(font.strikeOut != 0);
+    m_state.font = qfont;
+    m_state.escapement = font.escapement;
+}
+
+FrontCanvas::Metrics QPainterFrontCanvas::GetMetrics() const
+{
+    const QFontMetrics metrics(m_state.font, m_painter.device());
+    const int32_t cell = metrics.ascent() + metrics.descent();
+    const int32_t em = m_state.font.pixelSize() > 0 ? m_state.font.pixelSize() : cell;
+    return {cell, std::max(0, cell - em), std::max(0, metrics.leading())};
+}
+
+int32_t QPainterFrontCanvas::GetTextExtent(std::string_view text) const
+{
+    return QFontMetrics(m_state.font, m_painter.device()).horizontalAdvance(FromAnsi(text));
+}
+
+void QPainterFrontCanvas::SetTextColor(uint32_t rgb) { m_state.text = fromColorRef(rgb); }
+
+void QPainterFrontCanvas::TextOut(int32_t x, int32_t y, Align align, const DeviceRect& clip, std::string_view text)
+{
+    const QString line = FromAnsi(text);
+    const QFontMetrics metrics(m_state.font, m_painter.device());
+    const int32_t width = metrics.horizontalAdvance(line);
+    const int32_t dx = align == Align::Right ? -width : align == Align::Center ? -width / 2 : 0;
+    m_painter.save();
+    m_painter.setClipRect(exclusiveRect(clip), Qt::IntersectClip);
+    m_painter.setFont(m_state.font);
+    m_painter.setPen(m_state.text);
+    m_painter.translate(x, y);
+    // Escapement in tenths of a degree counter-clockwise; Qt turns clockwise.
+    m_painter.rotate(-m_state.escapement / 10.0);
+    m_painter.drawText(dx, metrics.ascent(), line);
+    m_painter.restore();
+}
+
+void QPainterFrontCanvas::PaintDib(const DeviceRect& destination, const DibBytes& dib, const DeviceRect& source)
+{
+    DibPaint(m_painter, QRect(QPoint(destination.left, destination.top), QPoint(destination.right, destination.bottom)),
+             &dib, QRect(QPoint(source.left, source.top), QPoint(source.right, source.bottom)));
+}
+
+void InstallFrontPrintCanvas()
+{
+    SetPrintCanvasProvider([](PrintLayout& page) -> std::unique_ptr<FrontCanvas> {
+        auto* context = dynamic_cast<CPrintContext*>(&page);
+        if (!context)
+            return nullptr;
+        return std::make_unique<QPainterFrontCanvas>(context->GetPainter());
+    });
+}
+
+} // namespace td
