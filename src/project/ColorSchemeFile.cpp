@@ -8,6 +8,7 @@
 #include "platform/StringTable.h"
 #include "project/DColorScheme.h"
 #include "project/DProject.h"
+#include "project/LibraryFolderPath.h"
 #include "project/ProjectFileSeam.h"
 #include "terminal/Terminal.h"
 
@@ -40,7 +41,7 @@ std::optional<std::filesystem::path> schemeFile(Terminal* terminal, const std::s
 
 std::filesystem::path BuildColorFolderPath(Terminal& terminal)
 {
-    return ProgramDirectory() / "LIB" / OemToUtf8(terminal.GetFamilyName()) / "COLOR";
+    return BuildLibraryFolder(terminal, {"COLOR"});
 }
 
 std::optional<std::string> ColorSchemeFileName(std::string_view oemName)
