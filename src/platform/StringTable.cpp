@@ -33,6 +33,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/controls.inc"
 #include "platform/strings/sheets.inc"
 #include "platform/strings/print.inc"
+#include "platform/strings/projectdialogs.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;
