@@ -20,6 +20,11 @@
 #include "ui/project/CDiaColorScheme.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinDoc.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/graphics/DGrLine.h"
+#include "core/fields/DFColor.h"
+#include "project/ProjectFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -330,6 +335,46 @@ TEST_F(ColorSchemeDialog, SchemesWithUmlautsAreSavedListedAndLoadIntoTheProject)
     DProject* project = GetCurrentProject();
     ASSERT_TRUE(project->LoadColorScheme(m_dialog->GetSchemeName()));
     EXPECT_EQ(project->GetColorScheme()->GetColor(0), 2u);
+}
+
+TEST_F(ColorSchemeDialog, ApplyLeavesLinesUnlessAllObjectsAreCheckedAndTheProjectSavesEqual)
+{
+    DBlock* block = GetBlockContainer()->CreateBlock(3, true);
+    ASSERT_NE(block, nullptr);
+    auto* line = new DGrLine;
+    line->SetCorners(GrPoint{2, 2}, GrPoint{30, 2});
+    ASSERT_TRUE(block->AddTail(line));
+    const auto foreground = [line] {
+        DFColor colour;
+        line->GetFgColor(colour);
+        return colour.GetValue();
+    };
+    const uint32_t before = foreground();
+    WriteScheme("Day", "[ColorScheme]\nGrLineFgColor=" + std::to_string((before + 1) % 16) + "\n");
+    Open("Day");
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click("224");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"All objects (except lines, ellipses,\nrectangles, and arcs) in all "
+                                                   "blocks will\nbe updated. Undo is not avalible.\nContinue?"});
+    EXPECT_EQ(foreground(), before);
+
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::No);
+    ClickIndicator(m_dialog->findChild<QCheckBox*>("706"));
+    Click("224");
+    EXPECT_EQ(foreground(), before) << "No changes nothing";
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click("224");
+    EXPECT_EQ(Messages().back(), "All objects in all blocks will\nbe updated. Undo is not avalible.\nContinue?");
+    EXPECT_EQ(foreground(), (before + 1) % 16);
+
+    const std::filesystem::path first = m_temp / "first.hna", second = m_temp / "second.hna";
+    ASSERT_TRUE(WriteProjectFile(*GetCurrentProject(), first));
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+    EXPECT_NE(ReadBytes(first).find("FgColor=" + std::to_string((before + 1) % 16)), std::string::npos);
 }
 
 } // namespace
