@@ -38,7 +38,6 @@ public:
 
     // The model's resource codes as drivers are asked about them (at most 11).
     const std::vector<int16_t>& GetDataTypeCodes() const { return m_codes; }
-    const std::vector<std::string>& GetDriverList() const { return m_drivers; }
 
     // Whether protocol p and PLC model m of the open driver work on the model; the entry
     // receives their names.
