@@ -230,8 +230,21 @@ std::filesystem::path ProgramFile()
     return std::filesystem::read_symlink("/proc/self/exe", ignored);
 }
 
+namespace {
+
+std::filesystem::path g_programDirectory;
+
+} // namespace
+
+void SetProgramDirectory(const std::filesystem::path& folder)
+{
+    g_programDirectory = folder;
+}
+
 std::filesystem::path ProgramDirectory()
 {
+    if (!g_programDirectory.empty())
+        return g_programDirectory;
     const auto exe = ProgramFile();
     return exe.empty() ? std::filesystem::current_path() : exe.parent_path();
 }

@@ -71,7 +71,10 @@ std::filesystem::path UserConfigDirectory();
 
 // The running executable's file; empty when it cannot be found.
 std::filesystem::path ProgramFile();
-// The folder of the running executable.
+// The folder of the running executable, or the folder set by SetProgramDirectory.
 std::filesystem::path ProgramDirectory();
+// Makes ProgramDirectory answer folder (tests stand a temporary folder in for the program's
+// own); an empty path restores the executable's folder.
+void SetProgramDirectory(const std::filesystem::path& folder);
 
 } // namespace td

@@ -34,6 +34,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/sheets.inc"
 #include "platform/strings/print.inc"
 #include "platform/strings/front.inc"
+#include "platform/strings/projectdialogs.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

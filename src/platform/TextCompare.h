@@ -39,4 +39,20 @@ inline bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
+// The order of sorted lists: without regard to case, a text that does not begin with a
+// letter or a digit ("<None>", "[Current default]") ahead of those that do. Bytes above
+// 127 count as letters.
+inline bool SortedListLess(std::string_view a, std::string_view b)
+{
+    const auto plain = [](std::string_view text) {
+        if (text.empty())
+            return false;
+        const auto c = static_cast<unsigned char>(text.front());
+        return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    if (plain(a) != plain(b))
+        return !plain(a);
+    return CompareNoCase(a, b) < 0;
+}
+
 } // namespace td

@@ -6,10 +6,14 @@
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "platform/TextCompare.h"
 #include "project/DColorScheme.h"
 #include "project/DProject.h"
+#include "project/LibraryFolderPath.h"
 #include "project/ProjectFileSeam.h"
 #include "terminal/Terminal.h"
+
+#include <algorithm>
 
 namespace td {
 
@@ -40,7 +44,7 @@ std::optional<std::filesystem::path> schemeFile(Terminal* terminal, const std::s
 
 std::filesystem::path BuildColorFolderPath(Terminal& terminal)
 {
-    return ProgramDirectory() / "LIB" / OemToUtf8(terminal.GetFamilyName()) / "COLOR";
+    return BuildLibraryFolder(terminal, {"COLOR"});
 }
 
 std::optional<std::string> ColorSchemeFileName(std::string_view oemName)
@@ -49,6 +53,56 @@ std::optional<std::string> ColorSchemeFileName(std::string_view oemName)
         oemName.find("..") != std::string_view::npos)
         return std::nullopt;
     return OemToUtf8(oemName) + ".clr";
+}
+
+bool ReadColorSchemeFile(const std::filesystem::path& file, DColorScheme& scheme)
+{
+    if (!ReadWholeFile(file))
+        return false;
+    const SettingsStore store(file);
+    scheme.SetNumberOfColors(
+        store.GetProfileInt(kSection, DColorScheme::GetNumberOfColorsKey(), scheme.GetNumberOfColors()));
+    for (int32_t n = 0; n < DColorScheme::kEntryCount; ++n) {
+        const int32_t color =
+            store.GetProfileInt(kSection, DColorScheme::GetSchemeEntryName(n), int32_t(scheme.GetColor(n)));
+        scheme.SetColor(n, uint32_t(color));
+    }
+    return true;
+}
+
+bool WriteColorSchemeFile(const std::filesystem::path& file, const DColorScheme& scheme)
+{
+    SettingsStore store(file);
+    if (!store.WriteProfileInt(kSection, DColorScheme::GetNumberOfColorsKey(), scheme.GetNumberOfColors()))
+        return false;
+    for (int32_t n = 0; n < DColorScheme::kEntryCount; ++n) {
+        if (!store.WriteProfileString(kSection, DColorScheme::GetSchemeEntryName(n), std::to_string(scheme.GetColor(n))))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> ListColorSchemes(Terminal& terminal)
+{
+    constexpr std::string_view kExtension = ".clr";
+    const std::filesystem::path folder = BuildColorFolderPath(terminal);
+    if (folder.string().size() + std::string_view("/*.clr").size() >= LibraryFolderPath::kMaxPath)
+        return std::nullopt;
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        std::error_code ignored;
+        if (file.empty() || file.front() == '.' || !it->is_regular_file(ignored) || file.size() <= kExtension.size() ||
+            !EqualsNoCase(std::string_view(file).substr(file.size() - kExtension.size()), kExtension))
+            continue;
+        const std::string utf8 = file.substr(0, file.size() - kExtension.size());
+        std::string oem = Utf8ToOem(utf8);
+        if (OemToUtf8(oem) == utf8)
+            names.push_back(std::move(oem));
+    }
+    std::sort(names.begin(), names.end(), SortedListLess);
+    return names;
 }
 
 // The name is taken by value: the caller may pass the ColorScheme field itself, which is
@@ -69,15 +123,10 @@ bool DProject::LoadColorScheme(std::string name)
     if (!file)
         return false;
     CurrentProjectScope current(this);
-    m_colorScheme = std::make_unique<DColorScheme>();
-    const SettingsStore store(*file);
-    m_colorScheme->SetNumberOfColors(
-        store.GetProfileInt(kSection, DColorScheme::GetNumberOfColorsKey(), m_colorScheme->GetNumberOfColors()));
-    for (int32_t n = 0; n < DColorScheme::kEntryCount; ++n) {
-        const int32_t color = store.GetProfileInt(kSection, DColorScheme::GetSchemeEntryName(n),
-                                                  int32_t(m_colorScheme->GetColor(n)));
-        m_colorScheme->SetColor(n, uint32_t(color));
-    }
+    auto scheme = std::make_unique<DColorScheme>();
+    if (!ReadColorSchemeFile(*file, *scheme))
+        return false;
+    m_colorScheme = std::move(scheme);
     return true;
 }
 

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace td {
 
+class DColorScheme;
 class Terminal;
 
 // <program folder>/LIB/<family name>/COLOR.
@@ -17,5 +19,19 @@ std::filesystem::path BuildColorFolderPath(Terminal& terminal);
 // The file name of a scheme ("<name>.clr"); empty for a name that would leave the folder
 // (one holding "/" or "..", or an empty one).
 std::optional<std::string> ColorSchemeFileName(std::string_view oemName);
+
+// Reads NumberOfColors and every entry from the file into the scheme; a key the file lacks
+// keeps the scheme's value. False, the scheme unchanged, when the file cannot be read.
+bool ReadColorSchemeFile(const std::filesystem::path& file, DColorScheme& scheme);
+// Writes NumberOfColors and then every entry in entry order, in decimal, into section
+// "ColorScheme" of the file (other contents of the file stay); stops at the first write
+// that fails and answers false.
+bool WriteColorSchemeFile(const std::filesystem::path& file, const DColorScheme& scheme);
+
+// The OEM names of the scheme files in the terminal family's colour folder ("*.clr" in any
+// case), sorted as the scheme lists show them; folders, hidden files and names that do not
+// come back unchanged from the OEM code page are left out. Empty when the folder's path
+// with the pattern would reach 260 characters; a missing folder holds no schemes.
+std::optional<std::vector<std::string>> ListColorSchemes(Terminal& terminal);
 
 } // namespace td

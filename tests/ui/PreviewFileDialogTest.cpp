@@ -1,0 +1,104 @@
+// The picture open dialog's preview on real picture files: the picture reduced to the
+// display's colours, fitted into the frame, its size below it, and "-" for a broken file.
+
+#include "objects/lists/Dib.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "support/ClickButton.h"
+#include "support/ProjectWithTerminal.h"
+#include "support/TempDir.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+#include "terminal/TerminalCatalogue.h"
+#include "ui/dialogs/CPreviewFileDialog.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace td::test {
+namespace {
+
+class PreviewFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TerminalCatalogue::Clear();
+        for (int32_t id = 80; id < 400 && !m_model; ++id) {
+            std::unique_ptr<Terminal> model = TerminalCatalogue::CreateTerminal(id);
+            if (model && model->IsColorDisplay() && model->GetDisplay()->GetColorCount() == 16)
+                m_model = std::make_unique<ProjectWithTerminal>(std::move(model));
+        }
+        ASSERT_NE(m_model, nullptr);
+        m_colours = m_model->GetTerminal()->GetDisplay()->GetColorTable();
+    }
+    void TearDown() override
+    {
+        m_model.reset();
+        TerminalCatalogue::Clear();
+    }
+
+    QColor Colour(int index) const { return QColor::fromRgb(m_colours[size_t(index)]); }
+    // 300 x 100: the left half in the display's colour 1, the right half in colour 4.
+    QString WritePicture(const char* name, const char* format)
+    {
+        QImage image(300, 100, QImage::Format_RGB32);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 300; ++x)
+                image.setPixelColor(x, y, x < 150 ? Colour(1) : Colour(4));
+        const QString path = QString::fromStdString((m_temp / name).string());
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+
+    TempDir m_temp;
+    std::unique_ptr<ProjectWithTerminal> m_model;
+    std::vector<uint32_t> m_colours;
+};
+
+TEST_F(PreviewFiles, PicturesAreReducedFittedAndMeasuredAndBrokenFilesShowDashes)
+{
+    for (const char* format : {"PNG", "BMP"}) {
+        const QString path = WritePicture(format == std::string("PNG") ? "plant.png" : "plant.bmp", format);
+        CPreviewFileDialog dialog(true, "bmp", "", "Pictures (*.bmp *.png)");
+        dialog.setDirectory(QString::fromStdString(m_temp.Path().string()));
+        dialog.show();
+        dialog.selectFile(path);
+        emit dialog.currentChanged(path);
+        const DibBytes* preview = dialog.GetPreview();
+        ASSERT_NE(preview, nullptr) << format;
+        EXPECT_EQ(DibWidth(*preview), 300);
+        EXPECT_EQ(DibHeight(*preview), 100);
+        EXPECT_EQ(dialog.findChild<QLabel*>("previewWidth")->text(), "Width: 300");
+        EXPECT_EQ(dialog.findChild<QLabel*>("previewHeight")->text(), "Height: 100");
+
+        // The picture fills the box (frame less 2 pixels) from 33 to 65 in height.
+        const QImage shown = dialog.GetPreviewPane()->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(2 + 10, 2 + 40), Colour(1)) << format;
+        EXPECT_EQ(shown.pixelColor(2 + 90, 2 + 60), Colour(4)) << format;
+        EXPECT_NE(shown.pixelColor(2 + 10, 2 + 20), Colour(1)) << format;
+        EXPECT_NE(shown.pixelColor(2 + 90, 2 + 70), Colour(4)) << format;
+
+        // With "Preview" cleared the frame is empty.
+        ClickIndicator(dialog.findChild<QCheckBox*>("6001"));
+        const QImage hidden = dialog.GetPreviewPane()->grab().toImage();
+        EXPECT_NE(hidden.pixelColor(2 + 10, 2 + 40), Colour(1)) << format;
+    }
+
+    const std::string broken = (m_temp / "broken.png").string();
+    std::ofstream(broken) << "\x89PNG not really";
+    CPreviewFileDialog dialog(true, "bmp", "", "Pictures (*.bmp *.png)");
+    dialog.show();
+    emit dialog.currentChanged(QString::fromStdString(broken));
+    EXPECT_EQ(dialog.GetPreview(), nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel*>("previewWidth")->text(), "Width: -");
+    EXPECT_EQ(dialog.findChild<QLabel*>("previewHeight")->text(), "Height: -");
+}
+
+} // namespace
+} // namespace td::test
