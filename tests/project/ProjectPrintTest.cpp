@@ -32,6 +32,8 @@ public:
     void DrawLine(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
     void FillWhite(int32_t, int32_t, int32_t, int32_t) override {}
     void DrawImage(const std::vector<uint8_t>&, int32_t, int32_t, int32_t, int32_t) override {}
+    bool DrawPicture(const std::string&, int32_t, int32_t, int32_t, int32_t) override { return false; }
+    int32_t DotsPerInch() const override { return 300; }
 };
 
 class ProjectPrint : public ProjectTest {};
@@ -69,11 +71,11 @@ protected:
         BlankDevice device;
         PrintLayout layout(device, {1, 0, 0, 200, 1000}, false, 320);
         PageData document;
-        m_project->PrintDocumentation(layout, document, options);
+        m_project->PrintDocumentation(layout, document, options, "plant.hna");
         layout.ResetPosition();
         layout.SetCountingPass(false);
         layout.SetOutputPage(page);
-        const bool result = m_project->PrintDocumentation(layout, document, options);
+        const bool result = m_project->PrintDocumentation(layout, document, options, "plant.hna");
         if (printed)
             *printed = result;
         return device.texts;

@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "ui/controls/DibPainting.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 
@@ -100,6 +101,22 @@ void PainterPrintDevice::DrawImage(const std::vector<uint8_t>& packedBitmap, int
         return;
     // Each terminal pixel a sharp block, in the image's own colours.
     m_painter.drawImage(QRect(x, y, width, height), image);
+}
+
+bool PainterPrintDevice::DrawPicture(const std::string& path, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    const QImage image(QString::fromStdString(path));
+    const PictureSize size = FitPicture({image.width(), image.height()}, {width, height});
+    if (size.width <= 0 || size.height <= 0)
+        return false;
+    m_painter.drawImage(QRect(x, y, size.width, size.height), image);
+    return true;
+}
+
+int32_t PainterPrintDevice::DotsPerInch() const
+{
+    const QPaintDevice* device = m_painter.device();
+    return device ? device->logicalDpiX() : 0;
 }
 
 } // namespace td
