@@ -492,7 +492,6 @@ private:
     struct PrintedSection {
         std::string title;
         std::function<bool(PrintContext&, CPageData&)> print;
-        bool ownPart = true;
     };
     std::vector<PrintedSection> printedSections(const PrintOptions& options);
     void collectPrintLists(const PrintOptions& options);

@@ -17,7 +17,6 @@
 #include "project/PrintOptions.h"
 #include "terminal/FrontPrintSeam.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace td {
@@ -63,7 +62,8 @@ constexpr Section kSections[] = {
     {&PrintOptions::setup, P::RecipeSignals, false, true, ""},
 };
 
-// The text strips follow in the part of the section before them.
+// The text strips come last, in a part of their own like every section: a part shared with
+// the section before them would skip the strips on the pages after that section's end.
 constexpr Section kTextStrips {&PrintOptions::textStrips, P::TextStrips, true, false, ""};
 
 // The part of the section when the body prints it; null when it does not.
@@ -109,7 +109,8 @@ bool printTestList(std::unique_ptr<CTestPointArray>& list, PrintContext& page, C
 // The document's name as the fly-leaf shows it: without folder and extension, upper case.
 std::string flyLeafName(const std::string& title)
 {
-    std::string name = title.substr(title.find_last_of("/\\") == std::string::npos ? 0 : title.find_last_of("/\\") + 1);
+    const size_t slash = title.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? title : title.substr(slash + 1);
     if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
         name.erase(dot);
     for (char& c : name)
@@ -139,11 +140,9 @@ std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptio
                                 return printTestList(m_printTestList, page, layout);
                             }});
     if (DBase* strips = chosenPart(*this, kTextStrips, options))
-        sections.push_back({titleOf(kTextStrips),
-                            [strips, &options](PrintContext& page, CPageData& layout) {
+        sections.push_back({titleOf(kTextStrips), [strips, &options](PrintContext& page, CPageData& layout) {
                                 return printSection(*strips, kTextStrips, page, layout, options);
-                            },
-                            false});
+                            }});
     return sections;
 }
 
@@ -184,8 +183,7 @@ bool DProject::PrintDocumentation(PrintLayout& page, CPageData& layout, const Pr
     if (options.contents)
         ++partNo;
     for (const PrintedSection& section : printedSections(options)) {
-        const int32_t number = section.ownPart ? partNo++ : std::max(0, partNo - 1);
-        if (!section.print(page, *layout.GetPart(number)))
+        if (!section.print(page, *layout.GetPart(partNo++)))
             return false;
     }
     return true;
@@ -237,8 +235,7 @@ bool DProject::PrintContents(PrintContext& page, CPageData& document, const Prin
         target.SetTabStopsInChars({4, 50});
         int32_t partNo = 2;
         for (const PrintedSection& section : printedSections(options)) {
-            const int32_t number = section.ownPart ? partNo++ : partNo - 1;
-            const auto* part = dynamic_cast<PageData*>(document.GetPart(number));
+            const auto* part = dynamic_cast<PageData*>(document.GetPart(partNo++));
             const int32_t first = part ? part->GetStart().page : 0;
             if (!target.PrintLine("\t" + section.title + "\t" + FormatC("%d", first), PrintContext::kLineMode))
                 return false;
