@@ -165,13 +165,13 @@ public:
     int32_t GetDotsPerInch() const { return m_device.DotsPerInch(); }
     // Whether the device copies bitmaps and draws lines.
     bool AreBitmapsAllowed() const { return m_bitmapsAllowed; }
-    // A text in the normal font with its top left at (x, y), and a picture file fitted into
-    // an area, both only while the page is drawn; DrawPictureAt is false when the file does
-    // not load or the device draws no pictures.
+    // A text in the normal font with its top left at (x, y), while the page is drawn.
     void DrawTextAt(int32_t x, int32_t y, const std::string& text);
     // A packed bitmap stretched into the rectangle, while the page is drawn and pictures
     // are printed.
     void DrawImageAt(const std::vector<uint8_t>& packedBitmap, int32_t x, int32_t y, int32_t width, int32_t height);
+    // A picture file fitted into the area, while the page is drawn; false when the device
+    // draws no pictures or the file does not load.
     bool DrawPictureAt(const std::string& path, int32_t x, int32_t y, int32_t width, int32_t height);
 
     // Geometry.
