@@ -201,6 +201,14 @@ double ImageScale(int32_t drawWidth, int32_t drawHeight, int32_t bodyIndent, int
     return scale == 0 ? 1 : scale;
 }
 
+PictureSize FitPicture(PictureSize picture, PictureSize area)
+{
+    if (picture.width <= 0 || picture.height <= 0 || area.width <= 0 || area.height <= 0)
+        return {};
+    const double scale = std::min(double(area.width) / picture.width, double(area.height) / picture.height);
+    return {int32_t(picture.width * scale), int32_t(picture.height * scale)};
+}
+
 // ---- PrintLayout -------------------------------------------------------------------------
 
 PrintLayout::PrintLayout(PrintDevice& device, const PagePos& drawRect, bool compact, int32_t displayWidth)
@@ -317,6 +325,24 @@ bool PrintLayout::printRule(int32_t width, char character)
     }
     AdvanceY(height);
     return ContinuePrinting();
+}
+
+void PrintLayout::DrawTextAt(int32_t x, int32_t y, const std::string& text)
+{
+    if (IsDrawing())
+        m_device.DrawText(PrintFont::Normal, x, y, text, {});
+}
+
+void PrintLayout::DrawImageAt(const std::vector<uint8_t>& packedBitmap, int32_t x, int32_t y, int32_t width,
+                              int32_t height)
+{
+    if (IsDrawing() && m_bitmapsAllowed && m_printGraphics && !packedBitmap.empty())
+        m_device.DrawImage(packedBitmap, x, y, width, height);
+}
+
+bool PrintLayout::DrawPictureAt(const std::string& path, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    return IsDrawing() && m_bitmapsAllowed && m_device.DrawPicture(path, x, y, width, height);
 }
 
 void PrintLayout::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)

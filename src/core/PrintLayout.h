@@ -64,7 +64,21 @@ public:
     // A packed bitmap of width by height pixels stretched into the target rectangle.
     virtual void DrawImage(const std::vector<uint8_t>& packedBitmap, int32_t x, int32_t y, int32_t width,
                            int32_t height) = 0;
+    // The picture file fitted into the area (FitPicture) at its top left; false when the
+    // file does not load as a picture.
+    virtual bool DrawPicture(const std::string& path, int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+    // Device pixels per inch across the page.
+    virtual int32_t DotsPerInch() const = 0;
 };
+
+// The size of a picture scaled by the smaller of the two ratios that fit it into the
+// area; zero for an empty picture or area.
+struct PictureSize {
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+PictureSize FitPicture(PictureSize picture, PictureSize area);
 
 // Where one object's output lies: start and end (page 0 = not recorded), whether the part
 // came out empty, and the records of its parts. Copies are deep.
@@ -150,6 +164,18 @@ public:
     int32_t GetTextWidth(const std::string& text) const override;
     int32_t GetPrintableWidth() const override { return m_pos.right - m_bodyLeft; }
     int32_t GetAverageCharWidth() const override { return m_device.AverageCharWidth(); }
+    int32_t GetLineHeight(PrintFont font) const { return m_device.LineHeight(font); }
+    int32_t GetDotsPerInch() const { return m_device.DotsPerInch(); }
+    // Whether the device copies bitmaps and draws lines.
+    bool AreBitmapsAllowed() const { return m_bitmapsAllowed; }
+    // A text in the normal font with its top left at (x, y), while the page is drawn.
+    void DrawTextAt(int32_t x, int32_t y, const std::string& text);
+    // A packed bitmap stretched into the rectangle, while the page is drawn and pictures
+    // are printed.
+    void DrawImageAt(const std::vector<uint8_t>& packedBitmap, int32_t x, int32_t y, int32_t width, int32_t height);
+    // A picture file fitted into the area, while the page is drawn; false when the device
+    // draws no pictures or the file does not load.
+    bool DrawPictureAt(const std::string& path, int32_t x, int32_t y, int32_t width, int32_t height);
 
     // Geometry.
     const PagePos& GetFirstPageBody() const { return m_firstBody; }

@@ -5,6 +5,7 @@
 #include "core/ProjectSetupSeam.h"
 #include "core/VerifySeam.h"
 #include "driverhost/CDriverSelection.h"
+#include "driverhost/CRefIOTable.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
@@ -14,6 +15,8 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DBlockDiagramSettings.h"
 #include "objects/blocks/DKeyField.h"
+#include "objects/lists/DDocHeader.h"
+#include "objects/lists/DKDPrinterSetup.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DAlarmContainer.h"
@@ -194,7 +197,8 @@ void DProject::initFields()
          RegisterSetupRecordTypes(), RegisterPLCPortType(), RegisterPTNPortType(), RegisterNetPortType(),
          RegisterPortConfigTypes(), RegisterPortSelType(), RegisterSetupType(),
          RegisterGraphicTypes(), RegisterPasswordType(), RegisterKeyTypes(), RegisterLEDTypes(), RegisterMacroTypes(), RegisterBlockTypes(),
-         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterTextTypes(), RegisterTextStripTypes(),
+         RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterDocHeaderType(), RegisterPrinterSetupType(),
+         RegisterTextTypes(), RegisterTextStripTypes(),
          RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), RegisterSetupNetServiceTypes(),
          RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), RegisterDataExchangeTypes(), true);
     (void)typesRegistered;

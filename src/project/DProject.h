@@ -14,6 +14,7 @@
 #include "core/fields/DFFont.h"
 #include "core/fields/DFLineWidth.h"
 #include "core/fields/DFPattern.h"
+#include "driverhost/ProjectTest.h"
 #include "objects/lists/LanguageProject.h"
 
 #include <array>
@@ -28,6 +29,7 @@ namespace td {
 
 class CDriverSelection;
 class DColorScheme;
+class BlockDiagram;
 class PrintLayout;
 struct PrintOptions;
 struct DRect;
@@ -373,14 +375,26 @@ public:
     // pixel); without a front picture the screen is centred on the area. An empty rectangle
     // without a terminal.
     DRect DrawTerminalFront(PrintLayout& page, const DRect& area, double& scale) const;
-    // The documentation body: the contents page, then each chosen section (the IO name
-    // lists, blocks, lists, setup, text strips) in its own part of the layout (part 0 is the
-    // fly-leaf's); a list section only when the list is not empty. False when a section
-    // stopped (a refused line, or the page being output is done).
-    bool PrintDocumentation(PrintContext& page, CPageData& layout, const PrintOptions& options);
+    // The documentation body: the fly-leaf (part 0) with the document's title, the
+    // contents page, then each chosen section (the IO name lists, blocks, lists, setup, the
+    // cross reference, the test list, text strips) in its own part of the layout; a list
+    // section only when the list is not empty. The counting pass first rebuilds the cross
+    // reference and the test list it prints. False when a section stopped (a refused
+    // line, or the page being output is done).
+    bool PrintDocumentation(PrintLayout& page, CPageData& layout, const PrintOptions& options,
+                            const std::string& title);
+    // The fly-leaf: the document's name, the terminal's front and on it the start block.
+    bool PrintFlyLeaf(PrintLayout& page, CPageData& part, const std::string& title);
     // The contents, in part 1 of the document's layout: one line per section the body
     // prints, its title, a tab and the page its part starts on.
     bool PrintContents(PrintContext& page, CPageData& document, const PrintOptions& options);
+    // Bold prompts and pictures as the project's print settings say.
+    void PreparePrint(PrintLayout& page) const;
+    // The page header as the print settings place it, on the page being output of a
+    // document of pageCount pages.
+    void DrawPageHeader(PrintLayout& page, const std::string& title, int32_t pageCount) const;
+    // Every part's block jumps into the diagram; true when any part reported one.
+    bool AddDiagramReferences(BlockDiagram& diagram) override;
 
     // --- colour scheme (ColorSchemeFile.cpp) -------------------------------------------
     // The scheme the objects' colours follow; null when the project uses none.
@@ -474,7 +488,20 @@ private:
                         uint32_t& sent, uint32_t total);
 
     std::unique_ptr<Terminal> m_terminal;
+    // The sections the documentation body prints, in its order (ProjectPrint.cpp).
+    struct PrintedSection {
+        std::string title;
+        std::function<bool(PrintContext&, CPageData&)> print;
+    };
+    std::vector<PrintedSection> printedSections(const PrintOptions& options);
+    void collectPrintLists(const PrintOptions& options);
+    void drawStartBlock(PrintLayout& page, const DRect& screen);
+
     std::unique_ptr<DColorScheme> m_colorScheme;
+    // What the last counting pass of a print collected: the cross reference and the test
+    // list.
+    std::unique_ptr<CRefIOTable> m_printXRef;
+    std::unique_ptr<CTestPointArray> m_printTestList;
     std::array<std::unique_ptr<CPLCDriver>, 3> m_drivers;
     std::array<std::unique_ptr<DDriverConfig>, 3> m_driverConfigs;
     std::array<std::unique_ptr<IONamingDrvInt>, 3> m_ioNamings;

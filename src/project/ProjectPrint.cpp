@@ -1,4 +1,12 @@
 #include "core/DContainer.h"
+#include "driverhost/CRefIOTable.h"
+#include "driverhost/DDriverConfig.h"
+#include "objects/blocks/BlockObjectsSeam.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/lists/DDocHeader.h"
+#include "objects/lists/DKDPrinterSetup.h"
 #include "core/PrintLayout.h"
 #include "core/PrintWalker.h"
 #include "core/TypeRegistrySeam.h"
@@ -9,12 +17,16 @@
 #include "project/PrintOptions.h"
 #include "terminal/FrontPrintSeam.h"
 
+#include <cctype>
+
 namespace td {
 
 namespace {
 
-// "Contents".
+// "Contents", "I/O cross reference", "Project Test".
 constexpr uint32_t kContents = 495;
+constexpr uint32_t kCrossReference = 10214;
+constexpr uint32_t kProjectTest = 477;
 
 // A section of the body: its choice, its part of the project, whether it is left out for
 // an empty list, whether it prints as a whole (its body) rather than object by object, and
@@ -50,7 +62,8 @@ constexpr Section kSections[] = {
     {&PrintOptions::setup, P::RecipeSignals, false, true, ""},
 };
 
-// The text strips follow in the part of the section before them.
+// The text strips come last, in a part of their own like every section: a part shared with
+// the section before them would skip the strips on the pages after that section's end.
 constexpr Section kTextStrips {&PrintOptions::textStrips, P::TextStrips, true, false, ""};
 
 // The part of the section when the body prints it; null when it does not.
@@ -84,7 +97,69 @@ std::string titleOf(const Section& section)
     return OemToAnsi(GetTypeDisplayName(DProject::GetPartTypeId(section.part))) + section.titleSuffix;
 }
 
+// The project test's points printed from the list the counting pass collected.
+bool printTestList(std::unique_ptr<CTestPointArray>& list, PrintContext& page, CPageData& layout)
+{
+    std::unique_ptr<CTestPointArray> active = SetTestPointList(std::move(list));
+    const bool printed = PrintTestPoints(page, layout);
+    list = SetTestPointList(std::move(active));
+    return printed;
+}
+
+// The document's name as the fly-leaf shows it: without folder and extension, upper case.
+std::string flyLeafName(const std::string& title)
+{
+    const size_t slash = title.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? title : title.substr(slash + 1);
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    for (char& c : name)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
 } // namespace
+
+std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptions& options)
+{
+    std::vector<PrintedSection> sections;
+    for (const Section& section : kSections) {
+        if (DBase* part = chosenPart(*this, section, options))
+            sections.push_back({titleOf(section), [part, &section, &options](PrintContext& page, CPageData& layout) {
+                                    return printSection(*part, section, page, layout, options);
+                                }});
+    }
+    if (options.xref) {
+        CRefIOTable* table = options.xrefAsView && options.viewXRef ? options.viewXRef : m_printXRef.get();
+        if (table && (table == options.viewXRef || table->GetCount() > 0))
+            sections.push_back({LoadResString(kCrossReference),
+                                [table](PrintContext& page, CPageData& layout) { return table->Print(page, layout); }});
+    }
+    if (options.testList && m_printTestList && !m_printTestList->empty())
+        sections.push_back({LoadResString(kProjectTest), [this](PrintContext& page, CPageData& layout) {
+                                return printTestList(m_printTestList, page, layout);
+                            }});
+    if (DBase* strips = chosenPart(*this, kTextStrips, options))
+        sections.push_back({titleOf(kTextStrips), [strips, &options](PrintContext& page, CPageData& layout) {
+                                return printSection(*strips, kTextStrips, page, layout, options);
+                            }});
+    return sections;
+}
+
+void DProject::collectPrintLists(const PrintOptions& options)
+{
+    if (options.xref && !(options.xrefAsView && options.viewXRef)) {
+        m_printXRef = std::make_unique<CRefIOTable>();
+        CollectIOReferences(*m_printXRef);
+    }
+    if (options.testList) {
+        std::unique_ptr<CTestPointArray> previous = SetTestPointList(std::make_unique<CTestPointArray>());
+        StartProjectTest(true, true);
+        Check(nullptr);
+        StartProjectTest(false, true);
+        m_printTestList = SetTestPointList(std::move(previous));
+    }
+}
 
 DRect DProject::DrawTerminalFront(PrintLayout& page, const DRect& area, double& scale) const
 {
@@ -92,22 +167,62 @@ DRect DProject::DrawTerminalFront(PrintLayout& page, const DRect& area, double& 
     return m_terminal ? DrawTerminalFrontForPrint(*m_terminal, page, area, scale) : DRect();
 }
 
-bool DProject::PrintDocumentation(PrintContext& page, CPageData& layout, const PrintOptions& options)
+bool DProject::PrintDocumentation(PrintLayout& page, CPageData& layout, const PrintOptions& options,
+                                  const std::string& title)
 {
-    // Part 0 is the fly-leaf's; the contents take part 1.
+    // The counting pass collects what the contents and the body print, so that both list
+    // the same sections on every pass.
+    if (page.IsCountingPass())
+        collectPrintLists(options);
+    if (options.flyLeaf && !PrintFlyLeaf(page, *layout.GetPart(0), title))
+        return false;
     layout.GetPart(0);
     int32_t partNo = 1;
     if (options.contents && !PrintContents(page, layout, options))
         return false;
     if (options.contents)
         ++partNo;
-    for (const Section& section : kSections) {
-        DBase* part = chosenPart(*this, section, options);
-        if (part && !printSection(*part, section, page, *layout.GetPart(partNo++), options))
+    for (const PrintedSection& section : printedSections(options)) {
+        if (!section.print(page, *layout.GetPart(partNo++)))
             return false;
     }
-    DBase* strips = chosenPart(*this, kTextStrips, options);
-    return !strips || printSection(*strips, kTextStrips, page, *layout.GetPart(partNo - 1), options);
+    return true;
+}
+
+bool DProject::PrintFlyLeaf(PrintLayout& page, CPageData& part, const std::string& title)
+{
+    return PrintListPart(page, part, [&](PrintContext&) {
+        if (!page.IsAtPageTop())
+            page.NewPage();
+        if (!page.PrintLine(std::string(), PrintContext::kLineMode) ||
+            !page.PrintLine(flyLeafName(title), PrintContext::kLineMode))
+            return false;
+        const PrintContext::PagePos rest = page.GetPagePos();
+        double scale = 1;
+        const DRect screen = DrawTerminalFront(page, DRect::FromInts(rest.left, rest.top, rest.right, rest.bottom), scale);
+        if (page.IsDrawing())
+            drawStartBlock(page, screen);
+        // The front takes the rest of the page.
+        page.AdvanceY(rest.bottom - rest.top);
+        return page.ContinuePrinting();
+    });
+}
+
+void DProject::drawStartBlock(PrintLayout& page, const DRect& screen)
+{
+    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+    DBlock* block = blocks ? blocks->FindBlock(0) : nullptr;
+    const PrintContext::PagePos area = screen.Truncated();
+    if (auto* graphic = dynamic_cast<DGraphicBlock*>(block)) {
+        page.DrawImageAt(RenderBlockPicture(*graphic), area.left, area.top, area.right - area.left, area.bottom - area.top);
+    } else if (auto* text = dynamic_cast<DTextBlock*>(block)) {
+        const int32_t line = page.GetLineHeight(PrintFont::Normal);
+        int32_t y = area.top;
+        for (const std::string& row : text->RenderRows()) {
+            page.DrawTextAt(area.left, y, OemToAnsi(row));
+            y += line;
+        }
+    }
 }
 
 bool DProject::PrintContents(PrintContext& page, CPageData& document, const PrintOptions& options)
@@ -118,18 +233,57 @@ bool DProject::PrintContents(PrintContext& page, CPageData& document, const Prin
         if (!target.PrintHeading(LoadResString(kContents)))
             return false;
         target.SetTabStopsInChars({4, 50});
-        const auto line = [&](const Section& section, int32_t partNo) {
-            const auto* part = dynamic_cast<PageData*>(document.GetPart(partNo));
-            const int32_t first = part ? part->GetStart().page : 0;
-            return target.PrintLine("\t" + titleOf(section) + "\t" + FormatC("%d", first), PrintContext::kLineMode);
-        };
         int32_t partNo = 2;
-        for (const Section& section : kSections) {
-            if (chosenPart(*this, section, options) && !line(section, partNo++))
+        for (const PrintedSection& section : printedSections(options)) {
+            const auto* part = dynamic_cast<PageData*>(document.GetPart(partNo++));
+            const int32_t first = part ? part->GetStart().page : 0;
+            if (!target.PrintLine("\t" + section.title + "\t" + FormatC("%d", first), PrintContext::kLineMode))
                 return false;
         }
-        return !chosenPart(*this, kTextStrips, options) || line(kTextStrips, partNo - 1);
+        return true;
     });
+}
+
+void DProject::PreparePrint(PrintLayout& page) const
+{
+    if (const auto* setup = dynamic_cast<const DKDPrinterSetup*>(GetPart(Part::PrintSettings))) {
+        page.SetBoldPrompt(setup->boldPrompt.GetValue());
+        page.SetPrintGraphics(setup->printGraphics.GetValue());
+    }
+}
+
+void DProject::DrawPageHeader(PrintLayout& page, const std::string& title, int32_t pageCount) const
+{
+    const auto* header = dynamic_cast<const DDocHeader*>(GetPart(Part::DocHeader));
+    const auto* setup = dynamic_cast<const DKDPrinterSetup*>(GetPart(Part::PrintSettings));
+    if (!header || (setup && setup->headerLocation.GetValue() == DKDPrinterSetup::kNone))
+        return;
+    DDocHeader::PageTexts texts;
+    texts.title = title;
+    texts.pageCount = pageCount;
+    GetDriverDescription(&texts.modelName, &texts.driver, 1);
+    header->DrawHeader(page, texts, setup && setup->headerSize.GetValue() == DKDPrinterSetup::kSmall);
+}
+
+bool DProject::AddDiagramReferences(BlockDiagram& diagram)
+{
+    static constexpr Part kParts[] = {
+        Part::Macros,      Part::RecipeSignals, Part::DataExchange,         Part::DataLoggers, Part::Setup,
+        Part::Password,    Part::Blocks,        Part::TimeChannels,         Part::Alarms,      Part::FunctionKeys,
+        Part::Leds,        Part::Symbols,       Part::AlarmGroups,          Part::DocHeader,   Part::PrintSettings,
+        Part::BlockDiagramSettings, Part::TextStrips,
+    };
+    bool any = false;
+    for (const Part part : kParts)
+        if (DBase* object = GetPart(part))
+            any = object->AddDiagramReferences(diagram) || any;
+    for (const int32_t controller : {1, 2, 8})
+        if (DDriverConfig* config = GetDriverConfig(controller))
+            any = config->AddDiagramReferences(diagram) || any;
+    for (const Part part : {Part::IONameList1, Part::IONameList2, Part::IONameList8})
+        if (DBase* object = GetPart(part))
+            any = object->AddDiagramReferences(diagram) || any;
+    return any;
 }
 
 } // namespace td

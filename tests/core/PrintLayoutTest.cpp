@@ -38,6 +38,8 @@ public:
     {
         images.push_back({x, y, w, h});
     }
+    bool DrawPicture(const std::string&, int32_t, int32_t, int32_t, int32_t) override { return false; }
+    int32_t DotsPerInch() const override { return 300; }
 
     struct Text {
         int32_t x, y;
@@ -256,6 +258,20 @@ TEST(PrintLayout, DoubleRectangles)
     EXPECT_EQ(rect.ToDevice(0.5, 0.5, 2), (PrintContext::PagePos {1, 0, 0, 20, 40}));
     rect.Offset(-0.5, -0.5);
     EXPECT_TRUE(rect.EqualsInts(0, 0, 10, 20));
+}
+
+TEST(PrintLayout, PictureFitsItsAreaByTheSmallerRatio)
+{
+    struct Case {
+        PictureSize picture, area, fitted;
+    } const cases[] = {
+        {{100, 50}, {228, 56}, {112, 56}},
+        {{50, 100}, {100, 400}, {100, 200}},
+        {{0, 10}, {100, 100}, {0, 0}},
+        {{10, 10}, {0, 100}, {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitPicture(c.picture, c.area), c.fitted) << c.picture.width << "x" << c.picture.height;
 }
 
 } // namespace

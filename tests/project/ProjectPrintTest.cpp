@@ -3,17 +3,25 @@
 
 #include "CurrentProjectFixture.h"
 
+#include "core/BlockDiagram.h"
 #include "core/PrintLayout.h"
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"
+#include "objects/lists/DKDPrinterSetup.h"
+#include "objects/lists/DPassword.h"
+#include "objects/lists/DTextStrip.h"
+#include "objects/lists/DTextStripContainer.h"
 #include "platform/CodePage.h"
+#include "platform/StringTable.h"
 #include "project/PrintOptions.h"
+#include "support/PopulatedProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace td::test {
 namespace {
@@ -30,9 +38,13 @@ public:
         texts.emplace_back(text);
     }
     std::vector<std::string> texts;
-    void DrawLine(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+    int32_t lines = 0;
+    int32_t images = 0;
+    void DrawLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { ++lines; }
     void FillWhite(int32_t, int32_t, int32_t, int32_t) override {}
-    void DrawImage(const std::vector<uint8_t>&, int32_t, int32_t, int32_t, int32_t) override {}
+    void DrawImage(const std::vector<uint8_t>&, int32_t, int32_t, int32_t, int32_t) override { ++images; }
+    bool DrawPicture(const std::string&, int32_t, int32_t, int32_t, int32_t) override { return false; }
+    int32_t DotsPerInch() const override { return 300; }
 };
 
 class ProjectPrint : public ProjectTest {};
@@ -71,11 +83,11 @@ protected:
         BlankDevice device;
         PrintLayout layout(device, {1, 0, 0, 200, 1000}, false, 320);
         PageData document;
-        m_project->PrintDocumentation(layout, document, options);
+        m_project->PrintDocumentation(layout, document, options, "plant.hna");
         layout.ResetPosition();
         layout.SetCountingPass(false);
         layout.SetOutputPage(page);
-        const bool result = m_project->PrintDocumentation(layout, document, options);
+        const bool result = m_project->PrintDocumentation(layout, document, options, "plant.hna");
         if (printed)
             *printed = result;
         return device.texts;
@@ -108,6 +120,166 @@ TEST_F(Documentation, ContentsListTheChosenSectionsWithTheirFirstPages)
     EXPECT_EQ(page1[2], "\t" + title(DProject::Part::DataExchange) + "\t1");
     EXPECT_EQ(page1[3], "\t" + title(DProject::Part::DataLoggers) + "\t1");
     EXPECT_EQ(std::count(page1.begin(), page1.end(), "\t" + title(DProject::Part::Symbols) + "\t1"), 0);
+}
+
+TEST_F(Documentation, FlyLeafNamesTheDocumentAndPushesTheContentsToTheNextPage)
+{
+    PrintOptions options;
+    options.flyLeaf = 1;
+    options.contents = 1;
+    options.passwords = 1;
+    const std::vector<std::string> page1 = print(options, 1);
+    ASSERT_GE(page1.size(), 2u);
+    EXPECT_EQ(page1[0], "");
+    EXPECT_EQ(page1[1], "PLANT");  // upper case, without the extension
+    EXPECT_EQ(std::count(page1.begin(), page1.end(), "Contents"), 0);
+    const std::vector<std::string> page2 = print(options, 2);
+    ASSERT_GE(page2.size(), 2u);
+    EXPECT_EQ(page2[0], "Contents");
+    EXPECT_EQ(page2[1], "\t" + title(DProject::Part::Password) + "\t2");
+}
+
+TEST_F(Documentation, TextStripsAfterAnotherSectionHaveAPartOfTheirOwn)
+{
+    DTextStrip strip;
+    strip.text.SetText("Start\nStop");
+    strip.colorBg.SetText("192,192,192");
+    auto* strips = dynamic_cast<DTextStripContainer*>(m_project->GetPart(DProject::Part::TextStrips));
+    ASSERT_NE(strips, nullptr);
+    ASSERT_TRUE(strips->SetStrip(1, strip));
+    ASSERT_EQ(strips->GetCount(), 1);
+    PrintOptions options;
+    options.contents = 1;
+    options.passwords = 1;
+    options.textStrips = 1;
+    const std::vector<std::string> page1 = print(options, 1);
+    // The strips start a page of their own. Printed into the passwords' part, they were
+    // listed on the passwords' page and skipped on the pages after it.
+    EXPECT_EQ(std::count(page1.begin(), page1.end(), "\t" + title(DProject::Part::TextStrips) + "\t2"), 1);
+}
+
+TEST_F(Documentation, HeaderFollowsThePrintSettings)
+{
+    auto* setup = dynamic_cast<DKDPrinterSetup*>(m_project->GetPart(DProject::Part::PrintSettings));
+    ASSERT_NE(setup, nullptr);
+    struct Case {
+        int32_t location, size;
+        int32_t lines;  // large 10, small 7, none 0
+    } const cases[] = {
+        {DKDPrinterSetup::kBottom, DKDPrinterSetup::kLarge, 10},
+        {DKDPrinterSetup::kTop, DKDPrinterSetup::kSmall, 7},
+        {DKDPrinterSetup::kNone, DKDPrinterSetup::kLarge, 0},
+    };
+    for (const Case& c : cases) {
+        setup->headerLocation.SetValue(c.location);
+        setup->headerSize.SetValue(c.size);
+        BlankDevice device;
+        PrintLayout layout(device, {1, 0, 0, 200, 1000}, false, 320);
+        layout.SetCountingPass(false);
+        layout.SetOutputPage(1);
+        m_project->DrawPageHeader(layout, "plant.hna", 4);
+        EXPECT_EQ(device.lines, c.lines) << c.location << "/" << c.size;
+        EXPECT_EQ(std::count(device.texts.begin(), device.texts.end(), "Page:1/4"), c.lines ? 1 : 0);
+    }
+}
+
+TEST_F(Documentation, PrintSettingsSteerBoldPromptsAndPictures)
+{
+    auto* setup = dynamic_cast<DKDPrinterSetup*>(m_project->GetPart(DProject::Part::PrintSettings));
+    ASSERT_NE(setup, nullptr);
+    setup->printGraphics.SetValue(false);
+    BlankDevice device;
+    PrintLayout layout(device, {1, 0, 0, 200, 1000}, false, 320);
+    m_project->PreparePrint(layout);
+    layout.SetCountingPass(false);
+    layout.SetOutputPage(1);
+    const std::vector<uint8_t> picture(64, 0);
+    const int32_t before = layout.GetPagePos().top;
+    EXPECT_TRUE(layout.PrintBitmap(picture, 4, 4));
+    EXPECT_EQ(device.images, 0);
+    EXPECT_EQ(layout.GetPagePos().top, before);  // a picture left out takes no room
+}
+
+// The pages of a populated project's documentation; between the counting pass and the
+// output passes `between` runs.
+std::vector<std::string> printPages(DProject& project, const PrintOptions& options, const std::function<void()>& between,
+                                    bool* sameOnEveryPass = nullptr)
+{
+    BlankDevice device;
+    PrintLayout layout(device, {1, 0, 0, 200, 1000}, false, 320);
+    PageData document;
+    document.MarkStart(layout);
+    project.PrintDocumentation(layout, document, options, "plant.hna");
+    document.MarkEnd(layout);
+    const int32_t pages = layout.GetPageRange(document).to;
+    between();
+    for (int32_t page = 1; page <= pages; ++page) {
+        layout.ResetPosition();
+        layout.SetCountingPass(false);
+        layout.SetOutputPage(page);
+        project.PrintDocumentation(layout, document, options, "plant.hna");
+    }
+    if (sameOnEveryPass)
+        *sameOnEveryPass = layout.GetPageRange(document).to == pages;
+    return device.texts;
+}
+
+TEST_F(ProjectPrint, CrossReferenceIsCollectedOnTheCountingPassAndListedInTheContents)
+{
+    Install("Intern", true);
+    PopulatedProject populated("TAVIRO70_420");
+    DProject& project = populated.Project();
+    PrintOptions options;
+    options.contents = 1;
+    options.xref = 1;
+    const std::vector<std::string> texts = printPages(project, options, [] {
+        // A change after the counting pass waits for the next print.
+        GetProjectPassword()->ioLogin.SetText("M8199");
+    });
+    const std::string heading = LoadResString(10214);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Contents");
+    EXPECT_EQ(texts[1], "\t" + heading + "\t1");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), heading), 1);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("M8192", 0) == 0; }));
+    EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("M8199") != std::string::npos; }));
+
+    // The next print collects again.
+    const std::vector<std::string> again = printPages(project, options, [] {});
+    EXPECT_TRUE(std::any_of(again.begin(), again.end(), [](const std::string& t) { return t.rfind("M8199", 0) == 0; }));
+}
+
+TEST_F(ProjectPrint, TestListPrintsTheCheckOfTheCountingPass)
+{
+    Install("Intern", true);
+    PopulatedProject populated("TAVIRO70_420");
+    DProject& project = populated.Project();
+    // An address the driver refuses makes the check report a point.
+    GetProjectPassword()->ioLogin.SetText("NOWHERE");
+    PrintOptions options;
+    options.contents = 1;
+    options.testList = 1;
+    const CTestPointArray* before = GetTestPointList();
+    const std::vector<std::string> texts = printPages(project, options, [] {});
+    const std::string heading = LoadResString(477);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "\t" + heading + "\t1");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), heading), 1);
+    EXPECT_GT(texts.size(), 3u);  // at least one point below the heading
+    EXPECT_EQ(GetTestPointList(), before);  // the list of the user's own test is left alone
+}
+
+TEST_F(ProjectPrint, ProjectReportsTheJumpsOfEveryPart)
+{
+    Install("Intern", true);
+    PopulatedProject populated("TAVIRO70_420");
+    struct Diagram : BlockDiagram {
+        void AddReference(int32_t, int32_t to, int32_t, DBase*) override { targets.push_back(to); }
+        std::vector<int32_t> targets;
+    } diagram;
+    const bool any = populated.Project().AddDiagramReferences(diagram);
+    EXPECT_EQ(any, !diagram.targets.empty());
+    EXPECT_FALSE(diagram.targets.empty());  // the populated project jumps between its blocks
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 // the rendering has its stand-in in src/standins/BlockObjectsStandIn.cpp until it is built:
 // - the groups: the members of a group and taking them out of it;
 // - the static texts: whether an imported static text shows no text at all;
-// - the rendering: the block's picture in the print-out.
+// - the rendering: the block's picture in the print-out and on the fly-leaf.
 
+#include <cstdint>
 #include <vector>
 
 namespace td {
@@ -26,5 +27,8 @@ bool IsEmptyStaticText(const DBase& object);
 // Prints the block's picture when the print choices ask for it; false when the page does
 // not take it.
 bool PrintBlockPicture(PrintContext& page, DGraphicBlock& block);
+// The block drawn as the terminal shows it: a packed bitmap (header, colour table, pixel
+// rows) of the display's size; empty when it cannot be rendered.
+std::vector<uint8_t> RenderBlockPicture(DGraphicBlock& block);
 
 } // namespace td

@@ -4,6 +4,7 @@
 #include "ui/controls/DibPainting.h"
 #include "ui/panels/QPainterFrontCanvas.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 
@@ -101,6 +102,22 @@ void PainterPrintDevice::DrawImage(const std::vector<uint8_t>& packedBitmap, int
         return;
     // Each terminal pixel a sharp block, in the image's own colours.
     m_painter.drawImage(QRect(x, y, width, height), image);
+}
+
+bool PainterPrintDevice::DrawPicture(const std::string& path, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    const QImage image(QString::fromStdString(path));
+    const PictureSize size = FitPicture({image.width(), image.height()}, {width, height});
+    if (size.width <= 0 || size.height <= 0)
+        return false;
+    m_painter.drawImage(QRect(x, y, size.width, size.height), image);
+    return true;
+}
+
+int32_t PainterPrintDevice::DotsPerInch() const
+{
+    const QPaintDevice* device = m_painter.device();
+    return device ? device->logicalDpiX() : 0;
 }
 
 CPrintContext::CPrintContext(QPainter& painter, const PagePos& drawRect, bool compact, int32_t displayWidth)

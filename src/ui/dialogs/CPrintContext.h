@@ -30,6 +30,8 @@ public:
     void FillWhite(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void DrawImage(const std::vector<uint8_t>& packedBitmap, int32_t x, int32_t y, int32_t width,
                    int32_t height) override;
+    bool DrawPicture(const std::string& path, int32_t x, int32_t y, int32_t width, int32_t height) override;
+    int32_t DotsPerInch() const override;
 
     QPainter& GetPainter() const { return m_painter; }
     const QFont& GetFont(PrintFont font) const { return m_fonts[size_t(font)]; }

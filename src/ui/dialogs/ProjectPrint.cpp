@@ -10,6 +10,7 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CPrintContext.h"
+#include "ui/shell/TextCodec.h"
 
 #include <QPainter>
 #include <QRect>
@@ -22,9 +23,10 @@ namespace {
 
 class ProjectPrint : public ProjectPrintSeam {
 public:
-    int BeginPrinting(DProject* project, const QString&, QPainter& painter, const QRect& page) override
+    int BeginPrinting(DProject* project, const QString& title, QPainter& painter, const QRect& page) override
     {
         m_project = project;
+        m_title = ToAnsi(title);
         if (!project)
             return 0;
         if (DMain* main = GetMain())
@@ -35,10 +37,12 @@ public:
         m_context->SetFillTextStripPage(m_options.fillTextStripPage != 0);
         m_document = PageData();
         CurrentProjectScope current(project);
+        project->PreparePrint(*m_context);
         m_document.MarkStart(*m_context);
-        project->PrintDocumentation(*m_context, m_document, m_options);
+        project->PrintDocumentation(*m_context, m_document, m_options, m_title);
         m_document.MarkEnd(*m_context);
-        return m_context->GetPageRange(m_document).to;
+        m_pages = m_context->GetPageRange(m_document).to;
+        return m_pages;
     }
     bool PrintPage(QPainter&, int page, const QRect&) override
     {
@@ -48,7 +52,8 @@ public:
         m_context->ResetPosition();
         m_context->SetCountingPass(false);
         m_context->SetOutputPage(page);
-        m_project->PrintDocumentation(*m_context, m_document, m_options);
+        m_project->PrintDocumentation(*m_context, m_document, m_options, m_title);
+        m_project->DrawPageHeader(*m_context, m_title, m_pages);
         return true;
     }
     void EndPrinting() override
@@ -60,6 +65,8 @@ public:
 
 private:
     DProject* m_project = nullptr;
+    std::string m_title;
+    int m_pages = 0;
     PrintOptions m_options;
     std::unique_ptr<CPrintContext> m_context;
     PageData m_document;

@@ -1,0 +1,194 @@
+// The project documentation printed from a form view into a PDF file with the real Qt
+// printer: the pages the layout counted, each with its page header, and the headings of
+// the chosen sections. The file's text is read back from its compressed page contents.
+
+#include "ui/ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "objects/lists/DDocHeader.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "ui/dialogs/CFormViewGeneral.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
+#include "ui/shell/TextCodec.h"
+#include "ui/shell/ViewKind.h"
+#include "ui/shell/ViewRegistry.h"
+
+#include <QByteArray>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace td::test {
+namespace {
+
+class PlainView : public CFormViewGeneral {
+public:
+    PlainView() : CFormViewGeneral(230, QSize(300, 200)) {}
+    std::string GetViewTitle() const override { return "Documentation"; }
+};
+
+// The streams of a PDF file, inflated.
+std::vector<QByteArray> inflatedStreams(const QByteArray& pdf)
+{
+    std::vector<QByteArray> streams;
+    static const QRegularExpression start(QStringLiteral("stream\\r?\\n"));
+    qsizetype at = 0;
+    for (;;) {
+        const QRegularExpressionMatch match = start.match(QString::fromLatin1(pdf), at);
+        if (!match.hasMatch())
+            return streams;
+        const qsizetype begin = match.capturedEnd();
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0)
+            return streams;
+        QByteArray packed(4, '\0');
+        qToBigEndian<quint32>(quint32((end - begin) * 64 + 4096), packed.data());
+        packed += pdf.mid(begin, end - begin);
+        const QByteArray plain = qUncompress(packed);
+        streams.push_back(plain.isEmpty() ? pdf.mid(begin, end - begin) : plain);
+        at = end + qsizetype(sizeof("endstream") - 1);
+    }
+}
+
+using GlyphMap = std::map<unsigned, QChar>;
+
+// The glyph to character maps of the fonts' ToUnicode tables.
+std::vector<GlyphMap> glyphMaps(const std::vector<QByteArray>& streams)
+{
+    std::vector<GlyphMap> maps;
+    static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>|\\[|\\]|end(bfrange|bfchar)|begin(bfrange|bfchar)"));
+    for (const QByteArray& stream : streams) {
+        if (!stream.contains("begincmap"))
+            continue;
+        GlyphMap map;
+        QString mode;
+        std::vector<unsigned> values;
+        bool inArray = false;
+        auto it = hex.globalMatch(QString::fromLatin1(stream));
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const QString token = m.captured(0);
+            if (token.startsWith(QStringLiteral("begin"))) {
+                mode = m.captured(3);
+                values.clear();
+            } else if (token.startsWith(QStringLiteral("end"))) {
+                mode.clear();
+            } else if (token == QStringLiteral("[")) {
+                inArray = true;
+            } else if (token == QStringLiteral("]")) {
+                inArray = false;
+                values.clear();
+            } else if (!mode.isEmpty()) {
+                const unsigned value = m.captured(1).left(4).toUInt(nullptr, 16);
+                values.push_back(value);
+                if (mode == QStringLiteral("bfchar") && values.size() == 2) {
+                    map[values[0]] = QChar(char16_t(values[1]));
+                    values.clear();
+                } else if (mode == QStringLiteral("bfrange") && inArray && values.size() > 2) {
+                    map[values[0] + unsigned(values.size() - 3)] = QChar(char16_t(values.back()));
+                } else if (mode == QStringLiteral("bfrange") && !inArray && values.size() == 3) {
+                    for (unsigned g = values[0]; g <= values[1]; ++g)
+                        map[g] = QChar(char16_t(values[2] + g - values[0]));
+                    values.clear();
+                }
+            }
+        }
+        maps.push_back(map);
+    }
+    return maps;
+}
+
+// The text of each page's content as each font would read its glyphs: a text drawn in one
+// font reads whole in that font's reading.
+std::vector<QString> pageReadings(const QByteArray& pdf)
+{
+    const std::vector<QByteArray> streams = inflatedStreams(pdf);
+    const std::vector<GlyphMap> maps = glyphMaps(streams);
+    static const QRegularExpression glyph(QStringLiteral("<([0-9A-Fa-f]{4})> Tj"));
+    std::vector<QString> readings;
+    for (const QByteArray& stream : streams) {
+        // Page contents select fonts and show glyphs; font files do neither as text.
+        if (!stream.contains(" Tf") || !glyph.match(QString::fromLatin1(stream)).hasMatch())
+            continue;
+        QString reading;
+        for (const GlyphMap& map : maps) {
+            auto it = glyph.globalMatch(QString::fromLatin1(stream));
+            while (it.hasNext()) {
+                const auto found = map.find(it.next().captured(1).toUInt(nullptr, 16));
+                reading += found == map.end() ? QChar(u'\x1') : found->second;
+            }
+            reading += u'\n';
+        }
+        readings.push_back(reading);
+    }
+    return readings;
+}
+
+// Whether a page shows the text. Blanks and tabs share one glyph, which reads as either,
+// so both are left out on both sides.
+bool shows(QString page, QString text)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \t]"));
+    return page.remove(blanks).contains(text.remove(blanks));
+}
+
+class ProjectPdfPrint : public ShellTest {};
+
+TEST_F(ProjectPdfPrint, ViewPrintWritesTheCountedPagesWithHeadersAndHeadings)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(WriteProject("plant.hna").string());
+    ASSERT_NE(document, nullptr);
+    DProject* project = document->GetProject();
+    auto* header = dynamic_cast<DDocHeader*>(project->GetPart(DProject::Part::DocHeader));
+    ASSERT_NE(header, nullptr);
+    header->drawNo.SetText("DRW-4711");
+    header->plcProgram.SetText("FILLER");
+    PrintOptions& options = GetMain()->GetPrintOptions();
+    options = PrintOptions();
+    options.flyLeaf = 1;
+    options.contents = 1;
+    options.passwords = 1;
+    options.setup = 1;
+    const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new PlainView; };
+    auto* view = dynamic_cast<PlainView*>(App().GetMainFrame()->CreateViewFrame(kViewLeds, &factory));
+    ASSERT_NE(view, nullptr);
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path pdf = m_temp / "plant.pdf";
+    printer.setOutputFileName(FromPath(pdf));
+    ASSERT_TRUE(view->PrintTo(printer));
+    const QByteArray bytes = QByteArray::fromStdString(ReadBytes(pdf));
+    ASSERT_TRUE(bytes.startsWith("%PDF-"));
+
+    const std::vector<QString> pages = pageReadings(bytes);
+    const qsizetype pageObjects = bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
+    ASSERT_GE(pages.size(), 3u);  // fly-leaf, contents and the sections
+    EXPECT_EQ(qsizetype(pages.size()), pageObjects);
+    const QString count = QString::number(pages.size());
+    for (size_t n = 0; n < pages.size(); ++n) {
+        // Every page carries its number out of the number the layout counted.
+        EXPECT_TRUE(shows(pages[n], QStringLiteral("Page:%1/%2").arg(n + 1).arg(count))) << n;
+        EXPECT_TRUE(shows(pages[n], QStringLiteral("Project: plant.hna"))) << n;
+    }
+    // The large header of page 1 holds the drawing number and the program.
+    EXPECT_TRUE(shows(pages[0], QStringLiteral("DRW-4711")));
+    EXPECT_TRUE(shows(pages[0], QStringLiteral("Controller Program: FILLER")));
+    EXPECT_TRUE(shows(pages[0], QStringLiteral("PLANT")));
+    EXPECT_FALSE(shows(pages[1], QStringLiteral("DRW-4711")));
+    EXPECT_TRUE(shows(pages[1], QStringLiteral("Contents")));
+}
+
+} // namespace
+} // namespace td::test
