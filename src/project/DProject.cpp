@@ -202,7 +202,7 @@ void DProject::initFields()
         m_ioNamings[driverSlot(controller)] = std::make_unique<IONamingDrvInt>(controller, [this](int32_t list) {
             const Part part = list == 2 ? Part::IONameList2 : list == 8 ? Part::IONameList8 : Part::IONameList1;
             return dynamic_cast<DIONamingContainer*>(GetPart(part));
-        });
+        }, this);
     m_langTool = std::make_unique<CLangTool>(*this);
     m_unicodeCharacters = std::make_unique<DUnicodeCharacters>();
     m_langChange = std::make_unique<CLangChange>();
@@ -470,6 +470,10 @@ std::unique_ptr<Terminal> DProject::SetTerminal(std::unique_ptr<Terminal> termin
 {
     std::unique_ptr<Terminal> old = std::move(m_terminal);
     m_terminal = std::move(terminal);
+    // A Tagbridge server hears of every new terminal.
+    for (size_t slot = 0; slot < m_ioNamings.size(); ++slot)
+        if (m_ioNamings[slot])
+            m_ioNamings[slot]->SetProjectInfo(m_drivers[slot].get(), m_terminal.get());
     return old;
 }
 
@@ -506,6 +510,7 @@ std::unique_ptr<CPLCDriver> DProject::SetPlcDriver(std::unique_ptr<CPLCDriver> d
     if (modelHasController)
         m_drivers[slot] = std::move(driver);
     m_ioNamings[slot]->SetDriver(m_drivers[slot].get());
+    m_ioNamings[slot]->SetProjectInfo(m_drivers[slot].get(), m_terminal.get());
     return old;
 }
 

@@ -8,7 +8,7 @@
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
-#include "standins/TagbridgeStandIn.h"
+#include "support/TagbridgeConnections.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/shell/CIconStatusBar.h"
@@ -382,13 +382,18 @@ TEST_F(MainFrameTest, TimerPollsEveryProjectsControllersAndRestoresTheCurrentPro
     DProject* first = GetCurrentProject();
     ASSERT_NE(OpenChild("two.hna", 0), nullptr);
     DProject* second = GetCurrentProject();
-    ClearStandInTagbridgePolls();
+    TagbridgeConnections connections;
+    std::vector<FakeTagbridgeServer*> servers;
+    for (DProject* project : {first, second})
+        for (FakeTagbridgeServer* server : connections.ConnectAll(*project))
+            servers.push_back(server);
+    for (FakeTagbridgeServer* server : servers)
+        server->status = kTagbridgeAcknowledge;
     Frame()->OnTimer();
-    const std::vector<std::pair<const DProject*, int32_t>> expected{
-        {first, 1}, {first, 2}, {first, 8}, {second, 1}, {second, 2}, {second, 8}};
-    EXPECT_EQ(GetStandInTagbridgePolls(), expected);
+    // Each server was polled once: it was told to acknowledge once.
+    for (const FakeTagbridgeServer* server : servers)
+        EXPECT_EQ(server->calls, std::vector<std::string>{"Acknowledge"});
     EXPECT_EQ(GetCurrentProject(), second);
-    ClearStandInTagbridgePolls();
 }
 
 TEST_F(MainFrameTest, NestedSuspensionsNeedAsManyResumes)

@@ -211,6 +211,7 @@ CMainFrame::CMainFrame(CKDWinApp& app)
     connect(m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
     m_timer->start(kTimerMs);
     SetLanguageDisplay(this);
+    SetTagbridgeUi(this);
     SetMainFrameWithoutQuestions(&answerWithoutQuestions);
     PostRebuildMenus();
 }
@@ -219,6 +220,7 @@ CMainFrame::~CMainFrame()
 {
     SetMainFrameWithoutQuestions(nullptr);
     SetLanguageDisplay(nullptr);
+    SetTagbridgeUi(nullptr);
     delete m_findDialog;
     g_frame = nullptr;
 }
@@ -1051,6 +1053,24 @@ void CMainFrame::RebuildViewMenus(int viewKind, int offset)
 void CMainFrame::UpdateAllViews(int32_t hint)
 {
     UpdateAllViewsOfActiveDoc(nullptr, hint, nullptr);
+}
+
+void CMainFrame::ShowWaitCursor(bool show)
+{
+    if (show)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::ShowTagbridgeErrors(int32_t controller)
+{
+    runRegisteredDialog("CDiaTagbridgeErrors", std::to_string(controller));
+}
+
+bool CMainFrame::IsAlarmSyncManual() const
+{
+    return m_app.IsSyncAlarmsManual();
 }
 
 void CMainFrame::RebuildMultiLanguageMenu()
