@@ -9,6 +9,7 @@
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/IONamingDrvInt.h"
+#include "driverhost/TagbridgeUi.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -509,8 +510,16 @@ std::unique_ptr<CPLCDriver> DProject::SetPlcDriver(std::unique_ptr<CPLCDriver> d
     // A driver for a controller the model lacks is closed at once.
     if (modelHasController)
         m_drivers[slot] = std::move(driver);
-    m_ioNamings[slot]->SetDriver(m_drivers[slot].get());
-    m_ioNamings[slot]->SetProjectInfo(m_drivers[slot].get(), m_terminal.get());
+    IONamingDrvInt& naming = *m_ioNamings[slot];
+    CPLCDriver* installed = m_drivers[slot].get();
+    naming.SetDriver(installed);
+    naming.SetProjectInfo(installed, m_terminal.get());
+    // Controller 1's tag server needs a driver with the MELSEC naming.
+    if (controller == 1 && naming.IsTagbridgeConnected() && !(installed && installed->SupportsMelsecIONaming())) {
+        naming.ReleaseTagbridgeServer();
+        if (TagbridgeUi* ui = GetTagbridgeUi())
+            ui->UpdateAllViews(IONamingDrvInt::kNameListChangedHint);
+    }
     return old;
 }
 

@@ -338,6 +338,28 @@ TEST_F(TagbridgeConnection, AttachingANameFileEndsTheConnection)
     EXPECT_FALSE(m_naming->IsTagbridgeConnected());
 }
 
+// Every new driver is told to the server; on controller 1 a driver without the MELSEC
+// naming ends the connection, and the views hear of the name list.
+TEST_F(TagbridgeConnection, ANewDriverIsToldAndEndsControllerOnesConnectionWithoutMelsecNaming)
+{
+    auto first = std::make_shared<FakeTagbridgeServer>();
+    auto second = std::make_shared<FakeTagbridgeServer>();
+    m_naming->SetTagbridgeServer(first);
+    m_project->GetControllerIONaming(2)->SetTagbridgeServer(second);
+    Bind("drv_ioref_mw", 2);
+    EXPECT_TRUE(m_project->GetControllerIONaming(2)->IsTagbridgeConnected());
+    ASSERT_EQ(second->calls.size(), 1u);
+    const std::string terminal = m_project->GetTerminal()->GetModelName();
+    EXPECT_TRUE(second->calls[0].starts_with("ProjectInfo:" + std::string(TD_IOREF_PLUGIN_DIR) + "/drv_ioref_mw.so|"));
+    EXPECT_TRUE(second->calls[0].ends_with("|" + terminal)) << second->calls[0];
+    EXPECT_TRUE(m_ui.hints.empty());
+
+    Bind("drv_ioref_d", 1);
+    EXPECT_FALSE(m_naming->IsTagbridgeConnected());
+    EXPECT_EQ(first->calls.size(), 1u) << "told of the driver before it was let go";
+    EXPECT_EQ(m_ui.hints, (std::vector<int32_t>{IONamingDrvInt::kNameListChangedHint}));
+}
+
 // --- settings in files and archives ------------------------------------------------------
 
 class TagbridgeSettings : public TagbridgeConnection {
