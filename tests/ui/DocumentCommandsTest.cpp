@@ -301,6 +301,24 @@ TEST_F(DocumentCommandsTest, TransferAsksToSynchronizeAlarmsOnlyWhenManualAndPos
     }
 }
 
+// A tag server reporting errors gets its errors dialog at every poll, for its controller;
+// without the dialog the poll says nothing.
+TEST_F(DocumentCommandsTest, TagServerErrorsOpenTheErrorsDialogOfTheController)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = OpenModel("TAVIRO30_410");
+    ASSERT_NE(document, nullptr);
+    TagbridgeConnections connections;
+    connections.Connect(*document->GetProject(), 8).status = kTagbridgeErrors;
+    const QString before = Frame()->GetStatusBar()->GetPaneText(0);
+    Frame()->OnTimer();
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), before);
+    Record("CDiaTagbridgeErrors");
+    Frame()->OnTimer();
+    Frame()->OnTimer();
+    EXPECT_EQ(m_runs, (std::vector<std::string>{"CDiaTagbridgeErrors(8)", "CDiaTagbridgeErrors(8)"}));
+}
+
 TEST_F(DocumentCommandsTest, ExportWritesTheTransferFileChosenInTheSaveDialog)
 {
     ASSERT_TRUE(Start());

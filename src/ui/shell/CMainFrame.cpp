@@ -1065,7 +1065,9 @@ void CMainFrame::ShowWaitCursor(bool show)
 
 void CMainFrame::ShowTagbridgeErrors(int32_t controller)
 {
-    runRegisteredDialog("CDiaTagbridgeErrors", std::to_string(controller));
+    // Asked at every poll while the server reports errors: without the dialog nothing is said.
+    if (std::unique_ptr<QDialog> dialog = CreateRegisteredDialog("CDiaTagbridgeErrors", this, std::to_string(controller)))
+        dialog->exec();
 }
 
 bool CMainFrame::IsAlarmSyncManual() const
