@@ -154,7 +154,6 @@ private:
     void synchroniseAlarms();
     void openConnection();
     void serializeMembers(BinaryArchive& archive);
-    bool writeSettingsList(TextArchive& archive, int32_t kind) const;
     void serializeSettingsLists(BinaryArchive& archive);
 
     int32_t m_controller;

@@ -99,6 +99,18 @@ int32_t findEntry(DIONamingContainer& names, const TagbridgeChange& change)
     return -1;
 }
 
+// One list of the server's texts as key lines "<keyword>_<n>=" from 1; false when a write
+// failed.
+bool writeSettingsList(ITagbridgeServer& server, TextArchive& archive, const SettingsList& list)
+{
+    std::string text;
+    for (int32_t index = 0; TagbridgeSucceeded(server.GetSetting(list.kind, index, text)); ++index) {
+        if (!archive.WriteString(list.keyword, AnsiToOem(text), index + 1))
+            return false;
+    }
+    return true;
+}
+
 bool sameEntry(const DIONaming& a, const DIONaming& b)
 {
     return a.GetIOName() == b.GetIOName() && a.GetIOAddress() == b.GetIOAddress() &&
@@ -330,19 +342,6 @@ void IONamingDrvInt::openConnection()
     SetProjectInfo(m_driver, GetCurrentTerminal());
 }
 
-bool IONamingDrvInt::writeSettingsList(TextArchive& archive, int32_t kind) const
-{
-    const char* keyword = nullptr;
-    for (const SettingsList& list : kSettingsLists)
-        keyword = list.kind == kind ? list.keyword : keyword;
-    std::string text;
-    for (int32_t index = 0; TagbridgeSucceeded(m_tagServer->GetSetting(kind, index, text)); ++index) {
-        if (!archive.WriteString(keyword, AnsiToOem(text), index + 1))
-            return false;
-    }
-    return true;
-}
-
 bool IONamingDrvInt::ExportText(TextArchive& archive) const
 {
     if (!m_tagServer && m_keptSection.empty())
@@ -355,7 +354,7 @@ bool IONamingDrvInt::ExportText(TextArchive& archive) const
         return written;
     }
     for (const SettingsList& list : kSettingsLists)
-        written = written && writeSettingsList(archive, list.kind);
+        written = written && writeSettingsList(*m_tagServer, archive, list);
     for (const DBase* member : {m_tagAlarm.get(), m_tagImportProjects.get()}) {
         written = written && archive.WriteBlankLine();
         archive.EnterLevel();
