@@ -104,9 +104,6 @@ public:
     bool ExportText(TextArchive& archive) const;
     bool ImportText(TextArchive& archive);
     void Serialize(BinaryArchive& archive);
-    // The alarm and the alarm import projects the alarm synchronisation uses.
-    DBase* GetTagbridgeAlarm() const { return m_tagAlarm.get(); }
-    DBase* GetTagbridgeImportProjects() const { return m_tagImportProjects.get(); }
     // The clock of the delayed alarm synchronisation, seconds since 1970.
     void SetClock(std::function<std::time_t()> clock) { m_clock = std::move(clock); }
 
@@ -166,6 +163,7 @@ private:
     bool m_alarmsSynchronised = false;
     std::time_t m_syncDeadline = 0;
     bool m_refreshRequested = false;
+    // The alarm settings and alarm import projects of the connection, made with it.
     std::unique_ptr<DBase> m_tagAlarm;
     std::unique_ptr<DBase> m_tagImportProjects;
     std::function<std::time_t()> m_clock;
