@@ -3,14 +3,9 @@
 #include "IIONaming.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DIONamingContainer.h"
-#include "driverhost/TagbridgeSeam.h"
 #include "platform/CodePage.h"
-#include "platform/DynamicLibrary.h"
-#include "platform/Files.h"
-#include "platform/SettingsStore.h"
+#include "driverhost/ComponentLibrary.h"
 #include "platform/UserPrompt.h"
-
-#include <filesystem>
 
 namespace td {
 
@@ -25,18 +20,10 @@ void showModuleMessage(void*, const char* caption, const char* text)
 // keeps the module loaded for as long as it lives.
 std::shared_ptr<IIONaming> createModuleObject()
 {
-    std::filesystem::path path = SettingsStore::Instance().GetProfileString(
-        IONamingDrvInt::kModuleSection, IONamingDrvInt::kModuleKey, IONamingDrvInt::kDefaultModule);
-    if (path.empty())
-        return nullptr;
-    if (path.is_relative())
-        path = ProgramDirectory() / path;
-    auto library = std::make_shared<DynamicLibrary>(path.string());
-    const auto create = reinterpret_cast<IONamingCreateFunction>(library->Symbol(kIONamingCreateName));
-    IIONaming* object = create ? create(&showModuleMessage, nullptr) : nullptr;
-    if (!object)
-        return nullptr;
-    return std::shared_ptr<IIONaming>(object, [library](IIONaming* naming) { delete naming; });
+    std::shared_ptr<DynamicLibrary> library;
+    const auto create = reinterpret_cast<IONamingCreateFunction>(FindComponentExport(
+        IONamingDrvInt::kModuleKey, IONamingDrvInt::kDefaultModule, kIONamingCreateName, library));
+    return OwnComponentObject(create ? create(&showModuleMessage, nullptr) : nullptr, library);
 }
 
 bool found(short result)
@@ -46,12 +33,15 @@ bool found(short result)
 
 } // namespace
 
-IONamingDrvInt::IONamingDrvInt(int32_t controller, NamingContainerAccessor lists)
-    : m_controller(controller), m_lists(std::move(lists))
+IONamingDrvInt::IONamingDrvInt(int32_t controller, NamingContainerAccessor lists, DBase* project)
+    : m_controller(controller), m_lists(std::move(lists)), m_project(project)
 {
 }
 
-IONamingDrvInt::~IONamingDrvInt() = default;
+IONamingDrvInt::~IONamingDrvInt()
+{
+    ReleaseTagbridgeServer();
+}
 
 bool IONamingDrvInt::DriverHasIONaming() const
 {
@@ -61,7 +51,7 @@ bool IONamingDrvInt::DriverHasIONaming() const
 void IONamingDrvInt::AttachNameFile(const std::string& path)
 {
     if (!path.empty())
-        EndTagbridgeConnection(m_controller);
+        ReleaseTagbridgeServer();
     m_server.reset();
     m_unservedPath.clear();
     if (path.empty())

@@ -2,9 +2,10 @@
 // The Tagbridge connections of the IO naming of the current project's controllers, as
 // the user interface reaches them: the main frame polls controllers 1, 2 and 8 of every
 // open project once a second, the document tells the tag servers about saving and
-// closing, and the status bar and the transfer command ask about the connection. The IO
-// naming's tag-server link implements it; until then standins/TagbridgeStandIn.cpp
-// records the calls and answers with the connection state tests give it.
+// closing, and the status bar and the transfer command ask about the connection. The
+// project answers them from its controllers' IO namings (project/ProjectTagbridge.cpp);
+// the alarm synchronisation is recorded by standins/TagbridgeStandIn.cpp until the alarm
+// views build it.
 
 #include <cstdint>
 
@@ -18,8 +19,6 @@ bool TagbridgeBeforeSave(int32_t controller);
 // Tells the tag server that the project's document is being closed; true without a
 // connection.
 bool TagbridgeDocumentClosed(int32_t controller);
-// Ends the controller's Tagbridge connection: a name file was attached to its IO naming.
-void EndTagbridgeConnection(int32_t controller);
 // True while the controller's IO naming holds a Tagbridge connection.
 bool IsTagbridgeConnected(int32_t controller);
 // The connection's online flag; false without a connection.

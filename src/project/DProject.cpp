@@ -10,6 +10,7 @@
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/IONamingDrvInt.h"
+#include "driverhost/TagbridgeUi.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -206,7 +207,7 @@ void DProject::initFields()
         m_ioNamings[driverSlot(controller)] = std::make_unique<IONamingDrvInt>(controller, [this](int32_t list) {
             const Part part = list == 2 ? Part::IONameList2 : list == 8 ? Part::IONameList8 : Part::IONameList1;
             return dynamic_cast<DIONamingContainer*>(GetPart(part));
-        });
+        }, this);
     m_langTool = std::make_unique<CLangTool>(*this);
     m_unicodeCharacters = std::make_unique<DUnicodeCharacters>();
     m_langChange = std::make_unique<CLangChange>();
@@ -474,6 +475,10 @@ std::unique_ptr<Terminal> DProject::SetTerminal(std::unique_ptr<Terminal> termin
 {
     std::unique_ptr<Terminal> old = std::move(m_terminal);
     m_terminal = std::move(terminal);
+    // A Tagbridge server hears of every new terminal.
+    for (size_t slot = 0; slot < m_ioNamings.size(); ++slot)
+        if (m_ioNamings[slot])
+            m_ioNamings[slot]->SetProjectInfo(m_drivers[slot].get(), m_terminal.get());
     return old;
 }
 
@@ -509,7 +514,16 @@ std::unique_ptr<CPLCDriver> DProject::SetPlcDriver(std::unique_ptr<CPLCDriver> d
     // A driver for a controller the model lacks is closed at once.
     if (modelHasController)
         m_drivers[slot] = std::move(driver);
-    m_ioNamings[slot]->SetDriver(m_drivers[slot].get());
+    IONamingDrvInt& naming = *m_ioNamings[slot];
+    CPLCDriver* installed = m_drivers[slot].get();
+    naming.SetDriver(installed);
+    naming.SetProjectInfo(installed, m_terminal.get());
+    // Controller 1's tag server needs a driver with the MELSEC naming.
+    if (controller == 1 && naming.IsTagbridgeConnected() && !(installed && installed->SupportsMelsecIONaming())) {
+        naming.ReleaseTagbridgeServer();
+        if (TagbridgeUi* ui = GetTagbridgeUi())
+            ui->UpdateAllViews(IONamingDrvInt::kNameListChangedHint);
+    }
     return old;
 }
 

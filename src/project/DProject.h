@@ -448,9 +448,6 @@ public:
     ReUseIndexField reUseIndex;
     // The name file of controller 8: kept like the other two, never in project files.
     IONaming2Field ioNaming8;
-    // The "Tagbridge" sections of controllers 1, 2 and 8 as read from the file, body lines
-    // unchanged, so that saving writes them back until the IO naming module reads them.
-    std::array<std::vector<std::string>, 3> tagbridgeSections;
 
 private:
     static size_t driverSlot(int32_t controller);

@@ -226,19 +226,6 @@ void bindDrivers(DProject& project)
     project.BindDriver(&none, 8);
 }
 
-// The IO namings are loading and the containers keep no sizes for the time of a read.
-class ReadingState {
-public:
-    explicit ReadingState(DProject& project) : m_project(project) { SetIONamingLoading(project, true); }
-    ~ReadingState() { SetIONamingLoading(m_project, false); }
-    ReadingState(const ReadingState&) = delete;
-    ReadingState& operator=(const ReadingState&) = delete;
-
-private:
-    DProject& m_project;
-    SizeTrackingScope m_sizes{false};
-};
-
 // The writer ends every line with a line end: a file that does not was cut short.
 bool endsWithLineEnd(std::string_view data)
 {
@@ -437,7 +424,8 @@ bool ImportProjectText(DProject& project, TextArchive& archive)
 bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
 {
     CurrentProjectScope current(&project);
-    ReadingState reading(project);
+    // The containers keep no sizes for the time of a read.
+    SizeTrackingScope sizes(false);
     // A file without these keys was written by an older program.
     project.productVersion.SetText(LoadResString(kOlderVersion));
     project.supportsLoadable.SetValue(false);

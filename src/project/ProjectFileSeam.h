@@ -1,8 +1,7 @@
 #pragma once
 // What reading and writing a project file needs of project services built elsewhere: the
-// colour scheme applied after a read and the IO namings of controllers 1, 2 and 8. The name
-// files are the project's own (ProjectNameFiles.cpp), as is the colour scheme
-// (ColorSchemeFile.cpp); ProjectFileStandIn.cpp answers the IO namings until they land.
+// colour scheme applied after a read (ColorSchemeFile.cpp) and the IO namings of
+// controllers 1, 2 and 8 (ProjectNameFiles.cpp).
 
 #include <cstdint>
 #include <string>
@@ -14,11 +13,9 @@ class TextArchive;
 
 void LoadColorScheme(DProject& project, const std::string& name);
 
-// The IO naming of a controller (1, 2 or 8): its loading state while a file is read, its
-// "Tagbridge" section (the line after the section line current, the archive's level at
+// The IO naming of a controller (1, 2 or 8): its "Tagbridge" section (the line after the section line current, the archive's level at
 // the section's depth; returns at the next section line that is not deeper), and the name
 // file it is attached to.
-void SetIONamingLoading(DProject& project, bool loading);
 bool ImportIONaming(DProject& project, int32_t controller, TextArchive& archive);
 bool ExportIONaming(const DProject& project, int32_t controller, TextArchive& archive);
 void AttachIONamingNameFile(DProject& project, int32_t controller, const std::string& nameFile);

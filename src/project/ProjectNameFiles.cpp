@@ -1,5 +1,6 @@
-// The name files of the project's controllers: attached after the project is read, their
-// paths stored back into the project's fields before it is written.
+// The IO namings of the project's controllers as project files see them: their name files,
+// attached after the project is read and stored back into the project's fields before it
+// is written, and their "Tagbridge" sections.
 
 #include "core/IONamingSeam.h"
 #include "core/ProjectAccessors.h"
@@ -8,6 +9,18 @@
 #include "project/ProjectFileSeam.h"
 
 namespace td {
+
+bool ImportIONaming(DProject& project, int32_t controller, TextArchive& archive)
+{
+    IONamingDrvInt* naming = project.GetControllerIONaming(controller);
+    CurrentProjectScope current(&project);
+    return naming->ImportText(archive);
+}
+
+bool ExportIONaming(const DProject& project, int32_t controller, TextArchive& archive)
+{
+    return project.GetControllerIONaming(controller)->ExportText(archive);
+}
 
 void AttachIONamingNameFile(DProject& project, int32_t controller, const std::string& nameFile)
 {

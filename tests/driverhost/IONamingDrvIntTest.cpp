@@ -6,7 +6,6 @@
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/IONamingDrvInt.h"
-#include "standins/TagbridgeStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +32,11 @@ protected:
         std::ofstream(m_nameFile) << "CONFIGURATION C\nRESOURCE R\nVAR_GLOBAL\n"
                                      "  Start AT %IX0 : BOOL; (* green *)\n  M\xfchle AT %IX1 : BOOL;\n  Lamp AT %QX0 : BOOL;\n"
                                      "END_VAR\n";
-        ClearStandInTagbridgeCalls();
     }
     void TearDown() override
     {
         m_naming.reset();
         m_driver.reset();
-        ClearStandInTagbridgeCalls();
         DriverHostTest::TearDown();
     }
 
@@ -79,11 +76,6 @@ TEST_F(IONamingRoutingTest, NameFileThenDriverThenListAnswer)
     EXPECT_TRUE(m_naming->IOToName("D7", name));
     EXPECT_EQ(name, "Motor");
     EXPECT_TRUE(Messages().empty());
-
-    // Only the non-empty path ended the Tagbridge connection.
-    ASSERT_EQ(GetStandInTagbridgeCalls().size(), 1u);
-    EXPECT_EQ(GetStandInTagbridgeCalls()[0].call, "EndConnection");
-    EXPECT_EQ(GetStandInTagbridgeCalls()[0].controller, 1);
 }
 
 TEST_F(IONamingRoutingTest, NameFileLookupsWalksAndCommentsCrossCodePages)
@@ -144,8 +136,6 @@ TEST_F(IONamingRoutingTest, WithoutTheModuleTheControllerStaysDetachedSilently)
         m_naming->AttachNameFile("");
         EXPECT_EQ(m_naming->GetNameFile(), "");
     }
-    // The Tagbridge connection ended with each non-empty path all the same.
-    EXPECT_EQ(GetStandInTagbridgeCalls().size(), 2u);
 }
 
 // The module's own message reaches the user as a warning; the file stays attached and

@@ -53,6 +53,7 @@ const std::vector<Exception> kExceptions = {
      "IO fields and the validation message ask the controller's driver"},
     {"driverhost", "terminal/Terminal.h", "the driver catalogue offers the terminal's series"},
     {"driverhost", "terminal/TerminalCatalogue.h", "the driver catalogue names the series"},
+    {"driverhost", "terminal/EditionPredicates.h", "Tagbridge connections exist only in some editions"},
     {"transfer", "terminal/EditionTables.h",
      "one status text names the current brand's keyboard network"},
     {"objects", "compiler/TObject.h", "objects ask the current model's converter of their type"},

@@ -4,6 +4,8 @@
 
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DAlarm.h"
+#include "objects/lists/DFGroupName.h"
+#include "objects/lists/DTextLibraryTable.h"
 #include "objects/text/DTxAnaNumeric.h"
 #include "objects/text/DTxStaticString.h"
 #include "terminal/models/Taviro20.h"
@@ -20,6 +22,8 @@
 
 namespace td::test {
 namespace {
+
+using namespace std::string_view_literals;
 
 class AlarmEdit : public ::testing::Test {
 protected:
@@ -169,6 +173,45 @@ TEST_F(AlarmEdit, CopiedFieldsComeBackAsFieldsAndOtherTextAsText)
     m_edit.Cut();
     EXPECT_EQ(m_edit.text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "PUMP #-- BAR #--XY");
+}
+
+// In Unicode mode the line shows the alarm's wide texts, and what is typed reaches the
+// alarm as wide characters: without the mode it would pass through the 8-bit code page.
+TEST_F(AlarmEdit, UnicodeModeShowsAndTakesWideCharacters)
+{
+    DProject& project = m_project.Project();
+    ASSERT_EQ(project.AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(project.AddLanguage(nullptr, "Russian"), 1);
+    project.GetTextTable(1)->SetUnicode(true);
+    ASSERT_TRUE(project.IsUnicodeTextMode());
+    DAlarm alarm;
+    auto* wide = new DTxStaticString(std::u16string_view(u"\u4e2d\u6587 "), 0, 0);
+    ASSERT_TRUE(alarm.AddTail(wide));
+    auto numeric = std::make_unique<DTxAnaNumeric>(0, 3);
+    numeric->positions.SetValue(2);
+    ASSERT_TRUE(alarm.AddTail(numeric.get()));
+    numeric.release();
+    m_edit.SetUnicodeMode(true);
+    m_edit.LoadAlarm(alarm);
+    EXPECT_EQ(m_edit.text(), QString::fromStdU16String(u"\u4e2d\u6587 #-"));
+
+    QSignalSpy modified(&m_edit, &CAlarmEdit::Modified);
+    Keys(Qt::Key_End);
+    // Typed as a keyboard layout delivers them: keys without a Latin key code.
+    for (const char16_t character : u"\u00e9\u0416"sv) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(character)));
+        QApplication::sendEvent(&m_edit, &press);
+    }
+    EXPECT_EQ(m_edit.text(), QString::fromStdU16String(u"\u4e2d\u6587 #-\u00e9\u0416"));
+    // The static texts as the alarm keeps them, in column order.
+    std::vector<std::u16string> texts;
+    DContainer::Position at;
+    for (DBase* child = m_edit.GetAlarm().GetFirst(at); child; child = m_edit.GetAlarm().GetNext(at))
+        if (auto* string = dynamic_cast<DTxStaticString*>(child))
+            texts.push_back(WideTextOf(string->GetTextField()));
+    EXPECT_EQ(texts, (std::vector<std::u16string>{u"\u4e2d\u6587 ", u"\u00e9\u0416"}));
+    EXPECT_EQ(FieldCount(), 1);
+    EXPECT_GE(modified.count(), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "setup/DPortSel.h"
 #include "setup/SetupAccessors.h"
 #include "standins/TagbridgeStandIn.h"
+#include "support/TagbridgeConnections.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDFileDialog.h"
@@ -32,7 +33,7 @@ protected:
     {
         for (const std::string& name : m_registered)
             RegisterDialog(name, {});
-        ClearStandInTagbridgeCalls();
+        ClearStandInAlarmSyncs();
         ShellTest::TearDown();
     }
 
@@ -193,8 +194,13 @@ TEST_F(DocumentCommandsTest, TagbridgePaneShowsTheDefaultControllersConnection)
         const char* text;
     };
     const Case cases[] = {{false, false, ""}, {true, false, "Tagbridge: Offline"}, {true, true, "Tagbridge: Online"}};
+    TagbridgeConnections connections;
+    IONamingDrvInt* naming = document->GetProject()->GetControllerIONaming(1);
     for (const Case& c : cases) {
-        SetStandInTagbridgeConnection(document->GetProject(), 1, c.connected, c.online);
+        naming->ReleaseTagbridgeServer();
+        if (c.connected)
+            connections.Connect(*document->GetProject(), 1).status = c.online ? kTagbridgeOnline : 0;
+        naming->PollTagbridge();
         Frame()->UpdateCommandStates();
         EXPECT_EQ(bar->IsPaneEnabled(pane), c.connected) << c.text;
         EXPECT_EQ(bar->GetTipText(pane).toStdString(), c.text);
@@ -277,20 +283,39 @@ TEST_F(DocumentCommandsTest, TransferAsksToSynchronizeAlarmsOnlyWhenManualAndPos
         {true, UserPrompt::Answer::No, true, false},
         {true, UserPrompt::Answer::Yes, true, true},
     };
+    TagbridgeConnections connections;
     for (const Case& c : cases) {
-        ClearStandInTagbridgeCalls();
+        ClearStandInAlarmSyncs();
         m_prompt.ClearAsked();
         m_runs.clear();
-        SetStandInTagbridgeConnection(document->GetProject(), 1, true, true, c.offersAlarms);
+        connections.Connect(*document->GetProject(), 1, c.offersAlarms);
         if (c.asked)
             m_prompt.Script(c.answer);
         Frame()->OnCommand(30051);
         EXPECT_EQ(Messages(), c.asked ? std::vector<std::string>{"Do You want to synchronize alarms?"}
                                       : std::vector<std::string>{});
-        const std::vector<StandInTagbridgeCall> synchronised{{"SyncAlarms", document->GetProject(), 1}};
-        EXPECT_EQ(GetStandInTagbridgeCalls(), c.synchronised ? synchronised : std::vector<StandInTagbridgeCall>{});
+        const std::vector<StandInAlarmSync> synchronised{{document->GetProject(), true}};
+        EXPECT_EQ(GetStandInAlarmSyncs(), c.synchronised ? synchronised : std::vector<StandInAlarmSync>{});
         EXPECT_EQ(m_runs, std::vector<std::string>{"CDiaTransfer(1)"});
     }
+}
+
+// A tag server reporting errors gets its errors dialog at every poll, for its controller;
+// without the dialog the poll says nothing.
+TEST_F(DocumentCommandsTest, TagServerErrorsOpenTheErrorsDialogOfTheController)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = OpenModel("TAVIRO30_410");
+    ASSERT_NE(document, nullptr);
+    TagbridgeConnections connections;
+    connections.Connect(*document->GetProject(), 8).status = kTagbridgeErrors;
+    const QString before = Frame()->GetStatusBar()->GetPaneText(0);
+    Frame()->OnTimer();
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), before);
+    Record("CDiaTagbridgeErrors");
+    Frame()->OnTimer();
+    Frame()->OnTimer();
+    EXPECT_EQ(m_runs, (std::vector<std::string>{"CDiaTagbridgeErrors(8)", "CDiaTagbridgeErrors(8)"}));
 }
 
 TEST_F(DocumentCommandsTest, ExportWritesTheTransferFileChosenInTheSaveDialog)

@@ -12,7 +12,7 @@
 #include "platform/ProgressSink.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
-#include "standins/TagbridgeStandIn.h"
+#include "support/TagbridgeConnections.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -174,12 +174,10 @@ protected:
     {
         ShellTest::SetUp();
         m_previousWait = CKDWinDoc::SetRetryWait([this](int ms) { m_waits.push_back(ms); });
-        ClearStandInTagbridgeCalls();
     }
     void TearDown() override
     {
         CKDWinDoc::SetRetryWait(std::move(m_previousWait));
-        ClearStandInTagbridgeCalls();
         ShellTest::TearDown();
     }
 
@@ -376,6 +374,8 @@ TEST_F(DocumentFileTest, SavedProjectReopensEqualAndResavesByteIdentical)
     ASSERT_TRUE(Start());
     CKDWinDoc* document = Open(Fixture("small.hna"));
     ASSERT_NE(document, nullptr);
+    TagbridgeConnections connections;
+    const auto servers = connections.ConnectAll(*document->GetProject());
     SetDirectoryBatchSave(true);
     const auto once = m_temp / "once.hna";
     const auto twice = m_temp / "twice.hna";
@@ -389,13 +389,9 @@ TEST_F(DocumentFileTest, SavedProjectReopensEqualAndResavesByteIdentical)
     EXPECT_TRUE(reopened->IsEqualTo(*document->GetProject()));
     ASSERT_TRUE(document->DoSave(twice.string(), false));
     EXPECT_EQ(ReadBytes(twice), ReadBytes(once));
-    // Each save told the tag servers of the three controllers first.
-    const DProject* project = document->GetProject();
-    std::vector<StandInTagbridgeCall> expected;
-    for (int save = 0; save < 2; ++save)
-        for (int32_t controller : kDefaultControllers)
-            expected.push_back({"BeforeSave", project, controller});
-    EXPECT_EQ(GetStandInTagbridgeCalls(), expected);
+    // Each save told the tag servers of the three controllers.
+    for (const FakeTagbridgeServer* server : servers)
+        EXPECT_EQ(server->calls, (std::vector<std::string>{"BeforeSave", "BeforeSave"}));
 }
 
 TEST_F(DocumentFileTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
@@ -503,20 +499,21 @@ TEST_F(DocumentFileTest, SaveModifiedAnswersYesNoAndCancel)
 TEST_F(DocumentFileTest, ClosingAModifiedDocumentTellsTheTagServers)
 {
     ASSERT_TRUE(Start());
+    TagbridgeConnections connections;
     CKDWinDoc* clean = Open(Fixture("small.hna"));
     ASSERT_NE(clean, nullptr);
+    const auto cleanServers = connections.ConnectAll(*clean->GetProject());
     App().GetDocTemplate()->CloseDocument(clean);
-    EXPECT_EQ(GetStandInTagbridgeCalls(), std::vector<StandInTagbridgeCall>{});
+    for (const FakeTagbridgeServer* server : cleanServers)
+        EXPECT_EQ(server->calls, std::vector<std::string>{});
 
     CKDWinDoc* modified = Open(m_temp / "small.hna");
     ASSERT_NE(modified, nullptr);
+    const auto servers = connections.ConnectAll(*modified->GetProject());
     modified->SetModifiedFlag();
-    const DProject* project = modified->GetProject();
     App().GetDocTemplate()->CloseDocument(modified);
-    std::vector<StandInTagbridgeCall> expected;
-    for (int32_t controller : kDefaultControllers)
-        expected.push_back({"DocumentClosed", project, controller});
-    EXPECT_EQ(GetStandInTagbridgeCalls(), expected);
+    for (const FakeTagbridgeServer* server : servers)
+        EXPECT_EQ(server->calls, std::vector<std::string>{"DocumentClosed"});
     EXPECT_EQ(GetMain()->GetCount(), 0);
 }
 

@@ -5,12 +5,14 @@
 
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimitsSeam.h"
+#include "objects/lists/DAlarm.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
-#include "standins/TagbridgeStandIn.h"
+#include "support/TagbridgeConnections.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/CAlarmEdit.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -30,6 +32,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QTest>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -382,13 +385,18 @@ TEST_F(MainFrameTest, TimerPollsEveryProjectsControllersAndRestoresTheCurrentPro
     DProject* first = GetCurrentProject();
     ASSERT_NE(OpenChild("two.hna", 0), nullptr);
     DProject* second = GetCurrentProject();
-    ClearStandInTagbridgePolls();
+    TagbridgeConnections connections;
+    std::vector<FakeTagbridgeServer*> servers;
+    for (DProject* project : {first, second})
+        for (FakeTagbridgeServer* server : connections.ConnectAll(*project))
+            servers.push_back(server);
+    for (FakeTagbridgeServer* server : servers)
+        server->status = kTagbridgeAcknowledge;
     Frame()->OnTimer();
-    const std::vector<std::pair<const DProject*, int32_t>> expected{
-        {first, 1}, {first, 2}, {first, 8}, {second, 1}, {second, 2}, {second, 8}};
-    EXPECT_EQ(GetStandInTagbridgePolls(), expected);
+    // Each server was polled once: it was told to acknowledge once.
+    for (const FakeTagbridgeServer* server : servers)
+        EXPECT_EQ(server->calls, std::vector<std::string>{"Acknowledge"});
     EXPECT_EQ(GetCurrentProject(), second);
-    ClearStandInTagbridgePolls();
 }
 
 TEST_F(MainFrameTest, NestedSuspensionsNeedAsManyResumes)
@@ -448,6 +456,26 @@ TEST_F(MainFrameTest, PalettesFollowTheViewKindTheirSettingAndAMinimisedChild)
     Frame()->ShowTextBlockPalette(false);
     Frame()->ShowTextBlockPalette(true);
     EXPECT_FALSE(Visible(CMainFrame::TextPalette));
+}
+
+// The alarm line edit shows the text block palette while the alarm view is the active
+// window and hides it otherwise, after each thing the user does in it.
+TEST_F(MainFrameTest, TheAlarmEditShowsTheTextPaletteOnlyInTheAlarmView)
+{
+    ASSERT_TRUE(Start());
+    CKDMdiChildWnd* child = OpenChild("plant.hna", kViewAlarms);
+    ASSERT_NE(child, nullptr);
+    CAlarmEdit edit;
+    edit.LoadAlarm(DAlarm());
+    EXPECT_TRUE(Visible(CMainFrame::TextPalette));
+    // Another kind of window, the palettes not yet updated by the frame.
+    child->SetViewKind(7);
+    ASSERT_TRUE(Visible(CMainFrame::TextPalette));
+    edit.SelectAll();
+    EXPECT_FALSE(Visible(CMainFrame::TextPalette));
+    child->SetViewKind(kViewAlarms);
+    QTest::keyClick(&edit, Qt::Key_End);
+    EXPECT_TRUE(Visible(CMainFrame::TextPalette));
 }
 
 TEST_F(MainFrameTest, LineStyleIsOfferedOnTwoColourDisplaysOnly)

@@ -9,6 +9,7 @@
 #include "support/ProjectWithTerminal.h"
 #include "support/RecordingDocument.h"
 
+#include <QHeaderView>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -155,6 +156,58 @@ TEST_F(TextGrid, OpeningTheEditedCellAgainClosesTheEditorAndSaves)
     QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
     EXPECT_EQ(m_grid.GetEditor(), nullptr);
     EXPECT_EQ(Wording(m_stop), "Pause");
+}
+
+// Drawn with distinct colours: the grid, not the list, decides each pixel checked.
+TEST_F(TextGrid, TheGridDrawsLinesTheCurrentCellFrameAndAHeaderButton)
+{
+    QPalette colours = m_grid.palette();
+    colours.setColor(QPalette::Base, QColor(255, 255, 255));
+    colours.setColor(QPalette::Text, QColor(0, 0, 0));
+    colours.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    colours.setColor(QPalette::Midlight, QColor(200, 0, 0));
+    colours.setColor(QPalette::Button, QColor(0, 200, 0));
+    colours.setColor(QPalette::Light, QColor(0, 0, 200));
+    colours.setColor(QPalette::Shadow, QColor(200, 200, 0));
+    m_grid.setPalette(colours);
+    m_grid.header()->setStretchLastSection(false);
+    ASSERT_TRUE(m_grid.SelectCell(0, 1));
+    const QImage image = m_grid.viewport()->grab().toImage();
+    ASSERT_EQ(image.devicePixelRatio(), 1.0);
+    auto pixel = [&image](int x, int y) { return QColor(image.pixel(x, y)); };
+    const QHeaderView* columns = m_grid.header();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const QRect line = m_grid.visualRect(m_grid.model()->index(row, 1));
+        const QRect cell(columns->sectionViewportPosition(1), line.top(), columns->sectionSize(1), line.height());
+        const QRect button(columns->sectionViewportPosition(0), line.top(), columns->sectionSize(0), line.height());
+        const int middle = cell.left() + cell.width() - 10;
+        if (row == 0) {
+            // The focused row's current cell: a two-pixel frame in the text colour, and no
+            // selection highlight anywhere.
+            for (const QPoint& at : {QPoint(middle, cell.top()), QPoint(middle, cell.top() + 1),
+                                     QPoint(middle, cell.bottom()), QPoint(middle, cell.bottom() - 1),
+                                     QPoint(cell.right(), cell.center().y()), QPoint(cell.right() - 1, cell.center().y())})
+                EXPECT_EQ(pixel(at.x(), at.y()), QColor(0, 0, 0)) << at.x() << "," << at.y();
+            EXPECT_EQ(pixel(middle, cell.top() + 2), QColor(255, 255, 255));
+        } else {
+            // Grid lines along the bottom and up the right edge, nothing on the top and left.
+            EXPECT_EQ(pixel(middle, cell.bottom()), QColor(200, 0, 0));
+            EXPECT_EQ(pixel(cell.left(), cell.bottom()), QColor(200, 0, 0));
+            EXPECT_EQ(pixel(cell.right(), cell.top()), QColor(200, 0, 0));
+            EXPECT_EQ(pixel(cell.right() - 1, cell.center().y()), QColor(255, 255, 255));
+            EXPECT_EQ(pixel(middle, cell.top()), QColor(255, 255, 255)) << "the line above is the row before's";
+        }
+        // Past the last column the row stays the window's colour.
+        EXPECT_EQ(pixel(image.width() - 2, cell.center().y()), QColor(255, 255, 255));
+        // The first column as a button: face, light top edge, dark bottom and right edges.
+        EXPECT_EQ(pixel(button.right() - 2, button.center().y()), QColor(0, 200, 0));
+        EXPECT_EQ(pixel(button.left() + 5, button.top()), QColor(0, 0, 200));
+        EXPECT_EQ(pixel(button.right() - 1, button.top()), QColor(0, 0, 200));
+        EXPECT_EQ(pixel(button.right(), button.top()), QColor(200, 200, 0));
+        EXPECT_EQ(pixel(button.left() + 5, button.bottom()), QColor(200, 200, 0));
+        EXPECT_EQ(pixel(button.right(), button.center().y()), QColor(200, 200, 0));
+    }
 }
 
 } // namespace

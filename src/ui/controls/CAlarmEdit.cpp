@@ -9,7 +9,11 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/OemText.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
+#include "ui/shell/ViewKind.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -156,6 +160,15 @@ void CAlarmEdit::showAlarmState()
     } else {
         setCursorPosition(m_alarm->GetCursor());
     }
+    updatePalette();
+}
+
+void CAlarmEdit::updatePalette()
+{
+    CMainFrame* frame = GetMainFrame();
+    const CKDMdiChildWnd* child = GetActiveChildFrame();
+    if (frame)
+        frame->ShowTextBlockPalette(child && child->GetViewKind() == kViewAlarms);
 }
 
 void CAlarmEdit::reportChange()

@@ -51,8 +51,11 @@ private:
     // Reads the edit's text back into the alarm's objects.
     void synchronize();
     void render();
-    // The edit's caret at the alarm's, or its selection at the alarm's (whole fields).
+    // The edit's caret at the alarm's, or its selection at the alarm's (whole fields);
+    // then the palette.
     void showAlarmState();
+    // The text block palette is the alarm view's: shown while that view is active.
+    void updatePalette();
     void pasteText(const QString& text);
     void reportChange();
 

@@ -1,15 +1,20 @@
 #include "ui/controls/CJQListCtrlUniCell.h"
 
 #include "core/ActiveDocumentSeam.h"
+#include "objects/lists/CLangChange.h"
 #include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/LanguageDisplaySeam.h"
 #include "objects/lists/LanguageProject.h"
 #include "platform/CodePage.h"
 #include "ui/controls/CEditItemUni.h"
+#include "ui/shell/CKDView.h"
 #include "ui/shell/TextCodec.h"
+#include "ui/shell/ViewOpening.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTreeWidgetItem>
 
@@ -38,6 +43,7 @@ int CJQListCtrlUniCell::SetCurrentCellColumn(int column)
     if (topLevelItemCount() > 0 && column > 0 && column < columnCount() && column != m_currentCellColumn) {
         m_currentCellColumn = column;
         viewport()->update();
+        UpdateAllViewsOfActiveDoc(nullptr, kCurrentColumnHint, nullptr);
     }
     return m_currentCellColumn;
 }
@@ -141,6 +147,11 @@ void CJQListCtrlUniCell::writeBack(int row, int column)
     } else if (project->SetLibraryText(textNo, m_editText, table)) {
         item->setText(column, FromAnsi(OemToAnsi(m_editText)));
     }
+    project->GetLangChange().TestAndReset(0);
+    CKDView* owner = dynamic_cast<CKDView*>(parentWidget());
+    UpdateAllViewsOfActiveDoc(owner, kObjectsChangedHint, nullptr);
+    UpdateAllViewsOfActiveDoc(nullptr, kTextsChangedHint, nullptr);
+    UpdateAllViewsOfActiveDoc(owner, kLanguageTextsHint, nullptr);
     SetActiveDocModified(true);
 }
 
@@ -168,6 +179,62 @@ void CJQListCtrlUniCell::keyPressEvent(QKeyEvent* event)
         return;
     }
     CJQListCtrlUni::keyPressEvent(event);
+}
+
+void CJQListCtrlUniCell::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QPalette& colours = palette();
+    const QHeaderView* columns = header();
+    const int top = option.rect.top();
+    const int height = option.rect.height();
+    const bool focusedRow = currentIndex().isValid() && currentIndex().row() == index.row();
+
+    painter->save();
+    const int rowLeft = columns->sectionViewportPosition(0);
+    painter->fillRect(QRect(rowLeft, top, viewport()->width() - rowLeft, height), colours.color(QPalette::Base));
+    painter->setFont(font());
+    for (int column = 1; column < columnCount(); ++column) {
+        const QRect cell(columns->sectionViewportPosition(column), top, columns->sectionSize(column), height);
+        if (columns->isSectionHidden(column) || cell.width() <= 0)
+            continue;
+        painter->setPen(colours.color(QPalette::Text));
+        painter->save();
+        painter->setClipRect(cell, Qt::IntersectClip);
+        DrawCellText(*painter, cell, index.sibling(index.row(), column));
+        painter->restore();
+        if (focusedRow && column == m_currentCellColumn) {
+            painter->setPen(colours.color(QPalette::Text));
+            painter->drawRect(cell.adjusted(0, 0, -1, -1));
+            painter->drawRect(cell.adjusted(1, 1, -2, -2));
+        } else {
+            // Along the bottom edge and up the right edge.
+            painter->setPen(colours.color(QPalette::Midlight));
+            painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+            painter->drawLine(cell.bottomRight(), cell.topRight());
+        }
+    }
+
+    // The first column as a header button, its frame reaching 2 pixels further left.
+    const QRect button(rowLeft, top, columns->sectionSize(0), height);
+    if (!columns->isSectionHidden(0) && button.width() > 0) {
+        painter->fillRect(button, colours.color(QPalette::Button));
+        const QRect textRect = button.adjusted(1, 1, -1, -1);
+        painter->save();
+        painter->setPen(colours.color(QPalette::Text));
+        painter->setClipRect(textRect, Qt::IntersectClip);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          FitTextWithEllipsis(QFontMetrics(font()), index.sibling(index.row(), 0).data().toString(),
+                                              textRect.width()));
+        painter->restore();
+        const QRect frame = button.adjusted(-2, 0, 0, 0);
+        const QColor light = colours.color(QPalette::Light);
+        const QColor shadow = colours.color(QPalette::Shadow);
+        painter->fillRect(QRect(frame.left(), frame.top(), frame.width() - 1, 1), light);
+        painter->fillRect(QRect(frame.left(), frame.top(), 1, frame.height() - 1), light);
+        painter->fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), shadow);
+        painter->fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), shadow);
+    }
+    painter->restore();
 }
 
 } // namespace td

@@ -5,6 +5,7 @@
 
 #include "ui/controls/CJQListCtrlUni.h"
 
+#include <cstdint>
 #include <string>
 
 namespace td {
@@ -23,8 +24,15 @@ public:
     // language table tableId.
     void InsertColumn(int tableId, int column, const QString& heading, int width);
     int GetColumnTable(int column) const;
-    // Takes a column from 1 to the last that differs from the current one; answers the
-    // current column.
+    // The views of the active document hear these: the current cell's column changed
+    // (kCurrentColumnHint); a stored text (kTextsChangedHint and kLanguageTextsHint after
+    // the language hint 4).
+    static constexpr int32_t kTextsChangedHint = 13;
+    static constexpr int32_t kLanguageTextsHint = 15;
+    static constexpr int32_t kCurrentColumnHint = 28;
+
+    // Takes a column from 1 to the last that differs from the current one while the list
+    // has a row; answers the current column.
     int SetCurrentCellColumn(int column);
     int GetCurrentCellColumn() const { return m_currentCellColumn; }
     // The column unless -1 becomes current, and the row is selected; false without the row.
@@ -41,6 +49,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The grid look: no selection highlight, grid lines right and below each cell, a
+    // two-pixel frame around the current cell of the focused row, and the first column
+    // drawn as a header button.
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     void startEdit(int row, int column, QChar initial);

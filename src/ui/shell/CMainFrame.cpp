@@ -211,6 +211,7 @@ CMainFrame::CMainFrame(CKDWinApp& app)
     connect(m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
     m_timer->start(kTimerMs);
     SetLanguageDisplay(this);
+    SetTagbridgeUi(this);
     SetMainFrameWithoutQuestions(&answerWithoutQuestions);
     PostRebuildMenus();
 }
@@ -219,6 +220,7 @@ CMainFrame::~CMainFrame()
 {
     SetMainFrameWithoutQuestions(nullptr);
     SetLanguageDisplay(nullptr);
+    SetTagbridgeUi(nullptr);
     delete m_findDialog;
     g_frame = nullptr;
 }
@@ -1051,6 +1053,26 @@ void CMainFrame::RebuildViewMenus(int viewKind, int offset)
 void CMainFrame::UpdateAllViews(int32_t hint)
 {
     UpdateAllViewsOfActiveDoc(nullptr, hint, nullptr);
+}
+
+void CMainFrame::ShowWaitCursor(bool show)
+{
+    if (show)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::ShowTagbridgeErrors(int32_t controller)
+{
+    // Asked at every poll while the server reports errors: without the dialog nothing is said.
+    if (std::unique_ptr<QDialog> dialog = CreateRegisteredDialog("CDiaTagbridgeErrors", this, std::to_string(controller)))
+        dialog->exec();
+}
+
+bool CMainFrame::IsAlarmSyncManual() const
+{
+    return m_app.IsSyncAlarmsManual();
 }
 
 void CMainFrame::RebuildMultiLanguageMenu()

@@ -8,6 +8,7 @@
 // current project up to date, polls the Tagbridge connections of every open project once
 // a second, switches the menu language, and runs the frame-level commands.
 
+#include "driverhost/TagbridgeUi.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 
 #include "ui/shell/ViewRegistry.h"
@@ -51,7 +52,7 @@ QString GetWatermarkText(const std::string& versionText, bool kdEdition);
 // when the rest exceeds 512 bytes, and the terminal's project memory in whole kB.
 std::string FormatSizePane(int32_t projectBytes, int32_t memoryBytes);
 
-class CMainFrame : public QMainWindow, public LanguageDisplay {
+class CMainFrame : public QMainWindow, public LanguageDisplay, public TagbridgeUi {
     Q_OBJECT
 public:
     // The palettes, in the order they are made.
@@ -174,6 +175,10 @@ public:
     bool IsOemDisplayAsked() const override { return m_view.useOemFont != 0; }
     void RefreshLanguageList() override { ResetLanguageCombo(); }
     void UpdateAllViews(int32_t hint) override;
+    // Answers of the Tagbridge poll (TagbridgeUi).
+    void ShowWaitCursor(bool show) override;
+    void ShowTagbridgeErrors(int32_t controller) override;
+    bool IsAlarmSyncManual() const override;
 
     // Polls the Tagbridge connections of every open project (timer, once a second).
     void OnTimer();
