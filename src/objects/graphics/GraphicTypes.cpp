@@ -21,6 +21,7 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DGrTouchKey.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "objects/graphics/DSizeFunc.h"
 
@@ -67,6 +68,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAscii::kTypeId, &create<DGrAscii>);
     TypeRegistry::SetFactory(DGrMultipleChoice::kTypeId, &create<DGrMultipleChoice>);
     TypeRegistry::SetFactory(DGrLibText::kTypeId, &create<DGrLibText>);
+    TypeRegistry::SetFactory(DGrTouchKey::kTypeId, &create<DGrTouchKey>);
 }
 
 } // namespace td
