@@ -1,0 +1,263 @@
+// The touch key's records on a model of each converter version: each key is compiled into
+// its model's message, sent to a terminal simulator over a real pseudo-terminal pair,
+// checked byte for byte as the terminal received it, sent back and read into an equal key.
+// Also the value mappings both ways, the readers' defaults, the records they refuse and the
+// compiled sizes.
+
+#include "compiler/ObjectRecordTest.h"
+#include "compiler/graphics/TOGrTouchKey.h"
+#include "objects/graphics/DGrTouchKey.h"
+#include "support/InternDriverProject.h"
+#include "terminal/models/Taviro41.h"
+#include "terminal/models/Taviro71.h"
+#include "terminal/models/ZevModels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace td {
+namespace {
+
+using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
+
+template <class Model>
+ModelMaker make()
+{
+    return [] { return std::make_unique<Model>(); };
+}
+
+class TouchKeyRecords : public test::ObjectRecordTest {
+protected:
+    void SetUp() override
+    {
+        ObjectRecordTest::SetUp();
+        Install("Intern", true);
+    }
+    void TearDown() override
+    {
+        m_project.reset();
+        ObjectRecordTest::TearDown();
+    }
+
+    void open(const ModelMaker& model)
+    {
+        m_project.reset();
+        m_project = std::make_unique<test::InternDriverProject>(model());
+    }
+
+    std::unique_ptr<test::InternDriverProject> m_project;
+};
+
+// ---- value mappings ------------------------------------------------------------------------
+
+TEST(TouchKeyCodes, ButtonsEventsAndPositionsMapBothWays)
+{
+    DGrTouchKey::ButtonTypeField button;
+    for (const auto& [value, code] : {std::pair(1, 2), std::pair(2, 1), std::pair(3, 0), std::pair(7, 0)}) {
+        button.SetValue(value);
+        EXPECT_EQ(TOGrTouchKey::ButtonTypeToCode(button), code) << value;
+    }
+    for (const auto& [code, value] : {std::pair(0, 3), std::pair(1, 2), std::pair(2, 1)}) {
+        EXPECT_TRUE(TOGrTouchKey::ButtonTypeFromCode(code, button)) << code;
+        EXPECT_EQ(button.GetValue(), value) << code;
+    }
+    EXPECT_FALSE(TOGrTouchKey::ButtonTypeFromCode(3, button));
+    EXPECT_FALSE(TOGrTouchKey::ButtonTypeFromCode(-1, button));
+    EXPECT_EQ(button.GetValue(), 1);
+
+    DGrTouchKey::IOEventTypeField event;
+    for (const auto& [value, code] : {std::pair(1, 0), std::pair(2, 1), std::pair(9, 8), std::pair(10, 0)}) {
+        event.SetValue(value);
+        EXPECT_EQ(TOGrTouchKey::EventTypeToCode(event), code) << value;
+    }
+    for (const auto& [code, value] : {std::pair(0, 1), std::pair(8, 9), std::pair(9, 9), std::pair(-2, -2)})
+        EXPECT_EQ(TOGrTouchKey::EventTypeFromCode(code), value) << code;
+    for (const auto& [code, value] : {std::pair(1, 2), std::pair(7, 8), std::pair(0, 1), std::pair(8, 1)}) {
+        EXPECT_EQ(TOGrTouchKey::EventTypeFromCode7(code, event), value) << code;
+        EXPECT_EQ(event.GetValue(), value) << code;
+    }
+
+    DGrTouchKey::PositionField position("SymbolPosition");
+    for (const auto& [value, code] : {std::pair(1, 0), std::pair(10, 9), std::pair(0, -1), std::pair(11, -1)}) {
+        position.SetValue(value);
+        EXPECT_EQ(TOGrTouchKey::PositionToCode(position), code) << value;
+    }
+    EXPECT_TRUE(TOGrTouchKey::PositionFromCode(9, position));
+    EXPECT_EQ(position.GetValue(), 10);
+    EXPECT_FALSE(TOGrTouchKey::PositionFromCode(10, position));
+    EXPECT_EQ(position.GetValue(), 10);
+}
+
+TEST(TouchKeyCodes, ActionsMapToTheirKeywordsAndBack)
+{
+    struct Case {
+        int32_t action;
+        const char* keyword;
+    } cases[] = {
+        {2, "RET"},       {3, "PGUP"},      {8, "MAIN"},     {9, "INC"},        {11, "BL"},
+        {12, "LOGIN"},    {14, "LOGSET"},   {19, "ZOOMDN"},  {22, "ALMINFO"},   {28, "PROJDELC"},
+        {30, "DISCONNECT"}, {31, "RECAPND"}, {33, "RECCD"},  {35, "RECDD"},
+    };
+    DGrTouchKey::TypeField type;
+    for (const Case& c : cases) {
+        EXPECT_EQ(TOGrTouchKey::ActionToKeyword(c.action), c.keyword) << c.action;
+        EXPECT_TRUE(TOGrTouchKey::KeywordToAction(c.keyword, type));
+        EXPECT_EQ(type.GetValue(), c.action) << c.keyword;
+    }
+    for (const int32_t action : {1, 32, 36, 0, -3})
+        EXPECT_EQ(TOGrTouchKey::ActionToKeyword(action), "") << action;
+    struct Text {
+        const char* text;
+        int32_t action;
+    } texts[] = {{"BL12", 11}, {"MACRO3", 32}, {"BL", 11}, {"MACRO", 32}, {"M8192", 1}, {"ret", 1}, {"RETX", 1}};
+    for (const Text& t : texts) {
+        TOGrTouchKey::KeywordToAction(t.text, type);
+        EXPECT_EQ(type.GetValue(), t.action) << t.text;
+    }
+}
+
+// ---- records -------------------------------------------------------------------------------
+
+// A key with every field away from its default where the version has it.
+void everyField(DBase& object)
+{
+    auto& key = static_cast<DGrTouchKey&>(object);
+    key.DGrObject::SetRect(GrRect(10, 20, 109, 69));
+    key.BgColor().SetValue(4);
+    key.ButtonType().SetValue(1);
+    key.SecurityLevel().SetValue(2);
+    key.IO().SetText("M8192");
+    key.IOEventType().SetValue(2);
+    if (key.Text(0).IsSupported()) {
+        key.Text(0).SetText("Pump");
+        key.Text(2).SetText("on");
+        key.SymbolPosition().SetValue(3);
+        key.TextPosition().SetValue(8);
+        key.TextColor().SetValue(5);
+        key.Adjust().SetValue(3);
+        key.MinValue().SetValue(-5.5);
+        key.Gain().SetValue(0.5);
+    }
+}
+
+TEST_F(TouchKeyRecords, EveryVersionTravelsToTheTerminalAndBack)
+{
+    struct Case {
+        ModelMaker model;
+        std::string defaults, full;
+    } cases[] = {
+        {make<ZEVQ710_200>(), "TK\n\n\n\n\n\n\nM8192\n\n\n0\n\x01",
+         "TK\n10\n20\n109\n69\n4\n2\nM8192\n2\n1\n0\n\x01"},
+        {make<ZEVQ710_400>(), "TK\n\n\n\n\n\n\nM8192\n\n\n0\n\x01",
+         "TK\n10\n20\n109\n69\n4\n2\nM8192\n2\n1\n0\n\x01"},
+        {make<TAVIRO71_300>(), "", ""},
+        {make<TAVIRO71_400>(), "", ""},
+        {make<TAVIRO71_420>(), "", ""},
+        {make<TAVIRO41_420>(), "", ""},
+    };
+    for (const Case& c : cases) {
+        open(c.model);
+        SCOPED_TRACE(GetCurrentTerminal()->GetTOGrTouchKey()->GetClassName());
+        ExpectRoundTrip(DGrTouchKey::kTypeId, [](DBase& object) { static_cast<DGrTouchKey&>(object).IO().SetText("M8192"); },
+                        c.defaults);
+        ExpectRoundTrip(DGrTouchKey::kTypeId, everyField, c.full);
+    }
+}
+
+TEST_F(TouchKeyRecords, FunctionsTravelAsTheirKeywordsWithTheirNumbers)
+{
+    open(make<TAVIRO71_420>());
+    struct Case {
+        int32_t type;
+        uint32_t number;
+        const char* action;
+    } cases[] = {{11, 12, "BL12"}, {32, 3, "MACRO3"}, {2, 0, "RET"}, {35, 0, "RECDD"}, {11, 0, "BL0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->Reset(MessageType::Block);
+        DGrTouchKey key;
+        key.Type().SetValue(c.type);
+        key.BlockNo().SetValue(c.number);
+        key.Value().SetValue(c.number);
+        key.IO().SetText("M8192");
+        ASSERT_TRUE(compileRecord(*message, key));
+        const std::string sent = exchange(*message);
+        EXPECT_NE(sent.find(std::string("\n\n\n\n\n\n") + c.action + "\n"), std::string::npos) << sent;
+        std::unique_ptr<DBase> received = readRecord(*message);
+        ASSERT_NE(received, nullptr);
+        auto& back = static_cast<DGrTouchKey&>(*received);
+        EXPECT_EQ(back.Type().GetValue(), c.type);
+        EXPECT_EQ(back.IO().GetAddress(), "");
+        EXPECT_EQ(c.type == 11 ? back.BlockNo().GetValue() : back.Value().GetValue(), c.type == 2 || c.type == 35 ? 0u : c.number);
+        message->CloseChannel();
+    }
+}
+
+TEST_F(TouchKeyRecords, ReadersKeepDefaultsAndOldTextsForEmptyFields)
+{
+    open(make<TAVIRO71_420>());
+    std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+    receive(*message, "TK\n\n\n\n\n\n\nRECRD\n\n\n\n7\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\x01");
+    char code[3] = {};
+    ASSERT_TRUE(message->ReadObjectCode(code, 2));
+    DGrTouchKey key;
+    key.Text(1).SetText("kept");
+    key.SetRect(GrRect(5, 5, 200, 200));
+    key.Type().SetValue(11);
+    ASSERT_TRUE(key.CheckCompile(*message));
+    DGrTouchKey fresh;
+    GrRect rect;
+    key.GetRect(rect);
+    EXPECT_EQ(rect, GrRect(0, 0, 40, 40));
+    EXPECT_EQ(key.Type().GetValue(), 15);
+    EXPECT_EQ(key.Text(1).GetCurrentText(), "kept");
+    EXPECT_EQ(key.GetObjectId().GetValue(), 7u);
+    EXPECT_EQ(key.BgColor().GetValue(), 7u);
+    EXPECT_EQ(key.Gain().GetValue(), 1.0);
+    message->CloseChannel();
+}
+
+// Without these checks a reader stored numbers its fields cannot hold or codes no value has,
+// and reported the key as read.
+TEST_F(TouchKeyRecords, ReadersRefuseNumbersAndCodesTheFieldsCannotHold)
+{
+    open(make<TAVIRO71_400>());
+    const std::string tail = "\n\n\n\x01";
+    for (const std::string data : {
+             "TK\n10\n20\n9\n69\n\n\nRET\n\n\n\n0\n\x01",          // right edge before x
+             "TK\n99999\n20\n109\n69\n\n\nRET\n\n\n\n0\n\x01",     // beyond 16 bits
+             "TK\n\n\n\n\n70000\n\nRET\n\n\n\n0\n\x01",            // colour beyond a word
+             "TK\n\n\n\n\n\n3\nRET\n\n\n\n0\n\x01",                // button code 3
+             "TK\n\n\n\n\n\n\nRET\n\n9\n\n0\n\x01",                // event code 9 on this model
+             "TK\n\n\n\n\n\n\nBL99999999999\n\n\n\n0\n\x01",       // block beyond 32 bits
+             "TK\n\n\n\n\n\n\nMACRO1x\n\n\n\n0\n\x01",             // no number
+             "TK\n\n\n\n\n\n\nRET\n\n\n\n-1\n\x01",                // object id below 0
+             "TK\n\n\n\n\n\n\nRET\n\x01",                          // cut short
+         }) {
+        SCOPED_TRACE(data);
+        ExpectRefused(data);
+    }
+}
+
+TEST_F(TouchKeyRecords, CompiledSizesCountTheFieldsAwayFromTheirDefaults)
+{
+    open(make<TAVIRO71_420>());
+    Terminal& terminal = *GetCurrentTerminal();
+    TObject& converter = *terminal.GetTOGrTouchKey();
+    DGrTouchKey key;
+    const int32_t base = converter.GetCompiledSize(key);
+    key.IO().SetText("M8192");
+    EXPECT_EQ(converter.GetCompiledSize(key), base + terminal.GetIOReferenceSize() + 1);
+    key.SetX(5);
+    key.Text(3).SetText("x");
+    key.Symbol().SetText("ABC");
+    EXPECT_EQ(converter.GetCompiledSize(key),
+              base + terminal.GetIOReferenceSize() + 1 + 2 * (terminal.GetGraphicExtraSize() + 1) + 2 + 4);
+}
+
+} // namespace
+} // namespace td
