@@ -149,14 +149,23 @@ TEST_F(TouchKeyRecords, EveryVersionTravelsToTheTerminalAndBack)
         ModelMaker model;
         std::string defaults, full;
     } cases[] = {
+        // Fields 1 to 6, 8 and 9 empty at their defaults; the action always.
         {make<ZEVQ710_200>(), "TK\n\n\n\n\n\n\nM8192\n\n\n0\n\x01",
          "TK\n10\n20\n109\n69\n4\n2\nM8192\n2\n1\n0\n\x01"},
         {make<ZEVQ710_400>(), "TK\n\n\n\n\n\n\nM8192\n\n\n0\n\x01",
          "TK\n10\n20\n109\n69\n4\n2\nM8192\n2\n1\n0\n\x01"},
-        {make<TAVIRO71_300>(), "", ""},
-        {make<TAVIRO71_400>(), "", ""},
-        {make<TAVIRO71_420>(), "", ""},
-        {make<TAVIRO41_420>(), "", ""},
+        // The 500 firmware's record is the older one's.
+        {make<TAVIRO71_300>(), "TK\n\n\n\n\n\n\nM8192\n\n\n0\n\x01",
+         "TK\n10\n20\n109\n69\n4\n2\nM8192\n2\n1\n0\n\x01"},
+        // The event value before the object id.
+        {make<TAVIRO71_400>(), "TK\n\n\n\n\n\n\nM8192\n\n\n0\n0\n\x01",
+         "TK\n10\n20\n109\n69\n4\n2\nM8192\n2\n1\n0\n0\n\x01"},
+        // Then the symbol, its place, the five texts, the text colour, the font, the text's
+        // place, the adjustment, the style, the text length and the four reals.
+        {make<TAVIRO71_420>(), "TK\n\n\n\n\n\n\nM8192\n\n\n0\n0\n\n4\n\n\n\n\n\n0\n2\n4\n0\n0\n0\n-32768\n32767\n0\n1\n\x01",
+         "TK\n10\n20\n109\n69\n4\n2\nM8192\n2\n1\n0\n0\n\n2\nPump\n\non\n\n\n5\n2\n7\n1\n0\n4\n-5.5\n32767\n0\n0.5\n\x01"},
+        {make<TAVIRO41_420>(), "TK\n\n\n\n\n\n\nM8192\n\n\n0\n0\n\n4\n\n\n\n\n\n0\n2\n4\n0\n0\n0\n-32768\n32767\n0\n1\n\x01",
+         "TK\n10\n20\n109\n69\n4\n2\nM8192\n2\n1\n0\n0\n\n2\nPump\n\non\n\n\n5\n2\n7\n1\n0\n4\n-5.5\n32767\n0\n0.5\n\x01"},
     };
     for (const Case& c : cases) {
         open(c.model);

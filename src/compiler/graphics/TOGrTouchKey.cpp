@@ -482,8 +482,6 @@ int32_t TOGrTouchKey::Read(TransferMessage& message, DBase& object)
     reader.Require(textPosition, -1, 9);
     reader.RequireUnsigned(textColor);
     reader.Require(style, -1, 255);
-    for (const std::string& text : texts)
-        reader.Require(static_cast<int64_t>(text.size()), 0, static_cast<int64_t>(DGrTouchKey::kLongestText));
     DGrTouchKey::TypeField type;
     int64_t number = 0;
     if (!action.empty()) {

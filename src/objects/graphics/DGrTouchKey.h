@@ -49,7 +49,7 @@ inline constexpr int32_t DecAnalog = 8;
 inline constexpr int32_t InpAnalog = 9;
 } // namespace TouchKeyEvent
 
-class DGrTouchKey : public ConverterLeaf<DGrTouchKey, DGrDynFreeSize, TOGrTouchKey, &Terminal::GetTOGrTouchKey, 58, 17176> {
+class DGrTouchKey : public ConverterLeaf<DGrTouchKey, DGrDynFreeSize, TOGrTouchKey, &Terminal::GetTOGrTouchKey, 58, 15425> {
 public:
     static constexpr int32_t kTextCount = 5;
     static constexpr size_t kLongestText = 40;
