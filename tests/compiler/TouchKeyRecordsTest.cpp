@@ -5,7 +5,12 @@
 // compiled sizes.
 
 #include "compiler/ObjectRecordTest.h"
+#include "compiler/blocks/TOBlock.h"
+#include "compiler/blocks/TOGraphicBlock.h"
 #include "compiler/graphics/TOGrTouchKey.h"
+#include "core/TextArchive.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrTouchKey.h"
 #include "support/InternDriverProject.h"
 #include "terminal/models/Taviro41.h"
@@ -17,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace td {
 namespace {
@@ -266,6 +272,87 @@ TEST_F(TouchKeyRecords, CompiledSizesCountTheFieldsAwayFromTheirDefaults)
     key.Symbol().SetText("ABC");
     EXPECT_EQ(converter.GetCompiledSize(key),
               base + terminal.GetIOReferenceSize() + 1 + 2 * (terminal.GetGraphicExtraSize() + 1) + 2 + 4);
+}
+
+// ---- a whole block ------------------------------------------------------------------------
+
+// The project text of the block's objects, in list order.
+std::string exportOfObjects(DBlock& block)
+{
+    TextArchive archive;
+    archive.OpenMemoryWrite();
+    std::vector<DBase*> children;
+    block.CollectChildren(children);
+    for (const DBase* child : children)
+        child->ExportText(archive);
+    return archive.GetWrittenText();
+}
+
+TEST_F(TouchKeyRecords, BlocksWithEveryKindOfKeyUploadIntoANewProjectEqual)
+{
+    m_project.reset();
+    m_project = std::make_unique<test::InternDriverProject>(std::make_unique<TAVIRO71_420>(), true);
+    struct Kind {
+        int32_t type, event;
+        const char* io;
+        uint32_t number;
+    } kinds[] = {
+        {1, 1, "M8192", 0},  {1, 4, "M8193", 0}, {1, 7, "D8192", 0}, {1, 9, "D8193", 0}, {11, 1, "", 12},
+        {32, 1, "", 3},      {2, 1, "", 0},      {6, 1, "", 0},      {8, 1, "", 0},      {15, 1, "", 0},
+        {31, 1, "", 0},      {29, 1, "", 0},     {21, 1, "", 0},
+    };
+    // Two blocks, each of whose records fit one message.
+    const int32_t blocks[] = {5, 6};
+    for (const int32_t no : blocks)
+        ASSERT_NE(GetBlockContainer()->CreateBlock(no, true), nullptr);
+    int32_t n = 0;
+    for (const Kind& k : kinds) {
+        auto* key = new DGrTouchKey;
+        key->DGrObject::SetRect(GrRect(n * 45, 10, n * 45 + 40, 60));
+        key->Type().SetValue(k.type);
+        key->IOEventType().SetValue(k.event);
+        key->IO().SetText(k.io);
+        key->BlockNo().SetValue(k.number);
+        key->Value().SetValue(k.number);
+        key->Text(0).SetText("Key " + std::to_string(n));
+        key->ButtonType().SetValue(n % 3 + 1);
+        if (k.event == 7)
+            key->EventValue().SetText("5");
+        if (k.event == 9)
+            key->Gain().SetValue(2.5);
+        ASSERT_TRUE(GetBlockContainer()->FindBlock(blocks[n % 2])->AddTail(key));
+        ++n;
+    }
+    std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+    ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
+    ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, blocks[0], blocks[1]));
+    // As compiled, with the object ids the download gave the keys.
+    std::vector<std::string> sent;
+    for (const int32_t no : blocks)
+        sent.push_back(exportOfObjects(*GetBlockContainer()->FindBlock(no)));
+    const auto frames = m_terminal.Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    message->CloseChannel();
+
+    m_project.reset();
+    m_project = std::make_unique<test::InternDriverProject>(std::make_unique<TAVIRO71_420>(), true);
+    int32_t count = 0;
+    for (size_t i = 0; i < 2; ++i) {
+        std::unique_ptr<TransferMessage> upload = GetCurrentTerminal()->CreateTransferMessage();
+        receive(*upload, frames[i].data);
+        auto* received = static_cast<DGraphicBlock*>(GetBlockContainer()->CreateBlock(blocks[i], true));
+        ASSERT_NE(received, nullptr);
+        bool graphic = false;
+        ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*upload, *received, graphic));
+        ASSERT_TRUE(graphic);
+        ASSERT_TRUE(upload->SkipToGroup());
+        auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
+        ASSERT_TRUE(converter->Read(*upload, *received));
+        count += received->GetCount();
+        EXPECT_EQ(exportOfObjects(*received), sent[i]);
+        upload->CloseChannel();
+    }
+    EXPECT_EQ(count, n);
 }
 
 } // namespace
