@@ -13,6 +13,7 @@
 #include "objects/graphics/DGrTCPIPCmdPrompt.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
+#include "support/PrintCanvas.h"
 #include "compiler/blocks/TOSymbol.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/ZevModels.h"
@@ -327,6 +328,65 @@ TEST_F(ObcMonitorPrompt, AcceleratorTextsAreIndexedInTheProjectFile)
     DGrTCPIPCmdPrompt copied;
     CopyThroughArchive(prompt, copied);
     EXPECT_TRUE(copied.IsEqualTo(prompt));
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+class TableCanvas : public PrintCanvas {
+public:
+    bool IsTableMode() const override { return true; }
+};
+
+TEST_F(ObcMonitorPrompt, PrintOutsShowTheirRowsAndLinesAndStopAtARefusedLine)
+{
+    UseModel(std::make_unique<ZEVQ700_110>());
+    NoLayout layout;
+    PrintRange range;
+    DGrOPC opc;
+    opc.SetX(7);
+    opc.SetY(8);
+    opc.IO().SetText(kWord);
+    opc.SymbolOff().SetText("A");
+    opc.SymbolOn().SetText("B");
+    opc.Man().SetValue(true);
+    opc.CodeOn().SetValue(4);
+    TableCanvas row;
+    ASSERT_TRUE(opc.PrintBody(row, layout, range));
+    ASSERT_EQ(row.lines.size(), 1u);
+    EXPECT_EQ(row.lines[0].substr(0, 4), "OBC\t") << row.lines[0];
+    EXPECT_NE(row.lines[0].find("0[       A] 1[       B] MAN"), std::string::npos) << row.lines[0];
+    PrintCanvas page;
+    ASSERT_TRUE(opc.PrintBody(page, layout, range));
+    std::string all;
+    for (const std::string& line : page.lines)
+        all += line + "\n";
+    for (const char* line : {"Mask (hex)\t: 0000\n", "Symbol off\t: A\n", "Symbol on\t: B\n", "Maneuverable\t: YES\n",
+                             "Code off\t: 0\n", "Code on\t: 4\n"})
+        EXPECT_NE(all.find(line), std::string::npos) << line << all;
+    for (size_t accepted = 0; accepted < page.lines.size(); ++accepted) {
+        PrintCanvas refusing;
+        refusing.accepted = static_cast<int>(accepted);
+        EXPECT_FALSE(opc.PrintBody(refusing, layout, range)) << accepted;
+        EXPECT_EQ(refusing.lines.size(), accepted);
+    }
+
+    UseModel(std::make_unique<ZEVQ700_400>());
+    DGrSysMonitor monitor;
+    TableCanvas monitorRow;
+    ASSERT_TRUE(monitor.PrintBody(monitorRow, layout, range));
+    ASSERT_EQ(monitorRow.lines.size(), 1u);
+    EXPECT_EQ(monitorRow.lines[0].substr(0, 15), "SYSTEM MONITOR\t");
+    PrintCanvas monitorPage;
+    ASSERT_TRUE(monitor.PrintBody(monitorPage, layout, range));
+    EXPECT_EQ(monitorPage.lines.size(), 1u);
+    DGrTCPIPCmdPrompt prompt;
+    PrintCanvas none;
+    EXPECT_TRUE(prompt.PrintBody(none, layout, range));
+    EXPECT_TRUE(none.lines.empty());
 }
 
 } // namespace

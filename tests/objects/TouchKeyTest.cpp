@@ -23,6 +23,7 @@
 #include "core/DFuncContainer.h"
 #include "platform/SettingsStore.h"
 #include "setup/DSetupRecipeSignals.h"
+#include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro41.h"
 #include "terminal/models/Taviro71.h"
@@ -585,6 +586,32 @@ TEST_F(TouchKeys, ProjectLinesOutsideTheTablesChangeNothingAndLongTextsAreKept)
     ImportInto(key, "[GrTouchKey]\nText_0=" + std::string(50, 'x') + "\n");
     EXPECT_EQ(key.Text(0).GetCurrentText(), std::string(50, 'x'));
     EXPECT_EQ(key.GetMaxTextLength(), 40);
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(TouchKeys, ThePrintOutListsTheSupportedFieldsThatAreSet)
+{
+    UseModel(std::make_unique<TAVIRO71_420>());
+    NoLayout layout;
+    PrintRange range;
+    DGrTouchKey key;
+    key.Type().SetValue(11);
+    key.BlockNo().SetValue(12);
+    key.Text(0).SetText("Go");
+    PrintCanvas page;
+    ASSERT_TRUE(key.PrintBody(page, layout, range));
+    std::string all;
+    for (const std::string& line : page.lines)
+        all += line + "\n";
+    EXPECT_NE(all.find("Go"), std::string::npos) << all;
+    EXPECT_NE(all.find("12"), std::string::npos) << all;
+    // The field of another function is not printed.
+    EXPECT_EQ(all.find("EventValue"), std::string::npos) << all;
 }
 
 } // namespace
