@@ -4,11 +4,10 @@
 // read into an equal object. Also what the readers keep, the records they refuse and the
 // compiled sizes.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "objects/graphics/DGrOPC.h"
 #include "objects/graphics/DGrSysMonitor.h"
 #include "objects/graphics/DGrTCPIPCmdPrompt.h"
-#include "support/InternDriverProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro67.h"
 #include "terminal/models/ZevModels.h"
@@ -22,33 +21,11 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
+using test::make;
+using test::ModelMaker;
 
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
-
-class ObcMonitorPromptRecords : public test::ObjectRecordTest {
+class ObcMonitorPromptRecords : public test::InternRecordTest {
 protected:
-    void SetUp() override
-    {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
-    }
-
-    void open(const ModelMaker& model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(model());
-    }
-
     // Receives the data and reads its record into the object; the reader's answer.
     bool readInto(DBase& object, const std::string& data)
     {
@@ -60,8 +37,6 @@ protected:
         message->CloseChannel();
         return read;
     }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 // ---- OBC -----------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // Also the value mappings both ways, the readers' defaults, the records they refuse and the
 // compiled sizes.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "compiler/blocks/TOBlock.h"
 #include "compiler/blocks/TOGraphicBlock.h"
 #include "compiler/graphics/TOGrTouchKey.h"
@@ -12,7 +12,6 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrTouchKey.h"
-#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro41.h"
 #include "terminal/models/Taviro71.h"
 #include "terminal/models/ZevModels.h"
@@ -27,35 +26,10 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
+using test::make;
+using test::ModelMaker;
 
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
-
-class TouchKeyRecords : public test::ObjectRecordTest {
-protected:
-    void SetUp() override
-    {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
-    }
-
-    void open(const ModelMaker& model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(model());
-    }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
-};
+class TouchKeyRecords : public test::InternRecordTest {};
 
 // ---- value mappings ------------------------------------------------------------------------
 
@@ -290,8 +264,7 @@ std::string exportOfObjects(DBlock& block)
 
 TEST_F(TouchKeyRecords, BlocksWithEveryKindOfKeyUploadIntoANewProjectEqual)
 {
-    m_project.reset();
-    m_project = std::make_unique<test::InternDriverProject>(std::make_unique<TAVIRO71_420>(), true);
+    open(make<TAVIRO71_420>(), true);
     struct Kind {
         int32_t type, event;
         const char* io;
@@ -334,8 +307,7 @@ TEST_F(TouchKeyRecords, BlocksWithEveryKindOfKeyUploadIntoANewProjectEqual)
     ASSERT_EQ(frames.size(), 2u);
     message->CloseChannel();
 
-    m_project.reset();
-    m_project = std::make_unique<test::InternDriverProject>(std::make_unique<TAVIRO71_420>(), true);
+    open(make<TAVIRO71_420>(), true);
     int32_t count = 0;
     for (size_t i = 0; i < 2; ++i) {
         std::unique_ptr<TransferMessage> upload = GetCurrentTerminal()->CreateTransferMessage();

@@ -22,7 +22,11 @@
 #include "objects/lists/DSymbolContainer.h"
 #include "core/DFuncContainer.h"
 #include "platform/SettingsStore.h"
+#include "platform/Files.h"
+#include "project/ProjectFile.h"
+#include "setup/DSetupPrinter.h"
 #include "setup/DSetupRecipeSignals.h"
+#include "setup/SetupAccessors.h"
 #include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro41.h"
@@ -612,6 +616,65 @@ TEST_F(TouchKeys, ThePrintOutListsTheSupportedFieldsThatAreSet)
     EXPECT_NE(all.find("12"), std::string::npos) << all;
     // The field of another function is not printed.
     EXPECT_EQ(all.find("EventValue"), std::string::npos) << all;
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(TouchKeys, ProjectFilesKeepTouchKeysExactly)
+{
+    UseModel(std::make_unique<TAVIRO71_420>());
+    GetSetupPrinter()->Init();
+    {
+        // The project as opening makes it: adapted to its model.
+        PreviousDriverAndTerminalScope previous(nullptr, m_project->GetTerminal());
+        m_project->OnTerminalChange(true);
+    }
+    Block()->RemoveAll();
+    auto* io = new DGrTouchKey;
+    io->DGrObject::SetRect(GrRect(10, 20, 109, 69));
+    io->IO().SetText(kWord);
+    io->IOEventType().SetValue(9);
+    io->Gain().SetValue(0.25);
+    io->Text(0).SetText("Flow");
+    io->Text(3).SetText("l/min");
+    io->TextPosition().SetValue(10);
+    io->Adjust().SetValue(1);
+    auto* jump = new DGrTouchKey;
+    jump->Type().SetValue(11);
+    jump->BlockNo().SetValue(20);
+    jump->ButtonType().SetValue(3);
+    jump->SecurityLevel().SetValue(4);
+    auto* macro = new DGrTouchKey;
+    macro->Type().SetValue(32);
+    macro->Value().SetValue(6);
+    macro->BgColor().SetValue(12);
+    const std::vector<DBase*> objects = {io, jump, macro};
+    for (DBase* object : objects)
+        ASSERT_TRUE(Block()->AddTail(object));
+
+    const auto first = m_temp / "keys.tdp";
+    ASSERT_TRUE(WriteProjectFile(*m_project, first));
+    const std::string bytes = ReadWholeFile(first).value_or("");
+    EXPECT_NE(bytes.find("IOEvent=InpAnalog\n"), std::string::npos);
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    {
+        CurrentProjectScope current(reopened.get());
+        EXPECT_TRUE(reopened->IsEqualTo(*m_project));
+        std::vector<DBase*> children;
+        ASSERT_NE(GetBlockContainer()->FindBlock(10), nullptr);
+        GetBlockContainer()->FindBlock(10)->CollectChildren(children);
+        ASSERT_EQ(children.size(), objects.size());
+        for (size_t i = 0; i < children.size(); ++i)
+            EXPECT_TRUE(children[i]->IsEqualTo(*objects[i])) << i;
+    }
+    const auto second = m_temp / "again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_TRUE(ReadWholeFile(second).value_or("<missing>") == bytes);
 }
 
 } // namespace

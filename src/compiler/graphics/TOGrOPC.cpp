@@ -1,6 +1,7 @@
 #include "compiler/graphics/TOGrOPC.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/graphics/DefaultEmptyFields.h"
 #include "compiler/graphics/FunctionRecords.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
@@ -37,21 +38,6 @@ std::string maskText(uint32_t value)
 uint32_t maskValue(const DString& mask)
 {
     return HexDigitsToUInt(mask.Get(), kMaskDigits);
-}
-
-bool shortOrEmpty(TransferMessage& message, int32_t value, int32_t fresh)
-{
-    return value == fresh ? message.AddSeparator() : message.AddShort(value);
-}
-
-bool wordOrEmpty(TransferMessage& message, uint32_t value, uint32_t fresh)
-{
-    return value == fresh ? message.AddSeparator() : message.AddWord(value);
-}
-
-bool textOrEmpty(TransferMessage& message, const std::string& value, const std::string& fresh)
-{
-    return value == fresh ? message.AddSeparator() : message.AddString(value);
 }
 
 } // namespace
@@ -172,15 +158,15 @@ int32_t TOGrOPC::Write(TransferMessage& message, DBase& object)
                                             : WriteTypedIO(message, terminal, opc.IO());
     };
     const bool written =
-        shortOrEmpty(message, opc.GetX(), fresh.GetX()) && shortOrEmpty(message, opc.GetY(), fresh.GetY())
-        && writeIO() && textOrEmpty(message, opc.SymbolOff().Get(), fresh.SymbolOff().Get())
-        && textOrEmpty(message, opc.SymbolOn().Get(), fresh.SymbolOn().Get())
-        && shortOrEmpty(message, opc.Man().GetValue() ? 1 : 0, fresh.Man().GetValue() ? 1 : 0)
-        && wordOrEmpty(message, opc.SecurityLevel().GetValue(), fresh.SecurityLevel().GetValue())
+        AddShortOrEmpty(message, opc.GetX(), fresh.GetX()) && AddShortOrEmpty(message, opc.GetY(), fresh.GetY())
+        && writeIO() && AddStringOrEmpty(message, opc.SymbolOff().Get(), fresh.SymbolOff().Get())
+        && AddStringOrEmpty(message, opc.SymbolOn().Get(), fresh.SymbolOn().Get())
+        && AddShortOrEmpty(message, opc.Man().GetValue() ? 1 : 0, fresh.Man().GetValue() ? 1 : 0)
+        && AddWordOrEmpty(message, opc.SecurityLevel().GetValue(), fresh.SecurityLevel().GetValue())
         && (opc.Mask().Get() == fresh.Mask().Get() ? message.AddSeparator() : message.AddWord(maskValue(opc.Mask())))
-        && textOrEmpty(message, GetTerminalIOText(opc.CommandIO()), GetTerminalIOText(fresh.CommandIO()))
-        && wordOrEmpty(message, opc.CodeOff().GetValue(), fresh.CodeOff().GetValue())
-        && wordOrEmpty(message, opc.CodeOn().GetValue(), fresh.CodeOn().GetValue())
+        && AddStringOrEmpty(message, GetTerminalIOText(opc.CommandIO()), GetTerminalIOText(fresh.CommandIO()))
+        && AddWordOrEmpty(message, opc.CodeOff().GetValue(), fresh.CodeOff().GetValue())
+        && AddWordOrEmpty(message, opc.CodeOn().GetValue(), fresh.CodeOn().GetValue())
         && (!terminal.SupportsSymbolScaling() || WriteResizedExtent(message, opc))
         && message.AddShort(static_cast<int32_t>(opc.GetObjectId().GetValue()));
     return written ? 1 : 0;

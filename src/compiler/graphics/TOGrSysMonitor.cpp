@@ -1,5 +1,6 @@
 #include "compiler/graphics/TOGrSysMonitor.h"
 
+#include "compiler/graphics/DefaultEmptyFields.h"
 #include "compiler/graphics/FunctionRecords.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "objects/graphics/DGrSysMonitor.h"
@@ -22,25 +23,6 @@ constexpr int64_t kLargestSize = 32767;
 DGrSysMonitor& monitorOf(DBase& object)
 {
     return static_cast<DGrSysMonitor&>(object);
-}
-
-bool emptyFields(TransferMessage& message, int32_t n)
-{
-    for (int32_t i = 0; i < n; ++i) {
-        if (!message.AddSeparator())
-            return false;
-    }
-    return true;
-}
-
-bool shortOrEmpty(TransferMessage& message, int32_t value, int32_t fresh)
-{
-    return value == fresh ? message.AddSeparator() : message.AddShort(value);
-}
-
-bool wordOrEmpty(TransferMessage& message, uint32_t value, uint32_t fresh)
-{
-    return value == fresh ? message.AddSeparator() : message.AddWord(value);
 }
 
 } // namespace
@@ -108,13 +90,13 @@ int32_t TOGrSysMonitor::Write(TransferMessage& message, DBase& object)
     DGrSysMonitor& fresh = monitorOf(*made);
     SetDefaults(fresh);
     const uint32_t color = monitor.BgColor().GetValue();
-    return emptyFields(message, kLeadingEmpty) && wordOrEmpty(message, color, fresh.BgColor().GetValue())
-                   && wordOrEmpty(message, monitor.TextColor().GetValue(), fresh.TextColor().GetValue())
-                   && emptyFields(message, kMiddleEmpty) && shortOrEmpty(message, monitor.GetX(), fresh.GetX())
-                   && shortOrEmpty(message, monitor.GetY(), fresh.GetY())
-                   && shortOrEmpty(message, monitor.GetRight(), fresh.GetRight())
-                   && shortOrEmpty(message, monitor.GetBottom(), fresh.GetBottom())
-                   && wordOrEmpty(message, color, fresh.BgColor().GetValue())
+    return AddEmptyFields(message, kLeadingEmpty) && AddWordOrEmpty(message, color, fresh.BgColor().GetValue())
+                   && AddWordOrEmpty(message, monitor.TextColor().GetValue(), fresh.TextColor().GetValue())
+                   && AddEmptyFields(message, kMiddleEmpty) && AddShortOrEmpty(message, monitor.GetX(), fresh.GetX())
+                   && AddShortOrEmpty(message, monitor.GetY(), fresh.GetY())
+                   && AddShortOrEmpty(message, monitor.GetRight(), fresh.GetRight())
+                   && AddShortOrEmpty(message, monitor.GetBottom(), fresh.GetBottom())
+                   && AddWordOrEmpty(message, color, fresh.BgColor().GetValue())
                ? 1
                : 0;
 }

@@ -228,12 +228,17 @@ int32_t TOGrTCPIPCmdPrompt::Read(TransferMessage& message, DBase& object)
     return 1;
 }
 
+void TOGrTCPIPCmdPrompt::MeasurePrompt(DGrTCPIPCmdPrompt& prompt, int32_t& right, int32_t& bottom)
+{
+    MeasureWindow(GetTerminal()->GetFixedFontIndex(&prompt.FixedFont()), countOf(prompt.Columns()),
+                  countOf(prompt.Rows()), prompt.Frame().GetValue() != 0, right, bottom);
+}
+
 int32_t TOGrTCPIPCmdPrompt::GetPixelWidth(DGrTCPIPCmdPrompt& prompt)
 {
     int32_t right = 0;
     int32_t bottom = 0;
-    MeasureWindow(GetTerminal()->GetFixedFontIndex(&prompt.FixedFont()), countOf(prompt.Columns()),
-                  countOf(prompt.Rows()), prompt.Frame().GetValue() != 0, right, bottom);
+    MeasurePrompt(prompt, right, bottom);
     return right;
 }
 
@@ -241,8 +246,7 @@ int32_t TOGrTCPIPCmdPrompt::GetPixelHeight(DGrTCPIPCmdPrompt& prompt)
 {
     int32_t right = 0;
     int32_t bottom = 0;
-    MeasureWindow(GetTerminal()->GetFixedFontIndex(&prompt.FixedFont()), countOf(prompt.Columns()),
-                  countOf(prompt.Rows()), prompt.Frame().GetValue() != 0, right, bottom);
+    MeasurePrompt(prompt, right, bottom);
     const bool accKeys = GetTerminal()->HasTouchScreen() && prompt.EnableAccKeys().GetValue();
     return bottom + 1 + (accKeys ? GetAccKeysHeight() : 0);
 }

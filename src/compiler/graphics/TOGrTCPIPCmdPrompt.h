@@ -59,6 +59,10 @@ protected:
                                int32_t& bottom);
     // Pixels the accelerator keys take below the window on a touch screen.
     virtual int32_t GetAccKeysHeight() { return 40; }
+
+private:
+    // The window's far corner in the prompt's font, counts and frame.
+    void MeasurePrompt(DGrTCPIPCmdPrompt& prompt, int32_t& right, int32_t& bottom);
 };
 
 class TOGrTCPIPCmdPrompt_Q300 : public TOGrTCPIPCmdPrompt {

@@ -1,6 +1,7 @@
 #include "compiler/graphics/TOGrTouchKey.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/graphics/DefaultEmptyFields.h"
 #include "compiler/graphics/FunctionRecords.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
@@ -74,16 +75,6 @@ int64_t numberAfter(const std::string& text, size_t prefix)
             return -1;
     }
     return number;
-}
-
-bool shortOrEmpty(TransferMessage& message, int32_t value, int32_t fresh)
-{
-    return value == fresh ? message.AddSeparator() : message.AddShort(value);
-}
-
-bool wordOrEmpty(TransferMessage& message, uint32_t value, uint32_t fresh)
-{
-    return value == fresh ? message.AddSeparator() : message.AddWord(value);
 }
 
 // A symbol's size as the key shows it: the model's built-in symbol, else the project's,
@@ -401,14 +392,14 @@ int32_t TOGrTouchKey::Write(TransferMessage& message, DBase& object)
     std::unique_ptr<DBase> made = key.CreateNew();
     DGrTouchKey& fresh = keyOf(*made);
     SetDefaults(fresh);
-    bool written = shortOrEmpty(message, key.GetX(), fresh.GetX()) && shortOrEmpty(message, key.GetY(), fresh.GetY())
-                   && shortOrEmpty(message, key.GetRight(), fresh.GetRight())
-                   && shortOrEmpty(message, key.GetBottom(), fresh.GetBottom())
-                   && wordOrEmpty(message, key.BgColor().GetValue(), fresh.BgColor().GetValue())
-                   && shortOrEmpty(message, ButtonTypeToCode(key.ButtonType()), ButtonTypeToCode(fresh.ButtonType()))
+    bool written = AddShortOrEmpty(message, key.GetX(), fresh.GetX()) && AddShortOrEmpty(message, key.GetY(), fresh.GetY())
+                   && AddShortOrEmpty(message, key.GetRight(), fresh.GetRight())
+                   && AddShortOrEmpty(message, key.GetBottom(), fresh.GetBottom())
+                   && AddWordOrEmpty(message, key.BgColor().GetValue(), fresh.BgColor().GetValue())
+                   && AddShortOrEmpty(message, ButtonTypeToCode(key.ButtonType()), ButtonTypeToCode(fresh.ButtonType()))
                    && message.AddString(actionText(key))
-                   && wordOrEmpty(message, key.SecurityLevel().GetValue(), fresh.SecurityLevel().GetValue())
-                   && shortOrEmpty(message, EventTypeToCode(key.IOEventType()), EventTypeToCode(fresh.IOEventType()))
+                   && AddWordOrEmpty(message, key.SecurityLevel().GetValue(), fresh.SecurityLevel().GetValue())
+                   && AddShortOrEmpty(message, EventTypeToCode(key.IOEventType()), EventTypeToCode(fresh.IOEventType()))
                    && (!terminal.GetTOMacroEventContainer() || message.AddString(key.EventValue().Get()))
                    && message.AddWord(key.GetObjectId().GetValue());
     if (written && IsTextSupported()) {

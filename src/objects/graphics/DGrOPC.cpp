@@ -20,16 +20,6 @@ constexpr uint32_t kCommandLabel = 14631;
 constexpr uint32_t kCodeOffLabel = 14632;
 constexpr uint32_t kCodeOnLabel = 14633;
 
-template <class Field>
-bool acceptedName(const Field& field, std::string_view text, int32_t (TOGrOPC::*check)(DString&))
-{
-    if (!field.DFSymbol::IsValidText(text))
-        return false;
-    Field candidate;
-    candidate.SetText(text);
-    return IsValueAcceptedBy<TOGrOPC>(DGrOPC::kTypeId, check, static_cast<DString&>(candidate));
-}
-
 } // namespace
 
 bool DGrOPC::IOField::IsValidIO(const DIOValue& candidate) const
@@ -59,12 +49,12 @@ bool DGrOPC::MaskField::Import(TextArchive& archive, int32_t index)
 
 bool DGrOPC::SymbolOffField::IsValidText(std::string_view text) const
 {
-    return acceptedName(*this, text, &TOGrOPC::CheckSymbolOff);
+    return IsSymbolNameAccepted(kTypeId, *this, text, &TOGrOPC::CheckSymbolOff);
 }
 
 bool DGrOPC::SymbolOnField::IsValidText(std::string_view text) const
 {
-    return acceptedName(*this, text, &TOGrOPC::CheckSymbolOn);
+    return IsSymbolNameAccepted(kTypeId, *this, text, &TOGrOPC::CheckSymbolOn);
 }
 
 DGrOPC::DGrOPC()
