@@ -18,6 +18,7 @@
 #include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/graphics/DGrTouchKey.h"
 #include "support/PrintCanvas.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
@@ -54,35 +55,6 @@ public:
 
 private:
     TDisplay m_screen;
-};
-
-// A touch key as the type registry makes one while the touch keys are not built: a freely
-// sized graphic object with a background colour.
-class TouchKeyStandIn : public DGrObject {
-public:
-    int32_t GetTypeId() const override { return 58; }
-    void SetXSize(int32_t size) override { xSize = size; }
-    int32_t GetXSize() const override { return xSize; }
-    void SetYSize(int32_t size) override { ySize = size; }
-    int32_t GetYSize() const override { return ySize; }
-    bool SetBgColor(const DFColor& color) override
-    {
-        bgColor = color.GetValue();
-        return true;
-    }
-    int32_t xSize = 0;
-    int32_t ySize = 0;
-    uint32_t bgColor = 0;
-};
-
-// Registers the touch-key stand-in for the life of the object.
-class TouchKeyFactory {
-public:
-    TouchKeyFactory() : m_previous(TypeRegistry::SetFactory(58, [] { return static_cast<DBase*>(new TouchKeyStandIn); })) {}
-    ~TouchKeyFactory() { TypeRegistry::SetFactory(58, m_previous); }
-
-private:
-    ObjectFactory m_previous;
 };
 
 class JumpsAndKeyBoxes : public ListTest {
@@ -440,7 +412,6 @@ TEST_F(JumpsAndKeyBoxes, KeyBoxChecksHoldThePositionsToTheConvertersMaximum)
 
 TEST_F(JumpsAndKeyBoxes, AKeyBoxBecomesOneTouchKeyPerPositionInItsPlace)
 {
-    TouchKeyFactory factory;
     for (const bool grouped : {false, true}) {
         SCOPED_TRACE(grouped ? "in a group" : "in the block");
         UseModel(std::make_unique<ZEVQ700_100>());
@@ -478,11 +449,11 @@ TEST_F(JumpsAndKeyBoxes, AKeyBoxBecomesOneTouchKeyPerPositionInItsPlace)
         // 2 and 3 come before the key of position 1.
         const std::vector<int32_t> ys = grouped ? std::vector<int32_t> {10, 70, 130} : std::vector<int32_t> {70, 130, 10};
         for (size_t i = 0; i < 3; ++i) {
-            auto* key = dynamic_cast<TouchKeyStandIn*>(listed[i + 1]);
+            auto* key = dynamic_cast<DGrTouchKey*>(listed[i + 1]);
             ASSERT_NE(key, nullptr) << i;
             EXPECT_EQ(std::pair(key->GetX(), key->GetY()), std::pair(280, ys[i])) << i;
-            EXPECT_EQ(std::pair(key->xSize, key->ySize), std::pair(40, 60)) << i;
-            EXPECT_EQ(key->bgColor, 9u) << i;
+            EXPECT_EQ(std::pair(key->GetXSize(), key->GetYSize()), std::pair(40, 60)) << i;
+            EXPECT_EQ(key->BgColor().GetValue(), 9u) << i;
             EXPECT_EQ(key->GetGroup(), group) << i;
         }
     }
@@ -490,7 +461,6 @@ TEST_F(JumpsAndKeyBoxes, AKeyBoxBecomesOneTouchKeyPerPositionInItsPlace)
 
 TEST_F(JumpsAndKeyBoxes, EveryKeyBoxOfABlockConvertsAndAnEmptyOneGoesWithoutKeys)
 {
-    TouchKeyFactory factory;
     UseModel(std::make_unique<ZEVQ700_100>());
     DGraphicBlock* block = Block();
     auto* first = new DGrKeyBox;
@@ -518,7 +488,6 @@ TEST_F(JumpsAndKeyBoxes, EveryKeyBoxOfABlockConvertsAndAnEmptyOneGoesWithoutKeys
 
 TEST_F(JumpsAndKeyBoxes, OnlyARealChangeToAModelWithoutKeyBoxesReplacesTheBox)
 {
-    TouchKeyFactory factory;
     // Without a parent nothing is replaced, but the change is reported.
     UseModel(std::make_unique<ZEVQ700_100>());
     DGrKeyBox loose;

@@ -374,7 +374,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupCardPBDP", "GetTOSetupCardXBC128E", "GetTOSetupCardXBC64E",
                                          "GetTOSetupCardMemory", "GetTOSetupPrinter", "GetTOSetupDisk",
                                          "GetTOAlarm",         "GetTOAlarmGroup",
-                                         "GetTOGrKeyBox",
+                                         "GetTOGrKeyBox", "GetTOGrTouchKey", "GetTOGrOPC", "GetTOGrSysMonitor", "GetTOGrTCPIPCmdPrompt",
 
                                          "GetTOSetupNetService", "GetTOSetupNetConnection", "GetTOSetupNetAccount",
                                          "GetTOGrStaticSymbol", "GetTOGrDigSymbol", "GetTOGrMultiSymbol", "GetTOGrDigFill",

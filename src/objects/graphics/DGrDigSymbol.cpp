@@ -15,16 +15,6 @@ constexpr uint32_t kSymbolOnLabel = 14783;
 constexpr uint32_t kManLabel = 14784;
 constexpr uint32_t kSecurityLevelLabel = 14785;
 
-template <class Field>
-bool acceptedName(const Field& field, std::string_view text, int32_t (TOGrDigSymbol::*check)(DString&))
-{
-    if (!field.DFSymbol::IsValidText(text))
-        return false;
-    Field candidate;
-    candidate.SetText(text);
-    return IsValueAcceptedBy<TOGrDigSymbol>(DGrDigSymbol::kTypeId, check, static_cast<DString&>(candidate));
-}
-
 } // namespace
 
 bool DGrDigSymbol::IOField::IsValidIO(const DIOValue& candidate) const
@@ -36,12 +26,12 @@ bool DGrDigSymbol::IOField::IsValidIO(const DIOValue& candidate) const
 
 bool DGrDigSymbol::SymbolOffField::IsValidText(std::string_view text) const
 {
-    return acceptedName(*this, text, &TOGrDigSymbol::CheckSymbolOff);
+    return IsSymbolNameAccepted(kTypeId, *this, text, &TOGrDigSymbol::CheckSymbolOff);
 }
 
 bool DGrDigSymbol::SymbolOnField::IsValidText(std::string_view text) const
 {
-    return acceptedName(*this, text, &TOGrDigSymbol::CheckSymbolOn);
+    return IsSymbolNameAccepted(kTypeId, *this, text, &TOGrDigSymbol::CheckSymbolOn);
 }
 
 DGrDigSymbol::DGrDigSymbol()

@@ -18,9 +18,13 @@
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrOPC.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DGrSysMonitor.h"
+#include "objects/graphics/DGrTCPIPCmdPrompt.h"
+#include "objects/graphics/DGrTouchKey.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "objects/graphics/DSizeFunc.h"
 
@@ -67,6 +71,10 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAscii::kTypeId, &create<DGrAscii>);
     TypeRegistry::SetFactory(DGrMultipleChoice::kTypeId, &create<DGrMultipleChoice>);
     TypeRegistry::SetFactory(DGrLibText::kTypeId, &create<DGrLibText>);
+    TypeRegistry::SetFactory(DGrTouchKey::kTypeId, &create<DGrTouchKey>);
+    TypeRegistry::SetFactory(DGrSysMonitor::kTypeId, &create<DGrSysMonitor>);
+    TypeRegistry::SetFactory(DGrOPC::kTypeId, &create<DGrOPC>);
+    TypeRegistry::SetFactory(DGrTCPIPCmdPrompt::kTypeId, &create<DGrTCPIPCmdPrompt>);
 }
 
 } // namespace td

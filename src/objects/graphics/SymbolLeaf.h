@@ -11,6 +11,7 @@
 #include "objects/graphics/DGrDynResize.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace td {
@@ -28,6 +29,18 @@ void AdaptSymbolNames(const std::vector<DFSymbol*>& names);
 // Draws the symbol at the object's position, scaled into the stored size where that
 // applies.
 void DrawObjectSymbol(const DGrDynResize& object, const std::string& name);
+
+// Whether a symbol name field takes the text: the name rule of the field, then the check
+// of the current model's converter of the object type.
+template <class Family, class Field>
+bool IsSymbolNameAccepted(int32_t typeId, const Field& field, std::string_view text, int32_t (Family::*check)(DString&))
+{
+    if (!field.DFSymbol::IsValidText(text))
+        return false;
+    Field candidate;
+    candidate.SetText(text);
+    return IsValueAcceptedBy<Family>(typeId, check, static_cast<DString&>(candidate));
+}
 
 template <class Self, class Family, TObject* (Terminal::*Getter)(), int32_t Type, uint32_t NameId>
 class SymbolLeaf : public ConverterLeaf<Self, DGrDynResize, Family, Getter, Type, NameId> {

@@ -1,0 +1,103 @@
+#include "objects/graphics/DGrOPC.h"
+
+#include "core/PrintContext.h"
+#include "core/PrintWalker.h"
+#include "core/TextArchive.h"
+#include "platform/StringTable.h"
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kManText = 14428;
+constexpr uint32_t kSignalLabel = 14625;
+constexpr uint32_t kMaskLabel = 14626;
+constexpr uint32_t kSymbolOffLabel = 14627;
+constexpr uint32_t kSymbolOnLabel = 14628;
+constexpr uint32_t kSecurityLevelLabel = 14629;
+constexpr uint32_t kManLabel = 14630;
+constexpr uint32_t kCommandLabel = 14631;
+constexpr uint32_t kCodeOffLabel = 14632;
+constexpr uint32_t kCodeOnLabel = 14633;
+
+} // namespace
+
+bool DGrOPC::IOField::IsValidIO(const DIOValue& candidate) const
+{
+    IOField probe;
+    probe.AssignFrom(candidate);
+    return IsValueAcceptedBy<TOGrOPC>(kTypeId, &TOGrOPC::CheckOPCIO, static_cast<DIOValue&>(probe));
+}
+
+bool DGrOPC::MaskField::IsValidText(std::string_view text) const
+{
+    MaskField candidate;
+    candidate.SetText(text);
+    return IsValueAcceptedBy<TOGrOPC>(kTypeId, &TOGrOPC::CheckMask, static_cast<DString&>(candidate));
+}
+
+bool DGrOPC::MaskField::Import(TextArchive& archive, int32_t index)
+{
+    if (!IsOwnKey(archive, index))
+        return false;
+    std::string text;
+    archive.ReadString(text);
+    if (IsValidText(text))
+        SetText(text);
+    return true;
+}
+
+bool DGrOPC::SymbolOffField::IsValidText(std::string_view text) const
+{
+    return IsSymbolNameAccepted(kTypeId, *this, text, &TOGrOPC::CheckSymbolOff);
+}
+
+bool DGrOPC::SymbolOnField::IsValidText(std::string_view text) const
+{
+    return IsSymbolNameAccepted(kTypeId, *this, text, &TOGrOPC::CheckSymbolOn);
+}
+
+DGrOPC::DGrOPC()
+{
+    ApplyConverterDefaults();
+}
+
+bool DGrOPC::EnumerateFields(DBase& object, int n, FieldRef* ref)
+{
+    auto& self = static_cast<DGrOPC&>(object);
+    DDataField* fields[] = {&self.m_io,  &self.m_mask,          &self.m_symbolOff, &self.m_symbolOn, &self.m_man,
+                            &self.m_securityLevel, &self.m_commandIO, &self.m_codeOff,   &self.m_codeOn};
+    *ref = FieldRef();
+    if (n < 0 || n >= static_cast<int>(std::size(fields)))
+        return false;
+    ref->field = fields[n];
+    return true;
+}
+
+bool DGrOPC::Check(DBase*)
+{
+    return CheckThroughConverter(&m_io);
+}
+
+std::string DGrOPC::DrawnName() const
+{
+    return m_symbolOff.Get().empty() ? m_symbolOn.Get() : m_symbolOff.Get();
+}
+
+bool DGrOPC::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    if (page.IsTableMode()) {
+        const std::string io = FormatIOForPrint(page, m_io, std::string(), page.GetPrintableWidth());
+        const std::string states = FormatOffOn(m_symbolOff.Get(), m_symbolOn.Get()) + " "
+                                   + (m_man.GetValue() ? LoadResString(kManText) : std::string());
+        return PrintRow(page, GetNameStringId(), io, states, std::string());
+    }
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, m_io, std::string())
+           && page.PrintField(kMaskLabel, m_mask) && page.PrintField(kSymbolOffLabel, m_symbolOff)
+           && page.PrintField(kSymbolOnLabel, m_symbolOn) && page.PrintField(kSecurityLevelLabel, m_securityLevel)
+           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(m_man.GetValue()))
+           && PrintIOFieldRes(page, kCommandLabel, m_commandIO, std::string())
+           && page.PrintField(kCodeOffLabel, m_codeOff) && page.PrintField(kCodeOnLabel, m_codeOn);
+}
+
+} // namespace td
