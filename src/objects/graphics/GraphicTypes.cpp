@@ -5,7 +5,10 @@
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrArc.h"
+#include "objects/graphics/DGrAnaBar.h"
+#include "objects/graphics/DGrAnaFill.h"
 #include "objects/graphics/DGrAnaNumeric.h"
+#include "objects/graphics/DGrAnaSlide.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrDigSymbol.h"
@@ -67,6 +70,9 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAscii::kTypeId, &create<DGrAscii>);
     TypeRegistry::SetFactory(DGrMultipleChoice::kTypeId, &create<DGrMultipleChoice>);
     TypeRegistry::SetFactory(DGrLibText::kTypeId, &create<DGrLibText>);
+    TypeRegistry::SetFactory(DGrAnaBar::kTypeId, &create<DGrAnaBar>);
+    TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
+    TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
 }
 
 } // namespace td
