@@ -78,9 +78,11 @@ struct BodyField {
         reals.Read(reader);
         reader.Short(indicator).Short(scale).Short(box).Short(direction);
     }
-    void Apply(Terminal& terminal, DGrAnaBar& bar) const
+    // keepEmpty: an empty signal field keeps the object's signal.
+    void Apply(Terminal& terminal, DGrAnaBar& bar, bool keepEmpty) const
     {
-        io.Apply(terminal, bar.io);
+        if (!keepEmpty || !io.text.empty())
+            io.Apply(terminal, bar.io);
         reals.Apply(bar);
         TOGrAnaBar::SetIndicatorFromCode(indicator, bar.indicator);
         bar.scale.SetValue(scale != 0);
@@ -241,7 +243,7 @@ int32_t TOGrAnaBar::Read(TransferMessage& message, DBase& object)
     if (!reader.Accept())
         return 0;
     edges.Apply(bar);
-    body.Apply(*GetTerminal(), bar);
+    body.Apply(*GetTerminal(), bar, false);
     bar.pattern.SetValue(PatternFromCode(patternCode));
     bar.frame.SetValue(static_cast<int32_t>(frame));
     return 1;
@@ -387,7 +389,7 @@ struct LaterHeadField {
     {
         edges.Apply(bar);
         ApplyFontIndex(terminal, bar, fontIndex);
-        body.Apply(terminal, bar);
+        body.Apply(terminal, bar, true);
     }
 };
 

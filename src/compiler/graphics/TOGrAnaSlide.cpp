@@ -71,9 +71,11 @@ struct BodyField {
         reader.Short(direction).Short(man).Short(frame);
         reader.Require(frame, 0, 2);
     }
-    void Apply(Terminal& terminal, DGrAnaSlide& slide) const
+    // keepEmpty: an empty signal field keeps the object's signal.
+    void Apply(Terminal& terminal, DGrAnaSlide& slide, bool keepEmpty) const
     {
-        io.Apply(terminal, slide.io);
+        if (!keepEmpty || !io.text.empty())
+            io.Apply(terminal, slide.io);
         reals.Apply(slide);
         TOGrAnaSlide::SetDirectionFromCode(direction, slide.direction);
         slide.man.SetValue(man != 0);
@@ -223,7 +225,7 @@ int32_t TOGrAnaSlide::Read(TransferMessage& message, DBase& object)
     if (!reader.Accept())
         return 0;
     edges.Apply(slide);
-    body.Apply(*GetTerminal(), slide);
+    body.Apply(*GetTerminal(), slide, false);
     return 1;
 }
 
@@ -324,7 +326,7 @@ struct LaterHeadField {
     {
         edges.Apply(slide);
         ApplyFontIndex(terminal, slide, fontIndex);
-        body.Apply(terminal, slide);
+        body.Apply(terminal, slide, true);
     }
 };
 

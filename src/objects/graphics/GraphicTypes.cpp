@@ -2,6 +2,7 @@
 
 #include "core/TypeRegistry.h"
 #include "objects/graphics/DAnaProp.h"
+#include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrArc.h"
@@ -73,6 +74,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAnaBar::kTypeId, &create<DGrAnaBar>);
     TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
     TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
+    TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);
 }
 
 } // namespace td
