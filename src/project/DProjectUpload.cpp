@@ -139,8 +139,9 @@ DBlockContainer* blocksOf(const DProject& project)
     return dynamic_cast<DBlockContainer*>(project.GetPart(DProject::Part::Blocks));
 }
 
-// On a model with alarm groups each received banner that showed one group takes that
-// group's name; a number beyond the received groups leaves the banner as it came.
+// On a model with alarm groups each received banner that showed one group refers to that
+// group's name, as the received alarms do; a number beyond the received groups leaves the
+// banner as it came.
 void nameReceivedBanners(DProject& received)
 {
     Terminal* terminal = GetCurrentTerminal();
@@ -151,7 +152,7 @@ void nameReceivedBanners(DProject& received)
         const uint32_t number = banner->GetReceivedGroupNumber();
         DAlarmGroup* group = number == 0 ? nullptr : groups->GetGroupAt(static_cast<int32_t>(number - 1));
         if (group)
-            banner->groupName.SetTextString(group->groupName.GetCurrentText(), true);
+            banner->groupName.AssignFrom(group->groupName, true);
     }
 }
 

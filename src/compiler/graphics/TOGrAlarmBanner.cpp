@@ -6,6 +6,7 @@
 #include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DFGroupName.h"
 #include "setup/DSetupAlarm.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -50,13 +51,16 @@ int32_t flag(const DBoolean& field)
     return field.GetValue() ? 1 : 0;
 }
 
-// The group's 1-based place in the project's list, names compared ignoring case; 0 for
-// an empty name or one no group has.
+// The group's 1-based place in the project's list: the group of the same wording, else
+// one whose name differs only in case; 0 for an empty name or one no group has.
 int32_t groupNumberOf(DGrAlarmBanner& banner)
 {
-    const std::string name = banner.groupName.GetCurrentText();
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
-    DAlarmGroup* group = name.empty() || !groups ? nullptr : groups->FindGroup(name);
+    if (!groups || WideTextOf(banner.groupName).empty())
+        return 0;
+    DAlarmGroup* group = groups->FindGroupExact(banner.groupName);
+    if (!group)
+        group = groups->FindGroup(banner.groupName.GetCurrentText());
     if (!group)
         return 0;
     DContainer::Position at;
@@ -279,14 +283,14 @@ int32_t TOGrAlarmBanner_Q700::CheckGroupName(DDataField& name)
     auto* text = dynamic_cast<DMultiLangString*>(&name);
     if (!text)
         return 0;
-    const std::string current = text->GetCurrentText();
-    if (current.empty())
+    const std::u16string wording = WideTextOf(*text);
+    if (wording.empty())
         return 0;
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     if (!groups || !groups->FindGroupExact(*text))
         return kUndefinedGroup;
-    for (unsigned char c : current)
-        if (c <= ' ')
+    for (char16_t c : wording)
+        if (c <= u' ')
             return kInvalidCharacter;
     return 0;
 }
