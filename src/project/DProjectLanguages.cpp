@@ -15,6 +15,7 @@
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
+#include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/CLangTool.h"
@@ -596,6 +597,9 @@ std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
     auto* groups = dynamic_cast<DAlarmGroupContainer*>(GetPart(Part::AlarmGroups));
     for (DBase* child = groups ? groups->GetFirst(at) : nullptr; child; child = groups->GetNext(at))
         texts.push_back(&static_cast<DAlarmGroup*>(child)->groupName);
+    // The group names of the alarm banners, as the alarms' and the groups' own.
+    for (DGrAlarmBanner* banner : CollectAlarmBanners(blocks))
+        texts.push_back(&banner->groupName);
     // The texts of the time channels.
     auto* channels = dynamic_cast<DContainer*>(GetPart(Part::TimeChannels));
     for (DBase* child = channels ? channels->GetFirst(at) : nullptr; child; child = channels->GetNext(at))

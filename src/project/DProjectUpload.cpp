@@ -13,6 +13,9 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrAlarmBanner.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DQkey.h"
 #include "objects/lists/DQkeyContainer.h"
 #include "objects/lists/DSymbol.h"
@@ -134,6 +137,23 @@ DBase* setupMember(const DProject& project, int32_t member)
 DBlockContainer* blocksOf(const DProject& project)
 {
     return dynamic_cast<DBlockContainer*>(project.GetPart(DProject::Part::Blocks));
+}
+
+// On a model with alarm groups each received banner that showed one group refers to that
+// group's name, as the received alarms do; a number beyond the received groups leaves the
+// banner as it came.
+void nameReceivedBanners(DProject& received)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    auto* groups = dynamic_cast<DAlarmGroupContainer*>(received.GetPart(DProject::Part::AlarmGroups));
+    if (!terminal || !terminal->GetTOAlarmGroup() || !groups)
+        return;
+    for (DGrAlarmBanner* banner : CollectAlarmBanners(blocksOf(received))) {
+        const uint32_t number = banner->GetReceivedGroupNumber();
+        DAlarmGroup* group = number == 0 ? nullptr : groups->GetGroupAt(static_cast<int32_t>(number - 1));
+        if (group)
+            banner->groupName.AssignFrom(group->groupName, true);
+    }
 }
 
 } // namespace
@@ -479,6 +499,7 @@ bool DProject::FixUpReceivedProject(TransferMessage& message, const TransferOpti
                 text->UpdateLengths();
             }
         }
+        nameReceivedBanners(received);
     }
     const DSetupMultiLanguage* languages = received.setupMultiLanguage();
     DContainer::Position at;

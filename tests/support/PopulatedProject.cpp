@@ -8,6 +8,10 @@
 #include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
+#include "objects/graphics/DGrAlarmBanner.h"
+#include "objects/graphics/DGrAnaBar.h"
+#include "objects/graphics/DGrAnaFill.h"
+#include "objects/graphics/DGrAnaSlide.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrMultiSymbol.h"
@@ -156,6 +160,38 @@ void graphicBlock(DBlockContainer& blocks)
     multiple->Symbol(0).SetText("VALVE");
     multiple->Symbol(1).SetText("PUMP");
     addTo(*block, multiple);
+
+    // The analog objects, each off its defaults, and a banner (its group is chosen once the
+    // groups exist).
+    if (supports(DGrAnaBar::kTypeId)) {
+        auto* bar = new DGrAnaBar;
+        bar->DGrObject::SetRect(GrRect(120, 4, 219, 39));
+        bar->io.SetText(g_io.word);
+        bar->direction.SetValue(DGrAnaBar::kLeft);
+        bar->indicator.SetValue(DGrAnaBar::kMinMaxIndicator);
+        bar->maxValue.SetValue(250);
+        bar->offset.SetValue(5);
+        addTo(*block, bar);
+    }
+    if (supports(DGrAnaSlide::kTypeId)) {
+        auto* slide = new DGrAnaSlide;
+        slide->DGrObject::SetRect(GrRect(120, 42, 219, 61));
+        slide->io.SetText(g_io.word2);
+        slide->man.SetValue(true);
+        slide->gain.SetValue(2);
+        addTo(*block, slide);
+    }
+    if (supports(DGrAnaFill::kTypeId)) {
+        auto* fill = new DGrAnaFill(30, 20);
+        fill->io.SetText(g_io.word);
+        addTo(*block, fill);
+    }
+    if (supports(DGrAlarmBanner::kTypeId)) {
+        auto* banner = new DGrAlarmBanner(4, 44);
+        banner->positions.SetValue(12);
+        banner->showTime.SetValue(true);
+        addTo(*block, banner);
+    }
 }
 
 // Where the model has the field.
@@ -251,6 +287,10 @@ void alarms()
                 added[name] = copy;
         }
     }
+    // As the banner's sheet stores a chosen group: the banner refers to the group's own name.
+    for (DGrAlarmBanner* banner : CollectAlarmBanners(GetBlockContainer()))
+        if (added.count("VALVES") && banner->groupName.IsSupported())
+            banner->groupName.AssignFrom(added["VALVES"]->groupName, true);
     DAlarmContainer& list = *GetAlarmContainer();
     if (!GetCurrentTerminal()->GetTOAlarm())
         return;

@@ -383,7 +383,8 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOSetupOnline", "GetTOSetupTranspCfg", "GetTOSetupRecipeSignals",
                                          "GetTOGrStaticText", "GetTOGrDigText", "GetTOGrMultipleChoice",
                                          "GetTOGrJump", "GetTOGrAscii", "GetTOGrLibText", "GetTOGrAnaNumeric",
-                                         "GetTOSetupDataBuffert", "GetTODDX"};
+                                         "GetTOSetupDataBuffert", "GetTODDX",
+                                         "GetTOGrAnaBar", "GetTOGrAnaSlide", "GetTOGrAnaFill", "GetTOGrAlarmBanner"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",

@@ -20,6 +20,10 @@ public:
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
+    // The label font the converters size, send and read back.
+    FontField& Font() { return m_font; }
+    const FontField& Font() const { return m_font; }
+
 protected:
     FontField m_font;
 };

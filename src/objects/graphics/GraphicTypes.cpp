@@ -2,10 +2,14 @@
 
 #include "core/TypeRegistry.h"
 #include "objects/graphics/DAnaProp.h"
+#include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrArc.h"
+#include "objects/graphics/DGrAnaBar.h"
+#include "objects/graphics/DGrAnaFill.h"
 #include "objects/graphics/DGrAnaNumeric.h"
+#include "objects/graphics/DGrAnaSlide.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrDigSymbol.h"
@@ -75,6 +79,10 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrSysMonitor::kTypeId, &create<DGrSysMonitor>);
     TypeRegistry::SetFactory(DGrOPC::kTypeId, &create<DGrOPC>);
     TypeRegistry::SetFactory(DGrTCPIPCmdPrompt::kTypeId, &create<DGrTCPIPCmdPrompt>);
+    TypeRegistry::SetFactory(DGrAnaBar::kTypeId, &create<DGrAnaBar>);
+    TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
+    TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
+    TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);
 }
 
 } // namespace td

@@ -1,7 +1,7 @@
 #pragma once
-// What the alarm group list needs of the graphic blocks' alarm banners, which are not
-// built here yet: a group rename reaches every banner that shows the old group. Answered
-// by the stand-in standins/AlarmBannerStandIn.cpp until the banners are built.
+// What the alarm group list needs of the graphic blocks' alarm banners: a group rename
+// reaches every banner that shows the old group. Defined beside the banner
+// (objects/graphics/DGrAlarmBanner.cpp).
 
 #include <string>
 
