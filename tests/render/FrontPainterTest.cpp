@@ -425,6 +425,8 @@ public:
     void DrawLine(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
     void FillWhite(int32_t, int32_t, int32_t, int32_t) override {}
     void DrawImage(const std::vector<uint8_t>&, int32_t, int32_t, int32_t, int32_t) override {}
+    bool DrawPicture(const std::string&, int32_t, int32_t, int32_t, int32_t) override { return false; }
+    int32_t DotsPerInch() const override { return 600; }
 };
 
 class StripPrint : public StripText {
