@@ -9,9 +9,17 @@
 #include "render/CFontCache.h"
 #include "render/RasterGlyphs.h"
 #include "render/TerminalFontCaches.h"
+#include "setup/DSetupCountry.h"
+#include "setup/SetupAccessors.h"
+#include "support/ProjectWithTerminal.h"
 #include "support/TempDir.h"
+#include "support/TestLanguageDisplay.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/Terminal.h"
+#include "terminal/models/Taviro70.h"
+#include "ui/controls/CUniCodeEdit.h"
+#include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/CZEVEdit.h"
 #include "ui/controls/OemText.h"
 #include "ui/controls/TerminalFontRegistrar.h"
 
@@ -151,6 +159,47 @@ TEST_F(TerminalFontFiles, GlyphsDrawTheTablePixelsOfTheBytesTheEditHolds)
         const int width = int(c.codes.size()) * 6;
         EXPECT_EQ(drawn(GetTerminalQFont(*font), held, width), tableGlyphs(c.codes, c.codePage)) << c.codes;
     }
+}
+
+// With "Use terminal font" on, the OEM edits and combo boxes show the project's texts in
+// the terminal's font of the project's character set; switched off, the dialog's font
+// again. An edit in Unicode text mode keeps the Unicode font.
+TEST_F(TerminalFontFiles, OemControlsTakeTheTerminalFontOfTheProjectCharacterSet)
+{
+    SettingsStore::Instance().WriteProfileString("General", "UnicodeFontFaceName", "DejaVu Sans");
+    TerminalFontRegistrar registrar;
+    ProjectWithTerminal project(std::make_unique<TAVIRO70_420>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    ASSERT_NE(GetSetupCountry(), nullptr);
+    GetSetupCountry()->characterSet.SetValue(9);
+    TestLanguageDisplay display;
+    display.oemDisplay = true;
+
+    QWidget dialog;
+    dialog.setFont(QFont("DejaVu Serif", 13));
+    auto* edit = new CZEVEditOem(&dialog);
+    auto* combo = new CZEVComboBox(&dialog);
+    auto* unicode = new CUniCodeEdit(&dialog);
+    combo->RefreshFont();
+    unicode->SetUnicodeMode(true);
+    unicode->SetText(u"\u0416");
+    unicode->RefreshFont();
+    for (QWidget* control : {static_cast<QWidget*>(edit), static_cast<QWidget*>(combo)}) {
+        EXPECT_EQ(QFontInfo(control->font()).family().toStdString(), "Tolvane Terminal 6x8_866");
+    }
+    EXPECT_EQ(QFontInfo(unicode->font()).family().toStdString(), "DejaVu Sans");
+
+    // Another character set on the next refresh.
+    GetSetupCountry()->characterSet.SetValue(10);
+    edit->RefreshFont();
+    EXPECT_EQ(QFontInfo(edit->font()).family().toStdString(), "Tolvane Terminal 6x8_852");
+
+    display.oemDisplay = false;
+    edit->RefreshFont();
+    combo->RefreshFont();
+    EXPECT_EQ(edit->font(), dialog.font());
+    EXPECT_EQ(combo->font(), dialog.font());
+    EXPECT_TRUE(m_prompt.Asked().empty());
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "ui/controls/CZEVComboBox.h"
 
-#include "ui/controls/OemText.h"
-
 #include <QLineEdit>
 
 namespace td {
@@ -15,6 +13,12 @@ void CZEVComboBox::RefreshFont()
     if (lineEdit() && lineEdit() != m_typingEdit) {
         m_typingEdit = lineEdit();
         InstallOemTyping(m_typingEdit, [] { return true; });
+    }
+    if (ShowsTerminalFont()) {
+        if (IsTerminalFontShown())
+            m_font.Apply(*this);
+        else
+            m_font.Release(*this);
     }
     update();
 }

@@ -25,12 +25,14 @@ std::string CZEVEditOem::GetText() const
 
 void CZEVEditOem::RefreshFont()
 {
-    // The terminal's characters are shown in the edit's own font, which holds every
-    // character of the OEM code page: the font stays the dialog's in both modes.
-    if (m_terminalFont != IsTerminalFontShown()) {
-        m_terminalFont = !m_terminalFont;
-        update();
+    m_terminalFont = IsTerminalFontShown();
+    if (ShowsTerminalFont()) {
+        if (m_terminalFont)
+            m_font.Apply(*this);
+        else
+            m_font.Release(*this);
     }
+    update();
 }
 
 std::string CZEVEditAnsi::GetText() const
