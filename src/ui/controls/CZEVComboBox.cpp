@@ -14,12 +14,8 @@ void CZEVComboBox::RefreshFont()
         m_typingEdit = lineEdit();
         InstallOemTyping(m_typingEdit, [] { return true; });
     }
-    if (ShowsTerminalFont()) {
-        if (IsTerminalFontShown())
-            m_font.Apply(*this);
-        else
-            m_font.Release(*this);
-    }
+    if (ShowsTerminalFont())
+        m_font.Follow(*this);
     update();
 }
 

@@ -26,12 +26,8 @@ std::string CZEVEditOem::GetText() const
 void CZEVEditOem::RefreshFont()
 {
     m_terminalFont = IsTerminalFontShown();
-    if (ShowsTerminalFont()) {
-        if (m_terminalFont)
-            m_font.Apply(*this);
-        else
-            m_font.Release(*this);
-    }
+    if (ShowsTerminalFont())
+        m_font.Follow(*this);
     update();
 }
 

@@ -50,7 +50,15 @@ bool IsTerminalFontShown()
     return IsOemDisplayAsked();
 }
 
-void TerminalFontUse::Apply(QWidget& control)
+void TerminalFontUse::Follow(QWidget& control)
+{
+    if (IsTerminalFontShown())
+        apply(control);
+    else
+        release(control);
+}
+
+void TerminalFontUse::apply(QWidget& control)
 {
     DProject* project = GetCurrentProject();
     Terminal* terminal = GetCurrentTerminal();
@@ -66,7 +74,7 @@ void TerminalFontUse::Apply(QWidget& control)
     m_applied = true;
 }
 
-void TerminalFontUse::Release(QWidget& control)
+void TerminalFontUse::release(QWidget& control)
 {
     if (!m_applied)
         return;

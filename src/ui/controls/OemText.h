@@ -24,12 +24,14 @@ bool IsTerminalFontShown();
 // control of no project, or whose terminal has no such font, keeps its font.
 class TerminalFontUse {
 public:
-    // Applies the font again (the project or its character set may have changed).
-    void Apply(QWidget& control);
-    // Gives the control its own font back; nothing when the terminal font was not applied.
-    void Release(QWidget& control);
+    // Applies the font again while the option is on (the project or its character set may
+    // have changed); otherwise gives the control its own font back.
+    void Follow(QWidget& control);
 
 private:
+    void apply(QWidget& control);
+    void release(QWidget& control);
+
     bool m_applied = false;
     QFont m_own;
 };
