@@ -101,8 +101,8 @@ int32_t CTextFont::DrawText(DibBytes& dc, int32_t x, int32_t y, std::string_view
     const int64_t advance = int64_t(m_cellWidth + m_horizontalSpacing) * m_zoom * scale;
     int64_t left = x;
     for (const char code : text) {
-        // A glyph wholly right of any bitmap ends the run; the rest would be off it too.
-        if (left > INT32_MAX)
+        // A glyph beyond any bitmap's reach ends the run; the rest would be off it too.
+        if (left > INT32_MAX || left < INT32_MIN)
             break;
         DrawGlyph(dc, int32_t(left), y, uint8_t(code), foreground, background, scale);
         left += advance;
