@@ -10,7 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-qpa-plugins fonts-dejavu-core
-  unifont console-data zlib1g-dev
+  unifont console-data zlib1g-dev python3-fonttools
   locales
 )
 

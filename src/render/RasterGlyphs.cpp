@@ -3,6 +3,7 @@
 #include "objects/lists/DUnicodeCharacters.h"
 #include "render/GlyphTables.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -106,17 +107,31 @@ Grid gridOf(GlyphGrid grid)
     return {};
 }
 
-} // namespace
-
-GlyphRows FindGlyph(RasterSet set, GlyphLayout layout, uint8_t code)
+// The glyph of the code, its upper half from the given upper table.
+GlyphRows findGlyph(RasterSet set, GlyphLayout layout, uint8_t code, const uint8_t* upper)
 {
     const LayoutOf& of = kLayouts[size_t(layout)];
     GlyphRows glyph {nullptr, of.width, of.height};
     if (code == 255 || code < of.firstCode)
         return glyph;
     glyph.rows = code < 128 ? lowerTable(set, layout) + (code - of.firstCode) * of.height
-                            : upperTable(set, layout) + (code - 128) * of.height;
+                            : upper + (code - 128) * of.height;
     return glyph;
+}
+
+} // namespace
+
+GlyphRows FindGlyph(RasterSet set, GlyphLayout layout, uint8_t code)
+{
+    return findGlyph(set, layout, code, upperTable(set, layout));
+}
+
+GlyphRows FindGlyphOfCodePage(RasterSet set, GlyphLayout layout, uint8_t code, int32_t codePage)
+{
+    const auto page = std::find(kCodePages.begin(), kCodePages.end(), codePage);
+    const UpperTables& tables = kUpperTables[page == kCodePages.end() ? 0 : size_t(page - kCodePages.begin())];
+    const uint8_t* const upper[] = {tables.t4x5, tables.t6x8, tables.t8x8, tables.t8x16};
+    return findGlyph(set, layout, code, upper[size_t(layout)]);
 }
 
 void SetGlyphCodePage(RasterSet set, int32_t codePage)

@@ -20,6 +20,9 @@ struct GlyphRows {
 };
 
 GlyphRows FindGlyph(RasterSet set, GlyphLayout layout, uint8_t code);
+// The same with the upper tables of a code page (437, 850, 852, 866 or 869; 437 for any
+// other), whatever code page the set has selected.
+GlyphRows FindGlyphOfCodePage(RasterSet set, GlyphLayout layout, uint8_t code, int32_t codePage);
 
 // Points the set's upper tables at a code page's (437, 850, 852, 866 or 869; any other
 // value changes nothing). The 4 by 5, 8 by 8 and 8 by 16 upper tables are shared by both

@@ -107,4 +107,11 @@ void DrawAsciiField(TextFieldSet& set, TextField field)
     DrawEditField(set, field, std::string(size_t(field.length), 'A'));
 }
 
+void DrawAlarmBannerField(TextFieldSet& set, TextField field)
+{
+    drawFrameAlone(set, field);
+    field.alignment = 0;
+    drawFilled(set, field, 'A');
+}
+
 } // namespace td

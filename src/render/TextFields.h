@@ -75,5 +75,7 @@ void DrawLibraryTextField(TextFieldSet& set, TextField field, int32_t longestLib
 void DrawChoiceField(TextFieldSet& set, TextField field, std::span<const RenderText> texts);
 // ASCII input: the letter A in every position, as an edit field.
 void DrawAsciiField(TextFieldSet& set, TextField field);
+// Alarm banner: the letter A in every position, aligned left whatever the field says.
+void DrawAlarmBannerField(TextFieldSet& set, TextField field);
 
 } // namespace td

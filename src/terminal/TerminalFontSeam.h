@@ -1,11 +1,10 @@
 #pragma once
 // What the terminal models need of the renderers and the application's font caches: the
-// preview renderer's character tables and the legacy renderer's raster pattern, the
-// raster text fonts of the preview and the Windows fonts made from the terminal font
-// files. The firmware-style renderer selects its tables (render/CharacterTables.cpp); the
-// legacy renderer's tables and pattern and the two font caches are, until they are built,
-// TerminalFontStandIn.cpp, which records the requests and hands out one stand-in font per
-// distinct request.
+// renderers' character tables and the legacy renderer's raster pattern, the raster text
+// fonts of the preview and the terminal fonts made from the terminal font files. The
+// firmware-style renderer selects its tables (render/CharacterTables.cpp) and the render
+// layer holds the two caches (render/TerminalFontCaches.cpp); the legacy renderer's
+// tables and pattern are, until it is built, TerminalFontStandIn.cpp, which records them.
 
 #include <cstdint>
 #include <string>
@@ -18,7 +17,8 @@ class CTextFont;
 // The two table sets of the preview renderer, and the legacy renderer's glyph tables.
 enum class CharacterTables { Graphic, CharacterDisplay, Legacy };
 
-// A raster text font of the cache: its cell, its bitmap resource and its scale.
+// A raster text font of the cache: its cell, its bitmap resource and its scale (the
+// font's zoom). The fonts hold codes 0 to 255 without spacing.
 struct TextFontRequest {
     int32_t cellWidth = 0;
     int32_t cellHeight = 0;
@@ -27,7 +27,7 @@ struct TextFontRequest {
     bool operator==(const TextFontRequest&) const = default;
 };
 
-// A Windows font made from a file of the terminal-font folder.
+// A terminal font made from a file of the terminal-font folder.
 struct TerminalFontRequest {
     std::string file;
     std::string face;
@@ -46,7 +46,7 @@ void ResetRasterPattern();
 CTextFont* GetCachedTextFont(const TextFontRequest& request);
 // Whether the text-font cache holds the font object.
 bool TextFontCacheHolds(const CTextFont* font);
-// The cached Windows font for the request, made on first use.
+// The cached terminal font of the request's face, made on first use.
 CCachedFont* GetCachedTerminalFont(const TerminalFontRequest& request);
 
 } // namespace td

@@ -1,8 +1,9 @@
-// The previews of the text objects and of the picture-file placeholder on real projects of
-// both renderer generations: each object's Draw in a paint lands what its field drawing
-// gives for the object's settings.
+// The previews of the text objects, the alarm banner and the picture-file placeholder on
+// real projects of both renderer generations: each object's Draw in a paint lands what its
+// field drawing gives for the object's settings.
 
 #include "compiler/graphics/TextRecord.h"
+#include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigText.h"
 #include "objects/graphics/DGrJump.h"
@@ -21,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace td {
@@ -192,6 +195,58 @@ TEST_P(TextPreview, InputFieldsFillTheirPositions)
         field.length = 3;
         DrawLibraryTextField(set(), field, 0);
     });
+}
+
+// Colour indices of the picture's pixels.
+std::set<uint32_t> coloursIn(const std::string& picture)
+{
+    std::set<uint32_t> colours;
+    for (const char c : picture) {
+        if (const char* digit = std::strchr("0123456789ABCDEF", c); digit && c)
+            colours.insert(uint32_t(digit - "0123456789ABCDEF"));
+    }
+    return colours;
+}
+
+// An alarm banner shows one alarm line's room: a letter A in each position, left-aligned
+// whatever the object says, in its frame; on the colour set the letters must stand out from
+// the banner's background.
+TEST_P(TextPreview, AlarmBannersFillTheirPositionsWithLettersThatStandOut)
+{
+    struct Case {
+        int32_t frame;
+        uint32_t background;
+        uint32_t positions;
+        int32_t shown;
+    };
+    const int32_t most = colour() ? 101 : 48;
+    const Case cases[] = {
+        {0, 0, 4, 4}, {1, 5, 4, 4}, {2, 0, 7, 7}, {1, 12, 500, most}, {0, 5, 4000000000u, most},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " background " << c.background << " positions "
+                                        << c.positions);
+        DGrAlarmBanner banner(6, 10);
+        SetFontOfIndex(terminal(), banner, 1);
+        banner.frame.SetValue(c.frame);
+        banner.bgColor.SetValue(c.background);
+        banner.positions.SetValue(c.positions);
+        const uint32_t letters = c.background == 0 ? 15 : 0;
+        const std::string got = painted(background(), [&] { banner.Draw(nullptr, 0); });
+        EXPECT_EQ(got, painted(background(), [&] {
+                      TextField field = fieldOf(banner, 0, c.frame, c.background, letters);
+                      field.length = c.shown;
+                      field.frameDrawing = true;
+                      DrawTextField(set(), field, nullptr);
+                      field.frameDrawing = false;
+                      const RenderText shown(size_t(c.shown), u'A');
+                      DrawTextField(set(), field, &shown);
+                  }));
+        // The letters are there in their colour.
+        if (colour()) {
+            EXPECT_TRUE(coloursIn(got).contains(letters));
+        }
+    }
 }
 
 // A text of any length read from a project file is cut to what the field holds.

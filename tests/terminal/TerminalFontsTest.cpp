@@ -1,11 +1,13 @@
 // The font numbers and names, code pages, preview text fonts and terminal fonts of every
-// model class against golden tables written from the model families, through the
-// recording stand-in of the renderers and font caches.
+// model class against golden tables written from the model families, read back from the
+// renderers, the font caches and the recording stand-in of the legacy renderer.
 
 #include "ModelFactory.h"
 
 #include "core/fields/DFFont.h"
 #include "core/fields/DFScreenSize.h"
+#include "render/CCachedFont.h"
+#include "render/CTextFont.h"
 #include "render/RasterGlyphs.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "standins/TerminalFontStandIn.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -349,10 +352,10 @@ TEST(TerminalFonts, PreviewFontsComeFromTheCacheByCellResourceAndScale)
             CTextFont* font = terminal->GetPreviewTextFont(0, 99, charSet);
             ASSERT_NE(font, nullptr);
             EXPECT_TRUE(terminal->IsCachedTextFont(font));
-            EXPECT_EQ(font->request.cellWidth, rows == Preview::Standard ? 8 : 6);
-            EXPECT_EQ(font->request.cellHeight, 8);
-            EXPECT_EQ(font->request.resource, resourceOf(rows, charSet)) << charSet;
-            EXPECT_EQ(font->request.scale, 1);
+            EXPECT_EQ(font->GetCellWidth(), rows == Preview::Standard ? 8 : 6);
+            EXPECT_EQ(font->GetCellHeight(), 8);
+            EXPECT_EQ(font->GetKey(), resourceOf(rows, charSet)) << charSet;
+            EXPECT_EQ(font->GetZoom(), 1);
             // One font per request.
             EXPECT_EQ(terminal->GetPreviewTextFont(0, 0, charSet), font);
         }
@@ -360,13 +363,13 @@ TEST(TerminalFonts, PreviewFontsComeFromTheCacheByCellResourceAndScale)
         const int32_t textScreen = textScreenValue(*terminal);
         if (rows == Preview::Q300) {
             ASSERT_GT(textScreen, 0);
-            EXPECT_EQ(terminal->GetPreviewTextFont(textScreen, 0, 1)->request.scale, 2);
-            EXPECT_EQ(terminal->GetPreviewTextFont(textScreen + 1, 0, 1)->request.scale, 1);
+            EXPECT_EQ(terminal->GetPreviewTextFont(textScreen, 0, 1)->GetZoom(), 2);
+            EXPECT_EQ(terminal->GetPreviewTextFont(textScreen + 1, 0, 1)->GetZoom(), 1);
         } else if (textScreen > 0) {
-            EXPECT_EQ(terminal->GetPreviewTextFont(textScreen, 0, 1)->request.scale, 1);
+            EXPECT_EQ(terminal->GetPreviewTextFont(textScreen, 0, 1)->GetZoom(), 1);
         }
     }
-    CTextFont stranger{TextFontRequest{8, 8, 440, 1}};
+    const CTextFont stranger(8, 8, 0, 0, 0, 255, 440, 1);
     EXPECT_FALSE(CreateModel("ZEVQ700_100")->IsCachedTextFont(&stranger));
     EXPECT_FALSE(CreateModel("ZEVQ700_100")->IsCachedTextFont(nullptr));
 }
@@ -421,6 +424,11 @@ WindowsFont windowsFontOf(Windows rows, int32_t cs)
     return cs == 10 ? f852 : f850;
 }
 
+std::string fileOf(const CCachedFont& font)
+{
+    return std::filesystem::path(font.GetPath()).filename().string();
+}
+
 TEST(TerminalFonts, TerminalFontsTakeFileFaceAndByteByCharacterSet)
 {
     for (const std::string& name : GetModelClassNames()) {
@@ -430,15 +438,15 @@ TEST(TerminalFonts, TerminalFontsTakeFileFaceAndByteByCharacterSet)
             CCachedFont* font = terminal->GetTerminalFont(charSet);
             ASSERT_NE(font, nullptr);
             const WindowsFont expected = windowsFontOf(windowsOf(name), charSet);
-            EXPECT_EQ(font->request.file, expected.file) << charSet;
-            EXPECT_EQ(font->request.face, expected.face) << charSet;
-            EXPECT_EQ(font->request.charSet, expected.charSet) << charSet;
+            EXPECT_EQ(fileOf(*font), expected.file) << charSet;
+            EXPECT_EQ(font->GetFaceName(), expected.face) << charSet;
+            EXPECT_EQ(font->GetCharSet(), expected.charSet) << charSet;
             EXPECT_EQ(terminal->GetTerminalFont(charSet), font);
         }
     }
     // 869 has no font of its own on the Q200 family.
-    EXPECT_EQ(CreateModel("ZEVQ200_100")->GetTerminalFont(12)->request.file, "6x8_850.fnt");
-    EXPECT_EQ(CreateModel("ZEVQ300_100")->GetTerminalFont(12)->request.file, "6x8_869.fnt");
+    EXPECT_EQ(CreateModel("ZEVQ200_100")->GetTerminalFont(12)->GetFaceName(), "Tolvane Terminal 6x8_850");
+    EXPECT_EQ(CreateModel("ZEVQ300_100")->GetTerminalFont(12)->GetFaceName(), "Tolvane Terminal 6x8_869");
 }
 
 } // namespace

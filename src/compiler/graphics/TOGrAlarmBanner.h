@@ -81,6 +81,9 @@ public:
     // The index shifted by 4 bits, and back.
     int32_t EncodeIndex(uint32_t index) override;
     uint32_t DecodeIndex(int64_t code) override;
+    // The banner's frame, then a letter A in each of its positions, in white on a black
+    // background and in black on any other.
+    void Paint(DBase& object) override;
 
 protected:
     uint32_t MostPositions() const override { return 62; }
@@ -96,6 +99,8 @@ public:
 
     // The Q700 defaults without a frame.
     void SetDefaults(DBase& object) override;
+    // The Q700 preview in the two-colour set, without a background colour.
+    void Paint(DBase& object) override;
 
 protected:
     uint32_t MostPositions() const override { return 48; }

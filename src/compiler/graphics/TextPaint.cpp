@@ -1,8 +1,10 @@
-// The previews of the text objects of graphic blocks on the later generations: the colour
-// converter classes draw through the colour set with the object's colours, the two-colour
-// classes through the two-colour set. Models with resizable fonts draw the objects as text
-// fields (framed, aligned, scaled into the rectangle); the others draw the text alone.
+// The previews of the text objects and alarm banners of graphic blocks on the later
+// generations: the colour converter classes draw through the colour set with the object's
+// colours, the two-colour classes through the two-colour set. Models with resizable fonts
+// draw static texts as text fields (framed, aligned, scaled into the rectangle), the others
+// their text alone; every other object is drawn as its field.
 
+#include "compiler/graphics/TOGrAlarmBanner.h"
 #include "compiler/graphics/TOGrAscii.h"
 #include "compiler/graphics/TOGrDigText.h"
 #include "compiler/graphics/TOGrJump.h"
@@ -11,6 +13,7 @@
 #include "compiler/graphics/TOGrStaticText.h"
 #include "compiler/graphics/LibraryTextLookups.h"
 #include "compiler/graphics/TextRecord.h"
+#include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigText.h"
 #include "objects/graphics/DGrJump.h"
@@ -186,6 +189,20 @@ void paintLibraryText(TObject& converter, DBase& object, PreviewSet set)
     DrawLibraryTextField(PreviewFieldSet(set), field, GetLibraryTableTextLength(text->no.GetValue()));
 }
 
+void paintAlarmBanner(TObject& converter, DBase& object, PreviewSet set)
+{
+    auto* banner = dynamic_cast<DGrAlarmBanner*>(&object);
+    if (!banner)
+        return;
+    Terminal& terminal = *converter.GetTerminal();
+    const uint32_t background = banner->bgColor.GetValue();
+    // The letters stand out from the banner's background: white on black, else black.
+    const uint32_t letters = background == 0 ? 15 : 0;
+    TextField field = PreviewField(terminal, *banner, 0, banner->frame.GetValue(), background, letters);
+    field.length = int32_t(std::min<uint32_t>(banner->positions.GetValue(), INT32_MAX));
+    DrawAlarmBannerField(PreviewFieldSet(set), field);
+}
+
 } // namespace
 
 void TOGrStaticText_Q700::Paint(DBase& object) { paintStaticText(*this, object, PreviewSet::Colour); }
@@ -198,6 +215,8 @@ void TOGrMultipleChoice_Q700::Paint(DBase& object) { paintMultipleChoice(*this, 
 void TOGrMultipleChoice_Q300::Paint(DBase& object) { paintMultipleChoice(*this, object, PreviewSet::TwoColour); }
 void TOGrAscii_Q700::Paint(DBase& object) { paintAscii(*this, object, PreviewSet::Colour); }
 void TOGrAscii_Q300::Paint(DBase& object) { paintAscii(*this, object, PreviewSet::TwoColour); }
+void TOGrAlarmBanner_Q700::Paint(DBase& object) { paintAlarmBanner(*this, object, PreviewSet::Colour); }
+void TOGrAlarmBanner_Q300::Paint(DBase& object) { paintAlarmBanner(*this, object, PreviewSet::TwoColour); }
 void TOGrLibText::Paint(DBase& object) { paintLibraryText(*this, object, PreviewSet::TwoColour); }
 void TOGrLibText_Q700_120z::Paint(DBase& object) { paintLibraryText(*this, object, PreviewSet::Colour); }
 

@@ -32,6 +32,8 @@ public:
 
 protected:
     bool TypesOemCodes() const override { return !m_unicode; }
+    // In Unicode text mode the edit keeps the Unicode font.
+    bool ShowsTerminalFont() const override { return !m_unicode; }
 
 private:
     bool m_unicode;

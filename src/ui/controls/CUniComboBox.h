@@ -34,6 +34,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // In Unicode text mode the box keeps the Unicode font.
+    bool ShowsTerminalFont() const override { return !m_unicode; }
 
 private:
     bool m_unicode;

@@ -1,7 +1,5 @@
 #include "ui/controls/CZEVComboBox.h"
 
-#include "ui/controls/OemText.h"
-
 #include <QLineEdit>
 
 namespace td {
@@ -16,6 +14,8 @@ void CZEVComboBox::RefreshFont()
         m_typingEdit = lineEdit();
         InstallOemTyping(m_typingEdit, [] { return true; });
     }
+    if (ShowsTerminalFont())
+        m_font.Follow(*this);
     update();
 }
 

@@ -25,12 +25,10 @@ std::string CZEVEditOem::GetText() const
 
 void CZEVEditOem::RefreshFont()
 {
-    // The terminal's characters are shown in the edit's own font, which holds every
-    // character of the OEM code page: the font stays the dialog's in both modes.
-    if (m_terminalFont != IsTerminalFontShown()) {
-        m_terminalFont = !m_terminalFont;
-        update();
-    }
+    m_terminalFont = IsTerminalFontShown();
+    if (ShowsTerminalFont())
+        m_font.Follow(*this);
+    update();
 }
 
 std::string CZEVEditAnsi::GetText() const

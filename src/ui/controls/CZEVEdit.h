@@ -4,6 +4,8 @@
 // the main frame's "Use terminal font" option is on and the ANSI form of the text
 // otherwise; CZEVEditAnsi always shows the ANSI form.
 
+#include "ui/controls/OemText.h"
+
 #include <QLineEdit>
 
 #include <string>
@@ -24,17 +26,20 @@ public:
     explicit CZEVEditOem(QWidget* parent = nullptr);
     // The text in the OEM code page, converted from the ANSI form when the edit holds it.
     std::string GetText() const override;
-    // Takes up the option again: while it is on, the edit holds the terminal's characters
-    // and typed characters become their OEM codes.
+    // Takes up the option again: while it is on, the edit holds the terminal's characters in
+    // the terminal's font and typed characters become their OEM codes.
     virtual void RefreshFont();
     bool IsTerminalFontMode() const { return m_terminalFont; }
 
 protected:
     // Whether typed characters become their OEM codes while the terminal font is shown.
     virtual bool TypesOemCodes() const { return true; }
+    // Whether the edit's font follows the option (an edit in a font of its own answers no).
+    virtual bool ShowsTerminalFont() const { return true; }
 
 private:
     bool m_terminalFont = false;
+    TerminalFontUse m_font;
 };
 
 class CZEVEditAnsi : public CZEVEdit {

@@ -1,10 +1,16 @@
 #include "ui/controls/OemText.h"
 
+#include "core/ProjectAccessors.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "platform/CodePage.h"
+#include "project/DProject.h"
+#include "terminal/Terminal.h"
+#include "ui/controls/TerminalFontRegistrar.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace td {
 
@@ -42,6 +48,38 @@ private:
 bool IsTerminalFontShown()
 {
     return IsOemDisplayAsked();
+}
+
+void TerminalFontUse::Follow(QWidget& control)
+{
+    if (IsTerminalFontShown())
+        apply(control);
+    else
+        release(control);
+}
+
+void TerminalFontUse::apply(QWidget& control)
+{
+    DProject* project = GetCurrentProject();
+    Terminal* terminal = GetCurrentTerminal();
+    if (!project || !terminal)
+        return;
+    int32_t unicodeFont = -1;
+    const CCachedFont* font = terminal->GetTerminalFont(project->GetLangTool().GetEditCharSet(unicodeFont));
+    if (!font)
+        return;
+    if (!m_applied)
+        m_own = control.font();
+    control.setFont(GetTerminalQFont(*font));
+    m_applied = true;
+}
+
+void TerminalFontUse::release(QWidget& control)
+{
+    if (!m_applied)
+        return;
+    control.setFont(m_own);
+    m_applied = false;
 }
 
 QString FromOemCodes(std::string_view oem)

@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "terminal/EditionPredicates.h"
+#include "ui/controls/TerminalFontRegistrar.h"
 #include "ui/shell/CommandLineInfo.h"
 #include "ui/shell/RecentFileList.h"
 
@@ -123,6 +124,8 @@ private:
     void runCommandLine(const QStringList& arguments);
     void onAboutToBlock();
 
+    // First, so the terminal fonts stay registered until everything else has ended.
+    TerminalFontRegistrar m_fontRegistrar;
     std::filesystem::path m_programFile;
     std::filesystem::path m_helpFilePath;
     std::unique_ptr<DMain> m_main;
