@@ -2,6 +2,8 @@
 // rules, the text strip's alignment radios and its edit size.
 
 #include "terminal/THardware.h"
+#include "objects/lists/KeySteps.h"
+#include "ui/panels/FunctionKeyRules.h"
 #include "ui/panels/KeyFieldRules.h"
 #include "ui/panels/TextStripRules.h"
 
@@ -89,6 +91,88 @@ TEST(TextStripRules, EditSizeComesFromTheStripsMillimetresAtOneInchPer25Point1)
         EXPECT_FALSE(GetTextStripEditSize(rect, 96, 96, width, height));
         EXPECT_EQ(width, -1);
     }
+}
+
+TEST(FunctionKeyRules, EnableTableFollowsSelectionFunctionAndSupport)
+{
+    KeyFunctionSupport all;
+    all.io = all.increment = all.decrement = all.set = all.momentary = all.jump = all.macro = all.other = true;
+    KeyFunctionSupport noJump = all;
+    noJump.jump = false;
+    struct Case {
+        const char* name;
+        bool selected;
+        int32_t function;
+        KeyFunctionSupport support;
+        int32_t event;
+        // expected: I/O entry, event, event value, increment edit, jump radio, jump target,
+        // other list, macro list, update and clear
+        bool io, eventOn, eventValue, incrementValue, jumpRadio, jumpTarget, otherList, macroList, update;
+    };
+    const Case cases[] = {
+        {"no row", false, KeyFunction::IO, all, 1, false, false, false, false, false, false, false, false, false},
+        {"I/O momentary", true, KeyFunction::IO, all, 1, true, true, false, false, true, false, false, false, true},
+        {"I/O grouped", true, KeyFunction::IO, all, 5, true, true, true, false, true, false, false, false, true},
+        {"increment", true, KeyFunction::Increment, all, 0, false, false, false, true, true, false, false, false, true},
+        {"jump", true, KeyFunction::BlockJump, all, 0, false, false, false, false, true, true, false, false, true},
+        {"jump refused", true, KeyFunction::BlockJump, noJump, 0, false, false, false, false, false, false, false, false, true},
+        {"other", true, FunctionKeyControlInput::kOtherFunction, all, 0, false, false, false, false, true, false, true, false, true},
+        {"macro without row", false, KeyFunction::Macro, all, 0, false, false, false, false, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FunctionKeyControlInput input;
+        input.selected = c.selected;
+        input.checkedFunction = c.function;
+        input.support = c.support;
+        input.eventSupported = input.valueSupported = input.securitySupported = true;
+        input.event = c.event;
+        const FunctionKeyControlStates s = GetFunctionKeyControlStates(input);
+        EXPECT_EQ(s.ioEntry, c.io);
+        EXPECT_EQ(s.event, c.eventOn);
+        EXPECT_EQ(s.eventValue, c.eventValue);
+        EXPECT_EQ(s.incrementValue, c.incrementValue);
+        EXPECT_EQ(s.jumpRadio, c.jumpRadio);
+        EXPECT_EQ(s.jumpTarget, c.jumpTarget);
+        EXPECT_EQ(s.otherList, c.otherList);
+        EXPECT_EQ(s.macroList, c.macroList);
+        EXPECT_EQ(s.macroKeepsSelection, c.macroList && c.selected);
+        EXPECT_EQ(s.updateAndClear, c.update);
+        EXPECT_EQ(s.security, c.selected);
+    }
+}
+
+TEST(FunctionKeyRules, TextStripButtonNeedsARowAndAStripOfTheKeyUnlessAKeyboardIsEdited)
+{
+    FunctionKeyControlInput input;
+    input.selected = true;
+    EXPECT_FALSE(GetFunctionKeyControlStates(input).textStrip);
+    input.stripOfKey = true;
+    EXPECT_TRUE(GetFunctionKeyControlStates(input).textStrip);
+    input.stripOfKey = false;
+    input.keyboardEdited = true;
+    EXPECT_TRUE(GetFunctionKeyControlStates(input).textStrip);
+    input.selected = false;
+    EXPECT_FALSE(GetFunctionKeyControlStates(input).textStrip);
+}
+
+TEST(FunctionKeyRules, ColumnWidthsAndPlaceReadBackWhatWasWritten)
+{
+    EXPECT_EQ(GetFunctionKeyColumnWidths(520, false), (std::vector<int>{100, 200, 100, 100}));
+    EXPECT_EQ(GetFunctionKeyColumnWidths(524, true), (std::vector<int>{100, 200, 100, 100, 100}));
+    EXPECT_EQ(ParseColumnWidths("40, 120,7"), (std::vector<int>{40, 120, 7}));
+    EXPECT_EQ(ParseColumnWidths("40,x,7"), (std::vector<int>{40}));
+    EXPECT_TRUE(ParseColumnWidths("").empty());
+    EXPECT_EQ(FormatColumnWidths({40, 120, 7}), "40,120,7");
+    const std::optional<WindowPlace> place = ParseWindowPlace("10,20,300,400");
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->top, 10);
+    EXPECT_EQ(place->left, 20);
+    EXPECT_EQ(place->bottom, 300);
+    EXPECT_EQ(place->right, 400);
+    EXPECT_EQ(FormatWindowPlace(*place), "10,20,300,400");
+    for (const char* malformed : {"", "10,20,300", "10,20,300,400,5", "a,b,c,d", "10;20;300;400"})
+        EXPECT_FALSE(ParseWindowPlace(malformed)) << malformed;
 }
 
 } // namespace
