@@ -13,10 +13,18 @@
 #include "objects/lists/DQkey.h"
 #include "objects/lists/DQkeyContainer.h"
 #include "objects/lists/KeySteps.h"
+#include "objects/lists/DTextStrip.h"
+#include "objects/lists/DTextStripContainer.h"
+#include "render/front/TermObject.h"
+#include "render/front/TerminalPainter.h"
+#include "terminal/Terminal.h"
 #include "platform/SettingsStore.h"
 #include "setup/DSetup.h"
 #include "ui/controls/CJQListCtrl.h"
 #include "ui/panels/CDiaFKey.h"
+#include "ui/panels/CDiaTextStrip.h"
+#include "ui/panels/CTextStripEdit.h"
+#include "ui/panels/DiaKeyField.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
@@ -409,6 +417,76 @@ TEST_F(FunctionKeyDialog, NoRowSelectedDisablesEverythingButTheKeyFieldButton)
     }
     EXPECT_TRUE(Item<QRadioButton>(*m_dialog, CDiaFKey::kIORadio)->isChecked()) << "a default key: function I/O";
     EXPECT_TRUE(Enabled(CDiaFKey::kKeyField));
+}
+
+TEST_F(FunctionKeyDialog, TextStripButtonEditsTheStripOfTheSelectedKey)
+{
+    OpenFixture(kKeysProject);
+    HintRecorder& views = Recorder(kViewLeds);
+    TerminalPainter* painter = GetCurrentTerminal()->GetTerminalPainter();
+    ASSERT_NE(painter, nullptr);
+    int32_t withStrip = 0, without = 0;
+    for (int32_t keyNo = 1; keyNo <= 16; ++keyNo) {
+        int32_t& slot = painter->FindTextStripOfKey(keyNo) ? withStrip : without;
+        if (!slot)
+            slot = keyNo;
+    }
+    ASSERT_NE(withStrip, 0);
+    Open(&Block());
+    if (without) {
+        ClickRow(without - 1);
+        EXPECT_FALSE(Enabled(CDiaFKey::kTextStrip)) << "key " << without << " has no strip";
+    }
+    ClickRow(withStrip - 1);
+    ASSERT_TRUE(Enabled(CDiaFKey::kTextStrip));
+    const int32_t stripNo = painter->FindTextStripOfKey(withStrip)->number;
+    WhenModal([](QWidget* modal) {
+        auto* strip = qobject_cast<CDiaTextStrip*>(modal);
+        ASSERT_NE(strip, nullptr);
+        QTest::keyClicks(&strip->GetEdit(), "LABEL");
+        strip->accept();
+    });
+    Click(*m_dialog, CDiaFKey::kTextStrip);
+    ASSERT_NE(GetTextStripContainer()->FindStrip(stripNo), nullptr);
+    EXPECT_NE(GetTextStripContainer()->FindStrip(stripNo)->text.GetTextValue().find("LABEL"), std::string::npos);
+    EXPECT_EQ(views.Hints(), (std::vector<int32_t>{27, 22}));
+}
+
+TEST_F(FunctionKeyDialog, KeyFieldButtonEditsTheBlocksKeyFieldAndRewritesItsColumn)
+{
+    OpenFixture(kKeyFieldProject);
+    Open(&Block());
+    ClickRow(1);
+    WhenModal([](QWidget* modal) {
+        auto* keyField = qobject_cast<DiaKeyField*>(modal);
+        ASSERT_NE(keyField, nullptr);
+        auto* lower = qobject_cast<QLineEdit*>(FindDialogItem(keyField, DiaKeyField::kLowerIds[0]));
+        ASSERT_NE(lower, nullptr);
+        lower->selectAll();
+        QTest::keyClicks(lower, "Go");
+        keyField->accept();
+    });
+    Click(*m_dialog, CDiaFKey::kKeyField);
+    EXPECT_EQ(Row(1), "F2|I/O Grouped: 5|M8193||Up Go");
+    EXPECT_EQ(Block().GetKeyField().lower[0].GetTextValue(), "Go");
+}
+
+TEST_F(FunctionKeyDialog, KeyboardKeysAreStoredInTheKeyboardsOwnList)
+{
+    OpenFixture(kKeysProject);
+    DQkey* keyboard = Keyboard();
+    ASSERT_NE(keyboard, nullptr);
+    Open(nullptr, keyboard);
+    EXPECT_EQ(Row(1), "F2|Return to previous block||");
+    ClickRow(2);
+    EXPECT_TRUE(Enabled(CDiaFKey::kTextStrip)) << "a keyboard's key always offers its strip";
+    Click(*m_dialog, CDiaFKey::kIORadio);
+    TypeInto(CDiaFKey::kAddress, "M8197");
+    Click(*m_dialog, CDiaFKey::kUpdate);
+    ASSERT_NE(keyboard->GetKeys().FindKey(3), nullptr);
+    EXPECT_EQ(keyboard->GetKeys().FindKey(3)->io.GetAddress(), "M8197");
+    EXPECT_EQ(Block().GetKeyContainer().FindKey(7), nullptr);
+    ExpectReopensEqualAndResavesIdentical();
 }
 
 } // namespace

@@ -5,9 +5,7 @@
 #include "terminal/Terminal.h"
 #include "ui/panels/PanelDialogItems.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace td {
@@ -21,12 +19,7 @@ CDiaSelectFKeyGlobal::CDiaSelectFKeyGlobal(DProject& project, DBlock* /*targetBl
     auto* grid = new QGridLayout;
     m_radios = AddKeyRadios(this, *grid);
     layout->addLayout(grid);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    PanelItem(buttons->button(QDialogButtonBox::Ok), 1)->setDefault(true);
-    PanelItem(buttons->button(QDialogButtonBox::Cancel), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(*this, *layout);
 }
 
 void CDiaSelectFKeyGlobal::OnInitItems()

@@ -6,10 +6,8 @@
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/panels/PanelDialogItems.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace td {
@@ -29,12 +27,7 @@ CDiaSelectFKeyIO::CDiaSelectFKeyIO(DBlock& targetBlock, QWidget* parent)
         row->addWidget(control);
     layout->addLayout(row);
     layout->addWidget(m_signalName);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    PanelItem(buttons->button(QDialogButtonBox::Ok), 1)->setDefault(true);
-    PanelItem(buttons->button(QDialogButtonBox::Cancel), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(*this, *layout);
 }
 
 void CDiaSelectFKeyIO::OnInitItems()

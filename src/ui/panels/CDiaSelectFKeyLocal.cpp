@@ -13,11 +13,9 @@
 #include "ui/panels/PanelDialogItems.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -50,12 +48,7 @@ CDiaSelectFKeyLocal::CDiaSelectFKeyLocal(DProject& /*project*/, DBlock& sourceBl
     text->addWidget(m_keyFieldLabel);
     text->addWidget(m_keyFieldEdit);
     layout->addLayout(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    PanelItem(buttons->button(QDialogButtonBox::Ok), 1)->setDefault(true);
-    PanelItem(buttons->button(QDialogButtonBox::Cancel), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(*this, *layout);
     for (QRadioButton* radio : m_radios)
         connect(radio, &QRadioButton::clicked, this, &CDiaSelectFKeyLocal::RefreshKeyFieldOption);
 }

@@ -91,15 +91,10 @@ CDiaTextStrip::CDiaTextStrip(int32_t stripNo, DQkey* keyboard, QWidget* parent)
     layout->addLayout(alignments);
     auto* fontButton = PanelItem(new QPushButton("&Font"), kFont);
     auto* backgroundButton = PanelItem(new QPushButton("&Background"), kBackground);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox* buttons = AddOkCancel(*this, *layout);
     buttons->addButton(fontButton, QDialogButtonBox::ActionRole);
     buttons->addButton(backgroundButton, QDialogButtonBox::ActionRole);
-    PanelItem(buttons->button(QDialogButtonBox::Ok), 1)->setDefault(true);
-    PanelItem(buttons->button(QDialogButtonBox::Cancel), 2);
-    layout->addWidget(buttons);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fontButton, &QPushButton::clicked, this, &CDiaTextStrip::onFont);
     connect(backgroundButton, &QPushButton::clicked, this, &CDiaTextStrip::onBackground);
     for (int32_t i = 0; i < 3; ++i)

@@ -13,12 +13,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -81,12 +79,7 @@ DiaKeyField::DiaKeyField(DKeyField& source, int32_t focusKeyNo, QWidget* parent)
     }
     layout->addWidget(m_texts);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    PanelItem(buttons->button(QDialogButtonBox::Ok), 1)->setDefault(true);
-    PanelItem(buttons->button(QDialogButtonBox::Cancel), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(*this, *layout);
 }
 
 bool DiaKeyField::unicodeMode() const
