@@ -17,6 +17,7 @@
 #include "ui/controls/CJQListCtrl.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/DiaKeyField.h"
+#include "ui/panels/KeySelectionRules.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
@@ -259,12 +260,11 @@ void CDiaFKey::onKeyField()
     m_list->setUpdatesEnabled(false);
     for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
         const int32_t keyNo = keyNoOfRow(row);
-        if (keyNo < range->GetFirstKeyNo() || keyNo >= range->GetFirstKeyNo() + range->GetKeyCount())
+        if (!IsKeyInRange(range, keyNo))
             continue;
         DKey key;
         m_keys->GetKeyCopy(keyNo, key);
-        const FunctionKeyRow texts = FormatFunctionKeyRow(key, &m_block->GetKeyField(), range);
-        m_list->topLevelItem(row)->setText(4, FromAnsi(texts.keyField));
+        SetKeyRow(row, key);
     }
     m_list->setUpdatesEnabled(true);
 }

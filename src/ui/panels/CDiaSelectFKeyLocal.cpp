@@ -6,7 +6,6 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "project/DProject.h"
-#include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/controls/OemText.h"
@@ -20,16 +19,6 @@
 #include <QVBoxLayout>
 
 namespace td {
-
-namespace {
-
-bool inKeyFieldRange(Terminal& terminal, int32_t keyNo)
-{
-    const TFKey* range = terminal.GetKeyFieldKeys();
-    return range && keyNo >= range->GetFirstKeyNo() && keyNo < range->GetFirstKeyNo() + range->GetKeyCount();
-}
-
-} // namespace
 
 CDiaSelectFKeyLocal::CDiaSelectFKeyLocal(DProject& /*project*/, DBlock& sourceBlock, DBlock* /*targetBlock*/,
                                          Terminal& terminal, QWidget* parent)
@@ -92,7 +81,7 @@ void CDiaSelectFKeyLocal::RefreshKeyFieldOption()
         int32_t kind = 0;
         available = m_sourceBlock.IsGraphicBlock() && m_terminal.GetKeyPosition(keyNo, rect, kind) && kind != 0 &&
                     kind != 3 && kind != 4;
-        available = available || (m_terminal.GetTOKeyField() && inKeyFieldRange(m_terminal, keyNo));
+        available = available || (m_terminal.GetTOKeyField() && IsKeyInRange(m_terminal.GetKeyFieldKeys(), keyNo));
     }
     // The box shows the stored setting, which only OK changes.
     m_insertBox->setChecked(available && m_insert == 1);

@@ -9,26 +9,22 @@
 
 namespace td {
 
-namespace {
-
-bool inRange(const TFKey* range, int32_t keyNo)
+bool IsKeyInRange(const TFKey* range, int32_t keyNo)
 {
     return range && keyNo >= range->GetFirstKeyNo() && keyNo < range->GetFirstKeyNo() + range->GetKeyCount();
 }
-
-} // namespace
 
 KeySelectionChoices MarkFreeKeys(const TFKey* range, DKeyContainer* keys, const TFKey* keyFieldRange)
 {
     KeySelectionChoices choices;
     for (int32_t n = 1; n <= KeySelectionChoices::kKeys; ++n) {
         KeySelectionChoices::Choice& choice = choices.keys[n - 1];
-        choice.free = keys && inRange(range, n) && !keys->FindKey(n);
+        choice.free = keys && IsKeyInRange(range, n) && !keys->FindKey(n);
         if (choice.free) {
             choice.text = "F" + std::to_string(n);
             if (!choices.lowestFree)
                 choices.lowestFree = n;
-            if (!choices.lowestFreeKeyField && inRange(keyFieldRange, n))
+            if (!choices.lowestFreeKeyField && IsKeyInRange(keyFieldRange, n))
                 choices.lowestFreeKeyField = n;
             continue;
         }

@@ -23,6 +23,8 @@ struct KeySelectionChoices {
     int32_t lowestFree = 0;
     int32_t lowestFreeKeyField = 0;
 };
+// Whether the key lies in the range; never for a null range.
+bool IsKeyInRange(const TFKey* range, int32_t keyNo);
 // range and keys may be null (nothing is free); keyFieldRange null: no key-field range.
 KeySelectionChoices MarkFreeKeys(const TFKey* range, DKeyContainer* keys, const TFKey* keyFieldRange);
 
