@@ -88,6 +88,15 @@ void DMacrosContainer::SortByName()
     });
 }
 
+void DMacrosContainer::SortByNumber()
+{
+    Sort([](DBase* const* a, DBase* const* b) {
+        const uint32_t first = static_cast<const DMacroEventContainer*>(*a)->no.GetValue();
+        const uint32_t second = static_cast<const DMacroEventContainer*>(*b)->no.GetValue();
+        return first < second ? -1 : first > second ? 1 : 0;
+    });
+}
+
 bool DMacrosContainer::Compile(TransferMessage& message)
 {
     message.status = kMacroStatus;

@@ -30,6 +30,8 @@ public:
     bool RemoveMacroAt(int32_t index);
     // Sorts by name without regard to case, ascending.
     void SortByName();
+    // Sorts by number, ascending.
+    void SortByNumber();
 
     bool CanContain(int32_t typeId) const override { return typeId == DMacroEventContainer::kTypeId; }
     int32_t GetTypeId() const override { return kTypeId; }

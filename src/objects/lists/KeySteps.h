@@ -27,6 +27,7 @@ inline constexpr int32_t Main = 8;
 inline constexpr int32_t Increment = 9;
 inline constexpr int32_t Decrement = 10;
 inline constexpr int32_t BlockJump = 11;
+inline constexpr int32_t SetMomentarily = 12;
 inline constexpr int32_t Set = 24;
 inline constexpr int32_t Macro = 35;
 } // namespace KeyFunction

@@ -49,6 +49,9 @@ CDiaGeneral::CDiaGeneral(QWidget* parent)
 
 CDiaGeneral::~CDiaGeneral()
 {
+    // The controls may still signal changes while the window part is torn down, when this
+    // dialog no longer exists to mark itself.
+    delete m_tracking;
     resumeToolPalettes();
 }
 

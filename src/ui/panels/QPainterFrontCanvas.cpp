@@ -4,6 +4,7 @@
 #include "render/front/FrontPrint.h"
 #include "ui/controls/DibPainting.h"
 #include "ui/dialogs/CPrintContext.h"
+#include "ui/panels/FrontFonts.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QFontMetrics>
@@ -16,9 +17,6 @@
 namespace td {
 
 namespace {
-
-// A colour with red in the low byte.
-QColor fromColorRef(uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 // The pixels [left, right - 1] x [top, bottom - 1].
 QRect exclusiveRect(const DeviceRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
@@ -73,13 +71,13 @@ void QPainterFrontCanvas::SelectStockBrush(StockBrush brush)
 void QPainterFrontCanvas::SelectSolidPen(uint32_t rgb)
 {
     m_state.hasPen = true;
-    m_state.pen = fromColorRef(rgb);
+    m_state.pen = FromColorRef(rgb);
 }
 
 void QPainterFrontCanvas::SelectSolidBrush(uint32_t rgb)
 {
     m_state.hasBrush = true;
-    m_state.brush = fromColorRef(rgb);
+    m_state.brush = FromColorRef(rgb);
 }
 
 void QPainterFrontCanvas::Rectangle(const DeviceRect& rect)
@@ -105,15 +103,7 @@ void QPainterFrontCanvas::Rectangle(const DeviceRect& rect)
 
 void QPainterFrontCanvas::SelectFont(const LogFont& font)
 {
-    QFont qfont(FromAnsi(font.faceName));
-    if (font.height != 0)
-        qfont.setPixelSize(std::max(1, std::abs(font.height)));
-    if (font.weight > 0)
-        qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
-    qfont.setItalic(font.italic != 0);
-    qfont.setUnderline(font.underline != 0);
-    qfont.setStrikeOut(font.strikeOut != 0);
-    m_state.font = qfont;
+    m_state.font = FontFromLogFont(font);
     m_state.escapement = font.escapement;
 }
 
@@ -130,7 +120,7 @@ int32_t QPainterFrontCanvas::GetTextExtent(std::string_view text) const
     return QFontMetrics(m_state.font, m_painter.device()).horizontalAdvance(FromAnsi(text));
 }
 
-void QPainterFrontCanvas::SetTextColor(uint32_t rgb) { m_state.text = fromColorRef(rgb); }
+void QPainterFrontCanvas::SetTextColor(uint32_t rgb) { m_state.text = FromColorRef(rgb); }
 
 void QPainterFrontCanvas::TextOut(int32_t x, int32_t y, Align align, const DeviceRect& clip, std::string_view text)
 {
