@@ -379,8 +379,8 @@ public:
     // contents page, then each chosen section (the IO name lists, blocks, lists, setup, the
     // cross reference, the block diagram, the test list, text strips) in its own part of
     // the layout; a list section only when the list is not empty. The counting pass first
-    // rebuilds the cross reference, the block diagram and the test list it prints. False when a section stopped (a refused
-    // line, or the page being output is done).
+    // rebuilds the cross reference, the block diagram and the test list it prints. False
+    // when a section stopped (a refused line, or the page being output is done).
     bool PrintDocumentation(PrintLayout& page, CPageData& layout, const PrintOptions& options,
                             const std::string& title);
     // The fly-leaf: the document's name, the terminal's front and on it the start block.
