@@ -73,10 +73,13 @@ bool PrintObject(DBase& object, PrintContext& page, CPageData& layout, const Pri
     return layout.ContinuePrinting(page);
 }
 
-bool PrintListPart(PrintContext& page, CPageData& layout, const std::function<bool(PrintContext&)>& body)
+bool PrintListPart(PrintContext& page, CPageData& layout, const std::function<bool(PrintContext&)>& body,
+                   bool startsNewPage)
 {
     bool printed = true;
     if (layout.PrintPart(page)) {
+        if (startsNewPage && !page.IsAtPageTop())
+            page.NewPage();
         TabStopsSaved tabStops(page);
         layout.MarkStart(page);
         printed = body(page);

@@ -23,8 +23,10 @@ bool PrintObject(DBase& object, PrintContext& page, CPageData& layout, const Pri
 // Prints a part that is no project object (a result list of the project) through the same
 // page protocol: when the part falls on the page being output, its body between the start
 // and end marks, the tab stops restored afterwards. False when the body failed (a refused
-// line) or printing is not to go on.
-bool PrintListPart(PrintContext& page, CPageData& layout, const std::function<bool(PrintContext&)>& body);
+// line) or printing is not to go on. A part that starts a new page starts it, unless at the
+// top of one, before its start is marked.
+bool PrintListPart(PrintContext& page, CPageData& layout, const std::function<bool(PrintContext&)>& body,
+                   bool startsNewPage = false);
 
 // A rule, the type's display name as a label, then one line per field the terminal
 // supports and that holds a value: tab, keyword ("[n]" for an element of an array), tab,

@@ -377,10 +377,10 @@ public:
     DRect DrawTerminalFront(PrintLayout& page, const DRect& area, double& scale) const;
     // The documentation body: the fly-leaf (part 0) with the document's title, the
     // contents page, then each chosen section (the IO name lists, blocks, lists, setup, the
-    // cross reference, the test list, text strips) in its own part of the layout; a list
-    // section only when the list is not empty. The counting pass first rebuilds the cross
-    // reference and the test list it prints. False when a section stopped (a refused
-    // line, or the page being output is done).
+    // cross reference, the block diagram, the test list, text strips) in its own part of
+    // the layout; a list section only when the list is not empty. The counting pass first
+    // rebuilds the cross reference, the block diagram and the test list it prints. False
+    // when a section stopped (a refused line, or the page being output is done).
     bool PrintDocumentation(PrintLayout& page, CPageData& layout, const PrintOptions& options,
                             const std::string& title);
     // The fly-leaf: the document's name, the terminal's front and on it the start block.
@@ -492,12 +492,19 @@ private:
     };
     std::vector<PrintedSection> printedSections(const PrintOptions& options);
     void collectPrintLists(const PrintOptions& options);
+    // Every block of the project, in block order, with the jumps its parts report.
+    std::unique_ptr<BlockDiagram> buildBlockDiagram();
     void drawStartBlock(PrintLayout& page, const DRect& screen);
+    // The text block's screen as the terminal shows it: the cells of its screen size (the
+    // display's text grid when it has none) in the display's pixels, the glyphs of the
+    // editing character set's code page, the block's colours on the display.
+    std::vector<uint8_t> textScreenPicture(DTextBlock& block);
 
     std::unique_ptr<DColorScheme> m_colorScheme;
-    // What the last counting pass of a print collected: the cross reference and the test
-    // list.
+    // What the last counting pass of a print collected: the cross reference, the block
+    // diagram and the test list.
     std::unique_ptr<CRefIOTable> m_printXRef;
+    std::unique_ptr<BlockDiagram> m_printDiagram;
     std::unique_ptr<CTestPointArray> m_printTestList;
     std::array<std::unique_ptr<CPLCDriver>, 3> m_drivers;
     std::array<std::unique_ptr<DDriverConfig>, 3> m_driverConfigs;

@@ -1,3 +1,4 @@
+#include "core/BlockDiagram.h"
 #include "core/DContainer.h"
 #include "driverhost/CRefIOTable.h"
 #include "driverhost/DDriverConfig.h"
@@ -6,6 +7,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DDocHeader.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DKDPrinterSetup.h"
 #include "core/PrintLayout.h"
 #include "core/PrintWalker.h"
@@ -15,6 +17,9 @@
 #include "platform/StringTable.h"
 #include "project/DProject.h"
 #include "project/PrintOptions.h"
+#include "project/TextScreenPicture.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
 #include "terminal/FrontPrintSeam.h"
 
 #include <cctype>
@@ -23,8 +28,9 @@ namespace td {
 
 namespace {
 
-// "Contents", "I/O cross reference", "Project Test".
+// "Contents", "Block Manager", "I/O cross reference", "Project Test".
 constexpr uint32_t kContents = 495;
+constexpr uint32_t kBlockManager = 612;
 constexpr uint32_t kCrossReference = 10214;
 constexpr uint32_t kProjectTest = 477;
 
@@ -135,6 +141,14 @@ std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptio
             sections.push_back({LoadResString(kCrossReference),
                                 [table](PrintContext& page, CPageData& layout) { return table->Print(page, layout); }});
     }
+    if (options.blockDiagram) {
+        const BlockDiagram* diagram =
+            options.blockDiagramAsView && options.viewDiagram ? options.viewDiagram : m_printDiagram.get();
+        if (diagram)
+            sections.push_back({LoadResString(kBlockManager), [diagram](PrintContext& page, CPageData& layout) {
+                                    return diagram->PrintSection(page, layout);
+                                }});
+    }
     if (options.testList && m_printTestList && !m_printTestList->empty())
         sections.push_back({LoadResString(kProjectTest), [this](PrintContext& page, CPageData& layout) {
                                 return printTestList(m_printTestList, page, layout);
@@ -152,6 +166,8 @@ void DProject::collectPrintLists(const PrintOptions& options)
         m_printXRef = std::make_unique<CRefIOTable>();
         CollectIOReferences(*m_printXRef);
     }
+    if (options.blockDiagram && !(options.blockDiagramAsView && options.viewDiagram))
+        m_printDiagram = buildBlockDiagram();
     if (options.testList) {
         std::unique_ptr<CTestPointArray> previous = SetTestPointList(std::make_unique<CTestPointArray>());
         StartProjectTest(true, true);
@@ -159,6 +175,22 @@ void DProject::collectPrintLists(const PrintOptions& options)
         StartProjectTest(false, true);
         m_printTestList = SetTestPointList(std::move(previous));
     }
+}
+
+std::unique_ptr<BlockDiagram> DProject::buildBlockDiagram()
+{
+    auto diagram = std::make_unique<BlockDiagram>();
+    if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks))) {
+        DContainer::Position position;
+        for (DBase* child = blocks->GetFirst(position); child; child = blocks->GetNext(position)) {
+            if (const auto* block = dynamic_cast<const DBlock*>(child)) {
+                const std::string name = OemToAnsi(block->name.Get());
+                diagram->AddBlock(block->GetNo(), FormatC("%d", block->GetNo()) + (name.empty() ? "" : " " + name));
+            }
+        }
+    }
+    AddDiagramReferences(*diagram);
+    return diagram;
 }
 
 DRect DProject::DrawTerminalFront(PrintLayout& page, const DRect& area, double& scale) const
@@ -216,13 +248,39 @@ void DProject::drawStartBlock(PrintLayout& page, const DRect& screen)
     if (auto* graphic = dynamic_cast<DGraphicBlock*>(block)) {
         page.DrawImageAt(RenderBlockPicture(*graphic), area.left, area.top, area.right - area.left, area.bottom - area.top);
     } else if (auto* text = dynamic_cast<DTextBlock*>(block)) {
-        const int32_t line = page.GetLineHeight(PrintFont::Normal);
-        int32_t y = area.top;
-        for (const std::string& row : text->RenderRows()) {
-            page.DrawTextAt(area.left, y, OemToAnsi(row));
-            y += line;
-        }
+        page.DrawImageAt(textScreenPicture(*text), area.left, area.top, area.right - area.left, area.bottom - area.top);
     }
+}
+
+std::vector<uint8_t> DProject::textScreenPicture(DTextBlock& block)
+{
+    const TDisplay* display = m_terminal ? m_terminal->GetDisplay() : nullptr;
+    if (!display)
+        return {};
+    const std::vector<std::string> rows = block.RenderRows();
+    TextScreenLayout layout;
+    if (block.screenSize.IsSupported() && block.screenSize.GetColumns() > 0) {
+        layout.columns = block.screenSize.GetColumns();
+        layout.rows = block.screenSize.GetRows();
+    } else if (display->IsTextDisplay()) {
+        layout.columns = display->GetTextColumns();
+        layout.rows = display->GetTextRows();
+    } else {
+        layout.columns = display->GetCharacterColumns();
+        layout.rows = display->GetCharacterRows();
+    }
+    if (layout.columns <= 0 || layout.rows <= 0)
+        return {};
+    // A display without pixels of its own (a character display) gets the 6 x 8 cells of
+    // the terminal's character font.
+    const bool hasPixels = display->GetWidth() >= layout.columns && display->GetHeight() >= layout.rows;
+    layout.cellWidth = hasPixels ? display->GetWidth() / layout.columns : 6;
+    layout.cellHeight = hasPixels ? display->GetHeight() / layout.rows : 8;
+    int32_t unicodeFont = -1;
+    layout.codePage = CodePageOfCharSet(GetLangTool().GetEditCharSet(unicodeFont));
+    layout.foreground = display->GetColorRGB(block.fgColor);
+    layout.background = display->GetColorRGB(block.bgColor);
+    return RenderTextScreen(rows, layout);
 }
 
 bool DProject::PrintContents(PrintContext& page, CPageData& document, const PrintOptions& options)

@@ -7,6 +7,13 @@
 #include "core/PrintLayout.h"
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrJump.h"
+#include "objects/lists/Dib.h"
+#include "objects/text/DTxStaticString.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DKDPrinterSetup.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/DTextStrip.h"
@@ -14,6 +21,7 @@
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "project/PrintOptions.h"
+#include "project/TextScreenPicture.h"
 #include "support/PopulatedProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -42,7 +50,14 @@ public:
     int32_t images = 0;
     void DrawLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { ++lines; }
     void FillWhite(int32_t, int32_t, int32_t, int32_t) override {}
-    void DrawImage(const std::vector<uint8_t>&, int32_t, int32_t, int32_t, int32_t) override { ++images; }
+    void DrawImage(const std::vector<uint8_t>& bytes, int32_t x, int32_t y, int32_t width, int32_t height) override
+    {
+        ++images;
+        image = bytes;
+        imageRect = {1, x, y, x + width, y + height};
+    }
+    std::vector<uint8_t> image;
+    PrintContext::PagePos imageRect;
     bool DrawPicture(const std::string&, int32_t, int32_t, int32_t, int32_t) override { return false; }
     int32_t DotsPerInch() const override { return 300; }
 };
@@ -137,6 +152,69 @@ TEST_F(Documentation, FlyLeafNamesTheDocumentAndPushesTheContentsToTheNextPage)
     ASSERT_GE(page2.size(), 2u);
     EXPECT_EQ(page2[0], "Contents");
     EXPECT_EQ(page2[1], "\t" + title(DProject::Part::Password) + "\t2");
+}
+
+// The start block drawn in the page font, or not as the terminal's text screen.
+TEST_F(Documentation, TextStartBlockPrintsAsTheTerminalsTextScreen)
+{
+    auto* blocks = dynamic_cast<DBlockContainer*>(m_project->GetPart(DProject::Part::Blocks));
+    ASSERT_NE(blocks, nullptr);
+    ASSERT_TRUE(blocks->DeleteBlock(0));
+    auto* start = dynamic_cast<DTextBlock*>(blocks->CreateBlock(0, false));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->AddTail(new DTxStaticString(std::string_view("Tank"), 0, 0)));
+    ASSERT_TRUE(start->AddTail(new DTxStaticString(std::string_view("\x81l"), 2, 3)));  // OEM u-umlaut
+    start->SortByPosition();
+    if (start->HasFreeRows())
+        start->InsertLineBreaks();
+    ASSERT_EQ(start->RenderRows(), (std::vector<std::string> {"Tank", "", "   \x81l"}));
+    start->fgColor.SetValue(1);
+    start->bgColor.SetValue(0);
+    const TDisplay* display = m_project->GetTerminal()->GetDisplay();
+    ASSERT_NE(display, nullptr);
+
+    BlankDevice device;
+    PrintLayout layout(device, {1, 0, 0, 2000, 3000}, false, display->GetWidth());
+    PrintOptions options;
+    options.flyLeaf = 1;
+    PageData document;
+    m_project->PrintDocumentation(layout, document, options, "plant.hna");
+    layout.ResetPosition();
+    layout.SetCountingPass(false);
+    layout.SetOutputPage(1);
+    ASSERT_TRUE(m_project->PrintDocumentation(layout, document, options, "plant.hna"));
+    EXPECT_EQ(std::count(device.texts.begin(), device.texts.end(), "Tank"), 0);
+    ASSERT_EQ(device.images, 1);
+
+    // The screen's grid: the block's screen size, else the text grid of the display.
+    int32_t columns = start->screenSize.IsSupported() ? start->screenSize.GetColumns() : 0;
+    int32_t rows = start->screenSize.IsSupported() ? start->screenSize.GetRows() : 0;
+    if (columns == 0) {
+        ASSERT_TRUE(display->IsTextDisplay());
+        columns = display->GetTextColumns();
+        rows = display->GetTextRows();
+    }
+    ASSERT_GT(columns, 0);
+    const int32_t cellWidth = display->GetWidth() / columns;
+    const int32_t cellHeight = display->GetHeight() / rows;
+    const std::vector<uint8_t>& picture = device.image;
+    ASSERT_TRUE(DibIsWellFormed(picture));
+    EXPECT_EQ(DibWidth(picture), columns * cellWidth);
+    EXPECT_EQ(DibHeight(picture), rows * cellHeight);
+    EXPECT_EQ(DibGetColor(picture, 0), display->GetPaletteColor(0));
+    EXPECT_EQ(DibGetColor(picture, 1), display->GetPaletteColor(1));
+    // The picture is what the terminal's glyphs make of the rows in the editing code page.
+    int32_t unicodeFont = -1;
+    TextScreenLayout screen;
+    screen.columns = columns;
+    screen.rows = rows;
+    screen.cellWidth = cellWidth;
+    screen.cellHeight = cellHeight;
+    screen.codePage = CodePageOfCharSet(m_project->GetLangTool().GetEditCharSet(unicodeFont));
+    screen.foreground = display->GetPaletteColor(1);
+    screen.background = display->GetPaletteColor(0);
+    EXPECT_EQ(picture, RenderTextScreen({"Tank", "", "   \x81l"}, screen));
+    EXPECT_NE(picture, RenderTextScreen({"Tank"}, screen));
 }
 
 TEST_F(Documentation, TextStripsAfterAnotherSectionHaveAPartOfTheirOwn)
@@ -267,6 +345,87 @@ TEST_F(ProjectPrint, TestListPrintsTheCheckOfTheCountingPass)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), heading), 1);
     EXPECT_GT(texts.size(), 3u);  // at least one point below the heading
     EXPECT_EQ(GetTestPointList(), before);  // the list of the user's own test is left alone
+}
+
+// The lines of the texts from the first one equal to `from` on.
+std::vector<std::string> linesFrom(const std::vector<std::string>& texts, const std::string& from)
+{
+    const auto start = std::find(texts.begin(), texts.end(), from);
+    return start == texts.end() ? std::vector<std::string>() : std::vector<std::string>(start, texts.end());
+}
+
+TEST_F(ProjectPrint, BlockDiagramListsEveryBlockWithTheBlocksItLeadsTo)
+{
+    Install("Intern", true);
+    PopulatedProject populated("TAVIRO70_420");
+    DProject& project = populated.Project();
+    DBlock* pumps = GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo);
+    ASSERT_NE(pumps, nullptr);
+    // Two jumps to the text block and one back to the start block: the text block is
+    // listed once.
+    for (const uint32_t target : {7u, 0u, 7u}) {
+        auto* jump = new DGrJump(0, 0);
+        jump->BlockNo().SetValue(target);
+        ASSERT_TRUE(pumps->AddTail(jump));
+    }
+    std::vector<std::string> blockLines;
+    DContainer::Position position;
+    for (DBase* child = GetBlockContainer()->GetFirst(position); child; child = GetBlockContainer()->GetNext(position)) {
+        const auto* block = dynamic_cast<const DBlock*>(child);
+        ASSERT_NE(block, nullptr);
+        const std::string name = OemToAnsi(block->name.Get());
+        blockLines.push_back(std::to_string(block->GetNo()) + (name.empty() ? "" : " " + name) +
+                             (block == pumps ? "\t: 7, 0" : "\t"));
+    }
+    PrintOptions options;
+    options.contents = 1;
+    options.blockDiagram = 1;
+    const std::vector<std::string> texts = printPages(project, options, [&] {
+        // A jump added after the counting pass waits for the next print.
+        auto* late = new DGrJump(0, 0);
+        late->BlockNo().SetValue(PopulatedProject::kEmptyBlockNo);
+        ASSERT_TRUE(pumps->AddTail(late));
+    });
+    const std::string heading = LoadResString(612);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "\t" + heading + "\t2");  // a page of its own after the contents
+    std::vector<std::string> expected {heading, "Global\t: " + std::to_string(PopulatedProject::kEmptyBlockNo)};
+    expected.insert(expected.end(), blockLines.begin(), blockLines.end());
+    EXPECT_EQ(linesFrom(texts, heading), expected);
+
+    // The next print collects again.
+    const std::vector<std::string> again = printPages(project, options, [] {});
+    EXPECT_EQ(std::count(again.begin(), again.end(), std::to_string(PopulatedProject::kGraphicBlockNo) + " Pumps\t: 7, 0, 12"),
+              1);
+}
+
+TEST_F(ProjectPrint, BlockDiagramOfTheViewPrintsInsteadOfTheProjects)
+{
+    Install("Intern", true);
+    PopulatedProject populated("TAVIRO70_420");
+    BlockDiagram view;
+    view.AddBlock(4, "4 Shown");
+    view.AddReference(4, 9, 1, nullptr);
+    view.AddReference(BlockDiagram::kGlobal, 4, BlockDiagram::kKeyJump, nullptr);
+    PrintOptions options;
+    options.blockDiagram = 1;
+    options.viewDiagram = &view;
+    const std::string heading = LoadResString(612);
+    struct Case {
+        int32_t asView;
+        bool viewShown;
+    } const cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases) {
+        options.blockDiagramAsView = c.asView;
+        const std::vector<std::string> texts = printPages(populated.Project(), options, [] {});
+        const std::vector<std::string> lines = linesFrom(texts, heading);
+        ASSERT_GE(lines.size(), 2u) << c.asView;
+        EXPECT_EQ(lines == (std::vector<std::string> {heading, "Global\t: 4", "4 Shown\t: 9"}), c.viewShown) << c.asView;
+    }
+    // Without the choice there is no section, whatever the view hands over.
+    options.blockDiagram = 0;
+    const std::vector<std::string> none = printPages(populated.Project(), options, [] {});
+    EXPECT_EQ(std::count(none.begin(), none.end(), heading), 0);
 }
 
 TEST_F(ProjectPrint, ProjectReportsTheJumpsOfEveryPart)

@@ -214,6 +214,42 @@ TEST_F(ColorSchemeDialog, CategoryFilterMixedSelectionAndAPickedColourForAll)
     EXPECT_EQ(edit->GetColor().GetValue(), picked);
 }
 
+// The colour the Edit button took while the list had no focus was lost, or a mixed
+// selection's stand-in value was stored as a colour.
+TEST_F(ColorSchemeDialog, ListGainingTheFocusStoresTheEditedColourIntoTheSelectedRows)
+{
+    Open();
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    const std::vector<int32_t> rows = Rows();
+    ASSERT_GE(rows.size(), 2u);
+    const int32_t selected = rows[0];
+    const int32_t other = rows[1];
+    const DColorScheme defaults;
+    const uint32_t changed = (defaults.GetColor(selected) + 1) % 16;
+    struct Case {
+        uint32_t buttonColour;
+        uint32_t stored;  // the selected row's colour afterwards
+        bool modified;
+    } const cases[] = {
+        {kMixed, defaults.GetColor(selected), false},
+        {defaults.GetColor(selected), defaults.GetColor(selected), false},
+        {changed, changed, true},
+    };
+    for (const Case& c : cases) {
+        ClickRow(selected);
+        ASSERT_TRUE(entries->hasFocus());
+        edit->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(entries->hasFocus());
+        edit->SetColor(DFColor(c.buttonColour));
+        EXPECT_EQ(entries->GetScheme()->GetColor(selected), defaults.GetColor(selected)) << c.buttonColour;
+        ClickRow(selected);
+        EXPECT_EQ(entries->GetScheme()->GetColor(selected), c.stored) << c.buttonColour;
+        EXPECT_EQ(entries->GetScheme()->GetColor(other), defaults.GetColor(other)) << c.buttonColour;
+        EXPECT_EQ(m_dialog->IsModified(), c.modified) << c.buttonColour;
+    }
+}
+
 TEST_F(ColorSchemeDialog, CurrentDefaultCannotBeChangedOrDeletedButSavesUnderANewName)
 {
     Open();

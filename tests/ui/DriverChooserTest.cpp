@@ -6,6 +6,7 @@
 
 #include "driverhost/DriverCatalogue.h"
 #include "project/DriverChoices.h"
+#include "terminal/ModelFactory.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 #include "ui/project/CDiaSelectPLC.h"
@@ -14,6 +15,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
 
 namespace td::test {
 namespace {
@@ -145,6 +150,138 @@ TEST_F(DriverChooser, CancelKeepsTheGivenSelection)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), 2);
     EXPECT_EQ(dialog.GetSelection(), given);
+}
+
+// The chooser's checks on a driver whose PLC models each fail one of them, on a model with
+// loadable drivers and on an older model that judges drivers by the legacy table.
+class DriverChooserChecks : public DriverFolderTest {
+protected:
+    void SetUp() override
+    {
+        DriverFolderTest::SetUp();
+        const std::filesystem::path plugin(TD_CHOOSER_PLUGIN);
+        std::filesystem::copy_file(plugin, m_folder / plugin.filename());
+        ::setenv("TD_CHOOSER_LOG", m_log.c_str(), 1);
+        InvalidateDriverList();
+        TerminalCatalogue::Clear();
+        for (int32_t id = 1; id < 400 && !m_loadable; ++id) {
+            std::unique_ptr<Terminal> model = TerminalCatalogue::CreateTerminal(id);
+            std::vector<std::string> drivers;
+            if (model && model->SupportsLoadableDrivers() && GetDriverList(drivers, id) == 1)
+                m_loadable = std::move(model);
+        }
+        ASSERT_NE(m_loadable, nullptr) << "no model with loadable drivers";
+        // An older model of another edition, which judges drivers by the legacy table.
+        m_legacy = CreateModel("ZEVQ300_100");
+        ASSERT_NE(m_legacy, nullptr);
+        ASSERT_FALSE(m_legacy->SupportsLoadableDrivers());
+        ASSERT_TRUE(m_legacy->IsDriverSupported(CDriverSelection("drv_mitsubishi_a_direct", "Melsec A CPU", "MelsecA3N")));
+    }
+    void TearDown() override
+    {
+        ::unsetenv("TD_CHOOSER_LOG");
+        TerminalCatalogue::Clear();
+        DriverFolderTest::TearDown();
+    }
+    // The resource codes each model was asked about since the last call, by model key.
+    std::map<std::string, std::vector<std::string>> Asked()
+    {
+        std::map<std::string, std::vector<std::string>> asked;
+        std::ifstream file(m_log);
+        for (std::string line; std::getline(file, line);) {
+            const size_t colon = line.find(':');
+            asked[line.substr(0, colon)].push_back(line.substr(colon + 1));
+        }
+        file.close();
+        std::filesystem::remove(m_log);
+        return asked;
+    }
+    static std::string Joined(const std::vector<int16_t>& codes)
+    {
+        std::string text;
+        for (const int16_t code : codes)
+            text += (text.empty() ? "" : ",") + std::to_string(code);
+        return text;
+    }
+
+    std::filesystem::path m_log = m_temp / "resources.log";
+    std::unique_ptr<Terminal> m_loadable;
+    std::unique_ptr<Terminal> m_legacy;
+};
+
+TEST_F(DriverChooserChecks, EachCheckRefusesItsModelsAndProtocolsWithoutModelsAreLeftOut)
+{
+    struct Case {
+        Terminal* model;
+        std::vector<std::string> models;
+    } const cases[] = {
+        // The interface versions 5 to 6 are no concern of a model without loadable drivers;
+        // the legacy table knows no "Other".
+        {m_loadable.get(), {"A series", "Other PLC"}},
+        {m_legacy.get(), {"A series", "A3N"}},
+    };
+    for (const Case& c : cases) {
+        DriverChoices choices(*c.model, false);
+        int preselect = 0;
+        const std::vector<BrandEntry> brands = choices.ListBrands("DRV_MITSUBISHI_A_DIRECT", &preselect);
+        ASSERT_EQ(brands.size(), 1u) << c.model->GetModelId();
+        EXPECT_EQ(brands[0].name, "CHOOSERVENDOR");
+        EXPECT_EQ(preselect, 0);
+        // The link module has only the model that cannot be selected.
+        const std::vector<ProtocolEntry> protocols = choices.ListProtocols(brands[0]);
+        ASSERT_EQ(protocols.size(), 1u) << c.model->GetModelId();
+        EXPECT_EQ(protocols[0].protocolText, "CPU port");
+        std::vector<std::string> listed;
+        for (const ModelEntry& entry : choices.ListModels(protocols[0]))
+            listed.push_back(entry.modelText);
+        EXPECT_EQ(listed, c.models) << c.model->GetModelId();
+    }
+}
+
+TEST_F(DriverChooserChecks, EveryModelIsAskedAboutTheTerminalsResourceCodes)
+{
+    for (Terminal* model : {m_loadable.get(), m_legacy.get()}) {
+        DriverChoices choices(*model, false);
+        if (model->SupportsLoadableDrivers()) {
+            EXPECT_FALSE(choices.GetDataTypeCodes().empty());  // a model with ports to tell about
+        }
+        Asked();
+        int preselect = 0;
+        const std::vector<BrandEntry> brands = choices.ListBrands("", &preselect);
+        ASSERT_EQ(brands.size(), 1u);
+        for (const ProtocolEntry& protocol : choices.ListProtocols(brands[0]))
+            choices.ListModels(protocol);
+        const std::map<std::string, std::vector<std::string>> asked = Asked();
+        // Only models that the terminal accepts and that can be selected are asked, each
+        // time with the terminal's own codes.
+        std::vector<std::string> keys;
+        for (const auto& [key, codes] : asked) {
+            keys.push_back(key);
+            for (const std::string& text : codes)
+                EXPECT_EQ(text, Joined(choices.GetDataTypeCodes())) << key;
+        }
+        const std::vector<std::string> expected = model->SupportsLoadableDrivers()
+                                                      ? std::vector<std::string> {"MelsecA", "MelsecA1S", "MelsecA3N", "Other"}
+                                                      : std::vector<std::string> {"MelsecA", "MelsecA1S", "MelsecA3N"};
+        EXPECT_EQ(keys, expected) << model->GetModelId();
+    }
+}
+
+TEST_F(DriverChooserChecks, TheDialogListsOnlyTheModelsThatPass)
+{
+    CDiaSelectPLC dialog(*m_loadable, CDriverSelection("drv_mitsubishi_a_direct", "Melsec A CPU", "Other"),
+                         CDriverSelection(), 1);
+    dialog.show();
+    auto* models = dialog.findChild<QListWidget*>("981");
+    ASSERT_NE(models, nullptr);
+    ASSERT_EQ(models->count(), 2);
+    EXPECT_EQ(models->item(0)->text().toStdString(), "A series");
+    EXPECT_EQ(models->item(1)->text().toStdString(), "Other PLC");
+    EXPECT_EQ(models->currentRow(), 1);  // the given model is preselected
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(dialog.GetSelection(), CDriverSelection("drv_mitsubishi_a_direct", "Melsec A CPU", "Other"));
+    EXPECT_EQ(dialog.GetResultText(), "Other PLC");
 }
 
 } // namespace

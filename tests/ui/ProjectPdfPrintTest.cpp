@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,34 +143,46 @@ bool shows(QString page, QString text)
     return page.remove(blanks).contains(text.remove(blanks));
 }
 
-class ProjectPdfPrint : public ShellTest {};
+class ProjectPdfPrint : public ShellTest {
+protected:
+    // Opens the fixture project, lets prepare set its parts and the print choices, prints
+    // it from a form view into a PDF file and gives the file's bytes.
+    QByteArray PrintToPdf(const std::function<void(DProject&, PrintOptions&)>& prepare)
+    {
+        EXPECT_TRUE(Start());
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(WriteProject("plant.hna").string());
+        EXPECT_NE(document, nullptr);
+        if (!document)
+            return {};
+        PrintOptions& options = GetMain()->GetPrintOptions();
+        options = PrintOptions();
+        prepare(*document->GetProject(), options);
+        const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new PlainView; };
+        auto* view = dynamic_cast<PlainView*>(App().GetMainFrame()->CreateViewFrame(kViewLeds, &factory));
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return {};
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const std::filesystem::path pdf = m_temp / "plant.pdf";
+        printer.setOutputFileName(FromPath(pdf));
+        EXPECT_TRUE(view->PrintTo(printer));
+        return QByteArray::fromStdString(ReadBytes(pdf));
+    }
+};
 
 TEST_F(ProjectPdfPrint, ViewPrintWritesTheCountedPagesWithHeadersAndHeadings)
 {
-    ASSERT_TRUE(Start());
-    CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(WriteProject("plant.hna").string());
-    ASSERT_NE(document, nullptr);
-    DProject* project = document->GetProject();
-    auto* header = dynamic_cast<DDocHeader*>(project->GetPart(DProject::Part::DocHeader));
-    ASSERT_NE(header, nullptr);
-    header->drawNo.SetText("DRW-4711");
-    header->plcProgram.SetText("FILLER");
-    PrintOptions& options = GetMain()->GetPrintOptions();
-    options = PrintOptions();
-    options.flyLeaf = 1;
-    options.contents = 1;
-    options.passwords = 1;
-    options.setup = 1;
-    const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new PlainView; };
-    auto* view = dynamic_cast<PlainView*>(App().GetMainFrame()->CreateViewFrame(kViewLeds, &factory));
-    ASSERT_NE(view, nullptr);
-
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const std::filesystem::path pdf = m_temp / "plant.pdf";
-    printer.setOutputFileName(FromPath(pdf));
-    ASSERT_TRUE(view->PrintTo(printer));
-    const QByteArray bytes = QByteArray::fromStdString(ReadBytes(pdf));
+    const QByteArray bytes = PrintToPdf([](DProject& project, PrintOptions& options) {
+        auto* header = dynamic_cast<DDocHeader*>(project.GetPart(DProject::Part::DocHeader));
+        ASSERT_NE(header, nullptr);
+        header->drawNo.SetText("DRW-4711");
+        header->plcProgram.SetText("FILLER");
+        options.flyLeaf = 1;
+        options.contents = 1;
+        options.passwords = 1;
+        options.setup = 1;
+    });
     ASSERT_TRUE(bytes.startsWith("%PDF-"));
 
     const std::vector<QString> pages = pageReadings(bytes);
@@ -188,6 +201,25 @@ TEST_F(ProjectPdfPrint, ViewPrintWritesTheCountedPagesWithHeadersAndHeadings)
     EXPECT_TRUE(shows(pages[0], QStringLiteral("PLANT")));
     EXPECT_FALSE(shows(pages[1], QStringLiteral("DRW-4711")));
     EXPECT_TRUE(shows(pages[1], QStringLiteral("Contents")));
+}
+
+// The block diagram's section was left out of the print, or its contents line pointed
+// at another page.
+TEST_F(ProjectPdfPrint, BlockDiagramPrintsOnAPageOfItsOwnListedInTheContents)
+{
+    const std::vector<QString> pages = pageReadings(PrintToPdf([](DProject&, PrintOptions& options) {
+        options.contents = 1;
+        options.passwords = 1;
+        options.blockDiagram = 1;
+    }));
+    ASSERT_GE(pages.size(), 2u);
+    const QString last = QString::number(pages.size());
+    // The contents name the diagram's page, the last one, which lists the start block.
+    EXPECT_TRUE(shows(pages[0], QStringLiteral("Block Manager") + last));
+    EXPECT_TRUE(shows(pages.back(), QStringLiteral("Block Manager")));
+    EXPECT_TRUE(shows(pages.back(), QStringLiteral("0 Main")));
+    for (size_t n = 0; n + 1 < pages.size(); ++n)
+        EXPECT_FALSE(shows(pages[n], QStringLiteral("0 Main"))) << n;
 }
 
 } // namespace

@@ -8,7 +8,6 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kManText = 14428;
 constexpr uint32_t kSignalLabel = 14781;
 constexpr uint32_t kSymbolOffLabel = 14782;
 constexpr uint32_t kSymbolOnLabel = 14783;
@@ -66,17 +65,13 @@ bool DGrDigSymbol::Check(DBase*)
 
 std::string DGrDigSymbol::DrawnName() const
 {
-    return m_symbolOff.Get().empty() ? m_symbolOn.Get() : m_symbolOff.Get();
+    return OffOnDrawnName(m_symbolOff, m_symbolOn);
 }
 
 bool DGrDigSymbol::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    if (page.IsTableMode()) {
-        const std::string io = FormatIOForPrint(page, m_io, std::string(), page.GetPrintableWidth());
-        const std::string states = FormatOffOn(m_symbolOff.Get(), m_symbolOn.Get()) + " "
-                                   + (m_man.GetValue() ? LoadResString(kManText) : std::string());
-        return PrintRow(page, GetNameStringId(), io, states, std::string());
-    }
+    if (page.IsTableMode())
+        return PrintOffOnRow(*this, page, m_io, m_symbolOff, m_symbolOn, m_man.GetValue());
     return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, m_io, std::string())
            && page.PrintField(kSymbolOffLabel, m_symbolOff) && page.PrintField(kSymbolOnLabel, m_symbolOn)
            && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(m_man.GetValue()))

@@ -1,8 +1,11 @@
 #include "objects/graphics/SymbolLeaf.h"
 
 #include "compiler/blocks/TOSymbol.h"
+#include "core/PrintWalker.h"
+#include "core/PrintContext.h"
 #include "objects/graphics/SymbolDrawing.h"
 #include "objects/lists/DSymbol.h"
+#include "platform/StringTable.h"
 #include "platform/TextCompare.h"
 #include "terminal/BuiltInSymbol.h"
 
@@ -72,6 +75,22 @@ void DrawObjectSymbol(const DGrDynResize& object, const std::string& name)
         DrawSymbol(name, x, y, x + w - 1, y + h - 1);
     else
         DrawSymbol(name, x, y, 0, 0);
+}
+
+std::string OffOnDrawnName(const DFSymbol& off, const DFSymbol& on)
+{
+    return off.Get().empty() ? on.Get() : off.Get();
+}
+
+bool PrintOffOnRow(const DGrObject& object, PrintContext& page, DIOValue& io, const DFSymbol& off,
+                   const DFSymbol& on, bool man)
+{
+    // "MAN"
+    constexpr uint32_t kManText = 14428;
+    const std::string signal = FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth());
+    const std::string states =
+        DBlockObject::FormatOffOn(off.Get(), on.Get()) + " " + (man ? LoadResString(kManText) : std::string());
+    return object.PrintRow(page, object.GetNameStringId(), signal, states, std::string());
 }
 
 } // namespace td

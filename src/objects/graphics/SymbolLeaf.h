@@ -16,6 +16,9 @@
 
 namespace td {
 
+class DIOValue;
+class PrintContext;
+
 // The largest width and height of the named symbols, empty names measuring as unknown.
 void MeasureSymbols(const std::vector<DFSymbol*>& names, int32_t& width, int32_t& height);
 // Whether the current model scales symbols.
@@ -29,6 +32,14 @@ void AdaptSymbolNames(const std::vector<DFSymbol*>& names);
 // Draws the symbol at the object's position, scaled into the stored size where that
 // applies.
 void DrawObjectSymbol(const DGrDynResize& object, const std::string& name);
+
+// The objects that show an off or an on symbol by a signal (digital symbol, OBC object):
+// the name they draw, the off symbol or the on symbol when no off symbol is named...
+std::string OffOnDrawnName(const DFSymbol& off, const DFSymbol& on);
+// ...and their row of the table print-out: the type's name, the signal, both symbol names
+// and the maneuverable mark.
+bool PrintOffOnRow(const DGrObject& object, PrintContext& page, DIOValue& io, const DFSymbol& off,
+                   const DFSymbol& on, bool man);
 
 // Whether a symbol name field takes the text: the name rule of the field, then the check
 // of the current model's converter of the object type.

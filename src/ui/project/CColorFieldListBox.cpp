@@ -37,6 +37,12 @@ CColorFieldListBox::CColorFieldListBox(QWidget* parent) : QListWidget(parent)
     setItemDelegate(new SwatchDelegate(this));
 }
 
+void CColorFieldListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    emit focusGained();
+}
+
 QRect CColorFieldListBox::SwatchRect(const QRect& row) const
 {
     const int side = row.height() - 2;

@@ -159,6 +159,8 @@ CDiaColorScheme::CDiaColorScheme(QWidget* parent)
     connect(m_schemes, &QComboBox::activated, this, &CDiaColorScheme::OnSchemeSelected);
     connect(m_categories, &QComboBox::activated, this, &CDiaColorScheme::OnCategorySelected);
     connect(m_entries, &QListWidget::itemSelectionChanged, this, &CDiaColorScheme::ShowSelectionColor);
+    // Coming back to the list keeps the colour the Edit button was given meanwhile.
+    connect(m_entries, &CColorFieldListBox::focusGained, this, &CDiaColorScheme::StoreEditedColor);
     connect(m_entries, &QListWidget::itemDoubleClicked, m_edit, [this] { m_edit->ChooseColor(); });
     connect(m_saveAs, &QPushButton::clicked, this, &CDiaColorScheme::OnSaveAs);
     connect(m_delete, &QPushButton::clicked, this, &CDiaColorScheme::OnDelete);
