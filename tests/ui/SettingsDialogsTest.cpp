@@ -13,6 +13,8 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
+#include "setup/DSetupIndex.h"
+#include "setup/DSetupSystemSignals.h"
 #include "setup/SetupAccessors.h"
 #include "support/ClickButton.h"
 #include "ui/settings/CDiaSetupClock.h"
@@ -35,6 +37,9 @@
 
 namespace td::test {
 namespace {
+
+// A register address of the project's controller driver.
+constexpr char kAddress[] = "40100";
 
 class SettingsDialogs : public ShellTest {
 protected:
@@ -172,6 +177,18 @@ TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
              return "German";
          },
          [] { return GetSetupCountry()->language.GetTextValue(); }},
+        {30003,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 129), kAddress);
+             return kAddress;
+         },
+         [] { return GetSetupIndex()->registers[0].GetAddress(); }},
+        {30004,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 159), kAddress);
+             return kAddress;
+         },
+         [] { return GetSetupSystemSignals()->ioDisplay.GetAddress(); }},
         {30006,
          [](QWidget* d) {
              PickPortIfNone(d);
@@ -226,6 +243,8 @@ TEST_F(SettingsDialogs, RefusedEntriesKeepTheDialogOpenWithTheFocusOnTheControl)
         {30011, [](QWidget* d) { Retype(Item<QLineEdit>(d, 175), "abc"); }, 175},
         // A new project's controller port is none the model offers.
         {30006, [](QWidget*) {}, 188},
+        // No register of the driver.
+        {30003, [](QWidget* d) { Retype(Item<QLineEdit>(d, 136), "R100"); }, 136},
     };
     for (const Case& c : cases) {
         const std::string before = Saved();
@@ -245,6 +264,27 @@ TEST_F(SettingsDialogs, RefusedEntriesKeepTheDialogOpenWithTheFocusOnTheControl)
             << refusal.caption << ": " << refusal.text;
         EXPECT_EQ(Saved(), before) << c.command;
     }
+}
+
+TEST_F(SettingsDialogs, SystemSignalsKeepTheHiddenSignalsAndLetABadReverseSignalPass)
+{
+    DSetupSystemSignals* signals_ = GetSetupSystemSignals();
+    ASSERT_NE(signals_, nullptr);
+    ASSERT_FALSE(GetCurrentTerminal()->IsBrandZev());
+    signals_->ioPrinter.SetText("40007");
+    signals_->ioCurrentRecipe.SetText("40008");
+    const std::string printer = signals_->ioPrinter.GetAddress();
+    const std::string recipe = signals_->ioCurrentRecipe.GetAddress();
+    ASSERT_FALSE(printer.empty());
+    Run(30004, [](QWidget* dialog) {
+        if (Item(dialog, 140)->isEnabled())
+            Retype(Item<QLineEdit>(dialog, 140), "R100");
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    // OK lost or changed a signal the dialog does not show.
+    EXPECT_EQ(signals_->ioPrinter.GetAddress(), printer);
+    EXPECT_EQ(signals_->ioCurrentRecipe.GetAddress(), recipe);
+    EXPECT_TRUE(m_document->IsModified());
 }
 
 TEST_F(SettingsDialogs, ClockCopiesNeedTheTerminalClockAndControllerTwo)

@@ -1,8 +1,17 @@
 #include "ui/settings/SettingsControls.h"
 
+#include "core/ProjectAccessors.h"
+#include "terminal/Terminal.h"
+#include "ui/dialogs/CIOButton.h"
+#include "ui/dialogs/IOAddressEntry.h"
+
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace td {
 
@@ -12,6 +21,34 @@ void AddOkCancel(QDialog* dialog, QLayout* layout)
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+void AddSignalRow(QWidget* owner, QGridLayout* grid, int row, const SignalRow& ids)
+{
+    grid->addWidget(SettingsItem(new QLabel(ids.caption, owner), ids.captionId), row, 0);
+    grid->addWidget(SettingsItem(new QLineEdit(owner), ids.addressId), row, 1);
+    auto* button = SettingsItem(new CIOButton(owner), ids.buttonId);
+    button->setText("I/O");
+    grid->addWidget(button, row, 2);
+    auto* name = SettingsItem(new QLineEdit(owner), ids.nameId);
+    name->setReadOnly(true);
+    grid->addWidget(name, row, 3);
+    if (ids.datatypeId) {
+        auto* datatype = SettingsItem(new QComboBox(owner), ids.datatypeId);
+        datatype->hide();
+        grid->addWidget(datatype, row, 4);
+    }
+}
+
+void InitSignalRow(QWidget* owner, const SignalRow& ids, IOAddressEntry& entry, DIOValue& field)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    QComboBox* datatype = ids.datatypeId && terminal && terminal->SupportsLoadableDrivers()
+                              ? qobject_cast<QComboBox*>(FindDialogItem(owner, ids.datatypeId))
+                              : nullptr;
+    entry.Init(FindDialogItem(owner, ids.captionId), qobject_cast<QLineEdit*>(FindDialogItem(owner, ids.addressId)),
+               qobject_cast<CIOButton*>(FindDialogItem(owner, ids.buttonId)), nullptr, datatype,
+               qobject_cast<QLineEdit*>(FindDialogItem(owner, ids.nameId)), &field);
 }
 
 } // namespace td

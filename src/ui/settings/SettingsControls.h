@@ -8,10 +8,34 @@
 
 #include <cstdint>
 
+class QComboBox;
 class QDialog;
+class QGridLayout;
 class QLayout;
+class QLineEdit;
 
 namespace td {
+
+class CIOButton;
+class DIOValue;
+class IOAddressEntry;
+
+// The ids and caption of one signal row: caption, address edit, "I/O" button, read-only
+// name edit and (0 for none) a hidden data-type combo.
+struct SignalRow {
+    const char* caption;
+    int32_t captionId;
+    int32_t addressId;
+    int32_t buttonId;
+    int32_t nameId;
+    int32_t datatypeId;
+};
+
+// Lays the row's controls out in the grid's row.
+void AddSignalRow(QWidget* owner, QGridLayout* grid, int row, const SignalRow& ids);
+// Binds the row's controls to the field; the data-type combo goes to the entry only on
+// models that load their drivers into the terminal.
+void InitSignalRow(QWidget* owner, const SignalRow& ids, IOAddressEntry& entry, DIOValue& field);
 
 template <typename Widget>
 Widget* SettingsItem(Widget* widget, int32_t id)

@@ -4,6 +4,8 @@
 #include "setup/SetupAccessors.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupCountry.h"
+#include "ui/settings/CDiaSetupIndex.h"
+#include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/DialogRegistry.h"
 
@@ -24,6 +26,8 @@ void registerDialog(const char* className)
 
 void RegisterSettingsDialogs()
 {
+    registerDialog<CDiaSetupSystemSignals, &GetSetupSystemSignals>("CDiaSetupSystemSignals");
+    registerDialog<CDiaSetupIndex, &GetSetupIndex>("CDiaSetupIndex");
     registerDialog<CDiaSetupCountry, &GetSetupCountry>("CDiaSetupCountry");
     registerDialog<CDiaSetupClock, &GetSetupClock>("CDiaSetupClock");
     // The argument names the port: 0 controller, 1 network, 2 printer/transparent/no protocol.

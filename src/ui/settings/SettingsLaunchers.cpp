@@ -3,6 +3,7 @@
 #include "setup/SetupAccessors.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupCountry.h"
+#include "ui/settings/CDiaSetupIndex.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
@@ -19,6 +20,11 @@ bool runModal(Arguments... arguments)
 }
 
 } // namespace
+
+bool RunSetupIndexDialog()
+{
+    return GetSetupIndex() && runModal<CDiaSetupIndex>();
+}
 
 bool RunSetupCountryDialog()
 {

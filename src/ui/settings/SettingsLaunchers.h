@@ -5,6 +5,7 @@
 
 namespace td {
 
+bool RunSetupIndexDialog();
 bool RunSetupCountryDialog();
 bool RunSetupClockDialog();
 bool RunSetupPLCPortDialog();
