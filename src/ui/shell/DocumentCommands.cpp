@@ -415,7 +415,7 @@ std::vector<DocumentCommand> makeCommands()
         dialog(30009, "", "CDiaSetupPort", &supportsNetworkPort, "1"),
         dialog(30008, "", "CDiaSetupPrinter", &supports<&T::GetTOSetupPrinter>),
         dialog(30018, "", "CDiaSetupNoProt", &supports<&T::GetTOSetupNoProt>),
-        dialog(30087, "", "CDiaSetupPortSelection", &supports<&T::GetTOSetupExpansionPorts>, "0"),
+        dialog(30087, "", "DiaSetupExpansionPorts", &supports<&T::GetTOSetupExpansionPorts>, "0"),
         dialog(30155, "Setup/Modem...", "CDlgSetupModem", &supports<&T::GetTOSetupModem>),
         dialog(30156, "", "ConfigureControllerDriver", &hasDefaultDriver, "1"),
         dialog(30158, "", "CDiaSetupPortParam", nullptr, "1"),
