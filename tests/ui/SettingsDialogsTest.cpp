@@ -14,6 +14,7 @@
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupOnline.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/SetupAccessors.h"
 #include "support/ClickButton.h"
@@ -189,6 +190,13 @@ TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
              return kAddress;
          },
          [] { return GetSetupSystemSignals()->ioDisplay.GetAddress(); }},
+        {30000,
+         [](QWidget* d) {
+             auto* check = Item<QCheckBox>(d, 101);
+             ClickIndicator(check);
+             return check->isChecked() ? "TRUE" : "FALSE";
+         },
+         [] { return GetSetupOnline()->onlineTimeCh.GetTextValue(); }},
         {30006,
          [](QWidget* d) {
              PickPortIfNone(d);
@@ -390,7 +398,8 @@ TEST_F(SettingsDialogs, PositiveAdjustmentsShowAPlusSign)
 
 TEST_F(SettingsDialogs, LaunchersAnswerTrueOnlyAfterOk)
 {
-    for (bool (*launcher)() : {&RunSetupClockDialog, &RunSetupCountryDialog}) {
+    for (bool (*launcher)() : {&RunSetupClockDialog, &RunSetupCountryDialog, &RunSetupIndexDialog,
+                               &RunSetupOnlineDialog, &RunSetupPTNPortDialog}) {
         WhenDialog([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Cancel); });
         EXPECT_FALSE(launcher());
         WhenDialog([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Ok); });

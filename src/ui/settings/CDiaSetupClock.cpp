@@ -348,12 +348,8 @@ void CDiaSetupClock::UpdateClockControls()
 
 bool CDiaSetupClock::Validate()
 {
-    FieldBinding record;
-    if (!AreEnabledItemsValid(record)) {
-        if (record.GetControl())
-            record.GetControl()->setFocus(Qt::OtherFocusReason);
+    if (!EnabledItemsValid(*this))
         return false;
-    }
     if (m_register1Edit->isEnabled() && !m_register1.CheckAddress(true))
         return false;
     return !m_register2Bound || !m_register2Edit->isEnabled() || m_register2.CheckAddress(true);

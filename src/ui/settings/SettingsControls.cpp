@@ -2,6 +2,7 @@
 
 #include "core/ProjectAccessors.h"
 #include "terminal/Terminal.h"
+#include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/IOAddressEntry.h"
 
@@ -14,6 +15,16 @@
 #include <QLineEdit>
 
 namespace td {
+
+bool EnabledItemsValid(CDiaGeneral& dialog)
+{
+    FieldBinding record;
+    if (dialog.AreEnabledItemsValid(record))
+        return true;
+    if (record.GetControl())
+        record.GetControl()->setFocus(Qt::OtherFocusReason);
+    return false;
+}
 
 void AddOkCancel(QDialog* dialog, QLayout* layout)
 {

@@ -16,6 +16,7 @@ class QLineEdit;
 
 namespace td {
 
+class CDiaGeneral;
 class CIOButton;
 class DIOValue;
 class IOAddressEntry;
@@ -44,6 +45,10 @@ Widget* SettingsItem(Widget* widget, int32_t id)
     widget->setObjectName(QString::number(id));
     return widget;
 }
+
+// The dialog's enabled items are all valid; else the first failing one's control takes the
+// focus and the answer is false.
+bool EnabledItemsValid(CDiaGeneral& dialog);
 
 // OK and Cancel under the dialog's controls, wired to accept and reject.
 void AddOkCancel(QDialog* dialog, QLayout* layout);

@@ -4,6 +4,7 @@
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupCountry.h"
 #include "ui/settings/CDiaSetupIndex.h"
+#include "ui/settings/CDiaSetupOnline.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
@@ -50,6 +51,11 @@ bool RunSetupNetPortDialog()
 bool RunSetupPTNPortDialog()
 {
     return CDiaSetupPort::HasPort(CDiaSetupPort::kPrinterPort) && runModal<CDiaSetupPort>(CDiaSetupPort::kPrinterPort);
+}
+
+bool RunSetupOnlineDialog()
+{
+    return GetSetupOnline() && runModal<CDiaSetupOnline>();
 }
 
 } // namespace td

@@ -12,5 +12,6 @@ bool RunSetupPLCPortDialog();
 // Only on models with a network port (none where drivers are loaded into the terminal).
 bool RunSetupNetPortDialog();
 bool RunSetupPTNPortDialog();
+bool RunSetupOnlineDialog();
 
 } // namespace td
