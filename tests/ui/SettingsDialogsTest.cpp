@@ -16,10 +16,12 @@
 #include "setup/DSetupIndex.h"
 #include "setup/DSetupOnline.h"
 #include "setup/DSetupSystemSignals.h"
+#include "setup/DSetupUI.h"
 #include "setup/SetupAccessors.h"
 #include "support/ClickButton.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupPort.h"
+#include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -197,6 +199,12 @@ TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
              return check->isChecked() ? "TRUE" : "FALSE";
          },
          [] { return GetSetupOnline()->onlineTimeCh.GetTextValue(); }},
+        {30002,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 117), "12");
+             return "12";
+         },
+         [] { return GetSetupUI()->screenSaveTime.GetTextValue(); }},
         {30006,
          [](QWidget* d) {
              PickPortIfNone(d);
@@ -497,6 +505,44 @@ TEST_F(SettingsDialogs, ExpansionCardPortKeepsItsPortAndOffersNoSevenBits)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(net->port.GetValue(), port);
+}
+
+TEST_F(SettingsDialogs, TerminalOptionRadiosMapToTheStoredValues)
+{
+    DSetupUI* ui = GetSetupUI();
+    ASSERT_NE(ui, nullptr);
+    struct Case {
+        DEnumerated* field;
+        int radio;
+        int32_t value;
+        std::vector<int> group;
+    };
+    const std::vector<int> trend = {1384, 1387};
+    const std::vector<int> delimiter = {1385, 1389, 1388};
+    const Case cases[] = {
+        {&ui->trendStorage, 1384, 1, trend},    {&ui->trendStorage, 1387, 2, trend},
+        {&ui->delimiter, 1385, 1, delimiter},   {&ui->delimiter, 1389, 2, delimiter},
+        {&ui->delimiter, 1388, 3, delimiter},
+    };
+    int tried = 0;
+    for (const Case& c : cases) {
+        CDiaSetupTerminal dialog;
+        dialog.show();
+        // A radio stands only for a value the model allows.
+        EXPECT_EQ(Item(&dialog, c.radio)->isEnabled(), c.field->IsSupported() && c.field->IsValueAllowed(c.value))
+            << c.radio;
+        if (!Item(&dialog, c.radio)->isEnabled())
+            continue;
+        ++tried;
+        ClickIndicator(Item<QRadioButton>(&dialog, c.radio));
+        dialog.accept();
+        EXPECT_EQ(c.field->GetValue(), c.value) << c.radio;
+        CDiaSetupTerminal shown;
+        shown.show();
+        for (int radio : c.group)
+            EXPECT_EQ(Item<QRadioButton>(&shown, radio)->isChecked(), radio == c.radio) << c.value;
+    }
+    EXPECT_GT(tried, 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/settings/CDiaSetupCountry.h"
 #include "ui/settings/CDiaSetupIndex.h"
 #include "ui/settings/CDiaSetupOnline.h"
+#include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/DialogRegistry.h"
@@ -32,6 +33,7 @@ void RegisterSettingsDialogs()
     registerDialog<CDiaSetupCountry, &GetSetupCountry>("CDiaSetupCountry");
     registerDialog<CDiaSetupClock, &GetSetupClock>("CDiaSetupClock");
     registerDialog<CDiaSetupOnline, &GetSetupOnline>("CDiaSetupOnline");
+    registerDialog<CDiaSetupTerminal, &GetSetupUI>("CDiaSetupTerminal");
     // The argument names the port: 0 controller, 1 network, 2 printer/transparent/no protocol.
     RegisterDialog("CDiaSetupPort", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
         const std::optional<int32_t> mode = ParseInt32Strict(argument);

@@ -5,6 +5,7 @@
 #include "ui/settings/CDiaSetupCountry.h"
 #include "ui/settings/CDiaSetupIndex.h"
 #include "ui/settings/CDiaSetupOnline.h"
+#include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
@@ -56,6 +57,11 @@ bool RunSetupPTNPortDialog()
 bool RunSetupOnlineDialog()
 {
     return GetSetupOnline() && runModal<CDiaSetupOnline>();
+}
+
+bool RunSetupTerminalDialog()
+{
+    return GetSetupUI() && runModal<CDiaSetupTerminal>();
 }
 
 } // namespace td

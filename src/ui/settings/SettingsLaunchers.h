@@ -13,5 +13,6 @@ bool RunSetupPLCPortDialog();
 bool RunSetupNetPortDialog();
 bool RunSetupPTNPortDialog();
 bool RunSetupOnlineDialog();
+bool RunSetupTerminalDialog();
 
 } // namespace td
