@@ -545,5 +545,25 @@ TEST_F(SettingsDialogs, TerminalOptionRadiosMapToTheStoredValues)
     EXPECT_GT(tried, 0);
 }
 
+TEST_F(SettingsDialogs, TouchScreenModelsHaveNoKeyDelayOrRepeat)
+{
+    for (const char* model : {"TAVIRO30_410", "TAVIRO67_410"}) {
+        const std::filesystem::path path = m_temp / (std::string(model) + ".hna");
+        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
+                            << "\nPLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S RTU\nPLCModel=ModBus\n";
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        ASSERT_NE(document, nullptr) << model;
+        App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(document->GetFrames().front());
+        const bool touch = GetCurrentTerminal()->HasTouchScreen();
+        EXPECT_EQ(touch, std::string(model) == "TAVIRO67_410");
+        CDiaSetupTerminal dialog;
+        dialog.show();
+        const bool delay = GetSetupUI()->keyDelayTime.IsSupported();
+        const std::pair<int, bool> controls[] = {{528, delay}, {677, delay}, {113, GetSetupUI()->repeat.IsSupported()}};
+        for (const auto& [id, supported] : controls)
+            EXPECT_EQ(Item(&dialog, id)->isEnabled(), !touch && supported) << model << " " << id;
+    }
+}
+
 } // namespace
 } // namespace td::test
