@@ -121,11 +121,7 @@ CDiaSetupClock::CDiaSetupClock(QWidget* parent)
     formats->addWidget(m_timeCombo, 1, 1);
     layout->addLayout(formats);
 
-    auto* source = SettingsItem(new QGroupBox("Cl&ock used"), 172);
-    auto* sourceRow = new QHBoxLayout(source);
-    for (QRadioButton* radio : m_clockRadios)
-        sourceRow->addWidget(radio);
-    layout->addWidget(source);
+    layout->addWidget(RadioGroup("Cl&ock used", 172, {m_clockRadios[0], m_clockRadios[1], m_clockRadios[2]}));
 
     auto* copies = new QGridLayout;
     copies->addWidget(m_dump1, 0, 0);

@@ -39,15 +39,6 @@ Port* setupMember(DSetup::Member number)
     return setup ? dynamic_cast<Port*>(setup->GetMember(number)) : nullptr;
 }
 
-QGroupBox* radioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> buttons)
-{
-    auto* group = SettingsItem(new QGroupBox(title), id);
-    auto* row = new QHBoxLayout(group);
-    for (QRadioButton* button : buttons)
-        row->addWidget(button);
-    return group;
-}
-
 template <size_t N>
 int32_t checkedIndex(const std::array<QRadioButton*, N>& buttons)
 {
@@ -117,9 +108,9 @@ CDiaSetupPort::CDiaSetupPort(int32_t mode, QWidget* parent)
     grid->addWidget(SettingsItem(new QLabel("&This node:"), 208), 4, 0);
     grid->addWidget(m_thisNodeEdit, 4, 1);
     layout->addLayout(grid);
-    layout->addWidget(radioGroup("Parity", 203, {m_parity[0], m_parity[1], m_parity[2]}));
-    layout->addWidget(radioGroup("Databits", 205, {m_dataBits[0], m_dataBits[1]}));
-    layout->addWidget(radioGroup("Stopbits", 204, {m_stopBits[0], m_stopBits[1]}));
+    layout->addWidget(RadioGroup("Parity", 203, {m_parity[0], m_parity[1], m_parity[2]}));
+    layout->addWidget(RadioGroup("Databits", 205, {m_dataBits[0], m_dataBits[1]}));
+    layout->addWidget(RadioGroup("Stopbits", 204, {m_stopBits[0], m_stopBits[1]}));
     AddOkCancel(this, layout);
     connect(m_useC24Check, &QCheckBox::clicked, this, &CDiaSetupPort::OnUseC24);
 }

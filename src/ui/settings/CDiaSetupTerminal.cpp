@@ -40,15 +40,6 @@ int32_t delimiterFromField(int32_t value)
     return value >= 1 && value <= 3 ? value - 1 : -1;
 }
 
-QGroupBox* radioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> radios)
-{
-    auto* group = SettingsItem(new QGroupBox(title), id);
-    auto* row = new QHBoxLayout(group);
-    for (QRadioButton* radio : radios)
-        row->addWidget(radio);
-    return group;
-}
-
 } // namespace
 
 CDiaSetupTerminal::CDiaSetupTerminal(QWidget* parent)
@@ -79,9 +70,9 @@ CDiaSetupTerminal::CDiaSetupTerminal(QWidget* parent)
         grid->addWidget(m_colors[n], 4 + n, 1);
     }
     layout->addLayout(grid);
-    layout->addWidget(radioGroup("&Trend settings", 1386, {m_trendRadios[0], m_trendRadios[1]}));
+    layout->addWidget(RadioGroup("&Trend settings", 1386, {m_trendRadios[0], m_trendRadios[1]}));
     layout->addWidget(
-        radioGroup("&FTP delimiter", 1507, {m_delimiterRadios[0], m_delimiterRadios[1], m_delimiterRadios[2]}));
+        RadioGroup("&FTP delimiter", 1507, {m_delimiterRadios[0], m_delimiterRadios[1], m_delimiterRadios[2]}));
     AddOkCancel(this, layout);
 }
 

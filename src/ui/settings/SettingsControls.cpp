@@ -11,8 +11,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace td {
 
@@ -24,6 +26,15 @@ bool EnabledItemsValid(CDiaGeneral& dialog)
     if (record.GetControl())
         record.GetControl()->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+QGroupBox* RadioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> radios)
+{
+    auto* group = SettingsItem(new QGroupBox(title), id);
+    auto* row = new QHBoxLayout(group);
+    for (QRadioButton* radio : radios)
+        row->addWidget(radio);
+    return group;
 }
 
 void AddOkCancel(QDialog* dialog, QLayout* layout)

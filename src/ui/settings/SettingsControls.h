@@ -6,11 +6,15 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include <cstdint>
 
 class QComboBox;
 class QDialog;
 class QGridLayout;
+class QGroupBox;
+class QRadioButton;
 class QLayout;
 class QLineEdit;
 
@@ -49,6 +53,9 @@ Widget* SettingsItem(Widget* widget, int32_t id)
 // The dialog's enabled items are all valid; else the first failing one's control takes the
 // focus and the answer is false.
 bool EnabledItemsValid(CDiaGeneral& dialog);
+
+// A group box with the item id holding the radio buttons in a row.
+QGroupBox* RadioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> radios);
 
 // OK and Cancel under the dialog's controls, wired to accept and reject.
 void AddOkCancel(QDialog* dialog, QLayout* layout);
