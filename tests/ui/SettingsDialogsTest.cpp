@@ -565,5 +565,19 @@ TEST_F(SettingsDialogs, TouchScreenModelsHaveNoKeyDelayOrRepeat)
     }
 }
 
+TEST_F(SettingsDialogs, DriverConfigurationChangesNothingUnlessTheDriverConfirms)
+{
+    const std::string before = Saved();
+    // No driver for controller 2; the driver of controller 1 offers no configuration.
+    EXPECT_FALSE(ConfigureControllerDriver(2));
+    // The driver's configuration window, closed without a change.
+    WhenModal([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+    EXPECT_FALSE(ConfigureControllerDriver(1));
+    WhenModal([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+    App().GetMainFrame()->OnCommand(30300);
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(Saved(), before);
+}
+
 } // namespace
 } // namespace td::test

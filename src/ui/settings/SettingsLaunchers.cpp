@@ -1,5 +1,11 @@
 #include "ui/settings/SettingsLaunchers.h"
 
+#include "core/ActiveDocumentSeam.h"
+#include "core/ProjectAccessors.h"
+#include "driverhost/CPLCDriver.h"
+#include "driverhost/DDriverConfig.h"
+#include "platform/StringTable.h"
+#include "project/DProject.h"
 #include "setup/SetupAccessors.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupCountry.h"
@@ -13,6 +19,8 @@
 namespace td {
 
 namespace {
+
+constexpr uint32_t kNoPort = 659;
 
 template <class Dialog, class... Arguments>
 bool runModal(Arguments... arguments)
@@ -62,6 +70,24 @@ bool RunSetupOnlineDialog()
 bool RunSetupTerminalDialog()
 {
     return GetSetupUI() && runModal<CDiaSetupTerminal>();
+}
+
+bool ConfigureControllerDriver(int32_t controller)
+{
+    DProject* project = GetCurrentProject();
+    CPLCDriver* driver = project ? project->GetPlcDriver(controller) : nullptr;
+    DDriverConfig* config = project ? project->GetDriverConfig(controller) : nullptr;
+    if (!driver || !config)
+        return false;
+    const DDriverConfig before(*config, controller);
+    const short answer = driver->Configure({{0, LoadResString(kNoPort)}, {1, "RS232"}, {2, "RS422"}});
+    if ((static_cast<uint16_t>(answer)) == 0)
+        return false;
+    config->ReadFromDriver(driver);
+    if (config->IsEqualTo(before))
+        return false;
+    SetActiveDocModified(true);
+    return true;
 }
 
 } // namespace td

@@ -3,6 +3,8 @@
 // window on the current project and answers true exactly when the user left it with OK.
 // Without a current project nothing opens and the answer is false.
 
+#include <cstdint>
+
 namespace td {
 
 bool RunSetupIndexDialog();
@@ -14,5 +16,11 @@ bool RunSetupNetPortDialog();
 bool RunSetupPTNPortDialog();
 bool RunSetupOnlineDialog();
 bool RunSetupTerminalDialog();
+
+// Runs the configuration of controller 1, 2 or 8's driver (8: the internal variables),
+// offering the terminal's ports "None", "RS232" and "RS422". True, and the document marked
+// modified, only when the driver confirmed and its configuration changed; false at once
+// without a driver.
+bool ConfigureControllerDriver(int32_t controller);
 
 } // namespace td
