@@ -36,6 +36,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/print.inc"
 #include "platform/strings/front.inc"
 #include "platform/strings/projectdialogs.inc"
+#include "platform/strings/settingsdialogs.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

@@ -40,7 +40,7 @@ public:
     // The display, new display, printer, beep, VF luminance, no-protocol control,
     // reverse and backlight signals, then the library index, each when supported, then
     // the commands: the first failing code with its field.
-    virtual int32_t CheckAll(DSetupSystemSignals& signals, DDataField** field);
+    virtual int32_t CheckAll(DSetupSystemSignals& systemSignals, DDataField** field);
     virtual int32_t CheckIODimBackLight(DIOValue& io) { return CheckWordSignal(io); }
     virtual int32_t CheckIOPrinterStatus(DIOValue& io) { return CheckWordSignal(io); }
     virtual int32_t CheckIOCurrentRecipeDirectory(DIOValue& io) { return CheckWordSignal(io); }
@@ -61,7 +61,7 @@ public:
     virtual int32_t CheckIODisplay(DIOValue& io) { return CheckWordSignal(io); }
     // Empties every signal and the commands; the printer status and dim backlight
     // signals keep their values.
-    virtual void SetDefaults(DSetupSystemSignals& signals);
+    virtual void SetDefaults(DSetupSystemSignals& systemSignals);
     // The text columns of the model's display.
     virtual int32_t GetCommandsMaxLength();
 

@@ -32,6 +32,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/project/ProjectDialogs.h"
+#include "ui/settings/SettingsDialogs.h"
 #include "ui/transfer/TransferDialogs.h"
 
 #include <QAbstractEventDispatcher>
@@ -196,6 +197,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     RegisterTransferDialogs();
     RegisterProjectDialogs();
+    RegisterSettingsDialogs();
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CKDWinApp::onAboutToBlock,

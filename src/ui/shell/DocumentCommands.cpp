@@ -14,6 +14,7 @@
 #include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaProgress.h"
+#include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -296,6 +297,12 @@ void onBitmapEditor()
     startProgram("xdg-open", {FromPath(folder)});
 }
 
+template <int32_t Controller>
+void onConfigureController()
+{
+    ConfigureControllerDriver(Controller);
+}
+
 void onControllerHelp()
 {
     DProject* project = activeProject();
@@ -384,9 +391,9 @@ std::vector<DocumentCommand> makeCommands()
         view(30094, "Functions/Message library...", &OpenTextLibraryView, &supports<&T::GetTOTextLibraryTable>),
         dialog(30172, "Functions/Macros...", "CDiaMacro", &supportsMacros),
         dialog(30174, "Functions/Data exchange...", "CDriverDataExchange", &supports<&T::GetTODDX>),
-        dialog(30300, "Functions/I/O configuration/Controller 1", "ConfigureControllerDriver", &hasDriver<1>, "1"),
-        dialog(30301, "Functions/I/O configuration/Controller 2", "ConfigureControllerDriver", &hasDriver<2>, "2"),
-        dialog(30302, "", "ConfigureControllerDriver", &hasDriver<8>, "8"),
+        action(30300, "Functions/I/O configuration/Controller 1", &onConfigureController<1>, &hasDriver<1>),
+        action(30301, "Functions/I/O configuration/Controller 2", &onConfigureController<2>, &hasDriver<2>),
+        action(30302, "", &onConfigureController<8>, &hasDriver<8>),
         view(30289, "Functions/Data logger...", &OpenLoggersView, &supports<&T::GetTOLogger>),
         dialog(30004, "Setup/System signals...", "CDiaSetupSystemSignals", &supports<&T::GetTOSetupSystemSignals>),
         dialog(30003, "Setup/Index registers...", "CDiaSetupIndex", &supports<&T::GetTOSetupIndex>),
@@ -415,9 +422,9 @@ std::vector<DocumentCommand> makeCommands()
         dialog(30009, "", "CDiaSetupPort", &supportsNetworkPort, "1"),
         dialog(30008, "", "CDiaSetupPrinter", &supports<&T::GetTOSetupPrinter>),
         dialog(30018, "", "CDiaSetupNoProt", &supports<&T::GetTOSetupNoProt>),
-        dialog(30087, "", "CDiaSetupPortSelection", &supports<&T::GetTOSetupExpansionPorts>, "0"),
+        dialog(30087, "", "DiaSetupExpansionPorts", &supports<&T::GetTOSetupExpansionPorts>, "0"),
         dialog(30155, "Setup/Modem...", "CDlgSetupModem", &supports<&T::GetTOSetupModem>),
-        dialog(30156, "", "ConfigureControllerDriver", &hasDefaultDriver, "1"),
+        action(30156, "", &onConfigureController<1>, &hasDefaultDriver),
         dialog(30158, "", "CDiaSetupPortParam", nullptr, "1"),
         dialog(30159, "", "CDiaSetupPortParam", nullptr, "2"),
         dialog(30160, "", "CDiaSetupPortSelection"),

@@ -1,0 +1,76 @@
+#include "ui/settings/SettingsControls.h"
+
+#include "core/ProjectAccessors.h"
+#include "terminal/Terminal.h"
+#include "ui/dialogs/CDiaGeneral.h"
+#include "ui/dialogs/CIOButton.h"
+#include "ui/dialogs/IOAddressEntry.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace td {
+
+bool EnabledItemsValid(CDiaGeneral& dialog)
+{
+    FieldBinding record;
+    if (dialog.AreEnabledItemsValid(record))
+        return true;
+    if (record.GetControl())
+        record.GetControl()->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QGroupBox* RadioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> radios)
+{
+    auto* group = SettingsItem(new QGroupBox(title), id);
+    auto* row = new QHBoxLayout(group);
+    for (QRadioButton* radio : radios)
+        row->addWidget(radio);
+    return group;
+}
+
+void AddOkCancel(QDialog* dialog, QLayout* layout)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void AddSignalRow(QWidget* owner, QGridLayout* grid, int row, const SignalRow& ids)
+{
+    grid->addWidget(SettingsItem(new QLabel(ids.caption, owner), ids.captionId), row, 0);
+    grid->addWidget(SettingsItem(new QLineEdit(owner), ids.addressId), row, 1);
+    auto* button = SettingsItem(new CIOButton(owner), ids.buttonId);
+    button->setText("I/O");
+    grid->addWidget(button, row, 2);
+    auto* name = SettingsItem(new QLineEdit(owner), ids.nameId);
+    name->setReadOnly(true);
+    grid->addWidget(name, row, 3);
+    if (ids.datatypeId) {
+        auto* datatype = SettingsItem(new QComboBox(owner), ids.datatypeId);
+        datatype->hide();
+        grid->addWidget(datatype, row, 4);
+    }
+}
+
+void InitSignalRow(QWidget* owner, const SignalRow& ids, IOAddressEntry& entry, DIOValue& field)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    QComboBox* datatype = ids.datatypeId && terminal && terminal->SupportsLoadableDrivers()
+                              ? qobject_cast<QComboBox*>(FindDialogItem(owner, ids.datatypeId))
+                              : nullptr;
+    entry.Init(FindDialogItem(owner, ids.captionId), qobject_cast<QLineEdit*>(FindDialogItem(owner, ids.addressId)),
+               qobject_cast<CIOButton*>(FindDialogItem(owner, ids.buttonId)), nullptr, datatype,
+               qobject_cast<QLineEdit*>(FindDialogItem(owner, ids.nameId)), &field);
+}
+
+} // namespace td

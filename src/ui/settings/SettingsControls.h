@@ -1,0 +1,63 @@
+#pragma once
+// Small helpers the terminal settings dialogs share to lay out their controls: each
+// control carries its dialog item id both as item id and as object name.
+
+#include "ui/dialogs/FieldBinding.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+#include <cstdint>
+
+class QComboBox;
+class QDialog;
+class QGridLayout;
+class QGroupBox;
+class QRadioButton;
+class QLayout;
+class QLineEdit;
+
+namespace td {
+
+class CDiaGeneral;
+class CIOButton;
+class DIOValue;
+class IOAddressEntry;
+
+// The ids and caption of one signal row: caption, address edit, "I/O" button, read-only
+// name edit and (0 for none) a hidden data-type combo.
+struct SignalRow {
+    const char* caption;
+    int32_t captionId;
+    int32_t addressId;
+    int32_t buttonId;
+    int32_t nameId;
+    int32_t datatypeId;
+};
+
+// Lays the row's controls out in the grid's row.
+void AddSignalRow(QWidget* owner, QGridLayout* grid, int row, const SignalRow& ids);
+// Binds the row's controls to the field; the data-type combo goes to the entry only on
+// models that load their drivers into the terminal.
+void InitSignalRow(QWidget* owner, const SignalRow& ids, IOAddressEntry& entry, DIOValue& field);
+
+template <typename Widget>
+Widget* SettingsItem(Widget* widget, int32_t id)
+{
+    SetDialogItemId(widget, id);
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
+// The dialog's enabled items are all valid; else the first failing one's control takes the
+// focus and the answer is false.
+bool EnabledItemsValid(CDiaGeneral& dialog);
+
+// A group box with the item id holding the radio buttons in a row.
+QGroupBox* RadioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> radios);
+
+// OK and Cancel under the dialog's controls, wired to accept and reject.
+void AddOkCancel(QDialog* dialog, QLayout* layout);
+
+} // namespace td

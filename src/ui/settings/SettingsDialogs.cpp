@@ -1,0 +1,46 @@
+#include "ui/settings/SettingsDialogs.h"
+
+#include "platform/Numbers.h"
+#include "setup/SetupAccessors.h"
+#include "ui/settings/CDiaSetupClock.h"
+#include "ui/settings/CDiaSetupCountry.h"
+#include "ui/settings/CDiaSetupIndex.h"
+#include "ui/settings/CDiaSetupOnline.h"
+#include "ui/settings/CDiaSetupTerminal.h"
+#include "ui/settings/CDiaSetupSystemSignals.h"
+#include "ui/settings/CDiaSetupPort.h"
+#include "ui/shell/DialogRegistry.h"
+
+namespace td {
+
+namespace {
+
+// The dialog's factory: the dialog over the parent while the settings it edits exist.
+template <class Dialog, auto Settings>
+void registerDialog(const char* className)
+{
+    RegisterDialog(className, [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
+        return Settings() ? std::make_unique<Dialog>(parent) : nullptr;
+    });
+}
+
+} // namespace
+
+void RegisterSettingsDialogs()
+{
+    registerDialog<CDiaSetupSystemSignals, &GetSetupSystemSignals>("CDiaSetupSystemSignals");
+    registerDialog<CDiaSetupIndex, &GetSetupIndex>("CDiaSetupIndex");
+    registerDialog<CDiaSetupCountry, &GetSetupCountry>("CDiaSetupCountry");
+    registerDialog<CDiaSetupClock, &GetSetupClock>("CDiaSetupClock");
+    registerDialog<CDiaSetupOnline, &GetSetupOnline>("CDiaSetupOnline");
+    registerDialog<CDiaSetupTerminal, &GetSetupUI>("CDiaSetupTerminal");
+    // The argument names the port: 0 controller, 1 network, 2 printer/transparent/no protocol.
+    RegisterDialog("CDiaSetupPort", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+        const std::optional<int32_t> mode = ParseInt32Strict(argument);
+        if (!mode || !CDiaSetupPort::HasPort(*mode))
+            return nullptr;
+        return std::make_unique<CDiaSetupPort>(*mode, parent);
+    });
+}
+
+} // namespace td

@@ -1,0 +1,26 @@
+#pragma once
+// One launcher per terminal settings dialog: it runs the dialog modally over the main
+// window on the current project and answers true exactly when the user left it with OK.
+// Without a current project nothing opens and the answer is false.
+
+#include <cstdint>
+
+namespace td {
+
+bool RunSetupIndexDialog();
+bool RunSetupCountryDialog();
+bool RunSetupClockDialog();
+bool RunSetupPLCPortDialog();
+// Only on models with a network port (none where drivers are loaded into the terminal).
+bool RunSetupNetPortDialog();
+bool RunSetupPTNPortDialog();
+bool RunSetupOnlineDialog();
+bool RunSetupTerminalDialog();
+
+// Runs the configuration of controller 1, 2 or 8's driver (8: the internal variables),
+// offering the terminal's ports "None", "RS232" and "RS422". True, and the document marked
+// modified, only when the driver confirmed and its configuration changed; false at once
+// without a driver.
+bool ConfigureControllerDriver(int32_t controller);
+
+} // namespace td

@@ -1,0 +1,583 @@
+// The terminal settings dialogs driven as a user drives them on a real project opened from a
+// file: opened from their main-window commands and their launchers, OK storing into the
+// project and marking it modified, Cancel leaving the saved file byte for byte as it was,
+// the clock's enabling rules and daylight-saving defaults, and the country warning.
+
+#include "ui/ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "project/DProject.h"
+#include "setup/DNetPort.h"
+#include "setup/DPLCPort.h"
+#include "setup/DPTNPort.h"
+#include "setup/DSetup.h"
+#include "setup/DSetupClock.h"
+#include "setup/DSetupCountry.h"
+#include "setup/DSetupIndex.h"
+#include "setup/DSetupOnline.h"
+#include "setup/DSetupSystemSignals.h"
+#include "setup/DSetupUI.h"
+#include "setup/SetupAccessors.h"
+#include "support/ClickButton.h"
+#include "ui/settings/CDiaSetupClock.h"
+#include "ui/settings/CDiaSetupPort.h"
+#include "ui/settings/CDiaSetupTerminal.h"
+#include "ui/settings/SettingsLaunchers.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace td::test {
+namespace {
+
+// A register address of the project's controller driver.
+constexpr char kAddress[] = "40100";
+
+class SettingsDialogs : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        m_path = WriteProject("plant.hna");
+        m_document = App().GetDocTemplate()->OpenDocumentFile(m_path.string());
+        ASSERT_NE(m_document, nullptr);
+        App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(m_document->GetFrames().front());
+        ASSERT_NE(GetSetupClock(), nullptr);
+        ASSERT_NE(GetSetupCountry(), nullptr);
+        m_document->SetModifiedFlag(false);
+    }
+
+    template <class Widget = QWidget>
+    static Widget* Item(QWidget* dialog, int id)
+    {
+        auto* widget = dialog->findChild<Widget*>(QString::number(id));
+        EXPECT_NE(widget, nullptr) << id;
+        return widget;
+    }
+    static void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
+    {
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
+    }
+    static void Choose(QComboBox* combo, const QString& text)
+    {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+    }
+    static void Retype(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    // act works in the next modal dialog and ends it; a dialog it left open fails the test.
+    void WhenDialog(std::function<void(QWidget*)> act)
+    {
+        WhenModal([this, act](QWidget* dialog) {
+            act(dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open: " << testing::PrintToString(Messages());
+                static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
+            }
+        });
+    }
+    void Run(uint32_t command, std::function<void(QWidget*)> act)
+    {
+        WhenDialog(std::move(act));
+        App().GetMainFrame()->OnCommand(command);
+    }
+    std::string Saved()
+    {
+        const std::filesystem::path copy = m_temp / "copy.hna";
+        EXPECT_TRUE(m_document->SaveProjectFile(copy.string()));
+        return ReadBytes(copy);
+    }
+
+    static void ClearRuleSections()
+    {
+        for (const char* section : {"EurSummerTime", "USSummerTime"}) {
+            for (const char* key : {"StartWday", "StartOrderWDay", "StartMonth", "EndWDay", "EndOrderWDay", "EndMonth",
+                                    "StartHour", "StartAdjust", "EndHour", "EndAdjust"})
+                Settings().DeleteValue(section, key);
+        }
+    }
+
+    template <class Port>
+    static Port* PortOf(DSetup::Member member)
+    {
+        auto* setup = dynamic_cast<DSetup*>(GetProjectSetup());
+        return setup ? dynamic_cast<Port*>(setup->GetMember(member)) : nullptr;
+    }
+    // A new project's controller port is one the model does not offer: the user picks one.
+    static void PickPortIfNone(QWidget* dialog)
+    {
+        auto* ports = Item<QComboBox>(dialog, 188);
+        if (ports->currentIndex() < 0)
+            ports->setCurrentIndex(0);
+    }
+    // Another item of the combo than the one shown; empty when there is none.
+    static std::string ChooseAnother(QComboBox* combo)
+    {
+        for (int n = combo->count() - 1; n >= 0; --n) {
+            if (n != combo->currentIndex()) {
+                combo->setCurrentIndex(n);
+                return combo->itemText(n).toStdString();
+            }
+        }
+        ADD_FAILURE() << "only one choice in " << combo->objectName().toStdString();
+        return {};
+    }
+
+    std::filesystem::path m_path;
+    CKDWinDoc* m_document = nullptr;
+};
+
+TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
+{
+    // change makes one change in the dialog and answers the value the project should then
+    // show; value reads the project's value.
+    struct Case {
+        uint32_t command;
+        std::function<std::string(QWidget*)> change;
+        std::function<std::string()> value;
+    };
+    auto plc = [] { return PortOf<DPLCPort>(DSetup::PLCPort); };
+    auto ptn = [] { return PortOf<DPTNPort>(DSetup::PTNPort); };
+    const Case cases[] = {
+        {30011,
+         [](QWidget* d) {
+             Item<QComboBox>(d, 109)->setEditText("MM/DD/YY");
+             return "MM/DD/YY";
+         },
+         [] { return GetSetupClock()->dateFormat.Get(); }},
+        {30011,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 174), "4");
+             return "4";
+         },
+         [] { return GetSetupClock()->startHour.GetTextValue(); }},
+        {30011,
+         [](QWidget* d) {
+             Choose(Item<QComboBox>(d, 114), "November");
+             return "November";
+         },
+         [] { return GetSetupClock()->endMonth.GetTextValue(); }},
+        {30001,
+         [](QWidget* d) {
+             Choose(Item<QComboBox>(d, 106), "German");
+             return "German";
+         },
+         [] { return GetSetupCountry()->language.GetTextValue(); }},
+        {30003,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 129), kAddress);
+             return kAddress;
+         },
+         [] { return GetSetupIndex()->registers[0].GetAddress(); }},
+        {30004,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 159), kAddress);
+             return kAddress;
+         },
+         [] { return GetSetupSystemSignals()->ioDisplay.GetAddress(); }},
+        {30000,
+         [](QWidget* d) {
+             auto* check = Item<QCheckBox>(d, 101);
+             ClickIndicator(check);
+             return check->isChecked() ? "TRUE" : "FALSE";
+         },
+         [] { return GetSetupOnline()->onlineTimeCh.GetTextValue(); }},
+        {30002,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 117), "12");
+             return "12";
+         },
+         [] { return GetSetupUI()->screenSaveTime.GetTextValue(); }},
+        {30006,
+         [](QWidget* d) {
+             PickPortIfNone(d);
+             return ChooseAnother(Item<QComboBox>(d, 189));
+         },
+         [plc] { return plc()->baudrate.GetTextValue(); }},
+        {30006,
+         [](QWidget* d) {
+             PickPortIfNone(d);
+             ClickIndicator(Item<QRadioButton>(d, 200));
+             return "2";
+         },
+         [plc] { return plc()->stopBits.GetTextValue(); }},
+        {30007,
+         [](QWidget* d) {
+             ClickIndicator(Item<QRadioButton>(d, 198));
+             return "8";
+         },
+         [ptn] { return ptn()->dataBits.GetTextValue(); }},
+    };
+    for (const Case& c : cases) {
+        const std::string before = Saved();
+        const std::string shown = c.value();
+        std::string expected;
+        Run(c.command, [&](QWidget* dialog) {
+            c.change(dialog);
+            Press(dialog, QDialogButtonBox::Cancel);
+        });
+        // Cancel wrote something into the project.
+        EXPECT_EQ(Saved(), before) << c.command;
+        EXPECT_FALSE(m_document->IsModified()) << c.command;
+        EXPECT_EQ(c.value(), shown) << c.command;
+        Run(c.command, [&](QWidget* dialog) {
+            expected = c.change(dialog);
+            Press(dialog, QDialogButtonBox::Ok);
+        });
+        // OK lost the change or left the document unmarked.
+        EXPECT_EQ(c.value(), expected) << c.command;
+        EXPECT_TRUE(m_document->IsModified()) << c.command;
+        m_document->SetModifiedFlag(false);
+    }
+}
+
+TEST_F(SettingsDialogs, RefusedEntriesKeepTheDialogOpenWithTheFocusOnTheControl)
+{
+    struct Case {
+        uint32_t command;
+        std::function<void(QWidget*)> change;
+        int focus;
+    };
+    const Case cases[] = {
+        {30011, [](QWidget* d) { Retype(Item<QLineEdit>(d, 175), "abc"); }, 175},
+        // A new project's controller port is none the model offers.
+        {30006, [](QWidget*) {}, 188},
+        // No register of the driver.
+        {30003, [](QWidget* d) { Retype(Item<QLineEdit>(d, 136), "R100"); }, 136},
+    };
+    for (const Case& c : cases) {
+        const std::string before = Saved();
+        m_prompt.ClearAsked();
+        Run(c.command, [&](QWidget* dialog) {
+            c.change(dialog);
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            // OK closed the dialog on a refused entry.
+            EXPECT_TRUE(dialog->isVisible()) << c.command;
+            EXPECT_EQ(dialog->focusWidget(), Item(dialog, c.focus)) << c.command;
+            Press(dialog, QDialogButtonBox::Cancel);
+        });
+        ASSERT_FALSE(m_prompt.Asked().empty());
+        const auto& refusal = m_prompt.Asked().back();
+        EXPECT_TRUE((refusal.caption == "Validation error!" && refusal.text == "Undefined validation error.") ||
+                    refusal.caption == "Entry is not valid")
+            << refusal.caption << ": " << refusal.text;
+        EXPECT_EQ(Saved(), before) << c.command;
+    }
+}
+
+TEST_F(SettingsDialogs, SystemSignalsKeepTheHiddenSignalsAndLetABadReverseSignalPass)
+{
+    DSetupSystemSignals* signals_ = GetSetupSystemSignals();
+    ASSERT_NE(signals_, nullptr);
+    ASSERT_FALSE(GetCurrentTerminal()->IsBrandZev());
+    signals_->ioPrinter.SetText("40007");
+    signals_->ioCurrentRecipe.SetText("40008");
+    const std::string printer = signals_->ioPrinter.GetAddress();
+    const std::string recipe = signals_->ioCurrentRecipe.GetAddress();
+    ASSERT_FALSE(printer.empty());
+    Run(30004, [](QWidget* dialog) {
+        if (Item(dialog, 140)->isEnabled())
+            Retype(Item<QLineEdit>(dialog, 140), "R100");
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    // OK lost or changed a signal the dialog does not show.
+    EXPECT_EQ(signals_->ioPrinter.GetAddress(), printer);
+    EXPECT_EQ(signals_->ioCurrentRecipe.GetAddress(), recipe);
+    EXPECT_TRUE(m_document->IsModified());
+}
+
+TEST_F(SettingsDialogs, ClockCopiesNeedTheTerminalClockAndControllerTwo)
+{
+    DSetupClock* clock = GetSetupClock();
+    ASSERT_TRUE(clock->dumpToDevice.IsSupported());
+    for (uint32_t source : {0u, 1u}) {
+        clock->useTermClock.SetValue(source);
+        clock->dumpToDevice.SetValue(true);
+        CDiaSetupClock dialog;
+        dialog.show();
+        auto* copy1 = Item<QCheckBox>(&dialog, 165);
+        // Another clock than the terminal's leaves no copy to make.
+        EXPECT_EQ(copy1->isChecked(), source == 0) << source;
+        EXPECT_EQ(copy1->isEnabled(), source == 0) << source;
+        EXPECT_EQ(Item(&dialog, 160)->isEnabled(), source == 0 && clock->interval.IsSupported()) << source;
+        EXPECT_EQ(Item(&dialog, 169)->isEnabled(), source == 0 && clock->ioDump.IsSupported()) << source;
+        // The project has no driver for controller 2.
+        for (int id : {183, 184, 161, 185, 187, 190, 192, 193})
+            EXPECT_FALSE(Item(&dialog, id)->isEnabled()) << id;
+    }
+}
+
+TEST_F(SettingsDialogs, ClockTerminalRadioOffUnchecksTheCopy)
+{
+    GetSetupClock()->useTermClock.SetValue(0);
+    GetSetupClock()->dumpToDevice.SetValue(true);
+    CDiaSetupClock dialog;
+    dialog.show();
+    auto* terminal = Item<QRadioButton>(&dialog, 166);
+    auto* copy1 = Item<QCheckBox>(&dialog, 165);
+    ASSERT_TRUE(copy1->isChecked());
+    // Unchecking the radio as the program does when another source is clicked.
+    terminal->setAutoExclusive(false);
+    terminal->setChecked(false);
+    dialog.UpdateClockControls();
+    EXPECT_FALSE(copy1->isChecked());
+    EXPECT_FALSE(copy1->isEnabled());
+}
+
+TEST_F(SettingsDialogs, DaylightSavingButtonsFollowTheProfileElseTheirDefaults)
+{
+    struct Case {
+        int button;
+        std::vector<std::pair<std::string, std::string>> profile;
+        std::vector<std::string> combos;  // 598, 111, 112, 599, 113, 114
+        std::vector<std::string> edits;   // 174, 175, 181, 182
+    };
+    const Case cases[] = {
+        {890, {}, {"Sunday", "Last", "March", "Sunday", "Last", "October"}, {"2", "+1", "3", "-1"}},
+        {759, {}, {"Sunday", "First", "April", "Sunday", "Last", "October"}, {"2", "+1", "2", "-1"}},
+        // A text naming no choice leaves the field as it was.
+        {890, {{"StartMonth", "May"}, {"StartHour", "1"}, {"EndWDay", "Someday"}},
+         {"Sunday", "Last", "May", "Monday", "Last", "October"}, {"1", "+1", "3", "-1"}},
+    };
+    const int combos[] = {598, 111, 112, 599, 113, 114};
+    const int edits[] = {174, 175, 181, 182};
+    for (const Case& c : cases) {
+        ClearRuleSections();
+        for (const auto& [key, value] : c.profile)
+            Settings().WriteProfileString("EurSummerTime", key, value);
+        GetSetupClock()->endWDay.SetValue(1);
+        CDiaSetupClock dialog;
+        dialog.show();
+        QTest::mouseClick(Item<QPushButton>(&dialog, c.button), Qt::LeftButton);
+        for (size_t n = 0; n < 6; ++n)
+            EXPECT_EQ(Item<QComboBox>(&dialog, combos[n])->currentText().toStdString(), c.combos[n]) << combos[n];
+        for (size_t n = 0; n < 4; ++n)
+            EXPECT_EQ(Item<QLineEdit>(&dialog, edits[n])->text().toStdString(), c.edits[n]) << edits[n];
+        // The buttons change the dialog only.
+        EXPECT_EQ(GetSetupClock()->endWDay.GetValue(), 1);
+    }
+}
+
+TEST_F(SettingsDialogs, FirstClockOkWritesTheRuleSectionsOnce)
+{
+    ClearRuleSections();
+    ASSERT_TRUE(Settings().GetProfileString("EurSummerTime", "StartWday").empty());
+    WhenDialog([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Ok); });
+    ASSERT_TRUE(RunSetupClockDialog());
+    EXPECT_EQ(Settings().GetProfileString("EurSummerTime", "StartMonth"), "March");
+    EXPECT_EQ(Settings().GetProfileString("EurSummerTime", "EndHour"), "3");
+    EXPECT_EQ(Settings().GetProfileString("USSummerTime", "StartOrderWDay"), "First");
+    EXPECT_EQ(Settings().GetProfileString("USSummerTime", "EndHour"), "2");
+    Settings().WriteProfileString("EurSummerTime", "EndHour", "4");
+    WhenDialog([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Ok); });
+    ASSERT_TRUE(RunSetupClockDialog());
+    // A second OK overwrote what the user had set.
+    EXPECT_EQ(Settings().GetProfileString("EurSummerTime", "EndHour"), "4");
+}
+
+TEST_F(SettingsDialogs, PositiveAdjustmentsShowAPlusSign)
+{
+    const std::pair<double, bool> cases[] = {{1, true}, {2.5, true}, {0.5, false}, {0, false}, {-1, false}};
+    for (const auto& [value, plus] : cases) {
+        GetSetupClock()->startAdjust.SetValue(value);
+        const std::string stored = GetSetupClock()->startAdjust.GetTextValue();
+        CDiaSetupClock dialog;
+        dialog.show();
+        EXPECT_EQ(Item<QLineEdit>(&dialog, 175)->text().toStdString(), (plus ? "+" : "") + stored) << value;
+    }
+}
+
+TEST_F(SettingsDialogs, LaunchersAnswerTrueOnlyAfterOk)
+{
+    for (bool (*launcher)() : {&RunSetupClockDialog, &RunSetupCountryDialog, &RunSetupIndexDialog,
+                               &RunSetupOnlineDialog, &RunSetupPTNPortDialog}) {
+        WhenDialog([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Cancel); });
+        EXPECT_FALSE(launcher());
+        WhenDialog([](QWidget* dialog) { Press(dialog, QDialogButtonBox::Ok); });
+        EXPECT_TRUE(launcher());
+    }
+    App().GetDocTemplate()->CloseAllDocuments(false);
+    // Without a project nothing opens.
+    EXPECT_FALSE(RunSetupClockDialog());
+    EXPECT_FALSE(RunSetupCountryDialog());
+}
+
+TEST_F(SettingsDialogs, HebrewWarnsOncePerChoice)
+{
+    if (!GetSetupCountry()->characterSet.IsSupported())
+        GTEST_SKIP() << "the model has no character set";
+    Run(30001, [](QWidget* dialog) {
+        auto* sets = Item<QComboBox>(dialog, 107);
+        // The models of this edition do not offer Hebrew; the list gets it as the models of
+        // the other line offer it.
+        if (sets->findText("Hebrew") < 0)
+            sets->addItem("Hebrew");
+        Choose(sets, "Hebrew");
+        sets->setCurrentIndex(0);
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    const std::vector<std::string> messages = Messages();
+    // Every selection change warned, or none did.
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "This choice requires special hardware"), 1);
+}
+
+TEST_F(SettingsDialogs, PortParityRadiosMapToTheStoredValues)
+{
+    DPTNPort* port = PortOf<DPTNPort>(DSetup::PTNPort);
+    ASSERT_NE(port, nullptr);
+    ASSERT_TRUE(port->parity.IsSupported());
+    // Radio ids in index order None, Even, Odd and the values they stand for.
+    const std::pair<int, int32_t> cases[] = {{196, 1}, {193, 3}, {195, 2}};
+    for (const auto& [radio, value] : cases) {
+        if (!port->parity.IsValueAllowed(value))
+            continue;
+        CDiaSetupPort dialog(CDiaSetupPort::kPrinterPort);
+        dialog.show();
+        ClickIndicator(Item<QRadioButton>(&dialog, radio));
+        dialog.accept();
+        EXPECT_EQ(port->parity.GetValue(), value) << radio;
+        CDiaSetupPort shown(CDiaSetupPort::kPrinterPort);
+        shown.show();
+        // The stored value came back on another radio.
+        for (const auto& [other, unused] : cases)
+            EXPECT_EQ(Item<QRadioButton>(&shown, other)->isChecked(), other == radio) << value;
+    }
+}
+
+TEST_F(SettingsDialogs, ControllerPortMovesThePrinterPortOffItsLine)
+{
+    DPLCPort* plc = PortOf<DPLCPort>(DSetup::PLCPort);
+    DPTNPort* ptn = PortOf<DPTNPort>(DSetup::PTNPort);
+    ASSERT_TRUE(plc && ptn);
+    ASSERT_TRUE(plc->port.IsSupported());
+    struct Case {
+        int32_t printerBefore;
+        const char* chosen;
+        int32_t printerAfter;
+    };
+    const Case cases[] = {
+        {DCommPort::PortRS232, "RS232", DCommPort::PortRS422},
+        {DCommPort::PortRS422, "RS422", DCommPort::PortRS232},
+        {DCommPort::PortRS422, "RS232", DCommPort::PortRS422},
+        {DCommPort::PortNone, "None", DCommPort::PortNone},
+    };
+    for (const Case& c : cases) {
+        ptn->port.SetValue(c.printerBefore);
+        CDiaSetupPort dialog(CDiaSetupPort::kControllerPort);
+        dialog.show();
+        auto* ports = Item<QComboBox>(&dialog, 188);
+        if (ports->findText(c.chosen) < 0)
+            continue;
+        Choose(ports, c.chosen);
+        dialog.accept();
+        EXPECT_EQ(plc->port.GetTextValue(), c.chosen);
+        EXPECT_EQ(ptn->port.GetValue(), c.printerAfter) << c.chosen << " " << c.printerBefore;
+    }
+}
+
+TEST_F(SettingsDialogs, ExpansionCardPortKeepsItsPortAndOffersNoSevenBits)
+{
+    DNetPort* net = PortOf<DNetPort>(DSetup::NetPort);
+    ASSERT_NE(net, nullptr);
+    const int32_t port = net->port.GetValue();
+    CDiaSetupPort dialog(CDiaSetupPort::kNetworkPort, CDiaSetupPort::kXbc50eCard);
+    dialog.show();
+    EXPECT_FALSE(Item(&dialog, 188)->isEnabled());
+    EXPECT_FALSE(Item(&dialog, 194)->isEnabled());
+    EXPECT_FALSE(Item(&dialog, 197)->isEnabled());
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(net->port.GetValue(), port);
+}
+
+TEST_F(SettingsDialogs, TerminalOptionRadiosMapToTheStoredValues)
+{
+    DSetupUI* ui = GetSetupUI();
+    ASSERT_NE(ui, nullptr);
+    struct Case {
+        DEnumerated* field;
+        int radio;
+        int32_t value;
+        std::vector<int> group;
+    };
+    const std::vector<int> trend = {1384, 1387};
+    const std::vector<int> delimiter = {1385, 1389, 1388};
+    const Case cases[] = {
+        {&ui->trendStorage, 1384, 1, trend},    {&ui->trendStorage, 1387, 2, trend},
+        {&ui->delimiter, 1385, 1, delimiter},   {&ui->delimiter, 1389, 2, delimiter},
+        {&ui->delimiter, 1388, 3, delimiter},
+    };
+    int tried = 0;
+    for (const Case& c : cases) {
+        CDiaSetupTerminal dialog;
+        dialog.show();
+        // A radio stands only for a value the model allows.
+        EXPECT_EQ(Item(&dialog, c.radio)->isEnabled(), c.field->IsSupported() && c.field->IsValueAllowed(c.value))
+            << c.radio;
+        if (!Item(&dialog, c.radio)->isEnabled())
+            continue;
+        ++tried;
+        ClickIndicator(Item<QRadioButton>(&dialog, c.radio));
+        dialog.accept();
+        EXPECT_EQ(c.field->GetValue(), c.value) << c.radio;
+        CDiaSetupTerminal shown;
+        shown.show();
+        for (int radio : c.group)
+            EXPECT_EQ(Item<QRadioButton>(&shown, radio)->isChecked(), radio == c.radio) << c.value;
+    }
+    EXPECT_GT(tried, 0);
+}
+
+TEST_F(SettingsDialogs, TouchScreenModelsHaveNoKeyDelayOrRepeat)
+{
+    for (const char* model : {"TAVIRO30_410", "TAVIRO67_410"}) {
+        const std::filesystem::path path = m_temp / (std::string(model) + ".hna");
+        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
+                            << "\nPLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S RTU\nPLCModel=ModBus\n";
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        ASSERT_NE(document, nullptr) << model;
+        App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(document->GetFrames().front());
+        const bool touch = GetCurrentTerminal()->HasTouchScreen();
+        EXPECT_EQ(touch, std::string(model) == "TAVIRO67_410");
+        CDiaSetupTerminal dialog;
+        dialog.show();
+        const bool delay = GetSetupUI()->keyDelayTime.IsSupported();
+        const std::pair<int, bool> controls[] = {{528, delay}, {677, delay}, {113, GetSetupUI()->repeat.IsSupported()}};
+        for (const auto& [id, supported] : controls)
+            EXPECT_EQ(Item(&dialog, id)->isEnabled(), !touch && supported) << model << " " << id;
+    }
+}
+
+TEST_F(SettingsDialogs, DriverConfigurationChangesNothingUnlessTheDriverConfirms)
+{
+    const std::string before = Saved();
+    // No driver for controller 2; the driver of controller 1 offers no configuration.
+    EXPECT_FALSE(ConfigureControllerDriver(2));
+    // The driver's configuration window, closed without a change.
+    WhenModal([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+    EXPECT_FALSE(ConfigureControllerDriver(1));
+    WhenModal([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+    App().GetMainFrame()->OnCommand(30300);
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(Saved(), before);
+}
+
+} // namespace
+} // namespace td::test
