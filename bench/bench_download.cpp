@@ -52,21 +52,32 @@ public:
     {
     }
 
+    // The end frame counts once this download has built a frame of its own: the one the
+    // message still holds from the download before would have the answer sent too early.
     int32_t DispatchEvents(int32_t) override
     {
-        if (m_armed && m_message && m_message->GetTransmitFrame().GetType() == MessageType::Eot) {
+        if (!m_armed || !m_message)
+            return 0;
+        if (m_message->GetTransmitFrame().GetType() != MessageType::Eot) {
+            m_started = true;
+        } else if (m_started) {
             m_armed = false;
             m_terminal.QueueUpload(m_terminal.DataFrame("PM", ""));
         }
         return 0;
     }
     void UpdateProgress(const TransferMessage&) override {}
-    void Arm() { m_armed = true; }
+    void Arm()
+    {
+        m_armed = true;
+        m_started = false;
+    }
 
 private:
     test::TerminalSimulator& m_terminal;
     const TransferMessage*& m_message;
     bool m_armed = false;
+    bool m_started = false;
 };
 
 Surroundings& surroundings()
@@ -258,31 +269,30 @@ void reportFrames(benchmark::State& state, const std::vector<size_t>& sizes, dou
     state.SetBytesProcessed(int64_t(bytes) * state.iterations());
 }
 
-void reportPingPong(benchmark::State& state, double wall, double pingPong)
+const size_t kReplyBytes = test::TerminalSimulator::ControlFrame('\x06').size();
+
+// The download of the 10k project over the channel, beside the ping-pong of its frames
+// over a fresh pair of the same kind.
+void DownloadAgainstPingPong(benchmark::State& state, Channel channel, std::pair<int, int> (*freshPair)())
 {
+    std::vector<size_t> sizes;
+    const double wall = TimeDownloads(state, downloadTarget(10000, channel), sizes);
+    const auto [program, terminal] = freshPair();
+    const double pingPong = PingPongSeconds(program, terminal, sizes, kReplyBytes);
+    reportFrames(state, sizes, wall);
     state.counters["ping_pong_ms"] = 1e3 * pingPong;
     state.counters["over_ping_pong"] = pingPong > 0 ? wall / pingPong : 0;
 }
 
-const size_t kReplyBytes = test::TerminalSimulator::ControlFrame('\x06').size();
-
 void BM_DownloadOverPseudoTerminal(benchmark::State& state)
 {
-    std::vector<size_t> sizes;
-    const double wall = TimeDownloads(state, downloadTarget(10000, Channel::PseudoTerminal), sizes);
-    const auto [program, terminal] = pseudoTerminalPair();
-    reportFrames(state, sizes, wall);
-    reportPingPong(state, wall, PingPongSeconds(program, terminal, sizes, kReplyBytes));
+    DownloadAgainstPingPong(state, Channel::PseudoTerminal, pseudoTerminalPair);
 }
 BENCHMARK(BM_DownloadOverPseudoTerminal)->Apply(ThreeRepetitions)->Iterations(1);
 
 void BM_DownloadOverTcp(benchmark::State& state)
 {
-    std::vector<size_t> sizes;
-    const double wall = TimeDownloads(state, downloadTarget(10000, Channel::Tcp), sizes);
-    const auto [program, terminal] = loopbackTcpPair();
-    reportFrames(state, sizes, wall);
-    reportPingPong(state, wall, PingPongSeconds(program, terminal, sizes, kReplyBytes));
+    DownloadAgainstPingPong(state, Channel::Tcp, loopbackTcpPair);
 }
 BENCHMARK(BM_DownloadOverTcp)->Apply(ThreeRepetitions)->Iterations(1);
 
