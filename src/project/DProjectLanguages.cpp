@@ -118,10 +118,11 @@ bool DProject::languageTablesMatchLibrary() const
     DTextLibrary* library = GetTextLibrary();
     if (!library)
         return m_userTables.empty() && m_builtInTables.empty() && m_systemTables.empty();
-    std::vector<DBase*> children;
-    library->CollectChildren(children);
+    // Asked before every text look-up: the library is walked in place, without a copy of
+    // its list.
     size_t languages = 0;
-    for (DBase* child : children) {
+    DContainer::Position position;
+    for (DBase* child = library->GetFirst(position); child; child = library->GetNext(position)) {
         auto* table = dynamic_cast<DTextLibraryTable*>(child);
         if (!table || !table->IsLanguageTable())
             continue;

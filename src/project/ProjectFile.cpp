@@ -13,7 +13,6 @@
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/CLangTool.h"
-#include "platform/ByteSearch.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
@@ -245,27 +244,31 @@ size_t lineNumberBefore(std::string_view data, size_t position)
 
 // Whether the project section at depth holds the part the writer writes last, and the
 // file's last line is no section line (the writer writes every section with its fields).
+// The lines are looked at from the end, where the writer puts that part, so that a sound
+// file is not read through a second time.
 bool holdsLastPart(std::string_view data, uint32_t depth)
 {
     const std::string_view lastPart = KeywordFromTypeId(DProject::GetPartTypeId(std::end(kWriteOrder)[-1].part));
-    bool found = false;
-    bool lastIsSection = false;
-    const char* const stop = data.data() + data.size();
-    for (const char* start = data.data(); start < stop;) {
-        const char* const end = FindFirstOf<'\n', '\r'>(start, stop);
-        std::string_view line(start, size_t(end - start));
-        start = end + 1;
+    bool lastLineSeen = false;
+    for (size_t stop = data.size(); stop > 0;) {
+        const size_t before = data.find_last_of("\n\r", stop - 1);
+        const size_t start = before == std::string_view::npos ? 0 : before + 1;
+        std::string_view line = data.substr(start, stop - start);
+        stop = before == std::string_view::npos ? 0 : before;
         const size_t text = line.find_first_not_of(" \t");
         if (text == std::string_view::npos)
             continue;
         line.remove_prefix(text);
         const size_t brackets = line.find_first_not_of('[');
-        lastIsSection = brackets > 0;
-        if (lastIsSection && brackets == depth + 1 && brackets != std::string_view::npos &&
+        const bool isSection = brackets > 0;
+        if (!lastLineSeen && isSection)
+            return false;
+        lastLineSeen = true;
+        if (isSection && brackets == depth + 1 && brackets != std::string_view::npos &&
             EqualsNoCase(line.substr(brackets, line.find(']', brackets) - brackets), lastPart))
-            found = true;
+            return true;
     }
-    return found && !lastIsSection;
+    return false;
 }
 
 [[noreturn]] void throwIncomplete(const std::filesystem::path& path)

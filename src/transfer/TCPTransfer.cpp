@@ -10,6 +10,7 @@
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <nettle/md5.h>
 #include <ostream>
 #include <poll.h>
@@ -172,6 +173,10 @@ int CTCPTransfer::connectTo(uint32_t port)
         m_error = kConnectionLost;
         return -1;
     }
+    // Every frame is one write answered by the terminal before the next one goes: it
+    // leaves at once instead of waiting for the acknowledgement of the one before.
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return fd;
     int error = errno;

@@ -745,9 +745,11 @@ int32_t TransferMessage::pump(int32_t n, bool pause)
 
 int32_t TransferMessage::PumpOrCancel()
 {
+    // The channels call this inside their own waits, which sleep on the line and wake
+    // as soon as a byte comes: a pause here would only hold each byte back.
     if (m_cancel)
         return -1;
-    return PumpMessages(1);
+    return pump(1, false);
 }
 
 bool TransferMessage::ContinueTransfer()
@@ -775,7 +777,7 @@ bool TransferMessage::Pause(uint32_t ms)
 {
     CMilliTimer timer;
     do {
-        if (PumpOrCancel() < 0) {
+        if (m_cancel || PumpMessages(1) < 0) {
             status = TransferStatus::Aborted;
             return false;
         }

@@ -7,6 +7,7 @@
 #include "core/ProjectLimits.h"
 #include "core/ProjectTestSeam.h"
 #include "core/ReportCheckResult.h"
+#include "core/SizeTracking.h"
 #include "core/Validation.h"
 #include "core/TypeRegistry.h"
 #include "objects/graphics/DGrObject.h"
@@ -354,6 +355,14 @@ int32_t DBlockContainer::GetSize() const
     for (const DBase* block : blocks)
         size += block->GetSize();
     return size;
+}
+
+void DBlockContainer::AddSize(int32_t delta)
+{
+    if (!IsSizeTracking())
+        return;
+    if (DBase* parent = GetParent())
+        parent->AddSize(delta);
 }
 
 void RegisterBlockTypes()

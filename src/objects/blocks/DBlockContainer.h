@@ -67,6 +67,9 @@ public:
     void TakeOverFrom(DBlockContainer& source);
     // The own compiled size and every block's size, summed anew on each call.
     int32_t GetSize() const override;
+    // A block's size change is this list's change as well: handed on to the parent as it
+    // is, without summing every block before and after it.
+    void AddSize(int32_t delta) override;
 
     // Comparison (BlockComparison.cpp) with the blocks read back from a terminal: both
     // lists in number order, blocks of equal numbers compared; a different block count

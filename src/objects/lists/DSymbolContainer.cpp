@@ -66,11 +66,15 @@ const BuiltInSymbol* findBuiltIn(const std::string& name)
 
 DSymbol* DSymbolContainer::FindSymbol(const std::string& name) const
 {
-    std::vector<DBase*> children;
-    CollectChildren(children);
-    for (DBase* child : children) {
+    // Every object showing a symbol asks while a project opens: the case rule is looked
+    // up once, and the list is walked in place.
+    const TOSymbol* converter = GetTOSymbolForCurrentTerminal();
+    const bool ignoreCase = converter && converter->IsNameCaseInsensitive();
+    auto* self = const_cast<DSymbolContainer*>(this);
+    Position position;
+    for (DBase* child = self->GetFirst(position); child; child = self->GetNext(position)) {
         auto* symbol = static_cast<DSymbol*>(child);
-        if (SymbolNamesEqual(symbol->name.Get(), name))
+        if (ignoreCase ? EqualsNoCase(symbol->name.Get(), name) : symbol->name.Get() == name)
             return symbol;
     }
     return nullptr;
