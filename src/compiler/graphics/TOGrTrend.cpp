@@ -103,20 +103,6 @@ int32_t usedCurves(const DGrTrend& trend, int32_t curves)
     return used;
 }
 
-bool isSixteenBit(uint32_t datatype)
-{
-    return datatype == 2 || datatype == 4 || datatype == 8 || datatype == 1024 || datatype == 4096;
-}
-
-bool isThirtyTwoBit(uint32_t datatype)
-{
-    for (uint32_t type : {16u, 32u, 64u, 128u, 256u, 2048u, 8192u, 0x4000u, 0x8000u}) {
-        if (datatype == type)
-            return true;
-    }
-    return false;
-}
-
 // What a layout needs of the trend in a rectangle.
 TrendLayoutInput layoutInput(DGrTrend& trend, const GrRect& rect, bool reserve)
 {
@@ -282,6 +268,21 @@ void takeStaged(DGrTrend& trend, const DGrTrend& staged)
 }
 
 } // namespace
+
+int32_t SamplePageSize(Terminal& terminal, uint32_t datatype)
+{
+    const int32_t overheads =
+        terminal.GetRecordSizePartA() + terminal.GetRecordSizePartB() + terminal.GetRecordSizePartC();
+    for (uint32_t type : {2u, 4u, 8u, 1024u, 4096u}) {
+        if (datatype == type)
+            return overheads + 1201;
+    }
+    for (uint32_t type : {16u, 32u, 64u, 128u, 256u, 2048u, 8192u, 0x4000u, 0x8000u}) {
+        if (datatype == type)
+            return overheads + 1601;
+    }
+    return 0;
+}
 
 int32_t TOGrTrend::Put(TransferMessage& message, DBase& object)
 {
@@ -1089,20 +1090,12 @@ int32_t TOGrTrend_Q700_200::CheckYMinValueIO(DDataField& field)
 int32_t TOGrTrend_Q700_200::GetSampleMemorySize(DBase& object)
 {
     DGrTrend& trend = trendOf(object);
-    Terminal& terminal = *GetTerminal();
-    const int32_t overheads =
-        terminal.GetRecordSizePartA() + terminal.GetRecordSizePartB() + terminal.GetRecordSizePartC();
     const int32_t pages = static_cast<int32_t>((trend.xSampleCount.GetValue() + 199) / 200 + 1);
     int32_t size = 0;
     for (int32_t n = 0; n < GetCurveCount() && n < DGrTrend::kCurves; ++n) {
         DIOValue& io = trend.io[static_cast<size_t>(n)];
-        if (io.IsEmpty())
-            continue;
-        const uint32_t datatype = io.GetDatatype();
-        if (isSixteenBit(datatype))
-            size += pages * (overheads + 1201);
-        else if (isThirtyTwoBit(datatype))
-            size += pages * (overheads + 1601);
+        if (!io.IsEmpty())
+            size += pages * SamplePageSize(*GetTerminal(), io.GetDatatype());
     }
     return size;
 }

@@ -18,7 +18,13 @@
 namespace td {
 
 class DGrTrend;
+class Terminal;
 struct TrendRecordItem;
+
+// The bytes one page of samples of a signal takes in the terminal (trends and data loggers
+// alike): the model's memory overheads plus 1201 for a 16-bit data type, plus 1601 for a
+// 32-bit one; 0 for any other type.
+int32_t SamplePageSize(Terminal& terminal, uint32_t datatype);
 
 class TOGrTrend : public TOGrObject {
 public:

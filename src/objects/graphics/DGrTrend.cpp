@@ -6,6 +6,7 @@
 #include "core/ProjectTestSeam.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/graphics/DAnaProp.h"
+#include "objects/lists/DLogger.h"
 #include "core/DFuncContainer.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -48,7 +49,6 @@ constexpr uint32_t kMinValueIOLabel = 14579;
 constexpr uint32_t kMaxValueIOLabel = 14592;
 constexpr uint32_t kFullLimitLabel = 14593;
 constexpr uint32_t kFullSignalLabel = 14594;
-constexpr int32_t kLoggerType = 145;
 
 TOGrTrend* converter()
 {
@@ -59,16 +59,8 @@ std::string nameOf(const DBase& object)
 {
     if (const auto* trend = dynamic_cast<const DGrTrend*>(&object))
         return trend->name.Get();
-    FieldRef ref;
-    FieldEnumerator enumerator = object.GetFieldEnumerator(0);
-    for (int n = 0; enumerator && enumerator(const_cast<DBase&>(object), n, &ref); ++n) {
-        if (std::string_view(ref.field->GetKeyword()) == "Name") {
-            std::string text;
-            ref.field->GetText(text);
-            return text;
-        }
-    }
-    return std::string();
+    const auto* logger = dynamic_cast<const DLogger*>(&object);
+    return logger ? logger->name.Get() : std::string();
 }
 
 // Every trend of the project's graphic blocks.
@@ -100,7 +92,7 @@ std::vector<const DBase*> projectLoggers()
         std::vector<DBase*> list;
         loggers->CollectChildren(list);
         for (DBase* logger : list) {
-            if (logger->GetTypeId() == kLoggerType)
+            if (logger->GetTypeId() == DLogger::kTypeId)
                 found.push_back(logger);
         }
     }
