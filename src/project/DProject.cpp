@@ -202,7 +202,8 @@ void DProject::initFields()
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterDocHeaderType(), RegisterPrinterSetupType(),
          RegisterTextTypes(), RegisterTextStripTypes(),
          RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), RegisterSetupNetServiceTypes(),
-         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), RegisterDataExchangeTypes(), RegisterLoggerTypes(), true);
+         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), RegisterDataExchangeTypes(),
+         RegisterLoggerTypes(), true);
     (void)typesRegistered;
     for (const int32_t controller : {1, 2, 8})
         m_ioNamings[driverSlot(controller)] = std::make_unique<IONamingDrvInt>(controller, [this](int32_t list) {

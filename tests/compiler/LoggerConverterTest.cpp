@@ -3,13 +3,12 @@
 // receives them over a real pseudo-terminal pair (one logger a message, the group opened in
 // the first and closed in the last), the reader's defaults and refusals, and the sizes.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "compiler/blocks/TOLogger.h"
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/TextArchive.h"
 #include "objects/lists/DLogger.h"
 #include "objects/lists/DLoggerContainer.h"
-#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro70.h"
 
 #include <gtest/gtest.h>
@@ -28,23 +27,15 @@ std::string exportOf(const DBase& object)
     return archive.GetWrittenText();
 }
 
-class LoggerConverter : public test::ObjectRecordTest {
+class LoggerConverter : public test::InternRecordTest {
 protected:
     void SetUp() override
     {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-        m_project = std::make_unique<test::InternDriverProject>(std::make_unique<TAVIRO70_420>(), true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
+        InternRecordTest::SetUp();
+        open(test::make<TAVIRO70_420>(), true);
     }
     TOLogger& converter() { return *GetFamilyConverter<TOLogger>(DLogger::kTypeId); }
     DLoggerContainer& loggers() { return static_cast<DLoggerContainer&>(*GetLoggerContainer()); }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 TEST_F(LoggerConverter, ANewLoggerExportsItsFieldsInOrder)

@@ -4,11 +4,10 @@
 // pseudo-terminal pair and back, the readers' refusals, the compiled and sample sizes, the
 // curve area layouts and the fitting of a moved or resized rectangle.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/Validation.h"
 #include "objects/graphics/DGrTrend.h"
-#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro41.h"
 #include "terminal/models/Taviro70.h"
@@ -24,13 +23,7 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
+using test::make;
 
 TOGrTrend& trendConverter()
 {
@@ -48,24 +41,9 @@ std::string withLineEnds(std::string text)
     return text + "\x01";
 }
 
-class TrendConverter : public test::ObjectRecordTest {
+class TrendConverter : public test::InternRecordTest {
 protected:
-    void SetUp() override
-    {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
-    }
-    void open(const ModelMaker& model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(model(), true);
-        ASSERT_NE(GetPlcDriver(1), nullptr);
-    }
+    void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
     std::string sent(DBase& object)
     {
         std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
@@ -82,15 +60,13 @@ protected:
         std::unique_ptr<DBase> object = readRecord(*message);
         message->CloseChannel();
         return object;
-    }
-    std::unique_ptr<test::InternDriverProject> m_project;
-};
+    }};
 
 TEST_F(TrendConverter, NewTrendsTakeTheDefaultsOfTheirVersion)
 {
     struct Case {
         const char* name;
-        ModelMaker model;
+        test::ModelMaker model;
         bool grid;
         int32_t frame;
         std::vector<uint32_t> laterColours; // plot colours 2 to 5; empty: not set
@@ -122,6 +98,9 @@ TEST_F(TrendConverter, NewTrendsTakeTheDefaultsOfTheirVersion)
         EXPECT_EQ(trend.gain[5].GetValue(), 1.0);
         EXPECT_EQ(trend.grid.GetValue(), c.grid);
         EXPECT_EQ(trend.frame.GetValue(), c.frame);
+        trendConverter().SetDefaultSize(trend);
+        EXPECT_EQ(trend.GetXSize(), 100);
+        EXPECT_EQ(trend.GetYSize(), 50);
         if (!c.laterColours.empty()) {
             Terminal& terminal = *GetCurrentTerminal();
             EXPECT_EQ(trend.plotColor[0].GetValue(), uint32_t(terminal.GetDefaultCurveColor1()));
@@ -138,7 +117,7 @@ TEST_F(TrendConverter, EachModelHasItsFields)
 {
     struct Case {
         const char* name;
-        ModelMaker model;
+        test::ModelMaker model;
         int32_t curves;
         bool sampleCount, valueForm, named, grid, rangeSignals, erase, oldLayout;
     };
@@ -258,7 +237,7 @@ TEST_F(TrendConverter, SampleCountsAndNamesPerVersion)
 {
     struct Case {
         const char* name;
-        ModelMaker model;
+        test::ModelMaker model;
         uint32_t count;
         int32_t code;
     };
@@ -288,7 +267,7 @@ TEST_F(TrendConverter, SampleCountsAndNamesPerVersion)
 TEST_F(TrendConverter, TimesAreNormalisedPerVersion)
 {
     struct Case {
-        ModelMaker model;
+        test::ModelMaker model;
         const char* text;
         int32_t code;
         const char* result;
@@ -367,7 +346,7 @@ TEST_F(TrendConverter, EveryVersionTravelsToTheTerminalAndBack)
 {
     struct Case {
         const char* name;
-        ModelMaker model;
+        test::ModelMaker model;
         std::string bytes;
     };
     // The root sends the curve area (the legacy 5 x 5 cell: 5-character time labels, two

@@ -4,7 +4,7 @@
 // test's connection rule, the colour scheme's curve colours and the compiled and sample
 // sizes, and the curve-area layouts with the fitting of a rectangle.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/DFuncContainer.h"
 #include "core/TextArchive.h"
@@ -19,7 +19,6 @@
 #include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
 #include "render/TrendLayouts.h"
-#include "support/InternDriverProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
@@ -33,13 +32,7 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
+using test::make;
 
 std::string exportOf(const DBase& object)
 {
@@ -49,31 +42,15 @@ std::string exportOf(const DBase& object)
     return archive.GetWrittenText();
 }
 
-class TrendObject : public test::ObjectRecordTest {
+class TrendObject : public test::InternRecordTest {
 protected:
-    void SetUp() override
-    {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
-    }
-    void open(const ModelMaker& model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(model(), true);
-    }
+    void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
     DGraphicBlock& block(int32_t number)
     {
         DBlockContainer& blocks = *GetBlockContainer();
         DBlock* found = blocks.FindBlock(number);
         return *static_cast<DGraphicBlock*>(found ? found : blocks.CreateBlock(number, true));
     }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 TEST_F(TrendObject, TheProjectTextKeepsTheFieldOrderAndReadsTheSecondKeywords)

@@ -103,6 +103,15 @@ int32_t usedCurves(const DGrTrend& trend, int32_t curves)
     return used;
 }
 
+// The signal of a field when it is set and passes the driver's check; null otherwise, with
+// code the driver's (0 for an empty signal, 1001 for a field that is no signal).
+DIOValue* setSignal(TObject& converter, DDataField& field, int32_t& code)
+{
+    auto* io = dynamic_cast<DIOValue*>(&field);
+    code = io ? converter.CheckIO(*io) : kNotApplicable;
+    return io && code == 0 && !io->IsEmpty() ? io : nullptr;
+}
+
 // What a layout needs of the trend in a rectangle.
 TrendLayoutInput layoutInput(DGrTrend& trend, const GrRect& rect, bool reserve)
 {
@@ -301,6 +310,13 @@ int32_t TOGrTrend::GetCompiledSize(DBase& object)
         return kRootBaseSize;
     const int32_t pages = static_cast<int32_t>((trend->xSampleCount.GetValue() + 199) / 200);
     return pages * usedCurves(*trend, GetCurveCount()) * 1200 + kRootBaseSize;
+}
+
+void TOGrTrend::SetDefaultSize(DBase& object)
+{
+    DGrTrend& trend = trendOf(object);
+    trend.SetXSize(100);
+    trend.SetYSize(50);
 }
 
 // ---- checks ----------------------------------------------------------------------------
@@ -515,13 +531,10 @@ int32_t TOGrTrend::CheckEnableIO(DDataField&)
 
 int32_t TOGrTrend::CheckIOField(DDataField& field)
 {
-    auto* io = dynamic_cast<DIOValue*>(&field);
+    int32_t code = 0;
+    DIOValue* io = setSignal(*this, field, code);
     if (!io)
-        return kNotApplicable;
-    if (const int32_t code = CheckIO(*io))
         return code;
-    if (io->IsEmpty())
-        return 0;
     const uint32_t datatype = io->GetDatatype();
     return io->IsDatatypeSupported(datatype) && IsCurveDatatypeAllowed(datatype) ? 0 : kWordRequired;
 }
@@ -1074,13 +1087,10 @@ int32_t TOGrTrend_Q700_200::CheckYMaxValueIO(DDataField& field)
 
 int32_t TOGrTrend_Q700_200::CheckYMinValueIO(DDataField& field)
 {
-    auto* io = dynamic_cast<DIOValue*>(&field);
+    int32_t code = 0;
+    DIOValue* io = setSignal(*this, field, code);
     if (!io)
-        return kNotApplicable;
-    if (const int32_t code = CheckIO(*io))
         return code;
-    if (io->IsEmpty())
-        return 0;
     const uint32_t datatype = io->GetDatatype();
     if (datatype & (0x10u | 0x20u | 0x40u))
         return kDoubleWord;

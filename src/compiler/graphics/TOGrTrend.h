@@ -36,6 +36,8 @@ public:
     // (samples / 200, rounded up) x used curves x 1200 + 58.
     int32_t GetCompiledSize(DBase& object) override;
     const char* GetTypeCode() override { return "TR"; }
+    // 100 x 50.
+    void SetDefaultSize(DBase& object) override;
 
     // Whether a model has a field; answered per field by the versions.
     virtual bool IsEraseTrendDataIOSupported(DDataField&) { return false; }
