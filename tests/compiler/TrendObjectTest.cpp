@@ -14,6 +14,8 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DGrTrend.h"
+#include "objects/lists/DLogger.h"
+#include "objects/lists/DLoggerContainer.h"
 #include "project/ColorSchemeApply.h"
 #include "project/DColorScheme.h"
 #include "render/RasterQ300.h"
@@ -161,6 +163,16 @@ TEST_F(TrendObject, NamesAreUniqueAcrossTheBlocks)
     second->name.SetText("T2");
     EXPECT_FALSE(IsTrendOrLoggerNameUsed(*first));
     EXPECT_EQ(family.CheckName(first->name), 0);
+    // Trends and data loggers share one name space.
+    DLogger logger;
+    logger.name.SetText("T1");
+    auto& loggers = static_cast<DLoggerContainer&>(*GetLoggerContainer());
+    DLogger* added = loggers.AddLogger(logger);
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(IsTrendOrLoggerNameUsed(*first));
+    EXPECT_TRUE(IsTrendOrLoggerNameUsed(*added));
+    EXPECT_EQ(family.CheckName(first->name), 1058);
+    EXPECT_EQ(loggers.FindPosition(*added), 0);
     // The name field refuses nine characters.
     EXPECT_FALSE(first->name.IsValidText("ABCDEFGHI"));
     EXPECT_EQ(GetLastValidationCode(), 1015);

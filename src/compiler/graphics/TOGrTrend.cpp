@@ -14,8 +14,10 @@
 #include "transfer/TransferMessage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <string>
 
 namespace td {
 
