@@ -54,6 +54,31 @@ TEST_F(LoggerConverter, ANewLoggerExportsItsFieldsInOrder)
     EXPECT_FALSE(logger.sampleFullLimit.IsValidText("65535"));
 }
 
+// The list in the project text: read back into a new list it is equal and writes the same.
+TEST_F(LoggerConverter, TheListTravelsThroughTheProjectTextUnchanged)
+{
+    DLogger logger;
+    logger.name.SetText("LOG1");
+    logger.io[3].SetText("D8195");
+    logger.sampleInt.SetText("00:10:00");
+    logger.storeAll.SetValue(true);
+    ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    logger.name.SetText("LOG2");
+    logger.sampleFullLimit.SetValue(65534);
+    ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    const std::string text = exportOf(loggers());
+    DLoggerContainer copy;
+    TextArchive archive;
+    archive.OpenMemoryRead(text);
+    archive.NextLine();
+    archive.NextLine();
+    archive.EnterLevel();
+    ASSERT_TRUE(copy.ImportText(archive));
+    EXPECT_EQ(copy.GetCount(), 2);
+    EXPECT_TRUE(copy.IsEqualTo(loggers()));
+    EXPECT_EQ(exportOf(copy), text);
+}
+
 TEST_F(LoggerConverter, TheChecksRunInOrderAndNameTheField)
 {
     struct Case {
