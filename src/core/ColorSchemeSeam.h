@@ -12,8 +12,9 @@ namespace td {
 class DProject;
 
 bool HasColorScheme(const DProject& project);
-// The scheme's colour for the field keyword of a type; empty when the scheme names no
-// such field (or the project has no scheme).
-std::optional<uint32_t> GetSchemeColor(const DProject& project, int32_t typeId, std::string_view keyword);
+// The scheme's colour for the field keyword of a type (element: the index of an indexed
+// field); empty when the scheme names no such field (or the project has no scheme).
+std::optional<uint32_t> GetSchemeColor(const DProject& project, int32_t typeId, std::string_view keyword,
+                                       int32_t element = 0);
 
 } // namespace td

@@ -6,6 +6,8 @@
 #include "platform/Numbers.h"
 #include "terminal/Terminal.h"
 
+#include <algorithm>
+
 namespace td {
 
 bool ApplyColorSchemeFields(DBase& object)
@@ -21,7 +23,7 @@ bool ApplyColorSchemeFields(DBase& object)
             if (!ref.field->IsFieldKind(FieldKind::Color))
                 continue;
             const std::optional<uint32_t> color =
-                GetSchemeColor(*project, object.GetTypeId(), ref.field->GetKeyword());
+                GetSchemeColor(*project, object.GetTypeId(), ref.field->GetKeyword(), std::max(ref.index, 0));
             if (!color)
                 continue;
             ref.field->SetText(FormatC("%u", *color));

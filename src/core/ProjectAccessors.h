@@ -17,6 +17,7 @@ class DDriverConfig;
 class DKeyContainer;
 class DLEDContainer;
 class DMacrosContainer;
+class DContainer;
 class DMain;
 class DPassword;
 class DProject;
@@ -44,6 +45,8 @@ DSetupAlarm* GetSetupAlarm();
 DSetupRecipeSignals* GetSetupRecipeSignals();
 // The block list of the current project; null when no project is open.
 DBlockContainer* GetBlockContainer();
+// The data logger list of the current project; null when no project is open.
+DContainer* GetLoggerContainer();
 // The alarm list and the alarm group list of the current project.
 DAlarmContainer* GetAlarmContainer();
 DAlarmGroupContainer* GetAlarmGroupContainer();

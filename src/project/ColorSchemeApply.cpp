@@ -39,7 +39,8 @@ void ApplyToObject(DBase* object, const DColorScheme& scheme, bool allObjects)
         for (int n = 0; enumerator(*object, n, &ref); ++n) {
             if (!ref.field->IsFieldKind(FieldKind::Color))
                 continue;
-            const int32_t entry = DColorScheme::GetIndex(object->GetTypeId(), ref.field->GetKeyword());
+            const int32_t entry =
+                DColorScheme::GetIndex(object->GetTypeId(), ref.field->GetKeyword(), std::max(ref.index, 0));
             if (entry == DColorScheme::kNoEntry ||
                 (!allObjects && std::ranges::find(kShapeForegrounds, entry) != kShapeForegrounds.end()))
                 continue;

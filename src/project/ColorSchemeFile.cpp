@@ -145,10 +145,11 @@ bool HasColorScheme(const DProject& project)
     return project.GetColorScheme() != nullptr;
 }
 
-std::optional<uint32_t> GetSchemeColor(const DProject& project, int32_t typeId, std::string_view keyword)
+std::optional<uint32_t> GetSchemeColor(const DProject& project, int32_t typeId, std::string_view keyword,
+                                       int32_t element)
 {
     const DColorScheme* scheme = project.GetColorScheme();
-    const int32_t index = DColorScheme::GetIndex(typeId, keyword);
+    const int32_t index = DColorScheme::GetIndex(typeId, keyword, element);
     if (!scheme || index == DColorScheme::kNoEntry)
         return std::nullopt;
     return scheme->GetColor(index);

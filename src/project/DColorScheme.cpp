@@ -167,11 +167,14 @@ bool DColorScheme::SetColor(int32_t n, uint32_t value)
     return true;
 }
 
-int32_t DColorScheme::GetIndex(int32_t typeId, std::string_view keyword)
+int32_t DColorScheme::GetIndex(int32_t typeId, std::string_view keyword, int32_t element)
 {
+    const auto matches = [typeId, keyword](int32_t n) {
+        return n >= 0 && n < kEntryCount && kRows[n].typeId == typeId && keyword == kRows[n].fieldKeyword;
+    };
     for (int32_t n = 0; n < kEntryCount; ++n) {
-        if (kRows[n].typeId == typeId && keyword == kRows[n].fieldKeyword)
-            return n;
+        if (matches(n))
+            return element >= 0 && matches(n + element) ? n + element : kNoEntry;
     }
     return kNoEntry;
 }

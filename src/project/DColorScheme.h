@@ -46,8 +46,10 @@ public:
     // False, nothing changed, for an index outside 0 to 67.
     bool SetColor(int32_t n, uint32_t value);
 
-    // The first entry of the type with exactly that field keyword; kNoEntry when none.
-    static int32_t GetIndex(int32_t typeId, std::string_view keyword);
+    // The entry of the type with exactly that field keyword; an element of an indexed
+    // field (a trend's six plot colours) takes the element-th of the keyword's entries,
+    // which follow each other. kNoEntry when none.
+    static int32_t GetIndex(int32_t typeId, std::string_view keyword, int32_t element = 0);
     // The key under which a scheme file stores entry n; empty outside the table.
     static std::string GetSchemeEntryName(int32_t n);
     // The entry's text for the user; "Undefined" outside the table.

@@ -32,6 +32,7 @@
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextStripContainer.h"
+#include "objects/lists/DLoggerContainer.h"
 #include "objects/lists/DTimeChContainer.h"
 #include "objects/lists/DDDXContainer.h"
 #include "objects/text/TextTypes.h"
@@ -202,7 +203,8 @@ void DProject::initFields()
          RegisterKeyFieldType(), RegisterBlockDiagramSettingsType(), RegisterDocHeaderType(), RegisterPrinterSetupType(),
          RegisterTextTypes(), RegisterTextStripTypes(),
          RegisterTimeChannelTypes(), RegisterQkeyTypes(), RegisterSymbolTypes(), RegisterSetupNetServiceTypes(),
-         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), RegisterDataExchangeTypes(), true);
+         RegisterSetupNetConnectionTypes(), RegisterSetupNetAccountTypes(), RegisterAlarmTypes(), RegisterDataExchangeTypes(),
+         RegisterLoggerTypes(), true);
     (void)typesRegistered;
     for (const int32_t controller : {1, 2, 8})
         m_ioNamings[driverSlot(controller)] = std::make_unique<IONamingDrvInt>(controller, [this](int32_t list) {

@@ -74,6 +74,12 @@ DBlockContainer* GetBlockContainer()
     return project ? dynamic_cast<DBlockContainer*>(project->GetPart(DProject::Part::Blocks)) : nullptr;
 }
 
+DContainer* GetLoggerContainer()
+{
+    DProject* project = GetCurrentProject();
+    return project ? dynamic_cast<DContainer*>(project->GetPart(DProject::Part::DataLoggers)) : nullptr;
+}
+
 DAlarmContainer* GetAlarmContainer()
 {
     DProject* project = GetCurrentProject();

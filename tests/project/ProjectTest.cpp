@@ -9,6 +9,7 @@
 #include "core/TypeRegistry.h"
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONamingContainer.h"
+#include "objects/lists/DLoggerContainer.h"
 #include "platform/Exceptions.h"
 #include "project/GenericProjectPart.h"
 #include "support/NestedRecords.h"
@@ -280,7 +281,9 @@ TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
     DBase* loggers = project->GetPart(DProject::Part::DataLoggers);
     ASSERT_NE(loggers, nullptr);
     EXPECT_EQ(loggers->GetTypeId(), DProject::GetPartTypeId(DProject::Part::DataLoggers));
-    EXPECT_NE(dynamic_cast<GenericProjectPart*>(loggers), nullptr);
+    // The data logger list has its class now.
+    EXPECT_NE(dynamic_cast<DLoggerContainer*>(loggers), nullptr);
+    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(loggers), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Blocks)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Alarms)), nullptr);
     EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::AlarmGroups)), nullptr);

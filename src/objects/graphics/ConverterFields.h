@@ -80,8 +80,9 @@ public:
 };
 
 // A real (limits, offset, gain): the converter's check.
-template <class Base, class Family, int32_t Type, int32_t (Family::*Check)(DDataField&)>
-class AskedReal : public AskedField<Base, Family, Type> {
+template <class Base, class Family, int32_t Type, int32_t (Family::*Check)(DDataField&),
+          bool (Family::*Supported)(DDataField&) = nullptr>
+class AskedReal : public AskedField<Base, Family, Type, Supported> {
 public:
     bool IsInRange(double value) const override
     {
@@ -105,8 +106,9 @@ public:
 };
 
 // A signal: the converter's check of the address.
-template <class Base, class Family, int32_t Type, int32_t (Family::*Check)(DDataField&)>
-class AskedIO : public AskedField<Base, Family, Type> {
+template <class Base, class Family, int32_t Type, int32_t (Family::*Check)(DDataField&),
+          bool (Family::*Supported)(DDataField&) = nullptr>
+class AskedIO : public AskedField<Base, Family, Type, Supported> {
 public:
     bool IsValidIO(const DIOValue& value) const override
     {

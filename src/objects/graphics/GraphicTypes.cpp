@@ -29,6 +29,7 @@
 #include "objects/graphics/DGrSysMonitor.h"
 #include "objects/graphics/DGrTCPIPCmdPrompt.h"
 #include "objects/graphics/DGrTouchKey.h"
+#include "objects/graphics/DGrTrend.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "objects/graphics/DSizeFunc.h"
 
@@ -80,6 +81,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrOPC::kTypeId, &create<DGrOPC>);
     TypeRegistry::SetFactory(DGrTCPIPCmdPrompt::kTypeId, &create<DGrTCPIPCmdPrompt>);
     TypeRegistry::SetFactory(DGrAnaBar::kTypeId, &create<DGrAnaBar>);
+    TypeRegistry::SetFactory(DGrTrend::kTypeId, &create<DGrTrend>);
     TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
     TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
     TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);

@@ -1,0 +1,29 @@
+#pragma once
+// Time texts of hours, minutes and seconds separated by ':' held in text fields (trend
+// and logger intervals): reading them as seconds, writing seconds back, and the check
+// that normalises a text to "hh:mm:ss".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace td {
+
+class DDataField;
+
+// Up to three numbers separated by the separator, blanks allowed around each; the parts
+// that are not present keep the caller's values. False for an empty text, a text that
+// does not begin with a digit, a wrong separator or anything after the third number.
+bool ParseTimeParts(std::string_view text, int32_t& hours, int32_t& minutes, int32_t& seconds, char separator);
+// "%02d<sep>%02d<sep>%02d".
+std::string FormatTimeParts(int32_t a, int32_t b, int32_t c, char separator);
+// hours * 3600 + minutes * 60 + seconds of the field's text; missing parts count 0, and
+// a text that does not parse counts 0.
+int64_t TimeTextToSeconds(const DDataField& field);
+// Writes seconds as "hh:mm:ss" (hours may take three or more digits).
+void SetTimeTextSeconds(DDataField& field, int64_t seconds);
+// 1046 for a text that does not parse, else 0 with hours lowered to 99 and minutes and
+// seconds to 59, the field rewritten in the "hh:mm:ss" form when that differs.
+int32_t CheckTimeText(DDataField& field);
+
+} // namespace td

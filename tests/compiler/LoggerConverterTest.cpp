@@ -1,0 +1,193 @@
+// Data loggers with their converter on a model that has them: a new logger's fields in
+// the project text, the checks with their codes, the LG messages of a list as the terminal
+// receives them over a real pseudo-terminal pair (one logger a message, the group opened in
+// the first and closed in the last), the reader's defaults and refusals, and the sizes.
+
+#include "compiler/InternRecordTest.h"
+#include "compiler/blocks/TOLogger.h"
+#include "compiler/graphics/TOGrTrend.h"
+#include "core/TextArchive.h"
+#include "objects/lists/DLogger.h"
+#include "objects/lists/DLoggerContainer.h"
+#include "terminal/models/Taviro70.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace td {
+namespace {
+
+std::string exportOf(const DBase& object)
+{
+    TextArchive archive;
+    archive.OpenMemoryWrite();
+    object.ExportText(archive);
+    return archive.GetWrittenText();
+}
+
+class LoggerConverter : public test::InternRecordTest {
+protected:
+    void SetUp() override
+    {
+        InternRecordTest::SetUp();
+        open(test::make<TAVIRO70_420>(), true);
+    }
+    TOLogger& converter() { return *GetFamilyConverter<TOLogger>(DLogger::kTypeId); }
+    DLoggerContainer& loggers() { return static_cast<DLoggerContainer&>(*GetLoggerContainer()); }
+};
+
+TEST_F(LoggerConverter, ANewLoggerExportsItsFieldsInOrder)
+{
+    DLogger logger;
+    std::string expected;
+    for (int n = 0; n < 16; ++n)
+        expected += "IO_" + std::to_string(n) + "=\nIO_Name_" + std::to_string(n) + "=\n";
+    expected += "Name=\nSampleCount=1000\nSampleInt=00:00:30\nSampleNowIO=\nSampleNowIO_Name=\nEraseIO=\n"
+                "EraseIO_Name=\nEnableIO=\nEnableIO_Name=\nStoreAll=FALSE\nSampleFullLimit=0\nSampleFullIO=\n"
+                "SampleFullIO_Name=\n";
+    const std::string text = exportOf(logger);
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+    // The full limit takes 0 to 65534.
+    EXPECT_TRUE(logger.sampleFullLimit.IsValidText("65534"));
+    EXPECT_FALSE(logger.sampleFullLimit.IsValidText("65535"));
+}
+
+// The list in the project text: read back into a new list it is equal and writes the same.
+TEST_F(LoggerConverter, TheListTravelsThroughTheProjectTextUnchanged)
+{
+    DLogger logger;
+    logger.name.SetText("LOG1");
+    logger.io[3].SetText("D8195");
+    logger.sampleInt.SetText("00:10:00");
+    logger.storeAll.SetValue(true);
+    ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    logger.name.SetText("LOG2");
+    logger.sampleFullLimit.SetValue(65534);
+    ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    const std::string text = exportOf(loggers());
+    DLoggerContainer copy;
+    TextArchive archive;
+    archive.OpenMemoryRead(text);
+    archive.NextLine();
+    archive.NextLine();
+    archive.EnterLevel();
+    ASSERT_TRUE(copy.ImportText(archive));
+    EXPECT_EQ(copy.GetCount(), 2);
+    EXPECT_TRUE(copy.IsEqualTo(loggers()));
+    EXPECT_EQ(exportOf(copy), text);
+}
+
+TEST_F(LoggerConverter, TheChecksRunInOrderAndNameTheField)
+{
+    struct Case {
+        const char* name;
+        void (*change)(DLogger&);
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"valid", [](DLogger&) {}, 0},
+        {"no samples", [](DLogger& l) { l.sampleCount.SetValue(0); }, 1021},
+        {"65535 samples", [](DLogger& l) { l.sampleCount.SetValue(65535); }, 1004},
+        {"zero interval", [](DLogger& l) { l.sampleInt.SetText("0:0:0"); }, 1046},
+        {"word to erase", [](DLogger& l) { l.eraseIO.SetText("D8192"); }, 1010},
+        {"bit logged", [](DLogger& l) { l.io[15].SetText("M8192"); }, 1012},
+        {"blank name", [](DLogger& l) { l.name.SetText(""); }, 1040},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DLogger logger;
+        logger.name.SetText("LOG1");
+        logger.io[0].SetText("D8192");
+        c.change(logger);
+        DDataField* failing = nullptr;
+        EXPECT_EQ(converter().CheckAll(logger, failing), c.code);
+    }
+    // 65534 samples pass; a logger named like another fails the shared name check.
+    DLogger logger;
+    logger.sampleCount.SetValue(65534);
+    EXPECT_EQ(converter().CheckSampleCount(logger.sampleCount), 0);
+    logger.name.SetText("LOG1");
+    ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    EXPECT_EQ(converter().CheckName(logger.name), 1058);
+}
+
+TEST_F(LoggerConverter, EachLoggerTravelsInAMessageOfItsOwn)
+{
+    DLogger logger;
+    logger.sampleInt.SetText("01:02:03");
+    logger.io[1].SetText("D8193");
+    logger.storeAll.SetValue(true);
+    logger.sampleFullLimit.SetValue(900);
+    for (const char* name : {"A", "B", "C"}) {
+        logger.name.SetText(name);
+        ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    }
+    std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+    ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
+    ASSERT_TRUE(loggers().Compile(*message));
+    EXPECT_EQ(message->status, 32);
+    message->CloseChannel();
+    const auto frames = m_terminal.Frames();
+    std::vector<std::string> data;
+    for (const auto& frame : frames) {
+        if (frame.type == "LG")
+            data.push_back(frame.data);
+    }
+    ASSERT_EQ(data.size(), 3u);
+    const std::string record = "\n1000\n3723\n\n\n\nY\n900\n\n\nD8193\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
+    EXPECT_EQ(data[0], "\x05" "A" + record);
+    EXPECT_EQ(data[1], "B" + record);
+    EXPECT_EQ(data[2], "C" + record + "\x07");
+}
+
+TEST_F(LoggerConverter, AReceivedRecordKeepsTheDefaultsOfEmptyFields)
+{
+    std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+    ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
+    m_line.Receive(*message, "LG", "\x05\n\n3723\n\n\n\ny\n\n\n\nD8193\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\x07");
+    ASSERT_TRUE(loggers().CheckCompile(*message));
+    message->CloseChannel();
+    ASSERT_EQ(loggers().GetCount(), 1);
+    DContainer::Position at;
+    auto& logger = static_cast<DLogger&>(*loggers().GetFirst(at));
+    EXPECT_EQ(logger.name.Get(), "");
+    EXPECT_EQ(logger.sampleCount.GetValue(), 1000u);
+    EXPECT_EQ(logger.sampleInt.Get(), "01:02:03");
+    EXPECT_TRUE(logger.storeAll.GetValue());
+    EXPECT_EQ(logger.io[1].GetTextValue(), "D8193");
+}
+
+TEST_F(LoggerConverter, RecordsWithNumbersTheFieldsCannotHoldAreRefused)
+{
+    for (const char* data : {"\x05N\n70000\n30\n", "\x05N\n10\n-30\n", "\x05N\n10\n30\n\n\n\nN\n65535\n"}) {
+        SCOPED_TRACE(data);
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
+        m_line.Receive(*message, "LG", data);
+        message->status = 0;
+        EXPECT_FALSE(loggers().CheckCompile(*message));
+        EXPECT_EQ(message->status, 41);
+        message->CloseChannel();
+        EXPECT_EQ(loggers().GetCount(), 0);
+    }
+}
+
+TEST_F(LoggerConverter, TheSampleMemoryCountsBlocksOf200)
+{
+    Terminal& terminal = *GetCurrentTerminal();
+    // 54 bytes of memory overheads plus 1201 for a BCD word.
+    EXPECT_EQ(SamplePageSize(terminal, 1024) * 6, 7530);
+    DLogger logger;
+    logger.io[0].SetText("D8192");
+    const int32_t page = SamplePageSize(terminal, logger.io[0].GetDatatype());
+    for (const auto& [count, blocks] : {std::pair {1000u, 6}, {200u, 2}, {201u, 3}}) {
+        logger.sampleCount.SetValue(count);
+        EXPECT_EQ(converter().GetSampleMemorySize(logger), page * blocks) << count;
+    }
+}
+
+} // namespace
+} // namespace td

@@ -1,0 +1,421 @@
+// The trend with its converter on a model of each version: the defaults of a new trend,
+// which fields each model has, the checks in their order with the failing field and code,
+// the time checks, the name rules, the records as the terminal receives them over a real
+// pseudo-terminal pair and back, the readers' refusals, the compiled and sample sizes, the
+// curve area layouts and the fitting of a moved or resized rectangle.
+
+#include "compiler/InternRecordTest.h"
+#include "compiler/graphics/TOGrTrend.h"
+#include "core/Validation.h"
+#include "objects/graphics/DGrTrend.h"
+#include "terminal/models/Taviro30.h"
+#include "terminal/models/Taviro41.h"
+#include "terminal/models/Taviro70.h"
+#include "terminal/models/ZevModels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+namespace {
+
+using test::make;
+
+TOGrTrend& trendConverter()
+{
+    auto* family = GetFamilyConverter<TOGrTrend>(DGrTrend::kTypeId);
+    EXPECT_NE(family, nullptr);
+    return *family;
+}
+
+std::string withLineEnds(std::string text)
+{
+    for (char& c : text) {
+        if (c == '|')
+            c = '\n';
+    }
+    return text + "\x01";
+}
+
+class TrendConverter : public test::InternRecordTest {
+protected:
+    void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
+    std::string sent(DBase& object)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->Reset(MessageType::Block);
+        EXPECT_TRUE(compileRecord(*message, object));
+        const std::string data = exchange(*message);
+        message->CloseChannel();
+        return data;
+    }
+    std::unique_ptr<DBase> received(const std::string& data)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        receive(*message, data);
+        std::unique_ptr<DBase> object = readRecord(*message);
+        message->CloseChannel();
+        return object;
+    }};
+
+TEST_F(TrendConverter, NewTrendsTakeTheDefaultsOfTheirVersion)
+{
+    struct Case {
+        const char* name;
+        test::ModelMaker model;
+        bool grid;
+        int32_t frame;
+        std::vector<uint32_t> laterColours; // plot colours 2 to 5; empty: not set
+    };
+    const Case cases[] = {
+        {"root", make<ZEV90_100>(), false, 0, {}},
+        {"90_11", make<ZEV90_110>(), false, 0, {}},
+        {"Q700", make<ZEVQ700_100>(), true, 1, {3, 2, 5, 15}},
+        {"Q700_400", make<ZEVQ700_400>(), true, 1, {3, 2, 5, 15}},
+        {"Q700_500", make<TAVIRO70_300>(), true, 1, {3, 10, 0, 15}},
+        {"WithDataType", make<TAVIRO70_420>(), true, 1, {3, 10, 0, 15}},
+        {"TAVIRO41_420", make<TAVIRO41_420>(), true, 1, {7, 7, 7, 7}},
+        {"Q300", make<ZEVQ300_100>(), true, 0, {3, 2, 5, 15}},
+        {"Q600", make<ZEVQ600_400>(), true, 0, {3, 2, 5, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.model);
+        DGrTrend trend;
+        EXPECT_EQ(trend.yScale.GetValue(), DGrTrend::kScaleRight);
+        EXPECT_EQ(trend.xSampleCount.GetValue(), 100u);
+        EXPECT_EQ(trend.xSampleInt.Get(), "00:00:10");
+        EXPECT_EQ(trend.xTimeRange.Get(), "00:04:00");
+        EXPECT_EQ(trend.timeScaleDiv.Get(), "00:02:00");
+        EXPECT_EQ(trend.timeScaleTic.Get(), "00:00:30");
+        EXPECT_EQ(trend.maxValue.GetValue(), 100.0);
+        EXPECT_EQ(trend.scaleDiv.GetValue(), 20.0);
+        EXPECT_EQ(trend.scaleTic.GetValue(), 10.0);
+        EXPECT_EQ(trend.gain[5].GetValue(), 1.0);
+        EXPECT_EQ(trend.grid.GetValue(), c.grid);
+        EXPECT_EQ(trend.frame.GetValue(), c.frame);
+        trendConverter().SetDefaultSize(trend);
+        EXPECT_EQ(trend.GetXSize(), 100);
+        EXPECT_EQ(trend.GetYSize(), 50);
+        if (!c.laterColours.empty()) {
+            Terminal& terminal = *GetCurrentTerminal();
+            EXPECT_EQ(trend.plotColor[0].GetValue(), uint32_t(terminal.GetDefaultCurveColor1()));
+            EXPECT_EQ(trend.plotColor[1].GetValue(), uint32_t(terminal.GetDefaultCurveColor2()));
+            EXPECT_EQ(trend.bgColor.GetValue(), uint32_t(terminal.GetDefaultBgColor()));
+            EXPECT_EQ(trend.gridColor.GetValue(), uint32_t(terminal.GetDefaultGridColor()));
+            for (size_t n = 0; n < 4; ++n)
+                EXPECT_EQ(trend.plotColor[n + 2].GetValue(), c.laterColours[n]) << n + 2;
+        }
+    }
+}
+
+TEST_F(TrendConverter, EachModelHasItsFields)
+{
+    struct Case {
+        const char* name;
+        test::ModelMaker model;
+        int32_t curves;
+        bool sampleCount, valueForm, named, grid, rangeSignals, erase, oldLayout;
+    };
+    const Case cases[] = {
+        {"root", make<ZEV90_100>(), 2, true, true, false, false, false, false, true},
+        {"90_11", make<ZEV90_110>(), 2, true, true, true, false, false, false, true},
+        {"Q700", make<ZEVQ700_100>(), 2, true, false, true, true, false, false, false},
+        {"Q300", make<ZEVQ300_100>(), 2, false, false, false, false, false, false, false},
+        {"Q700_200", make<ZEVQ700_200>(), 6, true, false, true, true, true, false, false},
+        {"Q700_400", make<ZEVQ700_400>(), 6, true, false, true, true, true, true, false},
+        {"Q600", make<ZEVQ600_400>(), 2, true, false, true, false, true, true, false},
+        {"WithDataType", make<TAVIRO70_420>(), 6, true, false, true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.model);
+        DGrTrend trend;
+        EXPECT_EQ(DGrTrend::CurveCount(), c.curves);
+        EXPECT_EQ(trend.xSampleCount.IsSupported(), c.sampleCount);
+        EXPECT_EQ(trend.valueForm.IsSupported(), c.valueForm);
+        EXPECT_EQ(trend.name.IsSupported(), c.named);
+        EXPECT_EQ(trend.enableIO.IsSupported(), c.named);
+        EXPECT_EQ(trend.grid.IsSupported(), c.grid);
+        EXPECT_EQ(trend.yMinValueIO.IsSupported(), c.rangeSignals);
+        EXPECT_EQ(trend.sampleFullIO.IsSupported(), c.rangeSignals);
+        EXPECT_EQ(trend.eraseTrendDataIO.IsSupported(), c.erase);
+        EXPECT_EQ(trend.UsesOldFieldLayout(), c.oldLayout);
+    }
+}
+
+// A named trend with one word curve that passes every check.
+DGrTrend& valid(DGrTrend& trend)
+{
+    trend.io[0].SetText("D8192");
+    trend.name.SetText("T1");
+    return trend;
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<void(DGrTrend&)> change;
+    int32_t code;
+    std::function<DDataField*(DGrTrend&)> field;
+};
+
+void expectChecks(const std::vector<CheckCase>& cases)
+{
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DGrTrend trend;
+        c.change(valid(trend));
+        DDataField* failing = nullptr;
+        EXPECT_EQ(trendConverter().CheckAll(trend, failing), c.code);
+        EXPECT_EQ(failing, c.field ? c.field(trend) : nullptr);
+    }
+}
+
+template <class Member>
+std::function<DDataField*(DGrTrend&)> field(Member member)
+{
+    return [member](DGrTrend& t) -> DDataField* { return &(t.*member); };
+}
+
+TEST_F(TrendConverter, TheChecksRunInOrderAndNameTheField)
+{
+    open(make<ZEVQ700_400>());
+    using T = DGrTrend;
+    expectChecks({
+        {"valid", [](T&) {}, 0, nullptr},
+        {"bit curve", [](T& t) { t.io[1].SetText("M8192"); }, 1012, [](T& t) { return &t.io[1]; }},
+        {"equal limits", [](T& t) { t.maxValue.SetValue(0); }, 1049, field(&T::minValue)},
+        {"inverted limits",
+         [](T& t) {
+             t.maxValue.SetValue(0);
+             t.minValue.SetValue(10);
+         },
+         1006, field(&T::minValue)},
+        {"no time range", [](T& t) { t.xTimeRange.SetText("00:00:00"); }, 1046, field(&T::xTimeRange)},
+        {"no sample interval", [](T& t) { t.xSampleInt.SetText("0"); }, 1046, field(&T::xSampleInt)},
+        {"tic above the range", [](T& t) { t.timeScaleTic.SetText("00:05:00"); }, 1051, field(&T::timeScaleTic)},
+        {"division above the range", [](T& t) { t.timeScaleDiv.SetText("00:05:00"); }, 1050,
+         field(&T::timeScaleDiv)},
+        {"4801 samples", [](T& t) { t.xSampleCount.SetValue(4801); }, 1004, field(&T::xSampleCount)},
+        {"no samples", [](T& t) { t.xSampleCount.SetValue(0); }, 1021, field(&T::xSampleCount)},
+        {"gain 0 of curve 6", [](T& t) { t.gain[5].SetValue(0); }, 1003, [](T& t) { return &t.gain[5]; }},
+        {"colour", [](T& t) { t.gridColor.SetValue(300); }, 1034, field(&T::gridColor)},
+        {"DATABUFF", [](T& t) { t.name.SetText("DATABUFF"); }, 1005, field(&T::name)},
+        {"ABCDEFGHI", [](T& t) { t.name.SetText("ABCDEFGHI"); }, 1015, field(&T::name)},
+        {"A-B", [](T& t) { t.name.SetText("A-B"); }, 1043, field(&T::name)},
+        {"blank name", [](T& t) { t.name.SetText(""); }, 1040, field(&T::name)},
+        {"scale division beyond the range", [](T& t) { t.scaleDiv.SetValue(200); }, 1050, field(&T::scaleDiv)},
+        {"one tick a second over a day",
+         [](T& t) {
+             t.xTimeRange.SetText("23:00:00");
+             t.timeScaleDiv.SetText("0");
+             t.timeScaleTic.SetText("00:00:01");
+         },
+         1074, field(&T::timeScaleTic)},
+    });
+    // The two "too many" results of the time axis carry their own texts.
+    DGrTrend trend;
+    valid(trend).xTimeRange.SetText("23:00:00");
+    trend.timeScaleDiv.SetText("00:00:01");
+    trend.timeScaleTic.SetText("0");
+    DDataField* failing = nullptr;
+    EXPECT_EQ(trendConverter().CheckAll(trend, failing), 1074);
+    EXPECT_EQ(GetValidationMessage(),
+              "The combination of X Time Range & X Time Scale ticks gives too many scale divisions");
+    trend.timeScaleDiv.SetText("0");
+    trend.timeScaleTic.SetText("00:00:01");
+    EXPECT_EQ(trendConverter().CheckAll(trend, failing), 1074);
+    EXPECT_EQ(GetValidationMessage(),
+              "The combination of X Time Range & X Time Scale div gives too many scale ticks");
+}
+
+TEST_F(TrendConverter, SampleCountsAndNamesPerVersion)
+{
+    struct Case {
+        const char* name;
+        test::ModelMaker model;
+        uint32_t count;
+        int32_t code;
+    };
+    const Case counts[] = {
+        {"Q700_400 4800", make<ZEVQ700_400>(), 4800, 0},   {"Q700_400 4801", make<ZEVQ700_400>(), 4801, 1004},
+        {"Q700_500 4801", make<TAVIRO70_300>(), 4801, 0},  {"Q700_500 13001", make<TAVIRO70_300>(), 13001, 1004},
+        {"Q700_600 65534", make<TAVIRO70_410>(), 65534, 0}, {"Q700_600 65535", make<TAVIRO70_410>(), 65535, 1004},
+        {"root 0", make<ZEV90_100>(), 0, 1021},
+    };
+    for (const Case& c : counts) {
+        SCOPED_TRACE(c.name);
+        open(c.model);
+        DGrTrend::SampleCount count;
+        count.SetValue(c.count);
+        EXPECT_EQ(trendConverter().CheckXSampleCount(count), c.code);
+    }
+    // An empty name passes where names exist but the blank is refused later.
+    open(make<ZEV90_110>());
+    DGrTrend::NameField name;
+    EXPECT_EQ(trendConverter().CheckName(name), 0);
+    name.SetText("A-B");
+    EXPECT_EQ(trendConverter().CheckName(name), 1043);
+    EXPECT_FALSE(name.IsValidText("ABCDEFGHI"));
+    EXPECT_TRUE(name.IsValidText("TREND_1"));
+}
+
+TEST_F(TrendConverter, TimesAreNormalisedPerVersion)
+{
+    struct Case {
+        test::ModelMaker model;
+        const char* text;
+        int32_t code;
+        const char* result;
+    };
+    const Case cases[] = {
+        {make<ZEV90_100>(), "1:2:3", 0, "01:02:03"},      {make<ZEV90_100>(), "24:00:00", 1046, "24:00:00"},
+        {make<ZEV90_100>(), "12:60", 1046, "12:60"},       {make<ZEVQ700_100>(), "100:75:80", 0, "99:59:59"},
+        {make<ZEVQ700_100>(), "12:30", 0, "12:30:00"},     {make<ZEVQ700_100>(), "12-30", 1046, "12-30"},
+        {make<ZEVQ700_100>(), " 1 : 2 : 3 ", 0, "01:02:03"}, {make<ZEVQ700_100>(), "1:2:3:4", 1046, "1:2:3:4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        open(c.model);
+        DGrTrend::TimeScaleDivField time;
+        time.SetText(c.text);
+        EXPECT_EQ(trendConverter().CheckTime(time), c.code);
+        EXPECT_EQ(time.Get(), c.result);
+    }
+}
+
+TEST_F(TrendConverter, CurveAndRangeSignalTypes)
+{
+    open(make<ZEVQ700_400>());
+    TOGrTrend& family = trendConverter();
+    EXPECT_TRUE(family.IsCurveDatatypeAllowed(2));
+    EXPECT_TRUE(family.IsCurveDatatypeAllowed(1024));
+    EXPECT_FALSE(family.IsCurveDatatypeAllowed(8));
+    DGrTrend::YMinValueIOField range;
+    range.SetText("D8192");
+    EXPECT_EQ(family.CheckYMinValueIO(range), 0);
+    range.SetText("M8192");
+    EXPECT_EQ(family.CheckYMinValueIO(range), 1012);
+    DGrTrend::SampleFullIOField full;
+    full.SetText("D8192");
+    EXPECT_EQ(family.CheckSampleFullIO(full), 1010);
+    full.SetText("M8192");
+    EXPECT_EQ(family.CheckSampleFullIO(full), 0);
+    open(make<TAVIRO70_420>());
+    EXPECT_TRUE(trendConverter().IsCurveDatatypeAllowed(8));
+    EXPECT_FALSE(trendConverter().IsCurveDatatypeAllowed(4096));
+    EXPECT_FALSE(trendConverter().IsCurveDatatypeAllowed(8192));
+}
+
+// Up to four curves on word signals, framed, on a scale from -5 to 95 with a name: what
+// the model's record carries.
+void fourCurves(DBase& object)
+{
+    auto& t = static_cast<DGrTrend&>(object);
+    t.DGrObject::SetRect(GrRect(10, 2, 169, 61));
+    for (int32_t n = 0; n < 4 && n < DGrTrend::CurveCount(); ++n)
+        t.io[static_cast<size_t>(n)].SetText("D819" + std::to_string(2 + n));
+    t.minValue.SetValue(-5);
+    t.maxValue.SetValue(95);
+    t.xSampleInt.SetText("00:00:05");
+    t.xSampleCount.SetValue(200);
+    t.xTimeRange.SetText("00:10:00");
+    t.yScale.SetValue(DGrTrend::kScaleBoth);
+    t.timeScaleDiv.SetText("00:05:00");
+    t.timeScaleTic.SetText("00:01:00");
+    t.frame.SetValue(2);
+    if (t.name.IsSupported())
+        t.name.SetText("OVEN");
+    if (t.offset[0].IsSupported()) {
+        t.offset[1].SetValue(2.5);
+        t.gain[1].SetValue(0.5);
+    }
+    if (t.sampleFullLimit.IsSupported()) {
+        t.sampleFullLimit.SetValue(150);
+        t.sampleFullIO.SetText("M8192");
+    }
+    if (t.eraseTrendDataIO.IsSupported())
+        t.eraseTrendDataIO.SetText("M8193");
+}
+
+TEST_F(TrendConverter, EveryVersionTravelsToTheTerminalAndBack)
+{
+    struct Case {
+        const char* name;
+        test::ModelMaker model;
+        std::string bytes;
+    };
+    // The root sends the curve area (the legacy 5 x 5 cell: 5-character time labels, two
+    // digits a label on both sides) and typed signals; Q700 the font index, reals, the
+    // grid, the name and five colours; Q700_200 on curves 3 to 6 as six signal texts in
+    // all, the sample memory signals and the object id; Q300 no sample count; Q600 the
+    // count after the name.
+    const std::string q700Head = "TR|0|10|2|169|61|0|-5|95|5|";
+    const std::string q700Body = "600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|";
+    const std::string laterCurves = "D8194|D8195|||0|0|0|0|1|1|1|1|";
+    const std::vector<Case> cases = {
+        {"root", make<ZEV90_100>(), "TR|10|2|169|61|24|5|156|53|0|-5|95|5|200|600|3|20|10|300|60|D8192|0|D8193|0|0|2|"},
+        {"90_11", make<ZEV90_110>(),
+         "TR|10|2|169|61|24|5|156|53|0|-5|95|5|200|600|3|20|10|300|60|D8192|0|D8193|0|0|2||OVEN|"},
+        {"Q700", make<ZEVQ700_100>(), q700Head + "200|" + q700Body + "1||OVEN|3|0|7|4|14|"},
+        {"Q300", make<ZEVQ300_100>(), q700Head + q700Body + "0|"},
+        {"Q700_200", make<ZEVQ700_200>(),
+         q700Head + "200|" + q700Body + "1||OVEN|7|0|8|4|14|" + laterCurves + "3|2|5|15|150|M8192|||0|"},
+        {"Q700_400", make<ZEVQ700_400>(),
+         q700Head + "200|" + q700Body + "1||OVEN|7|0|8|4|14|" + laterCurves + "3|2|5|15|150|M8192|||M8193|0|"},
+        {"Q600", make<ZEVQ600_400>(), q700Head + q700Body + "OVEN|200||150|M8192|||M8193|0|"},
+        {"TAVIRO70_420", make<TAVIRO70_420>(),
+         q700Head + "200|" + q700Body + "1||OVEN|7|0|8|4|14|" + laterCurves + "3|10|0|15|150|M8192|||M8193|0|"},
+        {"TAVIRO41_420", make<TAVIRO41_420>(),
+         q700Head + "200|" + q700Body + "1||OVEN|15|0|7|0|7|" + laterCurves + "7|7|7|7|150|M8192|||M8193|0|"},
+        {"TAVIRO30_420", make<TAVIRO30_420>(), q700Head + q700Body + "0|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.model);
+        DGrTrend trend;
+        fourCurves(trend);
+        const std::string data = sent(trend);
+        EXPECT_EQ(data, withLineEnds(c.bytes));
+        std::unique_ptr<DBase> back = received(data);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->IsEqualTo(trend));
+    }
+}
+
+// A later reader keeps the default of an empty field; numbers a field cannot hold spoil the
+// whole record: nothing of it is kept and the upload reports status 41.
+TEST_F(TrendConverter, ReadersKeepDefaultsAndRefuseNumbersTheirFieldsCannotHold)
+{
+    open(make<ZEVQ700_100>());
+    const std::string head = "TR|0|10|2|169|61|0|-5|";
+    std::unique_ptr<DBase> read =
+        received(withLineEnds(head + "|5|200|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|1||OVEN|3|0|7|4|14|"));
+    ASSERT_NE(read, nullptr);
+    auto& trend = static_cast<DGrTrend&>(*read);
+    EXPECT_EQ(trend.maxValue.GetValue(), 100.0);
+    EXPECT_EQ(trend.minValue.GetValue(), -5.0);
+    EXPECT_EQ(trend.name.Get(), "OVEN");
+    const char* spoilt[] = {
+        "95|5|-1|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|1||OVEN|3|0|7|4|14|",    // negative count
+        "95|5|70000|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|1||OVEN|3|0|7|4|14|", // count beyond 16 bits
+        "95|-5|200|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|1||OVEN|3|0|7|4|14|",  // negative interval
+        "95|5|200|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|3|1||OVEN|3|0|7|4|14|",   // frame style 3
+        "95|5|200|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|1||OVEN|70000|0|7|4|14|", // colour above 16 bits
+        "95|5|200|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|1||OVEN|3|0|7|",       // cut short
+    };
+    for (const char* rest : spoilt) {
+        SCOPED_TRACE(rest);
+        ExpectRefused(withLineEnds(head + rest));
+    }
+    // The root reads every field; its value axis travels in whole numbers.
+    open(make<ZEV90_100>());
+    ExpectRefused(withLineEnds("TR|10|2|169|61|24|5|156|53|0|-5|95|5|200|600|3|20|10|300|60|D8192|0|D8193|0|0|5|"));
+}
+
+} // namespace
+} // namespace td
