@@ -254,6 +254,8 @@ public:
     std::unique_ptr<TransferMessage> CreateTransferMessage() override;
     bool IsDriverSupported(const CDriverSelection& driver) override;
     std::string GetFamilyName() override { return "Q300"; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -286,6 +288,8 @@ public:
     uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return "Q200"; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -308,6 +312,8 @@ public:
     std::string GetFamilyName() override { return GetModelName(); }
     bool GetAutoModeSwitchDefault() override { return true; }
     bool IsBrandTaviro() override { return true; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -326,6 +332,8 @@ public:
     std::string GetFamilyName() override { return "Q200"; }
     int32_t GetIOReferenceSize() override { return 18; }
     bool IsBrandTaviro() override { return false; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -353,6 +361,8 @@ public:
     std::string GetFamilyName() override { return "Q100"; }
     bool GetDefaultEditInsertKeyField() override { return false; }
     bool HasLongSetupRecord() override { return true; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -393,6 +403,8 @@ public:
     bool SupportsPartialSend() override { return false; }
     bool SupportsSpeedNegotiation() override { return true; }
     bool ComputesObjectSizes() override { return false; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -404,6 +416,8 @@ public:
     int32_t GetProjectMemorySize() override;
     const char* GetVersionText() override;
     bool IsDriverSupported(const CDriverSelection& driver) override;
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -427,6 +441,8 @@ public:
     std::string GetFamilyName() override { return GetModelName(); }
     bool GetAutoModeSwitchDefault() override { return true; }
     bool IsBrandTaviro() override { return true; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -451,6 +467,8 @@ public:
     std::string GetFamilyName() override { return "Q300"; }
     int32_t GetIOReferenceSize() override { return 18; }
     bool IsBrandTaviro() override { return false; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -475,6 +493,8 @@ public:
     const char* GetVersionText() override;
     std::string GetFamilyName() override { return "Q600"; }
     int32_t GetXBC128EMinimum() override { return 0; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
