@@ -8,9 +8,14 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/graphics/DGrKeyBox.h"
+#include "objects/graphics/DGrLine.h"
+#include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "support/ProjectWithTerminal.h"
+#include "terminal/TDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +163,116 @@ TEST_F(SystemBlocks, GraphicModelsWithoutGraphicsFillTheirAlarmBlockWithKeysAndL
         EXPECT_TRUE(keysOf(other).empty());
         EXPECT_EQ(other.name.Get(), "");
     }
+}
+
+
+// One object of the block as "<keyword> x,y-right,bottom" (lines from start to end) with
+// the symbol's name.
+std::string describe(DBase& object)
+{
+    auto& graphic = static_cast<DGrObject&>(object);
+    if (auto* symbol = dynamic_cast<DGrStaticSymbol*>(&object))
+        return symbol->Symbol().Get() + " " + std::to_string(symbol->GetX()) + "," + std::to_string(symbol->GetY());
+    if (auto* line = dynamic_cast<DGrLine*>(&object)) {
+        GrPoint start;
+        GrPoint end;
+        line->GetCorners(start, end);
+        return "line " + std::to_string(start.x) + "," + std::to_string(start.y) + "-" + std::to_string(end.x) + ","
+               + std::to_string(end.y);
+    }
+    GrRect rect;
+    graphic.GetRect(rect);
+    const std::string kind = dynamic_cast<DGrKeyBox*>(&object) ? "box " : "rectangle ";
+    return kind + std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + "-" + std::to_string(rect.Right())
+           + "," + std::to_string(rect.Bottom());
+}
+
+// The block's objects in list order.
+std::vector<DBase*> objectsOf(DGraphicBlock& block)
+{
+    std::vector<DBase*> objects;
+    DContainer::Position position;
+    for (DBase* child = block.GetFirst(position); child; child = block.GetNext(position))
+        objects.push_back(child);
+    return objects;
+}
+
+std::vector<std::string> contents(DGraphicBlock& block)
+{
+    std::vector<std::string> objects;
+    for (DBase* child : objectsOf(block))
+        objects.push_back(describe(*child));
+    return objects;
+}
+
+// The block lists its objects last-created first.
+TEST_F(SystemBlocks, KeyBoxModelsDrawTheirAlarmScreenBesideTheKeyBox)
+{
+    {
+        ProjectWithTerminal project(CreateModel("ZEVQ700_100"));
+        DGraphicBlock block(990);
+        ASSERT_EQ(project.GetTerminal()->BuildSystemBlock0(block), 1);
+        EXPECT_EQ(block.name.Get(), "Alarms");
+        EXPECT_EQ(block.bgColor.GetValue(), 3u);
+        EXPECT_EQ(contents(block),
+                  (std::vector<std::string>{"line 302,147-311,147", "line 302,87-311,87", "line 306,83-306,91",
+                                            "WATCH 297,191", "ACK 298,20", "MAGNIFY 299,140", "MAGNIFY 299,80",
+                                            "box 293,0-319,239", "rectangle 5,4-288,215", "rectangle 0,0-292,239"}));
+        EXPECT_EQ(keysOf(block), (Keys {{5, 5}, {6, 19}, {7, 20}, {8, 7}}));
+        auto& outer = static_cast<DGrRectangle&>(*objectsOf(block)[9]);
+        EXPECT_EQ(outer.LineWidth().GetValue(), 2u);
+        EXPECT_EQ(outer.FgColor().GetValue(), 3u);
+        EXPECT_TRUE(outer.Filled().GetValue());
+        EXPECT_EQ(outer.Frame().GetValue(), 1);
+        auto& inner = static_cast<DGrRectangle&>(*objectsOf(block)[8]);
+        EXPECT_EQ(inner.LineWidth().GetValue(), 1u);
+        EXPECT_FALSE(inner.Filled().GetValue());
+        EXPECT_EQ(inner.Frame().GetValue(), 2);
+        EXPECT_EQ(static_cast<DGrKeyBox&>(*objectsOf(block)[7]).Positions().GetValue(), 4u);
+        EXPECT_EQ(static_cast<DGrLine&>(*objectsOf(block)[0]).FgColor().GetValue(), 0u);
+    }
+    {
+        ProjectWithTerminal project(CreateModel("TAVIRO70_420"));
+        DGraphicBlock block(990);
+        ASSERT_EQ(project.GetTerminal()->BuildSystemBlock0(block), 1);
+        EXPECT_EQ(block.GetCount(), 9);
+        EXPECT_EQ(describe(*objectsOf(block)[3]), "WATCH 297,191");
+        EXPECT_EQ(keysOf(block), (Keys {{5, 25}, {6, 19}, {7, 20}, {8, 7}}));
+    }
+    // The Q900 line places symbols and marks from the centres of the box's keys.
+    for (const char* model : {"ZEVQ900_400", "TAVIRO90_420"}) {
+        SCOPED_TRACE(model);
+        ProjectWithTerminal project(CreateModel(model));
+        const int32_t w = project.GetTerminal()->GetDisplay()->GetWidth();
+        const int32_t h = project.GetTerminal()->GetDisplay()->GetHeight();
+        DGraphicBlock block(990);
+        ASSERT_EQ(project.GetTerminal()->BuildSystemBlock0(block), 1);
+        ASSERT_EQ(block.GetCount(), 9);
+        auto& box = static_cast<DGrKeyBox&>(*objectsOf(block)[6]);
+        EXPECT_EQ(box.Positions().GetValue(), 6u);
+        EXPECT_EQ(box.GetX(), w - 27);
+        const int32_t pitch = box.GetYSize() / 6;
+        const int32_t cx = w - 27 + box.GetXSize() / 2;
+        const auto cy = [pitch](int32_t key) { return key * pitch + pitch / 2; };
+        const auto point = [](int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); };
+        EXPECT_EQ(contents(block),
+                  (std::vector<std::string>{
+                      "line " + point(cx - 4, cy(2) - 3) + "-" + point(cx + 4, cy(2) - 3),
+                      "line " + point(cx, cy(1) - 7) + "-" + point(cx, cy(1) + 1),
+                      "line " + point(cx - 4, cy(1) - 3) + "-" + point(cx + 4, cy(1) - 3),
+                      "WATCH " + point(cx - 9, cy(3) - 16), "MAGNIFY " + point(cx - 7, cy(2) - 10),
+                      "MAGNIFY " + point(cx - 7, cy(1) - 10), describe(box),
+                      "rectangle " + point(5, 4) + "-" + point(w - 32, h - 25),
+                      "rectangle " + point(0, 0) + "-" + point(w - 28, h - 1)}));
+        EXPECT_EQ(keysOf(block), (Keys {{7, 25}, {8, 19}, {9, 20}, {10, 7}}));
+        EXPECT_EQ(block.bgColor.GetValue(), 7u);
+        EXPECT_EQ(static_cast<DGrRectangle&>(*objectsOf(block)[8]).FgColor().GetValue(), 7u);
+    }
+    // Another block number is left alone.
+    ProjectWithTerminal project(CreateModel("ZEVQ900_400"));
+    DGraphicBlock other(992);
+    EXPECT_EQ(project.GetTerminal()->BuildSystemBlock0(other), 0);
+    EXPECT_EQ(other.GetCount(), 0);
 }
 
 } // namespace

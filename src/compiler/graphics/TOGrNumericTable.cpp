@@ -26,7 +26,6 @@ constexpr int32_t kMinAboveMax = 1006;
 constexpr int32_t kWordIORequired = 1012;
 constexpr int32_t kEndIOBeyondRange = 1068;
 constexpr int32_t kMostColumns = 20;
-constexpr short kWordKind = 3;
 constexpr int32_t kRight = 1;
 constexpr int32_t kCenter = 3;
 // An unset resizable font measures its characters 8 pixels wide and high.
@@ -241,15 +240,10 @@ int32_t TOGrNumericTable::CheckFit(DGrNumericTable& table, DDataField*& failing)
         wide = resizableExtent(columns, 5 * int64_t {table.GetCharCount()}, framed) > display->GetWidth();
         high = resizableExtent(rows, 5, framed) > display->GetHeight();
     } else {
-        int32_t left = 0;
-        int32_t top = 0;
-        int32_t right = 0;
-        int32_t bottom = 0;
-        GetCellBox(left, top, right, bottom, static_cast<uint8_t>(GetTerminal()->GetFontIndex(&font)),
-                   table.GetCharCount(), table.itemFrame.GetValue() != 0);
+        const GrRect cell = CellBoxOf(table);
         const int64_t frame = framed ? 10 : 0;
-        wide = columns * (right - left + 5) + frame >= display->GetWidth();
-        high = !wide && rows * (bottom - top + 5) + frame >= display->GetHeight();
+        wide = columns * (cell.Width() - 1 + 5) + frame >= display->GetWidth();
+        high = !wide && rows * (cell.Height() - 1 + 5) + frame >= display->GetHeight();
     }
     if (high)
         return FailsWith(kTooLarge, table.rows, failing) ? kTooLarge : 0;
@@ -342,18 +336,7 @@ int32_t TOGrNumericTable::CheckStartIO(DDataField& io)
 
 bool TOGrNumericTable::IsStartIODatatypeAccepted(const DIOValue& io)
 {
-    CPLCDriver* driver = GetPlcDriver(io.GetDriverIndex(true));
-    if (!GetTerminal()->SupportsLoadableDrivers() || !driver)
-        return true;
-    short kind = 0;
-    short isSigned = 0;
-    double numbers[6] = {};
-    short width = 0;
-    short decimals = 0;
-    const bool described = driver->GetDatatypeInfo(static_cast<int32_t>(io.GetDatatype()), kind, isSigned, numbers[0],
-                                                   numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], width,
-                                                   decimals) != 0;
-    return !described || kind == kWordKind;
+    return IsWordTypeForDriver(*GetTerminal(), io);
 }
 
 int32_t TOGrNumericTable::EncodeDirection(const DDataField& direction)
@@ -472,6 +455,18 @@ int32_t TOGrNumericTable::GetCompiledSize(DBase& object)
     return size.Total(0);
 }
 
+GrRect TOGrNumericTable::CellBoxOf(const DGrNumericTable& table)
+{
+    DFFont font = fontOf(table);
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    GetCellBox(left, top, right, bottom, static_cast<uint8_t>(GetTerminal()->GetFontIndex(&font)),
+               table.GetCharCount(), table.itemFrame.GetValue() != 0);
+    return GrRect(left, top, right, bottom);
+}
+
 void TOGrNumericTable::GetCellBox(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom, uint8_t kind,
                                   int32_t length, bool framed)
 {
@@ -502,13 +497,8 @@ int32_t TOGrNumericTable::GetWidth(DBase& object)
             return width;
         return clampToInt(resizableExtent(columns, kUnsetFontCell * table->GetCharCount(), framed));
     }
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    GetCellBox(left, top, right, bottom, static_cast<uint8_t>(GetTerminal()->GetFontIndex(&font)),
-               table->GetCharCount(), table->itemFrame.GetValue() != 0);
-    return clampToInt((right - left + 4) * columns + left + (framed ? 10 : 0));
+    const GrRect cell = CellBoxOf(*table);
+    return clampToInt((cell.Width() - 1 + 4) * columns + cell.Left() + (framed ? 10 : 0));
 }
 
 int32_t TOGrNumericTable::GetHeight(DBase& object)
@@ -525,13 +515,8 @@ int32_t TOGrNumericTable::GetHeight(DBase& object)
             return height;
         return clampToInt(resizableExtent(rows, kUnsetFontCell, framed));
     }
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    GetCellBox(left, top, right, bottom, static_cast<uint8_t>(GetTerminal()->GetFontIndex(&font)),
-               table->GetCharCount(), table->itemFrame.GetValue() != 0);
-    return clampToInt((bottom - top + 4) * rows + top + (framed ? 10 : 0));
+    const GrRect cell = CellBoxOf(*table);
+    return clampToInt((cell.Height() - 1 + 4) * rows + cell.Top() + (framed ? 10 : 0));
 }
 
 void TOGrNumericTable::FitRect(DBase& object, const GrRect& rect)

@@ -81,6 +81,8 @@ protected:
     // The box of one cell of the font kind, P characters, framed or not, from (0, 0).
     virtual void GetCellBox(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom, uint8_t kind,
                             int32_t length, bool framed);
+    // The box of one cell of the table's font, positions and item frame.
+    GrRect CellBoxOf(const DGrNumericTable& table);
     // 1004 on Columns or Rows when the table does not fit the display.
     int32_t CheckFit(DGrNumericTable& table, DDataField*& failing);
     // 1068 when the driver cannot form the last cell's signal or it is no valid address.

@@ -168,6 +168,8 @@ public:
     std::string GetFamilyName() override { return "Q700"; }
     bool SupportsSendOptions() override { return true; }
     int32_t GetXBC128EMinimum() override { return 40; }
+    // The alarm block 990 with its key box, symbols and marks (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -539,6 +541,8 @@ public:
     const char* GetVersionText() override;
     std::unique_ptr<TransferMessage> CreateTransferMessage() override;
     bool IsDriverSupported(const CDriverSelection& driver) override;
+    // The alarm block 990 with its key box, symbols and marks (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -587,6 +591,8 @@ public:
     bool ForcesAutoModeSwitch() override { return true; }
     bool SupportsAutoModeSwitch() override { return false; }
     int32_t GetXBC128EMinimum() override { return 8; }
+    // Its alarm block 990 of touch keys is not built: nothing.
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -638,6 +644,8 @@ public:
     bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return "Q900"; }
     int32_t GetMaxDynamicObjectsPerBlock() override { return 256; }
+    // The alarm block 990 with its key box, symbols and marks (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -686,6 +694,8 @@ public:
     bool ForcesAutoModeSwitch() override { return true; }
     bool SupportsAutoModeSwitch() override { return false; }
     int32_t GetXBC128EMinimum() override { return 0; }
+    // Its alarm block 990 of touch keys is not built: nothing.
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
