@@ -22,6 +22,7 @@
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrNumericTable.h"
 #include "objects/graphics/DGrOPC.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
@@ -85,6 +86,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
     TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
     TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);
+    TypeRegistry::SetFactory(DGrNumericTable::kTypeId, &create<DGrNumericTable>);
 }
 
 } // namespace td
