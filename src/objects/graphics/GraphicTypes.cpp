@@ -11,6 +11,7 @@
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAnaSlide.h"
 #include "objects/graphics/DGrAscii.h"
+#include "objects/graphics/DGrClockAnalog.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrDigText.h"
@@ -78,6 +79,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrTouchKey::kTypeId, &create<DGrTouchKey>);
     TypeRegistry::SetFactory(DGrSysMonitor::kTypeId, &create<DGrSysMonitor>);
     TypeRegistry::SetFactory(DGrOPC::kTypeId, &create<DGrOPC>);
+    TypeRegistry::SetFactory(DGrClockAnalog::kTypeId, &create<DGrClockAnalog>);
     TypeRegistry::SetFactory(DGrTCPIPCmdPrompt::kTypeId, &create<DGrTCPIPCmdPrompt>);
     TypeRegistry::SetFactory(DGrAnaBar::kTypeId, &create<DGrAnaBar>);
     TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
