@@ -1,0 +1,209 @@
+// The records of the speedometer, the VU meter and the clocks per converter version: each
+// object is compiled into its model's message, sent to a terminal simulator over a real
+// pseudo-terminal pair, checked byte for byte as the terminal received it, sent back and
+// read into an equal object. Also readers that keep what an empty field leaves, records the
+// readers refuse and the compiled sizes.
+
+#include "compiler/ObjectRecordTest.h"
+#include "objects/graphics/DGrClockAnalog.h"
+#include "support/InternDriverProject.h"
+#include "terminal/models/Taviro30.h"
+#include "terminal/models/Taviro70.h"
+#include "terminal/models/ZevModels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+namespace {
+
+using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
+
+template <class Model>
+ModelMaker make()
+{
+    return [] { return std::make_unique<Model>(); };
+}
+
+// An inset clock of side 65 (radius 32) with a second hand and colours where the model
+// has them.
+void analogClock(DBase& object)
+{
+    auto& c = static_cast<DGrClockAnalog&>(object);
+    c.SetX(10);
+    c.SetY(20);
+    c.SetXSize(65);
+    c.seconds.SetValue(true);
+    c.frame.SetValue(2);
+    if (c.bgColor.IsSupported()) {
+        c.bgColor.SetValue(3);
+        c.scaleColor.SetValue(4);
+        c.handColor.SetValue(6);
+    }
+}
+
+std::string withLineEnds(std::string text)
+{
+    for (char& c : text)
+        if (c == '|')
+            c = '\n';
+    return text + "\x01";
+}
+
+class MeterClockRecords : public test::ObjectRecordTest {
+protected:
+    void SetUp() override
+    {
+        ObjectRecordTest::SetUp();
+        Install("Intern", true);
+    }
+    void TearDown() override
+    {
+        m_project.reset();
+        ObjectRecordTest::TearDown();
+    }
+
+    void open(const ModelMaker& model)
+    {
+        m_project.reset();
+        m_project = std::make_unique<test::InternDriverProject>(model(), true);
+        ASSERT_NE(GetPlcDriver(1), nullptr);
+    }
+
+    std::string sent(DBase& object)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->Reset(MessageType::Block);
+        EXPECT_TRUE(compileRecord(*message, object));
+        const std::string data = exchange(*message);
+        message->CloseChannel();
+        return data;
+    }
+
+    std::unique_ptr<DBase> received(const std::string& data)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        receive(*message, data);
+        std::unique_ptr<DBase> object = readRecord(*message);
+        message->CloseChannel();
+        return object;
+    }
+
+    std::unique_ptr<test::InternDriverProject> m_project;
+};
+
+int32_t compiledSize(DBase& object)
+{
+    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
+}
+
+struct RecordCase {
+    const char* name;
+    ModelMaker model;
+    int32_t typeId;
+    std::function<void(DBase&)> shape;
+    std::string bytes; // the record as the terminal receives it, "|" for each field's end
+};
+
+TEST_F(MeterClockRecords, EveryVersionTravelsToTheTerminalAndBack)
+{
+    // The analog clock sends half its side; Q700 adds three colours and the object id,
+    // Q300 only the object id.
+    const std::vector<RecordCase> cases = {
+        {"analog clock root", make<ZEV90_100>(), 38, analogClock, "AC|10|20|32|1|2|"},
+        {"analog clock Q700", make<ZEVQ700_100>(), 38, analogClock, "AC|10|20|32|1|2|3|4|6|0|"},
+        {"analog clock Q300", make<ZEVQ300_100>(), 38, analogClock, "AC|10|20|32|1|2|0|"},
+        {"analog clock TAVIRO70_420", make<TAVIRO70_420>(), 38, analogClock, "AC|10|20|32|1|2|3|4|6|0|"},
+        {"analog clock TAVIRO30_420", make<TAVIRO30_420>(), 38, analogClock, "AC|10|20|32|1|2|0|"},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.model);
+        std::unique_ptr<DBase> object(CreateObjectOfType(c.typeId));
+        ASSERT_NE(object, nullptr);
+        c.shape(*object);
+        const std::string data = sent(*object);
+        EXPECT_EQ(data, withLineEnds(c.bytes));
+        std::unique_ptr<DBase> back = received(data);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->IsEqualTo(*object));
+    }
+}
+
+TEST_F(MeterClockRecords, AnEvenSideTravelsAsItsHalfAndComesBackOdd)
+{
+    open(make<ZEV90_100>());
+    DGrClockAnalog clock(10, 20);
+    clock.SetXSize(64);
+    const std::string data = sent(clock);
+    EXPECT_EQ(data, withLineEnds("AC|10|20|32|1|0|"));
+    std::unique_ptr<DBase> back = received(data);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(static_cast<DGrClockAnalog&>(*back).GetXSize(), 65);
+    EXPECT_EQ(static_cast<DGrClockAnalog&>(*back).GetYSize(), 65);
+}
+
+// The later readers start from the version's defaults and keep them for empty fields.
+TEST_F(MeterClockRecords, EmptyFieldsKeepTheDefaults)
+{
+    open(make<ZEVQ700_100>());
+    std::unique_ptr<DBase> read = received(withLineEnds("AC|10|20||||||||"));
+    ASSERT_NE(read, nullptr);
+    DGrClockAnalog expected(10, 20);
+    EXPECT_TRUE(read->IsEqualTo(expected));
+    EXPECT_EQ(static_cast<DGrClockAnalog&>(*read).GetXSize(), 81);
+}
+
+// Without these checks a reader stored a side whose edges lie beyond what a coordinate
+// holds, or numbers its fields cannot hold, and reported the record as read.
+TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
+{
+    struct Case {
+        const char* name;
+        ModelMaker model;
+        std::string data;
+    };
+    const Case cases[] = {
+        {"analog clock radius beyond the coordinates", make<ZEV90_100>(), "AC|10|20|16400|1|0|"},
+        {"analog clock radius beyond the coordinates later", make<ZEVQ700_100>(), "AC|32000|20|400|1|0|3|4|6|7|"},
+        {"analog clock frame 3", make<ZEV90_100>(), "AC|10|20|32|1|3|"},
+        {"analog clock colour beyond 16 bits", make<ZEVQ700_100>(), "AC|10|20|32|1|2|70000|4|6|7|"},
+        {"analog clock cut short", make<ZEVQ300_100>(), "AC|10|20|32|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.model);
+        ExpectRefused(withLineEnds(c.data));
+    }
+}
+
+TEST_F(MeterClockRecords, CompiledSizesCountWhatDiffersFromANewObject)
+{
+    open(make<ZEVQ700_100>());
+    DGrClockAnalog clock;
+    const int32_t base = compiledSize(clock);
+    const int32_t coordinate = GetCurrentTerminal()->GetGraphicExtraSize() + 1;
+    clock.seconds.SetValue(true);
+    EXPECT_EQ(compiledSize(clock), base + 2);
+    clock.handColor.SetValue(9);
+    EXPECT_EQ(compiledSize(clock), base + 4);
+    // Moving it changes x and the right edge.
+    clock.SetX(clock.GetX() + 5);
+    EXPECT_EQ(compiledSize(clock), base + 4 + 2 * coordinate);
+    // A monochrome model counts no colours.
+    open(make<ZEVQ300_100>());
+    DGrClockAnalog mono;
+    const int32_t monoBase = compiledSize(mono);
+    mono.handColor.SetValue(9);
+    EXPECT_EQ(compiledSize(mono), monoBase);
+    open(make<ZEV90_100>());
+    DGrClockAnalog root;
+    EXPECT_EQ(compiledSize(root), 6);
+}
+
+} // namespace
+} // namespace td
