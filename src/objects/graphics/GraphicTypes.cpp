@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrAnaFill.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAnaSlide.h"
+#include "objects/graphics/DGrAnaVU.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrClockAnalog.h"
 #include "objects/graphics/DGrDigFill.h"
@@ -79,12 +80,13 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrTouchKey::kTypeId, &create<DGrTouchKey>);
     TypeRegistry::SetFactory(DGrSysMonitor::kTypeId, &create<DGrSysMonitor>);
     TypeRegistry::SetFactory(DGrOPC::kTypeId, &create<DGrOPC>);
-    TypeRegistry::SetFactory(DGrClockAnalog::kTypeId, &create<DGrClockAnalog>);
     TypeRegistry::SetFactory(DGrTCPIPCmdPrompt::kTypeId, &create<DGrTCPIPCmdPrompt>);
     TypeRegistry::SetFactory(DGrAnaBar::kTypeId, &create<DGrAnaBar>);
     TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
     TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
     TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);
+    TypeRegistry::SetFactory(DGrAnaVU::kTypeId, &create<DGrAnaVU>);
+    TypeRegistry::SetFactory(DGrClockAnalog::kTypeId, &create<DGrClockAnalog>);
 }
 
 } // namespace td
