@@ -5,6 +5,7 @@
 // readers refuse and the compiled sizes.
 
 #include "compiler/ObjectRecordTest.h"
+#include "objects/graphics/DGrAnaVU.h"
 #include "objects/graphics/DGrClockAnalog.h"
 #include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace td {
@@ -43,6 +45,31 @@ void analogClock(DBase& object)
         c.bgColor.SetValue(3);
         c.scaleColor.SetValue(4);
         c.handColor.SetValue(6);
+    }
+}
+
+// A framed logarithmic VU meter on a word, scaled 5 + 2x, with colours where the model
+// has them.
+void vuMeter(DBase& object)
+{
+    auto& v = static_cast<DGrAnaVU&>(object);
+    v.DGrObject::SetRect(GrRect(0, 0, 92, 48));
+    v.io.SetText("D8192");
+    v.minValue.SetValue(-50);
+    v.maxValue.SetValue(150);
+    v.scaleDiv.SetValue(50);
+    v.scaleTic.SetValue(25);
+    v.offset.SetValue(5);
+    v.gain.SetValue(2);
+    v.frame.SetValue(2);
+    // Only the root record carries the scale form.
+    TOGrAnaVU* family = GetFamilyConverter<TOGrAnaVU>(DGrAnaVU::kTypeId);
+    if (family && typeid(*family) == typeid(TOGrAnaVU))
+        v.valueForm.SetValue(DFValueForm::Logarithmic);
+    if (v.bgColor.IsSupported()) {
+        v.bgColor.SetValue(3);
+        v.scaleColor.SetValue(4);
+        v.needleColor.SetValue(6);
     }
 }
 
@@ -114,6 +141,12 @@ TEST_F(MeterClockRecords, EveryVersionTravelsToTheTerminalAndBack)
     // The analog clock sends half its side; Q700 adds three colours and the object id,
     // Q300 only the object id.
     const std::vector<RecordCase> cases = {
+        // The root VU sends its needle window (labels "-50" and "150": 11 pixels each
+        // side, 2 more in the frame) and the scale form's code; the later ones the font
+        // index instead, and no scale form.
+        {"VU root", make<ZEV90_100>(), 35, vuMeter, "VU|0|0|92|48|13|13|79|38|D8192|0|-50|150|50|25|5|2|1|2|"},
+        {"VU Q700", make<ZEVQ700_100>(), 35, vuMeter, "VU|0|0|92|48|2|D8192|0|-50|150|50|25|5|2|2|3|4|6|0|"},
+        {"VU Q300", make<ZEVQ300_100>(), 35, vuMeter, "VU|0|0|92|48|2|D8192|0|-50|150|50|25|5|2|2|0|"},
         {"analog clock root", make<ZEV90_100>(), 38, analogClock, "AC|10|20|32|1|2|"},
         {"analog clock Q700", make<ZEVQ700_100>(), 38, analogClock, "AC|10|20|32|1|2|3|4|6|0|"},
         {"analog clock Q300", make<ZEVQ300_100>(), 38, analogClock, "AC|10|20|32|1|2|0|"},
@@ -156,6 +189,12 @@ TEST_F(MeterClockRecords, EmptyFieldsKeepTheDefaults)
     DGrClockAnalog expected(10, 20);
     EXPECT_TRUE(read->IsEqualTo(expected));
     EXPECT_EQ(static_cast<DGrClockAnalog&>(*read).GetXSize(), 81);
+    read = received(withLineEnds("VU|0|0|92|48||||||||||||||5|"));
+    ASSERT_NE(read, nullptr);
+    DGrAnaVU expectedVu;
+    expectedVu.DGrObject::SetRect(GrRect(0, 0, 92, 48));
+    expectedVu.GetObjectId().SetValue(5);
+    EXPECT_TRUE(read->IsEqualTo(expectedVu));
 }
 
 // Without these checks a reader stored a side whose edges lie beyond what a coordinate
@@ -173,6 +212,9 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
         {"analog clock frame 3", make<ZEV90_100>(), "AC|10|20|32|1|3|"},
         {"analog clock colour beyond 16 bits", make<ZEVQ700_100>(), "AC|10|20|32|1|2|70000|4|6|7|"},
         {"analog clock cut short", make<ZEVQ300_100>(), "AC|10|20|32|"},
+        {"VU right before x", make<ZEV90_100>(), "VU|10|0|5|48|0|0|0|0|D8192|0|0|100|20|10|0|1|0|1|"},
+        {"VU frame 3", make<ZEVQ300_100>(), "VU|0|0|92|48|2|D8192|0|0|100|20|10|0|1|3|0|"},
+        {"VU colour beyond 16 bits", make<ZEVQ700_100>(), "VU|0|0|92|48|2|D8192|0|0|100|20|10|0|1|1|70000|4|6|0|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,9 +223,28 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
     }
 }
 
+TEST_F(MeterClockRecords, TheVuScaleFormCodeReadsAsLinearForAnyOtherCode)
+{
+    open(make<ZEV90_100>());
+    for (const auto& [code, form] : {std::pair {"1", DFValueForm::Logarithmic}, std::pair {"0", DFValueForm::Linear},
+                                     std::pair {"7", DFValueForm::Linear}}) {
+        std::unique_ptr<DBase> read =
+            received(withLineEnds(std::string("VU|0|0|92|48|0|0|0|0|D8192|0|0|100|20|10|0|1|") + code + "|1|"));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(static_cast<DGrAnaVU&>(*read).valueForm.GetValue(), form) << code;
+    }
+}
+
 TEST_F(MeterClockRecords, CompiledSizesCountWhatDiffersFromANewObject)
 {
     open(make<ZEVQ700_100>());
+    DGrAnaVU vu;
+    const int32_t vuBase = compiledSize(vu);
+    vu.needleColor.SetValue(9);
+    EXPECT_EQ(compiledSize(vu), vuBase + GetCurrentTerminal()->GetRecordExtraSize() + 1);
+    vu.valueForm.SetValue(DFValueForm::Logarithmic);
+    vu.frame.SetValue(2);
+    EXPECT_EQ(compiledSize(vu), vuBase + GetCurrentTerminal()->GetRecordExtraSize() + 5);
     DGrClockAnalog clock;
     const int32_t base = compiledSize(clock);
     const int32_t coordinate = GetCurrentTerminal()->GetGraphicExtraSize() + 1;
@@ -203,6 +264,8 @@ TEST_F(MeterClockRecords, CompiledSizesCountWhatDiffersFromANewObject)
     open(make<ZEV90_100>());
     DGrClockAnalog root;
     EXPECT_EQ(compiledSize(root), 6);
+    DGrAnaVU rootVu;
+    EXPECT_EQ(compiledSize(rootVu), 39);
 }
 
 } // namespace
