@@ -8,6 +8,7 @@
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrAnaBar.h"
 #include "objects/graphics/DGrAnaFill.h"
+#include "objects/graphics/DGrAnaSMeter.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAnaSlide.h"
 #include "objects/graphics/DGrAnaVU.h"
@@ -85,6 +86,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
     TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
     TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);
+    TypeRegistry::SetFactory(DGrAnaSMeter::kTypeId, &create<DGrAnaSMeter>);
     TypeRegistry::SetFactory(DGrAnaVU::kTypeId, &create<DGrAnaVU>);
     TypeRegistry::SetFactory(DGrClockAnalog::kTypeId, &create<DGrClockAnalog>);
 }
