@@ -5,10 +5,12 @@
 // readers refuse and the compiled sizes.
 
 #include "compiler/ObjectRecordTest.h"
+#include "objects/graphics/DGrAnaSMeter.h"
 #include "objects/graphics/DGrAnaVU.h"
 #include "objects/graphics/DGrClockAnalog.h"
 #include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
+#include "terminal/models/Taviro41.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
 
@@ -46,6 +48,42 @@ void analogClock(DBase& object)
         c.scaleColor.SetValue(4);
         c.handColor.SetValue(6);
     }
+}
+
+// A full-circle speedometer of radius 30 on a word, scaled 5 + 2x, placed by its dial at
+// (70, 30); colours where the model has them.
+void speedometer(DBase& object)
+{
+    auto& m = static_cast<DGrAnaSMeter&>(object);
+    m.io.SetText("D8192");
+    m.minValue.SetValue(-50);
+    m.maxValue.SetValue(150);
+    m.scaleDiv.SetValue(50);
+    m.scaleTic.SetValue(25);
+    m.offset.SetValue(5);
+    m.gain.SetValue(2);
+    m.angle.SetValue(360);
+    m.frame.SetValue(0);
+    if (m.bgColor.IsSupported()) {
+        m.bgColor.SetValue(3);
+        m.scaleColor.SetValue(4);
+        m.needleColor.SetValue(6);
+    }
+    GrRect rect;
+    auto& family = *GetFamilyConverter<TOGrAnaSMeter>(DGrAnaSMeter::kTypeId);
+    ASSERT_TRUE(family.GetRectFromCentre(m, rect, GrPoint(100, 60), 30));
+    m.DGrObject::SetRect(rect);
+}
+
+// The same with its bars shown as both needle and bars.
+void barMeter(DBase& object)
+{
+    speedometer(object);
+    auto& m = static_cast<DGrAnaSMeter&>(object);
+    m.showBar.SetValue(true);
+    m.indicator.SetValue(DGrAnaSMeter::kBoth);
+    m.barColor1.SetValue(8);
+    m.barValue2.SetValue(120);
 }
 
 // A framed logarithmic VU meter on a word, scaled 5 + 2x, with colours where the model
@@ -147,6 +185,21 @@ TEST_F(MeterClockRecords, EveryVersionTravelsToTheTerminalAndBack)
         {"VU root", make<ZEV90_100>(), 35, vuMeter, "VU|0|0|92|48|13|13|79|38|D8192|0|-50|150|50|25|5|2|1|2|"},
         {"VU Q700", make<ZEVQ700_100>(), 35, vuMeter, "VU|0|0|92|48|2|D8192|0|-50|150|50|25|5|2|2|3|4|6|0|"},
         {"VU Q300", make<ZEVQ300_100>(), 35, vuMeter, "VU|0|0|92|48|2|D8192|0|-50|150|50|25|5|2|2|0|"},
+        // The root sends the centre and the outline; the later ones the centre (the corner
+        // where the model resizes objects) and the label font; hidden bars travel in the
+        // background colour as a needle.
+        {"meter root", make<ZEV90_100>(), 34, speedometer, "SM|100|60|70|30|130|91|D8192|0|-50|150|50|25|5|2|360|30|0|"},
+        {"meter Q700", make<ZEVQ700_100>(), 34, speedometer, "SM|100|60|0|D8192|0|-50|150|50|25|5|2|360|30|0|3|4|6|0|"},
+        {"meter Q300 (moved onto its 64 rows)", make<ZEVQ300_100>(), 34, speedometer,
+         "SM|100|32|0|D8192|0|-50|150|50|25|5|2|360|30|0|0|"},
+        {"meter TAVIRO70_420", make<TAVIRO70_420>(), 34, speedometer,
+         "SM|70|30|0|D8192|0|-50|150|50|25|5|2|360|30|0|3|4|6|3|3|3|10|90|0|0|"},
+        {"meter TAVIRO70_420 with bars", make<TAVIRO70_420>(), 34, barMeter,
+         "SM|70|30|0|D8192|0|-50|150|50|25|5|2|360|30|0|3|4|6|8|15|12|10|120|2|0|"},
+        {"meter TAVIRO41_420 with bars", make<TAVIRO41_420>(), 34, barMeter,
+         "SM|70|30|0|D8192|0|-50|150|50|25|5|2|360|30|0|3|4|6|8|7|0|10|120|2|0|"},
+        {"meter TAVIRO30_420", make<TAVIRO30_420>(), 34, speedometer,
+         "SM|70|0|0|D8192|0|-50|150|50|25|5|2|360|30|0|0|"},
         {"analog clock root", make<ZEV90_100>(), 38, analogClock, "AC|10|20|32|1|2|"},
         {"analog clock Q700", make<ZEVQ700_100>(), 38, analogClock, "AC|10|20|32|1|2|3|4|6|0|"},
         {"analog clock Q300", make<ZEVQ300_100>(), 38, analogClock, "AC|10|20|32|1|2|0|"},
@@ -212,6 +265,15 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
         {"analog clock frame 3", make<ZEV90_100>(), "AC|10|20|32|1|3|"},
         {"analog clock colour beyond 16 bits", make<ZEVQ700_100>(), "AC|10|20|32|1|2|70000|4|6|7|"},
         {"analog clock cut short", make<ZEVQ300_100>(), "AC|10|20|32|"},
+        {"meter radius 0", make<ZEV90_100>(), "SM|100|60|0|0|0|0|D8192|0|0|100|20|10|0|1|360|0|0|"},
+        {"meter dial beyond the coordinates", make<ZEV90_100>(), "SM|32760|60|0|0|0|0|D8192|0|0|100|20|10|0|1|360|30|0|"},
+        {"meter radius beyond the coordinates", make<TAVIRO70_420>(),
+         "SM|70|30|0|D8192|0|0|100|20|10|0|1|360|40000|0|3|4|6|3|3|3|10|90|0|0|"},
+        {"meter frame 3", make<ZEVQ300_100>(), "SM|100|32|0|D8192|0|0|100|20|10|0|1|360|30|3|0|"},
+        {"meter indicator 3", make<TAVIRO70_420>(),
+         "SM|70|30|0|D8192|0|0|100|20|10|0|1|360|30|0|3|4|6|3|3|3|10|90|3|0|"},
+        {"meter bar colour beyond 16 bits", make<TAVIRO70_420>(),
+         "SM|70|30|0|D8192|0|0|100|20|10|0|1|360|30|0|3|4|6|70000|3|3|10|90|0|0|"},
         {"VU right before x", make<ZEV90_100>(), "VU|10|0|5|48|0|0|0|0|D8192|0|0|100|20|10|0|1|0|1|"},
         {"VU frame 3", make<ZEVQ300_100>(), "VU|0|0|92|48|2|D8192|0|0|100|20|10|0|1|3|0|"},
         {"VU colour beyond 16 bits", make<ZEVQ700_100>(), "VU|0|0|92|48|2|D8192|0|0|100|20|10|0|1|1|70000|4|6|0|"},
@@ -221,6 +283,31 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
         open(c.model);
         ExpectRefused(withLineEnds(c.data));
     }
+}
+
+// Bars sent in the background colour as a needle read back hidden; any other bar block
+// shows them.
+TEST_F(MeterClockRecords, HiddenBarsReadBackHidden)
+{
+    open(make<TAVIRO70_420>());
+    const std::string head = "SM|70|30|0|D8192|0|-50|150|50|25|5|2|360|30|0|3|4|6|";
+    struct Case {
+        const char* bars;
+        bool shown;
+    };
+    for (const Case& c : {Case {"3|3|3|10|90|0|", false}, Case {"3|3|3|10|90|1|", true}, Case {"3|9|3|10|90|0|", true}}) {
+        std::unique_ptr<DBase> read = received(withLineEnds(head + c.bars + "0|"));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(static_cast<DGrAnaSMeter&>(*read).showBar.GetValue(), c.shown) << c.bars;
+    }
+    // An empty radius reads as 30.
+    std::unique_ptr<DBase> read = received(withLineEnds("SM|70|30||||||||||||||||||||||||"));
+    ASSERT_NE(read, nullptr);
+    GrRect rect;
+    static_cast<DGrAnaSMeter&>(*read).GetRect(rect);
+    EXPECT_EQ(rect.Left(), 70);
+    EXPECT_EQ(rect.Top(), 30);
+    EXPECT_EQ(rect.Right(), 130);
 }
 
 TEST_F(MeterClockRecords, TheVuScaleFormCodeReadsAsLinearForAnyOtherCode)
@@ -238,6 +325,18 @@ TEST_F(MeterClockRecords, TheVuScaleFormCodeReadsAsLinearForAnyOtherCode)
 TEST_F(MeterClockRecords, CompiledSizesCountWhatDiffersFromANewObject)
 {
     open(make<ZEVQ700_100>());
+    // A meter equal to a new one costs 1 + the object overhead + 1; each changed
+    // coordinate adds one coordinate's size.
+    DGrAnaSMeter meter;
+    const int32_t coordinate = GetCurrentTerminal()->GetGraphicExtraSize() + 1;
+    const int32_t meterBase = compiledSize(meter);
+    EXPECT_EQ(meterBase, GetCurrentTerminal()->GetRecordSizePartD() + GetCurrentTerminal()->GetRecordSizePartE() + 2);
+    meter.SetY(meter.GetY() + 1);
+    EXPECT_EQ(compiledSize(meter), meterBase + coordinate);
+    meter.SetX(meter.GetX() + 1);
+    EXPECT_EQ(compiledSize(meter), meterBase + 3 * coordinate);
+    meter.angle.SetValue(200);
+    EXPECT_EQ(compiledSize(meter), meterBase + 3 * coordinate + 3);
     DGrAnaVU vu;
     const int32_t vuBase = compiledSize(vu);
     vu.needleColor.SetValue(9);
@@ -247,7 +346,6 @@ TEST_F(MeterClockRecords, CompiledSizesCountWhatDiffersFromANewObject)
     EXPECT_EQ(compiledSize(vu), vuBase + GetCurrentTerminal()->GetRecordExtraSize() + 5);
     DGrClockAnalog clock;
     const int32_t base = compiledSize(clock);
-    const int32_t coordinate = GetCurrentTerminal()->GetGraphicExtraSize() + 1;
     clock.seconds.SetValue(true);
     EXPECT_EQ(compiledSize(clock), base + 2);
     clock.handColor.SetValue(9);
