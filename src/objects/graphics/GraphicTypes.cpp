@@ -14,6 +14,7 @@
 #include "objects/graphics/DGrAnaVU.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrClockAnalog.h"
+#include "objects/graphics/DGrClockDigital.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrDigText.h"
@@ -89,6 +90,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAnaSMeter::kTypeId, &create<DGrAnaSMeter>);
     TypeRegistry::SetFactory(DGrAnaVU::kTypeId, &create<DGrAnaVU>);
     TypeRegistry::SetFactory(DGrClockAnalog::kTypeId, &create<DGrClockAnalog>);
+    TypeRegistry::SetFactory(DGrClockDigital::kTypeId, &create<DGrClockDigital>);
 }
 
 } // namespace td
