@@ -8,6 +8,8 @@
 #include "objects/graphics/DGrAnaSMeter.h"
 #include "objects/graphics/DGrAnaVU.h"
 #include "objects/graphics/DGrClockAnalog.h"
+#include "objects/graphics/DGrClockDigital.h"
+#include "render/ClockText.h"
 #include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro41.h"
@@ -111,6 +113,24 @@ void vuMeter(DBase& object)
     }
 }
 
+// A maneuverable inset clock of weekday and time with a security level, twelve hours and
+// colours where the model has them.
+void digitalClock(DBase& object)
+{
+    auto& c = static_cast<DGrClockDigital&>(object);
+    c.SetX(10);
+    c.SetY(20);
+    c.weekday.SetValue(true);
+    c.man.SetValue(true);
+    c.frame.SetValue(2);
+    c.securityLevel.SetValue(3);
+    c.ampm.SetValue(c.ampm.IsSupported());
+    if (c.bgColor.IsSupported()) {
+        c.bgColor.SetValue(4);
+        c.textColor.SetValue(5);
+    }
+}
+
 std::string withLineEnds(std::string text)
 {
     for (char& c : text)
@@ -125,9 +145,15 @@ protected:
     {
         ObjectRecordTest::SetUp();
         Install("Intern", true);
+        // The digital clocks' sizes follow the sample text of a fixed time.
+        ClockReading reading;
+        reading.dateTime = {2023, 11, 14, 13, 5, 9};
+        reading.weekday = 2;
+        SetClockReading(reading);
     }
     void TearDown() override
     {
+        SetClockReading(std::nullopt);
         m_project.reset();
         ObjectRecordTest::TearDown();
     }
@@ -200,6 +226,16 @@ TEST_F(MeterClockRecords, EveryVersionTravelsToTheTerminalAndBack)
          "SM|70|30|0|D8192|0|-50|150|50|25|5|2|360|30|0|3|4|6|8|7|0|10|120|2|0|"},
         {"meter TAVIRO30_420", make<TAVIRO30_420>(), 34, speedometer,
          "SM|70|0|0|D8192|0|-50|150|50|25|5|2|360|30|0|0|"},
+        // The root sends the font index before Man; the later ones after it, then the
+        // colours (Q700), the security level and AMPM; models with resizable fonts the
+        // right and bottom edge and the font style before the object id.
+        {"digital clock root", make<ZEV90_100>(), 39, digitalClock, "DC|10|20|1|0|1|1|1|2|"},
+        {"digital clock Q700", make<ZEVQ700_100>(), 39, digitalClock, "DC|10|20|1|0|1|1|1|2|4|5|3|1|0|"},
+        {"digital clock Q300", make<ZEVQ300_100>(), 39, digitalClock, "DC|10|20|1|0|1|1|1|2|3|1|0|"},
+        {"digital clock TAVIRO70_420", make<TAVIRO70_420>(), 39, digitalClock,
+         "DC|10|20|1|0|1|1|1|2|4|5|3|1|92|38|0|0|"},
+        {"digital clock TAVIRO30_420", make<TAVIRO30_420>(), 39, digitalClock,
+         "DC|10|20|1|0|1|1|1|2|3|1|92|38|0|0|"},
         {"analog clock root", make<ZEV90_100>(), 38, analogClock, "AC|10|20|32|1|2|"},
         {"analog clock Q700", make<ZEVQ700_100>(), 38, analogClock, "AC|10|20|32|1|2|3|4|6|0|"},
         {"analog clock Q300", make<ZEVQ300_100>(), 38, analogClock, "AC|10|20|32|1|2|0|"},
@@ -274,6 +310,9 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
          "SM|70|30|0|D8192|0|0|100|20|10|0|1|360|30|0|3|4|6|3|3|3|10|90|3|0|"},
         {"meter bar colour beyond 16 bits", make<TAVIRO70_420>(),
          "SM|70|30|0|D8192|0|0|100|20|10|0|1|360|30|0|3|4|6|70000|3|3|10|90|0|0|"},
+        {"digital clock frame 3", make<ZEV90_100>(), "DC|10|20|1|0|1|1|1|3|"},
+        {"digital clock security level beyond 16 bits", make<ZEVQ300_100>(), "DC|10|20|1|0|1|1|1|2|70000|1|0|"},
+        {"digital clock colour beyond 16 bits", make<ZEVQ700_100>(), "DC|10|20|1|0|1|1|1|2|70000|5|3|1|0|"},
         {"VU right before x", make<ZEV90_100>(), "VU|10|0|5|48|0|0|0|0|D8192|0|0|100|20|10|0|1|0|1|"},
         {"VU frame 3", make<ZEVQ300_100>(), "VU|0|0|92|48|2|D8192|0|0|100|20|10|0|1|3|0|"},
         {"VU colour beyond 16 bits", make<ZEVQ700_100>(), "VU|0|0|92|48|2|D8192|0|0|100|20|10|0|1|1|70000|4|6|0|"},
@@ -283,6 +322,18 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
         open(c.model);
         ExpectRefused(withLineEnds(c.data));
     }
+    // A digital clock sized by the resizable font must not end before its position.
+    open(make<TAVIRO70_420>());
+    DFFont resizable;
+    GetCurrentTerminal()->GetFontName(1, resizable);
+    resizable.SetSizeText("Resizable");
+    ASSERT_TRUE(resizable.IsResizable());
+    const std::string index = std::to_string(GetCurrentTerminal()->GetFontIndex(&resizable));
+    ExpectRefused(withLineEnds("DC|10|20|1|0|1|1|" + index + "|2|4|5|3|1|5|38|0|0|"));
+    std::unique_ptr<DBase> sized = received(withLineEnds("DC|10|20|1|0|1|1|" + index + "|2|4|5|3|1|150|60|0|0|"));
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(static_cast<DGrObject&>(*sized).GetRight(), 150);
+    EXPECT_EQ(static_cast<DGrObject&>(*sized).GetBottom(), 60);
 }
 
 // Bars sent in the background colour as a needle read back hidden; any other bar block
@@ -337,6 +388,11 @@ TEST_F(MeterClockRecords, CompiledSizesCountWhatDiffersFromANewObject)
     EXPECT_EQ(compiledSize(meter), meterBase + 3 * coordinate);
     meter.angle.SetValue(200);
     EXPECT_EQ(compiledSize(meter), meterBase + 3 * coordinate + 3);
+    DGrClockDigital digital;
+    const int32_t digitalBase = compiledSize(digital);
+    digital.date.SetValue(true);
+    digital.ampm.SetValue(true);
+    EXPECT_EQ(compiledSize(digital), digitalBase + 4);
     DGrAnaVU vu;
     const int32_t vuBase = compiledSize(vu);
     vu.needleColor.SetValue(9);
@@ -364,6 +420,8 @@ TEST_F(MeterClockRecords, CompiledSizesCountWhatDiffersFromANewObject)
     EXPECT_EQ(compiledSize(root), 6);
     DGrAnaVU rootVu;
     EXPECT_EQ(compiledSize(rootVu), 39);
+    DGrClockDigital rootDigital;
+    EXPECT_EQ(compiledSize(rootDigital), 9);
 }
 
 } // namespace
