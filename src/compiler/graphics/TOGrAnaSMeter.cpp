@@ -46,6 +46,12 @@ bool hasResizableObjects(Terminal& terminal)
     return terminal.SupportsSymbolScaling();
 }
 
+// Room for labels of the characters and a cell on each side of the dial, and the frame.
+int32_t leastDialSize(int32_t labelCharacters, bool framed)
+{
+    return 2 * (kSmallestCell * (labelCharacters + 1) + (framed ? kFrameMargin : 0));
+}
+
 GrRect rectOf(const LayoutBox& box)
 {
     return GrRect(box.x1, box.y1, box.x2, box.y2);
@@ -292,11 +298,12 @@ bool TOGrAnaSMeter::GetOutline(DBase& object, GrRect& outline)
     return outline.Left() >= 0 && outline.Right() < kRootWidth && outline.Top() >= 0 && outline.Bottom() < kRootHeight;
 }
 
-int32_t TOGrAnaSMeter::LabelCharacters(DBase& object)
+int32_t TOGrAnaSMeter::LeastSize(DBase& object)
 {
     DGrAnaSMeter& meter = meterOf(object);
-    return LegacyRasterRenderer::LabelWidth(meter.minValue.GetValue(), meter.maxValue.GetValue(),
-                                            meter.scaleDiv.GetValue());
+    const int32_t labels = LegacyRasterRenderer::LabelWidth(meter.minValue.GetValue(), meter.maxValue.GetValue(),
+                                                            meter.scaleDiv.GetValue());
+    return leastDialSize(labels, isFramed(meter));
 }
 
 int32_t TOGrAnaSMeter::ScaledWidth(int32_t width, int32_t height, int32_t currentHeight)
@@ -315,9 +322,7 @@ void TOGrAnaSMeter::FitRect(DBase& object, const GrRect& rect)
         q.SetWidth(ScaledWidth(q.Width(), q.Height(), meter.GetYSize()));
     if (q.Width() % 2 == 0)
         ++q.bottomRight.x;
-    int32_t least = 2 * (kSmallestCell * (LabelCharacters(meter) + 1) + (isFramed(meter) ? kFrameMargin : 0));
-    if (dynamic_cast<TOGrAnaSMeter_Q700*>(this) && meter.showBar.GetValue())
-        least += 24;
+    const int32_t least = LeastSize(meter);
     if (q.Width() < least || q.Height() < least) {
         q.SetWidth(least);
         q.bottomRight.y = q.Top() + least - 1;
@@ -631,12 +636,14 @@ bool TOGrAnaSMeter_Q700::GetRectFromCentre(DBase& object, GrRect& rect, const Gr
     return true;
 }
 
-int32_t TOGrAnaSMeter_Q700::LabelCharacters(DBase& object)
+int32_t TOGrAnaSMeter_Q700::LeastSize(DBase& object)
 {
     DGrAnaSMeter& meter = meterOf(object);
-    return MaxScaleLabelLength(static_cast<float>(meter.minValue.GetValue()),
-                               static_cast<float>(meter.maxValue.GetValue()),
-                               static_cast<float>(meter.scaleDiv.GetValue()));
+    const int32_t labels = MaxScaleLabelLength(static_cast<float>(meter.minValue.GetValue()),
+                                               static_cast<float>(meter.maxValue.GetValue()),
+                                               static_cast<float>(meter.scaleDiv.GetValue()));
+    // Room for the bar band outside the scale.
+    return leastDialSize(labels, isFramed(meter)) + (meter.showBar.GetValue() ? 24 : 0);
 }
 
 int32_t TOGrAnaSMeter_Q700::ScaledWidth(int32_t width, int32_t height, int32_t currentHeight)

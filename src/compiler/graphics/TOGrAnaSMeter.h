@@ -78,8 +78,9 @@ public:
 
 protected:
     bool IsRecordBuilt() const override { return true; }
-    // The widest scale label in characters, the least size of a dial counts with.
-    virtual int32_t LabelCharacters(DBase& object);
+    // The least width and height of a dial: room for the widest scale label and a cell on
+    // each side, and for the frame.
+    virtual int32_t LeastSize(DBase& object);
     // The width a height drag gives.
     virtual int32_t ScaledWidth(int32_t width, int32_t height, int32_t currentHeight);
 };
@@ -102,7 +103,8 @@ public:
     bool GetRectFromCentre(DBase& object, GrRect& rect, const GrPoint& centre, int32_t radius) override;
 
 protected:
-    int32_t LabelCharacters(DBase& object) override;
+    // Measured with the colour set's labels, and 24 more for shown bars.
+    int32_t LeastSize(DBase& object) override;
     int32_t ScaledWidth(int32_t width, int32_t height, int32_t currentHeight) override;
     // Whether the record sends the bar block.
     bool SendsBars(DBase& object);
