@@ -25,6 +25,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/objects.inc"
 #include "platform/strings/scaleobjects.inc"
 #include "platform/strings/trends.inc"
+#include "platform/strings/metersclocks.inc"
 #include "platform/strings/dynamics.inc"
 #include "platform/strings/lists.inc"
 #include "platform/strings/setup.inc"

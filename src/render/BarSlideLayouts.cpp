@@ -1,6 +1,7 @@
 #include "render/BarSlideLayouts.h"
 
 #include "render/FontForSize.h"
+#include "render/LabelFontFit.h"
 #include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
 #include "render/ScaleLabelLength.h"
@@ -10,8 +11,6 @@
 namespace td {
 
 namespace {
-
-using CellOf = void (*)(uint32_t, int32_t&, int32_t&);
 
 constexpr int32_t kFrameInset = 5;
 constexpr int32_t kKnobHalf = 7;
@@ -48,21 +47,6 @@ void insetAll(LayoutBox& box, int32_t by)
     box.y2 -= by;
 }
 
-// Shrinks the font from the one the size picks until the labels fit or kind 0 is reached.
-template <class Layout>
-void fitFont(int32_t size, CellOf cellOf, uint32_t& font, Layout layout)
-{
-    font = FontForSize(size);
-    for (;;) {
-        int32_t cw = 0;
-        int32_t ch = 0;
-        cellOf(font, cw, ch);
-        if (!layout(cw, ch) || font == 0)
-            return;
-        --font;
-    }
-}
-
 void barLayout(CellOf cellOf, const BarLayoutInput& in, LayoutBox& bar, uint32_t& font)
 {
     const LayoutBox& box = in.box;
@@ -75,7 +59,7 @@ void barLayout(CellOf cellOf, const BarLayoutInput& in, LayoutBox& bar, uint32_t
     }
     const Labels labels(in.min, in.max, in.labelStep);
     const int32_t size = horizontal ? box.x2 - box.x1 + 1 : box.y2 - box.y1 + 1;
-    fitFont(size, cellOf, font, [&](int32_t cw, int32_t ch) {
+    FitLabelFont(size, cellOf, font, [&](int32_t cw, int32_t ch) {
         bar = {box.x1 + 1, box.y1 + 1, box.x2 - 1, box.y2 - 1};
         const int32_t label = labelPixels(cw, labels.length);
         if (horizontal) {
@@ -119,7 +103,7 @@ void slideLayout(CellOf cellOf, const SlideLayoutInput& in, LayoutBox& track, ui
     const LayoutBox& box = in.box;
     const Labels labels(in.min, in.max, in.labelStep);
     const int32_t size = in.horizontal ? box.x2 - box.x1 + 1 : box.y2 - box.y1 + 1;
-    fitFont(size, cellOf, font, [&](int32_t cw, int32_t ch) {
+    FitLabelFont(size, cellOf, font, [&](int32_t cw, int32_t ch) {
         const int32_t label = labelPixels(cw, labels.length);
         if (in.horizontal) {
             const int32_t half = std::max(labels.any ? label / 2 : 0, kKnobHalf);

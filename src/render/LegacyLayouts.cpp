@@ -1,5 +1,6 @@
 #include "render/LegacyLayouts.h"
 
+#include "core/SineTable.h"
 #include "platform/Numbers.h"
 #include "render/LegacyRasterRenderer.h"
 
@@ -18,6 +19,17 @@ int32_t textLength(double value)
 }
 
 } // namespace
+
+int32_t Sin(int32_t r, int32_t angle)
+{
+    const int32_t sine = Sine(angle);
+    return ((r * sine) >> 15) + (sine < 0 ? 1 : 0);
+}
+
+int32_t Cos(int32_t r, int32_t angle)
+{
+    return Sin(r, angle + kSineQuarterTurn);
+}
 
 int32_t LabelWidth(double a, double b, double c)
 {

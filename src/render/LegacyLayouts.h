@@ -6,6 +6,11 @@
 
 namespace td::LegacyRasterRenderer {
 
+// The firmware's scaled sine and cosine of an angle in 1080 units a turn: r times the
+// table's value shifted right by 15, one more where the value is negative.
+int32_t Sin(int32_t r, int32_t angle);
+int32_t Cos(int32_t r, int32_t angle);
+
 // The longest "%g" text of the three numbers.
 int32_t LabelWidth(double a, double b, double c);
 

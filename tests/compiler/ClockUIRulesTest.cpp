@@ -475,6 +475,9 @@ public:
 
 TEST_F(SetupRules, ChangeToAColourDisplayRenewsTheDefaultColoursOnlyWhenApplied)
 {
+    // The first project registers the graphic types; the stand-in meter replaces the real
+    // one after it.
+    OpenModel("TAVIRO70_200");
     const auto factory = TypeRegistry::GetFactory(DSetupUI::kVUMeterType);
     TypeRegistry::SetFactory(DSetupUI::kVUMeterType, [] { return static_cast<DBase*>(new TestVUMeter); });
     struct Case {
@@ -510,16 +513,19 @@ TEST_F(SetupRules, ChangeToAColourDisplayRenewsTheDefaultColoursOnlyWhenApplied)
     }
     TypeRegistry::SetFactory(DSetupUI::kVUMeterType, factory);
 
-    // Until the meters register their type the colours stay.
+    // The VU meter itself gives the new model's background and text colours.
     DProject& project = OpenModel("TAVIRO70_200");
     project.defaultObjectBgColor.SetValue(1);
+    project.defaultObjectFgColor.SetValue(2);
     auto* ui = dynamic_cast<DSetupUI*>(
         dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup))->GetMember(DSetup::UI));
     std::unique_ptr<Terminal> previous = TerminalCatalogue::CreateTerminal(TerminalCatalogue::GetModelId("TAVIRO30_410"));
     SetPreviousTerminal(previous.get());
     ui->OnTerminalChange(true);
     SetPreviousTerminal(nullptr);
-    EXPECT_EQ(project.defaultObjectBgColor.GetValue(), 1u);
+    EXPECT_EQ(project.defaultObjectBgColor.GetValue(), static_cast<uint32_t>(GetCurrentTerminal()->GetDefaultBgColor()));
+    EXPECT_EQ(project.defaultObjectFgColor.GetValue(),
+              static_cast<uint32_t>(GetCurrentTerminal()->GetDefaultTextColor()));
 }
 
 } // namespace

@@ -11,7 +11,11 @@
 #include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DGrAnaBar.h"
 #include "objects/graphics/DGrAnaFill.h"
+#include "objects/graphics/DGrAnaSMeter.h"
 #include "objects/graphics/DGrAnaSlide.h"
+#include "objects/graphics/DGrAnaVU.h"
+#include "objects/graphics/DGrClockAnalog.h"
+#include "objects/graphics/DGrClockDigital.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrMultiSymbol.h"
@@ -185,6 +189,38 @@ void graphicBlock(DBlockContainer& blocks)
         auto* fill = new DGrAnaFill(30, 20);
         fill->io.SetText(g_io.word);
         addTo(*block, fill);
+    }
+    // The meters and clocks, each off its defaults; the meters and the analog clock are
+    // refitted to their fields.
+    if (supports(DGrAnaSMeter::kTypeId)) {
+        auto* meter = new DGrAnaSMeter;
+        meter->io.SetText(g_io.word);
+        meter->angle.SetValue(270);
+        meter->maxValue.SetValue(200);
+        meter->showBar.SetValue(meter->showBar.IsSupported());
+        if (meter->indicator.IsSupported())
+            meter->indicator.SetValue(DGrAnaSMeter::kBoth);
+        meter->SetRect(GrRect(4, 4, 64, 64));
+        addTo(*block, meter);
+    }
+    if (supports(DGrAnaVU::kTypeId)) {
+        auto* vu = new DGrAnaVU;
+        vu->io.SetText(g_io.word2);
+        vu->offset.SetValue(5);
+        vu->SetRect(GrRect(70, 4, 162, 52));
+        addTo(*block, vu);
+    }
+    if (supports(DGrClockAnalog::kTypeId)) {
+        auto* clock = new DGrClockAnalog;
+        clock->seconds.SetValue(!clock->seconds.GetValue());
+        clock->SetRect(GrRect(4, 20, 44, 60));
+        addTo(*block, clock);
+    }
+    if (supports(DGrClockDigital::kTypeId)) {
+        auto* clock = new DGrClockDigital(4, 30);
+        clock->date.SetValue(true);
+        clock->man.SetValue(true);
+        addTo(*block, clock);
     }
     if (supports(DGrAlarmBanner::kTypeId)) {
         auto* banner = new DGrAlarmBanner(4, 44);

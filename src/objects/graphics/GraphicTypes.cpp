@@ -8,9 +8,13 @@
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrAnaBar.h"
 #include "objects/graphics/DGrAnaFill.h"
+#include "objects/graphics/DGrAnaSMeter.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAnaSlide.h"
+#include "objects/graphics/DGrAnaVU.h"
 #include "objects/graphics/DGrAscii.h"
+#include "objects/graphics/DGrClockAnalog.h"
+#include "objects/graphics/DGrClockDigital.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrDigText.h"
@@ -87,6 +91,10 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
     TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);
     TypeRegistry::SetFactory(DGrNumericTable::kTypeId, &create<DGrNumericTable>);
+    TypeRegistry::SetFactory(DGrAnaSMeter::kTypeId, &create<DGrAnaSMeter>);
+    TypeRegistry::SetFactory(DGrAnaVU::kTypeId, &create<DGrAnaVU>);
+    TypeRegistry::SetFactory(DGrClockAnalog::kTypeId, &create<DGrClockAnalog>);
+    TypeRegistry::SetFactory(DGrClockDigital::kTypeId, &create<DGrClockDigital>);
 }
 
 } // namespace td
