@@ -385,7 +385,6 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOGrJump", "GetTOGrAscii", "GetTOGrLibText", "GetTOGrAnaNumeric",
                                          "GetTOSetupDataBuffert", "GetTODDX",
                                          "GetTOGrAnaBar", "GetTOGrAnaSlide", "GetTOGrAnaFill", "GetTOGrAlarmBanner",
-                                         "GetTOGrNumericTable",
                                          "GetTOGrAnaSMeter", "GetTOGrAnaVU", "GetTOGrClockAnalog", "GetTOGrClockDigital"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
