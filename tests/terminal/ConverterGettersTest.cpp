@@ -385,7 +385,8 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOGrJump", "GetTOGrAscii", "GetTOGrLibText", "GetTOGrAnaNumeric",
                                          "GetTOSetupDataBuffert", "GetTODDX",
                                          "GetTOGrAnaBar", "GetTOGrAnaSlide", "GetTOGrAnaFill", "GetTOGrAlarmBanner",
-                                         "GetTOGrAnaSMeter", "GetTOGrAnaVU", "GetTOGrClockAnalog", "GetTOGrClockDigital"};
+                                         "GetTOGrAnaSMeter", "GetTOGrAnaVU", "GetTOGrClockAnalog", "GetTOGrClockDigital",
+                                         "GetTOGrTrend", "GetTOLogger"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
