@@ -17,6 +17,7 @@
 #include "ui/controls/CJQListCtrl.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/DiaKeyField.h"
+#include "ui/panels/FrontPainters.h"
 #include "ui/panels/KeySelectionRules.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/TextCodec.h"
@@ -45,14 +46,6 @@ constexpr int32_t kHintKeyDeleted = 24;
 constexpr int32_t kHintKeyChanged = 25;
 constexpr int32_t kHintFront = 22;
 constexpr uint32_t kColumnTitles[] = {524, 525, 452, 578, 526};
-
-TerminalPainter* frontPainter(DQkey* keyboard)
-{
-    if (keyboard)
-        return keyboard->GetKeyboardPainter(nullptr);
-    Terminal* terminal = GetCurrentTerminal();
-    return terminal ? terminal->GetTerminalPainter() : nullptr;
-}
 
 // The key as a copy that still names its list as its parent, for the views to place it.
 std::unique_ptr<DKey> copyOfStored(const DKey& stored, DKeyContainer& list)
@@ -240,7 +233,7 @@ void CDiaFKey::onClear()
 void CDiaFKey::onTextStrip()
 {
     const int row = GetSelectedRow();
-    TerminalPainter* painter = row < 0 ? nullptr : frontPainter(m_keyboard);
+    TerminalPainter* painter = row < 0 ? nullptr : GetFrontPainter(m_keyboard);
     const TermObject* strip = painter ? painter->FindTextStripOfKey(keyNoOfRow(row)) : nullptr;
     if (!strip)
         return;
