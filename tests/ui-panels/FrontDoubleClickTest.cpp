@@ -50,8 +50,9 @@ protected:
     DBlock& Block() { return *GetBlockContainer()->FindBlock(kGraphicBlockNo); }
     DQkey& Keyboard()
     {
-        auto& setup = *dynamic_cast<DSetup*>(Project().GetPart(DProject::Part::Setup));
-        return *dynamic_cast<DQkey*>(dynamic_cast<DQkeyContainer*>(setup.GetMember(DSetup::QkeyContainer))->GetFirst());
+        DQkey* keyboard = FirstKeyboard();
+        EXPECT_NE(keyboard, nullptr);
+        return *keyboard;
     }
     FrontPanelWidget& Show(TerminalPainter& painter, DBlock* block)
     {

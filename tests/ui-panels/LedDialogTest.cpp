@@ -45,9 +45,7 @@ protected:
     }
     DQkey& Keyboard()
     {
-        auto& setup = *dynamic_cast<DSetup*>(Project().GetPart(DProject::Part::Setup));
-        auto* keyboards = dynamic_cast<DQkeyContainer*>(setup.GetMember(DSetup::QkeyContainer));
-        auto* keyboard = keyboards ? dynamic_cast<DQkey*>(keyboards->GetFirst()) : nullptr;
+        DQkey* keyboard = FirstKeyboard();
         EXPECT_NE(keyboard, nullptr);
         return *keyboard;
     }
@@ -59,21 +57,8 @@ protected:
         return *m_dialog;
     }
     CJQListCtrl& List() { return *m_dialog->GetListControl(); }
-    std::string Row(int row)
-    {
-        QStringList texts;
-        QTreeWidgetItem* item = List().topLevelItem(row);
-        for (int column = 0; item && column < List().columnCount(); ++column)
-            texts << item->text(column);
-        return texts.join('|').toStdString();
-    }
-    void ClickRow(int row)
-    {
-        QTreeWidgetItem* item = List().topLevelItem(row);
-        ASSERT_NE(item, nullptr);
-        List().scrollToItem(item);
-        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualItemRect(item).center());
-    }
+    std::string Row(int row) { return RowText(List(), row); }
+    void ClickRow(int row) { ClickListRow(List(), row); }
     void TypeAddress(const QString& text)
     {
         auto* edit = Item<QLineEdit>(*m_dialog, CDiaLed::kAddress);

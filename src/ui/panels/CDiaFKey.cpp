@@ -18,6 +18,7 @@
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/DiaKeyField.h"
 #include "ui/panels/FrontPainters.h"
+#include "ui/panels/ListDialogSteps.h"
 #include "ui/panels/KeySelectionRules.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/TextCodec.h"
@@ -142,28 +143,9 @@ int CDiaFKey::GetSelectedRow() const
     return m_list->GetSingleSelection();
 }
 
-void CDiaFKey::selectNextRow(int row)
-{
-    const int next = row + 1 < m_list->topLevelItemCount() ? row + 1 : 0;
-    SelectRow(next);
-    if (QTreeWidgetItem* item = m_list->topLevelItem(next))
-        m_list->scrollToItem(item);
-}
-
 bool CDiaFKey::ConfirmDiscardChanges()
 {
-    if (IsModified()) {
-        const UserPrompt::Answer answer =
-            GetUserPrompt().Ask(LoadResString(14000), LoadResString(10103), UserPrompt::Buttons::YesNo,
-                                UserPrompt::Icon::Warning, UserPrompt::Answer::Yes);
-        if (answer == UserPrompt::Answer::No) {
-            if (QWidget* previous = GetPreviousFocus())
-                previous->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    SetModifiedTitleMark(this, false);
-    return true;
+    return ConfirmDiscardTypedChanges(*this);
 }
 
 void CDiaFKey::sendHint(int32_t hint, DBase* object)
@@ -196,7 +178,7 @@ void CDiaFKey::onUpdate()
     DKey shown(m_edited);
     SetKeyRow(row, shown);
     SetModifiedTitleMark(this, false);
-    selectNextRow(row);
+    SelectNextRow(*m_list, row);
     m_changed = 1;
     SetActiveDocModified(true);
     OnSelectionChanged();
@@ -222,7 +204,7 @@ void CDiaFKey::onClear()
     const DKey fresh(keyNo);
     m_edited.Assign(fresh);
     SetKeyRow(row, m_edited);
-    selectNextRow(row);
+    SelectNextRow(*m_list, row);
     m_changed = 1;
     SetModifiedTitleMark(this, false);
     ConfirmDiscardChanges();

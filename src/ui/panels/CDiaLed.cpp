@@ -16,6 +16,7 @@
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/FrontPainters.h"
+#include "ui/panels/ListDialogSteps.h"
 #include "ui/panels/PanelDialogItems.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
@@ -126,18 +127,7 @@ void CDiaLed::resizeEvent(QResizeEvent* event)
 
 bool CDiaLed::ConfirmDiscardChanges()
 {
-    if (IsModified()) {
-        const UserPrompt::Answer answer =
-            GetUserPrompt().Ask(LoadResString(14000), LoadResString(10103), UserPrompt::Buttons::YesNo,
-                                UserPrompt::Icon::Warning, UserPrompt::Answer::Yes);
-        if (answer == UserPrompt::Answer::No) {
-            if (QWidget* previous = GetPreviousFocus())
-                previous->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    SetModifiedTitleMark(this, false);
-    return true;
+    return ConfirmDiscardTypedChanges(*this);
 }
 
 void CDiaLed::FillList(int32_t first, int32_t last)
@@ -184,14 +174,6 @@ int CDiaLed::GetSelectedRow() const
 void CDiaLed::showLabel(int32_t ledNo)
 {
     m_label->setText(ledLabel(ledNo));
-}
-
-void CDiaLed::selectNextRow(int row)
-{
-    const int next = row + 1 < m_list->topLevelItemCount() ? row + 1 : 0;
-    m_list->SelectSingle(next);
-    if (QTreeWidgetItem* item = m_list->topLevelItem(next))
-        m_list->scrollToItem(item);
 }
 
 void CDiaLed::OnInitItems()
@@ -253,7 +235,7 @@ void CDiaLed::StoreToProject()
 
 void CDiaLed::finishChange(int row)
 {
-    selectNextRow(row);
+    SelectNextRow(*m_list, row);
     SetModifiedTitleMark(this, false);
     onSelectionChanged();
     m_address->setFocus(Qt::OtherFocusReason);

@@ -62,7 +62,6 @@ private:
     void setRow(int row, DLED& led);
     int32_t ledNoOfRow(int row) const;
     void showLabel(int32_t ledNo);
-    void selectNextRow(int row);
     // After a store or a delete: the next row, the typing forgotten, the focus on the
     // address and the document marked modified.
     void finishChange(int row);
