@@ -85,7 +85,7 @@ void CDiaLed::buildControls()
     m_update = PanelItem(new QPushButton("&Update", this), kUpdate);
     m_clear = PanelItem(new QPushButton("&Clear", this), kClear);
     m_textStrip = PanelItem(new QPushButton("&Text strip...", this), kTextStrip);
-    m_exit = PanelItem(new QPushButton("&Exit", this), kExit);
+    auto* exit = PanelItem(new QPushButton("&Exit", this), kExit);
     m_label->setBuddy(m_address);
 
     m_label->setGeometry(8, 10, 34, kRowHeight);
@@ -96,7 +96,7 @@ void CDiaLed::buildControls()
     m_update->setGeometry(kButtonLeft, 10, kButtonWidth, kRowHeight);
     m_clear->setGeometry(kButtonLeft, 40, kButtonWidth, kRowHeight);
     m_textStrip->setGeometry(kButtonLeft, 70, kButtonWidth, kRowHeight);
-    m_exit->setGeometry(kButtonLeft, 220, kButtonWidth, kRowHeight);
+    exit->setGeometry(kButtonLeft, 220, kButtonWidth, kRowHeight);
     resize(kButtonLeft + kButtonWidth + 8, 252);
     setSizeGripEnabled(true);
     setWindowTitle(QString());
@@ -104,7 +104,7 @@ void CDiaLed::buildControls()
     connect(m_update, &QPushButton::clicked, this, &CDiaLed::onUpdate);
     connect(m_clear, &QPushButton::clicked, this, &CDiaLed::onClear);
     connect(m_textStrip, &QPushButton::clicked, this, &CDiaLed::onTextStrip);
-    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &CJQListCtrl::selectionChanging, this, [this](bool* refuse) { *refuse = !ConfirmDiscardChanges(); });
     connect(m_list, &CJQListCtrl::selectionChanged, this, &CDiaLed::onSelectionChanged);
 }
@@ -219,7 +219,6 @@ void CDiaLed::onSelectionChanged()
         m_textStrip->setEnabled(painter && painter->FindTextStripOfLed(ledNo));
         SetModifiedTitleMark(this, false);
     }
-    m_currentRow = row;
     m_update->setDefault(true);
 }
 

@@ -48,7 +48,6 @@ public:
 
     CJQListCtrl* GetListControl() const { return m_list; }
     int GetSelectedRow() const;
-    int32_t GetLedCount() const { return m_ledCount; }
 
     bool Validate() override;
     void StoreToProject() override;
@@ -72,7 +71,6 @@ private:
 
     IOAddressEntry m_io;
     DLED m_edited;
-    int32_t m_currentRow = -1;
     DQkey* m_keyboard;
     std::unique_ptr<UIRubberBandDlgMgr> m_resize;
     DLEDContainer* m_leds = nullptr;
@@ -86,7 +84,6 @@ private:
     QPushButton* m_update = nullptr;
     QPushButton* m_clear = nullptr;
     QPushButton* m_textStrip = nullptr;
-    QPushButton* m_exit = nullptr;
 };
 
 } // namespace td

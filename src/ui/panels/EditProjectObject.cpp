@@ -137,11 +137,11 @@ void openListOrSettings(DBase* object)
         selections.TimeChannelViewSelection = object;
         OpenTimeChannelView();
         selectInViews(object);
-    } else if (holds(GetKeyContainer(), object)) {
-        selections.FunctionKeyViewStartRow = static_cast<int32_t>(static_cast<DKey*>(object)->no.GetValue()) - 1;
+    } else if (auto* key = dynamic_cast<DKey*>(object); key && holds(GetKeyContainer(), key)) {
+        selections.FunctionKeyViewStartRow = static_cast<int32_t>(key->no.GetValue()) - 1;
         OpenFunctionKeyView();
-    } else if (holds(GetLEDContainer(), object)) {
-        selections.LedViewStartRow = static_cast<int32_t>(static_cast<DLED*>(object)->no.GetValue()) - 1;
+    } else if (auto* led = dynamic_cast<DLED*>(object); led && holds(GetLEDContainer(), led)) {
+        selections.LedViewStartRow = static_cast<int32_t>(led->no.GetValue()) - 1;
         OpenLedView();
     } else if (holds(GetSymbolContainer(), object)) {
         selections.SymbolManagerSelection = object;
@@ -185,8 +185,11 @@ int32_t EditProjectObject(DBase* object, int32_t openEditor)
         std::vector<DBase*> loggers;
         if (auto* list = dynamic_cast<DContainer*>(object->GetParent()))
             list->CollectChildren(loggers);
-        const auto index = std::find(loggers.begin(), loggers.end(), object) - loggers.begin();
-        return runDialog("CLogger", std::to_string(index)) ? 1 : 0;
+        // The dialog reaches the logger by its place in the project's list.
+        const auto at = std::find(loggers.begin(), loggers.end(), object);
+        if (at == loggers.end())
+            return 0;
+        return runDialog("CLogger", std::to_string(at - loggers.begin())) ? 1 : 0;
     }
 
     bool consumed = false;
@@ -203,7 +206,9 @@ int32_t EditProjectObject(DBase* object, int32_t openEditor)
             found = true;
             break;
         }
-        const bool localKey = holds(&block->GetKeyContainer(), object);
+        auto* localKey = dynamic_cast<DKey*>(object);
+        if (localKey && !holds(&block->GetKeyContainer(), localKey))
+            localKey = nullptr;
         const bool keyField = object == &block->GetKeyField();
         if (!localKey && !keyField && !holds(block, object))
             continue;
@@ -220,7 +225,7 @@ int32_t EditProjectObject(DBase* object, int32_t openEditor)
             object->EditProperties(false);
         }
         if (localKey) {
-            FKeyDialogStartRow = static_cast<int32_t>(static_cast<DKey*>(object)->no.GetValue()) - 1;
+            FKeyDialogStartRow = static_cast<int32_t>(localKey->no.GetValue()) - 1;
             CDiaFKey dialog(block, nullptr, GetMainFrame());
             dialog.exec();
             consumed = true;
