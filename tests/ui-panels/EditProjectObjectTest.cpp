@@ -216,6 +216,25 @@ TEST_F(ProjectObjectEditing, AGraphicObjectRunsItsSheetInPlaceOrOpensTheEditorSe
     RegisterObjectSheet(symbol->GetTypeId(), previous);
 }
 
+TEST_F(ProjectObjectEditing, ATextBlockObjectOpensTheTextEditorAndASystemBlockObjectNone)
+{
+    DBase* text = FirstOf<DBase>(GetBlockContainer()->FindBlock(kTextBlockNo));
+    ASSERT_NE(text, nullptr);
+    Outcome outcome = Edit(text, 1);
+    EXPECT_EQ(outcome.opened, (Kinds{kViewTextBlockEditor}));
+    EXPECT_EQ(outcome.hints, (Hints{12, 19}));
+
+    DBlock* system = GetBlockContainer()->FindBlock(991);
+    ASSERT_NE(system, nullptr);
+    ASSERT_FALSE(system->IsGraphicBlock() || system->IsTextBlock());
+    DKey* key = new DKey(2);
+    ASSERT_TRUE(system->GetKeyContainer().AddTail(key));
+    WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    outcome = Edit(key, 1);
+    EXPECT_TRUE(outcome.opened.empty()) << "a system block has no editor";
+    EXPECT_EQ(outcome.hints, (Hints{2})) << "only the key dialog's own hint";
+}
+
 TEST_F(ProjectObjectEditing, ListObjectsOpenTheirViewWithTheirSelection)
 {
     DBase* alarm = FirstOf<DBase>(GetAlarmContainer());
