@@ -242,19 +242,16 @@ TEST_F(LedDialog, TextStripButtonEditsTheKeyboardStripLinkedToTheLed)
     HintRecorder& views = Recorder(kViewLeds);
     TerminalPainter* painter = Keyboard().GetKeyboardPainter(nullptr);
     ASSERT_NE(painter, nullptr);
-    int32_t withStrip = 0, without = 0;
-    for (int32_t ledNo = 1; ledNo <= 16; ++ledNo) {
-        int32_t& slot = painter->FindTextStripOfLed(ledNo) ? withStrip : without;
-        if (!slot)
-            slot = ledNo;
-    }
-    ASSERT_NE(withStrip, 0);
     Open(&Keyboard());
+    int32_t withStrip = 0;
     for (int32_t ledNo = 1; ledNo <= 16; ++ledNo) {
         ClickRow(ledNo - 1);
-        EXPECT_EQ(Item(*m_dialog, CDiaLed::kTextStrip)->isEnabled(), painter->FindTextStripOfLed(ledNo) != nullptr)
-            << "LED " << ledNo;
+        const bool enabled = Item(*m_dialog, CDiaLed::kTextStrip)->isEnabled();
+        EXPECT_EQ(enabled, painter->FindTextStripOfLed(ledNo) != nullptr) << "LED " << ledNo;
+        if (enabled && !withStrip)
+            withStrip = ledNo;
     }
+    ASSERT_NE(withStrip, 0);
     ClickRow(withStrip - 1);
     const int32_t stripNo = painter->FindTextStripOfLed(withStrip)->number;
     const std::string projectStrips = SavedBytes();
