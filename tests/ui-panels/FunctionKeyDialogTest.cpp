@@ -52,12 +52,7 @@ protected:
         EXPECT_NE(block, nullptr);
         return *block;
     }
-    DQkey* Keyboard()
-    {
-        auto& setup = *dynamic_cast<DSetup*>(Project().GetPart(DProject::Part::Setup));
-        auto* keyboards = dynamic_cast<DQkeyContainer*>(setup.GetMember(DSetup::QkeyContainer));
-        return keyboards ? dynamic_cast<DQkey*>(keyboards->GetFirst()) : nullptr;
-    }
+    DQkey* Keyboard() { return FirstKeyboard(); }
     CDiaFKey& Open(DBlock* block, DQkey* keyboard = nullptr)
     {
         m_dialog = std::make_unique<CDiaFKey>(block, keyboard);
@@ -66,24 +61,8 @@ protected:
         return *m_dialog;
     }
     CJQListCtrl& List() { return *m_dialog->GetListControl(); }
-    // The row's texts joined by "|".
-    std::string Row(int row)
-    {
-        QStringList texts;
-        QTreeWidgetItem* item = List().topLevelItem(row);
-        for (int column = 0; item && column < List().columnCount(); ++column)
-            texts << item->text(column);
-        return texts.join('|').toStdString();
-    }
-    // Clicks the row as a user does.
-    void ClickRow(int row)
-    {
-        QTreeWidgetItem* item = List().topLevelItem(row);
-        ASSERT_NE(item, nullptr);
-        List().scrollToItem(item);
-        const QRect rect = List().visualItemRect(item);
-        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, rect.center());
-    }
+    std::string Row(int row) { return RowText(List(), row); }
+    void ClickRow(int row) { ClickListRow(List(), row); }
     void TypeInto(int32_t id, const QString& text)
     {
         auto* edit = Item<QLineEdit>(*m_dialog, id);

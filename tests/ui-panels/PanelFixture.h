@@ -7,7 +7,10 @@
 
 #include "core/ProjectAccessors.h"
 #include "project/DProject.h"
+#include "objects/lists/DQkey.h"
+#include "objects/lists/DQkeyContainer.h"
 #include "project/ProjectFile.h"
+#include "setup/DSetup.h"
 #include "support/ClickButton.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -18,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <utility>
 #include <vector>
@@ -83,6 +87,32 @@ protected:
         ASSERT_NE(reopened, nullptr);
         ASSERT_TRUE(WriteProjectFile(*reopened, second));
         EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+    }
+
+    // The project's first expansion keyboard.
+    DQkey* FirstKeyboard()
+    {
+        auto& setup = *dynamic_cast<DSetup*>(Project().GetPart(DProject::Part::Setup));
+        auto* keyboards = dynamic_cast<DQkeyContainer*>(setup.GetMember(DSetup::QkeyContainer));
+        return keyboards ? dynamic_cast<DQkey*>(keyboards->GetFirst()) : nullptr;
+    }
+
+    // A list row's texts joined by "|".
+    static std::string RowText(const QTreeWidget& list, int row)
+    {
+        QStringList texts;
+        const QTreeWidgetItem* item = list.topLevelItem(row);
+        for (int column = 0; item && column < list.columnCount(); ++column)
+            texts << item->text(column);
+        return texts.join('|').toStdString();
+    }
+    // Clicks the row as a user does.
+    static void ClickListRow(QTreeWidget& list, int row)
+    {
+        QTreeWidgetItem* item = list.topLevelItem(row);
+        ASSERT_NE(item, nullptr);
+        list.scrollToItem(item);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
     }
 
     template <typename Widget = QWidget>

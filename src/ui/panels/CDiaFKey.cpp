@@ -17,6 +17,8 @@
 #include "ui/controls/CJQListCtrl.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/DiaKeyField.h"
+#include "ui/panels/FrontPainters.h"
+#include "ui/panels/ListDialogSteps.h"
 #include "ui/panels/KeySelectionRules.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/TextCodec.h"
@@ -45,14 +47,6 @@ constexpr int32_t kHintKeyDeleted = 24;
 constexpr int32_t kHintKeyChanged = 25;
 constexpr int32_t kHintFront = 22;
 constexpr uint32_t kColumnTitles[] = {524, 525, 452, 578, 526};
-
-TerminalPainter* frontPainter(DQkey* keyboard)
-{
-    if (keyboard)
-        return keyboard->GetKeyboardPainter(nullptr);
-    Terminal* terminal = GetCurrentTerminal();
-    return terminal ? terminal->GetTerminalPainter() : nullptr;
-}
 
 // The key as a copy that still names its list as its parent, for the views to place it.
 std::unique_ptr<DKey> copyOfStored(const DKey& stored, DKeyContainer& list)
@@ -149,28 +143,9 @@ int CDiaFKey::GetSelectedRow() const
     return m_list->GetSingleSelection();
 }
 
-void CDiaFKey::selectNextRow(int row)
-{
-    const int next = row + 1 < m_list->topLevelItemCount() ? row + 1 : 0;
-    SelectRow(next);
-    if (QTreeWidgetItem* item = m_list->topLevelItem(next))
-        m_list->scrollToItem(item);
-}
-
 bool CDiaFKey::ConfirmDiscardChanges()
 {
-    if (IsModified()) {
-        const UserPrompt::Answer answer =
-            GetUserPrompt().Ask(LoadResString(14000), LoadResString(10103), UserPrompt::Buttons::YesNo,
-                                UserPrompt::Icon::Warning, UserPrompt::Answer::Yes);
-        if (answer == UserPrompt::Answer::No) {
-            if (QWidget* previous = GetPreviousFocus())
-                previous->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    SetModifiedTitleMark(this, false);
-    return true;
+    return ConfirmDiscardTypedChanges(*this);
 }
 
 void CDiaFKey::sendHint(int32_t hint, DBase* object)
@@ -203,7 +178,7 @@ void CDiaFKey::onUpdate()
     DKey shown(m_edited);
     SetKeyRow(row, shown);
     SetModifiedTitleMark(this, false);
-    selectNextRow(row);
+    SelectNextRow(*m_list, row);
     m_changed = 1;
     SetActiveDocModified(true);
     OnSelectionChanged();
@@ -229,7 +204,7 @@ void CDiaFKey::onClear()
     const DKey fresh(keyNo);
     m_edited.Assign(fresh);
     SetKeyRow(row, m_edited);
-    selectNextRow(row);
+    SelectNextRow(*m_list, row);
     m_changed = 1;
     SetModifiedTitleMark(this, false);
     ConfirmDiscardChanges();
@@ -240,7 +215,7 @@ void CDiaFKey::onClear()
 void CDiaFKey::onTextStrip()
 {
     const int row = GetSelectedRow();
-    TerminalPainter* painter = row < 0 ? nullptr : frontPainter(m_keyboard);
+    TerminalPainter* painter = row < 0 ? nullptr : GetFrontPainter(m_keyboard);
     const TermObject* strip = painter ? painter->FindTextStripOfKey(keyNoOfRow(row)) : nullptr;
     if (!strip)
         return;

@@ -86,7 +86,6 @@ private:
     int32_t keyNoOfRow(int row) const;
     int32_t checkedFunction() const;
     void uncheckFunctionRadios();
-    void selectNextRow(int row);
     void sendHint(int32_t hint, DBase* object);
     bool dependentViewOpen() const;
     void saveProfile();

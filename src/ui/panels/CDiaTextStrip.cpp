@@ -9,6 +9,7 @@
 #include "terminal/Terminal.h"
 #include "ui/panels/CTextStripEdit.h"
 #include "ui/panels/FrontFonts.h"
+#include "ui/panels/FrontPainters.h"
 #include "ui/panels/PanelDialogItems.h"
 #include "ui/panels/TextStripFontDialog.h"
 #include "ui/panels/TextStripRules.h"
@@ -107,10 +108,7 @@ bool CDiaTextStrip::OnInitDialog()
     m_edit->SetAlignment(m_horizontal);
     applyFont();
     applyColors();
-    Terminal* terminal = GetCurrentTerminal();
-    TerminalPainter* painter = terminal ? terminal->GetTerminalPainter() : nullptr;
-    if (m_keyboard)
-        painter = m_keyboard->GetKeyboardPainter(nullptr);
+    TerminalPainter* painter = GetFrontPainter(m_keyboard);
     const TermObject* strip = painter ? painter->FindTextStrip(m_stripNo) : nullptr;
     int32_t width = 0;
     int32_t height = 0;

@@ -1,6 +1,7 @@
 #include "ui/panels/FrontPanelWidget.h"
 
 #include "render/front/TerminalPainter.h"
+#include "ui/panels/DialogFrontEditActions.h"
 #include "ui/panels/QPainterFrontCanvas.h"
 #include "ui/shell/TextCodec.h"
 
@@ -19,6 +20,15 @@ FrontPanelWidget::FrontPanelWidget(TerminalPainter& painter, FrontEditActions& a
 {
     setMouseTracking(true);
 }
+
+FrontPanelWidget::FrontPanelWidget(TerminalPainter& painter, DBlock* block, QWidget* parent)
+    : QWidget(parent), m_painter(painter), m_ownActions(std::make_unique<DialogFrontEditActions>(this)),
+      m_actions(*m_ownActions), m_block(block)
+{
+    setMouseTracking(true);
+}
+
+FrontPanelWidget::~FrontPanelWidget() = default;
 
 void FrontPanelWidget::SetZoom(int32_t zoom)
 {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 namespace td {
 
@@ -19,6 +20,9 @@ public:
     // The painter and the editors are not owned; block is the screen block being edited
     // (null for a keyboard).
     FrontPanelWidget(TerminalPainter& painter, FrontEditActions& actions, DBlock* block, QWidget* parent = nullptr);
+    // The same with the real dialogs and list views as the editors.
+    FrontPanelWidget(TerminalPainter& painter, DBlock* block, QWidget* parent = nullptr);
+    ~FrontPanelWidget() override;
 
     void SetZoom(int32_t zoom);
     int32_t GetZoom() const { return m_zoom; }
@@ -37,6 +41,7 @@ protected:
 
 private:
     TerminalPainter& m_painter;
+    std::unique_ptr<FrontEditActions> m_ownActions;
     FrontEditActions& m_actions;
     DBlock* m_block;
     int32_t m_zoom = 1;
