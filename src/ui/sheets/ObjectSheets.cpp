@@ -1,5 +1,6 @@
 #include "ui/sheets/ObjectSheets.h"
 
+#include "ui/sheets/CEventPage.h"
 #include "ui/sheets/CMoveFuncPage.h"
 #include "ui/sheets/CSizeFuncPage.h"
 #include "ui/sheets/DiaDynamics.h"
@@ -20,6 +21,7 @@ void RegisterObjectSheets()
 {
     registerFunctionPage<CSizeFuncPage>(DiaDynamics::FunctionKind::Size);
     registerFunctionPage<CMoveFuncPage>(DiaDynamics::FunctionKind::Move);
+    registerFunctionPage<CEventPage>(DiaDynamics::FunctionKind::Event);
     // Each family of object sheets adds its registrations here
     // (RegisterObjectSheet(type id, &RunObjectSheet<sheet>)); until one does, an object's
     // EditProperties opens nothing.
