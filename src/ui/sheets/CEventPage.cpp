@@ -328,8 +328,7 @@ void CEventPage::eventToControls()
             m_macros->setCurrentIndex(m_macros->findText(oemText(macroNameOf(event->parameter2.Get())),
                                                          Qt::MatchExactly));
         } else {
-            const std::string& value = event->parameter2.Get();
-            m_value->setText(ControlNeedsOemConversion(m_value) ? oemText(value) : FromOemCodes(value));
+            m_value->SetText(event->parameter2.Get());
         }
         std::string condition;
         std::string rest;

@@ -2,6 +2,7 @@
 
 #include "ui/sheets/CEventPage.h"
 #include "ui/sheets/CMoveFuncPage.h"
+#include "ui/sheets/CPropPage.h"
 #include "ui/sheets/CSizeFuncPage.h"
 #include "ui/sheets/DiaDynamics.h"
 
@@ -19,6 +20,7 @@ void registerFunctionPage(DiaDynamics::FunctionKind kind)
 
 void RegisterObjectSheets()
 {
+    registerFunctionPage<CPropPage>(DiaDynamics::FunctionKind::Property);
     registerFunctionPage<CSizeFuncPage>(DiaDynamics::FunctionKind::Size);
     registerFunctionPage<CMoveFuncPage>(DiaDynamics::FunctionKind::Move);
     registerFunctionPage<CEventPage>(DiaDynamics::FunctionKind::Event);
