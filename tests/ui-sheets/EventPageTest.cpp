@@ -8,15 +8,10 @@
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrAnaSlide.h"
 #include "ui/controls/CJQListCtrl.h"
-#include "ui/dialogs/CTabCtrlGeneral.h"
-#include "ui/dialogs/ObjectSheet.h"
 #include "ui/sheets/CEventPage.h"
-#include "ui/sheets/DiaDynamics.h"
-#include "ui/sheets/SharedPages.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTabBar>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -26,17 +21,7 @@ namespace td::test {
 namespace {
 
 using Kind = DiaDynamics::FunctionKind;
-constexpr uint32_t kTitle = 14780;
 enum Action { DigitalIO, AnalogIO, RunMacro };
-
-class SlideSheet : public ObjectSheet<DGrAnaSlide> {
-public:
-    explicit SlideSheet(DGrAnaSlide& slide) : ObjectSheet(kTitle, slide)
-    {
-        dynamics = AddDynamicsPage(*this, Copy());
-    }
-    DiaDynamics* dynamics;
-};
 
 DEvent* MakeEvent(const char* condition, const char* action, const char* io, const char* value)
 {
@@ -70,14 +55,8 @@ protected:
 
     CEventPage& Open()
     {
-        m_sheet = std::make_unique<SlideSheet>(*m_slide);
-        m_sheet->show();
-        QApplication::setActiveWindow(m_sheet.get());
-        EXPECT_TRUE(m_sheet->SetActivePage(m_sheet->dynamics));
-        DiaDynamics& dynamics = *m_sheet->dynamics;
-        QTabBar* bar = dynamics.TabControl()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(dynamics.TabOf(Kind::Event)).center());
-        return *dynamic_cast<CEventPage*>(dynamics.FunctionPage(Kind::Event));
+        m_sheet = OpenDynamics(*m_slide, Kind::Event);
+        return *dynamic_cast<CEventPage*>(m_sheet->dynamics->FunctionPage(Kind::Event));
     }
 
     static void Choose(QComboBox* combo, int index)
@@ -113,7 +92,7 @@ protected:
     }
 
     DGrAnaSlide* m_slide = nullptr;
-    std::unique_ptr<SlideSheet> m_sheet;
+    std::unique_ptr<DynamicsSheet<DGrAnaSlide>> m_sheet;
 };
 
 TEST_F(EventPage, ListsTheEventsInContainerOrderAndAddAppendsOne)

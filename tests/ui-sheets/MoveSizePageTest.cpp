@@ -14,16 +14,11 @@
 #include "objects/graphics/DSizeFunc.h"
 #include "project/ProjectFile.h"
 #include "support/TempDir.h"
-#include "ui/dialogs/CTabCtrlGeneral.h"
-#include "ui/dialogs/ObjectSheet.h"
 #include "ui/sheets/CMoveFuncPage.h"
 #include "ui/sheets/CSizeFuncPage.h"
-#include "ui/sheets/DiaDynamics.h"
-#include "ui/sheets/SharedPages.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QTabBar>
 
 #include <fstream>
 #include <iterator>
@@ -33,40 +28,12 @@ namespace td::test {
 namespace {
 
 using Kind = DiaDynamics::FunctionKind;
-constexpr uint32_t kTitle = 14780;
-
-template <class T>
-class DynamicsSheet : public ObjectSheet<T> {
-public:
-    explicit DynamicsSheet(T& object) : ObjectSheet<T>(kTitle, object)
-    {
-        dynamics = AddDynamicsPage(*this, this->Copy());
-    }
-    DiaDynamics* dynamics;
-};
 
 // Item order of the number edits.
 enum Number { FromX, FromY, ToX, ToY, ValueLowX, ValueHighX, ValueLowY, ValueHighY };
 
 class MoveSizePage : public SheetTest {
 protected:
-    template <class T>
-    std::unique_ptr<DynamicsSheet<T>> Open(T& object, Kind tab)
-    {
-        auto sheet = std::make_unique<DynamicsSheet<T>>(object);
-        EXPECT_NE(sheet->dynamics, nullptr);
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        EXPECT_TRUE(sheet->SetActivePage(sheet->dynamics));
-        ShowTab(*sheet->dynamics, tab);
-        return sheet;
-    }
-    // Turns to the tab as the user does, with a click on it.
-    static void ShowTab(DiaDynamics& dynamics, Kind tab)
-    {
-        QTabBar* bar = dynamics.TabControl()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(dynamics.TabOf(tab)).center());
-    }
     static CMoveFuncPage& Move(DiaDynamics& dynamics)
     {
         return *dynamic_cast<CMoveFuncPage*>(dynamics.FunctionPage(Kind::Move));
@@ -108,7 +75,7 @@ protected:
 TEST_F(MoveSizePage, WithoutFunctionTheMovePageShowsDefaultsAndOkCreatesNothing)
 {
     DGrEllipse& ellipse = Ellipse();
-    auto sheet = Open(ellipse, Kind::Move);
+    auto sheet = OpenDynamics(ellipse, Kind::Move);
     CMoveFuncPage& page = Move(*sheet->dynamics);
     EXPECT_EQ(page.Function(), nullptr);
     const auto x = static_cast<uint32_t>(ellipse.GetX());
@@ -131,7 +98,7 @@ TEST_F(MoveSizePage, WithoutFunctionTheMovePageShowsDefaultsAndOkCreatesNothing)
 TEST_F(MoveSizePage, AnXSignalAloneCreatesAMoveFunctionWithTheShownNumbers)
 {
     DGrEllipse& ellipse = Ellipse();
-    auto sheet = Open(ellipse, Kind::Move);
+    auto sheet = OpenDynamics(ellipse, Kind::Move);
     CMoveFuncPage& page = Move(*sheet->dynamics);
     const uint32_t toY = Value(page.NumberEdit(ToY));
     Type(page.SignalEdit(false), kWord);
@@ -169,7 +136,7 @@ TEST_F(MoveSizePage, RefusedEntriesKeepTheObjectAndNameTheFailingControl)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DGrEllipse& ellipse = Ellipse();
-        auto sheet = Open(ellipse, Kind::Move);
+        auto sheet = OpenDynamics(ellipse, Kind::Move);
         CMoveFuncPage& page = Move(*sheet->dynamics);
         Type(page.SignalEdit(c.y), c.signal);
         if (c.number == FromX) {
@@ -200,7 +167,7 @@ TEST_F(MoveSizePage, RefusedEntriesKeepTheObjectAndNameTheFailingControl)
 TEST_F(MoveSizePage, ABitSignalTypedOverAStoredWordSignalIsRefused)
 {
     DGrRectangle& rectangle = Rectangle();
-    auto sheet = Open(rectangle, Kind::Move);
+    auto sheet = OpenDynamics(rectangle, Kind::Move);
     CMoveFuncPage& page = Move(*sheet->dynamics);
     ASSERT_NE(page.Function(), nullptr);
     EXPECT_EQ(page.SignalEdit(false)->text().toStdString(), kWord);
@@ -220,7 +187,7 @@ TEST_F(MoveSizePage, ABitSignalTypedOverAStoredWordSignalIsRefused)
 TEST_F(MoveSizePage, ValueEditsTakeUpTo65535)
 {
     DGrEllipse& ellipse = Ellipse();
-    auto sheet = Open(ellipse, Kind::Move);
+    auto sheet = OpenDynamics(ellipse, Kind::Move);
     CMoveFuncPage& page = Move(*sheet->dynamics);
     Type(page.SignalEdit(false), kWord);
     Type(page.NumberEdit(ValueHighY), "65536");
@@ -242,7 +209,7 @@ TEST_F(MoveSizePage, ValueEditsTakeUpTo65535)
 TEST_F(MoveSizePage, AMoveFunctionLocksTheSizeOriginUntilItIsRemoved)
 {
     DGrRectangle& rectangle = Rectangle();
-    auto sheet = Open(rectangle, Kind::Size);
+    auto sheet = OpenDynamics(rectangle, Kind::Size);
     CSizeFuncPage& size = Size(*sheet->dynamics);
     EXPECT_EQ(size.OriginButtons()->checkedId(), 1);
     EXPECT_EQ(FreeCorners(size), 0);
@@ -267,7 +234,7 @@ TEST_F(MoveSizePage, AMoveFunctionLocksTheSizeOriginUntilItIsRemoved)
 TEST_F(MoveSizePage, ASizeFunctionMayHaveAMinimumAboveItsMaximum)
 {
     DGrStaticSymbol& symbol = Symbol();
-    auto sheet = Open(symbol, Kind::Size);
+    auto sheet = OpenDynamics(symbol, Kind::Size);
     CSizeFuncPage& size = Size(*sheet->dynamics);
     EXPECT_EQ(FreeCorners(size), 3);
     Type(size.SignalEdit(false), kWord);
@@ -290,7 +257,7 @@ TEST_F(MoveSizePage, ClearingBothSizeSignalsRemovesTheFunctionAndShowsTheDefault
     function->ioX.SetText(kWord);
     function->minX.SetValue(7);
     symbol.GetOrCreateFunctions()->AddTail(function);
-    auto sheet = Open(symbol, Kind::Size);
+    auto sheet = OpenDynamics(symbol, Kind::Size);
     CSizeFuncPage& size = Size(*sheet->dynamics);
     EXPECT_EQ(Value(size.NumberEdit(FromX)), 7u);
     Type(size.SignalEdit(false), "");
@@ -311,7 +278,7 @@ TEST_F(MoveSizePage, CancelLeavesTheObjectAndTheProjectFileAsTheyWere)
     const auto after = temp / "after.hna";
     ASSERT_TRUE(WriteProjectFile(Project(), before));
     DGrRectangle& rectangle = Rectangle();
-    auto sheet = Open(rectangle, Kind::Move);
+    auto sheet = OpenDynamics(rectangle, Kind::Move);
     CMoveFuncPage& move = Move(*sheet->dynamics);
     Type(move.SignalEdit(true), kWord2);
     Type(move.NumberEdit(ToY), "90");
@@ -328,7 +295,7 @@ TEST_F(MoveSizePage, CancelLeavesTheObjectAndTheProjectFileAsTheyWere)
 TEST_F(MoveSizePage, FunctionsMadeOnThePagesSurviveSaveAndReopen)
 {
     DGrStaticSymbol& symbol = Symbol();
-    auto sheet = Open(symbol, Kind::Move);
+    auto sheet = OpenDynamics(symbol, Kind::Move);
     Type(Move(*sheet->dynamics).SignalEdit(true), kWord);
     Type(Move(*sheet->dynamics).NumberEdit(ValueHighY), "4000");
     ShowTab(*sheet->dynamics, Kind::Size);
@@ -365,7 +332,7 @@ TEST_F(MoveSizePage, FunctionsMadeOnThePagesSurviveSaveAndReopen)
 TEST_F(MoveSizePage, TheKeysOfTheMovePageReachTheSheet)
 {
     DGrEllipse& ellipse = Ellipse();
-    auto sheet = Open(ellipse, Kind::Move);
+    auto sheet = OpenDynamics(ellipse, Kind::Move);
     CMoveFuncPage& page = Move(*sheet->dynamics);
     QLineEdit* last = page.NumberEdit(ValueHighY);
     last->setFocus();

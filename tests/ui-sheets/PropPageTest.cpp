@@ -8,17 +8,12 @@
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "ui/controls/CJQListBox.h"
-#include "ui/dialogs/CTabCtrlGeneral.h"
-#include "ui/dialogs/ObjectSheet.h"
 #include "ui/sheets/CPropPage.h"
-#include "ui/sheets/DiaDynamics.h"
-#include "ui/sheets/SharedPages.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTabBar>
 
 #include <memory>
 
@@ -26,16 +21,6 @@ namespace td::test {
 namespace {
 
 using Kind = DiaDynamics::FunctionKind;
-constexpr uint32_t kTitle = 14780;
-
-class EllipseSheet : public ObjectSheet<DGrEllipse> {
-public:
-    explicit EllipseSheet(DGrEllipse& ellipse) : ObjectSheet(kTitle, ellipse)
-    {
-        dynamics = AddDynamicsPage(*this, Copy());
-    }
-    DiaDynamics* dynamics;
-};
 
 class PropPage : public SheetTest {
 protected:
@@ -49,13 +34,9 @@ protected:
 
     CPropPage& Open()
     {
-        m_sheet = std::make_unique<EllipseSheet>(*m_ellipse);
-        m_sheet->show();
-        QApplication::setActiveWindow(m_sheet.get());
-        EXPECT_TRUE(m_sheet->SetActivePage(m_sheet->dynamics));
-        DiaDynamics& dynamics = *m_sheet->dynamics;
-        EXPECT_EQ(dynamics.TabOf(Kind::Property), 0);
-        return *dynamic_cast<CPropPage*>(dynamics.FunctionPage(Kind::Property));
+        m_sheet = OpenDynamics(*m_ellipse, Kind::Property);
+        EXPECT_EQ(m_sheet->dynamics->TabOf(Kind::Property), 0);
+        return *dynamic_cast<CPropPage*>(m_sheet->dynamics->FunctionPage(Kind::Property));
     }
     static void ClickRow(CPropPage& page, int row)
     {
@@ -76,7 +57,7 @@ protected:
     }
 
     DGrEllipse* m_ellipse = nullptr;
-    std::unique_ptr<EllipseSheet> m_sheet;
+    std::unique_ptr<DynamicsSheet<DGrEllipse>> m_sheet;
 };
 
 TEST_F(PropPage, AnUncataloguedPropertyIsListedLastRedAndNotPredefined)

@@ -11,14 +11,20 @@
 #include "project/ProjectFixture.h"
 #include "support/PopulatedProject.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
+#include "ui/dialogs/CTabCtrlGeneral.h"
+#include "ui/dialogs/ObjectSheet.h"
+#include "ui/sheets/DiaDynamics.h"
+#include "ui/sheets/SharedPages.h"
 #include "ui/sheets/ObjectSheets.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,6 +39,19 @@ public:
     bool IsModified() const override { return modified; }
     void SetModified(bool on) override { modified = on; }
     bool modified = false;
+};
+
+// A sheet of the object with the dynamics page alone.
+template <class T>
+class DynamicsSheet : public ObjectSheet<T> {
+public:
+    static constexpr uint32_t kTitle = 14780;
+
+    explicit DynamicsSheet(T& object) : ObjectSheet<T>(kTitle, object)
+    {
+        dynamics = AddDynamicsPage(*this, this->Copy());
+    }
+    DiaDynamics* dynamics;
 };
 
 class SheetTest : public ProjectTest {
@@ -101,6 +120,24 @@ protected:
             QTest::keyClick(edit, Qt::Key_Delete);
         else
             QTest::keyClicks(edit, text);
+    }
+    // Opens the object's dynamics sheet and turns to the tab as the user does.
+    template <class T>
+    static std::unique_ptr<DynamicsSheet<T>> OpenDynamics(T& object, DiaDynamics::FunctionKind tab)
+    {
+        auto sheet = std::make_unique<DynamicsSheet<T>>(object);
+        EXPECT_NE(sheet->dynamics, nullptr);
+        sheet->show();
+        QApplication::setActiveWindow(sheet.get());
+        EXPECT_TRUE(sheet->SetActivePage(sheet->dynamics));
+        ShowTab(*sheet->dynamics, tab);
+        return sheet;
+    }
+    // A click on the tab.
+    static void ShowTab(DiaDynamics& dynamics, DiaDynamics::FunctionKind tab)
+    {
+        QTabBar* bar = dynamics.TabControl()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(dynamics.TabOf(tab)).center());
     }
     static void Click(CPropertySheetGeneral& sheet, QDialogButtonBox::StandardButton which)
     {
