@@ -240,5 +240,25 @@ TEST_F(EventPage, UpdateReplacesTheSelectedEventAndATypedActionIsKeptAsTyped)
     EXPECT_EQ(Events(*m_slide)[1]->action.Get(), "BEEP");
 }
 
+// After Apply the page edits the fresh copy of the container: a delete then reaches the
+// copy, not the container Apply wrote.
+TEST_F(EventPage, AfterApplyThePageEditsTheFreshContainer)
+{
+    AddThreeEvents();
+    CEventPage& page = Open();
+    ClickRow(page, 0);
+    QTest::mouseClick(page.DeleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(m_sheet->OnApplyButton());
+    EXPECT_EQ(Events(*m_slide).size(), 2u);
+    ASSERT_EQ(page.List()->CountItems(), 2);
+    EXPECT_EQ(Row(page, 0), "Input value|>5|Analog I/O|D8192|7");
+    ClickRow(page, 0);
+    QTest::mouseClick(page.DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(Events(m_sheet->Copy()).size(), 1u);
+    EXPECT_EQ(Events(*m_slide).size(), 2u);
+    Click(*m_sheet, QDialogButtonBox::Cancel);
+    EXPECT_EQ(Events(*m_slide).size(), 2u);
+}
+
 } // namespace
 } // namespace td::test

@@ -7,6 +7,7 @@
 #include "objects/lists/DMacroEventContainer.h"
 #include "objects/lists/DMacrosContainer.h"
 #include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "ui/controls/CJQListCtrl.h"
 #include "ui/controls/CZEVEdit.h"
@@ -26,6 +27,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,17 +87,9 @@ std::vector<std::pair<int32_t, std::string>> macrosByNumber()
 // The name of the macro with the number the text holds; empty when none.
 std::string macroNameOf(const std::string& number)
 {
-    int32_t value = 0;
-    try {
-        size_t used = 0;
-        value = std::stoi(number, &used);
-        if (used != number.size())
-            return {};
-    } catch (const std::exception&) {
-        return {};
-    }
+    const std::optional<int32_t> value = ParseInt32Strict(number);
     DMacrosContainer* macros = GetMacrosContainer();
-    return macros ? macros->GetMacroName(value) : std::string();
+    return value && macros ? macros->GetMacroName(*value) : std::string();
 }
 
 QString oemText(const std::string& oem)
