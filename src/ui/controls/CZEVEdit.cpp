@@ -23,6 +23,11 @@ std::string CZEVEditOem::GetText() const
     return ControlNeedsOemConversion(this) ? AnsiToOem(ToAnsi(text())) : ToOemCodes(text());
 }
 
+void CZEVEditOem::SetText(const std::string& oem)
+{
+    setText(ControlNeedsOemConversion(this) ? FromAnsi(OemToAnsi(oem)) : FromOemCodes(oem));
+}
+
 void CZEVEditOem::RefreshFont()
 {
     m_terminalFont = IsTerminalFontShown();

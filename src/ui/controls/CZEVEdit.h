@@ -26,6 +26,8 @@ public:
     explicit CZEVEditOem(QWidget* parent = nullptr);
     // The text in the OEM code page, converted from the ANSI form when the edit holds it.
     std::string GetText() const override;
+    // Shows the OEM text as GetText reads it back.
+    void SetText(const std::string& oem);
     // Takes up the option again: while it is on, the edit holds the terminal's characters in
     // the terminal's font and typed characters become their OEM codes.
     virtual void RefreshFont();

@@ -184,6 +184,9 @@ bool CPropertySheetGeneral::OnInitDialog()
         m_palettesSuspended = true;
     }
     PrepareCopy();
+    // The sheet's keys are filtered before the first page makes its controls: the function
+    // pages a page makes install their own filters, which must see their keys first.
+    qApp->installEventFilter(this);
     // The framework's part: the first page comes to the front and makes its controls.
     if (CPropertyPageGeneral* first = GetPage(m_firstPage) ? GetPage(m_firstPage) : GetPage(0)) {
         {
@@ -203,7 +206,6 @@ bool CPropertySheetGeneral::OnInitDialog()
         SetSheetModifiedMark(*this, true);
         EnableApply(true);
     }
-    qApp->installEventFilter(this);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/EditTracking.h"
 
+#include "ui/dialogs/CTabCtrlDialogGeneral.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,9 +40,17 @@ void EditTracking::focusChanged(QWidget* now)
 void EditTracking::TrackControls()
 {
     for (QWidget* control : m_window->findChildren<QWidget*>()) {
-        if (!control->property(kTracked).toBool())
+        if (!control->property(kTracked).toBool() && !insideFunctionPage(control))
             track(control);
     }
+}
+
+bool EditTracking::insideFunctionPage(const QWidget* control) const
+{
+    for (const QWidget* widget = control; widget && widget != m_window; widget = widget->parentWidget())
+        if (dynamic_cast<const CTabCtrlDialogGeneral*>(widget))
+            return true;
+    return false;
 }
 
 void EditTracking::track(QWidget* control)

@@ -21,7 +21,9 @@ class EditTracking : public QObject {
 public:
     EditTracking(QWidget* window, int16_t& checkState, std::function<void()> markModified);
 
-    // Connects the change signals of every control of the window not connected yet.
+    // Connects the change signals of every control of the window not connected yet. The
+    // controls of a function page inside the window are left to the page, which decides
+    // itself which of its changes reach the object.
     void TrackControls();
     QWidget* GetLastFocus() const { return m_lastFocus; }
     QWidget* GetPreviousFocus() const { return m_previousFocus; }
@@ -29,6 +31,7 @@ public:
 private:
     void focusChanged(QWidget* now);
     void track(QWidget* control);
+    bool insideFunctionPage(const QWidget* control) const;
 
     QWidget* m_window;
     int16_t& m_checkState;

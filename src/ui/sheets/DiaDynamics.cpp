@@ -65,8 +65,12 @@ DiaDynamics::DiaDynamics(uint32_t captionId) : CPropertyPageGeneral(captionId) {
 
 DiaDynamics::~DiaDynamics()
 {
-    if (m_tabs)
+    if (m_tabs) {
+        // Hidden first, so that taking the pages down shows none of them: the object they
+        // edit may be gone already.
+        m_tabs->hide();
         m_tabs->DeleteAllPages();
+    }
     for (Function& each : m_functions)
         delete each.page;
 }
