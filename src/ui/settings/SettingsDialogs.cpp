@@ -1,11 +1,16 @@
 #include "ui/settings/SettingsDialogs.h"
 
+#include "core/ProjectAccessors.h"
 #include "platform/Numbers.h"
 #include "setup/SetupAccessors.h"
+#include "ui/settings/CDiaSetupAlarm.h"
+#include "ui/settings/CDiaSetupBuffer.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupCountry.h"
+#include "ui/settings/CDiaSetupDisk.h"
 #include "ui/settings/CDiaSetupIndex.h"
 #include "ui/settings/CDiaSetupOnline.h"
+#include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupPort.h"
@@ -34,6 +39,10 @@ void RegisterSettingsDialogs()
     registerDialog<CDiaSetupClock, &GetSetupClock>("CDiaSetupClock");
     registerDialog<CDiaSetupOnline, &GetSetupOnline>("CDiaSetupOnline");
     registerDialog<CDiaSetupTerminal, &GetSetupUI>("CDiaSetupTerminal");
+    registerDialog<CDiaSetupAlarm, &GetSetupAlarm>("CDiaSetupAlarm");
+    registerDialog<CDiaSetupPrinter, &GetSetupPrinter>("CDiaSetupPrinter");
+    registerDialog<CDiaSetupBuffer, &GetSetupDataBuffert>("CDiaSetupBuffer");
+    registerDialog<CDiaSetupDisk, &GetSetupDisk>("CDiaSetupDisk");
     // The argument names the port: 0 controller, 1 network, 2 printer/transparent/no protocol.
     RegisterDialog("CDiaSetupPort", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
         const std::optional<int32_t> mode = ParseInt32Strict(argument);

@@ -7,10 +7,13 @@
 #include "platform/StringTable.h"
 #include "project/DProject.h"
 #include "setup/SetupAccessors.h"
+#include "ui/settings/CDiaSetupAlarm.h"
+#include "ui/settings/CDiaSetupBuffer.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupCountry.h"
 #include "ui/settings/CDiaSetupIndex.h"
 #include "ui/settings/CDiaSetupOnline.h"
+#include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/CMainFrame.h"
@@ -70,6 +73,25 @@ bool RunSetupOnlineDialog()
 bool RunSetupTerminalDialog()
 {
     return GetSetupUI() && runModal<CDiaSetupTerminal>();
+}
+
+bool RunSetupAlarmDialog()
+{
+    if (!GetSetupAlarm() || !runModal<CDiaSetupAlarm>())
+        return false;
+    if (DProject* project = GetCurrentProject())
+        project->ComputeSize();
+    return true;
+}
+
+bool RunSetupPrinterDialog()
+{
+    return GetSetupPrinter() && runModal<CDiaSetupPrinter>();
+}
+
+bool RunSetupBufferDialog()
+{
+    return GetSetupDataBuffert() && runModal<CDiaSetupBuffer>();
 }
 
 bool ConfigureControllerDriver(int32_t controller)

@@ -16,6 +16,10 @@ bool RunSetupNetPortDialog();
 bool RunSetupPTNPortDialog();
 bool RunSetupOnlineDialog();
 bool RunSetupTerminalDialog();
+// After OK the project recomputes its compiled sizes, as the alarm list's size is part of them.
+bool RunSetupAlarmDialog();
+bool RunSetupPrinterDialog();
+bool RunSetupBufferDialog();
 
 // Runs the configuration of controller 1, 2 or 8's driver (8: the internal variables),
 // offering the terminal's ports "None", "RS232" and "RS422". True, and the document marked
