@@ -15,6 +15,7 @@
 #include "setup/DSetupCountry.h"
 #include "setup/DSetupDataBuffert.h"
 #include "setup/DSetupDisk.h"
+#include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupIndex.h"
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupOnline.h"
@@ -32,6 +33,8 @@
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
+#include "ui/settings/CardDialogSeam.h"
+#include "ui/settings/DiaSetupExpansionPorts.h"
 #include "ui/settings/FillRecipeDirectoryCombo.h"
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -250,6 +253,8 @@ TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
              return "44";
          },
          [] { return GetSetupPrinter()->pageLength.GetTextValue(); }},
+        {30087, [](QWidget* d) { return ChooseAnother(Item<QComboBox>(d, 656)); },
+         [] { return GetSetupExpansionPorts()->card1Type.GetTextValue(); }},
         {30006,
          [](QWidget* d) {
              PickPortIfNone(d);
@@ -863,6 +868,69 @@ TEST_F(SettingsDialogs, RecipeDirectoryComboCarriesTheNumbersPastEmptyNames)
         EXPECT_EQ(combo.itemData(2).toInt(), 32);
         EXPECT_EQ(combo.currentText(), c.current) << c.directory;
     }
+}
+
+TEST_F(SettingsDialogs, ExpansionSlotsOfferOnlyTheModelsSlots)
+{
+    // The fixture's model has one slot.
+    struct Case {
+        int32_t mode;
+        bool slot1;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        DiaSetupExpansionPorts dialog(c.mode);
+        dialog.show();
+        for (int id : {656, 668})
+            EXPECT_EQ(Item(&dialog, id)->isEnabled(), c.slot1) << c.mode << " " << id;
+        for (int id : {658, 669, 659})
+            EXPECT_FALSE(Item(&dialog, id)->isEnabled()) << c.mode << " " << id;
+    }
+}
+
+TEST_F(SettingsDialogs, CardSettingsReachTheProjectOnlyWithTheSlotsOk)
+{
+    ASSERT_NE(OpenModel("TAVIRO70_420"), nullptr);
+    DSetupExpansionPorts* project = GetSetupExpansionPorts();
+    ASSERT_NE(project, nullptr);
+    const uint32_t area = project->pbdp[1].ioAreaSize.GetValue();
+    const int32_t card = project->card2Type.GetValue();
+    ASSERT_NE(card, TOSetupExpansionPorts::PBDP);
+    int opened = 0;
+    SetCardDialog(TOSetupExpansionPorts::PBDP, [&](DBase& settings) {
+        ++opened;
+        auto* card = dynamic_cast<DSetupCardPBDP*>(&settings);
+        ASSERT_NE(card, nullptr);
+        // The card dialog edits the slots dialog's copy, not the project.
+        EXPECT_NE(card, &project->pbdp[1]);
+        card->ioAreaSize.SetValue(area + 1);
+    });
+    for (bool ok : {false, true}) {
+        DiaSetupExpansionPorts dialog(0);
+        dialog.show();
+        auto* list = Item<QComboBox>(&dialog, 658);
+        auto* settings = Item<QPushButton>(&dialog, 659);
+        // The fieldbus card's name follows the edition: it is found by its row in the
+        // card table, the item's data ("Not used" 0, the fieldbus card 1).
+        const std::pair<int, bool> types[] = {{0, false}, {1, true}};
+        for (const auto& [type, enabled] : types) {
+            const int index = list->findData(type);
+            ASSERT_GE(index, 0) << type;
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+            // "Settings" did not follow the chosen card.
+            EXPECT_EQ(settings->isEnabled(), enabled) << type;
+        }
+        QTest::mouseClick(settings, Qt::LeftButton);
+        EXPECT_EQ(project->pbdp[1].ioAreaSize.GetValue(), area);
+        if (ok)
+            dialog.accept();
+        else
+            dialog.reject();
+        EXPECT_EQ(project->pbdp[1].ioAreaSize.GetValue(), ok ? area + 1 : area) << ok;
+        EXPECT_EQ(project->card2Type.GetValue(), ok ? TOSetupExpansionPorts::PBDP : card) << ok;
+    }
+    EXPECT_EQ(opened, 2);
+    SetCardDialog(TOSetupExpansionPorts::PBDP, nullptr);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/settings/CDiaSetupOnline.h"
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
+#include "ui/settings/DiaSetupExpansionPorts.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/DialogRegistry.h"
@@ -49,6 +50,13 @@ void RegisterSettingsDialogs()
         if (!mode || !CDiaSetupPort::HasPort(*mode))
             return nullptr;
         return std::make_unique<CDiaSetupPort>(*mode, parent);
+    });
+    // The argument is the slot mode: 0 both slots, 1 or 2 that slot alone.
+    RegisterDialog("DiaSetupExpansionPorts", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+        const std::optional<int32_t> mode = ParseInt32Strict(argument);
+        if (!mode || *mode < 0 || *mode > 2 || !GetSetupExpansionPorts())
+            return nullptr;
+        return std::make_unique<DiaSetupExpansionPorts>(*mode, parent);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "ui/settings/CDiaSetupOnline.h"
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
+#include "ui/settings/DiaSetupExpansionPorts.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
@@ -92,6 +93,11 @@ bool RunSetupPrinterDialog()
 bool RunSetupBufferDialog()
 {
     return GetSetupDataBuffert() && runModal<CDiaSetupBuffer>();
+}
+
+bool RunExpansionPortsDialog(int32_t slot)
+{
+    return slot >= 0 && slot <= 2 && GetSetupExpansionPorts() && runModal<DiaSetupExpansionPorts>(slot);
 }
 
 bool ConfigureControllerDriver(int32_t controller)

@@ -20,6 +20,8 @@ bool RunSetupTerminalDialog();
 bool RunSetupAlarmDialog();
 bool RunSetupPrinterDialog();
 bool RunSetupBufferDialog();
+// Slot 0 for both expansion slots, 1 or 2 for that slot alone.
+bool RunExpansionPortsDialog(int32_t slot);
 
 // Runs the configuration of controller 1, 2 or 8's driver (8: the internal variables),
 // offering the terminal's ports "None", "RS232" and "RS422". True, and the document marked
