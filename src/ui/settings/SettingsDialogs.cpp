@@ -10,9 +10,11 @@
 #include "ui/settings/CDiaSetupDisk.h"
 #include "ui/settings/CDiaSetupIndex.h"
 #include "ui/settings/CDiaSetupOnline.h"
+#include "ui/settings/CDiaSetupPeripherals.h"
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/DiaSetupExpansionPorts.h"
+#include "ui/settings/PeripheralsTreeSeam.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/DialogRegistry.h"
@@ -50,6 +52,12 @@ void RegisterSettingsDialogs()
         if (!mode || !CDiaSetupPort::HasPort(*mode))
             return nullptr;
         return std::make_unique<CDiaSetupPort>(*mode, parent);
+    });
+    // Offered once a peripherals tree is registered.
+    RegisterDialog("CDiaSetupPeripherals", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
+        if (!GetCurrentProject() || !GetPeripheralsTreeFactory())
+            return nullptr;
+        return std::make_unique<CDiaSetupPeripherals>(parent);
     });
     // The argument is the slot mode: 0 both slots, 1 or 2 that slot alone.
     RegisterDialog("DiaSetupExpansionPorts", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
