@@ -7,6 +7,7 @@
 
 #include "core/ProjectAccessors.h"
 #include "project/DProject.h"
+#include "driverhost/CDriverSelection.h"
 #include "setup/DNetPort.h"
 #include "setup/DPLCPort.h"
 #include "setup/DPTNPort.h"
@@ -27,6 +28,7 @@
 #include "support/ClickButton.h"
 #include "support/InternDriverProject.h"
 #include "terminal/ModelFactory.h"
+#include "ui/project/CDiaSelectPLC.h"
 #include "ui/settings/CDiaSetupAlarm.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupDisk.h"
@@ -50,6 +52,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -982,6 +985,34 @@ TEST_F(SettingsDialogs, PeripheralsEnterOpensTheCaretItemAndEscapeFirstEndsADrag
     SetPeripheralsTreeFactory(nullptr);
     // The dialog changes nothing itself.
     EXPECT_FALSE(m_document->IsModified());
+}
+
+TEST_F(SettingsDialogs, ChangingTheControllerDriverMarksTheProjectOnlyWhenTheChoiceChanged)
+{
+    const std::string before = Saved();
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_FALSE(ChangeControllerDriver(1));
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_TRUE(ChangeControllerDriver(1));
+    // The same driver chosen again changed the project.
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(Saved(), before);
+    CDriverSelection chosen;
+    WhenModal([&chosen](QWidget* dialog) {
+        auto* brands = dialog->findChild<QListWidget*>("979");
+        ASSERT_NE(brands, nullptr);
+        ASSERT_GT(brands->count(), 1);
+        brands->setCurrentRow(brands->currentRow() == 0 ? 1 : 0);
+        static_cast<QDialog*>(dialog)->accept();
+        chosen = static_cast<CDiaSelectPLC*>(dialog)->GetSelection();
+    });
+    EXPECT_TRUE(ChangeControllerDriver(1));
+    CDriverSelection now;
+    GetCurrentProject()->GetDriverSelection(nullptr, &now, 1);
+    EXPECT_EQ(now, chosen);
+    EXPECT_NE(now.GetDriver(), "drv_modbus_responder");
+    // Another driver was taken without marking the document.
+    EXPECT_TRUE(m_document->IsModified());
 }
 
 } // namespace

@@ -2,11 +2,17 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
+#include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DDriverConfig.h"
+#include "driverhost/DriverCatalogue.h"
 #include "platform/StringTable.h"
 #include "project/DProject.h"
+#include "setup/DSetup.h"
 #include "setup/SetupAccessors.h"
+#include "terminal/Terminal.h"
+#include "terminal/TerminalCatalogue.h"
+#include "ui/project/CDiaSelectPLC.h"
 #include "ui/settings/CDiaSetupAlarm.h"
 #include "ui/settings/CDiaSetupBuffer.h"
 #include "ui/settings/CDiaSetupClock.h"
@@ -19,12 +25,18 @@
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewOpening.h"
+
+#include <array>
+#include <memory>
 
 namespace td {
 
 namespace {
 
 constexpr uint32_t kNoPort = 659;
+constexpr int32_t kDriversChangedHint = 16;
+constexpr char kSharesTerminal[] = "DRIVER 1";
 
 template <class Dialog, class... Arguments>
 bool runModal(Arguments... arguments)
@@ -114,6 +126,48 @@ bool ConfigureControllerDriver(int32_t controller)
     config->ReadFromDriver(driver);
     if (config->IsEqualTo(before))
         return false;
+    SetActiveDocModified(true);
+    return true;
+}
+
+bool ChangeControllerDriver(int32_t controller)
+{
+    DProject* project = GetCurrentProject();
+    if (!project || (controller != 1 && controller != 2))
+        return false;
+    int32_t modelId = 0;
+    std::array<CDriverSelection, 2> selections;
+    project->GetDriverSelection(&modelId, &selections[0], 1);
+    project->GetDriverSelection(nullptr, &selections[1], 2);
+    const CDriverSelection kept = selections[controller - 1];
+    std::unique_ptr<Terminal> model = TerminalCatalogue::CreateTerminal(modelId);
+    if (!model)
+        return false;
+    {
+        CDiaSelectPLC dialog(*model, selections[0], selections[1], controller, GetMainFrame());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        selections[controller - 1] = dialog.GetSelection();
+    }
+    if (selections[controller - 1] == kept)
+        return true;
+    project->SetTerminalAndDrivers(modelId, &selections[0], &selections[1]);
+    // The addresses are written in the previous driver's notation: they follow to the new one.
+    if (std::unique_ptr<CPLCDriver> previous = OpenDriver(kept, modelId)) {
+        PreviousDriverAndTerminalScope scope(previous.get(), GetPreviousTerminal());
+        project->ConvertIOToNewDriver();
+        UpdateAllViewsOfActiveDoc(nullptr, kDriversChangedHint, nullptr);
+    }
+    CPLCDriver* first = project->GetPlcDriver(1);
+    if (project->GetPlcDriver(2) && (!first || first->GetDriverSupportsTerminal(kSharesTerminal) != 1)) {
+        project->SetTerminalAndDrivers(modelId, &selections[0], nullptr);
+        UpdateAllViewsOfActiveDoc(nullptr, kDriversChangedHint, nullptr);
+    }
+    if (auto* setup = dynamic_cast<DSetup*>(GetProjectSetup()))
+        setup->SyncControllerPort(controller);
+    CPLCDriver* driver = project->GetPlcDriver(controller);
+    if (DDriverConfig* config = project->GetDriverConfig(controller); driver && config)
+        config->ReadFromDriver(driver);
     SetActiveDocModified(true);
     return true;
 }

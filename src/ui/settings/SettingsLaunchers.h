@@ -28,5 +28,9 @@ bool RunExpansionPortsDialog(int32_t slot);
 // modified, only when the driver confirmed and its configuration changed; false at once
 // without a driver.
 bool ConfigureControllerDriver(int32_t controller);
+// Lets the user choose another driver for controller 1 or 2 and converts the project's IO
+// addresses to it; true after OK. A changed choice marks the document modified. A second
+// controller is dropped when the first controller's driver cannot share the terminal.
+bool ChangeControllerDriver(int32_t controller);
 
 } // namespace td
