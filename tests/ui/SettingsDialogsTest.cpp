@@ -1015,5 +1015,41 @@ TEST_F(SettingsDialogs, ChangingTheControllerDriverMarksTheProjectOnlyWhenTheCho
     EXPECT_TRUE(m_document->IsModified());
 }
 
+TEST_F(SettingsDialogs, LaunchersOfDialogsBuiltElsewhereRunTheRegisteredClass)
+{
+    // Nothing registered: nothing opens.
+    for (bool (*launcher)() : {&RunPasswordDialog, &RunModemDialog, &RunPortParamDialog1, &RunTransparentModeDialog})
+        EXPECT_FALSE(launcher());
+    std::vector<std::string> opened;
+    for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"}) {
+        RegisterDialog(name, [name, &opened](QWidget* parent, const std::string& argument) {
+            opened.push_back(std::string(name) + " " + argument);
+            return std::make_unique<QDialog>(parent);
+        });
+    }
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_TRUE(RunPortParamDialog2());
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_FALSE(RunPortParamDialog1());
+    // The fixture's model takes two controllers: the network service's transparent mode.
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_TRUE(RunTransparentModeDialog());
+    {
+        // A model of the "90" family with one controller: the serial transparent mode.
+        InternDriverProject model(CreateModel("ZEV90_110"), true);
+        WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        EXPECT_TRUE(RunTransparentModeDialog());
+    }
+    // Neither: nothing opens.
+    ASSERT_NE(OpenModel("TAVIRO30_200"), nullptr);
+    ASSERT_FALSE(GetCurrentTerminal()->SupportsTwoControllers());
+    EXPECT_FALSE(RunTransparentModeDialog());
+    const std::vector<std::string> expected = {"CDiaSetupPortParam 2", "CDiaSetupPortParam 1",
+                                               "CDiaSetupNetServiceTranspMode 0", "CDiaTranspMode "};
+    EXPECT_EQ(opened, expected);
+    for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"})
+        RegisterDialog(name, nullptr);
+}
+
 } // namespace
 } // namespace td::test

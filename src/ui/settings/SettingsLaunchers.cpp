@@ -8,6 +8,7 @@
 #include "driverhost/DriverCatalogue.h"
 #include "platform/StringTable.h"
 #include "project/DProject.h"
+#include "setup/DPortSel.h"
 #include "setup/DSetup.h"
 #include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
@@ -24,6 +25,7 @@
 #include "ui/settings/DiaSetupExpansionPorts.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
 
@@ -43,6 +45,13 @@ bool runModal(Arguments... arguments)
 {
     Dialog dialog(arguments..., GetMainFrame());
     return dialog.exec() == QDialog::Accepted;
+}
+
+// The dialog registered under the class name, run modally; false while none is registered.
+bool runRegistered(const char* className, const std::string& argument = {})
+{
+    std::unique_ptr<QDialog> dialog = CreateRegisteredDialog(className, GetMainFrame(), argument);
+    return dialog && dialog->exec() == QDialog::Accepted;
 }
 
 } // namespace
@@ -110,6 +119,31 @@ bool RunSetupBufferDialog()
 bool RunExpansionPortsDialog(int32_t slot)
 {
     return slot >= 0 && slot <= 2 && GetSetupExpansionPorts() && runModal<DiaSetupExpansionPorts>(slot);
+}
+
+bool RunComParamDialog() { return runRegistered("CDiaComParam"); }
+bool RunProjectSettingsDialog() { return runRegistered("CDiaProjSet"); }
+bool RunDocumentHeaderDialog() { return runRegistered("CDiaDocumentHeader"); }
+bool RunGraphEditorDialog() { return runRegistered("CDiaGrahpEdit"); }
+bool RunGridSettingsDialog() { return runRegistered("DiaGridSettings"); }
+bool RunPasswordDialog() { return runRegistered("CDiaPassword"); }
+bool RunPortParamDialog1() { return runRegistered("CDiaSetupPortParam", "1"); }
+bool RunPortParamDialog2() { return runRegistered("CDiaSetupPortParam", "2"); }
+bool RunPortSelectionDialog() { return runRegistered("CDiaSetupPortSelection"); }
+bool RunNoProtDialog() { return runRegistered("CDiaSetupNoProt"); }
+bool RunModemDialog() { return runRegistered("CDlgSetupModem"); }
+
+bool RunTransparentModeDialog()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    if (!terminal)
+        return false;
+    const DPortSel* ports = GetSetupPortSel();
+    const bool onTcpipPort = ports && ports->IsTranspModeOnTCPIPPort();
+    if (onTcpipPort || terminal->SupportsTwoControllers())
+        return runRegistered("CDiaSetupNetServiceTranspMode", onTcpipPort ? "1" : "0");
+    const std::string family = terminal->GetFamilyName();
+    return (family == "50" || family == "90") && runRegistered("CDiaTranspMode");
 }
 
 bool ConfigureControllerDriver(int32_t controller)
