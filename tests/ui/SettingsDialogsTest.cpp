@@ -654,7 +654,7 @@ TEST_F(SettingsDialogs, AlarmListSizeFontsAndResetFollowTheModel)
     EXPECT_TRUE(reset->isEnabled());
 }
 
-TEST_F(SettingsDialogs, AlarmRadiosAndFontReachTheProjectOnlyOnOk)
+TEST_F(SettingsDialogs, AlarmRadiosAndFontAreStoredAndShownAgain)
 {
     DSetupAlarm* alarm = GetSetupAlarm();
     ASSERT_NE(alarm, nullptr);
