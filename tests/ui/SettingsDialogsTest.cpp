@@ -42,6 +42,8 @@
 #include "ui/settings/FillRecipeDirectoryCombo.h"
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDView.h"
+#include "ui/shell/ViewRegistry.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -1049,6 +1051,47 @@ TEST_F(SettingsDialogs, LaunchersOfDialogsBuiltElsewhereRunTheRegisteredClass)
     EXPECT_EQ(opened, expected);
     for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"})
         RegisterDialog(name, nullptr);
+}
+
+// A cross-reference window that records the hints its document sends.
+class HintView : public QWidget, public CKDView {
+public:
+    void OnUpdate(CKDView*, int32_t hint, DBase* object) override { hints.emplace_back(hint, object); }
+    std::vector<std::pair<int32_t, DBase*>> hints;
+};
+
+TEST_F(SettingsDialogs, ReplacingAnXbc128eCardTellsTheViewsItsSettingsWent)
+{
+    ASSERT_NE(OpenModel("TAVIRO70_420"), nullptr);
+    DSetupExpansionPorts* project = GetSetupExpansionPorts();
+    ASSERT_NE(project, nullptr);
+    constexpr int32_t kCrossReferenceView = 14;
+    const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new HintView; };
+    auto* view = dynamic_cast<HintView*>(App().GetMainFrame()->CreateViewFrame(kCrossReferenceView, &factory));
+    ASSERT_NE(view, nullptr);
+    // The slots dialog edits the active project: the cross reference window belongs to it.
+    ASSERT_EQ(GetSetupExpansionPorts(), project);
+    // A project that still holds an XBC-128E card in slot 1.
+    project->card1Type.GetValueStorage() = TOSetupExpansionPorts::XBC128E;
+    DiaSetupExpansionPorts dialog(0);
+    dialog.show();
+    auto* list = Item<QComboBox>(&dialog, 656);
+    // The fieldbus card's row in the card table.
+    const int index = list->findData(1);
+    ASSERT_GE(index, 0);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    view->hints.clear();
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << testing::PrintToString(Messages());
+    std::vector<std::pair<int32_t, DBase*>> cardHints;
+    for (const auto& hint : view->hints) {
+        if (hint.first == 18 || hint.first == 20)
+            cardHints.push_back(hint);
+    }
+    // The views kept showing the removed card's settings.
+    const std::vector<std::pair<int32_t, DBase*>> expected = {{18, &project->xbc128e}};
+    EXPECT_EQ(cardHints, expected);
 }
 
 } // namespace
