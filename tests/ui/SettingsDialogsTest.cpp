@@ -7,23 +7,43 @@
 
 #include "core/ProjectAccessors.h"
 #include "project/DProject.h"
+#include "driverhost/CDriverSelection.h"
 #include "setup/DNetPort.h"
 #include "setup/DPLCPort.h"
 #include "setup/DPTNPort.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"
+#include "setup/DSetupDataBuffert.h"
+#include "setup/DSetupDisk.h"
+#include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupIndex.h"
+#include "setup/DSetupAlarm.h"
 #include "setup/DSetupOnline.h"
+#include "setup/DSetupRecipeSignals.h"
+#include "setup/DSetupPrinter.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/DSetupUI.h"
 #include "setup/SetupAccessors.h"
 #include "support/ClickButton.h"
+#include "support/InternDriverProject.h"
+#include "terminal/ModelFactory.h"
+#include "ui/project/CDiaSelectPLC.h"
+#include "ui/settings/CDiaSetupAlarm.h"
 #include "ui/settings/CDiaSetupClock.h"
+#include "ui/settings/CDiaSetupDisk.h"
 #include "ui/settings/CDiaSetupPort.h"
+#include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
+#include "ui/settings/CardDialogSeam.h"
+#include "ui/settings/DiaSetupExpansionPorts.h"
+#include "ui/settings/PeripheralsTreeSeam.h"
+#include "ui/shell/DialogRegistry.h"
+#include "ui/settings/FillRecipeDirectoryCombo.h"
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDView.h"
+#include "ui/shell/ViewRegistry.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -32,7 +52,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +162,21 @@ protected:
         return {};
     }
 
+    // Opens a project on the model with the fixture's driver and makes it the active one.
+    CKDWinDoc* OpenModel(const std::string& model)
+    {
+        const std::filesystem::path path = m_temp / (model + ".hna");
+        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
+                            << "\nPLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S RTU\nPLCModel=ModBus\n";
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        EXPECT_NE(document, nullptr) << model;
+        if (document) {
+            App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(document->GetFrames().front());
+            document->SetModifiedFlag(false);
+        }
+        return document;
+    }
+
     std::filesystem::path m_path;
     CKDWinDoc* m_document = nullptr;
 };
@@ -205,6 +242,26 @@ TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
              return "12";
          },
          [] { return GetSetupUI()->screenSaveTime.GetTextValue(); }},
+        {30005,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 182), "7");
+             return "7";
+         },
+         [] { return GetSetupAlarm()->listLength.GetTextValue(); }},
+        {30005,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 175), kAddress);
+             return kAddress;
+         },
+         [] { return GetSetupAlarm()->ioUnAck.GetAddress(); }},
+        {30008,
+         [](QWidget* d) {
+             Retype(Item<QLineEdit>(d, 207), "44");
+             return "44";
+         },
+         [] { return GetSetupPrinter()->pageLength.GetTextValue(); }},
+        {30087, [](QWidget* d) { return ChooseAnother(Item<QComboBox>(d, 656)); },
+         [] { return GetSetupExpansionPorts()->card1Type.GetTextValue(); }},
         {30006,
          [](QWidget* d) {
              PickPortIfNone(d);
@@ -548,12 +605,7 @@ TEST_F(SettingsDialogs, TerminalOptionRadiosMapToTheStoredValues)
 TEST_F(SettingsDialogs, TouchScreenModelsHaveNoKeyDelayOrRepeat)
 {
     for (const char* model : {"TAVIRO30_410", "TAVIRO67_410"}) {
-        const std::filesystem::path path = m_temp / (std::string(model) + ".hna");
-        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
-                            << "\nPLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S RTU\nPLCModel=ModBus\n";
-        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
-        ASSERT_NE(document, nullptr) << model;
-        App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(document->GetFrames().front());
+        ASSERT_NE(OpenModel(model), nullptr) << model;
         const bool touch = GetCurrentTerminal()->HasTouchScreen();
         EXPECT_EQ(touch, std::string(model) == "TAVIRO67_410");
         CDiaSetupTerminal dialog;
@@ -577,6 +629,469 @@ TEST_F(SettingsDialogs, DriverConfigurationChangesNothingUnlessTheDriverConfirms
     App().GetMainFrame()->OnCommand(30300);
     EXPECT_FALSE(m_document->IsModified());
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(SettingsDialogs, AlarmListSizeFontsAndResetFollowTheModel)
+{
+    CDiaSetupAlarm dialog;
+    dialog.show();
+    // The model counts its alarm list in kilobytes.
+    EXPECT_EQ(Item<QLabel>(&dialog, 183)->text(), "List size (Kilobytes):");
+    // Sizes the alarm list does not accept, or past the resizable one, were offered.
+    auto* fonts = Item<QComboBox>(&dialog, 422);
+    ASSERT_GT(fonts->count(), 0);
+    const QStringList accepted = {"5x5", "6x8", "8x8", "8x16", "16x16"};
+    for (int n = 0; n < fonts->count(); ++n)
+        EXPECT_TRUE(accepted.contains(fonts->itemText(n))) << fonts->itemText(n).toStdString();
+    auto* erase = Item<QLineEdit>(&dialog, 186);
+    auto* reset = Item<QCheckBox>(&dialog, 562);
+    Retype(erase, "00001");
+    ASSERT_TRUE(reset->isEnabled());
+    reset->setChecked(true);
+    // Clearing the erase address left the reset on.
+    erase->clear();
+    EXPECT_FALSE(reset->isEnabled());
+    EXPECT_FALSE(reset->isChecked());
+    Retype(erase, "00001");
+    EXPECT_TRUE(reset->isEnabled());
+}
+
+TEST_F(SettingsDialogs, AlarmRadiosAndFontAreStoredAndShownAgain)
+{
+    DSetupAlarm* alarm = GetSetupAlarm();
+    ASSERT_NE(alarm, nullptr);
+    ASSERT_TRUE(alarm->sendEmail.IsSupported() && alarm->backlight.IsSupported());
+    struct Case {
+        int radio;
+        DEnumerated* field;
+        int32_t value;
+    };
+    const Case cases[] = {{165, &alarm->symbol, 1},   {168, &alarm->symbol, 4},    {172, &alarm->sendEmail, 1},
+                          {196, &alarm->sendEmail, 4}, {169, &alarm->backlight, 1}, {171, &alarm->backlight, 3}};
+    for (const Case& c : cases) {
+        Run(30005, [&](QWidget* dialog) {
+            ClickIndicator(Item<QRadioButton>(dialog, c.radio));
+            Choose(Item<QComboBox>(dialog, 422), "5x5");
+            Press(dialog, QDialogButtonBox::Ok);
+        });
+        EXPECT_EQ(c.field->GetValue(), c.value) << c.radio;
+        EXPECT_EQ(alarm->defaultFont.Get(), "5x5");
+        CDiaSetupAlarm shown;
+        shown.show();
+        // The stored value came back as another radio.
+        EXPECT_TRUE(Item<QRadioButton>(&shown, c.radio)->isChecked()) << c.radio;
+    }
+}
+
+TEST_F(SettingsDialogs, AlarmOkKeepsTheFieldsTheModelDoesNotHave)
+{
+    ASSERT_NE(OpenModel("TAVIRO20_420"), nullptr);
+    DSetupAlarm* alarm = GetSetupAlarm();
+    ASSERT_NE(alarm, nullptr);
+    ASSERT_FALSE(alarm->sendEmail.IsSupported() || alarm->backlight.IsSupported() ||
+                 alarm->alarmCursorColor.IsSupported() || alarm->defaultFont.IsSupported());
+    alarm->sendEmail.SetValue(3);
+    alarm->backlight.SetValue(2);
+    alarm->alarmCursorColor.SetValue(5);
+    alarm->defaultFont.SetText("16x16");
+    CDiaSetupAlarm dialog;
+    dialog.show();
+    EXPECT_EQ(Item<QLabel>(&dialog, 183)->text(), "List size (nbr of alarms):");
+    for (int id : {195, 189, 1322, 422, 157})
+        EXPECT_FALSE(Item(&dialog, id)->isEnabled()) << id;
+    Retype(Item<QLineEdit>(&dialog, 182), "50");
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << testing::PrintToString(Messages());
+    EXPECT_EQ(alarm->listLength.GetValue(), 50u);
+    // OK wrote the dialog's start values into fields the model does not have.
+    EXPECT_EQ(alarm->sendEmail.GetValue(), 3);
+    EXPECT_EQ(alarm->backlight.GetValue(), 2);
+    EXPECT_EQ(alarm->alarmCursorColor.GetValue(), 5u);
+    EXPECT_EQ(alarm->defaultFont.Get(), "16x16");
+}
+
+TEST_F(SettingsDialogs, AlarmRefusesAListSizeTheModelDoesNotAccept)
+{
+    ASSERT_NE(OpenModel("TAVIRO20_420"), nullptr);
+    const std::string before = GetSetupAlarm()->listLength.GetTextValue();
+    WhenDialog([](QWidget* dialog) {
+        Retype(Item<QLineEdit>(dialog, 182), "101");
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        // OK closed the dialog on a list size over the model's limit.
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), Item(dialog, 182));
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(RunSetupAlarmDialog());
+    EXPECT_EQ(GetSetupAlarm()->listLength.GetTextValue(), before);
+}
+
+TEST_F(SettingsDialogs, AlarmLauncherRecomputesTheProjectSize)
+{
+    DProject* project = GetCurrentProject();
+    GetSetupAlarm()->listLength.SetValue(1);
+    project->ComputeSize();
+    const int32_t before = project->GetSize();
+    WhenDialog([](QWidget* dialog) {
+        Retype(Item<QLineEdit>(dialog, 182), "4");
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_TRUE(RunSetupAlarmDialog());
+    const int32_t after = project->GetSize();
+    project->ComputeSize();
+    // The launcher left the project with the size of the old alarm settings.
+    EXPECT_EQ(project->GetSize(), after);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(m_document->IsModified());
+}
+
+TEST_F(SettingsDialogs, PrinterTypeSwitchesBetweenGraphicSizeAndTextOrientation)
+{
+    ASSERT_NE(OpenModel("TAVIRO70_420"), nullptr);
+    DSetupPrinter* printer = GetSetupPrinter();
+    ASSERT_NE(printer, nullptr);
+    ASSERT_TRUE(printer->grSize.IsSupported() && printer->textOrientation.IsSupported());
+    CDiaSetupPrinter dialog;
+    dialog.show();
+    const std::pair<const char*, bool> types[] = {{"Standard text", true}, {"None", false}, {"HP PCL 5", false}};
+    for (const auto& [type, text] : types) {
+        Choose(Item<QComboBox>(&dialog, 905), type);
+        EXPECT_EQ(Item(&dialog, 535)->isEnabled(), text) << type;
+        EXPECT_EQ(Item(&dialog, 219)->isEnabled(), text) << type;
+        EXPECT_EQ(Item(&dialog, 900)->isEnabled(), !text) << type;
+        EXPECT_EQ(Item(&dialog, 899)->isEnabled(), !text) << type;
+    }
+}
+
+TEST_F(SettingsDialogs, PrinterRadiosMapToTheStoredValuesAndThePortIsKept)
+{
+    ASSERT_NE(OpenModel("TAVIRO70_420"), nullptr);
+    DSetupPrinter* printer = GetSetupPrinter();
+    ASSERT_NE(printer, nullptr);
+    const int32_t port = printer->printerPort.GetValue();
+    CDiaSetupPrinter dialog;
+    dialog.show();
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << testing::PrintToString(Messages());
+    // The port is not shown and must come back as it was.
+    EXPECT_EQ(printer->printerPort.GetValue(), port);
+    struct Case {
+        int radio;
+        DEnumerated* field;
+        int32_t value;
+    };
+    const Case cases[] = {{215, &printer->handshake, 2}, {196, &printer->newLine, 3}, {211, &printer->newLine, 0},
+                          {213, &printer->newLine, 2},   {903, &printer->screenDump, 2}};
+    for (const Case& c : cases) {
+        CDiaSetupPrinter edit;
+        edit.show();
+        ClickIndicator(Item<QRadioButton>(&edit, c.radio));
+        edit.accept();
+        EXPECT_EQ(c.field->GetValue(), c.value) << c.radio;
+    }
+}
+
+// Only models of the other line have disk and data buffer settings; their projects are not
+// opened by this edition, so the dialogs run on such a project made current.
+TEST_F(SettingsDialogs, DiskDialogStoresOnOkOnlyAndLimitsTheExtension)
+{
+    InternDriverProject model(CreateModel("ZEV90_110"), true);
+    DSetupDisk* disk = GetSetupDisk();
+    ASSERT_NE(disk, nullptr);
+    ASSERT_TRUE(disk->extension.IsSupported() && disk->separator.IsSupported());
+    const std::string extension = disk->extension.Get();
+    {
+        CDiaSetupDisk dialog;
+        dialog.show();
+        Retype(Item<QLineEdit>(&dialog, 563), "XYZ");
+        dialog.reject();
+    }
+    EXPECT_EQ(disk->extension.Get(), extension);
+    CDiaSetupDisk dialog;
+    dialog.show();
+    auto* edit = Item<QLineEdit>(&dialog, 563);
+    Retype(edit, "LOGS");
+    // A fourth character went into the extension.
+    EXPECT_EQ(edit->text(), "LOG");
+    Retype(Item<QLineEdit>(&dialog, 565), "59");
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << testing::PrintToString(Messages());
+    EXPECT_EQ(disk->extension.Get(), "LOG");
+    EXPECT_EQ(disk->separator.GetValue(), 59u);
+}
+
+TEST_F(SettingsDialogs, DataBufferStoresItsRegistersAndRefusesASizeTheModelCannotHold)
+{
+    InternDriverProject model(CreateModel("ZEV90_110"), true);
+    DSetupDataBuffert* buffer = GetSetupDataBuffert();
+    ASSERT_NE(buffer, nullptr);
+    const uint32_t size = buffer->size.GetValue();
+    m_prompt.ClearAsked();
+    WhenDialog([](QWidget* dialog) {
+        Retype(Item<QLineEdit>(dialog, 208), "60000");
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        // OK closed the dialog on a buffer the model's memory cannot hold.
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), Item(dialog, 208));
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(RunSetupBufferDialog());
+    EXPECT_EQ(buffer->size.GetValue(), size);
+    ASSERT_FALSE(m_prompt.Asked().empty());
+    EXPECT_EQ(m_prompt.Asked().back().caption, "Entry is not valid");
+    EXPECT_EQ(m_prompt.Asked().back().text, "Value is too large");
+    WhenDialog([](QWidget* dialog) {
+        // The model has no read register.
+        EXPECT_FALSE(Item(dialog, 488)->isEnabled());
+        Retype(Item<QLineEdit>(dialog, 485), "D8192");
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_TRUE(RunSetupBufferDialog());
+    EXPECT_EQ(buffer->ioControl.GetAddress(), "D8192");
+}
+
+TEST_F(SettingsDialogs, RecipeDirectoryComboCarriesTheNumbersPastEmptyNames)
+{
+    DSetupRecipeSignals* recipes = GetSetupRecipeSignals();
+    ASSERT_NE(recipes, nullptr);
+    for (auto& directory : recipes->directory)
+        directory.SetText("");
+    recipes->directory[0].SetText("Alpha");
+    recipes->directory[2].SetText("Gamma");
+    recipes->directory[31].SetText("Last");
+    struct Case {
+        int32_t directory;
+        bool select;
+        QString current;
+    };
+    for (const Case& c : {Case{3, true, "Gamma"}, Case{32, true, "Last"}, Case{2, true, "Alpha"},
+                          Case{3, false, "Alpha"}}) {
+        QComboBox combo;
+        FillRecipeDirectoryCombo(combo, c.directory, c.select);
+        ASSERT_EQ(combo.count(), 3);
+        // The item data followed the combo index instead of the directory number.
+        EXPECT_EQ(combo.itemData(0).toInt(), 1);
+        EXPECT_EQ(combo.itemData(1).toInt(), 3);
+        EXPECT_EQ(combo.itemData(2).toInt(), 32);
+        EXPECT_EQ(combo.currentText(), c.current) << c.directory;
+    }
+}
+
+TEST_F(SettingsDialogs, ExpansionSlotsOfferOnlyTheModelsSlots)
+{
+    // The fixture's model has one slot.
+    struct Case {
+        int32_t mode;
+        bool slot1;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        DiaSetupExpansionPorts dialog(c.mode);
+        dialog.show();
+        for (int id : {656, 668})
+            EXPECT_EQ(Item(&dialog, id)->isEnabled(), c.slot1) << c.mode << " " << id;
+        for (int id : {658, 669, 659})
+            EXPECT_FALSE(Item(&dialog, id)->isEnabled()) << c.mode << " " << id;
+    }
+}
+
+TEST_F(SettingsDialogs, CardSettingsReachTheProjectOnlyWithTheSlotsOk)
+{
+    ASSERT_NE(OpenModel("TAVIRO70_420"), nullptr);
+    DSetupExpansionPorts* project = GetSetupExpansionPorts();
+    ASSERT_NE(project, nullptr);
+    const uint32_t area = project->pbdp[1].ioAreaSize.GetValue();
+    const int32_t card = project->card2Type.GetValue();
+    ASSERT_NE(card, TOSetupExpansionPorts::PBDP);
+    int opened = 0;
+    SetCardDialog(TOSetupExpansionPorts::PBDP, [&](DBase& settings) {
+        ++opened;
+        auto* card = dynamic_cast<DSetupCardPBDP*>(&settings);
+        ASSERT_NE(card, nullptr);
+        // The card dialog edits the slots dialog's copy, not the project.
+        EXPECT_NE(card, &project->pbdp[1]);
+        card->ioAreaSize.SetValue(area + 1);
+    });
+    for (bool ok : {false, true}) {
+        DiaSetupExpansionPorts dialog(0);
+        dialog.show();
+        auto* list = Item<QComboBox>(&dialog, 658);
+        auto* settings = Item<QPushButton>(&dialog, 659);
+        // The fieldbus card's name follows the edition: it is found by its row in the
+        // card table, the item's data ("Not used" 0, the fieldbus card 1).
+        const std::pair<int, bool> types[] = {{0, false}, {1, true}};
+        for (const auto& [type, enabled] : types) {
+            const int index = list->findData(type);
+            ASSERT_GE(index, 0) << type;
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+            // "Settings" did not follow the chosen card.
+            EXPECT_EQ(settings->isEnabled(), enabled) << type;
+        }
+        QTest::mouseClick(settings, Qt::LeftButton);
+        EXPECT_EQ(project->pbdp[1].ioAreaSize.GetValue(), area);
+        if (ok)
+            dialog.accept();
+        else
+            dialog.reject();
+        EXPECT_EQ(project->pbdp[1].ioAreaSize.GetValue(), ok ? area + 1 : area) << ok;
+        EXPECT_EQ(project->card2Type.GetValue(), ok ? TOSetupExpansionPorts::PBDP : card) << ok;
+    }
+    EXPECT_EQ(opened, 2);
+    SetCardDialog(TOSetupExpansionPorts::PBDP, nullptr);
+}
+
+// A peripherals tree that records what the dialog asks of it.
+class RecordingTree : public PeripheralsTree {
+public:
+    void Init() override { ++inits; }
+    void OpenCaretItem() override { ++opened; }
+    bool IsDragging() const override { return dragging; }
+    void CancelDrag() override
+    {
+        ++cancelled;
+        dragging = false;
+    }
+
+    int inits = 0;
+    int opened = 0;
+    int cancelled = 0;
+    bool dragging = false;
+};
+
+TEST_F(SettingsDialogs, PeripheralsEnterOpensTheCaretItemAndEscapeFirstEndsADrag)
+{
+    // Without a tree there is no peripherals dialog.
+    EXPECT_EQ(CreateRegisteredDialog("CDiaSetupPeripherals", nullptr), nullptr);
+    RecordingTree* tree = nullptr;
+    SetPeripheralsTreeFactory([&tree]() -> std::unique_ptr<PeripheralsTree> {
+        auto made = std::make_unique<RecordingTree>();
+        tree = made.get();
+        return made;
+    });
+    Run(30161, [&tree](QWidget* dialog) {
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->inits, 1);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        // Enter closed the dialog instead of opening the item's settings.
+        EXPECT_EQ(tree->opened, 1);
+        EXPECT_TRUE(dialog->isVisible());
+        tree->dragging = true;
+        QTest::keyClick(tree, Qt::Key_Escape);
+        // Escape in a drag closed the dialog.
+        EXPECT_EQ(tree->cancelled, 1);
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClick(tree, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    SetPeripheralsTreeFactory(nullptr);
+    // The dialog changes nothing itself.
+    EXPECT_FALSE(m_document->IsModified());
+}
+
+TEST_F(SettingsDialogs, ChangingTheControllerDriverMarksTheProjectOnlyWhenTheChoiceChanged)
+{
+    const std::string before = Saved();
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_FALSE(ChangeControllerDriver(1));
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_TRUE(ChangeControllerDriver(1));
+    // The same driver chosen again changed the project.
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(Saved(), before);
+    CDriverSelection chosen;
+    WhenModal([&chosen](QWidget* dialog) {
+        auto* brands = dialog->findChild<QListWidget*>("979");
+        ASSERT_NE(brands, nullptr);
+        ASSERT_GT(brands->count(), 1);
+        brands->setCurrentRow(brands->currentRow() == 0 ? 1 : 0);
+        static_cast<QDialog*>(dialog)->accept();
+        chosen = static_cast<CDiaSelectPLC*>(dialog)->GetSelection();
+    });
+    EXPECT_TRUE(ChangeControllerDriver(1));
+    CDriverSelection now;
+    GetCurrentProject()->GetDriverSelection(nullptr, &now, 1);
+    EXPECT_EQ(now, chosen);
+    EXPECT_NE(now.GetDriver(), "drv_modbus_responder");
+    // Another driver was taken without marking the document.
+    EXPECT_TRUE(m_document->IsModified());
+}
+
+TEST_F(SettingsDialogs, LaunchersOfDialogsBuiltElsewhereRunTheRegisteredClass)
+{
+    // Nothing registered: nothing opens.
+    for (bool (*launcher)() : {&RunPasswordDialog, &RunModemDialog, &RunPortParamDialog1, &RunTransparentModeDialog})
+        EXPECT_FALSE(launcher());
+    std::vector<std::string> opened;
+    for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"}) {
+        RegisterDialog(name, [name, &opened](QWidget* parent, const std::string& argument) {
+            opened.push_back(std::string(name) + " " + argument);
+            return std::make_unique<QDialog>(parent);
+        });
+    }
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_TRUE(RunPortParamDialog2());
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_FALSE(RunPortParamDialog1());
+    // The fixture's model takes two controllers: the network service's transparent mode.
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_TRUE(RunTransparentModeDialog());
+    {
+        // A model of the "90" family with one controller: the serial transparent mode.
+        InternDriverProject model(CreateModel("ZEV90_110"), true);
+        WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        EXPECT_TRUE(RunTransparentModeDialog());
+    }
+    // Neither: nothing opens.
+    ASSERT_NE(OpenModel("TAVIRO30_200"), nullptr);
+    ASSERT_FALSE(GetCurrentTerminal()->SupportsTwoControllers());
+    EXPECT_FALSE(RunTransparentModeDialog());
+    const std::vector<std::string> expected = {"CDiaSetupPortParam 2", "CDiaSetupPortParam 1",
+                                               "CDiaSetupNetServiceTranspMode 0", "CDiaTranspMode "};
+    EXPECT_EQ(opened, expected);
+    for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"})
+        RegisterDialog(name, nullptr);
+}
+
+// A cross-reference window that records the hints its document sends.
+class HintView : public QWidget, public CKDView {
+public:
+    void OnUpdate(CKDView*, int32_t hint, DBase* object) override { hints.emplace_back(hint, object); }
+    std::vector<std::pair<int32_t, DBase*>> hints;
+};
+
+TEST_F(SettingsDialogs, ReplacingAnXbc128eCardTellsTheViewsItsSettingsWent)
+{
+    ASSERT_NE(OpenModel("TAVIRO70_420"), nullptr);
+    DSetupExpansionPorts* project = GetSetupExpansionPorts();
+    ASSERT_NE(project, nullptr);
+    constexpr int32_t kCrossReferenceView = 14;
+    const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new HintView; };
+    auto* view = dynamic_cast<HintView*>(App().GetMainFrame()->CreateViewFrame(kCrossReferenceView, &factory));
+    ASSERT_NE(view, nullptr);
+    // The slots dialog edits the active project: the cross reference window belongs to it.
+    ASSERT_EQ(GetSetupExpansionPorts(), project);
+    // A project that still holds an XBC-128E card in slot 1.
+    project->card1Type.GetValueStorage() = TOSetupExpansionPorts::XBC128E;
+    DiaSetupExpansionPorts dialog(0);
+    dialog.show();
+    auto* list = Item<QComboBox>(&dialog, 656);
+    // The fieldbus card's row in the card table.
+    const int index = list->findData(1);
+    ASSERT_GE(index, 0);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    view->hints.clear();
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << testing::PrintToString(Messages());
+    std::vector<std::pair<int32_t, DBase*>> cardHints;
+    for (const auto& hint : view->hints) {
+        if (hint.first == 18 || hint.first == 20)
+            cardHints.push_back(hint);
+    }
+    // The views kept showing the removed card's settings.
+    const std::vector<std::pair<int32_t, DBase*>> expected = {{18, &project->xbc128e}};
+    EXPECT_EQ(cardHints, expected);
 }
 
 } // namespace

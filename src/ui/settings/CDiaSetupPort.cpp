@@ -39,45 +39,6 @@ Port* setupMember(DSetup::Member number)
     return setup ? dynamic_cast<Port*>(setup->GetMember(number)) : nullptr;
 }
 
-template <size_t N>
-int32_t checkedIndex(const std::array<QRadioButton*, N>& buttons)
-{
-    for (size_t i = 0; i < N; ++i) {
-        if (buttons[i]->isChecked())
-            return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
-template <size_t N>
-void checkIndex(const std::array<QRadioButton*, N>& buttons, int32_t index)
-{
-    for (size_t i = 0; i < N; ++i) {
-        // Exclusive buttons are unchecked only through another one.
-        buttons[i]->setAutoExclusive(false);
-        buttons[i]->setChecked(static_cast<int32_t>(i) == index);
-        buttons[i]->setAutoExclusive(true);
-    }
-}
-
-// The framework's numeric exchange of an edit: a text that is no number is refused with
-// its message and the focus on the edit.
-bool exchangeNumber(QLineEdit* edit, uint32_t& value, bool save)
-{
-    FieldBinding record;
-    record.BindVariable(value);
-    record.SetControl(edit);
-    return record.ExchangeControl(save);
-}
-
-// False with the focus on the control when the check failed.
-bool check(bool passed, QWidget* control)
-{
-    if (!passed)
-        control->setFocus(Qt::OtherFocusReason);
-    return passed;
-}
-
 } // namespace
 
 CDiaSetupPort::CDiaSetupPort(int32_t mode, QWidget* parent)
@@ -190,27 +151,27 @@ void CDiaSetupPort::PreInitDialog()
 
 bool CDiaSetupPort::DoDataExchange(bool save)
 {
-    if (m_mode != kNetworkPort && !exchangeNumber(m_stationEdit, m_station, save))
+    if (m_mode != kNetworkPort && !ExchangeNumber(m_stationEdit, m_station, save))
         return false;
-    if (m_mode == kControllerPort && !exchangeNumber(m_thisNodeEdit, m_thisNode, save))
+    if (m_mode == kControllerPort && !ExchangeNumber(m_thisNodeEdit, m_thisNode, save))
         return false;
     if (save) {
         m_portText = ToAnsi(m_portCombo->currentText());
         m_baudText = ToAnsi(m_baudCombo->currentText());
         m_netStation = ToAnsi(m_stationCombo->currentText());
         m_useC24 = m_useC24Check->isChecked() ? 1 : 0;
-        m_parityIndex = checkedIndex(m_parity);
-        m_dataIndex = checkedIndex(m_dataBits);
-        m_stopIndex = checkedIndex(m_stopBits);
+        m_parityIndex = CheckedRadio(m_parity);
+        m_dataIndex = CheckedRadio(m_dataBits);
+        m_stopIndex = CheckedRadio(m_stopBits);
         return true;
     }
     m_portCombo->setCurrentIndex(m_portCombo->findText(FromAnsi(m_portText), Qt::MatchFixedString));
     m_baudCombo->setCurrentIndex(m_baudCombo->findText(FromAnsi(m_baudText), Qt::MatchFixedString));
     m_stationCombo->setCurrentIndex(m_stationCombo->findText(FromAnsi(m_netStation), Qt::MatchFixedString));
     m_useC24Check->setChecked(m_useC24 != 0);
-    checkIndex(m_parity, m_parityIndex);
-    checkIndex(m_dataBits, m_dataIndex);
-    checkIndex(m_stopBits, m_stopIndex);
+    CheckRadio(m_parity, m_parityIndex);
+    CheckRadio(m_dataBits, m_dataIndex);
+    CheckRadio(m_stopBits, m_stopIndex);
     return true;
 }
 
@@ -276,23 +237,23 @@ bool CDiaSetupPort::Validate()
     if (!edited)
         return false;
     if (auto* plc = dynamic_cast<DPLCPort*>(edited)) {
-        if (!check(!plc->station.IsSupported() || plc->station.IsInRange(m_station), m_stationEdit))
+        if (!FocusUnless(!plc->station.IsSupported() || plc->station.IsInRange(m_station), m_stationEdit))
             return false;
     } else if (auto* net = dynamic_cast<DNetPort*>(edited)) {
-        if (!check(!net->station.IsSupported() || net->station.IsValidText(m_netStation), m_stationCombo))
+        if (!FocusUnless(!net->station.IsSupported() || net->station.IsValidText(m_netStation), m_stationCombo))
             return false;
     } else if (auto* ptn = dynamic_cast<DPTNPort*>(edited)) {
-        if (!check(!ptn->station.IsSupported() || ptn->station.IsInRange(m_station), m_stationEdit))
+        if (!FocusUnless(!ptn->station.IsSupported() || ptn->station.IsInRange(m_station), m_stationEdit))
             return false;
     }
-    if (portChecked() && !check(edited->port.IsValidText(m_portText), m_portCombo))
+    if (portChecked() && !FocusUnless(edited->port.IsValidText(m_portText), m_portCombo))
         return false;
-    return check(!edited->baudrate.IsSupported() || edited->baudrate.IsValidText(m_baudText), m_baudCombo) &&
-           check(!edited->parity.IsSupported() || edited->parity.IsValueAllowed(parityValue()), item(203)) &&
-           check(!edited->dataBits.IsSupported() ||
+    return FocusUnless(!edited->baudrate.IsSupported() || edited->baudrate.IsValidText(m_baudText), m_baudCombo) &&
+           FocusUnless(!edited->parity.IsSupported() || edited->parity.IsValueAllowed(parityValue()), item(203)) &&
+           FocusUnless(!edited->dataBits.IsSupported() ||
                      edited->dataBits.IsInRange(static_cast<uint32_t>(m_dataIndex + kFirstDataBits)),
                  item(205)) &&
-           check(m_stopIndex >= -1 && m_stopIndex <= 1, item(204));
+           FocusUnless(m_stopIndex >= -1 && m_stopIndex <= 1, item(204));
 }
 
 void CDiaSetupPort::StoreToProject()

@@ -28,6 +28,40 @@ bool EnabledItemsValid(CDiaGeneral& dialog)
     return false;
 }
 
+int32_t CheckedRadio(std::span<QRadioButton* const> radios)
+{
+    for (size_t i = 0; i < radios.size(); ++i) {
+        if (radios[i]->isChecked())
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+void CheckRadio(std::span<QRadioButton* const> radios, int32_t index)
+{
+    for (size_t i = 0; i < radios.size(); ++i) {
+        // Exclusive buttons are unchecked only through another one.
+        radios[i]->setAutoExclusive(false);
+        radios[i]->setChecked(static_cast<int32_t>(i) == index);
+        radios[i]->setAutoExclusive(true);
+    }
+}
+
+bool ExchangeNumber(QLineEdit* edit, uint32_t& value, bool save)
+{
+    FieldBinding record;
+    record.BindVariable(value);
+    record.SetControl(edit);
+    return record.ExchangeControl(save);
+}
+
+bool FocusUnless(bool passed, QWidget* control)
+{
+    if (!passed)
+        control->setFocus(Qt::OtherFocusReason);
+    return passed;
+}
+
 QGroupBox* RadioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> radios)
 {
     auto* group = SettingsItem(new QGroupBox(title), id);

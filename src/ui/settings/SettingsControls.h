@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <span>
 
 #include <cstdint>
 
@@ -56,6 +57,16 @@ bool EnabledItemsValid(CDiaGeneral& dialog);
 
 // A group box with the item id holding the radio buttons in a row.
 QGroupBox* RadioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> radios);
+
+// The index of the checked radio of the group; -1 when none is checked.
+int32_t CheckedRadio(std::span<QRadioButton* const> radios);
+// Checks the radio at the index and unchecks the others; no radio for an index outside.
+void CheckRadio(std::span<QRadioButton* const> radios, int32_t index);
+// The framework's numeric exchange of an edit: a text that is no number is refused with
+// its message and the focus on the edit.
+bool ExchangeNumber(QLineEdit* edit, uint32_t& value, bool save);
+// passed; when it failed the control takes the focus.
+bool FocusUnless(bool passed, QWidget* control);
 
 // OK and Cancel under the dialog's controls, wired to accept and reject.
 void AddOkCancel(QDialog* dialog, QLayout* layout);

@@ -1,12 +1,20 @@
 #include "ui/settings/SettingsDialogs.h"
 
+#include "core/ProjectAccessors.h"
 #include "platform/Numbers.h"
 #include "setup/SetupAccessors.h"
+#include "ui/settings/CDiaSetupAlarm.h"
+#include "ui/settings/CDiaSetupBuffer.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupCountry.h"
+#include "ui/settings/CDiaSetupDisk.h"
 #include "ui/settings/CDiaSetupIndex.h"
 #include "ui/settings/CDiaSetupOnline.h"
+#include "ui/settings/CDiaSetupPeripherals.h"
+#include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
+#include "ui/settings/DiaSetupExpansionPorts.h"
+#include "ui/settings/PeripheralsTreeSeam.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/DialogRegistry.h"
@@ -34,12 +42,29 @@ void RegisterSettingsDialogs()
     registerDialog<CDiaSetupClock, &GetSetupClock>("CDiaSetupClock");
     registerDialog<CDiaSetupOnline, &GetSetupOnline>("CDiaSetupOnline");
     registerDialog<CDiaSetupTerminal, &GetSetupUI>("CDiaSetupTerminal");
+    registerDialog<CDiaSetupAlarm, &GetSetupAlarm>("CDiaSetupAlarm");
+    registerDialog<CDiaSetupPrinter, &GetSetupPrinter>("CDiaSetupPrinter");
+    registerDialog<CDiaSetupBuffer, &GetSetupDataBuffert>("CDiaSetupBuffer");
+    registerDialog<CDiaSetupDisk, &GetSetupDisk>("CDiaSetupDisk");
     // The argument names the port: 0 controller, 1 network, 2 printer/transparent/no protocol.
     RegisterDialog("CDiaSetupPort", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
         const std::optional<int32_t> mode = ParseInt32Strict(argument);
         if (!mode || !CDiaSetupPort::HasPort(*mode))
             return nullptr;
         return std::make_unique<CDiaSetupPort>(*mode, parent);
+    });
+    // Offered once a peripherals tree is registered.
+    RegisterDialog("CDiaSetupPeripherals", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
+        if (!GetCurrentProject() || !GetPeripheralsTreeFactory())
+            return nullptr;
+        return std::make_unique<CDiaSetupPeripherals>(parent);
+    });
+    // The argument is the slot mode: 0 both slots, 1 or 2 that slot alone.
+    RegisterDialog("DiaSetupExpansionPorts", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+        const std::optional<int32_t> mode = ParseInt32Strict(argument);
+        if (!mode || *mode < 0 || *mode > 2 || !GetSetupExpansionPorts())
+            return nullptr;
+        return std::make_unique<DiaSetupExpansionPorts>(*mode, parent);
     });
 }
 

@@ -303,6 +303,11 @@ void onConfigureController()
     ConfigureControllerDriver(Controller);
 }
 
+void onAlarmSettings()
+{
+    RunSetupAlarmDialog();
+}
+
 void onControllerHelp()
 {
     DProject* project = activeProject();
@@ -408,7 +413,7 @@ std::vector<DocumentCommand> makeCommands()
         dialog(30011, "Setup/Date/Time format...", "CDiaSetupClock", &supports<&T::GetTOSetupClock>),
         dialog(30000, "Setup/Online settings...", "CDiaSetupOnline", &supports<&T::GetTOSetupOnline>),
         dialog(30002, "Setup/Terminal options...", "CDiaSetupTerminal", &supports<&T::GetTOSetupUI>),
-        dialog(30005, "Setup/Alarm settings...", "CDiaSetupAlarm", &supports<&T::GetTOSetupAlarm>),
+        action(30005, "Setup/Alarm settings...", &onAlarmSettings, &supports<&T::GetTOSetupAlarm>),
         dialog(30059, "Setup/Databuffer setting...", "CDiaSetupBuffer", &supports<&T::GetTOSetupDataBuffert>),
         dialog(30073, "Setup/Disk settings...", "CDiaSetupDisk", &supports<&T::GetTOSetupDisk>),
         dialog(30161, "Setup/Peripherals...", "CDiaSetupPeripherals"),

@@ -1,0 +1,35 @@
+#pragma once
+// "Databuffer Setting": the size of the data buffer and its control block and read
+// registers. The dialog writes into the project's data buffer settings on OK. Growing the
+// buffer takes two bytes of project memory per unit, so a growth that would take the
+// project past the model's memory is asked about first.
+
+#include "ui/dialogs/CDiaGeneral.h"
+#include "ui/dialogs/IOAddressEntry.h"
+
+#include <cstdint>
+
+class QLineEdit;
+
+namespace td {
+
+class CDiaSetupBuffer : public CDiaGeneral {
+public:
+    explicit CDiaSetupBuffer(QWidget* parent = nullptr);
+
+    void PreInitDialog() override;
+    void OnInitItems() override;
+    bool Validate() override;
+    void StoreToProject() override;
+
+protected:
+    bool DoDataExchange(bool save) override;
+
+private:
+    uint32_t m_size = 0;
+    QLineEdit* m_sizeEdit;
+    IOAddressEntry m_read;
+    IOAddressEntry m_control;
+};
+
+} // namespace td
