@@ -175,6 +175,35 @@ TEST_F(LoggerConverter, RecordsWithNumbersTheFieldsCannotHoldAreRefused)
     }
 }
 
+// The group marks decide which messages hold a logger: a first message without the group
+// start holds none; a later one, or one that starts the group, holds one whether or not the
+// group end follows.
+TEST_F(LoggerConverter, TheGroupMarksDecideWhichMessagesAreRead)
+{
+    const std::string record = "N\n10\n30\n\n\n\nN\n\n\nD8193\n" + std::string(15, '\n');
+    const struct {
+        const char* name;
+        std::string data;
+        int sequence;
+        int32_t read;
+    } cases[] = {
+        {"first without the group start", record, 0, 0},
+        {"later without marks", record, 1, 1},
+        {"group start without the end", "\x05" + record, 0, 1},
+        {"group end without the start", record + "\x07", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loggers().RemoveAll();
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
+        m_line.Receive(*message, "LG", c.data, c.sequence);
+        EXPECT_TRUE(loggers().CheckCompile(*message));
+        message->CloseChannel();
+        EXPECT_EQ(loggers().GetCount(), c.read);
+    }
+}
+
 TEST_F(LoggerConverter, TheSampleMemoryCountsBlocksOf200)
 {
     Terminal& terminal = *GetCurrentTerminal();
