@@ -52,23 +52,7 @@ protected:
         ConverterSettings::Reset();
     }
     void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
-    std::string sent(DBase& object)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        EXPECT_TRUE(compileRecord(*message, object));
-        const std::string data = exchange(*message);
-        message->CloseChannel();
-        return data;
-    }
-    std::unique_ptr<DBase> received(const std::string& data)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, data);
-        std::unique_ptr<DBase> object = readRecord(*message);
-        message->CloseChannel();
-        return object;
-    }};
+};
 
 TEST_F(TrendConverter, NewTrendsTakeTheDefaultsOfTheirVersion)
 {
