@@ -7,6 +7,7 @@
 #include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/DFuncContainer.h"
+#include "core/PrintWalker.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
 #include "driverhost/ProjectTest.h"
@@ -21,14 +22,17 @@
 #include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
 #include "render/TrendLayouts.h"
+#include "support/PrintCanvas.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace td {
 namespace {
@@ -268,6 +272,64 @@ TEST_F(TrendObject, TheCurveAreaLeavesRoomForLabelsFrameAndButtons)
     input.labelStep = 1;
     RasterQ300::TrendLayout(input, area, font);
     EXPECT_EQ(font, 0u);
+}
+
+// The list form: a row of the name, the samples and the interval, then the curves the model
+// draws and the enable signal; the detail form prints a fixed limit unless a signal gives
+// it. A page that refuses a line ends the print-out there.
+TEST_F(TrendObject, PrintOutsListTheCurvesAndTheLimitsInUse)
+{
+    open(make<TAVIRO70_420>());
+    DGrTrend trend;
+    trend.SetRect(GrRect(10, 20, 209, 139));
+    trend.name.SetText("OVEN");
+    trend.io[0].SetText("D8192");
+    trend.io[3].SetText("D8195");
+    trend.enableIO.SetText("M8192");
+    trend.minValue.SetValue(-5);
+    trend.yMaxValueIO.SetText("D8196");
+    test::NoLayout layout;
+    PrintRange range;
+    class TableCanvas : public test::PrintCanvas {
+    public:
+        bool IsTableMode() const override { return true; }
+    } row;
+    ASSERT_TRUE(trend.PrintBody(row, layout, range));
+    const auto printed = [&](DIOValue& io) { return FormatIOForPrint(row, io, std::string(), row.width); };
+    EXPECT_EQ(row.lines, std::vector<std::string>({"TREND\t[ 10, 20]\tOVEN\t100,00:00:10\t",
+                                                   "   Analog signal 0\t\t" + printed(trend.io[0]) + "\t\t",
+                                                   "   Analog signal 3\t\t" + printed(trend.io[3]) + "\t\t",
+                                                   "   Enable signal\t\t" + printed(trend.enableIO) + "\t\t"}));
+
+    test::PrintCanvas page;
+    ASSERT_TRUE(trend.PrintBody(page, layout, range));
+    const auto has = [&](const std::string& start) {
+        return std::any_of(page.lines.begin(), page.lines.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    // Without this the fixed minimum was left out on every model that has the signal.
+    EXPECT_TRUE(has("Y Minimum value\t: -5"));
+    EXPECT_FALSE(has("Y Maximum value"));
+    EXPECT_TRUE(has("\tY Max value reg\t: "));
+    EXPECT_TRUE(has("Offset 5\t: 0"));
+    EXPECT_TRUE(has("Grid\t: YES"));
+    for (size_t accepted : {size_t(0), size_t(3), page.lines.size() - 1}) {
+        test::PrintCanvas refusing;
+        refusing.accepted = accepted;
+        EXPECT_FALSE(trend.PrintBody(refusing, layout, range)) << accepted;
+        EXPECT_EQ(refusing.lines.size(), accepted);
+    }
+    // Two curves on the Q700: the others are not printed.
+    open(make<ZEVQ700_100>());
+    DGrTrend older;
+    test::PrintCanvas two;
+    ASSERT_TRUE(older.PrintBody(two, layout, range));
+    EXPECT_TRUE(std::any_of(two.lines.begin(), two.lines.end(),
+                            [](const std::string& line) { return line.rfind("Offset 1\t", 0) == 0; }));
+    EXPECT_FALSE(std::any_of(two.lines.begin(), two.lines.end(),
+                             [](const std::string& line) { return line.rfind("Offset 2\t", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(two.lines.begin(), two.lines.end(),
+                            [](const std::string& line) { return line == "Y Maximum value\t: 100"; }));
 }
 
 // Every new rectangle goes through the fitting: it is shifted onto the display, then grown
