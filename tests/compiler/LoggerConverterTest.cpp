@@ -9,10 +9,12 @@
 #include "core/TextArchive.h"
 #include "objects/lists/DLogger.h"
 #include "objects/lists/DLoggerContainer.h"
+#include "support/PrintCanvas.h"
 #include "terminal/models/Taviro70.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -201,6 +203,31 @@ TEST_F(LoggerConverter, TheGroupMarksDecideWhichMessagesAreRead)
         EXPECT_TRUE(loggers().CheckCompile(*message));
         message->CloseChannel();
         EXPECT_EQ(loggers().GetCount(), c.read);
+    }
+}
+
+// The list prints nothing while empty, else a double rule, its heading and every logger.
+TEST_F(LoggerConverter, TheListPrintsEveryLoggerUnderItsHeading)
+{
+    test::NoLayout layout;
+    PrintRange range;
+    test::PrintCanvas empty;
+    ASSERT_TRUE(loggers().PrintBody(empty, layout, range));
+    EXPECT_TRUE(empty.lines.empty());
+    DLogger logger;
+    for (const char* name : {"KILN", "DRYER"}) {
+        logger.name.SetText(name);
+        ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    }
+    test::PrintCanvas page;
+    ASSERT_TRUE(loggers().PrintBody(page, layout, range));
+    ASSERT_GE(page.lines.size(), 4u);
+    EXPECT_EQ(page.lines[0], "===");
+    EXPECT_EQ(page.lines[1], "# Data logging");
+    for (const char* name : {"KILN", "DRYER"}) {
+        EXPECT_TRUE(std::any_of(page.lines.begin(), page.lines.end(),
+                                [&](const std::string& line) { return line.find(name) != std::string::npos; }))
+            << name;
     }
 }
 
