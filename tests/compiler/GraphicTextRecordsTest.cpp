@@ -5,7 +5,7 @@
 // and read into an equal object. Also the older static text's upload record, the readers'
 // handling of empty fields, the records they refuse and the compiled sizes.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrStaticText.h"
 #include "core/DFuncContainer.h"
 #include "core/TypeRegistrySeam.h"
@@ -13,7 +13,6 @@
 #include "objects/graphics/DGrDigText.h"
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrStaticText.h"
-#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
@@ -28,19 +27,7 @@
 namespace td {
 namespace {
 
-enum class Model { Zev90, ZevQ700, ZevQ300, Taviro70, Taviro30 };
-
-std::unique_ptr<Terminal> makeModel(Model model)
-{
-    switch (model) {
-    case Model::Zev90: return std::make_unique<ZEV90_100>();
-    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
-    case Model::ZevQ300: return std::make_unique<ZEVQ300_100>();
-    case Model::Taviro70: return std::make_unique<TAVIRO70_410>();
-    case Model::Taviro30: return std::make_unique<TAVIRO30_410>();
-    }
-    return nullptr;
-}
+using test::make;
 
 // Static text at (10, 20), centred in an inset frame, in colour 5 on the given background.
 std::function<void(DBase&)> staticText(uint32_t background)
@@ -96,49 +83,7 @@ void multipleChoice(DBase& object)
     choice.securityLevel.SetValue(1);
 }
 
-class GraphicTextRecords : public test::ObjectRecordTest {
-protected:
-    void SetUp() override
-    {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
-    }
-
-    void open(Model model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(makeModel(model));
-        ASSERT_NE(GetPlcDriver(1), nullptr);
-    }
-
-    // The object's record as the terminal receives it, without reading it back.
-    std::string sent(DBase& object)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        EXPECT_TRUE(compileRecord(*message, object));
-        const std::string data = exchange(*message);
-        message->CloseChannel();
-        return data;
-    }
-
-    // Reads the record the terminal sends into a new object of its code.
-    std::unique_ptr<DBase> received(const std::string& data)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, data);
-        std::unique_ptr<DBase> object = readRecord(*message);
-        message->CloseChannel();
-        return object;
-    }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
-};
+class GraphicTextRecords : public test::InternRecordTest {};
 
 // The converter's size of the object on the current model.
 int32_t compiledSize(DBase&& object)
@@ -154,7 +99,7 @@ int32_t compiledSize(DBase& object)
 struct RecordCase {
     int32_t typeId;
     std::function<void(DBase&)> shape;
-    Model model;
+    test::ModelMaker model;
     std::string bytes; // the record as the terminal receives it
 };
 
@@ -165,24 +110,24 @@ TEST_F(GraphicTextRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
     // byte 0.
     const std::vector<RecordCase> cases = {
         // Without a background the Q700 record sends 254.
-        {57, staticText(254), Model::ZevQ700, "GX\n10\n20\nPump 1\n1\n254\n5\n0\n\x01"},
-        {57, staticText(0), Model::ZevQ300, "GX\n10\n20\nPump 1\n1\n0\n\x01"},
+        {57, staticText(254), make<ZEVQ700_100>(), "GX\n10\n20\nPump 1\n1\n254\n5\n0\n\x01"},
+        {57, staticText(0), make<ZEVQ300_100>(), "GX\n10\n20\nPump 1\n1\n0\n\x01"},
         // Centred (1), inset (2), six characters reserved where the model aligns.
-        {57, staticText(6), Model::Taviro70, "GX\n10\n20\nPump 1\n1\n6\n5\n0\n56\n38\n0\n0\n1\n2\n6\n\x01"},
-        {57, staticText(15), Model::Taviro30, "GX\n10\n20\nPump 1\n1\n0\n56\n38\n0\n0\n1\n2\n6\n\x01"},
-        {43, digText(0), Model::Zev90, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n\x01"},
-        {43, digText(1), Model::ZevQ700, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n1\n3\n4\n2\n0\n0\n\x01"},
-        {43, digText(0), Model::ZevQ300, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n0\n0\n\x01"},
-        {43, digText(1), Model::Taviro70,
+        {57, staticText(6), make<TAVIRO70_410>(), "GX\n10\n20\nPump 1\n1\n6\n5\n0\n56\n38\n0\n0\n1\n2\n6\n\x01"},
+        {57, staticText(15), make<TAVIRO30_410>(), "GX\n10\n20\nPump 1\n1\n0\n56\n38\n0\n0\n1\n2\n6\n\x01"},
+        {43, digText(0), make<ZEV90_100>(), "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n\x01"},
+        {43, digText(1), make<ZEVQ700_100>(), "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n1\n3\n4\n2\n0\n0\n\x01"},
+        {43, digText(0), make<ZEVQ300_100>(), "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n0\n0\n\x01"},
+        {43, digText(1), make<TAVIRO70_410>(),
          "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n1\n3\n4\n2\n62\n38\n0\n0\n7\n\x01"},
-        {43, digText(0), Model::Taviro30, "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n52\n28\n0\n0\n7\n\x01"},
-        {51, multipleChoice, Model::Zev90,
+        {43, digText(0), make<TAVIRO30_410>(), "DT\n10\n20\nM8192\n0\nOff\nRunning\n1\n1\n1\n0\n2\n52\n28\n0\n0\n7\n\x01"},
+        {51, multipleChoice, make<ZEV90_100>(),
          "ML\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n0\n\x01"},
-        {51, multipleChoice, Model::ZevQ700,
+        {51, multipleChoice, make<ZEVQ700_100>(),
          "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n3\n4\n1\n0\n0\n\x01"},
-        {51, multipleChoice, Model::Taviro70,
+        {51, multipleChoice, make<TAVIRO70_410>(),
          "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n3\n4\n1\n50\n38\n0\n0\n5\n\x01"},
-        {51, multipleChoice, Model::Taviro30,
+        {51, multipleChoice, make<TAVIRO30_410>(),
          "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n1\n50\n38\n0\n0\n5\n\x01"},
     };
     for (const RecordCase& c : cases) {
@@ -194,7 +139,7 @@ TEST_F(GraphicTextRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
 
 TEST_F(GraphicTextRecords, TheOlderStaticTextSendsFourFieldsAndReadsFive)
 {
-    open(Model::Zev90);
+    open(make<ZEV90_100>());
     DGrStaticText text;
     staticText(0)(text);
     EXPECT_EQ(sent(text), "GX\n10\n20\nPump 1\n1\n\x01");
@@ -209,7 +154,7 @@ TEST_F(GraphicTextRecords, TheOlderStaticTextSendsFourFieldsAndReadsFive)
 
 TEST_F(GraphicTextRecords, AnUnsupportedBackgroundTravelsAs254)
 {
-    open(Model::ZevQ700);
+    open(make<ZEVQ700_100>());
     DGrStaticText text;
     text.text.SetText("A");
     EXPECT_EQ(text.bgColor.GetValue(), 3u);
@@ -222,7 +167,7 @@ TEST_F(GraphicTextRecords, AnUnsupportedBackgroundTravelsAs254)
 
 TEST_F(GraphicTextRecords, TheResizableFontBlockSizesOnlyAResizableFont)
 {
-    open(Model::Taviro70);
+    open(make<TAVIRO70_410>());
     DFFont resizable;
     GetCurrentTerminal()->GetFontName(1, resizable);
     resizable.SetSizeText("Resizable");
@@ -253,7 +198,7 @@ TEST_F(GraphicTextRecords, TheResizableFontBlockSizesOnlyAResizableFont)
 TEST_F(GraphicTextRecords, EmptyFieldsKeepDefaultsOrOldValues)
 {
     // The digital text's later reader starts from the defaults of a new object.
-    open(Model::ZevQ700);
+    open(make<ZEVQ700_100>());
     DGrDigText text;
     text.frame.SetValue(2);
     text.textColor.SetValue(9);
@@ -291,17 +236,17 @@ TEST_F(GraphicTextRecords, EmptyFieldsKeepDefaultsOrOldValues)
 TEST_F(GraphicTextRecords, ReadersRefuseValuesTheirFieldsCannotHold)
 {
     struct Case {
-        Model model;
+        test::ModelMaker model;
         std::string data;
     };
     const std::vector<Case> cases = {
-        {Model::Zev90, "GX\n99999\n20\nA\n0\n1\n\x01"},
-        {Model::ZevQ700, "GX\n10\n20\nA\n1\n70000\n0\n0\n\x01"},
-        {Model::Taviro70, "GX\n10\n20\nA\n1\n7\n0\n0\n9\n19\n0\n300\n1\n0\n1\n\x01"},
-        {Model::Taviro70, "GX\n10\n20\nA\n1\n7\n0\n0\n9\n19\n0\n0\n1\n3\n1\n\x01"},
-        {Model::ZevQ700, "DT\n10\n20\nM8192\n0\nOff\nOn\n1\n0\n0\n1\n3\n4\n70000\n0\n0\n\x01"},
-        {Model::Zev90, "ML\n10\n20\nD8192\n0\n\x01"},
-        {Model::ZevQ700, "GM\n10\n20\nD8192\n0\nA\n\n\n\n\n\n\n\n0\n0\n0\n0\n0\n0\n0\n0\n1\n0\n5\n3\n4\n1\n0\n0\n\x01"},
+        {make<ZEV90_100>(), "GX\n99999\n20\nA\n0\n1\n\x01"},
+        {make<ZEVQ700_100>(), "GX\n10\n20\nA\n1\n70000\n0\n0\n\x01"},
+        {make<TAVIRO70_410>(), "GX\n10\n20\nA\n1\n7\n0\n0\n9\n19\n0\n300\n1\n0\n1\n\x01"},
+        {make<TAVIRO70_410>(), "GX\n10\n20\nA\n1\n7\n0\n0\n9\n19\n0\n0\n1\n3\n1\n\x01"},
+        {make<ZEVQ700_100>(), "DT\n10\n20\nM8192\n0\nOff\nOn\n1\n0\n0\n1\n3\n4\n70000\n0\n0\n\x01"},
+        {make<ZEV90_100>(), "ML\n10\n20\nD8192\n0\n\x01"},
+        {make<ZEVQ700_100>(), "GM\n10\n20\nD8192\n0\nA\n\n\n\n\n\n\n\n0\n0\n0\n0\n0\n0\n0\n0\n1\n0\n5\n3\n4\n1\n0\n0\n\x01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.substr(0, 40));
@@ -314,7 +259,7 @@ TEST_F(GraphicTextRecords, CompiledSizesCountWhatDiffersFromANewObject)
 {
     // 1, the overhead 2 + 2 and 1, and what the model's defaults of a new object change
     // from the fields' own: the frame (2), the background colour (1 + 1) and the font (2).
-    open(Model::ZevQ700);
+    open(make<ZEVQ700_100>());
     const int32_t newObject = 6 + 2 + 2 + 2;
     DGrDigText text;
     EXPECT_EQ(compiledSize(text), newObject);
@@ -335,7 +280,7 @@ TEST_F(GraphicTextRecords, CompiledSizesCountWhatDiffersFromANewObject)
     statics.text.SetText("Pump");
     EXPECT_EQ(compiledSize(statics), 5 + 2 + 6 + 4);
 
-    open(Model::Taviro70);
+    open(make<TAVIRO70_410>());
     DGrDigText later;
     // With resizable fonts the reserved length (2) and the measured size where it differs
     // from that of an object with the fields' own defaults (3).
@@ -351,7 +296,7 @@ TEST_F(GraphicTextRecords, CompiledSizesCountWhatDiffersFromANewObject)
     statics70.text.SetText("Pump");
     EXPECT_EQ(compiledSize(statics70), 5 + 2 + 6 + 1 + 2 + 7 + 2 + 4);
     // The root sizes are fixed.
-    open(Model::Zev90);
+    open(make<ZEV90_100>());
     EXPECT_EQ(compiledSize(DGrStaticText()), 35);
     EXPECT_EQ(compiledSize(DGrDigText()), 30);
     EXPECT_EQ(compiledSize(DGrMultipleChoice()), 82);

@@ -37,6 +37,7 @@ protected:
     {
         m_project.reset();
         m_project = std::make_unique<InternDriverProject>(model(), withParts);
+        ASSERT_NE(GetPlcDriver(1), nullptr);
     }
 
     std::unique_ptr<InternDriverProject> m_project;

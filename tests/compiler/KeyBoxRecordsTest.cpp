@@ -3,11 +3,10 @@
 // byte for byte as the terminal received it, sent back and read into an equal box. Also
 // the readers' defaults, the records they refuse and the compiled sizes.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrKeyBox.h"
 #include "objects/graphics/DGrKeyBox.h"
 #include "project/RecordReadBack.h"
-#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
 
@@ -21,13 +20,7 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
+using test::make;
 
 // A box at (10, 20), 41 wide, of three positions, with a background colour where the model
 // has one.
@@ -44,32 +37,12 @@ void threePositions(DBase& object)
     box.SetYSize(rect.Height());
 }
 
-class KeyBoxRecords : public test::ObjectRecordTest {
-protected:
-    void SetUp() override
-    {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
-    }
-
-    void open(const ModelMaker& model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(model());
-    }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
-};
+class KeyBoxRecords : public test::InternRecordTest {};
 
 TEST_F(KeyBoxRecords, EveryVersionTravelsToTheTerminalAndBack)
 {
     struct Case {
-        ModelMaker model;
+        test::ModelMaker model;
         std::string bytes;
     } cases[] = {
         // x, y, the right edge 10 + 41 - 1, positions, colour, object id.
@@ -88,7 +61,7 @@ TEST_F(KeyBoxRecords, EveryVersionTravelsToTheTerminalAndBack)
 TEST_F(KeyBoxRecords, ReadersKeepTheDefaultsOfEmptyFieldsAndSnapTheHeight)
 {
     struct Case {
-        ModelMaker model;
+        test::ModelMaker model;
         std::string data;
         int32_t x, y, width;
         uint32_t positions, color;
@@ -121,7 +94,7 @@ TEST_F(KeyBoxRecords, ReadersKeepTheDefaultsOfEmptyFieldsAndSnapTheHeight)
 TEST_F(KeyBoxRecords, ReadersRefusePositionsAndCoordinatesTheFieldsCannotHold)
 {
     struct Case {
-        ModelMaker model;
+        test::ModelMaker model;
         std::string data;
     } cases[] = {
         {make<ZEVQ700_100>(), "KF\n10\n20\n9\n3\n9\n0\n\x01"},        // right edge before x
@@ -156,7 +129,7 @@ TEST_F(KeyBoxRecords, CompiledSizesCountThreeCoordinatesAndLessWithoutDynamics)
     // 3 coordinates of 2 bytes, the overhead of 2 + 2 and 5; 2 less on the models without
     // dynamics.
     struct Case {
-        ModelMaker model;
+        test::ModelMaker model;
         bool dynamics;
         int32_t size;
     } cases[] = {
@@ -177,7 +150,7 @@ TEST_F(KeyBoxRecords, CompiledSizesCountThreeCoordinatesAndLessWithoutDynamics)
 TEST_F(KeyBoxRecords, TheKeyBoxesPerSideAreTheRowDivisorOfTheModelsConverter)
 {
     struct Case {
-        ModelMaker model;
+        test::ModelMaker model;
         int32_t perSide;
     } cases[] = {
         {make<ZEVQ700_100>(), 4},

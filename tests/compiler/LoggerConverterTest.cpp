@@ -9,10 +9,12 @@
 #include "core/TextArchive.h"
 #include "objects/lists/DLogger.h"
 #include "objects/lists/DLoggerContainer.h"
+#include "support/PrintCanvas.h"
 #include "terminal/models/Taviro70.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -172,6 +174,60 @@ TEST_F(LoggerConverter, RecordsWithNumbersTheFieldsCannotHoldAreRefused)
         EXPECT_EQ(message->status, 41);
         message->CloseChannel();
         EXPECT_EQ(loggers().GetCount(), 0);
+    }
+}
+
+// The group marks decide which messages hold a logger: a first message without the group
+// start holds none; a later one, or one that starts the group, holds one whether or not the
+// group end follows.
+TEST_F(LoggerConverter, TheGroupMarksDecideWhichMessagesAreRead)
+{
+    const std::string record = "N\n10\n30\n\n\n\nN\n\n\nD8193\n" + std::string(15, '\n');
+    const struct {
+        const char* name;
+        std::string data;
+        int sequence;
+        int32_t read;
+    } cases[] = {
+        {"first without the group start", record, 0, 0},
+        {"later without marks", record, 1, 1},
+        {"group start without the end", "\x05" + record, 0, 1},
+        {"group end without the start", record + "\x07", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loggers().RemoveAll();
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
+        m_line.Receive(*message, "LG", c.data, c.sequence);
+        EXPECT_TRUE(loggers().CheckCompile(*message));
+        message->CloseChannel();
+        EXPECT_EQ(loggers().GetCount(), c.read);
+    }
+}
+
+// The list prints nothing while empty, else a double rule, its heading and every logger.
+TEST_F(LoggerConverter, TheListPrintsEveryLoggerUnderItsHeading)
+{
+    test::NoLayout layout;
+    PrintRange range;
+    test::PrintCanvas empty;
+    ASSERT_TRUE(loggers().PrintBody(empty, layout, range));
+    EXPECT_TRUE(empty.lines.empty());
+    DLogger logger;
+    for (const char* name : {"KILN", "DRYER"}) {
+        logger.name.SetText(name);
+        ASSERT_NE(loggers().AddLogger(logger), nullptr);
+    }
+    test::PrintCanvas page;
+    ASSERT_TRUE(loggers().PrintBody(page, layout, range));
+    ASSERT_GE(page.lines.size(), 4u);
+    EXPECT_EQ(page.lines[0], "===");
+    EXPECT_EQ(page.lines[1], "# Data logging");
+    for (const char* name : {"KILN", "DRYER"}) {
+        EXPECT_TRUE(std::any_of(page.lines.begin(), page.lines.end(),
+                                [&](const std::string& line) { return line.find(name) != std::string::npos; }))
+            << name;
     }
 }
 

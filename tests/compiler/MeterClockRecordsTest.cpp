@@ -4,13 +4,12 @@
 // read into an equal object. Also readers that keep what an empty field leaves, records the
 // readers refuse and the compiled sizes.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "objects/graphics/DGrAnaSMeter.h"
 #include "objects/graphics/DGrAnaVU.h"
 #include "objects/graphics/DGrClockAnalog.h"
 #include "objects/graphics/DGrClockDigital.h"
 #include "render/ClockText.h"
-#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro41.h"
 #include "terminal/models/Taviro70.h"
@@ -27,13 +26,7 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
+using test::make;
 
 // An inset clock of side 65 (radius 32) with a second hand and colours where the model
 // has them.
@@ -139,12 +132,11 @@ std::string withLineEnds(std::string text)
     return text + "\x01";
 }
 
-class MeterClockRecords : public test::ObjectRecordTest {
+class MeterClockRecords : public test::InternRecordTest {
 protected:
     void SetUp() override
     {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
+        InternRecordTest::SetUp();
         // The digital clocks' sizes follow the sample text of a fixed time.
         ClockReading reading;
         reading.dateTime = {2023, 11, 14, 13, 5, 9};
@@ -154,37 +146,11 @@ protected:
     void TearDown() override
     {
         SetClockReading(std::nullopt);
-        m_project.reset();
-        ObjectRecordTest::TearDown();
+        InternRecordTest::TearDown();
     }
 
-    void open(const ModelMaker& model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(model(), true);
-        ASSERT_NE(GetPlcDriver(1), nullptr);
-    }
+    void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
 
-    std::string sent(DBase& object)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        EXPECT_TRUE(compileRecord(*message, object));
-        const std::string data = exchange(*message);
-        message->CloseChannel();
-        return data;
-    }
-
-    std::unique_ptr<DBase> received(const std::string& data)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, data);
-        std::unique_ptr<DBase> object = readRecord(*message);
-        message->CloseChannel();
-        return object;
-    }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 int32_t compiledSize(DBase& object)
@@ -194,7 +160,7 @@ int32_t compiledSize(DBase& object)
 
 struct RecordCase {
     const char* name;
-    ModelMaker model;
+    test::ModelMaker model;
     int32_t typeId;
     std::function<void(DBase&)> shape;
     std::string bytes; // the record as the terminal receives it, "|" for each field's end
@@ -292,7 +258,7 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
 {
     struct Case {
         const char* name;
-        ModelMaker model;
+        test::ModelMaker model;
         std::string data;
     };
     const Case cases[] = {

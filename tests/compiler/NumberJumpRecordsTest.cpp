@@ -5,13 +5,12 @@
 // and read into an equal object. Also the readers' handling of empty fields, the records
 // they refuse and the compiled sizes.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "core/TypeRegistrySeam.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrLibText.h"
-#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
@@ -27,21 +26,7 @@
 namespace td {
 namespace {
 
-enum class Model { Zev90, ZevQ700, ZevQ300, ZevQ700z, ZevQ700_400, Taviro70, Taviro30 };
-
-std::unique_ptr<Terminal> makeModel(Model model)
-{
-    switch (model) {
-    case Model::Zev90: return std::make_unique<ZEV90_100>();
-    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
-    case Model::ZevQ300: return std::make_unique<ZEVQ300_100>();
-    case Model::ZevQ700z: return std::make_unique<ZEVQ700_120z>();
-    case Model::ZevQ700_400: return std::make_unique<ZEVQ700_400>();
-    case Model::Taviro70: return std::make_unique<TAVIRO70_410>();
-    case Model::Taviro30: return std::make_unique<TAVIRO30_410>();
-    }
-    return nullptr;
-}
+using test::make;
 
 // A jump to block 7 at (10, 20), twelve positions, left-aligned "Go" in an inset frame.
 void jump(DBase& object)
@@ -121,26 +106,8 @@ std::function<void(DBase&)> number(int32_t adjust)
     };
 }
 
-class NumberJumpRecords : public test::ObjectRecordTest {
+class NumberJumpRecords : public test::InternRecordTest {
 protected:
-    void SetUp() override
-    {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
-    }
-
-    void open(Model model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(makeModel(model));
-        ASSERT_NE(GetPlcDriver(1), nullptr);
-    }
-
     // Reads the record into the object as a block's upload does.
     void readInto(DBase& object, const std::string& data)
     {
@@ -152,17 +119,6 @@ protected:
         message->CloseChannel();
     }
 
-    std::string sent(DBase& object)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        EXPECT_TRUE(compileRecord(*message, object));
-        const std::string data = exchange(*message);
-        message->CloseChannel();
-        return data;
-    }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 int32_t compiledSize(DBase& object)
@@ -173,7 +129,7 @@ int32_t compiledSize(DBase& object)
 struct RecordCase {
     int32_t typeId;
     std::function<void(DBase&)> shape;
-    Model model;
+    test::ModelMaker model;
     std::string bytes; // the record as the terminal receives it
 };
 
@@ -183,26 +139,26 @@ TEST_F(NumberJumpRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
     // models the block carries the right and bottom edge the drawing set's field box gives.
     const std::vector<RecordCase> cases = {
         // The oldest jump sends the constant 1 after the block number.
-        {46, jump, Model::Zev90, "JM\n10\n20\n7\n1\n1\n12\n0\nGo\n2\n\x01"},
-        {46, jump, Model::ZevQ700, "JM\n10\n20\n7\n1\n12\n0\nGo\n2\n3\n4\n0\n0\n\x01"},
-        {46, jump, Model::ZevQ300, "JM\n10\n20\n7\n1\n12\n0\nGo\n2\n0\n0\n\x01"},
+        {46, jump, make<ZEV90_100>(), "JM\n10\n20\n7\n1\n1\n12\n0\nGo\n2\n\x01"},
+        {46, jump, make<ZEVQ700_100>(), "JM\n10\n20\n7\n1\n12\n0\nGo\n2\n3\n4\n0\n0\n\x01"},
+        {46, jump, make<ZEVQ300_100>(), "JM\n10\n20\n7\n1\n12\n0\nGo\n2\n0\n0\n\x01"},
         // Twelve 6x8 characters framed: 83 by 19; the reserved length where the model
         // aligns right.
-        {46, jump, Model::Taviro70, "JM\n10\n20\n7\n1\n12\n0\nGo\n2\n3\n4\n92\n38\n0\n0\n12\n\x01"},
-        {46, jump, Model::Taviro30, "JM\n10\n20\n7\n1\n12\n0\nGo\n2\n92\n38\n0\n0\n12\n\x01"},
-        {37, ascii, Model::Zev90, "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n\x01"},
-        {37, ascii, Model::ZevQ700, "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n3\n4\n2\n0\n\x01"},
-        {37, ascii, Model::ZevQ300, "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n2\n0\n\x01"},
-        {37, ascii, Model::Taviro70, "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n3\n4\n2\n56\n38\n0\n0\n\x01"},
-        {37, ascii, Model::Taviro30, "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n2\n56\n38\n0\n0\n\x01"},
+        {46, jump, make<TAVIRO70_410>(), "JM\n10\n20\n7\n1\n12\n0\nGo\n2\n3\n4\n92\n38\n0\n0\n12\n\x01"},
+        {46, jump, make<TAVIRO30_410>(), "JM\n10\n20\n7\n1\n12\n0\nGo\n2\n92\n38\n0\n0\n12\n\x01"},
+        {37, ascii, make<ZEV90_100>(), "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n\x01"},
+        {37, ascii, make<ZEVQ700_100>(), "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n3\n4\n2\n0\n\x01"},
+        {37, ascii, make<ZEVQ300_100>(), "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n2\n0\n\x01"},
+        {37, ascii, make<TAVIRO70_410>(), "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n3\n4\n2\n56\n38\n0\n0\n\x01"},
+        {37, ascii, make<TAVIRO30_410>(), "AS\n10\n20\nD8192\n0\n6\n1\n1\n1\n1\n2\n56\n38\n0\n0\n\x01"},
         // Without the security level and the indices, then with them.
-        {103, message, Model::ZevQ700z, "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n0\n\x01"},
-        {103, message, Model::ZevQ700_400, "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n1\n2\n9\n0\n\x01"},
-        {103, message, Model::Taviro70, "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n1\n2\n9\n74\n38\n0\n0\n\x01"},
-        {32, number(3), Model::Zev90, "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
-        {32, number(3), Model::ZevQ700,
+        {103, message, make<ZEVQ700_120z>(), "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n0\n\x01"},
+        {103, message, make<ZEVQ700_400>(), "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n1\n2\n9\n0\n\x01"},
+        {103, message, make<TAVIRO70_410>(), "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n1\n2\n9\n74\n38\n0\n0\n\x01"},
+        {32, number(3), make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
+        {32, number(3), make<ZEVQ700_100>(),
          "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n3\n4\n2\n0\n\x01"},
-        {32, number(1), Model::ZevQ300, "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n0\n1\n1\n1\n2\n0\n\x01"},
+        {32, number(1), make<ZEVQ300_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n0\n1\n1\n1\n2\n0\n\x01"},
     };
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -213,7 +169,7 @@ TEST_F(NumberJumpRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
 
 TEST_F(NumberJumpRecords, TheModelWithoutMessagesHasNoConverterForThem)
 {
-    open(Model::ZevQ700);
+    open(make<ZEVQ700_100>());
     EXPECT_EQ(GetCurrentTerminal()->GetTOGrLibText(), nullptr);
     EXPECT_FALSE(DGrLibText().IsSupportedByTerminal());
 }
@@ -221,7 +177,7 @@ TEST_F(NumberJumpRecords, TheModelWithoutMessagesHasNoConverterForThem)
 // The record has only a Center flag: Left goes as 0 and comes back as Right.
 TEST_F(NumberJumpRecords, ALeftAnalogNumericComesBackRightAligned)
 {
-    open(Model::ZevQ700);
+    open(make<ZEVQ700_100>());
     DGrAnaNumeric value;
     number(2)(value);
     const std::string data = sent(value);
@@ -234,7 +190,7 @@ TEST_F(NumberJumpRecords, ALeftAnalogNumericComesBackRightAligned)
 // The reals travel as "%g" whatever the locale of the program, and come back equal.
 TEST_F(NumberJumpRecords, RealsTravelWithAPointUnderAGermanLocale)
 {
-    open(Model::Zev90);
+    open(make<ZEV90_100>());
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
@@ -254,7 +210,7 @@ TEST_F(NumberJumpRecords, RealsTravelWithAPointUnderAGermanLocale)
 TEST_F(NumberJumpRecords, EmptyFieldsKeepDefaultsOrOldValues)
 {
     // The analog numeric's later reader starts from the defaults of a new object.
-    open(Model::ZevQ700);
+    open(make<ZEVQ700_100>());
     DGrAnaNumeric value;
     number(3)(value);
     readInto(value, "NU\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\x01");
@@ -283,7 +239,7 @@ TEST_F(NumberJumpRecords, EmptyFieldsKeepDefaultsOrOldValues)
     EXPECT_EQ(text.securityLevel.GetValue(), 2u);
 
     // The oldest jump reader stores every value: empty fields are 0 and the empty text.
-    open(Model::Zev90);
+    open(make<ZEV90_100>());
     DGrJump old;
     jump(old);
     readInto(old, "JM\n\n\n\n\n\n\n\n\n\n\x01");
@@ -297,19 +253,19 @@ TEST_F(NumberJumpRecords, EmptyFieldsKeepDefaultsOrOldValues)
 TEST_F(NumberJumpRecords, ReadersRefuseValuesTheirFieldsCannotHold)
 {
     struct Case {
-        Model model;
+        test::ModelMaker model;
         std::string data;
     };
     const std::vector<Case> cases = {
-        {Model::Zev90, "JM\n10\n20\n70000\n1\n1\n12\n0\nGo\n2\n\x01"},
-        {Model::ZevQ700, "JM\n10\n20\n7\n1\n12\n0\nGo\n3\n3\n4\n0\n0\n\x01"},
-        {Model::ZevQ300, "AS\n10\n20\nD8192\n0\n70000\n1\n1\n1\n1\n2\n0\n\x01"},
-        {Model::ZevQ700_400, "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n1\n2\n99999\n0\n\x01"},
-        {Model::Zev90, "NU\n10\n20\nD8192\n0\ninf\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
-        {Model::Zev90, "NU\n10\n20\nD8192\n0\n-100\nnan\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
-        {Model::Zev90, "NU\n10\n20\nD8192\n0\n-100\n100\n0.5x\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
-        {Model::Zev90, "NU\n10\n20\nD8192\n0\n-100\n100\n1e999\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
-        {Model::ZevQ300, "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n2\n\x01"},
+        {make<ZEV90_100>(), "JM\n10\n20\n70000\n1\n1\n12\n0\nGo\n2\n\x01"},
+        {make<ZEVQ700_100>(), "JM\n10\n20\n7\n1\n12\n0\nGo\n3\n3\n4\n0\n0\n\x01"},
+        {make<ZEVQ300_100>(), "AS\n10\n20\nD8192\n0\n70000\n1\n1\n1\n1\n2\n0\n\x01"},
+        {make<ZEVQ700_400>(), "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n1\n2\n99999\n0\n\x01"},
+        {make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\ninf\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
+        {make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\n-100\nnan\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
+        {make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n0.5x\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
+        {make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n1e999\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
+        {make<ZEVQ300_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n2\n\x01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.substr(0, 48));
@@ -320,7 +276,7 @@ TEST_F(NumberJumpRecords, ReadersRefuseValuesTheirFieldsCannotHold)
 
 TEST_F(NumberJumpRecords, CompiledSizesCountWhatDiffersFromANewObject)
 {
-    open(Model::ZevQ700);
+    open(make<ZEVQ700_100>());
     // 1, the overhead 2 + 2 and 1, then what the model's defaults change from the fields'
     // own: the frame (2), the background colour (1 + 1) and the font (2).
     const int32_t overhead = 6;
@@ -341,14 +297,14 @@ TEST_F(NumberJumpRecords, CompiledSizesCountWhatDiffersFromANewObject)
     // The ASCII text's defaults: positions (2), frame (2), colour and font.
     EXPECT_EQ(compiledSize(text), overhead + 2 + 2 + 2 + 2);
 
-    open(Model::ZevQ700_400);
+    open(make<ZEVQ700_400>());
     DGrLibText messageText;
     const int32_t before = compiledSize(messageText);
     messageText.startIndex.SetValue(3);
     EXPECT_EQ(compiledSize(messageText), before + 3);
 
     // The oldest generation's sizes are constant.
-    open(Model::Zev90);
+    open(make<ZEV90_100>());
     EXPECT_EQ(compiledSize(*std::make_unique<DGrAnaNumeric>()), 30);
     EXPECT_EQ(compiledSize(*std::make_unique<DGrJump>()), 30);
     EXPECT_EQ(compiledSize(*std::make_unique<DGrAscii>()), 12);

@@ -54,6 +54,27 @@ protected:
         m_line.Receive(message, "TX", data);
     }
 
+    // The object's record as the terminal receives it, without reading it back.
+    std::string sent(DBase& object)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->Reset(MessageType::Block);
+        EXPECT_TRUE(compileRecord(*message, object));
+        const std::string data = exchange(*message);
+        message->CloseChannel();
+        return data;
+    }
+
+    // Reads the record the terminal sends into a new object of its code.
+    std::unique_ptr<DBase> received(const std::string& data)
+    {
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        receive(*message, data);
+        std::unique_ptr<DBase> object = readRecord(*message);
+        message->CloseChannel();
+        return object;
+    }
+
     // Reads one record of the received message into a new object of its code.
     static std::unique_ptr<DBase> readRecord(TransferMessage& message)
     {

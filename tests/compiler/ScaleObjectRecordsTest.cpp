@@ -5,7 +5,7 @@
 // read into an equal object. Also the direction and index codes, readers that keep what an
 // empty field leaves, records the readers refuse and the compiled sizes.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrAlarmBanner.h"
 #include "core/DFuncContainer.h"
 #include "objects/graphics/DDigProp.h"
@@ -15,7 +15,6 @@
 #include "objects/graphics/DGrAnaSlide.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
-#include "support/InternDriverProject.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
@@ -30,13 +29,7 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
+using test::make;
 
 // A framed bar growing to the left on a word, with marks, scaled 5 + 2x.
 void bar(DBase& object)
@@ -114,24 +107,11 @@ void banner(DBase& object)
     b.sortDescending.SetValue(b.sortDescending.IsSupported());
 }
 
-class ScaleObjectRecords : public test::ObjectRecordTest {
+class ScaleObjectRecords : public test::InternRecordTest {
 protected:
-    void SetUp() override
+    void open(const test::ModelMaker& model)
     {
-        ObjectRecordTest::SetUp();
-        Install("Intern", true);
-    }
-    void TearDown() override
-    {
-        m_project.reset();
-        ObjectRecordTest::TearDown();
-    }
-
-    void open(const ModelMaker& model)
-    {
-        m_project.reset();
-        m_project = std::make_unique<test::InternDriverProject>(model(), true);
-        ASSERT_NE(GetPlcDriver(1), nullptr);
+        InternRecordTest::open(model, true);
         if (DAlarmGroupContainer* groups = GetAlarmGroupContainer()) {
             groups->RemoveDefaultGroup();
             for (const char* name : {"PUMPS", "TANKS"}) {
@@ -142,26 +122,6 @@ protected:
         }
     }
 
-    std::string sent(DBase& object)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        EXPECT_TRUE(compileRecord(*message, object));
-        const std::string data = exchange(*message);
-        message->CloseChannel();
-        return data;
-    }
-
-    std::unique_ptr<DBase> received(const std::string& data)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, data);
-        std::unique_ptr<DBase> object = readRecord(*message);
-        message->CloseChannel();
-        return object;
-    }
-
-    std::unique_ptr<test::InternDriverProject> m_project;
 };
 
 int32_t compiledSize(DBase& object)
@@ -182,7 +142,7 @@ public:
 
 struct RecordCase {
     const char* name;
-    ModelMaker model;
+    test::ModelMaker model;
     int32_t typeId;
     std::function<void(DBase&)> shape;
     std::string bytes; // the record as the terminal receives it, "|" for each field's end
@@ -297,7 +257,7 @@ TEST_F(ScaleObjectRecords, ReadersRefuseValuesTheirFieldsCannotHold)
 {
     struct Case {
         const char* name;
-        ModelMaker model;
+        test::ModelMaker model;
         std::string data;
     };
     const Case cases[] = {

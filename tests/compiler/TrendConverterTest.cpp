@@ -8,6 +8,8 @@
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/Validation.h"
 #include "objects/graphics/DGrTrend.h"
+#include "platform/SettingsStore.h"
+#include "terminal/ConverterSettings.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro41.h"
 #include "terminal/models/Taviro70.h"
@@ -43,24 +45,14 @@ std::string withLineEnds(std::string text)
 
 class TrendConverter : public test::InternRecordTest {
 protected:
-    void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
-    std::string sent(DBase& object)
+    // A setting read once per run is read again by the next test.
+    void TearDown() override
     {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        message->Reset(MessageType::Block);
-        EXPECT_TRUE(compileRecord(*message, object));
-        const std::string data = exchange(*message);
-        message->CloseChannel();
-        return data;
+        InternRecordTest::TearDown();
+        ConverterSettings::Reset();
     }
-    std::unique_ptr<DBase> received(const std::string& data)
-    {
-        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
-        receive(*message, data);
-        std::unique_ptr<DBase> object = readRecord(*message);
-        message->CloseChannel();
-        return object;
-    }};
+    void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
+};
 
 TEST_F(TrendConverter, NewTrendsTakeTheDefaultsOfTheirVersion)
 {
@@ -305,6 +297,9 @@ TEST_F(TrendConverter, CurveAndRangeSignalTypes)
     EXPECT_EQ(family.CheckSampleFullIO(full), 1010);
     full.SetText("M8192");
     EXPECT_EQ(family.CheckSampleFullIO(full), 0);
+    // Firmware 410 keeps the word types; the other data types come with firmware 420.
+    open(make<TAVIRO70_410>());
+    EXPECT_FALSE(trendConverter().IsCurveDatatypeAllowed(8));
     open(make<TAVIRO70_420>());
     EXPECT_TRUE(trendConverter().IsCurveDatatypeAllowed(8));
     EXPECT_FALSE(trendConverter().IsCurveDatatypeAllowed(4096));
@@ -385,6 +380,31 @@ TEST_F(TrendConverter, EveryVersionTravelsToTheTerminalAndBack)
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(back->IsEqualTo(trend));
     }
+}
+
+// "T30HistoricalTrend" at "Yes" when the run first asks gives the TAVIRO30's trends the
+// record with the sample history: the name, the sample count and the memory signals.
+TEST_F(TrendConverter, TheHistoricalTrendSettingGivesTAVIRO30TheNamedRecord)
+{
+    SettingsStore::Instance().WriteProfileString("General", "T30HistoricalTrend", "Yes");
+    ConverterSettings::Reset();
+    open(make<TAVIRO30_420>());
+    DGrTrend trend;
+    EXPECT_TRUE(trend.name.IsSupported());
+    EXPECT_TRUE(trend.xSampleCount.IsSupported());
+    EXPECT_FALSE(trend.grid.IsSupported());
+    fourCurves(trend);
+    const std::string data = sent(trend);
+    EXPECT_EQ(data, withLineEnds("TR|0|10|2|169|61|0|-5|95|5|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|"
+                                 "OVEN|200||150|M8192|||M8193|0|"));
+    std::unique_ptr<DBase> back = received(data);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->IsEqualTo(trend));
+    // The name is checked as on the other named versions.
+    trend.name.SetText("A-B");
+    DDataField* failing = nullptr;
+    EXPECT_EQ(trendConverter().CheckAll(trend, failing), 1043);
+    EXPECT_EQ(failing, &trend.name);
 }
 
 // A later reader keeps the default of an empty field; numbers a field cannot hold spoil the

@@ -7,6 +7,7 @@
 #include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/DFuncContainer.h"
+#include "core/PrintWalker.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
 #include "driverhost/ProjectTest.h"
@@ -21,15 +22,17 @@
 #include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
 #include "render/TrendLayouts.h"
-#include "terminal/TDisplay.h"
+#include "support/PrintCanvas.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace td {
 namespace {
@@ -271,33 +274,110 @@ TEST_F(TrendObject, TheCurveAreaLeavesRoomForLabelsFrameAndButtons)
     EXPECT_EQ(font, 0u);
 }
 
+// The list form: a row of the name, the samples and the interval, then the curves the model
+// draws and the enable signal; the detail form prints a fixed limit unless a signal gives
+// it. A page that refuses a line ends the print-out there.
+TEST_F(TrendObject, PrintOutsListTheCurvesAndTheLimitsInUse)
+{
+    open(make<TAVIRO70_420>());
+    DGrTrend trend;
+    trend.SetRect(GrRect(10, 20, 209, 139));
+    trend.name.SetText("OVEN");
+    trend.io[0].SetText("D8192");
+    trend.io[3].SetText("D8195");
+    trend.enableIO.SetText("M8192");
+    trend.minValue.SetValue(-5);
+    trend.yMaxValueIO.SetText("D8196");
+    test::NoLayout layout;
+    PrintRange range;
+    class TableCanvas : public test::PrintCanvas {
+    public:
+        bool IsTableMode() const override { return true; }
+    } row;
+    ASSERT_TRUE(trend.PrintBody(row, layout, range));
+    const auto printed = [&](DIOValue& io) { return FormatIOForPrint(row, io, std::string(), row.width); };
+    EXPECT_EQ(row.lines, std::vector<std::string>({"TREND\t[ 10, 20]\tOVEN\t100,00:00:10\t",
+                                                   "   Analog signal 0\t\t" + printed(trend.io[0]) + "\t\t",
+                                                   "   Analog signal 3\t\t" + printed(trend.io[3]) + "\t\t",
+                                                   "   Enable signal\t\t" + printed(trend.enableIO) + "\t\t"}));
+
+    test::PrintCanvas page;
+    ASSERT_TRUE(trend.PrintBody(page, layout, range));
+    const auto has = [&](const std::string& start) {
+        return std::any_of(page.lines.begin(), page.lines.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    // Without this the fixed minimum was left out on every model that has the signal.
+    EXPECT_TRUE(has("Y Minimum value\t: -5"));
+    EXPECT_FALSE(has("Y Maximum value"));
+    EXPECT_TRUE(has("\tY Max value reg\t: "));
+    EXPECT_TRUE(has("Offset 5\t: 0"));
+    EXPECT_TRUE(has("Grid\t: YES"));
+    for (size_t accepted : {size_t(0), size_t(3), page.lines.size() - 1}) {
+        test::PrintCanvas refusing;
+        refusing.accepted = accepted;
+        EXPECT_FALSE(trend.PrintBody(refusing, layout, range)) << accepted;
+        EXPECT_EQ(refusing.lines.size(), accepted);
+    }
+    // Two curves on the Q700: the others are not printed.
+    open(make<ZEVQ700_100>());
+    DGrTrend older;
+    test::PrintCanvas two;
+    ASSERT_TRUE(older.PrintBody(two, layout, range));
+    EXPECT_TRUE(std::any_of(two.lines.begin(), two.lines.end(),
+                            [](const std::string& line) { return line.rfind("Offset 1\t", 0) == 0; }));
+    EXPECT_FALSE(std::any_of(two.lines.begin(), two.lines.end(),
+                             [](const std::string& line) { return line.rfind("Offset 2\t", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(two.lines.begin(), two.lines.end(),
+                            [](const std::string& line) { return line == "Y Maximum value\t: 100"; }));
+}
+
+// Every new rectangle goes through the fitting: it is shifted onto the display, then grown
+// until the curve area is not empty. Font 0 (5 x 5) throughout; a new trend has labels of
+// three digits on the right and time labels without seconds (5 characters, 12 pixels on
+// each side). Without a stop at the display's edge a rectangle that could not grow there
+// looped for ever.
 TEST_F(TrendObject, FittingGrowsTheRectangleUntilTheCurveAreaIsNotEmpty)
 {
-    open(make<ZEVQ700_400>());
-    DGrTrend trend;
-    trend.SetRect(GrRect(10, 10, 20, 20));
-    GrRect rect;
-    trend.GetRect(rect);
-    auto& family = static_cast<TOGrTrend_Q700&>(*GetFamilyConverter<TOGrTrend>(DGrTrend::kTypeId));
-    const GrRect area = family.LayoutCurveArea(trend, rect);
-    EXPECT_GE(area.Bottom(), area.Top());
-    EXPECT_GE(area.Right(), area.Left());
-    EXPECT_EQ(rect.Left(), 10);
-    EXPECT_EQ(rect.Top(), 10);
-    // A rectangle past the display is moved back onto it; one that cannot leave room
-    // stops at the display's edges.
-    const int32_t width = GetCurrentTerminal()->GetDisplay()->GetWidth();
-    const int32_t height = GetCurrentTerminal()->GetDisplay()->GetHeight();
-    trend.SetRect(GrRect(width - 5, height - 5, width + 4, height + 4));
-    trend.GetRect(rect);
-    EXPECT_EQ(rect.Right(), width - 1);
-    EXPECT_EQ(rect.Bottom(), height - 1);
-    trend.maxValue.SetValue(1e6);
-    trend.scaleDiv.SetValue(1);
-    trend.SetRect(GrRect(0, 0, 10, 10));
-    trend.GetRect(rect);
-    EXPECT_LE(rect.Right(), width - 1);
-    EXPECT_LE(rect.Bottom(), height - 1);
+    struct Case {
+        const char* name;
+        test::ModelMaker model;
+        GrRect given;
+        GrRect fitted;
+    };
+    const Case cases[] = {
+        // The root: one pixel at a time until top < bottom (y + 3 < b - 5 - 3) and
+        // left < right (x + 12 < r - 3 x 5 - 3).
+        {"root", make<ZEV90_100>(), GrRect(10, 10, 20, 20), GrRect(10, 10, 41, 22)},
+        // At the display's corner (240 x 128) it grows up and to the left instead.
+        {"root at the corner", make<ZEV90_100>(), GrRect(235, 123, 244, 132), GrRect(208, 115, 239, 127)},
+        // Q700, framed (5 on each side): bottom by what the area lacks, b - 5 - 7 - 5 = y + 8;
+        // right edge until r - 3 x 5 - 5 - 5 = x + 12 + 5.
+        {"Q700", make<ZEVQ700_100>(), GrRect(10, 10, 20, 20), GrRect(10, 10, 52, 35)},
+        {"Q700 fitting already", make<ZEVQ700_100>(), GrRect(10, 10, 109, 59), GrRect(10, 10, 109, 59)},
+        // Grown to the display's right edge (320) and no further, though the area is empty.
+        {"Q700 at the right edge", make<ZEVQ700_100>(), GrRect(300, 10, 310, 20), GrRect(300, 10, 319, 35)},
+        // Shifted into the corner, where neither edge may grow.
+        {"Q700 at the corner", make<ZEVQ700_100>(), GrRect(315, 235, 324, 244), GrRect(310, 230, 319, 239)},
+        // Q300 without a frame: b - 5 - 7 = y + 3, r - 3 x 5 - 5 = x + 12.
+        {"Q300", make<ZEVQ300_100>(), GrRect(10, 10, 20, 20), GrRect(10, 10, 42, 25)},
+        // Q700_200: two label rows, b - 2 x 5 - 9 - 5 = y + 8.
+        {"Q700_200", make<ZEVQ700_200>(), GrRect(10, 10, 20, 20), GrRect(10, 10, 52, 42)},
+        // A touch terminal keeps 31 rows more for the trend's buttons.
+        {"Q700_200 touch", make<ZEVQ710_200>(), GrRect(10, 10, 20, 20), GrRect(10, 10, 52, 73)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.model);
+        DGrTrend trend;
+        trend.SetRect(c.given);
+        GrRect rect;
+        trend.GetRect(rect);
+        EXPECT_EQ(rect.Left(), c.fitted.Left());
+        EXPECT_EQ(rect.Top(), c.fitted.Top());
+        EXPECT_EQ(rect.Right(), c.fitted.Right());
+        EXPECT_EQ(rect.Bottom(), c.fitted.Bottom());
+    }
 }
 
 } // namespace

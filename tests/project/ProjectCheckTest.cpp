@@ -12,7 +12,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrJump.h"
-#include "objects/graphics/DGrObject.h"
+#include "objects/graphics/DGrTrend.h"
 #include "objects/lists/DDDXContainer.h"
 #include "objects/lists/DDriverDataExchange.h"
 #include "objects/text/DTxJump.h"
@@ -72,12 +72,6 @@ public:
     {
         return slot == ConverterSlot::DDX ? nullptr : TAVIRO30_410::ProvideConverter(slot);
     }
-};
-
-// A trend, whose class comes later, under its type id.
-class TrendStandIn : public DGrObject {
-public:
-    int32_t GetTypeId() const override { return 60; }
 };
 
 // A jump to the block of that number; a negative one as the unsigned field holds it.
@@ -185,10 +179,10 @@ TEST_F(ProjectCheck, TrendsAboveTheModelsLimitFail)
 {
     // Ten trends in two blocks are the model's limit; an eleventh fails.
     for (int n = 0; n < 10; ++n)
-        ASSERT_TRUE(GraphicBlock(n < 5 ? 10 : 11).AddTail(new TrendStandIn));
+        ASSERT_TRUE(GraphicBlock(n < 5 ? 10 : 11).AddTail(new DGrTrend));
     EXPECT_EQ(m_project->CountTrends(), 10);
     EXPECT_TRUE(Check(false)) << GetValidationMessage();
-    ASSERT_TRUE(GraphicBlock(12).AddTail(new TrendStandIn));
+    ASSERT_TRUE(GraphicBlock(12).AddTail(new DGrTrend));
     EXPECT_EQ(m_project->CountTrends(), 11);
     EXPECT_FALSE(Check(false));
     EXPECT_EQ(GetValidationMessage(), "Too many trends in project");
@@ -449,7 +443,7 @@ TEST_F(ProjectCheck, UnderTheProjectTestEveryFailingRuleAddsItsPoint)
     Port(DSetup::RS232).connection.SetValue(DPortConfig::ConnectionRS422);
     Port(DSetup::RS422).connection.SetValue(DPortConfig::ConnectionRS422);
     for (int n = 0; n < 11; ++n)
-        ASSERT_TRUE(GraphicBlock(10).AddTail(new TrendStandIn));
+        ASSERT_TRUE(GraphicBlock(10).AddTail(new DGrTrend));
     ASSERT_TRUE(GraphicBlock(10).AddTail(jumpTo(70)));
     EXPECT_FALSE(Check(true));
     for (const std::string& message :

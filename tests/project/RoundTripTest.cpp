@@ -6,12 +6,17 @@
 
 #include "ProjectFixture.h"
 
+#include "core/Validation.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/graphics/DGrObject.h"
+#include "objects/graphics/DGrTrend.h"
+#include "objects/lists/DLogger.h"
+#include "objects/lists/DLoggerContainer.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "platform/Files.h"
+#include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 #include "project/ProjectFile.h"
 #include "project/TransferFile.h"
@@ -21,16 +26,19 @@
 #include "support/ProjectTerminal.h"
 #include "support/SimulatorLine.h"
 #include "support/VerifyPoints.h"
+#include "terminal/ConverterSettings.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace td::test {
 namespace {
@@ -298,6 +306,86 @@ TEST_F(RoundTrip, AModelTheProgramMakesNoTerminalOfIsNotReceivedAndTheProjectSta
     ASSERT_TRUE(WriteProjectFile(original.Project(), after));
     EXPECT_EQ(fileBytes(after), fileBytes(before));
 }
+
+// A trend with `curves` curves in the populated graphic block and `loggers` data loggers,
+// each with values other than its defaults, in the current project.
+void addTrendAndLoggers(DProject& project, size_t curves, int32_t loggers)
+{
+    auto& blocks = *static_cast<DBlockContainer*>(project.GetPart(DProject::Part::Blocks));
+    DBlock* block = blocks.FindBlock(PopulatedProject::kGraphicBlockNo);
+    ASSERT_NE(block, nullptr);
+    auto* trend = new DGrTrend;
+    trend->SetRect(GrRect(20, 20, 219, 139));
+    for (size_t n = 0; n < curves; ++n) {
+        trend->io[n].SetText("D819" + std::to_string(2 + n));
+        trend->gain[n].SetValue(1.0 + double(n) / 4);
+    }
+    trend->minValue.SetValue(-5);
+    trend->maxValue.SetValue(95);
+    trend->xSampleCount.SetValue(300);
+    trend->xSampleInt.SetText("00:00:05");
+    trend->name.SetText("OVEN");
+    trend->sampleFullIO.SetText("M8192");
+    trend->eraseTrendDataIO.SetText("M8193");
+    ASSERT_TRUE(block->AddTail(trend));
+    EXPECT_TRUE(trend->Check(nullptr)) << GetValidationMessage();
+    auto& list = *static_cast<DLoggerContainer*>(project.GetPart(DProject::Part::DataLoggers));
+    for (int32_t n = 0; n < loggers; ++n) {
+        DLogger logger;
+        logger.name.SetText("LOG" + std::to_string(n + 1));
+        logger.io[0].SetText("D8196");
+        logger.io[1].SetText("D819" + std::to_string(7 + n));
+        logger.sampleInt.SetText("01:02:03");
+        logger.sampleCount.SetValue(uint32_t(500 + n));
+        logger.storeAll.SetValue(n == 0);
+        logger.enableIO.SetText("M8194");
+        ASSERT_NE(list.AddLogger(logger), nullptr);
+    }
+    EXPECT_EQ(list.GetCount(), loggers);
+}
+
+struct TrendCase {
+    const char* model;
+    size_t curves;
+    int32_t loggers;
+};
+
+class TrendsAndLoggersOnModel : public RoundTrip, public ::testing::WithParamInterface<TrendCase> {
+protected:
+    void TearDown() override
+    {
+        RoundTrip::TearDown();
+        ConverterSettings::Reset();
+    }
+};
+
+// The TAVIRO30 has its historical trend and its loggers only with the tool's two settings,
+// which are read once per run.
+TEST_P(TrendsAndLoggersOnModel, TrendsAndLoggersVerifyAndUploadEqual)
+{
+    const TrendCase& c = GetParam();
+    SettingsStore::Instance().WriteProfileString("General", "T30HistoricalTrend", "Yes");
+    SettingsStore::Instance().WriteProfileString("General", "T30HistoricalLogger", "Yes");
+    ConverterSettings::Reset();
+    PopulatedProject original(c.model);
+    addTrendAndLoggers(original.Project(), c.curves, c.loggers);
+    download(original.Project(), openSerial(original.Project()));
+    // One logger a message.
+    const std::vector<TerminalSimulator::Frame> frames = terminal.ProjectFrames();
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const auto& frame) { return frame.type == "LG"; }),
+              c.loggers);
+    // The trend travels in its block's message.
+    EXPECT_NE(std::find_if(frames.begin(), frames.end(),
+                           [](const auto& frame) { return frame.data.find("\nOVEN\n") != std::string::npos; }),
+              frames.end());
+    std::string report;
+    EXPECT_TRUE(verify(original.Project(), openSerial(original.Project()), report)) << report;
+    PopulatedProject target(c.model);
+    uploadSavesAndReopensEqual(original.Project(), target.Project());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TrendsAndLoggersOnModel,
+                         ::testing::Values(TrendCase {"TAVIRO70_420", 6, 2}, TrendCase {"TAVIRO30_420", 2, 1}));
 
 } // namespace
 } // namespace td::test

@@ -298,8 +298,9 @@ bool DGrTrend::PrintDetailForm(PrintContext& page)
                  || page.PrintLabelValue(LoadResString(kGainLabel) + index, gain[at].GetTextValue())))
             return false;
     }
-    const bool minFromSignal = yMinValueIO.IsSupported() || !yMinValueIO.IsEmpty();
-    const bool maxFromSignal = yMaxValueIO.IsSupported() || !yMaxValueIO.IsEmpty();
+    // A limit that no signal gives is the fixed value, whether or not the model has the signal.
+    const bool minFromSignal = yMinValueIO.IsSupported() && !yMinValueIO.IsEmpty();
+    const bool maxFromSignal = yMaxValueIO.IsSupported() && !yMaxValueIO.IsEmpty();
     return signal(LoadResString(kEnableLabel), enableIO) && field(kScaleDivLabel, scaleDiv)
            && field(kScaleTicLabel, scaleTic) && signal(LoadResString(kMinValueIOLabel), yMinValueIO)
            && (minFromSignal || field(kMinValueLabel, minValue))
