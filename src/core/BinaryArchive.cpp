@@ -103,6 +103,23 @@ void BinaryArchive::WriteString(std::string_view text)
     m_bytes.append(text);
 }
 
+void BinaryArchive::WriteCountedString(std::string_view text)
+{
+    const size_t length = text.size();
+    if (length < 0xFF) {
+        WriteUInt8(uint8_t(length));
+    } else {
+        WriteUInt8(0xFF);
+        if (length < 0xFFFE) {
+            WriteUInt16(uint16_t(length));
+        } else {
+            WriteUInt16(0xFFFF);
+            WriteUInt32(uint32_t(length));
+        }
+    }
+    m_bytes.append(text);
+}
+
 void BinaryArchive::WriteWideString(std::u16string_view text)
 {
     WriteUInt32(uint32_t(text.size()));
@@ -144,6 +161,18 @@ std::string BinaryArchive::ReadString()
 {
     const uint32_t length = ReadUInt32();
     const char* data = take(length);  // checks the length against the data left first
+    return std::string(data, length);
+}
+
+std::string BinaryArchive::ReadCountedString()
+{
+    size_t length = ReadUInt8();
+    if (length == 0xFF) {
+        length = ReadUInt16();
+        if (length == 0xFFFF)
+            length = ReadUInt32();
+    }
+    const char* data = take(length);
     return std::string(data, length);
 }
 

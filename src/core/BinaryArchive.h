@@ -47,6 +47,9 @@ public:
     void WriteUInt32(uint32_t value);
     void WriteDouble(double value);
     void WriteString(std::string_view text);
+    // A text with the compact length of the clipboard header: up to 254 as one byte, below
+    // 65534 as 0xFF and a 16-bit length, longer as 0xFF, 0xFFFF and a 32-bit length.
+    void WriteCountedString(std::string_view text);
     void WriteWideString(std::u16string_view text);
     void WriteObjectMarker(bool present);
     void WriteBytes(const uint8_t* bytes, size_t count);
@@ -57,6 +60,7 @@ public:
     uint32_t ReadUInt32();
     double ReadDouble();
     std::string ReadString();
+    std::string ReadCountedString();
     std::u16string ReadWideString();
     bool ReadObjectMarker();
     // Reads count bytes; like every read, past the end it throws and takes nothing.

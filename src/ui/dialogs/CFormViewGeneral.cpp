@@ -7,24 +7,20 @@
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "ui/dialogs/CKDPreviewView.h"
-#include "ui/dialogs/CKDPrintingDialog.h"
 #include "ui/dialogs/EditTracking.h"
-#include "ui/dialogs/ProjectPrintSeam.h"
+#include "ui/dialogs/ViewPrinting.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/FramePlacement.h"
 #include "ui/shell/ShellAccessors.h"
-#include "ui/shell/TextCodec.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -41,20 +37,11 @@ namespace {
 constexpr uint32_t kUndefinedTitle = 17504;
 constexpr uint32_t kDiscardQuestion = 14000;
 constexpr uint32_t kDiscardCaption = 10103;
-constexpr uint32_t kPrintFailed = 61702;
-constexpr uint32_t kCommandFailed = 61705;
-constexpr uint32_t kPreviewHelpId = 114;
-// The page range the print dialogs offer.
-constexpr int kLastPage = 65535;
-// The longest document title a print job carries.
-constexpr int kMaxPrintTitle = 31;
 
 // The check state of the button that last got the focus in any form view.
 int16_t g_checkState = 0;
 
-// Show commands of a stored placement.
-constexpr int kShowNormal = 1;
-constexpr int kShowMinimized = 2;
+// The show command of a stored maximised placement.
 constexpr int kShowMaximized = 3;
 
 // The numbers of a text, each after any blanks and commas; reading stops at the end of
@@ -279,13 +266,8 @@ void CFormViewGeneral::savePlacement()
     if (!frame || m_key.empty())
         return;
     SettingsStore& settings = SettingsStore::Instance();
-    const int show = frame->isMinimized() ? kShowMinimized : frame->isMaximized() ? kShowMaximized : kShowNormal;
     const QRect normal = m_normalGeometry.isValid() ? m_normalGeometry : frame->geometry();
-    // Minimised and maximised windows have no position of their own in a project window
-    // area: both read as -1.
-    settings.WriteProfileString(kPositionSection, m_key,
-                                FormatC("%d,%d,%d,%d,%d,%d,%d,%d,%d", show, -1, -1, -1, -1, normal.left(), normal.top(),
-                                        normal.left() + normal.width(), normal.top() + normal.height()));
+    settings.WriteProfileString(kPositionSection, m_key, FormatFramePlacement(*frame, normal));
     if (QTreeView* list = GetListCtrl()) {
         std::string widths;
         QHeaderView* header = list->header();
@@ -459,74 +441,9 @@ void CFormViewGeneral::OnCommand(uint32_t id)
     }
 }
 
-QString CFormViewGeneral::printTitle() const
-{
-    const CKDWinDoc* document = GetViewDocument();
-    const CKDMdiChildWnd* frame = GetFrame();
-    const QString title =
-        document ? FromAnsi(document->GetTitle()) : frame ? frame->windowTitle() : QString();
-    return title.left(kMaxPrintTitle);
-}
-
-bool CFormViewGeneral::PrintTo(QPrinter& printer)
-{
-    CMainFrame* mainFrame = GetMainFrame();
-    if (mainFrame)
-        mainFrame->SuspendToolPalettes();
-    const QString title = printTitle();
-    printer.setDocName(title);
-    // A job into a file writes beside it and takes the file's name only when complete:
-    // a cancelled job leaves no half-written file, and a file of that name stays as it was.
-    const QString target = printer.outputFileName();
-    const QString partial = target.isEmpty() ? QString() : target + QStringLiteral(".part");
-    if (!partial.isEmpty())
-        printer.setOutputFileName(partial);
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (!printed) {
-        GetUserPrompt().ShowMessage(LoadResString(kPrintFailed), {}, UserPrompt::Icon::Warning);
-    } else {
-        CKDPrintingDialog progress(this, title, printer);
-        progress.show();
-        ProjectPrintSeam& print = GetProjectPrint();
-        const QRect page = painter.viewport();
-        const int pages = print.BeginPrinting(m_project, title, painter, page);
-        const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
-        const int to = printer.toPage() > 0 ? printer.toPage() : kLastPage;
-        for (int number = from; number <= to && number <= pages; ++number) {
-            if (number > from)
-                printer.newPage();
-            progress.SetPage(number);
-            if (!print.PrintPage(painter, number, page))
-                break;
-            if (progress.PumpAndCheckAbort()) {
-                printer.abort();
-                printed = false;
-                break;
-            }
-        }
-        print.EndPrinting();
-        painter.end();
-    }
-    if (!partial.isEmpty()) {
-        printer.setOutputFileName(target);
-        if (printed && QFile::exists(target))
-            printed = QFile::remove(target);
-        printed = printed && QFile::rename(partial, target);
-        QFile::remove(partial);
-    }
-    if (mainFrame)
-        mainFrame->ResumeToolPalettes();
-    return printed;
-}
-
 void CFormViewGeneral::OnFilePrint()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, kLastPage);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintTo(printer);
+    PrintProjectWithDialog(*this, m_project, GetFrame());
 }
 
 void CFormViewGeneral::OnFilePrintDirect()
@@ -537,32 +454,12 @@ void CFormViewGeneral::OnFilePrintDirect()
 
 void CFormViewGeneral::OnFilePrintPreview()
 {
-    QPrinter printer;
-    if (!printer.isValid()) {
-        GetUserPrompt().ShowMessage(LoadResString(kCommandFailed), {}, UserPrompt::Icon::Warning);
-        return;
-    }
-    printer.setFromTo(1, kLastPage);
-    CKDMdiChildWnd* frame = GetFrame();
-    const uint32_t helpId = frame ? frame->GetFrameHelpId() : 0;
-    if (frame)
-        frame->SetFrameHelpId(kPreviewHelpId);
-    CMainFrame* mainFrame = GetMainFrame();
-    if (mainFrame)
-        mainFrame->SuspendToolPalettes();
-    {
-        CKDPreviewView preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* shown) {
-            shown->setFromTo(0, 0);
-            PrintTo(*shown);
-        });
-        preview.exec();
-    }
-    // The end of the preview.
-    if (mainFrame)
-        mainFrame->ResumeToolPalettes();
-    if (frame)
-        frame->SetFrameHelpId(helpId);
+    PreviewProjectPrint(*this, m_project, GetFrame());
+}
+
+bool CFormViewGeneral::PrintTo(QPrinter& printer)
+{
+    return PrintProjectTo(*this, m_project, GetFrame(), printer);
 }
 
 } // namespace td

@@ -143,7 +143,6 @@ private:
     void restorePlacement(CKDMdiChildWnd& frame);
     void restoreColumnWidths();
     void savePlacement();
-    QString printTitle() const;
     void closeFrame();
     DialogItems items();
 

@@ -51,6 +51,8 @@ public:
     virtual void OnCommand(uint32_t id) { (void)id; }
     // Runs when the view's window becomes the active one.
     virtual void OnFrameActivate() {}
+    // Runs in the main frame's update pass, when the program has nothing else to do.
+    virtual void OnIdleUpdate() {}
     // Hands the IO references of the selected objects to table; false at the first
     // refusal. Views without a selection answer false.
     virtual bool ApplyToSelection(CRefIOTable& table)

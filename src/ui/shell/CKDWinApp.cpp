@@ -29,6 +29,7 @@
 #include "ui/shell/CProjectFileDialog.h"
 #include "ui/shell/CSplashWnd.h"
 #include "ui/shell/CTipDlg.h"
+#include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/project/ProjectDialogs.h"
@@ -174,6 +175,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     jq_ChkVersion(m_programFile.string(), m_versionHigh, m_versionLow);
     loadLanguageFile();
     readVersionStrings();
+    RegisterObjectClipboardFormat(m_productVersion, m_fileVersion);
 
     m_commandLine = CommandLineInfo::Parse(arguments);
     m_printRequest = m_commandLine.IsPrint();

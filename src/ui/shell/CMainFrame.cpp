@@ -640,6 +640,10 @@ void CMainFrame::UpdateCommandStates()
         apply(id, action);
     updateLanguageCombo();
     updateStatusPanes();
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (auto* frame = qobject_cast<CKDMdiChildWnd*>(window); frame && frame->GetView())
+            frame->GetView()->OnIdleUpdate();
+    }
     // The document's states take precedence while a document is active.
     UpdateDocumentCommandStates(*this);
 }

@@ -1,0 +1,342 @@
+#include "ui/shell/CViewBlockEditor.h"
+
+#include "core/ProjectAccessors.h"
+#include "core/ReverseDisplay.h"
+#include "core/VerifySeam.h"
+#include "driverhost/VerifyList.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/graphics/DGrDigSymbol.h"
+#include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/graphics/DGrTouchKey.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+#include "project/DMain.h"
+#include "project/DProject.h"
+#include "terminal/BuiltInSymbol.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+#include "ui/controls/CDataTipCtrl.h"
+#include "ui/dialogs/ViewPrinting.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/FramePlacement.h"
+#include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewRegistry.h"
+
+
+#include <QPrinter>
+
+#include <set>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kUndefinedTitle = 701;
+constexpr char kPositionSection[] = "Position";
+
+// The symbol names the objects of a block use.
+std::vector<std::string> usedSymbolNames(const DBlock& block)
+{
+    std::vector<DBase*> objects;
+    block.CollectChildren(objects);
+    std::vector<std::string> names;
+    auto add = [&names](const std::vector<DFSymbol*>& fields) {
+        for (const DFSymbol* field : fields)
+            names.push_back(field->Get());
+    };
+    for (DBase* object : objects) {
+        if (auto* symbol = dynamic_cast<DGrStaticSymbol*>(object))
+            add(symbol->SymbolNames());
+        else if (auto* digital = dynamic_cast<DGrDigSymbol*>(object))
+            add(digital->SymbolNames());
+        else if (auto* key = dynamic_cast<DGrTouchKey*>(object))
+            names.push_back(key->Symbol().Get());
+        else if (auto* multi = dynamic_cast<DGrMultiSymbol*>(object))
+            add(multi->SymbolNames());
+    }
+    return names;
+}
+
+QColor fromRgb(uint32_t rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+} // namespace
+
+CViewBlockEditor::CViewBlockEditor(CKDWinDoc& document, bool graphic, QWidget* parent)
+    : QWidget(parent), m_document(document), m_project(document.GetProject()), m_graphic(graphic)
+{
+    setMouseTracking(true);
+}
+
+CViewBlockEditor::~CViewBlockEditor() = default;
+
+std::string CViewBlockEditor::GetTitle()
+{
+    return LoadResString(kUndefinedTitle);
+}
+
+bool CViewBlockEditor::GetToolTipText(const QPoint&, std::string&, const DBase*&)
+{
+    return false;
+}
+
+bool CViewBlockEditor::OpenBlock(int32_t blockNo, bool graphic)
+{
+    auto* blocks = m_project ? dynamic_cast<DBlockContainer*>(m_project->GetPart(DProject::Part::Blocks)) : nullptr;
+    DBlock* block = nullptr;
+    if (blocks) {
+        CurrentProjectScope current(m_project);
+        block = blocks->FindBlock(blockNo);
+        if (!block)
+            block = blocks->CreateBlock(blockNo, graphic);
+    }
+    m_blockNo = blockNo;
+    m_graphic = graphic;
+    SetBlock(block);
+    return block != nullptr;
+}
+
+bool CViewBlockEditor::CheckBlock()
+{
+    auto* blocks = m_project ? dynamic_cast<DBlockContainer*>(m_project->GetPart(DProject::Part::Blocks)) : nullptr;
+    DBlock* found = GetBlock() && blocks ? blocks->FindBlock(m_blockNo) : nullptr;
+    if (found && found->IsGraphicBlock() == m_graphic) {
+        if (found != GetBlock()) {
+            SetBlock(found);
+            update();
+        }
+        return true;
+    }
+    SetBlock(nullptr);
+    closeFrameLater();
+    return false;
+}
+
+CKDMdiChildWnd* CViewBlockEditor::GetFrame() const
+{
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* frame = qobject_cast<CKDMdiChildWnd*>(parent))
+            return frame;
+    }
+    return nullptr;
+}
+
+void CViewBlockEditor::closeFrameLater()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    // The window closes from the event loop, never under a handler of this view.
+    if (CKDMdiChildWnd* frame = GetFrame())
+        QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+}
+
+QColor CViewBlockEditor::GetBlockFgColor() const
+{
+    Terminal* terminal = m_project ? m_project->GetTerminal() : nullptr;
+    TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+    DBlock* block = GetBlock();
+    if (!display || !block || display->GetColorCount() == 2) {
+        CurrentProjectScope current(m_project);
+        return GetProjectReverseDisplay() ? QColor(Qt::white) : QColor(Qt::black);
+    }
+    return fromRgb(display->GetPaletteColor(block->fgColor.GetValue()));
+}
+
+QColor CViewBlockEditor::GetBlockBgColor() const
+{
+    Terminal* terminal = m_project ? m_project->GetTerminal() : nullptr;
+    TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+    DBlock* block = GetBlock();
+    if (!display || !block || display->GetColorCount() == 2) {
+        CurrentProjectScope current(m_project);
+        return GetProjectReverseDisplay() ? QColor(Qt::black) : QColor(Qt::white);
+    }
+    return fromRgb(display->GetPaletteColor(block->bgColor.GetValue()));
+}
+
+void CViewBlockEditor::CompareWithOtherProjects()
+{
+    DMain* main = GetMain();
+    if (!main || !m_project)
+        return;
+    DContainer::Position position;
+    for (DBase* child = main->GetFirst(position); child; child = main->GetNext(position)) {
+        auto* other = dynamic_cast<DProject*>(child);
+        if (!other || other == m_project)
+            continue;
+        StartVerifyList();
+        SetValidateAll(true);
+        const bool equal = other->IsEqualTo(*m_project);
+        SetValidateAll(false);
+        if (!equal)
+            ShowVerifyResult(true);
+        ClearVerifyList();
+        if (!equal)
+            return;
+    }
+}
+
+void CViewBlockEditor::AttachBlockSymbols(DBlock& copy)
+{
+    DSymbolContainer* library = GetSymbolContainer();
+    Terminal* terminal = GetCurrentTerminal();
+    if (!library)
+        return;
+    std::set<std::string> held;
+    DContainer::Position position;
+    for (DBase* child = copy.GetFirst(position); child; child = copy.GetNext(position)) {
+        if (auto* symbol = dynamic_cast<DSymbol*>(child))
+            held.insert(symbol->name.Get());
+    }
+    for (const std::string& name : usedSymbolNames(copy)) {
+        const BuiltInSymbol* builtIn = nullptr;
+        if (name.empty() || held.contains(name) || (terminal && terminal->FindBuiltInSymbol(name.c_str(), builtIn)))
+            continue;
+        if (DSymbol* symbol = library->FindSymbol(name)) {
+            auto attached = std::make_unique<DSymbol>();
+            attached->Assign(*symbol);
+            if (copy.AddTail(attached.get()))
+                attached.release();
+            held.insert(name);
+        }
+    }
+}
+
+void CViewBlockEditor::MergeBlockSymbols(DBlock& pasted)
+{
+    DSymbolContainer* library = GetSymbolContainer();
+    std::vector<std::unique_ptr<DSymbol>> symbols;
+    pasted.RemoveChildrenIf([&symbols](DBase& child) {
+        if (auto* symbol = dynamic_cast<DSymbol*>(&child)) {
+            auto copy = std::make_unique<DSymbol>();
+            copy->Assign(*symbol);
+            symbols.push_back(std::move(copy));
+            return true;
+        }
+        return false;
+    });
+    if (!library)
+        return;
+    for (const std::unique_ptr<DSymbol>& symbol : symbols) {
+        if (library->FindSymbol(symbol->name.Get()))
+            continue;
+        if (DSymbol* added = library->AddSymbol(*symbol)) {
+            if (CKDWinDoc* document = GetActiveDoc())
+                document->UpdateAllViews(nullptr, kHintSymbolAdded, added);
+        }
+    }
+}
+
+void CViewBlockEditor::OnInitialUpdate()
+{
+    m_dataTip = new CDataTipCtrl(this);
+    m_dataTip->Create(this, [this](const QPoint& point) {
+        std::string text;
+        const DBase* object = nullptr;
+        if (!GetToolTipText(point, text, object))
+            return QString();
+        return QString::fromStdString(text.substr(0, kMaxTipLength));
+    });
+    m_dataTip->Enable(true);
+    activateTips();
+}
+
+void CViewBlockEditor::activateTips()
+{
+    if (!m_dataTip)
+        return;
+    CMainFrame* frame = GetMainFrame();
+    m_dataTip->Activate(frame && frame->GetShowToolTips());
+}
+
+void CViewBlockEditor::OnDestroy()
+{
+    if (CKDMdiChildWnd* frame = GetFrame())
+        SettingsStore::Instance().WriteProfileString(kPositionSection, frame->windowTitle().toStdString(),
+                                                     FormatFramePlacement(*frame, frame->geometry()));
+}
+
+void CViewBlockEditor::OnUpdate(CKDView*, int32_t hint, DBase* object)
+{
+    switch (hint) {
+    case kHintBlockChanged:
+        if (auto* block = dynamic_cast<DBlock*>(object); block && block->GetNo() == m_blockNo)
+            update();
+        break;
+    case kHintRepaint21:
+    case kHintRepaint27:
+        update();
+        break;
+    case kHintBlockDeleted:
+        if (auto* block = dynamic_cast<DBlock*>(object); block && block->GetNo() == m_blockNo) {
+            SetBlock(nullptr);
+            closeFrameLater();
+        }
+        break;
+    case kHintBlocksChanged:
+        if (CheckBlock())
+            update();
+        break;
+    case kHintToolTips:
+        activateTips();
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewBlockEditor::OnIdleUpdate()
+{
+    if (m_closing || !CheckBlock())
+        return;
+    const int32_t size = GetBlock()->GetSize();
+    if (size == m_lastBlockSize)
+        return;
+    m_lastBlockSize = size;
+    m_document.UpdateAllViews(nullptr, kHintBlockSize, GetBlock());
+}
+
+bool CViewBlockEditor::HandlesCommand(uint32_t id, bool& enabled) const
+{
+    if (id != kFilePrint && id != kFilePrintDirect && id != kFilePrintPreview)
+        return false;
+    enabled = true;
+    return true;
+}
+
+void CViewBlockEditor::OnCommand(uint32_t id)
+{
+    if (!CheckBlock())
+        return;
+    if (id == kFilePrint) {
+        PrintProjectWithDialog(*this, m_project, GetFrame());
+    } else if (id == kFilePrintDirect) {
+        QPrinter printer;
+        PrintProjectTo(*this, m_project, GetFrame(), printer);
+    } else if (id == kFilePrintPreview) {
+        PreviewProjectPrint(*this, m_project, GetFrame());
+    }
+}
+
+std::string CViewBlockEditor::GetViewTitle() const
+{
+    return const_cast<CViewBlockEditor*>(this)->GetTitle();
+}
+
+bool CViewBlockEditor::event(QEvent* event)
+{
+    if (m_dataTip)
+        m_dataTip->RelayEvent(this, event);
+    return QWidget::event(event);
+}
+
+} // namespace td

@@ -1,0 +1,16 @@
+#pragma once
+// The placement of a project window as the settings keep it under "Position": show state
+// (1 normal, 2 minimised, 3 maximised), minimised and maximised positions (both -1: a
+// window of the project window area has none of its own) and the normal rectangle as
+// left, top, right, bottom.
+
+#include <string>
+
+class QRect;
+class QWidget;
+
+namespace td {
+
+std::string FormatFramePlacement(const QWidget& frame, const QRect& normal);
+
+} // namespace td
