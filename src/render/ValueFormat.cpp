@@ -144,4 +144,17 @@ std::string FormatValue(RasterSet set, int32_t length, int32_t decimals, uint8_t
                        flags, fill);
 }
 
+void PadWithZeros(std::string& text)
+{
+    bool negative = false;
+    for (char& c : text) {
+        if (c != ' ' && c != '-')
+            break;
+        negative = negative || c == '-';
+        c = '0';
+    }
+    if (negative && !text.empty())
+        text[0] = '-';
+}
+
 } // namespace td

@@ -35,4 +35,8 @@ std::string LegacyFormatValue(int32_t width, int32_t decimals, uint8_t type, flo
 std::string FormatValue(RasterSet set, int32_t length, int32_t decimals, uint8_t type, float offset, float gain,
                         uint32_t raw, uint8_t flags, char fill);
 
+// Leading zeros for a value text filled with blanks: every leading blank or '-' turns into
+// '0', and a '-' among them moves to the first position ("  -7" gives "-007").
+void PadWithZeros(std::string& text);
+
 } // namespace td
