@@ -3,6 +3,7 @@
 #include "core/SineTable.h"
 #include "render/ColorScreen.h"
 #include "render/LegacyLayouts.h"
+#include "render/MeterLayouts.h"
 #include "render/RasterCurves.h"
 #include "render/RasterGlyphs.h"
 #include "render/RasterPrimitives.h"
@@ -273,7 +274,7 @@ int32_t RoundFixed16(int32_t value)
 
 int32_t ScaleDifference(int32_t a, int32_t b)
 {
-    return static_cast<int32_t>(static_cast<float>(int64_t(a) - b) * 0.88235295f);
+    return VuRadius(a, b);
 }
 
 namespace {
