@@ -22,11 +22,6 @@ constexpr uint32_t kTrendAxisEnd = 82800;
 // More ticks than this on one time axis are not drawn: they would fill it solid.
 constexpr uint32_t kMostTimeTicks = 65535;
 
-struct LabelCell {
-    int32_t w = 0;
-    int32_t h = 0;
-    LabelCell() { GetFontCell(kLabelKind, w, h); }
-};
 
 int32_t decimalLength(int64_t value)
 {
@@ -73,12 +68,12 @@ void walkTimeTicks(int32_t x1, int32_t x2, uint32_t span, uint32_t step, At at)
 
 } // namespace
 
-Rect TrendLayout(int32_t minimum, int32_t maximum, uint8_t scaleSide, const Rect& box, bool shortTime)
+LayoutBox TrendLayout(int32_t minimum, int32_t maximum, uint8_t scaleSide, const LayoutBox& box, bool shortTime)
 {
-    const LabelCell cell;
-    const int32_t labels = std::max(decimalLength(minimum), decimalLength(maximum)) * cell.w;
-    const int32_t halfTimeLabel = (shortTime ? 5 : 8) * cell.w / 2;
-    Rect area {box.x1 + halfTimeLabel, box.y1 + 3, box.x2 - halfTimeLabel, box.y2 - cell.h - 3};
+    const FontKindMetrics cell = GetFontMetrics(kLabelKind);
+    const int32_t labels = std::max(decimalLength(minimum), decimalLength(maximum)) * cell.width;
+    const int32_t halfTimeLabel = (shortTime ? 5 : 8) * cell.width / 2;
+    LayoutBox area {box.x1 + halfTimeLabel, box.y1 + 3, box.x2 - halfTimeLabel, box.y2 - cell.height - 3};
     if (scaleOnLeft(scaleSide))
         area.x1 = std::max(area.x1, box.x1 + labels + 4);
     if (scaleOnRight(scaleSide))
@@ -86,7 +81,7 @@ Rect TrendLayout(int32_t minimum, int32_t maximum, uint8_t scaleSide, const Rect
     return area;
 }
 
-void DrawTrend(const Rect& area, int32_t minimum, int32_t maximum, int32_t minorStep, int32_t majorStep,
+void DrawTrend(const LayoutBox& area, int32_t minimum, int32_t maximum, int32_t minorStep, int32_t majorStep,
                uint8_t scaleSide, uint32_t timeSpan, uint32_t majorTimeStep, uint32_t minorTimeStep, bool timeAxis)
 {
     Scale<int32_t> scale {area.x1, area.y1, area.x2, area.y2, minimum, maximum, minorStep, majorStep, 0, 0, true,
@@ -110,9 +105,9 @@ void DrawTrend(const Rect& area, int32_t minimum, int32_t maximum, int32_t minor
 void DrawTimeAxis(int32_t x1, int32_t x2, int32_t y, uint32_t span, uint32_t majorStep, uint32_t minorStep,
                   uint32_t startSeconds, bool shortTime)
 {
-    const LabelCell cell;
-    const int32_t margin = shortTime ? cell.w / 2 + 2 * cell.w : 4 * cell.w;
-    RasterClearRect(std::max(x1 - margin, 0), y + 1, std::min(x2 + margin, kLastColumn), y + cell.h + 2);
+    const FontKindMetrics cell = GetFontMetrics(kLabelKind);
+    const int32_t margin = shortTime ? cell.width / 2 + 2 * cell.width : 4 * cell.width;
+    RasterClearRect(std::max(x1 - margin, 0), y + 1, std::min(x2 + margin, kLastColumn), y + cell.height + 2);
     walkTimeTicks(x1, x2, span, minorStep, [y](int32_t x, uint32_t) {
         RasterSetPixel(x, y);
         RasterSetPixel(x, y + 1);
@@ -122,19 +117,19 @@ void DrawTimeAxis(int32_t x1, int32_t x2, int32_t y, uint32_t span, uint32_t maj
             RasterSetPixel(x, y + k);
         std::string text;
         FormatTimeOfDay(startSeconds - back, text, shortTime);
-        DrawString(x - static_cast<int32_t>(text.size()) * cell.w / 2, y + cell.h / 2 + 1, text, kLabelKind);
+        DrawString(x - static_cast<int32_t>(text.size()) * cell.width / 2, y + cell.height / 2 + 1, text, kLabelKind);
     });
 }
 
-Rect DiagramLayout(double yMinimum, double yMaximum, double xMinimum, double xMaximum, const Rect& box)
+LayoutBox DiagramLayout(double yMinimum, double yMaximum, double xMinimum, double xMaximum, const LayoutBox& box)
 {
-    const LabelCell cell;
+    const FontKindMetrics cell = GetFontMetrics(kLabelKind);
     const int32_t yLabels = std::max(decimalLength(truncated(yMinimum)), decimalLength(truncated(yMaximum)));
     const int32_t xLabels = std::max(decimalLength(truncated(xMinimum)), decimalLength(truncated(xMaximum)));
-    return {box.x1 + yLabels * cell.w + 4, box.y1 + 3, box.x2 - xLabels * cell.w / 2, box.y2 - cell.h - 4};
+    return {box.x1 + yLabels * cell.width + 4, box.y1 + 3, box.x2 - xLabels * cell.width / 2, box.y2 - cell.height - 4};
 }
 
-void DrawDiagram(const Rect& area, double yMinimum, double yMaximum, double yMajorStep, double yMinorStep,
+void DrawDiagram(const LayoutBox& area, double yMinimum, double yMaximum, double yMajorStep, double yMinorStep,
                  double xMinimum, double xMaximum, double xMajorStep, double xMinorStep)
 {
     DrawLine(area.x1, area.y1, area.x1, area.y2);
@@ -145,10 +140,10 @@ void DrawDiagram(const Rect& area, double yMinimum, double yMaximum, double yMaj
                   truncated(xMajorStep), 4, 0, true, kLabelKind});
 }
 
-Rect BarLayout(const Rect& box, const BarShape& bar)
+LayoutBox BarLayout(const LayoutBox& box, const BarShape& bar)
 {
-    const LabelCell cell;
-    Rect r = box;
+    const FontKindMetrics cell = GetFontMetrics(kLabelKind);
+    LayoutBox r = box;
     if (horizontal(bar.direction)) {
         if (bar.framed) {
             r = {r.x1 + 3, r.y1 + 5, r.x2 - 3, r.y2 - 5};
@@ -156,32 +151,32 @@ Rect BarLayout(const Rect& box, const BarShape& bar)
         if (bar.roomForMarker)
             r.y2 -= 7;
         if (bar.withScale && bar.majorStep != 0) {
-            const int32_t half = (cell.w * LabelWidth(bar.minimum, bar.maximum, 0)) >> 1;
-            r = {r.x1 + half, r.y1 + cell.h + 4, r.x2 - half, r.y2};
+            const int32_t half = (cell.width * LabelWidth(bar.minimum, bar.maximum, 0)) >> 1;
+            r = {r.x1 + half, r.y1 + cell.height + 4, r.x2 - half, r.y2};
         }
     } else if (vertical(bar.direction)) {
         if (bar.framed) {
-            r = {r.x1 + 5, r.y1 + cell.h / 2 + 4, r.x2 - 5, r.y2 - (cell.h / 2 + 4)};
+            r = {r.x1 + 5, r.y1 + cell.height / 2 + 4, r.x2 - 5, r.y2 - (cell.height / 2 + 4)};
         }
         if (bar.roomForMarker)
             r.x2 -= 7;
         if (bar.withScale) {
-            r.y1 += cell.h / 2;
-            r.y2 -= cell.h / 2;
+            r.y1 += cell.height / 2;
+            r.y2 -= cell.height / 2;
             if (bar.majorStep != 0)
-                r.x1 += cell.w * LabelWidth(bar.minimum, bar.maximum, bar.majorStep) + 4;
+                r.x1 += cell.width * LabelWidth(bar.minimum, bar.maximum, bar.majorStep) + 4;
         }
     }
     return r;
 }
 
-Rect DrawBar(const Rect& box, const BarShape& bar, bool outline, bool floatScale)
+LayoutBox DrawBar(const LayoutBox& box, const BarShape& bar, bool outline, bool floatScale)
 {
     if (!horizontal(bar.direction) && !vertical(bar.direction))
         return box;
     if (bar.framed)
         DrawFrameBox(box.x1, box.y1, box.x2, box.y2);
-    const Rect r = BarLayout(box, bar);
+    const LayoutBox r = BarLayout(box, bar);
     if (bar.withScale) {
         uint8_t orientation = 0;
         if (horizontal(bar.direction)) {

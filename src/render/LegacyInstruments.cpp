@@ -45,23 +45,23 @@ int32_t truncated(double value)
 }
 
 template <class Number>
-Scale<Number> scaleOn(const Rect& r, const InstrumentScale& s, uint8_t orientation);
+Scale<Number> scaleOn(const LayoutBox& r, const InstrumentScale& s, uint8_t orientation);
 
 template <>
-Scale<float> scaleOn(const Rect& r, const InstrumentScale& s, uint8_t orientation)
+Scale<float> scaleOn(const LayoutBox& r, const InstrumentScale& s, uint8_t orientation)
 {
     return {r.x1, r.y1, r.x2, r.y2, float(s.minimum), float(s.maximum), float(s.minorStep), float(s.majorStep),
             orientation, 0, false, kLabelKind};
 }
 
 template <>
-Scale<int32_t> scaleOn(const Rect& r, const InstrumentScale& s, uint8_t orientation)
+Scale<int32_t> scaleOn(const LayoutBox& r, const InstrumentScale& s, uint8_t orientation)
 {
     return {r.x1, r.y1, r.x2, r.y2, truncated(s.minimum), truncated(s.maximum), truncated(s.minorStep),
             truncated(s.majorStep), orientation, 0, false, kLabelKind};
 }
 
-void drawScale(const Rect& r, const InstrumentScale& s, uint8_t orientation)
+void drawScale(const LayoutBox& r, const InstrumentScale& s, uint8_t orientation)
 {
     if (s.floatLabels)
         DrawFloatScale(scaleOn<float>(r, s, orientation));
@@ -85,10 +85,10 @@ void dot(int32_t x, int32_t y, int32_t x2, int32_t y2)
 
 } // namespace
 
-void DrawSlider(const Rect& frame, const Rect& track, const InstrumentScale& scale, bool horizontal, bool framed,
+void DrawSlider(const LayoutBox& frame, const LayoutBox& track, const InstrumentScale& scale, bool horizontal, bool framed,
                 bool knob)
 {
-    const Rect& s = track;
+    const LayoutBox& s = track;
     if (horizontal) {
         drawScale(s, scale, 2);
         if (framed) {
@@ -118,7 +118,7 @@ void DrawSlider(const Rect& frame, const Rect& track, const InstrumentScale& sca
     }
 }
 
-void DrawVu(const Rect& box, int32_t scaleX1, int32_t scaleY1, int32_t scaleX2, int32_t baseY, bool framed,
+void DrawVu(const LayoutBox& box, int32_t scaleX1, int32_t scaleY1, int32_t scaleX2, int32_t baseY, bool framed,
             const InstrumentScale& scale, bool needle)
 {
     const int32_t cx = (box.x1 + box.x2) >> 1;
@@ -197,7 +197,7 @@ void DrawVuNeedle(int32_t cx, int32_t cy, int32_t r, int32_t angle, int32_t base
         DrawLine(cx + h, cy + v, cx + m + 1, baseY);
 }
 
-void DrawMeter(int32_t cx, int32_t cy, const Rect& frame, int32_t r, int32_t spanDegrees,
+void DrawMeter(int32_t cx, int32_t cy, const LayoutBox& frame, int32_t r, int32_t spanDegrees,
                const InstrumentScale& scale, bool framed, bool needle)
 {
     const MeterArc arc(spanDegrees);

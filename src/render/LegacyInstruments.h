@@ -21,12 +21,12 @@ struct InstrumentScale {
 };
 
 // The slider in its frame rectangle with its scale along the knob's track rectangle.
-void DrawSlider(const Rect& frame, const Rect& track, const InstrumentScale& scale, bool horizontal, bool framed,
+void DrawSlider(const LayoutBox& frame, const LayoutBox& track, const InstrumentScale& scale, bool horizontal, bool framed,
                 bool knob);
 
 // A VU meter: the arc of the scale window's width, its ticks from 708 to at most 912 units,
 // every major tick labelled, and the needle resting at the start.
-void DrawVu(const Rect& box, int32_t scaleX1, int32_t scaleY1, int32_t scaleX2, int32_t baseY, bool framed,
+void DrawVu(const LayoutBox& box, int32_t scaleX1, int32_t scaleY1, int32_t scaleX2, int32_t baseY, bool framed,
             const InstrumentScale& scale, bool needle);
 // One tick of size 2 to 5 pixels pointing along the angle, with its label above it.
 void DrawVuTick(int32_t x, int32_t y, int32_t size, int32_t angle, const char* label);
@@ -34,7 +34,7 @@ void DrawVuNeedle(int32_t cx, int32_t cy, int32_t r, int32_t angle, int32_t base
 
 // A round meter spanning spanDegrees centred on the top, its frame box, dots for the ticks,
 // labels inside the major ticks, the centre dot and the needle at the start.
-void DrawMeter(int32_t cx, int32_t cy, const Rect& frame, int32_t r, int32_t spanDegrees,
+void DrawMeter(int32_t cx, int32_t cy, const LayoutBox& frame, int32_t r, int32_t spanDegrees,
                const InstrumentScale& scale, bool framed, bool needle);
 
 // The dial of an analog clock without hands.

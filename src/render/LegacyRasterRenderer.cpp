@@ -57,14 +57,6 @@ constexpr int32_t kOtherTables = 437;
 
 std::optional<int32_t> g_codePage;
 
-int32_t cellWidth(uint32_t kind)
-{
-    int32_t width = 0;
-    int32_t height = 0;
-    GetFontCell(kind, width, height);
-    return width;
-}
-
 std::string_view bounded(std::string_view text)
 {
     return text.substr(0, std::min(text.find('\0'), kLongestString));
@@ -73,13 +65,8 @@ std::string_view bounded(std::string_view text)
 // The first x of a text centred on x without the trailing gap.
 int32_t centredX(int32_t x, std::string_view text, uint32_t kind)
 {
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t gapX = 0;
-    int32_t gapY = 0;
-    GetFontCell(kind, width, height);
-    GetFontGap(kind, gapX, gapY);
-    return RasterCurves::Clamped(int64_t(x) - ((static_cast<int32_t>(bounded(text).size()) * width - gapX) >> 1));
+    const FontKindMetrics cell = GetFontMetrics(kind);
+    return RasterCurves::Clamped(int64_t(x) - ((static_cast<int32_t>(bounded(text).size()) * cell.width - cell.gapX) >> 1));
 }
 
 } // namespace
@@ -118,6 +105,12 @@ void GetFontGap(uint32_t kind, int32_t& columns, int32_t& rows)
     }
 }
 
+FontKindMetrics GetFontMetrics(uint32_t kind)
+{
+    const FontKindMetrics* metrics = FindFontKind(kKinds, kind);
+    return metrics ? *metrics : FontKindMetrics {};
+}
+
 void DrawGlyph(int32_t x, int32_t y, uint8_t code, uint32_t kind)
 {
     if (!g_codePage || kind >= kKinds.size() || (kind != 0 && code < kFirst8x8Code))
@@ -135,7 +128,7 @@ void DrawGlyph(int32_t x, int32_t y, uint8_t code, uint32_t kind)
 
 void DrawString(int32_t x, int32_t y, std::string_view text, uint32_t kind)
 {
-    const int32_t width = cellWidth(kind);
+    const int32_t width = GetFontMetrics(kind).width;
     for (const char code : bounded(text)) {
         DrawGlyph(x, y, static_cast<uint8_t>(code), kind);
         x = RasterCurves::Clamped(int64_t(x) + width);
@@ -144,13 +137,9 @@ void DrawString(int32_t x, int32_t y, std::string_view text, uint32_t kind)
 
 void DrawStringCentered(int32_t x, int32_t y, std::string_view text, uint32_t kind)
 {
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t gapX = 0;
-    int32_t gapY = 0;
-    GetFontCell(kind, width, height);
-    GetFontGap(kind, gapX, gapY);
-    DrawString(centredX(x, text, kind), RasterCurves::Clamped(int64_t(y) - ((height - gapY) >> 1)), text, kind);
+    const FontKindMetrics cell = GetFontMetrics(kind);
+    DrawString(centredX(x, text, kind), RasterCurves::Clamped(int64_t(y) - ((cell.height - cell.gapY) >> 1)), text,
+               kind);
 }
 
 void DrawStringCenteredX(int32_t x, int32_t y, std::string_view text, uint32_t kind)

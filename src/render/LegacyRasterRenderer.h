@@ -6,6 +6,8 @@
 // drawn in colour index 1 on the current raster screen; the state is process-wide, as on
 // the terminal.
 
+#include "render/TextBoxes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -38,6 +40,9 @@ void GetFontCell(uint32_t kind, int32_t& width, int32_t& height);
 // The blank columns and rows at the right and bottom of a cell; a kind outside the table
 // leaves both outputs as they were.
 void GetFontGap(uint32_t kind, int32_t& columns, int32_t& rows);
+
+// The cell and trailing gap of a kind; all 0 outside the table.
+FontKindMetrics GetFontMetrics(uint32_t kind);
 
 // The glyph's set bits with (x, y) as the cell's top left, enlarged as the kind says.
 // Codes without a glyph (below 30, below 32 in kind 0, and 255) draw nothing.

@@ -17,20 +17,7 @@ constexpr int32_t kLongestField = 256;
 constexpr int32_t kFrameShift = 6;
 constexpr int32_t kFrameMargin = 11;
 
-struct Cell {
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t gapX = 0;
-    int32_t gapY = 0;
-};
-
-Cell cellOf(uint32_t kind)
-{
-    Cell cell;
-    GetFontCell(kind, cell.width, cell.height);
-    GetFontGap(kind, cell.gapX, cell.gapY);
-    return cell;
-}
+using Cell = FontKindMetrics;
 
 int32_t fieldLength(int32_t n)
 {
@@ -56,7 +43,7 @@ int32_t fieldBottom(int32_t y, const Cell& cell)
 
 void drawFrame(int32_t x, int32_t y, int32_t n, uint32_t kind)
 {
-    const Cell cell = cellOf(kind);
+    const Cell cell = GetFontMetrics(kind);
     DrawFrameBox(x, y, moved(fieldRight(x, n, cell), kFrameMargin), moved(fieldBottom(y, cell), kFrameMargin));
 }
 
@@ -77,7 +64,7 @@ void clearField(int32_t x, int32_t y, int32_t n, const Cell& cell)
 void drawInField(int32_t x, int32_t y, int32_t n, std::string_view text, uint32_t kind, bool centred)
 {
     if (centred)
-        DrawStringCenteredX(static_cast<int32_t>((int64_t(x) + fieldRight(x, n, cellOf(kind))) >> 1), y, text, kind);
+        DrawStringCenteredX(static_cast<int32_t>((int64_t(x) + fieldRight(x, n, GetFontMetrics(kind))) >> 1), y, text, kind);
     else
         DrawString(x, y, text, kind);
 }
@@ -102,7 +89,7 @@ void DrawTextField(int32_t x, int32_t y, std::string_view text1, std::string_vie
 {
     const int32_t n = MaxTextLength(text1, text2);
     shiftIfFramed(x, y, framed);
-    clearField(x, y, n, cellOf(kind));
+    clearField(x, y, n, GetFontMetrics(kind));
     drawInField(x, y, n, useText2 ? text2 : text1, kind, centred);
 }
 
@@ -127,7 +114,7 @@ void DrawChoiceField(int32_t x, int32_t y, const ChoiceTexts& texts, uint32_t ki
 {
     const int32_t n = longestChoice(texts);
     shiftIfFramed(x, y, framed);
-    clearField(x, y, n, cellOf(kind));
+    clearField(x, y, n, GetFontMetrics(kind));
     drawInField(x, y, n, texts[index & 7], kind, centred);
 }
 
@@ -145,7 +132,7 @@ void DrawAsciiField(int32_t x, int32_t y, uint32_t kind, int32_t n, bool centred
     n = fieldLength(n);
     text = text.substr(0, static_cast<size_t>(n));
     shiftIfFramed(x, y, framed);
-    clearField(x, y, n, cellOf(kind));
+    clearField(x, y, n, GetFontMetrics(kind));
     if (centred) {
         const size_t last = text.find_last_not_of(" \t\n");
         text = withoutLeadingBlanks(text.substr(0, last == std::string_view::npos ? 0 : last + 1));
@@ -164,7 +151,7 @@ void DrawAscii(int32_t x, int32_t y, uint32_t kind, int32_t n, bool centred, boo
 void DrawBannerField(int32_t x, int32_t y, uint32_t kind, int32_t n, std::string_view text)
 {
     n = fieldLength(n);
-    clearField(x, y, n, cellOf(kind));
+    clearField(x, y, n, GetFontMetrics(kind));
     DrawString(x, y, text.substr(0, static_cast<size_t>(n)), kind);
 }
 
@@ -181,7 +168,7 @@ void DrawNumericField(int32_t x, int32_t y, uint32_t kind, int32_t width, int32_
     if (leadingZeros)
         PadWithZeros(text);
     shiftIfFramed(x, y, framed);
-    clearField(x, y, width, cellOf(kind));
+    clearField(x, y, width, GetFontMetrics(kind));
     drawInField(x, y, width, centred ? withoutLeadingBlanks(text) : std::string_view(text), kind, centred);
 }
 
@@ -196,7 +183,7 @@ void DrawNumeric(int32_t x, int32_t y, uint32_t kind, int32_t width, int32_t dec
 void DrawClockField(int32_t x, int32_t y, bool weekday, bool date, bool time, uint32_t kind, bool framed)
 {
     const std::string text = ClockText(weekday, date, time);
-    const Cell cell = cellOf(kind);
+    const Cell cell = GetFontMetrics(kind);
     shiftIfFramed(x, y, framed);
     RasterClearRect(x, y, fieldRight(x, MaxTextLength(text, {}), cell), moved(y, cell.height));
     DrawString(x, y, text, kind);

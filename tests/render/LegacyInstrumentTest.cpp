@@ -63,7 +63,7 @@ TEST_F(LegacyInstruments, VuTicksPointAlongTheirAngleBand)
 
 TEST_F(LegacyInstruments, AFullCircleMeterDoesNotLabelItsMaximumOverItsMinimum)
 {
-    const Legacy::Rect frame {0, 0, 0, 0};
+    const LayoutBox frame {0, 0, 0, 0};
     const Legacy::InstrumentScale hundred {.minimum = 0, .maximum = 100, .majorStep = 100};
     const Legacy::InstrumentScale minimumOnly {.minimum = 0, .maximum = 100, .majorStep = 200};
     // On 360 degrees the tick of 100 falls on that of 0: only "0" is drawn, as with a
@@ -97,7 +97,7 @@ TEST_F(LegacyInstruments, SmallClocksHaveSinglePixelMarksAndNoMinuteDots)
 
 TEST_F(LegacyInstruments, ASliderKnobSitsAtTheMinimumOfItsTrack)
 {
-    const Legacy::Rect track {20, 10, 80, 20};
+    const LayoutBox track {20, 10, 80, 20};
     // Track: a 3-pixel rectangle with a line inside, the knob's frame box 7 pixels either
     // side of x 20, and its mark from the top to the middle.
     const Points expected = drawnBy([] {

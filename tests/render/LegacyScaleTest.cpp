@@ -21,7 +21,6 @@ namespace {
 using test::DrawnPoints;
 using test::Points;
 namespace Legacy = LegacyRasterRenderer;
-using Legacy::Rect;
 
 Points drawnBy(const std::function<void()>& draw)
 {
@@ -157,20 +156,20 @@ TEST_F(LegacyScales, TheTimeAxisNeverClearsBeyondTheLastColumn)
 
 TEST_F(LegacyScales, LayoutsLeaveRoomForLabelsFramesAndMarkers)
 {
-    const Rect box {0, 0, 200, 100};
+    const LayoutBox box {0, 0, 200, 100};
     // Half an 8-character time label (20) or a 5-character one (12) at each end, the value
     // labels on the scale's side.
-    EXPECT_EQ(Legacy::TrendLayout(-50, 100, 1, box, false), (Rect {20, 3, 180, 92}));
-    EXPECT_EQ(Legacy::TrendLayout(-1000, 10000, 3, box, false), (Rect {29, 3, 172, 92}));
-    EXPECT_EQ(Legacy::TrendLayout(-1000, 10000, 2, box, true), (Rect {12, 3, 172, 92}));
-    EXPECT_EQ(Legacy::DiagramLayout(-50, 100, 0, 1000, box), (Rect {19, 3, 190, 91}));
+    EXPECT_EQ(Legacy::TrendLayout(-50, 100, 1, box, false), (LayoutBox {20, 3, 180, 92}));
+    EXPECT_EQ(Legacy::TrendLayout(-1000, 10000, 3, box, false), (LayoutBox {29, 3, 172, 92}));
+    EXPECT_EQ(Legacy::TrendLayout(-1000, 10000, 2, box, true), (LayoutBox {12, 3, 172, 92}));
+    EXPECT_EQ(Legacy::DiagramLayout(-50, 100, 0, 1000, box), (LayoutBox {19, 3, 190, 91}));
 
-    const Rect bar {10, 10, 110, 60};
+    const LayoutBox bar {10, 10, 110, 60};
     Legacy::BarShape shape {.withScale = true, .framed = true, .minimum = 0, .maximum = 100, .majorStep = 25,
                             .roomForMarker = true};
     struct Case {
         uint8_t direction;
-        Rect inner;
+        LayoutBox inner;
     };
     for (const Case& c : {Case {0, {34, 18, 98, 52}}, Case {1, {34, 18, 98, 52}}, Case {2, {20, 24, 100, 48}},
                           Case {3, {20, 24, 100, 48}}, Case {4, bar}}) {
@@ -184,13 +183,13 @@ TEST_F(LegacyScales, ABarDrawsItsAxisAcrossTheStartEndAndItsOutline)
 {
     const Legacy::BarShape shape {.withScale = true, .direction = 1};
     // No major step: the scale takes half a label row at each end.
-    const Rect inner {10, 12, 30, 38};
+    const LayoutBox inner {10, 12, 30, 38};
     Points expected;
     for (int32_t y = 12; y <= 38; ++y)
         expected.insert({{10, y}, {30, y}});
     for (int32_t x = 10; x <= 30; ++x)
         expected.insert({{x, 12}, {x, 38}});
-    Rect drawn;
+    LayoutBox drawn;
     EXPECT_EQ(drawnBy([&] { drawn = Legacy::DrawBar({10, 10, 30, 40}, shape, true, false); }), expected);
     EXPECT_EQ(drawn, inner);
     // Without the outline only the axis and the line across the start end (y1 for
