@@ -23,7 +23,8 @@ int32_t textLength(double value)
 int32_t Sin(int32_t r, int32_t angle)
 {
     const int32_t sine = Sine(angle);
-    return ((r * sine) >> 15) + (sine < 0 ? 1 : 0);
+    // Wide product: a radius from a damaged file must not overflow.
+    return static_cast<int32_t>((int64_t(r) * sine) >> 15) + (sine < 0 ? 1 : 0);
 }
 
 int32_t Cos(int32_t r, int32_t angle)

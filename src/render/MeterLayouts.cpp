@@ -61,7 +61,7 @@ MeterArc::MeterArc(int32_t spanDegrees)
 
 int32_t VuRadius(int32_t a, int32_t b)
 {
-    return static_cast<int32_t>(static_cast<float>(a - b) * 0.88235295f);
+    return static_cast<int32_t>(static_cast<float>(int64_t(a) - b) * 0.88235295f);
 }
 
 void RasterQ700::VuLayout(const VuLayoutInput& input, LayoutBox& window, uint32_t& font)

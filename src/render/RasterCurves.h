@@ -60,10 +60,11 @@ inline int64_t HorizontalSquare(int64_t n, double ratio)
 
 // The integer midpoint ellipse with vertical semi-axis b and horizontal semi-axis squared
 // a2, in two regions from the top and bottom points: hands each step's offsets
-// (dx, dy >= 0) and the step count to step(dx, dy, count). Semi-axes beyond any display
+// (dx, dy >= 0) and the step count to step(dx, dy, count); the count runs on through the
+// second region unless restartRegionTwo starts it again at 0. Semi-axes beyond any display
 // draw nothing, which keeps the arithmetic inside 64 bits.
 template <class Step>
-void WalkEllipse(int64_t b, int64_t a2, Step step)
+void WalkEllipse(int64_t b, int64_t a2, Step step, bool restartRegionTwo = false)
 {
     if (b < 0 || b > kLargestSemiAxis || a2 > kLargestSemiAxis * kLargestSemiAxis)
         return;
@@ -87,6 +88,8 @@ void WalkEllipse(int64_t b, int64_t a2, Step step)
             d += 4 * (dx - dy + b2);
         }
     }
+    if (restartRegionTwo)
+        count = 0;
     d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
     while (y >= 0) {
         step(x, y, count++);
@@ -190,9 +193,11 @@ void WalkRings(int32_t r, int32_t width, double ratio, Step step)
 
 // The outline rings of a line width around (cx, cy): each point that the ring's filter
 // (keep(horizontal semi-axis)) accepts handed to plot(x, y, step count), which tells
-// whether it drew. Returns the largest y drawn (0 when none).
+// whether it drew; restartRegionTwo as for WalkEllipse. Returns the largest y drawn (0
+// when none).
 template <class Keep, class Plot>
-int32_t DrawRings(int32_t cx, int32_t cy, int32_t r, int32_t width, double ratio, Keep keep, Plot plot)
+int32_t DrawRings(int32_t cx, int32_t cy, int32_t r, int32_t width, double ratio, Keep keep, Plot plot,
+                  bool restartRegionTwo = false)
 {
     int32_t lowest = 0;
     for (int32_t k = 0; k < width; ++k) {
@@ -204,7 +209,7 @@ int32_t DrawRings(int32_t cx, int32_t cy, int32_t r, int32_t width, double ratio
                 if (filter.Accepts(x, y, cx, cy) && plot(x, y, count))
                     lowest = std::max(lowest, y);
             });
-        });
+        }, restartRegionTwo);
     }
     return lowest;
 }

@@ -3,8 +3,7 @@
 // renderers' character tables and the legacy renderer's raster pattern, the raster text
 // fonts of the preview and the terminal fonts made from the terminal font files. The
 // firmware-style renderer selects its tables (render/CharacterTables.cpp) and the render
-// layer holds the two caches (render/TerminalFontCaches.cpp); the legacy renderer's
-// tables and pattern are, until it is built, TerminalFontStandIn.cpp, which records them.
+// layer holds the two caches (render/TerminalFontCaches.cpp).
 
 #include <cstdint>
 #include <string>

@@ -19,18 +19,8 @@ namespace {
 
 using test::ColorModel;
 using test::DisplayOf;
+using test::DrawnPoints;
 using test::Points;
-
-// The pixels of the screen other than the background.
-Points drawnOn(const ColorScreen& screen)
-{
-    Points points;
-    for (int32_t y = 0; y < screen.GetHeight(); ++y)
-        for (int32_t x = 0; x < screen.GetWidth(); ++x)
-            if (screen.GetPixel(uint32_t(x), uint32_t(y)) != screen.GetBackground())
-                points.insert({x, y});
-    return points;
-}
 
 // Leaves both sets' line width and pattern as every test finds them.
 class RasterShapes : public ::testing::Test {
@@ -48,7 +38,7 @@ TEST_F(RasterShapes, TwoColourSlantedLineStepsItsMinorCoordinatePastTheMajorLeng
     test::TwoColorModel model {{.colors = 2}};
     RasterPaintScope scope(1);  // the inverse of block colour 1 is index 0
     RasterQ300::DrawLine(0, 0, 10, 5, 0);
-    EXPECT_EQ(drawnOn(scope.Screen()), (Points {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 4},
+    EXPECT_EQ(DrawnPoints(scope.Screen()), (Points {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 4},
                                                  {9, 4}, {10, 5}}));
 }
 
@@ -70,7 +60,7 @@ TEST_F(RasterShapes, LineWidthTwoIsThreeThickInTwoColoursAndTwoInColour)
             RasterQ300::DrawLine(0, 2, 10, 7, 0);
             RasterQ300::DrawLine(12, 5, 20, 5, 0);
         }
-        const Points drawn = drawnOn(scope.Screen());
+        const Points drawn = DrawnPoints(scope.Screen());
         size_t column = 0, across = 0;
         for (const auto& [x, y] : drawn) {
             column += x == 5 ? 1 : 0;
@@ -167,19 +157,19 @@ TEST_F(RasterShapes, CircleAndFilledEllipseFollowTheMidpointRule)
     {
         RasterPaintScope scope(0);
         RasterQ700::DrawEllipse(10, 8, 5, 4, 1.0);
-        EXPECT_EQ(drawnOn(scope.Screen()), test::MidpointOutline(10, 8, 5, 5));
+        EXPECT_EQ(DrawnPoints(scope.Screen()), test::MidpointOutline(10, 8, 5, 5));
     }
     {
         // Vertical semi-axis 5, horizontal 10.
         RasterPaintScope scope(0);
         RasterQ700::FillEllipse(15, 8, 5, 4, 0.5);
-        EXPECT_EQ(drawnOn(scope.Screen()), test::MidpointFilled(15, 8, 10, 5));
+        EXPECT_EQ(DrawnPoints(scope.Screen()), test::MidpointFilled(15, 8, 10, 5));
     }
     {
         test::TwoColorModel twoColours {{.width = 32, .height = 20, .colors = 2}};
         RasterPaintScope scope(1);
         RasterQ300::DrawEllipse(10, 8, 5, 1.0, 0);
-        EXPECT_EQ(drawnOn(scope.Screen()), test::MidpointOutline(10, 8, 5, 5));
+        EXPECT_EQ(DrawnPoints(scope.Screen()), test::MidpointOutline(10, 8, 5, 5));
     }
 }
 
@@ -205,7 +195,7 @@ TEST_F(RasterShapes, ArcsKeepTheOctantsBetweenTheirAngles)
         for (const auto& [x, y] : circle)
             if (c.keeps(x, y))
                 expected.insert({x, y});
-        EXPECT_EQ(drawnOn(scope.Screen()), expected) << c.start;
+        EXPECT_EQ(DrawnPoints(scope.Screen()), expected) << c.start;
         int32_t largest = 0;
         for (const auto& point : expected)
             largest = std::max(largest, point.second);
@@ -218,7 +208,7 @@ TEST_F(RasterShapes, ArcsKeepTheOctantsBetweenTheirAngles)
     for (const auto& [x, y] : circle)
         if (x >= 10 && y >= 8)
             quarter.insert({x, y});
-    EXPECT_EQ(drawnOn(scope.Screen()), quarter);
+    EXPECT_EQ(DrawnPoints(scope.Screen()), quarter);
 }
 
 TEST_F(RasterShapes, BevelArcIsLightThroughTheLeftAndTopWhenRaised)

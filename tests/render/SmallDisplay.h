@@ -2,10 +2,13 @@
 // Terminal models of both renderer generations with a small display of their own, so that
 // whole screens can be compared pixel by pixel, made current through a project.
 
+#include "render/ColorScreen.h"
+#include "support/MidpointEllipse.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
+#include "terminal/models/ZevModels.h"
 
 #include <memory>
 #include <string>
@@ -56,6 +59,26 @@ public:
     {
     }
 };
+
+// A two-colour model of the oldest generation, drawn by the legacy renderer.
+class LegacyModel : public ProjectWithTerminal {
+public:
+    explicit LegacyModel(const DisplayOf& of = {.colors = 2})
+        : ProjectWithTerminal(std::make_unique<SmallDisplayModel<ZEV90_100>>(of))
+    {
+    }
+};
+
+// The pixels of the screen other than the background.
+inline Points DrawnPoints(const ColorScreen& screen)
+{
+    Points points;
+    for (int32_t y = 0; y < screen.GetHeight(); ++y)
+        for (int32_t x = 0; x < screen.GetWidth(); ++x)
+            if (screen.GetPixel(uint32_t(x), uint32_t(y)) != screen.GetBackground())
+                points.insert({x, y});
+    return points;
+}
 
 // The screen as rows of characters: '.' for the background index, else the index as a
 // hexadecimal digit (indices above 15 as '#').

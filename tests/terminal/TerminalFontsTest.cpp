@@ -1,6 +1,6 @@
 // The font numbers and names, code pages, preview text fonts and terminal fonts of every
 // model class against golden tables written from the model families, read back from the
-// renderers, the font caches and the recording stand-in of the legacy renderer.
+// renderers, the font caches and the legacy renderer.
 
 #include "ModelFactory.h"
 
@@ -8,9 +8,9 @@
 #include "core/fields/DFScreenSize.h"
 #include "render/CCachedFont.h"
 #include "render/CTextFont.h"
+#include "render/LegacyRasterRenderer.h"
 #include "render/RasterGlyphs.h"
 #include "setup/DSetupMultiLanguage.h"
-#include "standins/TerminalFontStandIn.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
@@ -251,7 +251,8 @@ struct SelectedPages {
 
 SelectedPages selectedPages()
 {
-    return {GetGlyphCodePage(RasterSet::Q700), GetGlyphCodePage(RasterSet::Q300), GetSelectedLegacyTables()};
+    return {GetGlyphCodePage(RasterSet::Q700), GetGlyphCodePage(RasterSet::Q300),
+            LegacyRasterRenderer::GetCodePage()};
 }
 
 TEST(TerminalFonts, CodePagesSelectTheModelsTableSetAndKeepItForOtherPages)
@@ -261,7 +262,7 @@ TEST(TerminalFonts, CodePagesSelectTheModelsTableSetAndKeepItForOtherPages)
     for (const std::string& name : GetModelClassNames()) {
         SCOPED_TRACE(name);
         auto terminal = CreateModel(name);
-        ForgetLegacyTables();
+        LegacyRasterRenderer::ResetForTest();
         ResetGlyphCodePages();
         const Tables tables = tablesOf(name);
         graphic += tables == Tables::Graphic;
@@ -288,12 +289,14 @@ TEST(TerminalFonts, CodePagesSelectTheModelsTableSetAndKeepItForOtherPages)
             EXPECT_EQ(after.characterDisplay, 869);
         }
 
+        // Only the legacy models set the legacy raster pattern back to solid.
+        SetRasterPattern(2);
         terminal->ResetCodePage();
-        EXPECT_EQ(GetRasterPatternResets(), tables == Tables::Legacy ? 1 : 0);
+        EXPECT_EQ(GetRasterPattern(), tables == Tables::Legacy ? 0 : 2);
     }
     EXPECT_EQ(graphic, 46);
     EXPECT_EQ(characterDisplay, 28);
-    ForgetLegacyTables();
+    LegacyRasterRenderer::ResetForTest();
     ResetGlyphCodePages();
 }
 

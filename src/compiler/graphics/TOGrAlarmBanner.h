@@ -45,6 +45,8 @@ public:
     virtual int32_t Write(TransferMessage& message, DBase& object);
     // Stores every value of the record.
     virtual int32_t Read(TransferMessage& message, DBase& object);
+    // The oldest generation's preview: a banner of letters "A".
+    void Paint(DBase& object) override;
     // 1 to 3 travel as 32, 64 and 96, everything else as 0; back the same way.
     virtual int32_t EncodeIndex(uint32_t index);
     virtual uint32_t DecodeIndex(int64_t code);

@@ -47,6 +47,8 @@ public:
     virtual int32_t Write(TransferMessage& message, DBase& object);
     // Stores every value of the record.
     virtual int32_t Read(TransferMessage& message, DBase& object);
+    // The oldest generation's preview: the offset formatted in the object's field.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }
@@ -68,6 +70,8 @@ public:
     int32_t Write(TransferMessage& message, DBase& object) override;
     // Runs SetDefaults first, so that an empty field keeps the default of a new object.
     int32_t Read(TransferMessage& message, DBase& object) override;
+    // The colour set's numeric object with the object's colours.
+    void Paint(DBase& object) override;
 
 protected:
     // Whether the record carries the colours after the frame.
@@ -80,6 +84,8 @@ public:
 
     // The Q700 defaults without a frame.
     void SetDefaults(DBase& object) override;
+    // The two-colour set's numeric object.
+    void Paint(DBase& object) override;
 
 protected:
     bool HasColorFields() const override { return false; }

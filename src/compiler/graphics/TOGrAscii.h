@@ -23,6 +23,8 @@ public:
     virtual int32_t Write(TransferMessage& message, DBase& object);
     // Stores every value of the record.
     virtual int32_t Read(TransferMessage& message, DBase& object);
+    // The oldest generation's preview: a field of letters "A".
+    void Paint(DBase& object) override;
 
     virtual bool IsTextColorSupported(DDataField&) { return false; }
     virtual bool IsBgColorSupported(DDataField&) { return false; }

@@ -38,6 +38,8 @@ public:
     virtual int32_t Write(TransferMessage& message, DBase& object);
     // Stores every value of the record.
     virtual int32_t Read(TransferMessage& message, DBase& object);
+    // The oldest generation's preview: the dial about the centre of the square object.
+    void Paint(DBase& object) override;
     // Keeps the clock square, at least 16 pixels and on the screen, then stores it.
     virtual void FitRect(DBase& object, const GrRect& rect);
 

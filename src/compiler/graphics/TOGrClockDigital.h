@@ -35,6 +35,8 @@ public:
     virtual int32_t Write(TransferMessage& message, DBase& object);
     // Stores every value of the record.
     virtual int32_t Read(TransferMessage& message, DBase& object);
+    // The oldest generation's preview: the clock text of the chosen parts.
+    void Paint(DBase& object) override;
     // The characters of the sample clock text of the chosen parts, at least 1.
     virtual int32_t GetTextLength(DBase& object);
 
