@@ -74,6 +74,15 @@ public:
         measure(width, height);
         return height;
     }
+    // Both edges from one measurement: measuring looks the symbols up by name, and every
+    // placement and hit test asks for the rectangle.
+    void GetRect(GrRect& rect) const override
+    {
+        int32_t width = 0;
+        int32_t height = 0;
+        measure(width, height);
+        rect.Set(this->GetX(), this->GetY(), this->GetX() + width - 1, this->GetY() + height - 1);
+    }
 
     // The position from the rectangle (the static symbol keeps it on the display, the
     // others take the corner as it is); the stored size only where one is already set.
