@@ -1,9 +1,11 @@
-// The alarm block 990 that the character-display models and the graphic models without
-// graphic objects in it make when a project creates it: its name, one row of key labels
-// and the block keys of each model family; another block number is left alone.
+// The alarm block 990 and the system monitor block 992 that the models make when a
+// project creates them: the name, key labels and block keys of each model family, the
+// frames, key boxes, touch keys, symbols, texts and marks of the graphic models in their
+// list order, and the system monitor; another block number is left alone.
 
 #include "ModelFactory.h"
 
+#include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
@@ -12,6 +14,9 @@
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DGrSysMonitor.h"
+#include "objects/graphics/DGrTouchKey.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "support/ProjectWithTerminal.h"
@@ -19,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace td::test {
@@ -173,6 +180,12 @@ std::string describe(DBase& object)
     auto& graphic = static_cast<DGrObject&>(object);
     if (auto* symbol = dynamic_cast<DGrStaticSymbol*>(&object))
         return symbol->Symbol().Get() + " " + std::to_string(symbol->GetX()) + "," + std::to_string(symbol->GetY());
+    if (auto* text = dynamic_cast<DGrStaticText*>(&object)) {
+        DFFont font;
+        text->GetFont(font);
+        return text->text.GetCurrentText() + " " + std::to_string(text->GetX()) + "," + std::to_string(text->GetY()) +
+               " " + font.GetSizeText() + " colour " + std::to_string(text->textColor.GetValue());
+    }
     if (auto* line = dynamic_cast<DGrLine*>(&object)) {
         GrPoint start;
         GrPoint end;
@@ -182,9 +195,18 @@ std::string describe(DBase& object)
     }
     GrRect rect;
     graphic.GetRect(rect);
-    const std::string kind = dynamic_cast<DGrKeyBox*>(&object) ? "box " : "rectangle ";
+    std::string kind = "rectangle ";
+    std::string more;
+    if (dynamic_cast<DGrKeyBox*>(&object))
+        kind = "box ";
+    if (dynamic_cast<DGrSysMonitor*>(&object))
+        kind = "monitor ";
+    if (auto* key = dynamic_cast<DGrTouchKey*>(&object)) {
+        kind = "touch ";
+        more = " type " + std::to_string(key->Type().GetValue()) + " bg " + std::to_string(key->BgColor().GetValue());
+    }
     return kind + std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + "-" + std::to_string(rect.Right())
-           + "," + std::to_string(rect.Bottom());
+           + "," + std::to_string(rect.Bottom()) + more;
 }
 
 // The block's objects in list order.
@@ -205,6 +227,27 @@ std::vector<std::string> contents(DGraphicBlock& block)
     return objects;
 }
 
+// The expected objects with each symbol "NAME x,y" kept on the display as a placed static
+// symbol is: its measured glyph moves in from the right and bottom edges.
+std::vector<std::string> keptOnDisplay(std::vector<std::string> objects)
+{
+    const TDisplay& display = *GetCurrentTerminal()->GetDisplay();
+    for (std::string& object : objects) {
+        const size_t blank = object.find(' ');
+        const size_t comma = object.find(',', blank);
+        const std::string name = object.substr(0, blank);
+        if (name != "A_UP" && name != "A_DOWN" && name != "ACK" && name != "MAGNIFY" && name != "WATCH")
+            continue;
+        DGrStaticSymbol symbol(0, 0);
+        symbol.Symbol().SetText(name);
+        const int32_t x = std::stoi(object.substr(blank + 1, comma - blank - 1));
+        const int32_t y = std::stoi(object.substr(comma + 1));
+        object = name + " " + std::to_string(std::min(x, display.GetWidth() - symbol.GetXSize())) + "," +
+                 std::to_string(std::min(y, display.GetHeight() - symbol.GetYSize()));
+    }
+    return objects;
+}
+
 // The block lists its objects last-created first.
 TEST_F(SystemBlocks, KeyBoxModelsDrawTheirAlarmScreenBesideTheKeyBox)
 {
@@ -215,9 +258,9 @@ TEST_F(SystemBlocks, KeyBoxModelsDrawTheirAlarmScreenBesideTheKeyBox)
         EXPECT_EQ(block.name.Get(), "Alarms");
         EXPECT_EQ(block.bgColor.GetValue(), 3u);
         EXPECT_EQ(contents(block),
-                  (std::vector<std::string>{"line 302,147-311,147", "line 302,87-311,87", "line 306,83-306,91",
-                                            "WATCH 297,191", "ACK 298,20", "MAGNIFY 299,140", "MAGNIFY 299,80",
-                                            "box 293,0-319,239", "rectangle 5,4-288,215", "rectangle 0,0-292,239"}));
+                  keptOnDisplay({"line 302,147-311,147", "line 302,87-311,87", "line 306,83-306,91", "WATCH 297,191",
+                                 "ACK 298,20", "MAGNIFY 299,140", "MAGNIFY 299,80", "box 293,0-319,239",
+                                 "rectangle 5,4-288,215", "rectangle 0,0-292,239"}));
         EXPECT_EQ(keysOf(block), (Keys {{5, 5}, {6, 19}, {7, 20}, {8, 7}}));
         auto& outer = static_cast<DGrRectangle&>(*objectsOf(block)[9]);
         EXPECT_EQ(outer.LineWidth().GetValue(), 2u);
@@ -236,7 +279,7 @@ TEST_F(SystemBlocks, KeyBoxModelsDrawTheirAlarmScreenBesideTheKeyBox)
         DGraphicBlock block(990);
         ASSERT_EQ(project.GetTerminal()->BuildSystemBlock0(block), 1);
         EXPECT_EQ(block.GetCount(), 9);
-        EXPECT_EQ(describe(*objectsOf(block)[3]), "WATCH 297,191");
+        EXPECT_EQ(describe(*objectsOf(block)[3]), keptOnDisplay({"WATCH 297,191"})[0]);
         EXPECT_EQ(keysOf(block), (Keys {{5, 25}, {6, 19}, {7, 20}, {8, 7}}));
     }
     // The Q900 line places symbols and marks from the centres of the box's keys.
@@ -256,7 +299,7 @@ TEST_F(SystemBlocks, KeyBoxModelsDrawTheirAlarmScreenBesideTheKeyBox)
         const auto cy = [pitch](int32_t key) { return key * pitch + pitch / 2; };
         const auto point = [](int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); };
         EXPECT_EQ(contents(block),
-                  (std::vector<std::string>{
+                  keptOnDisplay({
                       "line " + point(cx - 4, cy(2) - 3) + "-" + point(cx + 4, cy(2) - 3),
                       "line " + point(cx, cy(1) - 7) + "-" + point(cx, cy(1) + 1),
                       "line " + point(cx - 4, cy(1) - 3) + "-" + point(cx + 4, cy(1) - 3),
@@ -273,6 +316,242 @@ TEST_F(SystemBlocks, KeyBoxModelsDrawTheirAlarmScreenBesideTheKeyBox)
     DGraphicBlock other(992);
     EXPECT_EQ(project.GetTerminal()->BuildSystemBlock0(other), 0);
     EXPECT_EQ(other.GetCount(), 0);
+}
+
+std::string point(int32_t x, int32_t y)
+{
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+// The objects of a touch screen in list order: marks, captions and symbols (each list
+// given in creation order), then the seven keys bottom first, then the frames.
+std::vector<std::string> touchScreen(const std::vector<std::string>& marks, const std::vector<std::string>& captions,
+                                     const std::vector<std::string>& symbols, int32_t left, int32_t right,
+                                     const std::vector<std::pair<int32_t, int32_t>>& rows,
+                                     const std::vector<int32_t>& types, int32_t keyColor,
+                                     const std::vector<std::string>& frames)
+{
+    std::vector<std::string> objects;
+    objects.insert(objects.end(), marks.rbegin(), marks.rend());
+    objects.insert(objects.end(), captions.rbegin(), captions.rend());
+    objects.insert(objects.end(), symbols.rbegin(), symbols.rend());
+    for (size_t n = rows.size(); n-- > 0;)
+        objects.push_back("touch " + point(left, rows[n].first) + "-" + point(right, rows[n].second) + " type " +
+                          std::to_string(types[n]) + " bg " + std::to_string(keyColor));
+    objects.insert(objects.end(), frames.rbegin(), frames.rend());
+    return objects;
+}
+
+// Rows stacked from y 0 with the heights given.
+std::vector<std::pair<int32_t, int32_t>> stacked(const std::vector<int32_t>& heights)
+{
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    int32_t top = 0;
+    for (int32_t height : heights) {
+        rows.emplace_back(top, top + height - 1);
+        top += height;
+    }
+    return rows;
+}
+
+// Return, PageUp, AlarmAck, ZoomUp, AlarmInfo, Info, PageDown.
+const std::vector<int32_t> kAlarmTypes {2, 3, 5, 18, 22, 7, 4};
+// Return, PageUp, ZoomUp, Enter, Info, AlarmInfo, PageDown.
+const std::vector<int32_t> kMonitorTypes {2, 3, 18, 20, 7, 22, 4};
+
+struct TouchAlarmCase {
+    const char* model;
+    std::vector<std::string> expected;
+    uint32_t color;
+};
+
+TEST_F(SystemBlocks, TouchModelsDrawTheirAlarmScreenBesideAColumnOfTouchKeys)
+{
+    const auto frames = [](int32_t right, int32_t bottom, int32_t innerRight, int32_t innerBottom) {
+        return std::vector<std::string> {"rectangle 0,0-" + point(right, bottom),
+                                         "rectangle 5,4-" + point(innerRight, innerBottom)};
+    };
+    // The small touch models by orientation: W 320 x 240 lying, 240 x 320 upright.
+    const auto small = [&frames](int32_t w, int32_t h, bool portrait, int32_t color) {
+        const auto y = [portrait](int32_t upright, int32_t lying) { return portrait ? upright : lying; };
+        return touchScreen(
+            {"line " + point(w - 14, y(153, 114)) + "-" + point(w - 14, y(161, 122)),
+             "line " + point(w - 18, y(157, 118)) + "-" + point(w - 10, y(157, 118))},
+            {"ESC " + point(w - 21, y(20, 15)) + " 5x5 colour 0"},
+            {"A_UP " + point(w - 20, y(61, 45)), "ACK " + point(w - 22, y(106, 78)),
+             "MAGNIFY " + point(w - 21, y(150, 111)), "WATCH " + point(w - 23, y(236, 172)),
+             "A_DOWN " + point(w - 20, y(290, 216))},
+            w - 27, w - 1, stacked(portrait ? std::vector<int32_t> {46, 46, 46, 46, 46, 45, 45}
+                                            : std::vector<int32_t> {35, 35, 34, 34, 34, 34, 34}),
+            kAlarmTypes, color, frames(w - 28, h - 1, w - 32, h - 25));
+    };
+    const std::vector<std::string> q710 = touchScreen(
+        {"line 306,113-306,121", "line 302,117-310,117"}, {"ESC 299,15 5x5 colour 0"},
+        {"A_UP 300,44", "ACK 298,76", "MAGNIFY 299,110", "WATCH 297,172", "A_DOWN 300,215"}, 293, 319,
+        {{0, 34}, {35, 68}, {69, 102}, {103, 136}, {137, 170}, {171, 204}, {205, 238}}, kAlarmTypes, 3,
+        frames(292, 239, 288, 215));
+    // The last key of the Q910 line ends at y 480 of its 480-row display.
+    const std::vector<std::string> q910 = touchScreen(
+        {"line 618,233-618,241", "line 614,237-622,237"}, {"ESC 607,31 8x8 colour 0"},
+        {"A_UP 612,96", "ACK 611,163", "MAGNIFY 611,230", "WATCH 609,361", "A_DOWN 612,438"}, 598, 639,
+        {{0, 68}, {69, 137}, {138, 206}, {207, 275}, {276, 344}, {345, 412}, {413, 480}}, kAlarmTypes, 7,
+        frames(597, 479, 592, 455));
+    const TouchAlarmCase cases[] = {
+        {"ZEVQ710_200", q710, 3},
+        {"TAVIRO71_420", q710, 3},
+        {"ZEVQ910_400", q910, 7},
+        {"TAVIRO91_420", q910, 7},
+        {"TAVIRO67_400", small(320, 240, false, 7), 7},
+        {"TAVIRO67PORTRAIT_400", small(240, 320, true, 7), 7},
+        {"TAVIRO69_420", small(320, 240, false, 7), 7},
+        {"TAVIRO41_420", small(320, 240, false, 15), 15},
+        {"TAVIRO41PORTRAIT_420", small(240, 320, true, 15), 15},
+    };
+    for (const TouchAlarmCase& c : cases) {
+        SCOPED_TRACE(c.model);
+        ProjectWithTerminal project(CreateModel(c.model));
+        const TDisplay& display = *project.GetTerminal()->GetDisplay();
+        SCOPED_TRACE(point(display.GetWidth(), display.GetHeight()));
+        DGraphicBlock block(990);
+        ASSERT_EQ(project.GetTerminal()->BuildSystemBlock0(block), 1);
+        EXPECT_EQ(block.name.Get(), "Alarms");
+        EXPECT_EQ(block.bgColor.GetValue(), c.color);
+        EXPECT_EQ(contents(block), keptOnDisplay(c.expected));
+        EXPECT_TRUE(keysOf(block).empty());
+        const std::vector<DBase*> objects = objectsOf(block);
+        auto& outer = static_cast<DGrRectangle&>(*objects.back());
+        EXPECT_EQ(outer.LineWidth().GetValue(), 2u);
+        EXPECT_EQ(outer.FgColor().GetValue(), c.color);
+        EXPECT_TRUE(outer.Filled().GetValue());
+        auto& inner = static_cast<DGrRectangle&>(*objects[objects.size() - 2]);
+        EXPECT_EQ(inner.LineWidth().GetValue(), 1u);
+        EXPECT_EQ(inner.FgColor().GetValue(), c.color);
+        EXPECT_FALSE(inner.Filled().GetValue());
+        auto& mark = static_cast<DGrLine&>(*objects.front());
+        EXPECT_EQ(mark.LineWidth().GetValue(), 1u);
+        EXPECT_EQ(mark.FgColor().GetValue(), 0u);
+    }
+}
+
+struct MonitorCase {
+    const char* model;
+    // The monitor is W-43 x H beside the wide touch keys, else W-28 x H-1.
+    bool wideKeys;
+    // The objects after the monitor in list order.
+    std::vector<std::string> rest;
+    Keys keys;
+};
+
+TEST_F(SystemBlocks, MonitorModelsFillTheirSystemMonitorBlock)
+{
+    // The key-box models: magnifiers, a "+" and a "-" at the keys 0 and 1 of the box.
+    const auto keyBox = [](const char* model, int32_t positions) {
+        ProjectWithTerminal project(CreateModel(model));
+        const int32_t w = project.GetTerminal()->GetDisplay()->GetWidth();
+        const int32_t h = project.GetTerminal()->GetDisplay()->GetHeight();
+        DGrKeyBox box;
+        box.SetRect(GrRect(w - 27, 0, w - 1, h - 1));
+        box.Positions().SetValue(static_cast<uint32_t>(positions));
+        GrPoint c[2];
+        box.GetPositionCenter(0, c[0].x, c[0].y);
+        box.GetPositionCenter(1, c[1].x, c[1].y);
+        return std::vector<std::string> {"line " + point(c[1].x - 4, c[1].y - 3) + "-" + point(c[1].x + 4, c[1].y - 3),
+                                         "line " + point(c[0].x, c[0].y - 7) + "-" + point(c[0].x, c[0].y + 1),
+                                         "line " + point(c[0].x - 4, c[0].y - 3) + "-" + point(c[0].x + 4, c[0].y - 3),
+                                         "MAGNIFY " + point(c[1].x - 7, c[1].y - 10),
+                                         "MAGNIFY " + point(c[0].x - 7, c[0].y - 10),
+                                         "box " + point(w - 27, 0) + "-" + point(w - 1, h - 1)};
+    };
+    // The Q710 line's texts keep the font a new text gets.
+    const std::string created = [] {
+        ProjectWithTerminal project(CreateModel("ZEVQ710_400"));
+        DFFont font;
+        DGrStaticText().GetFont(font);
+        return font.GetSizeText();
+    }();
+    const auto q710Text = [&created](const char* word, int32_t y) {
+        return word + std::string(" 288,") + std::to_string(y) + " " + created + " colour 0";
+    };
+    const std::vector<std::string> q710 = touchScreen(
+        {"line 299,83-299,87", "line 296,85-302,85"},
+        {q710Text("ESC", 15), q710Text("NEW", 119), q710Text("VAL", 153), q710Text("DEL", 187)},
+        {"A_UP 293,45", "MAGNIFY 292,78", "A_DOWN 293,217"}, 278, 319, stacked({35, 35, 35, 34, 34, 34, 34}),
+        kMonitorTypes, 7, {});
+    const std::vector<std::string> q910 = touchScreen(
+        {"line 618,166-618,174", "line 614,170-622,170"},
+        {"ESC 607,31 8x8 colour 0", "NEW 607,238 8x8 colour 0", "VAL 607,306 8x8 colour 0",
+         "DEL 607,376 8x8 colour 0"},
+        {"A_UP 612,96", "MAGNIFY 611,163", "A_DOWN 612,438"}, 598, 639,
+        {{0, 68}, {69, 137}, {138, 206}, {207, 275}, {276, 344}, {345, 412}, {413, 480}}, kMonitorTypes, 7, {});
+    const auto small = [](int32_t w, bool portrait, int32_t color) {
+        const auto y = [portrait](int32_t upright, int32_t lying) { return portrait ? upright : lying; };
+        const auto text = [](const std::string& word, int32_t x, int32_t at) {
+            return word + " " + point(x, at) + " 5x5 colour 0";
+        };
+        return touchScreen(
+            {"line " + point(w - 14, y(108, 80)) + "-" + point(w - 14, y(116, 88)),
+             "line " + point(w - 18, y(112, 84)) + "-" + point(w - 10, y(112, 84))},
+            {text("ESC", w - 21, y(20, 15)), text("NEW", w - 21, y(158, 119)), text("VAL", w - 21, y(204, 153)),
+             text("DEL", w - 21, y(250, 187))},
+            {"A_UP " + point(w - 20, y(61, 45)), "MAGNIFY " + point(w - 21, y(105, 77)),
+             "A_DOWN " + point(w - 20, y(290, 216))},
+            w - 27, w - 1, stacked(portrait ? std::vector<int32_t> {46, 46, 46, 46, 46, 45, 45}
+                                            : std::vector<int32_t> {35, 35, 34, 34, 34, 34, 34}),
+            kMonitorTypes, color, {});
+    };
+    const MonitorCase cases[] = {
+        {"ZEVQ700_400", false, keyBox("ZEVQ700_400", 4), {{5, 19}, {6, 20}}},
+        {"TAVIRO70_420", false, keyBox("TAVIRO70_420", 4), {{5, 19}, {6, 20}}},
+        {"ZEVQ900_400", false, keyBox("ZEVQ900_400", 6), {{7, 19}, {8, 20}}},
+        {"TAVIRO90_420", false, keyBox("TAVIRO90_420", 6), {{7, 19}, {8, 20}}},
+        {"ZEVQ710_400", true, q710, {}},
+        {"TAVIRO71_420", true, q710, {}},
+        {"ZEVQ910_400", true, q910, {}},
+        {"TAVIRO67_400", false, small(320, false, 7), {}},
+        {"TAVIRO67PORTRAIT_400", false, small(240, true, 7), {}},
+        {"TAVIRO41_420", false, small(320, false, 15), {}},
+    };
+    for (const MonitorCase& c : cases) {
+        SCOPED_TRACE(c.model);
+        ProjectWithTerminal project(CreateModel(c.model));
+        const int32_t w = project.GetTerminal()->GetDisplay()->GetWidth();
+        const int32_t h = project.GetTerminal()->GetDisplay()->GetHeight();
+        DGraphicBlock block(992);
+        ASSERT_EQ(project.GetTerminal()->BuildSystemBlock2(block), 1);
+        EXPECT_EQ(block.name.Get(), "System Monitor");
+        const std::string monitor = c.wideKeys ? "monitor 0,0-" + point(w - 44, h - 1)
+                                               : "monitor 0,0-" + point(w - 29, h - 2);
+        std::vector<std::string> expected {monitor};
+        expected.insert(expected.end(), c.rest.begin(), c.rest.end());
+        EXPECT_EQ(contents(block), keptOnDisplay(expected));
+        EXPECT_EQ(keysOf(block), c.keys);
+        auto& made = static_cast<DGrSysMonitor&>(*objectsOf(block).front());
+        EXPECT_EQ(made.BgColor().GetValue(), static_cast<uint32_t>(project.GetTerminal()->GetDefaultBgColor()));
+        EXPECT_EQ(made.TextColor().GetValue(), static_cast<uint32_t>(project.GetTerminal()->GetDefaultTextColor()));
+        DGraphicBlock other(990);
+        EXPECT_EQ(project.GetTerminal()->BuildSystemBlock2(other), 0);
+        EXPECT_EQ(other.GetCount(), 0);
+    }
+    // The monitors the cases above name: 597 x 480 on ZEVQ910_400 and 212 x 319 on the
+    // upright 240 x 320 display.
+    for (const auto& [model, width, height] : {std::tuple {"ZEVQ910_400", 597, 480},
+                                                std::tuple {"TAVIRO67PORTRAIT_400", 212, 319}}) {
+        ProjectWithTerminal project(CreateModel(model));
+        DGraphicBlock block(992);
+        ASSERT_EQ(project.GetTerminal()->BuildSystemBlock2(block), 1) << model;
+        GrRect rect;
+        static_cast<DGrObject&>(*objectsOf(block).front()).GetRect(rect);
+        EXPECT_EQ(rect, GrRect(0, 0, width - 1, height - 1)) << model;
+    }
+    // Models without a monitor block builder answer 0 and change nothing.
+    for (const char* model : {"ZEVQ700_200", "ZEVQ710_200", "ZEVQ300_400"}) {
+        SCOPED_TRACE(model);
+        ProjectWithTerminal project(CreateModel(model));
+        DGraphicBlock block(992);
+        EXPECT_EQ(project.GetTerminal()->BuildSystemBlock2(block), 0);
+        EXPECT_EQ(block.GetCount(), 0);
+        EXPECT_EQ(block.name.Get(), "");
+    }
 }
 
 } // namespace

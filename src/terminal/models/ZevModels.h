@@ -566,6 +566,8 @@ public:
     int32_t GetIOReferenceSize() override { return 18; }
     bool GetAutoModeSwitchDefault() override { return true; }
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The system monitor block 992 (SystemBlocks.cpp).
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 class ZEVQ710_200 : public ZEVQ700_200 {
@@ -591,7 +593,7 @@ public:
     bool ForcesAutoModeSwitch() override { return true; }
     bool SupportsAutoModeSwitch() override { return false; }
     int32_t GetXBC128EMinimum() override { return 8; }
-    // Its alarm block 990 of touch keys is not built: nothing.
+    // The alarm block 990 with its column of touch keys (SystemBlocks.cpp).
     int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
@@ -616,6 +618,8 @@ public:
     int32_t GetIOReferenceSize() override { return 18; }
     bool GetAutoModeSwitchDefault() override { return true; }
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The system monitor block 992 (SystemBlocks.cpp).
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 class ZEVQ900_100 : public ZEVQ700_200 {
@@ -647,6 +651,8 @@ public:
     // The alarm block 990 with its key box, symbols and marks (SystemBlocks.cpp).
     int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The system monitor block 992 (SystemBlocks.cpp).
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 class ZEVQ900_400 : public ZEVQ900_100 {
@@ -694,9 +700,11 @@ public:
     bool ForcesAutoModeSwitch() override { return true; }
     bool SupportsAutoModeSwitch() override { return false; }
     int32_t GetXBC128EMinimum() override { return 0; }
-    // Its alarm block 990 of touch keys is not built: nothing.
+    // The alarm block 990 with its column of touch keys (SystemBlocks.cpp).
     int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The system monitor block 992 (SystemBlocks.cpp).
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 } // namespace td
