@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <tuple>
@@ -227,6 +228,11 @@ std::vector<std::string> contents(DGraphicBlock& block)
     return objects;
 }
 
+std::string point(int32_t x, int32_t y)
+{
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
 // The expected objects with each symbol "NAME x,y" kept on the display as a placed static
 // symbol is: its measured glyph moves in from the right and bottom edges.
 std::vector<std::string> keptOnDisplay(std::vector<std::string> objects)
@@ -236,6 +242,13 @@ std::vector<std::string> keptOnDisplay(std::vector<std::string> objects)
         const size_t blank = object.find(' ');
         const size_t comma = object.find(',', blank);
         const std::string name = object.substr(0, blank);
+        // A touch key reaching past the last row moves up by what it overlaps.
+        if (int32_t left = 0, top = 0, right = 0, bottom = 0;
+            name == "touch" && std::sscanf(object.c_str(), "touch %d,%d-%d,%d", &left, &top, &right, &bottom) == 4) {
+            const int32_t over = std::max(0, bottom - (display.GetHeight() - 1));
+            object = "touch " + point(left, top - over) + "-" + point(right, bottom - over) + object.substr(object.find(" type"));
+            continue;
+        }
         if (name != "A_UP" && name != "A_DOWN" && name != "ACK" && name != "MAGNIFY" && name != "WATCH")
             continue;
         DGrStaticSymbol symbol(0, 0);
@@ -318,11 +331,6 @@ TEST_F(SystemBlocks, KeyBoxModelsDrawTheirAlarmScreenBesideTheKeyBox)
     EXPECT_EQ(other.GetCount(), 0);
 }
 
-std::string point(int32_t x, int32_t y)
-{
-    return std::to_string(x) + "," + std::to_string(y);
-}
-
 // The objects of a touch screen in list order: marks, captions and symbols (each list
 // given in creation order), then the seven keys bottom first, then the frames.
 std::vector<std::string> touchScreen(const std::vector<std::string>& marks, const std::vector<std::string>& captions,
@@ -390,7 +398,8 @@ TEST_F(SystemBlocks, TouchModelsDrawTheirAlarmScreenBesideAColumnOfTouchKeys)
         {"A_UP 300,44", "ACK 298,76", "MAGNIFY 299,110", "WATCH 297,172", "A_DOWN 300,215"}, 293, 319,
         {{0, 34}, {35, 68}, {69, 102}, {103, 136}, {137, 170}, {171, 204}, {205, 238}}, kAlarmTypes, 3,
         frames(292, 239, 288, 215));
-    // The last key of the Q910 line ends at y 480 of its 480-row display.
+    // The last key of the Q910 line would end at y 480 of its 480-row display: it moves up
+    // onto the display.
     const std::vector<std::string> q910 = touchScreen(
         {"line 618,233-618,241", "line 614,237-622,237"}, {"ESC 607,31 8x8 colour 0"},
         {"A_UP 612,96", "ACK 611,163", "MAGNIFY 611,230", "WATCH 609,361", "A_DOWN 612,438"}, 598, 639,

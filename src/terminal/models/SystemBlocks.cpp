@@ -400,11 +400,11 @@ constexpr std::array<int32_t, kTouchKeyCount> kMonitorTouchTypes {
 void addTouchScreen(DGraphicBlock& block, const TouchScreen& screen)
 {
     for (size_t n = 0; n < kTouchKeyCount; ++n) {
+        // Placed as a key is placed in the editor: a key reaching past the display's last
+        // row moves up onto it, where the project would move it when it is read back.
         auto key = std::make_unique<DGrTouchKey>();
-        key->SetX(screen.column.left);
-        key->SetY(screen.column.rows[n].first);
-        key->SetXSize(screen.column.right - screen.column.left + 1);
-        key->SetYSize(screen.column.rows[n].second - screen.column.rows[n].first + 1);
+        key->DGrObject::SetRect(GrRect(screen.column.left, screen.column.rows[n].first, screen.column.right,
+                                       screen.column.rows[n].second));
         key->Type().SetValue(screen.types[n]);
         key->BgColor().SetValue(static_cast<uint32_t>(screen.keyColor));
         block.AddHead(key.release());
@@ -447,7 +447,8 @@ int32_t buildTouchMonitor(DGraphicBlock& block, const TouchScreen& screen)
     return 1;
 }
 
-// The Q910 line's fixed column on its 640 x 480 display; the last key reaches y 480.
+// The Q910 line's fixed column on its 640 x 480 display; the last key, which would reach
+// y 480, is placed one row higher.
 constexpr TouchColumn kQ910Column {
     598, 639, {{{0, 68}, {69, 137}, {138, 206}, {207, 275}, {276, 344}, {345, 412}, {413, 480}}}};
 
