@@ -12,6 +12,7 @@
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/SystemBlockDefaults.h"
 #include "objects/lists/CLangTool.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -368,6 +369,9 @@ bool WriteProjectFile(DProject& project, const std::filesystem::path& path)
 
 bool ImportProjectText(DProject& project, TextArchive& archive)
 {
+    // The blocks are made as the file holds them, the system blocks without the defaults
+    // their model would give a new project.
+    SystemBlockDefaultsScope asRead(false);
     bool result = project.ImportText(archive);
     if (const std::string programProductVersion = programVersion("ProductVersion");
         programProductVersion != project.productVersion.Get()) {

@@ -121,9 +121,10 @@ TEST_F(BlockPrint, BlockListNamesEveryBlockThenPrintsThem)
     Blocks().FindBlock(12)->name.SetText("Pumps");
     const std::vector<std::string> lines = Print(Blocks());
     ASSERT_GE(lines.size(), 10u);
+    // The model names its alarm block when it creates it.
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10),
               (std::vector<std::string>{"===", "# Block list", "\tBlock No\tType\tBlock Name", "---",
-                                        "\t  0\tGraphic\tMain", "\t 12\tGraphic\tPumps", "\t990\tGraphic\t",
+                                        "\t  0\tGraphic\tMain", "\t 12\tGraphic\tPumps", "\t990\tGraphic\tAlarms",
                                         "\t991\tSystem\tTime channels", "\t993\tSystem\tMail",
                                         "\t997\tSystem\tContrast"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "# Graphblock 12: Pumps"), lines.end());

@@ -11,10 +11,13 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/DGrStaticText.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextLibraryTable.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,7 @@
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
+#include "terminal/TerminalCatalogue.h"
 
 #include <algorithm>
 #include <iterator>
@@ -81,6 +85,15 @@ protected:
         EXPECT_TRUE(project->CreateParts(0));
         return project;
     }
+    // The texts of every table of the project's text library.
+    static int32_t libraryTextCount(DProject& project)
+    {
+        DTextLibrary& library = *project.GetTextLibrary();
+        int32_t count = 0;
+        for (int32_t n = 0; DTextLibraryTable* table = library.GetTableAt(n); ++n)
+            count += table->GetCount();
+        return count;
+    }
     static DBlockDiagramSettings* diagramSettings(DProject& project)
     {
         return dynamic_cast<DBlockDiagramSettings*>(project.GetPart(DProject::Part::BlockDiagramSettings));
@@ -133,6 +146,69 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     const auto second = m_files / "again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, second));
     EXPECT_EQ(readBytes(second), text);
+}
+
+TEST_F(BlocksFile, MultiLanguageProjectReopensWithTheLibraryAndAlarmBlockItWasSavedWith)
+{
+    // The model labels the keys of its alarm block 990; with a language they are library
+    // texts, and the user has changed one of them.
+    std::unique_ptr<DProject> project = projectOf(kTaviro30_410);
+    CurrentProjectScope current(project.get());
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    DBlock* alarms = GetBlockContainer()->FindBlock(990);
+    ASSERT_NE(alarms, nullptr);
+    EXPECT_EQ(alarms->GetKeyField().lower[1].GetCurrentText(), "INFO");
+    EXPECT_NE(alarms->GetKeyField().lower[1].GetValue().GetLibraryIndex(), 0u);
+    alarms->GetKeyField().lower[1].SetTextString("SEE", true);
+    const int32_t texts = libraryTextCount(*project);
+
+    const auto first = m_files / "languages.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, first));
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    CurrentProjectScope reading(reopened.get());
+    // Reading makes no default block whose texts would stay in the library.
+    EXPECT_EQ(libraryTextCount(*reopened), texts);
+    EXPECT_EQ(GetBlockContainer()->FindBlock(990)->GetKeyField().lower[1].GetCurrentText(), "SEE");
+    EXPECT_TRUE(reopened->IsEqualTo(*project));
+    const auto second = m_files / "again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_EQ(readBytes(second), readBytes(first));
+}
+
+TEST_F(BlocksFile, ChangeWithinTheFamilyKeepsTheAlarmBlockAndAddsNoLibraryTexts)
+{
+    // The touch models' alarm block holds a static text "ESC", a library text once the
+    // project has a language.
+    std::unique_ptr<DProject> project = projectOf(TerminalCatalogue::GetModelId("TAVIRO71_410"));
+    CurrentProjectScope current(project.get());
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    DBlock* kept = GetBlockContainer()->FindBlock(990);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_GT(kept->GetCount(), 0);
+    kept->name.SetText("Faults");
+    // A model of the same family builds the same block: the block stays as the user left
+    // it. The first change turns the block's own texts into library texts.
+    const int32_t older = TerminalCatalogue::GetModelId("TAVIRO71_410");
+    const int32_t newer = TerminalCatalogue::GetModelId("TAVIRO71_420");
+    EXPECT_TRUE(project->ChangeTerminalModel(newer, &kSample, nullptr));
+    ASSERT_EQ(GetBlockContainer()->FindBlock(990), kept);
+    EXPECT_EQ(kept->name.Get(), "Faults");
+    // Comparing the two models' defaults again leaves none of the fresh blocks' texts in
+    // the library: at most the static texts the project holds take new entries.
+    int32_t statics = 0;
+    for (int32_t no : {990, 992}) {
+        DContainer::Position at;
+        DBlock* block = GetBlockContainer()->FindBlock(no);
+        ASSERT_NE(block, nullptr);
+        for (DBase* child = block->GetFirst(at); child; child = block->GetNext(at))
+            statics += child->GetTypeId() == DGrStaticText::kTypeId ? 1 : 0;
+    }
+    ASSERT_GT(statics, 0);
+    const int32_t texts = libraryTextCount(*project);
+    EXPECT_TRUE(project->ChangeTerminalModel(older, &kSample, nullptr));
+    ASSERT_EQ(GetBlockContainer()->FindBlock(990), kept);
+    EXPECT_LE(libraryTextCount(*project), texts + statics);
 }
 
 TEST_F(BlocksFile, OlderPrintKeywordIsReadAndUnusableSectionsAreSkipped)

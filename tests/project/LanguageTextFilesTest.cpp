@@ -3,9 +3,14 @@
 
 #include "LanguageFixture.h"
 
+#include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextLibraryText.h"
 #include "platform/Files.h"
+#include "terminal/Terminal.h"
 #include "project/LanguageTextFiles.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +25,15 @@ protected:
     void SetUp() override
     {
         LanguageTest::SetUp();
+        // The model's alarm screen labels would enter the library with the first language;
+        // the rows below count only this fixture's texts.
+        DBlock* alarms = GetBlockContainer()->FindBlock(m_project->GetTerminal()->GetSystemBlockNo0());
+        ASSERT_NE(alarms, nullptr);
+        DKeyField& labels = alarms->GetKeyField();
+        for (size_t n = 0; n < labels.lower.size(); ++n) {
+            labels.upper[n].SetTextString("", false);
+            labels.lower[n].SetTextString("", false);
+        }
         DTextLibraryTable& messages = messageTable(5, {"Start", "Stop"});
         ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
         ASSERT_EQ(m_project->AddLanguage(nullptr, "Deutsch"), 1);

@@ -385,6 +385,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOGrJump", "GetTOGrAscii", "GetTOGrLibText", "GetTOGrAnaNumeric",
                                          "GetTOSetupDataBuffert", "GetTODDX",
                                          "GetTOGrAnaBar", "GetTOGrAnaSlide", "GetTOGrAnaFill", "GetTOGrAlarmBanner",
+                                         "GetTOGrNumericTable",
                                          "GetTOGrAnaSMeter", "GetTOGrAnaVU", "GetTOGrClockAnalog", "GetTOGrClockDigital",
                                          "GetTOGrTrend", "GetTOLogger"};
     // The block, key-field and settings root families answer their fields' questions

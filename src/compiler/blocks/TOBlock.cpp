@@ -12,6 +12,7 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/KeyListSeams.h"
+#include "objects/lists/KeySteps.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
@@ -345,7 +346,8 @@ bool TOBlock::hasKeyboardKeys(DBlock& block)
         return false;
     for (int32_t keyNo = keyboard->GetFirstKeyNo(); keyNo <= keyboard->GetLastKeyNo(); ++keyNo) {
         const DKey* key = block.GetKeyContainer().FindKey(keyNo);
-        if (key && !key->IsEqualTo(DKey(keyNo)))
+        // A plain comparison: IsEqualTo would list the key as a difference while verifying.
+        if (key && !KeyStepsEqual(*key, DKey(keyNo)))
             return true;
     }
     return false;

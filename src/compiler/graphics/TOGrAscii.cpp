@@ -19,7 +19,6 @@ constexpr int32_t kTooLarge = 1004;
 constexpr int32_t kWordIORequired = 1012;
 constexpr int32_t kEndBeyondRange = 1068;
 // The data type kind of a 16-bit word.
-constexpr short kWordKind = 3;
 constexpr int32_t kRootSize = 12;
 
 DGrAscii& asciiOf(DBase& object)
@@ -126,18 +125,7 @@ int32_t TOGrAscii::CheckIOField(DDataField& io)
     if (const int32_t code = CheckWordIOField(*this, io))
         return code;
     auto* signal = static_cast<DIOValue*>(&io);
-    CPLCDriver* driver = GetPlcDriver(signal->GetDriverIndex(true));
-    if (!IsIOSet(*signal) || !GetTerminal()->SupportsLoadableDrivers() || !driver)
-        return 0;
-    short kind = 0;
-    short isSigned = 0;
-    double numbers[6] = {};
-    short width = 0;
-    short decimals = 0;
-    const bool described = driver->GetDatatypeInfo(static_cast<int32_t>(signal->GetDatatype()), kind, isSigned, numbers[0],
-                                                   numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], width,
-                                                   decimals) != 0;
-    return described && kind != kWordKind ? kWordIORequired : 0;
+    return IsIOSet(*signal) && !IsWordTypeForDriver(*GetTerminal(), *signal) ? kWordIORequired : 0;
 }
 
 int32_t TOGrAscii::CheckAdjust(DDataField& adjust)

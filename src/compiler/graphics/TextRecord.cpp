@@ -3,7 +3,9 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/blocks/TOTxObject.h"
 #include "compiler/graphics/SymbolRecord.h"
+#include "core/ProjectAccessors.h"
 #include "core/fields/DFTextAdjust.h"
+#include "driverhost/CPLCDriver.h"
 #include "core/fields/DIOValue.h"
 #include "objects/graphics/DGrDynText.h"
 #include "objects/lists/DMultiLangString.h"
@@ -102,6 +104,23 @@ int32_t CheckWordIOField(TObject& converter, DDataField& io)
 {
     auto* signal = dynamic_cast<DIOValue*>(&io);
     return signal ? CheckWordIO(converter, *signal) : kNotApplicable;
+}
+
+bool IsWordTypeForDriver(Terminal& terminal, const DIOValue& io)
+{
+    constexpr short kWordKind = 3;
+    CPLCDriver* driver = GetPlcDriver(io.GetDriverIndex(true));
+    if (!terminal.SupportsLoadableDrivers() || !driver)
+        return true;
+    short kind = 0;
+    short isSigned = 0;
+    double numbers[6] = {};
+    short width = 0;
+    short decimals = 0;
+    const bool described = driver->GetDatatypeInfo(static_cast<int32_t>(io.GetDatatype()), kind, isSigned, numbers[0],
+                                                   numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], width,
+                                                   decimals) != 0;
+    return !described || kind == kWordKind;
 }
 
 void SetDefaultColors(Terminal& terminal, DUnsigned& textColor, DUnsigned& bgColor)

@@ -17,6 +17,7 @@ class DDataField;
 class DFFont;
 class DFTextAdjust;
 class DGrDynText;
+class DIOValue;
 class DMultiLangString;
 class DUnsigned;
 class TObject;
@@ -54,6 +55,9 @@ int32_t CheckAlignment(DDataField& adjust, bool rightAllowed);
 int32_t CheckFrameField(Terminal& terminal, DDataField& frame);
 int32_t CheckBitIOField(TObject& converter, DDataField& io);
 int32_t CheckWordIOField(TObject& converter, DDataField& io);
+// On models with loadable drivers, whether the signal's driver describes its data type as a
+// word (type class 3); true elsewhere, and where the driver says nothing of the type.
+bool IsWordTypeForDriver(Terminal& terminal, const DIOValue& io);
 // The model's default text and background colours of a new object.
 void SetDefaultColors(Terminal& terminal, DUnsigned& textColor, DUnsigned& bgColor);
 // The terminal's check of a security level; 0 where the model has no levels.

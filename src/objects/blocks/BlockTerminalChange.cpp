@@ -17,6 +17,7 @@
 #include "objects/graphics/DGrObject.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "platform/TextCompare.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
@@ -81,10 +82,12 @@ bool IsStaticText(const DBase& object)
     return object.GetTypeId() == kStaticTextType;
 }
 
-// Whether two models fill a fresh block of that number alike.
+// Whether two models fill a fresh block of that number alike. The blocks hold their texts
+// themselves: they are dropped, so their labels must not enter the text library.
 template <class Block>
 bool BuildAlike(Terminal& previous, Terminal& terminal, int32_t blockNo, int32_t (Terminal::*build)(Block&))
 {
+    OwnTextsScope ownTexts;
     Block before(blockNo);
     Block after(blockNo);
     (previous.*build)(before);

@@ -14,6 +14,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/blocks/SystemBlockDefaults.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"
 #include "objects/lists/DUnicodeCharacters.h"
@@ -65,6 +66,8 @@ std::unique_ptr<DBlock> MakeBlock(int32_t blockNo, bool graphic)
     if (IsSystemBlockNo(terminal, blockNo)) {
         if (terminal->IsSpecialSystemBlockNo(blockNo)) {
             auto block = std::make_unique<DGraphicBlock>(blockNo);
+            if (!AreSystemBlockDefaultsOn())
+                return block;
             if (blockNo == terminal->GetSystemBlockNo0())
                 terminal->BuildSystemBlock0(*block);
             else if (blockNo == terminal->GetSystemBlockNo2())
@@ -72,7 +75,7 @@ std::unique_ptr<DBlock> MakeBlock(int32_t blockNo, bool graphic)
             return block;
         }
         auto block = std::make_unique<DSystemBlock>(blockNo);
-        if (blockNo == terminal->GetSystemBlockNo0())
+        if (AreSystemBlockDefaultsOn() && blockNo == terminal->GetSystemBlockNo0())
             terminal->BuildAlarmBlock(*block);
         return block;
     }

@@ -26,6 +26,7 @@
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrNumericTable.h"
 #include "objects/graphics/DGrOPC.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
@@ -89,6 +90,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAnaFill::kTypeId, &create<DGrAnaFill>);
     TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
     TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);
+    TypeRegistry::SetFactory(DGrNumericTable::kTypeId, &create<DGrNumericTable>);
     TypeRegistry::SetFactory(DGrAnaSMeter::kTypeId, &create<DGrAnaSMeter>);
     TypeRegistry::SetFactory(DGrAnaVU::kTypeId, &create<DGrAnaVU>);
     TypeRegistry::SetFactory(DGrClockAnalog::kTypeId, &create<DGrClockAnalog>);

@@ -4,6 +4,7 @@
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // The language state of one operation: the current project and what its tool answers.
 struct LanguageState {
-    LanguageProject* project = GetCurrentLanguageProject();
+    LanguageProject* project = AreOwnTextsForced() ? nullptr : GetCurrentLanguageProject();
     bool active = project && project->GetLangTool().IsMultiLanguageActive();
     bool indexDisplay = project && project->GetLangTool().IsIndexDisplayOn();
     bool unicodeMode() const { return project && project->IsUnicodeTextMode(); }

@@ -26,6 +26,8 @@ public:
     std::string GetFamilyName() override { return GetModelName(); }
     bool GetAutoModeSwitchDefault() override { return true; }
     bool IsBrandTaviro() override { return true; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 

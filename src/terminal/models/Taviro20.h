@@ -21,6 +21,8 @@ public:
     int32_t GetDefaultBaudRate() override;
     std::string GetFamilyName() override { return GetModelName(); }
     bool IsBrandTaviro() override { return true; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 

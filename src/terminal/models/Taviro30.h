@@ -21,6 +21,8 @@ public:
     int32_t GetDefaultBaudRate() override;
     std::string GetFamilyName() override { return GetModelName(); }
     bool IsBrandTaviro() override { return true; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 

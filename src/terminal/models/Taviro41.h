@@ -32,6 +32,9 @@ public:
     bool IsPortAvailable(int32_t port) override;
     std::string GetExpansionSlotText(int32_t kind) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The alarm block 990 and the system monitor block 992 of touch keys (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 class TAVIRO41PORTRAIT_420 : public TAVIRO41_420 {

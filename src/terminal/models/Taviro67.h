@@ -32,6 +32,9 @@ public:
     int32_t GetXBC128EMinimum() override { return 0; }
     bool SendsOrientation() override { return true; }
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The alarm block 990 and the system monitor block 992 of touch keys (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 class TAVIRO67PORTRAIT_400 : public TAVIRO67_400 {

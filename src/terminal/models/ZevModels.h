@@ -168,6 +168,8 @@ public:
     std::string GetFamilyName() override { return "Q700"; }
     bool SupportsSendOptions() override { return true; }
     int32_t GetXBC128EMinimum() override { return 40; }
+    // The alarm block 990 with its key box, symbols and marks (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -254,6 +256,8 @@ public:
     std::unique_ptr<TransferMessage> CreateTransferMessage() override;
     bool IsDriverSupported(const CDriverSelection& driver) override;
     std::string GetFamilyName() override { return "Q300"; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -286,6 +290,8 @@ public:
     uint32_t GetPortUseRules(int32_t use, int32_t port) override;
     bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return "Q200"; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -308,6 +314,8 @@ public:
     std::string GetFamilyName() override { return GetModelName(); }
     bool GetAutoModeSwitchDefault() override { return true; }
     bool IsBrandTaviro() override { return true; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -326,6 +334,8 @@ public:
     std::string GetFamilyName() override { return "Q200"; }
     int32_t GetIOReferenceSize() override { return 18; }
     bool IsBrandTaviro() override { return false; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -353,6 +363,8 @@ public:
     std::string GetFamilyName() override { return "Q100"; }
     bool GetDefaultEditInsertKeyField() override { return false; }
     bool HasLongSetupRecord() override { return true; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -393,6 +405,8 @@ public:
     bool SupportsPartialSend() override { return false; }
     bool SupportsSpeedNegotiation() override { return true; }
     bool ComputesObjectSizes() override { return false; }
+    // The character display's alarm block 990 (SystemBlocks.cpp).
+    int32_t BuildAlarmBlock(DSystemBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -404,6 +418,8 @@ public:
     int32_t GetProjectMemorySize() override;
     const char* GetVersionText() override;
     bool IsDriverSupported(const CDriverSelection& driver) override;
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -427,6 +443,8 @@ public:
     std::string GetFamilyName() override { return GetModelName(); }
     bool GetAutoModeSwitchDefault() override { return true; }
     bool IsBrandTaviro() override { return true; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -451,6 +469,8 @@ public:
     std::string GetFamilyName() override { return "Q300"; }
     int32_t GetIOReferenceSize() override { return 18; }
     bool IsBrandTaviro() override { return false; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -475,6 +495,8 @@ public:
     const char* GetVersionText() override;
     std::string GetFamilyName() override { return "Q600"; }
     int32_t GetXBC128EMinimum() override { return 0; }
+    // The alarm block 990 of keys and labels only (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -519,6 +541,8 @@ public:
     const char* GetVersionText() override;
     std::unique_ptr<TransferMessage> CreateTransferMessage() override;
     bool IsDriverSupported(const CDriverSelection& driver) override;
+    // The alarm block 990 with its key box, symbols and marks (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -542,6 +566,8 @@ public:
     int32_t GetIOReferenceSize() override { return 18; }
     bool GetAutoModeSwitchDefault() override { return true; }
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The system monitor block 992 (SystemBlocks.cpp).
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 class ZEVQ710_200 : public ZEVQ700_200 {
@@ -567,6 +593,8 @@ public:
     bool ForcesAutoModeSwitch() override { return true; }
     bool SupportsAutoModeSwitch() override { return false; }
     int32_t GetXBC128EMinimum() override { return 8; }
+    // The alarm block 990 with its column of touch keys (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
 };
 
@@ -590,6 +618,8 @@ public:
     int32_t GetIOReferenceSize() override { return 18; }
     bool GetAutoModeSwitchDefault() override { return true; }
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The system monitor block 992 (SystemBlocks.cpp).
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 class ZEVQ900_100 : public ZEVQ700_200 {
@@ -618,7 +648,11 @@ public:
     bool IsPortAvailable(int32_t port) override;
     std::string GetFamilyName() override { return "Q900"; }
     int32_t GetMaxDynamicObjectsPerBlock() override { return 256; }
+    // The alarm block 990 with its key box, symbols and marks (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The system monitor block 992 (SystemBlocks.cpp).
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 class ZEVQ900_400 : public ZEVQ900_100 {
@@ -666,7 +700,11 @@ public:
     bool ForcesAutoModeSwitch() override { return true; }
     bool SupportsAutoModeSwitch() override { return false; }
     int32_t GetXBC128EMinimum() override { return 0; }
+    // The alarm block 990 with its column of touch keys (SystemBlocks.cpp).
+    int32_t BuildSystemBlock0(DGraphicBlock& block) override;
     TObject* ProvideConverter(ConverterSlot slot) override;
+    // The system monitor block 992 (SystemBlocks.cpp).
+    int32_t BuildSystemBlock2(DGraphicBlock& block) override;
 };
 
 } // namespace td

@@ -1,0 +1,21 @@
+#include "objects/blocks/SystemBlockDefaults.h"
+
+namespace td {
+
+namespace {
+
+bool defaultsOn = true;
+
+} // namespace
+
+void SetSystemBlockDefaults(bool on)
+{
+    defaultsOn = on;
+}
+
+bool AreSystemBlockDefaultsOn()
+{
+    return defaultsOn;
+}
+
+} // namespace td

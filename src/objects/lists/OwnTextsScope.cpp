@@ -1,0 +1,26 @@
+#include "objects/lists/OwnTextsScope.h"
+
+namespace td {
+
+namespace {
+
+int scopes = 0;
+
+} // namespace
+
+OwnTextsScope::OwnTextsScope()
+{
+    ++scopes;
+}
+
+OwnTextsScope::~OwnTextsScope()
+{
+    --scopes;
+}
+
+bool AreOwnTextsForced()
+{
+    return scopes > 0;
+}
+
+} // namespace td
