@@ -16,16 +16,9 @@
 namespace td {
 namespace {
 
-using test::DrawnPoints;
+using test::DrawnBy;
 using test::Points;
 namespace Legacy = LegacyRasterRenderer;
-
-Points drawnBy(const std::function<void()>& draw)
-{
-    RasterPaintScope scope(1);
-    draw();
-    return DrawnPoints(scope.Screen());
-}
 
 class LegacyInstruments : public ::testing::Test {
 protected:
@@ -52,13 +45,13 @@ TEST_F(LegacyInstruments, VuTicksPointAlongTheirAngleBand)
                           Case {4, 870, {{20, 20}, {20, 19}, {21, 18}}}, Case {4, 950, {{20, 20}, {21, 19}, {22, 19}}},
                           Case {5, 600, {{20, 20}, {19, 19}, {18, 19}, {17, 18}}},
                           Case {5, 910, {{20, 20}, {21, 19}, {22, 18}, {23, 17}}}}) {
-        EXPECT_EQ(drawnBy([&] { Legacy::DrawVuTick(20, 20, c.size, c.angle, nullptr); }), c.points)
+        EXPECT_EQ(DrawnBy([&] { Legacy::DrawVuTick(20, 20, c.size, c.angle, nullptr); }), c.points)
             << c.size << " at " << c.angle;
     }
     // The label sits centred 6 pixels above, shifted by the band's label offset.
-    Points labelled = drawnBy([] { Legacy::DrawStringCentered(20 + 4, 20 - 6, "7", 0); });
+    Points labelled = DrawnBy([] { Legacy::DrawStringCentered(20 + 4, 20 - 6, "7", 0); });
     labelled.insert({{20, 20}, {21, 19}, {22, 18}});
-    EXPECT_EQ(drawnBy([] { Legacy::DrawVuTick(20, 20, 4, 920, "7"); }), labelled);
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawVuTick(20, 20, 4, 920, "7"); }), labelled);
 }
 
 TEST_F(LegacyInstruments, AFullCircleMeterDoesNotLabelItsMaximumOverItsMinimum)
@@ -68,10 +61,10 @@ TEST_F(LegacyInstruments, AFullCircleMeterDoesNotLabelItsMaximumOverItsMinimum)
     const Legacy::InstrumentScale minimumOnly {.minimum = 0, .maximum = 100, .majorStep = 200};
     // On 360 degrees the tick of 100 falls on that of 0: only "0" is drawn, as with a
     // scale that has no second tick at all.
-    EXPECT_EQ(drawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 360, hundred, false, false); }),
-              drawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 360, minimumOnly, false, false); }));
-    EXPECT_NE(drawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 270, hundred, false, false); }),
-              drawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 270, minimumOnly, false, false); }));
+    EXPECT_EQ(DrawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 360, hundred, false, false); }),
+              DrawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 360, minimumOnly, false, false); }));
+    EXPECT_NE(DrawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 270, hundred, false, false); }),
+              DrawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 270, minimumOnly, false, false); }));
 }
 
 TEST_F(LegacyInstruments, SmallClocksHaveSinglePixelMarksAndNoMinuteDots)
@@ -84,13 +77,13 @@ TEST_F(LegacyInstruments, SmallClocksHaveSinglePixelMarksAndNoMinuteDots)
         expected.insert({{50 + dx, 40 + dy}, {50 - dx, 40 + dy}, {50 + dx, 40 - dy}, {50 - dx, 40 - dy}});
     }
     expected.insert({{66, 40}, {34, 40}, {50, 24}, {50, 56}});
-    EXPECT_EQ(drawnBy([] { Legacy::DrawAnalogClock(50, 40, 19, false); }), expected);
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawAnalogClock(50, 40, 19, false); }), expected);
     // Framed, r = 21 leaves 19 inside the frame: the same dial.
-    Points framed = drawnBy([] { Legacy::DrawFrameBox(29, 19, 71, 61); });
+    Points framed = DrawnBy([] { Legacy::DrawFrameBox(29, 19, 71, 61); });
     framed.insert(expected.begin(), expected.end());
-    EXPECT_EQ(drawnBy([] { Legacy::DrawAnalogClock(50, 40, 21, true); }), framed);
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawAnalogClock(50, 40, 21, true); }), framed);
     // r = 20: 3 by 3 marks and the minute dots.
-    const Points large = drawnBy([] { Legacy::DrawAnalogClock(50, 40, 20, false); });
+    const Points large = DrawnBy([] { Legacy::DrawAnalogClock(50, 40, 20, false); });
     EXPECT_TRUE(large.contains({50 + 17 + 1, 41}));
     EXPECT_TRUE(large.contains({50 + Legacy::Cos(17, 18), 40 + Legacy::Sin(17, 18)}));
 }
@@ -100,14 +93,14 @@ TEST_F(LegacyInstruments, ASliderKnobSitsAtTheMinimumOfItsTrack)
     const LayoutBox track {20, 10, 80, 20};
     // Track: a 3-pixel rectangle with a line inside, the knob's frame box 7 pixels either
     // side of x 20, and its mark from the top to the middle.
-    const Points expected = drawnBy([] {
+    const Points expected = DrawnBy([] {
         Legacy::DrawRect(20, 14, 80, 16);
         Legacy::DrawLine(21, 15, 79, 15);
         RasterClearRect(13, 11, 27, 19);
         Legacy::DrawFrameBox(13, 10, 27, 20);
         Legacy::DrawLine(20, 11, 20, 15);
     });
-    EXPECT_EQ(drawnBy([&] { Legacy::DrawSlider({0, 0, 100, 30}, track, {}, true, false, true); }), expected);
+    EXPECT_EQ(DrawnBy([&] { Legacy::DrawSlider({0, 0, 100, 30}, track, {}, true, false, true); }), expected);
 }
 
 TEST_F(LegacyInstruments, HostileStepsAndSizesFinish)

@@ -18,20 +18,13 @@
 namespace td {
 namespace {
 
-using test::DrawnPoints;
+using test::DrawnBy;
 using test::Points;
 namespace Legacy = LegacyRasterRenderer;
 
-Points drawnBy(const std::function<void()>& draw)
-{
-    RasterPaintScope scope(1);
-    draw();
-    return DrawnPoints(scope.Screen());
-}
-
 Points textAt(int32_t x, int32_t y, const char* text)
 {
-    return drawnBy([&] { Legacy::DrawString(x, y, text, 0); });
+    return DrawnBy([&] { Legacy::DrawString(x, y, text, 0); });
 }
 
 Points joined(Points a, const Points& b)
@@ -79,7 +72,7 @@ TEST_F(LegacyScales, AnIntegerScaleTicksEveryStepAndLabelsItsMajorTicks)
         if (!skipFirst)
             expected = joined(expected, textAt(30 - 5 - 4, 103, "0"));
         int32_t longest = 0;
-        EXPECT_EQ(drawnBy([&] { longest = Legacy::DrawIntScale(hundredUpwards(skipFirst)); }), expected) << skipFirst;
+        EXPECT_EQ(DrawnBy([&] { longest = Legacy::DrawIntScale(hundredUpwards(skipFirst)); }), expected) << skipFirst;
         EXPECT_EQ(longest, 3);
     }
 }
@@ -88,20 +81,20 @@ TEST_F(LegacyScales, DegenerateScalesDrawOnlyWhatTheirStepsAllow)
 {
     // Range 0: only the ticks at the start, labelled once, centred 7 pixels above.
     Points expected {{10, 19}, {10, 18}, {10, 17}};
-    expected = joined(expected, drawnBy([] { Legacy::DrawStringCentered(10, 20 - 2 - 5, "5", 0); }));
+    expected = joined(expected, DrawnBy([] { Legacy::DrawStringCentered(10, 20 - 2 - 5, "5", 0); }));
     int32_t longest = 0;
-    EXPECT_EQ(drawnBy([&] { longest = Legacy::DrawIntScale({10, 20, 60, 20, 5, 5, 1, 1, 2, 0, false, 0}); }), expected);
+    EXPECT_EQ(DrawnBy([&] { longest = Legacy::DrawIntScale({10, 20, 60, 20, 5, 5, 1, 1, 2, 0, false, 0}); }), expected);
     EXPECT_EQ(longest, 1);
     // The float scale has no orientation 4; neither scale has 5.
-    EXPECT_TRUE(drawnBy([&] { longest = Legacy::DrawFloatScale({10, 20, 60, 20, 0, 10, 1, 5, 4, 0, false, 0}); }).empty());
+    EXPECT_TRUE(DrawnBy([&] { longest = Legacy::DrawFloatScale({10, 20, 60, 20, 0, 10, 1, 5, 4, 0, false, 0}); }).empty());
     EXPECT_EQ(longest, 0);
-    EXPECT_TRUE(drawnBy([&] { longest = Legacy::DrawIntScale({10, 20, 60, 20, 0, 10, 1, 5, 5, 0, false, 0}); }).empty());
+    EXPECT_TRUE(DrawnBy([&] { longest = Legacy::DrawIntScale({10, 20, 60, 20, 0, 10, 1, 5, 5, 0, false, 0}); }).empty());
     EXPECT_EQ(longest, 0);
     // The float scale's last tick sits at the end of the axis even where the steps fall
     // short of it (49 steps of 1/49 pixel).
-    EXPECT_EQ(drawnBy([] { Legacy::DrawFloatScale({10, 20, 11, 20, 0, 49, 1, 0, 2, 0, false, 0}); }),
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawFloatScale({10, 20, 11, 20, 0, 49, 1, 0, 2, 0, false, 0}); }),
               (Points {{10, 18}, {10, 19}, {11, 18}, {11, 19}}));
-    EXPECT_EQ(drawnBy([] { Legacy::DrawIntScale({10, 20, 11, 20, 0, 49, 1, 0, 2, 0, false, 0}); }),
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawIntScale({10, 20, 11, 20, 0, 49, 1, 0, 2, 0, false, 0}); }),
               (Points {{10, 18}, {10, 19}}));
 }
 
@@ -115,9 +108,9 @@ TEST_F(LegacyScales, StepsThatCannotBeCountedDrawNoTicks)
                                               Legacy::Scale<float> {10, 20, 60, 20, 0, inf, 10, 10, 2},
                                               Legacy::Scale<float> {10, 20, 60, 20, nan, 100, 10, 10, 2},
                                               Legacy::Scale<float> {10, 20, 60, 20, 0, 100, 0.3f, 0.3f, 3}}) {
-        EXPECT_TRUE(drawnBy([&] { Legacy::DrawFloatScale(scale); }).empty()) << scale.minorStep;
+        EXPECT_TRUE(DrawnBy([&] { Legacy::DrawFloatScale(scale); }).empty()) << scale.minorStep;
     }
-    EXPECT_TRUE(drawnBy([] { Legacy::DrawIntScale({INT_MIN, 0, INT_MAX, 0, INT_MIN, INT_MAX, 1, 1, 2}); }).empty());
+    EXPECT_TRUE(DrawnBy([] { Legacy::DrawIntScale({INT_MIN, 0, INT_MAX, 0, INT_MIN, INT_MAX, 1, 1, 2}); }).empty());
 }
 
 TEST_F(LegacyScales, TheTimeAxisStepsBackFromItsEndTime)
@@ -131,10 +124,10 @@ TEST_F(LegacyScales, TheTimeAxisStepsBackFromItsEndTime)
         expected.insert({x, 12});
         expected = joined(expected, textAt(x - 20, 13, text));
     }
-    EXPECT_EQ(drawnBy([] { Legacy::DrawTimeAxis(20, 80, 10, 60, 30, 10, 82800, false); }), expected);
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawTimeAxis(20, 80, 10, 60, 30, 10, 82800, false); }), expected);
     // A span or step of 0 once divided by zero: no ticks.
-    EXPECT_TRUE(drawnBy([] { Legacy::DrawTimeAxis(20, 80, 10, 0, 30, 10, 82800, false); }).empty());
-    EXPECT_TRUE(drawnBy([] { Legacy::DrawTimeAxis(20, 80, 10, 60, 0, 0, 82800, true); }).empty());
+    EXPECT_TRUE(DrawnBy([] { Legacy::DrawTimeAxis(20, 80, 10, 0, 30, 10, 82800, false); }).empty());
+    EXPECT_TRUE(DrawnBy([] { Legacy::DrawTimeAxis(20, 80, 10, 60, 0, 0, 82800, true); }).empty());
 }
 
 TEST_F(LegacyScales, TheTimeAxisNeverClearsBeyondTheLastColumn)
@@ -176,7 +169,7 @@ TEST_F(LegacyScales, LayoutsLeaveRoomForLabelsFramesAndMarkers)
         shape.direction = c.direction;
         EXPECT_EQ(Legacy::BarLayout(bar, shape), c.inner) << int(c.direction);
     }
-    EXPECT_TRUE(drawnBy([&] { Legacy::DrawBar(bar, shape, true, false); }).empty());
+    EXPECT_TRUE(DrawnBy([&] { Legacy::DrawBar(bar, shape, true, false); }).empty());
 }
 
 TEST_F(LegacyScales, ABarDrawsItsAxisAcrossTheStartEndAndItsOutline)
@@ -190,7 +183,7 @@ TEST_F(LegacyScales, ABarDrawsItsAxisAcrossTheStartEndAndItsOutline)
     for (int32_t x = 10; x <= 30; ++x)
         expected.insert({{x, 12}, {x, 38}});
     LayoutBox drawn;
-    EXPECT_EQ(drawnBy([&] { drawn = Legacy::DrawBar({10, 10, 30, 40}, shape, true, false); }), expected);
+    EXPECT_EQ(DrawnBy([&] { drawn = Legacy::DrawBar({10, 10, 30, 40}, shape, true, false); }), expected);
     EXPECT_EQ(drawn, inner);
     // Without the outline only the axis and the line across the start end (y1 for
     // direction 1) remain.
@@ -199,7 +192,7 @@ TEST_F(LegacyScales, ABarDrawsItsAxisAcrossTheStartEndAndItsOutline)
         axis.insert({10, y});
     for (int32_t x = 10; x <= 30; ++x)
         axis.insert({x, 12});
-    EXPECT_EQ(drawnBy([&] { Legacy::DrawBar({10, 10, 30, 40}, shape, false, true); }), axis);
+    EXPECT_EQ(DrawnBy([&] { Legacy::DrawBar({10, 10, 30, 40}, shape, false, true); }), axis);
 }
 
 } // namespace

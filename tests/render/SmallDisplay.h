@@ -3,6 +3,7 @@
 // whole screens can be compared pixel by pixel, made current through a project.
 
 #include "render/ColorScreen.h"
+#include "render/RasterPaintScope.h"
 #include "support/MidpointEllipse.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/TDisplay.h"
@@ -10,6 +11,7 @@
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +80,14 @@ inline Points DrawnPoints(const ColorScreen& screen)
             if (screen.GetPixel(uint32_t(x), uint32_t(y)) != screen.GetBackground())
                 points.insert({x, y});
     return points;
+}
+
+// The pixels a drawing leaves on the current model's screen.
+inline Points DrawnBy(const std::function<void()>& draw)
+{
+    RasterPaintScope scope(1);
+    draw();
+    return DrawnPoints(scope.Screen());
 }
 
 // The screen as rows of characters: '.' for the background index, else the index as a
