@@ -45,6 +45,7 @@ public:
 
 protected:
     void CreateControls() override;
+    void OnPageInit() override { SetupItemControls(); }
 
 private:
     QWidget* m_label = nullptr;

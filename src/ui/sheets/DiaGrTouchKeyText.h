@@ -42,6 +42,7 @@ public:
 
 protected:
     void CreateControls() override;
+    void OnPageInit() override { SetupItemControls(); }
 
 private:
     std::array<CUniCodeEdit*, kLines> m_edits{};
