@@ -8,8 +8,6 @@
 #include "objects/graphics/DGrOPC.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
-#include "project/ProjectFile.h"
-#include "support/TempDir.h"
 #include "terminal/BuiltInSymbol.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CZEVComboBox.h"
@@ -185,14 +183,7 @@ TEST_F(OBCPage, EditedObjectsSurviveSaveAndReopen)
     ASSERT_EQ(m_sheet->result(), QDialog::Accepted);
     EXPECT_EQ(m_obc->GetStoredXSize(), 30);
 
-    TempDir temp;
-    ASSERT_TRUE(WriteProjectFile(Project(), temp / "first.hna"));
-    std::unique_ptr<DProject> reopened = OpenProjectFile(temp / "first.hna");
-    ASSERT_NE(reopened, nullptr);
-    ASSERT_TRUE(WriteProjectFile(*reopened, temp / "second.hna"));
-    const std::string section = GraphicBlockSection(FileBytes(temp / "first.hna"));
-    EXPECT_NE(section.find("CodeOn=12"), std::string::npos);
-    EXPECT_TRUE(section == GraphicBlockSection(FileBytes(temp / "second.hna")));
+    ExpectRoundTrip("CodeOn=12");
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include "ui-sheets/SheetFixture.h"
 
+#include "project/DProject.h"
+#include "project/ProjectFile.h"
+#include "support/TempDir.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/ObjectSheet.h"
 #include "ui/sheets/SymbolChooserSeam.h"
@@ -147,6 +150,19 @@ protected:
     static void ClickButton(QAbstractButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    }
+    // Saves the project, reopens the file and saves it again: the graphic block's section
+    // holds the line and both saves of it are the same bytes.
+    void ExpectRoundTrip(const std::string& line)
+    {
+        TempDir temp;
+        ASSERT_TRUE(WriteProjectFile(Project(), temp / "first.hna"));
+        std::unique_ptr<DProject> reopened = OpenProjectFile(temp / "first.hna");
+        ASSERT_NE(reopened, nullptr);
+        ASSERT_TRUE(WriteProjectFile(*reopened, temp / "second.hna"));
+        const std::string section = GraphicBlockSection(FileBytes(temp / "first.hna"));
+        EXPECT_NE(section.find(line), std::string::npos);
+        EXPECT_TRUE(section == GraphicBlockSection(FileBytes(temp / "second.hna")));
     }
     static std::string FileBytes(const std::filesystem::path& path)
     {

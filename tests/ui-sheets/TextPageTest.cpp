@@ -7,9 +7,6 @@
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/DGrTouchKey.h"
-#include "project/DProject.h"
-#include "project/ProjectFile.h"
-#include "support/TempDir.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/sheets/DiaGrMultiChoiceGeneral.h"
@@ -157,14 +154,7 @@ TEST_F(TextPage, EditedTextsSurviveSaveAndReopen)
     Click(sheet, QDialogButtonBox::Ok);
     ASSERT_EQ(sheet.result(), QDialog::Accepted);
 
-    TempDir temp;
-    ASSERT_TRUE(WriteProjectFile(Project(), temp / "first.hna"));
-    std::unique_ptr<DProject> reopened = OpenProjectFile(temp / "first.hna");
-    ASSERT_NE(reopened, nullptr);
-    ASSERT_TRUE(WriteProjectFile(*reopened, temp / "second.hna"));
-    const std::string section = GraphicBlockSection(FileBytes(temp / "first.hna"));
-    EXPECT_NE(section.find("Adjust=Right"), std::string::npos);
-    EXPECT_TRUE(section == GraphicBlockSection(FileBytes(temp / "second.hna")));
+    ExpectRoundTrip("Adjust=Right");
 }
 
 } // namespace
