@@ -168,6 +168,29 @@ TEST_F(SymbolPage, SizesOutsideTwoToTheDisplayAreRefused)
     }
 }
 
+// Without "Resizable" the boxes only show the natural size, which may be below 2: they do
+// not hold the page then.
+TEST_F(SymbolPage, ANaturalSizeBelowTwoIsNotRangeChecked)
+{
+    DSymbol dot;
+    dot.name.SetText("DOT");
+    dot.longName.SetText("DOT");
+    ASSERT_TRUE(dot.AllocBitmap(1, 1));
+    ASSERT_NE(GetSymbolContainer()->AddSymbol(dot), nullptr);
+    DGrStaticSymbol& symbol = *Find<DGrStaticSymbol>();
+    auto [sheet, page] = OpenStatic(symbol);
+    Type(page->NameEdit(), "DOT");
+    ClickButton(page->Sizes().ResizableBox());
+    ClickButton(page->Sizes().ResizableBox());
+    EXPECT_EQ(page->Sizes().XEdit()->text(), "1");
+    m_prompt.ClearAsked();
+    Click(*sheet, QDialogButtonBox::Ok);
+    EXPECT_TRUE(m_prompt.Asked().empty());
+    ASSERT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(symbol.Symbol().Get(), "DOT");
+    EXPECT_EQ(symbol.GetStoredXSize(), 0);
+}
+
 TEST_F(SymbolPage, WithoutScalableSymbolsTheStoredSizeIsClearedOnLeaving)
 {
     UseModel("ZEVQ700_200");
