@@ -58,14 +58,14 @@ DGrStaticSymbol* DiaGrStaticSymbolGeneral::object() const
 void DiaGrStaticSymbolGeneral::CreateControls()
 {
     auto* grid = new QGridLayout(this);
-    m_label = PanelItem(new QLabel("&Symbol:", this), kSymbolLabelId);
+    auto* label = PanelItem(new QLabel("&Symbol:", this), kSymbolLabelId);
     m_edit = PanelItem(new CZEVEditOem(this), kNameEditId);
-    m_label->setBuddy(m_edit);
+    label->setBuddy(m_edit);
     m_select = PanelItem(new QPushButton("Sele&ct", this), kSelectId);
     m_preview = PanelItem(new SymbolPreview(this), SymbolPreview::kId);
     m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
     m_dynamic = PanelItem(new QCheckBox("&Use dynamic bitmaps", this), kDynamicId);
-    grid->addWidget(m_label, 0, 0);
+    grid->addWidget(label, 0, 0);
     grid->addWidget(m_edit, 0, 1);
     grid->addWidget(m_select, 0, 2);
     grid->addWidget(m_preview, 1, 0, 4, 1);

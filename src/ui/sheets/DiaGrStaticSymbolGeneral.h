@@ -11,7 +11,6 @@
 #include <string>
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace td {
@@ -60,7 +59,6 @@ private:
     void resizableClicked();
     void select();
 
-    QLabel* m_label = nullptr;
     CZEVEditOem* m_edit = nullptr;
     QPushButton* m_select = nullptr;
     SymbolPreview* m_preview = nullptr;

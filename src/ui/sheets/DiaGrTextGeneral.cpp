@@ -23,7 +23,7 @@ void DiaGrTextGeneral::CreateControls()
     m_label = label;
     m_edit = PanelItem(new CUniCodeEdit(this), kTextEditId);
     label->setBuddy(m_edit);
-    grid->addWidget(label, 0, 0);
+    grid->addWidget(m_label, 0, 0);
     grid->addWidget(m_edit, 0, 1, 1, 2);
     grid->addWidget(CreateAlignmentGroup(this, {"&Left", "&Center", "&Right"}, m_alignment), 1, 0, 1, 3);
     grid->addWidget(CreateBorderGroup(this, kBorderGroupId, {"&None", "Raised", "Sunken"}, m_border), 2, 0, 1, 3);
