@@ -49,14 +49,6 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    // The section of the graphic block in a saved project text.
-    static std::string GraphicBlockSection(const std::string& text)
-    {
-        const size_t number = text.find("\n        No=3\n");
-        const size_t start = text.rfind("[[[GraphicBlock]]]", number);
-        const size_t end = text.find("\n        [[[", number);
-        return number == std::string::npos || start == std::string::npos ? std::string() : text.substr(start, end - start);
-    }
     // The origin radios other than upper left that are enabled.
     static int FreeCorners(CSizeFuncPage& page)
     {

@@ -34,6 +34,15 @@ inline constexpr const char* kWord = "D8192";
 inline constexpr const char* kWord2 = "D8193";
 inline constexpr const char* kBit = "M8192";
 
+// The section of the populated project's graphic block in a saved project text.
+inline std::string GraphicBlockSection(const std::string& text)
+{
+    const size_t number = text.find("\n        No=3\n");
+    const size_t start = text.rfind("[[[GraphicBlock]]]", number);
+    const size_t end = text.find("\n        [[[", number);
+    return number == std::string::npos || start == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
 class Document : public ActiveDocument {
 public:
     bool IsModified() const override { return modified; }
