@@ -11,13 +11,16 @@
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DGrTrend.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "render/LegacyRasterRenderer.h"
 #include "render/RasterPaintScope.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
+#include "terminal/models/ZevModels.h"
 #include "ui/controls/DibPainting.h"
 
 #include <QPainter>
@@ -191,6 +194,49 @@ TEST(DibPainting, RenderedBlockOfTextsIsSavedForAPersonToLookAt)
         ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
         EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), image.size());
     }
+}
+
+// Leaves td-rendered-oldest-texts.png in the working folder: the text objects and a trend
+// of the oldest generation, drawn by its own renderer.
+TEST(DibPainting, RenderedBlockOfTheOldestTextsAndTrendIsSavedForAPersonToLookAt)
+{
+    test::ProjectWithTerminal project(std::make_unique<ZEV90_100>());
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    Terminal& terminal = *project.GetTerminal();
+    terminal.SelectCodePage(437);
+    DGrStaticText text(4, 4);
+    text.text = "Static";
+    SetFontOfIndex(terminal, text, 1);
+    DGrDigText digital(70, 4);
+    digital.textOff = "Off";
+    digital.textOn = "On";
+    digital.frame.SetValue(1);
+    SetFontOfIndex(terminal, digital, 1);
+    DGrJump jump(130, 4);
+    jump.Text() = "Next";
+    jump.Frame().SetValue(1);
+    SetFontOfIndex(terminal, jump, 1);
+    DGrMultipleChoice choice(4, 24);
+    choice.texts[1] = "Second";
+    SetFontOfIndex(terminal, choice, 2);
+    DGrTrend trend;
+    trend.DGrObject::SetRect(GrRect(4, 50, 235, 125));
+    trend.yScale.SetValue(DGrTrend::kScaleBoth);
+    trend.scaleDiv.SetValue(50);
+    trend.scaleTic.SetValue(10);
+    trend.xTimeRange.SetText("00:10:00");
+    trend.timeScaleDiv.SetText("00:05:00");
+    trend.timeScaleTic.SetText("00:01:00");
+
+    RasterPaintScope scope(1);
+    for (DGrObject* object : std::initializer_list<DGrObject*> {&text, &digital, &jump, &choice, &trend})
+        object->Draw(nullptr, 0);
+    const QImage image = DibToImage(*scope.Screen().GetDib());
+    ASSERT_FALSE(image.isNull());
+    LegacyRasterRenderer::ResetForTest();
+    const std::filesystem::path path = std::filesystem::current_path() / "td-rendered-oldest-texts.png";
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+    EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), image.size());
 }
 
 } // namespace

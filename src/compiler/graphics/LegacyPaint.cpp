@@ -1,24 +1,40 @@
-// The oldest generation's previews of its input field, alarm banner and clocks, drawn
-// through its own renderer at the object's position in the model's font.
+// The oldest generation's previews of its text objects, input field, alarm banner and
+// clocks, drawn through its own renderer at the object's position in the model's font.
+// Texts are drawn as the terminal holds them, in its OEM code page.
 
 #include "compiler/graphics/TOGrAlarmBanner.h"
 #include "compiler/graphics/TOGrAscii.h"
 #include "compiler/graphics/TOGrClockAnalog.h"
 #include "compiler/graphics/TOGrClockDigital.h"
+#include "compiler/graphics/TOGrDigText.h"
+#include "compiler/graphics/TOGrJump.h"
+#include "compiler/graphics/TOGrMultipleChoice.h"
+#include "compiler/graphics/TOGrStaticText.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrClockAnalog.h"
 #include "objects/graphics/DGrClockDigital.h"
+#include "objects/graphics/DGrDigText.h"
+#include "objects/graphics/DGrJump.h"
+#include "objects/graphics/DGrMultipleChoice.h"
+#include "objects/graphics/DGrStaticText.h"
+#include "objects/lists/DMultiLangString.h"
 #include "render/LegacyInstruments.h"
+#include "render/LegacyRasterRenderer.h"
 #include "render/LegacyTextFields.h"
 #include "terminal/Terminal.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace td {
 
 namespace {
 
 constexpr int32_t kCenter = 3;
+// The renderer keeps each choice text in 8 bytes with its terminating zero.
+constexpr size_t kLongestChoiceText = 7;
 
 template <class Object>
 uint32_t fontOf(TObject& converter, Object& object)
@@ -26,7 +42,55 @@ uint32_t fontOf(TObject& converter, Object& object)
     return static_cast<uint32_t>(FontIndexOf(*converter.GetTerminal(), object));
 }
 
+// A count of character positions from a project file, kept within the renderer's integers.
+int32_t positionsOf(uint32_t positions)
+{
+    return static_cast<int32_t>(std::min<uint32_t>(positions, INT32_MAX));
+}
+
 } // namespace
+
+void TOGrStaticText::Paint(DBase& object)
+{
+    if (auto* text = dynamic_cast<DGrStaticText*>(&object))
+        LegacyRasterRenderer::DrawString(text->GetX(), text->GetY(), text->text.GetOemText(), fontOf(*this, *text));
+}
+
+void TOGrDigText::Paint(DBase& object)
+{
+    auto* text = dynamic_cast<DGrDigText*>(&object);
+    if (!text)
+        return;
+    std::string off = text->textOff.GetOemText();
+    const std::string on = text->textOn.GetOemText();
+    if (off.empty() && on.empty())
+        off = "DIGTX";
+    LegacyRasterRenderer::DrawTwoStateText(text->GetX(), text->GetY(), off, on, fontOf(*this, *text),
+                                           text->adjust.GetValue() == kCenter, text->frame.GetValue() != 0);
+}
+
+void TOGrJump::Paint(DBase& object)
+{
+    if (auto* jump = dynamic_cast<DGrJump*>(&object))
+        LegacyRasterRenderer::DrawJumpText(jump->GetX(), jump->GetY(), fontOf(*this, *jump),
+                                           positionsOf(jump->Positions().GetValue()),
+                                           jump->Adjust().GetValue() == kCenter, jump->Text().GetOemText(),
+                                           jump->Frame().GetValue() != 0);
+}
+
+void TOGrMultipleChoice::Paint(DBase& object)
+{
+    auto* choice = dynamic_cast<DGrMultipleChoice*>(&object);
+    if (!choice)
+        return;
+    LegacyRasterRenderer::ChoiceTexts texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = choice->texts[i].GetOemText().substr(0, kLongestChoiceText);
+    if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); }))
+        texts[0] = "MULTX";
+    LegacyRasterRenderer::DrawMultipleChoice(choice->GetX(), choice->GetY(), texts, fontOf(*this, *choice),
+                                             choice->adjust.GetValue() == kCenter, choice->frame.GetValue() != 0);
+}
 
 void TOGrAscii::Paint(DBase& object)
 {

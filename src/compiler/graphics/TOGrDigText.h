@@ -21,6 +21,9 @@ public:
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase& object) override;
     const char* GetTypeCode() override { return "DT"; }
+    // The oldest generation's preview: the off text, or the on text when the off text is
+    // empty, "DIGTX" when both are.
+    void Paint(DBase& object) override;
 
     virtual bool IsBgColorSupported(DDataField&) { return false; }
     virtual bool IsTextColorSupported(DDataField&) { return false; }

@@ -22,6 +22,8 @@ public:
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase& object) override;
     const char* GetTypeCode() override { return "JM"; }
+    // The oldest generation's preview: the text in a field of the positions.
+    void Paint(DBase& object) override;
     // The record: position, block, the constant 1, font, positions, alignment, text, frame.
     virtual int32_t Write(TransferMessage& message, DBase& object);
     // Stores every value of the record; an empty field reads as 0 or the empty text.

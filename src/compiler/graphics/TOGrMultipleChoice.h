@@ -19,6 +19,9 @@ public:
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase& object) override;
     const char* GetTypeCode() override { return "ML"; }
+    // The oldest generation's preview: the first text that is not empty, each cut to the
+    // most characters, "MULTX" when all are empty.
+    void Paint(DBase& object) override;
 
     virtual bool IsFrameSupported(DDataField&) { return true; }
     virtual bool IsTextColorSupported(DDataField&) { return false; }

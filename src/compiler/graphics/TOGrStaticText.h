@@ -21,6 +21,8 @@ public:
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase& object) override;
     const char* GetTypeCode() override { return "GX"; }
+    // The oldest generation's preview: the text at the position in the model's font.
+    void Paint(DBase& object) override;
 
     virtual bool IsFrameSupported(DDataField&) { return false; }
     virtual bool IsAdjustSupported(DDataField&) { return false; }

@@ -8,6 +8,7 @@
 #include "objects/blocks/DBlock.h"
 #include "objects/graphics/DGrTrend.h"
 #include "platform/StringTable.h"
+#include "render/LegacyAnalogObjects.h"
 #include "render/LegacyRasterRenderer.h"
 #include "render/TrendLayouts.h"
 #include "terminal/Terminal.h"
@@ -74,6 +75,8 @@ constexpr uint32_t kTicsGiveTooManyDivisions = 472;
 constexpr uint32_t kDivisionGivesTooManyTics = 471;
 constexpr int32_t kRootBaseSize = 58;
 constexpr int32_t kLongestName = 8;
+// The oldest generation's trend labels are in its smallest font.
+constexpr uint32_t kLabelFont = 0;
 
 DGrTrend& trendOf(DBase& object)
 {
@@ -85,8 +88,11 @@ int32_t seconds(const DDataField& time)
     return static_cast<int32_t>(std::clamp<int64_t>(TimeTextToSeconds(time), 0, INT32_MAX));
 }
 
+// A real truncated towards 0 into 32 bits; a value that is not a number gives 0.
 int32_t whole(double value)
 {
+    if (std::isnan(value))
+        return 0;
     return static_cast<int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
 }
 
@@ -694,7 +700,7 @@ int32_t TOGrTrend::GetCurveArea(DBase& object, GrRect& area)
     DGrTrend& trend = trendOf(object);
     int32_t w = 0;
     int32_t h = 0;
-    LegacyRasterRenderer::GetFontCell(0, w, h);
+    LegacyRasterRenderer::GetFontCell(kLabelFont, w, h);
     const int32_t label = seconds(trend.timeScaleDiv) >= 60 ? 5 : 8;
     const int32_t digits = static_cast<int32_t>(std::max(std::to_string(whole(trend.minValue.GetValue())).size(),
                                                          std::to_string(whole(trend.maxValue.GetValue())).size()));
@@ -712,6 +718,22 @@ int32_t TOGrTrend::GetCurveArea(DBase& object, GrRect& area)
         right = std::min(right, static_cast<int32_t>(static_cast<uint8_t>(r - digits * w - 3)));
     area = GrRect(left, y + 3, right, b - h - 3);
     return 1;
+}
+
+void TOGrTrend::Paint(DBase& object)
+{
+    auto* trend = dynamic_cast<DGrTrend*>(&object);
+    if (!trend)
+        return;
+    GrRect area;
+    GetCurveArea(*trend, area);
+    LegacyRasterRenderer::DrawTrend(BoxOf(area), whole(trend->minValue.GetValue()), whole(trend->maxValue.GetValue()),
+                                    whole(trend->scaleTic.GetValue()), whole(trend->scaleDiv.GetValue()),
+                                    static_cast<uint8_t>(EncodeYScale(trend->yScale.GetValue())),
+                                    static_cast<uint32_t>(seconds(trend->xTimeRange)),
+                                    static_cast<uint32_t>(seconds(trend->timeScaleDiv)),
+                                    static_cast<uint32_t>(seconds(trend->timeScaleTic)), true);
+    ApplyFontIndex(*GetTerminal(), *trend, kLabelFont);
 }
 
 void TOGrTrend::KeepOnDisplay(GrRect& rect)

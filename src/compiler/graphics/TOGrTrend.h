@@ -120,6 +120,9 @@ public:
     // The root's curve area inside the rectangle, in the oldest generation's font; the
     // later generations lay their area out in the renderer and answer 1 setting nothing.
     virtual int32_t GetCurveArea(DBase& object, GrRect& area);
+    // The oldest generation's preview: axes, value scale and time axis about the curve
+    // area. The labels are in font 0, which the trend then keeps as its font.
+    void Paint(DBase& object) override;
     // Keeps the rectangle on the display and grows it until the curve area is not empty
     // (or it fills the display), then stores it.
     virtual void FitRect(DBase& object, const GrRect& rect);
@@ -197,6 +200,8 @@ public:
     int32_t GetSampleMemorySize(DBase& object) override;
     void SetDefaults(DBase& object) override;
     int32_t GetCurveArea(DBase&, GrRect&) override { return 1; }
+    // The later generations draw no trend preview yet.
+    void Paint(DBase&) override {}
     // Grows the rectangle by what the curve area lacks, stopping at the display's edges.
     void FitRect(DBase& object, const GrRect& rect) override;
     bool UsesClassicDialog() override { return false; }
