@@ -512,5 +512,30 @@ TEST_F(AnalogSheet, ShowBarEnablesTheSpeedometersBarControls)
     });
 }
 
+// On a model without dynamics the sheets have no "Dynamics" page (and no model draws these
+// objects with a font of their own, so none has a "Font" page); the sheets work as before.
+TEST_F(AnalogSheet, AModelWithoutDynamicsGetsNoDynamicsPage)
+{
+    m_populated.reset();
+    m_populated.emplace("TAVIRO70_200");
+    auto* numeric = new DGrAnaNumeric(150, 70);
+    numeric->io.SetText(kWord);
+    ASSERT_TRUE(GraphicBlock().AddTail(numeric));
+    for (const SheetCase& c : Cases()) {
+        SCOPED_TRACE(c.title);
+        DBase& object = ObjectOf(c.typeId);
+        ASSERT_FALSE(object.SupportsAnalogProperty() || object.SupportsDigitalProperty() || object.SupportsEvents());
+        const bool accepted = Edit(object, [&](CPropertySheetGeneral& sheet) {
+            EXPECT_EQ(TabCaptions(&sheet), c.access ? QStringList({"General", "Access"}) : QStringList {"General"});
+            Type(static_cast<QLineEdit*>(Item(sheet, AnalogGeneralPage::kAddressId)), kWord2);
+            Click(sheet, QDialogButtonBox::Ok);
+        });
+        ASSERT_TRUE(accepted);
+        auto* signal = dynamic_cast<DIOValue*>(FindField(object, "IO"));
+        ASSERT_NE(signal, nullptr);
+        EXPECT_EQ(signal->GetAddress(), kWord2);
+    }
+}
+
 } // namespace
 } // namespace td::test
