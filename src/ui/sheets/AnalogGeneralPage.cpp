@@ -130,6 +130,28 @@ QLineEdit* AnalogGeneralPage::AddNumber(QGridLayout& grid, int32_t editId, int32
     return edit;
 }
 
+QGridLayout* AnalogGeneralPage::AddScaleNumbers(QVBoxLayout& layout, const ScaleLabels& labels)
+{
+    auto* numbers = new QGridLayout;
+    AddNumber(*numbers, kMinEditId, 153, labels.min);
+    AddNumber(*numbers, kMaxEditId, 154, labels.max);
+    AddNumber(*numbers, kScaleDivId, labels.scaleDiv, "Scale &division:");
+    AddNumber(*numbers, kScaleTicId, labels.scaleTic, "Scale &ticks:");
+    AddNumber(*numbers, kOffsetEditId, 155, "&Offset:");
+    AddNumber(*numbers, kGainEditId, labels.gain, "&Gain:");
+    layout.addLayout(numbers);
+    return numbers;
+}
+
+void AnalogGeneralPage::AddScaleColours(QVBoxLayout& layout, Colour middle)
+{
+    auto* colours = new QHBoxLayout;
+    AddColour(*colours, kScaleColorId, "Scale");
+    AddColour(*colours, middle.id, middle.caption);
+    AddColour(*colours, kBgColorId, "BG");
+    layout.addLayout(colours);
+}
+
 QComboBox* AnalogGeneralPage::AddChoice(QGridLayout& grid, int32_t comboId, int32_t labelId, const char* caption)
 {
     const auto [row, column] = nextPair(grid);

@@ -43,6 +43,10 @@ public:
     static constexpr int32_t kOffsetEditId = 226;
     static constexpr int32_t kGainEditId = 227;
     static constexpr int32_t kCalcId = 341;
+    static constexpr int32_t kScaleDivId = 228;
+    static constexpr int32_t kScaleTicId = 229;
+    static constexpr int32_t kScaleColorId = 571;
+    static constexpr int32_t kBgColorId = 570;
     static constexpr int32_t kBorderGroupId = 404;
     static constexpr AnalogRadio kBorderButtons[] = {
         {kBorderNoneId, 0, "&None"}, {kBorderRaisedId, 1, "&Raised"}, {kBorderSunkenId, 2, "&Sunken"}};
@@ -72,9 +76,29 @@ protected:
     // Whether OnPageInit sets up bound items; the analog fill's page has none.
     void SetHasItems(bool on) { m_hasItems = on; }
 
+    // The labels of a scaled object's range, scale and scaling edits: their item ids (0: no
+    // item) and the range's captions.
+    struct ScaleLabels {
+        int32_t scaleDiv = 157;
+        int32_t scaleTic = 158;
+        int32_t gain = 156;
+        const char* min = "M&inimum value:";
+        const char* max = "M&aximum value:";
+    };
+    // One colour button of a row.
+    struct Colour {
+        int32_t id;
+        const char* caption;
+    };
+
     // The builders. A number edit and its label go into the grid's next free pair of cells;
     // labelId 0 leaves the label without an item id.
     QLineEdit* AddNumber(QGridLayout& grid, int32_t editId, int32_t labelId, const char* caption);
+    // Minimum, maximum, scale division, scale ticks, offset and gain in a new grid below the
+    // layout's controls; answers the grid for more numbers.
+    QGridLayout* AddScaleNumbers(QVBoxLayout& layout, const ScaleLabels& labels);
+    // "Scale", the middle colour and "BG" in a row.
+    void AddScaleColours(QVBoxLayout& layout, Colour middle);
     QComboBox* AddChoice(QGridLayout& grid, int32_t comboId, int32_t labelId, const char* caption);
     QCheckBox* AddCheck(QBoxLayout& row, int32_t id, const char* caption);
     CColorSelectButton* AddColour(QBoxLayout& row, int32_t id, const char* caption);

@@ -33,15 +33,8 @@ DiaGrAnaBarGeneral::DiaGrAnaBarGeneral(uint32_t captionId, DGrAnaBar& copy)
 
 void DiaGrAnaBarGeneral::BuildControls(QVBoxLayout& layout)
 {
-    auto* numbers = new QGridLayout;
-    AddNumber(*numbers, kMinEditId, 153, "M&inimum value:");
-    AddNumber(*numbers, kMaxEditId, 154, "M&aximum value:");
-    AddNumber(*numbers, kScaleDivId, 158, "Scale &division:");
-    AddNumber(*numbers, kScaleTicId, 161, "Scale &ticks:");
-    AddNumber(*numbers, kOffsetEditId, 155, "&Offset:");
-    AddNumber(*numbers, kGainEditId, 156, "&Gain:");
+    QGridLayout* numbers = AddScaleNumbers(layout, {.scaleDiv = 158, .scaleTic = 161});
     AddChoice(*numbers, kPatternId, 157, "&Pattern:");
-    layout.addLayout(numbers);
 
     auto* options = new QHBoxLayout;
     AddCheck(*options, kBoxId, "Bo&x");
@@ -55,11 +48,7 @@ void DiaGrAnaBarGeneral::BuildControls(QVBoxLayout& layout)
     AddBorderGroup(*groups);
     layout.addLayout(groups);
 
-    auto* colours = new QHBoxLayout;
-    AddColour(*colours, kScaleColorId, "Scale");
-    AddColour(*colours, kFillColorId, "Fill");
-    AddColour(*colours, kBgColorId, "BG");
-    layout.addLayout(colours);
+    AddScaleColours(layout, {kFillColorId, "Fill"});
 }
 
 void DiaGrAnaBarGeneral::OnPageInit()

@@ -15,13 +15,9 @@ public:
     static constexpr int32_t kBoxId = 396;
     static constexpr int32_t kScaleId = 397;
     static constexpr int32_t kPatternId = 415;
-    static constexpr int32_t kScaleDivId = 228;
-    static constexpr int32_t kScaleTicId = 229;
     static constexpr int32_t kDirectionGroupId = 348;
     static constexpr int32_t kIndicatorGroupId = 349;
-    static constexpr int32_t kScaleColorId = 571;
     static constexpr int32_t kFillColorId = 585;
-    static constexpr int32_t kBgColorId = 570;
     static constexpr AnalogRadio kDirections[] = {
         {413, 1, "&Up"}, {414, 2, "&Down"}, {354, 3, "&Right"}, {355, 4, "&Left"}};
     static constexpr AnalogRadio kIndicators[] = {

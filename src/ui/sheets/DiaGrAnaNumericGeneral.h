@@ -19,7 +19,6 @@ public:
     static constexpr int32_t kZeroFillId = 21073;
     static constexpr int32_t kAlignmentGroupId = 410;
     static constexpr int32_t kTextColorId = 572;
-    static constexpr int32_t kBgColorId = 570;
     static constexpr AnalogRadio kAlignments[] = {{566, 1, "&Right"}, {412, 3, "&Center"}};
 
     DiaGrAnaNumericGeneral(uint32_t captionId, DGrAnaNumeric& copy);

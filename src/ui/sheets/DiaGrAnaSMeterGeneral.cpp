@@ -17,26 +17,15 @@ DiaGrAnaSMeterGeneral::DiaGrAnaSMeterGeneral(uint32_t captionId, DGrAnaSMeter& c
 
 void DiaGrAnaSMeterGeneral::BuildControls(QVBoxLayout& layout)
 {
-    auto* numbers = new QGridLayout;
-    AddNumber(*numbers, kMinEditId, 153, "&Minimum value:");
-    AddNumber(*numbers, kMaxEditId, 154, "Ma&ximum value:");
-    AddNumber(*numbers, kScaleDivId, 157, "Scale &division:");
-    AddNumber(*numbers, kScaleTicId, 158, "Scale &ticks:");
-    AddNumber(*numbers, kOffsetEditId, 155, "&Offset:");
-    AddNumber(*numbers, kGainEditId, 156, "&Gain:");
+    QGridLayout* numbers = AddScaleNumbers(layout, {.min = "&Minimum value:", .max = "Ma&ximum value:"});
     AddNumber(*numbers, kAngleId, 161, "An&gle:");
-    layout.addLayout(numbers);
 
     auto* groups = new QHBoxLayout;
     AddBorderGroup(*groups);
     AddCalcButton(*groups);
     layout.addLayout(groups);
 
-    auto* colours = new QHBoxLayout;
-    AddColour(*colours, kScaleColorId, "Scale");
-    AddColour(*colours, kNeedleColorId, "Needle");
-    AddColour(*colours, kBgColorId, "BG");
-    layout.addLayout(colours);
+    AddScaleColours(layout, {kNeedleColorId, "Needle"});
 
     auto* bar = new QHBoxLayout;
     QCheckBox* showBar = AddCheck(*bar, kShowBarId, "Sho&w bar");

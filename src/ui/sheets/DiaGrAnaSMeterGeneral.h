@@ -11,17 +11,13 @@ class DGrAnaSMeter;
 
 class DiaGrAnaSMeterGeneral : public AnalogGeneralPage {
 public:
-    static constexpr int32_t kScaleDivId = 228;
-    static constexpr int32_t kScaleTicId = 229;
     static constexpr int32_t kAngleId = 234;
     static constexpr int32_t kShowBarId = 1500;
     static constexpr int32_t kIndicatorGroupId = 349;
     static constexpr int32_t kArcGroupId = 350;
     static constexpr int32_t kLowValueId = 230;
     static constexpr int32_t kHighValueId = 231;
-    static constexpr int32_t kScaleColorId = 571;
     static constexpr int32_t kNeedleColorId = 576;
-    static constexpr int32_t kBgColorId = 570;
     static constexpr int32_t kLowColorId = 577;
     static constexpr int32_t kMediumColorId = 578;
     static constexpr int32_t kHighColorId = 579;

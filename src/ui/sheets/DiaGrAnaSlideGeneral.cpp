@@ -2,7 +2,6 @@
 
 #include "objects/graphics/DGrAnaSlide.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -26,14 +25,7 @@ DiaGrAnaSlideGeneral::DiaGrAnaSlideGeneral(uint32_t captionId, DGrAnaSlide& copy
 
 void DiaGrAnaSlideGeneral::BuildControls(QVBoxLayout& layout)
 {
-    auto* numbers = new QGridLayout;
-    AddNumber(*numbers, kMinEditId, 153, "M&inimum value:");
-    AddNumber(*numbers, kMaxEditId, 154, "M&aximum value:");
-    AddNumber(*numbers, kScaleDivId, 157, "Scale &division:");
-    AddNumber(*numbers, kScaleTicId, 158, "Scale &ticks:");
-    AddNumber(*numbers, kOffsetEditId, 155, "&Offset:");
-    AddNumber(*numbers, kGainEditId, 156, "&Gain:");
-    layout.addLayout(numbers);
+    AddScaleNumbers(layout, {});
 
     auto* groups = new QHBoxLayout;
     AddRadios(*groups, kDirectionGroupId, "&Direction", kDirections);
@@ -41,11 +33,7 @@ void DiaGrAnaSlideGeneral::BuildControls(QVBoxLayout& layout)
     AddCalcButton(*groups);
     layout.addLayout(groups);
 
-    auto* colours = new QHBoxLayout;
-    AddColour(*colours, kScaleColorId, "Scale");
-    AddColour(*colours, kButtonColorId, "Button");
-    AddColour(*colours, kBgColorId, "BG");
-    layout.addLayout(colours);
+    AddScaleColours(layout, {kButtonColorId, "Button"});
 }
 
 } // namespace td

@@ -11,12 +11,8 @@ class DGrAnaSlide;
 
 class DiaGrAnaSlideGeneral : public AnalogGeneralPage {
 public:
-    static constexpr int32_t kScaleDivId = 228;
-    static constexpr int32_t kScaleTicId = 229;
     static constexpr int32_t kDirectionGroupId = 348;
-    static constexpr int32_t kScaleColorId = 571;
     static constexpr int32_t kButtonColorId = 583;
-    static constexpr int32_t kBgColorId = 570;
     static constexpr AnalogRadio kDirections[] = {{413, 1, "&Up"}, {354, 2, "&Right"}};
 
     DiaGrAnaSlideGeneral(uint32_t captionId, DGrAnaSlide& copy);

@@ -10,11 +10,7 @@ class DGrAnaVU;
 
 class DiaGrAnaVUGeneral : public AnalogGeneralPage {
 public:
-    static constexpr int32_t kScaleDivId = 228;
-    static constexpr int32_t kScaleTicId = 229;
-    static constexpr int32_t kScaleColorId = 571;
     static constexpr int32_t kNeedleColorId = 576;
-    static constexpr int32_t kBgColorId = 570;
 
     DiaGrAnaVUGeneral(uint32_t captionId, DGrAnaVU& copy);
 
