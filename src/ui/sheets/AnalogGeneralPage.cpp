@@ -54,9 +54,10 @@ void AnalogGeneralPage::CreateControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* signal = new QHBoxLayout;
-    signal->addWidget(withId(new QLabel("Analog &signal:", this), kSignalLabelId));
+    auto* caption = withId(new QLabel("Analog &signal:", this), kSignalLabelId);
     auto* address = withId(new CIOEdit(this), kAddressId);
-    static_cast<QLabel*>(FindDialogItem(this, kSignalLabelId))->setBuddy(address);
+    caption->setBuddy(address);
+    signal->addWidget(caption);
     signal->addWidget(address, 2);
     signal->addWidget(withId(new CIOButton(this), kBrowseId));
     signal->addWidget(withId(new QComboBox(this), kIndexId));
@@ -72,8 +73,7 @@ void AnalogGeneralPage::CreateControls()
 void AnalogGeneralPage::OnPageInit()
 {
     rememberSize();
-    if (m_hasItems)
-        SetupItemControls();
+    SetupItemControls();
     if (IOAddressEntry* binder = GetSheet() ? GetSheet()->GetBinder() : nullptr)
         binder->Init(FindDialogItem(this, kSignalLabelId), Edit(kAddressId),
                      static_cast<CIOButton*>(FindDialogItem(this, kBrowseId)),

@@ -73,8 +73,6 @@ protected:
 
     // Width and height follow the direction's turns under the rule.
     void SetSizeSwap(DGrObject& object, DEnumerated& direction, SwapRule rule);
-    // Whether OnPageInit sets up bound items; the analog fill's page has none.
-    void SetHasItems(bool on) { m_hasItems = on; }
 
     // The labels of a scaled object's range, scale and scaling edits: their item ids (0: no
     // item) and the range's captions.
@@ -111,7 +109,6 @@ private:
     void rememberSize();
 
     DIOValue& m_signal;
-    bool m_hasItems = true;
     DGrObject* m_sized = nullptr;
     DEnumerated* m_direction = nullptr;
     SwapRule m_swapRule = nullptr;

@@ -21,8 +21,6 @@ namespace td {
 class DiaDynamics;
 class DiaFont;
 
-inline constexpr uint32_t kGeneralPageCaption = 21155;
-
 template <class T>
 class AnalogObjectSheet : public ObjectSheet<T> {
 public:

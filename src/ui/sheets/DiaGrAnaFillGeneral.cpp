@@ -4,9 +4,6 @@
 
 namespace td {
 
-DiaGrAnaFillGeneral::DiaGrAnaFillGeneral(uint32_t captionId, DGrAnaFill& copy) : AnalogGeneralPage(captionId, copy.io)
-{
-    SetHasItems(false);
-}
+DiaGrAnaFillGeneral::DiaGrAnaFillGeneral(uint32_t captionId, DGrAnaFill& copy) : AnalogGeneralPage(captionId, copy.io) {}
 
 } // namespace td
