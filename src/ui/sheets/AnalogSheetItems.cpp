@@ -1,8 +1,8 @@
 #include "ui/sheets/AnalogSheetItems.h"
 
 #include "core/DDataField.h"
-#include "ui/dialogs/ObjectBindings.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/dialogs/ObjectBindings.h"
 #include "ui/sheets/DiaGrAnaNumericInput.h"
 
 #include <QLabel>

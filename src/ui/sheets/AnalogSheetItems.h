@@ -7,7 +7,6 @@
 #include "core/fields/DFColor.h"
 #include "ui/dialogs/FieldBinding.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
