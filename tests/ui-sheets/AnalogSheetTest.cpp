@@ -41,8 +41,9 @@ using RadioValues = std::map<int32_t, int32_t>;
 struct SheetCase {
     int32_t typeId;
     const char* title;
-    // The pages after "General" that the sheet always has ("Access"), before "Dynamics".
+    // Whether the sheet always has an "Access" page (after "Font", before "Dynamics").
     bool access;
+    // The general page alone, with no bound items.
     bool onlyGeneral;
     // Every radio button of the sheet with the value it stands for.
     RadioValues radios;
