@@ -1,10 +1,17 @@
 #include "ui/sheets/ObjectSheets.h"
 
+#include "core/ObjectSheetSeam.h"
 #include "ui/sheets/CEventPage.h"
 #include "ui/sheets/CMoveFuncPage.h"
 #include "ui/sheets/CPropPage.h"
 #include "ui/sheets/CSizeFuncPage.h"
 #include "ui/sheets/DiaDynamics.h"
+#include "ui/sheets/DiaGrAnaBar.h"
+#include "ui/sheets/DiaGrAnaFill.h"
+#include "ui/sheets/DiaGrAnaNumeric.h"
+#include "ui/sheets/DiaGrAnaSMeter.h"
+#include "ui/sheets/DiaGrAnaSlide.h"
+#include "ui/sheets/DiaGrAnaVU.h"
 
 namespace td {
 
@@ -16,6 +23,12 @@ void registerFunctionPage(DiaDynamics::FunctionKind kind)
     DiaDynamics::RegisterFunctionPage(kind, [](DBase& object) { return new Page(object); });
 }
 
+template <class Sheet>
+void registerObjectSheet()
+{
+    RegisterObjectSheet(Sheet::Object::kTypeId, &RunObjectSheet<Sheet>);
+}
+
 } // namespace
 
 void RegisterObjectSheets()
@@ -24,9 +37,13 @@ void RegisterObjectSheets()
     registerFunctionPage<CSizeFuncPage>(DiaDynamics::FunctionKind::Size);
     registerFunctionPage<CMoveFuncPage>(DiaDynamics::FunctionKind::Move);
     registerFunctionPage<CEventPage>(DiaDynamics::FunctionKind::Event);
-    // Each family of object sheets adds its registrations here
-    // (RegisterObjectSheet(type id, &RunObjectSheet<sheet>)); until one does, an object's
-    // EditProperties opens nothing.
+    registerObjectSheet<DiaGrAnaBar>();
+    registerObjectSheet<DiaGrAnaFill>();
+    registerObjectSheet<DiaGrAnaNumeric>();
+    registerObjectSheet<DiaGrAnaSlide>();
+    registerObjectSheet<DiaGrAnaSMeter>();
+    registerObjectSheet<DiaGrAnaVU>();
+    // An object whose type has no sheet registered here opens nothing from EditProperties.
 }
 
 } // namespace td

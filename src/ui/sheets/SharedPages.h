@@ -12,6 +12,7 @@ class DBase;
 class DiaDynamics;
 class DiaFont;
 
+inline constexpr uint32_t kGeneralPageCaption = 21155;
 inline constexpr uint32_t kAccessPageCaption = 21163;
 inline constexpr uint32_t kDynamicsPageCaption = 21164;
 inline constexpr uint32_t kFontPageCaption = 21165;
