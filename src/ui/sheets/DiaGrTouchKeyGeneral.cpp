@@ -375,13 +375,16 @@ void DiaGrTouchKeyGeneral::fillMacroCombo()
     DGrTouchKey* key = copy();
     if (!macros || !key)
         return;
+    int chosen = -1;
     for (int32_t i = 0; i < macros->GetCount(); ++i) {
         if (const DMacroEventContainer* macro = macros->GetMacroAt(i)) {
+            if (chosen < 0 && macro->no.GetValue() == key->Value().GetValue())
+                chosen = m_macro->count();
             m_macro->addItem(displayText(macro->name.Get(), m_macro));
-            if (macro->no.GetValue() == key->Value().GetValue())
-                m_macro->setCurrentIndex(m_macro->count() - 1);
         }
     }
+    // The first item added is selected by the combo box itself.
+    m_macro->setCurrentIndex(chosen);
 }
 
 void DiaGrTouchKeyGeneral::showBlockNumber()
