@@ -13,6 +13,7 @@
 #include "setup/DSetupRecipeSignals.h"
 #include "support/ClickButton.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/sheets/CDiaOffsetGainCalc.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -326,6 +328,34 @@ TEST_F(TouchKeyPage, MacroChoiceWritesTheMacroNumberAndAnUnknownOneIsKept)
         Click(*sheet, QDialogButtonBox::Ok);
         EXPECT_EQ(key.Value().GetValue(), first + 40);
     }
+}
+
+// "Calc..." works the scaling out into the page's offset and gain, which OK writes.
+TEST_F(TouchKeyPage, CalculatorFillsTheScalingThatOkWrites)
+{
+    DGrTouchKey& key = NewKey(TouchKeyFunction::IO, TouchKeyEvent::InpAnalog);
+    auto sheet = OpenKey(key);
+    DiaGrTouchKeyGeneral& page = *sheet->general;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* calculator = dynamic_cast<CDiaOffsetGainCalc*>(QApplication::activeModalWidget());
+        ASSERT_NE(calculator, nullptr);
+        shown = true;
+        QApplication::setActiveWindow(calculator);
+        Type(calculator->PanelLowEdit(), "0");
+        Type(calculator->PanelHighEdit(), "100");
+        Type(calculator->ControllerLowEdit(), "0");
+        Type(calculator->ControllerHighEdit(), "4000");
+        QTest::mouseClick(calculator->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(page.CalcButton(), Qt::LeftButton);
+    ASSERT_TRUE(shown);
+    QApplication::setActiveWindow(sheet.get());
+    EXPECT_EQ(page.GainEdit()->text(), "0.025");
+    EXPECT_EQ(page.OffsetEdit()->text(), "0");
+    Click(*sheet, QDialogButtonBox::Ok);
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(key.Gain().GetValue(), 0.025);
 }
 
 // Cancel after changes on both pages leaves the saved project byte for byte as it was.

@@ -3,6 +3,7 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
+#include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/FieldBinding.h"
 
@@ -49,32 +50,28 @@ DiaGrRectGeneral::DiaGrRectGeneral(uint32_t captionId) : CPropertyPageGeneral(ca
 void DiaGrRectGeneral::CreateControls()
 {
     auto* layout = new QGridLayout(this);
-    const auto item = [](auto* control, int32_t id) {
-        SetDialogItemId(control, id);
-        return control;
-    };
-    m_patternLabel = item(new QLabel("&Pattern:", this), kPatternLabelId);
-    m_pattern = item(new QComboBox(this), kPatternComboId);
+    m_patternLabel = DialogItem(new QLabel("&Pattern:", this), kPatternLabelId);
+    m_pattern = DialogItem(new QComboBox(this), kPatternComboId);
     m_patternLabel->setBuddy(m_pattern);
     layout->addWidget(m_patternLabel, 0, 0);
     layout->addWidget(m_pattern, 0, 1);
-    m_filled = item(new QCheckBox("Filled", this), kFilledId);
+    m_filled = DialogItem(new QCheckBox("Filled", this), kFilledId);
     layout->addWidget(m_filled, 1, 0, 1, 2);
-    auto* group = item(new QGroupBox("&Border style", this), kBorderGroupId);
+    auto* group = DialogItem(new QGroupBox("&Border style", this), kBorderGroupId);
     auto* inGroup = new QVBoxLayout(group);
     const std::array<std::pair<int32_t, const char*>, 3> buttons = {
         {{kBorderNoneId, "&None"}, {kBorderRaisedId, "&Raised"}, {kBorderSunkenId, "&Sunken"}}};
     for (size_t i = 0; i < buttons.size(); ++i) {
-        m_border[i] = item(new QRadioButton(buttons[i].second, group), buttons[i].first);
+        m_border[i] = DialogItem(new QRadioButton(buttons[i].second, group), buttons[i].first);
         inGroup->addWidget(m_border[i]);
     }
     layout->addWidget(group, 2, 0, 1, 2);
-    m_lineWidthLabel = item(new QLabel("&Line width:", this), kLineWidthLabelId);
-    m_lineWidth = item(new QLineEdit(this), kLineWidthEditId);
+    m_lineWidthLabel = DialogItem(new QLabel("&Line width:", this), kLineWidthLabelId);
+    m_lineWidth = DialogItem(new QLineEdit(this), kLineWidthEditId);
     m_lineWidthLabel->setBuddy(m_lineWidth);
     layout->addWidget(m_lineWidthLabel, 3, 0);
     layout->addWidget(m_lineWidth, 3, 1);
-    m_color = item(new CColorSelectButton(this), kColorButtonId);
+    m_color = DialogItem(new CColorSelectButton(this), kColorButtonId);
     m_color->setText("FG");
     layout->addWidget(m_color, 4, 0);
     layout->setRowStretch(5, 1);

@@ -12,6 +12,7 @@
 #include "ui/controls/CZEVComboBox.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
+#include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/FieldBinding.h"
@@ -150,14 +151,10 @@ void DiaGrTouchKeyGeneral::checkAction(Action action)
 
 void DiaGrTouchKeyGeneral::CreateControls()
 {
-    const auto item = [](auto* control, int32_t id) {
-        SetDialogItemId(control, id);
-        return control;
-    };
     auto* layout = new QGridLayout(this);
     m_actions = new QButtonGroup(this);
     const auto addAction = [&](Action action, const char* text, int32_t id, int row) {
-        auto* radio = item(new QRadioButton(text, this), id);
+        auto* radio = DialogItem(new QRadioButton(text, this), id);
         m_actions->addButton(radio, static_cast<int>(action));
         layout->addWidget(radio, row, 0);
         connect(radio, &QRadioButton::clicked, this, [this, action] { onActionClicked(action); });
@@ -165,22 +162,22 @@ void DiaGrTouchKeyGeneral::CreateControls()
 
     addAction(Action::IO, "&I/O:", kIORadioId, 0);
     auto* signal = new QHBoxLayout;
-    m_address = item(new QLineEdit(this), kAddressId);
-    m_browse = item(new CIOButton(this), kBrowseId);
+    m_address = DialogItem(new QLineEdit(this), kAddressId);
+    m_browse = DialogItem(new CIOButton(this), kBrowseId);
     m_browse->setText("I/O");
-    m_index = item(new QComboBox(this), kIndexId);
-    m_datatype = item(new QComboBox(this), kDatatypeId);
-    m_signalName = item(new QLineEdit(this), kSignalNameId);
+    m_index = DialogItem(new QComboBox(this), kIndexId);
+    m_datatype = DialogItem(new QComboBox(this), kDatatypeId);
+    m_signalName = DialogItem(new QLineEdit(this), kSignalNameId);
     for (QWidget* control : {static_cast<QWidget*>(m_address), static_cast<QWidget*>(m_browse),
                              static_cast<QWidget*>(m_index), static_cast<QWidget*>(m_datatype),
                              static_cast<QWidget*>(m_signalName)})
         signal->addWidget(control);
     layout->addLayout(signal, 0, 1, 1, 3);
-    m_eventLabel = item(new QLabel("&Event:", this), kEventLabelId);
-    m_event = item(new QComboBox(this), kEventComboId);
+    m_eventLabel = DialogItem(new QLabel("&Event:", this), kEventLabelId);
+    m_event = DialogItem(new QComboBox(this), kEventComboId);
     m_eventLabel->setBuddy(m_event);
-    m_valueLabel = item(new QLabel("&Value:", this), kValueLabelId);
-    m_value = item(new QLineEdit(this), kValueEditId);
+    m_valueLabel = DialogItem(new QLabel("&Value:", this), kValueLabelId);
+    m_value = DialogItem(new QLineEdit(this), kValueEditId);
     m_valueLabel->setBuddy(m_value);
     layout->addWidget(m_eventLabel, 1, 0);
     layout->addWidget(m_event, 1, 1);
@@ -188,43 +185,43 @@ void DiaGrTouchKeyGeneral::CreateControls()
     layout->addWidget(m_value, 1, 3);
 
     addAction(Action::Jump, "&Jump to block:", kJumpRadioId, 2);
-    m_blockNo = item(new QComboBox(this), kBlockNoComboId);
+    m_blockNo = DialogItem(new QComboBox(this), kBlockNoComboId);
     m_blockNo->setEditable(true);
-    m_blockName = item(new CZEVComboBox(this), kBlockNameComboId);
+    m_blockName = DialogItem(new CZEVComboBox(this), kBlockNameComboId);
     layout->addWidget(m_blockNo, 2, 1);
     layout->addWidget(m_blockName, 2, 2, 1, 2);
 
     addAction(Action::Function, "&Other function:", kFunctionRadioId, 3);
-    m_function = item(new QComboBox(this), kFunctionComboId);
+    m_function = DialogItem(new QComboBox(this), kFunctionComboId);
     layout->addWidget(m_function, 3, 1, 1, 3);
 
     addAction(Action::Macro, "&Macro", kMacroRadioId, 4);
-    m_macro = item(new QComboBox(this), kMacroComboId);
-    m_editMacros = item(new QPushButton("&Edit macros", this), kEditMacrosId);
+    m_macro = DialogItem(new QComboBox(this), kMacroComboId);
+    m_editMacros = DialogItem(new QPushButton("&Edit macros", this), kEditMacrosId);
     layout->addWidget(m_macro, 4, 1, 1, 2);
     layout->addWidget(m_editMacros, 4, 3);
 
-    auto* style = item(new QGroupBox("Button style", this), kStyleGroupId);
+    auto* style = DialogItem(new QGroupBox("Button style", this), kStyleGroupId);
     auto* inStyle = new QHBoxLayout(style);
     const std::array<const char*, 3> styles = {"Circular", "Rectangular", "Invisible"};
     for (size_t i = 0; i < styles.size(); ++i) {
-        m_style[i] = item(new QRadioButton(styles[i], style), kStyleIds[i]);
+        m_style[i] = DialogItem(new QRadioButton(styles[i], style), kStyleIds[i]);
         inStyle->addWidget(m_style[i]);
     }
     layout->addWidget(style, 5, 0, 1, 3);
-    m_color = item(new CColorSelectButton(this), kColorButtonId);
+    m_color = DialogItem(new CColorSelectButton(this), kColorButtonId);
     m_color->setText("BG");
     layout->addWidget(m_color, 5, 3);
 
-    m_scaling = item(new QGroupBox("&Engineering units scaling", this), kScalingGroupId);
+    m_scaling = DialogItem(new QGroupBox("&Engineering units scaling", this), kScalingGroupId);
     auto* inScaling = new QGridLayout(m_scaling);
-    m_offsetLabel = item(new QLabel("&Offset:", m_scaling), kOffsetLabelId);
-    m_offset = item(new QLineEdit(m_scaling), kOffsetEditId);
+    m_offsetLabel = DialogItem(new QLabel("&Offset:", m_scaling), kOffsetLabelId);
+    m_offset = DialogItem(new QLineEdit(m_scaling), kOffsetEditId);
     m_offsetLabel->setBuddy(m_offset);
-    m_gainLabel = item(new QLabel("&Gain:", m_scaling), kGainLabelId);
-    m_gain = item(new QLineEdit(m_scaling), kGainEditId);
+    m_gainLabel = DialogItem(new QLabel("&Gain:", m_scaling), kGainLabelId);
+    m_gain = DialogItem(new QLineEdit(m_scaling), kGainEditId);
     m_gainLabel->setBuddy(m_gain);
-    m_calc = item(new QPushButton("Calc...", m_scaling), kCalcId);
+    m_calc = DialogItem(new QPushButton("Calc...", m_scaling), kCalcId);
     inScaling->addWidget(m_offsetLabel, 0, 0);
     inScaling->addWidget(m_offset, 0, 1);
     inScaling->addWidget(m_gainLabel, 1, 0);

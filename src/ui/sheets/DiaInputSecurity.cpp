@@ -7,6 +7,7 @@
 #include "objects/text/DTxMultipleChoice.h"
 #include "ui/controls/CZEVComboBox.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
+#include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/TextCodec.h"
@@ -70,24 +71,20 @@ DiaInputSecurity::DiaInputSecurity(uint32_t captionId) : CPropertyPageGeneral(ca
 void DiaInputSecurity::CreateControls()
 {
     auto* layout = new QGridLayout(this);
-    const auto item = [this](auto* control, int32_t id) {
-        SetDialogItemId(control, id);
-        return control;
-    };
-    m_levelLabel = item(new QLabel("&Security Level:", this), kLevelLabelId);
-    m_level = item(new QComboBox(this), kLevelComboId);
-    m_name = item(new CZEVComboBox(this), kNameComboId);
+    m_levelLabel = DialogItem(new QLabel("&Security Level:", this), kLevelLabelId);
+    m_level = DialogItem(new QComboBox(this), kLevelComboId);
+    m_name = DialogItem(new CZEVComboBox(this), kNameComboId);
     m_levelLabel->setBuddy(m_level);
     layout->addWidget(m_levelLabel, 0, 0);
     layout->addWidget(m_level, 0, 1);
     layout->addWidget(m_name, 0, 2);
-    m_minLabel = item(new QLabel("M&inimum input value:", this), kMinLabelId);
-    m_min = item(new QLineEdit(this), kMinEditId);
+    m_minLabel = DialogItem(new QLabel("M&inimum input value:", this), kMinLabelId);
+    m_min = DialogItem(new QLineEdit(this), kMinEditId);
     m_minLabel->setBuddy(m_min);
     layout->addWidget(m_minLabel, 1, 0);
     layout->addWidget(m_min, 1, 1);
-    m_maxLabel = item(new QLabel("M&aximum input value:", this), kMaxLabelId);
-    m_max = item(new QLineEdit(this), kMaxEditId);
+    m_maxLabel = DialogItem(new QLabel("M&aximum input value:", this), kMaxLabelId);
+    m_max = DialogItem(new QLineEdit(this), kMaxEditId);
     m_maxLabel->setBuddy(m_max);
     layout->addWidget(m_maxLabel, 2, 0);
     layout->addWidget(m_max, 2, 1);
