@@ -86,7 +86,7 @@ public:
         DTxAnaNumeric& copy = Copy();
         switch (n) {
         case 0:
-            BindOperatorInput(record, access, copy.man, access->check, access->EnableBox());
+            BindCheckBox(record, access, copy.man, access->check, access->EnableBox());
             return true;
         case 1:
             BindSecurityLevel(record, access, copy.securityLevel, access->levelText, access->LevelCombo(),

@@ -1,8 +1,10 @@
 #include "ui/dialogs/ComboChoices.h"
 
 #include "core/DDataField.h"
+#include "core/FindField.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/FieldChoices.h"
+#include "core/fields/RefinementKinds.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
@@ -87,6 +89,23 @@ void FillLanguageTextCombos(QComboBox& numberCombo, QComboBox& textCombo, const 
             name = OemToAnsi(name);
         textCombo.addItem(FromAnsi(name));
     }
+}
+
+DDataField* SetupSecurityLevelPair(QComboBox& levelCombo, QComboBox& nameCombo, DBase* object)
+{
+    DDataField* field = object ? FindFieldOfKind(*object, FieldKind::SecurityLevel) : nullptr;
+    if (!field || !field->IsSupported())
+        return nullptr;
+    const DPassword none;
+    const DPassword* passwords = GetProjectPassword();
+    FillLanguageTextCombos(levelCombo, nameCombo, passwords ? *passwords : none);
+    std::string text;
+    field->GetText(text);
+    levelCombo.setCurrentIndex(levelCombo.findText(FromAnsi(text), Qt::MatchExactly));
+    nameCombo.setCurrentIndex(levelCombo.currentIndex());
+    QObject::connect(&nameCombo, &QComboBox::activated, &levelCombo, &QComboBox::setCurrentIndex);
+    QObject::connect(&levelCombo, &QComboBox::activated, &nameCombo, &QComboBox::setCurrentIndex);
+    return field;
 }
 
 } // namespace td

@@ -8,6 +8,7 @@ class QComboBox;
 
 namespace td {
 
+class DBase;
 class DDataField;
 class DPassword;
 
@@ -33,5 +34,12 @@ bool FillSymbolNameComboAndSelect(const DDataField& field, QComboBox& combo);
 // item and then the names of the eight security levels, converted from the terminal's
 // code page unless the text combo shows that code page itself.
 void FillLanguageTextCombos(QComboBox& numberCombo, QComboBox& textCombo, const DPassword& passwords);
+// The security level pair of the access pages, for the object's security-level field. With
+// the field found and supported by the terminal: the pair filled as FillLanguageTextCombos
+// fills it from the project's passwords, the field's text selected in the level combo
+// (whole text, case kept; nothing for a level outside "0" to "8") and the same index in
+// the name combo. The user's choice in either combo is mirrored in the other from then on.
+// Without a supported field both stay empty. Answers the field, or null.
+DDataField* SetupSecurityLevelPair(QComboBox& levelCombo, QComboBox& nameCombo, DBase* object);
 
 } // namespace td

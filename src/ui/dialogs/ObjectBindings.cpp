@@ -63,11 +63,21 @@ void BindScaledNumber(FieldBinding& record, QWidget* owner, DUnsigned& field, ui
     record.AddDependentControl(label);
 }
 
-void BindOperatorInput(FieldBinding& record, QWidget* owner, DBoolean& field, int32_t& check, QWidget* box)
+void BindCheckBox(FieldBinding& record, QWidget* owner, DBoolean& field, int32_t& check, QWidget* box)
 {
     begin(record, owner, box);
     record.BindFieldKind4(field);
     record.BindVariable(check);
+}
+
+void BindChoiceText(FieldBinding& record, QWidget* owner, DEnumerated& field, std::string& text, QWidget* combo,
+                    QWidget* label)
+{
+    begin(record, owner, combo);
+    record.BindFieldKind1(field);
+    record.BindVariable(text);
+    if (label)
+        record.AddDependentControl(label);
 }
 
 void BindSecurityLevel(FieldBinding& record, QWidget* owner, DUnsigned& field, std::string& text,

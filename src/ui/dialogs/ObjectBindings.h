@@ -4,6 +4,8 @@
 
 #include "ui/dialogs/FieldBinding.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,30 @@ class DEnumerated;
 class DFColor;
 class DMultiLangString;
 class DUnsigned;
+
+// One row of a page's binding table: fills the record for one control of the page bound
+// to a field of the sheet's working copy.
+template <class Page, class Object>
+using BindingRow = void (*)(FieldBinding& record, Page& page, Object& copy);
+
+// Item n among the page's rows. True with the record filled when n is one of them;
+// otherwise the record is cleared, n moves past the rows (a page the sheet did not add has
+// none) and the answer is false, so that a sheet's DescribeItem chains the tables of its
+// pages: DescribeRows(n, record, general, generalRows, copy) || DescribeRows(n, ...).
+template <class Page, class Object, size_t N>
+bool DescribeRows(int& n, FieldBinding& record, Page* page, const std::array<BindingRow<Page, Object>, N>& rows,
+                  Object& copy)
+{
+    record.Clear();
+    if (!page)
+        return false;
+    if (n >= 0 && n < static_cast<int>(N)) {
+        rows[static_cast<size_t>(n)](record, *page, copy);
+        return true;
+    }
+    n -= static_cast<int>(N);
+    return false;
+}
 
 // The border radio buttons "&None", "&Raised" and "&Sunken" in the group "&Border style".
 inline constexpr int32_t kBorderNoneId = 196;
@@ -39,8 +65,11 @@ void BindScaledNumber(FieldBinding& record, QWidget* owner, DDouble& field, doub
                       QWidget* label);
 void BindScaledNumber(FieldBinding& record, QWidget* owner, DUnsigned& field, uint32_t& value, QWidget* edit,
                       QWidget* label);
-// The operator input check box of the access page.
-void BindOperatorInput(FieldBinding& record, QWidget* owner, DBoolean& field, int32_t& check, QWidget* box);
+// A check box (the access page's operator input, a shape's "Filled").
+void BindCheckBox(FieldBinding& record, QWidget* owner, DBoolean& field, int32_t& check, QWidget* box);
+// A combo box of an enumerated field's display texts, with its label (none: null).
+void BindChoiceText(FieldBinding& record, QWidget* owner, DEnumerated& field, std::string& text, QWidget* combo,
+                    QWidget* label);
 // The security level combo of the access page, with its label and the level name combo.
 void BindSecurityLevel(FieldBinding& record, QWidget* owner, DUnsigned& field, std::string& text,
                        QWidget* levelCombo, QWidget* label, QWidget* nameCombo);

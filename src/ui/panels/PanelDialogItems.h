@@ -3,7 +3,7 @@
 // so that handlers and tests find it by the id; and their OK (id 1, the default button)
 // and Cancel (id 2) buttons.
 
-#include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/DialogItem.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,9 +17,7 @@ namespace td {
 template <typename Widget>
 Widget* PanelItem(Widget* widget, int32_t id)
 {
-    SetDialogItemId(widget, id);
-    widget->setObjectName(QString::number(id));
-    return widget;
+    return DialogItem(widget, id);
 }
 
 // Adds the buttons at the end of the layout, tied to the dialog's accept and reject.

@@ -1,12 +1,10 @@
 #include "ui/sheets/DiaInputMini.h"
 
 #include "core/FindField.h"
-#include "core/ProjectAccessors.h"
 #include "core/fields/RefinementKinds.h"
-#include "objects/lists/DPassword.h"
-#include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/TextCodec.h"
@@ -21,7 +19,6 @@ namespace td {
 namespace {
 
 constexpr uint32_t kEnableAcknowledgeText = 21183;
-constexpr int kHighestLevel = 8;
 
 } // namespace
 
@@ -46,8 +43,6 @@ void DiaInputMini::CreateControls()
     layout->setRowStretch(2, 1);
 
     connect(m_enable, &QCheckBox::clicked, this, [this](bool on) { applyEnabling(on); });
-    connect(m_name, &QComboBox::activated, this, [this](int index) { m_level->setCurrentIndex(index); });
-    connect(m_level, &QComboBox::activated, this, [this](int index) { m_name->setCurrentIndex(index); });
 }
 
 DDataField* DiaInputMini::supportedLevelField() const
@@ -60,23 +55,7 @@ DDataField* DiaInputMini::supportedLevelField() const
 void DiaInputMini::OnPageInit()
 {
     SetupItemControls();
-    if (DDataField* field = supportedLevelField()) {
-        DPassword* passwords = GetProjectPassword();
-        m_name->addItem(QString());
-        for (int level = 0; level <= kHighestLevel; ++level) {
-            m_level->addItem(QString::number(level));
-            if (level == 0)
-                continue;
-            std::string name;
-            if (passwords)
-                passwords->names[static_cast<size_t>(level - 1)].GetText(name);
-            m_name->addItem(FromAnsi(ControlNeedsOemConversion(m_name) ? OemToAnsi(name) : name));
-        }
-        std::string text;
-        field->GetText(text);
-        m_level->setCurrentIndex(m_level->findText(FromAnsi(text), Qt::MatchExactly));
-        m_name->setCurrentIndex(m_level->currentIndex());
-    }
+    SetupSecurityLevelPair(*m_level, *m_name, GetSheet() ? GetSheet()->GetEditedObject() : nullptr);
     if (m_relabel)
         m_enable->setText(FromAnsi(LoadResString(kEnableAcknowledgeText)));
     applyEnabling(m_enable->isChecked());
