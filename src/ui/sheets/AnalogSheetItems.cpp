@@ -31,7 +31,7 @@ void DescribeAnalogItem(FieldBinding& record, const AnalogItemSpec& spec, DDataF
     const bool onAccess = spec.page == AnalogItemPage::Access;
     switch (spec.kind) {
     case AnalogItemKind::Check:
-        BindOperatorInput(record, owner, static_cast<DBoolean&>(field), onAccess ? access->check : value.index,
+        BindCheckBox(record, owner, static_cast<DBoolean&>(field), onAccess ? access->check : value.index,
                           control);
         return;
     case AnalogItemKind::SecurityLevel:

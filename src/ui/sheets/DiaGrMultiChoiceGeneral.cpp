@@ -65,7 +65,7 @@ bool DiaGrMultiChoiceGeneral::DescribeItem(int n, FieldBinding& record, DGrMulti
     }
     if (n >= kRows && n < 2 * kRows) {
         const auto row = static_cast<size_t>(n - kRows);
-        BindOperatorInput(record, this, copy.mans[row], mans[row], m_mans[row]);
+        BindCheckBox(record, this, copy.mans[row], mans[row], m_mans[row]);
         return true;
     }
     switch (n - 2 * kRows) {

@@ -84,7 +84,7 @@ void DiaGrOBCInput::OnPageInit()
 bool DiaGrOBCInput::DescribeItem(int n, FieldBinding& record, DGrOPC& copy)
 {
     switch (n) {
-    case 0: BindOperatorInput(record, this, copy.Man(), man, m_enable); return true;
+    case 0: BindCheckBox(record, this, copy.Man(), man, m_enable); return true;
     case 1:
         BindSecurityLevel(record, this, copy.SecurityLevel(), levelText, m_level, m_levelLabel, m_name);
         record.SetTextLimit(kCodeTextLimit);
