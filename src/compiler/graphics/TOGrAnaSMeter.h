@@ -75,6 +75,9 @@ public:
     virtual bool GetCentre(DBase& object, const GrRect& rect, GrPoint& centre, int32_t& radius);
     // The rectangle a dial of the centre and radius covers.
     virtual bool GetRectFromCentre(DBase& object, GrRect& rect, const GrPoint& centre, int32_t radius);
+    // The dial, its scale and the needle at the start, through the oldest generation's
+    // renderer; nothing without a valid centre.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }

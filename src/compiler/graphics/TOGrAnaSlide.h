@@ -59,6 +59,9 @@ public:
     virtual void GetSlideArea(DBase& object, GrRect& area);
     // Raises the rectangle to the smallest a slide can be drawn in, then stores it.
     virtual void FitRect(DBase& object, const GrRect& rect);
+    // Through the oldest generation's renderer: the scale along the slide area, the frame,
+    // the track and the knob at the minimum.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }

@@ -62,6 +62,9 @@ public:
     // Widens the rectangle to its labels, then grows it until the needle's arc fits its
     // window, within the screen, and stores it.
     virtual void FitRect(DBase& object, const GrRect& rect);
+    // Through the oldest generation's renderer: frame, arc, ticks with their labels and the
+    // needle at the start.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }
