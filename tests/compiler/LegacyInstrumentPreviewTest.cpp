@@ -7,11 +7,14 @@
 #include "objects/graphics/DGrAnaSMeter.h"
 #include "objects/graphics/DGrAnaSlide.h"
 #include "objects/graphics/DGrAnaVU.h"
+#include "objects/graphics/GraphicTypes.h"
+#include "project/ProjectFixture.h"
 #include "render/LegacyInstruments.h"
 #include "render/LegacyLayouts.h"
 #include "render/LegacyRasterRenderer.h"
 #include "render/LegacyScales.h"
 #include "render/SmallDisplay.h"
+#include "support/InternDriverProject.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,58 @@ TEST_F(LegacyInstrumentPreview, FramedUpSliderHasItsKnobAtTheBottom)
                   Legacy::DrawLine(43, 19, 43, 70);
                   Legacy::DrawKnobH(33, 64, 53, 78);
               }));
+}
+
+// Projects whose controller is the internal-variables driver: its words D8192 on are
+// 16-bit integers.
+class LegacyInstrumentLabels : public test::ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        RegisterGraphicTypes();
+        Install("Intern", true);
+        Legacy::ResetForTest();
+        Legacy::SetCodePage(437);
+        SetRasterPattern(0);
+    }
+    void TearDown() override
+    {
+        Legacy::ResetForTest();
+        ProjectTest::TearDown();
+    }
+};
+
+TEST_F(LegacyInstrumentLabels, OnlyAnUnscaledIntegerSignalShowsIntegerLabels)
+{
+    test::InternDriverProject project(
+        std::make_unique<test::SmallDisplayModel<ZEV90_100>>(test::DisplayOf {.width = 96, .height = 64, .colors = 2}));
+    DGrAnaVU vu;
+    vu.DGrObject::SetRect(GrRect(10, 10, 69, 49));
+    setScale(vu, 0.5, 10.5, 10, 10, 0);
+    vu.io.SetText("D8192");
+    ASSERT_NE(vu.io.GetDatatype() & 0x0E, 0u);
+    // Labels of up to 4 characters leave the window (24, 21) to (55, 42): radius 27.
+    const int32_t cx = 39, f = 48, t = 27;
+    const auto expected = [&](const char* first, const char* second) {
+        return DrawnBy([&] {
+            Legacy::DrawArc(cx, f + 1, t, 236, 304, 1);
+            Legacy::DrawVuTick(cx + Legacy::Cos(t, 708), f + Legacy::Sin(t, 708), 4, 708, first);
+            Legacy::DrawVuTick(cx + Legacy::Cos(t, 912), f + Legacy::Sin(t, 912), 4, 912, second);
+            Legacy::DrawVuNeedle(cx, f, t - 1, 708, 41);
+        });
+    };
+    EXPECT_EQ(painted(vu), expected("0", "10"));
+    // A gain or an offset may give fractions.
+    vu.gain.SetValue(2);
+    EXPECT_EQ(painted(vu), expected("0.5", "10.5"));
+    vu.gain.SetValue(1);
+    vu.offset.SetValue(1);
+    EXPECT_EQ(painted(vu), expected("0.5", "10.5"));
+    // So may a signal without an integer type.
+    vu.offset.SetValue(0);
+    vu.io.SetText("");
+    EXPECT_EQ(painted(vu), expected("0.5", "10.5"));
 }
 
 } // namespace
