@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace td {
 namespace {
 
@@ -237,6 +239,53 @@ TEST_F(LegacyInstrumentPreview, FramedUpSliderHasItsKnobAtTheBottom)
                   Legacy::DrawLine(43, 19, 43, 70);
                   Legacy::DrawKnobH(33, 64, 53, 78);
               }));
+}
+
+TEST_F(LegacyInstrumentPreview, HostileNumbersFromAFileDrawWithinTheScreen)
+{
+    // Spans, ranges, steps and rectangles a damaged project file may hold once overflowed
+    // the span arithmetic or looped over billions of ticks.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double steps[][4] = {{nan, nan, nan, nan}, {-inf, inf, 1e-30, 1e-30}, {0, 1e300, 1e-300, 1}, {5, -5, 1, -1}};
+    for (const auto& v : steps) {
+        DGrAnaSMeter meter;
+        meter.angle.SetValue(0xFFFFFFFFu);
+        setScale(meter, v[0], v[1], v[2], v[3], 1);
+        meter.DGrObject::SetRect(GrRect(-100000, -100000, 100000, 100000));
+        DGrAnaBar bar;
+        bar.DGrObject::SetRect(GrRect(-5, -5, 2000000, 90));
+        bar.direction.SetValue(DGrAnaBar::kDown);
+        setScale(bar, v[0], v[1], v[2], v[3], 1);
+        DGrAnaVU vu;
+        vu.DGrObject::SetRect(GrRect(0, 0, 1000000, 95));
+        setScale(vu, v[0], v[1], v[2], v[3], 1);
+        DGrAnaSlide slide;
+        slide.DGrObject::SetRect(GrRect(0, 0, 95, 1000000));
+        setScale(slide, v[0], v[1], v[2], v[3], 0);
+        for (DGrObject* object : std::initializer_list<DGrObject*> {&meter, &bar, &vu, &slide}) {
+            for (const auto& [x, y] : painted(*object)) {
+                EXPECT_TRUE(x >= 0 && x < 96 && y >= 0 && y < 96) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(LaterInstrumentPreview, LaterGenerationsDrawNoneOfTheOldestGenerationsInstruments)
+{
+    // The colour set has no drawing of these yet; the oldest generation's would land in
+    // the wrong geometry and colour.
+    test::ColorModel model({.width = 96, .height = 96, .colors = 16});
+    DGrAnaSMeter meter;
+    meter.DGrObject::SetRect(GrRect(10, 10, 50, 51));
+    DGrAnaBar bar;
+    bar.DGrObject::SetRect(GrRect(10, 10, 89, 49));
+    DGrAnaVU vu;
+    vu.DGrObject::SetRect(GrRect(10, 10, 69, 49));
+    DGrAnaSlide slide;
+    slide.DGrObject::SetRect(GrRect(10, 5, 59, 84));
+    for (DGrObject* object : std::initializer_list<DGrObject*> {&meter, &bar, &vu, &slide})
+        EXPECT_TRUE(painted(*object).empty());
 }
 
 // Projects whose controller is the internal-variables driver: its words D8192 on are

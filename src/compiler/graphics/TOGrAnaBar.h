@@ -83,6 +83,10 @@ class TOGrAnaBar_Q700 : public TOGrAnaBar {
 public:
     using TOGrAnaBar::TOGrAnaBar;
 
+    // Draws nothing: the later generations preview through their own renderer set, which
+    // has no drawing of this object yet, not through the oldest generation's.
+    void Paint(DBase&) override {}
+
     int32_t GetCompiledSize(DBase& object) override;
     bool IsPatternSupported(DDataField&) override { return false; }
     bool IsFillColorSupported(DDataField&) override;

@@ -92,6 +92,10 @@ class TOGrAnaSMeter_Q700 : public TOGrAnaSMeter {
 public:
     using TOGrAnaSMeter::TOGrAnaSMeter;
 
+    // Draws nothing: the later generations preview through their own renderer set, which
+    // has no drawing of this object yet, not through the oldest generation's.
+    void Paint(DBase&) override {}
+
     int32_t GetCompiledSize(DBase& object) override;
     bool IsNeedleColorSupported(DDataField&) override;
     bool IsScaleColorSupported(DDataField&) override;

@@ -79,6 +79,10 @@ class TOGrAnaSlide_Q700 : public TOGrAnaSlide_110 {
 public:
     using TOGrAnaSlide_110::TOGrAnaSlide_110;
 
+    // Draws nothing: the later generations preview through their own renderer set, which
+    // has no drawing of this object yet, not through the oldest generation's.
+    void Paint(DBase&) override {}
+
     int32_t GetCompiledSize(DBase& object) override;
     bool IsButtonColorSupported(DDataField&) override;
     bool IsScaleColorSupported(DDataField&) override;

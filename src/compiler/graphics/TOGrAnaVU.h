@@ -74,6 +74,10 @@ class TOGrAnaVU_Q700 : public TOGrAnaVU {
 public:
     using TOGrAnaVU::TOGrAnaVU;
 
+    // Draws nothing: the later generations preview through their own renderer set, which
+    // has no drawing of this object yet, not through the oldest generation's.
+    void Paint(DBase&) override {}
+
     int32_t GetCompiledSize(DBase& object) override;
     bool IsNeedleColorSupported(DDataField&) override;
     bool IsScaleColorSupported(DDataField&) override;
