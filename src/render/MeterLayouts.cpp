@@ -50,7 +50,8 @@ int32_t colourCos(int32_t r, int32_t angle)
 
 MeterArc::MeterArc(int32_t spanDegrees)
 {
-    const int32_t half = static_cast<uint16_t>(3 * spanDegrees) / 2;
+    // The terminal keeps three times the span in 16 bits.
+    const int32_t half = static_cast<uint16_t>(3u * static_cast<uint32_t>(spanDegrees)) / 2;
     start = 810 - half;
     end = 810 + half;
     if (end > 1080)

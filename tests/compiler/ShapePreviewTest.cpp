@@ -3,6 +3,7 @@
 // give, nothing without a paint, and the renderers' line width and pattern come back.
 
 #include "core/DrawingState.h"
+#include "objects/graphics/DGrAnaFill.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrEllipse.h"
@@ -154,6 +155,11 @@ TEST_F(ShapePreview, FillPointIsMarkedByItsPointAndFourStrokes)
         Points marked = strokes;
         marked.insert({50, 50});
         EXPECT_EQ(painted(fill, 3), inColour(marked, 0));
+        // The analog fill's seed point is marked alike, one pixel wide whatever the width.
+        DGrAnaFill analog(50, 50);
+        RasterQ700::SetLineWidth(3);
+        EXPECT_EQ(painted(analog, 3), inColour(marked, 0));
+        EXPECT_EQ(RasterQ700::GetLineWidth(), 3);
     }
     ProjectWithTerminal project(std::make_unique<TAVIRO30_420>());
     DGrDigFill fill(50, 50);

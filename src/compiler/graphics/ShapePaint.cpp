@@ -1,19 +1,24 @@
-// The previews of the drawing primitives and the fill point on the later generations: the
-// colour models draw with the object's colour through the colour renderer set, the
-// two-colour models with the pattern code as style through the two-colour set. Each
-// preview sets the set's line width for its drawing and restores it.
+// The previews of the drawing primitives and the fill points: the oldest generation draws
+// through its own renderer in the object's pattern, the colour models with the object's
+// colour through the colour renderer set, the two-colour models with the pattern code as
+// style through the two-colour set. Each preview sets its renderer's line width (and the
+// oldest its pattern) for its drawing and restores it.
 
 #include "compiler/graphics/ShapeRecord.h"
+#include "compiler/graphics/TOGrAnaFill.h"
 #include "compiler/graphics/TOGrArc.h"
 #include "compiler/graphics/TOGrDigFill.h"
 #include "compiler/graphics/TOGrEllipse.h"
 #include "compiler/graphics/TOGrLine.h"
 #include "compiler/graphics/TOGrRectangle.h"
+#include "objects/graphics/DGrAnaFill.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "render/LegacyRasterRenderer.h"
+#include "render/LegacyStyleScope.h"
 #include "render/LineWidthScope.h"
 #include "render/RasterPrimitives.h"
 #include "render/RasterQ300.h"
@@ -30,6 +35,15 @@ using PatternLineWidth = LineWidthScope<&RasterQ300::GetLineWidth, &RasterQ300::
 
 uint32_t colourOf(DGrPrimitive& object) { return object.FgColor().GetValue(); }
 uint8_t patternOf(DGrPrimitive& object) { return uint8_t(PatternToCode(object.Pattern().GetValue())); }
+
+namespace Legacy = LegacyRasterRenderer;
+
+// The oldest generation's style of a primitive: its pattern code and line width.
+struct PrimitiveStyle : LegacyStyleScope {
+    explicit PrimitiveStyle(DGrPrimitive& object) : LegacyStyleScope(patternOf(object), object.LineWidth().GetValue())
+    {
+    }
+};
 
 // The ellipse inscribed in the object's rectangle: centre, vertical semi-axis and the
 // ratio of the vertical to the horizontal one.
@@ -65,7 +79,68 @@ void strokesAround(int32_t x, int32_t y, Stroke stroke)
             stroke(x + sx, y + sy, x + 2 * sx, y + 2 * sy);
 }
 
+// The seed point in colour 0 and the strokes around it, one pixel wide.
+void markSeedInColour(int32_t x, int32_t y)
+{
+    const ColorLineWidth scope(1);
+    RasterPutPixelColor(x, y, 0);
+    strokesAround(x, y, [](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        RasterQ700::DrawLine(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), 0);
+    });
+}
+
 } // namespace
+
+void TOGrRectangle::Paint(DBase& object)
+{
+    auto& rectangle = static_cast<DGrRectangle&>(object);
+    const PrimitiveStyle style(rectangle);
+    const int32_t x1 = rectangle.GetX(), y1 = rectangle.GetY(), x2 = rectangle.GetRight(), y2 = rectangle.GetBottom();
+    if (rectangle.IsFilled())
+        Legacy::FillRect(x1, y1, x2, y2);
+    else
+        Legacy::DrawRect(x1, y1, x2, y2);
+}
+
+void TOGrEllipse::Paint(DBase& object)
+{
+    auto& ellipse = static_cast<DGrEllipse&>(object);
+    const PrimitiveStyle style(ellipse);
+    const Outline outline(ellipse);
+    if (ellipse.IsFilled())
+        Legacy::FillEllipse(outline.cx, outline.cy, outline.r, outline.ratio);
+    else
+        Legacy::DrawEllipse(outline.cx, outline.cy, outline.r, outline.ratio);
+}
+
+void TOGrLine::Paint(DBase& object)
+{
+    auto& line = static_cast<DGrLine&>(object);
+    const PrimitiveStyle style(line);
+    drawLineOf(line, [](const GrPoint& a, const GrPoint& b) { Legacy::DrawLine(a.x, a.y, b.x, b.y); });
+}
+
+void TOGrArc::Paint(DBase& object)
+{
+    auto& arc = static_cast<DGrArc&>(object);
+    const PrimitiveStyle style(arc);
+    const Outline outline(arc);
+    Legacy::DrawArc(outline.cx, outline.cy, outline.r, int32_t(arc.StartAngle().GetValue()),
+                    int32_t(arc.EndAngle().GetValue()), outline.ratio);
+}
+
+void TOGrDigFill::Paint(DBase& object)
+{
+    const LegacyStyleScope style(0, 1);
+    auto& fill = static_cast<DGrDigFill&>(object);
+    strokesAround(fill.GetX(), fill.GetY(), Legacy::DrawLine);
+}
+
+void TOGrAnaFill::Paint(DBase& object)
+{
+    auto& fill = static_cast<DGrAnaFill&>(object);
+    markSeedInColour(fill.GetX(), fill.GetY());
+}
 
 void TOGrRectangle_Q700::Paint(DBase& object)
 {
@@ -150,13 +225,8 @@ void TOGrArc_Q300::Paint(DBase& object)
 
 void TOGrDigFill_Q700::Paint(DBase& object)
 {
-    const ColorLineWidth scope(1);
     auto& fill = static_cast<DGrDigFill&>(object);
-    const int32_t x = fill.GetX(), y = fill.GetY();
-    RasterPutPixelColor(x, y, 0);
-    strokesAround(x, y, [](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-        RasterQ700::DrawLine(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), 0);
-    });
+    markSeedInColour(fill.GetX(), fill.GetY());
 }
 
 void TOGrDigFill_Q300::Paint(DBase& object)

@@ -69,6 +69,9 @@ public:
     virtual void FitRect(DBase& object, const GrRect& rect);
     // The rectangle, one pixel longer at both ends of the bar with indicator marks.
     virtual void GetPaintRect(DBase& object, GrRect& rect);
+    // Through the oldest generation's renderer: a plain solid fill without scale and frame,
+    // else frame, scale and, with the box, the bar's outline.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }
@@ -79,6 +82,10 @@ protected:
 class TOGrAnaBar_Q700 : public TOGrAnaBar {
 public:
     using TOGrAnaBar::TOGrAnaBar;
+
+    // Draws nothing: the later generations preview through their own renderer set, which
+    // has no drawing of this object yet, not through the oldest generation's.
+    void Paint(DBase&) override {}
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsPatternSupported(DDataField&) override { return false; }

@@ -34,6 +34,8 @@ public:
     int32_t Read(TransferMessage& message, DBase& object);
     // The marks around the seed point: 2 pixels on each side.
     void GetPaintRect(DBase& object, GrRect& rect);
+    // The seed point and four short diagonal strokes around it on the current screen.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }

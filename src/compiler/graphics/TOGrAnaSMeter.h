@@ -75,6 +75,9 @@ public:
     virtual bool GetCentre(DBase& object, const GrRect& rect, GrPoint& centre, int32_t& radius);
     // The rectangle a dial of the centre and radius covers.
     virtual bool GetRectFromCentre(DBase& object, GrRect& rect, const GrPoint& centre, int32_t radius);
+    // The dial, its scale and the needle at the start, through the oldest generation's
+    // renderer; nothing without a valid centre.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }
@@ -88,6 +91,10 @@ protected:
 class TOGrAnaSMeter_Q700 : public TOGrAnaSMeter {
 public:
     using TOGrAnaSMeter::TOGrAnaSMeter;
+
+    // Draws nothing: the later generations preview through their own renderer set, which
+    // has no drawing of this object yet, not through the oldest generation's.
+    void Paint(DBase&) override {}
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsNeedleColorSupported(DDataField&) override;

@@ -59,6 +59,9 @@ public:
     virtual void GetSlideArea(DBase& object, GrRect& area);
     // Raises the rectangle to the smallest a slide can be drawn in, then stores it.
     virtual void FitRect(DBase& object, const GrRect& rect);
+    // Through the oldest generation's renderer: the scale along the slide area, the frame,
+    // the track and the knob at the minimum.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }
@@ -75,6 +78,10 @@ public:
 class TOGrAnaSlide_Q700 : public TOGrAnaSlide_110 {
 public:
     using TOGrAnaSlide_110::TOGrAnaSlide_110;
+
+    // Draws nothing: the later generations preview through their own renderer set, which
+    // has no drawing of this object yet, not through the oldest generation's.
+    void Paint(DBase&) override {}
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsButtonColorSupported(DDataField&) override;

@@ -62,6 +62,9 @@ public:
     // Widens the rectangle to its labels, then grows it until the needle's arc fits its
     // window, within the screen, and stores it.
     virtual void FitRect(DBase& object, const GrRect& rect);
+    // Through the oldest generation's renderer: frame, arc, ticks with their labels and the
+    // needle at the start.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }
@@ -70,6 +73,10 @@ protected:
 class TOGrAnaVU_Q700 : public TOGrAnaVU {
 public:
     using TOGrAnaVU::TOGrAnaVU;
+
+    // Draws nothing: the later generations preview through their own renderer set, which
+    // has no drawing of this object yet, not through the oldest generation's.
+    void Paint(DBase&) override {}
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsNeedleColorSupported(DDataField&) override;

@@ -38,6 +38,9 @@ public:
     // The box of the outline at both angles and at every multiple of 90 degrees between.
     virtual void GetPaintRect(DBase& object, GrRect& rect);
     GrPoint GetEllipsePoint(int32_t cx, int32_t cy, int32_t radius, double aspect, int32_t degrees);
+    // The preview on the current screen in the pattern and line width of the object,
+    // both restored afterwards.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }

@@ -37,6 +37,8 @@ public:
     virtual int32_t Read(TransferMessage& message, DBase& object);
     // The marks around the seed point: 2 pixels on each side.
     virtual void GetPaintRect(DBase& object, GrRect& rect);
+    // Four short diagonal strokes around the seed point on the current screen.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }

@@ -38,6 +38,9 @@ public:
     // The box of the outline at 0, 90, 180 and 270 degrees and of the object's origin.
     virtual void GetPaintRect(DBase& object, GrRect& rect);
     GrPoint GetEllipsePoint(int32_t cx, int32_t cy, int32_t radius, double aspect, int32_t degrees);
+    // The preview on the current screen in the pattern and line width of the object,
+    // both restored afterwards.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }

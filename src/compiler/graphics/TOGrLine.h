@@ -31,6 +31,9 @@ public:
     virtual void SetDefaults(DBase& object);
     virtual int32_t Write(TransferMessage& message, DBase& object);
     virtual int32_t Read(TransferMessage& message, DBase& object);
+    // The preview on the current screen in the pattern and line width of the object,
+    // both restored afterwards.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }

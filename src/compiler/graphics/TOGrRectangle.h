@@ -41,6 +41,9 @@ public:
     virtual void FitRect(DBase& object, const GrRect& rect);
     // The rectangle grown by the outline's half width.
     virtual void GetPaintRect(DBase& object, GrRect& rect);
+    // The preview on the current screen in the pattern and line width of the object,
+    // both restored afterwards.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }
