@@ -425,7 +425,6 @@ void TextBlockCursor::OnMouseDown(int32_t row, int32_t column, bool extend)
 {
     if (m_dragging)
         return;
-    m_mouseMoved = false;
     m_dragging = true;
     if (extend) {
         if (!m_selecting)
@@ -440,7 +439,6 @@ void TextBlockCursor::OnMouseDown(int32_t row, int32_t column, bool extend)
 
 void TextBlockCursor::OnMouseMove(int32_t row, int32_t column)
 {
-    m_mouseMoved = true;
     if (m_dragging)
         MoveTo(row, column, true);
 }

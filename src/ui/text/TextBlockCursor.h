@@ -149,7 +149,6 @@ private:
     int32_t m_visibleColumns = 1;
     bool m_overwrite = false;
     bool m_dragging = false;
-    bool m_mouseMoved = false;
     bool m_selecting = false;
     Cell m_anchor;
     Cell m_end;
