@@ -22,6 +22,10 @@ constexpr uint32_t kMaximumBlockCount = 17314;
 constexpr uint32_t kAddTheBlocks = 17315;
 constexpr uint32_t kBlockLimitExceeded = 17316;
 constexpr uint32_t kKBytes = 478;
+constexpr uint32_t kBytesToTheBlock = 17306;
+constexpr uint32_t kThisWouldMakeBlockSize = 17307;
+constexpr uint32_t kMaximumTextBlockSize = 17308;
+constexpr uint32_t kMaximumBlockSizeReached = 17309;
 
 // Above this many bytes a number is shown in kilobytes.
 constexpr int64_t kShowInKilobytesAbove = 10240;
@@ -75,6 +79,21 @@ bool CheckProjectMemory(const DProject* project, int32_t bytesToAdd)
                              + byteFigure(figures.projectMemorySize, kbytes) + "." + " "
                              + LoadResString(kAddTheBytes);
     return askYesNo(text, kProjectMemoryFull);
+}
+
+bool CheckBlockSize(int32_t blockSize, int32_t bytesToAdd, int32_t maxBlockSize)
+{
+    if (IsMainFrameWithoutQuestions())
+        return true;
+    const int64_t newSize = int64_t(blockSize) + bytesToAdd;
+    if (newSize <= maxBlockSize)
+        return true;
+    const std::string kbytes = LoadResString(kKBytes);
+    const std::string text = LoadResString(kYouAreAboutToAdd) + byteFigure(bytesToAdd, "k")
+                             + LoadResString(kBytesToTheBlock) + " " + LoadResString(kThisWouldMakeBlockSize)
+                             + byteFigure(newSize, kbytes) + "." + " " + LoadResString(kMaximumTextBlockSize)
+                             + byteFigure(maxBlockSize, kbytes) + "." + " " + LoadResString(kAddTheBytes);
+    return askYesNo(text, kMaximumBlockSizeReached);
 }
 
 bool CheckProjectMemoryForObject(const DProject* project, const DBase& object)

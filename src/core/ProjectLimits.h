@@ -14,5 +14,9 @@ bool CheckProjectMemory(const DProject* project, int32_t bytesToAdd);
 // CheckProjectMemory with the object's compiled size.
 bool CheckProjectMemoryForObject(const DProject* project, const DBase& object);
 bool CheckProjectBlockCount(const DProject* project, int32_t blocksToAdd);
+// Whether a block of blockSize bytes may grow by bytesToAdd when its terminal takes at
+// most maxBlockSize: yes within the limit or while size warnings are off, else the
+// user's answer to the block-size question.
+bool CheckBlockSize(int32_t blockSize, int32_t bytesToAdd, int32_t maxBlockSize);
 
 } // namespace td

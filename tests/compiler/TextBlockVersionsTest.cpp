@@ -130,8 +130,8 @@ TEST_F(TextBlockVersions, EachModelsTextBlockConverterOffersItsVersionsFieldsAnd
         text.blockWidth.SetValue(40);
         EXPECT_EQ(converter.GetMaxColumns(text), c.maxColumnsFreeRows == 16 ? 16 : 0);
         EXPECT_EQ(converter.GetMaxRows(text), c.maxRows);
-        EXPECT_EQ(converter.GetFirstConstant(), c.constants[0]);
-        EXPECT_EQ(converter.GetSecondConstant(), c.constants[1]);
+        EXPECT_EQ(converter.GetLastRow(), c.constants[0]);
+        EXPECT_EQ(converter.GetLastRowWidth(), c.constants[1]);
         EXPECT_EQ(converter.GetThirdConstant(), c.constants[2]);
         if (c.compiledSize >= 0) {
             DSystemBlock anything;

@@ -9,6 +9,8 @@
 #include "core/Validation.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxText.h"
 #include "platform/UserPrompt.h"
 #include "support/ProjectWithTerminal.h"
@@ -21,6 +23,8 @@
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/text/TextBlockCursor.h"
+#include "ui/text/TextEditorHost.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -66,23 +70,38 @@ protected:
     }
 };
 
-// Stands in for the block editors: records the rectangles it is told and answers as set.
+// Stands in for the graphic block editors: records the rectangles it is told and answers
+// as set.
 class RecordingEditors : public ObjectEditorNotifier {
 public:
     bool accept = true;
     std::vector<GrRect> oldRects;
-    std::vector<int32_t> oldLengths;
 
     bool OnGraphicObjectChanged(GraphBlockEditor&, const GrRect& oldRect, DGrObject&) override
     {
         oldRects.push_back(oldRect);
         return accept;
     }
-    bool OnTextObjectChanged(TextBlockCursor&, int32_t oldLength, DTxObject&) override
-    {
-        oldLengths.push_back(oldLength);
-        return accept;
-    }
+};
+
+// A text editor's window that shows nothing.
+class HiddenTextWindow : public TextEditorHost {
+public:
+    void DrawText(int32_t, int32_t, const std::string&, bool) override {}
+    void InvalidateCells(int32_t, int32_t, int32_t, int32_t) override {}
+    void ScrollCells(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+    void UpdateWindow() override {}
+    void HideCaret() override {}
+    void ShowCaret() override {}
+    void PlaceCaret(int32_t, int32_t) override {}
+    void RebuildCaret(bool) override {}
+    void DrawGuideLines() override {}
+    void UpdateScrollBars(const ScrollBar&, const ScrollBar&) override {}
+    bool IsFrontShown() override { return false; }
+    bool StoreClipboardObjects(const std::string&) override { return false; }
+    std::string GetClipboardObjects() override { return {}; }
+    bool IsReferenceViewOpen() override { return false; }
+    void SendHint(int32_t, DBase*) override {}
 };
 
 // Further settings: an inner tab control that opens the page, the object id, a note edit
@@ -476,32 +495,34 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
     SetObjectEditorNotifier(previous);
 }
 
-TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsLengthAtTheLastAcceptedApply)
+// Each Apply hands the text editor the object's length at the last Apply: the rest of its
+// row moves by the change.
+TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsLengthAtTheLastApply)
 {
-    RecordingEditors editors;
-    ObjectEditorNotifier* previous = SetObjectEditorNotifier(&editors);
-    int editorHandle = 0;
-    DTxText text(2, 5);
-    text.positions.SetValue(4);
-    text.SetEditor(reinterpret_cast<TextBlockCursor*>(&editorHandle));
+    DTextBlock block;
+    auto* text = new DTxText(2, 5);
+    text->positions.SetValue(4);
+    auto* after = new DTxStaticChar('Z', 2, 9);
+    ASSERT_TRUE(block.AddTail(text));
+    ASSERT_TRUE(block.AddTail(after));
+    HiddenTextWindow window;
+    TextBlockCursor editor(window);
+    editor.SetBlock(&block);
+    text->SetEditor(&editor);
     {
         TextSheet textSheet;
-        textSheet.copy.CopyFrom(text);
+        textSheet.copy.CopyFrom(*text);
         textSheet.SetNewObject(true);
         textSheet.show();
-
-        editors.accept = false;
-        EXPECT_FALSE(textSheet.OnApplyButton());
-        EXPECT_TRUE(textSheet.IsNewObject());
-        editors.accept = true;
         textSheet.copy.positions.SetValue(7);
         EXPECT_TRUE(textSheet.OnApplyButton());
         EXPECT_FALSE(textSheet.IsNewObject());
+        EXPECT_EQ(after->GetColumn(), 12);
         textSheet.copy.positions.SetValue(2);
         EXPECT_TRUE(textSheet.OnApplyButton());
-        EXPECT_EQ(editors.oldLengths, (std::vector<int32_t> {4, 4, 7}));
+        EXPECT_EQ(after->GetColumn(), 7);
+        EXPECT_TRUE(block.IsModified());
     }
-    SetObjectEditorNotifier(previous);
 }
 
 // The container's running total equals the sum of its children's compiled sizes after any

@@ -58,9 +58,10 @@ public:
     virtual int32_t GetMaxColumns(DTextBlock& block);
     // The rows a block may have; 0 means no limit.
     virtual int32_t GetMaxRows(DTextBlock&) { return 0; }
-    // Constants of the generation that other parts of the program ask for.
-    virtual int32_t GetFirstConstant() { return 2047; }
-    virtual int32_t GetSecondConstant() { return 1; }
+    // The last row the text editor lets a block reach, and the cells that row may hold
+    // before the end-of-block mark stops typing.
+    virtual int32_t GetLastRow() { return 2047; }
+    virtual int32_t GetLastRowWidth() { return 1; }
     // The defaults of a new text block: the block's, free rows, the display's own size.
     virtual void SetDefaults(DTextBlock& block);
     virtual int32_t GetThirdConstant() { return 1; }
@@ -312,8 +313,8 @@ public:
     int32_t CheckBlockWidth(DUnsigned& width) override;
     int32_t GetMaxColumns(DTextBlock&) override { return 16; }
     int32_t GetMaxRows(DTextBlock&) override { return 1; }
-    int32_t GetFirstConstant() override { return 1; }
-    int32_t GetSecondConstant() override { return 0; }
+    int32_t GetLastRow() override { return 1; }
+    int32_t GetLastRowWidth() override { return 0; }
     void SetDefaults(DTextBlock& block) override;
     // The number, the keys, the screen-size code and the record count.
     int32_t WriteHeader(TransferMessage& message, DBlock& block) override;

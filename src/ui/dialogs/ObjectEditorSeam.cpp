@@ -1,5 +1,7 @@
 #include "ui/dialogs/ObjectEditorSeam.h"
 
+#include "ui/text/TextBlockCursor.h"
+
 namespace td {
 
 namespace {
@@ -22,7 +24,8 @@ bool NotifyGraphicObjectChanged(GraphBlockEditor& editor, const GrRect& oldRect,
 
 bool NotifyTextObjectChanged(TextBlockCursor& editor, int32_t oldLength, DTxObject& object)
 {
-    return !g_notifier || g_notifier->OnTextObjectChanged(editor, oldLength, object);
+    editor.PlaceObject(oldLength, object);
+    return true;
 }
 
 } // namespace td
