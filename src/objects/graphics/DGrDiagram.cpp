@@ -55,11 +55,6 @@ EnumArray& DGrDiagram::Thickness::GetEnumArray() const
     return g_thicknesses.LoadTexts();
 }
 
-bool DGrDiagram::AxisSignal::IsDatatypeSupported(uint32_t datatype) const
-{
-    return (datatype == IODatatype::kSigned16 || datatype == IODatatype::kSystemWord) && IsDatatypeAccepted(datatype);
-}
-
 DGrDiagram::DGrDiagram()
 {
     ApplyConverterDefaults();

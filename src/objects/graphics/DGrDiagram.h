@@ -41,16 +41,12 @@ public:
     public:
         const char* GetKeyword() const override { return "RegCount"; }
     };
-    // A signal of an axis: signed or BCD 16-bit words only.
-    class AxisSignal : public DIOValue {
-    public:
-        bool IsDatatypeSupported(uint32_t datatype) const override;
-    };
-    class YSignal : public AxisSignal {
+    // A signal of an axis: signed 16-bit and system (BCD) words only.
+    class YSignal : public DIOValueSystem {
     public:
         const char* GetKeyword() const override { return "YIO"; }
     };
-    class XSignal : public AxisSignal {
+    class XSignal : public DIOValueSystem {
     public:
         const char* GetKeyword() const override { return "XIO"; }
     };
