@@ -8,6 +8,7 @@
 
 #include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrDiagram.h"
+#include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
 #include "driverhost/CRefIOTable.h"
@@ -17,6 +18,7 @@
 #include "objects/graphics/DGrDiagram.h"
 #include "objects/graphics/PropertyNameTable.h"
 #include "render/DiagramLayouts.h"
+#include "support/PrintCanvas.h"
 #include "render/LegacyRasterRenderer.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro70.h"
@@ -664,6 +666,73 @@ TEST_F(Diagram, TheCompiledSizeCountsWhatDiffersFromANewDiagram)
     const int32_t expected = 1 + 4 * c + 3 + 2 * i + 7 * 5 + 2 + 2 + 4 * k + 2 + (3 + 2 * i + 2 + k) + 2 + 3 + 3
                              + 2 * i + 2 + 2 + (4 + 3) + (4 + 3) + overhead;
     EXPECT_EQ(converter().GetCompiledSize(d), expected);
+}
+
+class TableCanvas : public test::PrintCanvas {
+public:
+    bool IsTableMode() const override { return true; }
+};
+
+TEST_F(Diagram, ThePrintOutsListEachDrawnCurveOrTheDetails)
+{
+    open(make<TAVIRO90_420>());
+    test::NoLayout layout;
+    PrintRange range;
+    DGrDiagram d;
+    shaped(d);
+    TableCanvas rows;
+    ASSERT_TRUE(d.PrintBody(rows, layout, range));
+    // A row per curve with its point count, then the Y signals as signal 1 and the X
+    // signals as signal 2.
+    ASSERT_EQ(rows.lines.size(), 6u);
+    EXPECT_NE(rows.lines[0].find("\t5\t"), std::string::npos);
+    EXPECT_NE(rows.lines[1].find("\t3\t"), std::string::npos);
+    const char* signals[] = {"D8192", "D8196", "D8194", "D8197"};
+    for (size_t n = 0; n < 4; ++n) {
+        EXPECT_NE(rows.lines[2 + n].find(n < 2 ? " 1\t" : " 2\t"), std::string::npos) << rows.lines[2 + n];
+        EXPECT_NE(rows.lines[2 + n].find(signals[n]), std::string::npos) << rows.lines[2 + n];
+    }
+
+    const std::vector<std::string> lines = test::PrintedLines(d);
+    ASSERT_GE(lines.size(), 17u);
+    const std::vector<std::string> tail(lines.end() - 17, lines.end());
+    EXPECT_EQ(tail[0], "\tAnalog signal X, 0\t: D8194");
+    EXPECT_EQ(tail[3], "\tAnalog signal Y, 1\t: D8196");
+    EXPECT_EQ(std::vector<std::string>(tail.begin() + 4, tail.end()),
+              std::vector<std::string>({"Y Scale division\t: 50", "Y Scale ticks\t: 25", "Y Minimum value\t: -50",
+                                        "Y Maximum value\t: 150", "X Stored samples\t: 100",
+                                        "Y Minimum value\t: -50", "Y Maximum value\t: 150",
+                                        "X Time scale division, 0\t: 5", "X Time scale division, 1\t: 3",
+                                        "Y Scale, 0\t: Bar", "Y Scale, 1\t: Bar", "Frame\t: Inset", "Grid\t: NO"}));
+    EXPECT_TRUE(test::StopsWhenThePageIsFull(d, 3));
+}
+
+TEST_F(Diagram, ATerminalChangeResetsTheFieldsTheNewModelLacks)
+{
+    open(make<TAVIRO90_420>());
+    DGrDiagram d;
+    shaped(d);
+    // To a model without the operator's input: only a report first, then the change.
+    TAVIRO90_420 previous;
+    PreviousDriverAndTerminalScope change(GetPlcDriver(1), &previous);
+    m_project->Project().SetTerminal(std::make_unique<ZEVQ700_400>());
+    EXPECT_TRUE(d.OnTerminalChange(false));
+    EXPECT_TRUE(d.man[0].GetValue());
+    EXPECT_TRUE(d.OnTerminalChange(true));
+    EXPECT_FALSE(d.man[0].GetValue());
+    EXPECT_FALSE(d.man[1].GetValue());
+    EXPECT_TRUE(d.currentCursorIO.IsEmpty());
+    EXPECT_EQ(d.xEditStep.GetValue(), 10u);
+    EXPECT_EQ(d.graphName[1].GetTextValue(), "HEAT");
+    EXPECT_EQ(d.regCount[1].GetValue(), 3u);
+    // To a model of one curve: the second curve's fields are not visited and stay.
+    ZEVQ700_400 before400;
+    PreviousDriverAndTerminalScope again(GetPlcDriver(1), &before400);
+    m_project->Project().SetTerminal(std::make_unique<ZEVQ700_100>());
+    d.OnTerminalChange(true);
+    EXPECT_EQ(d.regCount[1].GetValue(), 3u);
+    EXPECT_EQ(d.yIO[1].GetTextValue(), "D8196");
+    EXPECT_TRUE(d.graphName[0].GetTextValue().empty());
 }
 
 TEST_F(Diagram, TheOperatorInputPropertiesNeedADiagramThatTakesInput)

@@ -440,40 +440,26 @@ void addTableAndDiagram(DProject& project)
 
 class TableAndDiagramOnModel : public RoundTrip, public ::testing::WithParamInterface<std::string> {};
 
-// The table's record has no left adjustment: it comes back right-adjusted.
-TEST_P(TableAndDiagramOnModel, TablesAndDiagramsVerifyAndUploadEqual)
+// Both objects travel to the terminal and back into a new project, which saves, reopens
+// equal and saves to the same bytes. The table's record has no left adjustment: it comes
+// back right-adjusted.
+TEST_P(TableAndDiagramOnModel, TablesAndDiagramsUploadEqual)
 {
     PopulatedProject original(GetParam());
     ASSERT_EQ(DGrDiagram::CurveCount(), 2);
     addTableAndDiagram(original.Project());
-    const auto saved = m_temp / "objects.tdp";
-    ASSERT_TRUE(WriteProjectFile(original.Project(), saved));
-    {
-        std::unique_ptr<DProject> reopened = OpenProjectFile(saved);
-        ASSERT_NE(reopened, nullptr);
-        CurrentProjectScope current(reopened.get());
-        VerifyScope list(true);
-        EXPECT_TRUE(reopened->IsEqualTo(original.Project())) << VerifyReport();
-        const auto again = m_temp / "objects-again.tdp";
-        ASSERT_TRUE(WriteProjectFile(*reopened, again));
-        EXPECT_EQ(fileBytes(again), fileBytes(saved));
-    }
     download(original.Project(), openSerial(original.Project()));
-    const std::vector<TerminalSimulator::Frame> frames = terminal.ProjectFrames();
-    const auto carries = [&frames](const std::string& text) {
-        return std::any_of(frames.begin(), frames.end(),
-                           [&text](const auto& frame) { return frame.data.find(text) != std::string::npos; });
-    };
-    EXPECT_TRUE(carries("\nNT\n"));
-    EXPECT_TRUE(carries("\nDG\n"));
-    EXPECT_TRUE(carries("\nHEAT\n"));
     std::vector<DBase*> objects;
     auto& blocks = *static_cast<DBlockContainer*>(original.Project().GetPart(DProject::Part::Blocks));
     blocks.FindBlock(PopulatedProject::kGraphicBlockNo)->CollectChildren(objects);
+    int tables = 0;
     for (DBase* object : objects) {
-        if (auto* table = dynamic_cast<DGrNumericTable*>(object))
+        if (auto* table = dynamic_cast<DGrNumericTable*>(object)) {
             table->adjust.SetValue(1);
+            ++tables;
+        }
     }
+    EXPECT_EQ(tables, 1);
     PopulatedProject target(GetParam());
     uploadSavesAndReopensEqual(original.Project(), target.Project());
 }
