@@ -9,6 +9,8 @@
 #include "core/Validation.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/graphics/DGrDiagram.h"
+#include "objects/graphics/DGrNumericTable.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/graphics/DGrTrend.h"
 #include "objects/lists/DLogger.h"
@@ -386,6 +388,83 @@ TEST_P(TrendsAndLoggersOnModel, TrendsAndLoggersVerifyAndUploadEqual)
 
 INSTANTIATE_TEST_SUITE_P(Models, TrendsAndLoggersOnModel,
                          ::testing::Values(TrendCase {"TAVIRO70_420", 6, 2}, TrendCase {"TAVIRO30_420", 2, 1}));
+
+// A numeric table, left-adjusted, and a two-curve diagram in the populated graphic block,
+// each with values other than its defaults.
+void addTableAndDiagram(DProject& project)
+{
+    auto& blocks = *static_cast<DBlockContainer*>(project.GetPart(DProject::Part::Blocks));
+    DBlock* block = blocks.FindBlock(PopulatedProject::kGraphicBlockNo);
+    ASSERT_NE(block, nullptr);
+    auto* table = new DGrNumericTable(30, 150);
+    table->startIO.SetText("D8192");
+    table->columns.SetValue(3);
+    table->rows.SetValue(2);
+    table->positions.SetValue(6);
+    table->decimals.SetValue(1);
+    table->minValue.SetValue(-100);
+    table->maxValue.SetValue(250);
+    table->man.SetValue(true);
+    table->adjust.SetValue(2);
+    table->direction.SetValue(DGrNumericTable::kVertical);
+    ASSERT_TRUE(block->AddTail(table));
+    EXPECT_TRUE(table->Check(nullptr)) << GetValidationMessage();
+    auto* diagram = new DGrDiagram;
+    diagram->SetRect(GrRect(200, 20, 399, 159));
+    diagram->regCount[0].SetValue(4);
+    diagram->xIO[0].SetText("D8192");
+    diagram->yIO[0].SetText("D8196");
+    diagram->regCount[1].SetValue(2);
+    diagram->xIO[1].SetText("D8194");
+    diagram->yIO[1].SetText("D8198");
+    diagram->yMinValue.SetValue(-50);
+    diagram->yMaxValue.SetValue(150);
+    diagram->yScaleDiv.SetValue(50);
+    diagram->xMaxValue.SetValue(1000);
+    diagram->xScaleDiv.SetValue(250);
+    diagram->xScaleTic.SetValue(50);
+    diagram->valueForm[1].SetValue(DGrDiagram::kBar);
+    diagram->curveThickness.SetValue(DGrDiagram::kThick);
+    diagram->frame.SetValue(2);
+    diagram->graphName[0].SetText("FLOW");
+    diagram->graphName[1].SetText("HEAT");
+    // The operator's input where the model offers it.
+    if (diagram->man[1].IsSupported()) {
+        diagram->man[1].SetValue(true);
+        diagram->currentCursorIO.SetText("D8193");
+        diagram->xEditStep.SetValue(5);
+    }
+    ASSERT_TRUE(block->AddTail(diagram));
+    EXPECT_TRUE(diagram->Check(nullptr)) << GetValidationMessage();
+}
+
+class TableAndDiagramOnModel : public RoundTrip, public ::testing::WithParamInterface<std::string> {};
+
+// Both objects travel to the terminal and back into a new project, which saves, reopens
+// equal and saves to the same bytes. The table's record has no left adjustment: it comes
+// back right-adjusted.
+TEST_P(TableAndDiagramOnModel, TablesAndDiagramsUploadEqual)
+{
+    PopulatedProject original(GetParam());
+    ASSERT_EQ(DGrDiagram::CurveCount(), 2);
+    addTableAndDiagram(original.Project());
+    download(original.Project(), openSerial(original.Project()));
+    std::vector<DBase*> objects;
+    auto& blocks = *static_cast<DBlockContainer*>(original.Project().GetPart(DProject::Part::Blocks));
+    blocks.FindBlock(PopulatedProject::kGraphicBlockNo)->CollectChildren(objects);
+    int tables = 0;
+    for (DBase* object : objects) {
+        if (auto* table = dynamic_cast<DGrNumericTable*>(object)) {
+            table->adjust.SetValue(1);
+            ++tables;
+        }
+    }
+    EXPECT_EQ(tables, 1);
+    PopulatedProject target(GetParam());
+    uploadSavesAndReopensEqual(original.Project(), target.Project());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TableAndDiagramOnModel, ::testing::Values("TAVIRO90_420", "TAVIRO70_420"));
 
 } // namespace
 } // namespace td::test

@@ -3,6 +3,7 @@
 #include "compiler/blocks/TOTxObject.h"
 #include "compiler/graphics/TOGrObject.h"
 #include "core/DDataField.h"
+#include "core/fields/DIOValue.h"
 #include "objects/graphics/DGrDynFontFreeSize.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -18,6 +19,9 @@ constexpr int32_t kTooSmall = 1003;
 constexpr int32_t kNotValid = 1005;
 constexpr int32_t kMinAboveMax = 1006;
 constexpr int32_t kMinEqualsMax = 1049;
+constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kWordRequired = 1012;
+constexpr int32_t kDoubleWord = 1054;
 
 } // namespace
 
@@ -39,6 +43,19 @@ int32_t CheckChoiceRange(DDataField& value, int32_t first, int32_t last)
     auto* choice = dynamic_cast<DEnumerated*>(&value);
     const int32_t number = choice ? choice->GetValue() : 0;
     return number < first || number > last ? kNotValid : 0;
+}
+
+int32_t CheckSixteenBitIOField(TObject& converter, DDataField& field)
+{
+    auto* io = dynamic_cast<DIOValue*>(&field);
+    if (!io)
+        return kNotApplicable;
+    if (const int32_t code = converter.CheckIO(*io); code != 0 || io->IsEmpty())
+        return code;
+    const uint32_t datatype = io->GetDatatype();
+    if (datatype & (0x10u | 0x20u | 0x40u))
+        return kDoubleWord;
+    return datatype == 2 || datatype == 4 || datatype == 8 || datatype == 0x400 ? 0 : kWordRequired;
 }
 
 int32_t CheckRangeAndScale(TOGrObject& converter, DDouble& min, DDouble& max, DDouble& division, DDouble& tic,

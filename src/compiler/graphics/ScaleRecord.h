@@ -14,6 +14,7 @@ namespace td {
 
 class DDouble;
 class DGrDynFontFreeSize;
+class TObject;
 class TOGrObject;
 class Terminal;
 class TransferMessage;
@@ -28,6 +29,10 @@ int32_t CheckChoiceRange(DDataField& value, int32_t first, int32_t last);
 // the minimum; a sound range goes on to the scale's check against the display's width.
 int32_t CheckRangeAndScale(TOGrObject& converter, DDouble& min, DDouble& max, DDouble& division, DDouble& tic,
                            DDataField*& failing);
+
+// The driver's check (1009); an empty signal passes; a set one gives 1054 for a double word
+// and 1012 for anything but a 16-bit or BCD word.
+int32_t CheckSixteenBitIOField(TObject& converter, DDataField& field);
 
 // The display's size in pixels; 0 without a display.
 int32_t DisplayWidthOf(Terminal& terminal);

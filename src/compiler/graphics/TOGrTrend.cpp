@@ -1,6 +1,7 @@
 #include "compiler/graphics/TOGrTrend.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/graphics/CurveAreaFit.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "core/TimeText.h"
@@ -69,7 +70,6 @@ constexpr int32_t kDivisionAboveRange = 1050;
 constexpr int32_t kTicAboveRange = 1051;
 constexpr int32_t kTooManyDivisions = 1052;
 constexpr int32_t kTooManyTics = 1053;
-constexpr int32_t kDoubleWord = 1054;
 constexpr int32_t kNotUnique = 1058;
 constexpr uint32_t kTicsGiveTooManyDivisions = 472;
 constexpr uint32_t kDivisionGivesTooManyTics = 471;
@@ -736,55 +736,18 @@ void TOGrTrend::Paint(DBase& object)
     ApplyFontIndex(*GetTerminal(), *trend, kLabelFont);
 }
 
-void TOGrTrend::KeepOnDisplay(GrRect& rect)
-{
-    const int32_t width = DisplayWidthOf(*GetTerminal());
-    const int32_t height = DisplayHeightOf(*GetTerminal());
-    GrPoint& tl = rect.TopLeft();
-    GrPoint& br = rect.BottomRight();
-    const auto shift = [](int32_t& low, int32_t& high, int32_t by) {
-        low += by;
-        high += by;
-    };
-    if (br.x >= width)
-        shift(tl.x, br.x, width - 1 - br.x);
-    if (br.y >= height)
-        shift(tl.y, br.y, height - 1 - br.y);
-    if (tl.x < 0)
-        shift(tl.x, br.x, -tl.x);
-    if (tl.y < 0)
-        shift(tl.y, br.y, -tl.y);
-}
-
 void TOGrTrend::FitRect(DBase& object, const GrRect& rect)
 {
     DGrTrend& trend = trendOf(object);
     GrRect fitted = rect;
-    KeepOnDisplay(fitted);
-    const int32_t width = DisplayWidthOf(*GetTerminal());
-    const int32_t height = DisplayHeightOf(*GetTerminal());
-    for (;;) {
-        trend.DGrObject::SetRect(fitted);
+    KeepOnDisplay(*GetTerminal(), fitted);
+    fitted = GrowPixelByPixel(*GetTerminal(), fitted, [&](const GrRect& candidate) {
+        trend.DGrObject::SetRect(candidate);
         GrRect area;
         GetCurveArea(trend, area);
-        GrPoint& tl = fitted.TopLeft();
-        GrPoint& br = fitted.BottomRight();
-        const bool fills = tl.x <= 0 && tl.y <= 0 && br.x >= width - 1 && br.y >= height - 1;
-        if (fills || (area.Top() < area.Bottom() && area.Left() < area.Right()))
-            break;
-        if (area.Top() >= area.Bottom()) {
-            if (br.y < height - 1)
-                ++br.y;
-            else if (tl.y > 0)
-                --tl.y;
-        }
-        if (area.Left() >= area.Right()) {
-            if (br.x < width - 1)
-                ++br.x;
-            else if (tl.x > 0)
-                --tl.x;
-        }
-    }
+        return area;
+    });
+    trend.DGrObject::SetRect(fitted);
 }
 
 // ---- 90_11 -----------------------------------------------------------------------------
@@ -1037,23 +1000,9 @@ void TOGrTrend_Q700::FitRect(DBase& object, const GrRect& rect)
 {
     DGrTrend& trend = trendOf(object);
     GrRect fitted = rect;
-    KeepOnDisplay(fitted);
-    const int32_t width = DisplayWidthOf(*GetTerminal());
-    const int32_t height = DisplayHeightOf(*GetTerminal());
-    GrPoint& br = fitted.BottomRight();
-    // Each pass grows an edge by what the area lacks; an edge at the display stays.
-    for (bool grew = true; grew;) {
-        grew = false;
-        const GrRect area = LayoutCurveArea(trend, fitted);
-        if (area.Bottom() < area.Top() && br.y < height - 1) {
-            br.y = std::min(br.y + area.Top() - area.Bottom(), height - 1);
-            grew = true;
-        }
-        if (area.Right() < area.Left() && br.x < width - 1) {
-            br.x = std::min(br.x + area.Left() - area.Right(), width - 1);
-            grew = true;
-        }
-    }
+    KeepOnDisplay(*GetTerminal(), fitted);
+    fitted = GrowByMissingSize(*GetTerminal(), fitted,
+                               [&](const GrRect& candidate) { return LayoutCurveArea(trend, candidate); });
     trend.DGrObject::SetRect(fitted);
 }
 
@@ -1111,14 +1060,7 @@ int32_t TOGrTrend_Q700_200::CheckYMaxValueIO(DDataField& field)
 
 int32_t TOGrTrend_Q700_200::CheckYMinValueIO(DDataField& field)
 {
-    int32_t code = 0;
-    DIOValue* io = setSignal(*this, field, code);
-    if (!io)
-        return code;
-    const uint32_t datatype = io->GetDatatype();
-    if (datatype & (0x10u | 0x20u | 0x40u))
-        return kDoubleWord;
-    return datatype == 2 || datatype == 4 || datatype == 8 || datatype == 0x400 ? 0 : kWordRequired;
+    return CheckSixteenBitIOField(*this, field);
 }
 
 int32_t TOGrTrend_Q700_200::GetSampleMemorySize(DBase& object)

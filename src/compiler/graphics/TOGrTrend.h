@@ -149,8 +149,6 @@ protected:
     static int32_t NameRules(const std::string& name);
     // The most samples CheckXSampleCount takes.
     virtual uint32_t GetMaxSampleCount() { return 4800; }
-    // The display shifted back onto the screen when it stands off it.
-    void KeepOnDisplay(GrRect& rect);
 };
 
 class TOGrTrend_90_11 : public TOGrTrend {

@@ -26,6 +26,7 @@
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrDiagram.h"
 #include "objects/graphics/DGrNumericTable.h"
 #include "objects/graphics/DGrOPC.h"
 #include "objects/graphics/DGrRectangle.h"
@@ -91,6 +92,7 @@ void RegisterGraphicTypes()
     TypeRegistry::SetFactory(DGrAnaSlide::kTypeId, &create<DGrAnaSlide>);
     TypeRegistry::SetFactory(DGrAlarmBanner::kTypeId, &create<DGrAlarmBanner>);
     TypeRegistry::SetFactory(DGrNumericTable::kTypeId, &create<DGrNumericTable>);
+    TypeRegistry::SetFactory(DGrDiagram::kTypeId, &create<DGrDiagram>);
     TypeRegistry::SetFactory(DGrAnaSMeter::kTypeId, &create<DGrAnaSMeter>);
     TypeRegistry::SetFactory(DGrAnaVU::kTypeId, &create<DGrAnaVU>);
     TypeRegistry::SetFactory(DGrClockAnalog::kTypeId, &create<DGrClockAnalog>);

@@ -3,6 +3,7 @@
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/ProjectAccessors.h"
 #include "objects/graphics/CurrentConverter.h"
+#include "objects/graphics/DGrDiagram.h"
 #include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 
@@ -398,6 +399,11 @@ bool hasMonochromeDisplay()
     return terminal && !terminal->IsColorDisplay();
 }
 
+bool hasDiagramOperatorInput()
+{
+    return DGrDiagram().man[0].IsSupported();
+}
+
 } // namespace
 
 std::span<const PropertyNameEntry> GetPropertyNameTable()
@@ -413,7 +419,7 @@ bool IsPropertyAvailable(size_t index)
     case 0: return true;
     case 1: return hasFullTrend();
     case 2: return hasMonochromeDisplay();
-    // The diagram object, whose operator input decides condition 3, is not built yet.
+    case 3: return hasDiagramOperatorInput();
     default: return false;
     }
 }
