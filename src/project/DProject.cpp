@@ -97,6 +97,16 @@ int32_t firstServedCatalogueModel()
     return GetCatalogueModel(0, entry) ? entry.modelId : 0;
 }
 
+// The model of a new project: the chosen one whenever an installed driver serves it; else
+// the first model of the catalogue that one serves (the first of the catalogue when none
+// is served). fallback tells which.
+int32_t newProjectModelId(bool& fallback)
+{
+    const int32_t chosen = TerminalCatalogue::GetModelId(GetProfileStringWithDefaults(kGeneralSection, "Terminal"));
+    fallback = !isServedByADriver(chosen);
+    return fallback ? firstServedCatalogueModel() : chosen;
+}
+
 CDriverSelection modelDefaultDriver(Terminal& terminal)
 {
     std::string driver, protocol, model;
@@ -138,12 +148,8 @@ int32_t DProject::GetPartTypeId(Part part)
 DProject::DProject()
 {
     initFields();
-    // The chosen model stays whenever an installed driver serves it; else the first model
-    // of the catalogue that one serves (the first of the catalogue when none is served).
-    int32_t modelId = TerminalCatalogue::GetModelId(GetProfileStringWithDefaults(kGeneralSection, "Terminal"));
-    const bool fallback = !isServedByADriver(modelId);
-    if (fallback)
-        modelId = firstServedCatalogueModel();
+    bool fallback = false;
+    const int32_t modelId = newProjectModelId(fallback);
     std::unique_ptr<Terminal> model = TerminalCatalogue::CreateTerminal(modelId);
     if (model) {
         CDriverSelection selection;
@@ -168,6 +174,18 @@ DProject::DProject()
         }
     }
     clearValidWithoutTerminalOrDriver();
+}
+
+DProject::DProject(ReadTarget)
+{
+    initFields();
+    bool fallback = false;
+    SetTerminal(TerminalCatalogue::CreateTerminal(newProjectModelId(fallback)));
+}
+
+std::unique_ptr<DProject> DProject::MakeReadTarget()
+{
+    return std::unique_ptr<DProject>(new DProject(ReadTarget{}));
 }
 
 DProject::DProject(int32_t modelId, const CDriverSelection* driver1)

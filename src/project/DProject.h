@@ -134,6 +134,11 @@ public:
     DProject();
     // A project for a model id and the driver of controller 1; controller 2 gets none.
     DProject(int32_t modelId, const CDriverSelection* driver1);
+    // A project to read a project file into: the model of a new project, for which its
+    // parts are made until the file names its own, and no driver, since the file binds the
+    // drivers it names. Opening no default driver first spares loading it and a question
+    // about it when it is not installed.
+    static std::unique_ptr<DProject> MakeReadTarget();
     ~DProject() override;
     DProject(const DProject&) = delete;
     DProject& operator=(const DProject&) = delete;
@@ -450,6 +455,9 @@ public:
     IONaming2Field ioNaming8;
 
 private:
+    struct ReadTarget {};
+    explicit DProject(ReadTarget);
+
     static size_t driverSlot(int32_t controller);
     void initFields();
     void clearValidWithoutTerminalOrDriver();

@@ -492,7 +492,7 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
 std::unique_ptr<DProject> OpenProjectFile(const std::filesystem::path& path)
 {
     try {
-        auto project = std::make_unique<DProject>();
+        std::unique_ptr<DProject> project = DProject::MakeReadTarget();
         CurrentProjectScope current(project.get());
         if (!project->CreateParts(0) || !ReadProjectFile(*project, path))
             return nullptr;

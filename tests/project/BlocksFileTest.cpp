@@ -534,5 +534,37 @@ TEST_F(BlocksFile, BlocksReadOutOfOrderTakeTheirPlacesByNumber)
     EXPECT_NE(GetBlockContainer()->FindBlock(4), nullptr);
 }
 
+TEST_F(BlocksFile, ASecondBlockOfANumberIsRefusedWhetherItRepeatsTheLastBlockReadOrAnEarlierOne)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    {
+        CurrentProjectScope current(project.get());
+        ASSERT_NE(GetBlockContainer()->CreateBlock(2, true), nullptr);
+        ASSERT_NE(PopulateBlock(*GetBlockContainer()), nullptr);
+    }
+    const auto good = m_files / "blocks.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, good));
+    const std::string text = readBytes(good);
+    const size_t number = text.find("No=4\n");
+    ASSERT_NE(number, std::string::npos);
+    ASSERT_LT(text.find("No=2\n"), number);
+    // Block 4 follows block 2 directly and block 0 further back.
+    for (const char* repeated : {"No=2\n", "No=0\n"}) {
+        std::string edited = text;
+        edited.replace(number, 5, repeated);
+        const auto path = m_files / "repeated.tdp";
+        writeBytes(path, edited);
+        bool refused = false;
+        try {
+            refused = OpenProjectFile(path) == nullptr;
+        } catch (const ArchiveException&) {
+            refused = true;
+        }
+        // A repeated number was read as a block of its own beside the first one.
+        EXPECT_TRUE(refused) << repeated;
+    }
+    SetCurrentProject(nullptr);
+}
+
 } // namespace
 } // namespace td::test

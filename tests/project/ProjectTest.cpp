@@ -12,6 +12,7 @@
 #include "objects/lists/DLoggerContainer.h"
 #include "platform/Exceptions.h"
 #include "project/GenericProjectPart.h"
+#include "project/ProjectFile.h"
 #include "support/NestedRecords.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -94,6 +95,34 @@ TEST_F(NewProject, ModelTheEditionDoesNotOfferGivesTheFirstModelWithItsDefaultDr
     EXPECT_EQ(GetCurrentTerminal()->GetModelId(), kTaviro5);
     EXPECT_EQ(SelectionOf(*GetCurrentProject(), 1), kSample);
     EXPECT_EQ(settings.GetProfileString("General", "DefaultPLCDriverName"), "drv_second_plc");
+}
+
+TEST_F(NewProject, OpeningAFileBindsItsOwnDriverWithoutTheDefaultsOfANewProject)
+{
+    // The settings name a model whose default driver, like the stored one, is not
+    // installed: a new project would ask which driver to take instead.
+    Install("drv_second_plc");
+    SettingsStore& settings = SettingsStore::Instance();
+    settings.WriteProfileString("General", "Terminal", "TAVIRO30_410");
+    settings.WriteProfileString("General", "DefaultPLCDriverName", "drv_not_installed");
+    settings.WriteProfileString("General", "DefaultPLCProtocol", "DEMO");
+    settings.WriteProfileString("General", "DefaultPLCModel", "DEMO");
+    const auto path = m_temp / "second.tdp";
+    {
+        DProject written(kTaviro30_410, &kSecond);
+        ASSERT_TRUE(written.CreateParts(0));
+        ASSERT_TRUE(WriteProjectFile(written, path));
+    }
+    ASSERT_TRUE(Messages().empty());
+
+    std::unique_ptr<DProject> read = OpenProjectFile(path);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetTerminal()->GetModelId(), kTaviro30_410);
+    EXPECT_EQ(SelectionOf(*read, 1), kSecond);
+    // Opening made a new project of the settings' choice first and asked about its
+    // driver, although the file names an installed one.
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(settings.GetProfileString("General", "DefaultPLCDriverName"), "drv_not_installed");
 }
 
 class DriverBinding : public ProjectTest {};

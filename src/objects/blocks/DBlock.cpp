@@ -154,13 +154,20 @@ bool DBlock::ImportText(TextArchive& archive)
             return typeId == DKeyContainer::kTypeId || typeId == DKeyField::kTypeId || CanContain(typeId);
         },
         [this](DBase* child) {
-            if (auto* keys = dynamic_cast<DKeyContainer*>(child)) {
-                adoptKeys(std::unique_ptr<DKeyContainer>(keys));
-                return true;
+            // The type number picks the two key sections out before any cast: every other
+            // child, the block's objects, would otherwise pay for two failing casts.
+            const int32_t typeId = child->GetTypeId();
+            if (typeId == DKeyContainer::kTypeId) {
+                if (auto* keys = dynamic_cast<DKeyContainer*>(child)) {
+                    adoptKeys(std::unique_ptr<DKeyContainer>(keys));
+                    return true;
+                }
             }
-            if (auto* keyField = dynamic_cast<DKeyField*>(child)) {
-                adoptKeyField(std::unique_ptr<DKeyField>(keyField));
-                return true;
+            if (typeId == DKeyField::kTypeId) {
+                if (auto* keyField = dynamic_cast<DKeyField*>(child)) {
+                    adoptKeyField(std::unique_ptr<DKeyField>(keyField));
+                    return true;
+                }
             }
             if (AddTail(child))
                 return true;

@@ -129,6 +129,13 @@ int32_t DBlockContainer::IndexOfBlock(int32_t blockNo)
 
 DBlock* DBlockContainer::findPlace(int32_t blockNo, Position& at)
 {
+    // A file lists its blocks in number order: a number past the last block goes to the
+    // end without walking the list.
+    Position last;
+    if (auto* tail = static_cast<DBlock*>(GetLast(last)); !tail || tail->GetNo() < blockNo) {
+        at = Position();
+        return nullptr;
+    }
     DBase* child = GetFirst(at);
     while (child && static_cast<DBlock*>(child)->GetNo() < blockNo)
         child = GetNext(at);

@@ -68,6 +68,10 @@ int32_t clampedPlace(int64_t value, int64_t limit, int32_t& clamped)
 
 bool IsEmptyStaticText(const DBase& object)
 {
+    // Asked of every object of a block read: the type number turns the others away
+    // without a failing cast.
+    if (object.GetTypeId() != DGrStaticText::kTypeId)
+        return false;
     const auto* text = dynamic_cast<const DGrStaticText*>(&object);
     return text && text->GetCharCount() == 0;
 }

@@ -8,8 +8,6 @@
 #include "terminal/models/Taviro90.h"
 #include "terminal/models/Taviro91.h"
 
-#include <cstring>
-
 namespace td {
 
 namespace BuiltInSymbols {
@@ -99,9 +97,16 @@ bool Terminal::FindBuiltInSymbol(const char* name, const BuiltInSymbol*& symbol)
     if (!converter || !name)
         return false;
     const bool ignoreCase = converter->IsNameCaseInsensitive();
+    // Asked for every symbol object measured: the name is measured once, and a candidate
+    // whose first character differs is passed over without a full comparison.
+    const std::string_view wanted(name);
+    const char first = ignoreCase ? FoldAsciiCase(name[0]) : name[0];
     const BuiltInSymbol* candidate = nullptr;
     for (int32_t index = 0; GetBuiltInSymbol(index, candidate); ++index) {
-        const bool equal = ignoreCase ? EqualsNoCase(candidate->name, name) : std::strcmp(candidate->name, name) == 0;
+        const char candidateFirst = ignoreCase ? FoldAsciiCase(candidate->name[0]) : candidate->name[0];
+        if (candidateFirst != first)
+            continue;
+        const bool equal = ignoreCase ? EqualsNoCase(candidate->name, wanted) : candidate->name == wanted;
         if (equal) {
             symbol = candidate;
             return true;

@@ -203,7 +203,7 @@ bool CKDWinDoc::OnOpenDocument(const std::string& path)
     }
     m_modified = true;
     DProject* previous = main->GetCurrentProject();
-    auto project = std::make_unique<DProject>();
+    std::unique_ptr<DProject> project = DProject::MakeReadTarget();
     main->SetCurrentProject(project.get());
     bool read = false;
     std::string cause;
