@@ -18,8 +18,11 @@
 #include "objects/graphics/DGrDiagram.h"
 #include "objects/graphics/PropertyNameTable.h"
 #include "render/DiagramLayouts.h"
-#include "support/PrintCanvas.h"
+#include "render/LegacyAnalogObjects.h"
 #include "render/LegacyRasterRenderer.h"
+#include "render/RasterPrimitives.h"
+#include "render/SmallDisplay.h"
+#include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/Taviro90.h"
@@ -347,6 +350,40 @@ TEST_F(Diagram, AxisSignalsTakeSixteenBitWordsOnly)
     DGrDiagram::YIOField wrong;
     wrong.SetText("D8192");
     ASSERT_EQ(wrong.SetDatatype(0x10), 0x10u) << "the driver has no double words to test with";
+}
+
+TEST_F(Diagram, TheOldestModelPreviewsBothAxesWithTheirScalesAroundTheCurveArea)
+{
+    open(make<ZEV90_110>());
+    LegacyRasterRenderer::ResetForTest();
+    LegacyRasterRenderer::SetCodePage(437);
+    SetRasterPattern(0);
+    int32_t w = 0;
+    int32_t h = 0;
+    LegacyRasterRenderer::GetFontCell(0, w, h);
+    DGrDiagram d;
+    shaped(d);
+    const test::Points drawn = test::DrawnBy([&] { d.Draw(nullptr, 0); });
+
+    // The curve area leaves three label characters on the left and a label row below.
+    const LayoutBox area {10 + 3 * w + 4, 13, 169 - 2 * w, 59 - h - 4};
+    EXPECT_EQ(drawn, test::DrawnBy([&] {
+                  LegacyRasterRenderer::DrawDiagram(area, -50, 150, 50, 25, 0, 1000, 200, 100);
+              }));
+    for (int32_t y = area.y1; y <= area.y2; ++y)
+        EXPECT_EQ(drawn.count({area.x1, y}), 1u) << "Y axis at row " << y;
+    for (int32_t x = area.x1; x <= area.x2; ++x)
+        EXPECT_EQ(drawn.count({x, area.y2}), 1u) << "X axis at column " << x;
+    for (const auto& [x, y] : drawn) {
+        EXPECT_TRUE(x >= 10 && x <= 169 && y >= 10 && y <= 59) << x << "," << y << " outside the diagram";
+    }
+    LegacyRasterRenderer::ResetForTest();
+
+    // The colour generation draws no diagram the oldest generation's way.
+    open(make<ZEVQ700_100>());
+    DGrDiagram later;
+    shaped(later);
+    EXPECT_TRUE(test::DrawnBy([&] { later.Draw(nullptr, 0); }).empty());
 }
 
 TEST_F(Diagram, TheOldestModelsCurveAreaLeavesRoomForTheLabels)

@@ -8,6 +8,7 @@
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrDiagram.h"
 #include "render/DiagramLayouts.h"
+#include "render/LegacyAnalogObjects.h"
 #include "render/LegacyRasterRenderer.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -535,6 +536,16 @@ void TOGrDiagram::FitRect(DBase& object, const GrRect& rect)
         return GetCurveArea(diagram);
     });
     diagram.DGrObject::SetRect(fitted);
+}
+
+void TOGrDiagram::Paint(DBase& object)
+{
+    const DGrDiagram& diagram = diagramOf(object);
+    LegacyRasterRenderer::DrawDiagram(BoxOf(GetCurveArea(diagram)), diagram.yMinValue.GetValue(),
+                                      diagram.yMaxValue.GetValue(), diagram.yScaleDiv.GetValue(),
+                                      diagram.yScaleTic.GetValue(), diagram.xMinValue.GetValue(),
+                                      diagram.xMaxValue.GetValue(), diagram.xScaleDiv.GetValue(),
+                                      diagram.xScaleTic.GetValue());
 }
 
 // ---- Q700 ------------------------------------------------------------------------------

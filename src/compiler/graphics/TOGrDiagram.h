@@ -87,6 +87,8 @@ public:
     // Keeps the rectangle on the display and grows it until the curve area is not empty
     // or the rectangle fills the display, then stores it.
     virtual void FitRect(DBase& object, const GrRect& rect);
+    // The oldest generation's preview: both axes with their scales around the curve area.
+    void Paint(DBase& object) override;
     // The curves a diagram of the model draws.
     virtual int32_t GetCurveCount() { return 1; }
     // The longest graph name; 0 for no limit.
@@ -133,6 +135,8 @@ public:
     // Width and height at least 30, on the display, then the bottom and right edges grow
     // by what the renderer's curve area lacks, stopping at the display's edges.
     void FitRect(DBase& object, const GrRect& rect) override;
+    // The later generations draw no diagram preview yet.
+    void Paint(DBase&) override {}
 
     // The curve area of the rectangle as the model's renderer lays it out.
     virtual GrRect LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect);
