@@ -387,7 +387,7 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
                                          "GetTOGrAnaBar", "GetTOGrAnaSlide", "GetTOGrAnaFill", "GetTOGrAlarmBanner",
                                          "GetTOGrNumericTable",
                                          "GetTOGrAnaSMeter", "GetTOGrAnaVU", "GetTOGrClockAnalog", "GetTOGrClockDigital",
-                                         "GetTOGrTrend", "GetTOLogger"};
+                                         "GetTOGrTrend", "GetTOLogger", "GetTOGrDiagram"};
     // The block, key-field and settings root families answer their fields' questions
     // before their records are built.
     const std::set<std::string> fieldsOnly = {"GetTOBlock",     "GetTOGraphicBlock", "GetTOSystemBlock",
