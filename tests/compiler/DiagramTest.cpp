@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -396,6 +397,11 @@ TEST_F(Diagram, TheOldestModelsCurveAreaLeavesRoomForTheLabels)
     shaped(d);
     // Three characters for "-50" and "150" on the left, half of four for "1000" on the right.
     EXPECT_EQ(converter().GetCurveArea(d), GrRect(10 + 3 * w + 4, 13, 169 - 2 * w, 59 - h - 4));
+    // A limit that is no number labels as 0 (the cast of NaN to an integer is undefined).
+    d.yMinValue.SetValue(std::nan(""));
+    d.yMaxValue.SetValue(5);
+    EXPECT_EQ(converter().GetCurveArea(d), GrRect(10 + 1 * w + 4, 13, 169 - 2 * w, 59 - h - 4));
+    shaped(d);
 
     // Fitting grows a small rectangle one pixel at a time until the area has room.
     d.SetRect(GrRect(0, 0, 3, 3));

@@ -270,16 +270,6 @@ int32_t readRecord(Terminal& terminal, TransferMessage& message, DGrDiagram& dia
     return 1;
 }
 
-// The longest decimal text of the whole numbers of a range, sign included.
-int32_t labelDigits(double min, double max)
-{
-    const auto digits = [](double value) {
-        const auto whole = static_cast<int64_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
-        return static_cast<int32_t>(std::to_string(whole).size());
-    };
-    return std::max(digits(min), digits(max));
-}
-
 // What the renderer's layout needs of the diagram in a rectangle: the ranges, the label
 // steps and whether it is framed.
 DiagramLayoutInput layoutInput(const DGrDiagram& diagram, const GrRect& rect)
@@ -517,13 +507,11 @@ int32_t TOGrDiagram::DecodeValueForm(int64_t code)
 
 GrRect TOGrDiagram::GetCurveArea(const DGrDiagram& diagram)
 {
-    int32_t w = 0;
-    int32_t h = 0;
-    LegacyRasterRenderer::GetFontCell(0, w, h);
-    const int32_t dy = labelDigits(diagram.yMinValue.GetValue(), diagram.yMaxValue.GetValue());
-    const int32_t dx = labelDigits(diagram.xMinValue.GetValue(), diagram.xMaxValue.GetValue());
-    return GrRect(diagram.GetX() + dy * w + 4, diagram.GetY() + 3, diagram.GetRight() - dx * w / 2,
-                  diagram.GetBottom() - h - 4);
+    const GrRect rect(diagram.GetX(), diagram.GetY(), diagram.GetRight(), diagram.GetBottom());
+    const LayoutBox area =
+        LegacyRasterRenderer::DiagramLayout(diagram.yMinValue.GetValue(), diagram.yMaxValue.GetValue(),
+                                            diagram.xMinValue.GetValue(), diagram.xMaxValue.GetValue(), BoxOf(rect));
+    return GrRect(area.x1, area.y1, area.x2, area.y2);
 }
 
 void TOGrDiagram::FitRect(DBase& object, const GrRect& rect)
