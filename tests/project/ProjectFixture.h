@@ -8,6 +8,7 @@
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
+#include "driverhost/ProjectTest.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "project/ProgramDefaults.h"
@@ -44,6 +45,10 @@ protected:
     }
     void TearDown() override
     {
+        // The project test's state is process-wide: a test that ran one leaves no later
+        // test checking under it.
+        StartProjectTest(false, true);
+        ClearTestPoints();
         SetMain(m_previousMain);
         SetProgramDefaultsFile({});
         DriverFolderTest::TearDown();
