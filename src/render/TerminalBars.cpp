@@ -21,10 +21,9 @@ uint32_t lineColourOn(uint32_t colour)
     return colour == 0 ? 8 : 0;
 }
 
-// The two sets' drawing of one object: frames, lines, wells and knobs, each in the way
-// and colours of its set; the shared steps below call them in the same order.
+// The two sets' lines, rectangles and scales, each in the way and colours of its set, for
+// the steps both sets share.
 struct TwoColourPen {
-    static void Frame(const LayoutBox& b, int32_t) { RasterQ300::DrawFrame(b.x1, b.y1, b.x2, b.y2, false, kDoubleFrame); }
     static void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t) { RasterQ300::DrawLine(x1, y1, x2, y2, 0); }
     static void Rect(const LayoutBox& b, uint32_t) { RasterQ300::DrawRect(b.x1, b.y1, b.x2, b.y2, 0); }
     static void Scale(ScaleRecord scale) { RasterQ300::DrawScale(scale); }
@@ -39,9 +38,21 @@ struct ColourPen {
     static void Scale(ScaleRecord scale) { RasterQ700::DrawScale(scale); }
 };
 
+// The object's frame: the two-colour set's double frame, the colour set's filled bevel.
+void twoColourFrame(const LayoutBox& b)
+{
+    RasterQ300::DrawFrame(b.x1, b.y1, b.x2, b.y2, false, kDoubleFrame);
+}
+
 void colourFrame(const LayoutBox& b, uint32_t colour, int32_t style)
 {
     RasterQ700::DrawBevelFrame(b.x1, b.y1, b.x2, b.y2, colour, true, 2, style == 1);
+}
+
+// The well around the bar area.
+LayoutBox barWell(const BarDrawing& bar)
+{
+    return {bar.bar.x1 - 1, bar.bar.y1 - 1, bar.bar.x2 + 1, bar.bar.y2 + 1};
 }
 
 // The scale of a bar with its base lines (without the outline: along the well's side
@@ -52,7 +63,7 @@ void barScale(const BarDrawing& bar, uint32_t fontOrKind, uint32_t colour)
     if (!bar.showScale || bar.kind < 0 || bar.kind > 3)
         return;
     const LayoutBox& a = bar.bar;
-    const LayoutBox well {a.x1 - 1, a.y1 - 1, a.x2 + 1, a.y2 + 1};
+    const LayoutBox well = barWell(bar);
     ScaleRecord scale {.min = bar.min,
                        .max = bar.max,
                        .tickStep = bar.tickStep,
@@ -82,11 +93,6 @@ void barScale(const BarDrawing& bar, uint32_t fontOrKind, uint32_t colour)
         scale.y2 = a.y2 + 1;
     }
     Pen::Scale(scale);
-}
-
-LayoutBox barWell(const BarDrawing& bar)
-{
-    return {bar.bar.x1 - 1, bar.bar.y1 - 1, bar.bar.x2 + 1, bar.bar.y2 + 1};
 }
 
 LayoutBox trackWell(const SlideDrawing& slide)
@@ -138,7 +144,7 @@ bool hasSteps(const SlideDrawing& slide)
 void RasterQ300::DrawBar(const BarDrawing& bar)
 {
     if (bar.frame != 0)
-        TwoColourPen::Frame(bar.box, bar.frame);
+        twoColourFrame(bar.box);
     barScale<TwoColourPen>(bar, bar.font, 0);
     if (bar.outline) {
         const LayoutBox well = barWell(bar);
@@ -160,7 +166,7 @@ void RasterQ700::DrawBar(const BarDrawing& bar)
 void RasterQ300::DrawSlide(const SlideDrawing& slide)
 {
     if (slide.frame != 0)
-        TwoColourPen::Frame(slide.box, slide.frame);
+        twoColourFrame(slide.box);
     if (hasSteps(slide)) {
         const LayoutBox well = trackWell(slide);
         FillRect(well.x1, well.y1, well.x2, well.y2, true);

@@ -91,15 +91,16 @@ void handsPass(RasterSet set, const ClockFace& face, const ClockHands& time, int
     const SetPen pen(set, ink);
     if (!colour)
         RasterPixelMode = uint8_t(pass);
-    const int32_t cx = face.left + face.r;
-    const int32_t cy = face.top + face.r;
-    const int32_t m = face.frame != 0 ? face.r - kFrameRoom : face.r;
+    const int32_t r = uint8_t(face.r);
+    const int32_t cx = face.left + r;
+    const int32_t cy = face.top + r;
+    const int32_t m = face.frame != 0 ? r - kFrameRoom : r;
     const int32_t hourLength = m * 53 / 100;
     const int32_t minuteLength = m * 80 / 100;
     const int32_t c = m * 90 / 100 - 1;
     if (full) {
         if (pass == 1)
-            drawNumbers(pen, cx, cy, face.r, c);
+            drawNumbers(pen, cx, cy, r, c);
         const int32_t hourAngle = HourHandAngle(time.hour, time.minute);
         const int32_t minuteAngle = MinuteHandAngle(time.minute);
         if (colour) {

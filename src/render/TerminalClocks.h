@@ -22,8 +22,8 @@ struct ClockColours {
     uint32_t second = 0;
 };
 
-// What the hands of a clock need: the square's top left and radius, and whether the
-// second mark is shown and the clock framed.
+// What the hands of a clock need: the square's top left and radius (taken as 8 bits, as
+// the dial's), and whether the second mark is shown and the clock framed.
 struct ClockFace {
     int32_t left = 0;
     int32_t top = 0;
