@@ -51,6 +51,36 @@ protected:
     test::ColorModel m_model {{.width = 128, .height = 96}};
 };
 
+TEST_F(TerminalMeters, ArcsAreCentredOnTheTopAndAFullCircleEndsJustBeforeItsStart)
+{
+    struct Case {
+        int32_t span, start, end;
+    };
+    for (const Case& c : {Case {270, 405, 135}, Case {360, 270, 267}, Case {180, 540, 1080}}) {
+        const MeterArc arc(c.span);
+        EXPECT_EQ(arc.start, c.start) << c.span;
+        EXPECT_EQ(arc.end, c.end) << c.span;
+    }
+}
+
+TEST_F(TerminalMeters, ZoneBandTurnsItsColourAtBothLimits)
+{
+    // From 270 (straight down) clockwise to 810 (straight up): c1 up to 540, c2 up to 675,
+    // c3 after; lines of width 2 from radius 30 to 40 about (60, 48).
+    const uint32_t colours[3] = {1, 2, 9};
+    RasterPaintScope scope(kBackground);
+    RasterQ700::DrawMeterZones(60, 48, 30, 270, 540, 675, 810, colours);
+    const auto at = [&](int32_t angle) {
+        return scope.Screen().GetPixel(uint32_t(60 + RasterQ700::Cos(35, int16_t(angle))),
+                                       uint32_t(48 + RasterQ700::Sin(35, int16_t(angle))));
+    };
+    EXPECT_EQ(at(400), 1u);
+    EXPECT_EQ(at(600), 2u);
+    EXPECT_EQ(at(760), 9u);
+    EXPECT_EQ(at(100), uint32_t(kBackground)) << "outside the walk";
+    EXPECT_EQ(RasterQ700::GetLineWidth(), 1);
+}
+
 TEST_F(TerminalMeters, SpansFrom195OnCloseTheArcWithAChordAtItsLowestRow)
 {
     // Without frame the radius shrinks by 1; no steps and no needle leave the arc alone.

@@ -106,18 +106,26 @@ VuDrawing vuDrawing(Terminal& terminal, DGrAnaVU& meter, VuLayoutOf layout)
     return drawing;
 }
 
+// The meter with the centre and radius its rectangle gives; none for another object or a
+// rectangle without a dial.
+DGrAnaSMeter* centredMeter(TOGrAnaSMeter& converter, DBase& object, GrPoint& centre, int32_t& radius)
+{
+    auto* meter = dynamic_cast<DGrAnaSMeter*>(&object);
+    if (!meter)
+        return nullptr;
+    GrRect rect;
+    meter->GetRect(rect);
+    return converter.GetCentre(*meter, rect, centre, radius) ? meter : nullptr;
+}
+
 } // namespace
 
 void TOGrAnaSMeter::Paint(DBase& object)
 {
-    auto* meter = dynamic_cast<DGrAnaSMeter*>(&object);
-    if (!meter)
-        return;
-    GrRect rect;
-    meter->GetRect(rect);
     GrPoint centre;
     int32_t radius = 0;
-    if (!GetCentre(*meter, rect, centre, radius))
+    DGrAnaSMeter* meter = centredMeter(*this, object, centre, radius);
+    if (!meter)
         return;
     const int32_t span = static_cast<int32_t>(meter->angle.GetValue());
     LayoutBox outline;
@@ -173,15 +181,11 @@ void TOGrAnaSlide::Paint(DBase& object)
 
 void TOGrAnaSMeter_Q700::Paint(DBase& object)
 {
-    auto* meter = dynamic_cast<DGrAnaSMeter*>(&object);
-    if (!meter)
-        return;
-    GrRect rect;
-    meter->GetRect(rect);
     GrPoint centre;
     int32_t radius = 0;
+    DGrAnaSMeter* meter = centredMeter(*this, object, centre, radius);
     GrRect outline;
-    if (!GetCentre(*meter, rect, centre, radius) || !GetRectFromCentre(*meter, outline, centre, radius))
+    if (!meter || !GetRectFromCentre(*meter, outline, centre, radius))
         return;
     MeterDrawing drawing = meterDrawing(*meter, centre, radius, BoxOf(outline), FontForSize(2 * radius));
     const uint32_t background = meter->bgColor.GetValue();
@@ -200,14 +204,10 @@ void TOGrAnaSMeter_Q700::Paint(DBase& object)
 
 void TOGrAnaSMeter_Q300::Paint(DBase& object)
 {
-    auto* meter = dynamic_cast<DGrAnaSMeter*>(&object);
-    if (!meter)
-        return;
-    GrRect rect;
-    meter->GetRect(rect);
     GrPoint centre;
     int32_t radius = 0;
-    if (!GetCentre(*meter, rect, centre, radius))
+    DGrAnaSMeter* meter = centredMeter(*this, object, centre, radius);
+    if (!meter)
         return;
     LayoutBox outline;
     uint32_t font = 0;

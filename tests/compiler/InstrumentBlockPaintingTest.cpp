@@ -2,7 +2,7 @@
 // a slide, a round meter, a VU meter and both clocks: each object's Draw in a paint lands
 // inside its rectangle, the label fonts follow the layouts, and every Draw leaves the
 // renderer's line width, pattern, pixel mode and text style as it found them. The
-// rendered blocks are left in td-rendered-instruments-<model>.png for a person to look at.
+// rendered blocks are left in td-rendered-instruments-<model>.bmp for a person to look at.
 
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrAnaBar.h"
@@ -18,7 +18,7 @@
 #include "render/SmallDisplay.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
-#include "ui/controls/DibPainting.h"
+#include "objects/lists/Dib.h"
 
 #include <gtest/gtest.h>
 
@@ -101,22 +101,21 @@ void paintAndSave(const char* name, int32_t colours)
         scope.Screen().Clear();
         const RendererState before;
         object.Draw(nullptr, 0);
-        EXPECT_EQ(RendererState(), before) << name << " type " << object.GetType();
+        EXPECT_EQ(RendererState(), before) << name << " type " << object.GetTypeId();
         const test::Points drawn = test::DrawnPoints(scope.Screen());
-        EXPECT_FALSE(drawn.empty()) << name << " type " << object.GetType();
+        EXPECT_FALSE(drawn.empty()) << name << " type " << object.GetTypeId();
         for (const auto& [x, y] : drawn) {
             EXPECT_TRUE(x >= rect.Left() && x <= rect.Right() && y >= rect.Top() && y <= rect.Bottom())
-                << name << " type " << object.GetType() << " at " << x << "," << y;
+                << name << " type " << object.GetTypeId() << " at " << x << "," << y;
         }
     }
     scope.Screen().Clear();
     for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at))
         static_cast<DGrObject*>(child)->Draw(nullptr, 0);
     SetClockReading(std::nullopt);
-    const QImage image = DibToImage(*scope.Screen().GetDib());
     const std::filesystem::path path =
-        std::filesystem::current_path() / ("td-rendered-instruments-" + std::string(name) + ".png");
-    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+        std::filesystem::current_path() / ("td-rendered-instruments-" + std::string(name) + ".bmp");
+    EXPECT_EQ(DibSaveFile(scope.Screen().GetDib(), path.string()), kDibSaveDone);
 }
 
 TEST(InstrumentBlockPainting, ColourModelDrawsEveryFamilyInItsRectangleAndRestoresTheRenderer)
