@@ -16,6 +16,8 @@
 #include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
 #include "render/SmallDisplay.h"
+#include "setup/DSetupClock.h"
+#include "setup/SetupAccessors.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "objects/lists/Dib.h"
@@ -89,6 +91,9 @@ void paintAndSave(const char* name, int32_t colours)
 {
     test::ProjectWithTerminal project(std::make_unique<test::SmallDisplayModel<Model>>(
         test::DisplayOf {.width = 328, .height = 128, .colors = colours}));
+    ASSERT_TRUE(project.Project().CreateParts(0));
+    GetSetupClock()->dateFormat.SetText("YY-MM-DD");
+    GetSetupClock()->timeFormat.SetText("HH:MM:SS");
     SetClockReading(ClockReading {.dateTime = {2026, 12, 14, 9, 41, 7}, .weekday = 1});
     DGraphicBlock block(5);
     fill(block);

@@ -3,16 +3,20 @@
 // from a damaged project file draw within the screen without hanging.
 
 #include "compiler/graphics/ScaleRecord.h"
+#include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrAnaBar.h"
 #include "objects/graphics/DGrAnaSMeter.h"
 #include "objects/graphics/DGrAnaSlide.h"
 #include "objects/graphics/DGrAnaVU.h"
 #include "objects/graphics/DGrClockAnalog.h"
 #include "objects/graphics/DGrClockDigital.h"
+#include "render/ClockText.h"
 #include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
 #include "render/SmallDisplay.h"
 #include "render/TerminalBars.h"
+#include "setup/DSetupClock.h"
+#include "setup/SetupAccessors.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,42 @@ TEST_F(InstrumentPreview, TheLabelFontFollowsTheLayoutOfTheDrawing)
         painted(bar);
         EXPECT_EQ(LabelFontIndex(*model.GetTerminal(), bar), c.font) << c.labelStep;
     }
+}
+
+TEST_F(InstrumentPreview, DigitalClockShowsTheClockReadingInItsFramedField)
+{
+    // The frame of the field alone, then the date and time of the reading in the project's
+    // formats, left-aligned in a field as long as the text.
+    test::ColorModel model({.width = 160, .height = 64});
+    ASSERT_TRUE(model.Project().CreateParts(0));
+    GetSetupClock()->dateFormat.SetText("YY-MM-DD");
+    GetSetupClock()->timeFormat.SetText("HH:MM:SS");
+    DGrClockDigital clock;
+    clock.DGrObject::SetRect(GrRect(4, 6, 150, 20));
+    clock.date.SetValue(true);
+    clock.time.SetValue(true);
+    clock.frame.SetValue(1);
+    const auto field = [&](bool frameDrawing) {
+        return TextField {.x1 = clock.GetX(), .y1 = clock.GetY(),
+                          .font = uint32_t(FontIndexOf(*model.GetTerminal(), clock)), .length = 17, .frame = 1,
+                          .x2 = clock.GetRight(), .y2 = clock.GetBottom(), .style = uint8_t(FontStyleOf(clock)),
+                          .frameDrawing = frameDrawing, .background = clock.bgColor.GetValue(),
+                          .textColour = clock.textColor.GetValue()};
+    };
+    const auto expected = [&](const char16_t* shown) {
+        return DrawnBy([&] {
+            TextField frame = field(true);
+            DrawTextField(RasterQ700::FieldSet(), frame, nullptr);
+            const RenderText text = shown;
+            TextField withText = field(false);
+            DrawTextField(RasterQ700::FieldSet(), withText, &text);
+        });
+    };
+    SetClockReading(ClockReading {.dateTime = {2026, 12, 14, 9, 41, 7}, .weekday = 1});
+    EXPECT_EQ(painted(clock), expected(u"26-12-14 09:41:07"));
+    SetClockReading(ClockReading {.dateTime = {2027, 1, 2, 23, 5, 59}, .weekday = 6});
+    EXPECT_EQ(painted(clock), expected(u"27-01-02 23:05:59"));
+    SetClockReading(std::nullopt);
 }
 
 } // namespace
