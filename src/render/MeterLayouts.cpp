@@ -97,24 +97,15 @@ void twoColourCell(uint32_t font, int32_t& width, int32_t& height)
     RasterQ300::GetFontCell(font & 0x3F, width, height);
 }
 
-// The box of a meter whose circle has its top left corner at (x, y), its bottom 7 pixels
-// below the start point (or the centre).
+// The box of a meter whose circle has its top left corner at (x, y): the dial's width,
+// its bottom 7 pixels below the start point (or the centre).
 template <class Sin, class Cos>
 LayoutBox meterBox(int32_t x, int32_t y, int32_t r, int32_t spanDegrees, Sin sin, Cos cos)
 {
     const int32_t cx = x + r;
     const int32_t cy = y + r;
-    const MeterArc arc(spanDegrees);
-    LayoutBox box;
-    box.y1 = y;
-    box.y2 = std::max(cy + sin(r, arc.start) + 1, cy + 3) + 7;
-    if (spanDegrees >= 180) {
-        box.x1 = x;
-        box.x2 = x + 2 * r;
-    } else {
-        box.x1 = cx + cos(r, arc.start);
-        box.x2 = cx + cos(r, arc.end);
-    }
+    LayoutBox box = dialBox(cx, cy, r, spanDegrees, sin, cos);
+    box.y2 = std::max(cy + sin(r, MeterArc(spanDegrees).start) + 1, cy + 3) + 7;
     return box;
 }
 

@@ -116,20 +116,21 @@ TEST_F(TerminalMeters, NeedlesAreSingleLinesWhenShortOrAxisParallelAndTaperedOth
         RasterQ700::SetLineWidth(1);
     });
     EXPECT_NE(slanted, single);
-    // Length 100 fine (k = 11) straight up: about 11 pixels wide at its base, one at its tip.
+    // Length 100 fine (k = 11) pointing right: about 11 pixels high near its base, one at
+    // its tip.
     RasterPaintScope scope(kBackground);
     RasterQ700::SetLineWidth(3);
-    RasterQ700::DrawNeedle(60, 90, 80, 810, false, true, kNeedle);
+    RasterQ700::DrawNeedle(12, 48, 100, 0, false, true, kNeedle);
     EXPECT_EQ(RasterQ700::GetLineWidth(), 3) << "the caller's line width comes back";
-    const auto rowWidth = [&](int32_t y) {
+    const auto columnHeight = [&](int32_t x) {
         int32_t count = 0;
-        for (int32_t x = 0; x < 128; ++x)
+        for (int32_t y = 0; y < 96; ++y)
             count += scope.Screen().GetPixel(uint32_t(x), uint32_t(y)) == kNeedle ? 1 : 0;
         return count;
     };
-    EXPECT_EQ(rowWidth(10), 1);
-    EXPECT_GE(rowWidth(85), 9);
-    EXPECT_LE(rowWidth(85), 17);
+    EXPECT_EQ(columnHeight(112), 1);
+    EXPECT_GE(columnHeight(12), 9);
+    EXPECT_LE(columnHeight(12), 17);
 }
 
 TEST_F(TerminalMeters, VuScaleHasElevenTicksWithLabelsOnEverySecond)
