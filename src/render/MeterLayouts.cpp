@@ -1,9 +1,13 @@
 #include "render/MeterLayouts.h"
 
+#include "core/ProjectAccessors.h"
 #include "render/LabelFontFit.h"
 #include "render/LegacyLayouts.h"
+#include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
 #include "render/ScaleLabelLength.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
 
 #include <algorithm>
 
@@ -65,7 +69,9 @@ int32_t VuRadius(int32_t a, int32_t b)
     return static_cast<int32_t>(static_cast<float>(int64_t(a) - b) * 0.88235295f);
 }
 
-void RasterQ700::VuLayout(const VuLayoutInput& input, LayoutBox& window, uint32_t& font)
+namespace {
+
+void vuLayout(const VuLayoutInput& input, CellOf cellOf, LayoutBox& window, uint32_t& font)
 {
     LayoutBox box = input.box;
     if (input.frame) {
@@ -76,7 +82,7 @@ void RasterQ700::VuLayout(const VuLayoutInput& input, LayoutBox& window, uint32_
     }
     const int32_t labelLength = MaxScaleLabelLength(input.min, input.max, input.labelStep);
     const int32_t widest = MaxScaleLabelLength(input.min, input.max, 0);
-    FitLabelFont(input.box.x2 - input.box.x1, &RasterQ700::GetFontCell, font, [&](int32_t cw, int32_t ch) {
+    FitLabelFont(input.box.x2 - input.box.x1, cellOf, font, [&](int32_t cw, int32_t ch) {
         const int32_t inset = static_cast<uint8_t>(widest * cw / 2 + 5);
         window = {box.x1 + inset, box.y1 + 3 * ch / 2 + 4, box.x2 - inset, (box.y1 - box.y2) * 20 / 100 + box.y2};
         if (input.labelStep == 0)
@@ -86,23 +92,57 @@ void RasterQ700::VuLayout(const VuLayoutInput& input, LayoutBox& window, uint32_
     });
 }
 
+void twoColourCell(uint32_t font, int32_t& width, int32_t& height)
+{
+    RasterQ300::GetFontCell(font & 0x3F, width, height);
+}
+
+// The box of a meter whose circle has its top left corner at (x, y): the dial's width,
+// its bottom 7 pixels below the start point (or the centre).
+template <class Sin, class Cos>
+LayoutBox meterBox(int32_t x, int32_t y, int32_t r, int32_t spanDegrees, Sin sin, Cos cos)
+{
+    const int32_t cx = x + r;
+    const int32_t cy = y + r;
+    LayoutBox box = dialBox(cx, cy, r, spanDegrees, sin, cos);
+    box.y2 = std::max(cy + sin(r, MeterArc(spanDegrees).start) + 1, cy + 3) + 7;
+    return box;
+}
+
+} // namespace
+
+void RasterQ300::VuLayout(const VuLayoutInput& input, LayoutBox& window, uint32_t& font)
+{
+    vuLayout(input, &twoColourCell, window, font);
+}
+
+void RasterQ700::VuLayout(const VuLayoutInput& input, LayoutBox& window, uint32_t& font)
+{
+    vuLayout(input, &RasterQ700::GetFontCell, window, font);
+}
+
+bool RasterQ300::MeterLayout(int32_t x, int32_t y, int32_t r, int32_t spanDegrees, LayoutBox& box, uint32_t& font)
+{
+    font = FontForSize(2 * r);
+    Terminal* terminal = GetCurrentTerminal();
+    const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+    if (!display)
+        return false;
+    const int32_t width = display->GetWidth();
+    const int32_t height = display->GetHeight();
+    const int32_t cx = x + r;
+    const int32_t cy = y + r;
+    if (cx < 0 || cx >= width || cy < 0 || cy >= height)
+        return false;
+    box = meterBox(x, y, r, spanDegrees, &RasterQ300::Sin, &RasterQ300::Cos);
+    box.y2 = std::min(box.y2, height - 1);
+    return box.x1 >= 0 && box.y1 >= 0 && box.x2 < width && box.y2 < height;
+}
+
 bool RasterQ700::MeterLayout(int32_t x, int32_t y, int32_t r, int32_t spanDegrees, LayoutBox& box, uint32_t& font)
 {
     font = FontForSize(2 * r);
-    const int32_t cx = x + r;
-    const int32_t cy = y + r;
-    const MeterArc arc(spanDegrees);
-    const int32_t startX = cx + colourCos(r, arc.start);
-    const int32_t startY = cy + colourSin(r, arc.start);
-    box.y1 = y;
-    box.y2 = std::max(startY + 1, cy + 3) + 7;
-    if (spanDegrees >= 180) {
-        box.x1 = x;
-        box.x2 = x + 2 * r;
-    } else {
-        box.x1 = startX;
-        box.x2 = cx + colourCos(r, arc.end);
-    }
+    box = meterBox(x, y, r, spanDegrees, &colourSin, &colourCos);
     return true;
 }
 

@@ -30,6 +30,13 @@ struct MeterArc {
     explicit MeterArc(int32_t spanDegrees);
 };
 
+namespace RasterQ300 {
+void VuLayout(const VuLayoutInput& input, LayoutBox& window, uint32_t& font);
+// As the colour set's, with the bottom cut to the display's last row; false when the
+// centre or the box leaves the display.
+bool MeterLayout(int32_t x, int32_t y, int32_t r, int32_t spanDegrees, LayoutBox& box, uint32_t& font);
+} // namespace RasterQ300
+
 namespace RasterQ700 {
 void VuLayout(const VuLayoutInput& input, LayoutBox& window, uint32_t& font);
 // The box of a round meter whose circle has its top left corner at (x, y), and the label

@@ -271,23 +271,6 @@ TEST_F(LegacyInstrumentPreview, HostileNumbersFromAFileDrawWithinTheScreen)
     }
 }
 
-TEST(LaterInstrumentPreview, LaterGenerationsDrawNoneOfTheOldestGenerationsInstruments)
-{
-    // The colour set has no drawing of these yet; the oldest generation's would land in
-    // the wrong geometry and colour.
-    test::ColorModel model({.width = 96, .height = 96, .colors = 16});
-    DGrAnaSMeter meter;
-    meter.DGrObject::SetRect(GrRect(10, 10, 50, 51));
-    DGrAnaBar bar;
-    bar.DGrObject::SetRect(GrRect(10, 10, 89, 49));
-    DGrAnaVU vu;
-    vu.DGrObject::SetRect(GrRect(10, 10, 69, 49));
-    DGrAnaSlide slide;
-    slide.DGrObject::SetRect(GrRect(10, 5, 59, 84));
-    for (DGrObject* object : std::initializer_list<DGrObject*> {&meter, &bar, &vu, &slide})
-        EXPECT_TRUE(painted(*object).empty());
-}
-
 // Projects whose controller is the internal-variables driver: its words D8192 on are
 // 16-bit integers.
 class LegacyInstrumentLabels : public test::ProjectTest {

@@ -4,6 +4,9 @@
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrAnaBar.h"
 #include "render/LegacyLayouts.h"
+#include "render/RasterPrimitives.h"
+#include "render/RasterQ300.h"
+#include "render/TerminalBars.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
@@ -393,8 +396,10 @@ struct LaterHeadField {
     }
 };
 
-// The layout the colour set gives the bar in a rectangle.
-LayoutBox colourLayout(DGrAnaBar& bar, const GrRect& rect)
+using BarLayoutOf = void (*)(const BarLayoutInput&, LayoutBox&, uint32_t&);
+
+// The bar area and label font a drawing set's layout gives the bar in a rectangle.
+LayoutBox setLayout(DGrAnaBar& bar, const GrRect& rect, BarLayoutOf layout, uint32_t& font)
 {
     BarLayoutInput input;
     input.box = BoxOf(rect);
@@ -406,9 +411,40 @@ LayoutBox colourLayout(DGrAnaBar& bar, const GrRect& rect)
     input.kind = TOGrAnaBar::GetDirectionCode(bar.direction);
     input.reserve = TOGrAnaBar::GetIndicatorCode(bar.indicator) != 0;
     LayoutBox area;
-    uint32_t font = 0;
-    RasterQ700::BarLayout(input, area, font);
+    layout(input, area, font);
     return area;
+}
+
+LayoutBox colourLayout(DGrAnaBar& bar, const GrRect& rect)
+{
+    uint32_t font = 0;
+    return setLayout(bar, rect, &RasterQ700::BarLayout, font);
+}
+
+// The preview's drawing of the bar in a set: the layout's area and font (which the
+// object's label font takes) with the object's scale.
+BarDrawing previewOf(Terminal& terminal, DGrAnaBar& bar, BarLayoutOf layout)
+{
+    GrRect rect;
+    bar.GetRect(rect);
+    BarDrawing drawing {.box = BoxOf(rect),
+                        .outline = bar.box.GetValue(),
+                        .showScale = bar.scale.GetValue(),
+                        .frame = bar.frame.GetValue(),
+                        .min = static_cast<float>(bar.minValue.GetValue()),
+                        .max = static_cast<float>(bar.maxValue.GetValue()),
+                        .tickStep = static_cast<float>(bar.scaleTic.GetValue()),
+                        .labelStep = static_cast<float>(bar.scaleDiv.GetValue()),
+                        .kind = TOGrAnaBar::GetDirectionCode(bar.direction)};
+    drawing.bar = setLayout(bar, rect, layout, drawing.font);
+    ApplyFontIndex(terminal, bar, drawing.font);
+    return drawing;
+}
+
+// Without frame, outline and scale the preview is the rectangle filled.
+bool isPlain(const DGrAnaBar& bar)
+{
+    return bar.frame.GetValue() == 0 && !bar.box.GetValue() && !bar.scale.GetValue();
 }
 
 } // namespace
@@ -531,6 +567,36 @@ void TOGrAnaBar_Q700::FitRect(DBase& object, const GrRect& rect)
         fitted.bottomRight.y += area.y1 - area.y2 + 1;
     }
     bar.DGrObject::SetRect(fitted);
+}
+
+void TOGrAnaBar_Q700::Paint(DBase& object)
+{
+    auto* bar = dynamic_cast<DGrAnaBar*>(&object);
+    if (!bar)
+        return;
+    BarDrawing drawing = previewOf(*GetTerminal(), *bar, &RasterQ700::BarLayout);
+    if (isPlain(*bar)) {
+        const LayoutBox& b = drawing.box;
+        RasterFillRectColor(b.x1, b.y1, b.x2, b.y2, bar->bgColor.GetValue());
+        return;
+    }
+    drawing.objectColour = bar->bgColor.GetValue();
+    drawing.scaleColour = bar->scaleColor.GetValue();
+    RasterQ700::DrawBar(drawing);
+}
+
+void TOGrAnaBar_Q300::Paint(DBase& object)
+{
+    auto* bar = dynamic_cast<DGrAnaBar*>(&object);
+    if (!bar)
+        return;
+    const BarDrawing drawing = previewOf(*GetTerminal(), *bar, &RasterQ300::BarLayout);
+    if (isPlain(*bar)) {
+        const LayoutBox& b = drawing.box;
+        RasterQ300::FillRect(b.x1, b.y1, b.x2, b.y2, PatternToCode(bar->pattern.GetValue()) != 0);
+        return;
+    }
+    RasterQ300::DrawBar(drawing);
 }
 
 void TOGrAnaBar_Q300::SetDefaults(DBase& object)

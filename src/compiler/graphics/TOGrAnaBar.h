@@ -83,9 +83,10 @@ class TOGrAnaBar_Q700 : public TOGrAnaBar {
 public:
     using TOGrAnaBar::TOGrAnaBar;
 
-    // Draws nothing: the later generations preview through their own renderer set, which
-    // has no drawing of this object yet, not through the oldest generation's.
-    void Paint(DBase&) override {}
+    // Through the colour set: the rectangle filled with the background colour without
+    // frame, outline and scale, else the bar in the layout's area and label font (which
+    // the object takes).
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsPatternSupported(DDataField&) override { return false; }
@@ -115,6 +116,9 @@ public:
     int32_t CheckPattern(DDataField&) override { return 0; }
     // The Q700 defaults growing right, without a frame.
     void SetDefaults(DBase& object) override;
+    // As the colour classes through the two-colour set; the plain rectangle is filled in
+    // the object's pattern.
+    void Paint(DBase& object) override;
     int32_t Write(TransferMessage& message, DBase& object) override;
     int32_t Read(TransferMessage& message, DBase& object) override;
 };

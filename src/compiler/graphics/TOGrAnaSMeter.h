@@ -92,9 +92,9 @@ class TOGrAnaSMeter_Q700 : public TOGrAnaSMeter {
 public:
     using TOGrAnaSMeter::TOGrAnaSMeter;
 
-    // Draws nothing: the later generations preview through their own renderer set, which
-    // has no drawing of this object yet, not through the oldest generation's.
-    void Paint(DBase&) override {}
+    // Through the colour set in the object's colours (the zone band in the bar colours when
+    // the bars are shown), in the label font the layout picks.
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsNeedleColorSupported(DDataField&) override;
@@ -125,6 +125,9 @@ public:
     void SetDefaults(DBase& object) override;
     int32_t Write(TransferMessage& message, DBase& object) override;
     int32_t Read(TransferMessage& message, DBase& object) override;
+    // As the colour classes through the two-colour set; a meter whose box leaves the
+    // display draws nothing.
+    void Paint(DBase& object) override;
 };
 
 class TOGrAnaSMeter_Q700_600 : public TOGrAnaSMeter_Q700 {

@@ -5,6 +5,7 @@
 #include "objects/graphics/DGrAnaSlide.h"
 #include "platform/Numbers.h"
 #include "render/LegacyLayouts.h"
+#include "render/TerminalBars.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
@@ -456,6 +457,55 @@ void TOGrAnaSlide_Q700::FitRect(DBase& object, const GrRect& rect)
     fitted.SetWidth(std::max(rect.Width(), width));
     fitted.bottomRight.y = fitted.Top() + std::max(rect.Height(), height) - 1;
     slide.DGrObject::SetRect(fitted);
+}
+
+namespace {
+
+using SlideLayoutOf = void (*)(const SlideLayoutInput&, LayoutBox&, uint32_t&);
+
+// The preview's drawing of the slide in a set: the layout's track and font (which the
+// object's label font takes) with the object's scale and the knob.
+SlideDrawing previewOf(Terminal& terminal, DGrAnaSlide& slide, SlideLayoutOf layout)
+{
+    GrRect rect;
+    slide.GetRect(rect);
+    SlideDrawing drawing {.box = BoxOf(rect),
+                          .min = static_cast<float>(slide.minValue.GetValue()),
+                          .max = static_cast<float>(slide.maxValue.GetValue()),
+                          .tickStep = static_cast<float>(slide.scaleTic.GetValue()),
+                          .labelStep = static_cast<float>(slide.scaleDiv.GetValue()),
+                          .horizontal = isHorizontal(slide),
+                          .frame = slide.frame.GetValue(),
+                          .knob = true};
+    layout({.box = drawing.box,
+            .min = drawing.min,
+            .max = drawing.max,
+            .horizontal = drawing.horizontal,
+            .labelStep = drawing.labelStep,
+            .frame = isFramed(slide)},
+           drawing.track, drawing.font);
+    ApplyFontIndex(terminal, slide, drawing.font);
+    return drawing;
+}
+
+} // namespace
+
+void TOGrAnaSlide_Q700::Paint(DBase& object)
+{
+    auto* slide = dynamic_cast<DGrAnaSlide*>(&object);
+    if (!slide)
+        return;
+    SlideDrawing drawing = previewOf(*GetTerminal(), *slide, &RasterQ700::SlideLayout);
+    drawing.objectColour = slide->bgColor.GetValue();
+    drawing.scaleColour = slide->scaleColor.GetValue();
+    drawing.knobColour = slide->buttonColor.GetValue();
+    RasterQ700::DrawSlide(drawing);
+}
+
+void TOGrAnaSlide_Q300::Paint(DBase& object)
+{
+    if (auto* slide = dynamic_cast<DGrAnaSlide*>(&object))
+        RasterQ300::DrawSlide(previewOf(*GetTerminal(), *slide, &RasterQ300::SlideLayout));
 }
 
 void TOGrAnaSlide_Q300::SetDefaults(DBase& object)

@@ -79,9 +79,9 @@ class TOGrAnaSlide_Q700 : public TOGrAnaSlide_110 {
 public:
     using TOGrAnaSlide_110::TOGrAnaSlide_110;
 
-    // Draws nothing: the later generations preview through their own renderer set, which
-    // has no drawing of this object yet, not through the oldest generation's.
-    void Paint(DBase&) override {}
+    // Through the colour set: frame, track well, scale, slot and the knob at the minimum,
+    // in the layout's track and label font (which the object takes).
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsButtonColorSupported(DDataField&) override;
@@ -106,6 +106,8 @@ public:
 
     // The Q700 defaults, horizontal.
     void SetDefaults(DBase& object) override;
+    // As the colour classes through the two-colour set.
+    void Paint(DBase& object) override;
     int32_t Write(TransferMessage& message, DBase& object) override;
     int32_t Read(TransferMessage& message, DBase& object) override;
 };

@@ -74,9 +74,9 @@ class TOGrAnaVU_Q700 : public TOGrAnaVU {
 public:
     using TOGrAnaVU::TOGrAnaVU;
 
-    // Draws nothing: the later generations preview through their own renderer set, which
-    // has no drawing of this object yet, not through the oldest generation's.
-    void Paint(DBase&) override {}
+    // Through the colour set in the object's colours (the zone band in the bar colours when
+    // the bars are shown), in the label font the layout picks.
+    void Paint(DBase& object) override;
 
     int32_t GetCompiledSize(DBase& object) override;
     bool IsNeedleColorSupported(DDataField&) override;
@@ -101,6 +101,8 @@ public:
 
     int32_t Write(TransferMessage& message, DBase& object) override;
     int32_t Read(TransferMessage& message, DBase& object) override;
+    // As the colour classes through the two-colour set.
+    void Paint(DBase& object) override;
 };
 
 } // namespace td

@@ -66,6 +66,9 @@ public:
     int32_t Read(TransferMessage& message, DBase& object) override;
     // Keeps the clock square, at least 24 pixels and on the screen, then stores it.
     void FitRect(DBase& object, const GrRect& rect) override;
+    // Through the colour set: the dial about the centre of the square object with the
+    // hands at 11:10:20, in the background, scale and hand colours.
+    void Paint(DBase& object) override;
 };
 
 class TOGrClockAnalog_Q300 : public TOGrClockAnalog_Q700 {
@@ -76,6 +79,8 @@ public:
     void SetDefaults(DBase& object) override;
     int32_t Write(TransferMessage& message, DBase& object) override;
     int32_t Read(TransferMessage& message, DBase& object) override;
+    // Through the two-colour set: the dial, then the hands at the clock texts' time.
+    void Paint(DBase& object) override;
 };
 
 } // namespace td

@@ -62,6 +62,9 @@ public:
     int32_t Read(TransferMessage& message, DBase& object) override;
     // With a twelve-hour time where "AMPM" is set.
     int32_t GetTextLength(DBase& object) override;
+    // Through the colour set: the frame of the text field, then the clock's text for the
+    // time of the clock texts' source in the object's colours.
+    void Paint(DBase& object) override;
 
 protected:
     // Whether the record sends the colours (else the security level follows the frame).
@@ -71,6 +74,9 @@ protected:
 class TOGrClockDigital_Q300 : public TOGrClockDigital_Q700 {
 public:
     using TOGrClockDigital_Q700::TOGrClockDigital_Q700;
+
+    // As the colour classes through the two-colour set.
+    void Paint(DBase& object) override;
 
 protected:
     bool SendsColors() const override { return false; }
