@@ -119,7 +119,7 @@ TEST_F(AnalogSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
                 ASSERT_NE(row.GetField(), nullptr);
                 SCOPED_TRACE(row.GetField()->GetKeyword());
                 // The working copy's field, which holds the object's value at opening.
-                EXPECT_TRUE(ControlShown(row.GetControl(), c.radios) ==
+                EXPECT_TRUE(ControlShown(row.GetControl(), c.radios, AsText(row)) ==
                             FieldShown(*row.GetField(), row.GetFieldKind(), AsText(row)));
             }
             // The rows are changed page by page, each page in front while its rows change.

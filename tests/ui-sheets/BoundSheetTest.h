@@ -5,6 +5,8 @@
 
 #include "ui-sheets/SheetFixture.h"
 
+#include "objects/lists/DMultiLangString.h"
+#include "objects/text/TextModes.h"
 #include "support/SheetUser.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/DialogItems.h"
@@ -56,6 +58,13 @@ inline QList<QRadioButton*> GroupOf(QWidget* first)
 inline Shown FieldShown(DDataField& field, FieldBinding::FieldKind kind, bool asText)
 {
     Shown shown;
+    if (kind == FieldBinding::FieldKind::MultiLangString) {
+        // The wording in the current language, as the edit shows it.
+        auto& text = static_cast<DMultiLangString&>(field);
+        shown.text = IsUnicodeTextOn() ? QString::fromStdU16String(text.GetWideText()).toStdString()
+                                       : text.GetCurrentText();
+        return shown;
+    }
     if (asText) {
         field.GetText(shown.text);
         return shown;
@@ -78,8 +87,8 @@ inline Shown FieldShown(DDataField& field, FieldBinding::FieldKind kind, bool as
 }
 
 // What the control shows, in the field's terms; a radio group without a checked button
-// shows -1.
-inline Shown ControlShown(QWidget* control, const RadioValues& radios)
+// shows -1. An edit of a text field shows its text.
+inline Shown ControlShown(QWidget* control, const RadioValues& radios, bool asText = false)
 {
     Shown shown;
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
@@ -93,7 +102,9 @@ inline Shown ControlShown(QWidget* control, const RadioValues& radios)
         shown.number = colour->GetColor().GetValue();
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         shown.text = combo->currentText().toStdString();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && asText) {
+        shown.text = edit->text().toStdString();
+    } else if (edit) {
         shown.number = edit->text().toDouble();
     }
     return shown;
@@ -147,13 +158,20 @@ protected:
             rows.push_back(record);
         return rows;
     }
-    static bool AsText(const FieldBinding& row) { return qobject_cast<QComboBox*>(row.GetControl()) != nullptr; }
+    // A combo box, or an edit of a text field.
+    static bool AsText(const FieldBinding& row)
+    {
+        using Kind = FieldBinding::FieldKind;
+        const Kind kind = row.GetFieldKind();
+        return qobject_cast<QComboBox*>(row.GetControl()) != nullptr || kind == Kind::String ||
+               kind == Kind::WideString || kind == Kind::MultiLangString;
+    }
 
     // One change of the row's control as a user makes it; answers what the field must then hold.
     static Shown Change(const FieldBinding& row, const RadioValues& radios)
     {
         QWidget* control = row.GetControl();
-        Shown expected = ControlShown(control, radios);
+        Shown expected = ControlShown(control, radios, AsText(row));
         if (auto* box = qobject_cast<QCheckBox*>(control)) {
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
             expected.number = 1 - expected.number;
@@ -171,7 +189,10 @@ protected:
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
             expected.text = combo->currentText().toStdString();
-        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && AsText(row)) {
+            expected.text += "X";
+            Type(edit, QString::fromStdString(expected.text));
+        } else if (edit) {
             expected.number += 1;
             Type(edit, QString::number(expected.number));
         }

@@ -15,6 +15,7 @@ public:
     explicit DiaGrDigText(DGrDigText& object) : DisplayObjectSheet(kTitle, object, TextSharing::Always)
     {
         AddPages(new DiaGrDigTextGeneral(kGeneralPageCaption, Binder()), {.font = true, .access = true});
+        GuardTexts({&Copy().textOff, &Copy().textOn});
     }
 
 protected:

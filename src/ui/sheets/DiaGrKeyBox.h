@@ -1,9 +1,11 @@
 #pragma once
 // The property sheet of a key field: its "General" page, then "Dynamics" when supported.
+// After the write-back the key field refits its frame, so that its height stays whole
+// positions of the terminal's keys when the number of fields changed.
 
 #include "objects/graphics/DGrKeyBox.h"
-#include "ui/sheets/DisplayObjectSheet.h"
 #include "ui/sheets/DiaGrKeyBoxGeneral.h"
+#include "ui/sheets/DisplayObjectSheet.h"
 
 namespace td {
 
@@ -14,6 +16,15 @@ public:
     explicit DiaGrKeyBox(DGrKeyBox& object) : DisplayObjectSheet(kTitle, object)
     {
         AddPages(new DiaGrKeyBoxGeneral(kGeneralPageCaption), {});
+    }
+
+protected:
+    void FinishApply() override
+    {
+        DisplayObjectSheet::FinishApply();
+        GrRect frame;
+        EditedObject().GetRect(frame);
+        EditedObject().SetRect(frame);
     }
 };
 

@@ -3,13 +3,15 @@
 // objects and jump: a general page that describes its own binding rows, then "Font" when
 // the sheet takes one and the terminal supports it, the access page with the operator
 // input switch and the security level when the sheet has one, and "Dynamics" when
-// supported. A sheet whose object shows a signal holds its address entry as binder.
+// supported. A sheet whose object shows a signal holds its address entry as binder. A
+// sheet whose working copy shares its texts with the object guards their wording.
 
 #include "core/DDataField.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/ObjectBindings.h"
 #include "ui/dialogs/ObjectSheet.h"
 #include "ui/sheets/DiaInputMini.h"
+#include "ui/sheets/LibraryTextGuard.h"
 #include "ui/sheets/SharedPages.h"
 
 namespace td {
@@ -37,6 +39,15 @@ public:
     bool DescribeItem(int n, FieldBinding& record) override
     {
         return m_general->DescribeItem(n, record, this->Copy()) || DescribeAccessItem(n, record);
+    }
+
+    // Cancel gives the shared library texts back the wording they had at opening or at the
+    // last Apply.
+    void reject() override
+    {
+        ObjectSheet<T>::reject();
+        if (!this->isVisible())
+            m_texts.Restore();
     }
 
     General* GeneralPage() const { return m_general; }
@@ -70,8 +81,12 @@ protected:
     }
 
     IOAddressEntry& Binder() { return m_binder; }
+    // The copy's texts shared with the object (a sheet that opens with TextSharing::Always).
+    void GuardTexts(std::initializer_list<DMultiLangString*> fields) { m_texts.Watch(fields); }
+    void FinishApply() override { m_texts.Record(); }
 
 private:
+    LibraryTextGuard m_texts;
     IOAddressEntry m_binder;
     General* m_general = nullptr;
     DiaFont* m_font = nullptr;
