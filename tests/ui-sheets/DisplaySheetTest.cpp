@@ -5,6 +5,7 @@
 // for are written out here as the sheets must store them.
 
 #include "ui-sheets/BoundSheetTest.h"
+#include "ui-sheets/SymbolTextOBCPageSheet.h"
 
 #include "core/FindField.h"
 #include "core/fields/RefinementKinds.h"
@@ -19,15 +20,29 @@
 #include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrLine.h"
+#include "objects/graphics/SymbolLeaf.h"
 #include "project/DProject.h"
 #include "project/ProjectFile.h"
 #include "support/TempDir.h"
+#include "ui/controls/CUniCodeEdit.h"
+#include "ui/controls/CZEVEdit.h"
+#include "ui/sheets/DiaGrArcGeneral.h"
+#include "ui/sheets/DiaGrClockDigitalGeneral.h"
+#include "ui/sheets/DiaGrDigSymbolGeneral.h"
+#include "ui/sheets/DiaGrDigTextGeneral.h"
+#include "ui/sheets/DiaGrJumpGeneral.h"
+#include "ui/sheets/DiaGrKeyBoxGeneral.h"
+#include "ui/sheets/DiaInputMini.h"
+#include "ui/sheets/SymbolPreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace td::test {
@@ -125,6 +140,31 @@ protected:
         return pages;
     }
     static QWidget* Item(CPropertySheetGeneral& sheet, int32_t id) { return FindDialogItem(sheet.GetPage(0), id); }
+    template <class W>
+    static W* ItemAs(CPropertySheetGeneral& sheet, int32_t id)
+    {
+        return dynamic_cast<W*>(Item(sheet, id));
+    }
+    // The populated project of the model, with the objects placed.
+    void UseModel(const std::string& model)
+    {
+        m_populated.reset();
+        m_populated.emplace(model);
+        PlaceObjects();
+    }
+    // The sheet as the window with the focus, so that its controls take and lose the focus.
+    static void Activate(CPropertySheetGeneral& sheet)
+    {
+        QApplication::setActiveWindow(&sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    }
+    static void Choose(QComboBox* combo, const QString& text)
+    {
+        const int index = combo->findText(text, Qt::MatchExactly);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->textActivated(text);
+    }
 };
 
 // Every sheet: its title, its pages in order, each binding row on an existing control and
@@ -241,6 +281,250 @@ TEST_F(DisplaySheet, EditedObjectsSaveReopenAndResaveUnchanged)
     const std::string first = GraphicBlockSection(FileBytes(temp / "first.hna"));
     EXPECT_FALSE(first.empty());
     EXPECT_TRUE(first == GraphicBlockSection(FileBytes(temp / "second.hna")));
+}
+
+// The jump's text edit raises the positions to the text's length when it loses the focus,
+// and only then; OK stores what the page shows.
+TEST_F(DisplaySheet, AJumpTextLongerThanThePositionsRaisesThemWhenLeft)
+{
+    for (const auto& [text, positions] : {std::pair {"Twelve chars", 12u}, std::pair {"Short", 8u}}) {
+        SCOPED_TRACE(text);
+        auto& jump = static_cast<DGrJump&>(ObjectOf(DGrJump::kTypeId));
+        jump.Positions().SetValue(8u);
+        ASSERT_TRUE(Edit(jump, [&](CPropertySheetGeneral& sheet) {
+            Activate(sheet);
+            auto* edit = ItemAs<QLineEdit>(sheet, DiaGrJumpGeneral::kTextEditId);
+            auto* positionsEdit = ItemAs<QLineEdit>(sheet, DiaGrJumpGeneral::kPositionsEditId);
+            Type(edit, text);
+            EXPECT_EQ(positionsEdit->text(), "8");
+            positionsEdit->setFocus();
+            EXPECT_EQ(positionsEdit->text(), QString::number(positions));
+            Click(sheet, QDialogButtonBox::Ok);
+        }));
+        EXPECT_EQ(jump.Positions().GetValue(), positions);
+        EXPECT_EQ(jump.Text().GetWideText(), QString(text).toStdU16String());
+    }
+}
+
+// A longer text typed while the sheet's window has no focus to lose (OK taken at once)
+// still raises the positions at the write-back.
+TEST_F(DisplaySheet, AJumpWrittenBackWithALongerTextTakesItsLength)
+{
+    auto& jump = static_cast<DGrJump&>(ObjectOf(DGrJump::kTypeId));
+    ASSERT_TRUE(Edit(jump, [&](CPropertySheetGeneral& sheet) {
+        Type(ItemAs<QLineEdit>(sheet, DiaGrJumpGeneral::kTextEditId), "Twelve chars");
+        EXPECT_EQ(ItemAs<QLineEdit>(sheet, DiaGrJumpGeneral::kPositionsEditId)->text(), "8");
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(jump.Positions().GetValue(), 12u);
+}
+
+// Choosing a block name writes that block's number; a typed number of no block clears the
+// name and is stored as typed.
+TEST_F(DisplaySheet, AJumpsBlockNameAndNumberFollowEachOther)
+{
+    auto& jump = static_cast<DGrJump&>(ObjectOf(DGrJump::kTypeId));
+    const QString graphic = QString::number(PopulatedProject::kGraphicBlockNo);
+    ASSERT_TRUE(Edit(jump, [&](CPropertySheetGeneral& sheet) {
+        auto* numbers = ItemAs<QComboBox>(sheet, DiaGrJumpGeneral::kBlockNoComboId);
+        auto* names = ItemAs<QComboBox>(sheet, DiaGrJumpGeneral::kBlockNameComboId);
+        EXPECT_EQ(ItemAs<QLineEdit>(sheet, DiaGrJumpGeneral::kCurrentEditId)->text(), graphic);
+        EXPECT_FALSE(ItemAs<QLineEdit>(sheet, DiaGrJumpGeneral::kCurrentEditId)->isEnabled());
+        EXPECT_EQ(numbers->currentText(), graphic);
+        EXPECT_EQ(names->currentText(), "Pumps");
+        Type(numbers->lineEdit(), "77");
+        EXPECT_EQ(names->currentIndex(), -1);
+        Choose(names, "Pumps");
+        EXPECT_EQ(numbers->currentText(), graphic);
+        Type(numbers->lineEdit(), "77");
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(jump.BlockNo().GetValue(), 77u);
+}
+
+// With "&Date" and "&Time" both off the access page's operator input is disabled and
+// cleared, and OK stores it off.
+TEST_F(DisplaySheet, ADigitalClockWithoutDateAndTimeTakesNoOperatorInput)
+{
+    auto& clock = static_cast<DGrClockDigital&>(ObjectOf(DGrClockDigital::kTypeId));
+    clock.date.SetValue(true);
+    clock.time.SetValue(false);
+    clock.man.SetValue(true);
+    ASSERT_TRUE(Edit(clock, [&](CPropertySheetGeneral& sheet) {
+        auto* date = ItemAs<QCheckBox>(sheet, DiaGrClockDigitalGeneral::kDateId);
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(4, date->height() / 2));
+        ASSERT_FALSE(date->isChecked());
+        const int access = TabCaptions(&sheet).indexOf("Access");
+        ASSERT_GE(access, 0);
+        ASSERT_TRUE(sheet.SetActivePage(access));
+        auto* input = FindDialogItem(sheet.GetPage(access), DiaInputMini::kEnableInputId);
+        EXPECT_FALSE(input->isEnabled());
+        EXPECT_FALSE(static_cast<QCheckBox*>(input)->isChecked());
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    EXPECT_FALSE(clock.man.GetValue());
+    EXPECT_FALSE(clock.date.GetValue());
+}
+
+// "&AM/PM" is open exactly where the model has the twelve-hour format; "&24 Hour" always.
+TEST_F(DisplaySheet, TheTwelveHourFormatIsOfferedOnlyWhereTheModelHasIt)
+{
+    std::set<bool> seen;
+    for (const char* model : {"TAVIRO70_420", "ZEV90_110"}) {
+        SCOPED_TRACE(model);
+        UseModel(model);
+        auto& clock = static_cast<DGrClockDigital&>(ObjectOf(DGrClockDigital::kTypeId));
+        const bool twelve = clock.ampm.IsSupported();
+        seen.insert(twelve);
+        EXPECT_FALSE(Edit(clock, [&](CPropertySheetGeneral& sheet) {
+            EXPECT_TRUE(Item(sheet, DiaGrClockDigitalGeneral::k24HourId)->isEnabled());
+            EXPECT_EQ(Item(sheet, DiaGrClockDigitalGeneral::kAMPMId)->isEnabled(), twelve);
+            Click(sheet, QDialogButtonBox::Cancel);
+        }));
+    }
+    // Both kinds of model were among them.
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+// The number of fields is open exactly where the model has key fields; the arc's pattern
+// list holds the line patterns the model accepts with the arc's own selected.
+TEST_F(DisplaySheet, KeyFieldPositionsAndArcPatternsFollowTheModel)
+{
+    std::set<bool> seen;
+    for (const char* model : {"TAVIRO70_420", "ZEVQ700_200", "TAVIRO30_420"}) {
+        SCOPED_TRACE(model);
+        UseModel(model);
+        auto& keys = static_cast<DGrKeyBox&>(ObjectOf(DGrKeyBox::kTypeId));
+        const bool supported = keys.Positions().IsSupported();
+        seen.insert(supported);
+        EXPECT_FALSE(Edit(keys, [&](CPropertySheetGeneral& sheet) {
+            EXPECT_EQ(Item(sheet, DiaGrKeyBoxGeneral::kPositionsEditId)->isEnabled(), supported);
+            EXPECT_EQ(Item(sheet, DiaGrKeyBoxGeneral::kPositionsLabelId)->isEnabled(), supported);
+            Click(sheet, QDialogButtonBox::Cancel);
+        }));
+        auto& arc = static_cast<DGrArc&>(ObjectOf(DGrArc::kTypeId));
+        arc.Pattern().SetValue(DGrPrimitive::kDashed);
+        EXPECT_FALSE(Edit(arc, [&](CPropertySheetGeneral& sheet) {
+            auto* patterns = ItemAs<QComboBox>(sheet, DiaGrArcGeneral::kPatternComboId);
+            QStringList listed;
+            for (int i = 0; i < patterns->count(); ++i)
+                listed << patterns->itemText(i);
+            QStringList accepted;
+            for (const auto& [value, name] : {std::pair {DGrPrimitive::kSolid, "Solid"}, {DGrPrimitive::kDashed, "Dashed"}})
+                if (arc.Pattern().IsValueAllowed(value))
+                    accepted << name;
+            EXPECT_EQ(listed, accepted);
+            if (arc.Pattern().IsValueAllowed(DGrPrimitive::kDashed)) {
+                EXPECT_EQ(patterns->currentText(), "Dashed");
+            }
+            Click(sheet, QDialogButtonBox::Cancel);
+        }));
+    }
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+// Outside Unicode text mode the digital text's texts are 8-bit with the printable filter;
+// in Unicode text mode they are wide.
+TEST_F(DisplaySheet, DigitalTextsAreWideOnlyInUnicodeTextMode)
+{
+    for (const char* model : {"TAVIRO70_420", "ZEVQ700_200"}) {
+        SCOPED_TRACE(model);
+        UseModel(model);
+        const bool unicode = Project().IsUnicodeTextMode();
+        auto& text = static_cast<DGrDigText&>(ObjectOf(DGrDigText::kTypeId));
+        ASSERT_TRUE(Edit(text, [&](CPropertySheetGeneral& sheet) {
+            for (const FieldBinding& row : Rows(sheet)) {
+                if (row.GetFieldKind() != FieldBinding::FieldKind::MultiLangString)
+                    continue;
+                EXPECT_EQ(row.GetVariableKind(),
+                          unicode ? FieldBinding::VariableKind::WideText : FieldBinding::VariableKind::Text);
+            }
+            ASSERT_TRUE(sheet.SetActivePage(0));
+            auto* off = ItemAs<QLineEdit>(sheet, DiaGrDigTextGeneral::kOffEditId);
+            off->setFocus();
+            off->selectAll();
+            QTest::keyClicks(off, "Off");
+            // A control character is refused by the filter.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(7)));
+            QApplication::sendEvent(off, &tab);
+            EXPECT_EQ(off->text(), "Off");
+            Click(sheet, QDialogButtonBox::Ok);
+        }));
+        EXPECT_EQ(unicode ? text.textOff.GetWideText() == u"Off" : text.textOff.GetCurrentText() == "Off", true);
+    }
+}
+
+class DigitalSymbolSheet : public DisplaySheet {
+protected:
+    void SetUp() override
+    {
+        DisplaySheet::SetUp();
+        m_previous = SetSymbolChooser(&m_chooser);
+    }
+    void TearDown() override
+    {
+        SetSymbolChooser(m_previous);
+        DisplaySheet::TearDown();
+    }
+    DGrDigSymbol& Symbol() { return static_cast<DGrDigSymbol&>(ObjectOf(DGrDigSymbol::kTypeId)); }
+
+    FakeChooser m_chooser;
+    SymbolChooser* m_previous = nullptr;
+};
+
+// Clicking into the on-symbol edit previews the on symbol; "Sele&ct" then replaces the on
+// symbol and leaves the off symbol.
+TEST_F(DigitalSymbolSheet, SelectReplacesTheSymbolOfTheSideLastEntered)
+{
+    DGrDigSymbol& symbol = Symbol();
+    m_chooser.answer = "PUMP";
+    ASSERT_TRUE(Edit(symbol, [&](CPropertySheetGeneral& sheet) {
+        Activate(sheet);
+        auto* preview = ItemAs<SymbolPreview>(sheet, SymbolPreview::kId);
+        EXPECT_EQ(preview->Name(), "PUMP");
+        auto* on = ItemAs<QLineEdit>(sheet, DiaGrDigSymbolGeneral::kOnEditId);
+        QTest::mouseClick(on, Qt::LeftButton);
+        EXPECT_EQ(preview->Name(), "VALVE");
+        QTest::mouseClick(ItemAs<QPushButton>(sheet, DiaGrDigSymbolGeneral::kSelectId), Qt::LeftButton);
+        EXPECT_EQ(preview->Name(), "PUMP");
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(symbol.SymbolOn().Get(), "PUMP");
+    EXPECT_EQ(symbol.SymbolOff().Get(), "PUMP");
+    ASSERT_FALSE(m_chooser.opened.empty());
+}
+
+// "&Resizable" off stores the natural size (0 by 0); on, an X size of 1 is refused and the
+// sheet stays open.
+TEST_F(DigitalSymbolSheet, SizesAreStoredOnlyWhileResizableAndFromTwoUp)
+{
+    DGrDigSymbol& symbol = Symbol();
+    const bool scales = CanResizeSymbols();
+    symbol.SetStoredXSize(scales ? 30 : 0);
+    symbol.SetStoredYSize(scales ? 20 : 0);
+    if (scales) {
+        EXPECT_FALSE(Edit(symbol, [&](CPropertySheetGeneral& sheet) {
+            auto* resizable = ItemAs<QCheckBox>(sheet, SymbolSizeBoxes::kResizableId);
+            EXPECT_TRUE(resizable->isChecked());
+            Type(ItemAs<QLineEdit>(sheet, SymbolSizeBoxes::kXSizeId), "1");
+            m_prompt.ClearAsked();
+            Click(sheet, QDialogButtonBox::Ok);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(m_prompt.Asked().size(), 1u);
+            Click(sheet, QDialogButtonBox::Cancel);
+        }));
+        EXPECT_EQ(symbol.GetStoredXSize(), 30);
+    }
+    ASSERT_TRUE(Edit(symbol, [&](CPropertySheetGeneral& sheet) {
+        auto* resizable = ItemAs<QCheckBox>(sheet, SymbolSizeBoxes::kResizableId);
+        EXPECT_EQ(resizable->isEnabled(), scales);
+        if (resizable->isChecked())
+            QTest::mouseClick(resizable, Qt::LeftButton, {}, QPoint(4, resizable->height() / 2));
+        EXPECT_FALSE(Item(sheet, SymbolSizeBoxes::kXSizeId)->isEnabled());
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(symbol.GetStoredXSize(), 0);
+    EXPECT_EQ(symbol.GetStoredYSize(), 0);
 }
 
 } // namespace
