@@ -3,20 +3,17 @@
 // the number of positions, the alignment, the border style and the text and background
 // colours.
 
-#include "core/fields/DFColor.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/sheets/SignalGroupControls.h"
+#include "ui/sheets/TextStyleControls.h"
 
-#include <array>
 #include <cstdint>
 
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 namespace td {
 
-class CColorSelectButton;
 class DGrAscii;
 class IOAddressEntry;
 
@@ -25,9 +22,6 @@ public:
     static constexpr SignalGroupIds kSignalIds {337, 338, 339, 334, 0, 340};
     static constexpr int32_t kPositionsLabelId = 151;
     static constexpr int32_t kPositionsEditId = 222;
-    static constexpr int32_t kBorderGroupId = 404;
-    static constexpr int32_t kTextColorId = 572;
-    static constexpr int32_t kBgColorId = 570;
 
     DiaGrASCIIGeneral(uint32_t captionId, IOAddressEntry& signal);
 
@@ -39,10 +33,6 @@ public:
     QLineEdit* PositionsEdit() const { return m_positions; }
 
     uint32_t positions = 0;
-    int32_t adjust = -1;
-    DFColor textColor;
-    DFColor bgColor;
-    int32_t frame = -1;
 
 protected:
     void CreateControls() override;
@@ -53,10 +43,7 @@ private:
     SignalGroupControls m_signal;
     QLabel* m_positionsLabel = nullptr;
     QLineEdit* m_positions = nullptr;
-    std::array<QRadioButton*, 3> m_alignment {};
-    std::array<QRadioButton*, 3> m_border {};
-    CColorSelectButton* m_textColor = nullptr;
-    CColorSelectButton* m_bgColor = nullptr;
+    TextStyleControls m_style;
 };
 
 } // namespace td

@@ -1,18 +1,13 @@
 #include "ui/sheets/DiaGrDigTextGeneral.h"
 
 #include "objects/graphics/DGrDigText.h"
-#include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectBindings.h"
-#include "ui/sheets/PageControls.h"
-#include "ui/sheets/PlacementBindings.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 
 namespace td {
 
@@ -35,12 +30,7 @@ void DiaGrDigTextGeneral::CreateControls()
     };
     addText(2, "Text &Off:", kOffLabelId, kOffEditId, m_offLabel, m_offEdit);
     addText(3, "Text O&n:", kOnLabelId, kOnEditId, m_onLabel, m_onEdit);
-    grid->addWidget(CreateAlignmentGroup(this, {"Le&ft", "&Center", "&Right"}, m_alignment), 4, 0, 1, 4);
-    grid->addWidget(CreateBorderGroup(this, kBorderGroupId, {"&None", "&Raised", "&Sunken"}, m_border), 5, 0, 1, 4);
-    m_textColor = CreateColorButton(this, kTextColorId, "Text");
-    m_bgColor = CreateColorButton(this, kBgColorId, "BG");
-    grid->addWidget(m_textColor, 6, 0);
-    grid->addWidget(m_bgColor, 6, 1);
+    m_style.Create(this, *grid, 4, 4);
     grid->setRowStretch(7, 1);
 }
 
@@ -63,11 +53,11 @@ bool DiaGrDigTextGeneral::DescribeItem(int& n, FieldBinding& record, DGrDigText&
         BindMultiLangText(record, this, copy.textOn, onText, wideOnText, m_onEdit);
         record.AddDependentControl(m_onLabel);
         return true;
-    case 2: BindAlignmentGroup(record, this, copy.adjust, adjust, m_alignment[0]); return true;
-    case 3: BindColorButton(record, this, copy.textColor, textColor, m_textColor); return true;
-    case 4: BindColorButton(record, this, copy.bgColor, bgColor, m_bgColor); return true;
-    case 5: BindBorderGroup(record, this, copy.frame, frame, m_border[0]); return true;
-    default: n -= 6; return false;
+    default:
+        if (m_style.Describe(n - 2, record, this, copy.adjust, copy.textColor, copy.bgColor, copy.frame))
+            return true;
+        n -= 2 + TextStyleControls::kRows;
+        return false;
     }
 }
 

@@ -3,20 +3,17 @@
 // entry), the texts shown for the signal off and on (Unicode in Unicode text mode, else
 // 8-bit), the alignment, the border style and the text and background colours.
 
-#include "core/fields/DFColor.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/sheets/SignalGroupControls.h"
+#include "ui/sheets/TextStyleControls.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 class QLabel;
-class QRadioButton;
 
 namespace td {
 
-class CColorSelectButton;
 class CUniCodeEdit;
 class DGrDigText;
 class IOAddressEntry;
@@ -28,9 +25,6 @@ public:
     static constexpr int32_t kOffEditId = 343;
     static constexpr int32_t kOnLabelId = 342;
     static constexpr int32_t kOnEditId = 344;
-    static constexpr int32_t kBorderGroupId = 404;
-    static constexpr int32_t kTextColorId = 572;
-    static constexpr int32_t kBgColorId = 570;
 
     DiaGrDigTextGeneral(uint32_t captionId, IOAddressEntry& signal);
 
@@ -46,10 +40,6 @@ public:
     std::u16string wideOffText;
     std::string onText;
     std::u16string wideOnText;
-    int32_t adjust = -1;
-    DFColor textColor;
-    DFColor bgColor;
-    int32_t frame = -1;
 
 protected:
     void CreateControls() override;
@@ -62,10 +52,7 @@ private:
     CUniCodeEdit* m_offEdit = nullptr;
     QLabel* m_onLabel = nullptr;
     CUniCodeEdit* m_onEdit = nullptr;
-    std::array<QRadioButton*, 3> m_alignment {};
-    std::array<QRadioButton*, 3> m_border {};
-    CColorSelectButton* m_textColor = nullptr;
-    CColorSelectButton* m_bgColor = nullptr;
+    TextStyleControls m_style;
 };
 
 } // namespace td

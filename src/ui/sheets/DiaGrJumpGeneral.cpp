@@ -4,7 +4,6 @@
 #include "objects/blocks/DBlock.h"
 #include "objects/graphics/DGrJump.h"
 #include "objects/text/TextModes.h"
-#include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/controls/CZEVComboBox.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
@@ -12,15 +11,12 @@
 #include "ui/dialogs/ObjectBindings.h"
 #include "ui/sheets/BlockChoice.h"
 #include "ui/sheets/PageControls.h"
-#include "ui/sheets/PlacementBindings.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 namespace td {
 
@@ -56,12 +52,7 @@ void DiaGrJumpGeneral::CreateControls()
     grid->addWidget(m_text, 2, 1, 1, 3);
     CreateLabelledEdit(this, *grid, 3, "&Positions:", kPositionsLabelId, kPositionsEditId, m_positionsLabel,
                        m_positions);
-    grid->addWidget(CreateAlignmentGroup(this, {"Le&ft", "&Center", "&Right"}, m_alignment), 4, 0, 1, 4);
-    grid->addWidget(CreateBorderGroup(this, kBorderGroupId, {"&None", "&Raised", "&Sunken"}, m_border), 5, 0, 1, 4);
-    m_textColor = CreateColorButton(this, kTextColorId, "Text");
-    m_bgColor = CreateColorButton(this, kBgColorId, "BG");
-    grid->addWidget(m_textColor, 6, 0);
-    grid->addWidget(m_bgColor, 6, 1);
+    m_style.Create(this, *grid, 4, 4);
     grid->setRowStretch(7, 1);
 
     connect(m_blockNo, &QComboBox::textActivated, this, [this](const QString& text) {
@@ -130,11 +121,11 @@ bool DiaGrJumpGeneral::DescribeItem(int& n, FieldBinding& record, DGrJump& copy)
         BindMultiLangText(record, this, copy.Text(), text, wideText, m_text);
         record.AddDependentControl(m_textLabel);
         return true;
-    case 3: BindAlignmentGroup(record, this, copy.Adjust(), adjust, m_alignment[0]); return true;
-    case 4: BindColorButton(record, this, copy.TextColor(), textColor, m_textColor); return true;
-    case 5: BindColorButton(record, this, copy.BgColor(), bgColor, m_bgColor); return true;
-    case 6: BindBorderGroup(record, this, copy.Frame(), frame, m_border[0]); return true;
-    default: n -= 7; return false;
+    default:
+        if (m_style.Describe(n - 3, record, this, copy.Adjust(), copy.TextColor(), copy.BgColor(), copy.Frame()))
+            return true;
+        n -= 3 + TextStyleControls::kRows;
+        return false;
     }
 }
 

@@ -4,21 +4,18 @@
 // positions, the alignment, the border style and the text and background colours. When
 // the text edit loses the focus, a text longer than the positions raises the positions.
 
-#include "core/fields/DFColor.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
+#include "ui/sheets/TextStyleControls.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 namespace td {
 
-class CColorSelectButton;
 class CUniCodeEdit;
 class CZEVComboBox;
 class DGrJump;
@@ -34,9 +31,6 @@ public:
     static constexpr int32_t kTextEditId = 296;
     static constexpr int32_t kPositionsLabelId = 151;
     static constexpr int32_t kPositionsEditId = 222;
-    static constexpr int32_t kBorderGroupId = 404;
-    static constexpr int32_t kTextColorId = 572;
-    static constexpr int32_t kBgColorId = 570;
 
     explicit DiaGrJumpGeneral(uint32_t captionId);
 
@@ -54,10 +48,6 @@ public:
     uint32_t positions = 0;
     std::string text;
     std::u16string wideText;
-    int32_t adjust = -1;
-    DFColor textColor;
-    DFColor bgColor;
-    int32_t frame = -1;
 
 protected:
     void CreateControls() override;
@@ -79,10 +69,7 @@ private:
     CUniCodeEdit* m_text = nullptr;
     QLabel* m_positionsLabel = nullptr;
     QLineEdit* m_positions = nullptr;
-    std::array<QRadioButton*, 3> m_alignment {};
-    std::array<QRadioButton*, 3> m_border {};
-    CColorSelectButton* m_textColor = nullptr;
-    CColorSelectButton* m_bgColor = nullptr;
+    TextStyleControls m_style;
 };
 
 } // namespace td
