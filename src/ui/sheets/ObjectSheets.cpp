@@ -12,6 +12,17 @@
 #include "ui/sheets/DiaGrAnaSMeter.h"
 #include "ui/sheets/DiaGrAnaSlide.h"
 #include "ui/sheets/DiaGrAnaVU.h"
+#include "ui/sheets/DiaGrArc.h"
+#include "ui/sheets/DiaGrAscii.h"
+#include "ui/sheets/DiaGrClockAnalog.h"
+#include "ui/sheets/DiaGrClockDigital.h"
+#include "ui/sheets/DiaGrDigFill.h"
+#include "ui/sheets/DiaGrDigSymbol.h"
+#include "ui/sheets/DiaGrDigText.h"
+#include "ui/sheets/DiaGrEllipse.h"
+#include "ui/sheets/DiaGrJump.h"
+#include "ui/sheets/DiaGrKeyBox.h"
+#include "ui/sheets/DiaGrLine.h"
 
 namespace td {
 
@@ -43,6 +54,18 @@ void RegisterObjectSheets()
     registerObjectSheet<DiaGrAnaSlide>();
     registerObjectSheet<DiaGrAnaSMeter>();
     registerObjectSheet<DiaGrAnaVU>();
+    // Shapes, clocks, key field, ASCII text, digital objects and jump.
+    registerObjectSheet<DiaGrArc>();
+    registerObjectSheet<DiaGrEllipse>();
+    registerObjectSheet<DiaGrLine>();
+    registerObjectSheet<DiaGrClockAnalog>();
+    registerObjectSheet<DiaGrClockDigital>();
+    registerObjectSheet<DiaGrKeyBox>();
+    registerObjectSheet<DiaGrAscii>();
+    registerObjectSheet<DiaGrDigFill>();
+    registerObjectSheet<DiaGrDigText>();
+    registerObjectSheet<DiaGrDigSymbol>();
+    registerObjectSheet<DiaGrJump>();
     // An object whose type has no sheet registered here opens nothing from EditProperties.
 }
 
