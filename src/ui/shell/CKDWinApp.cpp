@@ -34,6 +34,7 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/project/ProjectDialogs.h"
 #include "ui/settings/SettingsDialogs.h"
+#include "ui/text/CViewText.h"
 #include "ui/transfer/TransferDialogs.h"
 
 #include <QAbstractEventDispatcher>
@@ -200,6 +201,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     RegisterTransferDialogs();
     RegisterProjectDialogs();
     RegisterSettingsDialogs();
+    CViewText::Register();
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CKDWinApp::onAboutToBlock,
