@@ -13,6 +13,7 @@
 #include "render/CTextFont.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/COemCharComboBox.h"
 #include "ui/controls/DibPainting.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -20,7 +21,9 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
+#include "ui/shell/ViewRegistry.h"
 #include "ui/text/CViewText.h"
 
 #include <QClipboard>
@@ -37,6 +40,16 @@ constexpr int32_t kBlockNo = 5;
 
 class TextEditorView : public ShellTest {
 protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        CViewText::Register();
+    }
+    void TearDown() override
+    {
+        RegisterViewFactory(kViewTextBlockEditor, {});
+        ShellTest::TearDown();
+    }
     // A project of the model with text block 5 named "Main" of the given row width,
     // opened as a document, and the editor opened on the block.
     CViewText* Open(const std::string& model, int32_t width)
@@ -361,6 +374,54 @@ TEST_F(TextEditorView, ToolTipsDescribeDynamicObjectsOnly)
     std::string text;
     const DBase* object = nullptr;
     EXPECT_FALSE(view->GetToolTipText(QPoint(view->ColumnToX(0) + 1, view->RowToY(0) + 1), text, object));
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(TextEditorView, TheCharacterListDrawsItsItemsInTheActiveEditorsFont)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    auto* combo = dynamic_cast<COemCharComboBox*>(App().GetMainFrame()->GetBarControl(CViewText::kToolboxChar));
+    ASSERT_NE(combo, nullptr);
+    const CTextFont* font = view->GetTextFont();
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(combo->GetTextFont(), font);
+    // Fonts of 8 pixels or less are shown twice their size.
+    const int magnify = font->GetZoom() * font->GetCellHeight() <= 8 ? 2 : 1;
+    const QSize cell(font->GetZoom() * font->GetCellWidth() * magnify,
+                     (font->GetCellHeight() + font->GetVerticalSpacing()) * font->GetZoom() * magnify);
+    const QModelIndex item = combo->model()->index('A' - COemCharComboBox::kFirstCode, 0);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(0, 0), cell);
+    option.palette = combo->palette();
+    EXPECT_EQ(combo->view()->itemDelegate()->sizeHint(option, item), cell);
+
+    // The item shows the glyph of "A" in the window's text colour.
+    QImage picture(cell, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        combo->view()->itemDelegate()->paint(&painter, option, item);
+    }
+    HDIB glyph = DibCreate(cell.width(), cell.height(), 8);
+    ASSERT_NE(glyph, nullptr);
+    font->DrawChar(*glyph, 0, 0, 'A', 1, 0, magnify);
+    const QColor text = option.palette.color(QPalette::Text);
+    const QColor base = option.palette.color(QPalette::Base);
+    for (int y = 0; y < font->GetZoom() * font->GetCellHeight() * magnify; ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            ASSERT_EQ(picture.pixelColor(x, y), DibGetPixel(*glyph, uint32_t(x), uint32_t(y)) == 1 ? text : base)
+                << x << "," << y;
+        }
+    }
+    // With no text editor active the items are 16 by 16 again.
+    GetActiveChildFrame()->close();
+    RunEventLoop();
+    EXPECT_EQ(combo->GetTextFont(), nullptr);
 }
 
 } // namespace

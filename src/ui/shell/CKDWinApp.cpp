@@ -34,7 +34,6 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/project/ProjectDialogs.h"
 #include "ui/settings/SettingsDialogs.h"
-#include "ui/text/CViewText.h"
 #include "ui/transfer/TransferDialogs.h"
 
 #include <QAbstractEventDispatcher>
@@ -201,7 +200,6 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     RegisterTransferDialogs();
     RegisterProjectDialogs();
     RegisterSettingsDialogs();
-    CViewText::Register();
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CKDWinApp::onAboutToBlock,

@@ -90,6 +90,7 @@ public:
     // PaletteEditorView.
     void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) override;
     bool IsAlignPaletteWanted() const override { return false; }
+    const CTextFont* GetPaletteTextFont() const override { return m_font; }
 
     // TextEditorHost.
     void DrawText(int32_t row, int32_t column, const std::string& text, bool selected) override;
