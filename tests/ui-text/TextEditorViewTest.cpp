@@ -9,6 +9,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/Dib.h"
+#include "objects/text/DTxAnaNumeric.h"
 #include "project/DProject.h"
 #include "render/CTextFont.h"
 #include "terminal/TDisplay.h"
@@ -371,9 +372,23 @@ TEST_F(TextEditorView, ToolTipsDescribeDynamicObjectsOnly)
     CViewText* view = Open("TAVIRO10_200", 20);
     ASSERT_NE(view, nullptr);
     QTest::keyClicks(view, "AB");
+    auto* numeric = new DTxAnaNumeric;
+    numeric->io.SetText("D8192");
+    int32_t row = 0;
+    int32_t column = 4;
+    ASSERT_TRUE(view->GetTextBlock()->InsertObjectAt(row, column, numeric));
     std::string text;
     const DBase* object = nullptr;
+    // Static text has no tip; the numeric field names its kind and its signal.
     EXPECT_FALSE(view->GetToolTipText(QPoint(view->ColumnToX(0) + 1, view->RowToY(0) + 1), text, object));
+    ASSERT_TRUE(view->GetToolTipText(QPoint(view->ColumnToX(4) + 1, view->RowToY(0) + 1), text, object));
+    EXPECT_EQ(object, numeric);
+    std::string kind;
+    numeric->GetTypeDisplayName(kind);
+    EXPECT_EQ(text.rfind(kind, 0), 0u) << text;
+    EXPECT_NE(text.find(numeric->io.GetDescription()), std::string::npos) << text;
+    // Blank cells after the field: no tip.
+    EXPECT_FALSE(view->GetToolTipText(QPoint(view->ColumnToX(15) + 1, view->RowToY(0) + 1), text, object));
 }
 
 } // namespace

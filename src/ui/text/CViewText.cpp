@@ -1,6 +1,7 @@
 #include "ui/text/CViewText.h"
 
 #include "core/ProjectAccessors.h"
+#include "core/fields/DIOValue.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/text/DTxObject.h"
@@ -756,7 +757,17 @@ bool CViewText::GetToolTipText(const QPoint& point, std::string& text, const DBa
     DTxObject* covering = m_block->FindCovering(YToRow(point.y()), XToColumn(point.x()));
     if (!covering || covering->IsStaticText() || covering->IsEndOfBlock())
         return false;
+    // The object's kind, then the signals it shows.
     covering->GetTypeDisplayName(text);
+    for (int32_t level = 0; FieldEnumerator fields = covering->GetFieldEnumerator(level); ++level) {
+        FieldRef ref;
+        for (int n = 0; fields(*covering, n, &ref); ++n) {
+            auto* io = dynamic_cast<DIOValue*>(ref.field);
+            const std::string signal = io ? io->GetDescription() : std::string();
+            if (!signal.empty())
+                text += " " + signal;
+        }
+    }
     object = covering;
     return !text.empty();
 }
