@@ -10,6 +10,7 @@
 #include "ui/shell/CommandLineInfo.h"
 #include "ui/shell/MessageBoxPrompt.h"
 #include "ui/sheets/ObjectSheets.h"
+#include "ui/text/CViewText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -145,6 +146,7 @@ int main(int argc, char** argv)
         QCoreApplication::quit();
     });
     td::RegisterObjectSheets();
+    td::CViewText::Register();
     if (!app.InitInstance(arguments))
         return app.ExitInstance();
     if (ending) {

@@ -208,9 +208,9 @@ bool DSystemBlock::PrintKeepsTogether(PrintContext& page, const PrintRange&)
 
 // ---- text blocks -----------------------------------------------------------------------
 
-std::vector<std::string> DTextBlock::RenderRows()
+std::vector<std::string> DTextBlock::RenderRows(int32_t columns)
 {
-    constexpr int32_t kLastColumn = 98;
+    const int32_t lastColumn = columns - 1;
     const std::vector<DTxObject*> objects = textObjects();
     int32_t lastRow = -1;
     for (const DTxObject* object : objects) {
@@ -222,7 +222,7 @@ std::vector<std::string> DTextBlock::RenderRows()
         std::string text;
         for (const DTxObject* object : objects) {
             if (!object->IsEndOfBlock())
-                object->RenderRow(text, row, 0, kLastColumn);
+                object->RenderRow(text, row, 0, lastColumn);
         }
         text.erase(text.find_last_not_of(' ') + 1);
         rows.push_back(text);

@@ -162,9 +162,9 @@ public:
     bool WarnTooManyRows();
     static bool IsTextChar(char c);
 
-    // The rows of the block as the print-out shows them, columns 0 to 98, trailing blanks
-    // cut, while a row has content.
-    std::vector<std::string> RenderRows();
+    // The rows of the block as the print-out shows them, the first columns (99 unless
+    // told), trailing blanks cut, while a row has content.
+    std::vector<std::string> RenderRows(int32_t columns = 99);
 
     BlockWidthField blockWidth;
     ScreenSizeField screenSize;

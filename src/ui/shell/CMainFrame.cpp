@@ -394,6 +394,11 @@ void CMainFrame::createPalettes()
     auto* oemChar = new COemCharComboBox;
     oemChar->setFont(m_statusBar->font());
     oemChar->setMaxVisibleItems(250 / 16);
+    oemChar->SetFontSource([this]() -> const CTextFont* {
+        CKDMdiChildWnd* child = GetActiveChildFrame();
+        auto* view = viewKindOf(child) == kTextEditor ? dynamic_cast<PaletteEditorView*>(child->widget()) : nullptr;
+        return view ? view->GetPaletteTextFont() : nullptr;
+    });
     m_barControls[kLineStyleCombo] = lineStyle;
     m_barControls[kLineWidthCombo] = lineWidth;
     m_barControls[kFontCombo] = font;

@@ -8,6 +8,8 @@
 
 namespace td {
 
+class CTextFont;
+
 class PaletteEditorView {
 public:
     virtual ~PaletteEditorView() = default;
@@ -16,6 +18,8 @@ public:
     virtual void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) = 0;
     // At least two objects are selected and no poly line is being drawn.
     virtual bool IsAlignPaletteWanted() const = 0;
+    // The font the character list draws its items in: the text editor's terminal font.
+    virtual const CTextFont* GetPaletteTextFont() const { return nullptr; }
 };
 
 // What the find command needs of the active view: whether it can search now.

@@ -1,0 +1,443 @@
+// The text block editor window offscreen in the real shell, on real project files: opened
+// as the program opens it, driven with keys, characters and the mouse, its commands and
+// their enable rules, the clipboard in both formats, the cells drawn in the terminal's font,
+// and the edits saved and read back.
+
+#include "ui/ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/lists/Dib.h"
+#include "objects/text/DTxAnaNumeric.h"
+#include "project/DProject.h"
+#include "render/CTextFont.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+#include "ui/controls/COemCharComboBox.h"
+#include "ui/controls/DibPainting.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ObjectClipboard.h"
+#include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewKind.h"
+#include "ui/shell/ViewOpening.h"
+#include "ui/shell/ViewRegistry.h"
+#include "ui/text/CViewText.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+
+#include <fstream>
+
+namespace td::test {
+namespace {
+
+constexpr int32_t kBlockNo = 5;
+
+class TextEditorView : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        CViewText::Register();
+    }
+    void TearDown() override
+    {
+        RegisterViewFactory(kViewTextBlockEditor, {});
+        ShellTest::TearDown();
+    }
+    // A project of the model with text block 5 named "Main" of the given row width,
+    // opened as a document, and the editor opened on the block.
+    CViewText* Open(const std::string& model, int32_t width)
+    {
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+        EXPECT_TRUE(Start());
+        path = m_temp / "text.hna";
+        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
+                            << "\nPLCDriver=Intern\nPLCProtocol=Intern\nPLCModel=Intern\n";
+        document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        EXPECT_NE(document, nullptr) << (Messages().empty() ? std::string() : Messages().back());
+        if (!document)
+            return nullptr;
+        SetCurrentProject(document->GetProject());
+        DBlock* made = GetBlockContainer()->CreateBlock(kBlockNo, false);
+        auto* block = dynamic_cast<DTextBlock*>(made);
+        EXPECT_NE(block, nullptr);
+        if (!block)
+            return nullptr;
+        block->name.SetText("Main");
+        block->blockWidth.SetValue(static_cast<uint32_t>(width));
+        document->SetModifiedFlag(false);
+        EXPECT_TRUE(OpenTextBlockEditor(kBlockNo));
+        auto* view = dynamic_cast<CViewText*>(GetActiveChildView());
+        EXPECT_NE(view, nullptr);
+        if (view) {
+            view->setFocus();
+            QCoreApplication::processEvents();
+        }
+        return view;
+    }
+    DTextBlock& Block(CViewText& view) { return *view.GetTextBlock(); }
+    // The block's rows as text, '.' for a blank.
+    static std::string Rows(CViewText& view)
+    {
+        std::string text;
+        for (const std::string& row : view.GetTextBlock()->RenderRows(40))
+            text += (text.empty() ? "" : "|") + row;
+        std::replace(text.begin(), text.end(), ' ', '.');
+        return text;
+    }
+    static std::pair<int32_t, int32_t> At(CViewText& view)
+    {
+        return {view.GetCursor().GetRow(), view.GetCursor().GetColumn()};
+    }
+    static bool Enabled(CViewText& view, uint32_t id)
+    {
+        bool enabled = false;
+        EXPECT_TRUE(view.HandlesCommand(id, enabled));
+        return enabled;
+    }
+    static void RunEventLoop()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::filesystem::path path;
+    CKDWinDoc* document = nullptr;
+};
+
+TEST_F(TextEditorView, OpensOnItsBlockWithTheBlocksTitle)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTextBlock()->GetNo(), kBlockNo);
+    EXPECT_EQ(view->GetTitle(), "Text 5 - Main");
+    EXPECT_NE(GetActiveChildFrame()->windowTitle().toStdString().find("Text 5 - Main"), std::string::npos);
+    // The small character display is shown at zoom 2 in the terminal's own font.
+    EXPECT_EQ(view->GetZoom(), 2);
+    ASSERT_NE(view->GetTextFont(), nullptr);
+    // Opening it again activates the same window.
+    EXPECT_TRUE(OpenTextBlockEditor(kBlockNo));
+    EXPECT_EQ(GetActiveChildView(), view);
+}
+
+TEST_F(TextEditorView, KeysAndCharactersEditTheBlockAndMarkTheDocumentModified)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "AB#C");
+    // "#" is no character of a character display.
+    EXPECT_EQ(Rows(*view), "ABC");
+    EXPECT_TRUE(document->IsModified());
+    // Enter in a fixed-width block: line break, next row, column 0.
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(At(*view), std::make_pair(1, 0));
+    QTest::keyClicks(view, "DE");
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(At(*view), std::make_pair(0, 0));
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    const DTextBlock::Cell end = view->GetCursor().GetEndOfBlock();
+    EXPECT_EQ(At(*view), std::make_pair(end.row, end.col));
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(At(*view).second, 0);
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(At(*view), std::make_pair(end.row, 2));
+    // Backspace takes the character before the cursor; Delete the one under it.
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Delete);
+    // Fixed rows are one stream: what follows moves back one cell.
+    EXPECT_EQ(Rows(*view).substr(0, 2), "BC");
+    EXPECT_EQ(Rows(*view).substr(Rows(*view).size() - 1), "D");
+    // Insert switches to overwrite: the caret becomes a cell wide.
+    const int insertWidth = view->GetCaretRect().width();
+    QTest::keyClick(view, Qt::Key_Insert);
+    EXPECT_TRUE(view->GetCursor().IsOverwrite());
+    EXPECT_GT(view->GetCaretRect().width(), insertWidth);
+    QTest::keyClicks(view, "x");
+    EXPECT_EQ(Rows(*view).substr(0, 2), "xC");
+}
+
+TEST_F(TextEditorView, EnterInAFreeWidthBlockTypesOnlyALineBreak)
+{
+    CViewText* view = Open("TAVIRO10_200", 0);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "AB");
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(At(*view), std::make_pair(1, 0));
+    QTest::keyClicks(view, "C");
+    EXPECT_EQ(view->GetTextBlock()->RenderRows(40).size(), 2u);
+}
+
+TEST_F(TextEditorView, AClickInTheMarginWhileScrolledPicksTheColumnBeforeTheFirstShown)
+{
+    CViewText* view = Open("TAVIRO10_200", 0);
+    ASSERT_NE(view, nullptr);
+    // A window narrower than the row, so that it scrolls sideways.
+    GetActiveChildFrame()->resize(8 * view->CellWidth(), 300);
+    RunEventLoop();
+    ASSERT_LT(view->GetCursor().GetVisibleColumns(), 10);
+    QTest::keyClicks(view, "ABCDEFGHIJ");
+    view->GetCursor().MoveTo(0, 5, false);
+    view->GetCursor().ScrollTo(0, 2);
+    const int y = view->RowToY(0) + 1;
+    EXPECT_EQ(view->XToColumn(CViewText::kLeftMargin - 3), 1);
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(CViewText::kLeftMargin - 3, y));
+    EXPECT_EQ(At(*view), std::make_pair(0, 1));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(CViewText::kLeftMargin - 3, y));
+    // A click on a cell puts the cursor there; Shift-click selects up to it.
+    view->GetCursor().ScrollTo(0, 0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->ColumnToX(5) + 1, y));
+    EXPECT_EQ(At(*view), std::make_pair(0, 5));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(view->ColumnToX(3) + 1, y));
+    EXPECT_EQ(At(*view), std::make_pair(0, 3));
+    EXPECT_TRUE(view->GetCursor().HasSelection());
+    EXPECT_TRUE(view->GetCursor().HasSelection());
+}
+
+TEST_F(TextEditorView, ZoomStopsAtOneAndEight)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    while (view->GetZoom() > 1)
+        view->OnCommand(CViewText::kZoomOut);
+    EXPECT_FALSE(Enabled(*view, CViewText::kZoomOut));
+    EXPECT_TRUE(Enabled(*view, CViewText::kZoomIn));
+    const int cellAtOne = view->CellWidth();
+    for (int i = 0; i < 10; ++i) {
+        if (Enabled(*view, CViewText::kZoomIn))
+            view->OnCommand(CViewText::kZoomIn);
+    }
+    EXPECT_EQ(view->GetZoom(), CViewText::kMaxZoom);
+    EXPECT_FALSE(Enabled(*view, CViewText::kZoomIn));
+    EXPECT_TRUE(Enabled(*view, CViewText::kZoomOut));
+    EXPECT_EQ(view->CellWidth(), cellAtOne * CViewText::kMaxZoom);
+}
+
+TEST_F(TextEditorView, CopyPutsObjectsAndRowsOfTextOnTheClipboard)
+{
+    CViewText* view = Open("TAVIRO10_200", 0);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "AB");
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, "CD");
+    EXPECT_FALSE(Enabled(*view, CViewText::kEditCopy));
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(Enabled(*view, CViewText::kEditCopy));
+    view->OnCommand(CViewText::kEditCopy);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QString("AB\r\nCD\r\n"));
+    EXPECT_TRUE(ClipboardHasObjectsOfType(DTextBlock::kTypeId));
+
+    // Pasted at the end, the objects come back as they were.
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(Enabled(*view, CViewText::kEditPaste));
+    view->OnCommand(CViewText::kEditPaste);
+    EXPECT_EQ(Rows(*view), "AB|CDAB|CD");
+
+    // Cut stores the same and takes the selection away.
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    view->OnCommand(CViewText::kEditCut);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(), QString("AB\r\n"));
+    EXPECT_EQ(Rows(*view), "CDAB|CD");
+}
+
+TEST_F(TextEditorView, PastedTextTakesLineBreaksAndRefusedCharactersBecomeQuestionMarks)
+{
+    CViewText* view = Open("TAVIRO10_200", 0);
+    ASSERT_NE(view, nullptr);
+    QGuiApplication::clipboard()->setText("A#B\r\nC");
+    ASSERT_TRUE(Enabled(*view, CViewText::kEditPaste));
+    view->OnCommand(CViewText::kEditPaste);
+    EXPECT_EQ(Rows(*view), "A?B|C");
+    EXPECT_TRUE(document->IsModified());
+    // Nothing to paste: the command is off.
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(Enabled(*view, CViewText::kEditPaste));
+}
+
+TEST_F(TextEditorView, CreateCommandsFollowTheModelsConvertersAndTheCursorCell)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    Terminal* terminal = GetCurrentTerminal();
+    ASSERT_NE(terminal, nullptr);
+    const std::vector<std::pair<uint32_t, TObject* (Terminal::*)()>> commands{
+        {CViewText::kCreateBarGraph, &Terminal::GetTOTxAnaBar},
+        {CViewText::kCreateJump, &Terminal::GetTOTxJump},
+        {CViewText::kCreateMultipleChoice, &Terminal::GetTOTxMultipleChoice},
+        {CViewText::kCreateDateTime, &Terminal::GetTOTxDateTime},
+        {CViewText::kCreateText, &Terminal::GetTOTxText},
+        {CViewText::kCreateMessage, &Terminal::GetTOTxLibText}};
+    ASSERT_TRUE(view->GetCursor().CanInsertHere());
+    EXPECT_TRUE(Enabled(*view, CViewText::kCreateNumeric));
+    EXPECT_TRUE(Enabled(*view, CViewText::kCreateDigitalText));
+    for (const auto& [id, converter] : commands)
+        EXPECT_EQ(Enabled(*view, id), (terminal->*converter)() != nullptr) << id;
+}
+
+TEST_F(TextEditorView, EditsAreSavedAndReadBackEqual)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "HELLO");
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, "WORLD");
+    const std::string rows = Rows(*view);
+    ASSERT_TRUE(document->IsModified());
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    EXPECT_FALSE(document->IsModified());
+    App().GetDocTemplate()->CloseDocument(document);
+    RunEventLoop();
+
+    document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+    ASSERT_NE(document, nullptr);
+    SetCurrentProject(document->GetProject());
+    ASSERT_TRUE(OpenTextBlockEditor(kBlockNo));
+    auto* reopened = dynamic_cast<CViewText*>(GetActiveChildView());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Rows(*reopened), rows);
+    EXPECT_EQ(rows, "HELLO|WORLD");
+}
+
+TEST_F(TextEditorView, HintsOfItsBlockCloseTheWindowAndOthersDoNot)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    QPointer<QWidget> frame = GetActiveChildFrame();
+    DBlock* other = GetBlockContainer()->CreateBlock(kBlockNo + 1, false);
+    document->UpdateAllViews(nullptr, CViewBlockEditor::kHintBlockChanged, other);
+    RunEventLoop();
+    ASSERT_FALSE(frame.isNull());
+    document->UpdateAllViews(nullptr, CViewBlockEditor::kHintBlockDeleted, view->GetTextBlock());
+    RunEventLoop();
+    EXPECT_TRUE(frame.isNull());
+}
+
+TEST_F(TextEditorView, CellsAreDrawnInTheTerminalFontAndColoursWithTheMargin)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "A");
+    view->GetCursor().MoveTo(0, 0, false);
+    const QImage picture = view->GrabCells();
+    ASSERT_FALSE(picture.isNull());
+    const QColor foreground = view->GetBlockFgColor();
+    const QColor background = view->GetBlockBgColor();
+    ASSERT_NE(foreground, background);
+
+    // The cell of "A" holds the font's glyph of "A" at the view's zoom.
+    const CTextFont* font = view->GetTextFont();
+    ASSERT_NE(font, nullptr);
+    const int w = view->CellWidth();
+    const int h = view->CellHeight();
+    HDIB glyph = DibCreate(w, h, 8);
+    ASSERT_NE(glyph, nullptr);
+    font->DrawChar(*glyph, 0, 0, 'A', 1, 0, view->GetZoom());
+    int ink = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool isInk = DibGetPixel(*glyph, uint32_t(x), uint32_t(y)) == 1;
+            ink += isInk;
+            const QColor expected = isInk ? foreground : background;
+            ASSERT_EQ(picture.pixelColor(view->ColumnToX(0) + x, view->RowToY(0) + y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_GT(ink, 0);
+    // An empty cell is background; the margin is a black line at x(0) - 2 on light grey.
+    EXPECT_EQ(picture.pixelColor(view->ColumnToX(3) + 1, view->RowToY(0) + 1), background);
+    const int x0 = view->ColumnToX(0);
+    EXPECT_EQ(picture.pixelColor(x0 - 2, 5), QColor(Qt::black));
+    EXPECT_EQ(picture.pixelColor(0, 5), QColor(Qt::lightGray));
+    // The fixed row ends with a black line at x(20), light grey after it.
+    const int xw = view->ColumnToX(20);
+    if (xw + 3 < picture.width()) {
+        EXPECT_EQ(picture.pixelColor(xw, 5), QColor(Qt::black));
+        EXPECT_EQ(picture.pixelColor(xw + 3, 5), QColor(Qt::lightGray));
+    }
+    // For a person to look at.
+    view->GrabCells().save(QString::fromStdString((std::filesystem::temp_directory_path() / "td-text-editor.png").string()));
+}
+
+TEST_F(TextEditorView, ToolTipsDescribeDynamicObjectsOnly)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "AB");
+    auto* numeric = new DTxAnaNumeric;
+    numeric->io.SetText("D8192");
+    int32_t row = 0;
+    int32_t column = 4;
+    ASSERT_TRUE(view->GetTextBlock()->InsertObjectAt(row, column, numeric));
+    std::string text;
+    const DBase* object = nullptr;
+    // Static text has no tip; the numeric field names its kind and its signal.
+    EXPECT_FALSE(view->GetToolTipText(QPoint(view->ColumnToX(0) + 1, view->RowToY(0) + 1), text, object));
+    ASSERT_TRUE(view->GetToolTipText(QPoint(view->ColumnToX(4) + 1, view->RowToY(0) + 1), text, object));
+    EXPECT_EQ(object, numeric);
+    std::string kind;
+    numeric->GetTypeDisplayName(kind);
+    EXPECT_EQ(text.rfind(kind, 0), 0u) << text;
+    EXPECT_NE(text.find(numeric->io.GetDescription()), std::string::npos) << text;
+    // Blank cells after the field: no tip.
+    EXPECT_FALSE(view->GetToolTipText(QPoint(view->ColumnToX(15) + 1, view->RowToY(0) + 1), text, object));
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST_F(TextEditorView, TheCharacterListDrawsItsItemsInTheActiveEditorsFont)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    auto* combo = dynamic_cast<COemCharComboBox*>(App().GetMainFrame()->GetBarControl(CViewText::kToolboxChar));
+    ASSERT_NE(combo, nullptr);
+    const CTextFont* font = view->GetTextFont();
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(combo->GetTextFont(), font);
+    // Fonts of 8 pixels or less are shown twice their size.
+    const int magnify = font->GetZoom() * font->GetCellHeight() <= 8 ? 2 : 1;
+    const QSize cell(font->GetZoom() * font->GetCellWidth() * magnify,
+                     (font->GetCellHeight() + font->GetVerticalSpacing()) * font->GetZoom() * magnify);
+    const QModelIndex item = combo->model()->index('A' - COemCharComboBox::kFirstCode, 0);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(0, 0), cell);
+    option.palette = combo->palette();
+    EXPECT_EQ(combo->view()->itemDelegate()->sizeHint(option, item), cell);
+
+    // The item shows the glyph of "A" in the window's text colour.
+    QImage picture(cell, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        combo->view()->itemDelegate()->paint(&painter, option, item);
+    }
+    HDIB glyph = DibCreate(cell.width(), cell.height(), 8);
+    ASSERT_NE(glyph, nullptr);
+    font->DrawChar(*glyph, 0, 0, 'A', 1, 0, magnify);
+    const QColor text = option.palette.color(QPalette::Text);
+    const QColor base = option.palette.color(QPalette::Base);
+    for (int y = 0; y < font->GetZoom() * font->GetCellHeight() * magnify; ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            ASSERT_EQ(picture.pixelColor(x, y), DibGetPixel(*glyph, uint32_t(x), uint32_t(y)) == 1 ? text : base)
+                << x << "," << y;
+        }
+    }
+    // With no text editor active the items are 16 by 16 again.
+    GetActiveChildFrame()->close();
+    RunEventLoop();
+    EXPECT_EQ(combo->GetTextFont(), nullptr);
+}
+
+} // namespace
+} // namespace td::test
