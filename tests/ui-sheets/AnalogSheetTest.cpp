@@ -4,7 +4,7 @@
 // run modally. The radio values each button stands for are written out here as the
 // sheets must store them, not taken from the sheets' tables.
 
-#include "ui-sheets/SheetFixture.h"
+#include "ui-sheets/ModalSheetTest.h"
 
 #include "core/FindField.h"
 #include "objects/graphics/DGrAnaBar.h"
@@ -36,8 +36,6 @@
 namespace td::test {
 namespace {
 
-using RadioValues = std::map<int32_t, int32_t>;
-
 struct SheetCase {
     int32_t typeId;
     const char* title;
@@ -48,14 +46,6 @@ struct SheetCase {
     // Every radio button of the sheet with the value it stands for.
     RadioValues radios;
 };
-
-const RadioValues kBorder = {{196, 0}, {553, 1}, {554, 2}};
-
-RadioValues with(RadioValues values, const RadioValues& more)
-{
-    values.insert(more.begin(), more.end());
-    return values;
-}
 
 const std::vector<SheetCase>& Cases()
 {
@@ -71,76 +61,11 @@ const std::vector<SheetCase>& Cases()
     return cases;
 }
 
-// What one bound item shows or holds: a number, or the text of a combo box.
-struct Shown {
-    double number = 0;
-    std::string text;
-    bool operator==(const Shown&) const = default;
-};
-
-std::string FileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The radio buttons of the group that begins with the first.
-QList<QRadioButton*> GroupOf(QWidget* first)
-{
-    return first->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-}
-
-Shown FieldShown(DDataField& field, FieldBinding::FieldKind kind, bool asText)
-{
-    Shown shown;
-    if (asText) {
-        field.GetText(shown.text);
-        return shown;
-    }
-    switch (kind) {
-    case FieldBinding::FieldKind::Boolean:
-        shown.number = static_cast<DBoolean&>(field).GetValue() ? 1 : 0;
-        break;
-    case FieldBinding::FieldKind::Enumerated:
-        shown.number = static_cast<DEnumerated&>(field).GetValue();
-        break;
-    case FieldBinding::FieldKind::Double:
-        shown.number = static_cast<DDouble&>(field).GetValue();
-        break;
-    default:
-        shown.number = static_cast<DUnsigned&>(field).GetValue();
-        break;
-    }
-    return shown;
-}
-
-// What the control shows, in the field's terms; a radio group without a checked button
-// shows -1.
-Shown ControlShown(QWidget* control, const RadioValues& radios)
-{
-    Shown shown;
-    if (auto* box = qobject_cast<QCheckBox*>(control)) {
-        shown.number = box->isChecked() ? 1 : 0;
-    } else if (qobject_cast<QRadioButton*>(control)) {
-        shown.number = -1;
-        for (QRadioButton* button : GroupOf(control))
-            if (button->isChecked())
-                shown.number = radios.at(button->property("dialogItemId").toInt());
-    } else if (auto* colour = qobject_cast<CColorSelectButton*>(control)) {
-        shown.number = colour->GetColor().GetValue();
-    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        shown.text = combo->currentText().toStdString();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        shown.number = edit->text().toDouble();
-    }
-    return shown;
-}
-
-class AnalogSheet : public SheetTest {
+class AnalogSheet : public ModalSheetTest {
 protected:
     void SetUp() override
     {
-        SheetTest::SetUp();
+        ModalSheetTest::SetUp();
         // The populated block has no graphic analog numeric: one is placed beside the others.
         auto* numeric = new DGrAnaNumeric(150, 70);
         numeric->io.SetText(kWord);
@@ -149,81 +74,6 @@ protected:
         ASSERT_TRUE(GraphicBlock().AddTail(numeric));
     }
 
-    DBase& ObjectOf(int32_t typeId)
-    {
-        DContainer::Position position;
-        for (DBase* child = GraphicBlock().GetFirst(position); child; child = GraphicBlock().GetNext(position))
-            if (child->GetTypeId() == typeId)
-                return *child;
-        ADD_FAILURE() << "no object of type " << typeId;
-        return GraphicBlock();
-    }
-
-    // Opens the object's sheet through EditProperties; user acts on it and must close it.
-    static bool Edit(DBase& object, const std::function<void(CPropertySheetGeneral&)>& user, bool creating = false)
-    {
-        bool accepted = false;
-        WorkSheet(
-            [&] {
-                accepted = object.EditProperties(creating);
-                return short(0);
-            },
-            [&](QDialog* dialog) {
-                auto* sheet = dynamic_cast<CPropertySheetGeneral*>(dialog);
-                ASSERT_NE(sheet, nullptr);
-                user(*sheet);
-            });
-        return accepted;
-    }
-
-    static QWidget* Item(CPropertySheetGeneral& sheet, int32_t id) { return FindDialogItem(sheet.GetPage(0), id); }
-    // A click on the item; on a check box or radio button, on its box.
-    static void ClickItem(CPropertySheetGeneral& sheet, int32_t id)
-    {
-        QWidget* item = Item(sheet, id);
-        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(4, item->height() / 2));
-    }
-    // The rows of the sheet's binding table, every page shown first so that each has its controls.
-    static std::vector<FieldBinding> Rows(CPropertySheetGeneral& sheet)
-    {
-        for (int page = sheet.GetPageCount() - 1; page >= 0; --page)
-            EXPECT_TRUE(sheet.SetActivePage(page));
-        std::vector<FieldBinding> rows;
-        FieldBinding record;
-        for (int n = 0; sheet.DescribeItem(n, record); ++n)
-            rows.push_back(record);
-        return rows;
-    }
-    static bool AsText(const FieldBinding& row) { return qobject_cast<QComboBox*>(row.GetControl()) != nullptr; }
-
-    // One change of the row's control as a user makes it; answers what the field must then hold.
-    static Shown Change(const FieldBinding& row, const RadioValues& radios)
-    {
-        QWidget* control = row.GetControl();
-        Shown expected = ControlShown(control, radios);
-        if (auto* box = qobject_cast<QCheckBox*>(control)) {
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-            expected.number = 1 - expected.number;
-        } else if (qobject_cast<QRadioButton*>(control)) {
-            for (QRadioButton* button : GroupOf(control)) {
-                if (button->isEnabled() && !button->isChecked()) {
-                    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-                    expected.number = radios.at(button->property("dialogItemId").toInt());
-                    break;
-                }
-            }
-        } else if (auto* colour = qobject_cast<CColorSelectButton*>(control)) {
-            expected.number = expected.number == 1 ? 2 : 1;
-            colour->SetColor(DFColor(static_cast<uint32_t>(expected.number)));
-        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
-            expected.text = combo->currentText().toStdString();
-        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            expected.number += 1;
-            Type(edit, QString::number(expected.number));
-        }
-        return expected;
-    }
 };
 
 // Every sheet: its title, its pages in order, each binding row on an existing control and
@@ -270,7 +120,7 @@ TEST_F(AnalogSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
                 ASSERT_NE(row.GetField(), nullptr);
                 SCOPED_TRACE(row.GetField()->GetKeyword());
                 // The working copy's field, which holds the object's value at opening.
-                EXPECT_TRUE(ControlShown(row.GetControl(), c.radios) ==
+                EXPECT_TRUE(ControlShown(row.GetControl(), c.radios, AsText(row)) ==
                             FieldShown(*row.GetField(), row.GetFieldKind(), AsText(row)));
             }
             // The rows are changed page by page, each page in front while its rows change.

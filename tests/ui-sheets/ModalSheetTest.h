@@ -1,0 +1,212 @@
+#pragma once
+// The steps of the tests that open object sheets through the objects' EditProperties and
+// drive them offscreen with Qt Test input while they run modally: what a bound control
+// shows and what its field holds, in the same terms, and one change of a control as a
+// user makes it.
+
+#include "ui-sheets/SheetFixture.h"
+
+#include "core/FindField.h"
+#include "objects/lists/DMultiLangString.h"
+#include "objects/text/TextModes.h"
+#include "support/SheetUser.h"
+#include "ui/controls/CColorSelectButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace td::test {
+
+using RadioValues = std::map<int32_t, int32_t>;
+
+inline const RadioValues kBorder = {{196, 0}, {553, 1}, {554, 2}};
+
+inline RadioValues with(RadioValues values, const RadioValues& more)
+{
+    values.insert(more.begin(), more.end());
+    return values;
+}
+
+// What one bound item shows or holds: a number, or the text of a combo box or text edit.
+struct Shown {
+    double number = 0;
+    std::string text;
+    bool operator==(const Shown&) const = default;
+};
+
+inline std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The radio buttons of the group that begins with the first.
+inline QList<QRadioButton*> GroupOf(QWidget* first)
+{
+    return first->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+inline Shown FieldShown(DDataField& field, FieldBinding::FieldKind kind, bool asText)
+{
+    Shown shown;
+    if (asText) {
+        // A library text shows its wording in the current language, wide in Unicode text mode.
+        auto& text = static_cast<DMultiLangString&>(field);
+        if (kind == FieldBinding::FieldKind::MultiLangString && IsUnicodeTextOn())
+            shown.text = QString::fromStdU16String(text.GetWideText()).toStdString();
+        else if (kind == FieldBinding::FieldKind::MultiLangString)
+            shown.text = text.GetCurrentText();
+        else
+            field.GetText(shown.text);
+        return shown;
+    }
+    switch (kind) {
+    case FieldBinding::FieldKind::Boolean:
+        shown.number = static_cast<DBoolean&>(field).GetValue() ? 1 : 0;
+        break;
+    case FieldBinding::FieldKind::Enumerated:
+        shown.number = static_cast<DEnumerated&>(field).GetValue();
+        break;
+    case FieldBinding::FieldKind::Double:
+        shown.number = static_cast<DDouble&>(field).GetValue();
+        break;
+    default:
+        shown.number = static_cast<DUnsigned&>(field).GetValue();
+        break;
+    }
+    return shown;
+}
+
+// What the control shows, in the field's terms; a radio group without a checked button
+// shows -1.
+inline Shown ControlShown(QWidget* control, const RadioValues& radios, bool asText = false)
+{
+    Shown shown;
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        shown.number = box->isChecked() ? 1 : 0;
+    } else if (qobject_cast<QRadioButton*>(control)) {
+        shown.number = -1;
+        for (QRadioButton* button : GroupOf(control))
+            if (button->isChecked())
+                shown.number = radios.at(button->property("dialogItemId").toInt());
+    } else if (auto* colour = qobject_cast<CColorSelectButton*>(control)) {
+        shown.number = colour->GetColor().GetValue();
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        shown.text = combo->currentText().toStdString();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (asText)
+            shown.text = edit->text().toStdString();
+        else
+            shown.number = edit->text().toDouble();
+    }
+    return shown;
+}
+
+class ModalSheetTest : public SheetTest {
+protected:
+    DBase& ObjectOf(int32_t typeId)
+    {
+        DContainer::Position position;
+        for (DBase* child = GraphicBlock().GetFirst(position); child; child = GraphicBlock().GetNext(position))
+            if (child->GetTypeId() == typeId)
+                return *child;
+        ADD_FAILURE() << "no object of type " << typeId;
+        return GraphicBlock();
+    }
+
+    // Opens the object's sheet through EditProperties; user acts on it and must close it.
+    static bool Edit(DBase& object, const std::function<void(CPropertySheetGeneral&)>& user, bool creating = false)
+    {
+        bool accepted = false;
+        WorkSheet(
+            [&] {
+                accepted = object.EditProperties(creating);
+                return short(0);
+            },
+            [&](QDialog* dialog) {
+                auto* sheet = dynamic_cast<CPropertySheetGeneral*>(dialog);
+                ASSERT_NE(sheet, nullptr);
+                user(*sheet);
+            });
+        return accepted;
+    }
+
+    static QWidget* Item(CPropertySheetGeneral& sheet, int32_t id) { return FindDialogItem(sheet.GetPage(0), id); }
+    // A click on the item; on a check box or radio button, on its box.
+    static void ClickItem(CPropertySheetGeneral& sheet, int32_t id)
+    {
+        QWidget* item = Item(sheet, id);
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(4, item->height() / 2));
+    }
+    // The rows of the sheet's binding table, every page shown first so that each has its controls.
+    static std::vector<FieldBinding> Rows(CPropertySheetGeneral& sheet)
+    {
+        for (int page = sheet.GetPageCount() - 1; page >= 0; --page)
+            EXPECT_TRUE(sheet.SetActivePage(page));
+        std::vector<FieldBinding> rows;
+        FieldBinding record;
+        for (int n = 0; sheet.DescribeItem(n, record); ++n)
+            rows.push_back(record);
+        return rows;
+    }
+    // Combo boxes and the edits of text fields show texts.
+    static bool AsText(const FieldBinding& row)
+    {
+        using Kind = FieldBinding::FieldKind;
+        const Kind kind = row.GetFieldKind();
+        return qobject_cast<QComboBox*>(row.GetControl()) != nullptr || kind == Kind::String ||
+               kind == Kind::MultiLangString;
+    }
+
+    // One change of the row's control as a user makes it; answers what the field must then hold.
+    static Shown Change(const FieldBinding& row, const RadioValues& radios)
+    {
+        QWidget* control = row.GetControl();
+        Shown expected = ControlShown(control, radios, AsText(row));
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            expected.number = 1 - expected.number;
+        } else if (qobject_cast<QRadioButton*>(control)) {
+            for (QRadioButton* button : GroupOf(control)) {
+                if (button->isEnabled() && !button->isChecked()) {
+                    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+                    expected.number = radios.at(button->property("dialogItemId").toInt());
+                    break;
+                }
+            }
+        } else if (auto* colour = qobject_cast<CColorSelectButton*>(control)) {
+            expected.number = expected.number == 1 ? 2 : 1;
+            colour->SetColor(DFColor(static_cast<uint32_t>(expected.number)));
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+            expected.text = combo->currentText().toStdString();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && AsText(row)) {
+            // The last character moves on within its kind, so that a hexadecimal text stays one.
+            std::string& text = expected.text;
+            if (text.empty())
+                text = "A";
+            else if (char& last = text.back(); last == '9')
+                last = '0';
+            else if (last == 'F' || last == 'f' || last == 'Z' || last == 'z')
+                last = 'A';
+            else
+                ++last;
+            Type(edit, QString::fromStdString(text));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            expected.number += 1;
+            Type(edit, QString::number(expected.number));
+        }
+        return expected;
+    }
+};
+
+} // namespace td::test
