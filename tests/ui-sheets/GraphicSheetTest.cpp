@@ -20,6 +20,7 @@
 #include "objects/graphics/DGrTCPIPCmdPrompt.h"
 #include "objects/graphics/DGrTouchKey.h"
 #include "project/ProjectFile.h"
+#include "ui/controls/CUniComboBox.h"
 #include "support/TempDir.h"
 
 #include <QLineEdit>
@@ -134,6 +135,11 @@ const std::vector<SheetCase>& Cases()
 
 class GraphicSheet : public ModalSheetTest {
 protected:
+    void SetUp() override
+    {
+        ModalSheetTest::SetUp();
+        PlaceObjects();
+    }
     // The populated project of the model and of a touch model (touch keys), each
     // in turn.
     void ForEachModel(const std::function<void()>& check)
@@ -329,6 +335,164 @@ TEST_F(GraphicSheet, EditedObjectsSurviveSaveAndReopen)
         EXPECT_FALSE(section.empty());
         EXPECT_TRUE(section == GraphicBlockSection(FileBytes(temp / "second.hna")));
     });
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+// The general page's control of the id.
+template <class Widget> Widget* Control(CPropertySheetGeneral& sheet, int32_t id)
+{
+    return qobject_cast<Widget*>(FindDialogItem(sheet.GetPage(0), id));
+}
+
+// A mask typed as a shorter hexadecimal number is stored as four upper-case digits; one that
+// is no hexadecimal number of at most four digits keeps the sheet open on the mask with the
+// terminal's message.
+TEST_F(GraphicSheet, ObcMaskIsStoredAsFourHexadecimalDigits)
+{
+    auto& obc = *static_cast<DGrOPC*>(&ObjectOf(DGrOPC::kTypeId));
+    for (const auto& [typed, stored] :
+         { std::pair { "1f", "001F" }, std::pair { "a0B", "0A0B" }, std::pair { "FFFF", "FFFF" } }) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(Edit(obc, [&](CPropertySheetGeneral& sheet) {
+            Type(Control<QLineEdit>(sheet, 638), typed);
+            Click(sheet, QDialogButtonBox::Ok);
+        }));
+        EXPECT_EQ(obc.Mask().Get(), stored);
+    }
+    for (const char* typed : { "12345", "x1", "" }) {
+        SCOPED_TRACE(typed);
+        m_document.modified = false;
+        EXPECT_FALSE(Edit(obc, [&](CPropertySheetGeneral& sheet) {
+            QApplication::setActiveWindow(&sheet);
+            QLineEdit* mask = Control<QLineEdit>(sheet, 638);
+            Type(mask, typed);
+            const size_t asked = m_prompt.Asked().size();
+            Click(sheet, QDialogButtonBox::Ok);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), mask);
+            ASSERT_EQ(m_prompt.Asked().size(), asked + 1);
+            EXPECT_FALSE(m_prompt.Asked().back().text.empty());
+            Click(sheet, QDialogButtonBox::Cancel);
+        }));
+        EXPECT_EQ(obc.Mask().Get(), "FFFF");
+        EXPECT_FALSE(m_document.modified);
+    }
+}
+
+// Clearing "&Enable accelerator keys" greys the four texts, which keep their values and are
+// stored unchanged; the labels name the function keys on a model without touch screen and
+// the numbers on a touch model.
+TEST_F(GraphicSheet, CommandPromptAcceleratorTexts)
+{
+    for (const auto& [model, label] : { std::pair { "TAVIRO70_420", "F&1:" }, std::pair { kTouchModel, "&1:" } }) {
+        SCOPED_TRACE(model);
+        m_populated.reset();
+        m_populated.emplace(model);
+        auto* prompt = new DGrTCPIPCmdPrompt;
+        if (!prompt->IsSupportedByTerminal()) {
+            delete prompt;
+            continue;
+        }
+        ASSERT_TRUE(GraphicBlock().AddTail(prompt));
+        prompt->EnableAccKeys().SetValue(true);
+        prompt->AccText(0).SetText("dir");
+        prompt->AccText(3).SetText("exit");
+        ASSERT_TRUE(Edit(*prompt, [&](CPropertySheetGeneral& sheet) {
+            EXPECT_EQ(Control<QLabel>(sheet, 1079)->text(), label);
+            EXPECT_EQ(Control<QLabel>(sheet, 1085)->text(), QString(label).replace('1', '4'));
+            auto* enable = Control<QCheckBox>(sheet, 1077);
+            QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(4, enable->height() / 2));
+            for (const int32_t id : { 1078, 1079, 1080, 1086 })
+                EXPECT_FALSE(FindDialogItem(sheet.GetPage(0), id)->isEnabled()) << id;
+            EXPECT_EQ(Control<QLineEdit>(sheet, 1080)->text(), "dir");
+            Click(sheet, QDialogButtonBox::Ok);
+        }));
+        EXPECT_FALSE(prompt->EnableAccKeys().GetValue());
+        EXPECT_EQ(prompt->AccText(0).Get(), "dir");
+        EXPECT_EQ(prompt->AccText(3).Get(), "exit");
+    }
+}
+
+// The access page's check box reads "Enable acknowledge" and binds the acknowledge switch;
+// "Sort descending" follows "Show A&ctive alarms only"; "ALL" stores an empty group.
+TEST_F(GraphicSheet, AlarmBannerAccessSortingAndGroup)
+{
+    auto& banner = *static_cast<DGrAlarmBanner*>(&ObjectOf(DGrAlarmBanner::kTypeId));
+    banner.ack.SetValue(false);
+    banner.showActiveOnly.SetValue(false);
+    ASSERT_TRUE(Edit(banner, [&](CPropertySheetGeneral& sheet) {
+        auto* group = Control<CUniComboBox>(sheet, 610);
+        ASSERT_GE(group->count(), 2);
+        EXPECT_EQ(group->IsUnicodeMode() ? QString::fromStdU16String(group->GetItemTextW(0)) : group->itemText(0),
+                  "ALL");
+        group->setCurrentIndex(1);
+        auto* activeOnly = Control<QCheckBox>(sheet, 551);
+        auto* sort = Control<QCheckBox>(sheet, 558);
+        EXPECT_FALSE(sort->isEnabled());
+        QTest::mouseClick(activeOnly, Qt::LeftButton, {}, QPoint(4, activeOnly->height() / 2));
+        EXPECT_EQ(sort->isEnabled(), banner.sortDescending.IsSupported());
+        // The access page where the model has it.
+        if (const int access = TabCaptions(&sheet).indexOf("Access"); access >= 0) {
+            ASSERT_TRUE(sheet.SetActivePage(access));
+            auto* acknowledge = qobject_cast<QCheckBox*>(FindDialogItem(sheet.GetPage(access), 336));
+            EXPECT_EQ(acknowledge->text(), "Enable acknowledge");
+            if (acknowledge->isEnabled())
+                QTest::mouseClick(acknowledge, Qt::LeftButton, {}, QPoint(4, acknowledge->height() / 2));
+        }
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(banner.ack.GetValue(), banner.ack.IsSupported());
+    EXPECT_TRUE(banner.showActiveOnly.GetValue());
+    EXPECT_FALSE(banner.groupName.GetStoredText().empty());
+    ASSERT_TRUE(Edit(banner, [&](CPropertySheetGeneral& sheet) {
+        auto* group = Control<QComboBox>(sheet, 610);
+        EXPECT_EQ(group->currentIndex(), 1);
+        group->setCurrentIndex(0);
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    EXPECT_TRUE(banner.groupName.GetStoredText().empty());
+}
+
+// A colour the terminal refuses keeps the dialog open on that colour with the terminal's
+// message; Cancel leaves the object and the modified mark; OK without a change still marks
+// the object and the project modified.
+TEST_F(GraphicSheet, SystemMonitorColours)
+{
+    auto& monitor = *static_cast<DGrSysMonitor*>(&ObjectOf(DGrSysMonitor::kTypeId));
+    const uint32_t background = monitor.BgColor().GetValue();
+    const auto edit = [&](const std::function<void(QDialog&)>& user) {
+        bool accepted = false;
+        WorkSheet(
+            [&] {
+                accepted = monitor.EditProperties(false);
+                return short(0);
+            },
+            [&](QDialog* dialog) { user(*dialog); });
+        return accepted;
+    };
+    EXPECT_FALSE(edit([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "System Monitor");
+        QApplication::setActiveWindow(&dialog);
+        auto* button = static_cast<CColorSelectButton*>(FindDialogItem(&dialog, 570));
+        button->SetColor(DFColor(0xFFFFu));
+        PressButton(&dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        ASSERT_FALSE(m_prompt.Asked().empty());
+        EXPECT_FALSE(m_prompt.Asked().back().text.empty());
+        PressButton(&dialog, QDialogButtonBox::Cancel);
+    }));
+    EXPECT_EQ(monitor.BgColor().GetValue(), background);
+    EXPECT_FALSE(m_document.modified);
+    monitor.SetModified(false);
+    EXPECT_TRUE(edit([&](QDialog& dialog) { PressButton(&dialog, QDialogButtonBox::Ok); }));
+    EXPECT_TRUE(monitor.IsModified());
+    EXPECT_TRUE(m_document.modified);
 }
 
 } // namespace
