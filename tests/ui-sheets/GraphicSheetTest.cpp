@@ -197,9 +197,11 @@ protected:
     // binds none) shown first so that each has its controls.
     static std::vector<FieldBinding> BoundRows(CPropertySheetGeneral& sheet)
     {
-        for (int page = sheet.GetPageCount() - 1; page >= 0; --page)
-            if (TabCaptions(&sheet).value(page) != "Dynamics")
+        for (int page = sheet.GetPageCount() - 1; page >= 0; --page) {
+            if (TabCaptions(&sheet).value(page) != "Dynamics") {
                 EXPECT_TRUE(sheet.SetActivePage(page));
+            }
+        }
         std::vector<FieldBinding> rows;
         FieldBinding record;
         for (int n = 0; sheet.DescribeItem(n, record); ++n)
