@@ -14,6 +14,7 @@
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/sheets/PlacementBindings.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
@@ -121,13 +121,7 @@ void DiaGrAlarmBannerGeneral::CreateControls()
     connect(m_activeOnly, &QCheckBox::clicked, this, [this] { enableChecks(); });
     m_repeatCount = addCheck("Show R&epeat count", kRepeatCountId);
     m_sortDescending = addCheck("Sort descending", kSortDescendingId);
-    auto* border = DialogItem(new QGroupBox("&Border style", this), kBorderGroupId);
-    auto* inBorder = new QVBoxLayout(border);
-    const std::array<const char*, 3> borderTexts{"&None", "&Raised", "&Sunken"};
-    for (size_t i = 0; i < m_border.size(); ++i) {
-        m_border[i] = DialogItem(new QRadioButton(borderTexts[i], border), kBorderIds[i]);
-        inBorder->addWidget(m_border[i]);
-    }
+    auto* border = CreateBorderGroup(this, kBorderGroupId, {"&None", "&Raised", "&Sunken"}, m_border, kBorderIds);
     layout->addWidget(border, row++, 0, 1, 2);
     m_bgColor = DialogItem(new CColorSelectButton(this), kBgColorId);
     m_bgColor->setText("BG");

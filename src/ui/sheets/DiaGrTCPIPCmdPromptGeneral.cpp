@@ -6,6 +6,7 @@
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/sheets/PlacementBindings.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace td {
 
@@ -77,13 +77,7 @@ void DiaGrTCPIPCmdPromptGeneral::CreateControls()
     layout->addWidget(m_rowsLabel, 1, 0);
     layout->addWidget(m_rows, 1, 1);
 
-    auto* border = DialogItem(new QGroupBox("&Border style", this), kBorderGroupId);
-    auto* inBorder = new QVBoxLayout(border);
-    const std::array<const char*, 3> borderTexts{"&None", "&Raised", "&Sunken"};
-    for (size_t i = 0; i < m_border.size(); ++i) {
-        m_border[i] = DialogItem(new QRadioButton(borderTexts[i], border), kBorderIds[i]);
-        inBorder->addWidget(m_border[i]);
-    }
+    auto* border = CreateBorderGroup(this, kBorderGroupId, {"&None", "&Raised", "&Sunken"}, m_border, kBorderIds);
     layout->addWidget(border, 2, 0, 1, 2);
 
     m_enableAcc = DialogItem(new QCheckBox("&Enable accelerator keys", this), kEnableAccId);
