@@ -190,8 +190,18 @@ protected:
             combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
             expected.text = combo->currentText().toStdString();
         } else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && AsText(row)) {
-            expected.text += "X";
-            Type(edit, QString::fromStdString(expected.text));
+            // The last character moves on within its kind, so that a hexadecimal text stays
+            // one and a text at its limit stays within it.
+            std::string& text = expected.text;
+            if (text.empty())
+                text = "A";
+            else if (char& last = text.back(); last == '9')
+                last = '0';
+            else if (last == 'F' || last == 'f' || last == 'Z' || last == 'z')
+                last = 'A';
+            else
+                ++last;
+            Type(edit, QString::fromStdString(text));
         } else if (edit) {
             expected.number += 1;
             Type(edit, QString::number(expected.number));

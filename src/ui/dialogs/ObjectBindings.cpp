@@ -27,14 +27,14 @@ int32_t BorderValueToIndex(int32_t value)
 }
 
 void BindBorderGroup(FieldBinding& record, QWidget* owner, DEnumerated& frame, int32_t& index,
-                     QWidget* noneButton)
+                     QWidget* noneButton, const std::array<int32_t, 3>& buttonIds)
 {
     begin(record, owner, noneButton);
     record.BindFieldKind1(frame);
     record.BindVariable(index);
     record.SetToFieldConverter(BorderIndexToValue);
     record.SetFromFieldConverter(BorderValueToIndex);
-    for (const int32_t id : {kBorderNoneId, kBorderRaisedId, kBorderSunkenId})
+    for (const int32_t id : buttonIds)
         record.AddDependentItem(id);
 }
 

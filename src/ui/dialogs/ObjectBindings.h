@@ -44,10 +44,29 @@ bool DescribeRows(int& n, FieldBinding& record, Page* page, const std::array<Bin
     return false;
 }
 
+// The same for a page that describes its own rows (page->DescribeItem(n, record, copy)).
+template <class Page, class Object>
+bool DescribePageRows(int& n, FieldBinding& record, Page* page, Object& copy)
+{
+    record.Clear();
+    if (!page)
+        return false;
+    int rows = 0;
+    FieldBinding probe;
+    while (page->DescribeItem(rows, probe, copy))
+        ++rows;
+    if (n >= 0 && n < rows)
+        return page->DescribeItem(n, record, copy);
+    record.Clear();
+    n -= rows;
+    return false;
+}
+
 // The border radio buttons "&None", "&Raised" and "&Sunken" in the group "&Border style".
 inline constexpr int32_t kBorderNoneId = 196;
 inline constexpr int32_t kBorderRaisedId = 553;
 inline constexpr int32_t kBorderSunkenId = 554;
+inline constexpr std::array<int32_t, 3> kBorderIds{kBorderNoneId, kBorderRaisedId, kBorderSunkenId};
 
 // Radio index 1 gives border 1, index 2 border 2, any other index 0.
 int32_t BorderIndexToValue(int32_t index);
@@ -55,9 +74,10 @@ int32_t BorderIndexToValue(int32_t index);
 int32_t BorderValueToIndex(int32_t value);
 
 // The border radio group, its first button the control: the variable is the index of the
-// checked button; the buttons are enabled each with the value it stands for.
+// checked button; the buttons (ids None, Raised, Sunken) are enabled each with the value it
+// stands for.
 void BindBorderGroup(FieldBinding& record, QWidget* owner, DEnumerated& frame, int32_t& index,
-                     QWidget* noneButton);
+                     QWidget* noneButton, const std::array<int32_t, 3>& buttonIds = kBorderIds);
 // A colour button.
 void BindColorButton(FieldBinding& record, QWidget* owner, DFColor& field, DFColor& colour, QWidget* button);
 // The edit of a scaled number with its label.

@@ -1,11 +1,13 @@
 #include "ui/sheets/ObjectSheets.h"
 
 #include "core/ObjectSheetSeam.h"
+#include "ui/sheets/CDiaGrTCPIPCmdPrompt.h"
 #include "ui/sheets/CEventPage.h"
 #include "ui/sheets/CMoveFuncPage.h"
 #include "ui/sheets/CPropPage.h"
 #include "ui/sheets/CSizeFuncPage.h"
 #include "ui/sheets/DiaDynamics.h"
+#include "ui/sheets/DiaGrAlarmBanner.h"
 #include "ui/sheets/DiaGrAnaBar.h"
 #include "ui/sheets/DiaGrAnaFill.h"
 #include "ui/sheets/DiaGrAnaNumeric.h"
@@ -23,6 +25,14 @@
 #include "ui/sheets/DiaGrJump.h"
 #include "ui/sheets/DiaGrKeyBox.h"
 #include "ui/sheets/DiaGrLine.h"
+#include "ui/sheets/DiaGrMultiSymbol.h"
+#include "ui/sheets/DiaGrMultipleChoice.h"
+#include "ui/sheets/DiaGrOPC.h"
+#include "ui/sheets/DiaGrRect.h"
+#include "ui/sheets/DiaGrStaticSymbol.h"
+#include "ui/sheets/DiaGrSysMonitor.h"
+#include "ui/sheets/DiaGrText.h"
+#include "ui/sheets/DiaGrTouchKey.h"
 
 namespace td {
 
@@ -66,6 +76,18 @@ void RegisterObjectSheets()
     registerObjectSheet<DiaGrDigText>();
     registerObjectSheet<DiaGrDigSymbol>();
     registerObjectSheet<DiaGrJump>();
+    // Touch keys, symbols, texts, OBC, rectangles, command prompts, alarm banners and the
+    // system monitor.
+    registerObjectSheet<DiaGrTouchKey>();
+    registerObjectSheet<DiaGrStaticSymbol>();
+    registerObjectSheet<DiaGrMultiSymbol>();
+    registerObjectSheet<DiaGrText>();
+    registerObjectSheet<DiaGrMultipleChoice>();
+    registerObjectSheet<DiaGrOPC>();
+    registerObjectSheet<DiaGrRect>();
+    registerObjectSheet<CDiaGrTCPIPCmdPrompt>();
+    registerObjectSheet<DiaGrAlarmBanner>();
+    RegisterObjectSheet(DGrSysMonitor::kTypeId, &RunSysMonitorDialog);
     // An object whose type has no sheet registered here opens nothing from EditProperties.
 }
 

@@ -97,10 +97,9 @@ QGroupBox* CreateAlignmentGroup(QWidget* page, const std::array<const char*, 3>&
 }
 
 QGroupBox* CreateBorderGroup(QWidget* page, int32_t groupId, const std::array<const char*, 3>& labels,
-                             std::array<QRadioButton*, 3>& buttons)
+                             std::array<QRadioButton*, 3>& buttons, const std::array<int32_t, 3>& buttonIds)
 {
-    return createRow(page, "&Border style", groupId, labels, {kBorderNoneId, kBorderRaisedId, kBorderSunkenId},
-                     buttons);
+    return createRow(page, "&Border style", groupId, labels, buttonIds, buttons);
 }
 
 void BindPlacementGroup(FieldBinding& record, QWidget* owner, DEnumerated& field, int32_t& index,

@@ -5,6 +5,7 @@
 // Radio indexes map to the fields' values through the converters below.
 
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/ObjectBindings.h"
 
 #include <array>
 #include <cstdint>
@@ -39,9 +40,10 @@ QGroupBox* CreateAlignmentGroup(QWidget* page, const std::array<const char*, 3>&
                                 std::array<QRadioButton*, 3>& buttons);
 
 // A border style group (its id given) with the three buttons "None", "Raised" and
-// "Sunken" under their labels.
+// "Sunken" (their ids given) under their labels.
 QGroupBox* CreateBorderGroup(QWidget* page, int32_t groupId, const std::array<const char*, 3>& labels,
-                             std::array<QRadioButton*, 3>& buttons);
+                             std::array<QRadioButton*, 3>& buttons,
+                             const std::array<int32_t, 3>& buttonIds = kBorderIds);
 
 // The placement radios (count of them) bound to the field: each enabled with its value.
 void BindPlacementGroup(FieldBinding& record, QWidget* owner, DEnumerated& field, int32_t& index,
