@@ -1,6 +1,7 @@
 #include "core/ChildSections.h"
 
 #include "core/DBase.h"
+#include "core/SizeTracking.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "core/TypeRegistrySeam.h"
@@ -70,7 +71,10 @@ bool ImportChildSections(TextArchive& archive, const std::function<bool(int32_t)
         // A child that failed to import is deleted here, never left without an owner.
         if (!importSection(archive, *child))
             return false;
-        child->ComputeSize();
+        // While sizes are not kept, as while a project file is read, the reader computes
+        // them all once at the end.
+        if (IsSizeTracking())
+            child->ComputeSize();
         return insert(child.release());
     });
 }

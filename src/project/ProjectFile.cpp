@@ -481,11 +481,10 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
         // the previous one.
         PreviousDriverAndTerminalScope previous(GetPreviousPlcDriver(), project.GetTerminal());
         SymbolSizingScope symbolSizing(false);
+        // The adaptation ends by computing every part's compiled size.
         project.OnTerminalChange(true);
     }
     LoadColorScheme(project, project.colorScheme.Get());
-    SetSizeTracking(true);
-    project.ComputeSize();
     return true;
 }
 

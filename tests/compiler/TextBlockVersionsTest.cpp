@@ -143,6 +143,46 @@ TEST_F(TextBlockVersions, EachModelsTextBlockConverterOffersItsVersionsFieldsAnd
     }
 }
 
+// The compiled size of a block without objects: the header's fixed part, and for each
+// header field that differs from a new block of the model its own bytes: a name its length
+// and 3, a status word 3, a colour the model's colour size and 1, a preload block number
+// another 3. Asked again the answer is the same.
+TEST_F(TextBlockVersions, CompiledSizeCountsTheHeaderFieldsThatDifferFromANewBlock)
+{
+    test::ProjectWithTerminal project(std::make_unique<ZEVQ700_200>());
+    TOTextBlock& converter = textConverter();
+    const int32_t colorBytes = GetCurrentTerminal()->GetRecordExtraSize() + 1;
+    DTextBlock fresh;
+    const int32_t header = converter.GetCompiledSize(fresh);
+    struct Case {
+        const char* what;
+        std::function<void(DTextBlock&)> change;
+        int32_t more;
+    } cases[] = {
+        {"nothing", [](DTextBlock&) {}, 0},
+        {"name", [](DTextBlock& block) { block.name.SetText("abcd"); }, 4 + 3},
+        {"status word", [](DTextBlock& block) { block.statusWord.SetValue(block.statusWord.GetValue() ^ 1u); }, 3},
+        {"background", [](DTextBlock& block) { block.bgColor.SetValue(block.bgColor.GetValue() == 3 ? 4 : 3); },
+         colorBytes},
+        {"preload block", [](DTextBlock& block) { block.preloadBlockNo.SetValue(block.preloadBlockNo.GetValue() + 7); },
+         3},
+        {"name and background",
+         [](DTextBlock& block) {
+             block.name.SetText("ab");
+             block.bgColor.SetValue(block.bgColor.GetValue() == 3 ? 4 : 3);
+         },
+         2 + 3 + colorBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DTextBlock block;
+        c.change(block);
+        EXPECT_EQ(converter.GetCompiledSize(block), header + c.more);
+        EXPECT_EQ(converter.GetCompiledSize(block), header + c.more);
+        EXPECT_EQ(converter.GetCompiledSize(fresh), header);
+    }
+}
+
 TEST_F(TextBlockVersions, VersionsNoModelCreatesKeepTheirOwnFieldsBitsAndWidths)
 {
     test::ProjectWithTerminal project(std::make_unique<ZEV50_300>());

@@ -89,6 +89,27 @@ std::unique_ptr<DGrGroup> TwoDeep()
     return outer;
 }
 
+// Computing a group's compiled size computes its members' at any depth: after a change to a
+// model without ellipses the nested ellipse counts no more. Without the mend the members
+// kept the sizes of the model they were made on.
+TEST(Groups, ComputingTheSizeComputesEveryMemberAtAnyDepth)
+{
+    ShapeScreen screen;
+    std::unique_ptr<DGrGroup> group = TwoDeep();
+    DGrEllipse ellipse;
+    ellipse.ComputeSize();
+    DGrRectangle rectangle;
+    rectangle.ComputeSize();
+    ASSERT_GT(ellipse.GetSize(), 0);
+    ASSERT_GT(rectangle.GetSize(), 0);
+    group->ComputeSize();
+    EXPECT_EQ(group->GetSize(), 3 * rectangle.GetSize() + ellipse.GetSize());
+
+    screen.DropEllipses();
+    group->ComputeSize();
+    EXPECT_EQ(group->GetSize(), 3 * rectangle.GetSize());
+}
+
 TEST(Groups, MembersScaleFromTheRecordedFrame)
 {
     ShapeScreen screen;

@@ -293,6 +293,69 @@ TEST_F(SymbolObjects, SettingTheRectangleStoresTheSizeOnlyOnScaledObjects)
     EXPECT_LE(kept.GetY() + heightOf(kept), GetDisplayHeight());
 }
 
+// A terminal change brings each symbol object of a block back onto the display at the size
+// of its own symbols (the largest of its names, or its stored size where the model scales),
+// the far corner on the display's last pixel; an object on the display keeps its place.
+TEST_F(SymbolObjects, TerminalChangeBringsEachObjectOntoTheDisplayAtItsOwnSymbolsSize)
+{
+    struct Case {
+        std::function<std::unique_ptr<Terminal>()> model;
+        bool scaling;
+    } models[] = {
+        {[] { return std::make_unique<TAVIRO70_420>(); }, true},
+        {[] { return std::make_unique<ZEVQ700_100>(); }, false},
+    };
+    for (const Case& m : models) {
+        SCOPED_TRACE(m.scaling);
+        UseModel(m.model());
+        Library().RemoveAll();
+        Block()->RemoveAll();
+        AddSymbol("PUMP", 12, 12);
+        AddSymbol("TANK", 20, 8);
+        AddSymbol("VALVE", 6, 30);
+        const int32_t width = GetDisplayWidth();
+        const int32_t height = GetDisplayHeight();
+
+        struct Object {
+            DGrDynResize* object;
+            int32_t x, y, w, h;  // the rectangle wanted after the change
+        };
+        std::vector<Object> objects;
+        auto* single = new DGrStaticSymbol(width - 2, height - 3);
+        single->Symbol().SetText("TANK");
+        objects.push_back({single, width - 20, height - 8, 20, 8});
+        auto* digital = new DGrDigSymbol(width - 1, 5);
+        digital->SymbolOff().SetText("PUMP");
+        digital->SymbolOn().SetText("TANK");
+        objects.push_back({digital, width - 20, 5, 20, 12});
+        auto* multi = new DGrMultiSymbol(7, height - 1);
+        multi->Symbol(0).SetText("VALVE");
+        multi->Symbol(15).SetText("PUMP");
+        objects.push_back({multi, 7, height - 30, 12, 30});
+        auto* inPlace = new DGrDigSymbol(30, 40);
+        inPlace->SymbolOff().SetText("VALVE");  // the empty on name measures 10 x 10
+        objects.push_back({inPlace, 30, 40, 10, 30});
+        // Both stored sizes count where the model scales symbols.
+        auto* scaled = new DGrStaticSymbol(width - 5, height - 5);
+        scaled->Symbol().SetText("PUMP");
+        scaled->SetStoredXSize(40);
+        scaled->SetStoredYSize(30);
+        objects.push_back(m.scaling ? Object {scaled, width - 40, height - 30, 40, 30}
+                                    : Object {scaled, width - 12, height - 12, 12, 12});
+        for (const Object& o : objects)
+            ASSERT_TRUE(Block()->AddTail(o.object));
+
+        ChangeTo(m.model(), *Block());
+        for (size_t n = 0; n < objects.size(); ++n) {
+            SCOPED_TRACE(n);
+            GrRect rect;
+            objects[n].object->GetRect(rect);
+            const Object& o = objects[n];
+            EXPECT_EQ(rect, GrRect(o.x, o.y, o.x + o.w - 1, o.y + o.h - 1));
+        }
+    }
+}
+
 // ---- checks --------------------------------------------------------------------------------
 
 // The message a validation code shows.

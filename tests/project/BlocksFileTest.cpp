@@ -10,6 +10,7 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "objects/text/DTxStaticChar.h"
@@ -146,6 +147,58 @@ TEST_F(BlocksFile, BlocksReopenEqualAndSaveTheSameBytes)
     const auto second = m_files / "again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, second));
     EXPECT_EQ(readBytes(second), text);
+}
+
+// Opening computes every block's compiled size once: each is the size of the block as it was
+// saved and stays so when computed afresh.
+TEST_F(BlocksFile, ReopenedBlocksHaveTheCompiledSizesOfTheSavedOnes)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    CurrentProjectScope current(project.get());
+    DBlock* graphic = PopulateBlock(*GetBlockContainer());
+    ASSERT_NE(graphic, nullptr);
+    // A group's members count in their block as well.
+    auto inner = std::make_unique<DGrGroup>(100, 10, 30, 20);
+    for (int32_t x : {100, 120}) {
+        auto rectangle = std::make_unique<DGrRectangle>();
+        rectangle->SetRect(GrRect(x, 10, x + 9, 29));
+        inner->AddMember(std::move(rectangle));
+    }
+    auto outer = std::make_unique<DGrGroup>(70, 10, 60, 20);
+    auto rectangle = std::make_unique<DGrRectangle>();
+    rectangle->SetRect(GrRect(70, 10, 79, 29));
+    outer->AddMember(std::move(rectangle));
+    outer->AddMember(std::move(inner));
+    ASSERT_TRUE(graphic->AddTail(outer.release()));
+    auto* text = dynamic_cast<DTextBlock*>(GetBlockContainer()->CreateBlock(5, false));
+    ASSERT_NE(text, nullptr);
+    text->name.SetText("Levels");
+    ASSERT_TRUE(text->AddTail(new DTxStaticString(std::string_view("Tank level"), 0, 0)));
+    ASSERT_TRUE(text->AddTail(new DTxStaticString(std::string_view("Pump"), 2, 4)));
+    project->ComputeSize();
+    const auto sizesOf = [](DProject& of) {
+        CurrentProjectScope scope(&of);
+        std::vector<std::pair<int32_t, int32_t>> sizes;
+        std::vector<DBase*> blocks;
+        GetBlockContainer()->CollectChildren(blocks);
+        for (const DBase* block : blocks)
+            sizes.emplace_back(static_cast<const DBlock*>(block)->GetNo(), block->GetSize());
+        sizes.emplace_back(-1, of.GetSize());
+        return sizes;
+    };
+    const auto saved = sizesOf(*project);
+    ASSERT_GT(saved.size(), 3u);
+
+    const auto file = m_files / "sizes.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, file));
+    std::unique_ptr<DProject> reopened = OpenProjectFile(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(sizesOf(*reopened), saved);
+    {
+        CurrentProjectScope scope(reopened.get());
+        reopened->ComputeSize();
+    }
+    EXPECT_EQ(sizesOf(*reopened), saved);
 }
 
 TEST_F(BlocksFile, MultiLanguageProjectReopensWithTheLibraryAndAlarmBlockItWasSavedWith)

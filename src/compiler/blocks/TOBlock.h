@@ -4,8 +4,10 @@
 // it continues.
 
 #include "compiler/TObject.h"
+#include "core/ProjectAccessors.h"
 
 #include <functional>
+#include <memory>
 
 namespace td {
 
@@ -172,6 +174,25 @@ protected:
     static bool isStatusBitOf10(int32_t bit);
     static bool isStatusBitOf12(int32_t bit);
     static bool isStatusBitOf40(int32_t bit);
+    // A new block of kind Block with the current model's defaults, which computeHeaderSize
+    // compares against. While this converter's model is the current one the defaults are
+    // its own and do not change while the model lives: one block is made then and kept.
+    // While another model is current, one is made for the question and held by other.
+    template <class Block>
+    const Block& newBlockForSizes(std::unique_ptr<Block>& other)
+    {
+        if (GetCurrentTerminal() != GetTerminal()) {
+            other = std::make_unique<Block>();
+            return *other;
+        }
+        if (!m_newBlock)
+            m_newBlock = std::make_shared<const Block>();
+        return static_cast<const Block&>(*m_newBlock);
+    }
+
+private:
+    // Shared only for its deleter, which is made where the block's type is complete.
+    std::shared_ptr<const DBlock> m_newBlock;
 };
 
 class TOBlock_50_3 : public TOBlock {

@@ -196,17 +196,9 @@ int32_t TOGraphicBlock_Q700::GetCompiledSize(DBase& object)
     auto* block = dynamic_cast<DBlock*>(&object);
     if (!block)
         return 0;
-    // The header counts the fields that differ from a new block's. A new block takes the
-    // current model's defaults, so one is made per question only while another model
-    // is current; for this model's own blocks, which are every block of its project, the
-    // one kept serves.
+    // The header counts the fields that differ from a new block's.
     std::unique_ptr<DGraphicBlock> other;
-    if (GetCurrentTerminal() != GetTerminal())
-        other = std::make_unique<DGraphicBlock>();
-    else if (!m_freshBlock)
-        m_freshBlock = std::make_shared<const DGraphicBlock>();
-    const DGraphicBlock& fresh = other ? *other : *m_freshBlock;
-    int32_t size = computeHeaderSize(*block, fresh);
+    int32_t size = computeHeaderSize(*block, newBlockForSizes(other));
     if (IsRecipeDirectorySupported() && block->recipeDirectory.GetValue() != 0)
         size += 3;
     return size;

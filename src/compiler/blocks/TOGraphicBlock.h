@@ -5,8 +5,6 @@
 
 #include "compiler/blocks/TOBlock.h"
 
-#include <memory>
-
 namespace td {
 
 class DGraphicBlock;
@@ -78,12 +76,6 @@ public:
 
 protected:
     bool SkipsUnsupportedTypes() override { return true; }
-
-private:
-    // A block as new, made once while this model is the current one: its defaults are
-    // then this model's own, which do not change while the model lives. Shared only for
-    // its deleter, made where the block's type is complete.
-    std::shared_ptr<const DGraphicBlock> m_freshBlock;
 };
 
 class TOGraphicBlock_Q700_110 : public TOGraphicBlock_Q700 {

@@ -385,8 +385,8 @@ int32_t TOTextBlock_Q700::GetCompiledSize(DBase& object)
     if (!block)
         return 2 * (terminal.GetRecordSizePartA() + terminal.GetRecordSizePartB() + terminal.GetRecordSizePartC()) +
                1 + terminal.GetRecordSizePartD() + terminal.GetRecordSizePartE() + 1;
-    const DTextBlock fresh;
-    int32_t size = computeHeaderSize(*block, fresh);
+    std::unique_ptr<DTextBlock> other;
+    int32_t size = computeHeaderSize(*block, newBlockForSizes(other));
     if (IsRecipeDirectorySupported())
         size += 3;
     return size;
@@ -396,7 +396,10 @@ int32_t TOTextBlock_Q700_200::GetCompiledSize(DBase& object)
 {
     int32_t size = TOTextBlock_Q700_120::GetCompiledSize(object);
     auto* block = dynamic_cast<DBlock*>(&object);
-    if (block && GetTerminal()->ComputesObjectSizes() && !block->preloadBlockNo.IsEqual(DTextBlock().preloadBlockNo))
+    if (!block || !GetTerminal()->ComputesObjectSizes())
+        return size;
+    std::unique_ptr<DTextBlock> other;
+    if (!block->preloadBlockNo.IsEqual(newBlockForSizes(other).preloadBlockNo))
         size += 3;
     return size;
 }

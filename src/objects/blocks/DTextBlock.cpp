@@ -7,6 +7,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/ProjectTestSeam.h"
 #include "core/ReportCheckResult.h"
+#include "core/SizeTracking.h"
 #include "core/TextArchive.h"
 #include "objects/text/DTxObject.h"
 #include "objects/text/DTxStaticString.h"
@@ -128,7 +129,9 @@ bool DTextBlock::ImportText(TextArchive& archive)
     DBlock::ImportText(archive);
     SortByPosition();
     RemoveOverlaps();
-    ComputeSize();
+    // While sizes are not kept the reader computes them once at the end.
+    if (IsSizeTracking())
+        ComputeSize();
     return true;
 }
 

@@ -133,6 +133,13 @@ int32_t DGrGroupObject::GetSize() const
     return m_member ? m_member->GetSize() : 0;
 }
 
+void DGrGroupObject::ComputeSize()
+{
+    OwnFieldList::ComputeSize();
+    if (m_member)
+        m_member->ComputeSize();
+}
+
 void DGrGroupObject::CopyFrom(const DBase& other)
 {
     OwnFieldList::CopyFrom(other);
@@ -361,6 +368,13 @@ int32_t DGrGroup::GetSize() const
     for (const auto& record : m_records)
         size += record->GetSize();
     return size;
+}
+
+void DGrGroup::ComputeSize()
+{
+    OwnFieldList::ComputeSize();
+    for (const auto& record : m_records)
+        record->ComputeSize();
 }
 
 void DGrGroup::Serialize(BinaryArchive& archive)

@@ -47,7 +47,9 @@ public:
 
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DGrGroupObject>(); }
+    // The member's size, computed with the record's.
     int32_t GetSize() const override;
+    void ComputeSize() override;
     bool IsSupportedByTerminal() const override { return true; }
     // The fields, then a copy of other's member.
     void CopyFrom(const DBase& other) override;
@@ -113,7 +115,9 @@ public:
 
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DGrGroup>(); }
+    // The members' sizes, each computed anew with the group's.
     int32_t GetSize() const override;
+    void ComputeSize() override;
     bool IsSupportedByTerminal() const override { return true; }
     void Serialize(BinaryArchive& archive) override;
     void CopyFrom(const DBase& other) override;

@@ -113,7 +113,12 @@ bool DGrMultiSymbol::OnTerminalChange(bool apply)
 {
     if (apply)
         AdaptSymbolNames(SymbolNames());
-    bool changed = DGrDynResize::OnTerminalChange(apply);
+    bool changed = false;
+    {
+        // Position and size ask for the rectangle many times: the symbols are measured once.
+        SymbolMeasureScope once(*this);
+        changed = DGrDynResize::OnTerminalChange(apply);
+    }
     if (SupportsMoveFunc())
         changed = MoveSignalsToFunction(apply) || changed;
     return TerminalChangeFields(apply, *this, &DGrMultiSymbol::EnumerateFields) || changed;

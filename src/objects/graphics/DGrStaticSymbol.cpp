@@ -63,7 +63,7 @@ bool DGrStaticSymbol::OnTerminalChange(bool apply)
         if (ReplaceByKeyBox())
             return true;
     }
-    return CommonTerminalChange(apply);
+    return symbolTerminalChange(apply);
 }
 
 bool DGrStaticSymbol::ReplaceByKeyBox()

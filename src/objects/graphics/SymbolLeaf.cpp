@@ -26,6 +26,42 @@ void MeasureSymbols(const std::vector<DFSymbol*>& names, int32_t& width, int32_t
     }
 }
 
+namespace {
+
+SymbolMeasureScope* g_measureScope = nullptr;
+
+} // namespace
+
+SymbolMeasureScope::SymbolMeasureScope(const DGrObject& object) : m_object(object), m_outer(g_measureScope)
+{
+    g_measureScope = this;
+}
+
+SymbolMeasureScope::~SymbolMeasureScope()
+{
+    g_measureScope = m_outer;
+}
+
+bool SymbolMeasureScope::Kept(const DGrObject& object, int32_t& width, int32_t& height)
+{
+    const SymbolMeasureScope* scope = g_measureScope;
+    if (!scope || &scope->m_object != &object || !scope->m_kept)
+        return false;
+    width = scope->m_width;
+    height = scope->m_height;
+    return true;
+}
+
+void SymbolMeasureScope::Keep(const DGrObject& object, int32_t width, int32_t height)
+{
+    SymbolMeasureScope* scope = g_measureScope;
+    if (!scope || &scope->m_object != &object)
+        return;
+    scope->m_kept = true;
+    scope->m_width = width;
+    scope->m_height = height;
+}
+
 bool CanResizeSymbols()
 {
     Terminal* terminal = GetCurrentTerminal();

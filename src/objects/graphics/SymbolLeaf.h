@@ -33,6 +33,29 @@ void AdaptSymbolNames(const std::vector<DFSymbol*>& names);
 // applies.
 void DrawObjectSymbol(const DGrDynResize& object, const std::string& name);
 
+// While a scope lives, the symbols of the one object it names are measured once: the
+// position and size adaptation of a terminal change asks for the object's rectangle many
+// times over while its names, the symbol library and the model stay as they are.
+class SymbolMeasureScope {
+public:
+    explicit SymbolMeasureScope(const DGrObject& object);
+    ~SymbolMeasureScope();
+    SymbolMeasureScope(const SymbolMeasureScope&) = delete;
+    SymbolMeasureScope& operator=(const SymbolMeasureScope&) = delete;
+
+    // The measurement kept for object; false when no scope names it or none is kept yet.
+    static bool Kept(const DGrObject& object, int32_t& width, int32_t& height);
+    // Keeps the measurement of object where the innermost scope names it.
+    static void Keep(const DGrObject& object, int32_t width, int32_t height);
+
+private:
+    const DGrObject& m_object;
+    SymbolMeasureScope* m_outer;
+    bool m_kept = false;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+};
+
 // The objects that show an off or an on symbol by a signal (digital symbol, OBC object):
 // the name they draw, the off symbol or the on symbol when no off symbol is named...
 std::string OffOnDrawnName(const DFSymbol& off, const DFSymbol& on);
@@ -100,12 +123,12 @@ public:
         }
     }
 
-    bool ImportField(TextArchive& archive) override
+    // The names in capitals where the model keeps them so, once all fields are read.
+    bool ImportText(TextArchive& archive) override
     {
-        if (!ConverterLeaf<Self, DGrDynResize, Family, Getter, Type, NameId>::ImportField(archive))
-            return false;
+        const bool imported = ConverterLeaf<Self, DGrDynResize, Family, Getter, Type, NameId>::ImportText(archive);
         UpperCaseSymbolNames(self().SymbolNames());
-        return true;
+        return imported;
     }
 
     void PaintBody(CViewGraph*, int32_t) override { DrawObjectSymbol(*this, self().DrawnName()); }
@@ -116,7 +139,18 @@ protected:
     {
         if (apply)
             AdaptSymbolNames(self().SymbolNames());
-        return this->CommonTerminalChange(apply);
+        return symbolTerminalChange(apply);
+    }
+    // The graphic object's adaptation of position and size with the symbols measured once,
+    // then the own fields the new model does not support reset to a fresh object's.
+    bool symbolTerminalChange(bool apply)
+    {
+        bool changed = false;
+        {
+            SymbolMeasureScope once(*this);
+            changed = DGrDynResize::OnTerminalChange(apply);
+        }
+        return TerminalChangeFields(apply, *this, &Self::EnumerateFields) || changed;
     }
 
 private:
@@ -130,7 +164,10 @@ private:
             height = this->GetStoredYSize();
             return;
         }
+        if (SymbolMeasureScope::Kept(*this, width, height))
+            return;
         MeasureSymbols(const_cast<Self&>(self()).SymbolNames(), width, height);
+        SymbolMeasureScope::Keep(*this, width, height);
     }
 };
 
