@@ -21,22 +21,6 @@ constexpr uint32_t kWidenedFrom = 2;
 bool hasLeftScale(int32_t sides) { return sides == 1 || sides == 3; }
 bool hasRightScale(int32_t sides) { return sides == 2 || sides == 3; }
 
-ScaleRecord valueScale(const TrendChart& trend, int32_t x1, int32_t x2, uint8_t side)
-{
-    return {.x1 = x1,
-            .y1 = trend.area.y1,
-            .x2 = x2,
-            .y2 = trend.area.y2,
-            .min = trend.min,
-            .max = trend.max,
-            .tickStep = trend.tickStep,
-            .labelStep = trend.labelStep,
-            .orientation = 0,
-            .side = side,
-            .font = trend.font,
-            .colour = trend.scaleColour};
-}
-
 TrendTimeAxis timeAxisOf(const TrendChart& trend)
 {
     return {.bandLeft = trend.box.x1,
@@ -212,6 +196,22 @@ void tickLines(float min, float max, float tick, int32_t extent, Line line)
 
 } // namespace
 
+ScaleRecord TrendValueScale(const TrendChart& trend, int32_t x1, int32_t x2, uint8_t side)
+{
+    return {.x1 = x1,
+            .y1 = trend.area.y1,
+            .x2 = x2,
+            .y2 = trend.area.y2,
+            .min = trend.min,
+            .max = trend.max,
+            .tickStep = trend.tickStep,
+            .labelStep = trend.labelStep,
+            .orientation = 0,
+            .side = side,
+            .font = trend.font,
+            .colour = trend.scaleColour};
+}
+
 namespace RasterQ300 {
 
 void DrawTrend(const TrendChart& trend)
@@ -223,11 +223,11 @@ void DrawTrend(const TrendChart& trend)
     DrawLine(a.x1 - 1, a.y2 + 1, a.x2 + 1, a.y2 + 1, 0);
     if (hasLeftScale(trend.sides)) {
         DrawLine(a.x1 - 1, a.y1 - 1, a.x1 - 1, a.y2 + 1, 0);
-        DrawScale(valueScale(trend, a.x1 - 1, a.x2, 0));
+        DrawScale(TrendValueScale(trend, a.x1 - 1, a.x2, 0));
     }
     if (hasRightScale(trend.sides)) {
         DrawLine(a.x2 + 1, a.y1 - 1, a.x2 + 1, a.y2 + 1, 0);
-        DrawScale(valueScale(trend, a.x1, a.x2 + 1, 1));
+        DrawScale(TrendValueScale(trend, a.x1, a.x2 + 1, 1));
     }
     if (trend.timeAxis)
         DrawTrendTimeAxis(timeAxisOf(trend));
@@ -293,11 +293,11 @@ void DrawTrendScales(const TrendChart& trend)
     const int32_t bottom = (trend.reserve ? trend.box.y2 - kButtonScaleRows : trend.box.y2) - 2;
     if (hasLeftScale(trend.sides)) {
         RasterFillRectColor(trend.box.x1 + 2, top, a.x1 - 2, bottom, RasterGetPixel(trend.box.x1 + 2, top));
-        DrawScale(valueScale(trend, a.x1 - 1, a.x2, 0));
+        DrawScale(TrendValueScale(trend, a.x1 - 1, a.x2, 0));
     }
     if (hasRightScale(trend.sides)) {
         RasterFillRectColor(a.x2 + 2, top, trend.box.x2 - 2, bottom, RasterGetPixel(a.x2 + 2, top));
-        DrawScale(valueScale(trend, a.x1, a.x2 + 1, 1));
+        DrawScale(TrendValueScale(trend, a.x1, a.x2 + 1, 1));
     }
 }
 

@@ -5,6 +5,7 @@
 // trend's six sample curves in the pen colours.
 
 #include "render/BarSlideLayouts.h"
+#include "render/TerminalScales.h"
 
 #include <algorithm>
 #include <array>
@@ -102,6 +103,9 @@ void ForEachTimeLine(int64_t count, int64_t width, int64_t left, int64_t phase, 
 // height visits every offset once.
 template <class Row>
 void ForEachValueLine(double q, int32_t height, bool spacingFirst, Row row);
+
+// The value scale of the trend's chart from x1 to x2, on the left (side 0) or the right.
+ScaleRecord TrendValueScale(const TrendChart& trend, int32_t x1, int32_t x2, uint8_t side);
 
 namespace RasterQ300 {
 void DrawTrend(const TrendChart& trend);

@@ -13,23 +13,7 @@ namespace {
 constexpr int32_t kButtonRows = 31;
 constexpr uint32_t kSecondsADay = 86400;
 
-bool minutesOnly(const Preview& trend) { return trend.division >= 60; }
-
-ScaleRecord valueScale(const Preview& trend, int32_t x1, int32_t x2, uint8_t side)
-{
-    return {.x1 = x1,
-            .y1 = trend.area.y1,
-            .x2 = x2,
-            .y2 = trend.area.y2,
-            .min = trend.min,
-            .max = trend.max,
-            .tickStep = trend.scaleTic,
-            .labelStep = trend.scaleDiv,
-            .orientation = 0,
-            .side = side,
-            .font = trend.font,
-            .colour = trend.scaleColour};
-}
+bool minutesOnly(const TrendChart& trend) { return trend.labelInterval >= 60; }
 
 int64_t phaseOf(uint32_t t0, uint32_t step, int64_t width, uint32_t range)
 {
@@ -38,28 +22,28 @@ int64_t phaseOf(uint32_t t0, uint32_t step, int64_t width, uint32_t range)
 
 } // namespace
 
-void DrawTrendPreview(const Preview& trend)
+void DrawTrendPreview(const TrendChart& trend)
 {
     const LayoutBox& a = trend.area;
     if (trend.frame != 0)
         RasterQ700::DrawBevelFrame(trend.box.x1, trend.box.y1, trend.box.x2,
-                                   trend.touch ? trend.box.y2 - kButtonRows : trend.box.y2, trend.background, true, 2,
+                                   trend.reserve ? trend.box.y2 - kButtonRows : trend.box.y2, trend.objectColour, true, 2,
                                    trend.frame == 1);
-    RasterQ700::DrawBevelFrame(a.x1 - 1, a.y1 - 1, a.x2 + 1, a.y2 + 1, trend.background, trend.frame == 0, 1,
+    RasterQ700::DrawBevelFrame(a.x1 - 1, a.y1 - 1, a.x2 + 1, a.y2 + 1, trend.objectColour, trend.frame == 0, 1,
                                trend.frame == 2);
     if (trend.sides == 1 || trend.sides == 3)
-        RasterQ700::DrawScale(valueScale(trend, a.x1 - 1, a.x2, 0));
+        RasterQ700::DrawScale(TrendValueScale(trend, a.x1 - 1, a.x2, 0));
     if (trend.sides == 2 || trend.sides == 3)
-        RasterQ700::DrawScale(valueScale(trend, a.x1, a.x2 + 1, 1));
+        RasterQ700::DrawScale(TrendValueScale(trend, a.x1, a.x2 + 1, 1));
     DrawTrendTimeAxis(trend, a.y2 + 2, kTrendSampleTime);
     if (trend.grid)
         DrawTrendGrid(trend, kTrendSampleTime);
     const int32_t g = (a.y2 - a.y1) / 4;
-    RasterQ700::DrawLine(int16_t(a.x1 + 1), int16_t(a.y1 + g), int16_t(a.x2 - 1), int16_t(a.y2 - g), trend.pen1);
-    RasterQ700::DrawLine(int16_t(a.x1 + 1), int16_t(a.y2 - g), int16_t(a.x2 - 1), int16_t(a.y1 + 2 * g), trend.pen2);
+    RasterQ700::DrawLine(int16_t(a.x1 + 1), int16_t(a.y1 + g), int16_t(a.x2 - 1), int16_t(a.y2 - g), trend.pens[0]);
+    RasterQ700::DrawLine(int16_t(a.x1 + 1), int16_t(a.y2 - g), int16_t(a.x2 - 1), int16_t(a.y1 + 2 * g), trend.pens[1]);
 }
 
-void DrawTrendTimeAxis(const Preview& trend, int32_t baseLine, uint32_t t0)
+void DrawTrendTimeAxis(const TrendChart& trend, int32_t baseLine, uint32_t t0)
 {
     const LayoutBox& a = trend.area;
     const int64_t width = int64_t(a.x2) - a.x1;
@@ -68,21 +52,21 @@ void DrawTrendTimeAxis(const Preview& trend, int32_t baseLine, uint32_t t0)
     const int32_t inset = trend.frame != 0 ? 2 : 0;
     const LayoutBox band {trend.box.x1 + inset, baseLine + 5, trend.box.x2 - inset, baseLine + 5 + h};
     const uint32_t background =
-        trend.frame != 0 ? trend.background : RasterGetPixel(trend.box.x1, baseLine + 4);
-    if (trend.tick != 0 || trend.division != 0)
+        trend.frame != 0 ? trend.objectColour : RasterGetPixel(trend.box.x1, baseLine + 4);
+    if (trend.tickInterval != 0 || trend.labelInterval != 0)
         RasterFillRectColor(a.x1, baseLine, a.x2, baseLine + 4, background);
-    if (trend.division != 0)
+    if (trend.labelInterval != 0)
         RasterFillRectColor(band.x1, band.y1, band.x2, band.y2, background);
-    if (trend.tick != 0 && trend.range / trend.tick != 0) {
+    if (trend.tickInterval != 0 && trend.span / trend.tickInterval != 0) {
         SetRasterColorClipWindow(a.x1, a.y1, a.x2, baseLine + 4);
-        ForEachTimeStep(trend.range / trend.tick, width, a.x1, phaseOf(t0, trend.tick, width, trend.range),
+        ForEachTimeStep(trend.span / trend.tickInterval, width, a.x1, phaseOf(t0, trend.tickInterval, width, trend.span),
                         [&](int64_t, int64_t x) { RasterVLineColor(int32_t(x), baseLine, 2, trend.scaleColour); });
     }
-    if (trend.division != 0 && trend.range / trend.division != 0) {
-        const uint32_t d = trend.division;
-        const int64_t n = trend.range / d;
+    if (trend.labelInterval != 0 && trend.span / trend.labelInterval != 0) {
+        const uint32_t d = trend.labelInterval;
+        const int64_t n = trend.span / d;
         const int64_t first = int64_t(t0) - int64_t(t0 % d) - n * d;
-        ForEachTimeStep(n, width, a.x1, phaseOf(t0, d, width, trend.range), [&](int64_t k, int64_t x64) {
+        ForEachTimeStep(n, width, a.x1, phaseOf(t0, d, width, trend.span), [&](int64_t k, int64_t x64) {
             const int32_t x = int32_t(x64);
             SetRasterColorClipWindow(a.x1, a.y1, a.x2, baseLine + 4);
             RasterVLineColor(x, baseLine, 3, trend.scaleColour);
@@ -96,15 +80,15 @@ void DrawTrendTimeAxis(const Preview& trend, int32_t baseLine, uint32_t t0)
     ClearRasterColorClipWindow();
 }
 
-void DrawTrendGrid(const Preview& trend, uint32_t t0)
+void DrawTrendGrid(const TrendChart& trend, uint32_t t0)
 {
     const LayoutBox& a = trend.area;
     const int64_t width = int64_t(a.x2) - a.x1;
-    if (trend.tick != 0 && trend.range != 0)
-        ForEachTimeLine(trend.range / trend.tick, width, a.x1, phaseOf(t0, trend.tick, width, trend.range),
+    if (trend.tickInterval != 0 && trend.span != 0)
+        ForEachTimeLine(trend.span / trend.tickInterval, width, a.x1, phaseOf(t0, trend.tickInterval, width, trend.span),
                         [&](int32_t x) { RasterVLineColor(x, a.y1, a.y2 - a.y1 + 1, trend.gridColour); });
-    if (trend.scaleTic != 0 || trend.scaleDiv != 0) {
-        const double q = (double(trend.max) - trend.min) / (trend.scaleTic != 0 ? trend.scaleTic : trend.scaleDiv);
+    if (trend.tickStep != 0 || trend.labelStep != 0) {
+        const double q = (double(trend.max) - trend.min) / (trend.tickStep != 0 ? trend.tickStep : trend.labelStep);
         ForEachValueLine(q, a.y2 - a.y1, true,
                          [&](int32_t offset) { RasterHLineColor(a.x1, a.y2 - offset, a.x2, trend.gridColour); });
     }

@@ -176,8 +176,8 @@ TEST(TrendCharts, ValueLinesStandAtTheTickStepsInsideTheChart)
     const TrendChart trend {.box = {0, 0, 150, 120}, .area = {20, 10, 120, 110}, .min = 0, .max = 100,
                             .tickStep = 10, .gridColour = 12};
     EXPECT_EQ(rowsIn([&] { RasterQ700::DrawTrendGrid(trend); }, 60, 12), nine);
-    const TrendPreview::Preview preview {.box = {0, 0, 150, 120}, .area = {20, 10, 120, 110}, .min = 0, .max = 100,
-                                         .scaleTic = 10, .gridColour = 12};
+    const TrendChart preview {.box = {0, 0, 150, 120}, .area = {20, 10, 120, 110}, .min = 0, .max = 100,
+                                         .tickStep = 10, .gridColour = 12};
     EXPECT_EQ(rowsIn([&] { TrendPreview::DrawTrendGrid(preview, kTrendSampleTime); }, 60, 12), nine);
 }
 
@@ -185,8 +185,8 @@ TEST(TrendCharts, ThePreviewsTimeAxisTicksEvery25PixelsAndLabelsTheEnds)
 {
     test::ColorModel model {{.width = 260, .height = 64}};
     useClockFormats(model);
-    const TrendPreview::Preview preview {.box = {0, 0, 259, 60}, .area = {30, 5, 230, 30}, .range = 240,
-                                         .division = 120, .tick = 30, .font = 1, .scaleColour = 9};
+    const TrendChart preview {.box = {0, 0, 259, 60}, .area = {30, 5, 230, 30}, .span = 240,
+                                         .labelInterval = 120, .tickInterval = 30, .font = 1, .scaleColour = 9};
     // The ticks' second row: 2-pixel ticks and 3-pixel label ticks.
     std::set<int32_t> ticks;
     for (int32_t x = 30; x <= 230; x += 25)
@@ -210,8 +210,8 @@ TEST(TrendCharts, ThePreviewsTimeAxisTicksEvery25PixelsAndLabelsTheEnds)
 TEST(TrendCharts, APreviewTimeScaleLongerThanTheRangeDrawsNothing)
 {
     test::ColorModel model {{.width = 260, .height = 64}};
-    TrendPreview::Preview preview {.box = {0, 0, 259, 60}, .area = {30, 5, 230, 30}, .range = 20, .division = 120,
-                                   .tick = 30, .font = 1, .scaleColour = 9, .gridColour = 12};
+    TrendChart preview {.box = {0, 0, 259, 60}, .area = {30, 5, 230, 30}, .span = 20, .labelInterval = 120,
+                                   .tickInterval = 30, .font = 1, .scaleColour = 9, .gridColour = 12};
     EXPECT_TRUE(columnsIn([&] { TrendPreview::DrawTrendTimeAxis(preview, 32, kTrendSampleTime); }, 33, 9).empty());
     EXPECT_TRUE(columnsIn([&] { TrendPreview::DrawTrendGrid(preview, kTrendSampleTime); }, 20, 12).empty());
 }
@@ -220,9 +220,9 @@ TEST(TrendCharts, ATouchModelsPreviewFrameEnds31RowsHigher)
 {
     test::ColorModel model {{.width = 200, .height = 128}};
     for (const bool touch : {false, true}) {
-        const TrendPreview::Preview preview {.box = {0, 0, 180, 120}, .area = {40, 5, 170, 60}, .range = 240,
-                                             .division = 120, .tick = 30, .frame = 1, .font = 1, .background = 7,
-                                             .scaleColour = 9, .pen1 = 10, .pen2 = 11, .touch = touch};
+        const TrendChart preview {.box = {0, 0, 180, 120}, .area = {40, 5, 170, 60}, .span = 240,
+                                             .labelInterval = 120, .tickInterval = 30, .frame = 1, .font = 1, .objectColour = 7,
+                                             .scaleColour = 9, .reserve = touch, .pens = {10, 11}};
         const int32_t bottom = touch ? 89 : 120;
         // The frame's rows end at its bottom; the row below is empty.
         EXPECT_NE(picture([&] { TrendPreview::DrawTrendPreview(preview); }).substr(size_t(bottom) * 201, 201),
@@ -276,9 +276,9 @@ TEST(TrendCharts, HostileRangesAndCountsFinish)
                                     .yLabel = step, .yTick = step, .xMin = min, .xMax = max, .xLabel = step,
                                     .xTick = step, .font = 1, .grid = true};
         picture([&] { RasterQ700::DrawDiagram(diagram); });
-        const TrendPreview::Preview preview {.box = {0, 0, 90, 60}, .area = {20, 5, 80, 40}, .min = min, .max = max,
-                                             .scaleTic = step, .scaleDiv = step, .sides = 3, .range = 0xFFFFFFFFu,
-                                             .division = 1, .tick = 1, .grid = true, .font = 1};
+        const TrendChart preview {.box = {0, 0, 90, 60}, .area = {20, 5, 80, 40}, .min = min, .max = max,
+                                             .tickStep = step, .labelStep = step, .sides = 3, .span = 0xFFFFFFFFu,
+                                             .labelInterval = 1, .tickInterval = 1, .font = 1, .grid = true};
         picture([&] { TrendPreview::DrawTrendPreview(preview); });
     }
     // A chart one pixel wide or inverted still draws its axis.
