@@ -380,11 +380,15 @@ TEST_F(Diagram, TheOldestModelPreviewsBothAxesWithTheirScalesAroundTheCurveArea)
     }
     LegacyRasterRenderer::ResetForTest();
 
-    // The colour generation draws no diagram the oldest generation's way.
+    // The colour generation draws its own diagram, inside the object's rectangle.
     open(make<ZEVQ700_100>());
     DGrDiagram later;
     shaped(later);
-    EXPECT_TRUE(test::DrawnBy([&] { later.Draw(nullptr, 0); }).empty());
+    const test::Points colour = test::DrawnBy([&] { later.Draw(nullptr, 0); });
+    EXPECT_FALSE(colour.empty());
+    for (const auto& [x, y] : colour) {
+        EXPECT_TRUE(x >= 10 && x <= 169 && y >= 10 && y <= 59) << x << "," << y << " outside the colour diagram";
+    }
 }
 
 TEST_F(Diagram, TheOldestModelsCurveAreaLeavesRoomForTheLabels)

@@ -7,7 +7,12 @@
 #include "compiler/blocks/KeyLabelPainter.h"
 #include "compiler/blocks/TOKeyField.h"
 #include "objects/blocks/DKeyField.h"
+#include "project/DisplayKeyLabelPainter.h"
+#include "render/KeyObjects.h"
+#include "render/RasterPaintScope.h"
+#include "render/SmallDisplay.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,27 @@ TEST_F(KeyLabelPaint, UnicodeTextModeDrawsTheWideTexts)
     EXPECT_EQ(painter.labels[0].keyIndex, 1);
     EXPECT_EQ(painter.labels[0].line, 0);
     EXPECT_EQ(painter.labels[0].wideText, u"\u041f\u0443\u0441\u043a");
+}
+
+TEST_F(KeyLabelPaint, TheDisplayPainterPutsEachLabelInItsSoftKeyBox)
+{
+    DKeyField keyField;
+    keyField.size.SetValue(2);
+    keyField.lower[0].SetTextString("Go", false);
+    keyField.upper[2].SetTextString("Up", false);
+    const auto pictureOf = [](const std::function<void()>& draw) {
+        RasterPaintScope scope(1);
+        draw();
+        return Picture(scope.Screen(), 0);
+    };
+    DisplayKeyLabelPainter painter;
+    // Without a language font the labels are in kind 1: key 0's lower line on the bottom
+    // row, key 2's upper line on the row above.
+    EXPECT_EQ(pictureOf([&] { converter().PaintLabels(keyField, painter); }), pictureOf([] {
+                  RasterQ300::DrawKeyFieldLabel(0, 0, u"Go", -1);
+                  RasterQ300::DrawKeyFieldLabel(2, 1, u"Up", -1);
+              }));
+    EXPECT_NE(pictureOf([] { RasterQ300::DrawKeyFieldLabel(2, 1, u"Up", -1); }), pictureOf([] {}));
 }
 
 } // namespace

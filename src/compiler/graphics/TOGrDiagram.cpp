@@ -673,10 +673,9 @@ int32_t TOGrDiagram_Q700::Read(TransferMessage& message, DBase& object)
     return readRecord(*GetTerminal(), message, diagramOf(object), true, q700Record);
 }
 
-GrRect TOGrDiagram_Q700::LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect)
+GrRect TOGrDiagram_Q700::LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect, uint32_t& font)
 {
     LayoutBox area;
-    uint32_t font = 0;
     RasterQ700::DiagramLayout(layoutInput(diagram, rect), area, font);
     return GrRect(area.x1, area.y1, area.x2, area.y2);
 }
@@ -690,7 +689,10 @@ void TOGrDiagram_Q700::FitRect(DBase& object, const GrRect& rect)
     br.y = std::max(br.y, fitted.Top() + kSmallestQSide - 1);
     KeepOnDisplay(*GetTerminal(), fitted);
     fitted = GrowByMissingSize(*GetTerminal(), fitted,
-                               [&](const GrRect& candidate) { return LayoutCurveArea(diagram, candidate); });
+                               [&](const GrRect& candidate) {
+                                   uint32_t font = 0;
+                                   return LayoutCurveArea(diagram, candidate, font);
+                               });
     diagram.DGrObject::SetRect(fitted);
 }
 
@@ -713,10 +715,9 @@ int32_t TOGrDiagram_Q300::Read(TransferMessage& message, DBase& object)
     return readRecord(*GetTerminal(), message, diagramOf(object), true, q300Record);
 }
 
-GrRect TOGrDiagram_Q300::LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect)
+GrRect TOGrDiagram_Q300::LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect, uint32_t& font)
 {
     LayoutBox area;
-    uint32_t font = 0;
     RasterQ300::DiagramLayout(layoutInput(diagram, rect), area, font);
     return GrRect(area.x1, area.y1, area.x2, area.y2);
 }

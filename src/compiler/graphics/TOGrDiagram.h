@@ -135,11 +135,12 @@ public:
     // Width and height at least 30, on the display, then the bottom and right edges grow
     // by what the renderer's curve area lacks, stopping at the display's edges.
     void FitRect(DBase& object, const GrRect& rect) override;
-    // The later generations draw no diagram preview yet.
-    void Paint(DBase&) override {}
+    // Frame, chart well, both scales and the grid in the colour set.
+    void Paint(DBase& object) override;
 
-    // The curve area of the rectangle as the model's renderer lays it out.
-    virtual GrRect LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect);
+    // The curve area of the rectangle as the model's renderer lays it out, and the label
+    // font it chose.
+    virtual GrRect LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect, uint32_t& font);
 };
 
 class TOGrDiagram_Q300 : public TOGrDiagram_Q700 {
@@ -151,7 +152,9 @@ public:
     // The Q700 record up to the frame, then the object id.
     int32_t Write(TransferMessage& message, DBase& object) override;
     int32_t Read(TransferMessage& message, DBase& object) override;
-    GrRect LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect) override;
+    GrRect LayoutCurveArea(DGrDiagram& diagram, const GrRect& rect, uint32_t& font) override;
+    // The two-colour set's diagram: frame and the axes that have steps.
+    void Paint(DBase& object) override;
 };
 
 class TOGrDiagram_Q900 : public TOGrDiagram_Q700 {

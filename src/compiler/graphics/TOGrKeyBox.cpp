@@ -3,6 +3,7 @@
 #include "compiler/graphics/FunctionRecords.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "objects/graphics/DGrKeyBox.h"
+#include "render/KeyObjects.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -175,8 +176,7 @@ int32_t TOGrKeyBox::GetRowHeight()
 int32_t TOGrKeyBox::GetRowDivisor()
 {
     TDisplay* display = GetTerminal()->GetDisplay();
-    const int32_t height = display ? display->GetHeight() : 0;
-    return height == 240 ? 4 : height == 480 ? 6 : 3;
+    return KeyBoxRows(display ? display->GetHeight() : 0);
 }
 
 // ---- Q900 -----------------------------------------------------------------------------

@@ -43,6 +43,8 @@ public:
     virtual void FitRect(DBase& object, const GrRect& rect);
     // The object's origin and width, Positions times the row height high.
     virtual void GetPaintRect(DBase& object, GrRect& rect);
+    // The key rows in the background colour; without a colour on the two-colour set.
+    void Paint(DBase& object) override;
     virtual int32_t GetMaxPositions() { return 4; }
     // The display height divided by GetRowDivisor.
     virtual int32_t GetRowHeight();

@@ -74,6 +74,8 @@ public:
     // Places the table at the rectangle's corner: the resizable font takes the rectangle's
     // size (at least the smallest table), any other font the largest size that fits the
     // rectangle and the display; then the table is moved onto the display.
+    // Every cell shows the offset as its format shows a value of 0.
+    void Paint(DBase& object) override;
     virtual void FitRect(DBase& object, const GrRect& rect);
 
 protected:
@@ -93,6 +95,8 @@ protected:
 class TOGrNumericTable_Q600 : public TOGrNumericTable {
 public:
     using TOGrNumericTable::TOGrNumericTable;
+
+    void Paint(DBase& object) override;
 
 protected:
     void GetCellBox(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom, uint8_t kind, int32_t length,

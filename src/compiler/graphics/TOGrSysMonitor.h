@@ -33,16 +33,23 @@ public:
     int32_t Write(TransferMessage& message, DBase& object);
     // The colours and the position; the size stays the model's.
     int32_t Read(TransferMessage& message, DBase& object);
+    // The panel over the display less the width shortfall, with its title.
+    void Paint(DBase& object) override;
 
 protected:
     bool IsRecordBuilt() const override { return true; }
     virtual int32_t GetWidthShortfall() const { return 28; }
     virtual int32_t GetHeightShortfall() const { return 1; }
+    // The font kind the preview's title is drawn in.
+    virtual uint8_t GetPreviewFont() const { return 2; }
 };
 
 class TOGrSysMonitor_Q610_600 : public TOGrSysMonitor {
 public:
     using TOGrSysMonitor::TOGrSysMonitor;
+
+protected:
+    uint8_t GetPreviewFont() const override { return 1; }
 };
 
 class TOGrSysMonitor_Q910_400 : public TOGrSysMonitor {
@@ -52,6 +59,7 @@ public:
 protected:
     int32_t GetWidthShortfall() const override { return 43; }
     int32_t GetHeightShortfall() const override { return 0; }
+    uint8_t GetPreviewFont() const override { return 1; }
 };
 
 } // namespace td

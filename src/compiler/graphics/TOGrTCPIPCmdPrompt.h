@@ -43,6 +43,9 @@ public:
     // Every non-empty field over the defaults; the object id is kept.
     int32_t Read(TransferMessage& message, DBase& object);
 
+    // A sample window with the command "ping 192.168.1.1" above the empty input row.
+    void Paint(DBase& object) override;
+
     // The window's right coordinate.
     int32_t GetPixelWidth(DGrTCPIPCmdPrompt& prompt);
     // The window's bottom coordinate + 1, and room for the accelerator keys where the
@@ -72,6 +75,7 @@ public:
     // 30 bytes whatever the fields hold.
     int32_t GetCompiledSize(DBase& object) override;
     // The root's defaults with the first fixed font and 5 rows of 20 columns.
+    void Paint(DBase& object) override;
     void SetDefaults(DBase& object) override;
 
 protected:

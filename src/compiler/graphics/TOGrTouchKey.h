@@ -62,6 +62,8 @@ public:
 
     // Enlarges the rectangle to the minimum the texts and the symbol need, then stores it.
     void FitRect(DBase& object, const GrRect& rect);
+    // The key as it stands released, outlined in colour 0 for the outlined button type.
+    void Paint(DBase& object) override;
     // The longest text a key shows: 0 where the model has no texts.
     virtual int32_t GetMaxTextLength() { return 0; }
 

@@ -988,10 +988,9 @@ void TOGrTrend_Q700::SetDefaults(DBase& object)
         trend.plotColor[n + 2].SetValue(later[n]);
 }
 
-GrRect TOGrTrend_Q700::LayoutCurveArea(DGrTrend& trend, const GrRect& rect)
+GrRect TOGrTrend_Q700::LayoutCurveArea(DGrTrend& trend, const GrRect& rect, uint32_t& font)
 {
     LayoutBox area;
-    uint32_t font = 0;
     LayoutTrendCurveArea(layoutInput(trend, rect, GetTerminal()->GetTOGrTouchKey() != nullptr), area, font);
     return rectOf(area);
 }
@@ -1002,7 +1001,10 @@ void TOGrTrend_Q700::FitRect(DBase& object, const GrRect& rect)
     GrRect fitted = rect;
     KeepOnDisplay(*GetTerminal(), fitted);
     fitted = GrowByMissingSize(*GetTerminal(), fitted,
-                               [&](const GrRect& candidate) { return LayoutCurveArea(trend, candidate); });
+                               [&](const GrRect& candidate) {
+                                   uint32_t font = 0;
+                                   return LayoutCurveArea(trend, candidate, font);
+                               });
     trend.DGrObject::SetRect(fitted);
 }
 
@@ -1022,10 +1024,9 @@ void TOGrTrend_Q300::GetRecordItems(DGrTrend& trend, std::vector<Item>& items)
     items.push_back({Kind::ObjectId});
 }
 
-GrRect TOGrTrend_Q300::LayoutCurveArea(DGrTrend& trend, const GrRect& rect)
+GrRect TOGrTrend_Q300::LayoutCurveArea(DGrTrend& trend, const GrRect& rect, uint32_t& font)
 {
     LayoutBox area;
-    uint32_t font = 0;
     RasterQ300::TrendLayout(layoutInput(trend, rect, false), area, font);
     return rectOf(area);
 }
@@ -1096,10 +1097,9 @@ void TOGrTrend_Q700_200::GetRecordItems(DGrTrend& trend, std::vector<Item>& item
     items.push_back({Kind::ObjectId});
 }
 
-GrRect TOGrTrend_Q700_200::LayoutCurveArea(DGrTrend& trend, const GrRect& rect)
+GrRect TOGrTrend_Q700_200::LayoutCurveArea(DGrTrend& trend, const GrRect& rect, uint32_t& font)
 {
     LayoutBox area;
-    uint32_t font = 0;
     RasterQ700::TrendLayout(layoutInput(trend, rect, GetTerminal()->GetTOGrTouchKey() != nullptr), area, font);
     return rectOf(area);
 }

@@ -198,15 +198,17 @@ public:
     int32_t GetSampleMemorySize(DBase& object) override;
     void SetDefaults(DBase& object) override;
     int32_t GetCurveArea(DBase&, GrRect&) override { return 1; }
-    // The later generations draw no trend preview yet.
-    void Paint(DBase&) override {}
+    // The first colour models' preview: frame, curve area, scales, time axis, grid and two
+    // sample curves.
+    void Paint(DBase& object) override;
     // Grows the rectangle by what the curve area lacks, stopping at the display's edges.
     void FitRect(DBase& object, const GrRect& rect) override;
     bool UsesClassicDialog() override { return false; }
     bool HasOldFieldLayout() override { return false; }
 
-    // The curve area of the rectangle as the model's renderer lays it out.
-    virtual GrRect LayoutCurveArea(DGrTrend& trend, const GrRect& rect);
+    // The curve area of the rectangle as the model's renderer lays it out, and the label
+    // font it chose.
+    virtual GrRect LayoutCurveArea(DGrTrend& trend, const GrRect& rect, uint32_t& font);
 
 protected:
     void GetRecordItems(DGrTrend& trend, std::vector<TrendRecordItem>& items) override;
@@ -223,7 +225,9 @@ public:
     // The Q700 defaults without a frame.
     void SetDefaults(DBase& object) override;
     int32_t GetMaxTrendsPerProject() override { return 10; }
-    GrRect LayoutCurveArea(DGrTrend& trend, const GrRect& rect) override;
+    GrRect LayoutCurveArea(DGrTrend& trend, const GrRect& rect, uint32_t& font) override;
+    // The two-colour set's trend: frame, axes, value scales and time axis.
+    void Paint(DBase& object) override;
 
 protected:
     // The Q700 record without the sample count, then the object id.
@@ -248,7 +252,10 @@ public:
     int32_t GetSampleMemorySize(DBase& object) override;
     uint32_t GetMaxCompiledSize() override { return 0xffffffffu; }
     int32_t GetCurveCount() override { return 6; }
-    GrRect LayoutCurveArea(DGrTrend& trend, const GrRect& rect) override;
+    GrRect LayoutCurveArea(DGrTrend& trend, const GrRect& rect, uint32_t& font) override;
+    // The colour set's trend: frame, well, scales, time and date labels, grid and six
+    // sample curves in the pen colours, the frame kept clear of a touch model's buttons.
+    void Paint(DBase& object) override;
 
 protected:
     // The Q700 record with curves 3 to 6, the sample memory signals and the object id.

@@ -63,17 +63,6 @@ TextField PreviewField(Terminal& terminal, DGrDynText& object, int32_t alignment
             .textColour = textColour};
 }
 
-// The text as the previews draw it: the wide text in Unicode text mode, else the OEM text,
-// at most most characters; the placeholder when it is empty and one is given.
-RenderText PreviewText(const DMultiLangString& text, size_t most, const char16_t* placeholder = nullptr)
-{
-    RenderText shown = IsUnicodeTextOn() ? text.GetWideText() : OemToText(text.GetOemText());
-    shown.resize(std::min(TextLength(shown), most));
-    if (shown.empty() && placeholder)
-        shown = placeholder;
-    return shown;
-}
-
 // The two-colour classes draw at most this many characters of a static text.
 constexpr size_t kLongestTwoColourStaticText = 48;
 const char16_t* const kDigitalPlaceholder = u"DIGTX";

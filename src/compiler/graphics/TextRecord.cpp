@@ -9,9 +9,12 @@
 #include "core/fields/DIOValue.h"
 #include "objects/graphics/DGrDynText.h"
 #include "objects/lists/DMultiLangString.h"
+#include "objects/text/TextModes.h"
 #include "terminal/TFSecurityLevel.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
+
+#include <algorithm>
 
 namespace td {
 
@@ -62,6 +65,15 @@ void SetDefaultFont(Terminal& terminal, DGrDynText& object)
 int32_t FontStyleOf(const DGrDynText& object)
 {
     return fontOf(object).PackStyle();
+}
+
+RenderText PreviewText(const DMultiLangString& text, size_t most, const char16_t* placeholder)
+{
+    RenderText shown = IsUnicodeTextOn() ? text.GetWideText() : OemToText(text.GetOemText());
+    shown.resize(std::min(TextLength(shown), most));
+    if (shown.empty() && placeholder)
+        shown = placeholder;
+    return shown;
 }
 
 int32_t AlignmentCode(const DFTextAdjust& adjust)

@@ -1,0 +1,126 @@
+// The previews of trends and diagrams on the later generations: the curve area laid out
+// by the model's drawing set, then the chart drawn with the object's ranges, steps, time
+// scales, frame and colours.
+
+#include "compiler/graphics/ShapeRecord.h"
+#include "compiler/graphics/TOGrDiagram.h"
+#include "compiler/graphics/TOGrTrend.h"
+#include "core/TimeText.h"
+#include "objects/graphics/DGrDiagram.h"
+#include "objects/graphics/DGrTrend.h"
+#include "render/TrendCharts.h"
+#include "render/TrendPreview.h"
+#include "terminal/Terminal.h"
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+uint32_t secondsOf(const DDataField& time)
+{
+    return uint32_t(std::clamp<int64_t>(TimeTextToSeconds(time), 0, UINT32_MAX));
+}
+
+LayoutBox boxOf(const DGrObject& object)
+{
+    return {object.GetX(), object.GetY(), object.GetRight(), object.GetBottom()};
+}
+
+LayoutBox areaOf(const GrRect& area)
+{
+    return {area.Left(), area.Top(), area.Right(), area.Bottom()};
+}
+
+bool touchModel(TObject& converter)
+{
+    return converter.GetTerminal()->GetTOGrTouchKey() != nullptr;
+}
+
+// The trend's chart through the converter's layout.
+TrendChart trendChart(TOGrTrend_Q700& converter, DGrTrend& trend)
+{
+    uint32_t font = 0;
+    const GrRect area = converter.LayoutCurveArea(trend, GrRect(trend.GetX(), trend.GetY(), trend.GetRight(),
+                                                                 trend.GetBottom()),
+                                                  font);
+    TrendChart chart {.box = boxOf(trend),
+                      .area = areaOf(area),
+                      .min = float(trend.minValue.GetValue()),
+                      .max = float(trend.maxValue.GetValue()),
+                      .tickStep = float(trend.scaleTic.GetValue()),
+                      .labelStep = float(trend.scaleDiv.GetValue()),
+                      .sides = TOGrTrend::EncodeYScale(trend.yScale.GetValue()),
+                      .span = secondsOf(trend.xTimeRange),
+                      .labelInterval = secondsOf(trend.timeScaleDiv),
+                      .tickInterval = secondsOf(trend.timeScaleTic),
+                      .timeAxis = true,
+                      .frame = trend.frame.GetValue(),
+                      .font = font,
+                      .objectColour = uint32_t(trend.bgColor.GetValue()),
+                      .scaleColour = uint32_t(trend.scaleColor.GetValue()),
+                      .gridColour = uint32_t(trend.gridColor.GetValue()),
+                      .grid = trend.grid.GetValue(),
+                      .reserve = touchModel(converter)};
+    for (size_t pen = 0; pen < chart.pens.size() && pen < trend.plotColor.size(); ++pen)
+        chart.pens[pen] = uint32_t(trend.plotColor[pen].GetValue());
+    return chart;
+}
+
+DiagramChart diagramChart(TOGrDiagram_Q700& converter, DGrDiagram& diagram)
+{
+    uint32_t font = 0;
+    const GrRect area = converter.LayoutCurveArea(
+        diagram, GrRect(diagram.GetX(), diagram.GetY(), diagram.GetRight(), diagram.GetBottom()), font);
+    return {.box = boxOf(diagram),
+            .area = areaOf(area),
+            .yMin = float(diagram.yMinValue.GetValue()),
+            .yMax = float(diagram.yMaxValue.GetValue()),
+            .yLabel = float(diagram.yScaleDiv.GetValue()),
+            .yTick = float(diagram.yScaleTic.GetValue()),
+            .xMin = float(diagram.xMinValue.GetValue()),
+            .xMax = float(diagram.xMaxValue.GetValue()),
+            .xLabel = float(diagram.xScaleDiv.GetValue()),
+            .xTick = float(diagram.xScaleTic.GetValue()),
+            .frame = diagram.frame.GetValue(),
+            .font = font,
+            .objectColour = uint32_t(diagram.bgColor.GetValue()),
+            .scaleColour = uint32_t(diagram.scaleColor.GetValue()),
+            .gridColour = uint32_t(diagram.gridColor.GetValue()),
+            .grid = diagram.grid.GetValue()};
+}
+
+} // namespace
+
+void TOGrTrend_Q700::Paint(DBase& object)
+{
+    if (auto* trend = dynamic_cast<DGrTrend*>(&object))
+        TrendPreview::DrawTrendPreview(trendChart(*this, *trend));
+}
+
+void TOGrTrend_Q300::Paint(DBase& object)
+{
+    if (auto* trend = dynamic_cast<DGrTrend*>(&object))
+        RasterQ300::DrawTrend(trendChart(*this, *trend));
+}
+
+void TOGrTrend_Q700_200::Paint(DBase& object)
+{
+    if (auto* trend = dynamic_cast<DGrTrend*>(&object))
+        RasterQ700::DrawTrend(trendChart(*this, *trend));
+}
+
+void TOGrDiagram_Q700::Paint(DBase& object)
+{
+    if (auto* diagram = dynamic_cast<DGrDiagram*>(&object))
+        RasterQ700::DrawDiagram(diagramChart(*this, *diagram));
+}
+
+void TOGrDiagram_Q300::Paint(DBase& object)
+{
+    if (auto* diagram = dynamic_cast<DGrDiagram*>(&object))
+        RasterQ300::DrawDiagram(diagramChart(*this, *diagram));
+}
+
+} // namespace td
