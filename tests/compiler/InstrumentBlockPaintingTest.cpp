@@ -21,6 +21,7 @@
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "objects/lists/Dib.h"
+#include "support/BlockObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -30,26 +31,6 @@
 
 namespace td {
 namespace {
-
-template <class Object>
-Object& add(DGraphicBlock& block, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    auto object = std::make_unique<Object>();
-    object->DGrObject::SetRect(GrRect(x1, y1, x2, y2));
-    Object& added = *object;
-    EXPECT_TRUE(block.AddTail(object.release()));
-    return added;
-}
-
-template <class Object>
-void setScale(Object& object, double maximum, double tic, double division, int32_t frame)
-{
-    object.minValue.SetValue(0);
-    object.maxValue.SetValue(maximum);
-    object.scaleTic.SetValue(tic);
-    object.scaleDiv.SetValue(division);
-    object.frame.SetValue(frame);
-}
 
 // The renderers' drawing state a Draw must leave as it was.
 struct RendererState {
@@ -65,23 +46,23 @@ struct RendererState {
 // The block with one object of each family.
 void fill(DGraphicBlock& block)
 {
-    auto& bar = add<DGrAnaBar>(block, 4, 4, 99, 43);
+    auto& bar = test::AddObject<DGrAnaBar>(block, 4, 4, 99, 43);
     bar.direction.SetValue(DGrAnaBar::kRight);
     bar.scale.SetValue(true);
     bar.box.SetValue(true);
-    setScale(bar, 100, 10, 20, 1);
-    auto& slide = add<DGrAnaSlide>(block, 104, 4, 139, 123);
+    test::SetScale(bar, 100, 10, 20, 1);
+    auto& slide = test::AddObject<DGrAnaSlide>(block, 104, 4, 139, 123);
     slide.direction.SetValue(DGrAnaSlide::kUp);
-    setScale(slide, 100, 10, 50, 1);
-    auto& meter = add<DGrAnaSMeter>(block, 144, 4, 234, 94);
+    test::SetScale(slide, 100, 10, 50, 1);
+    auto& meter = test::AddObject<DGrAnaSMeter>(block, 144, 4, 234, 94);
     meter.angle.SetValue(270);
-    setScale(meter, 100, 10, 20, 1);
-    auto& vu = add<DGrAnaVU>(block, 4, 50, 99, 123);
-    setScale(vu, 100, 10, 20, 1);
-    auto& analog = add<DGrClockAnalog>(block, 240, 4, 320, 84);
+    test::SetScale(meter, 100, 10, 20, 1);
+    auto& vu = test::AddObject<DGrAnaVU>(block, 4, 50, 99, 123);
+    test::SetScale(vu, 100, 10, 20, 1);
+    auto& analog = test::AddObject<DGrClockAnalog>(block, 240, 4, 320, 84);
     analog.seconds.SetValue(true);
     analog.frame.SetValue(1);
-    auto& digital = add<DGrClockDigital>(block, 144, 104, 300, 123);
+    auto& digital = test::AddObject<DGrClockDigital>(block, 144, 104, 300, 123);
     digital.time.SetValue(true);
     digital.date.SetValue(true);
 }

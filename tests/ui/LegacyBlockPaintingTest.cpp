@@ -18,6 +18,7 @@
 #include "render/SmallDisplay.h"
 #include "terminal/models/ZevModels.h"
 #include "ui/controls/DibPainting.h"
+#include "support/BlockObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -49,26 +50,6 @@ Points band(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     return points;
 }
 
-template <class Object>
-Object& add(DGraphicBlock& block, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    auto object = std::make_unique<Object>();
-    object->DGrObject::SetRect(GrRect(x1, y1, x2, y2));
-    Object& added = *object;
-    EXPECT_TRUE(block.AddTail(object.release()));
-    return added;
-}
-
-template <class Object>
-void setScale(Object& object, double maximum, double tic, double division, int32_t frame)
-{
-    object.minValue.SetValue(0);
-    object.maxValue.SetValue(maximum);
-    object.scaleTic.SetValue(tic);
-    object.scaleDiv.SetValue(division);
-    object.frame.SetValue(frame);
-}
-
 class LegacyBlockPainting : public ::testing::Test {
 protected:
     LegacyBlockPainting()
@@ -85,26 +66,26 @@ protected:
 TEST_F(LegacyBlockPainting, EveryFamilyLandsItsKeyFeaturesAndTheBlockIsSaved)
 {
     DGraphicBlock block(5);
-    auto& meter = add<DGrAnaSMeter>(block, 4, 4, 44, 45);
+    auto& meter = test::AddObject<DGrAnaSMeter>(block, 4, 4, 44, 45);
     meter.angle.SetValue(360);
-    setScale(meter, 100, 10, 50, 0);
-    auto& vu = add<DGrAnaVU>(block, 50, 4, 109, 43);
-    setScale(vu, 10, 10, 10, 0);
-    auto& bar = add<DGrAnaBar>(block, 120, 4, 199, 43);
+    test::SetScale(meter, 100, 10, 50, 0);
+    auto& vu = test::AddObject<DGrAnaVU>(block, 50, 4, 109, 43);
+    test::SetScale(vu, 10, 10, 10, 0);
+    auto& bar = test::AddObject<DGrAnaBar>(block, 120, 4, 199, 43);
     bar.direction.SetValue(DGrAnaBar::kRight);
     bar.scale.SetValue(true);
     bar.box.SetValue(true);
-    setScale(bar, 100, 10, 20, 1);
-    auto& slide = add<DGrAnaSlide>(block, 200, 4, 235, 83);
+    test::SetScale(bar, 100, 10, 20, 1);
+    auto& slide = test::AddObject<DGrAnaSlide>(block, 200, 4, 235, 83);
     slide.direction.SetValue(DGrAnaSlide::kUp);
-    setScale(slide, 100, 10, 20, 1);
-    auto& rectangle = add<DGrRectangle>(block, 4, 60, 43, 99);
+    test::SetScale(slide, 100, 10, 20, 1);
+    auto& rectangle = test::AddObject<DGrRectangle>(block, 4, 60, 43, 99);
     rectangle.LineWidth().SetValue(1);
     rectangle.Pattern().SetValue(DGrPrimitive::kSolid);
-    auto& ellipse = add<DGrEllipse>(block, 80, 60, 120, 80);
+    auto& ellipse = test::AddObject<DGrEllipse>(block, 80, 60, 120, 80);
     ellipse.LineWidth().SetValue(1);
     ellipse.Pattern().SetValue(DGrPrimitive::kSolid);
-    auto& arc = add<DGrArc>(block, 130, 60, 159, 89);
+    auto& arc = test::AddObject<DGrArc>(block, 130, 60, 159, 89);
     arc.LineWidth().SetValue(2);
     arc.Pattern().SetValue(DGrPrimitive::kSolid);
     auto dashed = std::make_unique<DGrLine>();
