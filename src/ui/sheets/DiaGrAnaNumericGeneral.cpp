@@ -15,8 +15,35 @@
 namespace td {
 
 DiaGrAnaNumericGeneral::DiaGrAnaNumericGeneral(uint32_t captionId, DGrAnaNumeric& copy)
-    : AnalogGeneralPage(captionId, copy.io)
+    : DiaGrAnaNumericGeneral(captionId, copy.io)
 {
+}
+
+DiaGrAnaNumericGeneral::DiaGrAnaNumericGeneral(uint32_t captionId, DIOValue& signal)
+    : AnalogGeneralPage(captionId, signal)
+{
+}
+
+void DiaGrAnaNumericGeneral::AttachScaling(IOAddressEntry& binder, DiaGrAnaNumericInput& input, double& gain,
+                                           double& offset)
+{
+    IOAddressEntry::Scaling scaling;
+    scaling.offset = Edit(kOffsetEditId);
+    scaling.gain = Edit(kGainEditId);
+    scaling.decimals = Edit(kDecimalsId);
+    scaling.width = Edit(kPositionsId);
+    // Null while the access page has not been shown: its variables take the range then.
+    scaling.rangeMin = input.MinEdit();
+    scaling.rangeMax = input.MaxEdit();
+    scaling.fillRange = true;
+    scaling.gainValue = &gain;
+    scaling.offsetValue = &offset;
+    scaling.rangeMinValue = &input.minValue;
+    scaling.rangeMaxValue = &input.maxValue;
+    scaling.itemsPage = this;
+    scaling.storePage = &input;
+    binder.AttachScaling(scaling);
+    SetInputPage(&input);
 }
 
 void DiaGrAnaNumericGeneral::BuildControls(QVBoxLayout& layout)

@@ -11,6 +11,7 @@ namespace td {
 
 class DGrAnaNumeric;
 class DiaGrAnaNumericInput;
+class IOAddressEntry;
 
 class DiaGrAnaNumericGeneral : public AnalogGeneralPage {
 public:
@@ -23,6 +24,11 @@ public:
 
     DiaGrAnaNumericGeneral(uint32_t captionId, DGrAnaNumeric& copy);
 
+    // Attaches the scaling group to the binder: this page's offset, gain, decimals and
+    // positions edits with the sheet-held gain and offset variables, and the access page's
+    // input range, which the driver's range of a chosen data type fills; the page is given
+    // the access page for its calculator.
+    void AttachScaling(IOAddressEntry& binder, DiaGrAnaNumericInput& input, double& gain, double& offset);
     // The access page whose input range the calculator works on.
     void SetInputPage(DiaGrAnaNumericInput* input) { m_input = input; }
     // The calculator on the offset and gain edits and the access page's range variables.
@@ -36,6 +42,9 @@ public:
     bool OnKillActive() override;
 
 protected:
+    // The page of another object whose signal is the signal given.
+    DiaGrAnaNumericGeneral(uint32_t captionId, DIOValue& signal);
+
     void BuildControls(QVBoxLayout& layout) override;
 
 private:
