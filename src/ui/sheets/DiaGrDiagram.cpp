@@ -56,7 +56,7 @@ constexpr AnalogItem<DGrDiagram> kItems[] = {
     {{kAccess, Check, Access::kEnableInput2Id}, entry<&DGrDiagram::man, 1>},
     {{kCurves, Text, Curves::kGraphNameIds[1], Curves::kGraphNameLabelIds[1]}, entry<&DGrDiagram::graphName, 1>},
 };
-static_assert(std::size(kItems) == DiaGrDiagram::kTwoCurveItems);
+static_assert(std::size(kItems) == static_cast<size_t>(DiaGrDiagram::kTwoCurveItems));
 
 } // namespace
 
@@ -76,7 +76,7 @@ DiaGrDiagram::DiaGrDiagram(DGrDiagram& object)
 
 int32_t DiaGrDiagram::CurveCount()
 {
-    return Converter() ? std::max(DGrDiagram::CurveCount(), 1) : 1;
+    return DGrDiagram::Converter() ? std::max(DGrDiagram::CurveCount(), 1) : 1;
 }
 
 bool DiaGrDiagram::DescribeItem(int n, FieldBinding& record)

@@ -55,7 +55,7 @@ constexpr AnalogItem<DGrTrend> kItems[] = {
     {{kGeneral, Border, kBorderNoneId}, field<&DGrTrend::frame>},
     {{kGeneral, Unsigned, General::kSampleFullLimitId, 166}, field<&DGrTrend::sampleFullLimit>},
 };
-static_assert(std::size(kItems) == DiaGrTrend::kGeneralItems);
+static_assert(std::size(kItems) == static_cast<size_t>(DiaGrTrend::kGeneralItems));
 
 // Gain, offset and colour of a curve, each row of one curve's field; the field is picked
 // out by the curve at describing time.
@@ -74,7 +74,7 @@ constexpr CurveItem kCurveItems[] = {
     {Colour, &Curves::CurveIds::colour, nullptr,
      [](DGrTrend& copy, size_t curve) -> DDataField& { return copy.plotColor[curve]; }},
 };
-static_assert(std::size(kCurveItems) == DiaGrTrend::kItemsPerCurve);
+static_assert(std::size(kCurveItems) == static_cast<size_t>(DiaGrTrend::kItemsPerCurve));
 
 } // namespace
 
@@ -96,18 +96,18 @@ DiaGrTrend::DiaGrTrend(DGrTrend& object)
 
 int32_t DiaGrTrend::CurveCount()
 {
-    return Converter() ? std::clamp(DGrTrend::CurveCount(), 1, kMaxCurves) : 2;
+    return DGrTrend::Converter() ? std::clamp(DGrTrend::CurveCount(), 1, kMaxCurves) : 2;
 }
 
 bool DiaGrTrend::UsesIntegerValues()
 {
-    TOGrTrend* family = Converter();
+    TOGrTrend* family = DGrTrend::Converter();
     return family && family->UsesClassicDialog();
 }
 
 int32_t DiaGrTrend::MaxTimeTextLength()
 {
-    TOGrTrend* family = Converter();
+    TOGrTrend* family = DGrTrend::Converter();
     return family ? family->GetMaxTextLength() : kTimeTextLength;
 }
 
