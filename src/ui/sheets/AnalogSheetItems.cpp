@@ -64,15 +64,18 @@ void DescribeAnalogItem(FieldBinding& record, const AnalogItemSpec& spec, DDataF
         record.Clear();
         record.SetDialog(owner);
         record.SetControl(control);
-        record.BindFieldKind6(static_cast<DString&>(field));
+    {
+        auto& text = static_cast<DString&>(field);
+        record.BindFieldKind6(text);
         record.BindVariable(value.text);
         if (label)
             record.AddDependentControl(label);
         if (spec.kind == AnalogItemKind::Name) {
             record.SetCharFilter(IsPrintableChar);
-            record.SetTextLimit(static_cast<int32_t>(field.GetMaxLength()));
+            record.SetTextLimit(static_cast<int32_t>(text.GetMaxLength()));
         }
         return;
+    }
     case AnalogItemKind::Colour:
         BindColorButton(record, owner, static_cast<DFColor&>(field), value.colour, control);
         return;

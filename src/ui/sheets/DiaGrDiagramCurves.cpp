@@ -1,6 +1,7 @@
 #include "ui/sheets/DiaGrDiagramCurves.h"
 
 #include "objects/graphics/DGrDiagram.h"
+#include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/IOAddressEntry.h"

@@ -1,5 +1,6 @@
 #include "ui/sheets/DiaGrDiagramGeneral.h"
 
+#include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/sheets/PageControls.h"
 

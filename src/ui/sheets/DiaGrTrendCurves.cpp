@@ -3,6 +3,7 @@
 #include "core/ProjectAccessors.h"
 #include "objects/graphics/DGrTrend.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/IOAddressEntry.h"

@@ -2,6 +2,7 @@
 
 #include "core/Validation.h"
 #include "objects/graphics/DGrTrend.h"
+#include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/ControlFilters.h"
 #include "ui/dialogs/DialogItem.h"
