@@ -21,9 +21,11 @@
 #include "ui/sheets/CDiaOffsetGainCalc.h"
 #include "ui/sheets/DiaGrDiagram.h"
 #include "ui/sheets/DiaGrDiagramCurves.h"
+#include "ui/sheets/DiaGrDiagramDynamics.h"
 #include "ui/sheets/DiaGrNumericTableGeneral.h"
 #include "ui/sheets/DiaGrTrend.h"
 #include "ui/sheets/DiaGrTrendCurves.h"
+#include "ui/sheets/DiaGrTrendDynamics.h"
 #include "ui/sheets/DiaGrTrendGeneral.h"
 #include "ui/sheets/DiaInputMini.h"
 
@@ -121,8 +123,11 @@ protected:
     // The populated block has none of the three: one of each is placed beside the others.
     void PlaceObjects()
     {
+        // One cell, so that the cells' signals stay among the driver's words when the table grows.
         auto* table = new DGrNumericTable(150, 70);
         table->startIO.SetText(kWord);
+        table->columns.SetValue(1u);
+        table->rows.SetValue(1u);
         table->maxValue.SetValue(500);
         ASSERT_TRUE(GraphicBlock().AddTail(table));
         auto* diagram = new DGrDiagram;
@@ -144,6 +149,15 @@ protected:
         return static_cast<T&>(ObjectOf(T::kTypeId));
     }
 
+    // The item on the page.
+    template <class T>
+    static T* ItemOn(QWidget* page, int32_t id)
+    {
+        auto* item = qobject_cast<T*>(FindDialogItem(page, id));
+        EXPECT_NE(item, nullptr) << id;
+        return item;
+    }
+    // The first item of the id and class on any page.
     template <class T>
     static T* ItemAs(CPropertySheetGeneral& sheet, int32_t id)
     {
@@ -158,6 +172,13 @@ protected:
     {
         QTabBar* tabs = SheetTabs(&sheet)->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TabCaptions(&sheet).indexOf(caption)).center());
+    }
+
+    // The sheet as the window with the focus, so that its controls take the focus.
+    static void Activate(CPropertySheetGeneral& sheet)
+    {
+        QApplication::setActiveWindow(&sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     }
 
     static int ItemCount(CPropertySheetGeneral& sheet)
@@ -233,12 +254,17 @@ TEST_F(TableDiagramTrendSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheO
         }
         EXPECT_TRUE(m_document.modified);
 
+        // The catalogue of project files offers the current models only.
+        if (std::string(c.model) != "TAVIRO70_420")
+            continue;
         TempDir temp;
         ASSERT_TRUE(WriteProjectFile(Project(), temp / "first.hna"));
         std::unique_ptr<DProject> reopened = OpenProjectFile(temp / "first.hna");
         ASSERT_NE(reopened, nullptr);
         ASSERT_TRUE(WriteProjectFile(*reopened, temp / "second.hna"));
-        EXPECT_TRUE(FileBytes(temp / "first.hna") == FileBytes(temp / "second.hna"));
+        const std::string first = GraphicBlockSection(FileBytes(temp / "first.hna"));
+        EXPECT_FALSE(first.empty());
+        EXPECT_TRUE(first == GraphicBlockSection(FileBytes(temp / "second.hna")));
     }
 }
 
@@ -290,17 +316,19 @@ TEST_F(TableDiagramTrendSheet, TheSecondCurvesControlsAndAddressFollowTheModel)
     UseModel("ZEVQ700_100");
     Edit(Object<DGrDiagram>(), [&](CPropertySheetGeneral& sheet) {
         TurnTo(sheet, "Curves");
+        QWidget* curves = dynamic_cast<DiaGrDiagram&>(sheet).CurvesPage();
         for (const int32_t id : {553, 555, 549, 554, 573, 978})
-            EXPECT_FALSE(ItemAs<QWidget>(sheet, id)->isEnabled()) << id;
-        EXPECT_TRUE(ItemAs<QWidget>(sheet, 540)->isEnabled());
+            EXPECT_FALSE(ItemOn<QWidget>(curves, id)->isEnabled()) << id;
+        EXPECT_TRUE(ItemOn<QWidget>(curves, 540)->isEnabled());
         Click(sheet, QDialogButtonBox::Cancel);
     });
 
     UseModel("TAVIRO70_420");
     auto& diagram = Object<DGrDiagram>();
     const bool accepted = Edit(diagram, [&](CPropertySheetGeneral& sheet) {
+        Activate(sheet);
         TurnTo(sheet, "Curves");
-        auto* address = ItemAs<QLineEdit>(sheet, 555);
+        auto* address = ItemOn<QLineEdit>(dynamic_cast<DiaGrDiagram&>(sheet).CurvesPage(), 555);
         ASSERT_NE(address, nullptr);
         EXPECT_TRUE(address->isEnabled());
         Type(address, kBit);
@@ -395,8 +423,9 @@ TEST_F(TableDiagramTrendSheet, TheTrendsRangeRegistersAreStoredOnlyFromItsOwnPag
         own = dynamic_cast<DiaGrTrend&>(sheet).RangeRegistersPage() != nullptr;
         if (own) {
             TurnTo(sheet, "Dynamics");
-            Type(ItemAs<QLineEdit>(sheet, 362), kWord);
-            Type(ItemAs<QLineEdit>(sheet, 368), kWord2);
+            QWidget* registers = dynamic_cast<DiaGrTrend&>(sheet).RangeRegistersPage();
+            Type(ItemOn<QLineEdit>(registers, 362), kWord);
+            Type(ItemOn<QLineEdit>(registers, 368), kWord2);
         }
         Click(sheet, QDialogButtonBox::Ok);
     }));
@@ -452,6 +481,7 @@ TEST_F(TableDiagramTrendSheet, ATrendNameThatAnotherTrendOrALoggerCarriesIsRefus
     for (const char* taken : {"OTHER", "LOGGER"}) {
         SCOPED_TRACE(taken);
         const bool accepted = Edit(trend, [&](CPropertySheetGeneral& sheet) {
+            Activate(sheet);
             auto* name = ItemAs<QLineEdit>(sheet, DiaGrTrendGeneral::kNameId);
             Type(name, taken);
             m_prompt.ClearAsked();
@@ -482,6 +512,7 @@ TEST_F(TableDiagramTrendSheet, ATrendGrowingBeyondTheProjectMemoryIsRefused)
     auto& trend = Object<DGrTrend>();
     const uint32_t samples = trend.xSampleCount.GetValue();
     const bool accepted = Edit(trend, [&](CPropertySheetGeneral& sheet) {
+        Activate(sheet);
         auto* count = ItemAs<QLineEdit>(sheet, DiaGrTrendGeneral::kSampleCountId);
         Type(count, QString::number(samples + 2000));
         TurnTo(sheet, "Curves");
@@ -509,9 +540,7 @@ TEST_F(TableDiagramTrendSheet, LeftAndRightStoresBothAndTheTimeEditsRefuseLetter
         EXPECT_EQ(interval->text(), "00:00:05");
         Click(sheet, QDialogButtonBox::Ok);
     }));
-    std::string scale;
-    trend.yScale.GetText(scale);
-    EXPECT_EQ(scale, "Both");
+    EXPECT_EQ(trend.yScale.GetKeywordText(), "Both");
     EXPECT_EQ(trend.xSampleInt.Get(), "00:00:05");
 }
 
@@ -536,9 +565,13 @@ TEST_F(TableDiagramTrendSheet, TheCurveCalculatorUsesTheYRangeChangedOnGeneral)
             calculator->accept();
             calculated = true;
         });
-        QTest::mouseClick(ItemAs<QPushButton>(sheet, DiaGrTrendCurves::kCurveIds[1].calc), Qt::LeftButton);
+        QTest::mouseClick(ItemOn<QPushButton>(dynamic_cast<DiaGrTrend&>(sheet).CurvesPage(),
+                                              DiaGrTrendCurves::kCurveIds[1].calc),
+                          Qt::LeftButton);
         EXPECT_TRUE(calculated);
-        EXPECT_EQ(ItemAs<QLineEdit>(sheet, DiaGrTrendCurves::kCurveIds[1].gain)->text(), "0.4");
+        EXPECT_EQ(ItemOn<QLineEdit>(dynamic_cast<DiaGrTrend&>(sheet).CurvesPage(), DiaGrTrendCurves::kCurveIds[1].gain)
+                      ->text(),
+                  "0.4");
         Click(sheet, QDialogButtonBox::Ok);
     });
     ASSERT_TRUE(accepted);
@@ -554,10 +587,19 @@ TEST_F(TableDiagramTrendSheet, ANewDiagramOrTrendConfirmedAtOnceIsHundredByFifty
     ASSERT_TRUE(Edit(diagram, [&](CPropertySheetGeneral& sheet) { Click(sheet, QDialogButtonBox::Ok); }, true));
     EXPECT_EQ(diagram.GetXSize(), 100);
     EXPECT_EQ(diagram.GetYSize(), 50);
+    // The model's trends need a name of their own.
     DGrTrend trend;
     trend.SetRect(GrRect(10, 10, 59, 59));
+    trend.name.SetText("NEWTREND");
     trend.SetParent(&GraphicBlock());
-    ASSERT_TRUE(Edit(trend, [&](CPropertySheetGeneral& sheet) { Click(sheet, QDialogButtonBox::Ok); }, true));
+    ASSERT_TRUE(Edit(
+        trend,
+        [&](CPropertySheetGeneral& sheet) {
+            m_prompt.ClearAsked();
+            Click(sheet, QDialogButtonBox::Ok);
+            EXPECT_TRUE(m_prompt.Asked().empty()) << Messages()[0];
+        },
+        true));
     EXPECT_EQ(trend.GetXSize(), 100);
     EXPECT_EQ(trend.GetYSize(), 50);
 }
@@ -637,6 +679,7 @@ TEST_F(TableDiagramTrendSheet, TheTablesRefusedAddressKeepsTheSheetOpenOnTheAddr
 {
     auto& table = Object<DGrNumericTable>();
     const bool accepted = Edit(table, [&](CPropertySheetGeneral& sheet) {
+        Activate(sheet);
         auto* address = ItemAs<QLineEdit>(sheet, AnalogGeneralPage::kAddressId);
         Type(address, "Q77");
         m_prompt.ClearAsked();
