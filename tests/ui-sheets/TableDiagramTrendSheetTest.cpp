@@ -174,6 +174,25 @@ protected:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TabCaptions(&sheet).indexOf(caption)).center());
     }
 
+    // Works the offset/gain calculator the next click opens: checks the panel range it shows,
+    // enters a controller and a panel range starting at 0, and confirms or cancels.
+    static void ScriptCalculator(const QString& shownHigh, const QString& controllerHigh, const QString& panelHigh,
+                                 bool confirm, bool& calculated)
+    {
+        QTimer::singleShot(0, [=, &calculated] {
+            auto* calculator = dynamic_cast<CDiaOffsetGainCalc*>(QApplication::activeModalWidget());
+            ASSERT_NE(calculator, nullptr);
+            QApplication::setActiveWindow(calculator);
+            EXPECT_EQ(calculator->PanelHighEdit()->text(), shownHigh);
+            Type(calculator->ControllerLowEdit(), "0");
+            Type(calculator->ControllerHighEdit(), controllerHigh);
+            Type(calculator->PanelLowEdit(), "0");
+            Type(calculator->PanelHighEdit(), panelHigh);
+            confirm ? calculator->accept() : calculator->reject();
+            calculated = true;
+        });
+    }
+
     // The sheet as the window with the focus, so that its controls take the focus.
     static void Activate(CPropertySheetGeneral& sheet)
     {
@@ -553,18 +572,7 @@ TEST_F(TableDiagramTrendSheet, TheCurveCalculatorUsesTheYRangeChangedOnGeneral)
         Type(ItemAs<QLineEdit>(sheet, DiaGrTrendGeneral::kRealYMaxId), "500");
         TurnTo(sheet, "Curves");
         bool calculated = false;
-        QTimer::singleShot(0, [&] {
-            auto* calculator = dynamic_cast<CDiaOffsetGainCalc*>(QApplication::activeModalWidget());
-            ASSERT_NE(calculator, nullptr);
-            QApplication::setActiveWindow(calculator);
-            EXPECT_EQ(calculator->PanelHighEdit()->text(), "500");
-            Type(calculator->ControllerLowEdit(), "0");
-            Type(calculator->ControllerHighEdit(), "1000");
-            Type(calculator->PanelLowEdit(), "0");
-            Type(calculator->PanelHighEdit(), "400");
-            calculator->accept();
-            calculated = true;
-        });
+        ScriptCalculator("500", "1000", "400", true, calculated);
         QTest::mouseClick(ItemOn<QPushButton>(dynamic_cast<DiaGrTrend&>(sheet).CurvesPage(),
                                               DiaGrTrendCurves::kCurveIds[1].calc),
                           Qt::LeftButton);
@@ -638,18 +646,7 @@ TEST_F(TableDiagramTrendSheet, TheTablesCalculatorWorksOnTheInputRange)
         const double gain = table.gain.GetValue();
         ASSERT_TRUE(Edit(table, [&](CPropertySheetGeneral& sheet) {
             bool calculated = false;
-            QTimer::singleShot(0, [&] {
-                auto* calculator = dynamic_cast<CDiaOffsetGainCalc*>(QApplication::activeModalWidget());
-                ASSERT_NE(calculator, nullptr);
-                QApplication::setActiveWindow(calculator);
-                EXPECT_EQ(calculator->PanelHighEdit()->text(), "500");
-                Type(calculator->ControllerLowEdit(), "0");
-                Type(calculator->ControllerHighEdit(), "4000");
-                Type(calculator->PanelLowEdit(), "0");
-                Type(calculator->PanelHighEdit(), "100");
-                confirm ? calculator->accept() : calculator->reject();
-                calculated = true;
-            });
+            ScriptCalculator("500", "4000", "100", confirm, calculated);
             ClickItem(sheet, AnalogGeneralPage::kCalcId);
             EXPECT_TRUE(calculated);
             EXPECT_FALSE(sheet.GetPage(TabCaptions(&sheet).indexOf("Access"))->HasControls());
