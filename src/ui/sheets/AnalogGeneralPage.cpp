@@ -8,6 +8,7 @@
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/sheets/CDiaOffsetGainCalc.h"
+#include "ui/sheets/DiaGrAnaNumericInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,9 +113,17 @@ void AnalogGeneralPage::OnPageLeave()
 
 void AnalogGeneralPage::RunCalculator()
 {
-    CDiaOffsetGainCalc calculator(Edit(kMinEditId), Edit(kMaxEditId), Edit(kOffsetEditId), Edit(kGainEditId),
-                                  nullptr);
+    if (!m_input) {
+        CDiaOffsetGainCalc calculator(Edit(kMinEditId), Edit(kMaxEditId), Edit(kOffsetEditId), Edit(kGainEditId),
+                                      nullptr);
+        calculator.exec();
+        return;
+    }
+    m_input->LoadItems();
+    CDiaOffsetGainCalc calculator(nullptr, nullptr, Edit(kOffsetEditId), Edit(kGainEditId), nullptr,
+                                  &m_input->minValue, &m_input->maxValue);
     calculator.exec();
+    m_input->StoreChangedItems();
 }
 
 QLineEdit* AnalogGeneralPage::AddNumber(QGridLayout& grid, int32_t editId, int32_t labelId, const char* caption)

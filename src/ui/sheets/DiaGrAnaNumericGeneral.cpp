@@ -3,8 +3,6 @@
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
-#include "ui/sheets/CDiaOffsetGainCalc.h"
-#include "ui/sheets/DiaGrAnaNumericInput.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,19 +40,6 @@ void DiaGrAnaNumericGeneral::BuildControls(QVBoxLayout& layout)
     AddColour(*colours, kTextColorId, "Text");
     AddColour(*colours, kBgColorId, "BG");
     layout.addLayout(colours);
-}
-
-void DiaGrAnaNumericGeneral::RunCalculator()
-{
-    // The access page may never have been shown: its variables are loaded from the copy
-    // first, and what the calculator put into them reaches the copy afterwards.
-    if (m_input)
-        m_input->LoadItems();
-    CDiaOffsetGainCalc calculator(nullptr, nullptr, Edit(kOffsetEditId), Edit(kGainEditId), nullptr,
-                                  m_input ? &m_input->minValue : nullptr, m_input ? &m_input->maxValue : nullptr);
-    calculator.exec();
-    if (m_input)
-        m_input->StoreChangedItems();
 }
 
 bool DiaGrAnaNumericGeneral::OnOK()

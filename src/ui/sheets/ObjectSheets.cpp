@@ -33,6 +33,13 @@
 #include "ui/sheets/DiaGrSysMonitor.h"
 #include "ui/sheets/DiaGrText.h"
 #include "ui/sheets/DiaGrTouchKey.h"
+#include "ui/sheets/DiaTxAnaBarGraph.h"
+#include "ui/sheets/DiaTxAnaNumeric.h"
+#include "ui/sheets/DiaTxDateTime.h"
+#include "ui/sheets/DiaTxDigText.h"
+#include "ui/sheets/DiaTxJump.h"
+#include "ui/sheets/DiaTxMultipleChoiceAnaIO.h"
+#include "ui/sheets/DiaTxText.h"
 
 namespace td {
 
@@ -88,6 +95,14 @@ void RegisterObjectSheets()
     registerObjectSheet<CDiaGrTCPIPCmdPrompt>();
     registerObjectSheet<DiaGrAlarmBanner>();
     RegisterObjectSheet(DGrSysMonitor::kTypeId, &RunSysMonitorDialog);
+    // The objects in a text.
+    registerObjectSheet<DiaTxAnaBarGraph>();
+    registerObjectSheet<DiaTxAnaNumeric>();
+    registerObjectSheet<DiaTxDateTime>();
+    registerObjectSheet<DiaTxDigText>();
+    registerObjectSheet<DiaTxJump>();
+    RegisterObjectSheet(DTxMultipleChoice::kTypeId, &RunTxMultipleChoiceSheet);
+    registerObjectSheet<DiaTxText>();
     // An object whose type has no sheet registered here opens nothing from EditProperties.
 }
 
