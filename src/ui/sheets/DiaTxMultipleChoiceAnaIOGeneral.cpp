@@ -1,7 +1,7 @@
 #include "ui/sheets/DiaTxMultipleChoiceAnaIOGeneral.h"
 
 #include "objects/text/DTxMultipleChoice.h"
-#include "ui/controls/CZEVEdit.h"
+#include "ui/controls/CUniCodeEdit.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectBindings.h"
@@ -25,7 +25,7 @@ void DiaTxMultipleChoiceAnaIOGeneral::CreateControls()
     for (size_t row = 0; row < kRows; ++row) {
         const int at = 3 + static_cast<int>(row);
         m_labels[row] = DialogItem(new QLabel(QStringLiteral("&%1:").arg(row), this), kRowLabelIds[row]);
-        m_edits[row] = DialogItem(new CZEVEditOem(this), kTextIds[row]);
+        m_edits[row] = DialogItem(new CUniCodeEdit(this), kTextIds[row]);
         m_labels[row]->setBuddy(m_edits[row]);
         m_mans[row] = DialogItem(new QCheckBox("Operator selectable ", this), kManIds[row]);
         grid->addWidget(m_labels[row], at, 0);
@@ -50,17 +50,12 @@ bool DiaTxMultipleChoiceAnaIOGeneral::DescribeItem(int& n, FieldBinding& record,
         return false;
     }
     const auto row = static_cast<size_t>(n / 2);
-    record.SetDialog(this);
     if (n % 2 == 1) {
         BindCheckBox(record, this, copy.mans[row], mans[row], m_mans[row]);
         return true;
     }
-    record.SetControl(m_edits[row]);
-    record.BindFieldKind11(copy.texts[row]);
-    record.BindVariable(texts[row]);
+    BindMultiLangText(record, this, copy.texts[row], texts[row], wideTexts[row], m_edits[row]);
     record.AddDependentControl(m_labels[row]);
-    record.SetCharFilter(IsPrintableChar);
-    record.SetTextLimit(static_cast<int32_t>(copy.texts[row].GetMaxLength()));
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The "General" page of the multiple choice in a text: the selecting signal (through the
 // sheet's address entry) and the eight choice texts, each with its "Operator selectable "
-// mark. The texts are held as the terminal's 8-bit text in every text mode.
+// mark. The texts are wide in Unicode text mode, else 8-bit: a project in Unicode text mode
+// holds them in its language tables, where the 8-bit form is only their reference.
 
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/sheets/SignalGroupControls.h"
@@ -15,7 +16,7 @@ class QLabel;
 
 namespace td {
 
-class CZEVEditOem;
+class CUniCodeEdit;
 class DTxMultipleChoice;
 class IOAddressEntry;
 
@@ -34,6 +35,7 @@ public:
     bool DescribeItem(int& n, FieldBinding& record, DTxMultipleChoice& copy);
 
     std::array<std::string, kRows> texts;
+    std::array<std::u16string, kRows> wideTexts;
     std::array<int32_t, kRows> mans {};
 
 protected:
@@ -44,7 +46,7 @@ private:
     IOAddressEntry& m_entry;
     SignalGroupControls m_signal;
     std::array<QLabel*, kRows> m_labels {};
-    std::array<CZEVEditOem*, kRows> m_edits {};
+    std::array<CUniCodeEdit*, kRows> m_edits {};
     std::array<QCheckBox*, kRows> m_mans {};
 };
 

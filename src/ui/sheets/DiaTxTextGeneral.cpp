@@ -5,6 +5,8 @@
 #include "ui/sheets/PageControls.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace td {
 
