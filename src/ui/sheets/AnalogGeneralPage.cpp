@@ -206,6 +206,21 @@ QGroupBox* AnalogGeneralPage::AddBorderGroup(QBoxLayout& row)
     return AddRadios(row, kBorderGroupId, "&Border style", kBorderButtons);
 }
 
+void AnalogGeneralPage::AddNumericControls(QVBoxLayout& layout, int32_t zeroFillId)
+{
+    auto* numbers = new QGridLayout;
+    AddNumber(*numbers, kPositionsId, 151, "&Positions:");
+    AddNumber(*numbers, kDecimalsId, 152, "&Decimals:");
+    AddNumber(*numbers, kOffsetEditId, 155, "&Offset:");
+    AddNumber(*numbers, kGainEditId, 156, "&Gain:");
+    layout.addLayout(numbers);
+
+    auto* options = new QHBoxLayout;
+    AddCheck(*options, zeroFillId, "&Zero fill");
+    AddCalcButton(*options);
+    layout.addLayout(options);
+}
+
 QPushButton* AnalogGeneralPage::AddCalcButton(QBoxLayout& row)
 {
     auto* button = withId(new QPushButton("Calc...", this), kCalcId);

@@ -111,6 +111,9 @@ protected:
     CColorSelectButton* AddColour(QBoxLayout& row, int32_t id, const char* caption);
     QGroupBox* AddRadios(QBoxLayout& row, int32_t groupId, const char* caption, std::span<const AnalogRadio> buttons);
     QGroupBox* AddBorderGroup(QBoxLayout& row);
+    // The numeric displays' positions, decimals, offset and gain, then "&Zero fill" and
+    // "Calc..." in a row.
+    void AddNumericControls(QVBoxLayout& layout, int32_t zeroFillId);
     // "Calc...", which runs RunCalculator.
     QPushButton* AddCalcButton(QBoxLayout& row);
 

@@ -4,7 +4,6 @@
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -19,17 +18,7 @@ DiaGrAnaNumericGeneral::DiaGrAnaNumericGeneral(uint32_t captionId, DGrAnaNumeric
 
 void DiaGrAnaNumericGeneral::BuildControls(QVBoxLayout& layout)
 {
-    auto* numbers = new QGridLayout;
-    AddNumber(*numbers, kPositionsId, 151, "&Positions:");
-    AddNumber(*numbers, kDecimalsId, 152, "&Decimals:");
-    AddNumber(*numbers, kOffsetEditId, 155, "&Offset:");
-    AddNumber(*numbers, kGainEditId, 156, "&Gain:");
-    layout.addLayout(numbers);
-
-    auto* options = new QHBoxLayout;
-    AddCheck(*options, kZeroFillId, "&Zero fill");
-    AddCalcButton(*options);
-    layout.addLayout(options);
+    AddNumericControls(layout, kZeroFillId);
 
     auto* groups = new QHBoxLayout;
     AddRadios(*groups, kAlignmentGroupId, "&Alignment", kAlignments);
