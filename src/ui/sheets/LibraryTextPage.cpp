@@ -50,16 +50,16 @@ int LibraryTextPage::CreateLibraryControls(QGridLayout& grid)
                        m_positions);
 
     connect(m_libraryNo, &QComboBox::textActivated, this,
-            [this](const QString& text) { SelectLibraryName(text, *m_libraryName); });
+            [this](const QString& text) { SelectNameOfNumber(text, *m_libraryName, WalkMessageLibraries); });
     connect(m_libraryNo->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { SelectLibraryName(text, *m_libraryName); });
+            [this](const QString& text) { SelectNameOfNumber(text, *m_libraryName, WalkMessageLibraries); });
     connect(m_libraryName, &QComboBox::textActivated, this, [this](const QString& name) { nameChosen(name); });
     return 4;
 }
 
 void LibraryTextPage::PreInitDialog()
 {
-    FillLibraryCombos(*m_libraryNo, *m_libraryName);
+    FillNumberedNames(*m_libraryNo, *m_libraryName, WalkMessageLibraries);
     CPropertyPageGeneral::PreInitDialog();
 }
 
@@ -67,12 +67,12 @@ void LibraryTextPage::OnPageInit()
 {
     SetupItemControls();
     m_signal.Attach(m_entry, SignalField());
-    SelectLibraryName(m_libraryNo->currentText(), *m_libraryName);
+    SelectNameOfNumber(m_libraryNo->currentText(), *m_libraryName, WalkMessageLibraries);
 }
 
 void LibraryTextPage::nameChosen(const QString& name)
 {
-    const std::optional<uint32_t> number = LibraryNumberOfName(name, *m_libraryName);
+    const std::optional<int64_t> number = NumberOfName(name, *m_libraryName, WalkMessageLibraries);
     if (!number)
         return;
     const QString text = QString::number(*number);
