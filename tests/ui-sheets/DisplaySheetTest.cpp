@@ -525,8 +525,8 @@ protected:
     }
 };
 
-// The libraries are offered by number and, where named, by name, in library order; the
-// language tables (1000 on) never. An unnamed library shows no name, a shared name chooses
+// The libraries are offered by number in library order and, where named, by name in sorted
+// order; the language tables (1000 on) never. An unnamed library shows no name, a shared name chooses
 // the first library of that name, and a number without a library is taken into the
 // working copy as typed when the page is left, where the library's check refuses it.
 TEST_F(MessageSheet, LibrariesAreChosenByNumberOrNameBelowTheLanguageTables)
@@ -542,7 +542,7 @@ TEST_F(MessageSheet, LibrariesAreChosenByNumberOrNameBelowTheLanguageTables)
             auto* numbers = ItemAs<QComboBox>(sheet, LibraryTextPage::kLibraryNoComboId);
             auto* names = ItemAs<QComboBox>(sheet, LibraryTextPage::kLibraryNameComboId);
             EXPECT_EQ(Items(*numbers), (QStringList {"1", "2", "3", "5"}));
-            EXPECT_EQ(Items(*names), (QStringList {"Pumps", "Pumps", "Messages"}));
+            EXPECT_EQ(Items(*names), (QStringList {"Messages", "Pumps", "Pumps"}));
             EXPECT_EQ(numbers->currentText(), "5");
             EXPECT_EQ(names->currentText(), "Messages");
             Choose(numbers, "2");

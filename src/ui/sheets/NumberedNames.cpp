@@ -5,6 +5,7 @@
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/TextCodec.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 
 namespace td {
@@ -28,6 +29,8 @@ void FillNumberedNames(QComboBox& numbers, QComboBox& names, const NumberedNameW
             names.addItem(shownName(name, names));
         return true;
     });
+    // The name list is sorted as the user reads it.
+    names.model()->sort(0);
 }
 
 void SelectNameOfNumber(const QString& numberText, QComboBox& names, const NumberedNameWalk& walk)
