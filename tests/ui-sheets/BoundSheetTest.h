@@ -113,12 +113,15 @@ inline Shown ControlShown(QWidget* control, const RadioValues& radios, bool asTe
 
 class BoundSheetTest : public SheetTest {
 protected:
+    // The first object of the type in the graphic block, else in the text block.
     DBase& ObjectOf(int32_t typeId)
     {
-        DContainer::Position position;
-        for (DBase* child = GraphicBlock().GetFirst(position); child; child = GraphicBlock().GetNext(position))
-            if (child->GetTypeId() == typeId)
-                return *child;
+        for (DBlock* block : {&GraphicBlock(), TextBlock()}) {
+            DContainer::Position position;
+            for (DBase* child = block ? block->GetFirst(position) : nullptr; child; child = block->GetNext(position))
+                if (child->GetTypeId() == typeId)
+                    return *child;
+        }
         ADD_FAILURE() << "no object of type " << typeId;
         return GraphicBlock();
     }

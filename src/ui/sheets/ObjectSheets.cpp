@@ -24,6 +24,7 @@
 #include "ui/sheets/DiaGrEllipse.h"
 #include "ui/sheets/DiaGrJump.h"
 #include "ui/sheets/DiaGrKeyBox.h"
+#include "ui/sheets/DiaGrLibText.h"
 #include "ui/sheets/DiaGrLine.h"
 #include "ui/sheets/DiaGrMultiSymbol.h"
 #include "ui/sheets/DiaGrMultipleChoice.h"
@@ -33,6 +34,7 @@
 #include "ui/sheets/DiaGrSysMonitor.h"
 #include "ui/sheets/DiaGrText.h"
 #include "ui/sheets/DiaGrTouchKey.h"
+#include "ui/sheets/DiaTxLibText.h"
 
 namespace td {
 
@@ -88,6 +90,9 @@ void RegisterObjectSheets()
     registerObjectSheet<CDiaGrTCPIPCmdPrompt>();
     registerObjectSheet<DiaGrAlarmBanner>();
     RegisterObjectSheet(DGrSysMonitor::kTypeId, &RunSysMonitorDialog);
+    // The messages of graphic and text blocks.
+    registerObjectSheet<DiaGrLibText>();
+    registerObjectSheet<DiaTxLibText>();
     // An object whose type has no sheet registered here opens nothing from EditProperties.
 }
 
