@@ -11,6 +11,7 @@
 #include "ui/graphic/GraphicDialogs.h"
 #include "ui/shell/DialogRegistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -115,6 +116,12 @@ void TypeAndLeave(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Tab);
 }
 
+// Clicks a check box or radio button on its indicator, as a user does.
+void Click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
 template <class T>
 T* Item(QWidget& dialog, int32_t id)
 {
@@ -144,7 +151,7 @@ TEST_F(Grid, TheDialogEnablesItsPairsAndRecomputesTheOther)
     EXPECT_EQ(divisionsY->text(), "30");
     for (QWidget* control : std::initializer_list<QWidget*>{spacingX, divisionsX, divisions, invisible})
         EXPECT_FALSE(control->isEnabled());
-    QTest::mouseClick(grid, Qt::LeftButton);
+    Click(grid);
     EXPECT_TRUE(spacingX->isEnabled());
     EXPECT_TRUE(spacingY->isEnabled());
     EXPECT_FALSE(divisionsX->isEnabled());
@@ -153,7 +160,7 @@ TEST_F(Grid, TheDialogEnablesItsPairsAndRecomputesTheOther)
     // Leaving a spacing edit shows its divisions.
     TypeAndLeave(spacingX, "32");
     EXPECT_EQ(divisionsX->text(), "10");
-    QTest::mouseClick(divisions, Qt::LeftButton);
+    Click(divisions);
     EXPECT_FALSE(spacingX->isEnabled());
     EXPECT_TRUE(divisionsX->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), divisionsX);
@@ -170,7 +177,7 @@ TEST_F(Grid, OkSavesAValidGridAndARefusedOneKeepsTheDialogOpen)
     auto dialog = std::make_unique<DiaGridSettings>();
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
-    QTest::mouseClick(Item<QCheckBox>(*dialog, DiaGridSettings::kGrid), Qt::LeftButton);
+    Click(Item<QCheckBox>(*dialog, DiaGridSettings::kGrid));
     TypeAndLeave(Item<QLineEdit>(*dialog, DiaGridSettings::kSpacingX), "161");
     QTest::mouseClick(Item<QPushButton>(*dialog, 1), Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
@@ -193,7 +200,7 @@ TEST_F(Grid, CancelChangesNothing)
     auto dialog = std::make_unique<DiaGridSettings>();
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
-    QTest::mouseClick(Item<QCheckBox>(*dialog, DiaGridSettings::kGrid), Qt::LeftButton);
+    Click(Item<QCheckBox>(*dialog, DiaGridSettings::kGrid));
     TypeAndLeave(Item<QLineEdit>(*dialog, DiaGridSettings::kSpacingX), "24");
     QTest::mouseClick(Item<QPushButton>(*dialog, 2), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -222,11 +229,11 @@ TEST_F(Grid, TheSeriesDialogNamesItsChoicesAfterRowsOrColumns)
     EXPECT_EQ(second->text(), "Up");
     EXPECT_EQ(label->text(), "Number of new rows:");
     EXPECT_EQ(QApplication::focusWidget(), count);
-    QTest::mouseClick(columns, Qt::LeftButton);
+    Click(columns);
     EXPECT_EQ(first->text(), "Right");
     EXPECT_EQ(second->text(), "Left");
     EXPECT_EQ(label->text(), "Number of new columns:");
-    QTest::mouseClick(second, Qt::LeftButton);
+    Click(second);
     count->selectAll();
     QTest::keyClicks(count, "4");
     QTest::mouseClick(Item<QPushButton>(dialog, 1), Qt::LeftButton);

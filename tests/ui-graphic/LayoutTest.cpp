@@ -5,6 +5,7 @@
 
 #include "GraphEditorFixture.h"
 
+#include "core/SizeTracking.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
@@ -417,7 +418,13 @@ TEST_F(Series, ARefusedMemoryAddsNothing)
     editor->Select(&temp2);
     // A project that fills the terminal's memory asks before each copy; the scripted
     // prompt answers No.
-    Project().AddSize(GetCurrentTerminal()->GetProjectMemorySize());
+    {
+        SizeTrackingScope tracking(true);
+        DBlock* ballast = GetBlockContainer()->CreateBlock(kBlockNo + 1, true);
+        ASSERT_NE(ballast, nullptr);
+        ballast->AddSize(GetCurrentTerminal()->GetProjectMemorySize());
+    }
+    ASSERT_GE(Project().GetSize(), GetCurrentTerminal()->GetProjectMemorySize());
     const int32_t count = block->GetCount();
     host.seriesChoice = GraphEditorHost::SeriesChoice{GraphBlockEditor::kSeriesColumns, 0, 2};
     editor->CreateSeries();
