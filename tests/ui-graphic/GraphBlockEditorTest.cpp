@@ -8,6 +8,8 @@
 #include "core/ProjectLimitsSeam.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "render/ColorScreen.h"
+#include "render/RasterPaintScope.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
@@ -371,6 +373,104 @@ TEST_F(GraphEditor, PaintingLeavesTheDraggedObjectsOutAndToleratesEmptyBlocks)
     editor->TakeSnapshot();
     EXPECT_FALSE(editor->CanUndo());
     EXPECT_FALSE(editor->ClickSelect(GrPoint(1, 1), false));
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+// A filled rectangle of the colour.
+DGrRectangle& Filled(DGraphicBlock& block, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour)
+{
+    DGrRectangle& rectangle = AddObject<DGrRectangle>(block, x1, y1, x2, y2);
+    rectangle.FgColor().SetValue(colour);
+    rectangle.Filled().SetValue(true);
+    return rectangle;
+}
+
+TEST_F(GraphEditor, ObjectsPaintFromTheBackWithTheBackgroundBlockFirstAndDraggedOnesLeftOut)
+{
+    Open("TAVIRO70_420");
+    ASSERT_TRUE(block->preloadBlock.IsSupported());
+    DGrRectangle& front = Filled(*block, 10, 10, 29, 29, 3);
+    Filled(*block, 20, 20, 39, 39, 5);
+    auto* background = dynamic_cast<DGraphicBlock*>(GetBlockContainer()->CreateBlock(kBlockNo + 1, true));
+    ASSERT_NE(background, nullptr);
+    Filled(*background, 100, 100, 119, 119, 9);
+    block->preloadBlock.SetValue(true);
+    block->preloadBlockNo.SetValue(static_cast<uint32_t>(kBlockNo + 1));
+    const GrRect display(0, 0, width - 1, height - 1);
+    {
+        RasterPaintScope scope(0);
+        editor->PaintObjects(display, false);
+        const ColorScreen& screen = scope.Screen();
+        const uint32_t empty = screen.GetPixel(300, 200);
+        EXPECT_NE(screen.GetPixel(12, 12), empty);
+        EXPECT_NE(screen.GetPixel(35, 35), empty);
+        // The front object is painted last.
+        EXPECT_EQ(screen.GetPixel(25, 25), screen.GetPixel(12, 12));
+        EXPECT_NE(screen.GetPixel(25, 25), screen.GetPixel(35, 35));
+        EXPECT_NE(screen.GetPixel(110, 110), empty);
+    }
+    // While the front object is moved it stays out of the picture; the background block
+    // is shown only while the window shows it.
+    host.showBackground = false;
+    editor->Select(&front);
+    editor->SetDragMode(GraphBlockEditor::kDragMove);
+    {
+        RasterPaintScope scope(0);
+        editor->PaintObjects(display, false);
+        const ColorScreen& screen = scope.Screen();
+        const uint32_t empty = screen.GetPixel(300, 200);
+        EXPECT_EQ(screen.GetPixel(12, 12), empty);
+        EXPECT_EQ(screen.GetPixel(25, 25), screen.GetPixel(35, 35));
+        EXPECT_EQ(screen.GetPixel(110, 110), empty);
+        // The selection alone.
+        editor->PaintObjects(display, true);
+        EXPECT_NE(screen.GetPixel(12, 12), empty);
+    }
+    // A background block number that names no block paints the block alone.
+    host.showBackground = true;
+    editor->SetDragMode(GraphBlockEditor::kDragNone);
+    block->preloadBlockNo.SetValue(77);
+    RasterPaintScope scope(0);
+    editor->PaintObjects(display, false);
+    EXPECT_EQ(scope.Screen().GetPixel(110, 110), scope.Screen().GetPixel(300, 200));
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+TEST(CKDObjectIteratorWalks, BothWaysAndAnswersNullPastTheEnds)
+{
+    DGrRectangle a;
+    DGrRectangle b;
+    DGrRectangle c;
+    const CKDObjectIterator::ObjectList list{&a, &b, &c};
+    CKDObjectIterator it(&list);
+    EXPECT_EQ(it.Count(), 3);
+    EXPECT_EQ(it.Current(), &a);
+    EXPECT_EQ(it.First(), &a);
+    EXPECT_EQ(it.Next(), &b);
+    EXPECT_EQ(it.Next(), &c);
+    EXPECT_EQ(it.Next(), nullptr);
+    EXPECT_EQ(it.Last(), &c);
+    EXPECT_EQ(it.Current(), &b);
+    EXPECT_EQ(it.Prev(), &b);
+    EXPECT_EQ(it.Prev(), &a);
+    EXPECT_EQ(it.Prev(), nullptr);
+    const CKDObjectIterator::ObjectList empty;
+    EXPECT_FALSE(it.Reset(&empty));
+    EXPECT_EQ(it.First(), nullptr);
+    EXPECT_EQ(it.Last(), nullptr);
+    EXPECT_FALSE(it.Reset(nullptr));
+    EXPECT_EQ(it.Count(), -1);
+    EXPECT_EQ(it.Next(), nullptr);
 }
 
 } // namespace

@@ -567,12 +567,13 @@ void GraphBlockEditor::PaintObjects(const GrRect& rect, bool selectedOnly)
     }
     Terminal* terminal = GetCurrentTerminal();
     if (terminal && terminal->PaintsBackgroundFirst()) {
-        PaintBackgroundBlock(rect, true);
+        PaintBackgroundBlock(rect, Pass::Static);
         paintPass(*m_block, rect, Pass::Static);
-        PaintBackgroundBlock(rect, false);
+        PaintBackgroundBlock(rect, Pass::Dynamic);
         paintPass(*m_block, rect, Pass::Dynamic);
         return;
     }
+    PaintBackgroundBlock(rect, Pass::All);
     paintPass(*m_block, rect, Pass::All);
 }
 
@@ -586,10 +587,10 @@ DGraphicBlock* GraphBlockEditor::backgroundBlock() const
     return found && found != m_block ? dynamic_cast<DGraphicBlock*>(found) : nullptr;
 }
 
-void GraphBlockEditor::PaintBackgroundBlock(const GrRect& rect, bool staticPass)
+void GraphBlockEditor::PaintBackgroundBlock(const GrRect& rect, Pass pass)
 {
     if (DGraphicBlock* background = backgroundBlock())
-        paintPass(*background, rect, staticPass ? Pass::Static : Pass::Dynamic);
+        paintPass(*background, rect, pass);
 }
 
 void GraphBlockEditor::InvalidateTerminalRect(const GrRect& rect)

@@ -45,6 +45,8 @@ public:
         kGroup = 30104, kUngroup = 30105, kCreateSeries = 30123,
     };
     enum SeriesMode : int32_t { kSeriesRows = 0, kSeriesColumns = 1 };
+    // Which objects a painting pass paints: all, the static ones or the others.
+    enum class Pass { All, Static, Dynamic };
 
     static constexpr int32_t kHintRepaint = 4;
     static constexpr int32_t kHintObjectRemoved = 18;
@@ -154,9 +156,9 @@ public:
 
     // Painting.
     void PaintObjects(const GrRect& rect, bool selectedOnly) override;
-    // The background block's objects meeting the rectangle; with staticPass the static
-    // ones, else the others.
-    void PaintBackgroundBlock(const GrRect& rect, bool staticPass);
+    // The pass over the background block's objects meeting the rectangle, while the block
+    // has a background block the window shows.
+    void PaintBackgroundBlock(const GrRect& rect, Pass pass);
     // The terminal rectangle grown by 10 device pixels on every side.
     void InvalidateTerminalRect(const GrRect& rect);
     void InvalidateAll();
@@ -197,7 +199,6 @@ private:
     using Placement = GrRect (*)(const GrRect& reference, const GrRect& object, int32_t width, int32_t height);
 
     bool isDragged(const DGrObject& object) const;
-    enum class Pass { All, Static, Dynamic };
     void paintPass(DGraphicBlock& block, const GrRect& rect, Pass pass);
     DGraphicBlock* backgroundBlock() const;
     void applyMargins();
