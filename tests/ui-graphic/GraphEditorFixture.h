@@ -152,13 +152,7 @@ protected:
         return {editor->GetSelection().begin(), editor->GetSelection().end()};
     }
 
-    static GrRect RectOf(const DGrObject& object)
-    {
-        GrRect rect;
-        object.GetRect(rect);
-        rect.Normalize();
-        return rect;
-    }
+    static GrRect RectOf(const DGrObject& object) { return GraphBlockEditor::NormalizedRect(object); }
 
     Document document;
     RecordingHost host;

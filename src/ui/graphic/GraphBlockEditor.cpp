@@ -103,13 +103,19 @@ bool GraphBlockEditor::IsSelected(const DGrObject* object) const
     return std::find(m_selection.begin(), m_selection.end(), object) != m_selection.end();
 }
 
+GrRect GraphBlockEditor::NormalizedRect(const DGrObject& object)
+{
+    GrRect rect;
+    object.GetRect(rect);
+    rect.Normalize();
+    return rect;
+}
+
 bool GraphBlockEditor::GetSelectionRect(GrRect& rect) const
 {
     bool any = false;
     for (const DGrObject* object : m_selection) {
-        GrRect own;
-        object->GetRect(own);
-        own.Normalize();
+        const GrRect own = NormalizedRect(*object);
         if (any)
             rect.Union(own);
         else

@@ -195,6 +195,9 @@ public:
     void PairSeriesObjects(int32_t mode, std::vector<DGrObject*>& pairs, std::vector<DGrObject*>& unpaired) const;
     void BuildSeries(int32_t mode, int32_t direction, int32_t count, const std::vector<DGrObject*>& pairs);
 
+    // The object's rectangle with its corners in order.
+    static GrRect NormalizedRect(const DGrObject& object);
+
 private:
     using Placement = GrRect (*)(const GrRect& reference, const GrRect& object, int32_t width, int32_t height);
 

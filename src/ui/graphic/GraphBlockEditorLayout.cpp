@@ -18,14 +18,6 @@ namespace td {
 
 namespace {
 
-GrRect normalizedRect(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    rect.Normalize();
-    return rect;
-}
-
 GrRect moved(const GrRect& rect, int32_t dx, int32_t dy)
 {
     GrRect result = rect;
@@ -99,19 +91,19 @@ void GraphBlockEditor::placeRelativeToReference(Placement placement)
         return;
     TakeSnapshot();
     m_iterator.Reset(&m_selection);
-    const GrRect reference = normalizedRect(*m_iterator.Last());
+    const GrRect reference = NormalizedRect(*m_iterator.Last());
     const int32_t width = m_context.GetDisplayWidth();
     const int32_t height = m_context.GetDisplayHeight();
     GrRect area = reference;
     while (DGrObject* object = m_iterator.Prev()) {
-        const GrRect old = normalizedRect(*object);
+        const GrRect old = NormalizedRect(*object);
         area.Union(old);
         // An object the block does not let change keeps its place but is reported.
         if (object->IsEditable()) {
             const GrRect placed = placement(reference, old, width, height);
             object->SetCorners(placed.TopLeft(), placed.BottomRight());
             MarkModified(object);
-            area.Union(normalizedRect(*object));
+            area.Union(NormalizedRect(*object));
         }
         sendChangeHints(*object);
     }
@@ -197,7 +189,7 @@ void GraphBlockEditor::spaceEvenly(bool vertical)
         return;
     const auto position = [vertical](const DGrObject* object) { return vertical ? object->GetY() : object->GetX(); };
     const auto extent = [vertical](const DGrObject* object) {
-        const GrRect rect = normalizedRect(*object);
+        const GrRect rect = NormalizedRect(*object);
         return vertical ? rect.Height() : rect.Width();
     };
     std::vector<DGrObject*> others(m_selection.begin(), m_selection.end());
@@ -222,11 +214,11 @@ void GraphBlockEditor::spaceEvenly(bool vertical)
     const auto gap = static_cast<int32_t>(static_cast<double>(span - used) / static_cast<double>(m_selection.size() - 1));
 
     TakeSnapshot();
-    GrRect area = normalizedRect(*top);
+    GrRect area = NormalizedRect(*top);
     int32_t before = 0;
     int32_t k = 1;
     for (DGrObject* object : others) {
-        const GrRect old = normalizedRect(*object);
+        const GrRect old = NormalizedRect(*object);
         area.Union(old);
         const int32_t target = position(top) + extent(top) + k * gap + before;
         before += extent(object);
@@ -235,7 +227,7 @@ void GraphBlockEditor::spaceEvenly(bool vertical)
             const GrRect placed = vertical ? moved(old, 0, target - old.Top()) : moved(old, target - old.Left(), 0);
             object->SetCorners(placed.TopLeft(), placed.BottomRight());
             MarkModified(object);
-            area.Union(normalizedRect(*object));
+            area.Union(NormalizedRect(*object));
         }
         sendChangeHints(*object);
     }
@@ -344,7 +336,7 @@ void GraphBlockEditor::Ungroup()
     });
     if (group && blockTakesAll) {
         TakeSnapshot();
-        const GrRect area = normalizedRect(*group);
+        const GrRect area = NormalizedRect(*group);
         for (std::unique_ptr<DGrObject>& member : group->RemoveAll(false)) {
             DGrObject* object = member.release();
             m_block->AddHead(object);

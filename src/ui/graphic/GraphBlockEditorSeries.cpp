@@ -60,14 +60,6 @@ bool textsMatch(const DGrObject& a, const DGrObject& b)
     return endsWithDigit(one) == endsWithDigit(two) && withoutNumber(one) == withoutNumber(two);
 }
 
-GrRect normalizedRect(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    rect.Normalize();
-    return rect;
-}
-
 bool overlaps(int32_t firstLow, int32_t firstHigh, int32_t secondLow, int32_t secondHigh)
 {
     return (firstLow >= secondLow && firstLow <= secondHigh) || (secondLow >= firstLow && secondLow <= firstHigh);
@@ -115,10 +107,10 @@ void GraphBlockEditor::PairSeriesObjects(int32_t mode, std::vector<DGrObject*>& 
         insertOrdered(across(object) < average ? firstSide : secondSide, object, !columns);
     }
     for (auto a = firstSide.begin(); a != firstSide.end();) {
-        const GrRect first = normalizedRect(**a);
+        const GrRect first = NormalizedRect(**a);
         auto partner = secondSide.end();
         for (auto b = secondSide.begin(); b != secondSide.end(); ++b) {
-            const GrRect second = normalizedRect(**b);
+            const GrRect second = NormalizedRect(**b);
             const bool side = columns ? overlaps(first.Top(), first.Bottom(), second.Top(), second.Bottom())
                                       : overlaps(first.Left(), first.Right(), second.Left(), second.Right());
             if ((*a)->GetTypeId() == (*b)->GetTypeId() && side && textsMatch(**a, **b)) {
