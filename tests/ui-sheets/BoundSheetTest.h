@@ -156,12 +156,15 @@ protected:
         Shown value;
     };
 
+    // The first object of the type in the graphic block, else in the text block.
     DBase& ObjectOf(int32_t typeId)
     {
-        DContainer::Position position;
-        for (DBase* child = GraphicBlock().GetFirst(position); child; child = GraphicBlock().GetNext(position))
-            if (child->GetTypeId() == typeId)
-                return *child;
+        for (DBlock* block : {&GraphicBlock(), TextBlock()}) {
+            DContainer::Position position;
+            for (DBase* child = block ? block->GetFirst(position) : nullptr; child; child = block->GetNext(position))
+                if (child->GetTypeId() == typeId)
+                    return *child;
+        }
         ADD_FAILURE() << "no object of type " << typeId;
         return GraphicBlock();
     }
@@ -224,10 +227,12 @@ protected:
                 return expected;
             }
             SCOPED_TRACE(row.GetField()->GetKeyword());
-            // The working copy's field, which holds the object's value at opening; a control of
-            // a field the model lacks shows nothing.
-            if (!row.GetField()->IsSupported())
+            // The working copy's field, which holds the object's value at opening. The control
+            // of a field the model lacks is closed (a closed combo box is not filled).
+            if (!row.GetField()->IsSupported()) {
+                EXPECT_FALSE(row.GetControl()->isEnabled());
                 continue;
+            }
             ++supported;
             const Shown shown = ControlShown(row.GetControl(), radios, AsText(row));
             const Shown held = FieldShown(*row.GetField(), row.GetFieldKind(), AsText(row));

@@ -1,6 +1,6 @@
 #pragma once
-// The block choice of a jump: a combo box of the project's block numbers and one of the
-// names of the named blocks, in block order, that mirror each other.
+// The block choice of a jump: a combo box of the project's block numbers in block order
+// and one of the names of the named blocks, sorted, that mirror each other.
 
 #include <cstdint>
 #include <optional>

@@ -24,6 +24,7 @@
 #include "ui/sheets/DiaGrEllipse.h"
 #include "ui/sheets/DiaGrJump.h"
 #include "ui/sheets/DiaGrKeyBox.h"
+#include "ui/sheets/DiaGrLibText.h"
 #include "ui/sheets/DiaGrLine.h"
 #include "ui/sheets/DiaGrMultiSymbol.h"
 #include "ui/sheets/DiaGrMultipleChoice.h"
@@ -38,6 +39,7 @@
 #include "ui/sheets/DiaTxDateTime.h"
 #include "ui/sheets/DiaTxDigText.h"
 #include "ui/sheets/DiaTxJump.h"
+#include "ui/sheets/DiaTxLibText.h"
 #include "ui/sheets/DiaTxMultipleChoiceAnaIO.h"
 #include "ui/sheets/DiaTxText.h"
 
@@ -103,6 +105,9 @@ void RegisterObjectSheets()
     registerObjectSheet<DiaTxJump>();
     RegisterObjectSheet(DTxMultipleChoice::kTypeId, &RunTxMultipleChoiceSheet);
     registerObjectSheet<DiaTxText>();
+    // The messages of graphic and text blocks.
+    registerObjectSheet<DiaGrLibText>();
+    registerObjectSheet<DiaTxLibText>();
     // An object whose type has no sheet registered here opens nothing from EditProperties.
 }
 
