@@ -213,43 +213,12 @@ TEST_F(DisplaySheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
             clock->time.SetValue(true);
         }
         m_document.modified = false;
-        struct Expected {
-            const char* keyword;
-            FieldBinding::FieldKind kind;
-            bool asText;
-            Shown value;
-        };
         std::vector<Expected> expected;
         size_t changeable = 0;
         const bool accepted = Edit(object, [&](CPropertySheetGeneral& sheet) {
             EXPECT_EQ(sheet.windowTitle(), c.title);
             EXPECT_EQ(TabCaptions(&sheet), PagesOf(c, object));
-            const std::vector<FieldBinding> rows = Rows(sheet);
-            for (const FieldBinding& row : rows) {
-                ASSERT_NE(row.GetControl(), nullptr);
-                ASSERT_NE(row.GetField(), nullptr);
-                SCOPED_TRACE(row.GetField()->GetKeyword());
-                // The row's field is a field of the object's type.
-                EXPECT_NE(FindField(object, row.GetField()->GetKeyword()), nullptr);
-                changeable += row.GetField()->IsSupported() ? 1 : 0;
-                // The control of a field the model lacks is closed (a closed combo box
-                // is not filled).
-                if (!row.GetField()->IsSupported()) {
-                    EXPECT_FALSE(row.GetControl()->isEnabled());
-                    continue;
-                }
-                EXPECT_TRUE(ControlShown(row.GetControl(), c.radios, AsText(row)) ==
-                            FieldShown(*row.GetField(), row.GetFieldKind(), AsText(row)));
-            }
-            for (int page = 0; page < sheet.GetPageCount(); ++page) {
-                ASSERT_TRUE(sheet.SetActivePage(page));
-                for (const FieldBinding& row : rows) {
-                    if (row.GetDialog() != sheet.GetPage(page) || !row.GetControl()->isEnabled())
-                        continue;
-                    expected.push_back(
-                        {row.GetField()->GetKeyword(), row.GetFieldKind(), AsText(row), Change(row, c.radios)});
-                }
-            }
+            expected = ShowAndChangeEveryRow(sheet, c.radios, changeable);
             m_prompt.ClearAsked();
             Click(sheet, QDialogButtonBox::Ok);
             for (const auto& asked : m_prompt.Asked())
@@ -257,12 +226,7 @@ TEST_F(DisplaySheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
         });
         ASSERT_TRUE(accepted);
         EXPECT_EQ(expected.size(), changeable);
-        for (const Expected& e : expected) {
-            SCOPED_TRACE(e.keyword);
-            DDataField* field = FindField(object, e.keyword);
-            ASSERT_NE(field, nullptr);
-            EXPECT_TRUE(FieldShown(*field, e.kind, e.asText) == e.value);
-        }
+        ExpectChanges(object, expected);
         EXPECT_TRUE(m_document.modified);
     }
 }

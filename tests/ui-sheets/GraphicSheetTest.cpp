@@ -57,29 +57,6 @@ struct SheetCase {
 
 // Where a field stands among the fields of its object: the enumerator level and
 // the index.
-struct FieldPlace {
-    int32_t level = -1;
-    int n = -1;
-};
-
-FieldPlace PlaceOf(DBase& object, const DDataField* field)
-{
-    for (int32_t level = 0; FieldEnumerator enumerate = object.GetFieldEnumerator(level); ++level) {
-        FieldRef ref;
-        for (int n = 0; enumerate(object, n, &ref); ++n)
-            if (ref.field == field)
-                return { level, n };
-    }
-    return {};
-}
-
-DDataField* FieldAt(DBase& object, FieldPlace place)
-{
-    FieldRef ref;
-    FieldEnumerator enumerate = place.level < 0 ? nullptr : object.GetFieldEnumerator(place.level);
-    return enumerate && enumerate(object, place.n, &ref) ? ref.field : nullptr;
-}
-
 QStringList none(DBase&)
 {
     return {};

@@ -1,11 +1,15 @@
 #include "ui/sheets/BlockChoice.h"
 
+#include "core/CharFilters.h"
+#include "core/DDataField.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "ui/dialogs/FieldBinding.h"
 #include "ui/sheets/NumberedNames.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace td {
 
@@ -47,6 +51,31 @@ void ShowBlockNumber(QComboBox& numbers, int64_t number)
         numbers.setCurrentIndex(index);
     else
         numbers.setEditText(text);
+}
+
+void LinkBlockCombos(QWidget& page, QComboBox& numbers, QComboBox& names)
+{
+    QObject::connect(&numbers, &QComboBox::textActivated, &page,
+                     [&names](const QString& text) { SelectBlockName(text, names); });
+    QObject::connect(numbers.lineEdit(), &QLineEdit::textEdited, &page,
+                     [&names](const QString& text) { SelectBlockName(text, names); });
+    QObject::connect(&names, &QComboBox::textActivated, &page, [&numbers, &names](const QString& name) {
+        if (const std::optional<int32_t> number = BlockNumberOfName(name, names))
+            ShowBlockNumber(numbers, *number);
+    });
+}
+
+void BindBlockNumber(FieldBinding& record, QWidget* owner, DUnsigned& field, std::string& text, QComboBox* numbers,
+                     QWidget* label, int32_t limit)
+{
+    record.Clear();
+    record.SetDialog(owner);
+    record.SetControl(numbers);
+    record.BindFieldKind3(field);
+    record.BindVariable(text);
+    record.AddDependentControl(label);
+    record.SetCharFilter(IsDigitOrSpace);
+    record.SetTextLimit(limit);
 }
 
 } // namespace td

@@ -43,25 +43,7 @@ DiaGrAnaNumeric::DiaGrAnaNumeric(DGrAnaNumeric& object) : AnalogObjectSheet(kTit
 
 void DiaGrAnaNumeric::InitBinder()
 {
-    auto& general = static_cast<DiaGrAnaNumericGeneral&>(*GeneralPage());
-    auto& input = static_cast<DiaGrAnaNumericInput&>(*AccessPage());
-    IOAddressEntry::Scaling scaling;
-    scaling.offset = general.Edit(Page::kOffsetEditId);
-    scaling.gain = general.Edit(Page::kGainEditId);
-    scaling.decimals = general.Edit(Page::kDecimalsId);
-    scaling.width = general.Edit(Page::kPositionsId);
-    // Null while the access page has not been shown: its variables take the range then.
-    scaling.rangeMin = input.MinEdit();
-    scaling.rangeMax = input.MaxEdit();
-    scaling.fillRange = true;
-    scaling.gainValue = &Value(kGainItem).real;
-    scaling.offsetValue = &Value(kOffsetItem).real;
-    scaling.rangeMinValue = &input.minValue;
-    scaling.rangeMaxValue = &input.maxValue;
-    scaling.itemsPage = &general;
-    scaling.storePage = &input;
-    Binder().AttachScaling(scaling);
-    general.SetInputPage(&input);
+    AttachNumericScaling(true, kGainItem, kOffsetItem);
 }
 
 } // namespace td

@@ -3,10 +3,7 @@
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
-#include "ui/sheets/CDiaOffsetGainCalc.h"
-#include "ui/sheets/DiaGrAnaNumericInput.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -21,17 +18,7 @@ DiaGrAnaNumericGeneral::DiaGrAnaNumericGeneral(uint32_t captionId, DGrAnaNumeric
 
 void DiaGrAnaNumericGeneral::BuildControls(QVBoxLayout& layout)
 {
-    auto* numbers = new QGridLayout;
-    AddNumber(*numbers, kPositionsId, 151, "&Positions:");
-    AddNumber(*numbers, kDecimalsId, 152, "&Decimals:");
-    AddNumber(*numbers, kOffsetEditId, 155, "&Offset:");
-    AddNumber(*numbers, kGainEditId, 156, "&Gain:");
-    layout.addLayout(numbers);
-
-    auto* options = new QHBoxLayout;
-    AddCheck(*options, kZeroFillId, "&Zero fill");
-    AddCalcButton(*options);
-    layout.addLayout(options);
+    AddNumericControls(layout, kZeroFillId);
 
     auto* groups = new QHBoxLayout;
     AddRadios(*groups, kAlignmentGroupId, "&Alignment", kAlignments);
@@ -42,19 +29,6 @@ void DiaGrAnaNumericGeneral::BuildControls(QVBoxLayout& layout)
     AddColour(*colours, kTextColorId, "Text");
     AddColour(*colours, kBgColorId, "BG");
     layout.addLayout(colours);
-}
-
-void DiaGrAnaNumericGeneral::RunCalculator()
-{
-    // The access page may never have been shown: its variables are loaded from the copy
-    // first, and what the calculator put into them reaches the copy afterwards.
-    if (m_input)
-        m_input->LoadItems();
-    CDiaOffsetGainCalc calculator(nullptr, nullptr, Edit(kOffsetEditId), Edit(kGainEditId), nullptr,
-                                  m_input ? &m_input->minValue : nullptr, m_input ? &m_input->maxValue : nullptr);
-    calculator.exec();
-    if (m_input)
-        m_input->StoreChangedItems();
 }
 
 bool DiaGrAnaNumericGeneral::OnOK()

@@ -10,23 +10,15 @@
 namespace td {
 
 class DGrAnaNumeric;
-class DiaGrAnaNumericInput;
 
 class DiaGrAnaNumericGeneral : public AnalogGeneralPage {
 public:
-    static constexpr int32_t kPositionsId = 222;
-    static constexpr int32_t kDecimalsId = 223;
     static constexpr int32_t kZeroFillId = 21073;
     static constexpr int32_t kAlignmentGroupId = 410;
     static constexpr int32_t kTextColorId = 572;
     static constexpr AnalogRadio kAlignments[] = {{566, 1, "&Right"}, {412, 3, "&Center"}};
 
     DiaGrAnaNumericGeneral(uint32_t captionId, DGrAnaNumeric& copy);
-
-    // The access page whose input range the calculator works on.
-    void SetInputPage(DiaGrAnaNumericInput* input) { m_input = input; }
-    // The calculator on the offset and gain edits and the access page's range variables.
-    void RunCalculator() override;
 
     // Leaving the page checks the address with its message first; only a control that
     // cannot be read keeps the page. OK and Apply leave the address to the sheet's own
@@ -39,7 +31,6 @@ protected:
     void BuildControls(QVBoxLayout& layout) override;
 
 private:
-    DiaGrAnaNumericInput* m_input = nullptr;
     // Set by OK and Apply for the page leave that follows them.
     bool m_sheetChecksAddress = false;
 };

@@ -34,7 +34,14 @@
 #include "ui/sheets/DiaGrSysMonitor.h"
 #include "ui/sheets/DiaGrText.h"
 #include "ui/sheets/DiaGrTouchKey.h"
+#include "ui/sheets/DiaTxAnaBarGraph.h"
+#include "ui/sheets/DiaTxAnaNumeric.h"
+#include "ui/sheets/DiaTxDateTime.h"
+#include "ui/sheets/DiaTxDigText.h"
+#include "ui/sheets/DiaTxJump.h"
 #include "ui/sheets/DiaTxLibText.h"
+#include "ui/sheets/DiaTxMultipleChoiceAnaIO.h"
+#include "ui/sheets/DiaTxText.h"
 
 namespace td {
 
@@ -90,6 +97,14 @@ void RegisterObjectSheets()
     registerObjectSheet<CDiaGrTCPIPCmdPrompt>();
     registerObjectSheet<DiaGrAlarmBanner>();
     RegisterObjectSheet(DGrSysMonitor::kTypeId, &RunSysMonitorDialog);
+    // The objects in a text.
+    registerObjectSheet<DiaTxAnaBarGraph>();
+    registerObjectSheet<DiaTxAnaNumeric>();
+    registerObjectSheet<DiaTxDateTime>();
+    registerObjectSheet<DiaTxDigText>();
+    registerObjectSheet<DiaTxJump>();
+    RegisterObjectSheet(DTxMultipleChoice::kTypeId, &RunTxMultipleChoiceSheet);
+    registerObjectSheet<DiaTxText>();
     // The messages of graphic and text blocks.
     registerObjectSheet<DiaGrLibText>();
     registerObjectSheet<DiaTxLibText>();
