@@ -26,6 +26,7 @@ constexpr uint32_t kBytesToTheBlock = 17306;
 constexpr uint32_t kThisWouldMakeBlockSize = 17307;
 constexpr uint32_t kMaximumTextBlockSize = 17308;
 constexpr uint32_t kMaximumBlockSizeReached = 17309;
+constexpr uint32_t kMaximumGraphicBlockSize = 17311;
 
 // Above this many bytes a number is shown in kilobytes.
 constexpr int64_t kShowInKilobytesAbove = 10240;
@@ -81,17 +82,18 @@ bool CheckProjectMemory(const DProject* project, int32_t bytesToAdd)
     return askYesNo(text, kProjectMemoryFull);
 }
 
-bool CheckBlockSize(int32_t blockSize, int32_t bytesToAdd, int32_t maxBlockSize)
+bool CheckBlockSize(int32_t blockSize, int32_t bytesToAdd, int32_t maxBlockSize, BlockSizeKind kind)
 {
     if (IsMainFrameWithoutQuestions())
         return true;
     const int64_t newSize = int64_t(blockSize) + bytesToAdd;
-    if (newSize <= maxBlockSize)
+    if (newSize <= int64_t(static_cast<uint32_t>(maxBlockSize)))
         return true;
+    const uint32_t maximumLine = kind == BlockSizeKind::Graphic ? kMaximumGraphicBlockSize : kMaximumTextBlockSize;
     const std::string kbytes = LoadResString(kKBytes);
     const std::string text = LoadResString(kYouAreAboutToAdd) + byteFigure(bytesToAdd, "k")
                              + LoadResString(kBytesToTheBlock) + " " + LoadResString(kThisWouldMakeBlockSize)
-                             + byteFigure(newSize, kbytes) + "." + " " + LoadResString(kMaximumTextBlockSize)
+                             + byteFigure(newSize, kbytes) + "." + " " + LoadResString(maximumLine)
                              + byteFigure(maxBlockSize, kbytes) + "." + " " + LoadResString(kAddTheBytes);
     return askYesNo(text, kMaximumBlockSizeReached);
 }

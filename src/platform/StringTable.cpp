@@ -39,6 +39,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/front.inc"
 #include "platform/strings/projectdialogs.inc"
 #include "platform/strings/settingsdialogs.inc"
+#include "platform/strings/grapheditor.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

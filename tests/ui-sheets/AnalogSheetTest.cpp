@@ -88,12 +88,6 @@ TEST_F(AnalogSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
         if (auto* meter = dynamic_cast<DGrAnaSMeter*>(&object))
             meter->showBar.SetValue(false);
         m_document.modified = false;
-        struct Expected {
-            const char* keyword;
-            FieldBinding::FieldKind kind;
-            bool asText;
-            Shown value;
-        };
         std::vector<Expected> expected;
         size_t changeable = 0;
         const bool accepted = Edit(object, [&](CPropertySheetGeneral& sheet) {
@@ -110,38 +104,15 @@ TEST_F(AnalogSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
                 (probe->SupportsAnalogProperty() || probe->SupportsDigitalProperty() || probe->SupportsEvents()))
                 pages << "Dynamics";
             EXPECT_EQ(TabCaptions(&sheet), pages);
-
-            const std::vector<FieldBinding> rows = Rows(sheet);
-            EXPECT_EQ(rows.empty(), c.onlyGeneral);
-            for (const FieldBinding& row : rows) {
-                ASSERT_NE(row.GetControl(), nullptr);
-                changeable += row.GetField()->IsSupported() ? 1 : 0;
-                ASSERT_NE(row.GetField(), nullptr);
-                SCOPED_TRACE(row.GetField()->GetKeyword());
-                // The working copy's field, which holds the object's value at opening.
-                EXPECT_TRUE(ControlShown(row.GetControl(), c.radios, AsText(row)) ==
-                            FieldShown(*row.GetField(), row.GetFieldKind(), AsText(row)));
-            }
+            EXPECT_EQ(Rows(sheet).empty(), c.onlyGeneral);
             // The rows are changed page by page, each page in front while its rows change.
-            for (int page = 0; page < sheet.GetPageCount(); ++page) {
-                ASSERT_TRUE(sheet.SetActivePage(page));
-                for (const FieldBinding& row : rows) {
-                    if (row.GetDialog() != sheet.GetPage(page) || !row.GetControl()->isEnabled())
-                        continue;
-                    expected.push_back({row.GetField()->GetKeyword(), row.GetFieldKind(), AsText(row), Change(row, c.radios)});
-                }
-            }
+            expected = ShowAndChangeEveryRow(sheet, c.radios, changeable);
             Click(sheet, QDialogButtonBox::Ok);
         });
         ASSERT_TRUE(accepted);
         // Every control the model enables took its change.
         EXPECT_EQ(expected.size(), changeable);
-        for (const Expected& e : expected) {
-            SCOPED_TRACE(e.keyword);
-            DDataField* field = FindField(object, e.keyword);
-            ASSERT_NE(field, nullptr);
-            EXPECT_TRUE(FieldShown(*field, e.kind, e.asText) == e.value);
-        }
+        ExpectChanges(object, expected);
         EXPECT_TRUE(m_document.modified);
     }
 }

@@ -5,6 +5,8 @@
 
 #include "ui-sheets/SheetFixture.h"
 
+#include "core/DBase.h"
+#include "core/FindField.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/text/TextModes.h"
 #include "support/SheetUser.h"
@@ -111,14 +113,58 @@ inline Shown ControlShown(QWidget* control, const RadioValues& radios, bool asTe
 }
 
 
+// Where a field stands among an object's fields, so that the same field is found in another
+// object of its type (the entries of a field array share one keyword).
+struct FieldPlace {
+    int32_t level = -1;
+    int n = -1;
+};
+
+inline FieldPlace PlaceOf(const DBase& object, const DDataField* field)
+{
+    auto& source = const_cast<DBase&>(object);
+    for (int32_t level = 0; FieldEnumerator enumerate = object.GetFieldEnumerator(level); ++level) {
+        FieldRef ref;
+        for (int n = 0; enumerate(source, n, &ref); ++n)
+            if (ref.field == field)
+                return {level, n};
+    }
+    return {};
+}
+
+inline DDataField* FieldAt(DBase& object, FieldPlace place)
+{
+    FieldRef ref;
+    FieldEnumerator enumerate = place.level < 0 ? nullptr : object.GetFieldEnumerator(place.level);
+    return enumerate && enumerate(object, place.n, &ref) ? ref.field : nullptr;
+}
+
+// The object's field at the place, or of the keyword for a field no enumerator lists.
+inline DDataField* FieldAt(DBase& object, FieldPlace place, const char* keyword)
+{
+    return place.level < 0 ? FindField(object, keyword) : FieldAt(object, place);
+}
+
 class BoundSheetTest : public SheetTest {
 protected:
+    // What a field changed through its row must hold once the sheet wrote its copy back.
+    struct Expected {
+        const char* keyword;
+        FieldPlace place;
+        FieldBinding::FieldKind kind;
+        bool asText;
+        Shown value;
+    };
+
+    // The first object of the type in the graphic block, else in the text block.
     DBase& ObjectOf(int32_t typeId)
     {
-        DContainer::Position position;
-        for (DBase* child = GraphicBlock().GetFirst(position); child; child = GraphicBlock().GetNext(position))
-            if (child->GetTypeId() == typeId)
-                return *child;
+        for (DBlock* block : {&GraphicBlock(), TextBlock()}) {
+            DContainer::Position position;
+            for (DBase* child = block ? block->GetFirst(position) : nullptr; child; child = block->GetNext(position))
+                if (child->GetTypeId() == typeId)
+                    return *child;
+        }
         ADD_FAILURE() << "no object of type " << typeId;
         return GraphicBlock();
     }
@@ -165,6 +211,54 @@ protected:
         const Kind kind = row.GetFieldKind();
         return qobject_cast<QComboBox*>(row.GetControl()) != nullptr || kind == Kind::String ||
                kind == Kind::WideString || kind == Kind::MultiLangString;
+    }
+
+    // Every binding row of a field the model has shows the value the object holds; then, each
+    // page in front in turn, every enabled row on it takes one change as a user makes it.
+    // Answers the changes; supported counts the rows whose field the model has.
+    static std::vector<Expected> ShowAndChangeEveryRow(CPropertySheetGeneral& sheet, const RadioValues& radios,
+                                                       size_t& supported)
+    {
+        std::vector<Expected> expected;
+        const std::vector<FieldBinding> rows = Rows(sheet);
+        for (const FieldBinding& row : rows) {
+            if (!row.GetControl() || !row.GetField()) {
+                ADD_FAILURE() << "a row without control or field";
+                return expected;
+            }
+            SCOPED_TRACE(row.GetField()->GetKeyword());
+            // The working copy's field, which holds the object's value at opening. The control
+            // of a field the model lacks is closed (a closed combo box is not filled).
+            if (!row.GetField()->IsSupported()) {
+                EXPECT_FALSE(row.GetControl()->isEnabled());
+                continue;
+            }
+            ++supported;
+            const Shown shown = ControlShown(row.GetControl(), radios, AsText(row));
+            const Shown held = FieldShown(*row.GetField(), row.GetFieldKind(), AsText(row));
+            EXPECT_TRUE(shown == held) << "shows " << shown.number << " '" << shown.text << "', holds " << held.number
+                                       << " '" << held.text << "'";
+        }
+        for (int page = 0; page < sheet.GetPageCount(); ++page) {
+            EXPECT_TRUE(sheet.SetActivePage(page));
+            for (const FieldBinding& row : rows) {
+                if (row.GetDialog() != sheet.GetPage(page) || !row.GetControl()->isEnabled())
+                    continue;
+                expected.push_back({row.GetField()->GetKeyword(), PlaceOf(*sheet.GetEditedObject(), row.GetField()),
+                                    row.GetFieldKind(), AsText(row), Change(row, radios)});
+            }
+        }
+        return expected;
+    }
+    // Each changed field of the object holds its change.
+    static void ExpectChanges(DBase& object, const std::vector<Expected>& expected)
+    {
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.keyword);
+            DDataField* field = FieldAt(object, e.place, e.keyword);
+            ASSERT_NE(field, nullptr);
+            EXPECT_TRUE(FieldShown(*field, e.kind, e.asText) == e.value);
+        }
     }
 
     // One change of the row's control as a user makes it; answers what the field must then hold.

@@ -1,6 +1,6 @@
 // The property sheets of the shapes (arc, ellipse, line), the clocks, the key field, the
-// ASCII text, the digital fill, text and symbol and the jump, on objects of a populated
-// project's graphic block, opened through the objects' EditProperties and driven
+// ASCII text, the digital fill, text and symbol, the jump and the messages of graphic and
+// text blocks, on objects of a populated project's graphic and text blocks, opened through the objects' EditProperties and driven
 // offscreen with Qt Test input while they run modally. The radio values each button stands
 // for are written out here as the sheets must store them.
 
@@ -8,7 +8,9 @@
 #include "ui-sheets/SymbolTextOBCPageSheet.h"
 
 #include "core/FindField.h"
+#include "core/ProjectAccessors.h"
 #include "core/fields/RefinementKinds.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrArc.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrClockAnalog.h"
@@ -19,11 +21,17 @@
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrKeyBox.h"
+#include "objects/graphics/DGrLibText.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/SymbolLeaf.h"
+#include "objects/lists/DTextLibrary.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/text/DTxLibText.h"
+#include "platform/StringTable.h"
 #include "project/DProject.h"
 #include "project/ProjectFile.h"
 #include "support/TempDir.h"
+#include "terminal/Terminal.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/controls/CZEVEdit.h"
 #include "ui/sheets/DiaGrArcGeneral.h"
@@ -32,7 +40,11 @@
 #include "ui/sheets/DiaGrDigTextGeneral.h"
 #include "ui/sheets/DiaGrJumpGeneral.h"
 #include "ui/sheets/DiaGrKeyBoxGeneral.h"
+#include "ui/sheets/DiaGrLibTextGeneral.h"
 #include "ui/sheets/DiaInputMini.h"
+#include "ui/sheets/DiaLibTextInput.h"
+#include "ui/sheets/DiaTxLibTextGeneral.h"
+#include "ui/sheets/LibraryTextPage.h"
 #include "ui/sheets/SymbolPreview.h"
 
 #include <QCheckBox>
@@ -76,6 +88,8 @@ const std::vector<GraphicSheetCase>& DisplaySheetCases()
         {DGrDigText::kTypeId, "Digital text", true, true, with(kBorder, kAlignment)},
         {DGrDigSymbol::kTypeId, "Digital symbol", false, true, {}},
         {DGrJump::kTypeId, "Jump to another block", true, false, with(kBorder, kAlignment)},
+        {DGrLibText::kTypeId, "Message", true, true, with(kBorder, kAlignment)},
+        {DTxLibText::kTypeId, "Message", false, true, {}},
     };
     return cases;
 }
@@ -113,8 +127,24 @@ protected:
         text->textOn.SetText("Running");
         Add(text);
         Add(NewJump("Go", 8));
+        auto* message = new DGrLibText(100, 130);
+        message->io.SetText(kWord);
+        message->no.SetValue(kMessages);
+        message->positions.SetValue(6u);
+        Add(message);
+        // The text block's message on its empty third row.
+        if (DBlock* block = TextBlock()) {
+            auto* text = new DTxLibText;
+            text->io.SetText(kWord2);
+            text->no.SetValue(kMessages);
+            int32_t row = 2;
+            int32_t column = 0;
+            ASSERT_TRUE(static_cast<DTextBlock*>(block)->InsertObjectAt(row, column, text));
+        }
         m_document.modified = false;
     }
+    // The populated project's message library.
+    static constexpr uint32_t kMessages = 5;
     void Add(DBase* object) { ASSERT_TRUE(GraphicBlock().AddTail(object)); }
     static DGrJump* NewJump(const char* text, uint32_t positions)
     {
@@ -183,37 +213,12 @@ TEST_F(DisplaySheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
             clock->time.SetValue(true);
         }
         m_document.modified = false;
-        struct Expected {
-            const char* keyword;
-            FieldBinding::FieldKind kind;
-            bool asText;
-            Shown value;
-        };
         std::vector<Expected> expected;
         size_t changeable = 0;
         const bool accepted = Edit(object, [&](CPropertySheetGeneral& sheet) {
             EXPECT_EQ(sheet.windowTitle(), c.title);
             EXPECT_EQ(TabCaptions(&sheet), PagesOf(c, object));
-            const std::vector<FieldBinding> rows = Rows(sheet);
-            for (const FieldBinding& row : rows) {
-                ASSERT_NE(row.GetControl(), nullptr);
-                ASSERT_NE(row.GetField(), nullptr);
-                SCOPED_TRACE(row.GetField()->GetKeyword());
-                // The row's field is a field of the object's type.
-                EXPECT_NE(FindField(object, row.GetField()->GetKeyword()), nullptr);
-                changeable += row.GetField()->IsSupported() ? 1 : 0;
-                EXPECT_TRUE(ControlShown(row.GetControl(), c.radios, AsText(row)) ==
-                            FieldShown(*row.GetField(), row.GetFieldKind(), AsText(row)));
-            }
-            for (int page = 0; page < sheet.GetPageCount(); ++page) {
-                ASSERT_TRUE(sheet.SetActivePage(page));
-                for (const FieldBinding& row : rows) {
-                    if (row.GetDialog() != sheet.GetPage(page) || !row.GetControl()->isEnabled())
-                        continue;
-                    expected.push_back(
-                        {row.GetField()->GetKeyword(), row.GetFieldKind(), AsText(row), Change(row, c.radios)});
-                }
-            }
+            expected = ShowAndChangeEveryRow(sheet, c.radios, changeable);
             m_prompt.ClearAsked();
             Click(sheet, QDialogButtonBox::Ok);
             for (const auto& asked : m_prompt.Asked())
@@ -221,12 +226,7 @@ TEST_F(DisplaySheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
         });
         ASSERT_TRUE(accepted);
         EXPECT_EQ(expected.size(), changeable);
-        for (const Expected& e : expected) {
-            SCOPED_TRACE(e.keyword);
-            DDataField* field = FindField(object, e.keyword);
-            ASSERT_NE(field, nullptr);
-            EXPECT_TRUE(FieldShown(*field, e.kind, e.asText) == e.value);
-        }
+        ExpectChanges(object, expected);
         EXPECT_TRUE(m_document.modified);
     }
 }
@@ -281,6 +281,9 @@ TEST_F(DisplaySheet, EditedObjectsSaveReopenAndResaveUnchanged)
     const std::string first = GraphicBlockSection(FileBytes(temp / "first.hna"));
     EXPECT_FALSE(first.empty());
     EXPECT_TRUE(first == GraphicBlockSection(FileBytes(temp / "second.hna")));
+    const std::string text = BlockSection(FileBytes(temp / "first.hna"), "TextBlock", PopulatedProject::kTextBlockNo);
+    EXPECT_NE(text.find("TxLibText"), std::string::npos);
+    EXPECT_TRUE(text == BlockSection(FileBytes(temp / "second.hna"), "TextBlock", PopulatedProject::kTextBlockNo));
 }
 
 // The jump's text edit raises the positions to the text's length when it loses the focus,
@@ -452,6 +455,148 @@ TEST_F(DisplaySheet, DigitalTextsAreWideOnlyInUnicodeTextMode)
         }));
         EXPECT_EQ(unicode ? text.textOff.GetWideText() == u"Off" : text.textOff.GetCurrentText() == "Off", true);
     }
+}
+
+// The messages of the graphic and the text block.
+class MessageSheet : public DisplaySheet {
+protected:
+    std::vector<DBase*> Messages()
+    {
+        std::vector<DBase*> messages {&ObjectOf(DGrLibText::kTypeId)};
+        if (TextBlock())
+            messages.push_back(&ObjectOf(DTxLibText::kTypeId));
+        return messages;
+    }
+    static uint32_t LibraryOf(DBase& message)
+    {
+        if (auto* graphic = dynamic_cast<DGrLibText*>(&message))
+            return graphic->no.GetValue();
+        return static_cast<DTxLibText&>(message).no.GetValue();
+    }
+    static void AddLibrary(uint32_t number, const char* name)
+    {
+        DTextLibraryTable table;
+        table.no.SetValue(number);
+        table.descr.SetText(name);
+        ASSERT_NE(GetTextLibrary()->GetOrCreateTable(table), nullptr);
+    }
+    static QStringList Items(const QComboBox& combo)
+    {
+        QStringList items;
+        for (int i = 0; i < combo.count(); ++i)
+            items << combo.itemText(i);
+        return items;
+    }
+};
+
+// The libraries are offered by number in library order and, where named, by name in sorted
+// order; the language tables (1000 on) never. An unnamed library shows no name, a shared name chooses
+// the first library of that name, and a number without a library is taken into the
+// working copy as typed when the page is left, where the library's check refuses it.
+TEST_F(MessageSheet, LibrariesAreChosenByNumberOrNameBelowTheLanguageTables)
+{
+    ASSERT_TRUE(Project().IsMultiLanguageOn());
+    ASSERT_NE(GetTextLibrary()->FindTable(DTextLibraryTable::kUserLanguageBase), nullptr);
+    AddLibrary(1, "Pumps");
+    AddLibrary(2, "");
+    AddLibrary(3, "Pumps");
+    for (DBase* message : Messages()) {
+        SCOPED_TRACE(message->GetTypeId());
+        EXPECT_FALSE(Edit(*message, [&](CPropertySheetGeneral& sheet) {
+            auto* numbers = ItemAs<QComboBox>(sheet, LibraryTextPage::kLibraryNoComboId);
+            auto* names = ItemAs<QComboBox>(sheet, LibraryTextPage::kLibraryNameComboId);
+            EXPECT_EQ(Items(*numbers), (QStringList {"1", "2", "3", "5"}));
+            EXPECT_EQ(Items(*names), (QStringList {"Messages", "Pumps", "Pumps"}));
+            EXPECT_EQ(numbers->currentText(), "5");
+            EXPECT_EQ(names->currentText(), "Messages");
+            Choose(numbers, "2");
+            EXPECT_EQ(names->currentIndex(), -1);
+            Type(numbers->lineEdit(), "5");
+            EXPECT_EQ(names->currentText(), "Messages");
+            Choose(names, "Pumps");
+            EXPECT_EQ(numbers->currentText(), "1");
+            Type(numbers->lineEdit(), "7");
+            EXPECT_EQ(names->currentIndex(), -1);
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            EXPECT_EQ(LibraryOf(*sheet.GetEditedObject()), 7u);
+            m_prompt.ClearAsked();
+            Click(sheet, QDialogButtonBox::Ok);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(sheet.GetActiveIndex(), 0);
+            ASSERT_EQ(m_prompt.Asked().size(), 1u);
+            EXPECT_NE(m_prompt.Asked().back().text.find(LoadResString(17458)), std::string::npos);
+            Click(sheet, QDialogButtonBox::Cancel);
+        }));
+        EXPECT_EQ(LibraryOf(*message), kMessages);
+        // A library of the list is stored.
+        ASSERT_TRUE(Edit(*message, [&](CPropertySheetGeneral& sheet) {
+            Choose(ItemAs<QComboBox>(sheet, LibraryTextPage::kLibraryNameComboId), "Pumps");
+            Click(sheet, QDialogButtonBox::Ok);
+        }));
+        EXPECT_EQ(LibraryOf(*message), 1u);
+    }
+}
+
+// The library number and the positions take three digits or blanks, the input range five;
+// letters are refused.
+TEST_F(MessageSheet, NumbersTakeDigitsUpToTheirLimits)
+{
+    for (DBase* message : Messages()) {
+        SCOPED_TRACE(message->GetTypeId());
+        EXPECT_FALSE(Edit(*message, [&](CPropertySheetGeneral& sheet) {
+            QLineEdit* number = ItemAs<QComboBox>(sheet, LibraryTextPage::kLibraryNoComboId)->lineEdit();
+            for (QLineEdit* edit : {number, ItemAs<QLineEdit>(sheet, LibraryTextPage::kPositionsEditId)}) {
+                Type(edit, "1234");
+                EXPECT_EQ(edit->text(), "123");
+                Type(edit, "a1b2");
+                EXPECT_EQ(edit->text(), "12");
+            }
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            for (const int32_t id : {DiaLibTextInput::kStartEditId, DiaLibTextInput::kEndEditId}) {
+                auto* edit = qobject_cast<QLineEdit*>(FindDialogItem(sheet.GetPage(1), id));
+                ASSERT_NE(edit, nullptr);
+                ASSERT_TRUE(edit->isEnabled());
+                Type(edit, "1234567");
+                EXPECT_EQ(edit->text(), "12345");
+                Type(edit, "x9");
+                EXPECT_EQ(edit->text(), "9");
+            }
+            Click(sheet, QDialogButtonBox::Cancel);
+        }));
+    }
+}
+
+// The sheets' pages follow the model, and the signal's data type combo exists only where
+// the model loads drivers; the input range is open where the model has it.
+TEST_F(MessageSheet, PagesAndTheDataTypeComboFollowTheModel)
+{
+    std::set<bool> loadable;
+    for (const char* model : {"TAVIRO70_420", "TAVIRO71_420", "ZEVQ700_200"}) {
+        SCOPED_TRACE(model);
+        UseModel(model);
+        const bool drivers = GetCurrentTerminal()->SupportsLoadableDrivers();
+        loadable.insert(drivers);
+        for (const GraphicSheetCase& c : DisplaySheetCases()) {
+            const bool graphic = c.typeId == DGrLibText::kTypeId;
+            if (!graphic && (c.typeId != DTxLibText::kTypeId || !TextBlock()))
+                continue;
+            DBase& message = ObjectOf(c.typeId);
+            EXPECT_FALSE(Edit(message, [&](CPropertySheetGeneral& sheet) {
+                EXPECT_EQ(sheet.windowTitle(), "Message");
+                EXPECT_EQ(TabCaptions(&sheet), PagesOf(c, message));
+                const int32_t datatype =
+                    graphic ? DiaGrLibTextGeneral::kDatatypeComboId : DiaTxLibTextGeneral::kDatatypeComboId;
+                EXPECT_EQ(Item(sheet, datatype) != nullptr, drivers);
+                ASSERT_TRUE(sheet.SetActivePage(1));
+                DDataField* start = FindField(message, "StartIndex");
+                ASSERT_NE(start, nullptr);
+                EXPECT_EQ(FindDialogItem(sheet.GetPage(1), DiaLibTextInput::kStartEditId)->isEnabled(),
+                          start->IsSupported());
+                Click(sheet, QDialogButtonBox::Cancel);
+            }));
+        }
+    }
+    EXPECT_EQ(loadable.size(), 2u);
 }
 
 class DigitalSymbolSheet : public DisplaySheet {

@@ -20,7 +20,12 @@
 #include "objects/graphics/DGrSysMonitor.h"
 #include "objects/graphics/DGrTCPIPCmdPrompt.h"
 #include "objects/graphics/DGrTouchKey.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/text/TextModes.h"
 #include "project/ProjectFile.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
 #include "ui/controls/CUniComboBox.h"
 #include "support/TempDir.h"
 
@@ -52,29 +57,6 @@ struct SheetCase {
 
 // Where a field stands among the fields of its object: the enumerator level and
 // the index.
-struct FieldPlace {
-    int32_t level = -1;
-    int n = -1;
-};
-
-FieldPlace PlaceOf(DBase& object, const DDataField* field)
-{
-    for (int32_t level = 0; FieldEnumerator enumerate = object.GetFieldEnumerator(level); ++level) {
-        FieldRef ref;
-        for (int n = 0; enumerate(object, n, &ref); ++n)
-            if (ref.field == field)
-                return { level, n };
-    }
-    return {};
-}
-
-DDataField* FieldAt(DBase& object, FieldPlace place)
-{
-    FieldRef ref;
-    FieldEnumerator enumerate = place.level < 0 ? nullptr : object.GetFieldEnumerator(place.level);
-    return enumerate && enumerate(object, place.n, &ref) ? ref.field : nullptr;
-}
-
 QStringList none(DBase&)
 {
     return {};
@@ -496,6 +478,95 @@ TEST_F(GraphicSheet, SystemMonitorColours)
     EXPECT_TRUE(edit([&](QDialog& dialog) { PressButton(&dialog, QDialogButtonBox::Ok); }));
     EXPECT_TRUE(monitor.IsModified());
     EXPECT_TRUE(m_document.modified);
+}
+
+// The text a combo box of the group shows at the index.
+QString GroupText(CUniComboBox& group, int index)
+{
+    return group.IsUnicodeMode() ? QString::fromStdU16String(group.GetItemTextW(index)) : group.itemText(index);
+}
+
+// With multi-language texts on, a chosen group is stored by its number in the language
+// library and "ALL" by number 0.
+TEST_F(GraphicSheet, AlarmBannerStoresGroupsByLibraryNumberWithMultiLanguageTexts)
+{
+    ASSERT_TRUE(Project().IsMultiLanguageOn());
+    auto& banner = *static_cast<DGrAlarmBanner*>(&ObjectOf(DGrAlarmBanner::kTypeId));
+    for (const int item : { 1, 0 }) {
+        SCOPED_TRACE(item);
+        QString chosen;
+        ASSERT_TRUE(Edit(banner, [&](CPropertySheetGeneral& sheet) {
+            auto* group = Control<CUniComboBox>(sheet, 610);
+            ASSERT_GT(group->count(), item);
+            group->setCurrentIndex(item);
+            chosen = GroupText(*group, item);
+            Click(sheet, QDialogButtonBox::Ok);
+        }));
+        uint32_t number = 0;
+        for (int32_t i = 0; item != 0 && i < GetAlarmGroupContainer()->GetCount(); ++i) {
+            DFGroupName& name = GetAlarmGroupContainer()->GetGroupAt(i)->groupName;
+            if (QString::fromStdU16String(name.GetWideText()) == chosen || name.GetCurrentText() == chosen.toStdString())
+                number = name.GetValue().GetLibraryIndex();
+        }
+        EXPECT_EQ(number != 0, item != 0);
+        EXPECT_EQ(banner.groupName.GetValue().GetLibraryIndex(), number);
+        EXPECT_EQ(banner.groupName.GetStoredText(), number == 0 ? std::string() : "@" + std::to_string(number));
+    }
+}
+
+// Opening the banner's page on a project whose group list is empty makes the default group
+// there, offered after "ALL"; Cancel keeps it.
+TEST_F(GraphicSheet, AlarmBannerPageMakesTheDefaultGroupOfAnEmptyGroupList)
+{
+    DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
+    groups.RemoveAll();
+    ASSERT_EQ(groups.GetCount(), 0);
+    auto& banner = *static_cast<DGrAlarmBanner*>(&ObjectOf(DGrAlarmBanner::kTypeId));
+    EXPECT_FALSE(Edit(banner, [&](CPropertySheetGeneral& sheet) {
+        auto* group = Control<CUniComboBox>(sheet, 610);
+        ASSERT_EQ(group->count(), 2);
+        EXPECT_EQ(GroupText(*group, 0), "ALL");
+        EXPECT_EQ(GroupText(*group, 1), "DEFAULT");
+        Click(sheet, QDialogButtonBox::Cancel);
+    }));
+    ASSERT_EQ(groups.GetCount(), 1);
+    const DFGroupName& made = groups.GetGroupAt(0)->groupName;
+    EXPECT_EQ(IsUnicodeTextOn() ? QString::fromStdU16String(made.GetWideText())
+                                : QString::fromStdString(made.GetCurrentText()),
+              "DEFAULT");
+}
+
+// With a fixed font the static text takes as many characters as that font fits across the
+// screen, at most the converter's limit; with a resizable font the converter's limit.
+TEST_F(GraphicSheet, StaticTextTakesWhatItsFixedFontFitsAcrossTheScreen)
+{
+    auto& text = *static_cast<DGrStaticText*>(&ObjectOf(DGrStaticText::kTypeId));
+    const int32_t screen = GetCurrentTerminal()->GetDisplay()->GetWidth();
+    const int32_t converterLimit = static_cast<int32_t>(text.text.GetMaxLength());
+    ASSERT_GT(converterLimit, 0);
+    DFFont font;
+    ASSERT_TRUE(text.GetFont(font));
+    bool narrowed = false;
+    for (int n = 0; n < font.GetSizeCount(); ++n) {
+        DFFont sized;
+        ASSERT_TRUE(text.GetFont(sized));
+        if (!sized.SetSizeText(sized.GetSizeName(n)) || !text.SetFont(sized))
+            continue;
+        ASSERT_TRUE(text.GetFont(sized));
+        SCOPED_TRACE(sized.GetSizeText());
+        const int32_t expected = sized.IsResizable() || sized.GetWidth() == 0
+                                     ? converterLimit
+                                     : std::min(converterLimit, screen / static_cast<int32_t>(sized.GetWidth()));
+        narrowed = narrowed || expected < converterLimit;
+        EXPECT_FALSE(Edit(text, [&](CPropertySheetGeneral& sheet) {
+            auto* edit = Control<QLineEdit>(sheet, 296);
+            Type(edit, QString(converterLimit + 5, 'W'));
+            EXPECT_EQ(edit->text().size(), expected);
+            Click(sheet, QDialogButtonBox::Cancel);
+        }));
+    }
+    // A fixed font narrower than the converter's limit was among them.
+    EXPECT_TRUE(narrowed);
 }
 
 } // namespace

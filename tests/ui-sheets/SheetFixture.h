@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -34,13 +35,20 @@ inline constexpr const char* kWord = "D8192";
 inline constexpr const char* kWord2 = "D8193";
 inline constexpr const char* kBit = "M8192";
 
+// The section of the block of the kind ("GraphicBlock", "TextBlock") and number in a saved
+// project text; empty when there is none.
+inline std::string BlockSection(const std::string& text, const std::string& kind, int32_t no)
+{
+    const size_t number = text.find("\n        No=" + std::to_string(no) + "\n");
+    const size_t start = text.rfind("[[[" + kind + "]]]", number);
+    const size_t end = text.find("\n        [[[", number);
+    return number == std::string::npos || start == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
 // The section of the populated project's graphic block in a saved project text.
 inline std::string GraphicBlockSection(const std::string& text)
 {
-    const size_t number = text.find("\n        No=3\n");
-    const size_t start = text.rfind("[[[GraphicBlock]]]", number);
-    const size_t end = text.find("\n        [[[", number);
-    return number == std::string::npos || start == std::string::npos ? std::string() : text.substr(start, end - start);
+    return BlockSection(text, "GraphicBlock", PopulatedProject::kGraphicBlockNo);
 }
 
 class Document : public ActiveDocument {
@@ -82,6 +90,8 @@ protected:
 
     DProject& Project() { return m_populated->Project(); }
     DBlock& GraphicBlock() { return *GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo); }
+    // Null where the model has no text blocks.
+    DBlock* TextBlock() { return GetBlockContainer()->FindBlock(PopulatedProject::kTextBlockNo); }
     // The block's first object of the class.
     template <class T>
     T* Find()
@@ -129,6 +139,17 @@ protected:
             QTest::keyClick(edit, Qt::Key_Delete);
         else
             QTest::keyClicks(edit, text);
+    }
+    // Replaces the edit's text as a user does, also with characters no key names.
+    static void TypeAny(QLineEdit* edit, const QString& text)
+    {
+        Type(edit, "");
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &release);
+        }
     }
     // Opens the object's dynamics sheet and turns to the tab as the user does.
     template <class T>

@@ -135,17 +135,6 @@ protected:
         QApplication::setActiveWindow(&sheet);
         EXPECT_TRUE(sheet.SetActivePage(page));
     }
-    // Replaces the edit's text as a user does, also with characters no key names.
-    static void TypeAny(QLineEdit* edit, const QString& text)
-    {
-        Type(edit, "");
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &release);
-        }
-    }
     // A click on the button's indicator, which a check box or radio button takes.
     static void ClickButton(QAbstractButton* button)
     {

@@ -59,6 +59,13 @@ public:
     DGrObject* FindNextIntersecting(Position& at, const GrRect& rect);
     DGrObject* FindFirstInside(Position& at, const GrRect& rect);
     DGrObject* FindNextInside(Position& at, const GrRect& rect);
+    // The same walks from the tail of the list toward its head.
+    DGrObject* FindLastAt(Position& at, const GrPoint& point);
+    DGrObject* FindPrevAt(Position& at, const GrPoint& point);
+    DGrObject* FindLastIntersecting(Position& at, const GrRect& rect);
+    DGrObject* FindPrevIntersecting(Position& at, const GrRect& rect);
+    DGrObject* FindLastInside(Position& at, const GrRect& rect);
+    DGrObject* FindPrevInside(Position& at, const GrRect& rect);
 
     // Terminal change (BlockTerminalChange.cpp): status bits the new model lacks are
     // cleared and key boxes and touch keys adapt, then the block's steps; empty groups go,
@@ -85,7 +92,7 @@ private:
     // model's limit per block; each one exceeded is reported.
     bool checkProjectLimits(TOGraphicBlock& converter);
     template <class Test>
-    DGrObject* findFrom(Position& at, DBase* child, Test test);
+    DGrObject* findFrom(Position& at, DBase* child, Test test, bool towardHead);
     void adaptKeyObjects(Terminal& terminal);
     bool removeEmptyGroups();
     void dissolveForegroundGroups();

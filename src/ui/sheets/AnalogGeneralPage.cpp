@@ -8,6 +8,7 @@
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/sheets/CDiaOffsetGainCalc.h"
+#include "ui/sheets/DiaGrAnaNumericInput.h"
 #include "ui/sheets/PageControls.h"
 
 #include <QCheckBox>
@@ -112,9 +113,17 @@ void AnalogGeneralPage::OnPageLeave()
 
 void AnalogGeneralPage::RunCalculator()
 {
-    CDiaOffsetGainCalc calculator(Edit(kMinEditId), Edit(kMaxEditId), Edit(kOffsetEditId), Edit(kGainEditId),
-                                  nullptr);
+    if (!m_input) {
+        CDiaOffsetGainCalc calculator(Edit(kMinEditId), Edit(kMaxEditId), Edit(kOffsetEditId), Edit(kGainEditId),
+                                      nullptr);
+        calculator.exec();
+        return;
+    }
+    m_input->LoadItems();
+    CDiaOffsetGainCalc calculator(nullptr, nullptr, Edit(kOffsetEditId), Edit(kGainEditId), nullptr,
+                                  &m_input->minValue, &m_input->maxValue);
     calculator.exec();
+    m_input->StoreChangedItems();
 }
 
 QLineEdit* AnalogGeneralPage::AddNumber(QGridLayout& grid, int32_t editId, int32_t labelId, const char* caption)
@@ -190,6 +199,21 @@ QGroupBox* AnalogGeneralPage::AddRadios(QBoxLayout& row, int32_t groupId, const 
 QGroupBox* AnalogGeneralPage::AddBorderGroup(QBoxLayout& row)
 {
     return AddRadios(row, kBorderGroupId, "&Border style", kBorderButtons);
+}
+
+void AnalogGeneralPage::AddNumericControls(QVBoxLayout& layout, int32_t zeroFillId)
+{
+    auto* numbers = new QGridLayout;
+    AddNumber(*numbers, kPositionsId, 151, "&Positions:");
+    AddNumber(*numbers, kDecimalsId, 152, "&Decimals:");
+    AddNumber(*numbers, kOffsetEditId, 155, "&Offset:");
+    AddNumber(*numbers, kGainEditId, 156, "&Gain:");
+    layout.addLayout(numbers);
+
+    auto* options = new QHBoxLayout;
+    AddCheck(*options, zeroFillId, "&Zero fill");
+    AddCalcButton(*options);
+    layout.addLayout(options);
 }
 
 QPushButton* AnalogGeneralPage::AddCalcButton(QBoxLayout& row)

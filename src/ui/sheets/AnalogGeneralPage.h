@@ -3,9 +3,9 @@
 // group at the top (caption, address, "I/O", index register, data type and the signal's
 // name), which the page attaches to its sheet's address entry when it is first shown, and
 // the builders of the page's own controls. The scaled objects' pages add "Calc...", which
-// opens the offset/gain calculator on the page's range, offset and gain edits, and may
-// swap the object's width and height when its direction turns between vertical and
-// horizontal.
+// opens the offset/gain calculator on the page's range, offset and gain edits (the numeric
+// displays' on the input range of their access page), and may swap the object's width and
+// height when its direction turns between vertical and horizontal.
 
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/ObjectBindings.h"
@@ -29,6 +29,7 @@ class CColorSelectButton;
 class DEnumerated;
 class DGrObject;
 class DIOValue;
+class DiaGrAnaNumericInput;
 
 class AnalogGeneralPage : public CPropertyPageGeneral {
 public:
@@ -38,6 +39,8 @@ public:
     static constexpr int32_t kIndexId = 334;
     static constexpr int32_t kDatatypeId = 335;
     static constexpr int32_t kNameId = 340;
+    static constexpr int32_t kPositionsId = 222;
+    static constexpr int32_t kDecimalsId = 223;
     static constexpr int32_t kMinEditId = 224;
     static constexpr int32_t kMaxEditId = 225;
     static constexpr int32_t kOffsetEditId = 226;
@@ -55,8 +58,14 @@ public:
 
     // The page's edit of the item id; null before the page is shown or for another control.
     QLineEdit* Edit(int32_t id) const;
-    // The offset/gain calculator on the page's edits, modally.
-    virtual void RunCalculator();
+    // The access page whose input range the calculator works on, in place of the page's own
+    // range edits.
+    void SetInputPage(DiaGrAnaNumericInput* input) { m_input = input; }
+    // The offset/gain calculator on the page's offset and gain edits and its range, modally.
+    // The input range of an access page may never have been shown: its variables are
+    // loaded from the copy first, and what the calculator put into them reaches the copy
+    // afterwards.
+    void RunCalculator();
 
 protected:
     // Which changes of the direction value swap the object's width and height.
@@ -102,6 +111,9 @@ protected:
     CColorSelectButton* AddColour(QBoxLayout& row, int32_t id, const char* caption);
     QGroupBox* AddRadios(QBoxLayout& row, int32_t groupId, const char* caption, std::span<const AnalogRadio> buttons);
     QGroupBox* AddBorderGroup(QBoxLayout& row);
+    // The numeric displays' positions, decimals, offset and gain, then "&Zero fill" and
+    // "Calc..." in a row.
+    void AddNumericControls(QVBoxLayout& layout, int32_t zeroFillId);
     // "Calc...", which runs RunCalculator.
     QPushButton* AddCalcButton(QBoxLayout& row);
 
@@ -109,6 +121,7 @@ private:
     void rememberSize();
 
     DIOValue& m_signal;
+    DiaGrAnaNumericInput* m_input = nullptr;
     DGrObject* m_sized = nullptr;
     DEnumerated* m_direction = nullptr;
     SwapRule m_swapRule = nullptr;

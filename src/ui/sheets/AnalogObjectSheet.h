@@ -1,17 +1,21 @@
 #pragma once
-// The base of the property sheets of the objects that show or enter one analog signal. The
-// sheet holds the address entry of the general page's signal (its binder, stored into the
-// working copy before the copy is written back) and binds every page's items from its
-// binding table. The scaled objects take the terminal's default size for their direction
-// when they are created, both when the sheet opens and when it writes back.
+// The base of the property sheets of the objects that show or enter one analog signal, on
+// a graphic block or in a text. The sheet holds the address entry of the general page's
+// signal (its binder, stored into the working copy before the copy is written back) and
+// binds every page's items from its binding table. The scaled graphic objects take the
+// terminal's default size for their direction when they are created, both when the sheet
+// opens and when it writes back.
 
+#include "objects/graphics/DGrObject.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/ObjectSheet.h"
 #include "ui/sheets/AnalogGeneralPage.h"
 #include "ui/sheets/AnalogSheetItems.h"
+#include "ui/sheets/DiaGrAnaNumericInput.h"
 #include "ui/sheets/DiaInputMini.h"
 #include "ui/sheets/SharedPages.h"
 
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -58,15 +62,20 @@ protected:
     {
         AddGeneralPage(general);
         m_font = AddFontPage(*this, this->Copy());
-        m_access = access;
-        if (access)
-            this->AddPage(access);
+        AddAccessPage(access);
         m_dynamics = AddDynamicsPage(*this, this->Copy());
     }
     void AddGeneralPage(AnalogGeneralPage* general)
     {
         m_general = general;
         this->AddPage(general);
+    }
+    // The access page when given.
+    void AddAccessPage(DiaInputMini* access)
+    {
+        m_access = access;
+        if (access)
+            this->AddPage(access);
     }
 
     void PrepareCopy() override { giveDefaultSize(); }
@@ -83,17 +92,48 @@ protected:
         m_binder.AttachScaling(scaling);
     }
 
+    // The scaling group of a numeric display: the access page's input range, which the
+    // driver's range of a chosen data type fills, and, where the terminal scales the value,
+    // the general page's offset, gain, decimals and positions with the variables of the
+    // gain and offset items. The general page's calculator works on the access page's range.
+    void AttachNumericScaling(bool scaled, int gainItem, int offsetItem)
+    {
+        auto& input = static_cast<DiaGrAnaNumericInput&>(*m_access);
+        IOAddressEntry::Scaling scaling;
+        if (scaled) {
+            scaling.offset = m_general->Edit(AnalogGeneralPage::kOffsetEditId);
+            scaling.gain = m_general->Edit(AnalogGeneralPage::kGainEditId);
+            scaling.decimals = m_general->Edit(AnalogGeneralPage::kDecimalsId);
+            scaling.width = m_general->Edit(AnalogGeneralPage::kPositionsId);
+            scaling.gainValue = &Value(gainItem).real;
+            scaling.offsetValue = &Value(offsetItem).real;
+        }
+        // Null while the access page has not been shown: its variables take the range then.
+        scaling.rangeMin = input.MinEdit();
+        scaling.rangeMax = input.MaxEdit();
+        scaling.fillRange = true;
+        scaling.rangeMinValue = &input.minValue;
+        scaling.rangeMaxValue = &input.maxValue;
+        scaling.itemsPage = m_general;
+        scaling.storePage = &input;
+        m_binder.AttachScaling(scaling);
+        m_general->SetInputPage(&input);
+    }
+
     // The sheet-held variable of item n.
     AnalogItemValue& Value(int n) { return m_values[static_cast<size_t>(n)]; }
     IOAddressEntry& Binder() { return m_binder; }
 
 private:
+    // A text object has a number of positions in place of a size.
     void giveDefaultSize()
     {
-        if (!m_scaled || !this->IsNewObject())
-            return;
-        if (auto* family = T::Converter())
-            family->SetDefaultSize(this->Copy());
+        if constexpr (std::derived_from<T, DGrObject>) {
+            if (!m_scaled || !this->IsNewObject())
+                return;
+            if (auto* family = T::Converter())
+                family->SetDefaultSize(this->Copy());
+        }
     }
 
     std::span<const Item> m_items;

@@ -43,9 +43,7 @@ DiaGrAnaNumeric::DiaGrAnaNumeric(DGrAnaNumeric& object) : AnalogObjectSheet(kTit
 
 void DiaGrAnaNumeric::InitBinder()
 {
-    static_cast<DiaGrAnaNumericGeneral&>(*GeneralPage())
-        .AttachScaling(Binder(), static_cast<DiaGrAnaNumericInput&>(*AccessPage()), Value(kGainItem).real,
-                       Value(kOffsetItem).real);
+    AttachNumericScaling(true, kGainItem, kOffsetItem);
 }
 
 } // namespace td

@@ -10,29 +10,15 @@
 namespace td {
 
 class DGrAnaNumeric;
-class DiaGrAnaNumericInput;
-class IOAddressEntry;
 
 class DiaGrAnaNumericGeneral : public AnalogGeneralPage {
 public:
-    static constexpr int32_t kPositionsId = 222;
-    static constexpr int32_t kDecimalsId = 223;
     static constexpr int32_t kZeroFillId = 21073;
     static constexpr int32_t kAlignmentGroupId = 410;
     static constexpr int32_t kTextColorId = 572;
     static constexpr AnalogRadio kAlignments[] = {{566, 1, "&Right"}, {412, 3, "&Center"}};
 
     DiaGrAnaNumericGeneral(uint32_t captionId, DGrAnaNumeric& copy);
-
-    // Attaches the scaling group to the binder: this page's offset, gain, decimals and
-    // positions edits with the sheet-held gain and offset variables, and the access page's
-    // input range, which the driver's range of a chosen data type fills; the page is given
-    // the access page for its calculator.
-    void AttachScaling(IOAddressEntry& binder, DiaGrAnaNumericInput& input, double& gain, double& offset);
-    // The access page whose input range the calculator works on.
-    void SetInputPage(DiaGrAnaNumericInput* input) { m_input = input; }
-    // The calculator on the offset and gain edits and the access page's range variables.
-    void RunCalculator() override;
 
     // Leaving the page checks the address with its message first; only a control that
     // cannot be read keeps the page. OK and Apply leave the address to the sheet's own
@@ -48,7 +34,6 @@ protected:
     void BuildControls(QVBoxLayout& layout) override;
 
 private:
-    DiaGrAnaNumericInput* m_input = nullptr;
     // Set by OK and Apply for the page leave that follows them.
     bool m_sheetChecksAddress = false;
 };

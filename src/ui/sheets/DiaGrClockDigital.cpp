@@ -1,7 +1,5 @@
 #include "ui/sheets/DiaGrClockDigital.h"
 
-#include <QCheckBox>
-
 namespace td {
 
 DiaGrClockDigital::DiaGrClockDigital(DGrClockDigital& object) : DisplayObjectSheet(kTitle, object)
@@ -14,12 +12,7 @@ void DiaGrClockDigital::OnPageActivated(CPropertyPageGeneral* page)
     DiaInputMini* access = AccessPage();
     if (!access || page != access || !access->HasControls())
         return;
-    const bool shows = GeneralPage()->ShowsDateOrTime();
-    if (!shows) {
-        access->check = 0;
-        access->EnableBox()->setChecked(false);
-    }
-    access->EnableBox()->setEnabled(Copy().man.IsSupported() && shows);
+    access->TakeInputOnlyWith(GeneralPage()->ShowsDateOrTime(), Copy().man.IsSupported());
 }
 
 } // namespace td

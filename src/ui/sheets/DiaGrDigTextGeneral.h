@@ -4,13 +4,11 @@
 // 8-bit), the alignment, the border style and the text and background colours.
 
 #include "ui/dialogs/CPropertyPageGeneral.h"
+#include "ui/sheets/DigitalTextPair.h"
 #include "ui/sheets/SignalGroupControls.h"
 #include "ui/sheets/TextStyleControls.h"
 
 #include <cstdint>
-#include <string>
-
-class QLabel;
 
 namespace td {
 
@@ -21,10 +19,8 @@ class IOAddressEntry;
 class DiaGrDigTextGeneral : public CPropertyPageGeneral {
 public:
     static constexpr SignalGroupIds kSignalIds {337, 338, 339, 334, 0, 340};
-    static constexpr int32_t kOffLabelId = 341;
-    static constexpr int32_t kOffEditId = 343;
-    static constexpr int32_t kOnLabelId = 342;
-    static constexpr int32_t kOnEditId = 344;
+    static constexpr int32_t kOffEditId = DigitalTextPair::kOffEditId;
+    static constexpr int32_t kOnEditId = DigitalTextPair::kOnEditId;
 
     DiaGrDigTextGeneral(uint32_t captionId, IOAddressEntry& signal);
 
@@ -33,13 +29,8 @@ public:
     bool DescribeItem(int& n, FieldBinding& record, DGrDigText& copy);
 
     const SignalGroupControls& Signal() const { return m_signal; }
-    CUniCodeEdit* OffEdit() const { return m_offEdit; }
-    CUniCodeEdit* OnEdit() const { return m_onEdit; }
-
-    std::string offText;
-    std::u16string wideOffText;
-    std::string onText;
-    std::u16string wideOnText;
+    CUniCodeEdit* OffEdit() const { return m_texts.OffEdit(); }
+    CUniCodeEdit* OnEdit() const { return m_texts.OnEdit(); }
 
 protected:
     void CreateControls() override;
@@ -48,10 +39,7 @@ protected:
 private:
     IOAddressEntry& m_entry;
     SignalGroupControls m_signal;
-    QLabel* m_offLabel = nullptr;
-    CUniCodeEdit* m_offEdit = nullptr;
-    QLabel* m_onLabel = nullptr;
-    CUniCodeEdit* m_onEdit = nullptr;
+    DigitalTextPair m_texts;
     TextStyleControls m_style;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/sheets/DiaGrJumpGeneral.h"
 
-#include "core/CharFilters.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/graphics/DGrJump.h"
 #include "objects/text/TextModes.h"
@@ -55,13 +54,7 @@ void DiaGrJumpGeneral::CreateControls()
     m_style.Create(this, *grid, 4, 4);
     grid->setRowStretch(7, 1);
 
-    connect(m_blockNo, &QComboBox::textActivated, this, [this](const QString& text) {
-        SelectBlockName(text, *m_blockName);
-    });
-    connect(m_blockNo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        SelectBlockName(text, *m_blockName);
-    });
-    connect(m_blockName, &QComboBox::textActivated, this, [this](const QString& name) { nameChosen(name); });
+    LinkBlockCombos(*this, *m_blockNo, *m_blockName);
     m_text->installEventFilter(this);
 }
 
@@ -85,12 +78,6 @@ void DiaGrJumpGeneral::OnPageInit()
         m_current->setText(QString::number(block->no.GetValue()));
 }
 
-void DiaGrJumpGeneral::nameChosen(const QString& name)
-{
-    if (const std::optional<int32_t> number = BlockNumberOfName(name, *m_blockName))
-        ShowBlockNumber(*m_blockNo, *number);
-}
-
 void DiaGrJumpGeneral::textLeft()
 {
     if (!UpdateData(true))
@@ -107,14 +94,8 @@ bool DiaGrJumpGeneral::DescribeItem(int& n, FieldBinding& record, DGrJump& copy)
     record.Clear();
     switch (n) {
     case 0:
-        // The combo's text: a number typed without a block is stored as typed.
-        record.SetDialog(this);
-        record.SetControl(m_blockNo);
-        record.BindFieldKind3(copy.BlockNo());
-        record.BindVariable(blockNoText);
-        record.AddDependentControl(m_blockNoLabel);
-        record.SetCharFilter(IsDigitOrSpace);
-        record.SetTextLimit(copy.GetBlockNoDigits());
+        BindBlockNumber(record, this, copy.BlockNo(), blockNoText, m_blockNo, m_blockNoLabel,
+                        copy.GetBlockNoDigits());
         return true;
     case 1: BindScaledNumber(record, this, copy.Positions(), positions, m_positions, m_positionsLabel); return true;
     case 2:

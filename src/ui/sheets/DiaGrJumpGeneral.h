@@ -56,7 +56,6 @@ protected:
 
 private:
     DGrJump* copy() const;
-    void nameChosen(const QString& name);
     // A text longer than the positions raises them to its length.
     void textLeft();
 

@@ -50,9 +50,7 @@ DiaGrNumericTable::DiaGrNumericTable(DGrNumericTable& object) : AnalogObjectShee
 
 void DiaGrNumericTable::InitBinder()
 {
-    static_cast<DiaGrNumericTableGeneral&>(*GeneralPage())
-        .AttachScaling(Binder(), static_cast<DiaGrDiagramInput&>(*AccessPage()), Value(kGainItem).real,
-                       Value(kOffsetItem).real);
+    AttachNumericScaling(true, kGainItem, kOffsetItem);
 }
 
 } // namespace td

@@ -1,6 +1,7 @@
 #include "ui/sheets/DiaInputMini.h"
 
 #include "core/FindField.h"
+#include "objects/lists/DAlarm.h"
 #include "core/fields/RefinementKinds.h"
 #include "platform/StringTable.h"
 #include "ui/controls/CZEVComboBox.h"
@@ -22,7 +23,22 @@ constexpr uint32_t kEnableAcknowledgeText = 21183;
 
 } // namespace
 
+bool StandsInAlarmText(const DBase& object)
+{
+    const DBase* parent = object.GetParent();
+    return parent && parent->GetTypeId() == DAlarm::kTypeId;
+}
+
 DiaInputMini::DiaInputMini(uint32_t captionId) : CPropertyPageGeneral(captionId) {}
+
+void DiaInputMini::TakeInputOnlyWith(bool showsDateOrTime, bool supported)
+{
+    if (!showsDateOrTime) {
+        check = 0;
+        m_enable->setChecked(false);
+    }
+    m_enable->setEnabled(supported && showsDateOrTime);
+}
 
 void DiaInputMini::CreateControls()
 {

@@ -16,7 +16,12 @@ class QLabel;
 namespace td {
 
 class CZEVComboBox;
+class DBase;
 class DDataField;
+
+// Whether the object stands in the text of an alarm, whose objects the operator does not
+// enter: their access pages keep the values but close the operator input.
+bool StandsInAlarmText(const DBase& object);
 
 class DiaInputMini : public CPropertyPageGeneral {
 public:
@@ -29,6 +34,11 @@ public:
 
     // Shows the check box as "Enable acknowledge"; set before the page is shown.
     void SetRelabel(bool on) { m_relabel = on; }
+
+    // The operator input of an object that shows the date or the time only where set: an
+    // object that shows neither takes none (switched off), and the box is open where the
+    // terminal supports the input and the object shows either. Once the page has controls.
+    void TakeInputOnlyWith(bool showsDateOrTime, bool supported);
 
     QCheckBox* EnableBox() const { return m_enable; }
     QLabel* LevelLabel() const { return m_levelLabel; }

@@ -1,10 +1,11 @@
 #pragma once
 // The base of the property sheets of the shapes, clocks, key field, ASCII text, digital
-// objects and jump: a general page that describes its own binding rows, then "Font" when
-// the sheet takes one and the terminal supports it, the access page with the operator
-// input switch and the security level when the sheet has one, and "Dynamics" when
-// supported. A sheet whose object shows a signal holds its address entry as binder. A
-// sheet whose working copy shares its texts with the object guards their wording.
+// objects and jump, and of the objects in a text: a general page that describes its own
+// binding rows, then "Font" when the sheet takes one and the terminal supports it, the
+// access page (the operator input switch and the security level unless the sheet names
+// another) when the sheet has one, and "Dynamics" when supported. A sheet whose object
+// shows a signal holds its address entry as binder. A sheet whose working copy shares its
+// texts with the object guards their wording.
 
 #include "core/DDataField.h"
 #include "ui/dialogs/IOAddressEntry.h"
@@ -13,6 +14,9 @@
 #include "ui/sheets/DiaInputMini.h"
 #include "ui/sheets/LibraryTextGuard.h"
 #include "ui/sheets/SharedPages.h"
+
+#include <utility>
+#include <vector>
 
 namespace td {
 
@@ -29,7 +33,7 @@ struct DisplaySheetPages {
 // DescribeRows: beyond them, or without the page, the record is cleared and false.
 bool DescribeAccessRows(int& n, FieldBinding& record, DiaInputMini* access, DBoolean& man, DUnsigned& level);
 
-template <class T, class General>
+template <class T, class General, class Access = DiaInputMini>
 class DisplayObjectSheet : public ObjectSheet<T> {
 public:
     // Null without a signal.
@@ -53,7 +57,7 @@ public:
     General* GeneralPage() const { return m_general; }
     // Null for a page the sheet does not have.
     DiaFont* FontPage() const { return m_font; }
-    DiaInputMini* AccessPage() const { return m_access; }
+    Access* AccessPage() const { return m_access; }
     DiaDynamics* DynamicsPage() const { return m_dynamics; }
 
 protected:
@@ -68,7 +72,7 @@ protected:
         this->AddPage(general);
         if (pages.font)
             m_font = AddFontPage(*this, this->Copy());
-        m_access = AddAccessPage<DiaInputMini>(*this, pages.access);
+        m_access = AddAccessPage<Access>(*this, pages.access);
         m_dynamics = AddDynamicsPage(*this, this->Copy());
     }
 
@@ -82,7 +86,7 @@ protected:
 
     IOAddressEntry& Binder() { return m_binder; }
     // The copy's texts shared with the object (a sheet that opens with TextSharing::Always).
-    void GuardTexts(std::initializer_list<DMultiLangString*> fields) { m_texts.Watch(fields); }
+    void GuardTexts(std::vector<DMultiLangString*> fields) { m_texts.Watch(std::move(fields)); }
     void FinishApply() override { m_texts.Record(); }
 
 private:
@@ -90,7 +94,7 @@ private:
     IOAddressEntry m_binder;
     General* m_general = nullptr;
     DiaFont* m_font = nullptr;
-    DiaInputMini* m_access = nullptr;
+    Access* m_access = nullptr;
     DiaDynamics* m_dynamics = nullptr;
 };
 

@@ -3,11 +3,13 @@
 #include "objects/lists/DMultiLangString.h"
 #include "objects/lists/LanguageProject.h"
 
+#include <utility>
+
 namespace td {
 
-void LibraryTextGuard::Watch(std::initializer_list<DMultiLangString*> fields)
+void LibraryTextGuard::Watch(std::vector<DMultiLangString*> fields)
 {
-    m_fields = fields;
+    m_fields = std::move(fields);
     Record();
 }
 

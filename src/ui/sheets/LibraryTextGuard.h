@@ -5,7 +5,6 @@
 // it opens (and after each Apply) and writes it back when the sheet is cancelled.
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ class DMultiLangString;
 class LibraryTextGuard {
 public:
     // Watches the fields and records the wording of their library texts.
-    void Watch(std::initializer_list<DMultiLangString*> fields);
+    void Watch(std::vector<DMultiLangString*> fields);
     // Records the current wording of the watched fields' library texts; a field without
     // one is skipped.
     void Record();

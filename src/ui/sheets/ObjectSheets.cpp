@@ -25,6 +25,7 @@
 #include "ui/sheets/DiaGrEllipse.h"
 #include "ui/sheets/DiaGrJump.h"
 #include "ui/sheets/DiaGrKeyBox.h"
+#include "ui/sheets/DiaGrLibText.h"
 #include "ui/sheets/DiaGrLine.h"
 #include "ui/sheets/DiaGrMultiSymbol.h"
 #include "ui/sheets/DiaGrMultipleChoice.h"
@@ -36,6 +37,14 @@
 #include "ui/sheets/DiaGrText.h"
 #include "ui/sheets/DiaGrTouchKey.h"
 #include "ui/sheets/DiaGrTrend.h"
+#include "ui/sheets/DiaTxAnaBarGraph.h"
+#include "ui/sheets/DiaTxAnaNumeric.h"
+#include "ui/sheets/DiaTxDateTime.h"
+#include "ui/sheets/DiaTxDigText.h"
+#include "ui/sheets/DiaTxJump.h"
+#include "ui/sheets/DiaTxLibText.h"
+#include "ui/sheets/DiaTxMultipleChoiceAnaIO.h"
+#include "ui/sheets/DiaTxText.h"
 
 namespace td {
 
@@ -95,6 +104,17 @@ void RegisterObjectSheets()
     registerObjectSheet<DiaGrNumericTable>();
     registerObjectSheet<DiaGrDiagram>();
     registerObjectSheet<DiaGrTrend>();
+    // The objects in a text.
+    registerObjectSheet<DiaTxAnaBarGraph>();
+    registerObjectSheet<DiaTxAnaNumeric>();
+    registerObjectSheet<DiaTxDateTime>();
+    registerObjectSheet<DiaTxDigText>();
+    registerObjectSheet<DiaTxJump>();
+    RegisterObjectSheet(DTxMultipleChoice::kTypeId, &RunTxMultipleChoiceSheet);
+    registerObjectSheet<DiaTxText>();
+    // The messages of graphic and text blocks.
+    registerObjectSheet<DiaGrLibText>();
+    registerObjectSheet<DiaTxLibText>();
     // An object whose type has no sheet registered here opens nothing from EditProperties.
 }
 

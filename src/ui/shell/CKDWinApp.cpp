@@ -32,6 +32,7 @@
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
+#include "ui/graphic/GraphicDialogs.h"
 #include "ui/project/ProjectDialogs.h"
 #include "ui/settings/SettingsDialogs.h"
 #include "ui/transfer/TransferDialogs.h"
@@ -200,6 +201,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     RegisterTransferDialogs();
     RegisterProjectDialogs();
     RegisterSettingsDialogs();
+    RegisterGraphicDialogs();
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CKDWinApp::onAboutToBlock,

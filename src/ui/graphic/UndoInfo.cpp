@@ -1,0 +1,36 @@
+#include "ui/graphic/UndoInfo.h"
+
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrObject.h"
+
+namespace td {
+
+UndoInfo::UndoInfo(DGraphicBlock& block, int32_t tool, int32_t createType,
+                   const std::list<DGrObject*>& selection, const DFFrame& frameStyle, int32_t fill)
+    : m_block(std::make_unique<DGraphicBlock>()), m_tool(tool), m_createType(createType), m_fill(fill)
+{
+    m_block->CopyFrom(block);
+    m_frameStyle.CopyFrom(frameStyle);
+    for (const DGrObject* object : selection) {
+        DContainer::Position at;
+        const int32_t index = block.IndexOf(object, at);
+        if (index >= 0)
+            m_selection.push_back(index);
+    }
+}
+
+UndoInfo::~UndoInfo() = default;
+
+std::list<DGrObject*> UndoInfo::Restore(DGraphicBlock& block) const
+{
+    block.CopyFrom(*m_block);
+    std::list<DGrObject*> selection;
+    for (const int32_t index : m_selection) {
+        DContainer::Position at;
+        if (auto* object = dynamic_cast<DGrObject*>(block.GetAtIndex(index, at)))
+            selection.push_back(object);
+    }
+    return selection;
+}
+
+} // namespace td
