@@ -333,12 +333,16 @@ int32_t CountNamedLoggers(const std::string& name)
 
 bool IsTrendOrLoggerNameUsed(const DBase& object)
 {
-    const std::string name = nameOf(object);
+    return IsTrendOrLoggerNameUsed(nameOf(object), object);
+}
+
+bool IsTrendOrLoggerNameUsed(const std::string& name, const DBase& except)
+{
     if (name.empty())
         return false;
     for (const auto& list : {projectTrends(), projectLoggers()}) {
         for (const DBase* other : list) {
-            if (other != &object && nameOf(*other) == name)
+            if (other != &except && nameOf(*other) == name)
                 return true;
         }
     }

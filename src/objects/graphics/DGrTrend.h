@@ -235,6 +235,9 @@ private:
 // Whether another trend of a graphic block of the project, or another data logger of the
 // project, carries the non-empty name of the object (a trend or a logger).
 bool IsTrendOrLoggerNameUsed(const DBase& object);
+// Whether a trend of a graphic block of the project or a data logger of the project, other
+// than except, carries the name; never for an empty name.
+bool IsTrendOrLoggerNameUsed(const std::string& name, const DBase& except);
 // The trends of the project's graphic blocks named so, stopping once more than limit are
 // found; the project's data loggers named so.
 int32_t CountNamedTrends(const std::string& name, int32_t limit);

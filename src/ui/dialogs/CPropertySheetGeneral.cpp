@@ -316,7 +316,7 @@ bool CPropertySheetGeneral::ValidateAll()
     }
     DDataField* failing = nullptr;
     if (CheckEditedObject(failing))
-        return true;
+        return FitsProjectMemory();
     // The field's page may get its controls only when it is shown: the item is found again
     // then.
     if (failing && items().FindByField(failing, record))

@@ -89,7 +89,8 @@ public:
     virtual bool DescribeItem(int n, FieldBinding& record);
     virtual bool StoreObject(bool final);
     virtual bool CanCancel() { return true; }
-    // Whether the copy's growth still fits the terminal's project memory; base true.
+    // Whether the copy's growth still fits the terminal's project memory, asked last by the
+    // checks of OK and Apply; base true.
     virtual bool FitsProjectMemory() { return true; }
     virtual void PrepareCopy() {}
     virtual void InitBinder() {}
@@ -102,6 +103,8 @@ public:
 
 protected:
     virtual bool OnInitDialog();
+    // The compiled size of the edited object now; 0 without one.
+    int32_t editedObjectSize();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -118,8 +121,6 @@ private:
     void clearPageModifiedStates();
     // Tells every page with controls that the checks passed and the copy is written next.
     void commitPages(bool closing);
-    // The compiled size of the edited object now; 0 without one.
-    int32_t editedObjectSize();
 
     QTabWidget* m_tabs = nullptr;
     QDialogButtonBox* m_buttons = nullptr;

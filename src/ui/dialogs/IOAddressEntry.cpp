@@ -328,6 +328,9 @@ bool IOAddressEntry::ParseAddress()
 {
     if (!m_field)
         return false;
+    // Attached to its field alone, nothing was typed: the field keeps what it holds.
+    if (!m_address)
+        return true;
     const DIOValue before(*m_field);
     std::string text, name;
     int16_t index = 0;
@@ -398,7 +401,7 @@ bool IOAddressEntry::refuse(const std::string& message, bool withMessages)
 {
     SetValidationMessage(message);
     CheckValidationCode(kValidationOwnMessage);
-    if (withMessages) {
+    if (withMessages && m_address) {
         m_address->setFocus(Qt::OtherFocusReason);
         m_address->selectAll();
     }
@@ -407,8 +410,15 @@ bool IOAddressEntry::refuse(const std::string& message, bool withMessages)
 
 bool IOAddressEntry::CheckAddress(bool withMessages)
 {
+    // Attached to its field alone (the page was never shown): the address the field holds
+    // is checked.
+    if (!m_address) {
+        if (!m_field || !m_field->IsSupported() || m_field->IsValidIO(*m_field))
+            return true;
+        return refuse(lastDriverError(GetController()), withMessages);
+    }
     const bool parsed = ParseAddress();
-    if (!m_address || !m_address->isEnabled())
+    if (!m_address->isEnabled())
         return true;
     const std::string typed = ToAnsi(m_address->text().trimmed());
     std::string station;

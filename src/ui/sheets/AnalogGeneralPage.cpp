@@ -9,6 +9,7 @@
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/sheets/CDiaOffsetGainCalc.h"
 #include "ui/sheets/DiaGrAnaNumericInput.h"
+#include "ui/sheets/PageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace td {
@@ -191,12 +191,7 @@ CColorSelectButton* AnalogGeneralPage::AddColour(QBoxLayout& row, int32_t id, co
 QGroupBox* AnalogGeneralPage::AddRadios(QBoxLayout& row, int32_t groupId, const char* caption,
                                         std::span<const AnalogRadio> buttons)
 {
-    // The buttons are the group's only children, so they exclude each other and the
-    // binding finds them from the first.
-    auto* group = withId(new QGroupBox(caption, this), groupId);
-    auto* column = new QVBoxLayout(group);
-    for (const AnalogRadio& button : buttons)
-        column->addWidget(withId(new QRadioButton(button.caption, group), button.id));
+    QGroupBox* group = CreateRadioGroup(this, groupId, caption, buttons);
     row.addWidget(group);
     return group;
 }

@@ -43,10 +43,39 @@ void DescribeAnalogItem(FieldBinding& record, const AnalogItemSpec& spec, DDataF
                          onAccess ? accessRange(access, spec.control) : value.real, control, label);
         record.SetTextLimit(kRealTextLimit);
         return;
+    case AnalogItemKind::RealAsInteger:
+    case AnalogItemKind::RealAsUnsigned:
+    case AnalogItemKind::RealAsFloat:
+        BindScaledNumber(record, owner, static_cast<DDouble&>(field), value.real, control, label);
+        if (spec.kind == AnalogItemKind::RealAsInteger)
+            record.BindVariable(value.integer);
+        else if (spec.kind == AnalogItemKind::RealAsUnsigned)
+            record.BindVariable(value.number);
+        else
+            record.BindVariable(value.single);
+        record.SetTextLimit(kRealTextLimit);
+        return;
     case AnalogItemKind::Unsigned:
         BindScaledNumber(record, owner, static_cast<DUnsigned&>(field), value.number, control, label);
         record.SetTextLimit(kUnsignedTextLimit);
         return;
+    case AnalogItemKind::Text:
+    case AnalogItemKind::Name:
+        record.Clear();
+        record.SetDialog(owner);
+        record.SetControl(control);
+    {
+        auto& text = static_cast<DString&>(field);
+        record.BindFieldKind6(text);
+        record.BindVariable(value.text);
+        if (label)
+            record.AddDependentControl(label);
+        if (spec.kind == AnalogItemKind::Name) {
+            record.SetCharFilter(IsPrintableChar);
+            record.SetTextLimit(static_cast<int32_t>(text.GetMaxLength()));
+        }
+        return;
+    }
     case AnalogItemKind::Colour:
         BindColorButton(record, owner, static_cast<DFColor&>(field), value.colour, control);
         return;
@@ -67,6 +96,8 @@ void DescribeAnalogItem(FieldBinding& record, const AnalogItemSpec& spec, DDataF
         return;
     }
     record.BindVariable(value.index);
+    if (label)
+        record.AddDependentControl(label);
     record.SetToFieldConverter(spec.radios->toField);
     record.SetFromFieldConverter(spec.radios->fromField);
     for (const AnalogRadio& button : spec.radios->buttons)

@@ -60,8 +60,17 @@ enum class AnalogItemKind {
     Check,
     // An edit and a real; text limit 25.
     Real,
+    // An edit of a real field that shows it as a whole number, signed or unsigned, or as a
+    // single-precision real; text limit 25.
+    RealAsInteger,
+    RealAsUnsigned,
+    RealAsFloat,
     // An edit and an unsigned number; text limit 5.
     Unsigned,
+    // An edit and a text.
+    Text,
+    // An edit of a name: printable characters up to the field's maximum length.
+    Name,
     // A combo box showing the text of an enumerated field.
     ChoiceText,
     // A radio group and an enumerated field.
@@ -73,7 +82,10 @@ enum class AnalogItemKind {
     SecurityLevel,
 };
 
-enum class AnalogItemPage { General, Access };
+// The page a row lives on. The access page's rows bind that page's own variables; the
+// others bind the sheet's. Curves and Dynamics are the pages of the objects that plot
+// several signals (Dynamics: the object's own page of further signals).
+enum class AnalogItemPage { General, Access, Curves, Dynamics };
 
 // What a row says apart from its field.
 struct AnalogItemSpec {
@@ -81,7 +93,7 @@ struct AnalogItemSpec {
     AnalogItemKind kind;
     // The control's item id; a radio group's first button for radio rows.
     int32_t control;
-    // The label enabled with the control; 0 for none.
+    // The label enabled with the control (a radio row's group box); 0 for none.
     int32_t label = 0;
     const AnalogRadioGroup* radios = nullptr;
 };
@@ -99,11 +111,20 @@ DDataField& AnalogField(T& copy)
     return copy.*Member;
 }
 
+// Entry I of an array member of the working copy (a curve's field).
+template <class T, auto Member, size_t I>
+DDataField& AnalogEntry(T& copy)
+{
+    return (copy.*Member)[I];
+}
+
 // The page variable of a row whose variable lives on the sheet.
 struct AnalogItemValue {
     int32_t index = 0;
+    int32_t integer = 0;
     uint32_t number = 0;
     double real = 0;
+    float single = 0;
     std::string text;
     DFColor colour;
 };

@@ -22,6 +22,16 @@ public:
         failing = nullptr;
         return this->Copy().CheckSelf();
     }
+
+protected:
+    // A new object takes the converter's default size.
+    void GiveDefaultSize()
+    {
+        if (!this->IsNewObject())
+            return;
+        if (auto* family = T::Converter())
+            family->SetDefaultSize(this->Copy());
+    }
 };
 
 } // namespace td

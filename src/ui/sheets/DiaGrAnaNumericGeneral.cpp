@@ -12,7 +12,12 @@
 namespace td {
 
 DiaGrAnaNumericGeneral::DiaGrAnaNumericGeneral(uint32_t captionId, DGrAnaNumeric& copy)
-    : AnalogGeneralPage(captionId, copy.io)
+    : DiaGrAnaNumericGeneral(captionId, copy.io)
+{
+}
+
+DiaGrAnaNumericGeneral::DiaGrAnaNumericGeneral(uint32_t captionId, DIOValue& signal)
+    : AnalogGeneralPage(captionId, signal)
 {
 }
 

@@ -28,6 +28,9 @@ public:
     bool OnKillActive() override;
 
 protected:
+    // The page of another object whose signal is the signal given.
+    DiaGrAnaNumericGeneral(uint32_t captionId, DIOValue& signal);
+
     void BuildControls(QVBoxLayout& layout) override;
 
 private:

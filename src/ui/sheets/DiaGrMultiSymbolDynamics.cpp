@@ -3,7 +3,6 @@
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
-#include "ui/dialogs/PageValidationResult.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -42,18 +41,8 @@ bool DiaGrMultiSymbolDynamics::ValidatePage(CPropertySheetGeneral&, PageValidati
     DGrMultiSymbol* copy = object();
     if (!copy)
         return true;
-    if (!HasControls()) {
-        m_moveEntry.Attach(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &copy->IOMove());
-        m_moveYEntry.Attach(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &copy->IOMoveY());
-    }
-    for (IOAddressEntry* entry : {&m_moveEntry, &m_moveYEntry}) {
-        entry->UpdateData(true);
-        if (!entry->Validate()) {
-            result.SetFailingControl(entry->GetAddressControl());
-            return false;
-        }
-    }
-    return true;
+    const SignalCheck groups[] = {{&m_moveEntry, &copy->IOMove()}, {&m_moveYEntry, &copy->IOMoveY()}};
+    return CheckSignalGroups(*this, groups, true, result);
 }
 
 } // namespace td

@@ -20,6 +20,7 @@
 #include "ui/sheets/DiaGrClockDigital.h"
 #include "ui/sheets/DiaGrDigFill.h"
 #include "ui/sheets/DiaGrDigSymbol.h"
+#include "ui/sheets/DiaGrDiagram.h"
 #include "ui/sheets/DiaGrDigText.h"
 #include "ui/sheets/DiaGrEllipse.h"
 #include "ui/sheets/DiaGrJump.h"
@@ -28,12 +29,14 @@
 #include "ui/sheets/DiaGrLine.h"
 #include "ui/sheets/DiaGrMultiSymbol.h"
 #include "ui/sheets/DiaGrMultipleChoice.h"
+#include "ui/sheets/DiaGrNumericTable.h"
 #include "ui/sheets/DiaGrOPC.h"
 #include "ui/sheets/DiaGrRect.h"
 #include "ui/sheets/DiaGrStaticSymbol.h"
 #include "ui/sheets/DiaGrSysMonitor.h"
 #include "ui/sheets/DiaGrText.h"
 #include "ui/sheets/DiaGrTouchKey.h"
+#include "ui/sheets/DiaGrTrend.h"
 #include "ui/sheets/DiaTxAnaBarGraph.h"
 #include "ui/sheets/DiaTxAnaNumeric.h"
 #include "ui/sheets/DiaTxDateTime.h"
@@ -97,6 +100,10 @@ void RegisterObjectSheets()
     registerObjectSheet<CDiaGrTCPIPCmdPrompt>();
     registerObjectSheet<DiaGrAlarmBanner>();
     RegisterObjectSheet(DGrSysMonitor::kTypeId, &RunSysMonitorDialog);
+    // Numeric tables, diagrams and trends.
+    registerObjectSheet<DiaGrNumericTable>();
+    registerObjectSheet<DiaGrDiagram>();
+    registerObjectSheet<DiaGrTrend>();
     // The objects in a text.
     registerObjectSheet<DiaTxAnaBarGraph>();
     registerObjectSheet<DiaTxAnaNumeric>();

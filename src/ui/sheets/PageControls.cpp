@@ -4,8 +4,11 @@
 #include "ui/dialogs/DialogItem.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace td {
 
@@ -24,6 +27,16 @@ void CreateLabelledEdit(QWidget* page, QGridLayout& grid, int row, const char* t
     label->setBuddy(edit);
     grid.addWidget(label, row, 0);
     grid.addWidget(edit, row, 1);
+}
+
+QGroupBox* CreateRadioGroup(QWidget* page, int32_t groupId, const char* caption,
+                            std::span<const AnalogRadio> buttons)
+{
+    auto* group = DialogItem(new QGroupBox(caption, page), groupId);
+    auto* column = new QVBoxLayout(group);
+    for (const AnalogRadio& button : buttons)
+        column->addWidget(DialogItem(new QRadioButton(button.caption, group), button.id));
+    return group;
 }
 
 } // namespace td

@@ -4,7 +4,9 @@
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
+#include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
+#include "ui/dialogs/PageValidationResult.h"
 #include "ui/panels/PanelDialogItems.h"
 
 #include <QComboBox>
@@ -45,6 +47,24 @@ void SignalGroupControls::Create(QWidget* page, QGridLayout& grid, int row, cons
 void SignalGroupControls::Attach(IOAddressEntry& entry, DIOValue* field) const
 {
     entry.Init(m_caption, m_address, m_browse, m_index, m_datatype, m_name, field);
+}
+
+bool CheckSignalGroups(const CPropertyPageGeneral& page, std::span<const SignalCheck> groups, bool withMessages,
+                       PageValidationResult& result)
+{
+    for (const SignalCheck& group : groups) {
+        if (!page.HasControls())
+            group.entry->Attach(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, group.field);
+        group.entry->UpdateData(true);
+    }
+    for (const SignalCheck& group : groups) {
+        if (!group.tested || group.entry->CheckAddress(withMessages))
+            continue;
+        group.entry->UpdateData(true);
+        result.SetFailingControl(group.entry->GetAddressControl());
+        return false;
+    }
+    return true;
 }
 
 } // namespace td

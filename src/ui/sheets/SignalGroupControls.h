@@ -5,6 +5,7 @@
 // are attached to the sheet's I/O address group for one field.
 
 #include <cstdint>
+#include <span>
 
 class QComboBox;
 class QGridLayout;
@@ -15,8 +16,10 @@ class QWidget;
 namespace td {
 
 class CIOButton;
+class CPropertyPageGeneral;
 class DIOValue;
 class IOAddressEntry;
+class PageValidationResult;
 
 struct SignalGroupIds {
     // 0 for a control the group does not have.
@@ -48,5 +51,21 @@ private:
     QComboBox* m_datatype = nullptr;
     QLineEdit* m_name = nullptr;
 };
+
+// One signal group of a page's check: its entry, the field it edits, and whether the check
+// tests its address (a group the terminal does not offer is stored but not tested).
+struct SignalCheck {
+    IOAddressEntry* entry;
+    DIOValue* field;
+    bool tested = true;
+};
+
+// The check of a page's signal groups on OK, whether or not the page was shown: a page
+// without controls first attaches each group to its field alone. Every group stores its
+// controls into its field, then the tested groups' addresses are checked in order, with the
+// group's own message or without; the first refused group is stored again and names its
+// address edit as the failing control.
+bool CheckSignalGroups(const CPropertyPageGeneral& page, std::span<const SignalCheck> groups, bool withMessages,
+                       PageValidationResult& result);
 
 } // namespace td
