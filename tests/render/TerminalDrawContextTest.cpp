@@ -11,6 +11,7 @@
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/graphics/DGrNumericTable.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrSysMonitor.h"
@@ -24,6 +25,7 @@
 #include "render/TerminalWindow.h"
 #include "setup/DSetupCountry.h"
 #include "setup/SetupAccessors.h"
+#include "support/BlockObjects.h"
 #include "support/DriverFolderTest.h"
 #include "support/PrintCanvas.h"
 
@@ -343,23 +345,12 @@ protected:
         return *block;
     }
 
-    template <class Object>
-    static Object* Add(DGraphicBlock& block, const GrRect& rect, const std::function<void(Object&)>& set = {})
-    {
-        auto object = std::make_unique<Object>();
-        object->DGrObject::SetRect(rect);
-        if (set)
-            set(*object);
-        Object* added = object.get();
-        EXPECT_TRUE(block.AddHead(object.release()));
-        return added;
-    }
     static DGrRectangle* AddFilled(DGraphicBlock& block, const GrRect& rect, uint32_t colour)
     {
-        return Add<DGrRectangle>(block, rect, [colour](DGrRectangle& r) {
-            r.Filled().SetValue(true);
-            r.FgColor().SetValue(colour);
-        });
+        auto& rectangle = AddObject<DGrRectangle>(block, rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
+        rectangle.Filled().SetValue(true);
+        rectangle.FgColor().SetValue(colour);
+        return &rectangle;
     }
 
     // The block's whole display painted by a context without window.
@@ -408,11 +399,11 @@ TEST_F(DrawContextOnProject, StaticObjectsOfBothBlocksGoBeforeTheDynamicOnesBack
     main.preloadBlock.SetValue(true);
     main.preloadBlockNo.SetValue(3);
     DGrRectangle* backStatic = AddFilled(pumps, GrRect(10, 10, 150, 100), 4);
-    DGrNumericTable* backDynamic = Add<DGrNumericTable>(pumps, GrRect(20, 30, 200, 130));
-    // The tail of the list is painted first, the head last.
-    DGrRectangle* tailStatic = AddFilled(main, GrRect(40, 20, 180, 120), 2);
+    DGrObject* backDynamic = &AddObject<DGrNumericTable>(pumps, 20, 30, 200, 130);
+    // Objects are added at the tail; the tail of the list is painted first, the head last.
     DGrRectangle* headStatic = AddFilled(main, GrRect(60, 50, 240, 160), 5);
-    DGrSysMonitor* ownDynamic = Add<DGrSysMonitor>(main, GrRect(100, 80, 300, 220));
+    DGrRectangle* tailStatic = AddFilled(main, GrRect(40, 20, 180, 120), 2);
+    DGrObject* ownDynamic = &AddObject<DGrSysMonitor>(main, 100, 80, 300, 220);
 
     const std::string expected =
         DrawnInOrder(main, {backStatic, tailStatic, headStatic, backDynamic, ownDynamic});
@@ -448,7 +439,7 @@ TEST_F(DrawContextOnProject, ARegionCutIntoABitmapEqualsThatAreaOfThePaintedSurf
 {
     DGraphicBlock& main = Block(0);
     AddFilled(main, GrRect(10, 10, 150, 100), 4);
-    Add<DGrSysMonitor>(main, GrRect(100, 80, 300, 220));
+    AddObject<DGrSysMonitor>(main, 100, 80, 300, 220);
     TerminalDrawContext context;
     context.Attach(nullptr, m_project.get(), &main, nullptr);
     int32_t token = 0;
@@ -495,7 +486,7 @@ TEST_F(DrawContextOnProject, ObjectsAnEditorHoldsAreLeftOutWhenAsked)
     HDIB all = context.RenderRegionToDib(0, 0, 320, 240, false);
     ASSERT_TRUE(skipped && all);
     EXPECT_EQ(pictureOf(*skipped), DrawnInOrder(main, {kept}));
-    EXPECT_EQ(pictureOf(*all), DrawnInOrder(main, {kept, held}));
+    EXPECT_EQ(pictureOf(*all), DrawnInOrder(main, {held, kept}));  // tail first
     held->SetEditor(nullptr);
 }
 
