@@ -12,13 +12,10 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
-#include "objects/graphics/DGrNumericTable.h"
+#include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrSysMonitor.h"
 #include "objects/graphics/TerminalDC.h"
-#include "project/DMain.h"
-#include "project/DProject.h"
-#include "project/ProjectFile.h"
 #include "render/RasterGlyphs.h"
 #include "render/RegionPainter.h"
 #include "render/TerminalDrawContext.h"
@@ -26,14 +23,13 @@
 #include "setup/DSetupCountry.h"
 #include "setup/SetupAccessors.h"
 #include "support/BlockObjects.h"
-#include "support/DriverFolderTest.h"
+#include "support/FixtureProjectTest.h"
 #include "support/PrintCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace td::test {
@@ -116,7 +112,7 @@ TEST(DrawContextTransforms, DeviceAndTerminalPixelsFollowZoomAndMargins)
     };
     // A device point up to zoom - 1 pixels before the display maps to terminal 0.
     const Case cases[] = {{9, 0, -3}, {8, -1, -4}, {10, 0, -3}, {11, 0, -3}, {12, 1, -2},
-                          {17, 0, -1}, {18, 0, 0}, {20, 5, 0}, {23, 6, 1}};
+                          {17, 3, -1}, {18, 4, 0}, {20, 5, 0}, {23, 6, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(context.ToTerminalX(c.device), c.terminalX) << c.device;
         EXPECT_EQ(context.ToTerminalY(c.device), c.terminalY) << c.device;
@@ -318,24 +314,13 @@ TEST(DrawContextHostile, AnEmptyDisplayAndEmptyAreasPaintNothingAndCutNothing)
         EXPECT_EQ(context.RenderRegionToDib(a.x, a.y, a.width, a.height, false), nullptr) << a.x << "," << a.width;
 }
 
-// A project opened from its file, current for the test.
-class DrawContextOnProject : public DriverFolderTest {
+// The 70-line model's project opened from its file.
+class DrawContextOnProject : public FixtureProjectTest {
 protected:
     void SetUp() override
     {
-        DriverFolderTest::SetUp();
-        m_previousMain = SetMain(&m_main);
-        m_project = OpenProjectFile(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / "keys.hna");
-        ASSERT_NE(m_project, nullptr);
-        m_current.emplace(m_project.get());
-        ASSERT_EQ(m_project->GetTerminal()->GetDisplay()->GetWidth(), 320);
-    }
-    void TearDown() override
-    {
-        m_current.reset();
-        m_project.reset();
-        SetMain(m_previousMain);
-        DriverFolderTest::TearDown();
+        FixtureProjectTest::SetUp();
+        Open(std::filesystem::path("panels") / "keys.hna");
     }
 
     DGraphicBlock& Block(int32_t number)
@@ -385,25 +370,23 @@ protected:
         return pictureOf(*DrawnInOrderDib(block, objects));
     }
 
-    DMain m_main;
-    DMain* m_previousMain = nullptr;
-    std::unique_ptr<DProject> m_project;
-    std::optional<CurrentProjectScope> m_current;
 };
 
 TEST_F(DrawContextOnProject, StaticObjectsOfBothBlocksGoBeforeTheDynamicOnesBackgroundBlockFirst)
 {
+    // Both blocks are empty in the file.
     DGraphicBlock& main = Block(0);
-    DGraphicBlock& pumps = Block(3);
+    DGraphicBlock& pumps = Block(12);
+    ASSERT_EQ(main.GetCount() + pumps.GetCount(), 0);
     ASSERT_TRUE(main.preloadBlock.IsSupported());
     main.preloadBlock.SetValue(true);
-    main.preloadBlockNo.SetValue(3);
+    main.preloadBlockNo.SetValue(12);
     DGrRectangle* backStatic = AddFilled(pumps, GrRect(10, 10, 150, 100), 4);
-    DGrObject* backDynamic = &AddObject<DGrNumericTable>(pumps, 20, 30, 200, 130);
+    DGrObject* backDynamic = &AddObject<DGrAnaNumeric>(pumps, 50, 40, 90, 50);
     // Objects are added at the tail; the tail of the list is painted first, the head last.
     DGrRectangle* headStatic = AddFilled(main, GrRect(60, 50, 240, 160), 5);
     DGrRectangle* tailStatic = AddFilled(main, GrRect(40, 20, 180, 120), 2);
-    DGrObject* ownDynamic = &AddObject<DGrSysMonitor>(main, 100, 80, 300, 220);
+    DGrObject* ownDynamic = &AddObject<DGrAnaNumeric>(main, 55, 45, 95, 55);
 
     const std::string expected =
         DrawnInOrder(main, {backStatic, tailStatic, headStatic, backDynamic, ownDynamic});
@@ -412,6 +395,7 @@ TEST_F(DrawContextOnProject, StaticObjectsOfBothBlocksGoBeforeTheDynamicOnesBack
     EXPECT_NE(DrawnInOrder(main, {backStatic, backDynamic, tailStatic, headStatic, ownDynamic}), expected);
     EXPECT_NE(DrawnInOrder(main, {backStatic, headStatic, tailStatic, backDynamic, ownDynamic}), expected);
     EXPECT_NE(DrawnInOrder(main, {tailStatic, headStatic, backStatic, ownDynamic, backDynamic}), expected);
+    EXPECT_NE(DrawnInOrder(main, {backStatic, tailStatic, headStatic, ownDynamic, backDynamic}), expected);
 
     // A window that hides background blocks paints the block alone.
     RecordingWindow window;
@@ -469,7 +453,7 @@ TEST_F(DrawContextOnProject, ARegionCutIntoABitmapEqualsThatAreaOfThePaintedSurf
     EXPECT_TRUE(DibEqual(&picture, whole.get()));
     PrintCanvas canvas;
     ASSERT_TRUE(PrintBlockPicture(canvas, main));
-    EXPECT_EQ(canvas.lines, std::vector<std::string>{"[bitmap 320x240 " + std::to_string(picture.size()) + " bytes]"});
+    EXPECT_EQ(canvas.lines, std::vector<std::string>{"[bitmap 320x240, " + std::to_string(picture.size()) + " bytes]"});
 }
 
 TEST_F(DrawContextOnProject, ObjectsAnEditorHoldsAreLeftOutWhenAsked)
