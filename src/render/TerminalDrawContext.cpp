@@ -5,6 +5,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/graphics/DGrObject.h"
+#include "render/CharSetCodePage.h"
 #include "render/ProjectDrawingSeam.h"
 #include "render/RasterPaintScope.h"
 #include "render/RegionPainter.h"
@@ -17,20 +18,6 @@
 namespace td {
 
 namespace {
-
-// The terminal's OEM code page for texts of a character set: 437 for Swedish and German,
-// 866 Russian, 852 Slavic, 869 Greek, 850 for every other set.
-int32_t CodePageOfCharSet(int32_t charSet)
-{
-    switch (charSet) {
-    case 1:
-    case 2: return 437;
-    case 9: return 866;
-    case 10: return 852;
-    case 12: return 869;
-    default: return 850;
-    }
-}
 
 int32_t ToTerminal(int32_t device, int32_t margin, uint32_t zoom)
 {
