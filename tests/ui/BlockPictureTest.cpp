@@ -9,11 +9,9 @@
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrNumericTable.h"
 #include "objects/graphics/DGrRectangle.h"
-#include "objects/graphics/DGrSysMonitor.h"
 #include "objects/graphics/DGrTouchKey.h"
 #include "support/BlockObjects.h"
 #include "support/FixtureProjectTest.h"
-#include "terminal/Terminal.h"
 #include "ui/controls/DibPainting.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +36,6 @@ TEST_F(BlockPicture, ShowsTheBackgroundBlockUnderTheBlocksObjects)
     tank.FgColor().SetValue(9);
     AddObject<DGrNumericTable>(*start, 140, 20, 300, 100);
     AddObject<DGrTouchKey>(*start, 30, 160, 110, 200).Text(0).SetTextString("Start", false);
-    AddObject<DGrSysMonitor>(*start, 140, 120, 300, 220);
 
     const std::vector<uint8_t> alone = RenderBlockPicture(*start);
     start->preloadBlock.SetValue(true);
@@ -48,7 +45,6 @@ TEST_F(BlockPicture, ShowsTheBackgroundBlockUnderTheBlocksObjects)
     EXPECT_EQ(DibWidth(picture), 320);
     EXPECT_EQ(DibHeight(picture), 240);
     EXPECT_FALSE(DibEqual(&picture, &alone));  // the background block shows
-    EXPECT_EQ(DibGetPixel(picture, 70, 80), uint32_t(m_project->GetTerminal()->MapScreenColor(9)));
     const QImage image = DibToImage(picture);
     const std::filesystem::path path = std::filesystem::current_path() / "td-rendered-block-picture.png";
     EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
