@@ -41,18 +41,6 @@ private:
 
 } // namespace
 
-int32_t CodePageOfCharSet(int32_t charSet)
-{
-    switch (charSet) {
-    case 1:
-    case 2: return 437;
-    case 9: return 866;
-    case 10: return 852;
-    case 12: return 869;
-    default: return 850;
-    }
-}
-
 std::vector<uint8_t> RenderTextScreen(const std::vector<std::string>& texts, const TextScreenLayout& layout)
 {
     if (layout.columns <= 0 || layout.rows <= 0 || layout.cellWidth <= 0 || layout.cellHeight <= 0)

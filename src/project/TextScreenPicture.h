@@ -4,15 +4,13 @@
 // foreground colour on a background colour. The documentation's fly-leaf stretches it
 // into the terminal's screen.
 
+#include "render/CharSetCodePage.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace td {
-
-// The terminal code page of a character set for editing texts: 1 "Swedish" and 2
-// "German" 437, 9 "Russian" 866, 10 "Slavic" 852, 12 "Greek" 869, every other 850.
-int32_t CodePageOfCharSet(int32_t charSet);
 
 struct TextScreenLayout {
     int32_t columns = 0;

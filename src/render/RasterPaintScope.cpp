@@ -6,10 +6,20 @@
 namespace td {
 
 RasterPaintScope::RasterPaintScope(int32_t blockBackground)
-    : m_screen(GetDisplayWidth(), GetDisplayHeight(), blockBackground), m_context(m_screen)
+    : RasterPaintScope(GetDisplayWidth(), GetDisplayHeight(), blockBackground, nullptr)
+{
+}
+
+RasterPaintScope::RasterPaintScope(int32_t width, int32_t height, int32_t blockBackground, TerminalDC& context)
+    : RasterPaintScope(width, height, blockBackground, &context)
+{
+}
+
+RasterPaintScope::RasterPaintScope(int32_t width, int32_t height, int32_t blockBackground, TerminalDC* context)
+    : m_screen(width, height, blockBackground), m_ownContext(*this)
 {
     SetCurrentColorScreen(&m_screen);
-    SetCurrentDrawContext(&m_context);
+    SetCurrentDrawContext(context ? context : &m_ownContext);
 }
 
 RasterPaintScope::~RasterPaintScope()
@@ -18,8 +28,7 @@ RasterPaintScope::~RasterPaintScope()
     SetCurrentColorScreen(nullptr);
 }
 
-void RasterPaintScope::ScreenDC::BlitDib(int32_t x, int32_t y, int32_t w, int32_t h, const DibBytes& dib,
-                                         int32_t transparent)
+void RasterPaintScope::Blit(int32_t x, int32_t y, int32_t w, int32_t h, const DibBytes& dib, int32_t transparent)
 {
     DibBytes* bitmap = m_screen.GetDib();
     const bool inside = x >= 0 && y >= 0 && w > 0 && h > 0 && int64_t(x) + w <= m_screen.GetWidth() &&

@@ -1,7 +1,7 @@
 #pragma once
 // What the graphic blocks need of block objects and services. The groups answer theirs in
-// objects/graphics/DGrGroup.cpp, the static texts in objects/graphics/DGrStaticText.cpp;
-// the rendering has its stand-in in src/standins/BlockObjectsStandIn.cpp until it is built:
+// objects/graphics/DGrGroup.cpp, the static texts in objects/graphics/DGrStaticText.cpp,
+// the rendering in render/BlockPicture.cpp:
 // - the groups: the members of a group and taking them out of it;
 // - the static texts: whether an imported static text shows no text at all;
 // - the rendering: the block's picture in the print-out and on the fly-leaf.

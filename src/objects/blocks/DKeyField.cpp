@@ -9,6 +9,7 @@
 #include "core/TerminalChangeFields.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
+#include "objects/blocks/KeyLabelPainterSeam.h"
 #include "platform/Numbers.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
@@ -225,6 +226,12 @@ bool DKeyField::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
     if (size.GetValue() == 2 && !page.PrintLine(upperLine, PrintContext::kLineMode))
         return false;
     return page.PrintLine(lowerLine, PrintContext::kLineMode);
+}
+
+void DKeyField::Draw()
+{
+    if (TOKeyField* converter = GetTOKeyFieldForCurrentTerminal())
+        converter->PaintLabels(*this, GetDisplayKeyLabelPainter());
 }
 
 void RegisterKeyFieldType()

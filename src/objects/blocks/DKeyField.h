@@ -78,6 +78,9 @@ public:
     // One line of key numbers, the upper labels when Size is 2, then the lower labels;
     // nothing without label keys or at Size 0.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    // Draws the labels the block shows onto the current emulated display through the
+    // current model's key-field converter; nothing on a model without one.
+    void Draw();
 
     SizeField size;
     ShowEmptyField showEmpty;
