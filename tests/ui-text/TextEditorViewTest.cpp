@@ -12,8 +12,10 @@
 #include "objects/text/DTxAnaNumeric.h"
 #include "project/DProject.h"
 #include "render/CTextFont.h"
+#include "render/front/TerminalPainter.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/CDataTipCtrl.h"
 #include "ui/controls/COemCharComboBox.h"
 #include "ui/controls/DibPainting.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -27,6 +29,7 @@
 #include "ui/shell/ViewRegistry.h"
 #include "ui/text/CViewText.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QPointer>
@@ -389,6 +392,96 @@ TEST_F(TextEditorView, ToolTipsDescribeDynamicObjectsOnly)
     EXPECT_NE(text.find(numeric->io.GetDescription()), std::string::npos) << text;
     // Blank cells after the field: no tip.
     EXPECT_FALSE(view->GetToolTipText(QPoint(view->ColumnToX(15) + 1, view->RowToY(0) + 1), text, object));
+}
+
+
+TEST_F(TextEditorView, DataTipsFollowTheToolTipsCommand)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    CMainFrame* frame = App().GetMainFrame();
+    ASSERT_NE(view->GetDataTip(), nullptr);
+    for (int turn = 0; turn < 2; ++turn) {
+        const bool before = frame->GetShowToolTips();
+        frame->OnCommand(30152);  // View > Options > Tool tips
+        RunEventLoop();
+        EXPECT_EQ(frame->GetShowToolTips(), !before);
+        EXPECT_EQ(view->GetDataTip()->IsActive(), !before) << turn;
+    }
+}
+
+// With the terminal shown around it, the text lies on the display of the front; the front's
+// keys and LEDs have tips and open their editors on a double click.
+TEST_F(TextEditorView, WithTheTerminalAroundTheCellsLieOnTheFrontsDisplay)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->IsFrontShownAround());
+    App().GetMainFrame()->OnCommand(30125);  // View > Options > Show terminal
+    RunEventLoop();
+    ASSERT_TRUE(view->IsFrontShownAround());
+    TerminalPainter* painter = GetCurrentTerminal()->GetTerminalPainter();
+    ASSERT_NE(painter, nullptr);
+    const int zoom = view->GetZoom();
+    const auto left = static_cast<int>(painter->GetBorderLeft());
+    const auto top = static_cast<int>(painter->GetBorderTop());
+    EXPECT_EQ(view->ColumnToX(0), left * zoom);
+    EXPECT_EQ(view->RowToY(0), top * zoom);
+
+    // A click on a cell puts the cursor there; typing lands in that cell.
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->ColumnToX(3) + 1, view->RowToY(0) + 1));
+    EXPECT_EQ(At(*view), std::make_pair(0, 3));
+    QTest::keyClicks(view, "X");
+    EXPECT_EQ(Rows(*view), "...X");
+
+    // The glyph is drawn at the cell's place on the front.
+    const QImage picture = view->GrabCells();
+    const CTextFont* font = view->GetTextFont();
+    ASSERT_NE(font, nullptr);
+    HDIB glyph = DibCreate(view->CellWidth(), view->CellHeight(), 8);
+    ASSERT_NE(glyph, nullptr);
+    font->DrawChar(*glyph, 0, 0, 'X', 1, 0, zoom);
+    for (int y = 0; y < view->CellHeight(); ++y) {
+        for (int x = 0; x < view->CellWidth(); ++x) {
+            const QColor expected =
+                DibGetPixel(*glyph, uint32_t(x), uint32_t(y)) == 1 ? view->GetBlockFgColor() : view->GetBlockBgColor();
+            ASSERT_EQ(picture.pixelColor(view->ColumnToX(3) + x, view->RowToY(0) + y), expected) << x << "," << y;
+        }
+    }
+    picture.save(QString::fromStdString((std::filesystem::temp_directory_path() / "td-text-editor-front.png").string()));
+
+    // The first key of the front, found in front coordinates.
+    QPoint keyAt;
+    int32_t key = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    ASSERT_TRUE(painter->GetFrontSize(width, height));
+    for (int32_t y = 0; y < height && !key; ++y) {
+        for (int32_t x = 0; x < width && !key; ++x) {
+            if (painter->LedAtPoint(x, y) == 0 && painter->TextStripAtPoint(x, y) == 0 &&
+                (key = painter->KeyAtPoint(x, y)) != 0)
+                keyAt = QPoint(x * zoom + zoom / 2, y * zoom + zoom / 2);
+        }
+    }
+    ASSERT_NE(key, 0);
+    std::string tip;
+    const DBase* object = nullptr;
+    ASSERT_TRUE(view->GetToolTipText(keyAt, tip, object));
+    EXPECT_EQ(object, view->GetTextBlock());
+    EXPECT_NE(tip.find("F" + std::to_string(key)), std::string::npos) << tip;
+
+    // A double click on the key asks for or opens the key's editor; closing it changes nothing.
+    const std::string before = Rows(*view);
+    bool asked = false;
+    WhenModal([&asked](QWidget* dialog) {
+        asked = true;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::mouseDClick(view, Qt::LeftButton, {}, keyAt);
+    RunEventLoop();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Rows(*view), before);
 }
 
 } // namespace
