@@ -17,7 +17,6 @@
 #include "objects/graphics/DGrSysMonitor.h"
 #include "objects/graphics/TerminalDC.h"
 #include "render/RasterGlyphs.h"
-#include "render/RegionPainter.h"
 #include "render/TerminalDrawContext.h"
 #include "render/TerminalWindow.h"
 #include "setup/DSetupCountry.h"
@@ -61,25 +60,6 @@ public:
     int begun = 0;
     int ended = 0;
     std::vector<Stretch> stretches;
-};
-
-// Stands in for the graphic editor, which is not built yet: records what it is asked to
-// paint and the drag mode it was in meanwhile.
-class RecordingEditor : public RegionPainter {
-public:
-    void PaintObjects(const GrRect& rect, bool selectedOnly) override
-    {
-        painted.push_back(rect);
-        selectedOnlies.push_back(selectedOnly);
-        modesWhilePainting.push_back(dragMode);
-    }
-    int GetDragMode() const override { return dragMode; }
-    void SetDragMode(int mode) override { dragMode = mode; }
-
-    int dragMode = 0;
-    std::vector<GrRect> painted;
-    std::vector<bool> selectedOnlies;
-    std::vector<int> modesWhilePainting;
 };
 
 std::string pictureOf(const DibBytes& dib)
@@ -472,25 +452,6 @@ TEST_F(DrawContextOnProject, ObjectsAnEditorHoldsAreLeftOutWhenAsked)
     EXPECT_EQ(pictureOf(*skipped), DrawnInOrder(main, {kept}));
     EXPECT_EQ(pictureOf(*all), DrawnInOrder(main, {held, kept}));  // tail first
     held->SetEditor(nullptr);
-}
-
-TEST_F(DrawContextOnProject, AnAttachedEditorPaintsTheObjectsWithItsDragIdleDuringARender)
-{
-    DGraphicBlock& main = Block(0);
-    AddFilled(main, GrRect(10, 10, 150, 100), 4);
-    RecordingEditor editor;
-    editor.dragMode = 2;
-    TerminalDrawContext context;
-    context.Attach(nullptr, m_project.get(), &main, &editor);
-    HDIB cut = context.RenderRegionToDib(5, 6, 20, 10, false);
-    ASSERT_TRUE(cut);
-    EXPECT_EQ(editor.painted, std::vector<GrRect>{GrRect(5, 6, 24, 15)});
-    EXPECT_EQ(editor.selectedOnlies, std::vector<bool>{false});
-    EXPECT_EQ(editor.modesWhilePainting, std::vector<int>{0});
-    EXPECT_EQ(editor.dragMode, 2);
-    // The editor drew nothing, so the rectangle of the block shows only the background.
-    HDIB background = DrawnInOrderDib(main, {});
-    EXPECT_TRUE(DibEqual(cut.get(), DibCrop(*background, 5, 6, 24, 15).get()));
 }
 
 } // namespace

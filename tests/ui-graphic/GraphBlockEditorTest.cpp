@@ -8,6 +8,7 @@
 #include "core/ProjectLimitsSeam.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/lists/Dib.h"
 #include "render/ColorScreen.h"
 #include "render/RasterPaintScope.h"
 #include "terminal/TDisplay.h"
@@ -388,6 +389,35 @@ DGrRectangle& Filled(DGraphicBlock& block, int32_t x1, int32_t y1, int32_t x2, i
     rectangle.FgColor().SetValue(colour);
     rectangle.Filled().SetValue(true);
     return rectangle;
+}
+
+// The view's drawing context paints through its editor: a region painted while a drag runs
+// leaves the moved object out, and a render of the block shows it, the drag idle meanwhile.
+TEST_F(GraphEditor, TheDrawingContextPaintsThroughTheEditorAndRendersTheWholeBlockDuringADrag)
+{
+    Open("TAVIRO70_420");
+    DGrRectangle& front = Filled(*block, 10, 10, 29, 29, 3);
+    Filled(*block, 20, 20, 39, 39, 5);
+    HDIB plain = context.RenderRegionToDib(0, 0, width, height, false);
+    context.Attach(nullptr, &Project(), block, editor.get());
+    HDIB still = context.RenderRegionToDib(0, 0, width, height, false);
+    ASSERT_TRUE(plain && still);
+    EXPECT_TRUE(DibEqual(plain.get(), still.get()));
+
+    editor->Select(&front);
+    editor->SetDragMode(GraphBlockEditor::kDragMove);
+    int32_t token = 0;
+    ASSERT_TRUE(context.Begin(token, false));
+    context.PaintRegion(GrRect(0, 0, width - 1, height - 1), false);
+    const ColorScreen& screen = *context.GetScreen();
+    EXPECT_EQ(screen.GetPixel(12, 12), screen.GetPixel(300, 200));
+    EXPECT_NE(screen.GetPixel(35, 35), screen.GetPixel(300, 200));
+    context.End(token, false);
+
+    HDIB during = context.RenderRegionToDib(0, 0, width, height, false);
+    ASSERT_TRUE(during);
+    EXPECT_TRUE(DibEqual(still.get(), during.get()));
+    EXPECT_EQ(editor->GetDragMode(), GraphBlockEditor::kDragMove);
 }
 
 TEST_F(GraphEditor, ObjectsPaintFromTheBackWithTheBackgroundBlockFirstAndDraggedOnesLeftOut)
