@@ -16,10 +16,12 @@
 #include "ui/graphic/GraphBlockEditor.h"
 #include "ui/graphic/GraphEditorHost.h"
 #include "ui/graphic/GridSettings.h"
+#include "ui/shell/ObjectClipboard.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace td::test {
@@ -61,6 +63,25 @@ public:
         choice = *seriesChoice;
         return true;
     }
+    void PrepareDragBackground(int32_t dragMode) override { dragBackgrounds.push_back(dragMode); }
+    void DragUpdate(const GrPoint& anchor, const GrPoint& point) override { dragUpdates.push_back({anchor, point}); }
+    void ReleaseDragBackground() override { ++dragReleases; }
+    void InvertFrame(const GrRect& rect, bool grey) override { frames.push_back({rect, grey}); }
+    void InvertLine(const GrPoint& from, const GrPoint& to, bool grey) override
+    {
+        lines.push_back({{from.x, from.y, to.x, to.y}, grey});
+    }
+    void UpdateWindow() override { ++windowUpdates; }
+    void PlaceCaret(const GrRect& rect) override { caret = rect; }
+    // The real clipboard under the private object format, as the view uses it.
+    bool WriteClipboardBlock(DGraphicBlock& block) override { return CopyObjectsToClipboard(block, true); }
+    std::unique_ptr<DGraphicBlock> ReadClipboardBlock() override
+    {
+        std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(DGraphicBlock::kTypeId);
+        if (!dynamic_cast<DGraphicBlock*>(pasted.get()))
+            return nullptr;
+        return std::unique_ptr<DGraphicBlock>(static_cast<DGraphicBlock*>(pasted.release()));
+    }
 
     // The hints of one kind, with their objects.
     std::vector<DBase*> HintObjects(int32_t hint) const
@@ -84,6 +105,18 @@ public:
     std::vector<Hint> hints;
     int styleBarUpdates = 0;
     std::optional<SeriesChoice> seriesChoice;
+    // An inverted outline, or a line from the rectangle's top left to its bottom right.
+    struct Segment {
+        GrRect rect;
+        bool grey;
+    };
+    std::vector<int32_t> dragBackgrounds;
+    std::vector<std::pair<GrPoint, GrPoint>> dragUpdates;
+    int dragReleases = 0;
+    std::vector<Segment> frames;
+    std::vector<Segment> lines;
+    int windowUpdates = 0;
+    GrRect caret;
 };
 
 class Document : public ActiveDocument {

@@ -9,7 +9,10 @@
 // last) to the back (tail).
 
 #include "core/GrRect.h"
+#include "core/fields/DFColor.h"
+#include "core/fields/DFFont.h"
 #include "core/fields/DFFrame.h"
+#include "objects/lists/Dib.h"
 #include "render/RegionPainter.h"
 #include "ui/graphic/CKDObjectIterator.h"
 
@@ -24,6 +27,7 @@ class CRefIOTable;
 class DBase;
 class DGraphicBlock;
 class DGrObject;
+class DSymbol;
 class GraphEditorHost;
 class TerminalDrawContext;
 class UndoInfo;
@@ -47,6 +51,22 @@ public:
     enum SeriesMode : int32_t { kSeriesRows = 0, kSeriesColumns = 1 };
     // Which objects a painting pass paints: all, the static ones or the others.
     enum class Pass { All, Static, Dynamic };
+    // Modifier keys held with a mouse action, combined.
+    enum Modifier : uint32_t { kNoModifier = 0, kShift = 1, kControl = 2 };
+    // The styles of the selection for the style bar, each with whether the selected
+    // objects having it disagree. Pattern and line width as the fields store them.
+    struct SelectionStyle {
+        DFFont font;
+        int32_t pattern = 0;
+        int32_t lineWidth = 0;
+        DFColor bgColor;
+        DFColor fgColor;
+        bool fontDiffers = false;
+        bool patternDiffers = false;
+        bool lineWidthDiffers = false;
+        bool bgColorDiffers = false;
+        bool fgColorDiffers = false;
+    };
 
     static constexpr int32_t kHintRepaint = 4;
     static constexpr int32_t kHintObjectRemoved = 18;
@@ -195,10 +215,85 @@ public:
     void PairSeriesObjects(int32_t mode, std::vector<DGrObject*>& pairs, std::vector<DGrObject*>& unpaired) const;
     void BuildSeries(int32_t mode, int32_t direction, int32_t count, const std::vector<DGrObject*>& pairs);
 
+    // Mouse and keyboard editing. Points are device pixels of the view.
+    void OnLButtonDown(const GrPoint& device, uint32_t modifiers);
+    void OnMouseMove(const GrPoint& device, uint32_t modifiers);
+    void OnLButtonUp(const GrPoint& device, uint32_t modifiers);
+    void OnLButtonDblClk(const GrPoint& device);
+    bool IsButtonDown() const { return m_buttonDown != 0; }
+    // Enter: finishes a poly line or a text entry, else opens the first selected object's sheet.
+    void OnEnter();
+    // Delete: the selection, or in text entry the character at the caret.
+    void OnDelete();
+    // The feedback of the running drag for the terminal point; moving replaces the point
+    // by the one the objects are shown at.
+    void DrawDragFeedback(GrPoint& point);
+
+    // Clipboard; non-zero on success.
+    int32_t Copy();
+    int32_t Cut();
+    int32_t Paste();
+    // Puts the objects of the pasted block into the edited block, selected, its symbols
+    // into the project.
+    void PasteBlock(DGraphicBlock& pasted);
+    // A property sheet's Apply for an object this controller edits; previous is the
+    // object's rectangle before the change. 0 when a new object waiting for its sheet was
+    // refused.
+    int32_t ApplyFromSheet(GrRect& previous, DGrObject& object);
+
+    // Text entry on static texts (drag mode 5).
+    void BeginTextEdit(const GrPoint& terminal, bool search);
+    // One character already in the OEM code page.
+    void TypeChar(char character);
+    void OnBackspace();
+    void CaretLeft();
+    void CaretRight();
+    void CaretHome();
+    void CaretEnd();
+    void ToggleOverwrite();
+    void EndTextEdit();
+    bool IsEnteringText() const { return m_dragMode == kDragTextEntry; }
+    int32_t GetCaret() const { return m_caret; }
+    bool IsOverwrite() const { return m_overwrite != 0; }
+
+    // Poly lines.
+    void StartPolyLine();
+    // Fixes the current segment at the device point; the terminal end point.
+    GrPoint EndPolyLineSegment(const GrPoint& device);
+    bool IsPolyLineArmed() const { return m_polyLineArmed != 0; }
+    bool IsPolyLineActive() const { return m_polyLineActive != 0; }
+
+    // Styles of the selection from the style bar.
+    SelectionStyle GetSelectionStyle() const;
+    void SetSelectionPattern(const DEnumerated& pattern);
+    void SetSelectionFont(const DFFont& font);
+    void SetSelectionLineWidth(const DUnsigned& width);
+    void SetSelectionBgColor(const DFColor& color);
+    void SetSelectionFgColor(const DFColor& color);
+    // The selected objects with every group replaced by its members, recursively.
+    void CollectStyleTargets(std::vector<DGrObject*>& targets) const;
+
+    // Symbols from a terminal rectangle of the block or from a bitmap; the new symbol,
+    // owned by the project, or null.
+    void MakeSymbolFromRect(const GrRect& rect);
+    DSymbol* MakeSymbolFromDib(const DibBytes& dib);
+
+    // The object to edit at a terminal point, asking which one where several overlap.
+    DGrObject* PickObjectAt(const GrPoint& terminal);
+    DGrObject* ChooseObject(const std::vector<DGrObject*>& candidates);
+
     // The object's rectangle with its corners in order.
     static GrRect NormalizedRect(const DGrObject& object);
 
 private:
+    // Gives a new object the project's defaults for new objects: colours, line width,
+    // pattern and font (keeping its size on click creation), then the colour scheme.
+    void applyNewObjectDefaults(DGrObject& object, bool keepSize) const;
+    // Text entry: removes the character at the caret.
+    void deleteAtCaret();
+    // Ends the poly line, its last segment fixed at the device point, its segments grouped.
+    void finishPolyLine(const GrPoint& device);
+
     using Placement = GrRect (*)(const GrRect& reference, const GrRect& object, int32_t width, int32_t height);
 
     bool isDragged(const DGrObject& object) const;

@@ -8,10 +8,12 @@
 #include "core/GrRect.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace td {
 
 class DBase;
+class DGraphicBlock;
 
 class GraphEditorHost {
 public:
@@ -53,6 +55,25 @@ public:
     virtual void UpdateStyleBar() = 0;
     // Runs the series dialog; true after OK with the choice filled in.
     virtual bool RunSeriesDialog(SeriesChoice& choice) = 0;
+
+    // Dragging. At the start of a move (1), resize (2) or draw (3) the window keeps the
+    // block painted without the dragged objects; DragUpdate shows the dragged objects for
+    // the terminal point against it; the release frees what was kept.
+    virtual void PrepareDragBackground(int32_t dragMode) = 0;
+    virtual void DragUpdate(const GrPoint& anchor, const GrPoint& point) = 0;
+    virtual void ReleaseDragBackground() = 0;
+    // Inverts the outline of a device rectangle (inclusive) or a device line; grey on
+    // displays that dither. Twice takes it away.
+    virtual void InvertFrame(const GrRect& rect, bool grey) = 0;
+    virtual void InvertLine(const GrPoint& from, const GrPoint& to, bool grey) = 0;
+    // Paints what is marked for repainting now.
+    virtual void UpdateWindow() = 0;
+    // Places the text entry's caret on the device rectangle (inclusive).
+    virtual void PlaceCaret(const GrRect& rect) = 0;
+    // The clipboard, which the window opens: the block of copied objects is written to it;
+    // a block of objects is read from it (null when it holds none or they cannot be read).
+    virtual bool WriteClipboardBlock(DGraphicBlock& block) = 0;
+    virtual std::unique_ptr<DGraphicBlock> ReadClipboardBlock() = 0;
 };
 
 } // namespace td
