@@ -42,12 +42,13 @@ void GraphBlockEditor::MakeSymbolFromRect(const GrRect& rect)
 
 DSymbol* GraphBlockEditor::MakeSymbolFromDib(const DibBytes& dib)
 {
-    std::string typed;
-    if (!AskNewSymbolName(typed))
-        return nullptr;
+    // A bitmap that cannot be adapted to the terminal asks for no name.
     DSymbolContainer* symbols = GetSymbolContainer();
     DSymbol symbol;
     if (!symbols || !symbol.FitBitmapToTerminal(&dib))
+        return nullptr;
+    std::string typed;
+    if (!AskNewSymbolName(typed))
         return nullptr;
     symbol.name.SetText(symbol.MakeUniqueName(typed));
     const TOSymbol* converter = GetTOSymbolForCurrentTerminal();

@@ -90,6 +90,7 @@ void GraphBlockEditor::BeginTextEdit(const GrPoint& terminal, bool search)
 {
     if (!m_block)
         return;
+    EndTextEdit();
     TakeSnapshot();
     DGrStaticText* text = nullptr;
     int32_t caret = 0;
@@ -112,10 +113,7 @@ void GraphBlockEditor::BeginTextEdit(const GrPoint& terminal, bool search)
             return;
         }
         text = made.release();
-        text->SetEditor(this);
-        DProject* project = GetCurrentProject();
-        if (project && project->IsMultiLanguageOn())
-            editTextInSheet(*text);
+        editTextInSheet(*text);
     }
     m_activeObject = text;
     m_caret = caret;
@@ -293,7 +291,6 @@ void GraphBlockEditor::EndTextEdit()
                 m_block->RemoveAt(at);
             InvalidateTerminalRect(area);
         } else {
-            text->ComputeSize();
             recomputeBlockSize();
         }
     }
