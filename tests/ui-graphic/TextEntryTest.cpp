@@ -256,6 +256,27 @@ TEST_F(TextEntry, AClickBesideTheTextsStartsANewTextThatGoesAgainWhenLeftEmpty)
     EXPECT_EQ(Objects().size(), 2u);
 }
 
+TEST_F(TextEntry, AToolChangeEndsTheEntryAndUndoAbandonsIt)
+{
+    OpenZoomed();
+    DGrStaticText& old = AddText(40, 30, "ABC", Font("8x8"));
+    editor->BeginTextEdit(GrPoint(100, 80), true);
+    ASSERT_EQ(Objects().size(), 2u);
+    editor->SetTool(GraphBlockEditor::kToolPointer, 0);
+    EXPECT_FALSE(editor->IsEnteringText());
+    EXPECT_EQ(host.caretHidden, 0);
+    EXPECT_EQ(Objects(), std::vector<DBase*>({&old})) << "the empty new text went";
+
+    editor->BeginTextEdit(GrPoint(40 + 12, 34), true);
+    editor->TypeChar('x');
+    editor->Undo();
+    EXPECT_FALSE(editor->IsEnteringText());
+    EXPECT_EQ(editor->GetActiveObject(), nullptr);
+    EXPECT_EQ(host.caretHidden, 0);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(TextOf(*dynamic_cast<DGrStaticText*>(Objects().front())), "ABC");
+}
+
 // A resizable font is as wide as its whole text, so a character takes the font's width
 // over the character count. A text without characters measures by the default font's
 // width instead of dividing by a count of 0.
