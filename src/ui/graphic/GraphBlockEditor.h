@@ -27,10 +27,14 @@ class CRefIOTable;
 class DBase;
 class DGraphicBlock;
 class DGrObject;
+class DGrStaticText;
 class DSymbol;
 class GraphEditorHost;
 class TerminalDrawContext;
 class UndoInfo;
+namespace test {
+class GraphEditorTest;
+}
 
 class GraphBlockEditor : public RegionPainter {
 public:
@@ -293,6 +297,16 @@ private:
     void deleteAtCaret();
     // Ends the poly line, its last segment fixed at the device point, its segments grouped.
     void finishPolyLine(const GrPoint& device);
+    // Text entry: places the caret at the caret index of the entered text.
+    void placeCaret();
+    // In a project with several languages a static text is edited in its property sheet
+    // only; false (nothing opened) otherwise.
+    bool editTextInSheet(DGrStaticText& text);
+    // The end of a style setter: hint 22 when an object changed, the style bar updated.
+    void finishStyle(bool changed);
+    // The tests' fixture sets the press point and ends a poly line where the mouse
+    // handling is not at hand.
+    friend class test::GraphEditorTest;
 
     using Placement = GrRect (*)(const GrRect& reference, const GrRect& object, int32_t width, int32_t height);
 
