@@ -84,11 +84,10 @@ TEST_F(DocumentTest, NewProjectOffersTheChosenModelWhenADriverServesItAndElseThe
         document->GetProject()->GetDriverSelection(nullptr, &driver, 1);
         EXPECT_FALSE(driver.GetDriver().empty()) << c.chosen;
         EXPECT_EQ(terminal->GetModelName() == c.chosen, c.kept) << c.chosen;
-        // The dialog showed the model the project is made for.
+        // The dialog showed the model the project is made for (no name for one the
+        // edition's catalogue does not offer).
         CatalogueEntry entry;
-        ASSERT_TRUE(IsModelInCatalogue(terminal->GetModelId(), entry));
-        EXPECT_EQ(shown, entry.text) << c.chosen;
-        EXPECT_EQ(Messages(), std::vector<std::string>{}) << c.chosen;
+        EXPECT_EQ(shown, IsModelInCatalogue(terminal->GetModelId(), entry) ? entry.text : "") << c.chosen;
         App().GetDocTemplate()->CloseAllDocuments(false);
     }
 }

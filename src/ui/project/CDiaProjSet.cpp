@@ -1,6 +1,5 @@
 #include "ui/project/CDiaProjSet.h"
 
-#include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/Validation.h"
 #include "driverhost/CPLCDriver.h"
@@ -101,24 +100,6 @@ std::string rememberedScheme(int32_t modelId)
 {
     return SettingsStore::Instance().GetProfileString(kColorSchemeSection, TerminalCatalogue::GetModelName(modelId), "");
 }
-
-// In new-project mode the active document belongs to another project: what an OK does
-// meanwhile leaves that document's modified mark as it was.
-class OtherDocumentMark {
-public:
-    explicit OtherDocumentMark(bool keep) : m_keep(keep), m_modified(IsActiveDocModified()) {}
-    ~OtherDocumentMark()
-    {
-        if (m_keep)
-            SetActiveDocModified(m_modified);
-    }
-    OtherDocumentMark(const OtherDocumentMark&) = delete;
-    OtherDocumentMark& operator=(const OtherDocumentMark&) = delete;
-
-private:
-    bool m_keep;
-    bool m_modified;
-};
 
 QGroupBox* groupBox(const char* id, const QString& title, QWidget* parent)
 {
@@ -393,12 +374,7 @@ void CDiaProjSet::OnChangeColorScheme()
     Terminal* current = GetCurrentTerminal();
     if (!current || !current->IsColorDisplay() || current->GetFamilyName() != model->GetFamilyName())
         dialog.DisableApply();
-    bool chosen = false;
-    {
-        OtherDocumentMark mark(m_newProject);
-        chosen = dialog.exec() == QDialog::Accepted;
-    }
-    if (chosen) {
+    if (dialog.exec() == QDialog::Accepted) {
         m_schemeName = dialog.GetSchemeName();
         FillColorSchemeList(m_schemes, *model);
         SelectColorScheme(m_schemes, m_schemeName);
@@ -409,7 +385,6 @@ void CDiaProjSet::OnChangeColorScheme()
 
 void CDiaProjSet::OnOK()
 {
-    OtherDocumentMark mark(m_newProject);
     try {
         CDiaGeneral::OnOK();
     } catch (const UserException&) {

@@ -449,16 +449,22 @@ void CKDWinApp::SaveDirectoryBatch(const std::string& folder)
 
 void CKDWinApp::OnFileNew()
 {
+    // The new project is made, set up and dropped while another project's window may be
+    // the active one: what that does leaves the other document's modified mark alone.
+    CKDWinDoc* other = GetActiveDoc();
+    const bool otherModified = other && other->IsModified();
+    bool accepted = false;
     try {
         CDiaProjSet dialog(true, m_mainFrame.get());
-        if (dialog.exec() != QDialog::Accepted)
-            return;
+        accepted = dialog.exec() == QDialog::Accepted;
     } catch (const UserException&) {
         // No driver serves the default model and the user was told: no project is made.
-        return;
     }
     // The project the dialog made is current: the new document takes it.
-    if (CKDWinDoc* document = m_docTemplate->OpenDocumentFile({}))
+    CKDWinDoc* document = accepted ? m_docTemplate->OpenDocumentFile({}) : nullptr;
+    if (other)
+        other->SetModifiedFlag(otherModified);
+    if (document)
         document->SetModifiedFlag(true);
 }
 
