@@ -167,8 +167,8 @@ CDiaProjSet::CDiaProjSet(bool newProject, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &CDiaProjSet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDiaProjSet::reject);
     connect(changeModel, &QPushButton::clicked, this, &CDiaProjSet::OnChangeTerminal);
-    connect(change1, &QPushButton::clicked, this, &CDiaProjSet::OnChangeController1);
-    connect(m_change2, &QPushButton::clicked, this, &CDiaProjSet::OnChangeController2);
+    connect(change1, &QPushButton::clicked, this, [this] { OnChangeController(1); });
+    connect(m_change2, &QPushButton::clicked, this, [this] { OnChangeController(2); });
     connect(m_changeScheme, &QPushButton::clicked, this, &CDiaProjSet::OnChangeColorScheme);
 
     if (m_newProject) {
@@ -332,29 +332,18 @@ void CDiaProjSet::OnTerminalSelected()
     UpdateData(false);
 }
 
-void CDiaProjSet::OnChangeController1()
+void CDiaProjSet::OnChangeController(int controller)
 {
     std::unique_ptr<Terminal> model = chosenModel();
     if (!model)
         return;
-    CDiaSelectPLC dialog(*model, m_selection1, m_selection2, 1, this);
+    CDriverSelection& selection = controller == 1 ? m_selection1 : m_selection2;
+    std::string& text = controller == 1 ? m_text1 : m_text2;
+    // Controller 2's chooser gets selection 2 for both.
+    CDiaSelectPLC dialog(*model, selection, m_selection2, controller, this);
     if (dialog.exec() == QDialog::Accepted) {
-        m_selection1 = dialog.GetSelection();
-        m_text1 = dialog.GetResultText();
-    }
-    UpdateController2Controls(model.get());
-    UpdateData(false);
-}
-
-void CDiaProjSet::OnChangeController2()
-{
-    std::unique_ptr<Terminal> model = chosenModel();
-    if (!model)
-        return;
-    CDiaSelectPLC dialog(*model, m_selection2, m_selection2, 2, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        m_selection2 = dialog.GetSelection();
-        m_text2 = dialog.GetResultText();
+        selection = dialog.GetSelection();
+        text = dialog.GetResultText();
     }
     UpdateController2Controls(model.get());
     UpdateData(false);

@@ -49,8 +49,8 @@ protected:
 private:
     void OnChangeTerminal();
     void OnTerminalSelected();
-    void OnChangeController1();
-    void OnChangeController2();
+    // The driver chooser of controller 1 or 2.
+    void OnChangeController(int controller);
     void OnChangeColorScheme();
     void UpdateColorSchemeControls(Terminal* model);
     void UpdateController2Controls(Terminal* model);
