@@ -13,7 +13,6 @@
 #include "platform/VersionLibrary.h"
 #include "project/ActiveViewSeam.h"
 #include "project/DMain.h"
-#include "project/ProgramDefaults.h"
 #include "project/ProjectFile.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TerminalCatalogue.h"
