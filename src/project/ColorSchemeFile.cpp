@@ -130,6 +130,14 @@ bool DProject::LoadColorScheme(std::string name)
     return true;
 }
 
+bool DProject::SetColorScheme(const std::string& name)
+{
+    if (LoadColorScheme(name))
+        return true;
+    colorScheme.SetText("");
+    return false;
+}
+
 bool DProject::ColorSchemeFileExists(const std::string& name) const
 {
     return isCurrentDefault(name) || schemeFile(GetTerminal(), name).has_value();

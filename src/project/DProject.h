@@ -409,6 +409,10 @@ public:
     // would leave the colour folder (ColorScheme emptied), and without a colour terminal or
     // a readable file (ColorScheme keeps the name).
     bool LoadColorScheme(std::string name);
+    // The scheme the user chose for the project (OEM name): loaded as LoadColorScheme does,
+    // but a scheme that could not be loaded leaves ColorScheme empty, so that the project
+    // names no scheme it does not follow. An empty name clears the scheme.
+    bool SetColorScheme(const std::string& name);
     // True for "[Current default]" and a name whose scheme file can be read.
     bool ColorSchemeFileExists(const std::string& name) const;
     // Colours above the display's highest index become their nearest basic colour.

@@ -13,6 +13,7 @@
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "support/TagbridgeConnections.h"
+#include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -23,6 +24,7 @@
 #include "ui/shell/ShellAccessors.h"
 
 #include <QDropEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QPushButton>
@@ -42,6 +44,8 @@ using DocumentTest = ShellTest;
 TEST_F(DocumentTest, NewMakesAModifiedProjectCurrentInItsOwnWindow)
 {
     ASSERT_TRUE(Start());
+    // The project settings dialog comes first; its OK takes the defaults it shows.
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     App().OnFileNew();
     CKDWinDoc* document = GetActiveDoc();
     ASSERT_NE(document, nullptr);
@@ -55,30 +59,35 @@ TEST_F(DocumentTest, NewMakesAModifiedProjectCurrentInItsOwnWindow)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Save changes to Project1?"});
 }
 
-TEST_F(DocumentTest, NewProjectKeepsTheChosenModelWhenADriverServesItAndElseSaysWhatItGot)
+TEST_F(DocumentTest, NewProjectOffersTheChosenModelWhenADriverServesItAndElseTheOneItGets)
 {
     ASSERT_TRUE(Start());
     struct Case {
         const char* chosen;
         bool kept;
     };
-    // The first became a project for another model with no word about the change.
+    // A model that no installed driver serves gives way to one that a driver serves, which
+    // the dialog shows before anything is made.
     for (const Case c : {Case{"TAVIRO60_420", true}, Case{"NO_SUCH_MODEL", false}}) {
         Settings().WriteProfileString("General", "Terminal", c.chosen);
         m_prompt.ClearAsked();
+        std::string shown;
+        WhenModal([&shown](QWidget* dialog) {
+            shown = dialog->findChild<QLabel*>("1004")->text().toStdString();
+            static_cast<QDialog*>(dialog)->accept();
+        });
         App().OnFileNew();
         CKDWinDoc* document = GetActiveDoc();
         ASSERT_NE(document, nullptr) << c.chosen;
-        const std::string model = document->GetProject()->GetTerminal()->GetModelName();
+        Terminal* terminal = document->GetProject()->GetTerminal();
         CDriverSelection driver;
         document->GetProject()->GetDriverSelection(nullptr, &driver, 1);
         EXPECT_FALSE(driver.GetDriver().empty()) << c.chosen;
-        const std::string report = "No installed driver serves the terminal model " + std::string(c.chosen) +
-                                   ": the new project is made for " + model + " with the driver " +
-                                   driver.GetDriver() + " -" + driver.GetProtocol() + " -" + driver.GetModel() + ".";
-        const std::vector<std::string> messages = Messages();
-        EXPECT_EQ(model == c.chosen, c.kept) << c.chosen;
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), report), c.kept ? 0 : 1) << c.chosen;
+        EXPECT_EQ(terminal->GetModelName() == c.chosen, c.kept) << c.chosen;
+        // The dialog showed the model the project is made for (no name for one the
+        // edition's catalogue does not offer).
+        CatalogueEntry entry;
+        EXPECT_EQ(shown, IsModelInCatalogue(terminal->GetModelId(), entry) ? entry.text : "") << c.chosen;
         App().GetDocTemplate()->CloseAllDocuments(false);
     }
 }

@@ -90,6 +90,20 @@ bool DKeyContainer::StoreKey(int32_t keyNo, const DKey& key)
     return true;
 }
 
+void DKeyContainer::StoreModelDefaultKeys()
+{
+    Terminal* terminal = GetCurrentTerminal();
+    const TFKey* range = terminal ? terminal->GetFunctionKeys() : nullptr;
+    if (!range || !range->HasKeys())
+        return;
+    for (int32_t keyNo = range->GetFirstKeyNo(); keyNo <= range->GetLastKeyNo(); ++keyNo) {
+        if (const DKey* key = FindKey(keyNo); key && !key->IsUnused())
+            continue;
+        // A default that defines nothing only removes the unused key.
+        StoreKey(keyNo, DKey(keyNo));
+    }
+}
+
 bool DKeyContainer::IsInBlock() const
 {
     const DBase* owner = GetParent();

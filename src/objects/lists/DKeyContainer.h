@@ -25,6 +25,10 @@ public:
     // An empty definition deletes the key of that number (true also when there was none);
     // any other is copied into the stored or a new key under that number.
     bool StoreKey(int32_t keyNo, const DKey& key);
+    // Every function key number of the current terminal keeps a key that defines
+    // something; any other number gets the model's default key for it, or no key when that
+    // default defines nothing. Nothing without a terminal with function keys.
+    void StoreModelDefaultKeys();
     // True when the list belongs to a graphic, system or text block.
     bool IsInBlock() const;
     // Reads key records until the message holds no more; every key that is not empty is

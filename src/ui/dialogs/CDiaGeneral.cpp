@@ -124,6 +124,7 @@ bool CDiaGeneral::ValidateAndStore()
 {
     if (!UpdateData(true))
         return false;
+    m_flags &= ~kEndAsCancel;
     if (Validate()) {
         UpdateData(true);
         resumeToolPalettes();
@@ -133,6 +134,8 @@ bool CDiaGeneral::ValidateAndStore()
             RefreshDependentViews();
         return true;
     }
+    if (m_flags & kEndAsCancel)
+        return false;
     QWidget* focus = QApplication::focusWidget();
     ShowValidationError();
     FocusWithSelection(focus);
@@ -190,6 +193,8 @@ void CDiaGeneral::OnOK()
 {
     if (ValidateAndStore())
         QDialog::accept();
+    else if (m_flags & kEndAsCancel)
+        OnCancel();
 }
 
 void CDiaGeneral::OnCancel()

@@ -27,6 +27,9 @@ class CDiaGeneral : public QDialog {
 public:
     static constexpr uint32_t kTrackEdits = 1;
     static constexpr uint32_t kModified = 2;
+    // Set by a Validate whose question the user refused: OK then shows no message, stores
+    // nothing and ends the dialog as Cancel does.
+    static constexpr uint32_t kEndAsCancel = 4;
 
     explicit CDiaGeneral(QWidget* parent = nullptr);
     ~CDiaGeneral() override;

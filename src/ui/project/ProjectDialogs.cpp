@@ -4,6 +4,7 @@
 #include "driverhost/IONamingDrvInt.h"
 #include "platform/Numbers.h"
 #include "project/DProject.h"
+#include "ui/project/CDiaProjSet.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
 
@@ -17,6 +18,9 @@ void RegisterProjectDialogs()
         const IONamingDrvInt* naming = project && controller ? project->GetControllerIONaming(*controller) : nullptr;
         const std::string dialog = naming ? naming->NameFileDialogClass() : std::string();
         return dialog.empty() ? nullptr : CreateRegisteredDialog(dialog, parent, argument);
+    });
+    RegisterDialog("CDiaProjSet", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CDiaProjSet>(parent);
     });
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the project dialogs for the commands that run them ("ShowIONamingDialog":
+// Registers the project dialogs for the commands that run them (the project settings;
+// "ShowIONamingDialog":
 // the name-file dialog of the controller the argument names, as its driver asks for) and
 // installs the language tool's menus in the main window.
 

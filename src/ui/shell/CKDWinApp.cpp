@@ -1,25 +1,20 @@
 #include "ui/shell/CKDWinApp.h"
 
 #include "core/ProjectAccessors.h"
-#include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
+#include "platform/Exceptions.h"
 #include "platform/LanguageFile.h"
 #include "platform/Numbers.h"
 #include "platform/ProgressSink.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
-#include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
 #include "platform/VersionLibrary.h"
 #include "project/ActiveViewSeam.h"
 #include "project/DMain.h"
-#include "project/DProject.h"
-#include "project/ProgramDefaults.h"
 #include "project/ProjectFile.h"
-#include "standins/NewProjectSettingsStandIn.h"
 #include "terminal/EditionTables.h"
-#include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 #include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CAboutDlg.h"
@@ -33,6 +28,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/graphic/GraphicDialogs.h"
+#include "ui/project/CDiaProjSet.h"
 #include "ui/project/ProjectDialogs.h"
 #include "ui/settings/SettingsDialogs.h"
 #include "ui/transfer/TransferDialogs.h"
@@ -87,23 +83,6 @@ bool isReadable(const std::filesystem::path& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
-}
-
-// A new project made for another model than the one chosen in the settings (no installed
-// driver serves that one) says which model and driver it got.
-void reportSubstitutedModel(DProject& project)
-{
-    const std::string chosen = GetProfileStringWithDefaults(kGeneral, "Terminal");
-    Terminal* terminal = project.GetTerminal();
-    if (chosen.empty() || !terminal || EqualsNoCase(terminal->GetModelName(), chosen))
-        return;
-    CDriverSelection driver;
-    project.GetDriverSelection(nullptr, &driver, 1);
-    GetUserPrompt().ShowMessage("No installed driver serves the terminal model " + chosen +
-                                    ": the new project is made for " + terminal->GetModelName() +
-                                    " with the driver " + driver.GetDriver() + " -" + driver.GetProtocol() +
-                                    " -" + driver.GetModel() + ".",
-                                {}, UserPrompt::Icon::Warning);
 }
 
 } // namespace
@@ -469,13 +448,23 @@ void CKDWinApp::SaveDirectoryBatch(const std::string& folder)
 
 void CKDWinApp::OnFileNew()
 {
-    if (!RunNewProjectSettings())
-        return;
-    CKDWinDoc* document = m_docTemplate->OpenDocumentFile({});
-    if (!document)
-        return;
-    document->SetModifiedFlag(true);
-    reportSubstitutedModel(*document->GetProject());
+    // The new project is made, set up and dropped while another project's window may be
+    // the active one: what that does leaves the other document's modified mark alone.
+    CKDWinDoc* other = GetActiveDoc();
+    const bool otherModified = other && other->IsModified();
+    bool accepted = false;
+    try {
+        CDiaProjSet dialog(true, m_mainFrame.get());
+        accepted = dialog.exec() == QDialog::Accepted;
+    } catch (const UserException&) {
+        // No driver serves the default model and the user was told: no project is made.
+    }
+    // The project the dialog made is current: the new document takes it.
+    CKDWinDoc* document = accepted ? m_docTemplate->OpenDocumentFile({}) : nullptr;
+    if (other)
+        other->SetModifiedFlag(otherModified);
+    if (document)
+        document->SetModifiedFlag(true);
 }
 
 void CKDWinApp::OnFileOpen()

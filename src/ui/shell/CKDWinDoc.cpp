@@ -14,7 +14,6 @@
 #include "setup/DPortSel.h"
 #include "setup/SetupAccessors.h"
 #include "terminal/EditionTables.h"
-#include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaProgress.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -90,15 +89,7 @@ void applyDefaultKeys(DProject& project)
         if (key && key->IsUnused())
             key->Assign(DKey(static_cast<int32_t>(key->no.GetValue())));
     }
-    const TFKey* range = terminal->GetFunctionKeys();
-    if (!range || !range->HasKeys())
-        return;
-    for (int32_t keyNo = range->GetFirstKeyNo(); keyNo <= range->GetLastKeyNo(); ++keyNo) {
-        if (const DKey* key = keys->FindKey(keyNo); key && !key->IsUnused())
-            continue;
-        // A default that defines nothing only removes the unused key.
-        keys->StoreKey(keyNo, DKey(keyNo));
-    }
+    keys->StoreModelDefaultKeys();
 }
 
 bool isReadableAndWritable(const std::string& path)
