@@ -4,6 +4,7 @@
 #include "driverhost/IONamingDrvInt.h"
 #include "platform/Numbers.h"
 #include "project/DProject.h"
+#include "ui/project/BlockHeaderDialogs.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterProjectDialogs()
         const std::string dialog = naming ? naming->NameFileDialogClass() : std::string();
         return dialog.empty() ? nullptr : CreateRegisteredDialog(dialog, parent, argument);
     });
+    RegisterBlockHeaderDialogs();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }
