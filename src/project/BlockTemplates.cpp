@@ -71,16 +71,19 @@ void copySymbols(const std::vector<std::string>& names, DProject& from, DProject
     }
 }
 
-// The first block of a read template that is no system block.
+// The first block of a read template that the file holds: the reader adds the system
+// blocks of the model, which a template never holds (the header dialog offers no
+// template of them).
 DBlock* templateBlock(DProject& project)
 {
     DBlockContainer* blocks = blocksOf(project);
-    if (!blocks)
+    Terminal* terminal = project.GetTerminal();
+    if (!blocks || !terminal)
         return nullptr;
     DContainer::Position at;
     for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
         auto* block = static_cast<DBlock*>(child);
-        if (!block->IsSystemBlock())
+        if (!block->IsSystemBlock() && !terminal->IsSystemBlockNo(block->GetNo()))
             return block;
     }
     return nullptr;

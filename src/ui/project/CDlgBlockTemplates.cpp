@@ -83,7 +83,7 @@ CDlgBlockTemplates::CDlgBlockTemplates(DBlock* block, QWidget* parent)
 CDlgBlockTemplates::CDlgBlockTemplates(std::unique_ptr<DBlock> owned, bool save, int32_t filterString,
                                        int32_t extensionString, const std::string& fileName,
                                        const std::string& folder, QWidget* parent)
-    : CDlgBlockTemplates(owned.get(), std::move(owned), save, filterString, extensionString, fileName, folder, parent)
+    : CDlgBlockTemplates(nullptr, std::move(owned), save, filterString, extensionString, fileName, folder, parent)
 {
 }
 
@@ -92,7 +92,7 @@ CDlgBlockTemplates::CDlgBlockTemplates(DBlock* block, std::unique_ptr<DBlock> ow
                                        const std::string& folder, QWidget* parent)
     : CKDFileDialog(!save, GetEditionString(extensionString), fileName,
                     kFlags | (save ? 0u : static_cast<uint32_t>(CKDFileDialog::FileMustExist)), parent),
-      m_owned(std::move(owned)), m_block(block), m_save(save)
+      m_owned(std::move(owned)), m_block(m_owned ? m_owned.get() : block), m_save(save)
 {
     const auto [description, pattern] = splitFilter(GetEditionString(filterString));
     AddFilter(description, pattern, true);

@@ -50,6 +50,7 @@ protected:
     std::unique_ptr<DBlock>& ImportedBlock() { return m_importedBlock; }
 
 private:
+    // The block is the owned one when one is given.
     CDlgBlockTemplates(DBlock* block, std::unique_ptr<DBlock> owned, bool save, int32_t filterString,
                        int32_t extensionString, const std::string& fileName, const std::string& folder,
                        QWidget* parent);
