@@ -1,18 +1,24 @@
 #include "ui/project/BlockCreation.h"
 
 #include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DTextBlock.h"
 #include "terminal/TDisplay.h"
+#include "platform/Numbers.h"
+#include "platform/UserPrompt.h"
 #include "terminal/Terminal.h"
 #include "ui/shell/ViewOpening.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace td {
 
 namespace {
+
+constexpr int32_t kBlockCreatedHint = 1;
 
 TDisplay* currentDisplay()
 {
@@ -80,6 +86,32 @@ void ApplyScreenSizeChoice(DTextBlock& block, int32_t choice, bool reportWhenAli
         block.screenSize.SetRowsColumns(display->GetTextRows(), display->GetTextColumns());
     else
         block.screenSize.SetValue(DFScreenSize::kReport);
+}
+
+int32_t EnteredBlockNumber(const QLineEdit& edit)
+{
+    return ParseInt32Strict(edit.text().trimmed().toStdString()).value_or(-1);
+}
+
+void RefuseTakenBlockNumber(QLineEdit& edit)
+{
+    GetUserPrompt().ShowMessage("Selected block already exists!", "Warning", UserPrompt::Icon::Warning);
+    edit.setFocus(Qt::OtherFocusReason);
+    edit.selectAll();
+}
+
+DBlock* CreateBlockLike(int32_t number, const DBlock& scratch, bool fromTemplate)
+{
+    DBlockContainer* blocks = GetBlockContainer();
+    DBlock* block = blocks ? blocks->CreateBlockWithHeader(number, scratch.IsGraphicBlock(), scratch) : nullptr;
+    if (!block)
+        return nullptr;
+    UpdateAllViewsOfActiveDoc(nullptr, kBlockCreatedHint, block);
+    if (fromTemplate) {
+        block->CopyFrom(scratch);
+        block->SetNo(number);
+    }
+    return block;
 }
 
 void OpenBlockEditor(const DBlock& block)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class QLineEdit;
 class QRadioButton;
 
 namespace td {
@@ -33,6 +34,16 @@ void ApplyNewTextBlockWidth(DTextBlock& block, bool fixedWidth, bool lineBreaks)
 // rows and columns of that size, or "Report". With reportWhenAlike an alternative size that
 // shares its rows or its columns with the primary one is stored as "Report".
 void ApplyScreenSizeChoice(DTextBlock& block, int32_t choice, bool reportWhenAlike);
+
+// The number typed into a block number edit; -1 when it is none.
+int32_t EnteredBlockNumber(const QLineEdit& edit);
+// "Selected block already exists!" (caption "Warning"); the number edit takes the focus
+// with its text selected.
+void RefuseTakenBlockNumber(QLineEdit& edit);
+// The current project's block list makes the block of the number with the kind and header
+// of scratch and every view is told (hint 1); a block taken from a template is copied into
+// it whole, keeping the number. Null when the list refuses the block.
+DBlock* CreateBlockLike(int32_t number, const DBlock& scratch, bool fromTemplate);
 
 // Opens the graphic or text editor of the block.
 void OpenBlockEditor(const DBlock& block);

@@ -4,7 +4,6 @@
 #include "core/Validation.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
-#include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DUnicodeCharacters.h"
@@ -59,7 +58,6 @@ constexpr int32_t kObjectChangedHint = 19;
 constexpr int kAttachLength = 8;
 constexpr int kPasswordLength = 6;
 constexpr int kNumberDigits = 3;
-constexpr const char* kBlockExists = "Selected block already exists!";
 constexpr const char* kSaveBeforeExport = "Block header has changed. Save it before exporting it.";
 
 struct SignalCaption {
@@ -268,7 +266,7 @@ bool CDiaBlockHeader::isSystemNumber() const
 
 int32_t CDiaBlockHeader::enteredNumber() const
 {
-    return ParseInt32Strict(m_number->text().trimmed().toStdString()).value_or(-1);
+    return EnteredBlockNumber(*m_number);
 }
 
 void CDiaBlockHeader::attachSignals()
@@ -630,9 +628,7 @@ void CDiaBlockHeader::OnOK()
     const int32_t number = enteredNumber();
     const bool used = blocks && number >= 0 && blocks->FindBlock(number);
     if (used && (m_fromTemplate || number != m_startNo)) {
-        GetUserPrompt().ShowMessage(kBlockExists, "Warning", UserPrompt::Icon::Warning);
-        m_number->setFocus(Qt::OtherFocusReason);
-        m_number->selectAll();
+        RefuseTakenBlockNumber(*m_number);
         return;
     }
     if (number < 0) {
@@ -656,15 +652,10 @@ void CDiaBlockHeader::StoreToProject()
     const int32_t number = enteredNumber();
     DBlock* block = m_block;
     if (m_creating) {
-        const bool graphic = m_scratch->IsGraphicBlock();
-        block = blocks->CreateBlockWithHeader(number, graphic, *m_scratch);
+        block = CreateBlockLike(number, *m_scratch, m_fromTemplate);
         if (!block)
             return;
-        tellViews(kBlockCreatedHint, block);
-        if (m_fromTemplate) {
-            block->CopyFrom(*m_scratch);
-            block->SetNo(number);
-        } else {
+        if (!m_fromTemplate) {
             if (auto* text = dynamic_cast<DTextBlock*>(block))
                 ApplyNewTextBlockWidth(*text, m_fixedWidth->isChecked(), m_lineBreaks->isChecked());
             block->GetKeyField().CopyFrom(m_scratch->GetKeyField());

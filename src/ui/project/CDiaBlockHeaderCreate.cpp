@@ -7,8 +7,6 @@
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DUnicodeCharacters.h"
 #include "platform/CodePage.h"
-#include "platform/Numbers.h"
-#include "platform/UserPrompt.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/DialogItems.h"
@@ -35,7 +33,6 @@ namespace {
 
 constexpr int32_t kBlockCreatedHint = 1;
 constexpr int kNumberDigits = 3;
-constexpr const char* kBlockExists = "Selected block already exists!";
 
 bool graphicByDefault(int32_t number)
 {
@@ -102,7 +99,7 @@ CDiaBlockHeaderCreate::~CDiaBlockHeaderCreate() = default;
 
 int32_t CDiaBlockHeaderCreate::enteredNumber() const
 {
-    return ParseInt32Strict(m_number->text().trimmed().toStdString()).value_or(-1);
+    return EnteredBlockNumber(*m_number);
 }
 
 void CDiaBlockHeaderCreate::OnInitItems()
@@ -189,9 +186,7 @@ void CDiaBlockHeaderCreate::OnOK()
     DBlockContainer* blocks = GetBlockContainer();
     const int32_t number = enteredNumber();
     if (number != m_startNo && blocks && blocks->FindBlock(number)) {
-        GetUserPrompt().ShowMessage(kBlockExists, "Warning", UserPrompt::Icon::Warning);
-        m_number->setFocus(Qt::OtherFocusReason);
-        m_number->selectAll();
+        RefuseTakenBlockNumber(*m_number);
         return;
     }
     CDiaGeneral::OnOK();
@@ -200,19 +195,10 @@ void CDiaBlockHeaderCreate::OnOK()
 void CDiaBlockHeaderCreate::StoreToProject()
 {
     WaitCursor wait;
-    DBlockContainer* blocks = GetBlockContainer();
-    if (!blocks)
-        return;
     m_prototype->name.SetText(AnsiToOem(ToAnsi(m_name->text())));
-    const int32_t number = enteredNumber();
-    DBlock* block = blocks->CreateBlockWithHeader(number, m_prototype->IsGraphicBlock(), *m_prototype);
+    DBlock* block = CreateBlockLike(enteredNumber(), *m_prototype, m_fromTemplate);
     if (!block)
         return;
-    UpdateAllViewsOfActiveDoc(nullptr, kBlockCreatedHint, block);
-    if (m_fromTemplate) {
-        block->CopyFrom(*m_prototype);
-        block->SetNo(number);
-    }
     m_prototype.reset();
     block->ApplyColorScheme();
     if (auto* text = dynamic_cast<DTextBlock*>(block)) {
