@@ -11,8 +11,10 @@
 #include "project/DProject.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/TDisplay.h"
+#include "ui/project/BlockHeaderDialogs.h"
 #include "ui/project/BlockHeaderSeam.h"
 #include "ui/project/CDiaBlockHeader.h"
+#include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ViewOpening.h"
 
 #include <QCheckBox>
@@ -353,6 +355,21 @@ TEST_F(BlockHeaderDialog, StatusAndMailGoThroughTheInstalledDialogs)
         EXPECT_EQ(runs[2], "choose");
         EXPECT_EQ(Block(kTextBlockNo)->mailTo.Get(), "ops");
     }
+}
+
+TEST_F(BlockHeaderDialog, RegisteredDialogEditsCreatesOrOpensNothing)
+{
+    OpenFixture(kKeysProject);
+    std::unique_ptr<QDialog> edit = CreateRegisteredDialog("CDiaBlockHeader", nullptr, "3");
+    auto* header = dynamic_cast<CDiaBlockHeader*>(edit.get());
+    ASSERT_NE(header, nullptr);
+    header->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(header));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(FindDialogItem(header, Header::kNumber))->text(), "3");
+    EXPECT_NE(dynamic_cast<CDiaBlockHeader*>(CreateRegisteredDialog("CDiaBlockHeader", nullptr, "").get()), nullptr);
+    EXPECT_EQ(CreateRegisteredDialog("CDiaBlockHeader", nullptr, "77"), nullptr);
+    EXPECT_FALSE(OpenBlockHeaderDialog(77));
+    EXPECT_TRUE(Messages().empty());
 }
 
 } // namespace
