@@ -4,6 +4,7 @@
 #include "ui/ShellFixture.h"
 
 #include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlock.h"
 #include "project/DProject.h"
 #include "setup/DPortSel.h"
 #include "setup/SetupAccessors.h"
@@ -18,6 +19,7 @@
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/DocumentCommands.h"
 #include "ui/shell/MenuResources.h"
+#include "ui/shell/ViewOpening.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -262,9 +264,12 @@ TEST_F(DocumentCommandsTest, BlockHeaderNeedsAWindowThatShowsABlock)
         Frame()->UpdateCommandStates();
         EXPECT_EQ(Enabled(30019), c.enabled) << c.viewKind;
     }
+    // The header dialog runs on the block the window stands for.
+    const DBlock* block = GetActiveFrameBlock();
+    ASSERT_NE(block, nullptr);
     Record("CDiaBlockHeader");
     Frame()->OnCommand(30019);
-    EXPECT_EQ(m_runs, std::vector<std::string>{"CDiaBlockHeader()"});
+    EXPECT_EQ(m_runs, std::vector<std::string>{"CDiaBlockHeader(" + std::to_string(block->GetNo()) + ")"});
 }
 
 TEST_F(DocumentCommandsTest, TransferAsksToSynchronizeAlarmsOnlyWhenManualAndPossible)

@@ -30,6 +30,15 @@ public:
     DBlock* CreateBlockWithHeader(int32_t blockNo, bool graphic, const DBlock& source);
     // Removes and deletes the block of that number; false when there is none.
     bool DeleteBlock(int32_t blockNo);
+    // The lowest user block number of the current terminal that no block has; -1 when
+    // every one is taken.
+    int32_t GetFirstFreeBlockNo();
+    // Gives the block oldNo the number newNo and moves every reference to it along: the
+    // jumps of every block, the block-jump keys and touch keys, the block's own and the
+    // global function keys, the block-jump steps of the macros and the background block
+    // numbers of the other blocks. The list stays in number order. False (nothing
+    // changes) when there is no block oldNo or newNo is taken.
+    bool RenumberBlock(int32_t oldNo, int32_t newNo);
     // A block for every system block number of the current terminal that has none.
     void CreateMissingSystemBlocks();
     void ApplyColorSchemeToBlocks();

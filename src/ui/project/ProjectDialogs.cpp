@@ -4,6 +4,7 @@
 #include "driverhost/IONamingDrvInt.h"
 #include "platform/Numbers.h"
 #include "project/DProject.h"
+#include "ui/project/BlockHeaderDialogs.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
@@ -22,6 +23,7 @@ void RegisterProjectDialogs()
     RegisterDialog("CDiaProjSet", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
         return std::make_unique<CDiaProjSet>(parent);
     });
+    RegisterBlockHeaderDialogs();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }

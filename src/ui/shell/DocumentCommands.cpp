@@ -3,6 +3,7 @@
 #include "core/ProjectAccessors.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/TagbridgeSeam.h"
+#include "objects/blocks/DBlock.h"
 #include "platform/Exceptions.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -14,6 +15,7 @@
 #include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaProgress.h"
+#include "ui/project/BlockHeaderDialogs.h"
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDFileDialog.h"
@@ -49,7 +51,6 @@ constexpr uint32_t kSyncAlarmsQuestion = 936;
 constexpr int32_t kShowTerminalHint = 21;
 constexpr int32_t kToolTipsHint = 50;
 constexpr int32_t kIOChangedHint = 4;
-constexpr int32_t kBlockHeaderHint = 2;
 constexpr int32_t kMaxLanguageTablesForNew = 9;
 constexpr uint32_t kEmptiedPanes[] = {30186, 30187};
 // The program the bitmap editor command starts when the setting names none, or names
@@ -212,6 +213,12 @@ void onExportTransferFile()
         GetUserPrompt().ShowMessage(LoadResString(kFailedToOpen) + "\n" + path + "\n" + error.what(), {},
                                     UserPrompt::Icon::Warning);
     }
+}
+
+void onBlockHeader()
+{
+    if (const DBlock* block = GetActiveFrameBlock())
+        OpenBlockHeaderDialog(block->GetNo());
 }
 
 void onShowTerminal()
@@ -435,7 +442,7 @@ std::vector<DocumentCommand> makeCommands()
         dialog(30160, "", "CDiaSetupPortSelection"),
         dialog(30150, "Object/Library", "CDlgGrGroupTemplates", &showsGraphicEditor),
         action(30017, "", &onBitmapEditor),
-        dialog(30019, "", "CDiaBlockHeader", &hasActiveBlock, "", false, kBlockHeaderHint),
+        action(30019, "", &onBlockHeader, &hasActiveBlock),
         action(30051, "Transfer/Project...", &onTransfer, nullptr, nullptr, palettes),
         dialog(30054, "Transfer/Comm settings...", "CDiaComParam", nullptr, "", palettes),
         action(30167, "Help/Controller Help", &onControllerHelp, &hasDefaultDriver),

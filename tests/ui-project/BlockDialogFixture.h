@@ -1,0 +1,64 @@
+#pragma once
+// The fixture of the block dialog tests: the real shell with a fixture project of the front
+// panel tests (tests/data/panels: the 70-line model with the graphic blocks 0 "Main",
+// 3 "Pumps" and 12 and the text block 7) or a small project of another model opened as a
+// document, and the template folders of the run forgotten.
+
+#include "ui-panels/PanelFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "terminal/Terminal.h"
+#include "ui/project/CDlgBlockTemplates.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <fstream>
+#include <string>
+
+namespace td::test {
+
+class BlockDialogTest : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        CDlgBlockTemplates::BlockTemplateFolder().clear();
+        CDlgBlockTemplates::GroupTemplateFolder().clear();
+    }
+
+    // A new project of the model over the internal driver, opened as a document.
+    void OpenModel(const std::string& model)
+    {
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+        ASSERT_TRUE(Start());
+        const std::filesystem::path path = m_temp / (model + ".hna");
+        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
+                            << "\nPLCDriver=Intern\nPLCProtocol=Intern\nPLCModel=Intern\n";
+        m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        ASSERT_NE(m_document, nullptr) << (Messages().empty() ? std::string() : Messages().back());
+        SetCurrentProject(m_document->GetProject());
+        m_document->SetModifiedFlag(false);
+    }
+
+    DBlock* Block(int32_t blockNo) { return GetBlockContainer()->FindBlock(blockNo); }
+    Terminal& Model() { return *GetCurrentTerminal(); }
+
+    // Replaces the text of a line edit as a user does: select all, type.
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+    }
+    static bool Shown(const QWidget* widget) { return widget && !widget->isHidden(); }
+};
+
+} // namespace td::test
