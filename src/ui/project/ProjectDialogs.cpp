@@ -4,6 +4,8 @@
 #include "driverhost/IONamingDrvInt.h"
 #include "platform/Numbers.h"
 #include "project/DProject.h"
+#include "ui/project/CDiaVerifyErrors.h"
+#include "ui/project/CViewTest.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
 
@@ -18,6 +20,8 @@ void RegisterProjectDialogs()
         const std::string dialog = naming ? naming->NameFileDialogClass() : std::string();
         return dialog.empty() ? nullptr : CreateRegisteredDialog(dialog, parent, argument);
     });
+    CViewTest::Register();
+    CDiaVerifyErrors::Install();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }

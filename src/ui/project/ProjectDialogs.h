@@ -1,7 +1,8 @@
 #pragma once
 // Registers the project dialogs for the commands that run them ("ShowIONamingDialog":
-// the name-file dialog of the controller the argument names, as its driver asks for) and
-// installs the language tool's menus in the main window.
+// the name-file dialog of the controller the argument names, as its driver asks for),
+// registers the project test's view, installs the verify errors dialog and installs the
+// language tool's menus in the main window.
 
 namespace td {
 
