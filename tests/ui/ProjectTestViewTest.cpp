@@ -1,29 +1,19 @@
 // The project test through the main window's command, offscreen on real project files: the
 // result window with its rows, Edit..., the rows an update or a stale object removes, Copy,
-// a second test, a clean test and the valid project's message. Then the verify errors
-// dialog over the real verification list, after a verify against the terminal simulator.
+// a second test, a clean test and the valid project's message.
 
 #include "ShellFixture.h"
+#include "ListRows.h"
 
 #include "core/ProjectAccessors.h"
-#include "core/VerifySeam.h"
-#include "driverhost/VerifyList.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/text/DTxAnaNumeric.h"
-#include "project/DMain.h"
 #include "project/DProject.h"
-#include "project/ProjectFile.h"
-#include "project/TransferSession.h"
-#include "support/PopulatedProject.h"
-#include "support/ProjectTerminal.h"
-#include "support/SimulatorLine.h"
-#include "transfer/DKDPort.h"
 #include "ui/controls/CJQListCtrl.h"
 #include "ui/dialogs/DialogItems.h"
-#include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CViewTest.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -34,9 +24,7 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewRegistry.h"
 #include "ui/text/CViewText.h"
-#include "ui/transfer/CDiaTransfer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -44,7 +32,6 @@
 #include <QTest>
 
 #include <fstream>
-#include <optional>
 
 namespace td::test {
 namespace {
@@ -52,24 +39,6 @@ namespace {
 constexpr uint32_t kProjectTest = 30064;
 constexpr uint32_t kEditCopy = 57634;
 constexpr int32_t kBlockNo = 5;
-
-std::vector<std::string> rowsOf(const CJQListCtrl& list)
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < list.CountItems(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < list.columnCount(); ++column)
-            cells << list.topLevelItem(row)->text(column);
-        rows.push_back(cells.join(" | ").toStdString());
-    }
-    return rows;
-}
-
-void clickRow(CJQListCtrl& list, int row, Qt::KeyboardModifiers modifiers = {})
-{
-    const QRect cell = list.visualItemRect(list.topLevelItem(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, cell.center());
-}
 
 class ProjectTestViewTest : public ShellTest {
 protected:
@@ -137,7 +106,7 @@ TEST_F(ProjectTestViewTest, AnInvalidProjectOpensTheViewWithOneRowPerFaultInChec
     CJQListCtrl& list = *view->GetList();
     EXPECT_EQ(list.headerItem()->text(0), "Error message");
     EXPECT_EQ(list.header()->sectionSize(0), list.width() - 20);
-    const std::vector<std::string> rows = rowsOf(list);
+    const std::vector<std::string> rows = ListRowTexts(list);
     ASSERT_EQ(rows.size(), 3u) << testing::PrintToString(rows);
     for (const std::string& row : rows)
         EXPECT_NE(row.find(" - "), std::string::npos) << row;
@@ -151,7 +120,7 @@ TEST_F(ProjectTestViewTest, AnInvalidProjectOpensTheViewWithOneRowPerFaultInChec
         if (list.topLevelItem(row)->text(0).startsWith("Numeric"))
             numericRow = row;
     ASSERT_GE(numericRow, 0) << testing::PrintToString(rows);
-    clickRow(list, numericRow);
+    ClickListRow(list, numericRow);
     EXPECT_TRUE(edit->isEnabled());
     QTest::mouseClick(edit, Qt::LeftButton);
     auto* editor = dynamic_cast<CViewText*>(GetActiveChildView());
@@ -191,7 +160,7 @@ TEST_F(ProjectTestViewTest, RowsGoWhenTheirObjectLeavesTheProject)
     const int stale = rowOf("Alarm");
     ASSERT_GE(stale, 0);
     EXPECT_EQ(list.topLevelItem(stale)->text(0).toStdString(), alarmRow);
-    clickRow(list, stale);
+    ClickListRow(list, stale);
     QTest::mouseClick(static_cast<QPushButton*>(FindDialogItem(view->GetForm(), CViewTest::kIdEdit)), Qt::LeftButton);
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
     EXPECT_EQ(m_prompt.Asked()[0].text, "Object not found");
@@ -254,8 +223,8 @@ TEST_F(ProjectTestViewTest, CopyPutsTheSelectedRowsEachEndedByCrLf)
     ASSERT_TRUE(view->HandlesCommand(kEditCopy, enabled));
     EXPECT_FALSE(enabled);
     QApplication::clipboard()->setText("before");
-    clickRow(list, 0);
-    clickRow(list, 2, Qt::ControlModifier);
+    ClickListRow(list, 0);
+    ClickListRow(list, 2, Qt::ControlModifier);
     ASSERT_TRUE(view->HandlesCommand(kEditCopy, enabled));
     EXPECT_TRUE(enabled);
     // Two rows: Edit... needs exactly one.
@@ -263,107 +232,6 @@ TEST_F(ProjectTestViewTest, CopyPutsTheSelectedRowsEachEndedByCrLf)
     Frame().OnCommand(kEditCopy);
     EXPECT_EQ(QApplication::clipboard()->text(),
               list.topLevelItem(0)->text(0) + "\r\n" + list.topLevelItem(2)->text(0) + "\r\n");
-}
-
-class VerifyErrorsTest : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        ASSERT_TRUE(Start());
-        line.UseAsCom1();
-        DKDPort& port = GetMain()->GetTransferPort();
-        port.SetDefaults();
-        port.GetTimeoutField().SetValue(kAnswerTimeoutMs);
-        port.GetRetryField().SetValue(1);
-        RememberedTransferChoices() = TransferChoices();
-        RememberedTransferChoices().complete = true;
-    }
-    void TearDown() override
-    {
-        GetMain()->SetCurrentProject(nullptr);
-        m_populated.reset();
-        ShellTest::TearDown();
-    }
-
-    // Checks and closes the verify errors dialog once it is up.
-    void WhenVerifyErrors(std::function<void(CDiaVerifyErrors&)> check)
-    {
-        WhenModal([check](QWidget* modal) {
-            auto* dialog = dynamic_cast<CDiaVerifyErrors*>(modal);
-            EXPECT_NE(dialog, nullptr);
-            if (dialog)
-                check(*dialog);
-            if (modal)
-                QTest::mouseClick(static_cast<QAbstractButton*>(FindDialogItem(modal, CDiaVerifyErrors::kIdExit)),
-                                  Qt::LeftButton);
-        });
-    }
-
-    TerminalSimulator terminal;
-    SimulatorLine line {terminal};
-    std::optional<PopulatedProject> m_populated;
-};
-
-TEST_F(VerifyErrorsTest, AVerifyOfAChangedProjectListsItsDifferences)
-{
-    m_populated.emplace("TAVIRO70_420");
-    DProject& project = m_populated->Project();
-    GetMain()->SetCurrentProject(&project);
-    AnswerLikeTheProjectsTerminal(terminal, project);
-    CDiaTransfer dialog(true, *GetMain());
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ASSERT_TRUE(RunUntil([&] { return !dialog.Session() || dialog.Session()->IsChannelOpen(); }, 5000));
-    m_prompt.Script(UserPrompt::Answer::Yes);
-    QTest::mouseClick(static_cast<QAbstractButton*>(dialog.Item(CDiaTransfer::kSend)), Qt::LeftButton);
-    ASSERT_EQ(dialog.Session()->Message().status, 0);
-
-    DBlock* block = GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo);
-    ASSERT_NE(block, nullptr);
-    block->name.SetText("Changed");
-    m_prompt.ClearAsked();
-    std::vector<std::string> rows;
-    QString copiedNone = "unset";
-    QString copiedFirst;
-    WhenVerifyErrors([&](CDiaVerifyErrors& errors) {
-        CJQListCtrl& list = *errors.GetList();
-        EXPECT_EQ(errors.windowTitle(), "Verify failed - List of verify errors");
-        EXPECT_EQ(list.headerItem()->text(0), "Object");
-        EXPECT_EQ(list.headerItem()->text(1), "Error description");
-        rows = rowsOf(list);
-        auto* copy = static_cast<QAbstractButton*>(FindDialogItem(&errors, CDiaVerifyErrors::kIdCopy));
-        QTest::mouseClick(copy, Qt::LeftButton);
-        copiedNone = QApplication::clipboard()->text();
-        if (list.CountItems() > 0) {
-            clickRow(list, 0);
-            QTest::mouseClick(copy, Qt::LeftButton);
-            copiedFirst = QApplication::clipboard()->text();
-        }
-    });
-    QTest::mouseClick(static_cast<QAbstractButton*>(dialog.Item(CDiaTransfer::kVerify)), Qt::LeftButton);
-    EXPECT_TRUE(m_prompt.Asked().empty()) << testing::PrintToString(Messages());
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(copiedNone, "");
-    const size_t bar = rows[0].find(" | ");
-    ASSERT_NE(bar, std::string::npos);
-    EXPECT_EQ(copiedFirst.toStdString(), rows[0].substr(0, bar) + "\t" + rows[0].substr(bar + 3) + "\r\n");
-    dialog.Session()->Message().CloseChannel();
-}
-
-TEST_F(VerifyErrorsTest, MoreThanAThousandDifferencesEndWithTheStopRow)
-{
-    StartVerifyList();
-    for (int i = 0; i < 1100; ++i)
-        AddVerifyPoint("Value differs " + std::to_string(i), "Alarm", nullptr);
-    std::vector<std::string> rows;
-    WhenVerifyErrors([&](CDiaVerifyErrors& errors) { rows = rowsOf(*errors.GetList()); });
-    EXPECT_FALSE(ShowVerifyResult(true));
-    ClearVerifyList();
-    ASSERT_EQ(rows.size(), 1001u);
-    EXPECT_EQ(rows[0], "Alarm | Value differs 0");
-    EXPECT_EQ(rows[999], "Alarm | Value differs 999");
-    EXPECT_EQ(rows[1000], "Verify stopped | Error count exceeds 1000");
 }
 
 } // namespace
