@@ -101,8 +101,6 @@ public:
     virtual size_t GetMaxLength() const { return 0; }
 
     const std::string& Get() const { return m_text; }
-    // The stored texts differ, byte by byte and in letter case; no code page conversion.
-    bool operator!=(const DString& other) const { return m_text != other.m_text; }
     void MakeUpperOem();
     void MakeLowerOem();
     void ToOem();

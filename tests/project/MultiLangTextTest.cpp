@@ -8,6 +8,7 @@
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DMultiLangString.h"
+#include "objects/lists/FieldTextCompare.h"
 #include "platform/Exceptions.h"
 
 namespace td::test {
@@ -127,7 +128,7 @@ TEST_F(MultiLangText, AlarmTextsAndGroupNamesCompareCaseSensitively)
     DAlarm alarm;
     alarm.groupName.SetText("MOTORS");
     DAlarmGroup group;
-    group.groupName.SetTextFrom(alarm.groupName);
+    SetTextFrom(group.groupName, alarm.groupName);
     EXPECT_EQ(group.groupName.GetCurrentText(), "MOTORS");
     EXPECT_FALSE(group.groupName != alarm.groupName);
 }

@@ -55,11 +55,6 @@ public:
     void SetTransferText(std::string_view text) { m_value.SetStoredText(text); }
     // The current-language text equals text.
     bool IsEqualText(std::string_view text) const { return m_value.GetText() == text; }
-    // The current-language texts differ, byte by byte and in letter case; a reference to a
-    // library text that is gone reads "Text deleted".
-    bool operator!=(const DMultiLangString& other) const { return !IsEqualText(other.GetCurrentText()); }
-    // Takes the other field's current-language text (operator= of a text).
-    void SetTextFrom(const DMultiLangString& other) { *this = other.GetCurrentText(); }
 
     CMultiLangText& GetValue() const { return m_value; }
 
