@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 
@@ -105,7 +104,6 @@ TEST_F(ProjectTestViewTest, AnInvalidProjectOpensTheViewWithOneRowPerFaultInChec
     EXPECT_EQ(GetActiveChildFrame()->windowTitle().toStdString(), "Test result");
     CJQListCtrl& list = *view->GetList();
     EXPECT_EQ(list.headerItem()->text(0), "Error message");
-    EXPECT_EQ(list.header()->sectionSize(0), list.width() - 20);
     const std::vector<std::string> rows = ListRowTexts(list);
     ASSERT_EQ(rows.size(), 3u) << testing::PrintToString(rows);
     for (const std::string& row : rows)

@@ -44,7 +44,6 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QClipboard>
-#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
