@@ -71,19 +71,6 @@ void clickBox(QWidget* widget)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-// Checks and closes the verify errors dialog once it is up.
-void whenVerifyErrors(std::function<void(CDiaVerifyErrors&)> check)
-{
-    ShellTest::WhenModal([check](QWidget* modal) {
-        auto* dialog = dynamic_cast<CDiaVerifyErrors*>(modal);
-        EXPECT_NE(dialog, nullptr);
-        if (dialog)
-            check(*dialog);
-        QTest::mouseClick(static_cast<QAbstractButton*>(FindDialogItem(modal, CDiaVerifyErrors::kIdExit)),
-                          Qt::LeftButton);
-    });
-}
-
 class TransferDialogTest : public ShellTest {
 protected:
     void SetUp() override
@@ -132,6 +119,19 @@ protected:
                                           !dialog->isVisible(); },
                              5000));
         return dialog;
+    }
+
+    // Checks and closes the verify errors dialog once it is up.
+    static void whenVerifyErrors(std::function<void(CDiaVerifyErrors&)> check)
+    {
+        WhenModal([check](QWidget* modal) {
+            auto* dialog = dynamic_cast<CDiaVerifyErrors*>(modal);
+            EXPECT_NE(dialog, nullptr);
+            if (dialog)
+                check(*dialog);
+            QTest::mouseClick(static_cast<QAbstractButton*>(FindDialogItem(modal, CDiaVerifyErrors::kIdExit)),
+                              Qt::LeftButton);
+        });
     }
 
     TerminalSimulator terminal;
