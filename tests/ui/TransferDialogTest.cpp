@@ -50,6 +50,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace td::test {
@@ -121,17 +122,24 @@ protected:
         return dialog;
     }
 
-    // Checks and closes the verify errors dialog once it is up.
+    // Checks and closes the verify errors dialog once it is up; a verify reads the whole
+    // project back first, so it may take a while.
     static void whenVerifyErrors(std::function<void(CDiaVerifyErrors&)> check)
     {
-        WhenModal([check](QWidget* modal) {
-            auto* dialog = dynamic_cast<CDiaVerifyErrors*>(modal);
-            EXPECT_NE(dialog, nullptr);
-            if (dialog)
-                check(*dialog);
-            QTest::mouseClick(static_cast<QAbstractButton*>(FindDialogItem(modal, CDiaVerifyErrors::kIdExit)),
+        auto* timer = new QTimer(QCoreApplication::instance());
+        auto waited = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, waited, check] {
+            auto* dialog = dynamic_cast<CDiaVerifyErrors*>(QApplication::activeModalWidget());
+            if (!dialog && ++*waited < 3000)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            ASSERT_NE(dialog, nullptr) << "no verify errors dialog came up";
+            check(*dialog);
+            QTest::mouseClick(static_cast<QAbstractButton*>(FindDialogItem(dialog, CDiaVerifyErrors::kIdExit)),
                               Qt::LeftButton);
         });
+        timer->start(10);
     }
 
     TerminalSimulator terminal;
