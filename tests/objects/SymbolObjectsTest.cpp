@@ -551,8 +551,9 @@ TEST_F(SymbolObjects, DrawingRequestsTheSymbolInItsSizeOrScaled)
               std::vector<int32_t>({1, 2, 60, 10, 60, 10, 8}));
     EXPECT_EQ(scaled.transparent, Library().FindSymbol("PUMP")->GetTransparentColor());
     const RecordingDC::Blit& builtIn = dc.blits[2];
-    EXPECT_EQ(std::pair(builtIn.w, builtIn.h), std::pair(arrow->GetWidth(), arrow->GetHeight()));
-    EXPECT_EQ(builtIn.transparent, arrow->GetTransparentColor());
+    BuiltInSymbolRef arrowPicture(*arrow);
+    EXPECT_EQ(std::pair(builtIn.w, builtIn.h), std::pair(int32_t(arrowPicture.GetWidth()), int32_t(arrowPicture.GetHeight())));
+    EXPECT_EQ(builtIn.transparent, arrowPicture.GetTransparentColor());
 }
 
 TEST_F(SymbolObjects, OnTwoColourDisplaysIndexZeroIsTransparent)
