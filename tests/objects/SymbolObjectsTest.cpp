@@ -17,6 +17,7 @@
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/BuiltInSymbolRef.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "objects/graphics/SymbolDrawing.h"
@@ -150,8 +151,9 @@ TEST_F(SymbolObjects, SymbolSizesComeFromBuiltInThenLibraryThenTenByTen)
     int32_t h = 0;
     EXPECT_EQ(GetSymbolSize("A_DOWN", w, h), 1);
     // The generated picture's size, made on first use and kept.
-    EXPECT_EQ(w, arrow->GetWidth());
-    EXPECT_EQ(h, arrow->GetHeight());
+    BuiltInSymbolRef picture(*arrow);
+    EXPECT_EQ(uint32_t(w), picture.GetWidth());
+    EXPECT_EQ(uint32_t(h), picture.GetHeight());
     EXPECT_GT(w, 0);
     EXPECT_EQ(GetSymbolSize("PUMP", w, h), 1);
     EXPECT_EQ(std::pair(w, h), std::pair(32, 16));
@@ -167,14 +169,17 @@ TEST_F(SymbolObjects, BuiltInPicturesDifferInSizeAndShowTheTransparentColour)
     const BuiltInSymbol* down = BuiltIn("A_DOWN");
     const BuiltInSymbol* logo = BuiltIn("T70");
     ASSERT_TRUE(down && logo);
-    ASSERT_TRUE(down->Lock());
-    ASSERT_TRUE(logo->Lock());
-    EXPECT_NE(std::pair(down->GetWidth(), down->GetHeight()), std::pair(logo->GetWidth(), logo->GetHeight()));
-    ASSERT_NE(down->GetDib(), nullptr);
-    EXPECT_EQ(DibBitCount(*down->GetDib()), 8);
-    EXPECT_EQ(DibGetPixel(*down->GetDib(), 0, 0), uint32_t(down->GetTransparentColor()));
-    down->Unlock();
-    logo->Unlock();
+    BuiltInSymbolRef downPicture(*down);
+    BuiltInSymbolRef logoPicture(*logo);
+    ASSERT_TRUE(downPicture.Acquire());
+    ASSERT_TRUE(logoPicture.Acquire());
+    EXPECT_NE(std::pair(downPicture.GetWidth(), downPicture.GetHeight()),
+              std::pair(logoPicture.GetWidth(), logoPicture.GetHeight()));
+    ASSERT_NE(downPicture.GetDib(), nullptr);
+    EXPECT_EQ(DibBitCount(*downPicture.GetDib()), 8);
+    EXPECT_EQ(DibGetPixel(*downPicture.GetDib(), 0, 0), uint32_t(downPicture.GetTransparentColor()));
+    downPicture.Release();
+    logoPicture.Release();
 }
 
 TEST_F(SymbolObjects, ObjectsMeasureTheirNamedSymbols)
@@ -534,9 +539,9 @@ TEST_F(SymbolObjects, DrawingRequestsTheSymbolInItsSizeOrScaled)
     DrawSymbol("NOSUCH", 1, 2, 0, 0);
     const BuiltInSymbol* arrow = BuiltIn("A_DOWN");
     ASSERT_TRUE(arrow);
-    const int32_t uses = arrow->GetUseCount();
+    const int32_t uses = BuiltInSymbolRef(*arrow).GetRefCount();
     DrawSymbol("A_DOWN", 3, 4, 0, 0);
-    EXPECT_EQ(arrow->GetUseCount(), uses);
+    EXPECT_EQ(BuiltInSymbolRef(*arrow).GetRefCount(), uses);
     ASSERT_EQ(dc.blits.size(), 3u);
     const RecordingDC::Blit& own = dc.blits[0];
     EXPECT_EQ(std::vector<int32_t>({own.x, own.y, own.w, own.h, own.dibWidth, own.dibHeight}),
@@ -546,8 +551,9 @@ TEST_F(SymbolObjects, DrawingRequestsTheSymbolInItsSizeOrScaled)
               std::vector<int32_t>({1, 2, 60, 10, 60, 10, 8}));
     EXPECT_EQ(scaled.transparent, Library().FindSymbol("PUMP")->GetTransparentColor());
     const RecordingDC::Blit& builtIn = dc.blits[2];
-    EXPECT_EQ(std::pair(builtIn.w, builtIn.h), std::pair(arrow->GetWidth(), arrow->GetHeight()));
-    EXPECT_EQ(builtIn.transparent, arrow->GetTransparentColor());
+    BuiltInSymbolRef arrowPicture(*arrow);
+    EXPECT_EQ(std::pair(builtIn.w, builtIn.h), std::pair(int32_t(arrowPicture.GetWidth()), int32_t(arrowPicture.GetHeight())));
+    EXPECT_EQ(builtIn.transparent, arrowPicture.GetTransparentColor());
 }
 
 TEST_F(SymbolObjects, OnTwoColourDisplaysIndexZeroIsTransparent)

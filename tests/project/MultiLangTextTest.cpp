@@ -5,7 +5,10 @@
 
 #include "core/BinaryArchive.h"
 #include "core/TextArchive.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DMultiLangString.h"
+#include "objects/lists/FieldTextCompare.h"
 #include "platform/Exceptions.h"
 
 namespace td::test {
@@ -87,6 +90,47 @@ TEST_F(MultiLangText, StoredFormInFilesFollowsTheMode)
         EXPECT_EQ(exported(field), c.written) << c.line;
     }
     EXPECT_FALSE(imported(field, "Other=@3"));
+}
+
+// The alarm synchronisation's compares: alarm texts as stored, group names as read in the
+// current language, and a new group taking an alarm's group name.
+TEST_F(MultiLangText, AlarmTextsAndGroupNamesCompareCaseSensitively)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool differ;
+    };
+    const Case cases[] = {{"Pump", "pump", true}, {"", "", false}, {"Pump", "Pump", false}, {"Pump", "Pump ", true}};
+    for (const Case& c : cases) {
+        DAlarm first;
+        DAlarm second;
+        first.text.SetText(c.a);
+        second.text.SetText(c.b);
+        EXPECT_EQ(first.text != second.text, c.differ) << c.a << "/" << c.b;
+        first.groupName.SetText(c.a);
+        second.groupName.SetText(c.b);
+        EXPECT_EQ(first.groupName != second.groupName, c.differ) << c.a << "/" << c.b;
+    }
+
+    // A group name whose library text is gone reads "Text deleted" like the written one.
+    withLanguages();
+    DAlarm referring;
+    referring.groupName.SetLibraryIndex(uint32_t(pumpNo));
+    DAlarm written;
+    written.groupName.SetText("Text deleted");
+    EXPECT_TRUE(referring.groupName != written.groupName);
+    m_project->RemoveLibraryText(pumpNo);
+    EXPECT_FALSE(referring.groupName != written.groupName);
+    EXPECT_FALSE(written.groupName != referring.groupName);
+
+    // A new group takes the alarm's current group name as its own.
+    DAlarm alarm;
+    alarm.groupName.SetText("MOTORS");
+    DAlarmGroup group;
+    SetTextFrom(group.groupName, alarm.groupName);
+    EXPECT_EQ(group.groupName.GetCurrentText(), "MOTORS");
+    EXPECT_FALSE(group.groupName != alarm.groupName);
 }
 
 TEST_F(MultiLangText, ReadsTheCurrentLanguageAndDeletedNumbers)

@@ -19,6 +19,8 @@
 #include "terminal/Terminal.h"
 #include "project/DProject.h"
 #include "ui/controls/CDataTipCtrl.h"
+#include "ui/controls/CJQListCtrl.h"
+#include "ui/project/CDiaVerifyErrors.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -274,10 +276,17 @@ TEST_F(BlockEditorView, ComparisonShowsDifferencesOfTheFirstOtherProjectThatDiff
     view->CompareWithOtherProjects();
     EXPECT_TRUE(Messages().empty());
 
+    // The differences come up in the verify errors dialog.
     ASSERT_NE(blocks.CreateBlock(40, false), nullptr);
+    int rows = -1;
+    WhenModal([&rows](QWidget* modal) {
+        if (auto* errors = dynamic_cast<CDiaVerifyErrors*>(modal))
+            rows = errors->GetList()->CountItems();
+        static_cast<QDialog*>(modal)->reject();
+    });
     view->CompareWithOtherProjects();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Difference found");
+    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(Messages().empty());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/DocumentCommands.h"
+#include "ui/shell/IsAlarmSyncAvailable.h"
 #include "ui/shell/MenuResources.h"
 #include "ui/shell/ViewOpening.h"
 
@@ -302,6 +303,26 @@ TEST_F(DocumentCommandsTest, TransferAsksToSynchronizeAlarmsOnlyWhenManualAndPos
         const std::vector<StandInAlarmSync> synchronised{{document->GetProject(), true}};
         EXPECT_EQ(GetStandInAlarmSyncs(), c.synchronised ? synchronised : std::vector<StandInAlarmSync>{});
         EXPECT_EQ(m_runs, std::vector<std::string>{"CDiaTransfer(1)"});
+    }
+}
+
+// The alarms can be synchronised only with the start-up switch and a tag server of the
+// default controller that offers its alarm interface.
+TEST_F(DocumentCommandsTest, AlarmSyncNeedsTheSwitchAConnectionAndTheAlarmInterface)
+{
+    for (const bool withSwitch : {false, true}) {
+        Restart();
+        ASSERT_TRUE(Start(withSwitch ? QStringList{"-syncalarms"} : QStringList{}));
+        CKDWinDoc* document = OpenModel("TAVIRO30_410");
+        ASSERT_NE(document, nullptr);
+        DProject& project = *document->GetProject();
+        CurrentProjectScope current(&project);
+        EXPECT_FALSE(IsAlarmSyncAvailable());
+        TagbridgeConnections connections;
+        connections.Connect(project, 1, false);
+        EXPECT_FALSE(IsAlarmSyncAvailable());
+        connections.Connect(project, 1, true);
+        EXPECT_EQ(IsAlarmSyncAvailable(), withSwitch);
     }
 }
 

@@ -1,12 +1,15 @@
 // The transfer dialog, the communication settings and the TCP/IP login, driven offscreen
 // as a user drives them: their controls on projects of several terminal models, the
-// choices kept from one dialog to the next, and Send, Receive and Verify of a populated
-// project through the terminal simulator on a real pseudo-terminal pair.
+// choices kept from one dialog to the next, Send, Receive and Verify of a populated
+// project through the terminal simulator on a real pseudo-terminal pair, and the verify
+// errors dialog over the differences a verify found.
 
 #include "ShellFixture.h"
+#include "ListRows.h"
 
 #include "core/ProjectAccessors.h"
 #include "core/Validation.h"
+#include "core/VerifySeam.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "project/TransferSession.h"
@@ -27,6 +30,10 @@
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ShellAccessors.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "ui/controls/CJQListCtrl.h"
+#include "ui/project/CDiaVerifyErrors.h"
 #include "ui/transfer/CDiaComParam.h"
 #include "ui/transfer/CDiaTCPIPTransfer.h"
 #include "ui/transfer/CDiaTransfer.h"
@@ -35,11 +42,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace td::test {
@@ -109,6 +120,26 @@ protected:
                                           !dialog->isVisible(); },
                              5000));
         return dialog;
+    }
+
+    // Checks and closes the verify errors dialog once it is up; a verify reads the whole
+    // project back first, so it may take a while.
+    static void whenVerifyErrors(std::function<void(CDiaVerifyErrors&)> check)
+    {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        auto waited = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, waited, check] {
+            auto* dialog = dynamic_cast<CDiaVerifyErrors*>(QApplication::activeModalWidget());
+            if (!dialog && ++*waited < 3000)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            ASSERT_NE(dialog, nullptr) << "no verify errors dialog came up";
+            check(*dialog);
+            QTest::mouseClick(static_cast<QAbstractButton*>(FindDialogItem(dialog, CDiaVerifyErrors::kIdExit)),
+                              Qt::LeftButton);
+        });
+        timer->start(10);
     }
 
     TerminalSimulator terminal;
@@ -346,6 +377,62 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
     dialog->Session()->Message().CloseChannel();
     EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
+}
+
+TEST_F(TransferDialogTest, AVerifyOfAChangedProjectListsItsDifferences)
+{
+    usePopulated();
+    auto dialog = open();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    ASSERT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+
+    DBlock* block = GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo);
+    ASSERT_NE(block, nullptr);
+    block->name.SetText("Changed");
+    m_prompt.ClearAsked();
+    std::vector<std::string> rows;
+    QString copiedNone = "unset";
+    QString copiedFirst;
+    whenVerifyErrors([&](CDiaVerifyErrors& errors) {
+        CJQListCtrl& list = *errors.GetList();
+        EXPECT_EQ(errors.windowTitle(), "Verify failed - List of verify errors");
+        EXPECT_EQ(list.headerItem()->text(0), "Object");
+        EXPECT_EQ(list.headerItem()->text(1), "Error description");
+        rows = ListRowTexts(list);
+        auto* copy = static_cast<QAbstractButton*>(FindDialogItem(&errors, CDiaVerifyErrors::kIdCopy));
+        QTest::mouseClick(copy, Qt::LeftButton);
+        copiedNone = QApplication::clipboard()->text();
+        if (list.CountItems() > 0) {
+            ClickListRow(list, 0);
+            QTest::mouseClick(copy, Qt::LeftButton);
+            copiedFirst = QApplication::clipboard()->text();
+        }
+    });
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kVerify)), Qt::LeftButton);
+    EXPECT_TRUE(m_prompt.Asked().empty()) << testing::PrintToString(Messages());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(copiedNone, "");
+    const size_t bar = rows[0].find(" | ");
+    ASSERT_NE(bar, std::string::npos);
+    EXPECT_EQ(copiedFirst.toStdString(), rows[0].substr(0, bar) + "\t" + rows[0].substr(bar + 3) + "\r\n");
+    dialog->Session()->Message().CloseChannel();
+    EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
+}
+
+TEST_F(TransferDialogTest, MoreThanAThousandDifferencesEndWithTheStopRow)
+{
+    StartVerifyList();
+    for (int i = 0; i < 1100; ++i)
+        AddVerifyPoint("Value differs " + std::to_string(i), "Alarm", nullptr);
+    std::vector<std::string> rows;
+    whenVerifyErrors([&](CDiaVerifyErrors& errors) { rows = ListRowTexts(*errors.GetList()); });
+    EXPECT_FALSE(ShowVerifyResult(true));
+    ClearVerifyList();
+    ASSERT_EQ(rows.size(), 1001u);
+    EXPECT_EQ(rows[0], "Alarm | Value differs 0");
+    EXPECT_EQ(rows[999], "Alarm | Value differs 999");
+    EXPECT_EQ(rows[1000], "Verify stopped | Error count exceeds 1000");
 }
 
 TEST_F(TransferDialogTest, StopDuringABlockShowsTheAbort)

@@ -2,6 +2,7 @@
 
 #include "core/DrawingState.h"
 #include "core/ProjectAccessors.h"
+#include "objects/graphics/BuiltInSymbolRef.h"
 #include "objects/graphics/TerminalDC.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
@@ -62,11 +63,10 @@ int32_t GetSymbolSize(const std::string& name, int32_t& width, int32_t& height)
     width = kUnknownSymbolSize;
     height = kUnknownSymbolSize;
     if (const BuiltInSymbol* builtIn = findBuiltIn(name)) {
-        if (builtIn->GetWidth() == 0 && builtIn->Lock())
-            builtIn->Unlock();
-        if (builtIn->GetWidth() != 0) {
-            width = builtIn->GetWidth();
-            height = builtIn->GetHeight();
+        BuiltInSymbolRef picture(*builtIn);
+        if (picture.GetWidth() != 0) {
+            width = int32_t(picture.GetWidth());
+            height = int32_t(picture.GetHeight());
         }
     } else if (const DSymbol* symbol = findInLibrary(name)) {
         width = int32_t(symbol->xSize.GetValue());
@@ -81,11 +81,12 @@ void DrawSymbol(const std::string& name, int32_t x1, int32_t y1, int32_t x2, int
     if (!context)
         return;
     if (const BuiltInSymbol* builtIn = findBuiltIn(name)) {
-        if (!builtIn->Lock())
-            return;
-        if (const DibBytes* dib = builtIn->GetDib())
-            blit(*context, *dib, builtIn->GetTransparentColor(), x1, y1, x2, y2);
-        builtIn->Unlock();
+        BuiltInSymbolRef picture(*builtIn);
+        if (picture.Acquire()) {
+            if (const DibBytes* dib = picture.GetDib())
+                blit(*context, *dib, picture.GetTransparentColor(), x1, y1, x2, y2);
+        }
+        picture.Release();
         return;
     }
     const DSymbol* symbol = findInLibrary(name);

@@ -6,6 +6,8 @@
 #include "project/DProject.h"
 #include "ui/project/BlockHeaderDialogs.h"
 #include "ui/project/CDiaProjSet.h"
+#include "ui/project/CDiaVerifyErrors.h"
+#include "ui/project/CViewTest.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
 
@@ -24,6 +26,8 @@ void RegisterProjectDialogs()
         return std::make_unique<CDiaProjSet>(parent);
     });
     RegisterBlockHeaderDialogs();
+    CViewTest::Register();
+    CDiaVerifyErrors::Install();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }

@@ -68,6 +68,8 @@ constexpr int kNoChildFrame = 19;
 constexpr int kTimerMs = 1000;
 // The hint that tells views the font of their texts changed.
 constexpr int32_t kFontChangedHint = 30;
+// The hint that makes views repaint what they show.
+constexpr int32_t kRepaintHint = 27;
 
 // View kinds that the menus and palettes follow.
 constexpr int kAlarmView = 3;
@@ -796,11 +798,7 @@ void CMainFrame::registerCommands()
         ui.checked = project && project->GetDefaultDriverIndex() == 8;
     });
     SetCommandHandler(
-        kShowLanguageIndex,
-        [this] {
-            m_showLanguageIndex = !m_showLanguageIndex;
-            ResetLanguageCombo();
-        },
+        kShowLanguageIndex, [this] { ToggleShowLanguageIndex(); },
         [this](CmdUI& ui) {
             DProject* project = GetCurrentProject();
             ui.enabled = project && project->IsMultiLanguageOn();
@@ -1057,6 +1055,13 @@ void CMainFrame::RebuildViewMenus(int viewKind, int offset)
         }
     }
     m_lastViewKind = viewKind;
+}
+
+void CMainFrame::ToggleShowLanguageIndex()
+{
+    m_showLanguageIndex = !m_showLanguageIndex;
+    ResetLanguageCombo();
+    UpdateAllViewsOfActiveDoc(nullptr, kRepaintHint, nullptr);
 }
 
 void CMainFrame::UpdateAllViews(int32_t hint)

@@ -163,6 +163,8 @@ public:
     bool GetDisableSizeWarnings() const { return m_disableSizeWarnings != 0; }
     // The show-language-index flag (command 30196).
     bool GetShowLanguageIndex() const { return m_showLanguageIndex; }
+    // Switches the flag, refills the language list and repaints the views.
+    void ToggleShowLanguageIndex();
     // Forgets for which project the language combo box was filled: the next update
     // refills it.
     void ResetLanguageCombo() { m_languageComboProject = nullptr; }

@@ -16,6 +16,7 @@
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaProgress.h"
 #include "ui/project/BlockHeaderDialogs.h"
+#include "ui/project/RunProjectTest.h"
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDFileDialog.h"
@@ -23,6 +24,7 @@
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/IsAlarmSyncAvailable.h"
 #include "ui/shell/LanguageToolMenus.h"
 #include "ui/shell/MenuResources.h"
 #include "ui/shell/ShellAccessors.h"
@@ -322,6 +324,16 @@ void onControllerHelp()
         driver->ShowHelp(3);
 }
 
+void onProjectTest()
+{
+    DProject* project = activeProject();
+    if (!project)
+        return;
+    CurrentProjectScope current(project);
+    WaitCursor wait;
+    RunProjectTest(*project, true);
+}
+
 void onTransfer()
 {
     DProject* project = activeProject();
@@ -329,10 +341,8 @@ void onTransfer()
     if (!project || !app)
         return;
     CurrentProjectScope current(project);
-    const int32_t controller = project->GetDefaultDriverIndex();
     // The manual synchronisation asks first, when the tag server can synchronise alarms.
-    if (app->IsSyncAlarmsManual() && app->IsSyncAlarms() && IsTagbridgeConnected(controller) &&
-        TagbridgeOffersAlarms(controller) &&
+    if (app->IsSyncAlarmsManual() && IsAlarmSyncAvailable() &&
         GetUserPrompt().Ask(LoadResString(kSyncAlarmsQuestion), {}, UserPrompt::Buttons::YesNo,
                             UserPrompt::Icon::Question, UserPrompt::Answer::Yes) == UserPrompt::Answer::Yes)
         SyncAlarmsWithTagbridge(true);
@@ -381,7 +391,7 @@ std::vector<DocumentCommand> makeCommands()
         action(57603, "File/Save", &onSave),
         action(57604, "File/Save As...", &onSaveAs),
         action(30164, "File/MELSEC I/O naming...", &onMelsecNaming, &offersMelsecNaming),
-        dialog(30064, "File/Project test", "RunProjectTest"),
+        action(30064, "File/Project test", &onProjectTest),
         dialog(30058, "File/Project settings...", "CDiaProjSet", nullptr, "", palettes),
         action(30285, "File/Export project transfer file...", &onExportTransferFile),
         dialog(30060, "File/Document header...", "CDiaDocumentHeader", nullptr, "", palettes),
