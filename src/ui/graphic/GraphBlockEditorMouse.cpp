@@ -42,6 +42,17 @@ GrPoint difference(const GrPoint& to, const GrPoint& from)
     return GrPoint(to.x - from.x, to.y - from.y);
 }
 
+// A move with Shift while the grid does not snap keeps to the axis it went further along.
+void lockToAxis(GrPoint& point, const GrPoint& anchor)
+{
+    if (GetGridSettings().IsActive())
+        return;
+    if (std::abs(point.y - anchor.y) < std::abs(point.x - anchor.x))
+        point.y = anchor.y;
+    else
+        point.x = anchor.x;
+}
+
 void setOwnCorners(DGrObject& object)
 {
     GrPoint topLeft;
@@ -220,12 +231,8 @@ void GraphBlockEditor::OnMouseMove(const GrPoint& device, uint32_t modifiers)
     m_modifiers = modifiers;
     if (m_dragMode != kDragResize && m_tool != kToolPointer)
         point = clampedToDisplay(point);
-    if (m_dragMode == kDragMove && (modifiers & kShift) && !GetGridSettings().IsActive()) {
-        if (std::abs(point.y - m_anchor.y) < std::abs(point.x - m_anchor.x))
-            point.y = m_anchor.y;
-        else
-            point.x = m_anchor.x;
-    }
+    if (m_dragMode == kDragMove && (modifiers & kShift))
+        lockToAxis(point, m_anchor);
     DContainer::Position at;
     if (m_buttonDown && m_tool == kToolPointer && m_dragMode == kDragNone && !m_block->FindLastAt(at, m_anchor)) {
         m_tool = kToolBlockSelect;
@@ -394,12 +401,8 @@ void GraphBlockEditor::OnLButtonUp(const GrPoint& device, uint32_t modifiers)
     GrPoint point = toTerminal(device);
     if (m_tool == kToolCreateSymbol || m_tool == kToolCreateObject)
         point = clampedToDisplay(point);
-    if (m_dragMode == kDragMove && shift && !GetGridSettings().IsActive()) {
-        if (std::abs(point.y - m_anchor.y) < std::abs(point.x - m_anchor.x))
-            point.y = m_anchor.y;
-        else
-            point.x = m_anchor.x;
-    }
+    if (m_dragMode == kDragMove && shift)
+        lockToAxis(point, m_anchor);
     if (m_dragMode == kDragRubberBand)
         invertBand(m_lastPoint);
     else
