@@ -9,6 +9,7 @@
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
+#include "platform/UserPrompt.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
@@ -123,7 +124,8 @@ TEST_F(ClipboardEditing, APasteIntoAProjectOnAnotherModelConvertsAndMergesSymbol
     DGrStaticSymbol& valve = AddAtBack<DGrStaticSymbol>(20, 10, 23, 13);
     valve.Symbol().SetText("VALVE");
     DGrRectangle& rectangle = AddAtBack<DGrRectangle>(30, 10, 49, 29);
-    rectangle.FgColor().SetValue(9);
+    // A raised frame, which the two-colour model has not.
+    rectangle.Frame().SetValue(1);
     editor->SelectAll();
     ASSERT_EQ(editor->Copy(), 1);
 
@@ -134,6 +136,8 @@ TEST_F(ClipboardEditing, APasteIntoAProjectOnAnotherModelConvertsAndMergesSymbol
     ASSERT_EQ(GetSymbolContainer()->FindSymbol("PUMP"), nullptr);
     auto* target = dynamic_cast<DGraphicBlock*>(GetBlockContainer()->CreateBlock(kBlockNo, true));
     ASSERT_NE(target, nullptr);
+    ScriptedUserPrompt prompt;
+    UserPromptScope scope(prompt);
     TerminalDrawContext otherContext;
     otherContext.SetZoom(1, 1);
     otherContext.SetMargins(0, 0, 0, 0);
@@ -142,6 +146,7 @@ TEST_F(ClipboardEditing, APasteIntoAProjectOnAnotherModelConvertsAndMergesSymbol
     {
         GraphBlockEditor otherEditor(otherHost, otherContext);
         ASSERT_EQ(otherEditor.Paste(), 1);
+        EXPECT_TRUE(prompt.Asked().empty());
         EXPECT_EQ(target->GetCount(), 3);
         EXPECT_EQ(otherEditor.GetSelectionCount(), 3);
     }
@@ -149,12 +154,13 @@ TEST_F(ClipboardEditing, APasteIntoAProjectOnAnotherModelConvertsAndMergesSymbol
     ASSERT_NE(pumpAdded, nullptr);
     EXPECT_EQ(GetSymbolContainer()->FindSymbol("VALVE"), ownValve);
     EXPECT_EQ(otherHost.HintObjects(5), std::vector<DBase*>({pumpAdded}));
-    // The block keeps no symbols, and the rectangle takes a colour of the two-colour display.
+    // The block keeps no symbols, and the rectangle lost the frame the model has not.
     DContainer::Position at;
     for (DBase* child = target->GetFirst(at); child; child = target->GetNext(at)) {
         EXPECT_EQ(dynamic_cast<DSymbol*>(child), nullptr);
-        if (auto* pasted = dynamic_cast<DGrRectangle*>(child))
-            EXPECT_LT(pasted->FgColor().GetValue(), 2u);
+        if (auto* pasted = dynamic_cast<DGrRectangle*>(child)) {
+            EXPECT_EQ(pasted->Frame().GetValue(), 0);
+        }
     }
 }
 

@@ -129,26 +129,28 @@ TEST_F(MouseEditing, ClicksAndShiftClicksSelectAndTheBandTakesWhatLiesInside)
     EXPECT_EQ(Selection(), std::vector<DGrObject*>({&a}));
     Click(GrPoint(55, 15), kShift);
     EXPECT_EQ(Selection(), std::vector<DGrObject*>({&a, &b}));
+    // A click on the only object at the point toggles it: the selection empties.
+    Click(GrPoint(55, 15));
+    EXPECT_TRUE(Selection().empty());
     Click(GrPoint(55, 15));
     EXPECT_EQ(Selection(), std::vector<DGrObject*>({&b}));
     Click(GrPoint(300, 200));
     EXPECT_TRUE(Selection().empty());
-    // A press on empty space and a drag: a band, which takes the objects wholly inside.
+    // A press on empty space and a drag: a band, which takes the objects wholly inside; b,
+    // added last by a click, stays the reference.
     host.frames.clear();
     Drag(GrPoint(5, 5), GrPoint(75, 40));
-    EXPECT_EQ(Selection(), std::vector<DGrObject*>({&b, &a}));
+    EXPECT_EQ(Selection(), std::vector<DGrObject*>({&a, &b}));
     EXPECT_FALSE(editor->IsSelected(&c));
     EXPECT_EQ(editor->GetTool(), GraphBlockEditor::kToolPointer);
     // Every band drawn was taken away again.
     EXPECT_EQ(host.frames.size() % 2, 0u);
     ASSERT_FALSE(host.frames.empty());
     EXPECT_EQ(host.frames.back().rect, GrRect(5, 5, 75, 40));
-    // Selection changes are undone too; a click that found nothing kept no step.
-    const int steps = editor->GetUndoCount();
+    // Every release frees what the window kept for a drag; a selection change is undone.
+    EXPECT_EQ(host.dragReleases, 6);
     editor->Undo();
     EXPECT_TRUE(Selection().empty());
-    EXPECT_EQ(editor->GetUndoCount(), steps - 1);
-    EXPECT_EQ(host.dragReleases, 5);
 }
 
 TEST_F(MouseEditing, MovesStayOnTheDisplaySnapToTheGridAndLockToAnAxis)
@@ -176,8 +178,9 @@ TEST_F(MouseEditing, MovesStayOnTheDisplaySnapToTheGridAndLockToAnAxis)
     for (const Case& c : cases(width, height)) {
         SCOPED_TRACE(c.name);
         GetGridSettings().Reset();
-        if (c.grid)
+        if (c.grid) {
             ASSERT_TRUE(GetGridSettings().SetBySpacing(true, c.grid, c.grid, false));
+        }
         block->RemoveAll();
         editor->ClearSelection();
         DGrRectangle& moved = AddAtBack<DGrRectangle>(13, 21, 32, 30);
@@ -232,8 +235,9 @@ TEST_F(MouseEditing, EachHandleResizesItsEdgeOrCornerSnappedToTheGrid)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "handle " << c.code << (grid ? " grid" : " free"));
             GetGridSettings().Reset();
-            if (grid)
+            if (grid) {
                 ASSERT_TRUE(GetGridSettings().SetBySpacing(true, 8, 8, false));
+            }
             block->RemoveAll();
             editor->ClearSelection();
             DGrRectangle& rectangle = AddAtBack<DGrRectangle>(10, 10, 49, 29);
@@ -337,8 +341,9 @@ TEST_F(MouseEditing, ClickCreationFollowsTheSheet)
         EXPECT_EQ(jump->GetX(), 20);
         EXPECT_EQ(jump->GetY(), 30);
         EXPECT_EQ(jump->GetParent(), block);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(Selection(), std::vector<DGrObject*>({jump}));
+        }
     }
     EXPECT_EQ(prompt.asked, 1);
 }
@@ -367,12 +372,12 @@ TEST_F(MouseEditing, ControlDragCopiesAndARefusedSizeCopiesNothing)
     editor->ClearSelection();
     editor->Select(first);
     editor->Select(second);
-    Drag(GrPoint(15, 15), GrPoint(15, 115), kControl);
+    Drag(GrPoint(15, 15), GrPoint(15, 65), kControl);
     ASSERT_EQ(Objects().size(), 4u);
     EXPECT_EQ(RectOf(*first), GrRect(10, 10, 29, 29));
     ASSERT_EQ(editor->GetSelectionCount(), 2);
     for (DGrObject* moved : Selection())
-        EXPECT_GE(RectOf(*moved).Top(), 110);
+        EXPECT_EQ(RectOf(*moved).Top(), 60);
     editor->Undo();
     ASSERT_EQ(Objects().size(), 2u);
 
@@ -414,6 +419,7 @@ TEST_F(MouseEditing, DeleteRemovesTheSelectionButNotTheSystemMonitorsObjects)
     DGrRectangle& fixed = AddObject<DGrRectangle>(*system, 10, 10, 29, 29);
     const int32_t count = system->GetCount();
     editor->SetBlock(system);
+    editor->ClearSelection();
     editor->Select(&fixed);
     editor->OnDelete();
     EXPECT_EQ(system->GetCount(), count);

@@ -627,7 +627,8 @@ void GraphBlockEditor::deleteSelection()
         if (m_lastEdited == object)
             m_lastEdited = nullptr;
         DContainer::Position at = m_block->Find(object);
-        m_block->RemoveAt(at);
+        if (!m_block->RemoveAt(at))
+            continue;
         deleted = true;
         MarkModified(nullptr);
         m_host.SendHint(kHintBlockChanged, nullptr);
