@@ -140,7 +140,9 @@ void GraphBlockEditor::OnLButtonDown(const GrPoint& device, uint32_t modifiers)
         SnapPoint(m_anchor, shift);
         m_lastPoint = m_anchor;
         if (m_createType == kTypeStaticText) {
-            // Texts are made by typing: the text starts where it fits on the display.
+            // Texts are made by typing, which keeps its own undo step: the text starts
+            // where it fits on the display.
+            DropSnapshot();
             m_anchor.y = std::min(m_anchor.y, height - newTextHeight());
             ClearSelection();
             BeginTextEdit(m_anchor, true);
