@@ -306,6 +306,7 @@ TEST_F(MouseEditing, ClickCreationFollowsTheSheet)
         {"Apply then Cancel keeps it", false, true, false, true},
         {"Apply then OK places it once", true, true, false, true},
         {"a refused block size deletes it", true, false, true, false},
+        {"a refused Apply leaves it out, and refused again at OK it goes", true, true, true, false},
     };
     // The two-colour model's blocks have a size limit to refuse.
     Open("ZEV90_110");
@@ -328,7 +329,7 @@ TEST_F(MouseEditing, ClickCreationFollowsTheSheet)
         Click(GrPoint(20, 30));
         EXPECT_EQ(g_user.opened, 1);
         EXPECT_TRUE(g_user.creating);
-        EXPECT_EQ(g_user.applies, std::vector<bool>(c.applyFirst ? 1 : 0, true));
+        EXPECT_EQ(g_user.applies, std::vector<bool>(c.applyFirst ? 1 : 0, !c.refuseMemory));
         const std::vector<DBase*> objects = Objects();
         ASSERT_EQ(objects.size(), c.kept ? 2u : 1u);
         EXPECT_EQ(objects.back(), &other);
@@ -345,7 +346,7 @@ TEST_F(MouseEditing, ClickCreationFollowsTheSheet)
             EXPECT_EQ(Selection(), std::vector<DGrObject*>({jump}));
         }
     }
-    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.asked, 3);
 }
 
 TEST_F(MouseEditing, ControlDragCopiesAndARefusedSizeCopiesNothing)
@@ -479,15 +480,19 @@ TEST_F(MouseEditing, HostilePointsAndEmptyDragsCrashNothing)
     Open("TAVIRO70_420");
     DGrRectangle& rectangle = AddAtBack<DGrRectangle>(10, 10, 29, 29);
     const GrPoint far[] = {
-        GrPoint(-100000, -100000), GrPoint(100000, 100000), GrPoint(INT32_MAX / 4, -5), GrPoint(-1, height),
+        GrPoint(-100000, -100000), GrPoint(100000, 100000), GrPoint(INT32_MAX / 2, -5),
+        GrPoint(INT32_MIN / 2, INT32_MAX / 2), GrPoint(-1, height),
     };
+    // At the largest zoom with margins, where device points are furthest from terminal ones.
+    context.SetZoom(16, 16);
+    editor->SetMargins(10, 10, 10, 10);
     for (int32_t tool : {GraphBlockEditor::kToolPointer, GraphBlockEditor::kToolBlockSelect,
                          GraphBlockEditor::kToolCreateSymbol, GraphBlockEditor::kToolCreateObject}) {
         for (const GrPoint& point : far) {
             editor->SetTool(tool, 55);
             editor->OnLButtonDown(point, kNone);
             editor->OnMouseMove(point, kShift);
-            editor->OnMouseMove(GrPoint(-point.x, point.y), kControl);
+            editor->OnMouseMove(GrPoint(point.y, point.x), kControl);
             editor->OnLButtonUp(point, kNone);
             editor->OnLButtonDblClk(point);
             EXPECT_FALSE(editor->IsButtonDown());

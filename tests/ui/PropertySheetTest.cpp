@@ -7,7 +7,6 @@
 #include "core/ChildWalks.h"
 #include "core/fields/DIOValue.h"
 #include "core/ObjectSheetSeam.h"
-#include "core/ProjectLimitsSeam.h"
 #include "core/Validation.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrStaticSymbol.h"
@@ -15,11 +14,11 @@
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxText.h"
 #include "platform/UserPrompt.h"
-#include "project/DProject.h"
 #include "render/TerminalDrawContext.h"
 #include "support/ProjectWithTerminal.h"
 #include "ShellFixture.h"
 #include "terminal/models/Taviro90.h"
+#include "terminal/models/ZevModels.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
@@ -468,24 +467,24 @@ TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMess
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 
-// Apply hands the change to the graphic editor that creates the object: while the project
-// is full the editor refuses the new object, which stays new and uncounted; once placed, it
+// Apply hands the change to the graphic editor that creates the object: while the block is
+// full the editor refuses the new object, which stays new and uncounted; once placed, it
 // is in the block once and each Apply repaints the rectangle of the last accepted Apply.
 TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
 {
+    // A model whose graphic blocks have a size limit, so that the editor can refuse.
+    test::ProjectWithTerminal limited(std::make_unique<ZEV90_110>());
     HiddenGraphicWindow window;
     TerminalDrawContext context;
     context.SetZoom(1, 1);
     context.SetMargins(0, 0, 0, 0);
-    context.Attach(nullptr, &m_project.Project(), &m_block, nullptr);
+    context.Attach(nullptr, &limited.Project(), &m_block, nullptr);
     GraphBlockEditor editor(window, context);
     const int32_t typeId = m_symbol->GetTypeId();
     const ObjectSheetLauncher previous = RegisterObjectSheet(typeId, [](DBase& object, bool creating) {
         SymbolSheet sheet(dynamic_cast<DGrStaticSymbol&>(object));
         return RunObjectSheetModal(sheet, object, creating);
     });
-    DProject& project = m_project.Project();
-    const int32_t projectSize = project.GetSizeMember();
     bool acted = false;
     QTimer::singleShot(0, [&] {
         auto* sheet = dynamic_cast<SymbolSheet*>(QApplication::activeModalWidget());
@@ -499,9 +498,9 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
         created->GetRect(opened);
         const int32_t before = CountedTotal();
 
-        // The project is full and the user says no: the object stays out and new.
-        const ProjectLimitFigures figures = GetProjectLimitFigures(&project);
-        project.SetSizeMember(projectSize + figures.projectMemorySize - figures.projectSize);
+        // The block is full and the user says no: the object stays out and new.
+        const int32_t blockSize = m_block.GetSizeMember();
+        m_block.SetSizeMember(65535);
         m_prompt.Script(UserPrompt::Answer::No);
         Type(sheet->names->symbolName, "PX.BMP");
         EXPECT_FALSE(sheet->OnApplyButton());
@@ -510,7 +509,7 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
         EXPECT_TRUE(sheet->windowTitle().endsWith(" *"));
         EXPECT_EQ(m_block.GetCount(), 1);
         EXPECT_EQ(CountedTotal(), before);
-        project.SetSizeMember(projectSize);
+        m_block.SetSizeMember(blockSize);
 
         window.invalidated.clear();
         EXPECT_TRUE(sheet->OnApplyButton());

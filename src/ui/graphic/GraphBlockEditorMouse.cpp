@@ -84,7 +84,11 @@ GrPoint GraphBlockEditor::toTerminal(const GrPoint& device) const
 {
     GrPoint point;
     m_context.ToTerminalPoint(device, point);
-    return point;
+    // A point far off the display acts as one a display's size beyond it, so that no
+    // offset computed from it overflows.
+    const int32_t width = m_context.GetDisplayWidth();
+    const int32_t height = m_context.GetDisplayHeight();
+    return GrPoint(std::clamp(point.x, -width, 2 * width), std::clamp(point.y, -height, 2 * height));
 }
 
 GrPoint GraphBlockEditor::clampedToDisplay(const GrPoint& point) const
