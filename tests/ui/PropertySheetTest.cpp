@@ -529,6 +529,10 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
 
         Type(sheet->names->symbolName, "PXXX.BMP");
         QTest::mouseClick(Button(*sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+        if (sheet->isVisible()) {
+            ADD_FAILURE() << "the sheet is still open";
+            sheet->reject();
+        }
     });
     editor.SetTool(GraphBlockEditor::kToolCreateObject, typeId);
     editor.OnLButtonDown(GrPoint(10, 20), GraphBlockEditor::kNoModifier);
