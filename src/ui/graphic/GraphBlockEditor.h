@@ -325,6 +325,29 @@ private:
     void recomputeBlockSize();
     void sendChangeHints(DGrObject& object);
 
+    // Mouse and keyboard editing and the clipboard.
+    GrPoint toTerminal(const GrPoint& device) const;
+    GrPoint clampedToDisplay(const GrPoint& point) const;
+    // The press of the object tool for an object made by a click, through its sheet.
+    void createByClick(const GrPoint& point);
+    // The first move of a press: drawing a new primitive, or moving (or copying) objects.
+    // False when the press ended at once.
+    bool startDrag(const GrPoint& device, uint32_t modifiers);
+    void startDrawing();
+    // A copy of the object at the head of the block; null when it could not be made.
+    DGrObject* copyToHead(const DGrObject& object);
+    void invertBand(const GrPoint& to);
+    void finishResize(const GrPoint& point, bool shift);
+    void finishDrawing(GrPoint point, bool shift);
+    void finishMove(const GrPoint& point, bool shift);
+    void endDrag();
+    // The object's sheet from a double click at the point, or from Enter (null).
+    void editProperties(DGrObject& object, const GrPoint* point);
+    void deleteSelection();
+    std::unique_ptr<DGraphicBlock> copySelectionToBlock() const;
+    void offsetPasted(DGraphicBlock& pasted) const;
+    void insertObjectsFrom(DGraphicBlock& pasted);
+
     GraphEditorHost& m_host;
     DGrObject* m_lastAdded = nullptr;
     int32_t m_scrollX = 0;
@@ -364,6 +387,8 @@ private:
     int32_t m_marginTop = 0;
     int32_t m_marginRight = 0;
     int32_t m_marginBottom = 0;
+    // The modifier keys of the mouse action in progress.
+    uint32_t m_modifiers = kNoModifier;
 };
 
 } // namespace td
