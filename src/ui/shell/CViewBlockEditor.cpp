@@ -26,6 +26,7 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 
 
@@ -38,30 +39,8 @@ namespace td {
 namespace {
 
 constexpr uint32_t kUndefinedTitle = 701;
+constexpr uint32_t kIdlePrompt = 57345;
 constexpr char kPositionSection[] = "Position";
-
-// The symbol names the objects of a block use.
-std::vector<std::string> usedSymbolNames(const DBlock& block)
-{
-    std::vector<DBase*> objects;
-    block.CollectChildren(objects);
-    std::vector<std::string> names;
-    auto add = [&names](const std::vector<DFSymbol*>& fields) {
-        for (const DFSymbol* field : fields)
-            names.push_back(field->Get());
-    };
-    for (DBase* object : objects) {
-        if (auto* symbol = dynamic_cast<DGrStaticSymbol*>(object))
-            add(symbol->SymbolNames());
-        else if (auto* digital = dynamic_cast<DGrDigSymbol*>(object))
-            add(digital->SymbolNames());
-        else if (auto* key = dynamic_cast<DGrTouchKey*>(object))
-            names.push_back(key->Symbol().Get());
-        else if (auto* multi = dynamic_cast<DGrMultiSymbol*>(object))
-            add(multi->SymbolNames());
-    }
-    return names;
-}
 
 QColor fromRgb(uint32_t rgb)
 {
@@ -163,6 +142,26 @@ QColor CViewBlockEditor::GetBlockBgColor() const
     return fromRgb(display->GetPaletteColor(block->bgColor.GetValue()));
 }
 
+bool CViewBlockEditor::HasReferenceViewOpen() const
+{
+    for (CKDMdiChildWnd* frame : m_document.GetFrames()) {
+        if (frame->GetViewKind() == kViewIOXReference || frame->GetViewKind() == kViewTest)
+            return true;
+    }
+    return false;
+}
+
+void CViewBlockEditor::SendHintToViews(int32_t hint, DBase* object)
+{
+    m_document.UpdateAllViews(this, hint, object);
+}
+
+TerminalPainter* CViewBlockEditor::GetFrontPainter() const
+{
+    Terminal* terminal = m_project ? m_project->GetTerminal() : nullptr;
+    return terminal ? terminal->GetTerminalPainter() : nullptr;
+}
+
 void CViewBlockEditor::CompareWithOtherProjects()
 {
     DMain* main = GetMain();
@@ -185,6 +184,28 @@ void CViewBlockEditor::CompareWithOtherProjects()
     }
 }
 
+std::vector<std::string> CViewBlockEditor::UsedSymbolNames(const DBlock& block)
+{
+    std::vector<DBase*> objects;
+    block.CollectChildren(objects);
+    std::vector<std::string> names;
+    auto add = [&names](const std::vector<DFSymbol*>& fields) {
+        for (const DFSymbol* field : fields)
+            names.push_back(field->Get());
+    };
+    for (DBase* object : objects) {
+        if (auto* symbol = dynamic_cast<DGrStaticSymbol*>(object))
+            add(symbol->SymbolNames());
+        else if (auto* digital = dynamic_cast<DGrDigSymbol*>(object))
+            add(digital->SymbolNames());
+        else if (auto* key = dynamic_cast<DGrTouchKey*>(object))
+            names.push_back(key->Symbol().Get());
+        else if (auto* multi = dynamic_cast<DGrMultiSymbol*>(object))
+            add(multi->SymbolNames());
+    }
+    return names;
+}
+
 void CViewBlockEditor::AttachBlockSymbols(DBlock& copy)
 {
     DSymbolContainer* library = GetSymbolContainer();
@@ -197,7 +218,7 @@ void CViewBlockEditor::AttachBlockSymbols(DBlock& copy)
         if (auto* symbol = dynamic_cast<DSymbol*>(child))
             held.insert(symbol->name.Get());
     }
-    for (const std::string& name : usedSymbolNames(copy)) {
+    for (const std::string& name : UsedSymbolNames(copy)) {
         const BuiltInSymbol* builtIn = nullptr;
         if (name.empty() || held.contains(name) || (terminal && terminal->FindBuiltInSymbol(name.c_str(), builtIn)))
             continue;
@@ -330,6 +351,13 @@ void CViewBlockEditor::OnCommand(uint32_t id)
 std::string CViewBlockEditor::GetViewTitle() const
 {
     return const_cast<CViewBlockEditor*>(this)->GetTitle();
+}
+
+void CViewBlockEditor::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SetMessageText(QString::fromStdString(LoadResString(kIdlePrompt)));
 }
 
 bool CViewBlockEditor::event(QEvent* event)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -22,6 +23,7 @@ class CKDMdiChildWnd;
 class CKDWinDoc;
 class DBlock;
 class DProject;
+class TerminalPainter;
 
 class CViewBlockEditor : public QWidget, public CKDView {
     Q_OBJECT
@@ -70,9 +72,18 @@ public:
     QColor GetBlockFgColor() const;
     QColor GetBlockBgColor() const;
 
+    // Whether an IO cross-reference or a project test view of the document is open.
+    bool HasReferenceViewOpen() const;
+    // Tells the document's other views, this one the sender.
+    void SendHintToViews(int32_t hint, DBase* object);
+    // The front panel painter of the project's terminal; null without one.
+    TerminalPainter* GetFrontPainter() const;
+
     // Compares every other open project with this one; the first that differs shows its
     // differences in the verification list.
     void CompareWithOtherProjects();
+    // The symbol names the objects of a block use.
+    static std::vector<std::string> UsedSymbolNames(const DBlock& block);
     // Puts copies of the current project's symbols that the copy's objects use into the
     // copy of a whole block (built-in names, empty names and names it holds skipped).
     static void AttachBlockSymbols(DBlock& copy);
@@ -95,6 +106,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Leaving the window puts the idle text into the status bar's message pane.
+    void leaveEvent(QEvent* event) override;
 
 private:
     void closeFrameLater();

@@ -44,7 +44,6 @@ namespace td {
 namespace {
 
 constexpr uint32_t kTitleFormat = 568;
-constexpr uint32_t kIdlePrompt = 57345;
 constexpr int32_t kMultipleChoiceType = 68;
 constexpr char kLineBreak = '\r';
 constexpr int32_t kTextPieceLength = 199;
@@ -194,16 +193,10 @@ int32_t CViewText::CellHeight() const
     return m_font->GetZoom() * (m_font->GetCellHeight() + m_font->GetVerticalSpacing()) * m_zoom;
 }
 
-TerminalPainter* CViewText::frontPainter() const
-{
-    Terminal* terminal = GetProject() ? GetProject()->GetTerminal() : nullptr;
-    return terminal ? terminal->GetTerminalPainter() : nullptr;
-}
-
 bool CViewText::IsFrontShownAround() const
 {
     return GetProject() && GetProject()->showTerminalAround.GetValue() && m_block &&
-           m_block->screenSize.GetValue() != DFScreenSize::kReport && frontPainter();
+           m_block->screenSize.GetValue() != DFScreenSize::kReport && GetFrontPainter();
 }
 
 // ---- coordinates --------------------------------------------------------------------------
@@ -212,7 +205,7 @@ int32_t CViewText::ColumnToX(int32_t column) const
 {
     const int32_t first = m_cursor->GetFirstColumn();
     if (IsFrontShownAround()) {
-        const auto frontLeft = static_cast<int32_t>(frontPainter()->GetBorderLeft());
+        const auto frontLeft = static_cast<int32_t>(GetFrontPainter()->GetBorderLeft());
         return frontLeft * m_zoom + CellWidth() * (column - first);
     }
     return kLeftMargin + CellWidth() * (column - first);
@@ -220,14 +213,14 @@ int32_t CViewText::ColumnToX(int32_t column) const
 
 int32_t CViewText::RowToY(int32_t row) const
 {
-    const int32_t frontTop = IsFrontShownAround() ? static_cast<int32_t>(frontPainter()->GetBorderTop()) : 0;
+    const int32_t frontTop = IsFrontShownAround() ? static_cast<int32_t>(GetFrontPainter()->GetBorderTop()) : 0;
     return frontTop * m_zoom + CellHeight() * (row - m_cursor->GetFirstRow());
 }
 
 int32_t CViewText::XToColumn(int32_t x) const
 {
     const int32_t origin =
-        IsFrontShownAround() ? m_zoom * static_cast<int32_t>(frontPainter()->GetBorderLeft()) : kLeftMargin;
+        IsFrontShownAround() ? m_zoom * static_cast<int32_t>(GetFrontPainter()->GetBorderLeft()) : kLeftMargin;
     int32_t column = divideTowardZero(x - origin, CellWidth()) + m_cursor->GetFirstColumn();
     // A point in the left margin belongs to the column before the first one shown.
     if (x < kLeftMargin && column > 0)
@@ -237,7 +230,7 @@ int32_t CViewText::XToColumn(int32_t x) const
 
 int32_t CViewText::YToRow(int32_t y) const
 {
-    const int32_t frontTop = IsFrontShownAround() ? static_cast<int32_t>(frontPainter()->GetBorderTop()) : 0;
+    const int32_t frontTop = IsFrontShownAround() ? static_cast<int32_t>(GetFrontPainter()->GetBorderTop()) : 0;
     return divideTowardZero(y - m_zoom * frontTop, CellHeight()) + m_cursor->GetFirstRow();
 }
 
@@ -256,8 +249,8 @@ QRect CViewText::GetTextArea() const
     if (IsFrontShownAround()) {
         Terminal* terminal = GetProject()->GetTerminal();
         TDisplay* display = terminal->GetDisplay();
-        const auto left = static_cast<int32_t>(frontPainter()->GetBorderLeft());
-        const auto top = static_cast<int32_t>(frontPainter()->GetBorderTop());
+        const auto left = static_cast<int32_t>(GetFrontPainter()->GetBorderLeft());
+        const auto top = static_cast<int32_t>(GetFrontPainter()->GetBorderTop());
         const int32_t width = display ? display->GetWidth() : 0;
         const int32_t height = display ? display->GetHeight() : 0;
         return QRect(left * m_zoom, top * m_zoom, width * m_zoom, height * m_zoom);
@@ -337,7 +330,7 @@ void CViewText::paintRect(const QRect& rect)
         QPainter painter(&m_backing);
         painter.setClipRect(rect);
         painter.fillRect(rect, GetBlockBgColor());
-        TerminalPainter* frontPainter = front ? this->frontPainter() : nullptr;
+        TerminalPainter* frontPainter = front ? this->GetFrontPainter() : nullptr;
         if (!frontPainter || !frontPainter->HasFront())
             drawMargins(painter);
         if (frontPainter) {
@@ -725,18 +718,11 @@ void CViewText::mouseDoubleClickEvent(QMouseEvent* event)
         afterEdit();
         return;
     }
-    if (TerminalPainter* painter = IsFrontShownAround() ? frontPainter() : nullptr) {
+    if (TerminalPainter* painter = IsFrontShownAround() ? GetFrontPainter() : nullptr) {
         DialogFrontEditActions actions(this);
         if (painter->EditAtPoint(actions, m_block, at.x() / m_zoom, at.y() / m_zoom))
             repaintAll();
     }
-}
-
-void CViewText::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetMessageText(QString::fromStdString(LoadResString(kIdlePrompt)));
 }
 
 // ---- tips and selection -------------------------------------------------------------------
@@ -747,7 +733,7 @@ bool CViewText::GetToolTipText(const QPoint& point, std::string& text, const DBa
         return false;
     CurrentProjectScope current(GetProject());
     if (!GetTextArea().contains(point)) {
-        TerminalPainter* painter = IsFrontShownAround() ? frontPainter() : nullptr;
+        TerminalPainter* painter = IsFrontShownAround() ? GetFrontPainter() : nullptr;
         uintptr_t identity = 0;
         if (!painter || !painter->DescribeAtPoint(m_block, point.x() / m_zoom, point.y() / m_zoom, text, identity))
             return false;
@@ -855,7 +841,7 @@ void CViewText::FitFrame()
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     if (IsFrontShownAround()) {
-        TerminalPainter* painter = frontPainter();
+        TerminalPainter* painter = GetFrontPainter();
         TDisplay* display = GetProject()->GetTerminal()->GetDisplay();
         const auto border = [](double value) { return static_cast<int32_t>(value); };
         frameWidth = (display->GetWidth() + border(painter->GetBorderLeft()) + border(painter->GetBorderRight())) *
@@ -1089,20 +1075,6 @@ void CViewText::pasteText(const std::string& oem)
     scratch.ComputeSize();
     // The block-size question with that size, then the selection replaced by the text.
     m_cursor->InsertBlock(scratch);
-}
-
-bool CViewText::IsReferenceViewOpen()
-{
-    for (CKDMdiChildWnd* frame : GetDocument().GetFrames()) {
-        if (frame->GetViewKind() == kViewIOXReference || frame->GetViewKind() == kViewTest)
-            return true;
-    }
-    return false;
-}
-
-void CViewText::SendHint(int32_t hint, DBase* object)
-{
-    GetDocument().UpdateAllViews(this, hint, object);
 }
 
 } // namespace td
