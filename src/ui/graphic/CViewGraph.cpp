@@ -25,6 +25,7 @@
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QPaintEvent>
 #include <QPainter>
@@ -44,6 +45,17 @@ constexpr int32_t kMarkLength = 10;
 // Whatever the 8-bit, 4-bit and 1-bit copies of the drag take, every pixel is copied.
 constexpr int32_t kCopyEveryPixel = 256;
 constexpr int32_t kMaxSizeNesting = 3;
+
+// The position of the object's handle of the code; false when it has none.
+bool findHandle(const DGrObject& object, int32_t code, GrPoint& position)
+{
+    int32_t kind = 0;
+    for (int32_t index = 0; object.GetHandle(index, kind, position); ++index) {
+        if (kind == code)
+            return true;
+    }
+    return false;
+}
 
 QRect toQRect(const GrRect& rect)
 {
@@ -584,10 +596,7 @@ void CViewGraph::drawDraggedObjects(const GrPoint& anchor, const GrPoint& point,
         object->GetCorners(topLeft, bottomRight);
         if (m_editor->GetDragMode() == GraphBlockEditor::kDragResize) {
             GrPoint handle;
-            int32_t kind = 0;
-            for (int32_t index = 0; object->GetHandle(index, kind, handle) && kind != code; ++index) {
-            }
-            if (kind != code)
+            if (!findHandle(*object, code, handle))
                 continue;
             GrPoint moved(handle.x + point.x - anchor.x, handle.y + point.y - anchor.y);
             const GridSettings& grid = GetGridSettings();

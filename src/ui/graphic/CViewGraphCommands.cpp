@@ -6,6 +6,7 @@
 
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
+#include "core/fields/DFLineWidth.h"
 #include "core/fields/DFPattern.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrObject.h"
@@ -508,7 +509,7 @@ void CViewGraph::OnPaletteCommand(uint32_t controlId, int value, const std::stri
             break;
         case kLineWidthCombo:
             if (!text.empty())
-                m_editor->SetSelectionLineWidth(DUnsigned(static_cast<uint32_t>(std::atoi(text.c_str()))));
+                m_editor->SetSelectionLineWidth(DFLineWidth(static_cast<uint32_t>(std::atoi(text.c_str()))));
             break;
         case kFontCombo:
             if (!text.empty() && project) {
