@@ -65,8 +65,11 @@ protected:
     // document, and the editor opened on the block as the block list opens it.
     CViewGraph* Open(const std::string& fixture, int32_t blockNo)
     {
-        if (!App().GetMainFrame())
+        if (!App().GetMainFrame()) {
             EXPECT_TRUE(Start());
+            // Room for the largest display at zoom 2.
+            GetMainFrame()->resize(1200, 900);
+        }
         path = m_temp / fixture;
         std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "graphic" / fixture, path,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -283,7 +286,8 @@ TEST_F(GraphicEditorView, ADisplay240HighHasMarksOnBothSides)
     const int right = view->ToDevice(GrPoint(319, 0)).x() + view->GetZoom();
     for (int32_t row : {60, 120, 180}) {
         const int y = view->ToDevice(GrPoint(0, row)).y();
-        EXPECT_EQ(picture.pixel(left - 10, y), qRgb(0, 0, 0)) << row;
+        // Left of the frame the margin of 10 holds all but the mark's first pixel.
+        EXPECT_EQ(picture.pixel(left - 9, y), qRgb(0, 0, 0)) << row;
         EXPECT_EQ(picture.pixel(left - 1, y), qRgb(0, 0, 0)) << row;
         EXPECT_EQ(picture.pixel(right + 1, y), qRgb(0, 0, 0)) << row;
         EXPECT_EQ(picture.pixel(right + 10, y), qRgb(0, 0, 0)) << row;

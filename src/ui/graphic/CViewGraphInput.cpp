@@ -331,13 +331,10 @@ bool CViewGraph::GetToolTipText(const QPoint& point, std::string& text, const DB
     // member under the point.
     DContainer::Position position;
     for (DGrObject* found = m_block->FindLastAt(position, at); found; found = m_block->FindPrevAt(position, at)) {
-        if (found->IsPrimitive())
-            continue;
-        if (auto* group = dynamic_cast<DGrGroup*>(found)) {
+        if (auto* group = dynamic_cast<DGrGroup*>(found))
             found = group->FindMemberAt(at);
-            if (!found)
-                continue;
-        }
+        if (!found || found->IsPrimitive())
+            continue;
         text = found->GetIOSummaryText();
         object = found;
         break;
