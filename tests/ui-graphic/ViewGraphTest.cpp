@@ -17,6 +17,7 @@
 #include "objects/lists/DSymbolContainer.h"
 #include "project/DProject.h"
 #include "terminal/TDisplay.h"
+#include "render/front/TerminalPainter.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/graphic/CViewGraph.h"
@@ -35,6 +36,8 @@
 #include <QCursor>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 
 #include <filesystem>
@@ -594,6 +597,59 @@ TEST_F(GraphicEditorView, EditsAreSavedReadBackEqualAndSavedAgainByteForByte)
     const std::filesystem::path again = m_temp / "again.hna";
     ASSERT_TRUE(document->DoSave(again.string(), true));
     EXPECT_EQ(ReadBytes(again), saved);
+}
+
+TEST_F(GraphicEditorView, WithTheFrontShownItsBordersAreTheMarginsAndItsKeysGiveTheTips)
+{
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    TerminalPainter* painter = GetCurrentTerminal()->GetTerminalPainter();
+    ASSERT_NE(painter, nullptr);
+    ASSERT_TRUE(painter->HasFront());
+    ASSERT_FALSE(painter->GetKeys().empty());
+    document->GetProject()->showTerminalAround.SetValue(true);
+    document->UpdateAllViews(nullptr, CViewGraph::kHintReloaded, nullptr);
+    ASSERT_TRUE(view->IsFrontShown());
+    const int zoom = view->GetZoom();
+    EXPECT_EQ(view->ToDevice(GrPoint(0, 0)), QPoint(static_cast<int>(painter->GetBorderLeft() * zoom),
+                                                    static_cast<int>(painter->GetBorderTop() * zoom)));
+    // The middle of the first key, in terminal points beyond the display.
+    const FrontRect& key = painter->GetKeys().front()->rect;
+    const GrPoint middle(static_cast<int32_t>((key.left + key.right) / 2), static_cast<int32_t>((key.top + key.bottom) / 2));
+    std::string text;
+    const DBase* object = nullptr;
+    EXPECT_TRUE(view->GetToolTipText(view->ToDevice(middle) + QPoint(zoom / 2, zoom / 2), text, object));
+    EXPECT_EQ(object, view->GetGraphicBlock());
+    EXPECT_FALSE(text.empty());
+    // A press on the key selects nothing and starts nothing.
+    view->OnCommand(CViewGraph::kSelectAll);
+    const int32_t selected = view->GetEditor().GetSelectionCount();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->ToDevice(middle));
+    EXPECT_EQ(view->GetEditor().GetSelectionCount(), selected);
+    view->GrabWindow();
+}
+
+TEST_F(GraphicEditorView, PrintingFromTheEditorPrintsTheProjectDocumentation)
+{
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    bool enabled = false;
+    ASSERT_TRUE(view->HandlesCommand(CViewBlockEditor::kFilePrint, enabled));
+    EXPECT_TRUE(enabled);
+    // The print dialog answered as a user does: into a PDF file.
+    const std::filesystem::path pdf = m_temp / "plant.pdf";
+    WhenModal([&pdf](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+        // Closed as accepted without the dialog's own page setup taking the printer back.
+        dialog->done(QDialog::Accepted);
+    });
+    view->OnCommand(CViewBlockEditor::kFilePrint);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
 TEST_F(GraphicEditorView, APictureOfTheWindowWithASelectionAndTheGridIsLeftForAPerson)

@@ -312,8 +312,13 @@ void CViewGraph::drawFront(QPainter& painter, const QRect& clip)
 
 QPoint CViewGraph::frontPoint(const QPoint& device) const
 {
+    // The front's places are terminal points, reaching beyond the display into the borders.
+    const auto floorDivide = [](int32_t value, int32_t divisor) {
+        return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+    };
     const int32_t zoom = std::max(1, GetZoom());
-    return {device.x() / zoom + m_editor->GetScrollX(), device.y() / zoom + m_editor->GetScrollY()};
+    return {floorDivide(device.x() - m_context.GetMarginLeft(), zoom),
+            floorDivide(device.y() - m_context.GetMarginTop(), zoom)};
 }
 
 void CViewGraph::invertRect(const QRect& rect, bool grey)

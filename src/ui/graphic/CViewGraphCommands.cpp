@@ -8,6 +8,7 @@
 #include "core/ProjectLimits.h"
 #include "core/fields/DFLineWidth.h"
 #include "core/fields/DFPattern.h"
+#include "core/fields/DFSymbol.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/graphics/DGrStaticSymbol.h"
@@ -152,6 +153,23 @@ const LayoutCommand* findLayoutCommand(uint32_t id)
             return &command;
     }
     return nullptr;
+}
+
+// Whether a symbol field of an object of the block (group members included) names the symbol.
+bool usesSymbol(const DBlock& block, const std::string& name)
+{
+    std::vector<DBase*> objects;
+    block.CollectChildren(objects);
+    for (DBase* object : objects) {
+        for (int32_t level = 0; FieldEnumerator fields = object->GetFieldEnumerator(level); ++level) {
+            FieldRef ref;
+            for (int n = 0; fields(*object, n, &ref); ++n) {
+                if (ref.field->IsFieldKind(FieldKind::Symbol) && static_cast<DFSymbol*>(ref.field)->Get() == name)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool clipboardHasImage()
@@ -569,11 +587,8 @@ void CViewGraph::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
     case kHintSymbolChanged:
     case kHintSymbolDeleted:
     case kHintSymbolRenamed:
-        if (auto* symbol = dynamic_cast<DSymbol*>(object)) {
-            const std::vector<std::string> used = UsedSymbolNames(*m_block);
-            if (std::find(used.begin(), used.end(), symbol->name.Get()) != used.end())
-                repaintAll();
-        }
+        if (auto* symbol = dynamic_cast<DSymbol*>(object); symbol && usesSymbol(*m_block, symbol->name.Get()))
+            repaintAll();
         UpdateStyleBar();
         return;
     case kHintObjectsReplaced:

@@ -39,8 +39,30 @@ namespace td {
 namespace {
 
 constexpr uint32_t kUndefinedTitle = 701;
-constexpr uint32_t kIdlePrompt = 57345;
 constexpr char kPositionSection[] = "Position";
+
+// The symbol names the objects of a block use.
+std::vector<std::string> usedSymbolNames(const DBlock& block)
+{
+    std::vector<DBase*> objects;
+    block.CollectChildren(objects);
+    std::vector<std::string> names;
+    auto add = [&names](const std::vector<DFSymbol*>& fields) {
+        for (const DFSymbol* field : fields)
+            names.push_back(field->Get());
+    };
+    for (DBase* object : objects) {
+        if (auto* symbol = dynamic_cast<DGrStaticSymbol*>(object))
+            add(symbol->SymbolNames());
+        else if (auto* digital = dynamic_cast<DGrDigSymbol*>(object))
+            add(digital->SymbolNames());
+        else if (auto* key = dynamic_cast<DGrTouchKey*>(object))
+            names.push_back(key->Symbol().Get());
+        else if (auto* multi = dynamic_cast<DGrMultiSymbol*>(object))
+            add(multi->SymbolNames());
+    }
+    return names;
+}
 
 QColor fromRgb(uint32_t rgb)
 {
@@ -184,28 +206,6 @@ void CViewBlockEditor::CompareWithOtherProjects()
     }
 }
 
-std::vector<std::string> CViewBlockEditor::UsedSymbolNames(const DBlock& block)
-{
-    std::vector<DBase*> objects;
-    block.CollectChildren(objects);
-    std::vector<std::string> names;
-    auto add = [&names](const std::vector<DFSymbol*>& fields) {
-        for (const DFSymbol* field : fields)
-            names.push_back(field->Get());
-    };
-    for (DBase* object : objects) {
-        if (auto* symbol = dynamic_cast<DGrStaticSymbol*>(object))
-            add(symbol->SymbolNames());
-        else if (auto* digital = dynamic_cast<DGrDigSymbol*>(object))
-            add(digital->SymbolNames());
-        else if (auto* key = dynamic_cast<DGrTouchKey*>(object))
-            names.push_back(key->Symbol().Get());
-        else if (auto* multi = dynamic_cast<DGrMultiSymbol*>(object))
-            add(multi->SymbolNames());
-    }
-    return names;
-}
-
 void CViewBlockEditor::AttachBlockSymbols(DBlock& copy)
 {
     DSymbolContainer* library = GetSymbolContainer();
@@ -218,7 +218,7 @@ void CViewBlockEditor::AttachBlockSymbols(DBlock& copy)
         if (auto* symbol = dynamic_cast<DSymbol*>(child))
             held.insert(symbol->name.Get());
     }
-    for (const std::string& name : UsedSymbolNames(copy)) {
+    for (const std::string& name : usedSymbolNames(copy)) {
         const BuiltInSymbol* builtIn = nullptr;
         if (name.empty() || held.contains(name) || (terminal && terminal->FindBuiltInSymbol(name.c_str(), builtIn)))
             continue;
@@ -355,6 +355,7 @@ std::string CViewBlockEditor::GetViewTitle() const
 
 void CViewBlockEditor::leaveEvent(QEvent* event)
 {
+    constexpr uint32_t kIdlePrompt = 57345;
     QWidget::leaveEvent(event);
     if (CMainFrame* frame = GetMainFrame())
         frame->SetMessageText(QString::fromStdString(LoadResString(kIdlePrompt)));

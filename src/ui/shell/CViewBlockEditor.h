@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace td {
 
@@ -82,8 +81,6 @@ public:
     // Compares every other open project with this one; the first that differs shows its
     // differences in the verification list.
     void CompareWithOtherProjects();
-    // The symbol names the objects of a block use.
-    static std::vector<std::string> UsedSymbolNames(const DBlock& block);
     // Puts copies of the current project's symbols that the copy's objects use into the
     // copy of a whole block (built-in names, empty names and names it holds skipped).
     static void AttachBlockSymbols(DBlock& copy);
