@@ -580,6 +580,10 @@ TEST_F(GraphicEditorView, EditsAreSavedReadBackEqualAndSavedAgainByteForByte)
     // The block's colour from the style bar.
     view->OnPaletteCommand(CViewGraph::kBlockColour, 3, {});
     EXPECT_EQ(view->GetGraphicBlock()->bgColor.GetValue(), 3u);
+    auto* blockColour = dynamic_cast<CColorSelectButton*>(GetMainFrame()->GetBarControl(CViewGraph::kBlockColour));
+    ASSERT_NE(blockColour, nullptr);
+    EXPECT_EQ(blockColour->GetColor().GetValue(), 3u);
+    EXPECT_TRUE(blockColour->isEnabled());
     ASSERT_TRUE(document->IsModified());
     ASSERT_TRUE(document->DoSave(path.string(), true));
     EXPECT_FALSE(document->IsModified());

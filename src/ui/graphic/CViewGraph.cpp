@@ -72,34 +72,13 @@ CViewGraph::CViewGraph(CKDWinDoc& document, QWidget* parent) : CViewBlockEditor(
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
-    m_horizontal = new QScrollBar(Qt::Horizontal, this);
-    m_vertical = new QScrollBar(Qt::Vertical, this);
-    m_horizontal->hide();
-    m_vertical->hide();
-    auto onBar = [this](bool vertical) {
-        return [this, vertical](int action) {
-            using Action = GraphBlockEditor::ScrollAction;
-            QScrollBar* bar = vertical ? m_vertical : m_horizontal;
-            std::optional<Action> step;
-            switch (action) {
-            case QAbstractSlider::SliderSingleStepSub: step = Action::LineBack; break;
-            case QAbstractSlider::SliderSingleStepAdd: step = Action::LineForward; break;
-            case QAbstractSlider::SliderPageStepSub: step = Action::PageBack; break;
-            case QAbstractSlider::SliderPageStepAdd: step = Action::PageForward; break;
-            case QAbstractSlider::SliderToMinimum: step = Action::ToStart; break;
-            case QAbstractSlider::SliderToMaximum: step = Action::ToEnd; break;
-            case QAbstractSlider::SliderMove: step = Action::Thumb; break;
-            default: break;
-            }
-            if (!step || m_settingBars)
-                return;
-            CurrentProjectScope scope(GetProject());
-            m_editor->OnScrollBar(vertical, *step, bar->sliderPosition());
-            bar->setSliderPosition(vertical ? m_editor->GetScrollY() : m_editor->GetScrollX());
-        };
-    };
-    connect(m_horizontal, &QAbstractSlider::actionTriggered, this, onBar(false));
-    connect(m_vertical, &QAbstractSlider::actionTriggered, this, onBar(true));
+    using Action = GraphBlockEditor::ScrollAction;
+    m_horizontal = CreateScrollBar<Action>(
+        Qt::Horizontal, [this](Action step, int at) { m_editor->OnScrollBar(false, step, at); },
+        [this] { return m_editor->GetScrollX(); });
+    m_vertical = CreateScrollBar<Action>(
+        Qt::Vertical, [this](Action step, int at) { m_editor->OnScrollBar(true, step, at); },
+        [this] { return m_editor->GetScrollY(); });
     if (const std::optional<int32_t> key = TakePendingOpenKey(kViewGraphicBlockEditor))
         OpenBlock(*key, true);
     applyMargins();
@@ -408,17 +387,7 @@ void CViewGraph::ScrollWindow(int32_t dx, int32_t dy)
 
 void CViewGraph::UpdateScrollBars(const ScrollBar& horizontal, const ScrollBar& vertical)
 {
-    m_settingBars = true;
-    auto apply = [](QScrollBar* bar, const ScrollBar& state) {
-        bar->setRange(0, state.max);
-        bar->setPageStep(std::max(state.page, 1));
-        bar->setSingleStep(std::max(state.page / 10, 1));
-        bar->setValue(state.position);
-        bar->setVisible(state.visible);
-    };
-    apply(m_horizontal, horizontal);
-    apply(m_vertical, vertical);
-    m_settingBars = false;
+    ApplyScrollBars(*m_horizontal, horizontal, horizontal.page, *m_vertical, vertical, vertical.page);
 }
 
 void CViewGraph::resizeEvent(QResizeEvent* event)

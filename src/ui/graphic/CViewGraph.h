@@ -217,7 +217,6 @@ private:
     QRect m_caretRect;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
-    bool m_settingBars = false;
     int32_t m_sizeDepth = 0;
 };
 

@@ -94,35 +94,13 @@ CViewText::CViewText(CKDWinDoc& document, QWidget* parent) : CViewBlockEditor(do
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
-    m_horizontal = new QScrollBar(Qt::Horizontal, this);
-    m_vertical = new QScrollBar(Qt::Vertical, this);
-    m_horizontal->hide();
-    m_vertical->hide();
-    auto onBar = [this](bool vertical) {
-        return [this, vertical](int action) {
-            using Action = TextBlockCursor::ScrollAction;
-            QScrollBar* bar = vertical ? m_vertical : m_horizontal;
-            std::optional<Action> step;
-            switch (action) {
-            case QAbstractSlider::SliderSingleStepSub: step = Action::LineBack; break;
-            case QAbstractSlider::SliderSingleStepAdd: step = Action::LineForward; break;
-            case QAbstractSlider::SliderPageStepSub: step = Action::PageBack; break;
-            case QAbstractSlider::SliderPageStepAdd: step = Action::PageForward; break;
-            case QAbstractSlider::SliderToMinimum: step = Action::ToStart; break;
-            case QAbstractSlider::SliderToMaximum: step = Action::ToEnd; break;
-            case QAbstractSlider::SliderMove: step = Action::Thumb; break;
-            default: break;
-            }
-            if (!step || m_settingBars)
-                return;
-            CurrentProjectScope scope(GetProject());
-            m_cursor->OnScrollBar(vertical, *step, bar->sliderPosition());
-            // The bar shows the position the engine took, not the one asked for.
-            bar->setSliderPosition(vertical ? m_cursor->GetFirstRow() : m_cursor->GetFirstColumn());
-        };
-    };
-    connect(m_horizontal, &QAbstractSlider::actionTriggered, this, onBar(false));
-    connect(m_vertical, &QAbstractSlider::actionTriggered, this, onBar(true));
+    using Action = TextBlockCursor::ScrollAction;
+    m_horizontal = CreateScrollBar<Action>(
+        Qt::Horizontal, [this](Action step, int at) { m_cursor->OnScrollBar(false, step, at); },
+        [this] { return m_cursor->GetFirstColumn(); });
+    m_vertical = CreateScrollBar<Action>(
+        Qt::Vertical, [this](Action step, int at) { m_cursor->OnScrollBar(true, step, at); },
+        [this] { return m_cursor->GetFirstRow(); });
     if (const std::optional<int32_t> key = TakePendingOpenKey(kViewTextBlockEditor))
         OpenBlock(*key, false);
 }
@@ -543,19 +521,10 @@ bool CViewText::focusNextPrevChild(bool)
 
 void CViewText::UpdateScrollBars(const ScrollBar& horizontal, const ScrollBar& vertical)
 {
-    m_settingBars = true;
     const bool shownBefore = m_horizontal->isVisible() || m_vertical->isVisible();
-    auto apply = [](QScrollBar* bar, const ScrollBar& state, int32_t page) {
-        bar->setRange(0, state.max);
-        bar->setPageStep(std::max(page, 1));
-        bar->setSingleStep(std::max(page / 10, 1));
-        bar->setValue(state.position);
-        bar->setVisible(state.visible);
-    };
     const bool changed = m_horizontal->isVisible() != horizontal.visible || m_vertical->isVisible() != vertical.visible;
-    apply(m_horizontal, horizontal, m_cursor->GetVisibleColumns());
-    apply(m_vertical, vertical, m_cursor->GetVisibleRows());
-    m_settingBars = false;
+    ApplyScrollBars(*m_horizontal, horizontal, m_cursor->GetVisibleColumns(), *m_vertical, vertical,
+                    m_cursor->GetVisibleRows());
     // A bar that came or went changes the cells the window holds.
     if (changed && (shownBefore || horizontal.visible || vertical.visible))
         QTimer::singleShot(0, this, &CViewText::relayout);

@@ -161,7 +161,6 @@ private:
     QRect m_caretRect;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
-    bool m_settingBars = false;
     // The text a copy stores beside the objects, set for the length of the copy.
     std::optional<QString> m_copyText;
 };
