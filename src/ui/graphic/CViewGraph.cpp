@@ -84,11 +84,7 @@ CViewGraph::CViewGraph(CKDWinDoc& document, QWidget* parent) : CViewBlockEditor(
     applyMargins();
 }
 
-CViewGraph::~CViewGraph()
-{
-    // The controller's selection points into the block: it goes before the block can.
-    m_editor.reset();
-}
+CViewGraph::~CViewGraph() = default;
 
 void CViewGraph::Register()
 {

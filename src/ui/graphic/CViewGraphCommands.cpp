@@ -42,7 +42,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kGraphicBlockClipType = 3;
 constexpr int32_t kLineType = 50;
 constexpr int32_t kRectangleType = 55;
 constexpr int32_t kNoStyle = -1;
@@ -243,7 +242,7 @@ bool CViewGraph::HandlesCommand(uint32_t id, bool& enabled) const
     case kEditCut:
     case kEditClear: enabled = selection && isEditable(); return true;
     case kEditPaste:
-        enabled = isEditable() && (ClipboardHasObjectsOfType(kGraphicBlockClipType) || clipboardHasImage());
+        enabled = isEditable() && (ClipboardHasObjectsOfType(DGraphicBlock::kTypeId) || clipboardHasImage());
         return true;
     case kZoomIn: enabled = GetZoom() < kMaxZoom; return true;
     case kZoomOut: enabled = GetZoom() > 1; return true;
@@ -443,7 +442,7 @@ std::unique_ptr<DGraphicBlock> CViewGraph::ReadClipboardBlock()
 void CViewGraph::paste()
 {
     WaitCursor wait;
-    if (ClipboardHasObjectsOfType(kGraphicBlockClipType)) {
+    if (ClipboardHasObjectsOfType(DGraphicBlock::kTypeId)) {
         withContext([&] { m_editor->Paste(); });
         GetDocument().UpdateAllViews(nullptr, kHintSymbolsChanged, nullptr);
     } else if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && data->hasImage()) {
