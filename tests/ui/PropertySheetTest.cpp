@@ -6,6 +6,8 @@
 #include "compiler/graphics/TOGrStaticSymbol.h"
 #include "core/ChildWalks.h"
 #include "core/fields/DIOValue.h"
+#include "core/ObjectSheetSeam.h"
+#include "core/ProjectLimitsSeam.h"
 #include "core/Validation.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrStaticSymbol.h"
@@ -13,6 +15,8 @@
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxText.h"
 #include "platform/UserPrompt.h"
+#include "project/DProject.h"
+#include "render/TerminalDrawContext.h"
 #include "support/ProjectWithTerminal.h"
 #include "ShellFixture.h"
 #include "terminal/models/Taviro90.h"
@@ -20,6 +24,9 @@
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/ObjectEditorSeam.h"
+#include "ui/dialogs/ObjectSheet.h"
+#include "ui/graphic/GraphBlockEditor.h"
+#include "ui/graphic/GraphEditorHost.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
@@ -33,6 +40,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -70,18 +78,31 @@ protected:
     }
 };
 
-// Stands in for the graphic block editors: records the rectangles it is told and answers
-// as set.
-class RecordingEditors : public ObjectEditorNotifier {
+// A graphic editor's window that shows nothing.
+class HiddenGraphicWindow : public GraphEditorHost {
 public:
-    bool accept = true;
-    std::vector<GrRect> oldRects;
+    void InvalidateDeviceRect(const GrRect& rect) override { invalidated.push_back(rect); }
+    void ScrollWindow(int32_t, int32_t) override {}
+    void UpdateScrollBars(const ScrollBar&, const ScrollBar&) override {}
+    void HideCaret() override {}
+    void ShowCaret() override {}
+    void InvertHandleSquare(const GrRect&, bool, bool) override {}
+    bool ShowsBackgroundBlock() override { return false; }
+    bool IsReferenceViewOpen() override { return false; }
+    void SendHint(int32_t, DBase*) override {}
+    void UpdateStyleBar() override {}
+    bool RunSeriesDialog(SeriesChoice&) override { return false; }
+    void PrepareDragBackground(int32_t) override {}
+    void DragUpdate(const GrPoint&, const GrPoint&) override {}
+    void ReleaseDragBackground() override {}
+    void InvertFrame(const GrRect&, bool) override {}
+    void InvertLine(const GrPoint&, const GrPoint&, bool) override {}
+    void UpdateWindow() override {}
+    void PlaceCaret(const GrRect&) override {}
+    bool WriteClipboardBlock(DGraphicBlock&) override { return false; }
+    std::unique_ptr<DGraphicBlock> ReadClipboardBlock() override { return nullptr; }
 
-    bool OnGraphicObjectChanged(GraphBlockEditor&, const GrRect& oldRect, DGrObject&) override
-    {
-        oldRects.push_back(oldRect);
-        return accept;
-    }
+    std::vector<GrRect> invalidated;
 };
 
 // A text editor's window that shows nothing.
@@ -447,52 +468,82 @@ TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMess
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 
-// Apply tells the editor that shows the object, with the rectangle it had at the last
-// accepted Apply; a new object's growth counts in the container only from the Apply its
-// editor accepts.
+// Apply hands the change to the graphic editor that creates the object: while the project
+// is full the editor refuses the new object, which stays new and uncounted; once placed, it
+// is in the block once and each Apply repaints the rectangle of the last accepted Apply.
 TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
 {
-    RecordingEditors editors;
-    ObjectEditorNotifier* previous = SetObjectEditorNotifier(&editors);
-    int editorHandle = 0;
-    m_symbol->SetX(10);
-    m_symbol->SetY(20);
-    m_symbol->SetEditor(reinterpret_cast<GraphBlockEditor*>(&editorHandle));
-    GrRect opened;
-    m_symbol->GetRect(opened);
-    {
-        SymbolSheet sheet(*m_symbol);
-        sheet.SetNewObject(true);
-        sheet.show();
+    HiddenGraphicWindow window;
+    TerminalDrawContext context;
+    context.SetZoom(1, 1);
+    context.SetMargins(0, 0, 0, 0);
+    context.Attach(nullptr, &m_project.Project(), &m_block, nullptr);
+    GraphBlockEditor editor(window, context);
+    const int32_t typeId = m_symbol->GetTypeId();
+    const ObjectSheetLauncher previous = RegisterObjectSheet(typeId, [](DBase& object, bool creating) {
+        SymbolSheet sheet(dynamic_cast<DGrStaticSymbol&>(object));
+        return RunObjectSheetModal(sheet, object, creating);
+    });
+    DProject& project = m_project.Project();
+    const int32_t projectSize = project.GetSizeMember();
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = dynamic_cast<SymbolSheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        acted = true;
+        EXPECT_TRUE(sheet->IsNewObject());
+        auto* created = dynamic_cast<DGrObject*>(sheet->GetEditedObject());
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(created->GetEditor(), &editor);
+        GrRect opened;
+        created->GetRect(opened);
         const int32_t before = CountedTotal();
 
-        editors.accept = false;
-        Type(sheet.names->symbolName, "PX.BMP");
-        EXPECT_FALSE(sheet.OnApplyButton());
-        EXPECT_TRUE(sheet.IsNewObject());
-        EXPECT_TRUE(sheet.windowTitle().endsWith(" *"));
+        // The project is full and the user says no: the object stays out and new.
+        const ProjectLimitFigures figures = GetProjectLimitFigures(&project);
+        project.SetSizeMember(projectSize + figures.projectMemorySize - figures.projectSize);
+        m_prompt.Script(UserPrompt::Answer::No);
+        Type(sheet->names->symbolName, "PX.BMP");
+        EXPECT_FALSE(sheet->OnApplyButton());
+        EXPECT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_TRUE(sheet->IsNewObject());
+        EXPECT_TRUE(sheet->windowTitle().endsWith(" *"));
+        EXPECT_EQ(m_block.GetCount(), 1);
         EXPECT_EQ(CountedTotal(), before);
+        project.SetSizeMember(projectSize);
 
-        editors.accept = true;
-        EXPECT_TRUE(sheet.OnApplyButton());
-        EXPECT_FALSE(sheet.IsNewObject());
+        window.invalidated.clear();
+        EXPECT_TRUE(sheet->OnApplyButton());
+        EXPECT_FALSE(sheet->IsNewObject());
+        EXPECT_EQ(m_block.GetCount(), 2);
         EXPECT_EQ(CountedTotal(), ChildrenTotal());
 
-        Type(sheet.names->symbolName, "PXX.BMP");
-        EXPECT_TRUE(sheet.OnApplyButton());
+        // A second Apply repaints the place of the last one and adds only the growth.
+        window.invalidated.clear();
+        Type(sheet->names->symbolName, "PXX.BMP");
+        EXPECT_TRUE(sheet->OnApplyButton());
+        EXPECT_EQ(m_block.GetCount(), 2);
         EXPECT_EQ(CountedTotal(), ChildrenTotal());
-        ASSERT_EQ(editors.oldRects.size(), 3u);
-        for (const GrRect& rect : editors.oldRects)
-            EXPECT_TRUE(rect == opened);
+        ASSERT_FALSE(window.invalidated.empty());
+        EXPECT_EQ(window.invalidated.front(),
+                  GrRect(opened.Left() - 10, opened.Top() - 10, opened.Right() + 10, opened.Bottom() + 10));
 
-        Type(sheet.names->symbolName, "PXXX.BMP");
-        QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
-        EXPECT_EQ(editors.oldRects.size(), 3u);  // OK stores without asking the editor
-        m_block.AddSize(sheet.GetSizeToAdd());
-        EXPECT_EQ(CountedTotal(), ChildrenTotal());
-    }
-    m_symbol->SetEditor(nullptr);
-    SetObjectEditorNotifier(previous);
+        Type(sheet->names->symbolName, "PXXX.BMP");
+        QTest::mouseClick(Button(*sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    editor.SetTool(GraphBlockEditor::kToolCreateObject, typeId);
+    editor.OnLButtonDown(GrPoint(10, 20), GraphBlockEditor::kNoModifier);
+    EXPECT_TRUE(acted);
+    // Placed once, at the head, selected, with the name of the last step.
+    ASSERT_EQ(m_block.GetCount(), 2);
+    auto* placed = dynamic_cast<DGrStaticSymbol*>(m_block.GetFirst());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->Symbol().Get(), "PXXX.BMP");
+    EXPECT_EQ(placed->GetX(), 10);
+    EXPECT_EQ(placed->GetY(), 20);
+    EXPECT_EQ(editor.GetFirstSelected(), placed);
+    EXPECT_EQ(CountedTotal(), ChildrenTotal());
+    RegisterObjectSheet(typeId, previous);
 }
 
 // Each Apply hands the text editor the object's length at the last Apply: the rest of its

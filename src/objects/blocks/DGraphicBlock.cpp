@@ -7,6 +7,7 @@
 #include "core/ReportCheckResult.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/graphics/GraphicTypes.h"
+#include "objects/lists/DSymbol.h"
 #include "platform/Numbers.h"
 #include "terminal/Terminal.h"
 
@@ -30,6 +31,9 @@ bool IsBlockNo(int32_t blockNo, int32_t (Terminal::*getter)())
 
 bool DGraphicBlock::CanContain(int32_t typeId) const
 {
+    // A copied block carries the symbols its objects use.
+    if (typeId == DSymbol::kTypeId)
+        return true;
     if (!IsGraphicObjectType(typeId))
         return false;
     return typeId == kGroupType || GetConverterForType(typeId) != nullptr;

@@ -25,7 +25,8 @@ public:
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DGraphicBlock>(); }
     // Only with a graphic-block converter.
     bool IsSupportedByTerminal() const override { return DBase::IsSupportedByTerminal(); }
-    // The graphic objects the current terminal has a converter for; groups always.
+    // The graphic objects the current terminal has a converter for; groups and symbols (a
+    // copied block carries the symbols its objects use) always.
     bool CanContain(int32_t typeId) const override;
     // The terminal's second special system block cannot be edited or changed, its first
     // one cannot be edited.

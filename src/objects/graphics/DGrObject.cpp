@@ -518,6 +518,17 @@ bool DGrObject::IsEditable() const
     return !terminal || blockNo != terminal->GetSystemBlockNo2();
 }
 
+bool DGrObject::AllowsChange() const
+{
+    const DBase* block = GetGraphicBlock();
+    return !block || block->AllowsChange();
+}
+
+bool DGrObject::EditPropertiesAt(const GrPoint&)
+{
+    return EditProperties(false);
+}
+
 // ---- non-virtual operations -------------------------------------------------------------
 
 void DGrObject::CopyGrObjectFrom(const DGrObject& other)

@@ -76,6 +76,8 @@ public:
     bool OnTerminalChange(bool apply) override;
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
     bool AllowsEditing() const override { return IsEditable(); }
+    // As the graphic block that holds it: false in the model's system-monitor block.
+    bool AllowsChange() const override;
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
@@ -114,6 +116,9 @@ public:
     // The current converter's preview while a drawing context is current; nothing without.
     virtual void PaintBody(CViewGraph* view, int32_t arg);
     virtual bool EditPropertiesDefault() { return DBase::EditProperties(); }
+    // Opens the property sheet for the terminal point the user chose the object at; true
+    // after OK. Base: the object's own sheet.
+    virtual bool EditPropertiesAt(const GrPoint& point);
 
     // Handle index 0 to 7 gives the handle's kind and position; false for any other.
     virtual bool GetHandle(int32_t index, int32_t& kind, GrPoint& position) const;

@@ -1,8 +1,7 @@
 #pragma once
 // How a property sheet tells the editor that shows an object that the object changed
-// after Apply. The graphic block editors install their notifier; with none installed every
-// graphic change is accepted as it is. A text object's editor is its block's editing
-// engine, which takes the change itself.
+// after Apply: a graphic object's editor is its block's graphic editor, a text object's its
+// block's editing engine; each places a new object and takes the change.
 
 #include "core/GrRect.h"
 
@@ -15,17 +14,9 @@ class DTxObject;
 class GraphBlockEditor;
 class TextBlockCursor;
 
-class ObjectEditorNotifier {
-public:
-    virtual ~ObjectEditorNotifier() = default;
-    // The object was changed by a property sheet; oldRect is its rectangle before the
-    // change. True when the editor accepts the change, false when it restored the old state.
-    virtual bool OnGraphicObjectChanged(GraphBlockEditor& editor, const GrRect& oldRect, DGrObject& object) = 0;
-};
-
-// Installs the notifier (not owned); null removes it. Returns the previous one.
-ObjectEditorNotifier* SetObjectEditorNotifier(ObjectEditorNotifier* notifier);
-
+// Hands the change to the graphic editor (GraphBlockEditor::ApplyFromSheet); oldRect is the
+// object's rectangle when the sheet opened or last applied. False when the editor refused a
+// new object (the block memory check said no), which then stays new.
 bool NotifyGraphicObjectChanged(GraphBlockEditor& editor, const GrRect& oldRect, DGrObject& object);
 // Hands the change to the text editor (TextBlockCursor::PlaceObject) with the object's
 // length when the sheet opened or last applied: a new object is placed in its block, the

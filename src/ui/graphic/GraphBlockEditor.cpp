@@ -59,8 +59,7 @@ void GraphBlockEditor::SetBlock(DGraphicBlock* block)
 
 void GraphBlockEditor::SetTool(int32_t tool, int32_t createType)
 {
-    if (m_dragMode == kDragTextEntry)
-        m_activeObject = nullptr;
+    EndTextEdit();
     m_dragMode = kDragNone;
     m_polyLineArmed = 0;
     m_polyLineActive = 0;
@@ -358,6 +357,9 @@ void GraphBlockEditor::Undo()
 {
     if (m_undo.empty() || !m_block)
         return;
+    // A text entry is abandoned: its text is replaced with the block.
+    if (m_dragMode == kDragTextEntry)
+        m_host.HideCaret();
     const std::unique_ptr<UndoInfo> snapshot = std::move(m_undo.back());
     m_undo.pop_back();
     ClearSelection();

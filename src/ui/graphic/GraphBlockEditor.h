@@ -27,10 +27,14 @@ class CRefIOTable;
 class DBase;
 class DGraphicBlock;
 class DGrObject;
+class DGrStaticText;
 class DSymbol;
 class GraphEditorHost;
 class TerminalDrawContext;
 class UndoInfo;
+namespace test {
+class GraphEditorTest;
+}
 
 class GraphBlockEditor : public RegionPainter {
 public:
@@ -293,6 +297,16 @@ private:
     void deleteAtCaret();
     // Ends the poly line, its last segment fixed at the device point, its segments grouped.
     void finishPolyLine(const GrPoint& device);
+    // Text entry: places the caret at the caret index of the entered text.
+    void placeCaret();
+    // In a project with several languages a static text is edited in its property sheet
+    // only; false (nothing opened) otherwise.
+    bool editTextInSheet(DGrStaticText& text);
+    // The end of a style setter: hint 22 when an object changed, the style bar updated.
+    void finishStyle(bool changed);
+    // The tests' fixture sets the press point and ends a poly line where the mouse
+    // handling is not at hand.
+    friend class test::GraphEditorTest;
 
     using Placement = GrRect (*)(const GrRect& reference, const GrRect& object, int32_t width, int32_t height);
 
@@ -310,6 +324,29 @@ private:
     void moveSelectionToEnd(bool front);
     void recomputeBlockSize();
     void sendChangeHints(DGrObject& object);
+
+    // Mouse and keyboard editing and the clipboard.
+    GrPoint toTerminal(const GrPoint& device) const;
+    GrPoint clampedToDisplay(const GrPoint& point) const;
+    // The press of the object tool for an object made by a click, through its sheet.
+    void createByClick(const GrPoint& point);
+    // The first move of a press: drawing a new primitive, or moving (or copying) objects.
+    // False when the press ended at once.
+    bool startDrag(const GrPoint& device, uint32_t modifiers);
+    void startDrawing();
+    // A copy of the object at the head of the block; null when it could not be made.
+    DGrObject* copyToHead(const DGrObject& object);
+    void invertBand(const GrPoint& to);
+    void finishResize(const GrPoint& point, bool shift);
+    void finishDrawing(GrPoint point, bool shift);
+    void finishMove(const GrPoint& point, bool shift);
+    void endDrag();
+    // The object's sheet from a double click at the point, or from Enter (null).
+    void editProperties(DGrObject& object, const GrPoint* point);
+    void deleteSelection();
+    std::unique_ptr<DGraphicBlock> copySelectionToBlock() const;
+    void offsetPasted(DGraphicBlock& pasted) const;
+    void insertObjectsFrom(DGraphicBlock& pasted);
 
     GraphEditorHost& m_host;
     DGrObject* m_lastAdded = nullptr;
@@ -350,6 +387,8 @@ private:
     int32_t m_marginTop = 0;
     int32_t m_marginRight = 0;
     int32_t m_marginBottom = 0;
+    // The modifier keys of the mouse action in progress.
+    uint32_t m_modifiers = kNoModifier;
 };
 
 } // namespace td

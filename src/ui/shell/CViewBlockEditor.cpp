@@ -4,19 +4,14 @@
 #include "core/ReverseDisplay.h"
 #include "core/VerifySeam.h"
 #include "driverhost/VerifyList.h"
+#include "objects/blocks/BlockSymbols.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
-#include "objects/graphics/DGrDigSymbol.h"
-#include "objects/graphics/DGrMultiSymbol.h"
-#include "objects/graphics/DGrStaticSymbol.h"
-#include "objects/graphics/DGrTouchKey.h"
 #include "objects/lists/DSymbol.h"
-#include "objects/lists/DSymbolContainer.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
-#include "terminal/BuiltInSymbol.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CDataTipCtrl.h"
@@ -32,7 +27,6 @@
 
 #include <QPrinter>
 
-#include <set>
 
 namespace td {
 
@@ -40,29 +34,6 @@ namespace {
 
 constexpr uint32_t kUndefinedTitle = 701;
 constexpr char kPositionSection[] = "Position";
-
-// The symbol names the objects of a block use.
-std::vector<std::string> usedSymbolNames(const DBlock& block)
-{
-    std::vector<DBase*> objects;
-    block.CollectChildren(objects);
-    std::vector<std::string> names;
-    auto add = [&names](const std::vector<DFSymbol*>& fields) {
-        for (const DFSymbol* field : fields)
-            names.push_back(field->Get());
-    };
-    for (DBase* object : objects) {
-        if (auto* symbol = dynamic_cast<DGrStaticSymbol*>(object))
-            add(symbol->SymbolNames());
-        else if (auto* digital = dynamic_cast<DGrDigSymbol*>(object))
-            add(digital->SymbolNames());
-        else if (auto* key = dynamic_cast<DGrTouchKey*>(object))
-            names.push_back(key->Symbol().Get());
-        else if (auto* multi = dynamic_cast<DGrMultiSymbol*>(object))
-            add(multi->SymbolNames());
-    }
-    return names;
-}
 
 QColor fromRgb(uint32_t rgb)
 {
@@ -208,52 +179,14 @@ void CViewBlockEditor::CompareWithOtherProjects()
 
 void CViewBlockEditor::AttachBlockSymbols(DBlock& copy)
 {
-    DSymbolContainer* library = GetSymbolContainer();
-    Terminal* terminal = GetCurrentTerminal();
-    if (!library)
-        return;
-    std::set<std::string> held;
-    DContainer::Position position;
-    for (DBase* child = copy.GetFirst(position); child; child = copy.GetNext(position)) {
-        if (auto* symbol = dynamic_cast<DSymbol*>(child))
-            held.insert(symbol->name.Get());
-    }
-    for (const std::string& name : usedSymbolNames(copy)) {
-        const BuiltInSymbol* builtIn = nullptr;
-        if (name.empty() || held.contains(name) || (terminal && terminal->FindBuiltInSymbol(name.c_str(), builtIn)))
-            continue;
-        if (DSymbol* symbol = library->FindSymbol(name)) {
-            auto attached = std::make_unique<DSymbol>();
-            attached->Assign(*symbol);
-            if (copy.AddTail(attached.get()))
-                attached.release();
-            held.insert(name);
-        }
-    }
+    AttachUsedSymbols(copy);
 }
 
 void CViewBlockEditor::MergeBlockSymbols(DBlock& pasted)
 {
-    DSymbolContainer* library = GetSymbolContainer();
-    std::vector<std::unique_ptr<DSymbol>> symbols;
-    pasted.RemoveChildrenIf([&symbols](DBase& child) {
-        if (auto* symbol = dynamic_cast<DSymbol*>(&child)) {
-            auto copy = std::make_unique<DSymbol>();
-            copy->Assign(*symbol);
-            symbols.push_back(std::move(copy));
-            return true;
-        }
-        return false;
-    });
-    if (!library)
-        return;
-    for (const std::unique_ptr<DSymbol>& symbol : symbols) {
-        if (library->FindSymbol(symbol->name.Get()))
-            continue;
-        if (DSymbol* added = library->AddSymbol(*symbol)) {
-            if (CKDWinDoc* document = GetActiveDoc())
-                document->UpdateAllViews(nullptr, kHintSymbolAdded, added);
-        }
+    for (DSymbol* added : MergePastedSymbols(pasted)) {
+        if (CKDWinDoc* document = GetActiveDoc())
+            document->UpdateAllViews(nullptr, kHintSymbolAdded, added);
     }
 }
 
