@@ -214,8 +214,7 @@ int32_t CViewGraph::colourCount() const
 
 void CViewGraph::afterAction()
 {
-    if (m_block && m_block->IsModified())
-        GetDocument().SetModifiedFlag(true);
+    // The controller marks the document modified with each change it makes.
     UpdateStyleBar();
 }
 
