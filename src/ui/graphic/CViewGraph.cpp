@@ -69,9 +69,6 @@ CViewGraph::CViewGraph(CKDWinDoc& document, QWidget* parent) : CViewBlockEditor(
     CurrentProjectScope current(document.GetProject());
     m_context.SetZoom(kDefaultZoom, kDefaultZoom);
     m_editor = std::make_unique<GraphBlockEditor>(*this, m_context);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_InputMethodEnabled);
     using Action = GraphBlockEditor::ScrollAction;
     m_horizontal = CreateScrollBar<Action>(
         Qt::Horizontal, [this](Action step, int at) { m_editor->OnScrollBar(false, step, at); },

@@ -45,7 +45,11 @@ QColor fromRgb(uint32_t rgb)
 CViewBlockEditor::CViewBlockEditor(CKDWinDoc& document, bool graphic, QWidget* parent)
     : QWidget(parent), m_document(document), m_project(document.GetProject()), m_graphic(graphic)
 {
+    // The editors take the keys and characters and paint every pixel of their window.
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 CViewBlockEditor::~CViewBlockEditor() = default;

@@ -91,9 +91,6 @@ CViewText::CViewText(CKDWinDoc& document, QWidget* parent) : CViewBlockEditor(do
 {
     CurrentProjectScope current(document.GetProject());
     m_cursor = std::make_unique<TextBlockCursor>(*this);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_InputMethodEnabled);
     using Action = TextBlockCursor::ScrollAction;
     m_horizontal = CreateScrollBar<Action>(
         Qt::Horizontal, [this](Action step, int at) { m_cursor->OnScrollBar(false, step, at); },
