@@ -349,6 +349,43 @@ TEST_F(GraphicEditorView, ThePaneShowsWhereTheSelectionGoesWhileTheButtonIsDown)
     EXPECT_EQ(view->CursorPositionText(view->ToDevice(GrPoint(5, 6))), "5, 6");
 }
 
+TEST_F(GraphicEditorView, ThePointerShowsWhatAPressWouldDo)
+{
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    auto* text = Find<DGrStaticText>(*view);
+    ASSERT_NE(text, nullptr);
+    const auto shapeAt = [view](const QPoint& device) {
+        QTest::mouseMove(view, device);
+        return view->cursor().shape();
+    };
+    // Off the display the arrow, on an empty place the cross, over an object the mover.
+    EXPECT_EQ(shapeAt(QPoint(2, 2)), Qt::ArrowCursor);
+    EXPECT_EQ(shapeAt(view->ToDevice(GrPoint(300, 10))), Qt::CrossCursor);
+    EXPECT_EQ(shapeAt(view->ToDevice(GrPoint(text->GetX() + 1, text->GetY() + 1))), Qt::SizeAllCursor);
+    // Over the handles of a selected object that can change its size: the edge's arrows.
+    auto* rectangle = dynamic_cast<DGrRectangle*>(Objects(*view)[1]);
+    ASSERT_NE(rectangle, nullptr);
+    view->GetEditor().Select(rectangle);
+    const std::pair<int32_t, Qt::CursorShape> handles[] = {
+        {DGrObject::kHandleTop, Qt::SizeVerCursor},       {DGrObject::kHandleRight, Qt::SizeHorCursor},
+        {DGrObject::kHandleTopLeft, Qt::SizeFDiagCursor}, {DGrObject::kHandleTopRight, Qt::SizeBDiagCursor}};
+    int32_t code = 0;
+    GrPoint position;
+    for (int32_t index = 0; rectangle->GetHandle(index, code, position); ++index) {
+        for (const auto& [handle, shape] : handles) {
+            if (handle != code)
+                continue;
+            const GrRect square = view->GetEditor().GetHandleRect(code, position);
+            EXPECT_EQ(shapeAt(QPoint((square.Left() + square.Right()) / 2, (square.Top() + square.Bottom()) / 2)), shape)
+                << code;
+        }
+    }
+    // The static text tool on the display: the text cursor.
+    view->OnCommand(30035);
+    EXPECT_EQ(shapeAt(view->ToDevice(GrPoint(300, 10))), Qt::IBeamCursor);
+}
+
 TEST_F(GraphicEditorView, DataTipsNameTheObjectAndItsSignalsButNotDrawingPrimitives)
 {
     CViewGraph* view = Open("plant.hna", kPlantBlock);
