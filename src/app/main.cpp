@@ -5,6 +5,7 @@
 // The forms of the command line that end by themselves report on standard error instead
 // of message boxes that no one would answer.
 #include "platform/UserPrompt.h"
+#include "ui/graphic/CViewGraph.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CommandLineInfo.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv)
     });
     td::RegisterObjectSheets();
     td::CViewText::Register();
+    td::CViewGraph::Register();
     if (!app.InitInstance(arguments))
         return app.ExitInstance();
     if (ending) {

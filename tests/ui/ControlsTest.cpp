@@ -300,7 +300,7 @@ TEST(BubbleTest, AppearsAfterTheDelayThenMovesAtOnceAndPutsItsPromptUp)
     EXPECT_FALSE(bubble.isVisible());
     EXPECT_FALSE(bubble.IsShown());
     EXPECT_EQ(owner.prompts.size(), 3);
-    EXPECT_EQ(owner.prompts.last(), "");
+    EXPECT_EQ(owner.prompts.last(), "For Help, press F1");
 
     // Hidden again: the delay comes back.
     bubble.Show(100, 100, "Third", 0);

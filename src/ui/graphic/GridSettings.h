@@ -35,6 +35,8 @@ public:
     // Snapping on with both spacings non-zero.
     bool IsActive() const { return m_snap && m_spacingX != 0 && m_spacingY != 0; }
     bool IsSnap() const { return m_snap; }
+    // Snapping on or off, the spacings and the invisible flag kept.
+    void SetSnap(bool snap) { m_snap = snap; }
     bool IsInvisible() const { return m_invisible; }
     int32_t GetMode() const { return m_mode; }
     void SetMode(int32_t mode) { m_mode = mode; }

@@ -49,6 +49,12 @@ public:
     }
     // Runs a command the view handles and has enabled.
     virtual void OnCommand(uint32_t id) { (void)id; }
+    // Whether the menu item or button of a command the view handles shows a check mark.
+    virtual bool IsCommandChecked(uint32_t id) const
+    {
+        (void)id;
+        return false;
+    }
     // Runs when the view's window becomes the active one.
     virtual void OnFrameActivate() {}
     // Runs in the main frame's update pass, when the program has nothing else to do.

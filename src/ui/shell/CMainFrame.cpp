@@ -505,7 +505,10 @@ QAction* CMainFrame::menuAction(uint32_t id, const QString& text)
     auto found = m_menuActions.find(id);
     if (found != m_menuActions.end())
         return found->second;
-    auto* action = new QAction(text, this);
+    // "Text\tShortcut": the text shown, the key bound to the command.
+    auto* action = new QAction(text.section('\t', 0, 0), this);
+    if (text.contains('\t'))
+        action->setShortcut(QKeySequence(text.section('\t', 1), QKeySequence::PortableText));
     action->setData(id);
     action->setIconVisibleInMenu(false);
     if (std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end())
@@ -634,10 +637,15 @@ void CMainFrame::UpdateCommandStates()
         CmdUI state;
         state.enabled = found != m_handlers.end();
         const bool viewHandles = view && view->HandlesCommand(id, state.enabled);
-        if (!viewHandles && state.enabled && found->second.second)
+        if (viewHandles)
+            state.checked = view->IsCommandChecked(id);
+        else if (state.enabled && found->second.second)
             found->second.second(state);
         if (action->isEnabled() != state.enabled)
             action->setEnabled(state.enabled);
+        // A view's command shows a check mark from the first time it asks for one.
+        if (state.checked && !action->isCheckable())
+            action->setCheckable(true);
         if (action->isCheckable() && action->isChecked() != state.checked)
             action->setChecked(state.checked);
     };

@@ -21,6 +21,7 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 
 
@@ -44,7 +45,11 @@ QColor fromRgb(uint32_t rgb)
 CViewBlockEditor::CViewBlockEditor(CKDWinDoc& document, bool graphic, QWidget* parent)
     : QWidget(parent), m_document(document), m_project(document.GetProject()), m_graphic(graphic)
 {
+    // The editors take the keys and characters and paint every pixel of their window.
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 CViewBlockEditor::~CViewBlockEditor() = default;
@@ -132,6 +137,26 @@ QColor CViewBlockEditor::GetBlockBgColor() const
         return GetProjectReverseDisplay() ? QColor(Qt::black) : QColor(Qt::white);
     }
     return fromRgb(display->GetPaletteColor(block->bgColor.GetValue()));
+}
+
+bool CViewBlockEditor::HasReferenceViewOpen() const
+{
+    for (CKDMdiChildWnd* frame : m_document.GetFrames()) {
+        if (frame->GetViewKind() == kViewIOXReference || frame->GetViewKind() == kViewTest)
+            return true;
+    }
+    return false;
+}
+
+void CViewBlockEditor::SendHintToViews(int32_t hint, DBase* object)
+{
+    m_document.UpdateAllViews(this, hint, object);
+}
+
+TerminalPainter* CViewBlockEditor::GetFrontPainter() const
+{
+    Terminal* terminal = m_project ? m_project->GetTerminal() : nullptr;
+    return terminal ? terminal->GetTerminalPainter() : nullptr;
 }
 
 void CViewBlockEditor::CompareWithOtherProjects()
@@ -263,6 +288,14 @@ void CViewBlockEditor::OnCommand(uint32_t id)
 std::string CViewBlockEditor::GetViewTitle() const
 {
     return const_cast<CViewBlockEditor*>(this)->GetTitle();
+}
+
+void CViewBlockEditor::leaveEvent(QEvent* event)
+{
+    constexpr uint32_t kIdlePrompt = 57345;
+    QWidget::leaveEvent(event);
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SetMessageText(QString::fromStdString(LoadResString(kIdlePrompt)));
 }
 
 bool CViewBlockEditor::event(QEvent* event)

@@ -7,12 +7,17 @@
 // stores the window's placement when it goes. The symbol bundling of whole-block copies
 // and the comparison with the other open projects live here too.
 
+#include "core/ProjectAccessors.h"
 #include "ui/shell/CKDView.h"
 
 #include <QColor>
+#include <QScrollBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace td {
@@ -22,6 +27,7 @@ class CKDMdiChildWnd;
 class CKDWinDoc;
 class DBlock;
 class DProject;
+class TerminalPainter;
 
 class CViewBlockEditor : public QWidget, public CKDView {
     Q_OBJECT
@@ -70,6 +76,13 @@ public:
     QColor GetBlockFgColor() const;
     QColor GetBlockBgColor() const;
 
+    // Whether an IO cross-reference or a project test view of the document is open.
+    bool HasReferenceViewOpen() const;
+    // Tells the document's other views, this one the sender.
+    void SendHintToViews(int32_t hint, DBase* object);
+    // The front panel painter of the project's terminal; null without one.
+    TerminalPainter* GetFrontPainter() const;
+
     // Compares every other open project with this one; the first that differs shows its
     // differences in the verification list.
     void CompareWithOtherProjects();
@@ -94,7 +107,21 @@ public:
     CDataTipCtrl* GetDataTip() const { return m_dataTip; }
 
 protected:
+    // A hidden scroll bar of the view. The user's actions on it reach move as the editing
+    // engine's scroll action (Action: the engine's enum of them) with the slider's position;
+    // then the bar shows the origin position() gives, the one the engine took.
+    template <class Action>
+    QScrollBar* CreateScrollBar(Qt::Orientation orientation, std::function<void(Action, int)> move,
+                                std::function<int()> position);
+    // Shows the engine's state of both bars (State: max, position and visible), with the
+    // page each scrolls by; the bars' own signals meanwhile reach no engine.
+    template <class State>
+    void ApplyScrollBars(QScrollBar& horizontal, const State& across, int32_t columns, QScrollBar& vertical,
+                         const State& down, int32_t rows);
+
     bool event(QEvent* event) override;
+    // Leaving the window puts the idle text into the status bar's message pane.
+    void leaveEvent(QEvent* event) override;
 
 private:
     void closeFrameLater();
@@ -107,6 +134,51 @@ private:
     bool m_graphic;
     CDataTipCtrl* m_dataTip = nullptr;
     bool m_closing = false;
+    bool m_settingScrollBars = false;
 };
+
+template <class Action>
+QScrollBar* CViewBlockEditor::CreateScrollBar(Qt::Orientation orientation, std::function<void(Action, int)> move,
+                                              std::function<int()> position)
+{
+    auto* bar = new QScrollBar(orientation, this);
+    bar->hide();
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, move, position](int action) {
+        std::optional<Action> step;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: step = Action::LineBack; break;
+        case QAbstractSlider::SliderSingleStepAdd: step = Action::LineForward; break;
+        case QAbstractSlider::SliderPageStepSub: step = Action::PageBack; break;
+        case QAbstractSlider::SliderPageStepAdd: step = Action::PageForward; break;
+        case QAbstractSlider::SliderToMinimum: step = Action::ToStart; break;
+        case QAbstractSlider::SliderToMaximum: step = Action::ToEnd; break;
+        case QAbstractSlider::SliderMove: step = Action::Thumb; break;
+        default: break;
+        }
+        if (!step || m_settingScrollBars)
+            return;
+        CurrentProjectScope scope(GetProject());
+        move(*step, bar->sliderPosition());
+        bar->setSliderPosition(position());
+    });
+    return bar;
+}
+
+template <class State>
+void CViewBlockEditor::ApplyScrollBars(QScrollBar& horizontal, const State& across, int32_t columns,
+                                       QScrollBar& vertical, const State& down, int32_t rows)
+{
+    m_settingScrollBars = true;
+    const auto apply = [](QScrollBar& bar, const State& state, int32_t page) {
+        bar.setRange(0, state.max);
+        bar.setPageStep(std::max(page, 1));
+        bar.setSingleStep(std::max(page / 10, 1));
+        bar.setValue(state.position);
+        bar.setVisible(state.visible);
+    };
+    apply(horizontal, across, columns);
+    apply(vertical, down, rows);
+    m_settingScrollBars = false;
+}
 
 } // namespace td

@@ -54,19 +54,22 @@ constexpr Item kDocumentItems[] = {
     {kFilePopup, "Recent File", 57618}, {kFilePopup, "Recent File", 57619}, {kFilePopup, "-", 0},
     {kFilePopup, "E&xit", 57665},
 
-    {kEditPopup, "&Undo", 57643}, {kEditPopup, "-", 0}, {kEditPopup, "Cu&t", 57635}, {kEditPopup, "&Copy", 57634},
-    {kEditPopup, "&Paste", 57637}, {kEditPopup, "-", 0}, {kEditPopup, "&Find", 30255}, {kEditPopup, "-", 0},
+    {kEditPopup, "&Undo\tCtrl+Z", 57643}, {kEditPopup, "-", 0}, {kEditPopup, "Cu&t\tCtrl+X", 57635},
+    {kEditPopup, "&Copy\tCtrl+C", 57634}, {kEditPopup, "&Paste\tCtrl+V", 57637}, {kEditPopup, "Select &all\tCtrl+A", 30151}, {kEditPopup, "-", 0}, {kEditPopup, "&Find", 30255}, {kEditPopup, "-", 0},
     {kEditPopup, "&I/O change...", 30122}, {kEditPopup, "&JDTP station change...", 30184},
     {kEditPopup, "&Default controller|Controller &1", 30175}, {kEditPopup, "&Default controller|Controller &2", 30176},
 
     {kViewPopup, "&Toolbar", 59392}, {kViewPopup, "&Controller toolbar", 30177},
-    {kViewPopup, "&Language toolbar", 30179}, {kViewPopup, "&Status Bar", 59393}, {kViewPopup, "-", 0},
+    {kViewPopup, "&Language toolbar", 30179}, {kViewPopup, "&Status Bar", 59393},
+    {kViewPopup, "&Toolbars|&Toolbox", 30068}, {kViewPopup, "&Toolbars|&Align toolbox", 30106},
+    {kViewPopup, "&Zoom|Zoom &In", 30061}, {kViewPopup, "&Zoom|Zoom &Out", 30062}, {kViewPopup, "-", 0},
     {kViewPopup, "&Block list", 30020}, {kViewPopup, "Block &manager", 30107},
     {kViewPopup, "S&ymbol manager...", 30055}, {kViewPopup, "&I/O cross reference...", 30121},
     {kViewPopup, "&Name list...", 30157}, {kViewPopup, "-", 0},
     {kViewPopup, "&Options|Use &block list", 30149}, {kViewPopup, "&Options|Use &terminal font", 30182},
     {kViewPopup, "&Options|Show language &index", 30196}, {kViewPopup, "&Options|Choose &Unicode font", 30197},
     {kViewPopup, "&Options|Show t&erminal", 30125}, {kViewPopup, "&Options|Tool t&ips", 30152},
+    {kViewPopup, "&Options|Show &background block", 30147},
 
     {kFunctionsPopup, "&Function keys...", 30013}, {kFunctionsPopup, "&LED...", 30014},
     {kFunctionsPopup, "Alarm &groups...", 30078}, {kFunctionsPopup, "&Alarms...", 30015},
@@ -93,17 +96,18 @@ constexpr Item kDocumentItems[] = {
     {kSetupPopup, "&Recipe settings...", 30173},
 
     {kGraphicObjectPopup, "Move to &front", 30100}, {kGraphicObjectPopup, "Move to &background", 30101},
-    {kGraphicObjectPopup, "&Group", 30104}, {kGraphicObjectPopup, "&Ungroup", 30105},
+    {kGraphicObjectPopup, "&Group\tCtrl+G", 30104}, {kGraphicObjectPopup, "&Ungroup\tCtrl+U", 30105},
     {kGraphicObjectPopup, "-", 0}, {kGraphicObjectPopup, "&Library", 30150},
     {kGraphicObjectPopup, "&Digital...|&OBC", 30086},
 
-    {kLayoutPopup, "Align &left", 30088}, {kLayoutPopup, "Align &right", 30089}, {kLayoutPopup, "Align &top", 30090},
-    {kLayoutPopup, "Align &bottom", 30091}, {kLayoutPopup, "&Vertical center", 30092},
+    {kLayoutPopup, "Align &left\tCtrl+Left", 30088}, {kLayoutPopup, "Align &right\tCtrl+Right", 30089},
+    {kLayoutPopup, "Align &top\tCtrl+Up", 30090}, {kLayoutPopup, "Align &bottom\tCtrl+Down", 30091}, {kLayoutPopup, "&Vertical center", 30092},
     {kLayoutPopup, "&Horizontal center", 30093}, {kLayoutPopup, "-", 0}, {kLayoutPopup, "Same &width", 30095},
     {kLayoutPopup, "Same &height", 30096}, {kLayoutPopup, "Same &size", 30097}, {kLayoutPopup, "-", 0},
     {kLayoutPopup, "Space evenly v&ertical", 30098}, {kLayoutPopup, "Space evenly h&orizontal", 30099},
     {kLayoutPopup, "Tile ve&rtical", 30102}, {kLayoutPopup, "Tile hori&zontal", 30103},
     {kLayoutPopup, "-", 0}, {kLayoutPopup, "&Create series", 30123},
+    {kLayoutPopup, "-", 0}, {kLayoutPopup, "Grid &settings...", 30072}, {kLayoutPopup, "&Grid", 30074},
 
     {kTransferPopup, "&Project...", 30051}, {kTransferPopup, "&Comm settings...", 30054},
 

@@ -2,7 +2,7 @@
 // The two menus of the main frame as the resource library holds them: the frame menu
 // (resource 2, shown while no project window is open) and the document menu (resource 3,
 // 14 popups). Items are given by their menu path; each item is an action of the command
-// id that the caller makes.
+// id that the caller makes. A text may end in a tab and the item's shortcut ("Cu&t\tCtrl+X").
 
 #include <QString>
 

@@ -44,7 +44,6 @@ namespace td {
 namespace {
 
 constexpr uint32_t kTitleFormat = 568;
-constexpr uint32_t kIdlePrompt = 57345;
 constexpr int32_t kMultipleChoiceType = 68;
 constexpr char kLineBreak = '\r';
 constexpr int32_t kTextPieceLength = 199;
@@ -92,38 +91,13 @@ CViewText::CViewText(CKDWinDoc& document, QWidget* parent) : CViewBlockEditor(do
 {
     CurrentProjectScope current(document.GetProject());
     m_cursor = std::make_unique<TextBlockCursor>(*this);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_InputMethodEnabled);
-    m_horizontal = new QScrollBar(Qt::Horizontal, this);
-    m_vertical = new QScrollBar(Qt::Vertical, this);
-    m_horizontal->hide();
-    m_vertical->hide();
-    auto onBar = [this](bool vertical) {
-        return [this, vertical](int action) {
-            using Action = TextBlockCursor::ScrollAction;
-            QScrollBar* bar = vertical ? m_vertical : m_horizontal;
-            std::optional<Action> step;
-            switch (action) {
-            case QAbstractSlider::SliderSingleStepSub: step = Action::LineBack; break;
-            case QAbstractSlider::SliderSingleStepAdd: step = Action::LineForward; break;
-            case QAbstractSlider::SliderPageStepSub: step = Action::PageBack; break;
-            case QAbstractSlider::SliderPageStepAdd: step = Action::PageForward; break;
-            case QAbstractSlider::SliderToMinimum: step = Action::ToStart; break;
-            case QAbstractSlider::SliderToMaximum: step = Action::ToEnd; break;
-            case QAbstractSlider::SliderMove: step = Action::Thumb; break;
-            default: break;
-            }
-            if (!step || m_settingBars)
-                return;
-            CurrentProjectScope scope(GetProject());
-            m_cursor->OnScrollBar(vertical, *step, bar->sliderPosition());
-            // The bar shows the position the engine took, not the one asked for.
-            bar->setSliderPosition(vertical ? m_cursor->GetFirstRow() : m_cursor->GetFirstColumn());
-        };
-    };
-    connect(m_horizontal, &QAbstractSlider::actionTriggered, this, onBar(false));
-    connect(m_vertical, &QAbstractSlider::actionTriggered, this, onBar(true));
+    using Action = TextBlockCursor::ScrollAction;
+    m_horizontal = CreateScrollBar<Action>(
+        Qt::Horizontal, [this](Action step, int at) { m_cursor->OnScrollBar(false, step, at); },
+        [this] { return m_cursor->GetFirstColumn(); });
+    m_vertical = CreateScrollBar<Action>(
+        Qt::Vertical, [this](Action step, int at) { m_cursor->OnScrollBar(true, step, at); },
+        [this] { return m_cursor->GetFirstRow(); });
     if (const std::optional<int32_t> key = TakePendingOpenKey(kViewTextBlockEditor))
         OpenBlock(*key, false);
 }
@@ -194,16 +168,10 @@ int32_t CViewText::CellHeight() const
     return m_font->GetZoom() * (m_font->GetCellHeight() + m_font->GetVerticalSpacing()) * m_zoom;
 }
 
-TerminalPainter* CViewText::frontPainter() const
-{
-    Terminal* terminal = GetProject() ? GetProject()->GetTerminal() : nullptr;
-    return terminal ? terminal->GetTerminalPainter() : nullptr;
-}
-
 bool CViewText::IsFrontShownAround() const
 {
     return GetProject() && GetProject()->showTerminalAround.GetValue() && m_block &&
-           m_block->screenSize.GetValue() != DFScreenSize::kReport && frontPainter();
+           m_block->screenSize.GetValue() != DFScreenSize::kReport && GetFrontPainter();
 }
 
 // ---- coordinates --------------------------------------------------------------------------
@@ -212,7 +180,7 @@ int32_t CViewText::ColumnToX(int32_t column) const
 {
     const int32_t first = m_cursor->GetFirstColumn();
     if (IsFrontShownAround()) {
-        const auto frontLeft = static_cast<int32_t>(frontPainter()->GetBorderLeft());
+        const auto frontLeft = static_cast<int32_t>(GetFrontPainter()->GetBorderLeft());
         return frontLeft * m_zoom + CellWidth() * (column - first);
     }
     return kLeftMargin + CellWidth() * (column - first);
@@ -220,14 +188,14 @@ int32_t CViewText::ColumnToX(int32_t column) const
 
 int32_t CViewText::RowToY(int32_t row) const
 {
-    const int32_t frontTop = IsFrontShownAround() ? static_cast<int32_t>(frontPainter()->GetBorderTop()) : 0;
+    const int32_t frontTop = IsFrontShownAround() ? static_cast<int32_t>(GetFrontPainter()->GetBorderTop()) : 0;
     return frontTop * m_zoom + CellHeight() * (row - m_cursor->GetFirstRow());
 }
 
 int32_t CViewText::XToColumn(int32_t x) const
 {
     const int32_t origin =
-        IsFrontShownAround() ? m_zoom * static_cast<int32_t>(frontPainter()->GetBorderLeft()) : kLeftMargin;
+        IsFrontShownAround() ? m_zoom * static_cast<int32_t>(GetFrontPainter()->GetBorderLeft()) : kLeftMargin;
     int32_t column = divideTowardZero(x - origin, CellWidth()) + m_cursor->GetFirstColumn();
     // A point in the left margin belongs to the column before the first one shown.
     if (x < kLeftMargin && column > 0)
@@ -237,7 +205,7 @@ int32_t CViewText::XToColumn(int32_t x) const
 
 int32_t CViewText::YToRow(int32_t y) const
 {
-    const int32_t frontTop = IsFrontShownAround() ? static_cast<int32_t>(frontPainter()->GetBorderTop()) : 0;
+    const int32_t frontTop = IsFrontShownAround() ? static_cast<int32_t>(GetFrontPainter()->GetBorderTop()) : 0;
     return divideTowardZero(y - m_zoom * frontTop, CellHeight()) + m_cursor->GetFirstRow();
 }
 
@@ -256,8 +224,8 @@ QRect CViewText::GetTextArea() const
     if (IsFrontShownAround()) {
         Terminal* terminal = GetProject()->GetTerminal();
         TDisplay* display = terminal->GetDisplay();
-        const auto left = static_cast<int32_t>(frontPainter()->GetBorderLeft());
-        const auto top = static_cast<int32_t>(frontPainter()->GetBorderTop());
+        const auto left = static_cast<int32_t>(GetFrontPainter()->GetBorderLeft());
+        const auto top = static_cast<int32_t>(GetFrontPainter()->GetBorderTop());
         const int32_t width = display ? display->GetWidth() : 0;
         const int32_t height = display ? display->GetHeight() : 0;
         return QRect(left * m_zoom, top * m_zoom, width * m_zoom, height * m_zoom);
@@ -337,7 +305,7 @@ void CViewText::paintRect(const QRect& rect)
         QPainter painter(&m_backing);
         painter.setClipRect(rect);
         painter.fillRect(rect, GetBlockBgColor());
-        TerminalPainter* frontPainter = front ? this->frontPainter() : nullptr;
+        TerminalPainter* frontPainter = front ? this->GetFrontPainter() : nullptr;
         if (!frontPainter || !frontPainter->HasFront())
             drawMargins(painter);
         if (frontPainter) {
@@ -550,19 +518,10 @@ bool CViewText::focusNextPrevChild(bool)
 
 void CViewText::UpdateScrollBars(const ScrollBar& horizontal, const ScrollBar& vertical)
 {
-    m_settingBars = true;
     const bool shownBefore = m_horizontal->isVisible() || m_vertical->isVisible();
-    auto apply = [](QScrollBar* bar, const ScrollBar& state, int32_t page) {
-        bar->setRange(0, state.max);
-        bar->setPageStep(std::max(page, 1));
-        bar->setSingleStep(std::max(page / 10, 1));
-        bar->setValue(state.position);
-        bar->setVisible(state.visible);
-    };
     const bool changed = m_horizontal->isVisible() != horizontal.visible || m_vertical->isVisible() != vertical.visible;
-    apply(m_horizontal, horizontal, m_cursor->GetVisibleColumns());
-    apply(m_vertical, vertical, m_cursor->GetVisibleRows());
-    m_settingBars = false;
+    ApplyScrollBars(*m_horizontal, horizontal, m_cursor->GetVisibleColumns(), *m_vertical, vertical,
+                    m_cursor->GetVisibleRows());
     // A bar that came or went changes the cells the window holds.
     if (changed && (shownBefore || horizontal.visible || vertical.visible))
         QTimer::singleShot(0, this, &CViewText::relayout);
@@ -725,18 +684,11 @@ void CViewText::mouseDoubleClickEvent(QMouseEvent* event)
         afterEdit();
         return;
     }
-    if (TerminalPainter* painter = IsFrontShownAround() ? frontPainter() : nullptr) {
+    if (TerminalPainter* painter = IsFrontShownAround() ? GetFrontPainter() : nullptr) {
         DialogFrontEditActions actions(this);
         if (painter->EditAtPoint(actions, m_block, at.x() / m_zoom, at.y() / m_zoom))
             repaintAll();
     }
-}
-
-void CViewText::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetMessageText(QString::fromStdString(LoadResString(kIdlePrompt)));
 }
 
 // ---- tips and selection -------------------------------------------------------------------
@@ -747,7 +699,7 @@ bool CViewText::GetToolTipText(const QPoint& point, std::string& text, const DBa
         return false;
     CurrentProjectScope current(GetProject());
     if (!GetTextArea().contains(point)) {
-        TerminalPainter* painter = IsFrontShownAround() ? frontPainter() : nullptr;
+        TerminalPainter* painter = IsFrontShownAround() ? GetFrontPainter() : nullptr;
         uintptr_t identity = 0;
         if (!painter || !painter->DescribeAtPoint(m_block, point.x() / m_zoom, point.y() / m_zoom, text, identity))
             return false;
@@ -855,7 +807,7 @@ void CViewText::FitFrame()
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     if (IsFrontShownAround()) {
-        TerminalPainter* painter = frontPainter();
+        TerminalPainter* painter = GetFrontPainter();
         TDisplay* display = GetProject()->GetTerminal()->GetDisplay();
         const auto border = [](double value) { return static_cast<int32_t>(value); };
         frameWidth = (display->GetWidth() + border(painter->GetBorderLeft()) + border(painter->GetBorderRight())) *
@@ -1089,20 +1041,6 @@ void CViewText::pasteText(const std::string& oem)
     scratch.ComputeSize();
     // The block-size question with that size, then the selection replaced by the text.
     m_cursor->InsertBlock(scratch);
-}
-
-bool CViewText::IsReferenceViewOpen()
-{
-    for (CKDMdiChildWnd* frame : GetDocument().GetFrames()) {
-        if (frame->GetViewKind() == kViewIOXReference || frame->GetViewKind() == kViewTest)
-            return true;
-    }
-    return false;
-}
-
-void CViewText::SendHint(int32_t hint, DBase* object)
-{
-    GetDocument().UpdateAllViews(this, hint, object);
 }
 
 } // namespace td

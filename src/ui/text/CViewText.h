@@ -107,8 +107,8 @@ public:
     bool IsFrontShown() override { return IsFrontShownAround(); }
     bool StoreClipboardObjects(const std::string& bytes) override;
     std::string GetClipboardObjects() override;
-    bool IsReferenceViewOpen() override;
-    void SendHint(int32_t hint, DBase* object) override;
+    bool IsReferenceViewOpen() override { return HasReferenceViewOpen(); }
+    void SendHint(int32_t hint, DBase* object) override { SendHintToViews(hint, object); }
 
     QRect GetCaretRect() const { return m_caretRect; }
     bool IsCaretShown() const { return m_caretHidden == 0; }
@@ -121,12 +121,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
-    TerminalPainter* frontPainter() const;
     void loadFontMetrics();
     void setZoom(int32_t zoom);
     bool canInsert() const;
@@ -163,7 +161,6 @@ private:
     QRect m_caretRect;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
-    bool m_settingBars = false;
     // The text a copy stores beside the objects, set for the length of the copy.
     std::optional<QString> m_copyText;
 };

@@ -1,0 +1,189 @@
+// Editing a graphic block through its window offscreen, as a user does: clicks and drags
+// of the mouse, the tools, Delete, undo, the clipboard and text typed on the screen, on
+// the committed project, the model checked after each step.
+
+#include "ui/ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/DGrStaticText.h"
+#include "ui/graphic/CViewGraph.h"
+#include "ui/graphic/GridSettings.h"
+#include "ui/shell/CIconStatusBar.h"
+#include "ui/shell/CKDDocTemplate.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ObjectClipboard.h"
+#include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewKind.h"
+#include "ui/shell/ViewOpening.h"
+#include "ui/shell/ViewRegistry.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+
+#include <filesystem>
+
+namespace td::test {
+namespace {
+
+constexpr int32_t kPlantBlock = 2;
+
+class GraphicViewEditing : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        CViewGraph::Register();
+        GetGridSettings().Reset();
+        ASSERT_TRUE(Start());
+        GetMainFrame()->resize(1200, 900);
+        const std::filesystem::path path = m_temp / "plant.hna";
+        std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "graphic" / "plant.hna", path);
+        document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        ASSERT_NE(document, nullptr);
+        SetCurrentProject(document->GetProject());
+        ASSERT_TRUE(OpenGraphicBlockEditor(kPlantBlock));
+        view = dynamic_cast<CViewGraph*>(GetActiveChildView());
+        ASSERT_NE(view, nullptr);
+        view->setFocus();
+        QCoreApplication::processEvents();
+        document->SetModifiedFlag(false);
+    }
+    void TearDown() override
+    {
+        GetGridSettings().Reset();
+        RegisterViewFactory(kViewGraphicBlockEditor, {});
+        ShellTest::TearDown();
+    }
+    // The device point in the middle of a terminal pixel.
+    QPoint At(int32_t x, int32_t y) const { return view->ToDevice(GrPoint(x, y)) + QPoint(1, 1); }
+    void Drag(const GrPoint& from, const GrPoint& to, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(view, Qt::LeftButton, modifiers, At(from.x, from.y));
+        QTest::mouseMove(view, At((from.x + to.x) / 2, (from.y + to.y) / 2));
+        QTest::mouseMove(view, At(to.x, to.y));
+        QTest::mouseRelease(view, Qt::LeftButton, modifiers, At(to.x, to.y));
+    }
+    std::vector<DGrObject*> Objects() const
+    {
+        std::vector<DGrObject*> objects;
+        DContainer::Position at;
+        for (DBase* child = view->GetGraphicBlock()->GetFirst(at); child; child = view->GetGraphicBlock()->GetNext(at))
+            if (auto* object = dynamic_cast<DGrObject*>(child))
+                objects.push_back(object);
+        return objects;
+    }
+    template <class T>
+    T* Find(int32_t x) const
+    {
+        for (DGrObject* object : Objects())
+            if (auto* found = dynamic_cast<T*>(object); found && found->GetX() == x)
+                return found;
+        return nullptr;
+    }
+    static GrRect RectOf(const DGrObject& object) { return GraphBlockEditor::NormalizedRect(object); }
+
+    CKDWinDoc* document = nullptr;
+    CViewGraph* view = nullptr;
+};
+
+TEST_F(GraphicViewEditing, ClicksAndShiftClicksSelect)
+{
+    auto* rectangle = Find<DGrRectangle>(20);
+    auto* ellipse = Find<DGrEllipse>(80);
+    ASSERT_NE(rectangle, nullptr);
+    ASSERT_NE(ellipse, nullptr);
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(30, 30));
+    EXPECT_EQ(view->GetEditor().GetSelection(), std::list<DGrObject*>{rectangle});
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, At(90, 30));
+    EXPECT_EQ(view->GetEditor().GetSelection(), (std::list<DGrObject*>{rectangle, ellipse}));
+    // A click on an empty place empties the selection.
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(300, 10));
+    EXPECT_EQ(view->GetEditor().GetSelectionCount(), 0);
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(GraphicViewEditing, ADragMovesTheObjectAndUndoPutsItBack)
+{
+    auto* rectangle = Find<DGrRectangle>(20);
+    ASSERT_NE(rectangle, nullptr);
+    // While the button is down the pane shows where the rectangle's top-left corner goes.
+    QTest::mousePress(view, Qt::LeftButton, {}, At(30, 30));
+    QTest::mouseMove(view, At(40, 33));
+    EXPECT_EQ(GetMainFrame()->GetStatusBar()->GetPaneText(0), "30, 23");
+    QTest::mouseRelease(view, Qt::LeftButton, {}, At(30, 30));
+    view->OnCommand(CViewGraph::kEditUndo);
+    Drag(GrPoint(30, 30), GrPoint(45, 36));
+    rectangle = dynamic_cast<DGrRectangle*>(view->GetEditor().GetFirstSelected());
+    ASSERT_NE(rectangle, nullptr);
+    EXPECT_EQ(RectOf(*rectangle), GrRect(35, 26, 74, 55));
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(view->GetEditor().CanUndo());
+    view->OnCommand(CViewGraph::kEditUndo);
+    ASSERT_NE(Find<DGrRectangle>(20), nullptr);
+    EXPECT_EQ(RectOf(*Find<DGrRectangle>(20)), GrRect(20, 20, 59, 49));
+}
+
+TEST_F(GraphicViewEditing, TheRectangleToolDrawsARectangleAndDeleteTakesItAway)
+{
+    const size_t before = Objects().size();
+    view->OnCommand(30032);
+    Drag(GrPoint(100, 150), GrPoint(130, 170));
+    ASSERT_EQ(Objects().size(), before + 1);
+    auto* drawn = dynamic_cast<DGrRectangle*>(Objects().front());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(RectOf(*drawn), GrRect(100, 150, 130, 170));
+    EXPECT_TRUE(document->IsModified());
+    view->OnCommand(30027);
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(300, 10));
+    ASSERT_EQ(view->GetEditor().GetSelectionCount(), 0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(105, 150));
+    ASSERT_EQ(view->GetEditor().GetSelection(), std::list<DGrObject*>{drawn});
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(Objects().size(), before);
+    view->OnCommand(CViewGraph::kEditUndo);
+    EXPECT_EQ(Objects().size(), before + 1);
+}
+
+TEST_F(GraphicViewEditing, CopyPutsObjectsAndAPictureOnTheClipboardAndPasteAddsThemOffset)
+{
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(30, 30));
+    ASSERT_EQ(view->GetEditor().GetSelectionCount(), 1);
+    const size_t before = Objects().size();
+    view->OnCommand(CViewGraph::kEditCopy);
+    EXPECT_TRUE(ClipboardHasObjectsOfType(DGraphicBlock::kTypeId));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    const QImage picture = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(picture.size(), QSize(40, 30));
+    ASSERT_TRUE([&] { bool on = false; return view->HandlesCommand(CViewGraph::kEditPaste, on) && on; }());
+    view->OnCommand(CViewGraph::kEditPaste);
+    ASSERT_EQ(Objects().size(), before + 1);
+    EXPECT_EQ(RectOf(*view->GetEditor().GetFirstSelected()), GrRect(23, 23, 62, 52));
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(GraphicViewEditing, TextTypedOnTheScreenBecomesAStaticText)
+{
+    const size_t before = Objects().size();
+    view->OnCommand(30035);
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(50, 150));
+    ASSERT_TRUE(view->GetEditor().IsEnteringText());
+    QTest::keyClicks(view, "AB");
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(view->GetEditor().IsEnteringText());
+    ASSERT_EQ(Objects().size(), before + 1);
+    auto* text = dynamic_cast<DGrStaticText*>(Objects().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text.GetCurrentText(), "AB");
+    EXPECT_TRUE(document->IsModified());
+}
+
+} // namespace
+} // namespace td::test
