@@ -1,5 +1,6 @@
 #include "project/BlockTemplates.h"
 
+#include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/RefinementKinds.h"
 #include "driverhost/CDriverSelection.h"
@@ -114,6 +115,19 @@ bool sameDriverAndTerminal(DProject& a, DProject& b)
     return modelA == modelB && driverA == driverB;
 }
 
+// While a template's temporary project is built or read, the user's document is not the
+// active one: that project's changes are not the document's.
+class DocumentDetached {
+public:
+    DocumentDetached() : m_previous(SetActiveDocument(nullptr)) {}
+    ~DocumentDetached() { SetActiveDocument(m_previous); }
+    DocumentDetached(const DocumentDetached&) = delete;
+    DocumentDetached& operator=(const DocumentDetached&) = delete;
+
+private:
+    ActiveDocument* m_previous;
+};
+
 } // namespace
 
 TemplateResult ExportBlockTemplate(const DBlock& block, const std::filesystem::path& path)
@@ -126,6 +140,7 @@ TemplateResult ExportBlockTemplate(const DBlock& block, const std::filesystem::p
     current->GetDriverSelection(&model, &driver1, 1);
     current->GetDriverSelection(&model, &driver2, 2);
     try {
+        DocumentDetached detached;
         std::unique_ptr<DProject> file = DProject::MakeReadTarget();
         CurrentProjectScope scope(file.get());
         if (!file->SetTerminalAndDrivers(model, &driver1, &driver2) || !file->CreateParts(1))
@@ -159,6 +174,7 @@ TemplateResult ImportBlockTemplate(const std::filesystem::path& path, std::uniqu
 
     std::unique_ptr<DProject> file;
     try {
+        DocumentDetached detached;
         file = DProject::MakeReadTarget();
         CurrentProjectScope scope(file.get());
         if (!file->CreateParts(1) || !ReadProjectFile(*file, path))

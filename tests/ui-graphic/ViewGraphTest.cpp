@@ -22,6 +22,7 @@
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/graphic/GridSettings.h"
+#include "ui/project/CDlgBlockTemplates.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -536,6 +537,50 @@ TEST_F(GraphicEditorView, TheGridCommandWritesSnappingAloneAndTheSettingsCommand
     });
     view->OnCommand(CViewGraph::kGridSettings);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(GraphicEditorView, TheLibraryCommandSavesASelectedGroupAndPastesALoadedOne)
+{
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    DGrGroup* group = nullptr;
+    for (DGrObject* object : Objects(*view))
+        if (auto* found = dynamic_cast<DGrGroup*>(object))
+            group = found;
+    ASSERT_NE(group, nullptr);
+    const std::filesystem::path library = m_temp / "group.hnl";
+    auto answer = [&library](QWidget* modal) {
+        auto* files = dynamic_cast<CDlgBlockTemplates*>(modal);
+        ASSERT_NE(files, nullptr);
+        files->SetFileNameText(library.string());
+        files->accept();
+    };
+    QAction* command = GetMainFrame()->FindMenuAction(CViewGraph::kLibrary);
+    ASSERT_NE(command, nullptr);
+
+    // The selected group is saved; the block stays as it was.
+    view->GetEditor().Select(group);
+    const size_t objects = Objects(*view).size();
+    GetMainFrame()->UpdateCommandStates();
+    ASSERT_TRUE(command->isEnabled());
+    EXPECT_FALSE(document->IsModified());
+    WhenModal(answer);
+    command->trigger();
+    ASSERT_TRUE(std::filesystem::exists(library));
+    EXPECT_EQ(Objects(*view).size(), objects);
+    EXPECT_FALSE(document->IsModified());
+
+    // Nothing selected: the library's group is pasted at the front, alone selected.
+    view->GetEditor().ClearSelection();
+    WhenModal(answer);
+    command->trigger();
+    ASSERT_EQ(Objects(*view).size(), objects + 1);
+    auto* pasted = dynamic_cast<DGrGroup*>(Objects(*view).front());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted, group);
+    EXPECT_EQ(pasted->CountLeaves(), group->CountLeaves());
+    EXPECT_EQ(view->GetEditor().GetSelection(), std::list<DGrObject*> {pasted});
+    EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(GraphicEditorView, HintsRepaintForTheBackgroundBlockAndItsSymbolsAndShowOrDropObjects)

@@ -467,12 +467,11 @@ TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMess
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 
-// Apply hands the change to the graphic editor that creates the object: while the block is
-// full the editor refuses the new object, which stays new and uncounted; once placed, it
-// is in the block once and each Apply repaints the rectangle of the last accepted Apply.
+// Apply hands the change to the graphic editor that creates the object: once placed, it is
+// in the block once and each Apply repaints the rectangle of the last accepted Apply. (The
+// editor's refusal of a new object is tested with the editor's mouse editing.)
 TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
 {
-    // A model whose graphic blocks have a size limit, so that the editor can refuse.
     test::ProjectWithTerminal limited(std::make_unique<ZEV90_110>());
     HiddenGraphicWindow window;
     TerminalDrawContext context;
@@ -498,18 +497,8 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
         created->GetRect(opened);
         const int32_t before = CountedTotal();
 
-        // The block is full and the user says no: the object stays out and new.
-        const int32_t blockSize = m_block.GetSizeMember();
-        m_block.SetSizeMember(65535);
-        m_prompt.Script(UserPrompt::Answer::No);
         Type(sheet->names->symbolName, "PX.BMP");
-        EXPECT_FALSE(sheet->OnApplyButton());
-        EXPECT_EQ(m_prompt.Asked().size(), 1u);
-        EXPECT_TRUE(sheet->IsNewObject());
-        EXPECT_TRUE(sheet->windowTitle().endsWith(" *"));
-        EXPECT_EQ(m_block.GetCount(), 1);
         EXPECT_EQ(CountedTotal(), before);
-        m_block.SetSizeMember(blockSize);
 
         window.invalidated.clear();
         EXPECT_TRUE(sheet->OnApplyButton());

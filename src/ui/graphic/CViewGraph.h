@@ -38,7 +38,7 @@ public:
     enum Command : uint32_t {
         kEditUndo = 57643, kEditCopy = 57634, kEditCut = 57635, kEditPaste = 57637, kEditClear = 57632,
         kSelectAll = 30151, kZoomIn = 30061, kZoomOut = 30062, kToolbox = 30068, kAlignToolbox = 30106,
-        kShowBackgroundBlock = 30147, kGridSettings = 30072, kGrid = 30074, kStyles = 30050,
+        kShowBackgroundBlock = 30147, kGridSettings = 30072, kGrid = 30074, kStyles = 30050, kLibrary = 30150,
         kToolPointer = 30027, kToolBlockSelect = 30028, kToolCreateSymbol = 30029, kToolLine = 30030,
         kToolPolyLine = 30124, kToolRectangle = 30032, kToolRectWizard = 30052, kToolStaticText = 30035,
     };
@@ -188,6 +188,7 @@ private:
     void paste();
     void pasteImage(const QImage& image);
     void selectAll();
+    void runGroupTemplates();
     void undo();
     void runGridSettings();
     void toggleGrid();

@@ -21,6 +21,7 @@
 #include "ui/controls/DibPainting.h"
 #include "ui/graphic/DiaGridSettings.h"
 #include "ui/graphic/GridSettings.h"
+#include "ui/project/CDlgGrGroupTemplates.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -251,6 +252,7 @@ bool CViewGraph::HandlesCommand(uint32_t id, bool& enabled) const
     case kAlignToolbox:
     case kGridSettings:
     case kGrid:
+    case kLibrary:
     case kStyles: enabled = true; return true;
     default: return CViewBlockEditor::HandlesCommand(id, enabled);
     }
@@ -336,6 +338,7 @@ void CViewGraph::OnCommand(uint32_t id)
     case kShowBackgroundBlock: toggleBackgroundBlock(); break;
     case kGridSettings: runGridSettings(); break;
     case kGrid: toggleGrid(); break;
+    case kLibrary: runGroupTemplates(); break;
     case kStyles: break;
     default: CViewBlockEditor::OnCommand(id); break;
     }
@@ -356,6 +359,23 @@ void CViewGraph::selectAll()
         m_editor->SelectAll();
         m_editor->ToggleHandles();
     });
+}
+
+// The group templates: a selected group is saved; otherwise a loaded template's objects
+// are pasted into the block, selected.
+void CViewGraph::runGroupTemplates()
+{
+    std::unique_ptr<DBlock> loaded = RunGroupTemplateCommand(*m_editor, this);
+    auto* objects = dynamic_cast<DGraphicBlock*>(loaded.get());
+    if (!objects)
+        return;
+    withContext([&] {
+        m_editor->ToggleHandles();
+        m_editor->ClearSelection();
+        m_editor->PasteBlock(*objects);
+        m_editor->ToggleHandles();
+    });
+    m_editor->InvalidateAll();
 }
 
 void CViewGraph::toggleBackgroundBlock()

@@ -102,6 +102,39 @@ bool GraphBlockEditor::IsSelected(const DGrObject* object) const
     return std::find(m_selection.begin(), m_selection.end(), object) != m_selection.end();
 }
 
+void GraphBlockEditor::PlaceOnOwnCorners(DGrObject& object)
+{
+    GrPoint topLeft;
+    GrPoint bottomRight;
+    object.GetCorners(topLeft, bottomRight);
+    object.SetCorners(topLeft, bottomRight);
+}
+
+void GraphBlockEditor::RebuildGroupOf(const DGrObject& member)
+{
+    auto* group = dynamic_cast<DGrGroup*>(member.GetGroup());
+    if (!group)
+        return;
+    std::vector<std::unique_ptr<DGrObject>> members = group->RemoveAll(false);
+    if (members.empty())
+        return;
+    GrRect frame = NormalizedRect(*members.front());
+    for (const std::unique_ptr<DGrObject>& object : members)
+        frame.Union(NormalizedRect(*object));
+    group->SetX(frame.Left());
+    group->SetY(frame.Top());
+    group->SetXSize(frame.Width());
+    group->SetYSize(frame.Height());
+    group->xOrg.SetValue(frame.Left());
+    group->yOrg.SetValue(frame.Top());
+    group->xOrgSize.SetValue(frame.Width());
+    group->yOrgSize.SetValue(frame.Height());
+    for (std::unique_ptr<DGrObject>& object : members)
+        group->AddMember(std::move(object));
+    group->SetModified(true);
+    RebuildGroupOf(*group);
+}
+
 GrRect GraphBlockEditor::NormalizedRect(const DGrObject& object)
 {
     GrRect rect;

@@ -288,6 +288,12 @@ public:
 
     // The object's rectangle with its corners in order.
     static GrRect NormalizedRect(const DGrObject& object);
+    // Sets the object to its own corners again, which re-validates its rectangle.
+    static void PlaceOnOwnCorners(DGrObject& object);
+    // A member whose size or place changed: its group takes the members' union as its
+    // frame and records every member's corners afresh, and so on up through enclosing
+    // groups, so that a later resize of the group scales the members from where they are.
+    static void RebuildGroupOf(const DGrObject& member);
 
 private:
     // Gives a new object the project's defaults for new objects: colours, line width,

@@ -53,14 +53,6 @@ void lockToAxis(GrPoint& point, const GrPoint& anchor)
         point.x = anchor.x;
 }
 
-void setOwnCorners(DGrObject& object)
-{
-    GrPoint topLeft;
-    GrPoint bottomRight;
-    object.GetCorners(topLeft, bottomRight);
-    object.SetCorners(topLeft, bottomRight);
-}
-
 } // namespace
 
 void GraphBlockEditor::applyNewObjectDefaults(DGrObject& object, bool keepSize) const
@@ -200,7 +192,7 @@ void GraphBlockEditor::createByClick(const GrPoint& point)
             inserted = true;
         }
         if (inserted) {
-            setOwnCorners(*object);
+            PlaceOnOwnCorners(*object);
             recomputeBlockSize();
             MarkModified(object);
             m_host.SendHint(kHintBlockChanged, nullptr);
@@ -477,7 +469,7 @@ void GraphBlockEditor::finishDrawing(GrPoint point, bool shift)
     InvalidateAll();
     object->ComputeSize();
     if (CheckBlockMemory(object->GetSize())) {
-        setOwnCorners(*object);
+        PlaceOnOwnCorners(*object);
         recomputeBlockSize();
         MarkModified(object);
         m_host.SendHint(kHintBlockChanged, nullptr);
@@ -573,7 +565,8 @@ void GraphBlockEditor::editProperties(DGrObject& object, const GrPoint* point)
     const GrRect before = NormalizedRect(object);
     const bool ok = object.IsEditable() && (point ? object.EditPropertiesAt(*point) : object.EditProperties(false));
     if (ok) {
-        setOwnCorners(object);
+        RebuildGroupOf(object);
+        PlaceOnOwnCorners(object);
         MarkModified(&object);
         m_host.SendHint(kHintBlockChanged, nullptr);
         InvalidateTerminalRect(before);
@@ -658,14 +651,14 @@ int32_t GraphBlockEditor::ApplyFromSheet(GrRect& previous, DGrObject& object)
         target.ComputeSize();
         if (!CheckBlockMemory(target.GetSize()) || !m_block->AddHead(&target))
             return 0;
-        setOwnCorners(target);
+        PlaceOnOwnCorners(target);
         recomputeBlockSize();
         m_createdInBlock = 1;
         previous = NormalizedRect(target);
     }
     for (DGrObject* placed : {&target, m_lastEdited}) {
         if (placed)
-            setOwnCorners(*placed);
+            PlaceOnOwnCorners(*placed);
     }
     InvalidateTerminalRect(previous);
     MarkModified(&target);

@@ -75,14 +75,6 @@ void insertOrdered(std::vector<DGrObject*>& list, DGrObject* object, bool byX)
     list.insert(it, object);
 }
 
-void placeOnOwnCorners(DGrObject& object)
-{
-    GrPoint topLeft;
-    GrPoint bottomRight;
-    object.GetCorners(topLeft, bottomRight);
-    object.SetCorners(topLeft, bottomRight);
-}
-
 } // namespace
 
 void GraphBlockEditor::PairSeriesObjects(int32_t mode, std::vector<DGrObject*>& pairs,
@@ -179,7 +171,7 @@ void GraphBlockEditor::BuildSeries(int32_t mode, int32_t direction, int32_t coun
             second->SetX(first->GetX());
             second->SetY(first->GetY() + step);
         }
-        placeOnOwnCorners(*second);
+        PlaceOnOwnCorners(*second);
         const DGrObject* previous = direction == 1 ? second : first;
         const DGrObject* current = direction == 1 ? first : second;
         for (int32_t n = 0; n < count; ++n) {

@@ -23,34 +23,6 @@ namespace {
 constexpr int32_t kSolid = 1;
 constexpr int32_t kDashed = 2;
 
-// A member whose own size changed: its group takes the members' union as its frame and
-// records every member's corners in it afresh, and so on up through enclosing groups, so
-// that a later resize of the group scales the members from where they are now.
-void rebuildGroupOf(const DGrObject& member)
-{
-    auto* group = dynamic_cast<DGrGroup*>(member.GetGroup());
-    if (!group)
-        return;
-    std::vector<std::unique_ptr<DGrObject>> members = group->RemoveAll(false);
-    if (members.empty())
-        return;
-    GrRect frame = GraphBlockEditor::NormalizedRect(*members.front());
-    for (const std::unique_ptr<DGrObject>& object : members)
-        frame.Union(GraphBlockEditor::NormalizedRect(*object));
-    group->SetX(frame.Left());
-    group->SetY(frame.Top());
-    group->SetXSize(frame.Width());
-    group->SetYSize(frame.Height());
-    group->xOrg.SetValue(frame.Left());
-    group->yOrg.SetValue(frame.Top());
-    group->xOrgSize.SetValue(frame.Width());
-    group->yOrgSize.SetValue(frame.Height());
-    for (std::unique_ptr<DGrObject>& object : members)
-        group->AddMember(std::move(object));
-    group->SetModified(true);
-    rebuildGroupOf(*group);
-}
-
 // Gives every style target the style (give answers whether it took it), the first
 // preceded by a snapshot, dropped again when none took it; each target that took it is
 // marked modified and repainted. Whether any took it.
@@ -190,7 +162,7 @@ void GraphBlockEditor::SetSelectionFont(const DFFont& font)
         // A resizable font fills the rectangle the object had.
         if (font.IsResizable())
             target.SetRect(before);
-        rebuildGroupOf(target);
+        RebuildGroupOf(target);
         return true;
     });
     if (DProject* project = GetCurrentProject())

@@ -20,7 +20,6 @@
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDFileDialog.h"
-#include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -152,12 +151,6 @@ bool recipeSupported(DProject& project)
 {
     const DBase* recipe = project.GetPart(DProject::Part::RecipeSignals);
     return recipe && recipe->IsSupportedByTerminal();
-}
-
-bool showsGraphicEditor(DProject&)
-{
-    const CKDMdiChildWnd* child = GetActiveChildFrame();
-    return child && child->GetViewKind() == kViewGraphicBlockEditor;
 }
 
 bool hasActiveBlock(DProject&)
@@ -450,7 +443,6 @@ std::vector<DocumentCommand> makeCommands()
         dialog(30158, "", "CDiaSetupPortParam", nullptr, "1"),
         dialog(30159, "", "CDiaSetupPortParam", nullptr, "2"),
         dialog(30160, "", "CDiaSetupPortSelection"),
-        dialog(30150, "Object/Library", "CDlgGrGroupTemplates", &showsGraphicEditor),
         action(30017, "", &onBitmapEditor),
         action(30019, "", &onBlockHeader, &hasActiveBlock),
         action(30051, "Transfer/Project...", &onTransfer, nullptr, nullptr, palettes),
