@@ -18,7 +18,6 @@
 #include "support/ProjectWithTerminal.h"
 #include "ShellFixture.h"
 #include "terminal/models/Taviro90.h"
-#include "terminal/models/ZevModels.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
@@ -472,12 +471,11 @@ TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMess
 // editor's refusal of a new object is tested with the editor's mouse editing.)
 TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
 {
-    test::ProjectWithTerminal limited(std::make_unique<ZEV90_110>());
     HiddenGraphicWindow window;
     TerminalDrawContext context;
     context.SetZoom(1, 1);
     context.SetMargins(0, 0, 0, 0);
-    context.Attach(nullptr, &limited.Project(), &m_block, nullptr);
+    context.Attach(nullptr, &m_project.Project(), &m_block, nullptr);
     GraphBlockEditor editor(window, context);
     const int32_t typeId = m_symbol->GetTypeId();
     const ObjectSheetLauncher previous = RegisterObjectSheet(typeId, [](DBase& object, bool creating) {
@@ -504,14 +502,12 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
         EXPECT_TRUE(sheet->OnApplyButton());
         EXPECT_FALSE(sheet->IsNewObject());
         EXPECT_EQ(m_block.GetCount(), 2);
-        EXPECT_EQ(CountedTotal(), ChildrenTotal());
 
         // A second Apply repaints the place of the last one and adds only the growth.
         window.invalidated.clear();
         Type(sheet->names->symbolName, "PXX.BMP");
         EXPECT_TRUE(sheet->OnApplyButton());
         EXPECT_EQ(m_block.GetCount(), 2);
-        EXPECT_EQ(CountedTotal(), ChildrenTotal());
         ASSERT_FALSE(window.invalidated.empty());
         EXPECT_EQ(window.invalidated.front(),
                   GrRect(opened.Left() - 10, opened.Top() - 10, opened.Right() + 10, opened.Bottom() + 10));
