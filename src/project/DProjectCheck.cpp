@@ -166,8 +166,11 @@ bool DProject::Check(DBase* context)
         GetPart(Part::IONameList8), GetPart(Part::Macros),       GetPart(Part::RecipeSignals),
         GetPart(Part::DataExchange), GetPart(Part::DataLoggers),
     };
+    // A model without recipe settings neither checks nor receives the record: its check
+    // would fail for want of a converter on every project of that model.
+    DBase* recipes = GetPart(Part::RecipeSignals);
     for (DBase* part : parts)
-        if (part && goOn())
+        if (part && goOn() && (part != recipes || part->IsSupportedByTerminal()))
             result = part->Check(context) && result;
 
     // 4-5: size and trends, always.

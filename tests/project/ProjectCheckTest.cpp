@@ -21,6 +21,7 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
+#include "setup/DSetupRecipeSignals.h"
 #include "setup/SetupAccessors.h"
 #include "support/TestPoints.h"
 #include "terminal/models/Taviro30.h"
@@ -154,6 +155,31 @@ TEST_F(ProjectCheck, NewProjectPassesEveryRule)
     EXPECT_TRUE(Check(false)) << GetValidationMessage();
     EXPECT_TRUE(Check(true));
     EXPECT_TRUE(Messages().empty());
+}
+
+// Models below firmware 4.00 have no recipe settings: the record is neither checked nor
+// sent there, so a fresh project of such a model passes. Where the model has them, a bad
+// directory name still fails.
+TEST_F(ProjectCheck, RecipeSettingsAreCheckedOnlyWhereTheModelHasThem)
+{
+    for (const int32_t model : {kTaviro10_200, kTaviro70_200, TerminalCatalogue::GetModelId("TAVIRO90_300")}) {
+        SCOPED_TRACE(TerminalCatalogue::GetModelName(model));
+        m_current.reset();
+        m_project = newProject(model);
+        m_current.emplace(m_project.get());
+        EXPECT_FALSE(GetSetupRecipeSignals()->IsSupportedByTerminal());
+        EXPECT_TRUE(Check(false)) << GetValidationMessage();
+        EXPECT_TRUE(Check(true));
+        EXPECT_TRUE(Messages().empty());
+    }
+
+    m_current.reset();
+    m_project = newProject(kTaviro30_410);
+    m_current.emplace(m_project.get());
+    GetSetupRecipeSignals()->directory[0].SetText("NOT VALID");
+    EXPECT_FALSE(Check(false));
+    EXPECT_FALSE(Check(true));
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(ProjectCheck, ProjectOfExactlyTheMemorySizePassesOneByteMoreFails)
