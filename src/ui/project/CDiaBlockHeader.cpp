@@ -357,11 +357,11 @@ void CDiaBlockHeader::showKind()
             (fixed ? m_kind.lineBreaks : m_kind.fixedWidth)->setEnabled(false);
             const int32_t size = text->screenSize.GetValue();
             CheckRadio(m_kind.sizes, size == DFScreenSize::kReport ? 2
-                                : display && text->screenSize.GetRows() == display->GetTextRows() &&
-                                          text->screenSize.GetColumns() == display->GetTextColumns() &&
-                                          !m_kind.sizes[1]->isHidden()
-                                    ? 1
-                                    : 0);
+                                     : display && text->screenSize.GetRows() == display->GetTextRows() &&
+                                               text->screenSize.GetColumns() == display->GetTextColumns() &&
+                                               !m_kind.sizes[1]->isHidden()
+                                         ? 1
+                                         : 0);
             m_kind.sizeGroup->setVisible(DisplayHasTextSizes());
         }
     } else {
