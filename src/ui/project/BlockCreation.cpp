@@ -9,8 +9,11 @@
 #include "platform/Numbers.h"
 #include "platform/UserPrompt.h"
 #include "terminal/Terminal.h"
+#include "ui/settings/SettingsControls.h"
 #include "ui/shell/ViewOpening.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -40,6 +43,49 @@ std::unique_ptr<DBlock> MakeScratchBlock(int32_t number, bool graphic, const DBl
         block->GetKeyField().CopyFrom(from->GetKeyField());
     }
     return block;
+}
+
+QHBoxLayout* LayOutBlockKindRadios(BlockKindRadios& radios, QObject* context, std::function<void(bool graphic)> onKind)
+{
+    radios.typeGroup = RadioGroup("Block type", 0, {radios.graphic, radios.text});
+    radios.typeGroup->setObjectName("BlockType");
+    radios.widthGroup = RadioGroup("Block width", 0, {radios.lineBreaks, radios.fixedWidth});
+    radios.widthGroup->setObjectName("BlockWidth");
+    radios.sizeGroup = RadioGroup("Screen size", 0, {radios.sizes[0], radios.sizes[1], radios.sizes[2]});
+    radios.sizeGroup->setObjectName("ScreenSize");
+    auto* row = new QHBoxLayout;
+    row->addWidget(radios.typeGroup);
+    row->addWidget(radios.widthGroup);
+    row->addWidget(radios.sizeGroup);
+    QObject::connect(radios.graphic, &QRadioButton::clicked, context, [onKind] { onKind(true); });
+    QObject::connect(radios.text, &QRadioButton::clicked, context, [onKind] { onKind(false); });
+    return row;
+}
+
+void ShowWidthAndSizeOfKind(const BlockKindRadios& radios, const DTextBlock* text, bool widthEditable)
+{
+    if (!text) {
+        radios.widthGroup->setEnabled(false);
+        CheckRadio(std::array<QRadioButton*, 2>{radios.lineBreaks, radios.fixedWidth}, -1);
+        radios.sizeGroup->setHidden(true);
+        return;
+    }
+    Terminal* terminal = GetCurrentTerminal();
+    const bool printer = terminal && terminal->GetTOSetupPrinter();
+    radios.widthGroup->setEnabled(widthEditable);
+    if (text->blockWidth.IsSupported()) {
+        radios.widthGroup->setHidden(false);
+        radios.fixedWidth->setEnabled(true);
+        radios.fixedWidth->setChecked(true);
+        radios.lineBreaks->setEnabled(printer);
+    } else {
+        radios.lineBreaks->setChecked(true);
+        radios.fixedWidth->setEnabled(false);
+        radios.widthGroup->setHidden(text->screenSize.IsSupported());
+    }
+    radios.sizeGroup->setHidden(!DisplayHasTextSizes());
+    if (!radios.sizeGroup->isHidden() && CheckedRadio(radios.sizes) < 0)
+        CheckRadio(radios.sizes, 0);
 }
 
 bool DisplayHasTextSizes()

@@ -1,13 +1,17 @@
 #pragma once
 // What the block header and create dialogs share: the scratch block a dialog edits, the
-// screen-size radios, the row width and screen size of a new text block, and opening the
-// editor of a new block.
+// block kind radios with the width and screen-size radios that follow the kind, the row
+// width and screen size of a new text block, and opening the editor of a new block.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
+class QObject;
 class QRadioButton;
 
 namespace td {
@@ -18,6 +22,28 @@ class DTextBlock;
 // A block of the kind with the number, outside every project, that takes the header
 // fields and the key field of from when it is given.
 std::unique_ptr<DBlock> MakeScratchBlock(int32_t number, bool graphic, const DBlock* from);
+
+// The block type, block width and screen size radios of a block dialog and their group
+// boxes ("BlockType", "BlockWidth", "ScreenSize"; null until laid out).
+struct BlockKindRadios {
+    QRadioButton* graphic = nullptr;
+    QRadioButton* text = nullptr;
+    QRadioButton* lineBreaks = nullptr;
+    QRadioButton* fixedWidth = nullptr;
+    std::array<QRadioButton*, 3> sizes{};
+    QGroupBox* typeGroup = nullptr;
+    QGroupBox* widthGroup = nullptr;
+    QGroupBox* sizeGroup = nullptr;
+};
+// Puts the radios into their group boxes side by side in the row answered; a click on
+// "Graphic" or "Text" calls onKind with true or false, while context lives.
+QHBoxLayout* LayOutBlockKindRadios(BlockKindRadios& radios, QObject* context, std::function<void(bool graphic)> onKind);
+// The width and size radios for a block of the kind just chosen. text null (a graphic
+// block): no width and no size. A text block with a width of its own: the fixed width first
+// ("EOL" needs a printer setup); one without: line breaks, the width group shown only where
+// the block has no screen size. The screen sizes are shown where the display has text sizes,
+// the first one checked when none is. widthEditable enables the width group.
+void ShowWidthAndSizeOfKind(const BlockKindRadios& radios, const DTextBlock* text, bool widthEditable);
 
 // Whether the current display has text sizes (text blocks with a screen size of their own).
 bool DisplayHasTextSizes();

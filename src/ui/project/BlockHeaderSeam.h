@@ -1,8 +1,9 @@
 #pragma once
 // What the block header dialog needs of dialogs built elsewhere: the block options dialog
-// behind "St&atus..." and the e-mail recipients behind the "&Mail to address:" list and its
-// "..." button. Their dialogs install themselves; until then "St&atus..." and "..." open
-// nothing and the list shows the recipients of the mail-to text one per line.
+// behind "St&atus..." (CDiaBlockOptions, installed at start-up) and the e-mail recipients
+// behind the "&Mail to address:" list and its "..." button. Each dialog installs itself;
+// until the recipients' chooser does, "..." opens nothing and the list shows the
+// recipients of the mail-to text one per line.
 
 #include <functional>
 #include <string>

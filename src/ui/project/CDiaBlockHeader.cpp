@@ -186,23 +186,13 @@ void CDiaBlockHeader::buildControls()
     more->addWidget(m_thickness, row++, 1);
     layout->addLayout(more);
 
-    m_graphic = SettingsItem(new QRadioButton("Graphic"), kGraphic);
-    m_text = SettingsItem(new QRadioButton("Text"), kText);
-    m_typeGroup = RadioGroup("Block type", 0, {m_graphic, m_text});
-    m_typeGroup->setObjectName("BlockType");
-    m_lineBreaks = SettingsItem(new QRadioButton("EOL"), kLineBreaks);
-    m_fixedWidth = SettingsItem(new QRadioButton("20"), kFixedWidth);
-    m_widthGroup = RadioGroup("Block width", 0, {m_lineBreaks, m_fixedWidth});
-    m_widthGroup->setObjectName("BlockWidth");
-    m_sizes = {SettingsItem(new QRadioButton, kPrimarySize), SettingsItem(new QRadioButton, kAlternativeSize),
-               SettingsItem(new QRadioButton("Report"), kReport)};
-    m_sizeGroup = RadioGroup("Screen size", 0, {m_sizes[0], m_sizes[1], m_sizes[2]});
-    m_sizeGroup->setObjectName("ScreenSize");
-    auto* kinds = new QHBoxLayout;
-    kinds->addWidget(m_typeGroup);
-    kinds->addWidget(m_widthGroup);
-    kinds->addWidget(m_sizeGroup);
-    layout->addLayout(kinds);
+    m_kind.graphic = SettingsItem(new QRadioButton("Graphic"), kGraphic);
+    m_kind.text = SettingsItem(new QRadioButton("Text"), kText);
+    m_kind.lineBreaks = SettingsItem(new QRadioButton("EOL"), kLineBreaks);
+    m_kind.fixedWidth = SettingsItem(new QRadioButton("20"), kFixedWidth);
+    m_kind.sizes = {SettingsItem(new QRadioButton, kPrimarySize), SettingsItem(new QRadioButton, kAlternativeSize),
+                    SettingsItem(new QRadioButton("Report"), kReport)};
+    layout->addLayout(LayOutBlockKindRadios(m_kind, this, [this](bool graphic) { onKind(graphic); }));
 
     auto* buttons = new QHBoxLayout;
     m_status = SettingsItem(new QPushButton("St&atus..."), kStatus);
@@ -216,8 +206,6 @@ void CDiaBlockHeader::buildControls()
     layout->addLayout(buttons);
     AddOkCancel(this, layout);
 
-    connect(m_graphic, &QRadioButton::clicked, this, [this] { onKind(true); });
-    connect(m_text, &QRadioButton::clicked, this, [this] { onKind(false); });
     connect(m_background, &QCheckBox::toggled, this, &CDiaBlockHeader::onBackgroundChecked);
     connect(m_backgroundNo, &QLineEdit::textEdited, this, &CDiaBlockHeader::onBackgroundNumberEdited);
     connect(m_backgroundBlock, &QComboBox::activated, this, &CDiaBlockHeader::onBackgroundBlockChosen);
@@ -341,66 +329,65 @@ void CDiaBlockHeader::showKind()
     DBlock& block = *m_scratch;
     Terminal* terminal = GetCurrentTerminal();
     TDisplay* display = currentDisplay();
-    m_fixedWidth->setText(QString::number(DisplayTextColumns()));
-    LabelScreenSizeRadios(m_sizes);
+    m_kind.fixedWidth->setText(QString::number(DisplayTextColumns()));
+    LabelScreenSizeRadios(m_kind.sizes);
     const bool printer = terminal && terminal->GetTOSetupPrinter();
     const bool system = !m_creating && block.IsSystemBlock();
     m_keyField->setEnabled(hasKeyFields() && (!system || block.GetNo() == terminal->GetSystemBlockNo0()));
     m_number->setEnabled(!system);
     m_name->setEnabled(!system);
     m_template->setEnabled(!system && !m_fromTemplate);
-    m_typeGroup->setVisible(!system);
-    m_widthGroup->setVisible(!system);
-    m_sizeGroup->setVisible(false);
-    m_graphic->setEnabled(true);
-    m_text->setEnabled(true);
-    m_lineBreaks->setEnabled(true);
-    m_fixedWidth->setEnabled(true);
+    m_kind.typeGroup->setVisible(!system);
+    m_kind.widthGroup->setVisible(!system);
+    m_kind.sizeGroup->setVisible(false);
+    m_kind.graphic->setEnabled(true);
+    m_kind.text->setEnabled(true);
+    m_kind.lineBreaks->setEnabled(true);
+    m_kind.fixedWidth->setEnabled(true);
     if (!m_creating) {
         if (block.IsGraphicBlock()) {
-            m_graphic->setChecked(true);
-            m_text->setEnabled(false);
-            m_widthGroup->setVisible(false);
+            m_kind.graphic->setChecked(true);
+            m_kind.text->setEnabled(false);
+            m_kind.widthGroup->setVisible(false);
         } else if (auto* text = dynamic_cast<DTextBlock*>(m_block)) {
-            m_text->setChecked(true);
-            m_graphic->setEnabled(false);
+            m_kind.text->setChecked(true);
+            m_kind.graphic->setEnabled(false);
             const bool fixed = text->GetWidth() > 0;
-            (fixed ? m_fixedWidth : m_lineBreaks)->setChecked(true);
-            (fixed ? m_lineBreaks : m_fixedWidth)->setEnabled(false);
+            (fixed ? m_kind.fixedWidth : m_kind.lineBreaks)->setChecked(true);
+            (fixed ? m_kind.lineBreaks : m_kind.fixedWidth)->setEnabled(false);
             const int32_t size = text->screenSize.GetValue();
-            CheckRadio(m_sizes, size == DFScreenSize::kReport ? 2
-                                : display && text->screenSize.GetRows() == display->GetTextRows() &&
-                                          text->screenSize.GetColumns() == display->GetTextColumns() &&
-                                          !m_sizes[1]->isHidden()
-                                    ? 1
-                                    : 0);
-            m_sizeGroup->setVisible(DisplayHasTextSizes());
+            CheckRadio(m_kind.sizes, size == DFScreenSize::kReport ? 2
+                                     : display && text->screenSize.GetRows() == display->GetTextRows() &&
+                                               text->screenSize.GetColumns() == display->GetTextColumns() &&
+                                               !m_kind.sizes[1]->isHidden()
+                                         ? 1
+                                         : 0);
+            m_kind.sizeGroup->setVisible(DisplayHasTextSizes());
         }
     } else {
-        m_text->setEnabled(!DUnicodeCharacters::UsesUnicode());
+        m_kind.text->setEnabled(!DUnicodeCharacters::UsesUnicode());
         const bool graphicDisplay = display && display->GetDisplayKind() == TDisplay::kGraphicDisplay;
         if (graphicDisplay && !isSystemNumber() && !m_fromTemplate) {
-            if (terminal && terminal->PrefersTextBlocks() && m_text->isEnabled()) {
-                m_text->setChecked(true);
+            if (terminal && terminal->PrefersTextBlocks() && m_kind.text->isEnabled()) {
+                m_kind.text->setChecked(true);
                 onKind(false);
                 return;
             }
-            m_graphic->setChecked(true);
-            CheckRadio(std::array<QRadioButton*, 2>{m_lineBreaks, m_fixedWidth}, -1);
-            m_widthGroup->setEnabled(false);
+            m_kind.graphic->setChecked(true);
+            ShowWidthAndSizeOfKind(m_kind, nullptr, false);
         } else if (block.IsGraphicBlock()) {
-            m_graphic->setChecked(true);
-            m_widthGroup->setEnabled(false);
+            m_kind.graphic->setChecked(true);
+            m_kind.widthGroup->setEnabled(false);
         } else {
-            m_text->setChecked(true);
-            m_graphic->setEnabled(graphicDisplay && !isSystemNumber());
-            m_widthGroup->setEnabled(true);
-            m_fixedWidth->setChecked(true);
-            m_sizeGroup->setVisible(DisplayHasTextSizes());
-            if (!m_sizeGroup->isHidden() && CheckedRadio(m_sizes) < 0)
-                CheckRadio(m_sizes, 0);
+            m_kind.text->setChecked(true);
+            m_kind.graphic->setEnabled(graphicDisplay && !isSystemNumber());
+            m_kind.widthGroup->setEnabled(true);
+            m_kind.fixedWidth->setChecked(true);
+            m_kind.sizeGroup->setVisible(DisplayHasTextSizes());
+            if (!m_kind.sizeGroup->isHidden() && CheckedRadio(m_kind.sizes) < 0)
+                CheckRadio(m_kind.sizes, 0);
         }
-        m_lineBreaks->setEnabled(printer && m_text->isChecked());
+        m_kind.lineBreaks->setEnabled(printer && m_kind.text->isChecked());
     }
     enableKindDependents();
 }
@@ -414,29 +401,7 @@ void CDiaBlockHeader::onKind(bool graphic)
     readControls();
     makeScratch(graphic);
     attachSignals();
-    Terminal* terminal = GetCurrentTerminal();
-    const bool printer = terminal && terminal->GetTOSetupPrinter();
-    if (graphic) {
-        m_widthGroup->setEnabled(false);
-        CheckRadio(std::array<QRadioButton*, 2>{m_lineBreaks, m_fixedWidth}, -1);
-        m_sizeGroup->setVisible(false);
-    } else {
-        auto& text = static_cast<DTextBlock&>(*m_scratch);
-        m_widthGroup->setEnabled(true);
-        if (text.blockWidth.IsSupported()) {
-            m_widthGroup->setVisible(true);
-            m_fixedWidth->setEnabled(true);
-            m_fixedWidth->setChecked(true);
-            m_lineBreaks->setEnabled(printer);
-        } else {
-            m_lineBreaks->setChecked(true);
-            m_fixedWidth->setEnabled(false);
-            m_widthGroup->setVisible(!text.screenSize.IsSupported());
-        }
-        m_sizeGroup->setVisible(DisplayHasTextSizes());
-        if (!m_sizeGroup->isHidden() && CheckedRadio(m_sizes) < 0)
-            CheckRadio(m_sizes, 0);
-    }
+    ShowWidthAndSizeOfKind(m_kind, graphic ? nullptr : static_cast<const DTextBlock*>(m_scratch.get()), true);
     enableKindDependents();
 }
 
@@ -457,7 +422,7 @@ void CDiaBlockHeader::enableMail()
 {
     DBlock& block = *m_scratch;
     Terminal* terminal = GetCurrentTerminal();
-    const bool kind = m_text->isChecked() || (terminal && block.GetNo() == terminal->GetSystemBlockNo0());
+    const bool kind = m_kind.text->isChecked() || (terminal && block.GetNo() == terminal->GetSystemBlockNo0());
     const bool on = block.mailToSignal.IsSupported() && !DUnicodeCharacters::UsesUnicode() && kind;
     for (int32_t signal : {kMailSignal, kMailCompletion}) {
         if (!on)
@@ -533,7 +498,7 @@ void CDiaBlockHeader::onBackgroundBlockChosen(int index)
 void CDiaBlockHeader::onStatus()
 {
     DBlock& target = m_creating ? *m_scratch : *m_block;
-    if (RunBlockOptionsDialog(target, m_graphic->isChecked(), this))
+    if (RunBlockOptionsDialog(target, m_kind.graphic->isChecked(), this))
         m_scratch->statusWord.SetValue(target.statusWord.GetValue());
 }
 
@@ -657,7 +622,7 @@ void CDiaBlockHeader::StoreToProject()
             return;
         if (!m_fromTemplate) {
             if (auto* text = dynamic_cast<DTextBlock*>(block))
-                ApplyNewTextBlockWidth(*text, m_fixedWidth->isChecked(), m_lineBreaks->isChecked());
+                ApplyNewTextBlockWidth(*text, m_kind.fixedWidth->isChecked(), m_kind.lineBreaks->isChecked());
             block->GetKeyField().CopyFrom(m_scratch->GetKeyField());
         }
         block->ApplyColorScheme();
@@ -677,7 +642,7 @@ void CDiaBlockHeader::StoreToProject()
 
     if (auto* text = dynamic_cast<DTextBlock*>(block); text && DisplayHasTextSizes()) {
         const int32_t before = text->screenSize.GetValue();
-        ApplyScreenSizeChoice(*text, CheckedRadio(m_sizes), false);
+        ApplyScreenSizeChoice(*text, CheckedRadio(m_kind.sizes), false);
         if (CKDView* editor = FindViewOfKind(kViewTextBlockEditor, block->GetNo())) {
             if (text->screenSize.GetValue() != before)
                 editor->OnUpdate(nullptr, kProjectChangedHint, nullptr);

@@ -7,6 +7,7 @@
 
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
+#include "ui/project/BlockCreation.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 
 namespace td {
@@ -49,9 +49,9 @@ public:
     DBlock* GetStoredBlock() const { return m_stored; }
     // The signal row's address edit and the group boxes of kind, width and screen size.
     QLineEdit* GetSignalEdit(Signal signal) const { return m_signalEdits[signal]; }
-    QGroupBox* GetTypeGroup() const { return m_typeGroup; }
-    QGroupBox* GetWidthGroup() const { return m_widthGroup; }
-    QGroupBox* GetSizeGroup() const { return m_sizeGroup; }
+    QGroupBox* GetTypeGroup() const { return m_kind.typeGroup; }
+    QGroupBox* GetWidthGroup() const { return m_kind.widthGroup; }
+    QGroupBox* GetSizeGroup() const { return m_kind.sizeGroup; }
 
     void OnInitItems() override;
     bool Validate() override;
@@ -121,14 +121,7 @@ private:
     QComboBox* m_backgroundBlock = nullptr;
     CColorSelectButton* m_cursorColor = nullptr;
     QSpinBox* m_thickness = nullptr;
-    QGroupBox* m_typeGroup = nullptr;
-    QRadioButton* m_graphic = nullptr;
-    QRadioButton* m_text = nullptr;
-    QGroupBox* m_widthGroup = nullptr;
-    QRadioButton* m_lineBreaks = nullptr;
-    QRadioButton* m_fixedWidth = nullptr;
-    QGroupBox* m_sizeGroup = nullptr;
-    std::array<QRadioButton*, 3> m_sizes{};
+    BlockKindRadios m_kind;
     QPushButton* m_status = nullptr;
     QPushButton* m_keys = nullptr;
     QPushButton* m_keyField = nullptr;

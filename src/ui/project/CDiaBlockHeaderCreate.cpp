@@ -18,8 +18,6 @@
 #include "ui/shell/WaitCursor.h"
 
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,16 +47,14 @@ CDiaBlockHeaderCreate::CDiaBlockHeaderCreate(std::unique_ptr<DBlock> prototype, 
       m_prototype(std::move(prototype)),
       m_name(SettingsItem(new QLineEdit, kName)),
       m_number(SettingsItem(new QLineEdit, kNumber)),
-      m_graphic(SettingsItem(new QRadioButton("&Graphic"), kGraphic)),
-      m_text(SettingsItem(new QRadioButton("&Text"), kText)),
-      m_widthGroup(nullptr),
-      m_lineBreaks(SettingsItem(new QRadioButton("&EOL"), kLineBreaks)),
-      m_fixedWidth(SettingsItem(new QRadioButton("&20"), kFixedWidth)),
-      m_sizeGroup(nullptr),
-      m_sizes{SettingsItem(new QRadioButton, kPrimarySize), SettingsItem(new QRadioButton, kAlternativeSize),
-              SettingsItem(new QRadioButton("Report"), kReport)},
       m_template(SettingsItem(new QPushButton("Template"), kTemplate))
 {
+    m_kind.graphic = SettingsItem(new QRadioButton("&Graphic"), kGraphic);
+    m_kind.text = SettingsItem(new QRadioButton("&Text"), kText);
+    m_kind.lineBreaks = SettingsItem(new QRadioButton("&EOL"), kLineBreaks);
+    m_kind.fixedWidth = SettingsItem(new QRadioButton("&20"), kFixedWidth);
+    m_kind.sizes = {SettingsItem(new QRadioButton, kPrimarySize), SettingsItem(new QRadioButton, kAlternativeSize),
+                    SettingsItem(new QRadioButton("Report"), kReport)};
     setWindowTitle("Create new block");
     if (!m_prototype) {
         DBlockContainer* blocks = GetBlockContainer();
@@ -75,23 +71,11 @@ CDiaBlockHeaderCreate::CDiaBlockHeaderCreate(std::unique_ptr<DBlock> prototype, 
     form->addRow(new QLabel("Block &name:"), m_name);
     form->addRow(new QLabel("&Block no:"), m_number);
     layout->addLayout(form);
-    auto* kinds = new QHBoxLayout;
-    QGroupBox* typeGroup = RadioGroup("Block type", 0, {m_graphic, m_text});
-    m_widthGroup = RadioGroup("Block width", 0, {m_lineBreaks, m_fixedWidth});
-    m_sizeGroup = RadioGroup("Screen size", 0, {m_sizes[0], m_sizes[1], m_sizes[2]});
-    typeGroup->setObjectName("BlockType");
-    m_widthGroup->setObjectName("BlockWidth");
-    m_sizeGroup->setObjectName("ScreenSize");
-    kinds->addWidget(typeGroup);
-    kinds->addWidget(m_widthGroup);
-    kinds->addWidget(m_sizeGroup);
-    layout->addLayout(kinds);
+    layout->addLayout(LayOutBlockKindRadios(m_kind, this, [this](bool graphic) { onKind(graphic); }));
     m_template->setAutoDefault(false);
     layout->addWidget(m_template);
     AddOkCancel(this, layout);
 
-    connect(m_graphic, &QRadioButton::clicked, this, [this] { onKind(true); });
-    connect(m_text, &QRadioButton::clicked, this, [this] { onKind(false); });
     connect(m_template, &QPushButton::clicked, this, &CDiaBlockHeaderCreate::onTemplate);
 }
 
@@ -108,9 +92,9 @@ void CDiaBlockHeaderCreate::OnInitItems()
     m_name->setText(FromAnsi(OemToAnsi(m_prototype->name.Get())));
     if (m_number->text().isEmpty())
         m_number->setText(QString::number(m_prototype->GetNo()));
-    m_fixedWidth->setText("&" + QString::number(DisplayTextColumns()));
-    LabelScreenSizeRadios(m_sizes);
-    CheckRadio(m_sizes, 0);
+    m_kind.fixedWidth->setText("&" + QString::number(DisplayTextColumns()));
+    LabelScreenSizeRadios(m_kind.sizes);
+    CheckRadio(m_kind.sizes, 0);
     showKind();
 }
 
@@ -120,9 +104,9 @@ void CDiaBlockHeaderCreate::showKind()
     Terminal* terminal = GetCurrentTerminal();
     TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
     const bool graphicDisplay = display && display->GetDisplayKind() == TDisplay::kGraphicDisplay;
-    (graphic ? m_graphic : m_text)->setChecked(true);
-    m_graphic->setEnabled(graphicDisplay && !m_fromTemplate);
-    m_text->setEnabled(!DUnicodeCharacters::UsesUnicode() && !m_fromTemplate);
+    (graphic ? m_kind.graphic : m_kind.text)->setChecked(true);
+    m_kind.graphic->setEnabled(graphicDisplay && !m_fromTemplate);
+    m_kind.text->setEnabled(!DUnicodeCharacters::UsesUnicode() && !m_fromTemplate);
     m_template->setEnabled(!m_fromTemplate);
     onKind(graphic);
 }
@@ -133,27 +117,8 @@ void CDiaBlockHeaderCreate::onKind(bool graphic)
         m_prototype->name.SetText(AnsiToOem(ToAnsi(m_name->text())));
         m_prototype = MakeScratchBlock(m_prototype->GetNo(), graphic, m_prototype.get());
     }
-    Terminal* terminal = GetCurrentTerminal();
-    const bool printer = terminal && terminal->GetTOSetupPrinter();
-    if (graphic) {
-        m_widthGroup->setEnabled(false);
-        CheckRadio(std::array<QRadioButton*, 2>{m_lineBreaks, m_fixedWidth}, -1);
-        m_sizeGroup->setHidden(true);
-        return;
-    }
-    auto& text = static_cast<DTextBlock&>(*m_prototype);
-    m_widthGroup->setEnabled(!m_fromTemplate);
-    if (text.blockWidth.IsSupported()) {
-        m_widthGroup->setHidden(false);
-        m_fixedWidth->setEnabled(true);
-        m_fixedWidth->setChecked(true);
-        m_lineBreaks->setEnabled(printer);
-    } else {
-        m_lineBreaks->setChecked(true);
-        m_fixedWidth->setEnabled(false);
-        m_widthGroup->setHidden(text.screenSize.IsSupported());
-    }
-    m_sizeGroup->setHidden(!DisplayHasTextSizes());
+    ShowWidthAndSizeOfKind(m_kind, graphic ? nullptr : static_cast<const DTextBlock*>(m_prototype.get()),
+                           !m_fromTemplate);
 }
 
 void CDiaBlockHeaderCreate::onTemplate()
@@ -203,9 +168,9 @@ void CDiaBlockHeaderCreate::StoreToProject()
     block->ApplyColorScheme();
     if (auto* text = dynamic_cast<DTextBlock*>(block)) {
         if (!m_fromTemplate)
-            ApplyNewTextBlockWidth(*text, m_fixedWidth->isChecked(), m_lineBreaks->isChecked());
+            ApplyNewTextBlockWidth(*text, m_kind.fixedWidth->isChecked(), m_kind.lineBreaks->isChecked());
         if (DisplayHasTextSizes())
-            ApplyScreenSizeChoice(*text, CheckedRadio(m_sizes), true);
+            ApplyScreenSizeChoice(*text, CheckedRadio(m_kind.sizes), true);
     }
     block->ComputeSize();
     m_created = block;

@@ -5,15 +5,13 @@
 // editor.
 
 #include "ui/dialogs/CDiaGeneral.h"
+#include "ui/project/BlockCreation.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace td {
 
@@ -55,13 +53,7 @@ private:
 
     QLineEdit* m_name;
     QLineEdit* m_number;
-    QRadioButton* m_graphic;
-    QRadioButton* m_text;
-    QGroupBox* m_widthGroup;
-    QRadioButton* m_lineBreaks;
-    QRadioButton* m_fixedWidth;
-    QGroupBox* m_sizeGroup;
-    std::array<QRadioButton*, 3> m_sizes;
+    BlockKindRadios m_kind;
     QPushButton* m_template;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "project/DProject.h"
 #include "ui/project/BlockHeaderDialogs.h"
+#include "ui/project/CDiaBlockOptions.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CViewTest.h"
@@ -26,6 +27,7 @@ void RegisterProjectDialogs()
         return std::make_unique<CDiaProjSet>(parent);
     });
     RegisterBlockHeaderDialogs();
+    CDiaBlockOptions::Install();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
     static LanguageToolUI languageTool;
