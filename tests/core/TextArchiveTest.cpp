@@ -244,6 +244,45 @@ TEST(TextArchive, LineEndsOfEveryKind)
         EXPECT_EQ(readAllLines(c.text), c.lines) << testing::PrintToString(std::string(c.text));
 }
 
+TEST(TextArchive, AFileReadsAsTheSameLinesAsItsTextInMemory)
+{
+    // A file is read a window at a time: lines, line ends and line numbers that meet the
+    // window's edge come out as they do from the whole text in memory.
+    constexpr size_t kWindow = size_t(1) << 19;
+    std::string manyLines;
+    for (int n = 0; n < 40000; ++n)
+        manyLines += "    Key_" + std::to_string(n) + "=value " + std::to_string(n) + (n % 3 ? "\n" : "\r\n");
+    const std::string cases[] = {
+        manyLines,
+        manyLines + "Last=no line end",
+        "Long=" + std::string(3 * kWindow, 'v') + "\nNext=1\n",  // a line longer than the window
+        std::string(kWindow - 1, 'a') + "\r\nb\n",              // CR and LF in two windows
+        "a\r" + std::string(kWindow + 10, 's') + "\nb\n",       // a lone CR skips past the window
+        "a\rb",
+    };
+    test::TempDir dir;
+    const auto path = dir / "lines.txt";
+    for (const std::string& text : cases) {
+        std::ofstream(path, std::ios::binary) << text;
+        TextArchive file;
+        file.Open(path, true);
+        TextArchive memory;
+        memory.OpenMemoryRead(text);
+        size_t lines = 0;
+        while (memory.NextLine()) {
+            ASSERT_TRUE(file.NextLine()) << lines;
+            ASSERT_EQ(file.GetLine(), memory.GetLine()) << lines;
+            ASSERT_EQ(file.GetPosition(), memory.GetPosition()) << lines;
+            ASSERT_EQ(file.GetLineNumber(), memory.GetLineNumber()) << lines;
+            ++lines;
+        }
+        EXPECT_FALSE(file.NextLine());
+        EXPECT_TRUE(file.IsEof());
+        EXPECT_EQ(file.GetLineNumber(), lines);
+        EXPECT_EQ(file.GetPosition(), text.size());
+    }
+}
+
 TEST(TextArchive, BoundedReadLineCopiesAtMostSizeMinusOne)
 {
     TextArchive archive;
