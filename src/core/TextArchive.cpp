@@ -346,7 +346,13 @@ bool TextArchive::WriteULong(std::string_view name, uint32_t value, int32_t inde
 
 bool TextArchive::WriteDouble(std::string_view name, double value, int32_t index)
 {
-    return WritePair(name, FormatC("%G", value), index);
+    // As "%G" writes it: six significant digits in the shorter of the fixed and the
+    // exponent form, capital letters for the exponent, infinity and not-a-number. Formed
+    // without the C library's format parser, as a project text holds many of these values.
+    char digits[32];
+    char* const end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
+    std::transform(digits, end, digits, [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return WritePair(name, std::string_view(digits, size_t(end - digits)), index);
 }
 
 bool TextArchive::WriteString(std::string_view name, std::string_view text, int32_t index)

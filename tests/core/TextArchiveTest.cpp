@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -416,6 +418,23 @@ TEST(TextArchive, NumberReadersFollowTheCLibraryRules)
     EXPECT_EQ(d, 2500.0);
     EXPECT_TRUE(lineOf(archive, "N=x").ReadDouble(d));
     EXPECT_EQ(d, 0.0);
+}
+
+TEST(TextArchive, DoublesAreWrittenAsTheCLibraryWritesCapitalG)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.5, 0.1, 1e-5, 123456.0, 1234567.0, 999999.5, 9.999995e-5,
+                                  1e300, -2.5e-308, 4.9e-324, std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(58);
+    for (int n = 0; n < 2000; ++n)
+        values.push_back(std::bit_cast<double>(random()));
+    for (double value : values) {
+        TextArchive archive;
+        archive.OpenMemoryWrite();
+        archive.WriteDouble("X", value);
+        EXPECT_EQ(archive.GetWrittenText(), "X=" + FormatC("%G", value) + "\n");
+    }
 }
 
 TEST(TextArchive, ReadBoolRule)
