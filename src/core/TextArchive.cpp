@@ -105,11 +105,16 @@ bool TextArchive::Open(const std::filesystem::path& fileName, bool forReading)
     Close();
     if (forReading) {
         std::string error;
-        std::optional<std::string> data = ReadWholeFile(fileName, &error);
-        if (!data)
+        if (!m_reader.Open(fileName, &error))
             throwOpenFailure(fileName, causeOfReadFailure(fileName), error);
         m_fileName = fileName;
-        openRead(std::move(*data));
+        openRead(std::string());
+        // A window of the file's size takes a small file in one read (and the end of the
+        // file in the next); a large file is read a window at a time.
+        constexpr size_t kWindowCapacity = size_t(1) << 19;
+        m_windowCapacity = size_t(std::min<uint64_t>(m_reader.GetLength() + 1, kWindowCapacity));
+        m_window = std::make_unique_for_overwrite<char[]>(m_windowCapacity);
+        m_data = m_window.get();
         m_mode = Mode::ReadFile;
         return true;
     }
@@ -159,6 +164,10 @@ void TextArchive::OpenMemoryWrite()
 void TextArchive::openRead(std::string data)
 {
     m_buffer = std::move(data);
+    m_data = m_buffer.data();
+    m_size = m_buffer.size();
+    m_dataOffset = 0;
+    m_lineNumber = 0;
     m_cursor = 0;
     m_level = 0;
     m_atEnd = false;
@@ -193,6 +202,12 @@ void TextArchive::CloseRead()
         resetLine();
         m_buffer.clear();
         m_buffer.shrink_to_fit();
+        m_reader.Close();
+        m_window.reset();
+        m_windowCapacity = 0;
+        m_data = nullptr;
+        m_size = 0;
+        m_dataOffset = 0;
         m_cursor = 0;
         m_mode = Mode::Closed;
     } else if (m_mode == Mode::WriteFile) {
@@ -331,7 +346,13 @@ bool TextArchive::WriteULong(std::string_view name, uint32_t value, int32_t inde
 
 bool TextArchive::WriteDouble(std::string_view name, double value, int32_t index)
 {
-    return WritePair(name, FormatC("%G", value), index);
+    // As "%G" writes it: six significant digits in the shorter of the fixed and the
+    // exponent form, capital letters for the exponent, infinity and not-a-number. Formed
+    // without the C library's format parser, as a project text holds many of these values.
+    char digits[32];
+    char* const end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
+    std::transform(digits, end, digits, [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return WritePair(name, std::string_view(digits, size_t(end - digits)), index);
 }
 
 bool TextArchive::WriteString(std::string_view name, std::string_view text, int32_t index)
@@ -379,20 +400,58 @@ void TextArchive::resetLine()
 
 bool TextArchive::takeLine(std::string_view& line)
 {
-    if (m_cursor >= m_buffer.size())
-        return false;
-    // The line ends at the first line feed or carriage return, whichever comes first.
-    const char* const begin = m_buffer.data() + m_cursor;
-    const char* const stop = m_buffer.data() + m_buffer.size();
-    const char* const lineEnd = findLineEnd(begin, stop);
-    line = std::string_view(begin, size_t(lineEnd - begin));
-    // A carriage return ends the line; everything up to the next line feed is skipped
-    // (so CR LF is one line end).
-    const char* feed = lineEnd;
-    if (feed < stop && *feed == '\r')
-        feed = static_cast<const char*>(std::memchr(feed, '\n', size_t(stop - feed)));
-    m_cursor = feed && feed < stop ? size_t(feed - m_buffer.data()) + 1 : m_buffer.size();
-    return true;
+    for (;;) {
+        if (m_cursor >= m_size) {
+            if (!m_reader.IsOpen())
+                return false;
+            readMore();
+            continue;
+        }
+        // The line ends at the first line feed or carriage return, whichever comes first.
+        const char* const begin = m_data + m_cursor;
+        const char* const stop = m_data + m_size;
+        const char* const lineEnd = findLineEnd(begin, stop);
+        // A carriage return ends the line; everything up to the next line feed is skipped
+        // (so CR LF is one line end).
+        const char* feed = lineEnd;
+        if (feed < stop && *feed == '\r')
+            feed = static_cast<const char*>(std::memchr(feed, '\n', size_t(stop - feed)));
+        // A line whose end is not in the data yet is taken once the file is read further.
+        if ((lineEnd == stop || !feed) && m_reader.IsOpen()) {
+            readMore();
+            continue;
+        }
+        line = std::string_view(begin, size_t(lineEnd - begin));
+        m_cursor = feed && feed < stop ? size_t(feed - m_data) + 1 : m_size;
+        ++m_lineNumber;
+        return true;
+    }
+}
+
+void TextArchive::readMore()
+{
+    const size_t kept = m_size - m_cursor;
+    if (kept == m_windowCapacity) {
+        // A line longer than the window: the window doubles.
+        const size_t capacity = m_windowCapacity * 2;
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(grown.get(), m_window.get() + m_cursor, kept);
+        m_window = std::move(grown);
+        m_windowCapacity = capacity;
+    } else if (kept > 0 && m_cursor > 0) {
+        std::memmove(m_window.get(), m_window.get() + m_cursor, kept);
+    }
+    m_data = m_window.get();
+    m_dataOffset += m_cursor;
+    m_cursor = 0;
+    m_size = kept;
+    std::string error;
+    const int64_t count = m_reader.Read(m_window.get() + kept, m_windowCapacity - kept, &error);
+    if (count < 0)
+        throw FileException(FileException::Generic, m_fileName.string(), error);
+    if (count == 0)
+        m_reader.Close();
+    m_size += size_t(count);
 }
 
 bool TextArchive::ReadLine(std::string& line)
@@ -412,14 +471,6 @@ bool TextArchive::ReadLine(char* buffer, size_t size)
     return true;
 }
 
-uint32_t TextArchive::GetLineNumber() const
-{
-    const char* const begin = m_buffer.data();
-    if (m_line.data() < begin || m_line.data() > begin + m_buffer.size())
-        return 0;
-    return uint32_t(std::count(begin, m_line.data(), '\n')) + 1;
-}
-
 const std::string& TextArchive::GetLine() const
 {
     m_lineCopy.assign(m_line);
@@ -434,7 +485,7 @@ bool TextArchive::NextLine()
         m_atEnd = true;
         return false;
     }
-    return ProgressSetPosition(int64_t(m_cursor));
+    return ProgressSetPosition(int64_t(GetPosition()));
 }
 
 void TextArchive::splitLine()

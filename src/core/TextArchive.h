@@ -6,10 +6,12 @@
 //
 // A file writer collects the text in a buffer and hands each full buffer to a temporary
 // file beside the target, which Close renames over it, so a failed or abandoned save
-// never touches the old file. A memory writer keeps the whole text. A reader
-// holds the whole file in memory and reads lines of any length; the current line, its
-// key and its value are views into that data, so reading a line copies nothing.
+// never touches the old file. A memory writer keeps the whole text. A file reader holds
+// a window of the file that it reads on as the lines are taken, so a large file is never
+// held whole; a line of any length is read. The current line, its key and its value are
+// views into the data, so reading a line copies nothing.
 
+#include "platform/FileReader.h"
 #include "platform/Files.h"
 
 #include <cstddef>
@@ -30,9 +32,9 @@ public:
     TextArchive(const TextArchive&) = delete;
     TextArchive& operator=(const TextArchive&) = delete;
 
-    // Opens a file. Reading loads the whole file; writing checks that the file can be
-    // created and starts its temporary file. Failures throw FileException with the
-    // cause. Returns true.
+    // Opens a file. Reading opens it for the lines to be read from; writing checks that
+    // the file can be created and starts its temporary file. Failures throw FileException
+    // with the cause (as does a failing read of a later part of the file). Returns true.
     bool Open(const std::filesystem::path& fileName, bool forReading);
     // Reading from text in memory (clipboard, tests).
     void OpenMemoryRead(std::string text);
@@ -84,13 +86,11 @@ public:
     bool ReadLine(std::string& line);
     // The current line as read.
     const std::string& GetLine() const;
-    // All the data a reader holds, valid while the archive stays open.
-    std::string_view GetReadData() const { return m_buffer; }
     // Byte offset of the next line in the data.
-    size_t GetPosition() const { return m_cursor; }
-    // The number of the current line in the data, from 1 (counted when asked, for error
-    // messages); 0 when no line was read.
-    uint32_t GetLineNumber() const;
+    size_t GetPosition() const { return m_dataOffset + m_cursor; }
+    // The number of the last line read, from 1 (at the end of the data, the last line of
+    // the data); 0 when no line was read.
+    uint32_t GetLineNumber() const { return m_lineNumber; }
 
     bool IsEof() const { return m_atEnd; }
     bool IsSectionLine();
@@ -98,7 +98,7 @@ public:
     uint32_t GetSectionDepth();
     // The text after the opening brackets up to the first "]" or the end of the line;
     // empty when the current line is not a section line. A view into the read data,
-    // valid while the archive stays open.
+    // valid until the next line is read.
     std::string_view GetSectionKeyword();
     bool IsDeeperSection();
     bool IsBlankLine();
@@ -129,7 +129,7 @@ public:
     // At most size - 1 characters, terminated; false when size is 0.
     bool ReadValue(char* buffer, size_t size);
     bool ReadString(std::string& text);
-    // The value as a view into the read data, valid while the archive stays open.
+    // The value as a view into the read data, valid until the next line is read.
     bool ReadString(std::string_view& text);
     bool ReadWideString(std::u16string& text);
 
@@ -142,6 +142,10 @@ private:
     void openRead(std::string data);
     // Moves past the next line and returns it; false when no data was left.
     bool takeLine(std::string_view& line);
+    // A file reader moves the data from the cursor on to the start of its window and
+    // reads more of the file behind it, growing the window when it is full. Throws
+    // FileException when the read fails.
+    void readMore();
     // Finds section, key and value of the current line, once per line.
     void split()
     {
@@ -175,8 +179,18 @@ private:
     size_t m_outCapacity = 0;
     size_t m_outUsed = 0;
     mutable std::string m_writtenText;
-    std::string m_buffer;  // reading: the whole data
+    // Reading: the data is m_size bytes at m_data, the text of a memory reader (m_buffer)
+    // or a file reader's window (m_window, m_windowCapacity bytes) that holds the file
+    // from offset m_dataOffset on; m_reader reads the rest of the file.
+    std::string m_buffer;
+    FileReader m_reader;
+    std::unique_ptr<char[]> m_window;
+    size_t m_windowCapacity = 0;
+    const char* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_dataOffset = 0;
     size_t m_cursor = 0;
+    uint32_t m_lineNumber = 0;
     uint32_t m_level = 0;
     std::string_view m_line;          // reading: the current line, within m_buffer
     mutable std::string m_lineCopy;  // the current line for GetLine

@@ -119,12 +119,15 @@ bool DProject::languageTablesMatchLibrary() const
     if (!library)
         return m_userTables.empty() && m_builtInTables.empty() && m_systemTables.empty();
     // Asked before every text look-up: the library is walked in place, without a copy of
-    // its list.
+    // its list, and its tables are known by their type number (the class has no
+    // subclasses) rather than by a cast.
     size_t languages = 0;
     DContainer::Position position;
     for (DBase* child = library->GetFirst(position); child; child = library->GetNext(position)) {
-        auto* table = dynamic_cast<DTextLibraryTable*>(child);
-        if (!table || !table->IsLanguageTable())
+        if (child->GetTypeId() != DTextLibraryTable::kTypeId)
+            continue;
+        auto* table = static_cast<DTextLibraryTable*>(child);
+        if (!table->IsLanguageTable())
             continue;
         ++languages;
         const uint32_t number = table->GetNumber();

@@ -15,6 +15,7 @@
 #include "objects/blocks/SystemBlockDefaults.h"
 #include "objects/lists/CLangTool.h"
 #include "platform/Exceptions.h"
+#include "platform/FileReader.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramVersion.h"
@@ -31,6 +32,7 @@
 #include "terminal/TerminalCatalogue.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace td {
@@ -232,17 +234,6 @@ bool endsWithLineEnd(std::string_view data)
     return !data.empty() && (data.back() == '\n' || data.back() == '\r');
 }
 
-// The number, from 1, of the line that ends before position (the archive's position of the
-// line after its current one): a line ends with a line feed, or at the end of the data.
-size_t lineNumberBefore(std::string_view data, size_t position)
-{
-    const std::string_view taken = data.substr(0, position);
-    size_t lines = size_t(std::count(taken.begin(), taken.end(), '\n'));
-    if (!taken.empty() && taken.back() != '\n')
-        ++lines;
-    return std::max<size_t>(lines, 1);
-}
-
 // Whether the project section at depth holds the part the writer writes last, and the
 // file's last line is no section line (the writer writes every section with its fields).
 // The lines are looked at from the end, where the writer puts that part, so that a sound
@@ -270,6 +261,24 @@ bool holdsLastPart(std::string_view data, uint32_t depth)
             return true;
     }
     return false;
+}
+
+// The last bytes of a project file read for the checks of its end: a file this program
+// wrote has its last part within them.
+constexpr size_t kTailBytes = 65536;
+
+// holdsLastPart for the file whose last bytes are tail: a tail that is not the whole file
+// is looked at from its first whole line on, and when the part is not found there the
+// whole file is read after all (a damaged file).
+bool fileHoldsLastPart(const std::filesystem::path& path, std::string_view tail, bool whole, uint32_t depth)
+{
+    if (whole)
+        return holdsLastPart(tail, depth);
+    const size_t firstLineEnd = tail.find_first_of("\n\r");
+    if (firstLineEnd != std::string_view::npos && holdsLastPart(tail.substr(firstLineEnd + 1), depth))
+        return true;
+    const std::optional<std::string> data = ReadWholeFile(path);
+    return data && holdsLastPart(*data, depth);
 }
 
 [[noreturn]] void throwIncomplete(const std::filesystem::path& path)
@@ -443,9 +452,10 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     } catch (const FileException&) {
         return false;
     }
-    // The bytes read, for the checks of what the writer leaves in every file.
-    const std::string_view data = archive.GetReadData();
-    if (!endsWithLineEnd(data))
+    // The last bytes, for the checks of what the writer leaves at the end of every file.
+    bool whole = false;
+    const std::optional<std::string> tail = FileReader::ReadTail(path, kTailBytes, whole);
+    if (!tail || !endsWithLineEnd(*tail))
         throwIncomplete(path);
     const std::string keyword = project.GetKeyword() ? project.GetKeyword() : "";
     uint32_t depth = 0;
@@ -463,14 +473,14 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     for (uint32_t n = 0; n < depth; ++n)
         archive.EnterLevel();
     if (!ImportProjectText(project, archive)) {
-        const size_t line = lineNumberBefore(data, archive.GetPosition());
+        const uint32_t line = std::max<uint32_t>(archive.GetLineNumber(), 1);
         throw ArchiveException(ArchiveException::Generic, "The project file " + path.string() +
                                                               " cannot be read at line " + std::to_string(line) +
                                                               ": " + archive.GetLine());
     }
     // Every file this program writes names the version that wrote it and holds its last
     // part; a file of an older program may end before any part.
-    if (project.productVersion.Get() != LoadResString(kOlderVersion) && !holdsLastPart(data, depth))
+    if (project.productVersion.Get() != LoadResString(kOlderVersion) && !fileHoldsLastPart(path, *tail, whole, depth))
         throwIncomplete(path);
     archive.CloseRead();
 

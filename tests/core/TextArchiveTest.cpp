@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -244,6 +246,45 @@ TEST(TextArchive, LineEndsOfEveryKind)
         EXPECT_EQ(readAllLines(c.text), c.lines) << testing::PrintToString(std::string(c.text));
 }
 
+TEST(TextArchive, AFileReadsAsTheSameLinesAsItsTextInMemory)
+{
+    // A file is read a window at a time: lines, line ends and line numbers that meet the
+    // window's edge come out as they do from the whole text in memory.
+    constexpr size_t kWindow = size_t(1) << 19;
+    std::string manyLines;
+    for (int n = 0; n < 40000; ++n)
+        manyLines += "    Key_" + std::to_string(n) + "=value " + std::to_string(n) + (n % 3 ? "\n" : "\r\n");
+    const std::string cases[] = {
+        manyLines,
+        manyLines + "Last=no line end",
+        "Long=" + std::string(3 * kWindow, 'v') + "\nNext=1\n",  // a line longer than the window
+        std::string(kWindow - 1, 'a') + "\r\nb\n",              // CR and LF in two windows
+        "a\r" + std::string(kWindow + 10, 's') + "\nb\n",       // a lone CR skips past the window
+        "a\rb",
+    };
+    test::TempDir dir;
+    const auto path = dir / "lines.txt";
+    for (const std::string& text : cases) {
+        std::ofstream(path, std::ios::binary) << text;
+        TextArchive file;
+        file.Open(path, true);
+        TextArchive memory;
+        memory.OpenMemoryRead(text);
+        size_t lines = 0;
+        while (memory.NextLine()) {
+            ASSERT_TRUE(file.NextLine()) << lines;
+            ASSERT_EQ(file.GetLine(), memory.GetLine()) << lines;
+            ASSERT_EQ(file.GetPosition(), memory.GetPosition()) << lines;
+            ASSERT_EQ(file.GetLineNumber(), memory.GetLineNumber()) << lines;
+            ++lines;
+        }
+        EXPECT_FALSE(file.NextLine());
+        EXPECT_TRUE(file.IsEof());
+        EXPECT_EQ(file.GetLineNumber(), lines);
+        EXPECT_EQ(file.GetPosition(), text.size());
+    }
+}
+
 TEST(TextArchive, BoundedReadLineCopiesAtMostSizeMinusOne)
 {
     TextArchive archive;
@@ -377,6 +418,23 @@ TEST(TextArchive, NumberReadersFollowTheCLibraryRules)
     EXPECT_EQ(d, 2500.0);
     EXPECT_TRUE(lineOf(archive, "N=x").ReadDouble(d));
     EXPECT_EQ(d, 0.0);
+}
+
+TEST(TextArchive, DoublesAreWrittenAsTheCLibraryWritesCapitalG)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.5, 0.1, 1e-5, 123456.0, 1234567.0, 999999.5, 9.999995e-5,
+                                  1e300, -2.5e-308, 4.9e-324, std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(58);
+    for (int n = 0; n < 2000; ++n)
+        values.push_back(std::bit_cast<double>(random()));
+    for (double value : values) {
+        TextArchive archive;
+        archive.OpenMemoryWrite();
+        archive.WriteDouble("X", value);
+        EXPECT_EQ(archive.GetWrittenText(), "X=" + FormatC("%G", value) + "\n");
+    }
 }
 
 TEST(TextArchive, ReadBoolRule)

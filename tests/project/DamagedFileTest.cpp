@@ -59,6 +59,15 @@ TEST_F(ProjectFile, FilesCutShortAreRefusedAsIncompleteAndTheOpenProjectStaysCur
     // A section the file does not end with may come after the last part.
     writeBytes(path, text + "\n    [[Tagbridge]]\n    Mode=0\n");
     EXPECT_EQ(refusal(path), "");
+    // A long section after the last part puts it far from the end of the file; without
+    // the last part the same file is incomplete.
+    std::string longSection = "\n    [[Tagbridge]]\n";
+    for (int n = 0; n < 8000; ++n)
+        longSection += "    Mode=0\n";
+    writeBytes(path, text + longSection);
+    EXPECT_EQ(refusal(path), "");
+    writeBytes(path, text.substr(0, lastPart + 1) + longSection);
+    EXPECT_NE(refusal(path).find("is incomplete"), std::string::npos);
     SetCurrentProject(nullptr);
 }
 
