@@ -7,6 +7,7 @@
 #include "ui/project/BlockHeaderDialogs.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/CDiaVerifyErrors.h"
+#include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewTest.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
@@ -26,6 +27,7 @@ void RegisterProjectDialogs()
         return std::make_unique<CDiaProjSet>(parent);
     });
     RegisterBlockHeaderDialogs();
+    CViewBlockList::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
     static LanguageToolUI languageTool;

@@ -1,9 +1,9 @@
 #pragma once
 // Registers the project dialogs for the commands that run them (the project settings;
 // "ShowIONamingDialog": the name-file dialog of the controller the argument names, as its
-// driver asks for; the block header dialog, BlockHeaderDialogs.h), registers the project
-// test's view, installs the verify errors dialog and installs the language tool's menus in
-// the main window.
+// driver asks for; the block header dialog, BlockHeaderDialogs.h), registers the views of
+// the block list and the project test, installs the verify errors dialog and installs the
+// language tool's menus in the main window.
 
 namespace td {
 
