@@ -285,14 +285,40 @@ bool CViewBlockList::objectTrackingViewOpen() const
     return FindViewOfKind(kViewIOXReference) || FindViewOfKind(kViewTest);
 }
 
-void CViewBlockList::removeBlock(DBlock& block)
+void CViewBlockList::announceRemoval(DBlock& block)
 {
-    const int32_t number = block.GetNo();
     if (CKDWinDoc* document = GetViewDocument())
         document->UpdateAllViews(this, kHintBlockDeleted, &block);
     if (objectTrackingViewOpen())
         tellViews(kHintObjectDeleted, &block);
-    blocks()->DeleteBlock(number);
+}
+
+DBlock* CViewBlockList::replaceBlock(DBlock& old, bool graphic)
+{
+    // Every view hears of the block that goes, so that none keeps it.
+    announceRemoval(old);
+    DBlockContainer* list = blocks();
+    const int32_t number = old.GetNo();
+    DContainer::Position at;
+    list->IndexOf(&old, at);
+    DContainer::Position following = at;
+    const bool last = list->GetNext(following) == nullptr;
+    list->Detach(at);
+    DBlock* made = list->CreateBlock(number, graphic);
+    if (!made) {
+        // The new block was refused: the old one stays in its place.
+        if (last)
+            list->AddTail(&old);
+        else
+            list->InsertBefore(following, &old);
+        tellViews(kHintBlockCreated, &old);
+        return nullptr;
+    }
+    old.SetParent(nullptr);
+    delete &old;
+    list->SetModified(true);
+    SetActiveDocModified(true);
+    return made;
 }
 
 void CViewBlockList::OnNewBlock()
@@ -359,8 +385,10 @@ void CViewBlockList::DeleteBlocks(bool ask)
     WaitCursor wait;
     const std::vector<int> rows = m_list->GetSelectedItems(m_list->CountItems());
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if (DBlock* block = blockOf(*row); block && isRemovable(*block))
-            removeBlock(*block);
+        if (DBlock* block = blockOf(*row); block && isRemovable(*block)) {
+            announceRemoval(*block);
+            blocks()->DeleteBlock(block->GetNo());
+        }
     }
     RefreshRows(kNoBlock);
     UpdateButtons();
@@ -384,12 +412,16 @@ void CViewBlockList::OnCopy()
         const DBlock* block = blockOf(row);
         if (!block || block->IsSystemBlock())
             continue;
-        DBlock* made = copy.CreateBlock(block->GetNo(), block->IsGraphicBlock());
-        if (!made)
+        // A copy of the block's own type: the copy is no block of the project, so nothing
+        // the project would ask before it makes a block applies.
+        std::unique_ptr<DBase> made = block->CreateNew();
+        auto* copied = static_cast<DBlock*>(made.get());
+        copied->CopyFrom(*block);
+        if (!copy.AddTail(copied))
             continue;
-        made->CopyFrom(*block);
-        if (made->IsGraphicBlock())
-            CViewBlockEditor::AttachBlockSymbols(*made);
+        made.release();
+        if (copied->IsGraphicBlock())
+            CViewBlockEditor::AttachBlockSymbols(*copied);
     }
     // The text replaces what the clipboard held; the blocks join it.
     QApplication::clipboard()->setText(text);
@@ -419,9 +451,7 @@ bool CViewBlockList::pasteBlock(DBlock& pasted, bool first)
         target = list->CreateBlock(number, graphic);
         created = true;
     } else if (target->IsGraphicBlock() != graphic) {
-        // Every view hears of the block that goes, so that none keeps it.
-        removeBlock(*target);
-        target = list->CreateBlock(number, graphic);
+        target = replaceBlock(*target, graphic);
         created = true;
     } else if (graphic) {
         if (CKDView* editor = FindViewOfKind(kViewGraphicBlockEditor, number))

@@ -88,8 +88,11 @@ private:
     // Whether a view that follows deletions and additions of objects is open (the IO cross
     // reference or the project test's result).
     bool objectTrackingViewOpen() const;
-    // Tells the views that the block goes (hint 3, and 18 where followed), then deletes it.
-    void removeBlock(DBlock& block);
+    // Tells the views that the block goes: hint 3, and 18 where deletions are followed.
+    void announceRemoval(DBlock& block);
+    // Puts a new block of the other kind in place of the block, which is deleted; null when
+    // the project refuses the new block, the old one then staying where it was.
+    DBlock* replaceBlock(DBlock& old, bool graphic);
     // Puts one pasted block into the project; true when it was pasted.
     bool pasteBlock(DBlock& pasted, bool first);
 
