@@ -55,22 +55,11 @@ protected:
     }
 
     // The fixture opened; its first window shows the block list.
-    CViewBlockList& OpenList(const char* name = kKeysProject)
+    CViewBlockList& OpenList(const char* name = kKeysProject, const char* folder = "panels")
     {
-        OpenFixture(name);
+        OpenFixture(name, folder);
         SetCurrentProject(&Project());
         return List();
-    }
-    void OpenShellFixture(const char* name)
-    {
-        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
-        ASSERT_TRUE(Start());
-        const std::filesystem::path path = m_temp / name;
-        std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "shell" / name, path);
-        m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
-        ASSERT_NE(m_document, nullptr);
-        m_document->SetModifiedFlag(false);
-        SetCurrentProject(&Project());
     }
     CViewBlockList& List()
     {
@@ -192,7 +181,7 @@ TEST_F(BlockListView, RowsShowEveryBlockWithItsKindSizeAndName)
 
 TEST_F(BlockListView, NewIsTheDefaultButtonUntilAUserBlockExists)
 {
-    OpenShellFixture("tiny.hna");
+    OpenList("tiny.hna", "shell");
     ASSERT_EQ(Numbers(), std::vector<int32_t>{991});
     EXPECT_TRUE(Button(CViewBlockList::kIdNew)->isDefault());
     EXPECT_FALSE(Button(CViewBlockList::kIdOpen)->isDefault());

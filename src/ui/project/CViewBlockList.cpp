@@ -402,13 +402,7 @@ void CViewBlockList::OnCopy()
     WaitCursor wait;
     DBlockContainer copy(1);
     copy.RemoveAll();
-    QString text;
     for (const int row : m_list->GetSelectedItems(m_list->CountItems())) {
-        const QTreeWidgetItem* item = m_list->topLevelItem(row);
-        QStringList cells;
-        for (int column = 0; column < m_list->columnCount(); ++column)
-            cells << item->text(column);
-        text += cells.join('\t') + "\r\n";
         const DBlock* block = blockOf(row);
         if (!block || block->IsSystemBlock())
             continue;
@@ -424,7 +418,7 @@ void CViewBlockList::OnCopy()
             CViewBlockEditor::AttachBlockSymbols(*copied);
     }
     // The text replaces what the clipboard held; the blocks join it.
-    QApplication::clipboard()->setText(text);
+    QApplication::clipboard()->setText(m_list->GetSelectedRowsText());
     CopyObjectsToClipboard(copy, false);
     SetActiveDocModified(true);
 }
