@@ -49,12 +49,13 @@ protected:
     static constexpr int32_t kGraphicBlockNo = 3;
     static constexpr int32_t kTextBlockNo = 7;
 
-    void OpenFixture(const char* name)
+    // A fixture of tests/data/panels, or of the folder given.
+    void OpenFixture(const char* name, const char* folder = "panels")
     {
         Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
         ASSERT_TRUE(Start());
         const std::filesystem::path path = m_temp / name;
-        std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / name, path);
+        std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / folder / name, path);
         m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
         ASSERT_NE(m_document, nullptr);
         m_document->SetModifiedFlag(false);

@@ -7,6 +7,7 @@
 #include "ui/shell/CSplashWnd.h"
 #include "ui/shell/CTipDlg.h"
 #include "ui/shell/DoubleMenuAmpersands.h"
+#include "ui/shell/ShellAccessors.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -59,6 +60,18 @@ TEST_F(SplashTest, SplashClosesByItselfAfterItsLifetimeWithoutATipWhenSwitchedOf
     EXPECT_TRUE(RunUntil([this] { return !App().IsTipPending(); }, 2000));
     RunUntil([] { return false; }, 100);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SplashTest, IdleWorkWaitsWhileATransferRuns)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(App().GetSplashWnd(), nullptr);
+    // Within its lifetime the splash wants idle time, except while a transfer runs.
+    SetTransferRunning(true);
+    EXPECT_FALSE(App().OnIdle(0));
+    EXPECT_NE(App().GetSplashWnd(), nullptr);
+    SetTransferRunning(false);
+    EXPECT_TRUE(App().OnIdle(0));
 }
 
 TEST_F(SplashTest, SaveSplashWritesAnEightBitBitmapOfThePictureSize)

@@ -220,6 +220,8 @@ TEST_F(ViewOpeningTest, WithoutADocumentEveryFunctionAnswersFalseOrNullAndMakesN
 
 TEST_F(ViewOpeningTest, AKindWithoutAViewOpensNothingAndTheStatusBarSaysSo)
 {
+    // New documents open on the block diagram, whose view is not built.
+    Settings().WriteProfileInt("General", "BlockListAsDefault", 0);
     ASSERT_TRUE(Start());
     CKDWinDoc* document = NewDocument();
     // The document's first window still opens, with an empty view.
@@ -234,7 +236,7 @@ TEST_F(ViewOpeningTest, AKindWithoutAViewOpensNothingAndTheStatusBarSaysSo)
     EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CLoggersView"));
     EXPECT_TRUE(Messages().empty());
     // The open window of the default kind is found and activated like any other.
-    EXPECT_TRUE(OpenBlockListView());
+    EXPECT_TRUE(OpenBlockDiagramView());
     EXPECT_EQ(WindowCount(), 1);
 
     document->SetModifiedFlag(false);
@@ -399,8 +401,8 @@ TEST_F(ViewOpeningTest, TheProjectReachesTheSelectionOfTheActiveViewByItsKind)
     CKDWinDoc* document = NewDocument();
     DProject* project = document->GetProject();
     CRefIOTable table;
-    // The document's first window holds no view.
-    EXPECT_EQ(project->RouteToActiveView(table), 0);
+    // The document's first window is the block list, whose first row is selected.
+    EXPECT_EQ(project->RouteToActiveView(table), 1);
     const std::pair<int32_t, int32_t> cases[] = {
         {kViewBlockList, 1}, {kViewFunctionKeys, 1}, {kViewLeds, 1},           {kViewAlarms, 1},
         {kViewTimeChannels, 1}, {kViewAlarmGroups, 1}, {kViewIOXReference, 1}, {kViewTextBlockEditor, 1},

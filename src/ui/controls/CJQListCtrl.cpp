@@ -156,6 +156,19 @@ int CJQListCtrl::CountSelected() const
     return static_cast<int>(state().rows.size());
 }
 
+QString CJQListCtrl::GetSelectedRowsText() const
+{
+    QString text;
+    for (const int row : GetSelectedItems(CountItems())) {
+        const QTreeWidgetItem* item = topLevelItem(row);
+        QStringList cells;
+        for (int column = 0; column < columnCount(); ++column)
+            cells << item->text(column);
+        text += cells.join('\t') + "\r\n";
+    }
+    return text;
+}
+
 int CJQListCtrl::SelectItems(const std::vector<int>& indices)
 {
     int selected = 0;

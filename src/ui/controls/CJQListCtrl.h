@@ -32,6 +32,9 @@ public:
     // that row whatever on says; false when there is no such row.
     int SelectItem(int index, bool on);
     int CountSelected() const;
+    // The plain-text copy of the selected rows: one line per row in list order, its cells
+    // separated by TAB, each line ended by CR LF.
+    QString GetSelectedRowsText() const;
     int CountItems() const { return topLevelItemCount(); }
     // Takes a column of 0 or more; a negative one is ignored. Answers the current column.
     int SetCurrentColumn(int column);

@@ -77,12 +77,7 @@ void CDiaVerifyErrors::fillList()
 
 void CDiaVerifyErrors::OnCopySelected()
 {
-    QString text;
-    for (const int row : m_list->GetSelectedItems(m_list->CountItems())) {
-        const QTreeWidgetItem* item = m_list->topLevelItem(row);
-        text += item->text(0) + '\t' + item->text(1) + "\r\n";
-    }
-    QApplication::clipboard()->setText(text);
+    QApplication::clipboard()->setText(m_list->GetSelectedRowsText());
 }
 
 } // namespace td

@@ -222,10 +222,7 @@ void CViewTest::OnCopy()
     if (m_list->CountSelected() == 0)
         return;
     WaitCursor wait;
-    QString text;
-    for (const int row : m_list->GetSelectedItems(m_list->CountItems()))
-        text += m_list->topLevelItem(row)->text(0) + "\r\n";
-    QApplication::clipboard()->setText(text);
+    QApplication::clipboard()->setText(m_list->GetSelectedRowsText());
 }
 
 } // namespace td

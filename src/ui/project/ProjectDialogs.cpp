@@ -8,6 +8,7 @@
 #include "ui/project/CDiaBlockOptions.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/CDiaVerifyErrors.h"
+#include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewTest.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
@@ -28,6 +29,7 @@ void RegisterProjectDialogs()
     });
     RegisterBlockHeaderDialogs();
     CDiaBlockOptions::Install();
+    CViewBlockList::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
     static LanguageToolUI languageTool;

@@ -2,9 +2,9 @@
 // Registers the project dialogs for the commands that run them (the project settings;
 // "ShowIONamingDialog": the name-file dialog of the controller the argument names, as its
 // driver asks for; the block header dialog, BlockHeaderDialogs.h), installs the block
-// options dialog behind the block header's "St&atus...", registers the project test's view,
-// installs the verify errors dialog and installs the language tool's menus in the main
-// window.
+// options dialog behind the block header's "St&atus...", registers the views of the block
+// list and the project test, installs the verify errors dialog and installs the language
+// tool's menus in the main window.
 
 namespace td {
 

@@ -3,6 +3,7 @@
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDView.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -69,6 +70,9 @@ CKDWinDoc* CKDDocTemplate::OpenDocumentFile(const std::string& path, bool makeVi
     frame->SetView(viewClass ? (*viewClass)(*document) : nullptr);
     if (makeVisible) {
         frame->show();
+        // The view loads once its window is shown, as in every window opened later.
+        if (CKDView* view = frame->GetView())
+            view->OnInitialUpdate();
         mainFrame->GetMdiArea()->setActiveSubWindow(frame);
     }
     return document;

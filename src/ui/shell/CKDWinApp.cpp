@@ -344,6 +344,9 @@ void CKDWinApp::onAboutToBlock()
 
 bool CKDWinApp::OnIdle(int count)
 {
+    // A running transfer pumps events while it waits: no idle work meanwhile.
+    if (IsTransferRunning())
+        return false;
     if (count == 0 && m_mainFrame)
         m_mainFrame->UpdateCommandStates();
     if (m_splash) {
