@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -466,62 +467,92 @@ TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMess
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 
+// The graphic editor on the fixture's block, its symbols edited in the sheet above.
+class PropertySheetInEditor : public PropertySheet {
+protected:
+    PropertySheetInEditor()
+    {
+        context.SetZoom(1, 1);
+        context.SetMargins(0, 0, 0, 0);
+        context.Attach(nullptr, &m_project.Project(), &m_block, nullptr);
+        editor = std::make_unique<GraphBlockEditor>(window, context);
+        m_previous = RegisterObjectSheet(m_symbol->GetTypeId(), [](DBase& object, bool creating) {
+            SymbolSheet sheet(dynamic_cast<DGrStaticSymbol&>(object));
+            return RunObjectSheetModal(sheet, object, creating);
+        });
+    }
+    ~PropertySheetInEditor() override { RegisterObjectSheet(m_symbol->GetTypeId(), m_previous); }
+
+    // Runs the user's steps in the sheet the editor opens next.
+    void WhenSheetOpens(std::function<void(SymbolSheet&)> steps)
+    {
+        QTimer::singleShot(0, [this, steps] {
+            auto* sheet = dynamic_cast<SymbolSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            ++sheetsOpened;
+            steps(*sheet);
+        });
+    }
+    // OK, and a sheet that stays open after it closed with a failure.
+    static void LeaveWithOk(SymbolSheet& sheet)
+    {
+        QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+        if (sheet.isVisible()) {
+            ADD_FAILURE() << "the sheet is still open";
+            sheet.reject();
+        }
+    }
+
+    HiddenGraphicWindow window;
+    TerminalDrawContext context;
+    std::unique_ptr<GraphBlockEditor> editor;
+    int sheetsOpened = 0;
+
+private:
+    ObjectSheetLauncher m_previous;
+};
+
 // Apply hands the change to the graphic editor that creates the object: once placed, it is
 // in the block once and each Apply repaints the rectangle of the last accepted Apply. (The
 // editor's refusal of a new object is tested with the editor's mouse editing.)
-TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
+TEST_F(PropertySheetInEditor, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
 {
-    HiddenGraphicWindow window;
-    TerminalDrawContext context;
-    context.SetZoom(1, 1);
-    context.SetMargins(0, 0, 0, 0);
-    context.Attach(nullptr, &m_project.Project(), &m_block, nullptr);
-    GraphBlockEditor editor(window, context);
-    const int32_t typeId = m_symbol->GetTypeId();
-    const ObjectSheetLauncher previous = RegisterObjectSheet(typeId, [](DBase& object, bool creating) {
-        SymbolSheet sheet(dynamic_cast<DGrStaticSymbol&>(object));
-        return RunObjectSheetModal(sheet, object, creating);
-    });
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* sheet = dynamic_cast<SymbolSheet*>(QApplication::activeModalWidget());
-        ASSERT_NE(sheet, nullptr);
-        acted = true;
-        EXPECT_TRUE(sheet->IsNewObject());
-        auto* created = dynamic_cast<DGrObject*>(sheet->GetEditedObject());
+    WhenSheetOpens([&](SymbolSheet& sheet) {
+        EXPECT_TRUE(sheet.IsNewObject());
+        auto* created = dynamic_cast<DGrObject*>(sheet.GetEditedObject());
         ASSERT_NE(created, nullptr);
-        EXPECT_EQ(created->GetEditor(), &editor);
+        EXPECT_EQ(created->GetEditor(), editor.get());
         GrRect opened;
         created->GetRect(opened);
         const int32_t before = CountedTotal();
 
-        Type(sheet->names->symbolName, "PX.BMP");
+        Type(sheet.names->symbolName, "PX.BMP");
         EXPECT_EQ(CountedTotal(), before);
 
+        // The editor places and counts the object; the sheet used to add its growth since
+        // opening once more.
         window.invalidated.clear();
-        EXPECT_TRUE(sheet->OnApplyButton());
-        EXPECT_FALSE(sheet->IsNewObject());
+        EXPECT_TRUE(sheet.OnApplyButton());
+        EXPECT_FALSE(sheet.IsNewObject());
         EXPECT_EQ(m_block.GetCount(), 2);
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
 
-        // A second Apply repaints the place of the last one and adds only the growth.
+        // A second Apply repaints the place of the last one and counts only the growth.
         window.invalidated.clear();
-        Type(sheet->names->symbolName, "PXX.BMP");
-        EXPECT_TRUE(sheet->OnApplyButton());
+        Type(sheet.names->symbolName, "PXX.BMP");
+        EXPECT_TRUE(sheet.OnApplyButton());
         EXPECT_EQ(m_block.GetCount(), 2);
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
         ASSERT_FALSE(window.invalidated.empty());
         EXPECT_EQ(window.invalidated.front(),
                   GrRect(opened.Left() - 10, opened.Top() - 10, opened.Right() + 10, opened.Bottom() + 10));
 
-        Type(sheet->names->symbolName, "PXXX.BMP");
-        QTest::mouseClick(Button(*sheet, QDialogButtonBox::Ok), Qt::LeftButton);
-        if (sheet->isVisible()) {
-            ADD_FAILURE() << "the sheet is still open";
-            sheet->reject();
-        }
+        Type(sheet.names->symbolName, "PXXX.BMP");
+        LeaveWithOk(sheet);
     });
-    editor.SetTool(GraphBlockEditor::kToolCreateObject, typeId);
-    editor.OnLButtonDown(GrPoint(10, 20), GraphBlockEditor::kNoModifier);
-    EXPECT_TRUE(acted);
+    editor->SetTool(GraphBlockEditor::kToolCreateObject, m_symbol->GetTypeId());
+    editor->OnLButtonDown(GrPoint(10, 20), GraphBlockEditor::kNoModifier);
+    EXPECT_EQ(sheetsOpened, 1);
     // Placed once, at the head, selected, with the name of the last step.
     ASSERT_EQ(m_block.GetCount(), 2);
     auto* placed = dynamic_cast<DGrStaticSymbol*>(m_block.GetFirst());
@@ -529,9 +560,31 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
     EXPECT_EQ(placed->Symbol().Get(), "PXXX.BMP");
     EXPECT_EQ(placed->GetX(), 10);
     EXPECT_EQ(placed->GetY(), 20);
-    EXPECT_EQ(editor.GetFirstSelected(), placed);
+    EXPECT_EQ(editor->GetFirstSelected(), placed);
     EXPECT_EQ(CountedTotal(), ChildrenTotal());
-    RegisterObjectSheet(typeId, previous);
+}
+
+// An object of the block opened with Enter: at each Apply, growing or shrinking, the editor
+// counts the block, and OK adds only what changed after the last Apply.
+TEST_F(PropertySheetInEditor, ApplyOnAnObjectOfTheBlockKeepsTheBlockTotalRight)
+{
+    WhenSheetOpens([&](SymbolSheet& sheet) {
+        EXPECT_FALSE(sheet.IsNewObject());
+        for (const char* name : {"PXX.BMP", "PXXXXX.BMP", "PX.BMP"}) {
+            Type(sheet.names->symbolName, name);
+            EXPECT_TRUE(sheet.OnApplyButton()) << name;
+            EXPECT_EQ(m_symbol->Symbol().Get(), name);
+            EXPECT_EQ(CountedTotal(), ChildrenTotal()) << name;
+        }
+        Type(sheet.names->symbolName, "PXXXX.BMP");
+        LeaveWithOk(sheet);
+    });
+    editor->Select(m_symbol);
+    editor->OnEnter();
+    EXPECT_EQ(sheetsOpened, 1);
+    EXPECT_EQ(m_block.GetCount(), 1);
+    EXPECT_EQ(m_symbol->Symbol().Get(), "PXXXX.BMP");
+    EXPECT_EQ(CountedTotal(), ChildrenTotal());
 }
 
 // Each Apply hands the text editor the object's length at the last Apply: the rest of its

@@ -399,6 +399,9 @@ bool CPropertySheetGeneral::StoreObject(bool final)
             return false;
         graphic->GetRect(m_savedRect);
         m_newObject = false;
+        // The graphic editor has counted its block afresh with the change: nothing is left
+        // for the sheet to add.
+        m_countedSize = editedObjectSize();
         return true;
     }
     if (auto* text = dynamic_cast<DTxObject*>(copy); text && text->GetEditor()) {
