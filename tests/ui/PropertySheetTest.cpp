@@ -18,6 +18,7 @@
 #include "support/ProjectWithTerminal.h"
 #include "ShellFixture.h"
 #include "terminal/models/Taviro90.h"
+#include "terminal/models/ZevModels.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
@@ -615,6 +616,58 @@ TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsLengthAtTheLastApply)
         EXPECT_EQ(after->GetColumn(), 7);
         EXPECT_TRUE(block.IsModified());
     }
+}
+
+// A text object created in the text editor, its sheet a working copy written back: the
+// editor counts the object when Apply places it, and nothing counts it a second time.
+TEST_F(PropertySheet, ANewTextObjectPlacedByApplyIsCountedOnce)
+{
+    // A model whose text fields grow with a length other than the default.
+    test::ProjectWithTerminal model(std::make_unique<ZEVQ700_100>());
+    class TextObjectSheet : public ObjectSheet<DTxText> {
+    public:
+        explicit TextObjectSheet(DTxText& object) : ObjectSheet(kSymbolCaption, object) { AddPage(new EmptyPage); }
+    };
+    const ObjectSheetLauncher previous = RegisterObjectSheet(DTxText::kTypeId, [](DBase& object, bool creating) {
+        TextObjectSheet sheet(dynamic_cast<DTxText&>(object));
+        return RunObjectSheetModal(sheet, object, creating);
+    });
+    DTextBlock block;
+    block.ComputeSize();
+    // The block's running total, without the children counted once more by the setting.
+    const auto counted = [&] { return block.DContainer::GetSize() - block.GetSizeMember(); };
+    const auto children = [&] {
+        std::vector<DBase*> objects;
+        block.CollectChildren(objects);
+        return ComputeChildSizes(objects, block);
+    };
+    HiddenTextWindow window;
+    TextBlockCursor editor(window);
+    editor.SetBlock(&block);
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = dynamic_cast<TextObjectSheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        acted = true;
+        sheet->Copy().positions.SetValue(7);
+        EXPECT_TRUE(sheet->OnApplyButton());
+        EXPECT_FALSE(sheet->IsNewObject());
+        // The sheet used to add the length's growth since it opened on top of the editor's count.
+        EXPECT_EQ(counted(), children());
+        sheet->Copy().positions.SetValue(9);
+        EXPECT_TRUE(sheet->OnApplyButton());
+        EXPECT_EQ(counted(), children());
+        QTest::mouseClick(sheet->GetButton(QDialogButtonBox::Ok), Qt::LeftButton);
+        if (sheet->isVisible()) {
+            ADD_FAILURE() << "the sheet is still open";
+            sheet->reject();
+        }
+    });
+    editor.CreateObject(DTxText::kTypeId);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(counted(), children());
+    EXPECT_GT(children(), 0);
+    RegisterObjectSheet(DTxText::kTypeId, previous);
 }
 
 // The container's running total equals the sum of its children's compiled sizes after any

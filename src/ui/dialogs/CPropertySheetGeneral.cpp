@@ -408,6 +408,9 @@ bool CPropertySheetGeneral::StoreObject(bool final)
         if (!NotifyTextObjectChanged(*text->GetEditor(), m_savedTextLength, *text))
             return false;
         m_savedTextLength = text->GetWidth();
+        // The text editor counts a new object at its present size when it places it.
+        if (m_newObject)
+            m_countedSize = editedObjectSize();
         m_newObject = false;
         return true;
     }

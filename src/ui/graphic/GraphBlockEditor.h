@@ -238,8 +238,8 @@ public:
     // into the project.
     void PasteBlock(DGraphicBlock& pasted);
     // A property sheet's Apply for an object this controller edits; previous is the
-    // object's rectangle before the change. 0 when a new object waiting for its sheet was
-    // refused.
+    // object's rectangle before the change. The block's size total is counted afresh with
+    // the change. 0 when a new object waiting for its sheet was refused.
     int32_t ApplyFromSheet(GrRect& previous, DGrObject& object);
 
     // Text entry on static texts (drag mode 5).
