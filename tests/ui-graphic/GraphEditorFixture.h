@@ -195,11 +195,6 @@ protected:
     int32_t width = 0;
     int32_t height = 0;
 
-    // The press point of the running drag, and the end of a poly line at a device point,
-    // as the mouse handling sets and ends them.
-    void SetAnchor(const GrPoint& point) { editor->m_anchor = point; }
-    void FinishPolyLine(const GrPoint& device) { editor->finishPolyLine(device); }
-
 private:
     std::optional<PopulatedProject> m_project;
     ActiveDocument* m_previousDocument = nullptr;

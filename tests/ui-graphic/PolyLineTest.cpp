@@ -1,7 +1,7 @@
-// Poly lines on a TAVIRO70_420 graphic block at zoom 2: each segment fixed where the next
-// begins, snapped and kept on the display, and the chain ended as one selected group.
-// The presses and moves that draw each segment are the mouse handling's; here the fixture
-// stands each segment up as the first move of a press leaves it.
+// Poly lines on a TAVIRO70_420 graphic block at zoom 2, drawn as the user draws them: a
+// click starts the chain, the line follows the mouse, each further click fixes a segment
+// where the next begins (snapped and kept on the display), and a double click ends the
+// chain as one selected group.
 
 #include "GraphEditorFixture.h"
 
@@ -12,6 +12,8 @@
 
 namespace td::test {
 namespace {
+
+constexpr uint32_t kNone = GraphBlockEditor::kNoModifier;
 
 class PolyLine : public GraphEditorTest {
 protected:
@@ -29,18 +31,16 @@ protected:
         context.ToDevicePoint(terminal, device);
         return device;
     }
-
-    // A line being drawn from the press point, as the first move of a press leaves it.
-    DGrLine& DrawFrom(const GrPoint& start)
+    // A click at the device point: it fixes the segment being drawn and starts the next.
+    void ClickAt(const GrPoint& device)
     {
-        auto line = std::make_unique<DGrLine>();
-        DGrLine& drawn = *line;
-        EXPECT_TRUE(block->AddHead(line.release()));
-        SetAnchor(start);
-        editor->SetActiveObject(&drawn);
-        editor->SetDragMode(GraphBlockEditor::kDragDraw);
-        return drawn;
+        editor->OnLButtonDown(device, kNone);
+        editor->OnLButtonUp(device, kNone);
     }
+    // The mouse moved toward the terminal point, the line following it.
+    void MoveTo(const GrPoint& at) { editor->OnMouseMove(Device(at), kNone); }
+    // The line being drawn, the front object.
+    DGrLine* Drawn() const { return dynamic_cast<DGrLine*>(block->GetFirst()); }
 
     static std::pair<GrPoint, GrPoint> Ends(const DGrObject& line)
     {
@@ -60,24 +60,35 @@ TEST_F(PolyLine, ThreeSegmentsEndAsOneSelectedGroup)
     EXPECT_EQ(editor->GetCreateType(), DGrLine::kTypeId);
 
     const GrPoint points[] = {{10, 10}, {50, 10}, {50, 40}, {90, 40}};
+    ClickAt(Device(points[0]));
+    EXPECT_TRUE(editor->IsPolyLineActive());
     std::vector<DGrLine*> segments;
-    for (int i = 0; i < 2; ++i) {
-        DGrLine& line = DrawFrom(points[i]);
-        const GrPoint end = editor->EndPolyLineSegment(Device(points[i + 1]));
-        EXPECT_EQ(end, points[i + 1]);
-        EXPECT_EQ(Ends(line), std::make_pair(points[i], points[i + 1]));
-        EXPECT_TRUE(line.IsModified());
+    for (int i = 0; i < 3; ++i) {
+        MoveTo(GrPoint((points[i].x + points[i + 1].x) / 2, (points[i].y + points[i + 1].y) / 2 + 1));
+        MoveTo(points[i + 1]);
+        DGrLine* line = Drawn();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(editor->GetActiveObject(), line);
+        EXPECT_EQ(editor->GetDragMode(), GraphBlockEditor::kDragDraw);
+        if (i == 2)
+            break;
+        ClickAt(Device(points[i + 1]));
+        EXPECT_EQ(Ends(*line), std::make_pair(points[i], points[i + 1]));
+        EXPECT_TRUE(line->IsModified());
         EXPECT_EQ(editor->GetDragMode(), GraphBlockEditor::kDragNone);
         EXPECT_EQ(editor->GetActiveObject(), nullptr);
-        segments.push_back(&line);
+        segments.push_back(line);
         EXPECT_EQ(Selection(), std::vector<DGrObject*>(segments.begin(), segments.end())) << "the earlier stay";
     }
-    EXPECT_EQ(host.HintObjects(GraphBlockEditor::kHintBlockChanged).size(), 2u);
+    // Each segment told its block's change when it was started and when it was fixed.
+    EXPECT_EQ(host.HintObjects(GraphBlockEditor::kHintBlockChanged).size(), 5u);
     EXPECT_EQ(host.dragReleases, 2);
 
-    DGrLine& last = DrawFrom(points[2]);
-    FinishPolyLine(Device(points[3]));
-    EXPECT_EQ(Ends(last), std::make_pair(points[2], points[3]));
+    DGrLine* last = Drawn();
+    ASSERT_NE(last, nullptr);
+    ClickAt(Device(points[3]));
+    editor->OnLButtonDblClk(Device(points[3]));
+    EXPECT_EQ(Ends(*last), std::make_pair(points[2], points[3]));
     EXPECT_FALSE(editor->IsPolyLineArmed());
     EXPECT_FALSE(editor->IsPolyLineActive());
     EXPECT_EQ(editor->GetTool(), GraphBlockEditor::kToolPointer);
@@ -102,15 +113,21 @@ TEST_F(PolyLine, ASegmentEndSnapsToTheGridAndStaysOnTheDisplay)
     ASSERT_TRUE(GetGridSettings().SetBySpacing(true, 8, 8, false));
     ASSERT_TRUE(GetGridSettings().IsActive());
     editor->StartPolyLine();
-    DGrLine& snapped = DrawFrom(GrPoint(16, 16));
-    EXPECT_EQ(editor->EndPolyLineSegment(Device(GrPoint(45, 27))), GrPoint(48, 24));
-    EXPECT_EQ(Ends(snapped).second, GrPoint(48, 24));
+    ClickAt(Device(GrPoint(16, 16)));
+    MoveTo(GrPoint(30, 20));
+    DGrLine* snapped = Drawn();
+    ASSERT_NE(snapped, nullptr);
+    ClickAt(Device(GrPoint(45, 27)));
+    EXPECT_EQ(Ends(*snapped), std::make_pair(GrPoint(16, 16), GrPoint(48, 24)));
 
     // Far outside the display the point is held at its last pixels first.
     ASSERT_TRUE(GetGridSettings().SetBySpacing(false, 8, 8, false));
-    DGrLine& clamped = DrawFrom(GrPoint(48, 24));
-    EXPECT_EQ(editor->EndPolyLineSegment(GrPoint(-500, 99999)), GrPoint(0, height - 1));
-    EXPECT_EQ(Ends(clamped).second, GrPoint(0, height - 1));
+    MoveTo(GrPoint(30, 40));
+    DGrLine* clamped = Drawn();
+    ASSERT_NE(clamped, nullptr);
+    ASSERT_NE(clamped, snapped);
+    ClickAt(GrPoint(-500, 99999));
+    EXPECT_EQ(Ends(*clamped), std::make_pair(GrPoint(48, 24), GrPoint(0, height - 1)));
 
     // Without a segment being drawn only the point comes back.
     EXPECT_EQ(editor->EndPolyLineSegment(Device(GrPoint(5, 6))), GrPoint(5, 6));

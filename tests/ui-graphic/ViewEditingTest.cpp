@@ -42,11 +42,8 @@ protected:
         GetGridSettings().Reset();
         ASSERT_TRUE(Start());
         GetMainFrame()->resize(1200, 900);
-        const std::filesystem::path path = m_temp / "plant.hna";
-        std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "graphic" / "plant.hna", path);
-        document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        document = OpenProjectDocument(CopyTestProject("graphic/plant.hna"));
         ASSERT_NE(document, nullptr);
-        SetCurrentProject(document->GetProject());
         ASSERT_TRUE(OpenGraphicBlockEditor(kPlantBlock));
         view = dynamic_cast<CViewGraph*>(GetActiveChildView());
         ASSERT_NE(view, nullptr);

@@ -74,15 +74,9 @@ protected:
             // Room for the largest display at zoom 2.
             GetMainFrame()->resize(1200, 900);
         }
-        path = m_temp / fixture;
-        std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "graphic" / fixture, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        document = App().GetDocTemplate()->OpenDocumentFile(path.string());
-        EXPECT_NE(document, nullptr) << (Messages().empty() ? std::string() : Messages().back());
-        if (!document)
-            return nullptr;
-        SetCurrentProject(document->GetProject());
-        return OpenEditor(blockNo);
+        path = CopyTestProject(std::filesystem::path("graphic") / fixture);
+        document = OpenProjectDocument(path);
+        return document ? OpenEditor(blockNo) : nullptr;
     }
     CViewGraph* OpenEditor(int32_t blockNo)
     {
@@ -673,9 +667,8 @@ TEST_F(GraphicEditorView, EditsAreSavedReadBackEqualAndSavedAgainByteForByte)
     App().GetDocTemplate()->CloseDocument(document);
     RunEventLoop();
 
-    document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+    document = OpenProjectDocument(path);
     ASSERT_NE(document, nullptr);
-    SetCurrentProject(document->GetProject());
     CViewGraph* reopened = OpenEditor(kPlantBlock);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetGraphicBlock()->bgColor.GetValue(), 3u);

@@ -63,11 +63,9 @@ protected:
         path = m_temp / "text.hna";
         std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
                             << "\nPLCDriver=Intern\nPLCProtocol=Intern\nPLCModel=Intern\n";
-        document = App().GetDocTemplate()->OpenDocumentFile(path.string());
-        EXPECT_NE(document, nullptr) << (Messages().empty() ? std::string() : Messages().back());
+        document = OpenProjectDocument(path);
         if (!document)
             return nullptr;
-        SetCurrentProject(document->GetProject());
         DBlock* made = GetBlockContainer()->CreateBlock(kBlockNo, false);
         auto* block = dynamic_cast<DTextBlock*>(made);
         EXPECT_NE(block, nullptr);
@@ -301,9 +299,8 @@ TEST_F(TextEditorView, EditsAreSavedAndReadBackEqual)
     App().GetDocTemplate()->CloseDocument(document);
     RunEventLoop();
 
-    document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+    document = OpenProjectDocument(path);
     ASSERT_NE(document, nullptr);
-    SetCurrentProject(document->GetProject());
     ASSERT_TRUE(OpenTextBlockEditor(kBlockNo));
     auto* reopened = dynamic_cast<CViewText*>(GetActiveChildView());
     ASSERT_NE(reopened, nullptr);

@@ -66,10 +66,9 @@ protected:
         const std::filesystem::path path = m_temp / "faults.hna";
         std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=TAVIRO70_420"
                                "\nPLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S RTU\nPLCModel=ModBus\n";
-        document = App().GetDocTemplate()->OpenDocumentFile(path.string());
-        ASSERT_NE(document, nullptr) << (Messages().empty() ? std::string() : Messages().back());
+        document = OpenProjectDocument(path);
+        ASSERT_NE(document, nullptr);
         project = document->GetProject();
-        SetCurrentProject(project);
         GetSetupPortSel()->plcPort.SetPortValue(DPortSel::PortRS422);
         auto* block = dynamic_cast<DTextBlock*>(GetBlockContainer()->CreateBlock(kBlockNo, false));
         ASSERT_NE(block, nullptr);

@@ -18,6 +18,7 @@
 #include "support/ProjectWithTerminal.h"
 #include "ShellFixture.h"
 #include "terminal/models/Taviro90.h"
+#include "terminal/models/ZevModels.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
@@ -43,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -466,62 +468,92 @@ TEST_F(PropertySheet, AnAddressTheBinderRefusesShowsTheFirstPageWithItsCodesMess
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 
+// The graphic editor on the fixture's block, its symbols edited in the sheet above.
+class PropertySheetInEditor : public PropertySheet {
+protected:
+    PropertySheetInEditor()
+    {
+        context.SetZoom(1, 1);
+        context.SetMargins(0, 0, 0, 0);
+        context.Attach(nullptr, &m_project.Project(), &m_block, nullptr);
+        editor = std::make_unique<GraphBlockEditor>(window, context);
+        m_previous = RegisterObjectSheet(m_symbol->GetTypeId(), [](DBase& object, bool creating) {
+            SymbolSheet sheet(dynamic_cast<DGrStaticSymbol&>(object));
+            return RunObjectSheetModal(sheet, object, creating);
+        });
+    }
+    ~PropertySheetInEditor() override { RegisterObjectSheet(m_symbol->GetTypeId(), m_previous); }
+
+    // Runs the user's steps in the sheet the editor opens next.
+    void WhenSheetOpens(std::function<void(SymbolSheet&)> steps)
+    {
+        QTimer::singleShot(0, [this, steps] {
+            auto* sheet = dynamic_cast<SymbolSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            ++sheetsOpened;
+            steps(*sheet);
+        });
+    }
+    // OK, and a sheet that stays open after it closed with a failure.
+    static void LeaveWithOk(SymbolSheet& sheet)
+    {
+        QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+        if (sheet.isVisible()) {
+            ADD_FAILURE() << "the sheet is still open";
+            sheet.reject();
+        }
+    }
+
+    HiddenGraphicWindow window;
+    TerminalDrawContext context;
+    std::unique_ptr<GraphBlockEditor> editor;
+    int sheetsOpened = 0;
+
+private:
+    ObjectSheetLauncher m_previous;
+};
+
 // Apply hands the change to the graphic editor that creates the object: once placed, it is
 // in the block once and each Apply repaints the rectangle of the last accepted Apply. (The
 // editor's refusal of a new object is tested with the editor's mouse editing.)
-TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
+TEST_F(PropertySheetInEditor, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAccepts)
 {
-    HiddenGraphicWindow window;
-    TerminalDrawContext context;
-    context.SetZoom(1, 1);
-    context.SetMargins(0, 0, 0, 0);
-    context.Attach(nullptr, &m_project.Project(), &m_block, nullptr);
-    GraphBlockEditor editor(window, context);
-    const int32_t typeId = m_symbol->GetTypeId();
-    const ObjectSheetLauncher previous = RegisterObjectSheet(typeId, [](DBase& object, bool creating) {
-        SymbolSheet sheet(dynamic_cast<DGrStaticSymbol&>(object));
-        return RunObjectSheetModal(sheet, object, creating);
-    });
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* sheet = dynamic_cast<SymbolSheet*>(QApplication::activeModalWidget());
-        ASSERT_NE(sheet, nullptr);
-        acted = true;
-        EXPECT_TRUE(sheet->IsNewObject());
-        auto* created = dynamic_cast<DGrObject*>(sheet->GetEditedObject());
+    WhenSheetOpens([&](SymbolSheet& sheet) {
+        EXPECT_TRUE(sheet.IsNewObject());
+        auto* created = dynamic_cast<DGrObject*>(sheet.GetEditedObject());
         ASSERT_NE(created, nullptr);
-        EXPECT_EQ(created->GetEditor(), &editor);
+        EXPECT_EQ(created->GetEditor(), editor.get());
         GrRect opened;
         created->GetRect(opened);
         const int32_t before = CountedTotal();
 
-        Type(sheet->names->symbolName, "PX.BMP");
+        Type(sheet.names->symbolName, "PX.BMP");
         EXPECT_EQ(CountedTotal(), before);
 
+        // The editor places and counts the object; the sheet used to add its growth since
+        // opening once more.
         window.invalidated.clear();
-        EXPECT_TRUE(sheet->OnApplyButton());
-        EXPECT_FALSE(sheet->IsNewObject());
+        EXPECT_TRUE(sheet.OnApplyButton());
+        EXPECT_FALSE(sheet.IsNewObject());
         EXPECT_EQ(m_block.GetCount(), 2);
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
 
-        // A second Apply repaints the place of the last one and adds only the growth.
+        // A second Apply repaints the place of the last one and counts only the growth.
         window.invalidated.clear();
-        Type(sheet->names->symbolName, "PXX.BMP");
-        EXPECT_TRUE(sheet->OnApplyButton());
+        Type(sheet.names->symbolName, "PXX.BMP");
+        EXPECT_TRUE(sheet.OnApplyButton());
         EXPECT_EQ(m_block.GetCount(), 2);
+        EXPECT_EQ(CountedTotal(), ChildrenTotal());
         ASSERT_FALSE(window.invalidated.empty());
         EXPECT_EQ(window.invalidated.front(),
                   GrRect(opened.Left() - 10, opened.Top() - 10, opened.Right() + 10, opened.Bottom() + 10));
 
-        Type(sheet->names->symbolName, "PXXX.BMP");
-        QTest::mouseClick(Button(*sheet, QDialogButtonBox::Ok), Qt::LeftButton);
-        if (sheet->isVisible()) {
-            ADD_FAILURE() << "the sheet is still open";
-            sheet->reject();
-        }
+        Type(sheet.names->symbolName, "PXXX.BMP");
+        LeaveWithOk(sheet);
     });
-    editor.SetTool(GraphBlockEditor::kToolCreateObject, typeId);
-    editor.OnLButtonDown(GrPoint(10, 20), GraphBlockEditor::kNoModifier);
-    EXPECT_TRUE(acted);
+    editor->SetTool(GraphBlockEditor::kToolCreateObject, m_symbol->GetTypeId());
+    editor->OnLButtonDown(GrPoint(10, 20), GraphBlockEditor::kNoModifier);
+    EXPECT_EQ(sheetsOpened, 1);
     // Placed once, at the head, selected, with the name of the last step.
     ASSERT_EQ(m_block.GetCount(), 2);
     auto* placed = dynamic_cast<DGrStaticSymbol*>(m_block.GetFirst());
@@ -529,9 +561,31 @@ TEST_F(PropertySheet, ApplyTellsTheObjectsEditorAndANewObjectStaysNewUntilItAcce
     EXPECT_EQ(placed->Symbol().Get(), "PXXX.BMP");
     EXPECT_EQ(placed->GetX(), 10);
     EXPECT_EQ(placed->GetY(), 20);
-    EXPECT_EQ(editor.GetFirstSelected(), placed);
+    EXPECT_EQ(editor->GetFirstSelected(), placed);
     EXPECT_EQ(CountedTotal(), ChildrenTotal());
-    RegisterObjectSheet(typeId, previous);
+}
+
+// An object of the block opened with Enter: at each Apply, growing or shrinking, the editor
+// counts the block, and OK adds only what changed after the last Apply.
+TEST_F(PropertySheetInEditor, ApplyOnAnObjectOfTheBlockKeepsTheBlockTotalRight)
+{
+    WhenSheetOpens([&](SymbolSheet& sheet) {
+        EXPECT_FALSE(sheet.IsNewObject());
+        for (const char* name : {"PXX.BMP", "PXXXXX.BMP", "PX.BMP"}) {
+            Type(sheet.names->symbolName, name);
+            EXPECT_TRUE(sheet.OnApplyButton()) << name;
+            EXPECT_EQ(m_symbol->Symbol().Get(), name);
+            EXPECT_EQ(CountedTotal(), ChildrenTotal()) << name;
+        }
+        Type(sheet.names->symbolName, "PXXXX.BMP");
+        LeaveWithOk(sheet);
+    });
+    editor->Select(m_symbol);
+    editor->OnEnter();
+    EXPECT_EQ(sheetsOpened, 1);
+    EXPECT_EQ(m_block.GetCount(), 1);
+    EXPECT_EQ(m_symbol->Symbol().Get(), "PXXXX.BMP");
+    EXPECT_EQ(CountedTotal(), ChildrenTotal());
 }
 
 // Each Apply hands the text editor the object's length at the last Apply: the rest of its
@@ -562,6 +616,58 @@ TEST_F(PropertySheet, ApplyTellsATextObjectsEditorItsLengthAtTheLastApply)
         EXPECT_EQ(after->GetColumn(), 7);
         EXPECT_TRUE(block.IsModified());
     }
+}
+
+// A text object created in the text editor, its sheet a working copy written back: the
+// editor counts the object when Apply places it, and nothing counts it a second time.
+TEST_F(PropertySheet, ANewTextObjectPlacedByApplyIsCountedOnce)
+{
+    // A model whose text fields grow with a length other than the default.
+    test::ProjectWithTerminal model(std::make_unique<ZEVQ700_100>());
+    class TextObjectSheet : public ObjectSheet<DTxText> {
+    public:
+        explicit TextObjectSheet(DTxText& object) : ObjectSheet(kSymbolCaption, object) { AddPage(new EmptyPage); }
+    };
+    const ObjectSheetLauncher previous = RegisterObjectSheet(DTxText::kTypeId, [](DBase& object, bool creating) {
+        TextObjectSheet sheet(dynamic_cast<DTxText&>(object));
+        return RunObjectSheetModal(sheet, object, creating);
+    });
+    DTextBlock block;
+    block.ComputeSize();
+    // The block's running total, without the children counted once more by the setting.
+    const auto counted = [&] { return block.DContainer::GetSize() - block.GetSizeMember(); };
+    const auto children = [&] {
+        std::vector<DBase*> objects;
+        block.CollectChildren(objects);
+        return ComputeChildSizes(objects, block);
+    };
+    HiddenTextWindow window;
+    TextBlockCursor editor(window);
+    editor.SetBlock(&block);
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = dynamic_cast<TextObjectSheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        acted = true;
+        sheet->Copy().positions.SetValue(7);
+        EXPECT_TRUE(sheet->OnApplyButton());
+        EXPECT_FALSE(sheet->IsNewObject());
+        // The sheet used to add the length's growth since it opened on top of the editor's count.
+        EXPECT_EQ(counted(), children());
+        sheet->Copy().positions.SetValue(9);
+        EXPECT_TRUE(sheet->OnApplyButton());
+        EXPECT_EQ(counted(), children());
+        QTest::mouseClick(sheet->GetButton(QDialogButtonBox::Ok), Qt::LeftButton);
+        if (sheet->isVisible()) {
+            ADD_FAILURE() << "the sheet is still open";
+            sheet->reject();
+        }
+    });
+    editor.CreateObject(DTxText::kTypeId);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(counted(), children());
+    EXPECT_GT(children(), 0);
+    RegisterObjectSheet(DTxText::kTypeId, previous);
 }
 
 // The container's running total equals the sum of its children's compiled sizes after any

@@ -4,6 +4,7 @@
 // unless a test asks for them), the program's real driver plug-ins, the shipped settings, a
 // scripted prompt that records every message, and an application object on that program.
 
+#include "core/ProjectAccessors.h"
 #include "driverhost/DriverCatalogue.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -12,7 +13,9 @@
 #include "project/ProjectFile.h"
 #include "support/TempDir.h"
 #include "terminal/TerminalCatalogue.h"
+#include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinApp.h"
+#include "ui/shell/CKDWinDoc.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,6 +95,26 @@ protected:
         std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=TAVIRO30_410\n"
                                "PLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S RTU\nPLCModel=ModBus\n";
         return path;
+    }
+
+    // A copy of a committed project (its path below the test data folder) in the test's
+    // folder, so that saving leaves the fixture alone.
+    std::filesystem::path CopyTestProject(const std::filesystem::path& fixture)
+    {
+        const std::filesystem::path path = m_temp / fixture.filename();
+        std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / fixture, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return path;
+    }
+    // Opens the project file as the program's document and makes its project current; null
+    // when the program refused it, the test failing with the program's last message.
+    CKDWinDoc* OpenProjectDocument(const std::filesystem::path& path)
+    {
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        EXPECT_NE(document, nullptr) << (Messages().empty() ? std::string() : Messages().back());
+        if (document)
+            SetCurrentProject(document->GetProject());
+        return document;
     }
 
     static std::string ReadBytes(const std::filesystem::path& path)

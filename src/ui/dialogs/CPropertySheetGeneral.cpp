@@ -399,12 +399,18 @@ bool CPropertySheetGeneral::StoreObject(bool final)
             return false;
         graphic->GetRect(m_savedRect);
         m_newObject = false;
+        // The graphic editor has counted its block afresh with the change: nothing is left
+        // for the sheet to add.
+        m_countedSize = editedObjectSize();
         return true;
     }
     if (auto* text = dynamic_cast<DTxObject*>(copy); text && text->GetEditor()) {
         if (!NotifyTextObjectChanged(*text->GetEditor(), m_savedTextLength, *text))
             return false;
         m_savedTextLength = text->GetWidth();
+        // The text editor counts a new object at its present size when it places it.
+        if (m_newObject)
+            m_countedSize = editedObjectSize();
         m_newObject = false;
         return true;
     }

@@ -6,9 +6,11 @@
 // compiled-size total and tells the editor that shows the object.
 //
 // Size accounting: the container has counted the object's size at the last Apply (at
-// opening before any). Each Apply adds the growth since then; after OK, GetSizeToAdd tells
-// the opener the growth still to be added, so the container's total stays the sum of its
-// children's sizes whatever the user did.
+// opening before any). Each Apply adds the growth since then, unless the editor that took
+// the change counted it (the graphic editor counts its block afresh, the text editor counts
+// a new object when it places it); after OK, GetSizeToAdd tells the opener the growth still
+// to be added, so the container's total stays the sum of its children's sizes whatever the
+// user did.
 
 #include "core/GrRect.h"
 #include "ui/dialogs/DialogItems.h"

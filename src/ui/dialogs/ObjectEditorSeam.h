@@ -14,9 +14,10 @@ class DTxObject;
 class GraphBlockEditor;
 class TextBlockCursor;
 
-// Hands the change to the graphic editor (GraphBlockEditor::ApplyFromSheet); oldRect is the
-// object's rectangle when the sheet opened or last applied. False when the editor refused a
-// new object (the block memory check said no), which then stays new.
+// Hands the change to the graphic editor (GraphBlockEditor::ApplyFromSheet), which also
+// counts its block's size total afresh; oldRect is the object's rectangle when the sheet
+// opened or last applied. False when the editor refused a new object (the block memory
+// check said no), which then stays new.
 bool NotifyGraphicObjectChanged(GraphBlockEditor& editor, const GrRect& oldRect, DGrObject& object);
 // Hands the change to the text editor (TextBlockCursor::PlaceObject) with the object's
 // length when the sheet opened or last applied: a new object is placed in its block, the

@@ -191,10 +191,8 @@ void CViewGraph::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& part : event->region())
         painter.drawImage(part, m_backing, part);
-    if (m_caretHidden == 0 && hasFocus() && m_caretRect.isValid() && m_editor->IsEnteringText()) {
-        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        painter.fillRect(m_caretRect, Qt::white);
-    }
+    if (m_editor->IsEnteringText())
+        PaintCaret(painter);
 }
 
 void CViewGraph::paintRect(const QRect& clip)
@@ -374,7 +372,7 @@ void CViewGraph::ScrollWindow(int32_t dx, int32_t dy)
     // What was waiting to be drawn moves along; what the move uncovered is drawn anew.
     m_stale.translate(dx, dy);
     m_stale += QRegion(rect()) - QRegion(rect().translated(dx, dy));
-    m_caretRect.translate(dx, dy);
+    MoveCaret(GetCaretRect().translated(dx, dy));
     update();
 }
 
@@ -398,35 +396,21 @@ void CViewGraph::resizeEvent(QResizeEvent* event)
     repaintAll();
 }
 
-void CViewGraph::HideCaret()
-{
-    if (m_caretHidden++ == 0)
-        update(m_caretRect);
-}
-
-void CViewGraph::ShowCaret()
-{
-    if (m_caretHidden > 0 && --m_caretHidden == 0)
-        update(m_caretRect);
-}
-
 void CViewGraph::PlaceCaret(const GrRect& rect)
 {
-    update(m_caretRect);
-    m_caretRect = toQRect(rect);
-    update(m_caretRect);
+    MoveCaret(toQRect(rect));
 }
 
 void CViewGraph::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    update(m_caretRect);
+    update(GetCaretRect());
 }
 
 void CViewGraph::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    update(m_caretRect);
+    update(GetCaretRect());
 }
 
 bool CViewGraph::focusNextPrevChild(bool)

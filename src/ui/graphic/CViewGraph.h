@@ -122,8 +122,8 @@ public:
     void InvalidateDeviceRect(const GrRect& rect) override;
     void ScrollWindow(int32_t dx, int32_t dy) override;
     void UpdateScrollBars(const ScrollBar& horizontal, const ScrollBar& vertical) override;
-    void HideCaret() override;
-    void ShowCaret() override;
+    void HideCaret() override { CViewBlockEditor::HideCaret(); }
+    void ShowCaret() override { CViewBlockEditor::ShowCaret(); }
     void InvertHandleSquare(const GrRect& square, bool filled, bool grey) override;
     bool ShowsBackgroundBlock() override { return m_showBackground; }
     bool IsReferenceViewOpen() override { return HasReferenceViewOpen(); }
@@ -139,9 +139,6 @@ public:
     void PlaceCaret(const GrRect& rect) override;
     bool WriteClipboardBlock(DGraphicBlock& block) override;
     std::unique_ptr<DGraphicBlock> ReadClipboardBlock() override;
-
-    QRect GetCaretRect() const { return m_caretRect; }
-    bool IsCaretShown() const { return m_caretHidden == 0; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -214,8 +211,6 @@ private:
     QRegion m_stale;
     // The part of the backing a paint draws in; handles and dots are clipped to it.
     QRect m_paintClip;
-    int32_t m_caretHidden = 0;
-    QRect m_caretRect;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
     int32_t m_sizeDepth = 0;

@@ -32,9 +32,6 @@ class DSymbol;
 class GraphEditorHost;
 class TerminalDrawContext;
 class UndoInfo;
-namespace test {
-class GraphEditorTest;
-}
 
 class GraphBlockEditor : public RegionPainter {
 public:
@@ -241,8 +238,8 @@ public:
     // into the project.
     void PasteBlock(DGraphicBlock& pasted);
     // A property sheet's Apply for an object this controller edits; previous is the
-    // object's rectangle before the change. 0 when a new object waiting for its sheet was
-    // refused.
+    // object's rectangle before the change. The block's size total is counted afresh with
+    // the change. 0 when a new object waiting for its sheet was refused.
     int32_t ApplyFromSheet(GrRect& previous, DGrObject& object);
 
     // Text entry on static texts (drag mode 5).
@@ -299,6 +296,8 @@ private:
     // Gives a new object the project's defaults for new objects: colours, line width,
     // pattern and font (keeping its size on click creation), then the colour scheme.
     void applyNewObjectDefaults(DGrObject& object, bool keepSize) const;
+    // The height of a static text in the project's font, the font new objects take.
+    static int32_t newTextHeight();
     // Text entry: removes the character at the caret.
     void deleteAtCaret();
     // Ends the poly line, its last segment fixed at the device point, its segments grouped.
@@ -310,9 +309,6 @@ private:
     bool editTextInSheet(DGrStaticText& text);
     // The end of a style setter: hint 22 when an object changed, the style bar updated.
     void finishStyle(bool changed);
-    // The tests' fixture sets the press point and ends a poly line where the mouse
-    // handling is not at hand.
-    friend class test::GraphEditorTest;
 
     using Placement = GrRect (*)(const GrRect& reference, const GrRect& object, int32_t width, int32_t height);
 

@@ -26,17 +26,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTypeStaticText = 57;
-
-// The height of a static text in the project's font for new objects.
-int32_t newTextHeight()
-{
-    DGrStaticText probe;
-    if (DProject* project = GetCurrentProject())
-        probe.SetFont(project->font);
-    return GraphBlockEditor::NormalizedRect(probe).Height();
-}
-
 GrPoint difference(const GrPoint& to, const GrPoint& from)
 {
     return GrPoint(to.x - from.x, to.y - from.y);
@@ -135,7 +124,7 @@ void GraphBlockEditor::OnLButtonDown(const GrPoint& device, uint32_t modifiers)
         }
         SnapPoint(m_anchor, shift);
         m_lastPoint = m_anchor;
-        if (m_createType == kTypeStaticText) {
+        if (m_createType == DGrStaticText::kTypeId) {
             // Texts are made by typing, which keeps its own undo step: the text starts
             // where it fits on the display.
             DropSnapshot();
@@ -652,7 +641,6 @@ int32_t GraphBlockEditor::ApplyFromSheet(GrRect& previous, DGrObject& object)
         if (!CheckBlockMemory(target.GetSize()) || !m_block->AddHead(&target))
             return 0;
         PlaceOnOwnCorners(target);
-        recomputeBlockSize();
         m_createdInBlock = 1;
         previous = NormalizedRect(target);
     }
@@ -660,6 +648,8 @@ int32_t GraphBlockEditor::ApplyFromSheet(GrRect& previous, DGrObject& object)
         if (placed)
             PlaceOnOwnCorners(*placed);
     }
+    // The block's total takes the object's new size here; the sheet leaves it to us.
+    recomputeBlockSize();
     InvalidateTerminalRect(previous);
     MarkModified(&target);
     m_host.SendHint(kHintBlockChanged, nullptr);

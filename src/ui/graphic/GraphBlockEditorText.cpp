@@ -86,6 +86,13 @@ DGrStaticText* enteredText(const GraphBlockEditor& editor)
 
 // ---- text entry ------------------------------------------------------------------------
 
+int32_t GraphBlockEditor::newTextHeight()
+{
+    DGrStaticText probe;
+    probe.SetFont(defaultFont());
+    return NormalizedRect(probe).Height();
+}
+
 void GraphBlockEditor::BeginTextEdit(const GrPoint& terminal, bool search)
 {
     if (!m_block)

@@ -25,6 +25,7 @@
 #include "ui/shell/ViewRegistry.h"
 
 
+#include <QPainter>
 #include <QPrinter>
 
 
@@ -303,6 +304,35 @@ bool CViewBlockEditor::event(QEvent* event)
     if (m_dataTip)
         m_dataTip->RelayEvent(this, event);
     return QWidget::event(event);
+}
+
+// ---- caret --------------------------------------------------------------------------------
+
+void CViewBlockEditor::HideCaret()
+{
+    if (m_caretHidden++ == 0)
+        update(m_caretRect);
+}
+
+void CViewBlockEditor::ShowCaret()
+{
+    if (m_caretHidden > 0 && --m_caretHidden == 0)
+        update(m_caretRect);
+}
+
+void CViewBlockEditor::MoveCaret(const QRect& rect)
+{
+    update(m_caretRect);
+    m_caretRect = rect;
+    update(m_caretRect);
+}
+
+void CViewBlockEditor::PaintCaret(QPainter& painter)
+{
+    if (m_caretHidden != 0 || !hasFocus() || !m_caretRect.isValid())
+        return;
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(m_caretRect, Qt::white);
 }
 
 } // namespace td

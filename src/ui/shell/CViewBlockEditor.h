@@ -4,13 +4,15 @@
 // when the block disappears, its window closes (queued, so that no handler runs on a
 // deleted view). It answers the document's hints about blocks, tells the other views when
 // the block's compiled size changed, shows data tips for the object under the mouse and
-// stores the window's placement when it goes. The symbol bundling of whole-block copies
-// and the comparison with the other open projects live here too.
+// stores the window's placement when it goes. The caret both editors draw, the symbol
+// bundling of whole-block copies and the comparison with the other open projects live here
+// too.
 
 #include "core/ProjectAccessors.h"
 #include "ui/shell/CKDView.h"
 
 #include <QColor>
+#include <QRect>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -19,6 +21,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+class QPainter;
 
 namespace td {
 
@@ -106,7 +110,20 @@ public:
 
     CDataTipCtrl* GetDataTip() const { return m_dataTip; }
 
+    // The caret, drawn by the view inverted over its picture: its rectangle in the window
+    // and whether it is shown.
+    QRect GetCaretRect() const { return m_caretRect; }
+    bool IsCaretShown() const { return m_caretHidden == 0; }
+    // Hiding nests: the caret shows again after as many shows as hides.
+    void HideCaret();
+    void ShowCaret();
+
 protected:
+    // Moves the caret, repainting where it was and where it goes.
+    void MoveCaret(const QRect& rect);
+    // Inverts the caret on the window's painter while it is shown and the view has the focus.
+    void PaintCaret(QPainter& painter);
+
     // A hidden scroll bar of the view. The user's actions on it reach move as the editing
     // engine's scroll action (Action: the engine's enum of them) with the slider's position;
     // then the bar shows the origin position() gives, the one the engine took.
@@ -135,6 +152,8 @@ private:
     CDataTipCtrl* m_dataTip = nullptr;
     bool m_closing = false;
     bool m_settingScrollBars = false;
+    int32_t m_caretHidden = 0;
+    QRect m_caretRect;
 };
 
 template <class Action>

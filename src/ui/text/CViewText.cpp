@@ -288,10 +288,7 @@ void CViewText::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& part : event->region())
         painter.drawImage(part, m_backing, part);
-    if (m_caretHidden == 0 && hasFocus() && m_caretRect.isValid()) {
-        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        painter.fillRect(m_caretRect, Qt::white);
-    }
+    PaintCaret(painter);
 }
 
 void CViewText::paintRect(const QRect& rect)
@@ -460,18 +457,6 @@ QImage CViewText::GrabCells()
 
 // ---- caret --------------------------------------------------------------------------------
 
-void CViewText::HideCaret()
-{
-    if (m_caretHidden++ == 0)
-        update(m_caretRect);
-}
-
-void CViewText::ShowCaret()
-{
-    if (m_caretHidden > 0 && --m_caretHidden == 0)
-        update(m_caretRect);
-}
-
 void CViewText::PlaceCaret(int32_t row, int32_t column)
 {
     m_caretRow = row;
@@ -487,7 +472,6 @@ void CViewText::RebuildCaret(bool overwrite)
 
 void CViewText::updateCaretRect()
 {
-    update(m_caretRect);
     const int32_t scale = m_font ? m_font->GetZoom() : 1;
     const int32_t charWidth = m_font ? m_font->GetCellWidth() : kDefaultCellWidth;
     const int32_t charHeight = m_font ? m_font->GetCellHeight() : kDefaultCellHeight;
@@ -498,8 +482,7 @@ void CViewText::updateCaretRect()
                          m_caretColumn >= m_cursor->GetFirstColumn() &&
                          m_caretColumn < m_cursor->GetFirstColumn() + m_cursor->GetVisibleColumns();
     const QPoint at = visible ? QPoint(ColumnToX(m_caretColumn), RowToY(m_caretRow)) : QPoint(-1000, -1000);
-    m_caretRect = QRect(at, QSize(width, height));
-    update(m_caretRect);
+    MoveCaret(QRect(at, QSize(width, height)));
 }
 
 void CViewText::focusInEvent(QFocusEvent* event)

@@ -98,8 +98,8 @@ public:
     void ScrollCells(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t rows,
                      int32_t columns) override;
     void UpdateWindow() override;
-    void HideCaret() override;
-    void ShowCaret() override;
+    void HideCaret() override { CViewBlockEditor::HideCaret(); }
+    void ShowCaret() override { CViewBlockEditor::ShowCaret(); }
     void PlaceCaret(int32_t row, int32_t column) override;
     void RebuildCaret(bool overwrite) override;
     void DrawGuideLines() override;
@@ -109,9 +109,6 @@ public:
     std::string GetClipboardObjects() override;
     bool IsReferenceViewOpen() override { return HasReferenceViewOpen(); }
     void SendHint(int32_t hint, DBase* object) override { SendHintToViews(hint, object); }
-
-    QRect GetCaretRect() const { return m_caretRect; }
-    bool IsCaretShown() const { return m_caretHidden == 0; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -154,11 +151,9 @@ private:
     // Backing areas whose cells must be drawn again before they are shown.
     QRegion m_stale;
     QRect m_guideClip;
-    int32_t m_caretHidden = 0;
     bool m_overwriteCaret = false;
     int32_t m_caretRow = 0;
     int32_t m_caretColumn = 0;
-    QRect m_caretRect;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
     // The text a copy stores beside the objects, set for the length of the copy.
