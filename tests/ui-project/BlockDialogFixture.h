@@ -4,6 +4,7 @@
 // 3 "Pumps" and 12 and the text block 7) or a small project of another model opened as a
 // document, and the template folders of the run forgotten.
 
+#include "support/ReplaceText.h"
 #include "ui-panels/PanelFixture.h"
 
 #include "core/ProjectAccessors.h"
@@ -47,17 +48,6 @@ protected:
     DBlock* Block(int32_t blockNo) { return GetBlockContainer()->FindBlock(blockNo); }
     Terminal& Model() { return *GetCurrentTerminal(); }
 
-    // Replaces the text of a line edit as a user does: select all, type.
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-    }
     static bool Shown(const QWidget* widget) { return widget && !widget->isHidden(); }
 };
 

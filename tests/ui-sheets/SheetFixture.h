@@ -10,6 +10,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "project/ProjectFixture.h"
 #include "support/PopulatedProject.h"
+#include "support/ReplaceText.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/CTabCtrlGeneral.h"
 #include "ui/dialogs/ObjectSheet.h"
@@ -130,16 +131,6 @@ protected:
         return count;
     }
 
-    // Replaces the edit's text as a user does: select all, type.
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-    }
     // Replaces the edit's text as a user does, also with characters no key names.
     static void TypeAny(QLineEdit* edit, const QString& text)
     {
