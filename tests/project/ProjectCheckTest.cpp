@@ -25,6 +25,7 @@
 #include "setup/SetupAccessors.h"
 #include "support/TestPoints.h"
 #include "terminal/models/Taviro30.h"
+#include "terminal/TerminalCatalogue.h"
 
 namespace td::test {
 namespace {
@@ -155,6 +156,34 @@ TEST_F(ProjectCheck, NewProjectPassesEveryRule)
     EXPECT_TRUE(Check(false)) << GetValidationMessage();
     EXPECT_TRUE(Check(true));
     EXPECT_TRUE(Messages().empty());
+}
+
+// A fresh project of every model the program offers passes the check, so that it can be
+// tested and downloaded before anything is added. On the TAVIRO 5, whose block header
+// carries no width, text block 0 keeps rows of free length; it has no transparent mode, so
+// that port, hidden there, is not checked.
+TEST_F(ProjectCheck, NewProjectOfEveryModelPasses)
+{
+    for (int32_t model = 1; model < 256; ++model) { // past the highest model id
+        if (!TerminalCatalogue::CreateTerminal(model))
+            continue;
+        SCOPED_TRACE(TerminalCatalogue::GetModelName(model));
+        m_current.reset();
+        m_project = newProject(model);
+        m_current.emplace(m_project.get());
+        EXPECT_TRUE(Check(false)) << GetValidationMessage();
+        EXPECT_TRUE(Check(true));
+        EXPECT_TRUE(Messages().empty());
+    }
+
+    m_current.reset();
+    m_project = newProject(TerminalCatalogue::GetModelId("TAVIRO5_100"));
+    m_current.emplace(m_project.get());
+    auto* main = dynamic_cast<DTextBlock*>(Blocks().FindBlock(0));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->blockWidth.GetValue(), 0u);
+    EXPECT_TRUE(main->blockWidth.IsSupported());
+    EXPECT_FALSE(Ports().transpModePort.IsSupported());
 }
 
 // Models below firmware 4.00 have no recipe settings: the record is neither checked nor

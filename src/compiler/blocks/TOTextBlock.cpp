@@ -160,7 +160,6 @@ int32_t TOTextBlock_90::GetMaxColumns(DTextBlock& block) { return block.GetWidth
 
 int32_t TOTextBlock_10::CheckBlockWidth(DUnsigned& width) { return CheckFixedWidth(width); }
 int32_t TOTextBlock_40::CheckBlockWidth(DUnsigned& width) { return CheckFixedWidth(width); }
-int32_t TOTextBlock_Q50::CheckBlockWidth(DUnsigned& width) { return CheckFixedWidth(width); }
 
 bool TOTextBlock_Q700::IsFgColorSupported() { return GetTerminal()->IsColorDisplay(); }
 bool TOTextBlock_Q700::IsBgColorSupported() { return GetTerminal()->IsColorDisplay(); }

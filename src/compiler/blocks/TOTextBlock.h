@@ -310,7 +310,8 @@ public:
     // The header carries no name.
     bool IsBlockNameSupported() override { return false; }
     bool IsBlockWidthSupported() override { return true; }
-    int32_t CheckBlockWidth(DUnsigned& width) override;
+    // The header carries no width: a block read back from the terminal has rows of free
+    // length, which the row and column limits below bound, so width 0 is accepted.
     int32_t GetMaxColumns(DTextBlock&) override { return 16; }
     int32_t GetMaxRows(DTextBlock&) override { return 1; }
     int32_t GetLastRow() override { return 1; }

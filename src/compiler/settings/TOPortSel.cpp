@@ -118,7 +118,9 @@ int32_t TOPortSel::CheckAll(DPortSel& selection, DDataField** field)
         {&selection.hmiToolsPort, IsFunctionSupported(PortUse::HMITools)},
         {&selection.plcPort, true},
         {&selection.plc2Port, IsFunctionSupported(PortUse::PLC2)},
-        {&selection.transpModePort, true},
+        // Checked only where the model has the transparent mode: the field is hidden
+        // elsewhere, and its default port may not exist there.
+        {&selection.transpModePort, IsTranspModeSupported()},
         {&selection.netPort, IsFunctionSupported(PortUse::Net)},
         {&selection.tcpipConn1Port, IsFunctionSupported(PortUse::TCPIPConn1)},
         {&selection.tcpipConn2Port, IsFunctionSupported(PortUse::TCPIPConn2)},
