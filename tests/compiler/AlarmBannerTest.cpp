@@ -3,6 +3,7 @@
 // group name kept in upper case, the "ALL" step of a terminal change, a group rename that
 // reaches banners inside groups, and both print layouts.
 
+#include "compiler/ModelMaker.h"
 #include "compiler/graphics/TOGrAlarmBanner.h"
 #include "core/TextArchive.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -32,6 +33,9 @@
 namespace td {
 namespace {
 
+using test::make;
+using test::ModelMaker;
+
 // A Q700 terminal whose display is 640 pixels wide.
 class WideQ700 : public ZEVQ700_100 {
 public:
@@ -45,14 +49,6 @@ public:
 private:
     TDisplay m_display;
 };
-
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
 
 TOGrAlarmBanner& converter()
 {

@@ -4,6 +4,7 @@
 // and both print layouts.
 
 #include "compiler/graphics/TOGrAnaNumeric.h"
+#include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "core/BinaryArchive.h"
 #include "core/TextArchive.h"
@@ -26,6 +27,8 @@
 namespace td {
 namespace {
 
+using test::exportOf;
+
 // A Q700 terminal whose display has the given number of character columns.
 class NarrowQ700 : public ZEVQ700_100 {
 public:
@@ -45,14 +48,6 @@ TOGrAnaNumeric& converter()
     auto* family = GetFamilyConverter<TOGrAnaNumeric>(DGrAnaNumeric::kTypeId);
     EXPECT_NE(family, nullptr);
     return *family;
-}
-
-std::string exportOf(const DBase& object)
-{
-    TextArchive archive;
-    archive.OpenMemoryWrite();
-    object.ExportText(archive);
-    return archive.GetWrittenText();
 }
 
 class AnaNumericChecks : public test::ProjectTest {

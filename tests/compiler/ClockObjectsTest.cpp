@@ -2,6 +2,8 @@
 // defaults of a new clock, which fields each model has, the checks in their order with the
 // failing field, the square fit and both print layouts.
 
+#include "compiler/GraphicObjectChecks.h"
+#include "compiler/ModelMaker.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/TOGrClockAnalog.h"
 #include "compiler/graphics/TOGrClockDigital.h"
@@ -14,6 +16,7 @@
 #include "render/ClockText.h"
 #include "setup/DSetupClock.h"
 #include "setup/SetupAccessors.h"
+#include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/models/Taviro70.h"
@@ -29,31 +32,10 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
-
-std::string exportOf(const DBase& object)
-{
-    TextArchive archive;
-    archive.OpenMemoryWrite();
-    object.ExportText(archive);
-    return archive.GetWrittenText();
-}
-
-void expectRect(const DGrObject& object, int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    EXPECT_EQ(rect.Left(), left);
-    EXPECT_EQ(rect.Top(), top);
-    EXPECT_EQ(rect.Right(), right);
-    EXPECT_EQ(rect.Bottom(), bottom);
-}
+using test::expectRect;
+using test::exportOf;
+using test::make;
+using test::ModelMaker;
 
 class ClockObjects : public test::ProjectTest {
 protected:

@@ -22,6 +22,7 @@
 #include "render/LegacyRasterRenderer.h"
 #include "render/RasterPrimitives.h"
 #include "render/SmallDisplay.h"
+#include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro70.h"
@@ -39,7 +40,10 @@
 namespace td {
 namespace {
 
+using test::exportOf;
+
 using test::make;
+using test::withLineEnds;
 using test::ModelMaker;
 
 TOGrDiagram& converter()
@@ -47,23 +51,6 @@ TOGrDiagram& converter()
     auto* family = GetFamilyConverter<TOGrDiagram>(DGrDiagram::kTypeId);
     EXPECT_NE(family, nullptr);
     return *family;
-}
-
-std::string withLineEnds(std::string text)
-{
-    for (char& c : text) {
-        if (c == '|')
-            c = '\n';
-    }
-    return text + "\x01";
-}
-
-std::string exportOf(const DBase& object)
-{
-    TextArchive archive;
-    archive.OpenMemoryWrite();
-    object.ExportText(archive);
-    return archive.GetWrittenText();
 }
 
 void importLines(DBase& object, const std::string& text, int lines)

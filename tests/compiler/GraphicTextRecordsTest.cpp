@@ -27,7 +27,9 @@
 namespace td {
 namespace {
 
+using test::compiledSize;
 using test::make;
+using test::RecordCase;
 
 // Static text at (10, 20), centred in an inset frame, in colour 5 on the given background.
 std::function<void(DBase&)> staticText(uint32_t background)
@@ -85,23 +87,11 @@ void multipleChoice(DBase& object)
 
 class GraphicTextRecords : public test::InternRecordTest {};
 
-// The converter's size of the object on the current model.
+// The converter's size of a temporary object on the current model.
 int32_t compiledSize(DBase&& object)
 {
-    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
+    return test::compiledSize(object);
 }
-
-int32_t compiledSize(DBase& object)
-{
-    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
-}
-
-struct RecordCase {
-    int32_t typeId;
-    std::function<void(DBase&)> shape;
-    test::ModelMaker model;
-    std::string bytes; // the record as the terminal receives it
-};
 
 TEST_F(GraphicTextRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
 {
@@ -130,11 +120,7 @@ TEST_F(GraphicTextRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
         {51, multipleChoice, make<TAVIRO30_410>(),
          "GM\n10\n20\nD8192\n0\nStop\nRun\n\n\n\n\n\nFault\n0\n1\n0\n0\n0\n0\n0\n0\n1\n0\n1\n1\n50\n38\n0\n0\n5\n\x01"},
     };
-    for (const RecordCase& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        open(c.model);
-        ExpectRoundTrip(c.typeId, c.shape, c.bytes);
-    }
+    expectRoundTrips(cases);
 }
 
 TEST_F(GraphicTextRecords, TheOlderStaticTextSendsFourFieldsAndReadsFive)
@@ -168,11 +154,8 @@ TEST_F(GraphicTextRecords, AnUnsupportedBackgroundTravelsAs254)
 TEST_F(GraphicTextRecords, TheResizableFontBlockSizesOnlyAResizableFont)
 {
     open(make<TAVIRO70_410>());
-    DFFont resizable;
-    GetCurrentTerminal()->GetFontName(1, resizable);
-    resizable.SetSizeText("Resizable");
-    ASSERT_TRUE(resizable.IsResizable());
-    const int32_t resizableIndex = GetCurrentTerminal()->GetFontIndex(&resizable);
+    const int32_t resizableIndex = resizableFontIndex();
+    ASSERT_GE(resizableIndex, 0);
 
     // A fixed font keeps its place whatever the edges say; the style byte is taken.
     std::unique_ptr<DBase> fixed = received("GX\n10\n20\nA\n1\n7\n0\n0\n59\n49\n0\n194\n0\n0\n1\n\x01");

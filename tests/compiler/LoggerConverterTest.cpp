@@ -9,6 +9,7 @@
 #include "core/TextArchive.h"
 #include "objects/lists/DLogger.h"
 #include "objects/lists/DLoggerContainer.h"
+#include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "terminal/models/Taviro70.h"
 
@@ -21,13 +22,7 @@
 namespace td {
 namespace {
 
-std::string exportOf(const DBase& object)
-{
-    TextArchive archive;
-    archive.OpenMemoryWrite();
-    object.ExportText(archive);
-    return archive.GetWrittenText();
-}
+using test::exportOf;
 
 class LoggerConverter : public test::InternRecordTest {
 protected:

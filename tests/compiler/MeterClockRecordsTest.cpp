@@ -26,7 +26,9 @@
 namespace td {
 namespace {
 
+using test::compiledSize;
 using test::make;
+using test::withLineEnds;
 
 // An inset clock of side 65 (radius 32) with a second hand and colours where the model
 // has them.
@@ -124,14 +126,6 @@ void digitalClock(DBase& object)
     }
 }
 
-std::string withLineEnds(std::string text)
-{
-    for (char& c : text)
-        if (c == '|')
-            c = '\n';
-    return text + "\x01";
-}
-
 class MeterClockRecords : public test::InternRecordTest {
 protected:
     void SetUp() override
@@ -152,11 +146,6 @@ protected:
     void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
 
 };
-
-int32_t compiledSize(DBase& object)
-{
-    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
-}
 
 struct RecordCase {
     const char* name;
@@ -290,11 +279,9 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
     }
     // A digital clock sized by the resizable font must not end before its position.
     open(make<TAVIRO70_420>());
-    DFFont resizable;
-    GetCurrentTerminal()->GetFontName(1, resizable);
-    resizable.SetSizeText("Resizable");
-    ASSERT_TRUE(resizable.IsResizable());
-    const std::string index = std::to_string(GetCurrentTerminal()->GetFontIndex(&resizable));
+    const int32_t resizableIndex = resizableFontIndex();
+    ASSERT_GE(resizableIndex, 0);
+    const std::string index = std::to_string(resizableIndex);
     ExpectRefused(withLineEnds("DC|10|20|1|0|1|1|" + index + "|2|4|5|3|1|5|38|0|0|"));
     std::unique_ptr<DBase> sized = received(withLineEnds("DC|10|20|1|0|1|1|" + index + "|2|4|5|3|1|150|60|0|0|"));
     ASSERT_NE(sized, nullptr);

@@ -3,6 +3,8 @@
 // failing field, the needle window and the fitting, the project file and both print
 // layouts.
 
+#include "compiler/GraphicObjectChecks.h"
+#include "compiler/ModelMaker.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/TOGrAnaSMeter.h"
 #include "compiler/graphics/TOGrAnaVU.h"
@@ -16,6 +18,7 @@
 #include "render/MeterLayouts.h"
 #include "render/RasterQ700.h"
 #include "support/InternDriverProject.h"
+#include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/models/Taviro41.h"
@@ -32,21 +35,13 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
-
-std::string exportOf(const DBase& object)
-{
-    TextArchive archive;
-    archive.OpenMemoryWrite();
-    object.ExportText(archive);
-    return archive.GetWrittenText();
-}
+using test::CheckCase;
+using test::expectChecks;
+using test::expectRect;
+using test::exportOf;
+using test::make;
+using test::ModelMaker;
+using test::rectOf;
 
 // Reads an exported section into the object.
 bool importInto(DBase& object, const std::string& text)
@@ -58,43 +53,6 @@ bool importInto(DBase& object, const std::string& text)
     archive.EnterLevel();
     DBase::ResetImportCache();
     return object.ImportText(archive);
-}
-
-GrRect rectOf(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    return rect;
-}
-
-void expectRect(const GrRect& rect, int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
-    EXPECT_EQ(rect.Left(), left);
-    EXPECT_EQ(rect.Top(), top);
-    EXPECT_EQ(rect.Right(), right);
-    EXPECT_EQ(rect.Bottom(), bottom);
-}
-
-template <class Object>
-struct CheckCase {
-    const char* name;
-    std::function<void(Object&)> change;
-    int32_t code;
-    std::function<DDataField*(Object&)> field;
-};
-
-template <class Object, class Family>
-void expectChecks(Family& family, const std::vector<CheckCase<Object>>& cases)
-{
-    for (const CheckCase<Object>& c : cases) {
-        SCOPED_TRACE(c.name);
-        Object object;
-        object.io.SetText("D8192");
-        c.change(object);
-        DDataField* failing = nullptr;
-        EXPECT_EQ(family.CheckAll(object, failing), c.code);
-        EXPECT_EQ(failing, c.field ? c.field(object) : nullptr);
-    }
 }
 
 class MeterObjects : public test::ProjectTest {

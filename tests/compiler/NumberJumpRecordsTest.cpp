@@ -26,7 +26,9 @@
 namespace td {
 namespace {
 
+using test::compiledSize;
 using test::make;
+using test::RecordCase;
 
 // A jump to block 7 at (10, 20), twelve positions, left-aligned "Go" in an inset frame.
 void jump(DBase& object)
@@ -121,18 +123,6 @@ protected:
 
 };
 
-int32_t compiledSize(DBase& object)
-{
-    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
-}
-
-struct RecordCase {
-    int32_t typeId;
-    std::function<void(DBase&)> shape;
-    test::ModelMaker model;
-    std::string bytes; // the record as the terminal receives it
-};
-
 TEST_F(NumberJumpRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
 {
     // Font index 1 is the later models' font of a new object (6x8); on the resizable
@@ -160,11 +150,7 @@ TEST_F(NumberJumpRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
          "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n3\n4\n2\n0\n\x01"},
         {32, number(1), make<ZEVQ300_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n0\n1\n1\n1\n2\n0\n\x01"},
     };
-    for (const RecordCase& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        open(c.model);
-        ExpectRoundTrip(c.typeId, c.shape, c.bytes);
-    }
+    expectRoundTrips(cases);
 }
 
 TEST_F(NumberJumpRecords, TheModelWithoutMessagesHasNoConverterForThem)

@@ -6,7 +6,7 @@
 // simulator over a real pseudo-terminal pair and read back, records the reader refuses,
 // and the compiled size.
 
-#include "compiler/ObjectRecordTest.h"
+#include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrNumericTable.h"
 #include "core/TextArchive.h"
 #include "driverhost/CRefIOTable.h"
@@ -30,27 +30,15 @@
 namespace td {
 namespace {
 
-using ModelMaker = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelMaker make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
+using test::make;
+using test::ModelMaker;
+using test::withLineEnds;
 
 TOGrNumericTable& converter()
 {
     auto* family = GetFamilyConverter<TOGrNumericTable>(DGrNumericTable::kTypeId);
     EXPECT_NE(family, nullptr);
     return *family;
-}
-
-std::string withLineEnds(std::string text)
-{
-    for (char& c : text)
-        if (c == '|')
-            c = '\n';
-    return text + "\x01";
 }
 
 DFFont fontOf(const DGrNumericTable& table)
@@ -601,11 +589,9 @@ TEST_F(NumericTable, TheReaderRefusesValuesItsFieldsCannotHold)
     }
     // A table sized by the resizable font must not end before its position.
     open(make<TAVIRO70_420>());
-    DFFont resizable;
-    GetCurrentTerminal()->GetFontName(1, resizable);
-    resizable.SetSizeText("Resizable");
-    ASSERT_TRUE(resizable.IsResizable());
-    const std::string index = std::to_string(GetCurrentTerminal()->GetFontIndex(&resizable));
+    const int32_t resizableIndex = resizableFontIndex();
+    ASSERT_GE(resizableIndex, 0);
+    const std::string index = std::to_string(resizableIndex);
     const std::string start = "NT|3|2|0|10|20|D8192|0|-100|250|3|2|6|1|1|1|1|" + index + "|0|4|3|2|2|";
     ExpectRefused(withLineEnds(start + "5|80|0|0|"));
     ExpectRefused(withLineEnds(start + "100|70000|0|0|"));

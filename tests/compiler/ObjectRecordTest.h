@@ -3,7 +3,9 @@
 // message, sent to a terminal simulator over a real pseudo-terminal pair and handed back
 // as the terminal's data, so that the readers meet the bytes as received.
 
+#include "core/ObjectConverter.h"
 #include "core/TypeRegistrySeam.h"
+#include "core/fields/DFFont.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "project/ProjectFixture.h"
 #include "support/SimulatorLine.h"
@@ -17,6 +19,22 @@
 #include <string>
 
 namespace td::test {
+
+// A record written as the terminal sends it, "|" for each field's end: each "|" becomes the
+// line end and the record end follows.
+inline std::string withLineEnds(std::string text)
+{
+    for (char& c : text)
+        if (c == '|')
+            c = '\n';
+    return text + "\x01";
+}
+
+// The converter's compiled size of the object on the current model.
+inline int32_t compiledSize(DBase& object)
+{
+    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
+}
 
 class ObjectRecordTest : public ProjectTest {
 protected:
@@ -122,6 +140,16 @@ protected:
         EXPECT_EQ(message->status, 41);
         EXPECT_TRUE(object->IsEqualTo(*before));
         message->CloseChannel();
+    }
+
+    // The index in the current model's font list of its first font at the resizable size;
+    // -1 where the model has no resizable font.
+    static int32_t resizableFontIndex()
+    {
+        DFFont resizable;
+        GetCurrentTerminal()->GetFontName(1, resizable);
+        resizable.SetSizeText("Resizable");
+        return resizable.IsResizable() ? GetCurrentTerminal()->GetFontIndex(&resizable) : -1;
     }
 
     TerminalSimulator m_terminal;

@@ -29,7 +29,9 @@
 namespace td {
 namespace {
 
+using test::compiledSize;
 using test::make;
+using test::withLineEnds;
 
 // A framed bar growing to the left on a word, with marks, scaled 5 + 2x.
 void bar(DBase& object)
@@ -124,11 +126,6 @@ protected:
 
 };
 
-int32_t compiledSize(DBase& object)
-{
-    return GetConverterForType(object.GetTypeId())->GetCompiledSize(object);
-}
-
 // The Q300 line's banner of firmware 500, which no model of this build creates.
 class Q300Firmware500 : public ZEVQ300_100 {
 public:
@@ -147,14 +144,6 @@ struct RecordCase {
     std::function<void(DBase&)> shape;
     std::string bytes; // the record as the terminal receives it, "|" for each field's end
 };
-
-std::string withLineEnds(std::string text)
-{
-    for (char& c : text)
-        if (c == '|')
-            c = '\n';
-    return text + "\x01";
-}
 
 TEST_F(ScaleObjectRecords, EveryVersionTravelsToTheTerminalAndBack)
 {
@@ -281,11 +270,9 @@ TEST_F(ScaleObjectRecords, ReadersRefuseValuesTheirFieldsCannotHold)
     }
     // A banner sized by the resizable font must not end before its position.
     open(make<TAVIRO70_420>());
-    DFFont resizable;
-    GetCurrentTerminal()->GetFontName(1, resizable);
-    resizable.SetSizeText("Resizable");
-    ASSERT_TRUE(resizable.IsResizable());
-    const std::string index = std::to_string(GetCurrentTerminal()->GetFontIndex(&resizable));
+    const int32_t resizableIndex = resizableFontIndex();
+    ASSERT_GE(resizableIndex, 0);
+    const std::string index = std::to_string(resizableIndex);
     ExpectRefused(withLineEnds("AB|10|20|24|2|48|0|0|1|1|0|" + index + "|2|6|2|2|5|38|0|0|1|1|1|"));
     std::unique_ptr<DBase> sized =
         received(withLineEnds("AB|10|20|24|2|48|0|0|1|1|0|" + index + "|2|6|2|2|164|60|0|0|1|1|1|"));

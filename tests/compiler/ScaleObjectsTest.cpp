@@ -3,6 +3,7 @@
 // their order with the failing field, the bar's and the slide's areas and fitting, the fill
 // point's hit test and handles, and both print layouts.
 
+#include "compiler/GraphicObjectChecks.h"
 #include "compiler/graphics/TOGrAnaBar.h"
 #include "compiler/graphics/TOGrAnaFill.h"
 #include "compiler/graphics/TOGrAnaSlide.h"
@@ -16,6 +17,7 @@
 #include "project/ProjectFixture.h"
 #include "render/BarSlideLayouts.h"
 #include "support/InternDriverProject.h"
+#include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/TDisplay.h"
@@ -31,6 +33,12 @@
 
 namespace td {
 namespace {
+
+using test::CheckCase;
+using test::expectChecks;
+using test::expectRect;
+using test::exportOf;
+using test::rectOf;
 
 template <class Family>
 Family& converterOf(int32_t typeId)
@@ -48,29 +56,6 @@ TOGrAnaBar& barConverter()
 TOGrAnaSlide& slideConverter()
 {
     return converterOf<TOGrAnaSlide>(DGrAnaSlide::kTypeId);
-}
-
-std::string exportOf(const DBase& object)
-{
-    TextArchive archive;
-    archive.OpenMemoryWrite();
-    object.ExportText(archive);
-    return archive.GetWrittenText();
-}
-
-GrRect rectOf(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    return rect;
-}
-
-void expectRect(const GrRect& rect, int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
-    EXPECT_EQ(rect.Left(), left);
-    EXPECT_EQ(rect.Top(), top);
-    EXPECT_EQ(rect.Right(), right);
-    EXPECT_EQ(rect.Bottom(), bottom);
 }
 
 class ScaleObjects : public test::ProjectTest {
@@ -173,28 +158,6 @@ TEST_F(ScaleObjects, ColoursAndPatternFollowTheModel)
         EXPECT_EQ(text.find("Pattern=") != std::string::npos, c.pattern);
         DGrAnaSlide slide;
         EXPECT_EQ(exportOf(slide).find("ButtonColor=") != std::string::npos, c.colours);
-    }
-}
-
-template <class Object>
-struct CheckCase {
-    const char* name;
-    std::function<void(Object&)> change;
-    int32_t code;
-    std::function<DDataField*(Object&)> field;
-};
-
-template <class Object, class Family>
-void expectChecks(Family& family, const std::vector<CheckCase<Object>>& cases)
-{
-    for (const CheckCase<Object>& c : cases) {
-        SCOPED_TRACE(c.name);
-        Object object;
-        object.io.SetText("D8192");
-        c.change(object);
-        DDataField* failing = nullptr;
-        EXPECT_EQ(family.CheckAll(object, failing), c.code);
-        EXPECT_EQ(failing, c.field ? c.field(object) : nullptr);
     }
 }
 

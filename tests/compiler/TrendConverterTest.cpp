@@ -26,21 +26,13 @@ namespace td {
 namespace {
 
 using test::make;
+using test::withLineEnds;
 
 TOGrTrend& trendConverter()
 {
     auto* family = GetFamilyConverter<TOGrTrend>(DGrTrend::kTypeId);
     EXPECT_NE(family, nullptr);
     return *family;
-}
-
-std::string withLineEnds(std::string text)
-{
-    for (char& c : text) {
-        if (c == '|')
-            c = '\n';
-    }
-    return text + "\x01";
 }
 
 class TrendConverter : public test::InternRecordTest {

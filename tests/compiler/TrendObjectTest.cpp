@@ -22,6 +22,7 @@
 #include "render/RasterQ300.h"
 #include "render/RasterQ700.h"
 #include "render/TrendLayouts.h"
+#include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
@@ -37,15 +38,9 @@
 namespace td {
 namespace {
 
-using test::make;
+using test::exportOf;
 
-std::string exportOf(const DBase& object)
-{
-    TextArchive archive;
-    archive.OpenMemoryWrite();
-    object.ExportText(archive);
-    return archive.GetWrittenText();
-}
+using test::make;
 
 class TrendObject : public test::InternRecordTest {
 protected:

@@ -5,6 +5,7 @@
 #include "GraphEditorFixture.h"
 
 #include "platform/SettingsStore.h"
+#include "support/ReplaceText.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/graphic/CDiaCreateSeries.h"
 #include "ui/graphic/DiaGridSettings.h"
@@ -110,9 +111,7 @@ TEST_F(Grid, FirstStartDefaultsSaveAndReadBack)
 // Replaces the edit's text as a user does and leaves it with Tab.
 void TypeAndLeave(QLineEdit* edit, const QString& text)
 {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
+    test::Type(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
 }
 

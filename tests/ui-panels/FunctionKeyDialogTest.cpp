@@ -17,6 +17,7 @@
 #include "objects/lists/DTextStripContainer.h"
 #include "render/front/TermObject.h"
 #include "render/front/TerminalPainter.h"
+#include "support/ReplaceText.h"
 #include "terminal/Terminal.h"
 #include "platform/SettingsStore.h"
 #include "setup/DSetup.h"
@@ -66,11 +67,7 @@ protected:
     void TypeInto(int32_t id, const QString& text)
     {
         auto* edit = Item<QLineEdit>(*m_dialog, id);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        test::Type(edit, text);
     }
     void Choose(int32_t comboId, const QString& text)
     {

@@ -14,6 +14,7 @@
 #include "render/front/TermObject.h"
 #include "render/front/TerminalPainter.h"
 #include "setup/DSetup.h"
+#include "support/ReplaceText.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CJQListCtrl.h"
@@ -62,11 +63,7 @@ protected:
     void TypeAddress(const QString& text)
     {
         auto* edit = Item<QLineEdit>(*m_dialog, CDiaLed::kAddress);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        test::Type(edit, text);
     }
     std::string StoredAddress(int32_t ledNo)
     {

@@ -12,6 +12,7 @@
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
+#include "support/ReplaceText.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/IOAddressEntry.h"
@@ -58,10 +59,7 @@ public:
     // Types the text into the emptied address edit and leaves it with Tab.
     void Type(const QString& text)
     {
-        address->setFocus();
-        address->selectAll();
-        QTest::keyClick(address, Qt::Key_Delete);
-        QTest::keyClicks(address, text);
+        test::Type(address, text);
         next->setFocus();
     }
     QStringList DatatypeItems() const

@@ -11,6 +11,7 @@
 #include "platform/UserPrompt.h"
 #include "support/ClickButton.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/ReplaceText.h"
 #include "terminal/models/Taviro20.h"
 #include "terminal/models/Taviro90.h"
 #include "ui/controls/CZEVComboBox.h"
@@ -38,6 +39,8 @@
 
 namespace td {
 namespace {
+
+using test::Type;
 
 constexpr uint32_t kTitle = 14680;
 constexpr uint32_t kGeneralCaption = 21155;
@@ -177,12 +180,6 @@ protected:
         EXPECT_EQ(counted, m_block.GetSize());
     }
 
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     static void Click(CPropertySheetGeneral& sheet, QDialogButtonBox::StandardButton which)
     {
         QTest::mouseClick(sheet.GetButton(which), Qt::LeftButton);

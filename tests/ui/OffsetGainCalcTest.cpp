@@ -6,6 +6,7 @@
 #include "core/fields/DIOValue.h"
 #include "driverhost/IORefFixture.h"
 #include "platform/UserPrompt.h"
+#include "support/ReplaceText.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/sheets/CDiaIO.h"
 #include "ui/sheets/CDiaOffsetGainCalc.h"
@@ -23,13 +24,7 @@
 namespace td {
 namespace {
 
-void Type(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using test::Type;
 
 void PressOk(QDialog& dialog)
 {

@@ -16,6 +16,7 @@
 #include "platform/UserPrompt.h"
 #include "render/TerminalDrawContext.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/ReplaceText.h"
 #include "ShellFixture.h"
 #include "terminal/models/Taviro90.h"
 #include "terminal/models/ZevModels.h"
@@ -51,6 +52,8 @@
 
 namespace td {
 namespace {
+
+using test::Type;
 
 constexpr uint32_t kSymbolCaption = 14780;
 constexpr uint32_t kNamesCaption = 539;
@@ -277,12 +280,6 @@ protected:
     }
     int32_t CountedTotal() const { return m_block.GetSize() - m_block.GetSizeMember(); }
 
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     static QPushButton* Button(SymbolSheet& sheet, QDialogButtonBox::StandardButton which)
     {
         return sheet.GetButton(which);

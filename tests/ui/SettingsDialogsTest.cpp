@@ -27,6 +27,7 @@
 #include "setup/SetupAccessors.h"
 #include "support/ClickButton.h"
 #include "support/InternDriverProject.h"
+#include "support/ReplaceText.h"
 #include "terminal/ModelFactory.h"
 #include "ui/project/CDiaSelectPLC.h"
 #include "ui/settings/CDiaSetupAlarm.h"
@@ -97,12 +98,6 @@ protected:
         const int index = combo->findText(text);
         ASSERT_GE(index, 0) << text.toStdString();
         combo->setCurrentIndex(index);
-    }
-    static void Retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
     }
     // act works in the next modal dialog and ends it; a dialog it left open fails the test.
     void WhenDialog(std::function<void(QWidget*)> act)
@@ -201,7 +196,7 @@ TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
          [] { return GetSetupClock()->dateFormat.Get(); }},
         {30011,
          [](QWidget* d) {
-             Retype(Item<QLineEdit>(d, 174), "4");
+             Type(Item<QLineEdit>(d, 174), "4");
              return "4";
          },
          [] { return GetSetupClock()->startHour.GetTextValue(); }},
@@ -219,13 +214,13 @@ TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
          [] { return GetSetupCountry()->language.GetTextValue(); }},
         {30003,
          [](QWidget* d) {
-             Retype(Item<QLineEdit>(d, 129), kAddress);
+             Type(Item<QLineEdit>(d, 129), kAddress);
              return kAddress;
          },
          [] { return GetSetupIndex()->registers[0].GetAddress(); }},
         {30004,
          [](QWidget* d) {
-             Retype(Item<QLineEdit>(d, 159), kAddress);
+             Type(Item<QLineEdit>(d, 159), kAddress);
              return kAddress;
          },
          [] { return GetSetupSystemSignals()->ioDisplay.GetAddress(); }},
@@ -238,25 +233,25 @@ TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
          [] { return GetSetupOnline()->onlineTimeCh.GetTextValue(); }},
         {30002,
          [](QWidget* d) {
-             Retype(Item<QLineEdit>(d, 117), "12");
+             Type(Item<QLineEdit>(d, 117), "12");
              return "12";
          },
          [] { return GetSetupUI()->screenSaveTime.GetTextValue(); }},
         {30005,
          [](QWidget* d) {
-             Retype(Item<QLineEdit>(d, 182), "7");
+             Type(Item<QLineEdit>(d, 182), "7");
              return "7";
          },
          [] { return GetSetupAlarm()->listLength.GetTextValue(); }},
         {30005,
          [](QWidget* d) {
-             Retype(Item<QLineEdit>(d, 175), kAddress);
+             Type(Item<QLineEdit>(d, 175), kAddress);
              return kAddress;
          },
          [] { return GetSetupAlarm()->ioUnAck.GetAddress(); }},
         {30008,
          [](QWidget* d) {
-             Retype(Item<QLineEdit>(d, 207), "44");
+             Type(Item<QLineEdit>(d, 207), "44");
              return "44";
          },
          [] { return GetSetupPrinter()->pageLength.GetTextValue(); }},
@@ -313,11 +308,11 @@ TEST_F(SettingsDialogs, RefusedEntriesKeepTheDialogOpenWithTheFocusOnTheControl)
         int focus;
     };
     const Case cases[] = {
-        {30011, [](QWidget* d) { Retype(Item<QLineEdit>(d, 175), "abc"); }, 175},
+        {30011, [](QWidget* d) { Type(Item<QLineEdit>(d, 175), "abc"); }, 175},
         // A new project's controller port is none the model offers.
         {30006, [](QWidget*) {}, 188},
         // No register of the driver.
-        {30003, [](QWidget* d) { Retype(Item<QLineEdit>(d, 136), "R100"); }, 136},
+        {30003, [](QWidget* d) { Type(Item<QLineEdit>(d, 136), "R100"); }, 136},
     };
     for (const Case& c : cases) {
         const std::string before = Saved();
@@ -351,7 +346,7 @@ TEST_F(SettingsDialogs, SystemSignalsKeepTheHiddenSignalsAndLetABadReverseSignal
     ASSERT_FALSE(printer.empty());
     Run(30004, [](QWidget* dialog) {
         if (Item(dialog, 140)->isEnabled())
-            Retype(Item<QLineEdit>(dialog, 140), "R100");
+            Type(Item<QLineEdit>(dialog, 140), "R100");
         Press(dialog, QDialogButtonBox::Ok);
     });
     // OK lost or changed a signal the dialog does not show.
@@ -645,14 +640,14 @@ TEST_F(SettingsDialogs, AlarmListSizeFontsAndResetFollowTheModel)
         EXPECT_TRUE(accepted.contains(fonts->itemText(n))) << fonts->itemText(n).toStdString();
     auto* erase = Item<QLineEdit>(&dialog, 186);
     auto* reset = Item<QCheckBox>(&dialog, 562);
-    Retype(erase, "00001");
+    Type(erase, "00001");
     ASSERT_TRUE(reset->isEnabled());
     reset->setChecked(true);
     // Clearing the erase address left the reset on.
     erase->clear();
     EXPECT_FALSE(reset->isEnabled());
     EXPECT_FALSE(reset->isChecked());
-    Retype(erase, "00001");
+    Type(erase, "00001");
     EXPECT_TRUE(reset->isEnabled());
 }
 
@@ -699,7 +694,7 @@ TEST_F(SettingsDialogs, AlarmOkKeepsTheFieldsTheModelDoesNotHave)
     EXPECT_EQ(Item<QLabel>(&dialog, 183)->text(), "List size (nbr of alarms):");
     for (int id : {195, 189, 1322, 422, 157})
         EXPECT_FALSE(Item(&dialog, id)->isEnabled()) << id;
-    Retype(Item<QLineEdit>(&dialog, 182), "50");
+    Type(Item<QLineEdit>(&dialog, 182), "50");
     dialog.accept();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << testing::PrintToString(Messages());
     EXPECT_EQ(alarm->listLength.GetValue(), 50u);
@@ -715,7 +710,7 @@ TEST_F(SettingsDialogs, AlarmRefusesAListSizeTheModelDoesNotAccept)
     ASSERT_NE(OpenModel("TAVIRO20_420"), nullptr);
     const std::string before = GetSetupAlarm()->listLength.GetTextValue();
     WhenDialog([](QWidget* dialog) {
-        Retype(Item<QLineEdit>(dialog, 182), "101");
+        Type(Item<QLineEdit>(dialog, 182), "101");
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         // OK closed the dialog on a list size over the model's limit.
         EXPECT_TRUE(dialog->isVisible());
@@ -733,7 +728,7 @@ TEST_F(SettingsDialogs, AlarmLauncherRecomputesTheProjectSize)
     project->ComputeSize();
     const int32_t before = project->GetSize();
     WhenDialog([](QWidget* dialog) {
-        Retype(Item<QLineEdit>(dialog, 182), "4");
+        Type(Item<QLineEdit>(dialog, 182), "4");
         Press(dialog, QDialogButtonBox::Ok);
     });
     EXPECT_TRUE(RunSetupAlarmDialog());
@@ -803,17 +798,17 @@ TEST_F(SettingsDialogs, DiskDialogStoresOnOkOnlyAndLimitsTheExtension)
     {
         CDiaSetupDisk dialog;
         dialog.show();
-        Retype(Item<QLineEdit>(&dialog, 563), "XYZ");
+        Type(Item<QLineEdit>(&dialog, 563), "XYZ");
         dialog.reject();
     }
     EXPECT_EQ(disk->extension.Get(), extension);
     CDiaSetupDisk dialog;
     dialog.show();
     auto* edit = Item<QLineEdit>(&dialog, 563);
-    Retype(edit, "LOGS");
+    Type(edit, "LOGS");
     // A fourth character went into the extension.
     EXPECT_EQ(edit->text(), "LOG");
-    Retype(Item<QLineEdit>(&dialog, 565), "59");
+    Type(Item<QLineEdit>(&dialog, 565), "59");
     dialog.accept();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << testing::PrintToString(Messages());
     EXPECT_EQ(disk->extension.Get(), "LOG");
@@ -828,7 +823,7 @@ TEST_F(SettingsDialogs, DataBufferStoresItsRegistersAndRefusesASizeTheModelCanno
     const uint32_t size = buffer->size.GetValue();
     m_prompt.ClearAsked();
     WhenDialog([](QWidget* dialog) {
-        Retype(Item<QLineEdit>(dialog, 208), "60000");
+        Type(Item<QLineEdit>(dialog, 208), "60000");
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         // OK closed the dialog on a buffer the model's memory cannot hold.
         EXPECT_TRUE(dialog->isVisible());
@@ -843,7 +838,7 @@ TEST_F(SettingsDialogs, DataBufferStoresItsRegistersAndRefusesASizeTheModelCanno
     WhenDialog([](QWidget* dialog) {
         // The model has no read register.
         EXPECT_FALSE(Item(dialog, 488)->isEnabled());
-        Retype(Item<QLineEdit>(dialog, 485), "D8192");
+        Type(Item<QLineEdit>(dialog, 485), "D8192");
         Press(dialog, QDialogButtonBox::Ok);
     });
     EXPECT_TRUE(RunSetupBufferDialog());

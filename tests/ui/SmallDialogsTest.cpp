@@ -11,6 +11,8 @@
 #include "project/DProject.h"
 #include "support/ClickButton.h"
 #include "support/InternDriverProject.h"
+#include "support/ReplaceText.h"
+#include "support/TypeKeys.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 #include "terminal/BuiltInSymbol.h"
@@ -29,8 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,18 +48,8 @@ void Press(QDialog& dialog, QDialogButtonBox::StandardButton which)
 // Types over the edit's whole text, as a user does after selecting it.
 void Retype(QLineEdit* edit, const QString& text)
 {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    // Qt Test types ASCII keys only; other characters arrive as an input method gives them.
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClicks(edit, QString(c));
-        } else {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-        }
-    }
+    test::Type(edit, QString());
+    test::TypeKeys(edit, text);
 }
 
 std::vector<std::string> Texts(const ScriptedUserPrompt& prompt)

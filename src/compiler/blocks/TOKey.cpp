@@ -204,9 +204,7 @@ int32_t TOKey::CheckIOField(DIOValue& io)
     return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
 }
 
-int32_t TOKey_Q900_410::CheckIOField(DIOValue& io) { return CheckIO(io); }
-int32_t TOKey_Q900_500::CheckIOField(DIOValue& io) { return CheckIO(io); }
-int32_t TOKey_Q900_600::CheckIOField(DIOValue& io) { return CheckIO(io); }
+int32_t TOKeyWithAnalogEvents::CheckIOField(DIOValue& io) { return CheckIO(io); }
 
 int32_t TOKey::CheckAll(DKey& key, DDataField** failing)
 {

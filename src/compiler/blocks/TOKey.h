@@ -147,12 +147,12 @@ public:
     bool OffersType(int32_t action) const override;
 };
 
-// The versions with grouped and analog key events, which take analog signals too.
-class TOKey_Q900_410 : public TOKey_Q700_200 {
+// What the versions with grouped and analog key events share: the event value, key IO
+// events 1 to 8 and analog signals as well as digital ones.
+class TOKeyWithAnalogEvents : public TOKey_Q700_200 {
 public:
     using TOKey_Q700_200::TOKey_Q700_200;
     bool IsEventValueSupported() const override { return true; }
-    bool OffersType(int32_t action) const override;
     int32_t CheckIOField(DIOValue& io) override;
 
 protected:
@@ -160,28 +160,25 @@ protected:
     int32_t GetLastIOEvent() const override { return 8; }
 };
 
-class TOKey_Q900_500 : public TOKey_Q700_200 {
+class TOKey_Q900_410 : public TOKeyWithAnalogEvents {
 public:
-    using TOKey_Q700_200::TOKey_Q700_200;
-    bool IsEventValueSupported() const override { return true; }
+    using TOKeyWithAnalogEvents::TOKeyWithAnalogEvents;
     bool OffersType(int32_t action) const override;
-    int32_t CheckIOField(DIOValue& io) override;
-
-protected:
-    Record GetRecord() const override { return Record::K4; }
-    int32_t GetLastIOEvent() const override { return 8; }
 };
 
-class TOKey_Q900_600 : public TOKey_Q700_200 {
+class TOKey_Q900_500 : public TOKeyWithAnalogEvents {
 public:
-    using TOKey_Q700_200::TOKey_Q700_200;
-    bool IsEventValueSupported() const override { return true; }
+    using TOKeyWithAnalogEvents::TOKeyWithAnalogEvents;
     bool OffersType(int32_t action) const override;
-    int32_t CheckIOField(DIOValue& io) override;
+};
+
+class TOKey_Q900_600 : public TOKeyWithAnalogEvents {
+public:
+    using TOKeyWithAnalogEvents::TOKeyWithAnalogEvents;
+    bool OffersType(int32_t action) const override;
 
 protected:
     Record GetRecord() const override { return Record::K5; }
-    int32_t GetLastIOEvent() const override { return 8; }
 };
 
 class TOKey_Q200 : public TOKey_Q700_200 {

@@ -1,10 +1,10 @@
 #include "compiler/graphics/TOGrAnaNumeric.h"
 
 #include "compiler/blocks/TOTxObject.h"
+#include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrAnaNumeric.h"
-#include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
@@ -16,22 +16,13 @@ namespace {
 
 constexpr int32_t kRootSize = 30;
 constexpr int32_t kNotApplicable = 1001;
-constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kTooLarge = 1004;
 constexpr int32_t kMinAboveMax = 1006;
-constexpr int32_t kMostColumns = 20;
 constexpr int32_t kRight = 1;
 constexpr int32_t kCenter = 3;
 
 DGrAnaNumeric& numericOf(DBase& object)
 {
     return static_cast<DGrAnaNumeric&>(object);
-}
-
-uint32_t unsignedOf(DDataField& field)
-{
-    auto* number = dynamic_cast<DUnsigned*>(&field);
-    return number ? number->GetValue() : 0;
 }
 
 // The fields of the record every generation carries, in record order; each starts as the
@@ -180,29 +171,17 @@ int32_t TOGrAnaNumeric::CheckOffset(DDataField& value)
 
 int32_t TOGrAnaNumeric::CheckGain(DDataField& value)
 {
-    auto* real = dynamic_cast<DDouble*>(&value);
-    if (real && real->GetValue() == 0.0)
-        return kTooSmall;
-    return TOTxObject::CheckRealField(value);
-}
-
-int64_t TOGrAnaNumeric::GetColumnLimit()
-{
-    const TDisplay* display = GetTerminal()->GetDisplay();
-    return std::min(display ? display->GetCharacterColumns() : 0, kMostColumns);
+    return CheckScaleGain(value);
 }
 
 int32_t TOGrAnaNumeric::CheckDecimals(DDataField& decimals)
 {
-    return unsignedOf(decimals) > GetColumnLimit() ? kTooLarge : 0;
+    return CheckDecimalsField(*GetTerminal(), decimals);
 }
 
 int32_t TOGrAnaNumeric::CheckPositions(DDataField& positions)
 {
-    const uint32_t value = unsignedOf(positions);
-    if (value == 0)
-        return kTooSmall;
-    return value > GetColumnLimit() ? kTooLarge : 0;
+    return CheckPositionsField(*GetTerminal(), positions);
 }
 
 int32_t TOGrAnaNumeric::CheckIOField(DDataField& io)

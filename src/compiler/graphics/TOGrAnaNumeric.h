@@ -52,8 +52,6 @@ public:
 
 protected:
     bool IsRecordBuilt() const override { return true; }
-    // The display's character columns, at most 20.
-    int64_t GetColumnLimit();
 };
 
 class TOGrAnaNumeric_Q700 : public TOGrAnaNumeric {

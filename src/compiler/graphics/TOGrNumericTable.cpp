@@ -1,6 +1,7 @@
 #include "compiler/graphics/TOGrNumericTable.h"
 
 #include "compiler/blocks/TOTxObject.h"
+#include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "core/ProjectAccessors.h"
@@ -25,7 +26,6 @@ constexpr int32_t kTooLarge = 1004;
 constexpr int32_t kMinAboveMax = 1006;
 constexpr int32_t kWordIORequired = 1012;
 constexpr int32_t kEndIOBeyondRange = 1068;
-constexpr int32_t kMostColumns = 20;
 constexpr int32_t kRight = 1;
 constexpr int32_t kCenter = 3;
 // An unset resizable font measures its characters 8 pixels wide and high.
@@ -302,24 +302,17 @@ int32_t TOGrNumericTable::CheckOffset(DDataField& value)
 
 int32_t TOGrNumericTable::CheckGain(DDataField& value)
 {
-    auto* real = dynamic_cast<DDouble*>(&value);
-    if (real && real->GetValue() == 0.0)
-        return kTooSmall;
-    return TOTxObject::CheckRealField(value);
+    return CheckScaleGain(value);
 }
 
 int32_t TOGrNumericTable::CheckDecimals(DDataField& decimals)
 {
-    const TDisplay* display = GetTerminal()->GetDisplay();
-    const int64_t limit = std::min(display ? display->GetCharacterColumns() : 0, kMostColumns);
-    return unsignedOf(decimals) > limit ? kTooLarge : 0;
+    return CheckDecimalsField(*GetTerminal(), decimals);
 }
 
 int32_t TOGrNumericTable::CheckPositions(DDataField& positions)
 {
-    if (unsignedOf(positions) == 0)
-        return kTooSmall;
-    return CheckDecimals(positions);
+    return CheckPositionsField(*GetTerminal(), positions);
 }
 
 int32_t TOGrNumericTable::CheckStartIO(DDataField& io)

@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrDynText.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/text/TextModes.h"
+#include "terminal/TDisplay.h"
 #include "terminal/TFSecurityLevel.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -24,7 +25,10 @@ constexpr int32_t kRight = 1;
 constexpr int32_t kLeft = 2;
 constexpr int32_t kCenter = 3;
 constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kTooSmall = 1003;
+constexpr int32_t kTooLarge = 1004;
 constexpr int32_t kNegativeValue = 1020;
+constexpr int32_t kMostColumns = 20;
 // The byte of the font's style.
 constexpr int64_t kLargestStyle = 255;
 
@@ -33,6 +37,19 @@ DFFont fontOf(const DGrDynText& object)
     DFFont font;
     object.GetFont(font);
     return font;
+}
+
+uint32_t unsignedOf(DDataField& field)
+{
+    auto* number = dynamic_cast<DUnsigned*>(&field);
+    return number ? number->GetValue() : 0;
+}
+
+// The display's character columns, at most 20.
+int64_t columnLimit(Terminal& terminal)
+{
+    const TDisplay* display = terminal.GetDisplay();
+    return std::min(display ? display->GetCharacterColumns() : 0, kMostColumns);
 }
 
 } // namespace
@@ -98,6 +115,19 @@ int32_t CheckAlignment(DDataField& adjust, bool rightAllowed)
     if (value == kLeft || value == kCenter || (value == kRight && rightAllowed))
         return 0;
     return kNegativeValue;
+}
+
+int32_t CheckDecimalsField(Terminal& terminal, DDataField& decimals)
+{
+    return unsignedOf(decimals) > columnLimit(terminal) ? kTooLarge : 0;
+}
+
+int32_t CheckPositionsField(Terminal& terminal, DDataField& positions)
+{
+    const uint32_t value = unsignedOf(positions);
+    if (value == 0)
+        return kTooSmall;
+    return value > columnLimit(terminal) ? kTooLarge : 0;
 }
 
 int32_t CheckFrameField(Terminal& terminal, DDataField& frame)

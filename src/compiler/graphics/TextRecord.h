@@ -54,6 +54,10 @@ int32_t CheckTextLength(DDataField& text, int32_t max);
 // The alignment check: Left and Center pass, Right only where the model aligns right;
 // everything else gives 1020.
 int32_t CheckAlignment(DDataField& adjust, bool rightAllowed);
+// The digit checks of the numeric families against the display's character columns, at
+// most 20: more decimals give 1004; no positions give 1003, more positions 1004.
+int32_t CheckDecimalsField(Terminal& terminal, DDataField& decimals);
+int32_t CheckPositionsField(Terminal& terminal, DDataField& positions);
 
 // The terminal's frame check (1036) of a frame field, the bit (1010) and word (1012)
 // checks after the driver's (1009) of a signal field; 1001 for any other field.
