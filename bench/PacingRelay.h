@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <string>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -78,8 +79,14 @@ private:
     }
 
     // Reads what comes in at from and writes each byte to to once the line has carried it.
+    // Every byte due by the time the relay wakes goes out in one write: a relay that writes
+    // byte by byte spends about as long per byte as the line at this speed (a write, and
+    // the reader woken for it), falls behind whenever it is scheduled late and would make
+    // the line look slower than it is. No byte ever leaves before its time.
     void carry(int from, int to, std::atomic<uint64_t>& counted)
     {
+        // Wake-ups to the microsecond, not the default 50 us late.
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
         char buffer[4096];
         int64_t lineFree = 0;
         while (!m_stop) {
@@ -97,16 +104,23 @@ private:
             // The first byte started on the line when it was written or when the line was
             // free again, whichever came later; one byte after another from there.
             const int64_t start = std::max(nowNs(), lineFree);
-            for (ssize_t i = 0; i < n; ++i) {
-                const int64_t arrives = start + int64_t(double(i + 1) * m_nsPerByte);
-                sleepUntil(arrives);
-                // Counted before it is written: once the reader has it, it is counted.
-                ++counted;
-                ssize_t put = -1;
-                while ((put = ::write(to, buffer + i, 1)) < 0 && errno == EINTR) {
+            auto arrival = [&](ssize_t count) { return start + int64_t(double(count) * m_nsPerByte); };
+            for (ssize_t sent = 0; sent < n;) {
+                sleepUntil(arrival(sent + 1));
+                ssize_t due = sent + 1;
+                for (const int64_t now = nowNs(); due < n && arrival(due + 1) <= now;)
+                    ++due;
+                // Counted before they are written: once the reader has them, they are counted.
+                counted += uint64_t(due - sent);
+                while (sent < due) {
+                    const ssize_t put = ::write(to, buffer + sent, size_t(due - sent));
+                    if (put > 0)
+                        sent += put;
+                    else if (put < 0 && errno != EINTR)
+                        return;
                 }
-                lineFree = arrives;
             }
+            lineFree = arrival(n);
         }
     }
 

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <map>
@@ -296,6 +297,28 @@ void BM_DownloadOverTcp(benchmark::State& state)
 }
 BENCHMARK(BM_DownloadOverTcp)->Apply(ThreeRepetitions)->Iterations(1);
 
+// Seconds of the ping-pong of the frames through a fresh relay of the same speed between
+// two pseudo-terminal pairs, as the paced download runs: what the paced line costs with
+// nothing done at either end.
+double PacedPingPongSeconds(const std::vector<size_t>& sizes)
+{
+    const auto [terminal, farDevice] = pseudoTerminalPair();
+    char farPath[256] = {};
+    if (ptsname_r(terminal, farPath, sizeof farPath) != 0)
+        std::abort();
+    const PacingRelay relay(farPath, kLineBaud);
+    const int program = ::open(relay.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (program < 0)
+        std::abort();
+    termios mode {};
+    tcgetattr(program, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(program, TCSANOW, &mode);
+    const double seconds = PingPongSeconds(program, terminal, sizes, kReplyBytes);
+    ::close(farDevice);
+    return seconds;
+}
+
 void BM_DownloadPacedSerial(benchmark::State& state)
 {
     DownloadTarget& target = downloadTarget(1000, Channel::PacedSerial);
@@ -305,9 +328,12 @@ void BM_DownloadPacedSerial(benchmark::State& state)
     // Every byte of the download has passed the relay once the download returned.
     const uint64_t carried = target.relay->BytesDown() + target.relay->BytesUp() - before;
     const double line = target.relay->LineSeconds(carried) / double(state.iterations());
+    const double pingPong = PacedPingPongSeconds(sizes);
     reportFrames(state, sizes, wall);
     state.counters["line_s"] = line;
     state.counters["over_line"] = line > 0 ? wall / line : 0;
+    state.counters["ping_pong_s"] = pingPong;
+    state.counters["over_ping_pong"] = pingPong > 0 ? wall / pingPong : 0;
 }
 BENCHMARK(BM_DownloadPacedSerial)->Apply(ThreeRepetitions)->Iterations(1);
 

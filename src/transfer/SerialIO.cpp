@@ -13,6 +13,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -43,6 +45,17 @@ bool baudConstant(uint32_t baud, speed_t* speed)
         }
     }
     return false;
+}
+
+// Whether fd is the slave end of a pseudo-terminal: Unix 98 slaves (majors 136 to 143)
+// or the older BSD-style ones (major 3).
+bool isPseudoTerminal(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode))
+        return false;
+    const unsigned int kind = major(status.st_rdev);
+    return (kind >= 136 && kind <= 143) || kind == 3;
 }
 
 int32_t parityCode(int32_t parity)
@@ -145,6 +158,7 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
     }
     ::ioctl(fd, TIOCEXCL);
     m_fd = fd;
+    m_pseudoTerminal = isPseudoTerminal(fd);
 
     const int32_t lineError = applyLine(baud, parity, dataBits, stopBits);
     if (lineError != 0) {
@@ -240,7 +254,9 @@ bool SerialIO::PurgeInput()
 
 bool SerialIO::PurgeOutput()
 {
-    return IsOpen() && ::tcflush(m_fd, TCOFLUSH) == 0;
+    if (!IsOpen())
+        return false;
+    return m_pseudoTerminal || ::tcflush(m_fd, TCOFLUSH) == 0;
 }
 
 int32_t SerialIO::GetInQueueCount() const

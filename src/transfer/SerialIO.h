@@ -48,6 +48,9 @@ public:
     bool SetBreak();
     bool ClearBreak();
     bool PurgeInput();
+    // Discards bytes written but not yet sent. A pseudo-terminal sends nothing itself: it
+    // hands every written byte to its other end at once, so there is nothing to discard
+    // (its flush would drop bytes from the other end's input that end has not read yet).
     bool PurgeOutput();
     int32_t GetInQueueCount() const;
     int32_t GetOutQueueCount() const;
@@ -87,6 +90,7 @@ private:
     void failOpen(int32_t error, const std::string& text);
 
     int m_fd = -1;
+    bool m_pseudoTerminal = false;
     int32_t m_lastError = 0;
     std::string m_lastErrorText;
     std::string m_devicePath;

@@ -5,6 +5,7 @@
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -116,6 +117,7 @@ void CTCPTransfer::closeData()
     if (m_socket >= 0)
         ::close(m_socket);
     m_socket = -1;
+    m_receivedBegin = m_receivedEnd = 0;
 }
 
 int32_t CTCPTransfer::Idle()
@@ -259,6 +261,7 @@ bool CTCPTransfer::Close()
         closed = ::close(m_socket) == 0;
         m_socket = -1;
     }
+    m_receivedBegin = m_receivedEnd = 0;
     bool switched = true;
     if (m_login) {
         TransferMessage* owner = GetOwner();
@@ -419,6 +422,8 @@ bool CTCPTransfer::WaitForInput(uint32_t ms)
 {
     if (m_socket < 0)
         return BaseIO::WaitForInput(ms);
+    if (hasReceived())
+        return true;
     pollfd entry {m_socket, POLLIN, 0};
     return ::poll(&entry, 1, static_cast<int>(ms)) > 0;
 }
@@ -427,26 +432,57 @@ int32_t CTCPTransfer::GetInQueueCount()
 {
     if (m_socket < 0)
         return 0;
-    pollfd entry {m_socket, POLLIN, 0};
-    return ::poll(&entry, 1, 0) > 0 ? 1 : 0;
+    if (hasReceived())
+        return 1;
+    // What has come is taken in at once; a closed or failed connection counts as
+    // something to read, so that the read that follows finds out.
+    const ssize_t got = takeIn();
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) ? 0 : 1;
+}
+
+ssize_t CTCPTransfer::takeIn()
+{
+    const ssize_t got = ::recv(m_socket, m_received.data(), m_received.size(), MSG_DONTWAIT);
+    if (got > 0) {
+        m_receivedBegin = 0;
+        m_receivedEnd = static_cast<size_t>(got);
+    }
+    return got;
+}
+
+CTCPTransfer::Ready CTCPTransfer::receiveData(uint32_t limitMs)
+{
+    for (;;) {
+        const ssize_t got = takeIn();
+        if (got > 0)
+            return Ready::Yes;
+        if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            m_error = kConnectionLost;
+            return Ready::Failed;
+        }
+        if (errno == EINTR)
+            continue;
+        const Ready ready = waitFor(m_socket, POLLIN, limitMs);
+        if (ready != Ready::Yes)
+            return ready;
+    }
 }
 
 int32_t CTCPTransfer::Read(uint8_t* buffer, int32_t n, uint32_t timeoutMs)
 {
     int32_t count = 0;
     while (count < n && m_socket >= 0) {
-        const Ready ready = waitFor(m_socket, POLLIN, timeoutMs == 0 ? 1 : timeoutMs);
-        if (ready == Ready::Failed && m_error == kCancelled)
-            return -1;
-        if (ready != Ready::Yes)
-            break;
-        const ssize_t got = ::recv(m_socket, buffer + count, static_cast<size_t>(n - count), 0);
-        if (got > 0) {
-            count += static_cast<int32_t>(got);
-        } else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            m_error = kConnectionLost;
-            break;
+        if (!hasReceived()) {
+            const Ready ready = receiveData(timeoutMs == 0 ? 1 : timeoutMs);
+            if (ready == Ready::Failed && m_error == kCancelled)
+                return -1;
+            if (ready != Ready::Yes)
+                break;
         }
+        const size_t take = std::min(static_cast<size_t>(n - count), m_receivedEnd - m_receivedBegin);
+        std::memcpy(buffer + count, m_received.data() + m_receivedBegin, take);
+        m_receivedBegin += take;
+        count += static_cast<int32_t>(take);
     }
     return count;
 }

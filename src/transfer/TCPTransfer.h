@@ -12,8 +12,10 @@
 
 #include "transfer/BaseIO.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -72,7 +74,8 @@ public:
     bool PurgeOutput() override { return true; }
     bool Write(const uint8_t* bytes, int32_t n) override;
     // Reads up to n bytes, each within timeoutMs of the one before; the count read, or
-    // -1 when Stop ended the wait.
+    // -1 when Stop ended the wait. One receive takes in whatever has come (a whole reply
+    // at once); the reads are served from it before the socket is asked again.
     int32_t Read(uint8_t* buffer, int32_t n, uint32_t timeoutMs) override;
     int32_t ReadUntil(uint8_t* buffer, int32_t n, uint8_t endByte, uint32_t timeoutMs) override;
     int32_t GetOutQueueCount() override { return 0; }
@@ -85,6 +88,13 @@ private:
     // Polls fd for events, calling Idle between polls, until it is ready, limitMs passed
     // (0: no limit) or the wait failed (error 1 or, after Stop, 5).
     Ready waitFor(int fd, short events, uint32_t limitMs);
+    // One receive from the data socket into the empty receive buffer, without waiting:
+    // recv's result.
+    ssize_t takeIn();
+    // Refills the empty receive buffer from the data socket, waiting up to limitMs (0: no
+    // limit) for the first byte, as waitFor.
+    Ready receiveData(uint32_t limitMs);
+    bool hasReceived() const { return m_receivedBegin < m_receivedEnd; }
     bool pause(uint32_t ms);
     // A connected socket to port on the host, or -1 with the error set.
     int connectTo(uint32_t port);
@@ -110,6 +120,10 @@ private:
     uint32_t m_dataPort = 0;
     uint32_t m_dataPortWaitMs = kDataPortWaitMs;
     int32_t m_error = kNoError;
+    // Bytes received on the data socket and not read yet.
+    std::array<uint8_t, 4096> m_received {};
+    size_t m_receivedBegin = 0;
+    size_t m_receivedEnd = 0;
 };
 
 } // namespace td

@@ -230,6 +230,39 @@ TEST_F(Download, ObjectIdsAreDenseFromOneInEveryDownload)
     }
 }
 
+TEST_F(Download, BackToBackDownloadsSendTheSameFramesAndAcknowledgeEveryEnd)
+{
+    // Each download starts by purging the channel right after the previous one wrote the
+    // acknowledgement of the terminal's closing frame: that acknowledgement must still
+    // reach the terminal, or the terminal keeps waiting for it and never closes the next
+    // download.
+    PopulatedProject populated("TAVIRO30_420");
+    DProject& project = populated.Project();
+    ASSERT_TRUE(project.GetTerminal()->SupportsModemTransfer());
+    auto message = ReadyToSend(project);
+    constexpr int kRuns = 4;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(project.Download(*message, Complete())) << message->status << " " << Trace();
+        EXPECT_EQ(message->GetLastResult(), TransferMessage::kAcknowledged);
+    }
+    ASSERT_TRUE(terminal.WaitForUploadDone(kEventually)) << terminal.PendingUploads() << " closing frames unanswered";
+    WaitForTheEnd(terminal);
+
+    // The frames of each run, split at the version query that opens it.
+    std::vector<std::vector<std::string>> runs;
+    for (const auto& frame : terminal.Frames()) {
+        if (frame.type == "VQ")
+            runs.emplace_back();
+        ASSERT_FALSE(runs.empty()) << frame.type;
+        runs.back().push_back(frame.raw);
+    }
+    ASSERT_EQ(runs.size(), size_t(kRuns));
+    EXPECT_EQ(runs.front().back(), TerminalSimulator::ControlFrame(TerminalSimulator::kAck));
+    for (const auto& later : runs)
+        EXPECT_EQ(later, runs.front());
+}
+
 TEST_F(Download, OptionsChooseWhatIsSentAndWhatIsErasedFirst)
 {
     PopulatedProject populated("ZEVQ700_200");

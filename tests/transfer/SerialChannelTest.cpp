@@ -254,3 +254,23 @@ TEST_F(SerialChannel, WrittenBytesReachTheOtherEnd)
     EXPECT_TRUE(channel.PurgeOutput());
     EXPECT_TRUE(channel.PurgeInput());
 }
+
+TEST_F(SerialChannel, PurgingTheOutputKeepsWhatWasAlreadyWritten)
+{
+    // A transfer starts by purging the output, which must not take back the acknowledgement
+    // that ended the transfer before (written just before, not yet read by the terminal).
+    SIO channel;
+    ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
+    const std::string ack = TerminalSimulator::ControlFrame(TerminalSimulator::kAck);
+    constexpr size_t kRounds = 20;
+    for (size_t round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(channel.WriteText(ack.c_str()));
+        EXPECT_TRUE(channel.PurgeOutput());
+        EXPECT_TRUE(channel.PurgeInput());
+    }
+    ASSERT_TRUE(terminal.WaitForFrames(kRounds, kEventually)) << terminal.Frames().size() << " frames arrived";
+    for (const auto& frame : terminal.Frames()) {
+        EXPECT_EQ(frame.raw, ack);
+        EXPECT_TRUE(frame.checksumOK);
+    }
+}

@@ -12,6 +12,7 @@
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
@@ -450,6 +451,33 @@ TEST_F(TCPChannel, FramesOverTCPEqualThoseOverTheSerialLine)
         EXPECT_EQ(frames[serial.size() + i].raw, serial[i].raw) << i;
         EXPECT_TRUE(serial[i].checksumOK);
     }
+}
+
+TEST_F(TCPChannel, BytesThatArriveTogetherAreReadFrameByFrame)
+{
+    ASSERT_EQ(open(false), 0);
+    BaseIO& data = *message.GetChannel();
+    // The data connection is accepted in the simulator's own time.
+    message.Reset(MessageType::Block);
+    ASSERT_TRUE(message.Send(0, false));
+    const std::string ack = TerminalSimulator::ControlFrame(TerminalSimulator::kAck);
+    const std::string answer = terminal.DataFrame("VS", "first\nsecond\n");
+    terminal.SendRaw(ack + answer + "tail");
+    ASSERT_TRUE(data.WaitForInput(kAnswerTimeoutMs));
+
+    uint8_t buffer[256] = {};
+    auto readFrame = [&](int32_t limit) {
+        const int32_t count = data.ReadUntil(buffer, limit, 0x03, kAnswerTimeoutMs);
+        return std::string(reinterpret_cast<char*>(buffer), size_t(std::max(count, 0)));
+    };
+    EXPECT_EQ(readFrame(sizeof buffer), ack);
+    EXPECT_EQ(data.GetInQueueCount(), 1);
+    EXPECT_EQ(readFrame(sizeof buffer), answer);
+    EXPECT_EQ(readFrame(2), "ta");
+    EXPECT_EQ(data.Read(buffer, 8, 200), 2);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 2), "il");
+    EXPECT_EQ(data.GetInQueueCount(), 0);
+    EXPECT_EQ(channel()->GetError(), CTCPTransfer::kNoError);
 }
 
 TEST_F(TCPChannel, ABlockLargerThanTheSocketBufferIsSentWhole)

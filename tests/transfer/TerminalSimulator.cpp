@@ -469,7 +469,7 @@ int TerminalSimulator::PendingUploads() const
 
 void TerminalSimulator::run()
 {
-    char buffer[512];
+    char buffer[4096];
     while (!m_stop) {
         std::vector<pollfd> entries;
         {
@@ -526,7 +526,7 @@ void TerminalSimulator::acceptData()
 
 void TerminalSimulator::readData()
 {
-    char buffer[512];
+    char buffer[4096];
     const ssize_t n = ::recv(m_dataConnection, buffer, sizeof buffer, 0);
     if (n > 0) {
         m_pending.append(buffer, static_cast<size_t>(n));
