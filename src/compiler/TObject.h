@@ -13,8 +13,10 @@
 #include "core/ObjectConverter.h"
 #include "core/Validation.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace td {
 
@@ -95,11 +97,37 @@ private:
     Terminal* m_terminal;
 };
 
+// The converter as its family's class; null when it is null or not of the family. Every
+// field of every object read or saved asks its converter: the cast from a converter class
+// to the family is made once, and its outcome (whether an object of that class is one of
+// the family, and where the family lies within it) is kept for the next converter of the
+// same class.
+template <class Family>
+Family* CastToFamily(ObjectConverter* converter)
+{
+    if (!converter)
+        return nullptr;
+    struct Cast {
+        const std::type_info* type = nullptr;
+        bool isFamily = false;
+        std::ptrdiff_t offset = 0;
+    };
+    thread_local Cast last;
+    const std::type_info& type = typeid(*converter);
+    if (last.type != &type) {
+        Family* family = dynamic_cast<Family*>(converter);
+        last.type = &type;
+        last.isFamily = family != nullptr;
+        last.offset = family ? reinterpret_cast<char*>(family) - reinterpret_cast<char*>(converter) : 0;
+    }
+    return last.isFamily ? reinterpret_cast<Family*>(reinterpret_cast<char*>(converter) + last.offset) : nullptr;
+}
+
 // The converter of a type as its family's class; null when there is none.
 template <class Family>
 Family* GetFamilyConverter(int32_t typeId)
 {
-    return dynamic_cast<Family*>(GetConverterForType(typeId));
+    return CastToFamily<Family>(GetConverterForType(typeId));
 }
 
 // The "supported" question of a nested field: the family's predicate for the field. A

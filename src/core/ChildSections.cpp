@@ -12,19 +12,15 @@
 
 namespace td {
 
-bool ExportChildSections(TextArchive& archive, std::span<DBase* const> children)
+bool ExportChildSection(TextArchive& archive, const DBase& child)
 {
-    for (const DBase* child : children) {
-        if (child->GetTypeId() == 0)
-            continue;
-        archive.WriteBlankLine();
-        archive.EnterLevel();
-        const bool written = child->ExportText(archive);
-        archive.LeaveLevel();
-        if (!written)
-            return false;
-    }
-    return true;
+    if (child.GetTypeId() == 0)
+        return true;
+    archive.WriteBlankLine();
+    archive.EnterLevel();
+    const bool written = child.ExportText(archive);
+    archive.LeaveLevel();
+    return written;
 }
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <iterator>
 #include <string>
 
 namespace td {
@@ -14,9 +14,29 @@ namespace td {
 class DBase;
 class TextArchive;
 
-// Writes the children in the given order, leaving out children of type 0; false at the
-// first child whose export fails.
-bool ExportChildSections(TextArchive& archive, std::span<DBase* const> children);
+// Writes one child as a blank line and its section one level deeper; a child of type 0
+// is left out. False when its export failed.
+bool ExportChildSection(TextArchive& archive, const DBase& child);
+
+// Writes the children (pointers to DBase) in the given order; false at the first child
+// whose export fails. A container's children lie apart on the heap, and a list's nodes
+// as well: while one child is written, the next child and the list node after it are
+// fetched, so that a large save does not wait on memory child by child.
+template <class Children>
+bool ExportChildSections(TextArchive& archive, const Children& children)
+{
+    const auto end = std::end(children);
+    for (auto it = std::begin(children); it != end; ++it) {
+        if (const auto next = std::next(it); next != end) {
+            __builtin_prefetch(*next);
+            if (const auto after = std::next(next); after != end)
+                __builtin_prefetch(&*after);
+        }
+        if (!ExportChildSection(archive, **it))
+            return false;
+    }
+    return true;
+}
 
 // Reads child sections until a section of the container's own depth or shallower, or the
 // end. canContain says which types the container takes; insert takes ownership of a

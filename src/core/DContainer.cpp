@@ -347,8 +347,7 @@ bool DContainer::ExportText(TextArchive& archive) const
 
 bool DContainer::ExportChildren(TextArchive& archive) const
 {
-    const std::vector<DBase*> children(m_children.begin(), m_children.end());
-    return ExportChildSections(archive, children);
+    return ExportChildSections(archive, m_children);
 }
 
 bool DContainer::ImportText(TextArchive& archive)

@@ -126,15 +126,11 @@ bool DBlock::ExportText(TextArchive& archive) const
 {
     if (!DBase::ExportText(archive))
         return false;
-    DBase* const keys[] = {m_keys.get()};
-    if (!ExportChildSections(archive, keys))
+    if (!ExportChildSection(archive, *m_keys))
         return false;
     // The key field is written only where the model has one; it is read wherever.
-    if (m_keyField->IsSupportedByTerminal()) {
-        DBase* const keyField[] = {m_keyField.get()};
-        if (!ExportChildSections(archive, keyField))
-            return false;
-    }
+    if (m_keyField->IsSupportedByTerminal() && !ExportChildSection(archive, *m_keyField))
+        return false;
     return ExportChildren(archive);
 }
 

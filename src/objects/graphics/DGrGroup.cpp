@@ -187,8 +187,7 @@ void DGrGroupObject::Serialize(BinaryArchive& archive)
 
 bool DGrGroupObject::ExportText(TextArchive& archive) const
 {
-    DBase* member = m_member.get();
-    return DBase::ExportText(archive) && ExportChildSections(archive, std::span<DBase* const>(&member, member ? 1 : 0));
+    return DBase::ExportText(archive) && (!m_member || ExportChildSection(archive, *m_member));
 }
 
 bool DGrGroupObject::ImportText(TextArchive& archive)
