@@ -12,6 +12,7 @@
 #include "core/TextArchive.h"
 #include "core/Validation.h"
 #include "core/VerifySeam.h"
+#include "objects/graphics/CurrentConverter.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/DibImage.h"
 #include "objects/lists/SymbolBitmapLines.h"
@@ -91,7 +92,8 @@ std::string upperOem(const std::string& text)
 
 TOSymbol* GetTOSymbolForCurrentTerminal()
 {
-    return GetFamilyConverter<TOSymbol>(DSymbol::kTypeId);
+    // Asked for every symbol name read or measured: the cast to the family is kept.
+    return CurrentConverter<TOSymbol>(&Terminal::GetTOSymbol);
 }
 
 bool SymbolNamesEqual(const std::string& a, const std::string& b)
