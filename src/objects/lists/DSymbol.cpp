@@ -12,7 +12,6 @@
 #include "core/TextArchive.h"
 #include "core/Validation.h"
 #include "core/VerifySeam.h"
-#include "objects/graphics/CurrentConverter.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/DibImage.h"
 #include "objects/lists/SymbolBitmapLines.h"
@@ -92,8 +91,7 @@ std::string upperOem(const std::string& text)
 
 TOSymbol* GetTOSymbolForCurrentTerminal()
 {
-    // Asked for every symbol name read or measured: the cast to the family is kept.
-    return CurrentConverter<TOSymbol>(&Terminal::GetTOSymbol);
+    return GetFamilyConverter<TOSymbol>(DSymbol::kTypeId);
 }
 
 bool SymbolNamesEqual(const std::string& a, const std::string& b)
