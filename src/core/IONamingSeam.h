@@ -18,6 +18,9 @@ public:
     // True when the naming belongs to a project.
     virtual bool IsAttached() const = 0;
     virtual bool IOToName(const std::string& address, std::string& name) = 0;
+    // False when IOToName finds no name for any address, so that a caller can spare itself
+    // the address's parsing.
+    virtual bool CanNameAddresses() = 0;
     virtual bool NameToIO(const std::string& name, std::string& address) = 0;
     virtual bool IOToComment(const std::string& address, std::string& comment) = 0;
     // The comment's length in characters; 0 when the address or its comment is unknown.

@@ -46,6 +46,8 @@ public:
     bool NameToIO(const std::string& name, std::string& address);
     bool IOToName(const std::string& address, std::string& name);
     bool IOToComment(const std::string& address, std::string& comment);
+    // True when some address has an entry, so that IOToName can find a name.
+    bool HasAddresses() const { return !m_byAddress.IsEmpty(); }
 
     // Walk in address order.
     bool IOFindGE(const std::string& address, std::string& outAddress, std::string& outName);

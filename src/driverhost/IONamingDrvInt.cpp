@@ -153,6 +153,16 @@ bool IONamingDrvInt::IOToName(const std::string& address, std::string& name)
     return lookup(&IIONaming::IOToName, &CPLCDriver::ION_IOToName, &DIONamingContainer::IOToName, address, name);
 }
 
+// The sources in the order route asks them: a name file, the driver's own naming, the
+// project's list.
+bool IONamingDrvInt::CanNameAddresses()
+{
+    if (m_server || DriverHasIONaming())
+        return true;
+    const DIONamingContainer* names = GetNamingContainer();
+    return names && names->HasAddresses();
+}
+
 bool IONamingDrvInt::NameToIO(const std::string& name, std::string& address)
 {
     return lookup(&IIONaming::NameToIO, &CPLCDriver::ION_NameToIO, &DIONamingContainer::NameToIO, name, address);

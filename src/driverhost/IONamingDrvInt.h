@@ -110,6 +110,7 @@ public:
     std::string GetName() const override { return {}; }
     bool IsAttached() const override { return static_cast<bool>(m_lists); }
     bool IOToName(const std::string& address, std::string& name) override;
+    bool CanNameAddresses() override;
     bool NameToIO(const std::string& name, std::string& address) override;
     bool IOToComment(const std::string& address, std::string& comment) override;
     int32_t GetIOCommentLength(const std::string& address) override;

@@ -97,15 +97,18 @@ bool readText(DTextLibraryTable* table, int32_t textNo, std::string& text, std::
 
 } // namespace
 
+// Both are asked before every text look-up: the parts are known by their type number
+// (neither class has subclasses) rather than by a cast.
 DTextLibrary* DProject::GetTextLibrary() const
 {
-    return dynamic_cast<DTextLibrary*>(GetPart(Part::TextLibrary));
+    DBase* part = GetPart(Part::TextLibrary);
+    return part && part->GetTypeId() == DTextLibrary::kTypeId ? static_cast<DTextLibrary*>(part) : nullptr;
 }
 
 DSetupMultiLanguage* DProject::setupMultiLanguage() const
 {
-    auto* setup = dynamic_cast<DSetup*>(GetPart(Part::Setup));
-    return setup ? setup->GetMultiLanguage() : nullptr;
+    DBase* part = GetPart(Part::Setup);
+    return part && part->GetTypeId() == DSetup::kTypeId ? static_cast<DSetup*>(part)->GetMultiLanguage() : nullptr;
 }
 
 DBase* DProject::GetSetupMultiLanguage() const

@@ -50,11 +50,22 @@ bool TerminalChangeFields(bool apply, DBase& object, FieldEnumerator enumerator)
     DProject* project = GetCurrentProject();
     if (!previous || !project || !enumerator)
         return false;
-    std::unique_ptr<DBase> fresh(CreateObjectOfType(object.GetTypeId()));
-    if (!fresh)
-        return false;
-
     const int32_t type = object.GetTypeId();
+    // The fresh object is made at the first field that needs its default: on most objects
+    // every field is supported on both terminals and none does. A field the fresh object
+    // lacks ends the walk, as it would when both were walked from the start.
+    std::unique_ptr<DBase> fresh;
+    int freshChecked = 0;
+    FieldRef freshRef;
+    auto freshField = [&](int n) -> DDataField* {
+        if (!fresh)
+            fresh.reset(CreateObjectOfType(type));
+        for (; fresh && freshChecked <= n; ++freshChecked)
+            if (!enumerator(*fresh, freshChecked, &freshRef))
+                return nullptr;
+        return fresh && enumerator(*fresh, n, &freshRef) ? freshRef.field : nullptr;
+    };
+
     const bool keepsUnsupported = type == kGrKeyBox || type == kGrTouchKey;
     Terminal* current = project->GetTerminal();
     const TDisplay* display = current ? current->GetDisplay() : nullptr;
@@ -62,20 +73,23 @@ bool TerminalChangeFields(bool apply, DBase& object, FieldEnumerator enumerator)
 
     bool changed = false;
     FieldRef ref;
-    FieldRef freshRef;
     for (int n = 0; enumerator(object, n, &ref); ++n) {
-        if (!enumerator(*fresh, n, &freshRef))
-            break;
         const bool supportedNow = ref.field->IsSupported();
         const bool supportedBefore = wasSupportedByPreviousTerminal(*project, previous, object, *ref.field);
-        if (ref.inCompare && (!supportedNow || (!supportedBefore && !keepsUnsupported)) &&
-            !ref.field->IsEqual(*freshRef.field)) {
+        const bool resets = ref.inCompare && (!supportedNow || (!supportedBefore && !keepsUnsupported));
+        const bool colorResets = resetColors && ref.field->IsFieldKind(FieldKind::Color);
+        if (!resets && !colorResets)
+            continue;
+        DDataField* defaults = freshField(n);
+        if (!defaults)
+            break;
+        if (resets && !ref.field->IsEqual(*defaults)) {
             changed = true;
             if (apply)
-                ref.field->CopyFrom(*freshRef.field);
+                ref.field->CopyFrom(*defaults);
         }
-        if (resetColors && ref.field->IsFieldKind(FieldKind::Color))
-            ref.field->CopyFrom(*freshRef.field);
+        if (colorResets)
+            ref.field->CopyFrom(*defaults);
     }
     return changed;
 }

@@ -140,7 +140,11 @@ DBase* DSetup::GetMember(int32_t number) const
 
 DSetupMultiLanguage* DSetup::GetMultiLanguage() const
 {
-    return dynamic_cast<DSetupMultiLanguage*>(GetMember(MultiLanguage));
+    // Asked before every text look-up: known by its type number (the class has no
+    // subclasses) rather than by a cast.
+    DBase* member = GetMember(MultiLanguage);
+    return member && member->GetTypeId() == DSetupMultiLanguage::kTypeId ? static_cast<DSetupMultiLanguage*>(member)
+                                                                         : nullptr;
 }
 
 template <size_t N, typename Walk>

@@ -78,6 +78,25 @@ TEST_F(IONamingRoutingTest, NameFileThenDriverThenListAnswer)
     EXPECT_TRUE(Messages().empty());
 }
 
+// Whether any address can have a name follows the same sources: an empty list alone
+// names nothing, a list entry, the driver's naming or a name file can.
+TEST_F(IONamingRoutingTest, NamesCanBeFoundWhileASourceHoldsThem)
+{
+    EXPECT_TRUE(m_naming->CanNameAddresses());
+    m_list.RemoveAll();
+    std::string name;
+    EXPECT_FALSE(m_naming->IOToName("D3", name));
+    EXPECT_FALSE(m_naming->CanNameAddresses());
+    IONamingDrvInt detached(1, nullptr);
+    EXPECT_FALSE(detached.CanNameAddresses());
+
+    m_naming->SetDriver(m_driver.get());
+    EXPECT_TRUE(m_naming->CanNameAddresses());
+    m_naming->SetDriver(nullptr);
+    m_naming->AttachNameFile(m_nameFile);
+    EXPECT_TRUE(m_naming->CanNameAddresses());
+}
+
 TEST_F(IONamingRoutingTest, NameFileLookupsWalksAndCommentsCrossCodePages)
 {
     m_naming->SetDriver(m_driver.get());

@@ -504,6 +504,11 @@ void DIOValue::RefreshName()
     CPLCDriver* driver = GetPlcDriver(controller);
     if (!naming || !driver)
         return;
+    // Without names to find the address is not parsed: the name is empty either way.
+    if (!naming->CanNameAddresses()) {
+        m_name.clear();
+        return;
+    }
     std::string base;
     int32_t datatype = 0;
     short second = 0;
