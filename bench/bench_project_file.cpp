@@ -9,7 +9,7 @@
 // number of groups ("per_group").
 
 #include "FileYardstick.h"
-#include "RealisticProject.h"
+#include "ProjectFileOfSize.h"
 
 #include "core/TextArchive.h"
 #include "objects/graphics/DGrGroup.h"
@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -26,42 +25,6 @@ using namespace td;
 using namespace td::bench;
 
 namespace {
-
-Surroundings& surroundings()
-{
-    static Surroundings folder {"project"};
-    return folder;
-}
-
-struct ProjectFileOfSize {
-    explicit ProjectFileOfSize(int size)
-        : shape(size)
-    {
-        path = surroundings().folder / ("realistic-" + std::to_string(size) + ".tdp");
-        project = MakeRealisticProject(shape);
-        if (!WriteProjectFile(*project, path))
-            std::abort();
-        bytes = int64_t(std::filesystem::file_size(path));
-    }
-
-    ProjectShape shape;
-    std::filesystem::path path;
-    std::unique_ptr<DProject> project;
-    int64_t bytes = 0;
-};
-
-// One project of each size, made once; only one is kept at a time, so that the resident
-// figures of a size hold no other project. The last one is left at the exit: the driver
-// plug-in's own data is gone by the time static objects are destroyed.
-ProjectFileOfSize& projectFile(int size)
-{
-    static auto* file = new std::unique_ptr<ProjectFileOfSize>;
-    if (!*file || (*file)->shape.Objects() != ProjectShape(size).Objects()) {
-        file->reset();
-        *file = std::make_unique<ProjectFileOfSize>(size);
-    }
-    return **file;
-}
 
 void reportSize(benchmark::State& state, const ProjectFileOfSize& file, double seconds)
 {
@@ -73,7 +36,7 @@ void reportSize(benchmark::State& state, const ProjectFileOfSize& file, double s
 
 void BM_SaveProject(benchmark::State& state)
 {
-    ProjectFileOfSize& file = projectFile(int(state.range(0)));
+    ProjectFileOfSize& file = ProjectFile(int(state.range(0)));
     const std::filesystem::path out = file.path.string() + ".out";
     const Clock::time_point start = Clock::now();
     for (auto _ : state)
@@ -85,7 +48,7 @@ void BM_SaveProject(benchmark::State& state)
 
 void BM_OpenProject(benchmark::State& state)
 {
-    ProjectFileOfSize& file = projectFile(int(state.range(0)));
+    ProjectFileOfSize& file = ProjectFile(int(state.range(0)));
     // The resident growth of one open, at its peak and once open with the project kept.
     const int64_t before = ResidentBytes();
     ResetPeakResident();
@@ -109,7 +72,7 @@ void BM_OpenProject(benchmark::State& state)
 
 void BM_ScanProjectText(benchmark::State& state)
 {
-    ProjectFileOfSize& file = projectFile(int(state.range(0)));
+    ProjectFileOfSize& file = ProjectFile(int(state.range(0)));
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         TextArchive archive;
@@ -145,7 +108,7 @@ std::filesystem::path nestedGroupsFile(int depth)
         group = std::move(outer);
     }
     block->AddTail(group.release());
-    const std::filesystem::path path = surroundings().folder / ("nested-" + std::to_string(depth) + ".tdp");
+    const std::filesystem::path path = ProjectSurroundings().folder / ("nested-" + std::to_string(depth) + ".tdp");
     if (!WriteProjectFile(*project, path))
         std::abort();
     return path;

@@ -3,7 +3,9 @@
 // anything, so that the program ends cleanly when it is told to from outside; during the
 // start-up they close the open message box and end the program once the start-up is over.
 // The forms of the command line that end by themselves report on standard error instead
-// of message boxes that no one would answer.
+// of message boxes that no one would answer. With TD_REPORT_FIRST_IDLE set in the
+// environment the program writes one line, "<program>: first idle", to standard error
+// once its main window is up and idle, so that a benchmark can time the start-up.
 #include "platform/UserPrompt.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/shell/CKDWinApp.h"
@@ -13,9 +15,11 @@
 #include "ui/sheets/ObjectSheets.h"
 #include "ui/text/CViewText.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -100,6 +104,19 @@ void closeMessageBoxes()
     }
 }
 
+// Writes the line of TD_REPORT_FIRST_IDLE when the event loop is next about to wait for
+// events after it has run what the start-up left queued: a zero timer in the running loop
+// fires only once the posted events are done.
+void reportFirstIdle(const char* program)
+{
+    QTimer::singleShot(0, [program] {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        QObject::connect(
+            dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+            [program] { std::fprintf(stderr, "%s: first idle\n", program); }, Qt::SingleShotConnection);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -157,6 +174,8 @@ int main(int argc, char** argv)
         return app.ExitInstance();
     }
     running = true;
+    if (const char* report = std::getenv("TD_REPORT_FIRST_IDLE"); report && *report)
+        reportFirstIdle(argv[0]);
     const int status = application.exec();
     const int exitStatus = app.ExitInstance();
     return status != 0 ? status : exitStatus;

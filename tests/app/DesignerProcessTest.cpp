@@ -1,7 +1,8 @@
-// The designer as a process: started on a project it comes up and ends on SIGTERM, also
-// while a message box of its start-up is open; it re-saves a folder of projects and ends
-// by itself, it ends after a print request, and the forms of its command line that end by
-// themselves report what went wrong on standard error with a non-zero status.
+// The designer as a process: started on a project it comes up, reports its first idle when
+// asked to, and ends on SIGTERM, also while a message box of its start-up is open; it
+// re-saves a folder of projects and ends by itself, it ends after a print request, and the
+// forms of its command line that end by themselves report what went wrong on standard
+// error with a non-zero status.
 
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
@@ -169,6 +170,25 @@ TEST_F(DesignerProcess, SigtermEndsARunningDesignerCleanlyAfterItKeptItsSettings
     EXPECT_EQ(Setting("Transfer communication", "TransferProtocol"), "Protocol_Serial");
     EXPECT_EQ(Setting("Recent File List", "File1"), project.string());
     EXPECT_EQ(readBytes(project), before);
+    EXPECT_EQ(readBytes(m_stderr).find("first idle"), std::string::npos);
+}
+
+TEST_F(DesignerProcess, AskedInItsEnvironmentItReportsItsFirstIdleOnce)
+{
+    const auto project = Fixture("small.hna", m_temp / "projects");
+    ::setenv("TD_REPORT_FIRST_IDLE", "1", 1);
+    Launch({project.string()});
+    ::unsetenv("TD_REPORT_FIRST_IDLE");
+    const std::string line = std::string(TD_DESIGNER) + ": first idle\n";
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (readBytes(m_stderr).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline &&
+           ::waitpid(m_pid, nullptr, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_NE(readBytes(m_stderr).find(line), std::string::npos) << readBytes(m_stderr);
+    ASSERT_EQ(::kill(m_pid, SIGTERM), 0);
+    EXPECT_EQ(WaitForExit(), 0);
+    const std::string said = readBytes(m_stderr);
+    EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos);
 }
 
 TEST_F(DesignerProcess, SaveDemoDirResavesEveryProjectOfTheFolderAndEndsByItself)

@@ -74,6 +74,35 @@ TEST_F(ProgressDialogTest, TheSamePositionLetsTheQueuedEventsRunOnlyOnce)
     EXPECT_EQ(dialog.GetPos(), 260);
 }
 
+TEST_F(ProgressDialogTest, PositionsWithinOnePercentageLetTheEventsRunOnlyNowAndThen)
+{
+    // A reader reports every line: of a thousand positions within the first per cent only
+    // the first runs the queued events at once, later ones at most every few milliseconds;
+    // the next percentage runs them at once.
+    CDiaProgress dialog(true);
+    dialog.SetRange(1'000'000);
+    bool pending = false;
+    int eventRuns = 0;
+    auto queue = [&] {
+        if (pending)
+            return;
+        pending = true;
+        QMetaObject::invokeMethod(qApp, [&] { pending = false; ++eventRuns; }, Qt::QueuedConnection);
+    };
+    queue();
+    dialog.SetPos(1);
+    EXPECT_EQ(eventRuns, 1);
+    for (int64_t position = 2; position <= 1000; ++position) {
+        queue();
+        dialog.SetPos(position);
+    }
+    EXPECT_LT(eventRuns, 100);
+    queue();
+    dialog.SetPos(10'000);
+    EXPECT_FALSE(pending);
+    EXPECT_EQ(dialog.GetBar()->GetPos(), 1);
+}
+
 TEST_F(ProgressDialogTest, WithoutAnOpenDialogTheProgressCallsAnswerTrue)
 {
     EXPECT_TRUE(ProgressSetPosition(10));

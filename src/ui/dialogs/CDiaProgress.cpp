@@ -8,6 +8,12 @@
 
 namespace td {
 
+namespace {
+
+constexpr qint64 kEventIntervalMs = 20;
+
+} // namespace
+
 CDiaProgress::CDiaProgress(bool registerAsCurrent, QWidget* parent)
     : ProgressWindow(parent), m_bar(new CPercentBar(this))
 {
@@ -33,8 +39,12 @@ void CDiaProgress::SetPos(int64_t position)
     if (position == m_position)
         return;
     m_position = position;
+    const int shown = m_bar->GetPos();
     // Without a total the bar stays at 0 rather than dividing by it.
     m_bar->SetPos(m_total > 0 ? int(m_position * 100 / m_total) : 0);
+    if (m_bar->GetPos() == shown && m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs)
+        return;
+    m_sinceEvents.start();
     PumpMessages();
 }
 

@@ -3,9 +3,13 @@
 // Registered as the current progress sink, it is what the data model's readers and
 // writers advance (ProgressSetPosition, ProgressAdvance) without knowing of any dialog.
 // Cancel only raises a flag: the next reported position throws once the events have run.
+// The events run when the bar shows another percentage and otherwise at most every 20 ms:
+// a reader reports every line, and an event run costs a system call even when nothing waits.
 
 #include "platform/ProgressSink.h"
 #include "ui/dialogs/ProgressWindow.h"
+
+#include <QElapsedTimer>
 
 #include <cstdint>
 
@@ -21,7 +25,8 @@ public:
     ~CDiaProgress() override;
 
     // Stores a new position, moves the bar to its percentage of the total and lets the
-    // queued events run; the same position again does nothing.
+    // queued events run when the percentage changed or 20 ms have passed since they last
+    // ran; the same position again does nothing.
     void SetPos(int64_t position);
     void OffsetPos(int64_t delta) { SetPos(m_position + delta); }
     // Throws FileException once the user has cancelled, else SetPos.
@@ -49,6 +54,7 @@ private:
     bool m_cancelled = false;
     int64_t m_total = 0;
     int64_t m_position = 0;
+    QElapsedTimer m_sinceEvents;
 };
 
 } // namespace td
