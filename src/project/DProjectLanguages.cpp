@@ -41,6 +41,7 @@
 #include "setup/DSetupMultiLanguage.h"
 
 #include <set>
+#include <typeinfo>
 
 namespace td {
 
@@ -97,18 +98,19 @@ bool readText(DTextLibraryTable* table, int32_t textNo, std::string& text, std::
 
 } // namespace
 
-// Both are asked before every text look-up: the parts are known by their type number
-// (neither class has subclasses) rather than by a cast.
+// Both are asked before every text look-up: the parts are known by their exact class
+// (neither class has subclasses) rather than by a cast that walks the class chain. A part
+// held by a plain container of the same type number is not taken for them.
 DTextLibrary* DProject::GetTextLibrary() const
 {
     DBase* part = GetPart(Part::TextLibrary);
-    return part && part->GetTypeId() == DTextLibrary::kTypeId ? static_cast<DTextLibrary*>(part) : nullptr;
+    return part && typeid(*part) == typeid(DTextLibrary) ? static_cast<DTextLibrary*>(part) : nullptr;
 }
 
 DSetupMultiLanguage* DProject::setupMultiLanguage() const
 {
     DBase* part = GetPart(Part::Setup);
-    return part && part->GetTypeId() == DSetup::kTypeId ? static_cast<DSetup*>(part)->GetMultiLanguage() : nullptr;
+    return part && typeid(*part) == typeid(DSetup) ? static_cast<DSetup*>(part)->GetMultiLanguage() : nullptr;
 }
 
 DBase* DProject::GetSetupMultiLanguage() const

@@ -25,6 +25,7 @@
 #include "setup/SetupLegacyRecords.h"
 #include "setup/UnregisteredSetupMember.h"
 
+#include <typeinfo>
 #include <vector>
 
 namespace td {
@@ -140,11 +141,11 @@ DBase* DSetup::GetMember(int32_t number) const
 
 DSetupMultiLanguage* DSetup::GetMultiLanguage() const
 {
-    // Asked before every text look-up: known by its type number (the class has no
-    // subclasses) rather than by a cast.
+    // Asked before every text look-up: known by its exact class (it has no subclasses)
+    // rather than by a cast that walks the class chain.
     DBase* member = GetMember(MultiLanguage);
-    return member && member->GetTypeId() == DSetupMultiLanguage::kTypeId ? static_cast<DSetupMultiLanguage*>(member)
-                                                                         : nullptr;
+    return member && typeid(*member) == typeid(DSetupMultiLanguage) ? static_cast<DSetupMultiLanguage*>(member)
+                                                                    : nullptr;
 }
 
 template <size_t N, typename Walk>
