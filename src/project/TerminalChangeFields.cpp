@@ -53,16 +53,13 @@ bool TerminalChangeFields(bool apply, DBase& object, FieldEnumerator enumerator)
     const int32_t type = object.GetTypeId();
     // The fresh object is made at the first field that needs its default: on most objects
     // every field is supported on both terminals and none does. A field the fresh object
-    // lacks ends the walk, as it would when both were walked from the start.
+    // lacks ends the walk, as it would when both were walked from the start (an enumerator
+    // gives fields 0 to its count - 1, so asking for field n alone tells).
     std::unique_ptr<DBase> fresh;
-    int freshChecked = 0;
     FieldRef freshRef;
     auto freshField = [&](int n) -> DDataField* {
         if (!fresh)
             fresh.reset(CreateObjectOfType(type));
-        for (; fresh && freshChecked <= n; ++freshChecked)
-            if (!enumerator(*fresh, freshChecked, &freshRef))
-                return nullptr;
         return fresh && enumerator(*fresh, n, &freshRef) ? freshRef.field : nullptr;
     };
 
