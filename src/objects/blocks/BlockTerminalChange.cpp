@@ -334,15 +334,6 @@ void DGraphicBlock::moveForegroundObjectsToTheHead()
         AddHead(object);
 }
 
-void DGraphicBlock::RefreshObjects()
-{
-    Position at;
-    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
-        if (auto* object = dynamic_cast<DBlockObject*>(child))
-            object->Refresh();
-    }
-}
-
 namespace {
 
 // The object takes its own font again; its modified flag stays as it was.
