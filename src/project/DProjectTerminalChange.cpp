@@ -16,7 +16,6 @@
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DBlockContainer.h"
-#include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DLEDContainer.h"
@@ -265,16 +264,15 @@ bool DProject::ReduceColors()
 
 bool DProject::RefitAllBlocks()
 {
-    // The graphic blocks' refresh reports nothing; a text block reports the rows it moved.
+    // Only the text blocks refit: their objects take the lengths of the model. No graphic
+    // object caches anything it would re-read. A text block reports the rows it moved.
     auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
     if (!blocks)
         return false;
     bool changed = false;
     DContainer::Position at;
     for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
-        if (auto* block = dynamic_cast<DGraphicBlock*>(child))
-            block->RefreshObjects();
-        else if (auto* text = dynamic_cast<DTextBlock*>(child))
+        if (auto* text = dynamic_cast<DTextBlock*>(child))
             changed = text->UpdateLengths() || changed;
     }
     return changed;

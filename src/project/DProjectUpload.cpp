@@ -492,12 +492,10 @@ bool DProject::FixUpReceivedProject(TransferMessage& message, const TransferOpti
         CurrentProjectScope current(&received);
         DContainer::Position at;
         for (DBase* child = theirs->GetFirst(at); child; child = theirs->GetNext(at)) {
-            if (auto* block = dynamic_cast<DGraphicBlock*>(child)) {
+            if (auto* block = dynamic_cast<DGraphicBlock*>(child))
                 AttachReceivedFunctions(*block);
-                block->RefreshObjects();
-            } else if (auto* text = dynamic_cast<DTextBlock*>(child)) {
+            else if (auto* text = dynamic_cast<DTextBlock*>(child))
                 text->UpdateLengths();
-            }
         }
         nameReceivedBanners(received);
     }

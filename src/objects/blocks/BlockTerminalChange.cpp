@@ -271,6 +271,12 @@ void DBlock::ClearUnsupportedStatusBits(TOBlock* converter)
 
 void DGraphicBlock::adaptKeyObjects(Terminal& terminal)
 {
+    // A key box becomes touch keys where the model has touch keys, and back. The model's
+    // answers hold for the whole block; the type is asked before the converter look-up.
+    const bool toTouchKeys = terminal.GetTOGrTouchKey() != nullptr;
+    const bool toKeyBoxes = terminal.GetTOGrKeyBox() != nullptr;
+    if (!toTouchKeys && !toKeyBoxes)
+        return;
     Position at;
     DBase* child = GetFirst(at);
     while (child) {
@@ -278,11 +284,10 @@ void DGraphicBlock::adaptKeyObjects(Terminal& terminal)
         // The next child is taken first: the changing one may replace or remove itself.
         child = GetNext(at);
         const int32_t type = changing->GetTypeId();
-        if (changing->IsSupportedByTerminal())
-            continue;
-        // A key box becomes touch keys where the model has touch keys, and back.
-        if ((type == kKeyBoxType && terminal.GetTOGrTouchKey()) || (type == kTouchKeyType && terminal.GetTOGrKeyBox()))
-            changing->OnTerminalChange(true);
+        if ((type == kKeyBoxType && toTouchKeys) || (type == kTouchKeyType && toKeyBoxes)) {
+            if (!changing->IsSupportedByTerminal())
+                changing->OnTerminalChange(true);
+        }
     }
 }
 
@@ -332,15 +337,6 @@ void DGraphicBlock::moveForegroundObjectsToTheHead()
     // Each goes to the head in the order collected: the last collected ends first.
     for (DBase* object : moved)
         AddHead(object);
-}
-
-void DGraphicBlock::RefreshObjects()
-{
-    Position at;
-    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
-        if (auto* object = dynamic_cast<DBlockObject*>(child))
-            object->Refresh();
-    }
 }
 
 namespace {

@@ -74,8 +74,6 @@ public:
     // foreground objects are dissolved and the foreground objects and static texts move to
     // the head of the list.
     bool OnTerminalChange(bool apply) override;
-    // Every object re-reads what it refers to.
-    void RefreshObjects();
     // Every object with a font, group members included, takes its font again; modified
     // flags stay as they were.
     void RefreshFonts();
