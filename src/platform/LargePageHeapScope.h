@@ -13,7 +13,8 @@ public:
     // Advice only: nothing happens for less than a few large pages, where the heap is not
     // glibc's own (a sanitizer's allocator) or where the system offers no large pages.
     explicit LargePageHeapScope(size_t bytes);
-    // The heap grows in its usual steps again and gives back what stayed unused.
+    // The heap grows in the steps of the scope around this one again (its usual steps
+    // outside any) and gives back what stayed unused beyond them.
     ~LargePageHeapScope();
 
     LargePageHeapScope(const LargePageHeapScope&) = delete;
@@ -21,6 +22,7 @@ public:
 
 private:
     bool m_padded = false;
+    size_t m_previousPad = 0;
 };
 
 } // namespace td
