@@ -6,6 +6,7 @@
 // of message boxes that no one would answer. With TD_REPORT_FIRST_IDLE set in the
 // environment the program writes one line, "<program>: first idle", to standard error
 // once its main window is up and idle, so that a benchmark can time the start-up.
+#include "platform/LargePageHeapScope.h"
 #include "platform/UserPrompt.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/shell/CKDWinApp.h"
@@ -25,12 +26,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr size_t kStartUpHeapBytes = size_t(16) << 20;
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -129,6 +132,9 @@ int main(int argc, char** argv)
         explainMissingDisplay(argv[0]);
         return 1;
     }
+    // Qt, the main frame and its windows take some megabytes of memory the process has not
+    // touched yet: until the start-up is over the heap grows by them at once, in large pages.
+    std::optional<td::LargePageHeapScope> startUpHeap(std::in_place, kStartUpHeapBytes);
     QApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -166,7 +172,9 @@ int main(int argc, char** argv)
     td::RegisterObjectSheets();
     td::CViewText::Register();
     td::CViewGraph::Register();
-    if (!app.InitInstance(arguments))
+    const bool started = app.InitInstance(arguments);
+    startUpHeap.reset();
+    if (!started)
         return app.ExitInstance();
     if (ending) {
         if (td::CMainFrame* frame = app.GetMainFrame())

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace td::test {
 namespace {
@@ -101,6 +103,22 @@ TEST_F(ProgressDialogTest, PositionsWithinOnePercentageLetTheEventsRunOnlyNowAnd
     dialog.SetPos(10'000);
     EXPECT_FALSE(pending);
     EXPECT_EQ(dialog.GetBar()->GetPos(), 1);
+}
+
+TEST_F(ProgressDialogTest, WithinAPercentageTheEventsRunOnceTheIntervalHasPassed)
+{
+    // The time is looked at every ten-thousandth of the total: once 20 ms have passed,
+    // the events run by the next such step (here 100 positions on).
+    CDiaProgress dialog(true);
+    dialog.SetRange(1'000'000);
+    int runs = 0;
+    dialog.SetPos(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    QueueCount(runs);
+    for (int64_t position = 2; position <= 101; ++position)
+        dialog.SetPos(position);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialog.GetBar()->GetPos(), 0);
 }
 
 TEST_F(ProgressDialogTest, WithoutAnOpenDialogTheProgressCallsAnswerTrue)

@@ -11,6 +11,7 @@ namespace td {
 namespace {
 
 constexpr qint64 kEventIntervalMs = 20;
+constexpr int64_t kClockChecksPerTotal = 10000;
 
 } // namespace
 
@@ -42,9 +43,17 @@ void CDiaProgress::SetPos(int64_t position)
     const int shown = m_bar->GetPos();
     // Without a total the bar stays at 0 rather than dividing by it.
     m_bar->SetPos(m_total > 0 ? int(m_position * 100 / m_total) : 0);
-    if (m_bar->GetPos() == shown && m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs)
-        return;
+    if (m_bar->GetPos() == shown && m_sinceEvents.isValid()) {
+        // Reading the clock costs more than a short line: it is read again only once the
+        // position has moved on by a ten-thousandth of the total.
+        if (position >= m_lastCheck && position - m_lastCheck < m_total / kClockChecksPerTotal)
+            return;
+        m_lastCheck = position;
+        if (m_sinceEvents.elapsed() < kEventIntervalMs)
+            return;
+    }
     m_sinceEvents.start();
+    m_lastCheck = position;
     PumpMessages();
 }
 

@@ -5,6 +5,7 @@
 // Cancel only raises a flag: the next reported position throws once the events have run.
 // The events run when the bar shows another percentage and otherwise at most every 20 ms:
 // a reader reports every line, and an event run costs a system call even when nothing waits.
+// Within a percentage the time is looked at only every ten-thousandth of the total.
 
 #include "platform/ProgressSink.h"
 #include "ui/dialogs/ProgressWindow.h"
@@ -54,6 +55,8 @@ private:
     bool m_cancelled = false;
     int64_t m_total = 0;
     int64_t m_position = 0;
+    // The position at which the time since the last event run was last looked at.
+    int64_t m_lastCheck = 0;
     QElapsedTimer m_sinceEvents;
 };
 
