@@ -271,6 +271,9 @@ std::string GetDriverFolder()
 
 std::unique_ptr<CPLCDriver> OpenDriver(const CDriverSelection& selection, int32_t terminalModelId)
 {
+    // No listed driver has an empty title (a project without a second controller names none).
+    if (selection.GetDriver().empty())
+        return nullptr;
     std::vector<std::string> paths;
     GetDriverList(paths, terminalModelId);
     const short preset = terminalModelId >= 1 && terminalModelId <= 3 ? 1 : 0;
