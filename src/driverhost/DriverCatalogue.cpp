@@ -11,8 +11,12 @@
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace td {
@@ -30,9 +34,51 @@ constexpr uint32_t kDriverLoadHint = 485;
 constexpr uint32_t kDriverLoadFailed = 486;
 constexpr uint32_t kRegisteredDriverMissing = 487;
 
+// A file whose modification time is this close to the moment it was looked at may still
+// change within the file system's timestamp granularity (two seconds on the coarsest)
+// without its identity showing it: what is learnt of it is not kept.
+constexpr auto kSettledAge = std::chrono::seconds(2);
+
+// What identifies one state of a driver file: a file installed, replaced (in place or by
+// another file) or removed differs in at least one of these.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modified = 0; // nanoseconds since the epoch
+    int64_t changed = 0;  // status change, nanoseconds since the epoch
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    auto nanoseconds = [](const timespec& time) { return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+}
+
+bool isSettled(const FileIdentity& identity)
+{
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return identity.modified <= (now - kSettledAge).count();
+}
+
+// What loading a driver file that bound told: its answers to the terminal question by
+// series. Kept while the file keeps its identity, so that each state of a driver file is
+// loaded once however many lists are built. A file that does not bind is loaded again on
+// every build: what it lacks (a library it needs, say) may be installed meanwhile.
+struct DriverFacts {
+    FileIdentity identity;
+    std::map<std::string, short, std::less<>> answers;
+};
+
 struct Catalogue {
     std::vector<std::string> paths;
     bool built = false;
+    std::map<std::string, DriverFacts, std::less<>> known;
 };
 
 Catalogue& catalogue()
@@ -94,14 +140,50 @@ std::optional<std::string> terminalSeriesName(int32_t terminalModelId)
     return std::nullopt;
 }
 
+// Whether the library at path binds and, for a series, its answer to the terminal
+// question: from the facts kept for the file's present identity, else by loading it.
+bool learn(const std::string& path, const std::optional<std::string>& series, short& answer)
+{
+    auto& known = catalogue().known;
+    const std::optional<FileIdentity> identity = identityOf(path);
+    auto kept = known.find(path);
+    if (kept != known.end() && (!identity || kept->second.identity != *identity)) {
+        known.erase(kept);
+        kept = known.end();
+    }
+    if (kept != known.end()) {
+        if (!series)
+            return true;
+        if (const auto found = kept->second.answers.find(*series); found != kept->second.answers.end()) {
+            answer = found->second;
+            return true;
+        }
+    }
+
+    CPLCDriver driver(path);
+    if (!driver.IsBound()) {
+        if (kept != known.end())
+            known.erase(kept);
+        return false;
+    }
+    if (kept == known.end() && identity && isSettled(*identity))
+        kept = known.emplace(path, DriverFacts{*identity, {}}).first;
+    if (series) {
+        answer = driver.GetDriverSupportsTerminal(*series);
+        if (kept != known.end())
+            kept->second.answers.emplace(*series, answer);
+    }
+    return true;
+}
+
 // Keeps the libraries that bind and serve the terminal series (every bound one without a
 // terminal).
 void keepUsableDrivers(std::vector<std::string>& paths, const std::optional<std::string>& series,
                        bool reportFailures)
 {
     std::erase_if(paths, [&](const std::string& path) {
-        CPLCDriver driver(path);
-        if (!driver.IsBound()) {
+        short answer = 0;
+        if (!learn(path, series, answer)) {
             if (reportFailures)
                 showCatalogueMessage(LoadResString(kDriverLoadFailed) + " " + path + ". " +
                                      LoadResString(kDriverLoadHint));
@@ -109,7 +191,6 @@ void keepUsableDrivers(std::vector<std::string>& paths, const std::optional<std:
         }
         if (!series)
             return false;
-        const short answer = driver.GetDriverSupportsTerminal(*series);
         return answer == 0 || (answer == LD_ERR_NOT_SUPPORTED && *series != kSeriesWithoutSupportQuestion);
     });
 }
@@ -164,7 +245,8 @@ int GetDriverList(std::vector<std::string>& list, int32_t terminalModelId)
     list.clear();
 
     // Every request builds the list again: the terminal filter belongs to the request, and
-    // drivers installed meanwhile are found.
+    // drivers installed, replaced or removed meanwhile are found. A driver file is loaded
+    // only when what is known of it does not fit its present identity.
     state.built = true;
     state.paths = candidatePaths(firstBuild);
     keepUsableDrivers(state.paths, series, firstBuild);
@@ -177,6 +259,7 @@ int GetDriverList(std::vector<std::string>& list, int32_t terminalModelId)
 void InvalidateDriverList()
 {
     catalogue().paths.clear();
+    catalogue().known.clear();
     catalogue().built = true;
 }
 
@@ -188,6 +271,9 @@ std::string GetDriverFolder()
 
 std::unique_ptr<CPLCDriver> OpenDriver(const CDriverSelection& selection, int32_t terminalModelId)
 {
+    // No listed driver has an empty title (a project without a second controller names none).
+    if (selection.GetDriver().empty())
+        return nullptr;
     std::vector<std::string> paths;
     GetDriverList(paths, terminalModelId);
     const short preset = terminalModelId >= 1 && terminalModelId <= 3 ? 1 : 0;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -164,6 +165,57 @@ TEST_F(DriverCatalogueTest, NewestVersionOfATitleIsListed)
         EXPECT_EQ(List(), expected)
             << c.folderPlugin << " against " << c.registeredPlugin;
     }
+}
+
+TEST_F(DriverCatalogueTest, EachStateOfADriverFileIsLoadedOnce)
+{
+    // A file modified just now may change again unseen within the file system's timestamp
+    // granularity, so what the catalogue learns of it is kept only once it is older.
+    const auto settle = [](const std::filesystem::path& path, int hoursAgo) {
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
+                                                   std::chrono::hours(hoursAgo));
+    };
+    const auto loads = [this] {
+        const auto lines = LogLines();
+        return std::count(lines.begin(), lines.end(), "init");
+    };
+    const auto full = Install("drv_host_full.so");
+    const auto lean = Install("drv_host_lean.so");
+    settle(full, 1);
+    settle(lean, 1);
+
+    EXPECT_EQ(List(), (std::vector<std::string>{full.string(), lean.string()}));
+    EXPECT_EQ(loads(), 2);
+    EXPECT_EQ(List(), (std::vector<std::string>{full.string(), lean.string()}));
+    EXPECT_EQ(List(kTaviro10_200), (std::vector<std::string>{full.string(), lean.string()}));
+    EXPECT_EQ(loads(), 4) << "a series asked for the first time loads each file once more";
+    EXPECT_EQ(List(kTaviro10_200), (std::vector<std::string>{full.string(), lean.string()}));
+    EXPECT_EQ(List(kTaviro5), std::vector<std::string>{full.string()});
+    EXPECT_EQ(List(kTaviro5), std::vector<std::string>{full.string()});
+    EXPECT_EQ(loads(), 6);
+
+    // Replaced in place by a driver that does not serve the small terminals, first with
+    // an old modification time, then with the time of the copy.
+    Install("drv_host_lean.so", "drv_host_full.so");
+    settle(full, 2);
+    EXPECT_TRUE(List(kTaviro5).empty());
+    Install("drv_host_full.so");
+    EXPECT_EQ(List(kTaviro5), std::vector<std::string>{full.string()});
+    EXPECT_EQ(List(kTaviro5), std::vector<std::string>{full.string()});
+
+    // Removed, and another copied in under a new name with an old modification time.
+    std::filesystem::remove(full);
+    EXPECT_EQ(List(), std::vector<std::string>{lean.string()});
+    const auto copy = Install("drv_host_full.so", "drv_host_copy.so");
+    settle(copy, 3);
+    EXPECT_EQ(List(kTaviro5), std::vector<std::string>{copy.string()});
+
+    // Emptying the catalogue forgets what was learnt: the next build loads every file.
+    const auto before = loads();
+    InvalidateDriverList();
+    EXPECT_EQ(List(kTaviro5), std::vector<std::string>{copy.string()});
+    EXPECT_EQ(loads(), before + 2);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(DriverCatalogueTest, OpenDriverSelectsProtocolAndModel)
