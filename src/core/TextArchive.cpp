@@ -37,6 +37,17 @@ const char* findLineEnd(const char* begin, const char* end)
 // Writing puts pieces of a line into room made beforehand; each returns the end. Most
 // pieces are short keys and values (a million of them in a large project): those up to 16
 // bytes are copied here in two overlapping moves instead of through a call.
+template <typename Word>
+void putOverlapping(char* out, const char* from, size_t size)
+{
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
+    std::memcpy(out, &head, sizeof(Word));
+    std::memcpy(out + size - sizeof(Word), &tail, sizeof(Word));
+}
+
 char* put(char* out, std::string_view text)
 {
     const char* from = text.data();
@@ -44,19 +55,9 @@ char* put(char* out, std::string_view text)
     if (size > 16) {
         std::memcpy(out, from, size);
     } else if (size >= 8) {
-        uint64_t head;
-        uint64_t tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + size - 8, 8);
-        std::memcpy(out, &head, 8);
-        std::memcpy(out + size - 8, &tail, 8);
+        putOverlapping<uint64_t>(out, from, size);
     } else if (size >= 4) {
-        uint32_t head;
-        uint32_t tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + size - 4, 4);
-        std::memcpy(out, &head, 4);
-        std::memcpy(out + size - 4, &tail, 4);
+        putOverlapping<uint32_t>(out, from, size);
     } else {
         for (size_t n = 0; n < size; ++n)
             out[n] = from[n];
