@@ -34,12 +34,35 @@ const char* findLineEnd(const char* begin, const char* end)
     return FindFirstOf<'\n', '\r'>(begin, end);
 }
 
-// Writing puts pieces of a line into room made beforehand; each returns the end.
+// Writing puts pieces of a line into room made beforehand; each returns the end. Most
+// pieces are short keys and values (a million of them in a large project): those up to 16
+// bytes are copied here in two overlapping moves instead of through a call.
+template <typename Word>
+void putOverlapping(char* out, const char* from, size_t size)
+{
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
+    std::memcpy(out, &head, sizeof(Word));
+    std::memcpy(out + size - sizeof(Word), &tail, sizeof(Word));
+}
+
 char* put(char* out, std::string_view text)
 {
-    if (!text.empty())
-        std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    const char* from = text.data();
+    const size_t size = text.size();
+    if (size > 16) {
+        std::memcpy(out, from, size);
+    } else if (size >= 8) {
+        putOverlapping<uint64_t>(out, from, size);
+    } else if (size >= 4) {
+        putOverlapping<uint32_t>(out, from, size);
+    } else {
+        for (size_t n = 0; n < size; ++n)
+            out[n] = from[n];
+    }
+    return out + size;
 }
 
 char* putRepeated(char* out, char c, size_t count)
@@ -233,13 +256,6 @@ void TextArchive::clearOut()
     m_writtenText.clear();
 }
 
-char* TextArchive::reserveOut(size_t more)
-{
-    if (m_outUsed + more + kOutSlack > m_outCapacity)
-        makeRoomOut(more + kOutSlack);
-    return m_out.get() + m_outUsed;
-}
-
 void TextArchive::makeRoomOut(size_t more)
 {
     if (m_mode == Mode::WriteFile && m_outUsed > 0) {
@@ -262,6 +278,15 @@ void TextArchive::makeRoomOut(size_t more)
         std::memcpy(grown.get(), m_out.get(), m_outUsed);
     m_out = std::move(grown);
     m_outCapacity = capacity;
+}
+
+// Asked for every line, and only by the writers below: the room is there but for one line
+// in a buffer, so the check is made in place.
+inline char* TextArchive::reserveOut(size_t more)
+{
+    if (m_outUsed + more + kOutSlack > m_outCapacity)
+        makeRoomOut(more + kOutSlack);
+    return m_out.get() + m_outUsed;
 }
 
 bool TextArchive::WriteLine(std::string_view text)

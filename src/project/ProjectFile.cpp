@@ -14,6 +14,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/SystemBlockDefaults.h"
 #include "objects/lists/CLangTool.h"
+#include "objects/lists/StoredTextsScope.h"
 #include "platform/Exceptions.h"
 #include "platform/FileReader.h"
 #include "platform/Files.h"
@@ -320,6 +321,8 @@ bool ExportProjectText(DProject& project, TextArchive& archive)
     project.ioNaming2.SetText(GetIONamingNameFile(project, 2));
     project.ioNaming8.SetText(GetIONamingNameFile(project, 8));
 
+    // Every text of the project is written in the stored form the languages give now.
+    StoredTextsScope storedTexts;
     if (!project.ExportText(archive))
         return false;
     archive.EnterLevel();

@@ -11,6 +11,7 @@
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/GraphicTypes.h"
+#include "objects/lists/StoredTextsScope.h"
 #include "transfer/TransferMessage.h"
 
 namespace td::test {
@@ -63,6 +64,42 @@ TEST_F(LanguageTest, GraphicTextsSendLibraryReferencesAndKeepThemInFiles)
     read.ImportText(in);
     EXPECT_TRUE(read.IsEqualTo(text));
     EXPECT_EQ(read.text.GetValue().GetLibraryIndex(), uint32_t(pump));
+}
+
+// A project export asks once how its texts are stored: inside a scope the form found at its
+// start holds, and after it (or in the next export) the languages as they are then decide.
+TEST_F(LanguageTest, StoredFormIsFixedOnlyWhileAnExportScopeLives)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    const int32_t pump = m_project->AddLibraryText("Pump", false);
+    ASSERT_GT(pump, 0);
+    const std::string reference = "@" + std::to_string(pump);
+    CMultiLangText text;
+    text.SetLibraryIndex(uint32_t(pump));
+    ASSERT_EQ(text.GetText(), "Pump");
+
+    {
+        StoredTextsScope scope;
+        EXPECT_EQ(text.GetStoredText(), reference);
+        settings().enable.SetValue(false);
+        EXPECT_EQ(text.GetStoredText(), reference);
+        {
+            StoredTextsScope inner;
+            EXPECT_EQ(text.GetStoredText(), "Pump");
+        }
+        EXPECT_EQ(text.GetStoredText(), reference);
+    }
+    EXPECT_EQ(text.GetStoredText(), "Pump");
+    {
+        StoredTextsScope next;
+        EXPECT_EQ(text.GetStoredText(), "Pump");
+    }
+    settings().enable.SetValue(true);
+    EXPECT_EQ(text.GetStoredText(), reference);
+    CMultiLangText::StoredRoom room;
+    EXPECT_EQ(text.GetStoredText(room), reference);
+    text.SetLibraryIndex(4294967295u);
+    EXPECT_EQ(text.GetStoredText(room), "@4294967295");
 }
 
 } // namespace

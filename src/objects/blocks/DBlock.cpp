@@ -196,8 +196,9 @@ void DBlock::GetTypeDisplayName(std::string& text) const
 
 TOBlock* GetTOBlockForCurrentTerminal()
 {
+    // Every field of every block asks it: the cast to the family is kept per converter class.
     Terminal* terminal = GetCurrentTerminal();
-    return terminal ? dynamic_cast<TOBlock*>(terminal->GetTOBlock()) : nullptr;
+    return terminal ? CastToFamily<TOBlock>(terminal->GetTOBlock()) : nullptr;
 }
 
 namespace {

@@ -5,10 +5,12 @@
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"
 #include "objects/lists/OwnTextsScope.h"
+#include "objects/lists/StoredTextsScope.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace td {
 
@@ -68,10 +70,19 @@ const std::u16string& CMultiLangText::GetWideText()
 
 std::string CMultiLangText::GetStoredText() const
 {
-    const LanguageState state;
-    if (!state.active)
+    StoredRoom room;
+    return std::string(GetStoredText(room));
+}
+
+std::string_view CMultiLangText::GetStoredText(StoredRoom& room) const
+{
+    if (!AreTextsStoredAsReferences())
         return m_text;
-    return m_index == 0 ? std::string() : "@" + std::to_string(m_index);
+    if (m_index == 0)
+        return {};
+    room[0] = '@';
+    const char* end = std::to_chars(room.data() + 1, room.data() + room.size(), m_index).ptr;
+    return std::string_view(room.data(), size_t(end - room.data()));
 }
 
 int32_t CMultiLangText::GetLength()

@@ -4,6 +4,7 @@
 // whose wording in the current language it then shows. Reading the text fetches that
 // wording into the value's own fields, so the reads change the value.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
     const std::u16string& GetWideText();
     // "@n" of the index in multi-language mode (empty for index 0), else the own text.
     std::string GetStoredText() const;
+    // The same without a copy: a view of the own text, or of "@n" formed in room; valid
+    // while both live and the text is not changed.
+    using StoredRoom = std::array<char, 12>;
+    std::string_view GetStoredText(StoredRoom& room) const;
     int32_t GetLength();
     uint32_t GetLibraryIndex() const { return m_index; }
     void SetLibraryIndex(uint32_t index) { m_index = index; }

@@ -53,7 +53,8 @@ bool DMultiLangString::IsValidText(std::string_view text) const
 
 bool DMultiLangString::Export(TextArchive& archive, int32_t index) const
 {
-    return archive.WritePair(GetKeyword(), m_value.GetStoredText(), index);
+    CMultiLangText::StoredRoom room;
+    return archive.WritePair(GetKeyword(), m_value.GetStoredText(room), index);
 }
 
 bool DMultiLangString::Import(TextArchive& archive, int32_t index)

@@ -11,6 +11,7 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace td {
 
@@ -25,13 +26,20 @@ TOTextLibraryTable* tableConverter()
     return GetFamilyConverter<TOTextLibraryTable>(DTextLibraryTable::kTypeId);
 }
 
-// The texts in ascending number order.
+// The texts in ascending number order. Each text's number is taken once, not at every
+// comparison of the sort (taking it is a cast).
 std::vector<DBase*> textsInOrder(const DTextLibraryTable& table)
 {
     std::vector<DBase*> texts;
     table.CollectChildren(texts);
-    std::sort(texts.begin(), texts.end(),
-              [&](DBase* a, DBase* b) { return table.GetKeyOf(*a) < table.GetKeyOf(*b); });
+    std::vector<std::pair<int32_t, DBase*>> numbered;
+    numbered.reserve(texts.size());
+    for (DBase* text : texts)
+        numbered.emplace_back(table.GetKeyOf(*text), text);
+    std::sort(numbered.begin(), numbered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t n = 0; n < numbered.size(); ++n)
+        texts[n] = numbered[n].second;
     return texts;
 }
 
