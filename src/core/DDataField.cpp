@@ -185,6 +185,13 @@ std::string UpperOemText(std::string_view oem)
 
 void DString::MakeUpperOem()
 {
+    // Both code pages hold the 7-bit characters as they are, so a name of those alone
+    // (as most are) is upper-cased in place, without the round trip through the
+    // Windows code page.
+    if (std::all_of(m_text.begin(), m_text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::transform(m_text.begin(), m_text.end(), m_text.begin(), upperAnsi);
+        return;
+    }
     m_text = UpperOemText(m_text);
 }
 

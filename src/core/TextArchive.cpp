@@ -626,11 +626,8 @@ bool TextArchive::IsKey(std::string_view name, int32_t index)
     return key.starts_with(name) && isIndexSuffix(key.substr(name.size()), index);
 }
 
-bool TextArchive::IsKey(const char* name, int32_t index)
+bool TextArchive::isKeyAfterFirst(const char* name, int32_t index) const
 {
-    split();
-    if (m_keyStart == std::string::npos || !name || name[0] != m_line[m_keyStart])
-        return false;
     const std::string_view key = m_line.substr(m_keyStart, m_keyEnd - m_keyStart);
     size_t n = 1;
     while (n < key.size() && name[n] != '\0' && name[n] == key[n])

@@ -111,8 +111,15 @@ public:
     // The key is exactly name (negative index) or name_index; index 0 also accepts name.
     bool IsKey(std::string_view name, int32_t index = -1);
     // The same for a terminated name, which is compared without measuring it first: most
-    // names offered to a line differ from its key in the first character.
-    bool IsKey(const char* name, int32_t index = -1);
+    // names offered to a line differ from its key in the first character, which is
+    // looked at here, where the caller is.
+    bool IsKey(const char* name, int32_t index = -1)
+    {
+        split();
+        if (m_keyStart == std::string::npos || !name || name[0] != m_line[m_keyStart])
+            return false;
+        return isKeyAfterFirst(name, index);
+    }
     bool KeyStartsWith(std::string_view text);
     bool KeyEndsWith(std::string_view text);
 
@@ -156,6 +163,8 @@ private:
     // Whether the key, from its start, is name followed by nothing (negative index) or by
     // "_index"; index 0 also accepts name alone. rest is the key after name.
     static bool isIndexSuffix(std::string_view rest, int32_t index);
+    // IsKey for a name whose first character is the key's.
+    bool isKeyAfterFirst(const char* name, int32_t index) const;
     std::string_view value() const { return m_line.substr(m_value); }
     template <typename Number>
     bool writeNumber(std::string_view name, Number value, int32_t index);

@@ -2,6 +2,7 @@
 #include "core/DDataField.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
+#include "core/fields/DFFixedFont.h"
 #include "core/fields/DFMultiLineText.h"
 #include "core/fields/DFTimeStamp.h"
 #include "platform/Exceptions.h"
@@ -450,4 +451,60 @@ TEST(FieldTypes, TruncatedArchiveThrowsAndNeverReadsPast)
     EXPECT_THROW(huge.ReadString(), ArchiveException);
     BinaryArchive marker(std::string("\x02", 1));
     EXPECT_THROW(marker.ReadObjectMarker(), ArchiveException);
+}
+
+// The size part of a font is read as "%ux%u" reads it: the plain form width "x" height,
+// and every other form by the scanner's rules (white space, signs, a missing part keeps
+// the old value, numbers beyond 32 bits wrap).
+TEST(FieldTypes, FontSizeTextReadAsScanned)
+{
+    struct Case {
+        const char* text;
+        uint32_t width;
+        uint32_t height;
+    };
+    // The field starts at 8x8; each case starts from 7x9.
+    const Case cases[] = {
+        {"8x16", 8, 16},
+        {"12x16", 12, 16},
+        {"0032x0032", 32, 32},
+        {"123456789x987654321", 123456789, 987654321},
+        {"16x8,1", 16, 8},
+        {" 6x 8", 6, 8},
+        {"+5x+5", 5, 5},
+        {"-1x8", 4294967295u, 8},
+        {"4294967297x3", 1, 3},
+        {"8X8", 8, 9},
+        {"8x", 8, 9},
+        {"x8", 7, 9},
+        {"", 7, 9},
+        {"Resizable", 7, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DFFixedFont font;
+        font.SetSizeText("7x9");
+        ASSERT_EQ(font.GetWidth(), 7u);
+        font.SetSizeText(c.text);
+        EXPECT_EQ(font.GetWidth(), c.width);
+        EXPECT_EQ(font.GetHeight(), c.height);
+        EXPECT_EQ(font.GetSizeText(), c.text);
+    }
+}
+
+// Names upper-cased in the OEM code page: 7-bit text and text with OEM letters alike.
+TEST(FieldTypes, UpperCaseInTheOemCodePage)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"valve_1", "VALVE_1"},
+        {"PUMP", "PUMP"},
+        {"", ""},
+        {"\x01z~", "\x01Z~"},
+        {"v\x84lve", "V\x8ELVE"},  // a umlaut in code page 850
+    };
+    for (const auto& [text, upper] : cases) {
+        TestString name(text);
+        name.MakeUpperOem();
+        EXPECT_EQ(name.Get(), upper) << text;
+    }
 }

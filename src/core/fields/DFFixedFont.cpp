@@ -16,6 +16,44 @@ constexpr uint32_t kResizableTextId = 21096;
 
 const char* const kSizeNames[] = {"5x5", "6x8", "8x8", "8x16", "12x16", "16x8", "16x16", "32x32"};
 
+// Up to nine decimal digits from position on, so that the number fits without overflow;
+// false when there are none or more.
+bool readPlainNumber(std::string_view text, size_t& position, unsigned& value)
+{
+    constexpr size_t kMaxDigits = 9;
+    const size_t start = position;
+    unsigned number = 0;
+    while (position < text.size() && text[position] >= '0' && text[position] <= '9') {
+        if (position - start == kMaxDigits)
+            return false;
+        number = number * 10 + unsigned(text[position] - '0');
+        ++position;
+    }
+    if (position == start)
+        return false;
+    value = number;
+    return true;
+}
+
+// The usual size text, digits "x" digits, read as "%ux%u" reads it, without the C
+// library's scanner: every object with a font sets one when it is made. False for any
+// other form (white space, a sign, a missing part, a long number), which is left to the
+// scanner and its rules.
+bool readPlainSize(std::string_view text, unsigned& width, unsigned& height)
+{
+    size_t position = 0;
+    unsigned w = 0;
+    unsigned h = 0;
+    if (!readPlainNumber(text, position, w) || position >= text.size() || text[position] != 'x')
+        return false;
+    ++position;
+    if (!readPlainNumber(text, position, h))
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 } // namespace
 
 std::string DFFixedFont::ResizableSizeText()
@@ -60,7 +98,8 @@ bool DFFixedFont::SetSizeText(std::string_view text)
     m_sizeText = text;
     unsigned width = m_width;
     unsigned height = m_height;
-    ScanC(m_sizeText.c_str(), "%ux%u", &width, &height);
+    if (!readPlainSize(m_sizeText, width, height))
+        ScanC(m_sizeText.c_str(), "%ux%u", &width, &height);
     m_width = width;
     m_height = height;
     return true;

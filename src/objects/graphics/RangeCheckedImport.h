@@ -7,7 +7,7 @@
 #include "core/TextArchive.h"
 #include "platform/Numbers.h"
 
-#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace td {
@@ -21,7 +21,7 @@ public:
     {
         if (!this->IsOwnKey(archive, index))
             return false;
-        std::string text;
+        std::string_view text;
         archive.ReadString(text);
         const int32_t number = ParseLong32(text);
         if constexpr (std::is_base_of_v<DInteger, Field>) {
