@@ -18,6 +18,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileReader.h"
 #include "platform/Files.h"
+#include "platform/LargePageHeapScope.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ProgressSink.h"
@@ -455,6 +456,10 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     } catch (const FileException&) {
         return false;
     }
+    // The objects read take about one and a half times the file's length.
+    std::error_code sizeError;
+    const auto length = std::filesystem::file_size(path, sizeError);
+    const LargePageHeapScope heap(sizeError ? 0 : size_t(length + length / 2));
     // The last bytes, for the checks of what the writer leaves at the end of every file.
     bool whole = false;
     const std::optional<std::string> tail = FileReader::ReadTail(path, kTailBytes, whole);

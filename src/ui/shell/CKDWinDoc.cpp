@@ -6,7 +6,6 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "platform/Exceptions.h"
-#include "platform/LargePageHeapScope.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DMain.h"
@@ -207,8 +206,6 @@ bool CKDWinDoc::OnOpenDocument(const std::string& path)
         std::error_code error;
         const auto length = std::filesystem::file_size(path, error);
         progress.SetRange(error ? 0 : int64_t(length));
-        // The objects read take about one and a half times the file's length.
-        const LargePageHeapScope heap(error ? 0 : size_t(length + length / 2));
         if (project->CreateParts(0) && main->AddTail(project.get())) {
             m_project = project.release();
             read = ReadProjectFile(*m_project, path);
