@@ -1,18 +1,20 @@
-# Entry points: `make test` (sanitized build, every test), `make bench` (optimised
-# benchmarks), `make fuzz` (clang and libFuzzer with the sanitizers, each fuzz target for
-# FUZZ_SECONDS), `make run` (optimised designer, started at once).
+# Entry points: `make test` (sanitized build, every test; `make test-build` only builds),
+# `make bench` (optimised benchmarks), `make fuzz` (clang and libFuzzer with the sanitizers,
+# each fuzz target for FUZZ_SECONDS), `make run` (optimised designer, started at once).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: test bench fuzz run setup clean
+.PHONY: test test-build bench fuzz run setup clean
 
 setup:
 	@tools/setup.sh
 
-test: setup
+test: test-build
+	@tools/run-tests.sh build/test
+
+test-build: setup
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTD_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
-	@tools/run-tests.sh build/test
 
 bench: setup
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTD_SANITIZE=OFF -DTD_BENCH=ON

@@ -60,7 +60,7 @@ std::string testNameOf(const ::testing::TestParamInfo<CorpusInput>& info)
 
 // A target sets the process up as libFuzzer would for it alone (registries, stand-in
 // factories, loaded plug-ins), so each target's inputs need a process of their own; ctest
-// runs every test in one.
+// runs each target's inputs in one.
 const FuzzTarget* initializedTarget = nullptr;
 
 class CorpusReplay : public ::testing::TestWithParam<CorpusInput> {

@@ -1,0 +1,1 @@
+// The translation unit that compiles the test programs' precompiled header; it has no code.
