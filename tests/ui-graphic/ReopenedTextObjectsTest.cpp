@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrDigText.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "support/BlockObjects.h"
 #include "support/SheetUser.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/graphic/GridSettings.h"
@@ -75,15 +76,6 @@ protected:
         });
         QTest::mouseClick(&view, Qt::LeftButton, {}, At(view, x, y));
     }
-    static std::vector<DGrObject*> Objects(const CViewGraph& view)
-    {
-        std::vector<DGrObject*> objects;
-        DContainer::Position at;
-        for (DBase* child = view.GetGraphicBlock()->GetFirst(at); child; child = view.GetGraphicBlock()->GetNext(at))
-            if (auto* object = dynamic_cast<DGrObject*>(child))
-                objects.push_back(object);
-        return objects;
-    }
     // The block as the window shows it, without selection handles.
     static QImage Picture(CViewGraph& view)
     {
@@ -105,7 +97,7 @@ TEST_F(ReopenedTextObjects, FontsFieldsAndPixelsStayTheSameAfterSaveAndReopen)
         ASSERT_NE(document, nullptr);
         CViewGraph* view = OpenEditor(model.block);
         ASSERT_NE(view, nullptr);
-        const size_t before = Objects(*view).size();
+        const size_t before = ObjectsOf(*view->GetGraphicBlock()).size();
 
         // A static text typed on the screen, an analog numeric and a digital text.
         view->OnCommand(30035);
@@ -114,7 +106,7 @@ TEST_F(ReopenedTextObjects, FontsFieldsAndPixelsStayTheSameAfterSaveAndReopen)
         QTest::keyClick(view, Qt::Key_Return);
         PlaceWithSheet(*view, 30039, 10, 40);
         PlaceWithSheet(*view, 30036, 10, 70);
-        const std::vector<DGrObject*> placed = Objects(*view);
+        const std::vector<DGrObject*> placed = ObjectsOf(*view->GetGraphicBlock());
         ASSERT_EQ(placed.size(), before + 3);
         ASSERT_NE(dynamic_cast<DGrDigText*>(placed[0]), nullptr);
         ASSERT_NE(dynamic_cast<DGrAnaNumeric*>(placed[1]), nullptr);
@@ -136,7 +128,7 @@ TEST_F(ReopenedTextObjects, FontsFieldsAndPixelsStayTheSameAfterSaveAndReopen)
         ASSERT_NE(document, nullptr);
         view = OpenEditor(model.block);
         ASSERT_NE(view, nullptr);
-        const std::vector<DGrObject*> reopened = Objects(*view);
+        const std::vector<DGrObject*> reopened = ObjectsOf(*view->GetGraphicBlock());
         ASSERT_EQ(reopened.size(), before + 3);
         for (size_t n = 0; n < 3; ++n) {
             SCOPED_TRACE(reopened[n]->GetKeyword());
