@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-qpa-plugins fonts-dejavu-core
   unifont console-data zlib1g-dev python3-fonttools
-  locales
+  locales poppler-utils
 )
 
 as_root() {

@@ -146,9 +146,10 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
             const std::string_view cell = std::string_view(pending).substr(begin, tab == std::string::npos ? std::string::npos : tab - begin);
             const bool inColumn = column < stops.size();
             const int32_t limit = inColumn ? stops[column] : right;
-            // The longest prefix that ends before the limit (widths grow with the prefix).
+            // The longest prefix that ends before the limit (widths grow with the prefix); an
+            // empty column, as after a last TAB at the edge, has nothing to cut.
             size_t keep = cell.size();
-            if (x + width(cell) >= limit) {
+            if (!cell.empty() && x + width(cell) >= limit) {
                 size_t low = 0, high = cell.size() - 1;
                 while (low < high) {
                     const size_t middle = (low + high + 1) / 2;

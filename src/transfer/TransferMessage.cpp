@@ -1074,6 +1074,8 @@ int32_t TransferMessage::OpenTCP(const std::string& host, uint32_t dataPort, uin
     if (tcp->Open(host, dataPort, controlPort, login, user, password))
         return 0;
     m_channelError = CTCPTransfer::GetErrorText(tcp->GetError());
+    // The channel left "Connecting" or "Logging in": the status tells that it failed.
+    status = TransferStatus::PortFailed;
     return tcp->GetError();
 }
 

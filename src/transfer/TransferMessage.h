@@ -261,7 +261,7 @@ public:
     int64_t OpenFile(const std::filesystem::path& path);
     // Opens the TCP/IP channel to the terminal's data port, with login the control port
     // first (see CTCPTransfer). 0 on success, else the channel's error code
-    // (CTCPTransfer::GetErrorText gives its words, GetChannelErrorText too).
+    // (CTCPTransfer::GetErrorText gives its words, GetChannelErrorText too) with status 40.
     int32_t OpenTCP(const std::string& host, uint32_t dataPort, uint32_t controlPort, bool login,
                     const std::string& user, const std::string& password);
     // Ends a TCP/IP session (switching the terminal back into run mode when it logged in);

@@ -140,6 +140,24 @@ TEST(PrintLayout, WrapModesKeepTextInItsColumn)
               (std::vector<std::string> {"abc", "def", "ghi", "jkl"}));
 }
 
+TEST(PrintLayout, AnEmptyColumnAtTheRightEdgeEndsTheLine)
+{
+    const auto width = [](std::string_view text) { return int32_t(text.size()) * 5; };
+    // The label fills the room to the edge; the empty column after its TAB has nothing
+    // that fits or needs cutting, in every mode.
+    for (int32_t mode : {1, 2})
+        EXPECT_EQ(WrapText(width, 0, "Name\t", {}, 25, mode), (std::vector<std::string> {"Name\t"})) << mode;
+    EXPECT_EQ(WrapText(width, 0, "id\tName\t", {15}, 40, 2), (std::vector<std::string> {"id\tName\t"}));
+    // Through the layout: a label with an empty value and no tab stop left (body from
+    // x 20, 25 units wide).
+    RecordingDevice device;
+    PrintLayout layout(device, {1, 0, 0, 45, 1400}, false, 240);
+    layout.SetCountingPass(false);
+    layout.SetOutputPage(1);
+    EXPECT_TRUE(layout.PrintLabelValueMode("Name", "", 2));
+    EXPECT_EQ(device.texts, (std::vector<RecordingDevice::Text> {{20, 0, "Name\t"}}));
+}
+
 TEST(PrintLayout, TextsLongerThanAnyBufferWrapWhole)
 {
     const auto width = [](std::string_view text) { return int32_t(text.size()); };

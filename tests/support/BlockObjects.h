@@ -1,6 +1,6 @@
 #pragma once
 // Building a graphic block object by object in the preview tests: an object added at its
-// rectangle, and the scale of a scaled object.
+// rectangle, and the scale of a scaled object; and the objects a block holds.
 
 #include "objects/blocks/DGraphicBlock.h"
 
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace td::test {
 
@@ -30,6 +31,17 @@ void SetScale(Object& object, double maximum, double tic, double division, int32
     object.scaleTic.SetValue(tic);
     object.scaleDiv.SetValue(division);
     object.frame.SetValue(frame);
+}
+
+// The block's graphic objects from the front to the back.
+inline std::vector<DGrObject*> ObjectsOf(DGraphicBlock& block)
+{
+    std::vector<DGrObject*> objects;
+    DContainer::Position at;
+    for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at))
+        if (auto* object = dynamic_cast<DGrObject*>(child))
+            objects.push_back(object);
+    return objects;
 }
 
 } // namespace td::test

@@ -182,5 +182,26 @@ TEST_F(GraphicViewEditing, TextTypedOnTheScreenBecomesAStaticText)
     EXPECT_TRUE(document->IsModified());
 }
 
+TEST_F(GraphicViewEditing, TypedBlanksStayInTheTextAndEscapeEndsTheEntry)
+{
+    const size_t before = Objects().size();
+    view->OnCommand(30035);
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(50, 150));
+    ASSERT_TRUE(view->GetEditor().IsEnteringText());
+    QTest::keyClicks(view, "Pump speed");
+    QTest::keyClick(view, Qt::Key_Space);
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(view->GetEditor().IsEnteringText());
+    ASSERT_EQ(Objects().size(), before + 1);
+    auto* text = dynamic_cast<DGrStaticText*>(Objects().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text.GetCurrentText(), "Pump speed ");
+    // The entry ended as Enter ends it: the next click selects instead of typing.
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(300, 10));
+    EXPECT_FALSE(view->GetEditor().IsEnteringText());
+    EXPECT_EQ(Objects().size(), before + 1);
+    EXPECT_TRUE(document->IsModified());
+}
+
 } // namespace
 } // namespace td::test

@@ -48,6 +48,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +75,21 @@ void clickBox(QWidget* widget)
 {
     auto* button = static_cast<QAbstractButton*>(widget);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// A loopback port that was bound a moment ago and now refuses connections; 0 when none.
+uint32_t refusedLoopbackPort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    if (probe >= 0)
+        close(probe);
+    return bound ? ntohs(address.sin_port) : 0;
 }
 
 class TransferDialogTest : public ShellTest {
@@ -590,6 +610,45 @@ TEST_F(ComParamTest, BadEntriesAreRefusedAndCancelChangesNothing)
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(port.IsEqualTo(before));
     EXPECT_EQ(port.GetProtocol(), DKDPort::ProtocolModem);
+}
+
+TEST_F(TransferDialogTest, ARefusedTCPIPConnectionShowsTheFailureAndLeavesTheDialogIdle)
+{
+    DProject& project = useModel("TAVIRO70_420");
+    GetMain()->GetTransferPort().SetProtocol(DKDPort::ProtocolTCPIP);
+    const uint32_t refused = refusedLoopbackPort();
+    ASSERT_NE(refused, 0u);
+    project.tcpipAddress.SetText("127.0.0.1");
+    project.tcpipTransferPort.SetValue(refused);
+    project.tcpipMacCtrlPort.SetValue(refused);
+    project.userId.SetText("operator");
+    auto dialog = std::make_unique<CDiaTransfer>(true, *GetMain());
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::qWait(300);
+    ASSERT_TRUE(dialog->isVisible());
+
+    // The user takes two seconds over the login; that time is no part of the transfer.
+    bool loggedIn = false;
+    WhenModal([&](QWidget* login) {
+        loggedIn = dynamic_cast<CDiaTCPIPTransfer*>(login) != nullptr;
+        EXPECT_TRUE(dialog->windowTitle().startsWith("Sending"));
+        QTest::qWait(2100);
+        QTest::keyClick(login, Qt::Key_Return);
+    });
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    ASSERT_TRUE(loggedIn);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Unable to connect to terminal");
+    EXPECT_EQ(m_prompt.Asked()[0].caption, "Error");
+    EXPECT_EQ(dialog->Session()->Message().status, TransferStatus::PortFailed);
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Failed to open port");
+    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+    const QString elapsed = textOf(dialog->Item(CDiaTransfer::kElapsed));
+    EXPECT_TRUE(elapsed == "00:00" || elapsed == "00:01") << elapsed.toStdString();
+    EXPECT_FALSE(IsTransferRunning());
+    EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
+    EXPECT_TRUE(dialog->Item(CDiaTransfer::kExit)->isEnabled());
 }
 
 // --- the TCP/IP login -------------------------------------------------------------------------

@@ -103,7 +103,7 @@ std::vector<const DBase*> projectLoggers()
 
 EnumArray& DGrTrend::ScaleSide::GetEnumArray() const
 {
-    return g_scales;
+    return g_scales.LoadTexts();
 }
 
 bool DGrTrend::CurveSignal::IsDatatypeSupported(uint32_t datatype) const

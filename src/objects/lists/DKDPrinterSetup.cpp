@@ -26,9 +26,9 @@ EnumArray g_locationTable(g_locationRows, static_cast<int>(std::size(g_locationR
 
 } // namespace
 
-EnumArray& DKDPrinterSetup::HeaderSizeField::GetEnumArray() const { return g_sizeTable; }
+EnumArray& DKDPrinterSetup::HeaderSizeField::GetEnumArray() const { return g_sizeTable.LoadTexts(); }
 int DKDPrinterSetup::HeaderSizeField::GetEnumCount() const { return g_sizeTable.GetCount(); }
-EnumArray& DKDPrinterSetup::HeaderLocationField::GetEnumArray() const { return g_locationTable; }
+EnumArray& DKDPrinterSetup::HeaderLocationField::GetEnumArray() const { return g_locationTable.LoadTexts(); }
 int DKDPrinterSetup::HeaderLocationField::GetEnumCount() const { return g_locationTable.GetCount(); }
 
 DKDPrinterSetup::DKDPrinterSetup()

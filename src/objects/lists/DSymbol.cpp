@@ -135,7 +135,7 @@ bool DSymbol::NameField::Import(TextArchive& archive, int32_t index)
     return true;
 }
 
-EnumArray& DSymbol::SourceField::GetEnumArray() const { return g_sourceTable; }
+EnumArray& DSymbol::SourceField::GetEnumArray() const { return g_sourceTable.LoadTexts(); }
 int DSymbol::SourceField::GetEnumCount() const { return g_sourceTable.GetCount(); }
 
 bool DSymbol::MaskColorField::IsSupported() const
@@ -175,7 +175,7 @@ bool DSymbol::NbrOfColorsField::IsSupported() const
     return converter && converter->IsNbrOfColorsSupported();
 }
 
-EnumArray& DSymbol::NbrOfColorsField::GetEnumArray() const { return g_colorTable; }
+EnumArray& DSymbol::NbrOfColorsField::GetEnumArray() const { return g_colorTable.LoadTexts(); }
 int DSymbol::NbrOfColorsField::GetEnumCount() const { return g_colorTable.GetCount(); }
 
 bool DSymbol::NbrOfColorsField::IsValueAllowed(int32_t candidateValue) const

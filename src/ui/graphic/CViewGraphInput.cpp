@@ -146,7 +146,12 @@ void CViewGraph::keyPressEvent(QKeyEvent* event)
     const int32_t step = ctrl || !shift ? kPointerStep : 1;
     switch (key) {
     case Qt::Key_Space:
-        if (!entering && !(editor.IsButtonDown() && (ctrl || !editor.IsPolyLineActive())))
+        // While a text is typed the blank is a character of it.
+        if (entering) {
+            typeCharacters(event->text());
+            break;
+        }
+        if (!(editor.IsButtonDown() && (ctrl || !editor.IsPolyLineActive())))
             pressAt(mapFromGlobal(QCursor::pos()));
         return;
     case Qt::Key_Home:
@@ -185,7 +190,11 @@ void CViewGraph::keyPressEvent(QKeyEvent* event)
         if (!ctrl)
             withContext([&] { editor.OnEnter(); });
         break;
-    case Qt::Key_Escape: break;
+    case Qt::Key_Escape:
+        // Escape leaves a text entry as Enter does; otherwise it does nothing.
+        if (entering && !ctrl)
+            withContext([&] { editor.OnEnter(); });
+        break;
     case Qt::Key_Insert:
         if (!ctrl && entering)
             withContext([&] { editor.ToggleOverwrite(); });

@@ -158,6 +158,12 @@ std::string shownVersion(std::string version)
     return version;
 }
 
+// The title while no command runs.
+QString idleTitle(bool projectMode)
+{
+    return projectMode ? "Project Transfer" : "Language Transfer";
+}
+
 } // namespace
 
 CDiaTransfer::CDiaTransfer(bool projectMode, DMain& main, QWidget* parent)
@@ -346,7 +352,7 @@ bool CDiaTransfer::DoDataExchange(bool save)
 
 bool CDiaTransfer::OnInitDialog()
 {
-    setWindowTitle(m_projectMode ? "Project Transfer" : "Language Transfer");
+    setWindowTitle(idleTitle(m_projectMode));
     CDiaGeneral::OnInitDialog();
     if (!m_session || !m_session->Start()) {
         if (m_session)
@@ -585,6 +591,9 @@ void CDiaTransfer::CommandEnded(bool sound)
 {
     SetTransferRunning(false);
     m_busy = false;
+    // A channel that did not open transferred nothing: the dialog is idle again.
+    if (m_session && m_session->Message().status == TransferStatus::PortFailed)
+        setWindowTitle(idleTitle(m_projectMode));
     UpdateControls();
     if (sound)
         QApplication::beep();
@@ -607,7 +616,11 @@ void CDiaTransfer::ShowStatusText(const std::string& text)
 bool CDiaTransfer::AskLogin(const std::string& caption, bool checkRights, std::string& password)
 {
     CDiaTCPIPTransfer login(m_project, caption + " " + documentTitle(), &password, checkRights, this);
-    return login.exec() == QDialog::Accepted;
+    if (login.exec() != QDialog::Accepted)
+        return false;
+    // The time in the login is no part of the transfer.
+    m_start = QTime::currentTime();
+    return true;
 }
 
 void CDiaTransfer::RefreshViews()
