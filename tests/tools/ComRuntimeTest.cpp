@@ -113,16 +113,12 @@ TEST_F(ComponentRegistryTest, ModuleServesItsTwoClassesAndCountsItsObjects)
 
     EXPECT_EQ(canUnloadNow(), S_OK);
     {
+        // A bag whose property took a node from its pool.
         ComPtr<IJQSatchel> bag = newBag();
         ComPtr<IPropertyBag> properties;
         bag->QueryInterface(IID_IPropertyBag, properties.PutVoid());
         const VARIANT value = VARIANT::I4(1);
-        properties->Write(u"A", &value);
-        properties.Reset();
-        bag->Clear();
-        properties = nullptr;
-        bag->QueryInterface(IID_IPropertyBag, properties.PutVoid());
-        properties->Write(u"A", &value);
+        ASSERT_EQ(properties->Write(u"A", &value), S_OK);
         properties.Reset();
         EXPECT_EQ(canUnloadNow(), S_FALSE);
     }

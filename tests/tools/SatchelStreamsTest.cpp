@@ -144,8 +144,11 @@ TEST_F(SatchelStreamsTest, LineReaderEndsEachLineInOneLineFeed)
         }
         EXPECT_EQ(reader.ReadString(line, 30000), E_FAIL);
     }
+    // A line longer than asked for fails.
     auto stream = newText("12345\n");
-    EXPECT_EQ(satchel::CBufferedStream(stream.Get()).ReadString(*std::make_unique<std::string>(), 4), E_FAIL);
+    satchel::CBufferedStream reader(stream.Get());
+    std::string line;
+    EXPECT_EQ(reader.ReadString(line, 4), E_FAIL);
 }
 
 TEST_F(SatchelStreamsTest, LineReaderGivesBackWhatItReadAhead)

@@ -3,8 +3,6 @@
 
 #include "SatchelEnvironment.h"
 
-#include <sys/stat.h>
-
 using namespace td;
 using namespace td::fixture;
 using namespace td::testing;
@@ -196,6 +194,9 @@ TEST_F(SatchelTest, ClassesAreCreatedThroughProgIdAndRunTimeClass)
               std::string::npos);
     EXPECT_NE(text.find("Attribute_RunCLSID = \"" + kBag2 + "\""), std::string::npos) << text;
     EXPECT_NE(text.find("Attribute_RunProgID = \"Fixture.Bag2.1\""), std::string::npos) << text;
+
+    // Without an object, the object of the text is created, loaded and let go.
+    EXPECT_EQ(newBag()->LoadObjectFromStream(newText(text).Get(), nullptr), S_OK);
 
     for (const int runOnly : {0, 1}) {
         auto bag = newBag();

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 namespace td::satchel {
 
@@ -92,6 +91,8 @@ HRESULT CJQFileStream::Open(const std::u16string& fileName, int32_t access, int3
         return E_FAIL;
     const bool reading = access & GENERIC_READ;
     const bool writing = access & GENERIC_WRITE;
+    if (creation == jqFileTruncateExisting && !writing)
+        return E_FAIL;  // truncating needs the right to write
     const int mode = reading && writing ? O_RDWR : writing ? O_WRONLY : O_RDONLY;
     m_fd = ::open(WideToUtf8(m_fileName).c_str(), mode | disposition | O_CLOEXEC, 0666);
     return m_fd >= 0 ? S_OK : E_FAIL;

@@ -298,6 +298,9 @@ HRESULT CJQSatchel::saveToFile(const std::u16string& fileName, bool shift, IUnkn
     file->Close();
     const fs::path written(WideToUtf8(temporary));
     if (SUCCEEDED(hr)) {
+        // The new file keeps the access rights of the one it replaces.
+        if (exists)
+            fs::permissions(written, fs::status(target, error).permissions(), error);
         fs::rename(written, target, error);
         if (error)
             hr = E_FAIL;
