@@ -78,8 +78,9 @@ TEST_F(SatchelStreamsTest, FileStreamOpensWithTheFiveDispositions)
         streamOf(stream.Get())->Write("new", 3, nullptr);
         stream->Close();
         EXPECT_EQ(fs::exists(file), c.after != nullptr);
-        if (c.after)
+        if (c.after) {
             EXPECT_EQ(fileText(file), c.after) << c.flag << c.exists;
+        }
     }
 }
 

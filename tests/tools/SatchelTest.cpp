@@ -336,8 +336,9 @@ TEST_F(SatchelTest, FilesKeepABackupAndNeverAHalfWrittenFile)
         object->Properties()[0].value = VARIANT::I4(i);
         ASSERT_EQ(bag->SaveObjectToFile(name, object.Get(), u"Obj"), S_OK) << i;
         EXPECT_NE(fileText(file).find("N = " + std::to_string(i) + " "), std::string::npos) << i;
-        if (i > 1)
+        if (i > 1) {
             EXPECT_NE(fileText(m_dir / "a.b" / "x.~bag").find("N = " + std::to_string(i - 1) + " "), std::string::npos);
+        }
     }
     EXPECT_NE(fileText(file).find("        Blob2\r\n"), std::string::npos);
     EXPECT_EQ(fileText(m_dir / "a.b" / "x.bags"), "separate stream bytes");
