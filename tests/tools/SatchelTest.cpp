@@ -172,8 +172,20 @@ TEST_F(SatchelTest, NestedObjectsBlobsAndTheirCreation)
     EXPECT_EQ(readStream->Bytes(), stream->Bytes());
     EXPECT_EQ(loaded->Properties()[2].value.vt, VT_I4);  // the text's 0 is a whole number
 
-    // Only the top level: the nested objects are created and loaded from empty bags.
+    // An object loads itself from the first property of its name, found without regard to case.
     auto bag = newBag();
+    ASSERT_EQ(bag->ReadFromStream(newText(text).Get()), S_OK);
+    ComPtr<IPropertyBag2> properties;
+    bag->QueryInterface(IID_IPropertyBag2, properties.PutVoid());
+    auto given = newFixture(CLSID_FixtureBag2);
+    EXPECT_EQ(properties->LoadObject(u"middle", 0, given.Get(), nullptr), S_OK);
+    ASSERT_EQ(given->Properties().size(), 1u);
+    EXPECT_EQ(given->Properties()[0].name, u"Inner");
+    EXPECT_EQ(properties->LoadObject(u"missing", 0, given.Get(), nullptr), S_OK);
+    EXPECT_EQ(properties->LoadObject(u"middle", 0, nullptr, nullptr), E_POINTER);
+
+    // Only the top level: the nested objects are created and loaded from empty bags.
+    bag = newBag();
     bag->put_ReadTopLevelOnly(1);
     auto shallow = newFixture(CLSID_FixtureBag2);
     ASSERT_EQ(bag->LoadObjectFromStream(newText(text).Get(), shallow.Get()), S_OK);
