@@ -26,19 +26,9 @@ class SatchelEnvironment : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("satchel-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
+        m_dir = folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::copy_file(registeredOnce(), m_dir / "registry.ini");
         m_registry = std::make_unique<ComponentRegistry::Scope>(m_dir / "registry.ini");
-        for (const std::string& library : {kSatchelLibrary, std::string(TD_SATCHEL_FIXTURES)}) {
-            DynamicLibrary module(library);
-            ASSERT_TRUE(module.IsLoaded()) << library;
-            const auto registerServer = reinterpret_cast<DllRegisterServerFunction>(module.Symbol(kDllRegisterServerName));
-            ASSERT_NE(registerServer, nullptr);
-            ASSERT_EQ(registerServer(), S_OK);
-        }
     }
     void TearDown() override
     {
@@ -46,6 +36,43 @@ protected:
         std::error_code ignored;
         std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(m_dir, ignored);
+    }
+
+    // A fresh folder beside the others of this run (library paths in a registry are relative
+    // to its folder, so every copy of the registry sits at the same depth).
+    static std::filesystem::path folder(const std::string& name)
+    {
+        const auto dir = std::filesystem::temp_directory_path() / ("satchel-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+    // A registry file in which both libraries registered themselves through their own
+    // DllRegisterServer, made once a run; each test works on a copy of it.
+    static std::filesystem::path registeredOnce()
+    {
+        struct Registered {
+            std::filesystem::path file = folder("registry") / "registry.ini";
+            Registered()
+            {
+                ComponentRegistry::Scope scope(file);
+                for (const std::string& library : {kSatchelLibrary, std::string(TD_SATCHEL_FIXTURES)}) {
+                    DynamicLibrary module(library);
+                    const auto registerServer = module.IsLoaded() ? reinterpret_cast<DllRegisterServerFunction>(
+                                                                        module.Symbol(kDllRegisterServerName))
+                                                                  : nullptr;
+                    EXPECT_TRUE(registerServer && registerServer() == S_OK) << library;
+                }
+            }
+            ~Registered()
+            {
+                std::error_code ignored;
+                std::filesystem::remove_all(file.parent_path(), ignored);
+            }
+        };
+        static const Registered registered;
+        return registered.file;
     }
 
     template <class T>
