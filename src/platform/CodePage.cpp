@@ -199,4 +199,35 @@ std::string WideToAnsi(std::u16string_view text)
     return out;
 }
 
+std::string WideToUtf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[++i]) - 0xDC00));
+        } else {
+            appendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+        }
+    }
+    return out;
+}
+
+std::u16string Utf8ToWide(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (char32_t cp : decodeUtf8(text)) {
+        if (cp >= 0x10000 && cp <= 0x10FFFF) {
+            out += char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            out += char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            out += cp > 0xFFFF || (cp >= 0xD800 && cp <= 0xDFFF) ? u'\xFFFD' : char16_t(cp);
+        }
+    }
+    return out;
+}
+
 } // namespace td

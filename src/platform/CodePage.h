@@ -26,4 +26,9 @@ std::u16string AnsiToWide(std::string_view ansi);
 // A surrogate pair is one character the code page cannot hold: one '?'.
 std::string WideToAnsi(std::u16string_view wide);
 
+// UTF-16 and UTF-8 (file names of the components' wide interfaces). Malformed input gives
+// U+FFFD for each bad unit.
+std::string WideToUtf8(std::u16string_view wide);
+std::u16string Utf8ToWide(std::string_view utf8);
+
 } // namespace td

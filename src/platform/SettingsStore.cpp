@@ -173,6 +173,15 @@ std::vector<std::string> SettingsStore::GetValueNames(const std::string& section
     return names;
 }
 
+std::vector<std::string> SettingsStore::GetSectionNames() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> names;
+    for (const Section& s : m_sections)
+        names.push_back(s.name);
+    return names;
+}
+
 bool SettingsStore::WriteProfileString(const std::string& section, const std::string& name,
                                        const std::string& value)
 {
@@ -207,6 +216,13 @@ bool SettingsStore::DeleteValue(const std::string& section, const std::string& n
             continue;
         std::erase_if(s.values, [&](const Value& v) { return EqualsNoCase(v.name, name); });
     }
+    return save();
+}
+
+bool SettingsStore::DeleteSection(const std::string& section)
+{
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_sections, [&](const Section& s) { return EqualsNoCase(s.name, section); });
     return save();
 }
 

@@ -31,12 +31,16 @@ public:
     bool HasValue(const std::string& section, const std::string& name) const;
     // The names of a section's values in file order (empty for a missing section).
     std::vector<std::string> GetValueNames(const std::string& section) const;
+    // The names of the sections in file order.
+    std::vector<std::string> GetSectionNames() const;
 
     // False when the file could not be saved; the value is kept in memory either way.
     bool WriteProfileString(const std::string& section, const std::string& name,
                             const std::string& value);
     bool WriteProfileInt(const std::string& section, const std::string& name, int32_t value);
     bool DeleteValue(const std::string& section, const std::string& name);
+    // Removes the section with all its values.
+    bool DeleteSection(const std::string& section);
 
     // Reloads from the file; a missing file gives an empty store.
     void Reload();

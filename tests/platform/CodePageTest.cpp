@@ -50,3 +50,12 @@ TEST(StringTable, UnknownIdsGiveEmptyTextsAndBuffersStayTerminated)
     EXPECT_STREQ(small, "Entry");
     EXPECT_EQ(LoadResText(17400, small, 0), 0u);
 }
+
+TEST(CodePage, WideAndUtf8ConvertWithSurrogatePairs)
+{
+    const std::u16string wide = u"a\u00e9\u20ac\U0001F600";
+    EXPECT_EQ(WideToUtf8(wide), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf8ToWide(WideToUtf8(wide)), wide);
+    EXPECT_EQ(WideToUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
+    EXPECT_EQ(Utf8ToWide("\xFF"), std::u16string(1, char16_t(0xFFFD)));
+}

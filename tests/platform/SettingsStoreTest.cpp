@@ -85,3 +85,20 @@ TEST(Files, AFailedSaveKeepsTheOldFile)
                             std::filesystem::directory_iterator()),
               2);
 }
+
+TEST(SettingsStore, SectionsAreListedAndDeletedWithAllTheirValues)
+{
+    test::TempDir dir;
+    const auto file = dir / "registry.ini";
+    {
+        SettingsStore store(file);
+        store.WriteProfileString("CLSID\\{A}", "@", "Class");
+        store.WriteProfileString("CLSID\\{A}\\InprocServer32", "@", "lib.so");
+        store.WriteProfileString("Other", "x", "1");
+        EXPECT_EQ(store.GetSectionNames(), (std::vector<std::string>{"CLSID\\{A}", "CLSID\\{A}\\InprocServer32", "Other"}));
+        EXPECT_TRUE(store.DeleteSection("clsid\\{a}"));
+    }
+    SettingsStore store(file);
+    EXPECT_EQ(store.GetSectionNames(), (std::vector<std::string>{"CLSID\\{A}\\InprocServer32", "Other"}));
+    EXPECT_FALSE(store.HasValue("CLSID\\{A}", "@"));
+}

@@ -1,0 +1,354 @@
+// JQSatchel's text: writing a node tree as indented lines and reading it back.
+
+#include "CJQSatchel.h"
+
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/TextCompare.h"
+
+namespace td::satchel {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+size_t skipBlanks(const std::string& text, size_t at)
+{
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    return at;
+}
+
+// A run of characters up to white space; a token that starts with a quote runs to its
+// closing quote, and a backslash carries the next character with it.
+std::string GetNextToken(const std::string& line, size_t& at)
+{
+    at = skipBlanks(line, at);
+    const size_t start = at;
+    bool quoted = at < line.size() && line[at] == '"';
+    if (quoted)
+        ++at;
+    while (at < line.size()) {
+        const char c = line[at];
+        if (c == '\\' && at + 1 < line.size()) {
+            at += 2;
+            continue;
+        }
+        ++at;
+        if (quoted ? c == '"' : isBlank(c)) {
+            if (!quoted)
+                --at;
+            break;
+        }
+    }
+    return line.substr(start, at - start);
+}
+
+// A start or end line holds its word and neither a quote nor an equals sign.
+bool FindDelimiter(const std::string& line, const char* word)
+{
+    return line.find(word) != std::string::npos && line.find('"') == std::string::npos &&
+           line.find('=') == std::string::npos;
+}
+
+bool isUpperHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+std::string ToHex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char byte : bytes) {
+        text += digits[static_cast<unsigned char>(byte) >> 4];
+        text += digits[static_cast<unsigned char>(byte) & 15];
+    }
+    return text;
+}
+
+std::string nameOrNull(const std::string& text) { return text.empty() ? "(null)" : text; }
+
+} // namespace
+
+// One line of the text as the reader understands it.
+struct CJQSatchel::ParsedLine {
+    int blobKind = 0;
+    std::u16string name;
+    CLSID clsid;
+    std::u16string progId;
+    VARIANT value;
+};
+
+// --- Writing ----------------------------------------------------------------------------
+
+// The indentation, then the text with every LF turned into CR LF.
+HRESULT CJQSatchel::writeLine(IStream* stream, int level, const std::string& text)
+{
+    std::string out(static_cast<size_t>(level) * 4, ' ');
+    for (const char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return stream->Write(out.data(), static_cast<uint32_t>(out.size()), nullptr);
+}
+
+HRESULT CJQSatchel::WriteToStreamHelper(IStream* stream, bool top, int level)
+{
+    if (!top && !m_value.IsObject())
+        return WriteDataValue(stream, level);
+    const std::string fields = StringFromCLSID(m_description.clsid) + " " + nameOrNull(WideToAnsi(m_progId)) + " " +
+                               nameOrNull(m_name) + "\n";
+    HRESULT hr = writeLine(stream, level, (top ? "Begin " : "BeginProperty ") + fields);
+    if (FAILED(hr))
+        return hr;
+    if (m_hasStreamData)
+        hr = WriteStreamedData(stream, level + 1);
+    else if (m_blobKind == 2)
+        hr = writeLine(stream, level + 1, "Blob2\n");
+    for (size_t i = 0; SUCCEEDED(hr) && i < m_children.size(); ++i)
+        hr = m_children[i]->WriteToStreamHelper(stream, false, level + 1);
+    if (FAILED(hr))
+        return hr;
+    return writeLine(stream, level, top ? "End\n" : "EndProperty\n");
+}
+
+HRESULT CJQSatchel::WriteDataValue(IStream* stream, int level)
+{
+    if ((m_value.vt & VT_ARRAY) || m_value.vt == VT_RECORD)
+        return E_NOTIMPL;
+    if (m_value.vt == VT_BSTR)
+        return WriteStringValue(stream, level);
+    VARIANT text;
+    if (const HRESULT hr = VariantChangeType(text, m_value, VT_BSTR); FAILED(hr))
+        return hr;
+    std::string value = WideToAnsi(text.text);
+    if (m_value.vt == VT_R4 || m_value.vt == VT_R8 || m_value.vt == VT_CY || m_value.vt == VT_DECIMAL)
+        if (const size_t comma = value.find(','); comma != std::string::npos)
+            value[comma] = '.';
+    const char* comment = m_value.vt != VT_BOOL ? "" : m_value.integer ? "' True" : "' False";
+    return writeLine(stream, level, m_name + " = " + value + " " + comment + "\n");
+}
+
+// name = "segment", further segments on lines of their own with their quote under the
+// first one; a quote or backslash in the text gets a backslash before it.
+HRESULT CJQSatchel::WriteStringValue(IStream* stream, int level)
+{
+    const std::string text = WideToAnsi(m_value.text);
+    const std::string continuation(static_cast<size_t>(level) * 4 + m_name.size() + 3, ' ');
+    std::string out = m_name + " = ";
+    size_t i = 0;
+    for (;;) {
+        out += '"';
+        for (; i < text.size() && text[i] != '\r' && text[i] != '\n'; ++i) {
+            if (text[i] == '"' || text[i] == '\\')
+                out += '\\';
+            out += text[i];
+        }
+        out += "\"\n";
+        if (i == text.size())
+            break;
+        i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+        out += continuation;
+    }
+    return writeLine(stream, level, out);
+}
+
+HRESULT CJQSatchel::WriteStreamedData(IStream* stream, int level)
+{
+    HRESULT hr = writeLine(stream, level, "BeginBlob\n");
+    for (size_t at = 0; SUCCEEDED(hr) && at < m_streamData.size(); at += 100)
+        hr = writeLine(stream, level + 1, ToHex(m_streamData.substr(at, 100)) + "\n");
+    return FAILED(hr) ? hr : writeLine(stream, level, "EndBlob\n");
+}
+
+// --- Reading ----------------------------------------------------------------------------
+
+HRESULT CJQSatchel::ReadFromStreamHelper(CBufferedStream& reader, bool top, int depth)
+{
+    if (depth > kMaxDepth)
+        return E_FAIL;
+    std::string line;
+    HRESULT hr;
+    if (top) {
+        do {
+            if (hr = reader.ReadString(line, kMaxLine); FAILED(hr))
+                return hr;
+        } while (!FindDelimiter(line, "Begin"));
+        ParsedLine start;
+        if (hr = ReadDataValue(line, start); FAILED(hr))
+            return hr;
+        m_description.clsid = start.clsid;
+        m_progId = start.progId;
+        setName(start.name);
+        m_value = VARIANT::Unknown(nullptr);
+    }
+    // Continuation lines of the last string, appended to it before the next property.
+    std::string kept;
+    const auto appendKept = [&] {
+        if (!kept.empty() && !m_children.empty())
+            m_children.back()->m_value.text += AnsiToWide(kept);
+        kept.clear();
+    };
+    for (;;) {
+        if (hr = reader.ReadString(line, kMaxLine); FAILED(hr))
+            break;
+        if (FindDelimiter(line, top ? "End" : "EndProperty"))
+            break;
+        ParsedLine parsed;
+        if (hr = ReadDataValue(line, parsed); FAILED(hr))
+            break;
+        m_blobKind = parsed.blobKind;
+        if (parsed.blobKind == 1) {
+            if (hr = ReadStreamedData(reader); FAILED(hr))
+                break;
+            continue;
+        }
+        if (parsed.blobKind == 2)
+            continue;
+        if (parsed.name.empty() && !m_children.empty() && m_children.back()->m_value.vt == VT_BSTR &&
+            parsed.value.vt == VT_BSTR) {
+            kept += WideToAnsi(parsed.value.text);
+            continue;
+        }
+        appendKept();
+        CJQSatchel* child = GetNewPropBag();
+        child->setName(parsed.name);
+        child->m_value = std::move(parsed.value);
+        child->m_description.clsid = parsed.clsid;
+        child->m_progId = parsed.progId;
+        AddSubObject(child);
+        if (!child->m_value.IsObject())
+            continue;
+        hr = m_readTopLevelOnly ? SkipObjectContents(reader) : child->ReadFromStreamHelper(reader, false, depth + 1);
+        if (FAILED(hr))
+            break;
+    }
+    appendKept();
+    return FAILED(hr) ? hr : S_OK;
+}
+
+HRESULT CJQSatchel::ReadDataValue(const std::string& line, ParsedLine& parsed)
+{
+    size_t at = skipBlanks(line, 0);
+    if (at < line.size() && line[at] == '"') {
+        const bool open = m_openString;
+        VARIANT segment = ReadStringValue(line, at, false);
+        if (!open)
+            segment.text.insert(0, u"\r\n");
+        parsed.value = std::move(segment);
+        return S_OK;
+    }
+    if (m_openString) {
+        parsed.value = ReadStringValue(line, at, true);
+        return S_OK;
+    }
+    const std::string first = GetNextToken(line, at);
+    if (EqualsNoCase(first, "BEGIN") || EqualsNoCase(first, "BEGINPROPERTY")) {
+        const std::string clsid = GetNextToken(line, at);
+        if (clsid.empty())
+            return E_FAIL;
+        CLSIDFromString(clsid, &parsed.clsid);
+        // The ProgID is kept, so that a class that is not registered can still be created
+        // through it.
+        if (const std::string progId = GetNextToken(line, at); progId != "(null)")
+            parsed.progId = AnsiToWide(progId);
+        parsed.name = AnsiToWide(GetNextToken(line, at));
+        parsed.value = VARIANT::Unknown(nullptr);
+        return S_OK;
+    }
+    if (EqualsNoCase(first, "BEGINBLOB")) {
+        parsed.blobKind = 1;
+        return S_OK;
+    }
+    if (EqualsNoCase(first, "BLOB2")) {
+        parsed.blobKind = 2;
+        return S_OK;
+    }
+    if (GetNextToken(line, at) != "=" || skipBlanks(line, at) == line.size())
+        return E_FAIL;
+    parsed.name = AnsiToWide(first);
+    parsed.value = ReadStringValue(line, at, false);
+    return S_OK;
+}
+
+// A value token or string segment. continuing: the line goes on with a quoted value that
+// an earlier line left open.
+VARIANT CJQSatchel::ReadStringValue(const std::string& line, size_t& at, bool continuing)
+{
+    at = skipBlanks(line, at);
+    bool quoted = continuing;
+    if (at < line.size() && line[at] == '"') {
+        quoted = true;
+        m_openString = false;
+        ++at;
+    }
+    std::string text;
+    while (at < line.size() && line[at] != '"' && line[at] != '\r' && line[at] != '\n') {
+        if (line[at] == '\\' && at + 1 < line.size())
+            ++at;
+        text += line[at++];
+    }
+    if (quoted) {
+        const bool closed = at < line.size() && line[at] == '"';
+        if (closed)
+            m_openString = false;
+        else if (text.find_first_of(".E") == std::string::npos)
+            m_openString = true;
+        return VARIANT::Bstr(AnsiToWide(text));
+    }
+    // A number; whatever follows it (a comment) is passed over.
+    const std::string number = text.substr(0, text.find_first_of(" \t"));
+    if (number.find_first_of(".E") != std::string::npos)
+        return VARIANT::R8(ParseDouble(number).value_or(0));
+    return VARIANT::I4(ParseLong32(number));
+}
+
+HRESULT CJQSatchel::SkipObjectContents(CBufferedStream& reader)
+{
+    int depth = 1;
+    bool inBlob = false;
+    std::string line;
+    while (SUCCEEDED(reader.ReadString(line, kMaxLine))) {
+        size_t at = 0;
+        const std::string first = GetNextToken(line, at);
+        if (EqualsNoCase(first, "BEGINBLOB"))
+            inBlob = true;
+        else if (EqualsNoCase(first, "ENDBLOB"))
+            inBlob = false;
+        else if (!inBlob && EqualsNoCase(first, "BEGINPROPERTY"))
+            ++depth;
+        else if (!inBlob && EqualsNoCase(first, "ENDPROPERTY") && --depth == 0)
+            return S_OK;
+    }
+    return E_FAIL;
+}
+
+// Hexadecimal lines up to EndBlob into the memory stream. A line of more than 100 bytes, an
+// odd number of digits or anything but upper-case digits fails the read.
+HRESULT CJQSatchel::ReadStreamedData(CBufferedStream& reader)
+{
+    m_hasStreamData = true;
+    m_streamData.clear();
+    std::string line;
+    for (;;) {
+        if (const HRESULT hr = reader.ReadString(line, kMaxLine); FAILED(hr))
+            return hr;
+        if (line.find("EndBlob") != std::string::npos)
+            break;
+        size_t at = skipBlanks(line, 0);
+        size_t end = at;
+        while (end < line.size() && !isBlank(line[end]))
+            ++end;
+        const size_t digits = end - at;
+        if (digits % 2 != 0 || digits > 200 || skipBlanks(line, end) != line.size())
+            return E_FAIL;
+        for (; at < end; at += 2) {
+            if (!isUpperHex(line[at]) || !isUpperHex(line[at + 1]))
+                return E_FAIL;
+            m_streamData += static_cast<char>(HexDigitValue(line[at]) << 4 | HexDigitValue(line[at + 1]));
+        }
+    }
+    m_position = 0;
+    return S_OK;
+}
+
+} // namespace td::satchel
