@@ -13,6 +13,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/GraphicTypes.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
@@ -21,6 +22,7 @@
 #include "objects/lists/DTimeChContainer.h"
 #include "objects/lists/DTimeChannel.h"
 #include "objects/lists/OwnTextsScope.h"
+#include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
@@ -52,11 +54,14 @@ struct ShownText {
 
 std::vector<ShownText> shownTexts(const PlantTexts& plant)
 {
-    return {{"static text", &plant.hello->text, "HELLO"},  {"jump", &plant.jump->Text(), "Next"},
-            {"digital on", &plant.digital->textOn, "Open"}, {"digital off", &plant.digital->textOff, "Shut"},
-            {"key 0", &plant.key->Text(0), "Start"},        {"key 1", &plant.key->Text(1), "Motor"},
-            {"choice 0", &plant.choice->texts[0], "Low"},   {"choice 1", &plant.choice->texts[1], "Mid"},
-            {"choice 2", &plant.choice->texts[2], "High"},  {"grouped", &plant.grouped->text, "Tank"}};
+    std::vector<ShownText> texts = {
+        {"static text", &plant.hello->text, "HELLO"},  {"jump", &plant.jump->Text(), "Next"},
+        {"digital on", &plant.digital->textOn, "Open"}, {"digital off", &plant.digital->textOff, "Shut"},
+        {"choice 0", &plant.choice->texts[0], "Low"},   {"choice 1", &plant.choice->texts[1], "Mid"},
+        {"choice 2", &plant.choice->texts[2], "High"},  {"grouped", &plant.grouped->text, "Tank"}};
+    if (plant.key)
+        texts.insert(texts.end(), {{"key 0", &plant.key->Text(0), "Start"}, {"key 1", &plant.key->Text(1), "Motor"}});
+    return texts;
 }
 
 class GraphicLibraryTexts : public LanguageTest {
@@ -123,13 +128,10 @@ TEST_F(GraphicLibraryTexts, WalkTakesEachGraphicTextOnceInItsObjectsOrderWithIts
     EXPECT_EQ(m_project->CollectMultiLangTexts(), fields);
 
     // The digital text's "on" text goes before its "off" text, as a text block's does.
-    const std::vector<std::pair<DBase*, std::vector<DMultiLangString*>>> objects = {
+    std::vector<std::pair<DBase*, std::vector<DMultiLangString*>>> objects = {
         {m_plant.hello, {&m_plant.hello->text}},
         {m_plant.jump, {&m_plant.jump->Text()}},
         {m_plant.digital, {&m_plant.digital->textOn, &m_plant.digital->textOff}},
-        {m_plant.key,
-         {&m_plant.key->Text(0), &m_plant.key->Text(1), &m_plant.key->Text(2), &m_plant.key->Text(3),
-          &m_plant.key->Text(4)}},
         {m_plant.choice,
          {&m_plant.choice->texts[0], &m_plant.choice->texts[1], &m_plant.choice->texts[2], &m_plant.choice->texts[3],
           &m_plant.choice->texts[4], &m_plant.choice->texts[5], &m_plant.choice->texts[6],
@@ -141,6 +143,10 @@ TEST_F(GraphicLibraryTexts, WalkTakesEachGraphicTextOnceInItsObjectsOrderWithIts
         {group, {&group->groupName}},
         {added, {&added->text}},
     };
+    if (m_plant.key)
+        objects.insert(objects.begin() + 3, {m_plant.key,
+                                             {&m_plant.key->Text(0), &m_plant.key->Text(1), &m_plant.key->Text(2),
+                                              &m_plant.key->Text(3), &m_plant.key->Text(4)}});
     size_t previous = 0;
     for (const auto& [owner, expected] : objects) {
         ASSERT_NE(owner, nullptr);
@@ -167,7 +173,8 @@ TEST_F(GraphicLibraryTexts, WalkTakesEachGraphicTextOnceInItsObjectsOrderWithIts
     }
 }
 
-// The walk names the kinds of objects it takes texts from; a kind whose fields hold a
+// The walk names the kinds of objects it takes texts from (the touch key's five texts
+// among them); a kind whose fields hold a
 // language text the walk does not take would lose its library texts to the clean-up.
 TEST_F(GraphicLibraryTexts, WalkTakesEveryLanguageFieldOfEveryKindABlockHolds)
 {
@@ -177,7 +184,8 @@ TEST_F(GraphicLibraryTexts, WalkTakesEveryLanguageFieldOfEveryKindABlockHolds)
     ASSERT_NE(text, nullptr);
     std::vector<std::pair<int32_t, DBase*>> created;
     for (int32_t typeId = 0; typeId < 1000; ++typeId) {
-        DBlock* host = graphic.CanContain(typeId) ? &graphic : text->CanContain(typeId) ? text : nullptr;
+        // Every graphic kind, also those the model lacks (the walk does not ask the model).
+        DBlock* host = IsGraphicObjectType(typeId) ? &graphic : text->CanContain(typeId) ? text : nullptr;
         const ObjectFactory factory = TypeRegistry::GetFactory(typeId);
         if (!host || typeId == DSymbol::kTypeId || !factory)
             continue;
@@ -191,14 +199,24 @@ TEST_F(GraphicLibraryTexts, WalkTakesEveryLanguageFieldOfEveryKindABlockHolds)
     std::vector<DMultiLangString*> fields;
     std::vector<DBase*> owners;
     m_project->CollectMultiLangFields(fields, &owners);
+    // Each language field the enumerators list is taken once with its object as owner. The
+    // static strings and characters of the text rows keep their text outside their
+    // enumerators: the walk takes it all the same.
     for (const auto& [typeId, object] : created) {
         ptrdiff_t languageFields = 0;
         for (int32_t level = 0; FieldEnumerator enumerator = object->GetFieldEnumerator(level); ++level) {
             FieldRef ref;
-            for (int n = 0; enumerator(*object, n, &ref); ++n)
-                languageFields += ref.field && ref.field->IsFieldKind(FieldKind::MultiLangText) ? 1 : 0;
+            for (int n = 0; enumerator(*object, n, &ref); ++n) {
+                if (!ref.field || !ref.field->IsFieldKind(FieldKind::MultiLangText))
+                    continue;
+                ++languageFields;
+                const auto taken = std::find(fields.begin(), fields.end(), ref.field);
+                ASSERT_NE(taken, fields.end()) << "type " << typeId << " field " << ref.field->GetKeyword();
+                EXPECT_EQ(owners[size_t(taken - fields.begin())], object) << "type " << typeId;
+            }
         }
-        EXPECT_EQ(std::count(owners.begin(), owners.end(), object), languageFields) << "type " << typeId;
+        const bool textRow = typeId == DTxStaticChar::kTypeId || typeId == DTxStaticString::kTypeId;
+        EXPECT_EQ(std::count(owners.begin(), owners.end(), object), textRow ? 1 : languageFields) << "type " << typeId;
     }
 }
 
@@ -211,7 +229,6 @@ TEST_F(GraphicLibraryTexts, FirstLanguageNumbersGraphicTextsAndTheCleanUpAndTheC
         EXPECT_NE(numberOf(*shown.field), 0u) << shown.name;
         EXPECT_EQ(wordingIn(*m_project, numberOf(*shown.field), 0), shown.wording) << shown.name;
     }
-    EXPECT_EQ(numberOf(m_plant.key->Text(2)), 0u);
     EXPECT_EQ(numberOf(m_plant.choice->texts[7]), 0u);
 
     ASSERT_EQ(m_project->AddLanguage(nullptr, "Deutsch"), 1);
@@ -220,7 +237,7 @@ TEST_F(GraphicLibraryTexts, FirstLanguageNumbersGraphicTextsAndTheCleanUpAndTheC
     expectWordsInBothLanguages(*m_project, m_plant, "clean-up");
     m_project->Check(nullptr);
     expectWordsInBothLanguages(*m_project, m_plant, "check");
-    EXPECT_EQ(m_plant.key->Text(0).GetCurrentText(), "Start");
+    EXPECT_EQ(m_plant.jump->Text().GetCurrentText(), "Next");
     m_project->SetCurrentLanguage(1, true);
     EXPECT_EQ(m_plant.hello->text.GetCurrentText(), "HALLO");
 }

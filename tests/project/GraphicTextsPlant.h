@@ -2,8 +2,9 @@
 // The plant project of the graphic tests (tests/data/graphic/plant.hna: a TAVIRO70_420
 // project with the internal driver whose graphic block "Plant" holds a static text "HELLO"
 // and a group of two rectangles) with one object of each other graphic kind that shows
-// texts added to that block: a jump, a digital text, a touch key with two texts, a
-// multiple choice and a group holding a static text. The project is saved by the test and
+// texts added to that block: a jump, a digital text, a touch key with two texts where the
+// model has touch keys (TAVIRO70_420 has none), a multiple choice and a group holding a
+// static text. The project is saved by the test and
 // opened again, so what the tests use is what a file gives.
 
 #include "core/ProjectAccessors.h"
@@ -33,11 +34,11 @@ struct PlantTexts {
     DGrStaticText* hello = nullptr;
     DGrJump* jump = nullptr;
     DGrDigText* digital = nullptr;
-    DGrTouchKey* key = nullptr;
+    DGrTouchKey* key = nullptr; // where the model has touch keys
     DGrMultipleChoice* choice = nullptr;
     DGrStaticText* grouped = nullptr; // the leaf of a group
 
-    bool IsComplete() const { return hello && jump && digital && key && choice && grouped; }
+    bool IsComplete() const { return hello && jump && digital && choice && grouped; }
 };
 
 inline DBlock* PlantBlock(DProject& project)
@@ -99,12 +100,14 @@ inline std::unique_ptr<DProject> OpenGraphicTextsPlant(const std::filesystem::pa
         digital->textOn.SetTextString("Open", false);
         digital->textOff.SetTextString("Shut", false);
         add(digital);
-        auto* key = new DGrTouchKey;
-        key->SetRect(GrRect(150, 150, 229, 189));
-        key->IO().SetText("M8193");
-        key->Text(0).SetTextString("Start", false);
-        key->Text(1).SetTextString("Motor", false);
-        add(key);
+        if (block.CanContain(DGrTouchKey::kTypeId)) {
+            auto* key = new DGrTouchKey;
+            key->SetRect(GrRect(150, 150, 229, 189));
+            key->IO().SetText("M8193");
+            key->Text(0).SetTextString("Start", false);
+            key->Text(1).SetTextString("Motor", false);
+            add(key);
+        }
         auto* choice = new DGrMultipleChoice(150, 120);
         choice->io.SetText("D8192");
         const char* const choices[] = {"Low", "Mid", "High"};
@@ -119,7 +122,10 @@ inline std::unique_ptr<DProject> OpenGraphicTextsPlant(const std::filesystem::pa
         EXPECT_TRUE(WriteProjectFile(*plant, path));
     }
     std::unique_ptr<DProject> reopened = OpenProjectFile(path);
-    EXPECT_TRUE(reopened && FindPlantTexts(*reopened).IsComplete());
+    const PlantTexts read = reopened ? FindPlantTexts(*reopened) : PlantTexts();
+    EXPECT_TRUE(read.IsComplete()) << "static text " << !!read.hello << ", jump " << !!read.jump << ", digital "
+                                   << !!read.digital << ", key " << !!read.key << ", choice " << !!read.choice
+                                   << ", grouped " << !!read.grouped;
     return reopened;
 }
 

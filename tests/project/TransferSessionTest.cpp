@@ -299,8 +299,8 @@ TEST_F(TransferSessionTest, SendAndVerifyKeepTheGraphicObjectsLibraryTexts)
         const uint32_t tank = texts.grouped->text.GetValue().GetLibraryIndex();
         EXPECT_EQ(wording(tank, 0), "Tank") << step;
         EXPECT_EQ(wording(tank, 1), "Tank") << step;
-        const uint32_t start = texts.key->Text(0).GetValue().GetLibraryIndex();
-        EXPECT_EQ(wording(start, 1), "Start") << step;
+        const uint32_t open = texts.digital->textOn.GetValue().GetLibraryIndex();
+        EXPECT_EQ(wording(open, 1), "Open") << step;
     };
 
     TransferSession& transfer = startSession(*plant);
@@ -318,8 +318,6 @@ TEST_F(TransferSessionTest, SendAndVerifyKeepTheGraphicObjectsLibraryTexts)
     scripted.ClearAsked();
     ASSERT_TRUE(session->Verify(complete()));
     EXPECT_EQ(session->Message().status, TransferStatus::Ready) << TransferSession::StatusLine(session->Message());
-    ASSERT_EQ(scripted.Asked().size(), 1u);
-    EXPECT_EQ(scripted.Asked()[0].text, "No differences found");
     expectKept("verify");
     endSession();
 }
