@@ -330,8 +330,16 @@ public:
     void ConvertToMultiLanguage();
     void RemoveUnusedLibraryTexts();
     void ReloadLanguageTexts();
-    // Every multi-language text of the project: the blocks' static texts and key labels of
-    // the model's label keys, the alarms' static texts and the message library texts.
+    // Appends every multi-language text field of the project to fields, in this order:
+    // for each block the texts of its text and graphic objects (a group's leaves in its
+    // place) and the key labels of the model's label keys; each alarm's group name and the
+    // texts of its objects; the texts of the message libraries; the alarm groups' names;
+    // the alarm banners' group names; the time channels' texts. When owners is given it
+    // receives, at the same position, the object that owns each field: the text or
+    // graphic object (the leaf, not its group), the block's key field, the alarm, the
+    // library text, the alarm group, the banner or the time channel.
+    void CollectMultiLangFields(std::vector<DMultiLangString*>& fields, std::vector<DBase*>* owners) const;
+    // The fields of CollectMultiLangFields without their owners.
     std::vector<DMultiLangString*> CollectMultiLangTexts() const;
     // Re-lays the language texts after the texts changed (once per change).
     void AdjustMultiLanguageTexts();
@@ -467,8 +475,6 @@ private:
     void clearValidWithoutTerminalOrDriver();
     // Runs step on every text block of the block list, in number order.
     void forEachTextBlock(const std::function<void(DTextBlock&)>& step);
-    // The texts of the text library's tables that are no language tables.
-    void collectLibraryTexts(std::vector<DMultiLangString*>& texts) const;
     // The first driver the catalogue lists for the model, after the message that the
     // selection could not be loaded; throws UserException when there is none.
     std::unique_ptr<CPLCDriver> openReplacementDriver(const CDriverSelection& selection, int32_t modelId);

@@ -16,6 +16,12 @@
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/graphics/DGrAlarmBanner.h"
+#include "objects/graphics/DGrDigText.h"
+#include "objects/graphics/DGrGroup.h"
+#include "objects/graphics/DGrJump.h"
+#include "objects/graphics/DGrMultipleChoice.h"
+#include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DGrTouchKey.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/CLangTool.h"
@@ -94,6 +100,67 @@ bool readText(DTextLibraryTable* table, int32_t textNo, std::string& text, std::
         wtext = OemToWide(text);
     }
     return true;
+}
+
+// Appends fields and, when owners are asked for, each field's owner at the same position.
+class FieldCollector {
+public:
+    FieldCollector(std::vector<DMultiLangString*>& fields, std::vector<DBase*>* owners)
+        : m_fields(fields),
+          m_owners(owners)
+    {
+    }
+    void operator()(DMultiLangString& field, DBase& owner)
+    {
+        m_fields.push_back(&field);
+        if (m_owners)
+            m_owners->push_back(&owner);
+    }
+    // The fields appended from position first on, by someone else, belong to owner.
+    void Own(size_t first, DBase& owner)
+    {
+        if (m_owners)
+            m_owners->insert(m_owners->end(), m_fields.size() - first, &owner);
+    }
+
+private:
+    std::vector<DMultiLangString*>& m_fields;
+    std::vector<DBase*>* m_owners;
+};
+
+// The multi-language texts of one object of a block or an alarm, in the walk's order for
+// its kind; a group stands for its leaves.
+void takeObjectTexts(DBase& object, FieldCollector& take)
+{
+    if (auto* group = dynamic_cast<DGrGroup*>(&object)) {
+        std::vector<DGrObject*> leaves;
+        group->CollectLeaves(leaves);
+        for (DGrObject* leaf : leaves)
+            takeObjectTexts(*leaf, take);
+    } else if (auto* string = dynamic_cast<DTxStaticString*>(&object)) {
+        take(string->GetTextField(), object);
+    } else if (auto* character = dynamic_cast<DTxStaticChar*>(&object)) {
+        take(character->GetTextField(), object);
+    } else if (auto* digital = dynamic_cast<DTxDigText*>(&object)) {
+        take(digital->textOn, object);
+        take(digital->textOff, object);
+    } else if (auto* choice = dynamic_cast<DTxMultipleChoice*>(&object)) {
+        for (DTxMultipleChoice::TextField& text : choice->texts)
+            take(text, object);
+    } else if (auto* staticText = dynamic_cast<DGrStaticText*>(&object)) {
+        take(staticText->text, object);
+    } else if (auto* jump = dynamic_cast<DGrJump*>(&object)) {
+        take(jump->Text(), object);
+    } else if (auto* graphicDigital = dynamic_cast<DGrDigText*>(&object)) {
+        take(graphicDigital->textOn, object);
+        take(graphicDigital->textOff, object);
+    } else if (auto* key = dynamic_cast<DGrTouchKey*>(&object)) {
+        for (int32_t n = 0; n < DGrTouchKey::kTextCount; ++n)
+            take(key->Text(n), object);
+    } else if (auto* graphicChoice = dynamic_cast<DGrMultipleChoice*>(&object)) {
+        for (DGrMultipleChoice::TextField& text : graphicChoice->texts)
+            take(text, object);
+    }
 }
 
 } // namespace
@@ -561,8 +628,14 @@ void DProject::RemoveLibraryText(int32_t textNo)
 std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
 {
     std::vector<DMultiLangString*> texts;
-    // Each block's texts (static strings and characters, the two texts of a digital text and
-    // the eight of a multiple choice), then its key labels for the model's label keys.
+    CollectMultiLangFields(texts, nullptr);
+    return texts;
+}
+
+void DProject::CollectMultiLangFields(std::vector<DMultiLangString*>& fields, std::vector<DBase*>* owners) const
+{
+    FieldCollector take {fields, owners};
+    // Each block's object texts, then its key labels for the model's label keys.
     const TFKey* labelKeys = m_terminal ? m_terminal->GetKeyFieldKeys() : nullptr;
     auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
     DContainer::Position at;
@@ -571,69 +644,51 @@ std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
         if (!block)
             continue;
         DContainer::Position inBlock;
-        for (DBase* object = block->GetFirst(inBlock); object; object = block->GetNext(inBlock)) {
-            if (auto* string = dynamic_cast<DTxStaticString*>(object))
-                texts.push_back(&string->GetTextField());
-            else if (auto* character = dynamic_cast<DTxStaticChar*>(object))
-                texts.push_back(&character->GetTextField());
-            else if (auto* digital = dynamic_cast<DTxDigText*>(object))
-                texts.insert(texts.end(), {&digital->textOn, &digital->textOff});
-            else if (auto* choice = dynamic_cast<DTxMultipleChoice*>(object))
-                for (DTxMultipleChoice::TextField& text : choice->texts)
-                    texts.push_back(&text);
+        for (DBase* object = block->GetFirst(inBlock); object; object = block->GetNext(inBlock))
+            takeObjectTexts(*object, take);
+        if (labelKeys) {
+            const size_t first = fields.size();
+            block->GetKeyField().CollectLabels(*labelKeys, fields);
+            take.Own(first, block->GetKeyField());
         }
-        if (labelKeys)
-            block->GetKeyField().CollectLabels(*labelKeys, texts);
     }
     // Each alarm's group name (a name not yet in the library would be saved empty), then
     // the texts of its static strings, characters and digital texts.
     auto* alarms = dynamic_cast<DAlarmContainer*>(GetPart(Part::Alarms));
     for (DBase* child = alarms ? alarms->GetFirst(at) : nullptr; child; child = alarms->GetNext(at)) {
         auto* alarm = static_cast<DAlarm*>(child);
-        texts.push_back(&alarm->groupName);
+        take(alarm->groupName, *alarm);
         DContainer::Position inAlarm;
-        for (DBase* object = alarm->GetFirst(inAlarm); object; object = alarm->GetNext(inAlarm)) {
-            if (auto* string = dynamic_cast<DTxStaticString*>(object))
-                texts.push_back(&string->GetTextField());
-            else if (auto* character = dynamic_cast<DTxStaticChar*>(object))
-                texts.push_back(&character->GetTextField());
-            else if (auto* digital = dynamic_cast<DTxDigText*>(object))
-                texts.insert(texts.end(), {&digital->textOn, &digital->textOff});
+        for (DBase* object = alarm->GetFirst(inAlarm); object; object = alarm->GetNext(inAlarm))
+            takeObjectTexts(*object, take);
+    }
+    // The texts of the text library's tables that are no language tables.
+    if (DTextLibrary* library = GetTextLibrary()) {
+        std::vector<DBase*> tables;
+        library->CollectChildren(tables);
+        for (DBase* child : tables) {
+            auto* table = dynamic_cast<DTextLibraryTable*>(child);
+            if (!table || table->IsLanguageTable())
+                continue;
+            std::vector<DBase*> entries;
+            table->CollectChildren(entries);
+            for (DBase* entry : entries) {
+                if (auto* text = dynamic_cast<DTextLibraryText*>(entry))
+                    take(text->text, *text);
+            }
         }
     }
-    collectLibraryTexts(texts);
     // The names of the alarm groups.
     auto* groups = dynamic_cast<DAlarmGroupContainer*>(GetPart(Part::AlarmGroups));
     for (DBase* child = groups ? groups->GetFirst(at) : nullptr; child; child = groups->GetNext(at))
-        texts.push_back(&static_cast<DAlarmGroup*>(child)->groupName);
+        take(static_cast<DAlarmGroup*>(child)->groupName, *child);
     // The group names of the alarm banners, as the alarms' and the groups' own.
     for (DGrAlarmBanner* banner : CollectAlarmBanners(blocks))
-        texts.push_back(&banner->groupName);
+        take(banner->groupName, *banner);
     // The texts of the time channels.
     auto* channels = dynamic_cast<DContainer*>(GetPart(Part::TimeChannels));
     for (DBase* child = channels ? channels->GetFirst(at) : nullptr; child; child = channels->GetNext(at))
-        texts.push_back(&static_cast<DTimeChannel*>(child)->text);
-    return texts;
-}
-
-void DProject::collectLibraryTexts(std::vector<DMultiLangString*>& texts) const
-{
-    DTextLibrary* library = GetTextLibrary();
-    if (!library)
-        return;
-    std::vector<DBase*> tables;
-    library->CollectChildren(tables);
-    for (DBase* child : tables) {
-        auto* table = dynamic_cast<DTextLibraryTable*>(child);
-        if (!table || table->IsLanguageTable())
-            continue;
-        std::vector<DBase*> entries;
-        table->CollectChildren(entries);
-        for (DBase* entry : entries) {
-            if (auto* text = dynamic_cast<DTextLibraryText*>(entry))
-                texts.push_back(&text->text);
-        }
-    }
+        take(static_cast<DTimeChannel*>(child)->text, *child);
 }
 
 void DProject::ConvertToMultiLanguage()

@@ -3,6 +3,7 @@
 // loopback TCP/IP with login, with the questions answered from a script; the line values,
 // the break pulses and the status line as tables.
 
+#include "GraphicTextsPlant.h"
 #include "ProjectFixture.h"
 
 #include "driverhost/VerifyList.h"
@@ -269,6 +270,55 @@ TEST_F(TransferSessionTest, SendLeavesNoUnusedLibraryTextOnTheTerminal)
     EXPECT_TRUE(sent("TL"));
     for (const auto& frame : terminal.ProjectFrames())
         EXPECT_EQ(frame.data.find("NOBODY USES THIS"), std::string::npos) << frame.type;
+    endSession();
+}
+
+// The clean-up before a send and a verify keeps the library texts of the graphic objects
+// (also inside a group) in every language, and the terminal receives them.
+TEST_F(TransferSessionTest, SendAndVerifyKeepTheGraphicObjectsLibraryTexts)
+{
+    std::unique_ptr<DProject> plant = OpenGraphicTextsPlant(m_temp.Path());
+    ASSERT_NE(plant, nullptr);
+    CurrentProjectScope current(plant.get());
+    const PlantTexts texts = FindPlantTexts(*plant);
+    ASSERT_TRUE(texts.IsComplete());
+    ASSERT_EQ(plant->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(plant->AddLanguage(nullptr, "Deutsch"), 1);
+    const uint32_t hello = texts.hello->text.GetValue().GetLibraryIndex();
+    ASSERT_NE(hello, 0u);
+    ASSERT_TRUE(plant->SetLibraryText(int32_t(hello), "HALLO", 1));
+    auto wording = [&](uint32_t number, int32_t table) {
+        std::string text;
+        std::u16string wide;
+        bool isUnicode = false;
+        return plant->GetLibraryText(int32_t(number), text, wide, isUnicode, table) ? text : "<missing>";
+    };
+    auto expectKept = [&](const std::string& step) {
+        EXPECT_EQ(wording(hello, 0), "HELLO") << step;
+        EXPECT_EQ(wording(hello, 1), "HALLO") << step;
+        const uint32_t tank = texts.grouped->text.GetValue().GetLibraryIndex();
+        EXPECT_EQ(wording(tank, 0), "Tank") << step;
+        EXPECT_EQ(wording(tank, 1), "Tank") << step;
+        const uint32_t open = texts.digital->textOn.GetValue().GetLibraryIndex();
+        EXPECT_EQ(wording(open, 1), "Open") << step;
+    };
+
+    TransferSession& transfer = startSession(*plant);
+    scripted.Script(UserPrompt::Answer::Yes);
+    ASSERT_TRUE(transfer.Send(complete()));
+    ASSERT_EQ(transfer.Message().status, TransferStatus::Ready) << TransferSession::StatusLine(transfer.Message());
+    expectKept("send");
+    const auto frames = terminal.ProjectFrames();
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const TerminalSimulator::Frame& frame) {
+        return frame.type == "TL" && frame.data.find("HALLO") != std::string::npos;
+    }));
+    endSession();
+
+    startSession(*plant);
+    scripted.ClearAsked();
+    ASSERT_TRUE(session->Verify(complete()));
+    EXPECT_EQ(session->Message().status, TransferStatus::Ready) << TransferSession::StatusLine(session->Message());
+    expectKept("verify");
     endSession();
 }
 

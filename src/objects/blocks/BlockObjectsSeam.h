@@ -3,7 +3,8 @@
 // objects/graphics/DGrGroup.cpp, the static texts in objects/graphics/DGrStaticText.cpp,
 // the rendering in render/BlockPicture.cpp:
 // - the groups: the members of a group and taking them out of it;
-// - the static texts: whether an imported static text shows no text at all;
+// - the static texts: whether a static text shows no text, and whether it has none of
+//   its own;
 // - the rendering: the block's picture in the print-out and on the fly-leaf.
 
 #include <cstdint>
@@ -23,6 +24,10 @@ std::vector<DBase*> TakeGroupMembers(DBase& group);
 
 // Whether the object is a static text ("GrStaticText") whose displayed text is empty.
 bool IsEmptyStaticText(const DBase& object);
+// Whether the object is a static text that is empty in its own right: it shows no text and
+// refers to no library text. A reference counts whether or not the library holds the text
+// (a missing library text shows nothing, yet the reference is the object's content).
+bool IsEmptyOwnStaticText(const DBase& object);
 
 // Prints the block's picture when the print choices ask for it; false when the page does
 // not take it.

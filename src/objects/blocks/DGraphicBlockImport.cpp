@@ -1,4 +1,5 @@
-// A graphic block read from a project file drops the static texts that show nothing.
+// A graphic block read from a project file drops the static texts that have no text of
+// their own; one that refers to a library text stays, even when the library lacks it.
 
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DGraphicBlock.h"
@@ -9,7 +10,7 @@ bool DGraphicBlock::ImportText(TextArchive& archive)
 {
     if (!DBlock::ImportText(archive))
         return false;
-    RemoveChildrenIf([](const DBase& child) { return IsEmptyStaticText(child); });
+    RemoveChildrenIf([](const DBase& child) { return IsEmptyOwnStaticText(child); });
     return true;
 }
 

@@ -76,6 +76,11 @@ bool IsEmptyStaticText(const DBase& object)
     return text && text->GetCharCount() == 0;
 }
 
+bool IsEmptyOwnStaticText(const DBase& object)
+{
+    return IsEmptyStaticText(object) && static_cast<const DGrStaticText&>(object).text.GetValue().GetLibraryIndex() == 0;
+}
+
 DGrStaticText::DGrStaticText()
 {
     ApplyConverterDefaults();
