@@ -73,7 +73,7 @@ bool CollectChildIOReferences(const Children& children, CRefIOTable& table)
 
 // True when any child added a reference.
 template <class Children>
-bool AddChildDiagramReferences(const Children& children, BlockDiagram& diagram)
+bool AddChildDiagramReferences(const Children& children, BlockReferenceSink& diagram)
 {
     bool any = false;
     for (DBase* child : children)

@@ -261,7 +261,7 @@ FieldEnumerator DBase::GetFieldEnumerator(int32_t level) const
     return IsOwnFieldLevel(level) ? &DBase::EnumerateFields : nullptr;
 }
 
-bool DBase::AddDiagramReferences(BlockDiagram& diagram)
+bool DBase::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     // Events among the attached functions jump through the macros they run.
     return m_functions && asBase(m_functions.get())->AddDiagramReferences(diagram);

@@ -31,7 +31,7 @@
 namespace td {
 
 class BinaryArchive;
-class BlockDiagram;
+class BlockReferenceSink;
 class CPageData;
 class CRefIOTable;
 class DBase;
@@ -143,7 +143,7 @@ public:
     virtual bool ConvertIOToNewDriver();
     virtual void ComputeSize();
     virtual FieldEnumerator GetFieldEnumerator(int32_t level) const;
-    virtual bool AddDiagramReferences(BlockDiagram& diagram);
+    virtual bool AddDiagramReferences(BlockReferenceSink& diagram);
     virtual bool CollectIOReferences(CRefIOTable& table);
     virtual bool ApplyColorScheme();
     virtual bool AllowsEditing() const { return true; }

@@ -328,7 +328,7 @@ bool DContainer::ConvertIOToNewDriver()
     return ConvertChildrenIO(m_children);
 }
 
-bool DContainer::AddDiagramReferences(BlockDiagram& diagram)
+bool DContainer::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     return AddChildDiagramReferences(m_children, diagram);
 }

@@ -77,7 +77,7 @@ public:
     bool OnTerminalChange(bool apply) override;
     bool ConvertIOToNewDriver() override;
     void ComputeSize() override;
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     bool CollectIOReferences(CRefIOTable& table) override;
     // Every child the terminal supports and the range takes prints itself, each with the
     // layout's record of the next printed child; the first refusal ends it with false.

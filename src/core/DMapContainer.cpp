@@ -307,7 +307,7 @@ bool DMapContainer::ConvertIOToNewDriver()
     return ConvertChildrenIO(mapOrder());
 }
 
-bool DMapContainer::AddDiagramReferences(BlockDiagram& diagram)
+bool DMapContainer::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     return AddChildDiagramReferences(mapOrder(), diagram);
 }

@@ -53,7 +53,7 @@ public:
     bool OnTerminalChange(bool apply) override;
     bool ConvertIOToNewDriver() override;
     void ComputeSize() override;
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     bool CollectIOReferences(CRefIOTable& table) override;
 
     int32_t GetCount() const { return static_cast<int32_t>(m_children.size()); }

@@ -1,6 +1,6 @@
 #include "project/DProject.h"
 
-#include "core/BlockDiagram.h"
+#include "project/diagram/BlockDiagram.h"
 #include "core/ChildSections.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectSetupSeam.h"

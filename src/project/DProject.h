@@ -30,6 +30,7 @@ namespace td {
 class CDriverSelection;
 class DColorScheme;
 class BlockDiagram;
+class BlockReferenceSink;
 class PrintLayout;
 struct PrintOptions;
 struct DRect;
@@ -407,7 +408,7 @@ public:
     // document of pageCount pages.
     void DrawPageHeader(PrintLayout& page, const std::string& title, int32_t pageCount) const;
     // Every part's block jumps into the diagram; true when any part reported one.
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
 
     // --- colour scheme (ColorSchemeFile.cpp) -------------------------------------------
     // The scheme the objects' colours follow; null when the project uses none.
@@ -509,9 +510,9 @@ private:
         std::function<bool(PrintContext&, CPageData&)> print;
     };
     std::vector<PrintedSection> printedSections(const PrintOptions& options);
-    void collectPrintLists(const PrintOptions& options);
-    // Every block of the project, in block order, with the jumps its parts report.
-    std::unique_ptr<BlockDiagram> buildBlockDiagram();
+    void collectPrintLists(const PrintOptions& options, PrintLayout& page);
+    // The diagram of the project's blocks and jumps, its metrics measured on the page.
+    std::unique_ptr<BlockDiagram> buildBlockDiagram(PrintLayout& page);
     void drawStartBlock(PrintLayout& page, const DRect& screen);
     // The text block's screen as the terminal shows it: the cells of its screen size (the
     // display's text grid when it has none) in the display's pixels, the glyphs of the

@@ -1,4 +1,3 @@
-#include "core/BlockDiagram.h"
 #include "core/DContainer.h"
 #include "driverhost/CRefIOTable.h"
 #include "driverhost/DDriverConfig.h"
@@ -18,6 +17,8 @@
 #include "project/DProject.h"
 #include "project/PrintOptions.h"
 #include "project/TextScreenPicture.h"
+#include "project/diagram/BlockDiagram.h"
+#include "render/front/FrontPrint.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "terminal/FrontPrintSeam.h"
@@ -145,8 +146,11 @@ std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptio
         const BlockDiagram* diagram =
             options.blockDiagramAsView && options.viewDiagram ? options.viewDiagram : m_printDiagram.get();
         if (diagram)
-            sections.push_back({LoadResString(kBlockManager), [diagram](PrintContext& page, CPageData& layout) {
-                                    return diagram->PrintSection(page, layout);
+            sections.push_back({LoadResString(kBlockManager), [diagram, &options](PrintContext& page, CPageData& layout) {
+                                    // The documentation prints on a layout; only its contents
+                                    // list passes a bare context, and never prints sections.
+                                    auto* pageLayout = dynamic_cast<PrintLayout*>(&page);
+                                    return !pageLayout || diagram->PrintSection(*pageLayout, layout, options);
                                 }});
     }
     if (options.testList && m_printTestList && !m_printTestList->empty())
@@ -160,14 +164,14 @@ std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptio
     return sections;
 }
 
-void DProject::collectPrintLists(const PrintOptions& options)
+void DProject::collectPrintLists(const PrintOptions& options, PrintLayout& page)
 {
     if (options.xref && !(options.xrefAsView && options.viewXRef)) {
         m_printXRef = std::make_unique<CRefIOTable>();
         CollectIOReferences(*m_printXRef);
     }
     if (options.blockDiagram && !(options.blockDiagramAsView && options.viewDiagram))
-        m_printDiagram = buildBlockDiagram();
+        m_printDiagram = buildBlockDiagram(page);
     if (options.testList) {
         std::unique_ptr<CTestPointArray> previous = SetTestPointList(std::make_unique<CTestPointArray>());
         StartProjectTest(true, true);
@@ -177,19 +181,12 @@ void DProject::collectPrintLists(const PrintOptions& options)
     }
 }
 
-std::unique_ptr<BlockDiagram> DProject::buildBlockDiagram()
+std::unique_ptr<BlockDiagram> DProject::buildBlockDiagram(PrintLayout& page)
 {
-    auto diagram = std::make_unique<BlockDiagram>();
-    if (auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks))) {
-        DContainer::Position position;
-        for (DBase* child = blocks->GetFirst(position); child; child = blocks->GetNext(position)) {
-            if (const auto* block = dynamic_cast<const DBlock*>(child)) {
-                const std::string name = OemToAnsi(block->name.Get());
-                diagram->AddBlock(block->GetNo(), FormatC("%d", block->GetNo()) + (name.empty() ? "" : " " + name));
-            }
-        }
-    }
-    AddDiagramReferences(*diagram);
+    auto diagram = std::make_unique<BlockDiagram>(*this);
+    // Measured on the page, so that the boxes fit their texts in the printer's fonts.
+    if (const std::unique_ptr<FrontCanvas> dc = GetPrintCanvas(page))
+        diagram->UpdateMetrics(*dc);
     return diagram;
 }
 
@@ -205,7 +202,7 @@ bool DProject::PrintDocumentation(PrintLayout& page, CPageData& layout, const Pr
     // The counting pass collects what the contents and the body print, so that both list
     // the same sections on every pass.
     if (page.IsCountingPass())
-        collectPrintLists(options);
+        collectPrintLists(options, page);
     if (options.flyLeaf && !PrintFlyLeaf(page, *layout.GetPart(0), title))
         return false;
     layout.GetPart(0);
@@ -323,7 +320,7 @@ void DProject::DrawPageHeader(PrintLayout& page, const std::string& title, int32
     header->DrawHeader(page, texts, setup && setup->headerSize.GetValue() == DKDPrinterSetup::kSmall);
 }
 
-bool DProject::AddDiagramReferences(BlockDiagram& diagram)
+bool DProject::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     static constexpr Part kParts[] = {
         Part::Macros,      Part::RecipeSignals, Part::DataExchange,         Part::DataLoggers, Part::Setup,

@@ -7,7 +7,7 @@
 #include "compiler/blocks/TOGraphicBlock.h"
 #include "compiler/blocks/TOSystemBlock.h"
 #include "compiler/blocks/TOTextBlock.h"
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/TypeRegistry.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
@@ -242,7 +242,7 @@ TEST_F(BlockOperations, ProjectTestAsksForBlock0AndTheBlockLimit)
     EXPECT_TRUE(TestPoints().empty());
 }
 
-class RecordingDiagram : public BlockDiagram {
+class RecordingDiagram : public BlockReferenceSink {
 public:
     void AddReference(int32_t from, int32_t to, int32_t, DBase*) override { references.emplace_back(from, to); }
     std::vector<std::pair<int32_t, int32_t>> references;

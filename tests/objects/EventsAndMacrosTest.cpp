@@ -6,7 +6,7 @@
 #include "ListFixture.h"
 
 #include "compiler/blocks/TOMacroKey.h"
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/DFuncContainer.h"
 #include "core/ImportLineReader.h"
 #include "core/Validation.h"
@@ -436,7 +436,7 @@ TEST_F(EventsAndMacros, RunMacroEventsAndMacroKeysJumpThroughTheMacro)
     RecordingDiagram diagram;
     EXPECT_TRUE(block.AddDiagramReferences(diagram));
     using Reference = RecordingDiagram::Reference;
-    EXPECT_EQ(diagram.references, (std::vector<Reference>{{7, 12, BlockDiagram::kKeyJump}}));
+    EXPECT_EQ(diagram.references, (std::vector<Reference>{{7, 12, BlockReferenceSink::kEventMacro}}));
 }
 
 TEST_F(EventsAndMacros, MacroPrintOutsInBothLayouts)

@@ -4,7 +4,7 @@
 
 #include "ListFixture.h"
 
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/ImportLineReader.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"

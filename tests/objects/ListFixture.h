@@ -8,7 +8,7 @@
 #include "compiler/blocks/TOKey.h"
 #include "compiler/blocks/TOLED.h"
 #include "compiler/blocks/TOPassword.h"
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -76,7 +76,7 @@ inline std::vector<int32_t> BlockNumbers(DBlockContainer& blocks)
 }
 
 // A block diagram that records the references reported to it.
-class RecordingDiagram : public BlockDiagram {
+class RecordingDiagram : public BlockReferenceSink {
 public:
     struct Reference {
         int32_t from;

@@ -3,7 +3,7 @@
 
 #include "CurrentProjectFixture.h"
 
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/PrintLayout.h"
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"
@@ -22,6 +22,9 @@
 #include "platform/StringTable.h"
 #include "project/PrintOptions.h"
 #include "project/TextScreenPicture.h"
+#include "project/diagram/BlockDiagram.h"
+#include "render/RecordingFrontCanvas.h"
+#include "render/front/FrontPrint.h"
 #include "support/PopulatedProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -354,85 +357,98 @@ std::vector<std::string> linesFrom(const std::vector<std::string>& texts, const 
     return start == texts.end() ? std::vector<std::string>() : std::vector<std::string>(start, texts.end());
 }
 
-TEST_F(ProjectPrint, BlockDiagramListsEveryBlockWithTheBlocksItLeadsTo)
+// The label of a block's box: its name, or its number without one.
+std::string labelOf(const DBlock& block)
+{
+    const std::string name = OemToAnsi(block.name.Get());
+    return name.empty() ? std::to_string(block.GetNo()) : name;
+}
+
+// The texts the documentation's block diagram paints on a recording print canvas.
+class DiagramCanvas {
+public:
+    DiagramCanvas()
+    {
+        m_previous = SetPrintCanvasProvider(
+            [this](PrintLayout&) { return std::make_unique<ForwardingFrontCanvas>(canvas); });
+    }
+    ~DiagramCanvas() { SetPrintCanvasProvider(m_previous); }
+    bool Painted(const std::string& text) const
+    {
+        return std::any_of(canvas.texts.begin(), canvas.texts.end(),
+                           [&text](const RecordingFrontCanvas::Text& t) { return t.text == text; });
+    }
+    RecordingFrontCanvas canvas;
+
+private:
+    PrintCanvasProvider m_previous;
+};
+
+TEST_F(ProjectPrint, BlockDiagramIsBuiltAtEveryCountingPassAndDrawnOnItsOwnPage)
 {
     Install("Intern", true);
     PopulatedProject populated("TAVIRO70_420");
     DProject& project = populated.Project();
-    DBlock* pumps = GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo);
-    ASSERT_NE(pumps, nullptr);
-    // Two jumps to the text block and one back to the start block: the text block is
-    // listed once.
-    for (const uint32_t target : {7u, 0u, 7u}) {
-        auto* jump = new DGrJump(0, 0);
-        jump->BlockNo().SetValue(target);
-        ASSERT_TRUE(pumps->AddTail(jump));
-    }
-    std::vector<std::string> blockLines;
-    DContainer::Position position;
-    for (DBase* child = GetBlockContainer()->GetFirst(position); child; child = GetBlockContainer()->GetNext(position)) {
-        const auto* block = dynamic_cast<const DBlock*>(child);
-        ASSERT_NE(block, nullptr);
-        const std::string name = OemToAnsi(block->name.Get());
-        blockLines.push_back(std::to_string(block->GetNo()) + (name.empty() ? "" : " " + name) +
-                             (block == pumps ? "\t: 7, 0" : "\t"));
-    }
+    DiagramCanvas painted;
     PrintOptions options;
     options.contents = 1;
     options.blockDiagram = 1;
     const std::vector<std::string> texts = printPages(project, options, [&] {
-        // A jump added after the counting pass waits for the next print.
-        auto* late = new DGrJump(0, 0);
-        late->BlockNo().SetValue(PopulatedProject::kEmptyBlockNo);
-        ASSERT_TRUE(pumps->AddTail(late));
+        // A block renamed after the counting pass waits for the next print.
+        GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo)->name.SetText("Renamed");
     });
     const std::string heading = LoadResString(612);
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[1], "\t" + heading + "\t2");  // a page of its own after the contents
-    std::vector<std::string> expected {heading, "Global\t: " + std::to_string(PopulatedProject::kEmptyBlockNo)};
-    expected.insert(expected.end(), blockLines.begin(), blockLines.end());
-    EXPECT_EQ(linesFrom(texts, heading), expected);
+    EXPECT_EQ(linesFrom(texts, heading), std::vector<std::string> {heading});
+    // Every block's box is drawn with its label; the diagram was measured on the canvas.
+    DContainer::Position position;
+    for (DBase* child = GetBlockContainer()->GetFirst(position); child; child = GetBlockContainer()->GetNext(position)) {
+        const auto* block = static_cast<const DBlock*>(child);
+        if (block->GetNo() != PopulatedProject::kGraphicBlockNo)
+            EXPECT_TRUE(painted.Painted(labelOf(*block))) << block->GetNo();
+    }
+    EXPECT_FALSE(painted.Painted("Renamed"));
+    EXPECT_FALSE(painted.canvas.mappings.empty());
 
     // The next print collects again.
-    const std::vector<std::string> again = printPages(project, options, [] {});
-    EXPECT_EQ(std::count(again.begin(), again.end(), std::to_string(PopulatedProject::kGraphicBlockNo) + " Pumps\t: 7, 0, 12"),
-              1);
+    painted.canvas.texts.clear();
+    printPages(project, options, [] {});
+    EXPECT_TRUE(painted.Painted("Renamed"));
 }
 
 TEST_F(ProjectPrint, BlockDiagramOfTheViewPrintsInsteadOfTheProjects)
 {
     Install("Intern", true);
     PopulatedProject populated("TAVIRO70_420");
-    BlockDiagram view;
-    view.AddBlock(4, "4 Shown");
-    view.AddReference(4, 9, 1, nullptr);
-    view.AddReference(BlockDiagram::kGlobal, 4, BlockDiagram::kKeyJump, nullptr);
+    DiagramCanvas painted;
+    BlockDiagram view(populated.Project());
+    view.globalRoot->name = "Shown";
     PrintOptions options;
     options.blockDiagram = 1;
     options.viewDiagram = &view;
     const std::string heading = LoadResString(612);
-    struct Case {
-        int32_t asView;
-        bool viewShown;
-    } const cases[] = {{1, true}, {0, false}};
-    for (const Case& c : cases) {
-        options.blockDiagramAsView = c.asView;
+    for (const int32_t asView : {1, 0}) {
+        painted.canvas.texts.clear();
+        options.blockDiagramAsView = asView;
         const std::vector<std::string> texts = printPages(populated.Project(), options, [] {});
-        const std::vector<std::string> lines = linesFrom(texts, heading);
-        ASSERT_GE(lines.size(), 2u) << c.asView;
-        EXPECT_EQ(lines == (std::vector<std::string> {heading, "Global\t: 4", "4 Shown\t: 9"}), c.viewShown) << c.asView;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), heading), 1) << asView;
+        EXPECT_EQ(painted.Painted("Shown"), asView == 1);
+        EXPECT_EQ(painted.Painted(LoadResString(599)), asView == 0);
     }
     // Without the choice there is no section, whatever the view hands over.
     options.blockDiagram = 0;
+    painted.canvas.texts.clear();
     const std::vector<std::string> none = printPages(populated.Project(), options, [] {});
     EXPECT_EQ(std::count(none.begin(), none.end(), heading), 0);
+    EXPECT_TRUE(painted.canvas.texts.empty());
 }
 
 TEST_F(ProjectPrint, ProjectReportsTheJumpsOfEveryPart)
 {
     Install("Intern", true);
     PopulatedProject populated("TAVIRO70_420");
-    struct Diagram : BlockDiagram {
+    struct Diagram : BlockReferenceSink {
         void AddReference(int32_t, int32_t to, int32_t, DBase*) override { targets.push_back(to); }
         std::vector<int32_t> targets;
     } diagram;

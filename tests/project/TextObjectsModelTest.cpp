@@ -4,7 +4,7 @@
 
 #include "ProjectFileFixture.h"
 
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DTextLibrary.h"
@@ -79,7 +79,7 @@ protected:
 };
 
 // A diagram that records each reference as "from>to:kind".
-class RecordingDiagram : public BlockDiagram {
+class RecordingDiagram : public BlockReferenceSink {
 public:
     void AddReference(int32_t fromBlock, int32_t toBlock, int32_t kind, DBase* object) override
     {

@@ -5,6 +5,7 @@
 #include "render/front/FrontCanvas.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace td::test {
@@ -23,7 +24,7 @@ public:
     explicit RecordingFrontCanvas(int32_t pixelsPerInch = 96) : m_ppi(pixelsPerInch) {}
 
     int32_t charWidth = 10;
-    Metrics metrics{12, 2, 1};
+    Metrics metrics{12, 2, 1, 10};
 
     std::vector<DeviceRect> rectangles;
     std::vector<DeviceRect> exclusions;
@@ -32,13 +33,24 @@ public:
     std::vector<DeviceRect> dibSources;
     std::vector<int32_t> dibWidths;
     std::vector<uint32_t> brushColors;  // the brush of each rectangle, 0xFF000000 for stock brushes
+    std::vector<std::pair<Point, Point>> lines;
+    std::vector<std::vector<Point>> polygons;
+    std::vector<Mapping> mappings;
+    std::vector<DeviceRect> clips;
     int32_t depth = 0;
 
     int32_t GetPixelsPerInchY() const override { return m_ppi; }
     void Save() override { ++depth; }
     void Restore() override { --depth; }
     void ExcludeClip(const DeviceRect& rect) override { exclusions.push_back(rect); }
+    void IntersectClip(const DeviceRect& rect) override { clips.push_back(rect); }
+    void SetMapping(const Mapping& mapping) override { mappings.push_back(mapping); }
     void SelectStockPen(StockPen) override {}
+    void SelectPen(uint32_t, int32_t) override {}
+    void SetNotXorMode(bool) override {}
+    void Line(Point from, Point to) override { lines.emplace_back(from, to); }
+    void Polygon(const std::vector<Point>& points) override { polygons.push_back(points); }
+    void SetBackgroundColor(uint32_t) override {}
     void SelectStockBrush(StockBrush) override { m_brush = 0xFF000000; }
     void SelectSolidPen(uint32_t) override {}
     void SelectSolidBrush(uint32_t rgb) override { m_brush = rgb; }
@@ -80,7 +92,14 @@ public:
     void Save() override { m_target.Save(); }
     void Restore() override { m_target.Restore(); }
     void ExcludeClip(const DeviceRect& rect) override { m_target.ExcludeClip(rect); }
+    void IntersectClip(const DeviceRect& rect) override { m_target.IntersectClip(rect); }
+    void SetMapping(const Mapping& mapping) override { m_target.SetMapping(mapping); }
     void SelectStockPen(StockPen pen) override { m_target.SelectStockPen(pen); }
+    void SelectPen(uint32_t rgb, int32_t width) override { m_target.SelectPen(rgb, width); }
+    void SetNotXorMode(bool on) override { m_target.SetNotXorMode(on); }
+    void Line(Point from, Point to) override { m_target.Line(from, to); }
+    void Polygon(const std::vector<Point>& points) override { m_target.Polygon(points); }
+    void SetBackgroundColor(uint32_t rgb) override { m_target.SetBackgroundColor(rgb); }
     void SelectStockBrush(StockBrush brush) override { m_target.SelectStockBrush(brush); }
     void SelectSolidPen(uint32_t rgb) override { m_target.SelectSolidPen(rgb); }
     void SelectSolidBrush(uint32_t rgb) override { m_target.SelectSolidBrush(rgb); }

@@ -214,12 +214,14 @@ TEST_F(ProjectPdfPrint, BlockDiagramPrintsOnAPageOfItsOwnListedInTheContents)
     }));
     ASSERT_GE(pages.size(), 2u);
     const QString last = QString::number(pages.size());
-    // The contents name the diagram's page, the last one, which lists the start block.
+    // The contents name the diagram's page, the last one, which draws the start block's
+    // box with its name and the Global root's box.
     EXPECT_TRUE(shows(pages[0], QStringLiteral("Block Manager") + last));
     EXPECT_TRUE(shows(pages.back(), QStringLiteral("Block Manager")));
-    EXPECT_TRUE(shows(pages.back(), QStringLiteral("0 Main")));
+    EXPECT_TRUE(shows(pages.back(), QStringLiteral("Main")));
+    EXPECT_TRUE(shows(pages.back(), QStringLiteral("Global")));
     for (size_t n = 0; n + 1 < pages.size(); ++n)
-        EXPECT_FALSE(shows(pages[n], QStringLiteral("0 Main"))) << n;
+        EXPECT_FALSE(shows(pages[n], QStringLiteral("Global"))) << n;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace td {
 
-bool DBlock::AddDiagramReferences(BlockDiagram& diagram)
+bool DBlock::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     const bool objects = DContainer::AddDiagramReferences(diagram);
     const bool keys = m_keys->AddDiagramReferences(diagram);

@@ -128,7 +128,7 @@ public:
     bool OnTerminalChange(bool apply) override;
     // Walks (BlockReferences.cpp): the header's signals where they are asked for, the
     // objects, then the block's keys.
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     bool CollectIOReferences(CRefIOTable& table) override;
     bool ConvertIOToNewDriver() override;
     // Print-outs (BlockPrint.cpp): the header lines (the password masked), the status

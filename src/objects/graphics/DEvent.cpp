@@ -1,6 +1,6 @@
 #include "objects/graphics/DEvent.h"
 
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/PrintContext.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/Numbers.h"
@@ -136,7 +136,7 @@ bool DEvent::CollectIOReferences(CRefIOTable& table)
     return IsIOAction() && DBase::CollectIOReferences(table);
 }
 
-bool DEvent::AddDiagramReferences(BlockDiagram& diagram)
+bool DEvent::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     if (!IsRunMacro())
         return false;
@@ -144,9 +144,12 @@ bool DEvent::AddDiagramReferences(BlockDiagram& diagram)
     if (!macroNo)
         return false;
     const std::vector<int32_t> targets = GetMacroBlockJumps(static_cast<int32_t>(*macroNo));
+    // Only events inside a graphic block jump from somewhere.
     const int32_t from = blockOf(*this);
+    if (from < 0)
+        return false;
     for (const int32_t to : targets)
-        diagram.AddReference(from, to, BlockDiagram::kKeyJump, this);
+        diagram.AddReference(from, to, BlockReferenceSink::kEventMacro, this);
     return !targets.empty();
 }
 

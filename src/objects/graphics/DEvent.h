@@ -50,7 +50,7 @@ public:
 
     bool CollectIOReferences(CRefIOTable& table) override;
     // The block jumps of the macro a run-macro event runs, from the event's block.
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     EventNameField eventName;

@@ -513,7 +513,7 @@ bool DGrGroup::ConvertIOToNewDriver()
     return true;
 }
 
-bool DGrGroup::AddDiagramReferences(BlockDiagram& diagram)
+bool DGrGroup::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     bool any = false;
     for (DGrObject* member : GetMembers())

@@ -129,7 +129,7 @@ public:
     bool ImportText(TextArchive& archive) override;
     bool OnTerminalChange(bool apply) override;
     bool ConvertIOToNewDriver() override;
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     bool CollectIOReferences(CRefIOTable& table) override;
     // Sets the rectangle, narrows the group in steps of 2 until its extent fits the
     // screen, then moves it onto the screen. Member groups are laid out once for each

@@ -1,6 +1,6 @@
 #include "objects/graphics/DGrJump.h"
 
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/DFuncContainer.h"
 #include "core/PrintContext.h"
 #include "objects/graphics/DAnaProp.h"
@@ -16,8 +16,6 @@ namespace td {
 
 namespace {
 
-// The diagram's kind of a jump object's reference.
-constexpr int32_t kBlockJump = 1;
 // The property that sets the shown text.
 const char* const kTextProperty = "TEXT";
 // The length of "JUMP".
@@ -136,9 +134,9 @@ bool DGrJump::Check(DBase*)
     return CheckThroughConverter(nullptr);
 }
 
-bool DGrJump::AddDiagramReferences(BlockDiagram& diagram)
+bool DGrJump::AddDiagramReferences(BlockReferenceSink& diagram)
 {
-    diagram.AddReference(GetBlockNumber(), static_cast<int32_t>(m_blockNo.GetValue()), kBlockJump, this);
+    diagram.AddReference(GetBlockNumber(), static_cast<int32_t>(m_blockNo.GetValue()), BlockReferenceSink::kBlockJump, this);
     return false;
 }
 

@@ -68,7 +68,7 @@ public:
     bool Check(DBase* context) override;
     bool OnTerminalChange(bool apply) override { return CommonTerminalChange(apply); }
     // One "block jump" from the block that holds the jump to "BlockNo".
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
     bool GetBgColor(DFColor& color) const override;
     bool SetBgColor(const DFColor& color) override;

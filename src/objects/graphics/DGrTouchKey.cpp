@@ -1,6 +1,6 @@
 #include "objects/graphics/DGrTouchKey.h"
 
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/DContainer.h"
 #include "core/DFuncContainer.h"
 #include "core/PrintWalker.h"
@@ -19,9 +19,6 @@ namespace td {
 
 namespace {
 
-// The diagram's kinds of a touch key's references.
-constexpr int32_t kTouchKeyJump = 4;
-constexpr int32_t kTouchKeyDisplaySignal = 5;
 // The data type bit of a string signal.
 constexpr uint32_t kStringDatatype = 0x20000;
 
@@ -292,11 +289,11 @@ bool DGrTouchKey::ReplaceByKeyBox()
     return true;
 }
 
-bool DGrTouchKey::AddDiagramReferences(BlockDiagram& diagram)
+bool DGrTouchKey::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     Terminal* terminal = GetCurrentTerminal();
     std::vector<int32_t> targets;
-    int32_t kind = kTouchKeyJump;
+    int32_t kind = BlockReferenceSink::kTouchKeyJump;
     switch (m_type.GetValue()) {
     case TouchKeyFunction::BlockJump: targets.push_back(static_cast<int32_t>(m_blockNo.GetValue())); break;
     case TouchKeyFunction::AlarmList:
@@ -309,12 +306,11 @@ bool DGrTouchKey::AddDiagramReferences(BlockDiagram& diagram)
         break;
     case TouchKeyFunction::Macro:
         targets = GetMacroBlockJumps(static_cast<int32_t>(m_value.GetValue()));
-        kind = BlockDiagram::kKeyJump;
         break;
     case TouchKeyFunction::IO:
         if (!m_io.IsEmpty())
             targets = GetBlocksWithDisplaySignal(m_io.GetAddress());
-        kind = kTouchKeyDisplaySignal;
+        kind = BlockReferenceSink::kTouchKeyDisplaySignal;
         break;
     default: break;
     }

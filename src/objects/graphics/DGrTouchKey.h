@@ -181,7 +181,7 @@ public:
     // position in its place; without a parent on a model without touch keys nothing
     // changes; else the common change.
     bool OnTerminalChange(bool apply) override;
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
     bool IsBackgroundObject() const override { return true; }
     // The converter enlarges the rectangle to what the texts and the symbol need.

@@ -2,7 +2,7 @@
 
 #include "compiler/blocks/TOKey.h"
 #include "compiler/blocks/TOQkey.h"
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/ChildSections.h"
 #include "core/ImportLineReader.h"
 #include "core/PrintContext.h"
@@ -326,11 +326,11 @@ void DKey::GetTypeDisplayName(std::string& name) const
     name = "Block" + ownerText + "Local" + keyText;
 }
 
-bool DKey::AddDiagramReferences(BlockDiagram& diagram)
+bool DKey::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     const int32_t from = GetOwnerNo();
     std::vector<int32_t> targets;
-    int32_t kind = BlockDiagram::kKeyJump;
+    int32_t kind = BlockReferenceSink::kKeyJump;
     Terminal* terminal = GetCurrentTerminal();
     switch (type.GetValue()) {
     case KeyFunction::BlockJump: targets.push_back(static_cast<int32_t>(blockNo.GetValue())); break;
@@ -346,7 +346,7 @@ bool DKey::AddDiagramReferences(BlockDiagram& diagram)
     case KeyFunction::IO:
         if (!io.IsEmpty())
             targets = GetBlocksWithDisplaySignal(io.GetAddress());
-        kind = BlockDiagram::kKeyDisplaySignal;
+        kind = BlockReferenceSink::kKeyDisplaySignal;
         break;
     default: break;
     }

@@ -111,7 +111,7 @@ public:
     void GetTypeDisplayName(std::string& name) const override;
     // The blocks the key jumps to from its owner's block: block jumps, the alarm list,
     // the main block, the jumps of a macro, and the blocks that show an I/O key's signal.
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     bool PrintKeepsTogether(PrintContext& page, const PrintRange& range) override;
     // One line: number, key function, step value and what the key acts on.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;

@@ -84,7 +84,7 @@ public:
     // The macro's display name, ": " and the macro's name.
     void GetTypeDisplayName(std::string& name) const override;
     // A step's jumps count through its macro's users, not by itself.
-    bool AddDiagramReferences(BlockDiagram&) override { return true; }
+    bool AddDiagramReferences(BlockReferenceSink&) override { return true; }
     // The step's line in a list: see FormatKeyStepLine; nothing for an unused step.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 

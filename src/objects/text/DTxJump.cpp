@@ -1,7 +1,7 @@
 #include "objects/text/DTxJump.h"
 
 #include "compiler/blocks/TOTxJump.h"
-#include "core/BlockDiagram.h"
+#include "core/BlockReferenceSink.h"
 #include "core/PrintContext.h"
 #include "objects/lists/KeyListSeams.h"
 #include "objects/text/TxConverterQuestions.h"
@@ -17,9 +17,6 @@ namespace {
 
 using Ask = TxConverterQuestions<TOTxJump, DTxJump::kTypeId>;
 using Self = DTxJump;
-
-// The diagram's kind of a jump object's reference.
-constexpr int32_t kBlockJump = 1;
 
 // Print-out strings.
 constexpr uint32_t kTitle = 15380;
@@ -58,11 +55,11 @@ int32_t DTxJump::GetBlockNoEditLimit() const
     return converter ? converter->GetBlockNoDigits() : 0;
 }
 
-bool DTxJump::AddDiagramReferences(BlockDiagram& diagram)
+bool DTxJump::AddDiagramReferences(BlockReferenceSink& diagram)
 {
     for (const DBase* parent = GetParent(); parent; parent = parent->GetParent()) {
         if (parent->GetTypeId() == TypeId::TextBlock) {
-            diagram.AddReference(GetBlockNo(*parent), static_cast<int32_t>(blockNo.GetValue()), kBlockJump, this);
+            diagram.AddReference(GetBlockNo(*parent), static_cast<int32_t>(blockNo.GetValue()), BlockReferenceSink::kBlockJump, this);
             break;
         }
     }

@@ -27,7 +27,7 @@ public:
 
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
     // One "Block jump" from the block that holds the jump to "BlockNo".
-    bool AddDiagramReferences(BlockDiagram& diagram) override;
+    bool AddDiagramReferences(BlockReferenceSink& diagram) override;
     // The number of digits the entry of "BlockNo" takes on the current model; 0 without
     // a converter.
     int32_t GetBlockNoEditLimit() const;

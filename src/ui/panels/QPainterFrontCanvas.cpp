@@ -13,6 +13,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 
 namespace td {
 
@@ -23,7 +24,7 @@ QRect exclusiveRect(const DeviceRect& r) { return QRect(r.left, r.top, r.right -
 
 } // namespace
 
-QPainterFrontCanvas::QPainterFrontCanvas(QPainter& painter) : m_painter(painter)
+QPainterFrontCanvas::QPainterFrontCanvas(QPainter& painter) : m_painter(painter), m_base(painter.worldTransform())
 {
     m_state.font = painter.font();
 }
@@ -56,8 +57,24 @@ void QPainterFrontCanvas::ExcludeClip(const DeviceRect& rect)
     m_painter.setClipRegion(current.subtracted(QRegion(exclusiveRect(rect))));
 }
 
+void QPainterFrontCanvas::IntersectClip(const DeviceRect& rect)
+{
+    m_painter.setClipRect(exclusiveRect(rect), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void QPainterFrontCanvas::SetMapping(const Mapping& mapping)
+{
+    const double sx = double(mapping.viewportExtent.x) / (mapping.windowExtent.x ? mapping.windowExtent.x : 1);
+    const double sy = double(mapping.viewportExtent.y) / (mapping.windowExtent.y ? mapping.windowExtent.y : 1);
+    const QTransform logical(sx, 0, 0, sy, mapping.viewportOrigin.x - mapping.windowOrigin.x * sx,
+                             mapping.viewportOrigin.y - mapping.windowOrigin.y * sy);
+    m_painter.setWorldTransform(logical * m_base);
+    m_state.mapped = true;
+}
+
 void QPainterFrontCanvas::SelectStockPen(StockPen pen)
 {
+    m_state.penWidth = 1;
     m_state.hasPen = pen != StockPen::Null;
     m_state.pen = pen == StockPen::White ? QColor(Qt::white) : QColor(Qt::black);
 }
@@ -65,13 +82,81 @@ void QPainterFrontCanvas::SelectStockPen(StockPen pen)
 void QPainterFrontCanvas::SelectStockBrush(StockBrush brush)
 {
     m_state.hasBrush = brush != StockBrush::Null;
-    m_state.brush = brush == StockBrush::White ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0);
+    m_state.brush = brush == StockBrush::White       ? QColor(Qt::white)
+                    : brush == StockBrush::Black     ? QColor(Qt::black)
+                                                     : QColor(0xC0, 0xC0, 0xC0);
 }
 
-void QPainterFrontCanvas::SelectSolidPen(uint32_t rgb)
+void QPainterFrontCanvas::SelectSolidPen(uint32_t rgb) { SelectPen(rgb, 1); }
+
+void QPainterFrontCanvas::SelectPen(uint32_t rgb, int32_t width)
 {
     m_state.hasPen = true;
     m_state.pen = FromColorRef(rgb);
+    m_state.penWidth = std::max(1, width);
+}
+
+void QPainterFrontCanvas::SetNotXorMode(bool on)
+{
+    m_painter.setCompositionMode(on ? QPainter::RasterOp_NotSourceXorDestination : QPainter::CompositionMode_SourceOver);
+}
+
+QPen QPainterFrontCanvas::devicePen() const
+{
+    const QTransform& t = m_painter.worldTransform();
+    const double scale = (std::abs(t.m11()) + std::abs(t.m22())) / 2;
+    const int32_t width = std::max(1, int32_t(std::lround(m_state.penWidth * scale)));
+    return QPen(m_state.pen, width == 1 ? 0 : width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+QPen QPainterFrontCanvas::logicalPen() const
+{
+    return QPen(m_state.pen, m_state.mapped || m_state.penWidth > 1 ? m_state.penWidth : 0);
+}
+
+void QPainterFrontCanvas::Line(Point from, Point to)
+{
+    if (!m_state.hasPen)
+        return;
+    const QTransform t = m_painter.worldTransform();
+    const QPoint a = t.map(QPoint(from.x, from.y));
+    const QPoint b = t.map(QPoint(to.x, to.y));
+    const int32_t dx = b.x() - a.x();
+    const int32_t dy = b.y() - a.y();
+    if (dx == 0 && dy == 0)
+        return;
+    // The last device pixel stays undrawn, so that joined lines meet without overlap.
+    QPoint end;
+    if (std::abs(dx) >= std::abs(dy)) {
+        const int32_t x = b.x() - (dx > 0 ? 1 : -1);
+        end = QPoint(x, a.y() + int32_t(std::lround(double(x - a.x()) * dy / dx)));
+    } else {
+        const int32_t y = b.y() - (dy > 0 ? 1 : -1);
+        end = QPoint(a.x() + int32_t(std::lround(double(y - a.y()) * dx / dy)), y);
+    }
+    const QPen pen = devicePen();
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.resetTransform();
+    m_painter.setPen(pen);
+    if (pen.width() > 1 && a == end)
+        m_painter.drawPoint(a);
+    else
+        m_painter.drawLine(a, end);
+    m_painter.restore();
+}
+
+void QPainterFrontCanvas::Polygon(const std::vector<Point>& points)
+{
+    QPolygon polygon;
+    for (const Point& point : points)
+        polygon << QPoint(point.x, point.y);
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setPen(m_state.hasPen ? logicalPen() : QPen(Qt::NoPen));
+    m_painter.setBrush(m_state.hasBrush ? QBrush(m_state.brush) : QBrush(Qt::NoBrush));
+    m_painter.drawPolygon(polygon);
+    m_painter.restore();
 }
 
 void QPainterFrontCanvas::SelectSolidBrush(uint32_t rgb)
@@ -91,11 +176,14 @@ void QPainterFrontCanvas::Rectangle(const DeviceRect& rect)
         return;
     }
     const QRect area = exclusiveRect(rect);
+    // An inverting mode must touch every pixel once: the inside in the brush, the outline
+    // in the pen.
+    const bool inverting = m_painter.compositionMode() != QPainter::CompositionMode_SourceOver;
     if (m_state.hasBrush)
-        m_painter.fillRect(area, m_state.brush);
+        m_painter.fillRect(inverting ? area.adjusted(1, 1, -1, -1) : area, m_state.brush);
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setPen(QPen(m_state.pen, 0));
+    m_painter.setPen(logicalPen());
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(area.adjusted(0, 0, -1, -1));
     m_painter.restore();
@@ -112,7 +200,7 @@ FrontCanvas::Metrics QPainterFrontCanvas::GetMetrics() const
     const QFontMetrics metrics(m_state.font, m_painter.device());
     const int32_t cell = metrics.ascent() + metrics.descent();
     const int32_t em = m_state.font.pixelSize() > 0 ? m_state.font.pixelSize() : cell;
-    return {cell, std::max(0, cell - em), std::max(0, metrics.leading())};
+    return {cell, std::max(0, cell - em), std::max(0, metrics.leading()), metrics.averageCharWidth()};
 }
 
 int32_t QPainterFrontCanvas::GetTextExtent(std::string_view text) const
@@ -121,6 +209,12 @@ int32_t QPainterFrontCanvas::GetTextExtent(std::string_view text) const
 }
 
 void QPainterFrontCanvas::SetTextColor(uint32_t rgb) { m_state.text = FromColorRef(rgb); }
+
+void QPainterFrontCanvas::SetBackgroundColor(uint32_t rgb)
+{
+    m_state.hasBackground = true;
+    m_state.background = FromColorRef(rgb);
+}
 
 void QPainterFrontCanvas::TextOut(int32_t x, int32_t y, Align align, const DeviceRect& clip, std::string_view text)
 {
@@ -135,6 +229,8 @@ void QPainterFrontCanvas::TextOut(int32_t x, int32_t y, Align align, const Devic
     m_painter.translate(x, y);
     // Escapement in tenths of a degree counter-clockwise; Qt turns clockwise.
     m_painter.rotate(-m_state.escapement / 10.0);
+    if (m_state.hasBackground)
+        m_painter.fillRect(QRect(dx, 0, width, metrics.ascent() + metrics.descent()), m_state.background);
     m_painter.drawText(dx, metrics.ascent(), line);
     m_painter.restore();
 }

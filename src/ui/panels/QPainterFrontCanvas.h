@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
+#include <QTransform>
 
 #include <vector>
 
@@ -22,15 +24,22 @@ public:
     void Save() override;
     void Restore() override;
     void ExcludeClip(const DeviceRect& rect) override;
+    void IntersectClip(const DeviceRect& rect) override;
+    void SetMapping(const Mapping& mapping) override;
     void SelectStockPen(StockPen pen) override;
     void SelectStockBrush(StockBrush brush) override;
     void SelectSolidPen(uint32_t rgb) override;
     void SelectSolidBrush(uint32_t rgb) override;
+    void SelectPen(uint32_t rgb, int32_t width) override;
+    void SetNotXorMode(bool on) override;
+    void Line(Point from, Point to) override;
+    void Polygon(const std::vector<Point>& points) override;
     void Rectangle(const DeviceRect& rect) override;
     void SelectFont(const LogFont& font) override;
     Metrics GetMetrics() const override;
     int32_t GetTextExtent(std::string_view text) const override;
     void SetTextColor(uint32_t rgb) override;
+    void SetBackgroundColor(uint32_t rgb) override;
     void TextOut(int32_t x, int32_t y, Align align, const DeviceRect& clip, std::string_view text) override;
     void PaintDib(const DeviceRect& destination, const DibBytes& dib, const DeviceRect& source) override;
 
@@ -38,14 +47,26 @@ private:
     struct State {
         bool hasPen = true;
         QColor pen = Qt::black;
+        int32_t penWidth = 1;
         bool hasBrush = true;
         QColor brush = Qt::white;
         QFont font;
         int32_t escapement = 0;
         QColor text = Qt::black;
+        bool mapped = false;
+        bool hasBackground = false;
+        QColor background;
     };
 
+    // The pen of the state in device pixels: its width scaled by the mapping, a cosmetic
+    // pen for one pixel.
+    QPen devicePen() const;
+    // The pen of the state in logical units; cosmetic one pixel until a mapping is set.
+    QPen logicalPen() const;
+
     QPainter& m_painter;
+    // The painter's transformation before any mapping.
+    QTransform m_base;
     State m_state;
     std::vector<State> m_saved;
 };
