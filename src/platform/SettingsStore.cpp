@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace td {
 
@@ -42,6 +43,13 @@ std::string unescapeValue(std::string_view text)
     return out;
 }
 
+std::string folded(std::string_view name)
+{
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(), FoldAsciiCase);
+    return out;
+}
+
 std::unique_ptr<SettingsStore>& instanceSlot()
 {
     static std::unique_ptr<SettingsStore> store;
@@ -72,6 +80,7 @@ void SettingsStore::Reload()
 {
     std::lock_guard lock(m_mutex);
     m_sections.clear();
+    m_sectionIndex.clear();
     if (auto content = ReadWholeFile(m_file))
         parse(*content);
 }
@@ -96,44 +105,46 @@ void SettingsStore::parse(const std::string& content)
             const size_t close = line.rfind(']');
             if (close == std::string_view::npos || close == 0)
                 continue;
-            const std::string name(line.substr(1, close - 1));
-            current = findSection(name);
-            if (!current) {
-                m_sections.push_back({name, {}});
-                current = &m_sections.back();
-            }
+            current = &addSection(std::string(line.substr(1, close - 1)));
             continue;
         }
         const size_t equals = line.find('=');
         if (!current || equals == std::string_view::npos)
             continue;
-        const std::string name(line.substr(0, equals));
-        if (std::none_of(current->values.begin(), current->values.end(),
-                         [&](const Value& v) { return EqualsNoCase(v.name, name); }))
-            current->values.push_back({name, unescapeValue(line.substr(equals + 1))});
+        const std::string_view name = line.substr(0, equals);
+        if (current->index.emplace(folded(name), current->values.size()).second)
+            current->values.push_back({std::string(name), unescapeValue(line.substr(equals + 1))});
     }
 }
 
 SettingsStore::Section* SettingsStore::findSection(const std::string& section)
 {
-    for (Section& s : m_sections)
-        if (EqualsNoCase(s.name, section))
-            return &s;
-    return nullptr;
+    return const_cast<Section*>(std::as_const(*this).findSection(section));
+}
+
+const SettingsStore::Section* SettingsStore::findSection(const std::string& section) const
+{
+    const auto it = m_sectionIndex.find(folded(section));
+    return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
+}
+
+// The section of that name, added at the end when there is none.
+SettingsStore::Section& SettingsStore::addSection(const std::string& section)
+{
+    const auto [it, added] = m_sectionIndex.emplace(folded(section), m_sections.size());
+    if (added)
+        m_sections.push_back({section, {}, {}});
+    return m_sections[it->second];
 }
 
 const SettingsStore::Value* SettingsStore::find(const std::string& section,
                                                 const std::string& name) const
 {
-    for (const Section& s : m_sections) {
-        if (!EqualsNoCase(s.name, section))
-            continue;
-        for (const Value& v : s.values)
-            if (EqualsNoCase(v.name, name))
-                return &v;
+    const Section* s = findSection(section);
+    if (!s)
         return nullptr;
-    }
-    return nullptr;
+    const auto it = s->index.find(folded(name));
+    return it == s->index.end() ? nullptr : &s->values[it->second];
 }
 
 std::string SettingsStore::GetProfileString(const std::string& section, const std::string& name,
@@ -166,10 +177,9 @@ std::vector<std::string> SettingsStore::GetValueNames(const std::string& section
 {
     std::lock_guard lock(m_mutex);
     std::vector<std::string> names;
-    for (const Section& s : m_sections)
-        if (EqualsNoCase(s.name, section))
-            for (const Value& v : s.values)
-                names.push_back(v.name);
+    if (const Section* s = findSection(section))
+        for (const Value& v : s->values)
+            names.push_back(v.name);
     return names;
 }
 
@@ -186,20 +196,27 @@ bool SettingsStore::WriteProfileString(const std::string& section, const std::st
                                        const std::string& value)
 {
     std::lock_guard lock(m_mutex);
-    Section* target = findSection(section);
-    if (!target) {
-        m_sections.push_back({section, {}});
-        target = &m_sections.back();
-    }
-    bool found = false;
-    for (Value& v : target->values)
-        if (EqualsNoCase(v.name, name)) {
-            v.text = value;
-            found = true;
-        }
-    if (!found)
-        target->values.push_back({name, value});
+    set(addSection(section), name, value);
     return save();
+}
+
+bool SettingsStore::WriteProfileStrings(const std::string& section,
+                                        const std::vector<std::pair<std::string, std::string>>& values)
+{
+    std::lock_guard lock(m_mutex);
+    Section& target = addSection(section);
+    for (const auto& [name, value] : values)
+        set(target, name, value);
+    return save();
+}
+
+void SettingsStore::set(Section& section, const std::string& name, const std::string& value)
+{
+    const auto [it, added] = section.index.emplace(folded(name), section.values.size());
+    if (added)
+        section.values.push_back({name, value});
+    else
+        section.values[it->second].text = value;
 }
 
 bool SettingsStore::WriteProfileInt(const std::string& section, const std::string& name,
@@ -211,10 +228,15 @@ bool SettingsStore::WriteProfileInt(const std::string& section, const std::strin
 bool SettingsStore::DeleteValue(const std::string& section, const std::string& name)
 {
     std::lock_guard lock(m_mutex);
-    for (Section& s : m_sections) {
-        if (!EqualsNoCase(s.name, section))
-            continue;
-        std::erase_if(s.values, [&](const Value& v) { return EqualsNoCase(v.name, name); });
+    if (Section* s = findSection(section)) {
+        const auto it = s->index.find(folded(name));
+        if (it != s->index.end()) {
+            const size_t removed = it->second;
+            s->values.erase(s->values.begin() + std::ptrdiff_t(removed));
+            s->index.erase(it);
+            for (auto& [key, position] : s->index)
+                position -= position > removed ? 1 : 0;
+        }
     }
     return save();
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace td {
@@ -38,6 +40,10 @@ public:
     bool WriteProfileString(const std::string& section, const std::string& name,
                             const std::string& value);
     bool WriteProfileInt(const std::string& section, const std::string& name, int32_t value);
+    // Sets every name of the list to its value and saves the file once: a reader, or a
+    // save killed half-way, meets either none of them or all.
+    bool WriteProfileStrings(const std::string& section,
+                             const std::vector<std::pair<std::string, std::string>>& values);
     bool DeleteValue(const std::string& section, const std::string& name);
     // Removes the section with all its values.
     bool DeleteSection(const std::string& section);
@@ -50,18 +56,25 @@ private:
         std::string name;
         std::string text;
     };
+    // Names without case, hashed: a file of many values or sections reads in linear time.
+    using NameIndex = std::unordered_map<std::string, size_t>;
     struct Section {
         std::string name;
         std::vector<Value> values;
+        NameIndex index;  // folded value name -> position in values
     };
 
     Section* findSection(const std::string& section);
+    const Section* findSection(const std::string& section) const;
+    Section& addSection(const std::string& section);
+    static void set(Section& section, const std::string& name, const std::string& value);
     const Value* find(const std::string& section, const std::string& name) const;
     bool save() const;
     void parse(const std::string& content);
 
     std::filesystem::path m_file;
     std::vector<Section> m_sections;
+    NameIndex m_sectionIndex;  // folded section name -> position in m_sections
     mutable std::mutex m_mutex;
 };
 

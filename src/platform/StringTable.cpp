@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,60 @@ const StringEntry* findEntry(uint32_t id)
     return it != table.end() && it->id == id ? &*it : nullptr;
 }
 
+// The arguments a printf format takes, in order: each conversion as its length modifiers
+// and its kind ("*" for a width or precision taken from the arguments, "%" for "%%").
+// Flags, widths and precisions that take no argument do not matter.
+std::string conversions(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%')
+            continue;
+        for (++i; i < text.size() && std::strchr("-+ #0123456789.*", text[i]); ++i) {
+            if (text[i] == '*')
+                out += "*,";
+        }
+        for (; i < text.size() && std::strchr("hlLqjzt", text[i]); ++i)
+            out += text[i];
+        if (i == text.size()) {
+            out += "?";
+            break;
+        }
+        switch (const char kind = text[i]) {
+        case 'i':
+            out += 'd';
+            break;
+        case 'X':
+            out += 'x';
+            break;
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'F':
+            out += 'f';
+            break;
+        default:
+            out += kind;
+        }
+        out += ',';
+    }
+    return out;
+}
+
+// The language file's text of a number, when it has one that takes the same arguments as
+// the program's own text: the texts are printf formats at many call sites, and a text
+// that asks for other arguments would read what the caller never passed.
+std::optional<std::string> moduleText(uint32_t id, const StringEntry* entry)
+{
+    if (!g_resourceModule)
+        return std::nullopt;
+    auto text = g_resourceModule->Text(id);
+    if (text && conversions(*text) != conversions(entry ? entry->text : ""))
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 std::shared_ptr<const LanguageFile> SetResourceModule(std::shared_ptr<const LanguageFile> module)
@@ -92,11 +147,10 @@ std::string LoadProgramResString(uint32_t id)
 
 std::string LoadResString(uint32_t id)
 {
-    if (g_resourceModule) {
-        if (auto text = g_resourceModule->Text(id))
-            return *text;
-    }
-    return LoadProgramResString(id);
+    const StringEntry* entry = findEntry(id);
+    if (auto text = moduleText(id, entry))
+        return std::move(*text);
+    return entry ? std::string(entry->text) : std::string();
 }
 
 size_t LoadResText(uint32_t id, char* buffer, size_t size)
@@ -105,18 +159,13 @@ size_t LoadResText(uint32_t id, char* buffer, size_t size)
         return 0;
     // The program's own texts are copied from the table without a string in between:
     // enumerated fields look their texts up on every export and import.
-    std::string moduleText;
+    const StringEntry* entry = findEntry(id);
+    const std::optional<std::string> translated = moduleText(id, entry);
     std::string_view text;
-    if (g_resourceModule) {
-        if (auto found = g_resourceModule->Text(id)) {
-            moduleText = std::move(*found);
-            text = moduleText;
-        }
-    }
-    if (text.data() == nullptr) {
-        const StringEntry* entry = findEntry(id);
-        text = entry ? std::string_view(entry->text) : std::string_view();
-    }
+    if (translated)
+        text = *translated;
+    else if (entry)
+        text = entry->text;
     const size_t count = std::min(text.size(), size - 1);
     if (count > 0)
         std::memcpy(buffer, text.data(), count);

@@ -21,7 +21,9 @@ std::shared_ptr<const LanguageFile> GetResourceModule();
 uint64_t GetResourceModuleGeneration();
 
 // The text of a string resource, from the resource module when it holds the number, else
-// from the program's own table; empty for a number neither holds.
+// from the program's own table; empty for a number neither holds. A module text whose
+// printf conversions (count, order and kind) differ from the program's own text of the
+// number is not taken: the texts serve as formats.
 std::string LoadResString(uint32_t id);
 
 // The text of the program's own table, whatever the resource module.

@@ -42,7 +42,9 @@ public:
             return std::nullopt;
         m_is64 = header[4] == 2;
         m_bigEndian = header[5] == 2;
-        if ((header[4] != 1 && header[4] != 2) || (header[5] != 1 && header[5] != 2))
+        // A 64-bit header is 64 bytes long: a shorter file has none, whatever its class byte.
+        if ((header[4] != 1 && header[4] != 2) || (header[5] != 1 && header[5] != 2) ||
+            header.size() < (m_is64 ? 64u : 52u))
             return std::nullopt;
         const std::uint64_t sectionTable = m_is64 ? Number(header, 0x28, 8) : Number(header, 0x20, 4);
         const std::uint64_t entrySize = Number(header, m_is64 ? 0x3a : 0x2e, 2);

@@ -4,6 +4,7 @@
 #include "core/ProjectAccessors.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/TextCompare.h"
@@ -11,9 +12,11 @@
 #include "project/DProject.h"
 #include "project/LibraryFolderPath.h"
 #include "project/ProjectFileSeam.h"
+#include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace td {
 
@@ -40,6 +43,17 @@ std::optional<std::filesystem::path> schemeFile(Terminal* terminal, const std::s
     return file;
 }
 
+// A colour as the file holds it: unsigned decimal, as the files are written, or a negative
+// number of older files, which stands for the same 32 bits.
+std::optional<uint32_t> parseColor(const std::string& text)
+{
+    if (const std::optional<uint32_t> color = ParseUInt32Strict(text))
+        return color;
+    if (const std::optional<int32_t> color = ParseInt32Strict(text))
+        return uint32_t(*color);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::filesystem::path BuildColorFolderPath(Terminal& terminal)
@@ -63,23 +77,20 @@ bool ReadColorSchemeFile(const std::filesystem::path& file, DColorScheme& scheme
     scheme.SetNumberOfColors(
         store.GetProfileInt(kSection, DColorScheme::GetNumberOfColorsKey(), scheme.GetNumberOfColors()));
     for (int32_t n = 0; n < DColorScheme::kEntryCount; ++n) {
-        const int32_t color =
-            store.GetProfileInt(kSection, DColorScheme::GetSchemeEntryName(n), int32_t(scheme.GetColor(n)));
-        scheme.SetColor(n, uint32_t(color));
+        if (const std::optional<uint32_t> color =
+                parseColor(store.GetProfileString(kSection, DColorScheme::GetSchemeEntryName(n))))
+            scheme.SetColor(n, *color);
     }
     return true;
 }
 
 bool WriteColorSchemeFile(const std::filesystem::path& file, const DColorScheme& scheme)
 {
-    SettingsStore store(file);
-    if (!store.WriteProfileInt(kSection, DColorScheme::GetNumberOfColorsKey(), scheme.GetNumberOfColors()))
-        return false;
-    for (int32_t n = 0; n < DColorScheme::kEntryCount; ++n) {
-        if (!store.WriteProfileString(kSection, DColorScheme::GetSchemeEntryName(n), std::to_string(scheme.GetColor(n))))
-            return false;
-    }
-    return true;
+    std::vector<std::pair<std::string, std::string>> values;
+    values.emplace_back(DColorScheme::GetNumberOfColorsKey(), std::to_string(scheme.GetNumberOfColors()));
+    for (int32_t n = 0; n < DColorScheme::kEntryCount; ++n)
+        values.emplace_back(DColorScheme::GetSchemeEntryName(n), std::to_string(scheme.GetColor(n)));
+    return SettingsStore(file).WriteProfileStrings(kSection, values);
 }
 
 std::optional<std::vector<std::string>> ListColorSchemes(Terminal& terminal)
@@ -126,6 +137,9 @@ bool DProject::LoadColorScheme(std::string name)
     auto scheme = std::make_unique<DColorScheme>();
     if (!ReadColorSchemeFile(*file, *scheme))
         return false;
+    // A colour the model's palette lacks would draw as black; the entry keeps its default.
+    if (const TDisplay* display = terminal->GetDisplay())
+        scheme->RefuseColorsOutsidePalette(display->GetColorCount());
     m_colorScheme = std::move(scheme);
     return true;
 }

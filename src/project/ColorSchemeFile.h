@@ -20,12 +20,14 @@ std::filesystem::path BuildColorFolderPath(Terminal& terminal);
 // (one holding "/" or "..", or an empty one).
 std::optional<std::string> ColorSchemeFileName(std::string_view oemName);
 
-// Reads NumberOfColors and every entry from the file into the scheme; a key the file lacks
-// keeps the scheme's value. False, the scheme unchanged, when the file cannot be read.
+// Reads NumberOfColors and every entry from the file into the scheme; a key the file lacks,
+// or one that holds no number, keeps the scheme's value. Colours are unsigned; a negative
+// number (older files) is the colour of the same 32 bits. False, the scheme unchanged, when
+// the file cannot be read.
 bool ReadColorSchemeFile(const std::filesystem::path& file, DColorScheme& scheme);
-// Writes NumberOfColors and then every entry in entry order, in decimal, into section
-// "ColorScheme" of the file (other contents of the file stay); stops at the first write
-// that fails and answers false.
+// Writes NumberOfColors and then every entry in entry order, colours in unsigned decimal,
+// into section "ColorScheme" of the file (other contents of the file stay), saving the file
+// once through a temporary file: a save that fails or is killed leaves the old file whole.
 bool WriteColorSchemeFile(const std::filesystem::path& file, const DColorScheme& scheme);
 
 // The OEM names of the scheme files in the terminal family's colour folder ("*.clr" in any

@@ -10,7 +10,9 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace td {
 
@@ -165,6 +167,21 @@ bool DColorScheme::SetColor(int32_t n, uint32_t value)
         return false;
     m_colors[size_t(n)] = value;
     return true;
+}
+
+std::vector<int32_t> DColorScheme::RefuseColorsOutsidePalette(int32_t paletteSize)
+{
+    std::vector<int32_t> refused;
+    std::optional<DColorScheme> defaults;
+    for (int32_t n = 0; n < kEntryCount; ++n) {
+        if (m_colors[size_t(n)] < uint32_t(std::max(paletteSize, 0)))
+            continue;
+        if (!defaults)
+            defaults.emplace();
+        m_colors[size_t(n)] = defaults->GetColor(n);
+        refused.push_back(n);
+    }
+    return refused;
 }
 
 int32_t DColorScheme::GetIndex(int32_t typeId, std::string_view keyword, int32_t element)

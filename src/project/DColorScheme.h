@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace td {
 
@@ -62,6 +63,10 @@ public:
     // Whether the terminal converts entry n's object (for the trend plots: draws that many
     // curves); false without a terminal.
     static bool IsEntrySupported(Terminal* terminal, int32_t n);
+
+    // Sets every colour outside a palette of paletteSize colours back to its default (a
+    // fresh scheme's); answers the entries set back, in order.
+    std::vector<int32_t> RefuseColorsOutsidePalette(int32_t paletteSize);
 
     int32_t GetNumberOfColors() const { return m_numberOfColors; }
     void SetNumberOfColors(int32_t count) { m_numberOfColors = count; }

@@ -11,6 +11,7 @@
 #include "project/DProject.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace td {
@@ -68,6 +69,17 @@ bool confirmed(const std::string& question, bool& all)
                                                           UserPrompt::Icon::Question, UserPrompt::Answer::Yes);
     all = answer == UserPrompt::Answer::All;
     return answer == UserPrompt::Answer::Yes || all;
+}
+
+// The first number of the imported texts that the table lacks.
+std::optional<uint32_t> numberNotIn(DTextLibraryTable& imported, DTextLibraryTable& table)
+{
+    for (DBase* child = imported.GetFirst(); child; child = imported.GetNext()) {
+        const uint32_t number = static_cast<DTextLibraryTextLang*>(child)->GetNumber();
+        if (!table.FindText(number))
+            return number;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -135,11 +147,14 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
             std::string name;
             if (!names.ReadQuotedField(header, column, name))
                 break;
+            // Language names are OEM texts in the project; the header is OEM only in an OEM
+            // file (a UTF-16 one reads as ANSI).
+            const std::string oemName = file.encoding == LanguageTextEncoding::Oem ? name : AnsiToOem(name);
             const std::map<int32_t, DTextLibraryTable*> users = tablesOf(project, 1);
             const std::map<int32_t, DTextLibraryTable*> tables = tablesOf(project, file.kind);
             DTextLibraryTable* target = nullptr;
             for (const auto& [index, table] : users)
-                if (OemToAnsi(table->descr.Get()) == name && tables.contains(index))
+                if (table->descr.Get() == oemName && tables.contains(index))
                     target = tables.at(index);
             if (target) {
                 if (!confirmed(withName("Update language \"%s\" ?", name), updateAll))
@@ -148,8 +163,8 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
                 if (!confirmed(withName("Create new language \"%s\" ?", name), createAll))
                     continue;
                 const int32_t index = file.kind == 1
-                                          ? project.AddLanguage(project.GetCurrentTextTable(), AnsiToOem(name))
-                                          : project.AddSystemLanguage(project.GetFirstSystemTable(), AnsiToOem(name));
+                                          ? project.AddLanguage(project.GetCurrentTextTable(), oemName)
+                                          : project.AddSystemLanguage(project.GetFirstSystemTable(), oemName);
                 if (index == -3 && file.kind == 0)
                     continue;
                 if (index < 0)
@@ -160,10 +175,19 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
             DTextLibraryTable imported(true);
             imported.uniCode.SetValue(target && target->IsUnicode());
             names.ReadTextLibrary(imported, column);
-            const int32_t have = target ? target->GetCount() : -1;
-            if (imported.GetCount() != have) {
+            if (!target)
+                break;
+            // Rows meet the texts of their numbers: a number the language lacks (a mistyped
+            // one) stops the import before the language changes.
+            if (const std::optional<uint32_t> unknown = numberNotIn(imported, *target)) {
+                GetUserPrompt().ShowMessage("Import interrupted: the language \"" + name + "\" has no text number " +
+                                                std::to_string(*unknown) + ".",
+                                            "Import", UserPrompt::Icon::Warning);
+                break;
+            }
+            if (imported.GetCount() != target->GetCount()) {
                 GetUserPrompt().ShowMessage("Import interrupted due too different number of rows.\nChoosen language contains:\t" +
-                                                std::to_string(have) + "\nImported language contains:\t" +
+                                                std::to_string(target->GetCount()) + "\nImported language contains:\t" +
                                                 std::to_string(imported.GetCount()),
                                             "Import", UserPrompt::Icon::Warning);
                 break;

@@ -117,7 +117,9 @@ void DrawGlyph(int32_t x, int32_t y, uint8_t code, uint32_t kind)
         return;
     const int32_t tables = *g_codePage == 850 ? 850 : kOtherTables;
     const GlyphLayout layout = kind == 0 ? GlyphLayout::k4x5 : GlyphLayout::k8x8;
-    const auto [blockWidth, blockHeight] = kBlocks[kind];
+    // Plain variables, not structured bindings: clang before 16 lets no lambda capture those.
+    const int32_t blockWidth = kBlocks[kind][0];
+    const int32_t blockHeight = kBlocks[kind][1];
     ForEachGlyphPixel(FindGlyphOfCodePage(RasterSet::Q300, layout, code, tables), [&](int32_t c, int32_t r) {
         for (int32_t dy = 0; dy < blockHeight; ++dy)
             for (int32_t dx = 0; dx < blockWidth; ++dx)

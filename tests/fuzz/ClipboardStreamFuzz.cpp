@@ -17,33 +17,17 @@
 
 using namespace td;
 
-namespace {
-
-// A project of a two-controller model with the catalogue's first driver.
-DProject& pasteTarget()
-{
-    static std::unique_ptr<DProject> project = [] {
-        auto made = std::make_unique<DProject>(117, nullptr);
-        CurrentProjectScope current(made.get());
-        fuzz::Require(made->CreateParts(0));
-        return made;
-    }();
-    return *project;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::PrepareEnvironment();
-    pasteTarget();
+    fuzz::ModelProject(117);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::PrepareEnvironment();
-    DProject& project = pasteTarget();
+    DProject& project = fuzz::ModelProject(117);
     CurrentProjectScope current(&project);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Terminal* terminal = project.GetTerminal();

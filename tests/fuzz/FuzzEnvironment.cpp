@@ -1,4 +1,8 @@
 #include "FuzzEnvironment.h"
+#include "FuzzTarget.h"
+
+#include "core/ProjectAccessors.h"
+#include "project/DProject.h"
 
 #include "project/DMain.h"
 #include "project/ProgramDefaults.h"
@@ -10,6 +14,7 @@
 
 #include <dlfcn.h>
 
+#include <map>
 #include <memory>
 
 namespace td::fuzz {
@@ -68,6 +73,18 @@ void PrepareEnvironment()
 const std::filesystem::path& WorkFolder()
 {
     return environment().temp.Path();
+}
+
+DProject& ModelProject(int32_t modelId)
+{
+    static std::map<int32_t, std::unique_ptr<DProject>> projects;
+    std::unique_ptr<DProject>& project = projects[modelId];
+    if (!project) {
+        project = std::make_unique<DProject>(modelId, nullptr);
+        CurrentProjectScope current(project.get());
+        Require(project->CreateParts(0));
+    }
+    return *project;
 }
 
 } // namespace td::fuzz

@@ -4,7 +4,12 @@
 // (each kept mapped for the run), no shipped settings, the terminal catalogue, a prompt
 // that gives every question its default answer, and the application root.
 
+#include <cstdint>
 #include <filesystem>
+
+namespace td {
+class DProject;
+}
 
 namespace td::fuzz {
 
@@ -14,5 +19,9 @@ void PrepareEnvironment();
 
 // A folder of the run's own for the files a target writes.
 const std::filesystem::path& WorkFolder();
+
+// The run's project of the model, made with its parts on the first call, without drivers
+// (the catalogue's first). It is not current: the caller makes it so.
+DProject& ModelProject(int32_t modelId);
 
 } // namespace td::fuzz

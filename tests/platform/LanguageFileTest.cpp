@@ -86,5 +86,47 @@ TEST_F(LanguageFileTest, LinesThatAreNoEntriesAreReported)
     EXPECT_EQ(file->Text(523), "Norsk");
 }
 
+// The texts are printf formats: a translation asking for other arguments than the program's
+// own text would read what no caller passed.
+TEST_F(LanguageFileTest, TranslationWithOtherConversionsLeavesTheProgramsTextAndTheRestStands)
+{
+    const struct {
+        uint32_t id;
+        const char* translation;
+        bool taken;
+    } cases[] = {
+        {61713, "%s wurde nicht gefunden.", true},
+        {61713, "%s wurde nicht gefunden: %s", false},
+        {61713, "Nicht gefunden.", false},
+        {61713, "%d nicht gefunden.", false},
+        {61713, "%-20s nicht gefunden.", true},
+        {17473, "Zu viele E/A (%d), h\\chstens %d.", true},
+        {17473, "Zu viele E/A (%d), h\\chstens %i.", true},
+        {17473, "Zu viele E/A (%s), h\\chstens %d.", false},
+        {17473, "Zu viele E/A (%ld), h\\chstens %d.", false},
+        {17473, "Zu viele E/A (%*d), h\\chstens %d.", false},
+        {912, "Zeichen %u mit Unicode 0x%04x fehlt.", true},
+        {912, "Zeichen %u mit Unicode 0x%04X fehlt zu 100%%.", false},
+        {912, "Zeichen %u mit Unicode 0x%04X fehlt %n.", false},
+        {523, "Deutsch", true},
+        {523, "Deutsch %s", false},
+        {523, "Deutsch 100%", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation);
+        const auto path = Write("langdeu.lng", std::string("[Version]\nFileVersion=1.0\n[Strings]\n584=Ung\n") +
+                                                   std::to_string(c.id) + "=" + c.translation + "\n");
+        std::shared_ptr<const LanguageFile> file = LanguageFile::Load(path);
+        ASSERT_NE(file, nullptr);
+        SetResourceModule(file);
+        const std::string expected = c.taken ? *file->Text(c.id) : LoadProgramResString(c.id);
+        EXPECT_EQ(LoadResString(c.id), expected);
+        char buffer[100];
+        LoadResText(c.id, buffer, sizeof buffer);
+        EXPECT_EQ(buffer, expected);
+        EXPECT_EQ(LoadResString(584), "Ung");
+    }
+}
+
 } // namespace
 } // namespace td

@@ -69,6 +69,23 @@ TEST(SettingsStore, ASectionNamedTwiceIsMergedAndEveryWrittenValueReadsBack)
     }
 }
 
+// Values are found by hashed names: deleting one from the middle of a section must leave
+// every other one found, and several values written at once are saved together.
+TEST(SettingsStore, DeletingAValueKeepsTheOthersAndSeveralAreWrittenAtOnce)
+{
+    test::TempDir dir;
+    const auto file = dir / "settings.ini";
+    SettingsStore store(file);
+    ASSERT_TRUE(store.WriteProfileStrings("Colors", {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"b", "4"}}));
+    EXPECT_EQ(store.GetValueNames("colors"), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(store.GetProfileString("Colors", "B"), "4");
+    EXPECT_TRUE(store.DeleteValue("COLORS", "a"));
+    EXPECT_EQ(store.GetProfileString("Colors", "B"), "4");
+    EXPECT_EQ(store.GetProfileString("Colors", "C"), "3");
+    ASSERT_TRUE(store.WriteProfileString("Colors", "D", "5"));
+    EXPECT_EQ(ReadWholeFile(file).value_or(""), "[Colors]\nB=4\nC=3\nD=5\n\n");
+}
+
 TEST(Files, AFailedSaveKeepsTheOldFile)
 {
     test::TempDir dir;

@@ -14,6 +14,7 @@
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "platform/Files.h"
+#include "platform/SettingsStore.h"
 #include "project/ColorSchemeApply.h"
 #include "project/ColorSchemeFile.h"
 #include "project/DColorScheme.h"
@@ -25,7 +26,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <thread>
+
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace td::test {
 namespace {
@@ -122,6 +131,130 @@ TEST_F(SchemeFiles, AMissingFolderListsNothingAndATooLongOneFails)
     ProgramFolder nested;
     SetProgramDirectory(nested.Path() / padding);
     EXPECT_EQ(ListColorSchemes(terminal()), std::nullopt);
+}
+
+// Colours are unsigned: one above 2^31 or a negative one of an older file came back as the
+// default when they were read as signed numbers.
+TEST_F(SchemeFiles, ColoursOfEveryBitPatternRoundTripAndNonNumbersKeepTheDefault)
+{
+    const DColorScheme defaults;
+    const struct {
+        const char* text;
+        std::optional<uint32_t> colour;
+    } cases[] = {
+        {"4294967295", 0xFFFFFFFFu}, {"-1", 0xFFFFFFFFu},      {"2147483648", 0x80000000u},
+        {"-2147483648", 0x80000000u}, {"7", 7u},               {"4294967296", std::nullopt},
+        {"-2147483649", std::nullopt}, {"blue", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SchemeFile file(terminal(), "Odd", std::string("[ColorScheme]\nTextBlockFgColor=") + c.text + "\n");
+        DColorScheme read;
+        ASSERT_TRUE(ReadColorSchemeFile(file.Path(), read));
+        EXPECT_EQ(read.GetColor(2), c.colour.value_or(defaults.GetColor(2)));
+        ASSERT_TRUE(WriteColorSchemeFile(file.Path(), read));
+        DColorScheme again = ChangedScheme();
+        ASSERT_TRUE(ReadColorSchemeFile(file.Path(), again));
+        EXPECT_EQ(again.GetColor(2), read.GetColor(2));
+    }
+}
+
+// The project's scheme and the dialog's are drawn with the model's palette: a colour it
+// lacks keeps the entry's default.
+TEST_F(SchemeFiles, AProjectsSchemeKeepsTheDefaultForAColourOutsideThePalette)
+{
+    const uint32_t colours = uint32_t(terminal().GetDisplay()->GetColorCount());
+    const DColorScheme defaults;
+    SchemeFile file(terminal(), "Wide", "[ColorScheme]\nGraphicBlockBgColor=" + std::to_string(colours) +
+                                            "\nGraphicBlockCursorColor=-1\nTextBlockFgColor=" +
+                                            std::to_string(colours - 1) + "\n");
+    ASSERT_TRUE(m_project->SetColorScheme("Wide"));
+    const DColorScheme* scheme = m_project->GetColorScheme();
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_EQ(scheme->GetColor(0), defaults.GetColor(0));
+    EXPECT_EQ(scheme->GetColor(1), defaults.GetColor(1));
+    EXPECT_EQ(scheme->GetColor(2), colours - 1);
+}
+
+// Counts the files renamed into a folder while it is watched.
+class RenameCounter {
+public:
+    explicit RenameCounter(const std::filesystem::path& folder)
+        : m_fd(inotify_init1(IN_NONBLOCK)), m_watch(inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO))
+    {
+    }
+    ~RenameCounter() { ::close(m_fd); }
+    int Count()
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += (event->mask & IN_MOVED_TO) != 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+    bool Watching() const { return m_fd >= 0 && m_watch >= 0; }
+
+private:
+    int m_fd;
+    int m_watch;
+};
+
+TEST_F(SchemeFiles, ASaveWritesTheFileOnceAndKeepsItsOtherContents)
+{
+    SchemeFile file(terminal(), "Night", "[Notes]\nAuthor=Ann\n[ColorScheme]\nTextBlockFgColor=3\n");
+    RenameCounter renames(folder());
+    ASSERT_TRUE(renames.Watching());
+    const DColorScheme scheme = ChangedScheme();
+    ASSERT_TRUE(WriteColorSchemeFile(file.Path(), scheme));
+    EXPECT_EQ(renames.Count(), 1);
+    EXPECT_EQ(SettingsStore(file.Path()).GetProfileString("Notes", "Author"), "Ann");
+    DColorScheme read;
+    ASSERT_TRUE(ReadColorSchemeFile(file.Path(), read));
+    for (int32_t n = 0; n < DColorScheme::kEntryCount; ++n)
+        EXPECT_EQ(read.GetColor(n), scheme.GetColor(n)) << n;
+}
+
+// A child saves two schemes in turn until it is killed, at moments spread over the first
+// save and the later ones: the file is then always one of them whole, or, when the first
+// save of a new file was cut short, absent.
+TEST_F(SchemeFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewSchemeWhole)
+{
+    const std::filesystem::path path = folder() / "Killed.clr";
+    const DColorScheme schemes[2] = {DColorScheme(), ChangedScheme()};
+    std::string texts[2];
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(WriteColorSchemeFile(path, schemes[k]));
+        texts[k] = ReadWholeFile(path).value_or("");
+    }
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const bool firstSave = round % 4 == 0;
+        if (firstSave)
+            std::filesystem::remove(path);
+        else
+            ASSERT_TRUE(WriteColorSchemeFile(path, schemes[0]));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int k = 1;; k ^= 1)
+                WriteColorSchemeFile(path, schemes[k]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 97 % 1500));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::optional<std::string> text = ReadWholeFile(path);
+        if (firstSave && !text)
+            continue;
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(*text == texts[0] || *text == texts[1]) << *text;
+    }
 }
 
 class SchemeApply : public SchemeFiles {

@@ -180,6 +180,77 @@ TEST_F(LanguageTextFiles, ImportedColumnsUpdateCreateOrStop)
               (std::vector<std::string>{"Update language \"English\" ?", "Update language \"Fran\xe7" "ais\" ?"}));
 }
 
+// A language name outside ASCII is compared in the project's own (OEM) form whatever the
+// file's encoding: the project's own export finds its languages again.
+TEST_F(LanguageTextFiles, ALanguageNamedOutsideAsciiIsFoundAgainInEveryEncoding)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "Fran\x87" "ais"), 2);
+    for (const LanguageTextEncoding encoding :
+         {LanguageTextEncoding::Oem, LanguageTextEncoding::Ansi, LanguageTextEncoding::Unicode}) {
+        SCOPED_TRACE(int(encoding));
+        ASSERT_TRUE(ExportLanguageTexts(*m_project, file(encoding)));
+        m_scripted.ClearAsked();
+        m_scripted.Script(UserPrompt::Answer::All);
+        EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding)));
+        EXPECT_EQ(m_project->GetTextTableCount(), 3);
+        EXPECT_EQ(m_project->GetTextTable(2)->descr.Get(), "Fran\x87" "ais");
+        EXPECT_EQ(asked().size(), encoding == LanguageTextEncoding::Unicode ? 4u : 1u);
+    }
+}
+
+// Texts holding the separator or quotes come back whole in every separator and encoding.
+TEST_F(LanguageTextFiles, TextsWithSeparatorsAndQuotesRoundTrip)
+{
+    const std::string texts[] = {"Anfang \x84 jetzt", "Halt, sofort; \"bitte\"", "\"", "a\t\"\"b\" c", " ,;"};
+    for (const LanguageTextEncoding encoding :
+         {LanguageTextEncoding::Oem, LanguageTextEncoding::Ansi, LanguageTextEncoding::Unicode}) {
+        for (const char separator : {'\t', ' ', ',', ';'}) {
+            for (const std::string& text : texts) {
+                if (text.find('\t') != std::string::npos && separator == '\t')
+                    continue;
+                SCOPED_TRACE(std::string(1, separator) + " " + text + " " + std::to_string(int(encoding)));
+                ASSERT_TRUE(m_project->SetLibraryText(m_start, text, 1));
+                ASSERT_TRUE(ExportLanguageTexts(*m_project, file(encoding, separator)));
+                ASSERT_TRUE(m_project->SetLibraryText(m_start, "changed", 1));
+                ASSERT_TRUE(m_project->SetLibraryText(m_stop, "changed", 0));
+                m_scripted.ClearAsked();
+                m_scripted.Script(UserPrompt::Answer::All);
+                EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding, separator)));
+                EXPECT_EQ(wording(m_start, 1), text);
+                EXPECT_EQ(wording(m_stop, 0), "Stop");
+            }
+        }
+    }
+    // An older file without quotes reads as it always did.
+    put("Index;English;Deutsch;\r\n0;;;\r\n1;Aus;Weg;\r\n2;An;Los;\r\n3;DEFAULT;Vorgabe;\r\n");
+    m_scripted.Script(UserPrompt::Answer::All);
+    EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi, ';')));
+    EXPECT_EQ(wording(m_start, 1), "Los");
+    EXPECT_EQ(wording(m_stop, 0), "Aus");
+}
+
+// A mistyped text number names itself and leaves the language as it was, however many
+// rows the column has.
+TEST_F(LanguageTextFiles, AMistypedTextNumberChangesNothingAndIsNamed)
+{
+    put("\"Index\"\t\"Deutsch\"\t\r\n0\t\"\"\t\r\n1\t\"Aus\"\t\r\n2\t\"Los\"\t\r\n9\t\"Vorgabe\"\t\r\n");
+    m_scripted.Script(UserPrompt::Answer::Yes);
+    EXPECT_FALSE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Update language \"Deutsch\" ?",
+                                                 "Import interrupted: the language \"Deutsch\" has no text number 9."}));
+    EXPECT_EQ(wording(m_start, 1), "Anfang \x84");
+    EXPECT_EQ(wording(m_stop, 1), "Halt");
+    EXPECT_NE(m_project->GetTextTable(1)->FindText(3), nullptr);
+    EXPECT_EQ(m_project->GetTextTable(1)->FindText(9), nullptr);
+
+    // The next export imports back whole.
+    ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    m_scripted.ClearAsked();
+    m_scripted.Script(UserPrompt::Answer::All);
+    EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked(), std::vector<std::string>{"Update language \"English\" ?"});
+}
+
 TEST_F(LanguageTextFiles, MismatchedEncodingsAndDamagedFilesChangeNothing)
 {
     ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Unicode)));

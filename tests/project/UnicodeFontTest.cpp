@@ -4,7 +4,9 @@
 
 #include "LanguageFixture.h"
 
+#include "platform/LanguageFile.h"
 #include "platform/ProgressSink.h"
+#include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
@@ -128,6 +130,26 @@ TEST_F(UnicodeFont, TheFileIsReadOncePerRunAndAMissingOneReportedOnce)
     EXPECT_FALSE(DUnicodeCharacters::HasGlyph(0x42));
     ASSERT_EQ(m_scripted.Asked().size(), 1u);
     EXPECT_NE(m_scripted.Asked()[0].text.find("absent.dat"), std::string::npos);
+}
+
+// The message of a missing file is a format with the file's name: a translation asking for
+// a second text would read past the arguments.
+TEST_F(UnicodeFont, AMissingFileIsReportedInTheProgramsWordsWhenTheTranslationAsksForMore)
+{
+    const std::filesystem::path language = m_temp / "langdeu.lng";
+    ASSERT_TRUE(WriteFileAtomically(language, "[Version]\nFileVersion=1.0\n[Strings]\n"
+                                              "61713=%s wurde in %s nicht gefunden.\n34007=Lesen\n"));
+    std::shared_ptr<const LanguageFile> module = LanguageFile::Load(language);
+    ASSERT_NE(module, nullptr);
+    const auto previous = SetResourceModule(module);
+    DUnicodeCharacters::ResetGlyphTable();
+    DUnicodeCharacters::SetGlyphFile(m_temp / "absent.dat");
+    m_scripted.ClearAsked();
+    EXPECT_FALSE(DUnicodeCharacters::HasGlyph(0x41));
+    EXPECT_EQ(LoadResString(34007), "Lesen");
+    SetResourceModule(previous);
+    ASSERT_EQ(m_scripted.Asked().size(), 1u);
+    EXPECT_EQ(m_scripted.Asked()[0].text, (m_temp / "absent.dat").string() + " was not found.");
 }
 
 TEST_F(UnicodeFont, ProgressMovesEveryThousandRecordsAndCancelKeepsWhatWasRead)

@@ -45,12 +45,56 @@ Text fieldOf(const Text& line, int n, typename Text::value_type delimiter)
     return line.substr(at, end - at);
 }
 
+// Field n (1-based) of a line whose fields may be quoted: a field that begins with a double
+// quote runs to the quote before a delimiter or the line's end, delimiters inside it
+// included, and a doubled quote inside it stands for one. Quotes go; an unquoted field
+// reads as fieldOf reads it.
 template <typename Text>
-Text unquoted(Text field)
+Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter)
 {
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
-        return field.substr(1, field.size() - 2);
-    return field;
+    using Char = typename Text::value_type;
+    const auto ends = [delimiter](Char c) { return c == delimiter || c == 0 || c == '\n'; };
+    size_t at = 0;
+    for (int field = 1; n > 0; ++field) {
+        Text text;
+        if (at < line.size() && line[at] == '"') {
+            for (++at; at < line.size(); ++at) {
+                if (line[at] != '"') {
+                    text += line[at];
+                } else if (at + 1 < line.size() && line[at + 1] == '"') {
+                    text += line[++at];
+                } else if (at + 1 == line.size() || ends(line[at + 1])) {
+                    ++at;
+                    break;
+                } else {
+                    // A lone quote inside the text (files of older exports did not double it).
+                    text += line[at];
+                }
+            }
+        }
+        while (at < line.size() && !ends(line[at]))
+            text += line[at++];
+        if (field == n)
+            return text;
+        if (at >= line.size() || line[at] != delimiter || delimiter == 0)
+            return {};
+        ++at;
+    }
+    return {};
+}
+
+// A text as a quoted field: in double quotes, each quote inside doubled.
+template <typename Text>
+Text asQuotedField(const Text& text)
+{
+    Text out(1, '"');
+    for (const auto c : text) {
+        out += c;
+        if (c == '"')
+            out += c;
+    }
+    out += '"';
+    return out;
 }
 
 std::string trimmed(const std::string& text)
@@ -189,12 +233,12 @@ bool IONameFile::WritePlainField(const std::string& a)
 
 bool IONameFile::WriteField(const std::string& a)
 {
-    return writeLine("\"" + a + "\"" + m_delimiter);
+    return writeLine(asQuotedField(a) + m_delimiter);
 }
 
 bool IONameFile::WriteFieldW(const std::u16string& a)
 {
-    return canWrite() && m_file.WriteString(u"\"" + a + u"\"" + static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)));
+    return canWrite() && m_file.WriteString(asQuotedField(a) + static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)));
 }
 
 bool IONameFile::WriteNewLine()
@@ -222,13 +266,13 @@ std::string IONameFile::JoinFields(const std::string& line, int first, int last)
 
 bool IONameFile::ReadQuotedField(const std::string& line, int column, std::string& text) const
 {
-    text = unquoted(GetField(line, column));
+    text = quotedFieldOf(line, column, m_delimiter);
     return !text.empty();
 }
 
 bool IONameFile::ReadQuotedField(const std::u16string& line, int column, std::u16string& text) const
 {
-    text = unquoted(GetFieldW(line, column));
+    text = quotedFieldOf(line, column, static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)));
     return !text.empty();
 }
 

@@ -52,6 +52,7 @@ public:
     bool WriteThreeFields(const std::string& a, const std::string& b, const std::string& c);
     bool WriteFieldAndQuotedField(const std::string& a, const std::string& b);
     bool WritePlainField(const std::string& a);
+    // The text in double quotes, each quote inside doubled, and the delimiter.
     bool WriteField(const std::string& a);
     bool WriteFieldW(const std::u16string& a);
     bool WriteNewLine();
@@ -61,7 +62,9 @@ public:
     std::u16string GetFieldW(const std::u16string& line, int n) const;
     // The fields first to last, each after one blank.
     std::string JoinFields(const std::string& line, int first, int last) const;
-    // The field without one pair of enclosing double quotes; true when not empty.
+    // The field of a line of quoted fields (as WriteField writes them): a quoted field holds
+    // delimiters and doubled quotes; an unquoted one reads as GetField reads it. True when
+    // not empty.
     bool ReadQuotedField(const std::string& line, int column, std::string& text) const;
     bool ReadQuotedField(const std::u16string& line, int column, std::u16string& text) const;
 

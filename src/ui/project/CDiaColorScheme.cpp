@@ -7,6 +7,7 @@
 #include "platform/UserPrompt.h"
 #include "project/ColorSchemeApply.h"
 #include "project/ColorSchemeFile.h"
+#include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaNewFilename.h"
 #include "ui/project/CColorFieldListBox.h"
@@ -47,6 +48,7 @@ constexpr uint32_t kDeleteCaption = 466;
 constexpr uint32_t kReadOnly = 467;
 constexpr uint32_t kNotFound = 468;
 constexpr uint32_t kCurrentDefault = 18075;
+constexpr uint32_t kIllegalColor = 17465;
 constexpr uint32_t kCanNotDelete = 18076;
 constexpr uint32_t kMixedColors = CColorSelectButton::kNoColor;
 
@@ -264,6 +266,14 @@ bool CDiaColorScheme::LoadSelectedScheme()
         if (file.empty() || !ReadColorSchemeFile(file, scheme)) {
             message(kDoesNotExist);
             return false;
+        }
+        // Colours the model's palette lacks keep their defaults, and the user is told which.
+        if (const TDisplay* display = m_terminal ? m_terminal->GetDisplay() : nullptr) {
+            std::string refused;
+            for (const int32_t entry : scheme.RefuseColorsOutsidePalette(display->GetColorCount()))
+                refused += "\n" + DColorScheme::GetDisplayName(entry);
+            if (!refused.empty())
+                message(LoadResString(kIllegalColor) + ":" + refused);
         }
         m_delete->setEnabled(true);
     } else {
