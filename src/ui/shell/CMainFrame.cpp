@@ -510,6 +510,7 @@ QAction* CMainFrame::menuAction(uint32_t id, const QString& text)
     if (text.contains('\t'))
         action->setShortcut(QKeySequence(text.section('\t', 1), QKeySequence::PortableText));
     action->setData(id);
+    action->setStatusTip(resString(id).section('\n', 0, 0));
     action->setIconVisibleInMenu(false);
     if (std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end())
         action->setCheckable(true);
@@ -520,7 +521,11 @@ QAction* CMainFrame::menuAction(uint32_t id, const QString& text)
 
 QAction* CMainFrame::barAction(uint32_t id, QObject* owner)
 {
-    auto* action = new QAction(resString(id).section('\n', -1), owner);
+    // The command's string: the status bar's prompt, a line break and the tool tip.
+    const QString text = resString(id);
+    auto* action = new QAction(text.section('\n', -1), owner);
+    action->setToolTip(text.section('\n', -1));
+    action->setStatusTip(text.section('\n', 0, 0));
     action->setData(id);
     if (std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end())
         action->setCheckable(true);

@@ -69,7 +69,8 @@ public:
         int showBackgroundBlock = 1;
         int showTerminalAround = 1;
         int reUseIndex = 1;
-        int blockListAsDefault = 0;
+        // New windows open on the block list: the block diagram's view is not built.
+        int blockListAsDefault = 1;
         int useOemFont = 0;
     };
 
