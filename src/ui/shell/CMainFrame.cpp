@@ -930,6 +930,7 @@ void CMainFrame::BuildMenus()
         connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     for (QMenu* popup : m_docPopups)
         connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    connect(m_docPopups[kWindowPopup], &QMenu::aboutToShow, this, &CMainFrame::fillWindowList);
     const QString about = resString(kAbout) + " " + FromAnsi(m_app.GetFileDescription());
     menuAction(kAppAbout, {})->setText(about);
     menuAction(kTipOfTheDay, {})->setText(resString(kTipOfTheDay));
@@ -948,6 +949,32 @@ void CMainFrame::showMenuSet(bool document)
     const std::vector<QMenu*>& popups = document ? m_docPopups : m_framePopups;
     for (QMenu* popup : popups)
         menuBar()->addMenu(popup);
+}
+
+void CMainFrame::fillWindowList()
+{
+    // Below the Window menu's commands, one item a project window: "&1 title", the
+    // active one checked; choosing one activates it.
+    QMenu* menu = m_docPopups[kWindowPopup];
+    for (QAction* action : menu->actions()) {
+        if (action->property("windowItem").toBool())
+            delete action;
+    }
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    for (qsizetype n = 0; n < windows.size(); ++n) {
+        QMdiSubWindow* window = windows[n];
+        QAction* item = n == 0 ? menu->addSeparator() : nullptr;
+        if (item)
+            item->setProperty("windowItem", true);
+        item = menu->addAction(QString("&%1 %2").arg(n + 1).arg(window->windowTitle()));
+        item->setProperty("windowItem", true);
+        item->setCheckable(true);
+        item->setChecked(window == m_mdiArea->currentSubWindow());
+        connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window)
+                m_mdiArea->setActiveSubWindow(window);
+        });
+    }
 }
 
 bool CMainFrame::IsPopupInMenuBar(const QMenu* popup) const

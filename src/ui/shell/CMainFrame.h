@@ -222,6 +222,8 @@ private:
     QAction* menuAction(uint32_t id, const QString& text);
     QAction* barAction(uint32_t id, QObject* owner);
     void showMenuSet(bool document);
+    // The Window menu's list of the open project windows.
+    void fillWindowList();
     void putBackPopups(int offset);
     void takeOutPopup(int popup);
     void removeEditionItems();

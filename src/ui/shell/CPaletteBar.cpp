@@ -4,6 +4,8 @@
 #include "ui/shell/ResourceBitmaps.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMainWindow>
@@ -78,6 +80,13 @@ void CPaletteBar::SetColumns(int columns)
     layOut();
     if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()))
         frame->update();
+}
+
+bool CPaletteBar::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && isFloating() && parentWidget())
+        return QCoreApplication::sendEvent(parentWidget(), event);
+    return QDockWidget::event(event);
 }
 
 QAction* CPaletteBar::GetButton(uint32_t id) const
