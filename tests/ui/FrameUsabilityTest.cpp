@@ -6,20 +6,29 @@
 #include "ui/ShellFixture.h"
 
 #include "core/ProjectAccessors.h"
+#include "objects/blocks/DBlock.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "project/DProject.h"
+#include "ui/controls/CJQListCtrl.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/IOBrowserSeam.h"
 #include "ui/dialogs/LabelMnemonics.h"
+#include "ui/graphic/CViewGraph.h"
+#include "ui/project/CViewBlockList.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDToolBar.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CPaletteBar.h"
 #include "ui/shell/MenuResources.h"
+#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewKind.h"
+#include "ui/shell/ViewRegistry.h"
+#include "ui/text/CViewText.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +36,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QScrollArea>
+#include <QTest>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -38,6 +49,13 @@ namespace {
 
 class FrameUsabilityTest : public ShellTest {
 protected:
+    void TearDown() override
+    {
+        RegisterViewFactory(kViewTextBlockEditor, {});
+        RegisterViewFactory(kViewGraphicBlockEditor, {});
+        ShellTest::TearDown();
+    }
+
     CMainFrame* Frame() { return App().GetMainFrame(); }
 
     // The buttons a user sees on a bar: those of the commands, not the slots a control took.
@@ -182,6 +200,105 @@ TEST_F(FrameUsabilityTest, AModelOutsideTheCatalogueIsNamedByItsOwnName)
     std::string model;
     GetCurrentProject()->GetDriverDescription(&model, nullptr, 1);
     EXPECT_EQ(model, "TAVIRO70_420");
+}
+
+// A project that is only looked at: every block opened from the block list as a user
+// opens it, the pointer keys and a click in each editor, the grid switched on and off, the
+// windows tiled and cascaded. It closes without a question; showing the terminal around
+// the blocks is a setting the project file keeps, so it is a change to save.
+TEST_F(FrameUsabilityTest, AProjectThatIsOnlyLookedAtClosesWithoutAQuestion)
+{
+    CViewText::Register();
+    CViewGraph::Register();
+    ASSERT_TRUE(Start());
+    Frame()->resize(1200, 900);
+    Frame()->show();
+    constexpr uint32_t kGrid = 30074, kShowTerminal = 30125, kTile = 57651, kCascade = 57650, kClose = 57602;
+    for (const char* fixture : {"shell/small.hna", "shell/tiny.hna", "panels/keyfields.hna"}) {
+        SCOPED_TRACE(fixture);
+        CKDWinDoc* document = OpenProjectDocument(CopyTestProject(fixture));
+        ASSERT_NE(document, nullptr);
+        auto* blockList = dynamic_cast<CViewBlockList*>(document->GetFrames().front()->GetView());
+        ASSERT_NE(blockList, nullptr);
+        CJQListCtrl* rows = blockList->GetList();
+        int opened = 0;
+        for (int row = 0; row < rows->CountItems(); ++row) {
+            const DBlock* block = GetBlockContainer()->FindBlock(rows->topLevelItem(row)->text(0).toInt());
+            ASSERT_NE(block, nullptr);
+            // Enter on a system block opens its header dialog, which is a change of its own.
+            if (block->IsSystemBlock())
+                continue;
+            Frame()->GetMdiArea()->setActiveSubWindow(document->GetFrames().front());
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->topLevelItem(row)).center());
+            QTest::keyClick(rows, Qt::Key_Return);
+            QWidget* editor = GetActiveChildView();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_NE(editor, blockList);
+            ++opened;
+            QCoreApplication::processEvents();
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
+                QTest::keyClick(editor, key);
+            QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
+            if (dynamic_cast<CViewGraph*>(editor)) {
+                Frame()->OnCommand(kGrid);
+                Frame()->OnCommand(kGrid);
+            }
+            EXPECT_FALSE(document->IsModified()) << "block " << block->GetNo();
+        }
+        EXPECT_EQ(opened, static_cast<int>(document->GetFrames().size()) - 1);
+        Frame()->OnCommand(kTile);
+        Frame()->OnCommand(kCascade);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(document->IsModified());
+
+        // The terminal around the blocks is the project's own setting: the file keeps it.
+        DProject* project = document->GetProject();
+        const bool shown = project->showTerminalAround.GetValue();
+        Frame()->UpdateCommandStates();
+        if (Frame()->FindMenuAction(kShowTerminal)->isEnabled()) {
+            Frame()->OnCommand(kShowTerminal);
+            EXPECT_NE(project->showTerminalAround.GetValue(), shown);
+            EXPECT_TRUE(document->IsModified());
+            document->SetModifiedFlag(false);
+        }
+        m_prompt.ClearAsked();
+        Frame()->OnCommand(kClose);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_TRUE(App().GetDocTemplate()->GetDocuments().empty());
+    }
+}
+
+TEST_F(FrameUsabilityTest, ToolTipsOffHidesTheTipsOfTheBarsButtons)
+{
+    ASSERT_TRUE(Start());
+    Frame()->show();
+    ASSERT_NE(OpenProjectDocument(CopyTestProject("shell/small.hna")), nullptr);
+    // The pointer resting on a button of each kind of bar.
+    const auto tipOf = [](QToolButton* button) {
+        QToolTip::hideText();
+        const QPoint at = button->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QCoreApplication::sendEvent(button, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QToolButton* save = nullptr;
+    for (QToolButton* button : Buttons(*Frame()->GetStandardToolBar())) {
+        if (button->defaultAction()->data().toUInt() == 57603)
+            save = button;
+    }
+    ASSERT_NE(save, nullptr);
+    QToolButton* line = Buttons(*Frame()->GetPalette(CMainFrame::GraphicPalette)).front();
+    constexpr uint32_t kToolTips = 30152;
+    EXPECT_EQ(tipOf(save), save->defaultAction()->toolTip());
+    EXPECT_FALSE(tipOf(line).isEmpty());
+    Frame()->OnCommand(kToolTips);
+    EXPECT_FALSE(Frame()->GetShowToolTips());
+    EXPECT_EQ(tipOf(save), QString());
+    EXPECT_EQ(tipOf(line), QString());
+    Frame()->OnCommand(kToolTips);
+    EXPECT_EQ(tipOf(save), save->defaultAction()->toolTip());
+    QToolTip::hideText();
 }
 
 TEST_F(FrameUsabilityTest, MessagesBearTheProgramsName)

@@ -100,8 +100,7 @@ TEST_F(MainFrameTest, ViewSettingsAreReadWithTheirDefaults)
     EXPECT_EQ(view.showBackgroundBlock, 1);
     EXPECT_EQ(view.showTerminalAround, 1);
     EXPECT_EQ(view.reUseIndex, 1);
-    // New windows open on the block list while the block diagram's view is not built.
-    EXPECT_EQ(view.blockListAsDefault, 1);
+    EXPECT_EQ(view.blockListAsDefault, 0);
     EXPECT_EQ(view.useOemFont, 0);
     EXPECT_TRUE(Frame()->GetShowToolTips());
     EXPECT_TRUE(Frame()->GetShowSymbolEditorPalette());
@@ -113,7 +112,6 @@ TEST_F(MainFrameTest, ViewSettingsWrittenOnCloseAreReadAtTheNextStart)
 {
     Settings().WriteProfileInt("General", "DisableSizeWarnings", 1);
     Settings().WriteProfileInt("General", "UseOemFont", 1);
-    Settings().WriteProfileInt("General", "BlockListAsDefault", 0);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(IsMainFrameWithoutQuestions());
     EXPECT_TRUE(IsOemDisplayAsked());

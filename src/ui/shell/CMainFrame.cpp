@@ -215,6 +215,8 @@ CMainFrame::CMainFrame(CKDWinApp& app)
     SetLanguageDisplay(this);
     SetTagbridgeUi(this);
     SetMainFrameWithoutQuestions(&answerWithoutQuestions);
+    // A button's tip reaches it directly: the frame looks at every tip on its way.
+    QCoreApplication::instance()->installEventFilter(this);
     PostRebuildMenus();
 }
 
@@ -1383,6 +1385,17 @@ void CMainFrame::CloseWithoutQuestions()
     m_withoutQuestions = true;
     close();
     m_withoutQuestions = false;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !GetShowToolTips()) {
+        for (auto* widget = qobject_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
+            if (qobject_cast<CKDToolBar*>(widget) || qobject_cast<CPaletteBar*>(widget))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -69,8 +69,7 @@ public:
         int showBackgroundBlock = 1;
         int showTerminalAround = 1;
         int reUseIndex = 1;
-        // New windows open on the block list: the block diagram's view is not built.
-        int blockListAsDefault = 1;
+        int blockListAsDefault = 0;
         int useOemFont = 0;
     };
 
@@ -206,6 +205,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // With tool tips off, the buttons of the tool bars and palettes show none.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
