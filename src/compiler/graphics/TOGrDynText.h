@@ -36,11 +36,6 @@ public:
     virtual int32_t GetFixedFontHeight(DBase& object);
     virtual void FitFixedFont(DBase& object, const GrRect& rect);
     virtual int32_t CheckFixedFont(DFFixedFont& font);
-
-protected:
-    // Complete without a record of its own: the text objects' fonts it answers for are
-    // supported fields, kept in project files.
-    bool IsRecordBuilt() const override { return true; }
 };
 
 class TOGrDynText_Q700 : public TOGrDynText {
