@@ -1,7 +1,5 @@
 #include "ui/dialogs/IOBrowserSeam.h"
 
-#include "ui/dialogs/CIOButton.h"
-
 namespace td {
 namespace {
 IOBrowserLauncher g_launcher = nullptr;
@@ -10,12 +8,6 @@ IOBrowserLauncher g_launcher = nullptr;
 void SetIOBrowserDialog(IOBrowserLauncher launcher)
 {
     g_launcher = launcher;
-    CIOButton::FollowIOBrowser();
-}
-
-bool HasIOBrowserDialog()
-{
-    return g_launcher != nullptr;
 }
 
 bool RunIOBrowserDialog(IOAddressEntry& entry, QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 // The IO browser as the IO address entry opens it from its "I/O" button. The browser
-// installs its launcher; until then nothing opens and the "I/O" buttons are disabled.
+// installs its launcher; until then nothing opens.
 
 class QWidget;
 
@@ -10,9 +10,8 @@ class IOAddressEntry;
 
 using IOBrowserLauncher = bool (*)(IOAddressEntry& entry, QWidget* parent);
 
-// Installs the launcher (null removes it); the "I/O" buttons follow.
+// Installs the launcher (null removes it).
 void SetIOBrowserDialog(IOBrowserLauncher launcher);
-bool HasIOBrowserDialog();
 // Runs the browser for the entry; false when none is installed or it was cancelled.
 bool RunIOBrowserDialog(IOAddressEntry& entry, QWidget* parent);
 

@@ -36,14 +36,10 @@ std::string selectedText(const QListWidget& list)
 
 std::pair<std::string, std::string> SplitTerminalName(std::string_view displayName)
 {
-    // The catalogue's model names ("TAVIRO41_420") have no blank: their last underscore
-    // parts the model from its version, so that the models are listed by name.
-    size_t split = displayName.rfind(' ');
-    if (split == std::string_view::npos)
-        split = displayName.rfind('_');
-    if (split == std::string_view::npos || split == 0)
+    const size_t blank = displayName.rfind(' ');
+    if (blank == std::string_view::npos)
         return {std::string(), std::string(displayName)};
-    return {std::string(displayName.substr(0, split)), std::string(displayName.substr(split))};
+    return {std::string(displayName.substr(0, blank)), std::string(displayName.substr(blank))};
 }
 
 CDialogSelectTerminal::CDialogSelectTerminal(QWidget* parent)

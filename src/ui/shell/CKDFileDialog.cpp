@@ -6,7 +6,6 @@
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,10 +104,7 @@ void CKDFileDialog::SelectFilter(int index)
 
 void CKDFileDialog::SetInitialDir(const std::string& folder)
 {
-    // Without a folder that exists the dialog starts in the working folder, as a file
-    // dialog does that is given none, not at the top of the file system.
-    const QString path = QString::fromStdString(folder);
-    setDirectory(!path.isEmpty() && QDir(path).exists() ? path : QDir::currentPath());
+    setDirectory(QString::fromStdString(folder));
 }
 
 void CKDFileDialog::SetInitialDirFromPath(const std::string& path)

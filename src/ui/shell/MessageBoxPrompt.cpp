@@ -1,6 +1,5 @@
 #include "ui/shell/MessageBoxPrompt.h"
 
-#include "platform/StringTable.h"
 #include "ui/project/CYesAllNoDlg.h"
 #include "ui/shell/TextCodec.h"
 
@@ -10,8 +9,6 @@
 namespace td {
 
 namespace {
-
-constexpr uint32_t kProgramName = 57344;
 
 QMessageBox::StandardButtons buttonsOf(UserPrompt::Buttons buttons)
 {
@@ -73,8 +70,7 @@ UserPrompt::Answer answerOf(int button, UserPrompt::Answer fallback)
 UserPrompt::Answer MessageBoxPrompt::Ask(const std::string& text, const std::string& caption, Buttons buttons,
                                          Icon icon, Answer defaultAnswer)
 {
-    // Without a caption of its own a message bears the program's name.
-    const std::string shownCaption = caption.empty() ? LoadResString(kProgramName) : caption;
+    const std::string shownCaption = caption.empty() ? ToAnsi(QApplication::applicationDisplayName()) : caption;
     if (buttons == Buttons::YesAllNo) {
         CYesAllNoDlg dialog(shownCaption, text, QApplication::activeWindow());
         const int result = dialog.exec();
