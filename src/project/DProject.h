@@ -175,7 +175,8 @@ public:
     // The terminal's model id (when there is a terminal) and driver n's selection (empty
     // without the driver); true when both exist.
     bool GetDriverSelection(int32_t* modelId, CDriverSelection* selection, int32_t controller) const;
-    // The model's name in the edition's catalogue (empty when it offers none) and driver
+    // The model's name in the edition's catalogue (the model's own name when the catalogue
+    // does not offer it; empty without a terminal) and driver
     // n's description: protocol "/" PLC model, a blank and the driver's version; true when
     // the terminal and driver n exist.
     bool GetDriverDescription(std::string* modelName, std::string* text, int32_t controller) const;

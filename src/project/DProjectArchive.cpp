@@ -21,8 +21,11 @@ namespace td {
 bool DProject::GetDriverDescription(std::string* modelName, std::string* text, int32_t controller) const
 {
     CatalogueEntry entry;
+    // A model the catalogue does not offer (a file of another program) goes by its own name.
     if (modelName)
-        *modelName = m_terminal && IsModelInCatalogue(m_terminal->GetModelId(), entry) ? entry.text : std::string();
+        *modelName = !m_terminal ? std::string()
+                     : IsModelInCatalogue(m_terminal->GetModelId(), entry) ? entry.text
+                                                                            : m_terminal->GetModelName();
     CPLCDriver* driver = GetPlcDriver(controller);
     if (text) {
         text->clear();
