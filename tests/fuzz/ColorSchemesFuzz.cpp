@@ -29,9 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::PrepareEnvironment();
     DProject& project = fuzz::ModelProject(130);
     CurrentProjectScope current(&project);
-    const std::filesystem::path input = fuzz::WorkFolder() / "input.clr";
+    const std::filesystem::path input = fuzz::WriteInput("input.clr", data, size);
     const std::filesystem::path saved = fuzz::WorkFolder() / "saved.clr";
-    std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
     std::filesystem::remove(saved);
     DColorScheme scheme;
     fuzz::Require(ReadColorSchemeFile(input, scheme));

@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -73,6 +74,13 @@ void PrepareEnvironment()
 const std::filesystem::path& WorkFolder()
 {
     return environment().temp.Path();
+}
+
+std::filesystem::path WriteInput(const std::string& name, const uint8_t* data, size_t size)
+{
+    const std::filesystem::path path = WorkFolder() / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
 }
 
 DProject& ModelProject(int32_t modelId)

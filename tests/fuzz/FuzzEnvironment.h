@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace td {
 class DProject;
@@ -19,6 +20,9 @@ void PrepareEnvironment();
 
 // A folder of the run's own for the files a target writes.
 const std::filesystem::path& WorkFolder();
+
+// Writes the input as the file of that name in the work folder, whose path it returns.
+std::filesystem::path WriteInput(const std::string& name, const uint8_t* data, size_t size);
 
 // The run's project of the model, made with its parts on the first call, without drivers
 // (the catalogue's first). It is not current: the caller makes it so.

@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::PrepareEnvironment();
-    const std::filesystem::path path = fuzz::WorkFolder() / "langfuzz.lng";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    const std::filesystem::path path = fuzz::WriteInput("langfuzz.lng", data, size);
     uint32_t high = 0, low = 0;
     const bool versioned = jq_ChkVersion(path.string(), high, low);
     std::string text;

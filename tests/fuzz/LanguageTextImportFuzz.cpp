@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::PrepareEnvironment();
-    const std::filesystem::path path = fuzz::WorkFolder() / "texts.txt";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    const std::filesystem::path path = fuzz::WriteInput("texts.txt", data, size);
     for (const LanguageTextEncoding encoding :
          {LanguageTextEncoding::Oem, LanguageTextEncoding::Ansi, LanguageTextEncoding::Unicode}) {
         for (const char separator : {'\t', ';'}) {

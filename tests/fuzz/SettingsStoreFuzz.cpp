@@ -41,8 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::PrepareEnvironment();
-    const std::filesystem::path path = fuzz::WorkFolder() / "fuzz-settings.ini";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    const std::filesystem::path path = fuzz::WriteInput("fuzz-settings.ini", data, size);
     SettingsStore store(path);
     const auto values = valuesOf(store);
     fuzz::Require(store.WriteProfileString("Fuzz", "Saved", "yes"));

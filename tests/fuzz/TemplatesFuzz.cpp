@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::PrepareEnvironment();
     DProject& project = fuzz::ModelProject(130);
     CurrentProjectScope current(&project);
-    const std::filesystem::path path = fuzz::WorkFolder() / "template.hnt";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    const std::filesystem::path path = fuzz::WriteInput("template.hnt", data, size);
     Terminal* terminal = project.GetTerminal();
     CPLCDriver* driver = project.GetPlcDriver(1);
     std::unique_ptr<DBlock> block;
