@@ -129,7 +129,8 @@ bool CDiaGeneral::ValidateAndStore()
         UpdateData(true);
         resumeToolPalettes();
         StoreToProject();
-        SetActiveDocModified(true);
+        if (!(m_flags & kLeavesDocument))
+            SetActiveDocModified(true);
         if (FindViewOfKind(kIOXReferenceView) || FindViewOfKind(kTestView))
             RefreshDependentViews();
         return true;

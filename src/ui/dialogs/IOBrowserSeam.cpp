@@ -10,6 +10,11 @@ void SetIOBrowserDialog(IOBrowserLauncher launcher)
     g_launcher = launcher;
 }
 
+bool HasIOBrowserDialog()
+{
+    return g_launcher != nullptr;
+}
+
 bool RunIOBrowserDialog(IOAddressEntry& entry, QWidget* parent)
 {
     return g_launcher && g_launcher(entry, parent);

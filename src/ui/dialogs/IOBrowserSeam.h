@@ -12,6 +12,8 @@ using IOBrowserLauncher = bool (*)(IOAddressEntry& entry, QWidget* parent);
 
 // Installs the launcher (null removes it).
 void SetIOBrowserDialog(IOBrowserLauncher launcher);
+// Whether a browser is installed: until then the "I/O" buttons have nothing to open.
+bool HasIOBrowserDialog();
 // Runs the browser for the entry; false when none is installed or it was cancelled.
 bool RunIOBrowserDialog(IOAddressEntry& entry, QWidget* parent);
 

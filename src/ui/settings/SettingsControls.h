@@ -68,7 +68,8 @@ bool ExchangeNumber(QLineEdit* edit, uint32_t& value, bool save);
 // passed; when it failed the control takes the focus.
 bool FocusUnless(bool passed, QWidget* control);
 
-// OK and Cancel under the dialog's controls, wired to accept and reject.
+// OK and Cancel, with their tool tips, under the dialog's controls, wired to accept and
+// reject.
 void AddOkCancel(QDialog* dialog, QLayout* layout);
 
 } // namespace td
