@@ -4,7 +4,6 @@
 #include "core/ProjectAccessors.h"
 #include "ui/controls/CZEVEdit.h"
 #include "ui/dialogs/DialogItems.h"
-#include "ui/dialogs/IOBrowserSeam.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/ViewOpening.h"
 
@@ -168,12 +167,8 @@ bool CDiaPassword::DescribeItem(int n, FieldBinding& record)
 void CDiaPassword::OnInitItems()
 {
     SetupItemControls();
-    for (size_t n = 0; n < kSignals; ++n) {
+    for (size_t n = 0; n < kSignals; ++n)
         InitSignalRow(this, kRows[n], m_entries[n], signalField(n));
-        // Until an IO browser is installed the button would open nothing.
-        if (!HasIOBrowserDialog())
-            FindDialogItem(this, kRows[n].buttonId)->setEnabled(false);
-    }
     auto limit = [this](int32_t id, const DString& field) {
         SetControlTextLimit(FindDialogItem(this, id), static_cast<int32_t>(field.GetMaxLength()));
     };

@@ -6,6 +6,7 @@
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +105,10 @@ void CKDFileDialog::SelectFilter(int index)
 
 void CKDFileDialog::SetInitialDir(const std::string& folder)
 {
-    setDirectory(QString::fromStdString(folder));
+    // Without a folder that exists the dialog starts in the working folder, as a file
+    // dialog does that is given none, not at the top of the file system.
+    const QString path = QString::fromStdString(folder);
+    setDirectory(!path.isEmpty() && QDir(path).exists() ? path : QDir::currentPath());
 }
 
 void CKDFileDialog::SetInitialDirFromPath(const std::string& path)

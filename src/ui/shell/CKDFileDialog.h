@@ -39,6 +39,7 @@ public:
     // An extension with its dot (".hna") that a chosen name may carry.
     void AddAllowedExtension(const std::string& extension);
     void AddFlags(uint32_t flags);
+    // The folder the dialog starts in; the working folder when it is empty or missing.
     void SetInitialDir(const std::string& folder);
     // The folder of path (no trailing separator unless it is the root).
     void SetInitialDirFromPath(const std::string& path);

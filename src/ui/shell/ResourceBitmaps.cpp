@@ -1,7 +1,8 @@
 #include "ui/shell/ResourceBitmaps.h"
 
+#include "ui/shell/CommandPictures.h"
+
 #include <QColor>
-#include <QFont>
 #include <QPainter>
 
 #include <array>
@@ -38,24 +39,32 @@ void drawTagServerImages(QPainter& painter, const Strip& strip)
     }
 }
 
-// Each button image is a tinted tile with its number, so that buttons can be told apart.
-void drawButtonImages(QPainter& painter, const Strip& strip)
+// The language bar's strip ends in the other state of its two switches: image 7 shows the
+// language index on (its button's own image 1 shows it off), image 8 the reuse of indexes
+// off (image 2 shows it on).
+constexpr uint32_t kLanguageStrip = 103;
+constexpr int kLanguageIndexOn = 7;
+constexpr int kReuseIndexOn = 2;
+constexpr uint32_t kLanguageStates[] = {30196, 30284};
+
+// Image n shows the picture of the n-th command.
+void drawButtonImages(QPainter& painter, const Strip& strip, const std::vector<uint32_t>& commands)
 {
-    QFont font = painter.font();
-    font.setPixelSize(8);
-    painter.setFont(font);
     for (int i = 0; i < strip.images; ++i) {
-        const QRect box(i * strip.imageWidth + 1, 1, strip.imageWidth - 2, strip.imageHeight - 2);
-        painter.setPen(Qt::black);
-        painter.setBrush(QColor::fromHsv(int((strip.id * 37 + uint32_t(i) * 29) % 360), 90, 235));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.drawText(box, Qt::AlignCenter, QString::number(i + 1));
+        uint32_t id = size_t(i) < commands.size() ? commands[size_t(i)] : 0;
+        if (strip.id == kLanguageStrip && i >= int(commands.size()) && size_t(i - int(commands.size())) < 2)
+            id = kLanguageStates[i - int(commands.size())];
+        const bool marked = strip.id == kLanguageStrip && (i == kLanguageIndexOn || i == kReuseIndexOn);
+        painter.save();
+        painter.translate(i * strip.imageWidth, 0);
+        DrawCommandPicture(painter, id, QSize(strip.imageWidth, strip.imageHeight), marked);
+        painter.restore();
     }
 }
 
 } // namespace
 
-QPixmap LoadResourceBitmap(uint32_t id)
+QPixmap LoadResourceBitmap(uint32_t id, const std::vector<uint32_t>& commands)
 {
     for (const Strip& strip : kStrips) {
         if (strip.id != id)
@@ -66,7 +75,7 @@ QPixmap LoadResourceBitmap(uint32_t id)
         if (id == 27)
             drawTagServerImages(painter, strip);
         else
-            drawButtonImages(painter, strip);
+            drawButtonImages(painter, strip, commands);
         return pixmap;
     }
     return {};
