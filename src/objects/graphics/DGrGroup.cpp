@@ -361,6 +361,50 @@ void DGrGroup::UpdateMembers()
     }
 }
 
+bool DGrGroup::FitToMembers()
+{
+    bool changed = false;
+    bool any = false;
+    GrRect span;
+    for (DGrObject* member : GetMembers()) {
+        if (auto* group = dynamic_cast<DGrGroup*>(member))
+            changed = group->FitToMembers() || changed;
+        GrRect own;
+        member->GetRect(own);
+        own.Normalize();
+        if (any)
+            span.Union(own);
+        else
+            span = own;
+        any = true;
+    }
+    GrRect rect;
+    GetRect(rect);
+    rect.Normalize();
+    // A refitted member group no longer matches the corners recorded for it.
+    if (!any || (!changed && rect == span))
+        return changed;
+    SetX(span.Left());
+    SetY(span.Top());
+    SetXSize(span.Width());
+    SetYSize(span.Height());
+    xOrg.SetValue(span.Left());
+    yOrg.SetValue(span.Top());
+    xOrgSize.SetValue(span.Width());
+    yOrgSize.SetValue(span.Height());
+    for (const auto& record : m_records) {
+        if (!record->GetMember())
+            break;
+        GrPoint tl, br;
+        record->GetMember()->GetCorners(tl, br);
+        record->xOrgTL.SetValue(tl.x);
+        record->yOrgTL.SetValue(tl.y);
+        record->xOrgBR.SetValue(br.x);
+        record->yOrgBR.SetValue(br.y);
+    }
+    return true;
+}
+
 int32_t DGrGroup::GetSize() const
 {
     int32_t size = 0;

@@ -112,6 +112,11 @@ public:
     DGrObject* FindMemberAt(const GrPoint& point) const;
     // Places every member the terminal supports from its recorded corners.
     void UpdateMembers();
+    // When the group's rectangle is not the one its members span (member groups first), as
+    // a damaged or hand-made file may have it, takes that rectangle as the group's and its
+    // frame and records the members' corners anew, so that no later layout moves them.
+    // True when it changed anything.
+    bool FitToMembers();
 
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DGrGroup>(); }
