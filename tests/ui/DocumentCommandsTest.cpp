@@ -84,7 +84,8 @@ std::string MenuPathOf(const std::vector<QMenu*>& popups, uint32_t id)
 {
     std::function<std::string(const QMenu&)> walk = [&](const QMenu& menu) -> std::string {
         for (QAction* action : menu.actions()) {
-            std::string text = action->text().remove('&').toStdString();
+            // The accelerator after the tab is no part of the path.
+            std::string text = action->text().remove('&').section('\t', 0, 0).toStdString();
             if (action->menu()) {
                 if (std::string below = walk(*action->menu()); !below.empty())
                     return text + "/" + below;

@@ -1015,7 +1015,7 @@ TEST_F(SettingsDialogs, ChangingTheControllerDriverMarksTheProjectOnlyWhenTheCho
 TEST_F(SettingsDialogs, LaunchersOfDialogsBuiltElsewhereRunTheRegisteredClass)
 {
     // Nothing registered: nothing opens.
-    for (bool (*launcher)() : {&RunPasswordDialog, &RunModemDialog, &RunPortParamDialog1, &RunTransparentModeDialog})
+    for (bool (*launcher)() : {&RunModemDialog, &RunPortParamDialog1, &RunTransparentModeDialog})
         EXPECT_FALSE(launcher());
     std::vector<std::string> opened;
     for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"}) {

@@ -6,9 +6,12 @@ namespace td {
 
 namespace {
 
+// The first control after the label in the focus chain, up to where the chain comes back
+// round to root (the chain is a ring: what lies beyond that point comes before the label).
 QWidget* controlAfter(QWidget& root, QLabel& label)
 {
-    for (QWidget* next = label.nextInFocusChain(); next && next != &label; next = next->nextInFocusChain()) {
+    for (QWidget* next = label.nextInFocusChain(); next && next != &label && next != &root;
+         next = next->nextInFocusChain()) {
         if (!root.isAncestorOf(next))
             continue;
         if ((next->focusPolicy() & Qt::TabFocus) && !qobject_cast<QLabel*>(next))
