@@ -165,6 +165,23 @@ TEST_F(TextEditorView, KeysAndCharactersEditTheBlockAndMarkTheDocumentModified)
     EXPECT_EQ(Rows(*view).substr(0, 2), "xC");
 }
 
+TEST_F(TextEditorView, KeysThatChangeNothingLeaveASavedDocumentUnmodified)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "AB");
+    ASSERT_TRUE(document->IsModified());
+    // As after a save: moving about, a click and a zoom change nothing of the block.
+    document->SetModifiedFlag(false);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(view, key);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    view->OnCommand(30061);
+    EXPECT_FALSE(document->IsModified());
+    QTest::keyClicks(view, "C");
+    EXPECT_TRUE(document->IsModified());
+}
+
 TEST_F(TextEditorView, EnterInAFreeWidthBlockTypesOnlyALineBreak)
 {
     CViewText* view = Open("TAVIRO10_200", 0);
