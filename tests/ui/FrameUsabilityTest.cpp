@@ -207,11 +207,7 @@ TEST_F(FrameUsabilityTest, AModelOutsideTheCatalogueIsNamedByItsOwnName)
 // opens it, the pointer keys and a click in each editor, the grid switched on and off, the
 // windows tiled and cascaded. It closes without a question; showing the terminal around
 // the blocks is a setting the project file keeps, so it is a change to save.
-// Disabled: looking at tests/data/shell/tiny.hna and at blocks 3, 7 and 12 of
-// tests/data/panels/keyfields.hna still marks the project modified. The text editor marks the
-// document after any key while its block's modified bit, which reading leaves set, is on;
-// the graphic editor's cause is not yet found.
-TEST_F(FrameUsabilityTest, DISABLED_AProjectThatIsOnlyLookedAtClosesWithoutAQuestion)
+TEST_F(FrameUsabilityTest, AProjectThatIsOnlyLookedAtClosesWithoutAQuestion)
 {
     CViewText::Register();
     CViewGraph::Register();
@@ -266,8 +262,10 @@ TEST_F(FrameUsabilityTest, DISABLED_AProjectThatIsOnlyLookedAtClosesWithoutAQues
             EXPECT_TRUE(document->IsModified());
             document->SetModifiedFlag(false);
         }
+        // File > Close closes the active window: the project's windows one by one.
         m_prompt.ClearAsked();
-        Frame()->OnCommand(kClose);
+        for (size_t windows = document->GetFrames().size(); windows > 0; --windows)
+            Frame()->OnCommand(kClose);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_TRUE(App().GetDocTemplate()->GetDocuments().empty());

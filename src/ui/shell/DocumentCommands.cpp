@@ -213,13 +213,16 @@ void onBlockHeader()
         OpenBlockHeaderDialog(block->GetNo());
 }
 
+// The project file keeps whether the terminal is shown around the blocks: a change to save.
 void onShowTerminal()
 {
+    CKDWinDoc* document = GetActiveDoc();
     DProject* project = activeProject();
     CMainFrame* frame = GetMainFrame();
     if (!project || !frame)
         return;
     project->showTerminalAround.SetValue(project->showTerminalAround.GetValue() ? 0 : 1);
+    document->SetModifiedFlag(true);
     frame->GetViewSettings().showTerminalAround = project->showTerminalAround.GetValue() ? 1 : 0;
     UpdateAllViewsOfActiveDoc(nullptr, kShowTerminalHint, nullptr);
 }
