@@ -111,7 +111,7 @@ TEST(MacroTreeRules, PastedNamesFitTheNameField)
     EXPECT_EQ(PastedMacroName("Stop", 8, isTaken), "Stop (2)");
     EXPECT_EQ(PastedMacroName("Start", 8, isTaken), "Star (1)");
     for (int n = 1; n <= 9; ++n)
-        taken.push_back("Sto (" + std::to_string(n) + ")");
+        taken.push_back("Stop (" + std::to_string(n) + ")");
     EXPECT_EQ(PastedMacroName("Stop", 8, isTaken), "Sto (10)");
 }
 
