@@ -20,12 +20,14 @@ struct Strip {
 
 // Bitmaps 155, 177, 270, 382, 387 are the palettes' strips, 619 and 623 the tool bar
 // resources of the controller bar and the align palette, 31 and 103 the standard and
-// language bars' strips, 27 the two states of the tag-server pane.
+// language bars' strips, 27 the two states of the tag-server pane, 581 the macro and step
+// pictures of the macro dialog's tree.
 constexpr std::array kStrips{
     Strip{27, 2, 24, 16},  Strip{31, 19, kButtonImageWidth, kButtonImageHeight},
     Strip{103, 9, kButtonImageWidth, kButtonImageHeight},   Strip{155, 58, kButtonImageWidth, kButtonImageHeight},
     Strip{177, 18, kButtonImageWidth, kButtonImageHeight},  Strip{270, 4, kButtonImageWidth, kButtonImageHeight},
     Strip{382, 29, kButtonImageWidth, kButtonImageHeight},  Strip{387, 12, kButtonImageWidth, kButtonImageHeight},
+    Strip{581, 7, kButtonImageWidth, kButtonImageHeight},
     Strip{619, 4, kButtonImageWidth, kButtonImageHeight},   Strip{623, 12, kButtonImageWidth, kButtonImageHeight},
 };
 
