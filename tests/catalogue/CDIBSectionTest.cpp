@@ -1,5 +1,6 @@
 // CDIBSection: files, standard palettes and resizing.
 #include "CDIBSection.h"
+#include "CatalogueTestImages.h"
 
 #include "platform/DibLayout.h"
 
@@ -8,24 +9,10 @@
 #include <gtest/gtest.h>
 
 using namespace td;
+using td::test::ReadFileBytes;
+using td::test::WriteFileBytes;
 
 namespace {
-
-std::vector<uint8_t> readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-void writeFile(const QString& path, const std::vector<uint8_t>& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-}
 
 // A picture whose pixels all differ.
 void paintPattern(CDIBSection& picture)
@@ -57,7 +44,7 @@ TEST(CDIBSectionTest, SaveWritesTheLayoutAndLoadReadsItBack)
         paintPattern(picture);
         const QString path = dir.filePath(QString("saved%1.bmp").arg(c.bits));
         ASSERT_TRUE(picture.Save(path));
-        const std::vector<uint8_t> file = readFile(path);
+        const std::vector<uint8_t> file = ReadFileBytes(path);
         const uint32_t imageSize = picture.GetBitmapInfoHeader().biSizeImage;
         EXPECT_EQ(imageSize, uint32_t(2 * CDIBSection::BytesPerLine(3, c.bits)));
         ASSERT_EQ(file.size(), c.offset + imageSize) << c.bits;
@@ -81,7 +68,7 @@ TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
     CDIBSection source;
     ASSERT_TRUE(source.CreateBitmap(3, 2, 1, 24));
     ASSERT_TRUE(source.Save(dir.filePath("good.bmp")));
-    const std::vector<uint8_t> good = readFile(dir.filePath("good.bmp"));
+    const std::vector<uint8_t> good = ReadFileBytes(dir.filePath("good.bmp"));
     std::vector<uint8_t> coreHeader = good, wrongType = good, shortPixels = good, offsetBeyond = good, sixteen = good;
     DibWriteU32(coreHeader.data() + 14, 12);
     wrongType[1] = 'A';
@@ -89,7 +76,7 @@ TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
     DibWriteU32(offsetBeyond.data() + 10, 5000);
     sixteen[28] = 16;
     for (const auto& bytes : {coreHeader, wrongType, shortPixels, offsetBeyond, sixteen, std::vector<uint8_t>(20, 'B')}) {
-        writeFile(dir.filePath("bad.bmp"), bytes);
+        ASSERT_TRUE(WriteFileBytes(dir.filePath("bad.bmp"), bytes));
         CDIBSection picture;
         ASSERT_TRUE(picture.CreateBitmap(7, 5, 1, 8));
         EXPECT_FALSE(picture.Load(dir.filePath("bad.bmp")));

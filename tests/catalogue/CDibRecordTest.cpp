@@ -1,6 +1,7 @@
 // CDib records in an object archive: the class header, the record, references, and
 // records that load nothing but leave the archive after them.
 #include "CDib.h"
+#include "CatalogueTestImages.h"
 #include "ObjectArchive.h"
 
 #include "platform/DibLayout.h"
@@ -11,16 +12,9 @@
 #include <memory>
 
 using namespace td;
+using td::test::CountingDib;
 
 namespace {
-
-std::vector<uint8_t> packedDib(int32_t width, int32_t height, int32_t bits)
-{
-    HDIB dib = DibCreate(width, height, bits);
-    for (size_t i = DibHeaderSize(*dib) + DibPaletteSize(*dib); i < dib->size(); ++i)
-        (*dib)[i] = uint8_t(i * 7);
-    return *dib;
-}
 
 std::string bytesOf(std::initializer_list<int> values)
 {
@@ -37,9 +31,9 @@ const std::string kClassHeader = bytesOf({0xFF, 0xFF, 0, 0, 4, 0, 'C', 'D', 'i',
 TEST(CDibRecordTest, StoresTheBlockAfterTheClassAndReadsItBackByteEqual)
 {
     CDib first;
-    ASSERT_TRUE(first.Init(packedDib(3, 2, 8)));
+    ASSERT_TRUE(first.Init(CountingDib(3, 2, 8)));
     CDib second;
-    ASSERT_TRUE(second.Init(packedDib(5, 1, 24)));
+    ASSERT_TRUE(second.Init(CountingDib(5, 1, 24)));
     BinaryArchive store;
     ObjectArchive out(store);
     out.WriteObject(&first);
@@ -82,7 +76,7 @@ TEST(CDibRecordTest, StoresTheBlockAfterTheClassAndReadsItBackByteEqual)
 
 TEST(CDibRecordTest, RecordsThatLoadNothingLeaveTheImageEmptyAndTheArchiveAfterThem)
 {
-    const std::vector<uint8_t> good = packedDib(2, 2, 8);
+    const std::vector<uint8_t> good = CountingDib(2, 2, 8);
     std::string damaged = bytesOf({'B', 'M'}) + std::string(12, '\0') + std::string(good.begin(), good.end());
     damaged[10] = char(0xF0);  // pixel offset far beyond the block
     struct Case {
@@ -154,7 +148,7 @@ TEST(CDibRecordTest, APackHookStoresAndLoadsPackedRecords)
         return true;
     };
     CDib dib;
-    ASSERT_TRUE(dib.Init(packedDib(3, 3, 4)));
+    ASSERT_TRUE(dib.Init(CountingDib(3, 3, 4)));
     dib.SetPackHook(reverse);
     EXPECT_TRUE(dib.IsRLE());
     BinaryArchive store;

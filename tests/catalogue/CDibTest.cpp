@@ -15,27 +15,20 @@
 using namespace td;
 using td::test::BitmapFile;
 using td::test::CountingDib;
+using td::test::ReadFileBytes;
+using td::test::WriteFileBytes;
 
 namespace {
 
+// The block as Write writes it.
 std::vector<uint8_t> blockOf(const CDib& dib)
 {
-    std::vector<uint8_t> block;
     QTemporaryDir dir;
     QFile file(dir.filePath("block"));
     if (!file.open(QIODevice::WriteOnly) || !dib.Write(file))
-        return block;
+        return {};
     file.close();
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-void writeFile(const QString& path, const std::vector<uint8_t>& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return ReadFileBytes(file.fileName());
 }
 
 // The pixel (x, y) of a picture, x and y from the top left, as its raw bytes' value.
@@ -112,7 +105,7 @@ TEST(CDibTest, ReadTakesBitmapFilesAndRefusesDamagedOnes)
         bool loads;
     } cases[] = {{"good.bmp", file, true}, {"short.bmp", shortFile, false}, {"type.bmp", wrongType, false}};
     for (const Case& c : cases) {
-        writeFile(dir.filePath(c.name), c.bytes);
+        ASSERT_TRUE(WriteFileBytes(dir.filePath(c.name), c.bytes));
         QFile opened(dir.filePath(c.name));
         ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
         CDib dib;

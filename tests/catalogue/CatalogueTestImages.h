@@ -1,9 +1,11 @@
 #pragma once
-// Small pictures for the image tests.
+// Small pictures and their files for the image tests.
 
 #include "platform/DibLayout.h"
 
 #include <QColor>
+#include <QFile>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +31,23 @@ inline std::vector<uint8_t> BitmapFile(const std::vector<uint8_t>& packed)
     std::vector<uint8_t> file(header.begin(), header.end());
     file.insert(file.end(), packed.begin(), packed.end());
     return file;
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline std::vector<uint8_t> ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+inline bool WriteFileBytes(const QString& path, const std::vector<uint8_t>& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
 }
 
 } // namespace td::test
