@@ -31,6 +31,8 @@ const std::vector<std::vector<std::string>> kLayerOrder = {
     {"terminal/models"},
     {"project"},
     {"standins"},
+    // Qt pieces shared with the components: they include the platform layer only.
+    {"widgets"},
     {"ui"},
     {"app"},
 };

@@ -17,7 +17,6 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/CDataTipCtrl.h"
 #include "ui/controls/COemCharComboBox.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -28,6 +27,7 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewRegistry.h"
 #include "ui/text/CViewText.h"
+#include "widgets/DibPainting.h"
 
 #include <QApplication>
 #include <QClipboard>

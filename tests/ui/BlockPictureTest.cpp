@@ -12,7 +12,7 @@
 #include "objects/graphics/DGrTouchKey.h"
 #include "support/BlockObjects.h"
 #include "support/FixtureProjectTest.h"
-#include "ui/controls/DibPainting.h"
+#include "widgets/DibPainting.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,6 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/panels/DialogFrontEditActions.h"
 #include "ui/panels/QPainterFrontCanvas.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -25,6 +24,7 @@
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 #include "ui/shell/WaitCursor.h"
+#include "widgets/DibPainting.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
