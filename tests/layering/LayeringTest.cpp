@@ -31,6 +31,8 @@ const std::vector<std::vector<std::string>> kLayerOrder = {
     {"terminal/models"},
     {"project"},
     {"standins"},
+    // Qt pieces that the designer and the components share; they include no other folder.
+    {"widgets"},
     {"ui"},
     {"app"},
 };
@@ -194,4 +196,26 @@ TEST(Layering, ScratchUpwardIncludesAreReportedWithFileLineAndFolders)
         "terminal/Scratch.h:4: folder terminal includes \"terminal/models/Taviro10.h\" of folder "
         "terminal/models, which lies above it\n";
     EXPECT_EQ(joined(findings), expected);
+}
+
+TEST(Layering, WidgetsIncludeNoOtherFolder)
+{
+    // The components take the widgets without the designer's core: every include of a
+    // source folder from there stays inside widgets.
+    static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+    const fs::path root = fs::path(TD_SOURCE_DIR) / "src";
+    for (const auto& entry : fs::recursive_directory_iterator(root / "widgets")) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::smatch match;
+            if (!std::regex_search(line, match, includeLine))
+                continue;
+            const std::string include = match[1];
+            EXPECT_TRUE(layerOf(include).rank < 0 || layerOf(include).folder == "widgets")
+                << entry.path().filename().string() << ":" << number << " includes \"" << include << "\"";
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // The button and status images that the resource library holds: strips of equal images
 // by bitmap or tool bar resource number. The images are drawn by the program itself.
 
+#include "widgets/StripImage.h"
+
 #include <QPixmap>
 
 #include <cstdint>
@@ -14,7 +16,5 @@ constexpr int kButtonImageHeight = 15;
 
 // The strip of a bitmap resource; a null pixmap for a number the library lacks.
 QPixmap LoadResourceBitmap(uint32_t id);
-// Image index of a strip of images imageWidth pixels wide; a null pixmap past its end.
-QPixmap StripImage(const QPixmap& strip, int index, int imageWidth = kButtonImageWidth);
 
 } // namespace td
