@@ -2,6 +2,8 @@
 // What the kit's tests share: a fixed palette whose system colours are told apart by their
 // values, pixel reading, and saving pictures for a person to look at.
 
+#include "CommandHost.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -9,7 +11,9 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace td::catalogue::test {
 
@@ -45,6 +49,50 @@ inline void SavePicture(QWidget& widget, const std::string& name)
 {
     if (const char* folder = std::getenv("TD_TEST_PICTURES"))
         widget.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+// The command host of the tests: handlers for the commands in enabled (true: enable,
+// false: disable), the commands it received and the prompts it showed. Installed while
+// it lives.
+class TestCommandHost : public CommandHost {
+public:
+    TestCommandHost() { Install(this); }
+    ~TestCommandHost() override { Install(nullptr); }
+
+    bool UpdateCommandUI(CCmdUI& update) override
+    {
+        const auto handler = enabled.find(update.m_nID);
+        if (handler == enabled.end())
+            return false;
+        update.Enable(handler->second);
+        return true;
+    }
+    void SendCommand(uint32_t id, QWidget*) override { sent.push_back(id); }
+    void PostCommand(uint32_t id, QWidget*) override { posted.push_back(id); }
+    void SetMessageText(const QString& text) override { prompts.push_back(text); }
+    QString IdleText() const override { return "Idle"; }
+    std::vector<Accelerator> Accelerators() const override { return accelerators; }
+
+    std::map<uint32_t, bool> enabled;
+    std::vector<uint32_t> sent;
+    std::vector<uint32_t> posted;
+    std::vector<QString> prompts;
+    std::vector<Accelerator> accelerators;
+};
+
+// A strip of count images of 16 x 15 in the mask colour, each with a black 4 x 4 square at
+// (6, 5).
+inline QImage SquareStrip(int count)
+{
+    QImage strip(16 * count, 15, QImage::Format_RGB32);
+    strip.fill(QColor(192, 192, 192));
+    for (int i = 0; i < count; ++i) {
+        for (int y = 5; y < 9; ++y) {
+            for (int x = 6; x < 10; ++x)
+                strip.setPixel(16 * i + x, y, qRgb(0, 0, 0));
+        }
+    }
+    return strip;
 }
 
 } // namespace td::catalogue::test
