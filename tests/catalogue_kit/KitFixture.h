@@ -2,6 +2,7 @@
 // What the kit's tests share: a fixed palette whose system colours are told apart by their
 // values, pixel reading, and saving pictures for a person to look at.
 
+#include "COOLCOMBOHDR.h"
 #include "CommandHost.h"
 
 #include <QApplication>
@@ -94,5 +95,29 @@ inline QImage SquareStrip(int count)
     }
     return strip;
 }
+
+// Every notification a widget sent, as code and value, and answers to give by code.
+struct NotifyRecorder {
+    template <typename Widget>
+    void Listen(Widget* widget)
+    {
+        QObject::connect(widget, &Widget::Notify, widget, [this](NMHDR& header, LRESULT* result) {
+            const intptr_t value = reinterpret_cast<COOLCOMBOHDR&>(header).nValue;
+            received.emplace_back(header.code, value);
+            if (const auto answer = answers.find(header.code); answer != answers.end())
+                *result = answer->second;
+        });
+    }
+    std::vector<int> Codes() const
+    {
+        std::vector<int> codes;
+        for (const auto& [code, value] : received)
+            codes.push_back(code);
+        return codes;
+    }
+
+    std::vector<std::pair<int, intptr_t>> received;
+    std::map<int, LRESULT> answers;
+};
 
 } // namespace td::catalogue::test

@@ -1,6 +1,7 @@
 #include "CToolBarEx.h"
 
 #include "DrawDisabledImage.h"
+#include "Edges.h"
 #include "SysColour.h"
 
 #include <QEvent>
@@ -8,16 +9,6 @@
 #include <QPainter>
 
 namespace td::catalogue {
-
-void Draw3dRect(QPainter& painter, const QRect& rect, QColor topLeft, QColor bottomRight)
-{
-    if (rect.width() <= 0 || rect.height() <= 0)
-        return;
-    painter.fillRect(rect.left(), rect.top(), rect.width() - 1, 1, topLeft);
-    painter.fillRect(rect.left(), rect.top(), 1, rect.height() - 1, topLeft);
-    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
-    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
-}
 
 CCustomDrawInfo::CCustomDrawInfo(QPainter& painter, CToolBarEx* bar) : toolBar(bar)
 {

@@ -92,7 +92,4 @@ private:
     QFont textFont;
 };
 
-// A 3-D frame: top and left in one colour, bottom and right in the other.
-void Draw3dRect(QPainter& painter, const QRect& rect, QColor topLeft, QColor bottomRight);
-
 } // namespace td::catalogue

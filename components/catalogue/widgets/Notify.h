@@ -25,7 +25,7 @@ template <typename Widget>
 LRESULT SendNotify(Widget* widget, NMHDR& header)
 {
     LRESULT result = 0;
-    emit widget->Notify(header, &result);
+    widget->Notify(header, &result);
     return result;
 }
 
