@@ -3,6 +3,9 @@
 
 #include "KitFixture.h"
 
+#include "../Resources.h"
+#include "CCoolCombo.h"
+#include "CCoolComboBar.h"
 #include "CCustToolBar.h"
 #include "CatalogueProfile.h"
 #include "CustomiseToolBarDialog.h"
@@ -201,4 +204,29 @@ TEST_F(CustomBar, AltDragMovesAButtonAndOffTheBarRemovesIt)
     QTest::mousePress(&bar, Qt::LeftButton, Qt::AltModifier, bar.GetItemRect(3).center());
     QTest::mouseRelease(&bar, Qt::LeftButton, Qt::AltModifier, QPoint(100, 60));
     EXPECT_EQ(Commands(), (std::vector<int>{0, 102, 101}));
+}
+
+TEST(CoolComboBar, CommandBecomesAComboInAWidenedSeparator)
+{
+    static const ToolBarResource toolBars[] = {{9001, 16, 15, {101, 0, 102, 103}}};
+    static const StringResource strings[] = {{102, "Sets the line width\nLine width"}};
+    AddResourceTables(toolBars, strings);
+    CCoolComboBar bar(nullptr, 0xE801);
+    ASSERT_TRUE(bar.LoadToolBar(9001));
+    bar.show();
+    EXPECT_EQ(bar.GetNumSep(102), 1);
+    EXPECT_EQ(bar.GetNumSep(999), -1);
+    EXPECT_EQ(bar.GetCoolComboWidth(), 23 + 10);
+    auto* combo = new CCoolCombo;
+    ASSERT_TRUE(bar.SetupCommandTearOff(combo, 102, -1));
+    EXPECT_EQ(bar.GetButton(2).fsStyle, TBSTYLE_SEP);
+    EXPECT_EQ(combo->parentWidget(), &bar);
+    EXPECT_EQ(combo->geometry(), bar.GetItemRect(2));
+    EXPECT_EQ(combo->geometry().width(), 33);
+    // The image of the command's own place in the strip: the red square.
+    EXPECT_EQ(QColor(combo->GetButtonImage().GetImage(0).pixel(6, 5)), QColor(Qt::red));
+    // The combo follows its place when the bar changes.
+    bar.SetButtons(std::vector<TBBUTTON>{bar.GetButton(2), bar.GetButton(0)});
+    bar.OnToolBarChange();
+    EXPECT_EQ(combo->pos(), bar.GetItemRect(0).topLeft());
 }

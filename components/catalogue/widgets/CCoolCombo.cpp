@@ -65,6 +65,11 @@ CCoolCombo::~CCoolCombo()
     }
 }
 
+CCoolComboPopup* CCoolCombo::GetPopup() const
+{
+    return popup;
+}
+
 void CCoolCombo::SetFlatMode(bool flat)
 {
     flatMode = flat;

@@ -55,7 +55,7 @@ public:
     // The combo's part of a tool bar's command-UI update.
     void OnUpdateCmdUI(bool disableIfNoHandler, bool disableIfZero);
 
-    CCoolComboPopup* GetPopup() const { return popup; }
+    CCoolComboPopup* GetPopup() const;
     QRect GetArrowRect() const { return arrowRect; }
     QRect GetMainRect() const { return mainRect; }
 

@@ -43,7 +43,7 @@ public:
     bool GetButtonInfo(int index, TBBUTTON& button, QString& text) const;
     void Reset(bool loadedLayout);
     void CustomiseHelp();
-    void OnToolBarChange();
+    virtual void OnToolBarChange();
     void Customise();
 
     const std::vector<TBBUTTON>& GetLoadedButtons() const { return loadedButtons; }
