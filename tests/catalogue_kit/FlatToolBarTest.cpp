@@ -209,3 +209,14 @@ TEST_F(FlatBar, RowsWrapTheButtons)
     EXPECT_EQ(bar.GetItemRect(2), QRect(10, 24, 23, 22));
     EXPECT_EQ(bar.GetItemRect(3), QRect(33, 24, 23, 22));
 }
+
+TEST_F(FlatBar, PaletteChangeRepaintsAndALightLikeTheFaceTakesTheHighlight)
+{
+    QPalette palette = FixedPalette();
+    palette.setColor(QPalette::Midlight, kFace);
+    palette.setColor(QPalette::Light, QColor(250, 250, 250));
+    bar.setPalette(palette);
+    SetState(3, TBSTATE_ENABLED | TBSTATE_CHECKED);
+    EXPECT_EQ(At(66, 4), QColor(250, 250, 250));
+    EXPECT_EQ(At(86, 23), QColor(250, 250, 250));
+}
