@@ -35,8 +35,12 @@ CustomiseToolBarDialog::CustomiseToolBarDialog(CCustToolBar& bar, QWidget* paren
 {
     setWindowTitle("Customize Toolbar");
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel("A&vailable buttons:"), 0, 0);
-    layout->addWidget(new QLabel("&Toolbar buttons:"), 0, 2);
+    auto* availableLabel = new QLabel("A&vailable buttons:");
+    availableLabel->setBuddy(available);
+    auto* currentLabel = new QLabel("&Toolbar buttons:");
+    currentLabel->setBuddy(current);
+    layout->addWidget(availableLabel, 0, 0);
+    layout->addWidget(currentLabel, 0, 2);
     layout->addWidget(available, 1, 0);
     layout->addWidget(current, 1, 2);
     auto* middle = new QVBoxLayout;
