@@ -3,6 +3,8 @@
 // by bitmap or tool bar resource number. The images are drawn by the program itself: a
 // bar's image n is the picture of the command of its n-th button.
 
+#include "widgets/StripImage.h"
+
 #include <QPixmap>
 
 #include <cstdint>
@@ -17,7 +19,5 @@ constexpr int kButtonImageHeight = 15;
 // The strip of a bitmap resource, its images showing the commands of the bar's buttons in
 // order (an image past them is empty); a null pixmap for a number the library lacks.
 QPixmap LoadResourceBitmap(uint32_t id, const std::vector<uint32_t>& commands = {});
-// Image index of a strip of images imageWidth pixels wide; a null pixmap past its end.
-QPixmap StripImage(const QPixmap& strip, int index, int imageWidth = kButtonImageWidth);
 
 } // namespace td
