@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrNumericTable.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrTouchKey.h"
+#include "objects/lists/Dib.h"
 #include "support/BlockObjects.h"
 #include "support/FixtureProjectTest.h"
 #include "widgets/DibPainting.h"

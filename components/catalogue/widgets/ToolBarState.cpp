@@ -1,5 +1,7 @@
 #include "ToolBarState.h"
 
+#include "platform/Numbers.h"
+
 namespace td::catalogue {
 
 namespace {
@@ -15,17 +17,6 @@ void put32(std::vector<uint8_t>& out, uint32_t value)
 uint32_t get32(std::span<const uint8_t> in, size_t at)
 {
     return uint32_t(in[at]) | uint32_t(in[at + 1]) << 8 | uint32_t(in[at + 2]) << 16 | uint32_t(in[at + 3]) << 24;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 } // namespace
@@ -90,8 +81,8 @@ std::optional<std::vector<uint8_t>> DecodeHex(const std::string& text)
     std::vector<uint8_t> bytes;
     bytes.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
-        const int high = hexDigit(text[i]);
-        const int low = hexDigit(text[i + 1]);
+        const int high = HexDigitValue(text[i]);
+        const int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes.push_back(uint8_t(high << 4 | low));
