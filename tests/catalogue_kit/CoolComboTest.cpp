@@ -277,3 +277,21 @@ TEST_F(ComboWindow, PopupTipsNameTheStripAndTheEntries)
     QApplication::sendEvent(popup, &automatic);
     EXPECT_EQ(QToolTip::text(), "Automatic");
 }
+
+TEST_F(ComboWindow, APopupWithoutColumnsLaysItsCellsOutInOne)
+{
+    auto* popup = new CCoolComboPopup;
+    CCoolComboPopup::Options options;
+    options.parent = &window;
+    options.pt = window.mapToGlobal(QPoint(10, 40));
+    options.cells = 5;
+    options.columns = 0;
+    ASSERT_TRUE(popup->Create(options));
+    EXPECT_EQ(popup->GetRows(), 5);
+    QRect first, last;
+    ASSERT_TRUE(popup->GetCellRect(0, first));
+    ASSERT_TRUE(popup->GetCellRect(4, last));
+    EXPECT_EQ(last.left(), first.left());
+    EXPECT_EQ(last.top(), first.top() + 4 * first.height());
+    popup->close();
+}
