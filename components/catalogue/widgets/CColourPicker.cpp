@@ -150,15 +150,7 @@ void CColourPicker::CreateDropDown()
     }
     auto* opened = new CColourPickerPopup;
     AttachPopup(opened);
-    CCoolComboPopup::Options options;
-    options.pt = mapToGlobal(QPoint(0, height()));
-    options.parent = this;
-    options.cells = cells;
-    options.columns = columns;
-    options.tearOff = tearOff;
-    options.defaultText = defaultText;
-    options.custom = customTexts;
-    options.caption = caption;
+    CCoolComboPopup::Options options = PopupOptions();
     CColourPickerPopup::ColourOptions colourOptions;
     colourOptions.colour = colour;
     colourOptions.customColours = customColours;

@@ -342,6 +342,20 @@ void CCoolCombo::AttachPopup(CCoolComboPopup* opened)
     connect(opened, &CCoolComboPopup::Notify, this, [this](NMHDR& header, LRESULT* result) { OnNotify(header, result); });
 }
 
+CCoolComboPopup::Options CCoolCombo::PopupOptions()
+{
+    CCoolComboPopup::Options options;
+    options.pt = mapToGlobal(QPoint(0, height()));
+    options.parent = this;
+    options.cells = cells;
+    options.columns = columns;
+    options.tearOff = tearOff;
+    options.defaultText = defaultText;
+    options.custom = customTexts;
+    options.caption = caption;
+    return options;
+}
+
 void CCoolCombo::CreateDropDown()
 {
     if (popup) {
@@ -350,17 +364,9 @@ void CCoolCombo::CreateDropDown()
     }
     auto* opened = new CCoolComboPopup;
     AttachPopup(opened);
-    CCoolComboPopup::Options options;
-    options.pt = mapToGlobal(QPoint(0, height()));
-    options.parent = this;
-    options.cells = cells;
+    CCoolComboPopup::Options options = PopupOptions();
     options.initial = selection;
-    options.columns = columns;
-    options.tearOff = tearOff;
-    options.defaultText = defaultText;
-    options.custom = customTexts;
     options.images = cellImages.GetImageCount() > 0 ? &cellImages : nullptr;
-    options.caption = caption;
     options.commands = commandIds;
     opened->setPalette(palette());
     opened->Create(options);

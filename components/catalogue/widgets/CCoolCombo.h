@@ -4,6 +4,7 @@
 // selection to the next cell, or runs the command of cell 0 when the cells carry commands.
 // Every event reaches the owner through Notify with a COOLCOMBOHDR.
 
+#include "CCoolComboPopup.h"
 #include "CImageList.h"
 #include "COOLCOMBOHDR.h"
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace td::catalogue {
-
-class CCoolComboPopup;
 
 class CCoolCombo : public QWidget {
     Q_OBJECT
@@ -87,6 +86,9 @@ protected:
     void DrawCentredImage(QPainter& painter, const CImageList& images, int index, const QRect& rect);
     // Connects a new popup's notifications to this combo.
     void AttachPopup(CCoolComboPopup* opened);
+    // What every drop-down of the combo opens with: placed under it, with its cells,
+    // columns, tear-off, default and custom texts and caption.
+    CCoolComboPopup::Options PopupOptions();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

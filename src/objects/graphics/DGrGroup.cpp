@@ -84,13 +84,18 @@ std::unique_ptr<DGrObject> loadMember(BinaryArchive& archive)
 
 DGrGroupObject::DGrGroupObject(std::unique_ptr<DGrObject> member)
 {
+    SetMember(std::move(member));
+    RecordCorners();
+}
+
+void DGrGroupObject::RecordCorners()
+{
     GrPoint tl, br;
-    member->GetCorners(tl, br);
+    m_member->GetCorners(tl, br);
     xOrgTL.SetValue(tl.x);
     yOrgTL.SetValue(tl.y);
     xOrgBR.SetValue(br.x);
     yOrgBR.SetValue(br.y);
-    SetMember(std::move(member));
 }
 
 DGrGroupObject::~DGrGroupObject()
@@ -395,12 +400,7 @@ bool DGrGroup::FitToMembers()
     for (const auto& record : m_records) {
         if (!record->GetMember())
             break;
-        GrPoint tl, br;
-        record->GetMember()->GetCorners(tl, br);
-        record->xOrgTL.SetValue(tl.x);
-        record->yOrgTL.SetValue(tl.y);
-        record->xOrgBR.SetValue(br.x);
-        record->yOrgBR.SetValue(br.y);
+        record->RecordCorners();
     }
     return true;
 }

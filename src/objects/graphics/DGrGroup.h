@@ -38,6 +38,8 @@ public:
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
     DGrObject* GetMember() const { return m_member.get(); }
+    // Records the member's corners as they stand.
+    void RecordCorners();
     // Takes the member out: its group pointer is cleared and the caller owns it.
     std::unique_ptr<DGrObject> ReleaseMember();
     // Deletes the old member and takes this one (parent set; the group sets the pointer).
