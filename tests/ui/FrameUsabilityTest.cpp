@@ -281,7 +281,7 @@ TEST_F(FrameUsabilityTest, ToolTipsOffHidesTheTipsOfTheBarsButtons)
     const auto tipOf = [](QToolButton* button) {
         // A hidden tip stays visible a moment longer: wait until it is gone.
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
         const QPoint at = button->rect().center();
         QHelpEvent rest(QEvent::ToolTip, at, button->mapToGlobal(at));
         QCoreApplication::sendEvent(button, &rest);
