@@ -7,6 +7,8 @@
 #include "platform/StringTable.h"
 #include "project/DProject.h"
 
+#include "CurrentProjectFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,12 +42,13 @@ int CheckChoiceTexts(DBase& object, const char* keyword)
     return checked;
 }
 
-// Disabled: a project made without the test fixtures' set-up ends as cancelled by the user
-// here; the test needs the project fixture's set-up.
-TEST(EnumTexts, DISABLED_EveryObjectKindsChoicesHaveTheirStringTableTexts)
+class EnumTexts : public CurrentProjectTest {};
+
+TEST_F(EnumTexts, EveryObjectKindsChoicesHaveTheirStringTableTexts)
 {
-    // Making a project fills the factory of every object kind.
-    DProject project;
+    // A current project fills the factory of every object kind and gives the kinds that
+    // ask for their project one.
+    MakeCurrentProject(kTaviro10_200);
     int checked = 0;
     for (const TypeRegistryEntry& type : TypeRegistry::GetEntries()) {
         const ObjectFactory factory = TypeRegistry::GetFactory(type.typeId);
