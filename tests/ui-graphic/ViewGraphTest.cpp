@@ -577,9 +577,7 @@ TEST_F(GraphicEditorView, TheLibraryCommandSavesASelectedGroupAndPastesALoadedOn
     EXPECT_TRUE(document->IsModified());
 }
 
-// Disabled: after this round's merges the band moved by the background block's editor shows
-// navy instead of its colour at (5, 110); the cause is not found yet.
-TEST_F(GraphicEditorView, DISABLED_HintsRepaintForTheBackgroundBlockAndItsSymbolsAndShowOrDropObjects)
+TEST_F(GraphicEditorView, HintsRepaintForTheBackgroundBlockAndItsSymbolsAndShowOrDropObjects)
 {
     CViewGraph* view = Open("plant.hna", kPlantBlock);
     ASSERT_NE(view, nullptr);

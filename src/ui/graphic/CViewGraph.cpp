@@ -170,24 +170,31 @@ void CViewGraph::repaintAll()
 
 QImage CViewGraph::GrabWindow()
 {
-    repaint();
+    // Painted into the backing directly: a window that others cover gets no paint event.
+    CurrentProjectScope current(GetProject());
+    updateBacking(QRegion(rect()));
     return m_backing.copy();
 }
 
-void CViewGraph::paintEvent(QPaintEvent* event)
+void CViewGraph::updateBacking(const QRegion& region)
 {
-    CurrentProjectScope current(GetProject());
     if (m_backing.size() != size()) {
         m_backing = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         m_backing.fill(Qt::lightGray);
         m_stale = QRegion(rect());
     }
-    const QRegion redraw = m_stale.intersected(event->region());
+    const QRegion redraw = m_stale.intersected(region);
     if (!redraw.isEmpty()) {
         const QRect area = redraw.boundingRect();
         m_stale -= area;
         paintRect(area);
     }
+}
+
+void CViewGraph::paintEvent(QPaintEvent* event)
+{
+    CurrentProjectScope current(GetProject());
+    updateBacking(event->region());
     QPainter painter(this);
     for (const QRect& part : event->region())
         painter.drawImage(part, m_backing, part);

@@ -159,6 +159,8 @@ private:
     void withContext(Work work);
     TerminalPainter* frontPainter() const;
     void applyMargins();
+    // Paints what is stale of the region into the backing image.
+    void updateBacking(const QRegion& region);
     void paintRect(const QRect& clip);
     void drawDisplayFrame(QPainter& painter);
     void drawFront(QPainter& painter, const QRect& clip);
