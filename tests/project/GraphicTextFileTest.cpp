@@ -9,12 +9,15 @@
 #include "compiler/blocks/TOBlock.h"
 #include "compiler/blocks/TOGraphicBlock.h"
 #include "core/DFuncContainer.h"
+#include "core/TypeRegistry.h"
+#include "core/fields/DFFont.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigText.h"
+#include "objects/graphics/DGrDynText.h"
 #include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrLibText.h"
 #include "objects/graphics/DGrMultipleChoice.h"
@@ -122,6 +125,63 @@ TEST_F(GraphicTextFile, EveryTextObjectReopensEqualAndSavesTheSameBytes)
     const auto second = m_files / "again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, second));
     EXPECT_EQ(readBytes(second), bytes);
+}
+
+// Every text object kind drawn into a rectangle takes the largest font that fits it; the
+// project file keeps that font, so the reopened object has the same font and size.
+TEST_F(GraphicTextFile, TextObjectsDrawnIntoARectangleReopenWithTheirFont)
+{
+    for (const char* model : {"TAVIRO41_420", "TAVIRO70_420"}) {
+        SCOPED_TRACE(model);
+        auto project = std::make_unique<DProject>(TerminalCatalogue::GetModelId(model), &kSample);
+        CurrentProjectScope current(project.get());
+        ASSERT_TRUE(project->CreateParts(0));
+        DBlock* block = GetBlockContainer()->CreateBlock(1, true);
+        ASSERT_NE(block, nullptr);
+        struct Placed {
+            std::string keyword;
+            std::string font;
+            int32_t width;
+            int32_t height;
+        };
+        std::vector<Placed> placed;
+        for (const TypeRegistryEntry& type : TypeRegistry::GetEntries()) {
+            const ObjectFactory factory = TypeRegistry::GetFactory(type.typeId);
+            std::unique_ptr<DBase> made(factory ? factory() : nullptr);
+            auto* text = dynamic_cast<DGrDynText*>(made.get());
+            if (!text)
+                continue;
+            // A static text that shows nothing is dropped when read.
+            if (auto* label = dynamic_cast<DGrStaticText*>(text))
+                label->text.SetText("Pump speed");
+            text->SetRect(GrRect(10, 10, 129, 49));
+            DFFont font;
+            ASSERT_TRUE(text->GetFont(font));
+            placed.push_back({type.keyword, font.GetTextValue(), text->GetXSize(), text->GetYSize()});
+            ASSERT_TRUE(block->AddTail(made.release()));
+        }
+        ASSERT_GE(placed.size(), 8u);
+
+        const auto path = m_files / "fonts.tdp";
+        ASSERT_TRUE(WriteProjectFile(*project, path));
+        std::unique_ptr<DProject> reopened = OpenProjectFile(path);
+        ASSERT_NE(reopened, nullptr);
+        CurrentProjectScope reading(reopened.get());
+        DBlock* reopenedBlock = GetBlockContainer()->FindBlock(1);
+        ASSERT_NE(reopenedBlock, nullptr);
+        const std::vector<DBase*> read = childrenOf(*reopenedBlock);
+        ASSERT_EQ(read.size(), placed.size());
+        for (size_t n = 0; n < read.size(); ++n) {
+            SCOPED_TRACE(placed[n].keyword);
+            auto& text = dynamic_cast<DGrDynText&>(*read[n]);
+            DFFont font;
+            ASSERT_TRUE(text.GetFont(font));
+            EXPECT_EQ(font.GetTextValue(), placed[n].font);
+            EXPECT_EQ(text.GetXSize(), placed[n].width);
+            EXPECT_EQ(text.GetYSize(), placed[n].height);
+        }
+        EXPECT_TRUE(reopened->IsEqualTo(*project));
+    }
 }
 
 TEST_F(GraphicTextFile, ABlockReadFromAFileDropsStaticTextsThatShowNothing)

@@ -333,8 +333,9 @@ TEST_F(AnalogSheet, ShowBarEnablesTheSpeedometersBarControls)
     });
 }
 
-// On a model without dynamics the sheets have no "Dynamics" page (and no model draws these
-// objects with a font of their own, so none has a "Font" page); the sheets work as before.
+// On a model without dynamics the sheets have no "Dynamics" page; the numeric, a text
+// object, keeps its "Font" page (the other objects' fonts are not the model's to choose);
+// the sheets work as before.
 TEST_F(AnalogSheet, AModelWithoutDynamicsGetsNoDynamicsPage)
 {
     m_populated.reset();
@@ -347,7 +348,12 @@ TEST_F(AnalogSheet, AModelWithoutDynamicsGetsNoDynamicsPage)
         DBase& object = ObjectOf(c.typeId);
         ASSERT_FALSE(object.SupportsAnalogProperty() || object.SupportsDigitalProperty() || object.SupportsEvents());
         const bool accepted = Edit(object, [&](CPropertySheetGeneral& sheet) {
-            EXPECT_EQ(TabCaptions(&sheet), c.access ? QStringList({"General", "Access"}) : QStringList {"General"});
+            QStringList pages {"General"};
+            if (c.typeId == DGrAnaNumeric::kTypeId)
+                pages << "Font";
+            if (c.access)
+                pages << "Access";
+            EXPECT_EQ(TabCaptions(&sheet), pages);
             Type(static_cast<QLineEdit*>(Item(sheet, AnalogGeneralPage::kAddressId)), kWord2);
             Click(sheet, QDialogButtonBox::Ok);
         });

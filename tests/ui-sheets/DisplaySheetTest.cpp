@@ -467,6 +467,15 @@ protected:
             messages.push_back(&ObjectOf(DTxLibText::kTypeId));
         return messages;
     }
+    // The index of the input range page (after "Font" where the model has one).
+    static int InputPage(CPropertySheetGeneral& sheet)
+    {
+        for (int index = 0; index < sheet.GetPageCount(); ++index) {
+            if (dynamic_cast<DiaLibTextInput*>(sheet.GetPage(index)))
+                return index;
+        }
+        return -1;
+    }
     static uint32_t LibraryOf(DBase& message)
     {
         if (auto* graphic = dynamic_cast<DGrLibText*>(&message))
@@ -551,9 +560,10 @@ TEST_F(MessageSheet, NumbersTakeDigitsUpToTheirLimits)
                 Type(edit, "a1b2");
                 EXPECT_EQ(edit->text(), "12");
             }
-            ASSERT_TRUE(sheet.SetActivePage(1));
+            const int input = InputPage(sheet);
+            ASSERT_TRUE(sheet.SetActivePage(input));
             for (const int32_t id : {DiaLibTextInput::kStartEditId, DiaLibTextInput::kEndEditId}) {
-                auto* edit = qobject_cast<QLineEdit*>(FindDialogItem(sheet.GetPage(1), id));
+                auto* edit = qobject_cast<QLineEdit*>(FindDialogItem(sheet.GetPage(input), id));
                 ASSERT_NE(edit, nullptr);
                 ASSERT_TRUE(edit->isEnabled());
                 Type(edit, "1234567");
@@ -587,10 +597,11 @@ TEST_F(MessageSheet, PagesAndTheDataTypeComboFollowTheModel)
                 const int32_t datatype =
                     graphic ? DiaGrLibTextGeneral::kDatatypeComboId : DiaTxLibTextGeneral::kDatatypeComboId;
                 EXPECT_EQ(Item(sheet, datatype) != nullptr, drivers);
-                ASSERT_TRUE(sheet.SetActivePage(1));
+                const int input = InputPage(sheet);
+                ASSERT_TRUE(sheet.SetActivePage(input));
                 DDataField* start = FindField(message, "StartIndex");
                 ASSERT_NE(start, nullptr);
-                EXPECT_EQ(FindDialogItem(sheet.GetPage(1), DiaLibTextInput::kStartEditId)->isEnabled(),
+                EXPECT_EQ(FindDialogItem(sheet.GetPage(input), DiaLibTextInput::kStartEditId)->isEnabled(),
                           start->IsSupported());
                 Click(sheet, QDialogButtonBox::Cancel);
             }));

@@ -36,6 +36,14 @@ public:
     virtual int32_t GetFixedFontHeight(DBase& object);
     virtual void FitFixedFont(DBase& object, const GrRect& rect);
     virtual int32_t CheckFixedFont(DFFixedFont& font);
+
+    // The family sends no record of its own: put and get succeed writing and reading
+    // nothing, and every field of its objects (the font among them) is supported.
+    int32_t Put(TransferMessage&, DBase&) override { return 1; }
+    int32_t Get(TransferMessage&, DBase&) override { return 1; }
+
+protected:
+    bool IsRecordBuilt() const override { return true; }
 };
 
 class TOGrDynText_Q700 : public TOGrDynText {
