@@ -133,6 +133,32 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
 {
     if (mode == 0)
         return {std::string(text)};
+    // The longest prefix of the cell that ends before the limit (widths grow with the prefix).
+    const auto fitting = [&](int32_t x, std::string_view cell, int32_t limit) {
+        if (cell.empty() || x + width(cell) < limit)
+            return cell.size();
+        size_t low = 0, high = cell.size() - 1;
+        while (low < high) {
+            const size_t middle = (low + high + 1) / 2;
+            if (x + width(cell.substr(0, middle)) < limit)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return low;
+    };
+    // The width of the rest of a line, each TAB a blank.
+    const auto lineWidth = [&](std::string_view rest) {
+        int32_t total = 0;
+        for (size_t begin = 0;;) {
+            const size_t tab = rest.find('\t', begin);
+            total += width(rest.substr(begin, tab == std::string_view::npos ? std::string_view::npos : tab - begin));
+            if (tab == std::string_view::npos)
+                return total;
+            total += width(" ");
+            begin = tab + 1;
+        }
+    };
     std::vector<std::string> lines;
     std::string pending(text);
     for (;;) {
@@ -140,46 +166,50 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
         std::string continuation;
         bool cut = false;
         int32_t x = startX;
-        size_t column = 0;
-        for (size_t begin = 0;; ++column) {
+        for (size_t begin = 0;;) {
             const size_t tab = pending.find('\t', begin);
             const std::string_view cell = std::string_view(pending).substr(begin, tab == std::string::npos ? std::string::npos : tab - begin);
-            const bool inColumn = column < stops.size();
-            const int32_t limit = inColumn ? stops[column] : right;
-            // The longest prefix that ends before the limit (widths grow with the prefix); an
-            // empty column, as after a last TAB at the edge, has nothing to cut.
-            size_t keep = cell.size();
-            if (!cell.empty() && x + width(cell) >= limit) {
-                size_t low = 0, high = cell.size() - 1;
-                while (low < high) {
-                    const size_t middle = (low + high + 1) / 2;
-                    if (x + width(cell.substr(0, middle)) < limit)
-                        low = middle;
-                    else
-                        high = middle - 1;
-                }
-                keep = low;
-            }
+            // A column ends before the first stop past its start; the last column of the
+            // line, and every column past the last stop, before the right edge.
+            const bool last = tab == std::string::npos || pending.find_first_not_of('\t', tab) == std::string::npos;
+            const auto stop = std::upper_bound(stops.begin(), stops.end(), x);
+            const int32_t limit = stop == stops.end() || last ? right : *stop;
+            size_t keep = fitting(x, cell, limit);
+            // In mode 2 a column too wide for its stop runs on, its text whole, when the
+            // rest of the line still ends before the right edge: a label and its value stay
+            // on one line.
+            if (mode == 2 && keep < cell.size() && x + lineWidth(std::string_view(pending).substr(begin)) < right)
+                keep = cell.size();
             std::string_view rest;
             if (keep < cell.size()) {
-                cut = true;
-                // At least one character goes on each line, so every line makes progress.
-                keep = std::max<size_t>(keep, 1);
-                if (mode == 2 && inColumn && cell[keep] != ' ') {
-                    const size_t space = cell.rfind(' ', keep - 1);
+                if (mode == 2) {
+                    // Words are not broken: the cut goes back to the last blank; a first word
+                    // longer than its column runs on past the stop, up to the right edge.
+                    const size_t space = keep == 0 ? std::string_view::npos : cell.rfind(' ', keep);
                     if (space != std::string_view::npos && space >= 1)
                         keep = space;
+                    else
+                        keep = std::min(cell.find(' ', std::max<size_t>(keep, 1)), fitting(x, cell, right));
                 }
+                // At least one character goes on each line, so every line makes progress.
+                keep = std::max<size_t>(keep, 1);
                 rest = cell.substr(keep);
                 rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+                cut = cut || !rest.empty();
             }
             line += cell.substr(0, keep);
             continuation += rest;
             if (tab == std::string::npos)
                 break;
+            // The next column starts at the first stop past this one's text, or a blank on
+            // past the last stop, as the page draws it. The continuation crosses the same
+            // stops, so that continued text stays in its column.
+            const int32_t end = x + width(cell.substr(0, keep));
+            const auto next = std::upper_bound(stops.begin(), stops.end(), end);
+            const int32_t nextX = next == stops.end() ? end + width(" ") : *next;
             line += '\t';
-            continuation += '\t';
-            x = std::max(x, limit);
+            continuation.append(size_t(next - stop) + 1, '\t');
+            x = nextX;
             begin = tab + 1;
         }
         lines.push_back(std::move(line));

@@ -125,19 +125,39 @@ TEST(PrintLayout, WrapModesKeepTextInItsColumn)
 {
     const auto width = [](std::string_view text) { return int32_t(text.size()) * 5; };
     const std::vector<int32_t> stops {50, 100};
-    // The second column holds 9 characters: a text must end before its stop.
-    EXPECT_EQ(WrapText(width, 0, "id\tpump motor one\tok", stops, 200, 2),
+    // The second column holds 9 characters: where the line does not fit the page, a text
+    // ends before its stop.
+    EXPECT_EQ(WrapText(width, 0, "id\tpump motor one\tok", stops, 120, 2),
               (std::vector<std::string> {"id\tpump\tok", "\tmotor one\t"}));
+    // Where it fits, a column too wide for its stop runs on: a label stays with its value.
+    EXPECT_EQ(WrapText(width, 0, "id\tpump motor one\tok", stops, 200, 2),
+              (std::vector<std::string> {"id\tpump motor one\tok"}));
+    EXPECT_EQ(WrapText(width, 0, "Password sec. level 1\t: ****", {45}, 300, 2),
+              (std::vector<std::string> {"Password sec. level 1\t: ****"}));
     EXPECT_EQ(WrapText(width, 0, "id\tpump motor one\tok", stops, 200, 1),
               (std::vector<std::string> {"id\tpump moto\tok"}));
     EXPECT_EQ(WrapText(width, 0, "id\tpump motor one\tok", stops, 200, 0),
               (std::vector<std::string> {"id\tpump motor one\tok"}));
-    // Beyond the last stop the text is cut at the right edge without a word break.
+    // The last column of a line, and the text past the last stop, end before the right
+    // edge; a word is not broken there either.
     EXPECT_EQ(WrapText(width, 0, "a\tb\tabc defgh", stops, 130, 2),
-              (std::vector<std::string> {"a\tb\tabc d", "\t\tefgh"}));
-    // A word longer than its column is cut, one character at least per line.
-    EXPECT_EQ(WrapText(width, 0, "abcdefghijkl", {20}, 200, 2),
-              (std::vector<std::string> {"abc", "def", "ghi", "jkl"}));
+              (std::vector<std::string> {"a\tb\tabc", "\t\tdefgh"}));
+    EXPECT_EQ(WrapText(width, 0, "INDEX REGISTERS", stops, 200, 2), (std::vector<std::string> {"INDEX REGISTERS"}));
+    // Past the last stop each column follows the one before it: a label and its value
+    // without stops stay on one line.
+    EXPECT_EQ(WrapText(width, 0, "\tCompletion signal\t: M1", {}, 200, 2),
+              (std::vector<std::string> {"\tCompletion signal\t: M1"}));
+    // A word longer than its column runs on to the next stop past it, and the columns
+    // after it follow; the continuation crosses the same stops, so its text stays in its
+    // column.
+    EXPECT_EQ(WrapText(width, 0, "abcdefghijkl\tx y\tz", {20, 40, 80, 100}, 200, 2),
+              (std::vector<std::string> {"abcdefghijkl\tx y\tz"}));
+    EXPECT_EQ(WrapText(width, 0, "Password\tvalue one two\t!", {20, 40, 70, 100}, 130, 2),
+              (std::vector<std::string> {"Password\tvalue\t!", "\t\t\tone two\t"}));
+    // A word wider than the page is cut at the right edge, one character at least per
+    // line.
+    EXPECT_EQ(WrapText(width, 0, "abcdefghijkl", {20}, 30, 2),
+              (std::vector<std::string> {"abcde", "fghij", "kl"}));
 }
 
 TEST(PrintLayout, AnEmptyColumnAtTheRightEdgeEndsTheLine)
@@ -162,10 +182,11 @@ TEST(PrintLayout, TextsLongerThanAnyBufferWrapWhole)
 {
     const auto width = [](std::string_view text) { return int32_t(text.size()); };
     const std::string word(600, 'w');
-    const std::vector<std::string> lines = WrapText(width, 0, word + " " + word, {}, 1000, 2);
+    EXPECT_EQ(WrapText(width, 0, word + " " + word, {}, 1000, 2), (std::vector<std::string> {word, word}));
+    const std::vector<std::string> lines = WrapText(width, 0, word + word, {}, 1000, 2);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), 999u);
-    EXPECT_EQ(lines[1], std::string(202, 'w'));
+    EXPECT_EQ(lines[1], std::string(201, 'w'));
 }
 
 TEST(PrintLayout, RulesAreLinesOrCharactersAndNothingAtThePageTop)

@@ -19,11 +19,13 @@
 
 #include <QByteArray>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -222,6 +224,43 @@ TEST_F(ProjectPdfPrint, BlockDiagramPrintsOnAPageOfItsOwnListedInTheContents)
     EXPECT_TRUE(shows(pages.back(), QStringLiteral("Global")));
     for (size_t n = 0; n + 1 < pages.size(); ++n)
         EXPECT_FALSE(shows(pages[n], QStringLiteral("Global"))) << n;
+}
+
+} // namespace
+} // namespace td::test
+
+namespace td::test {
+namespace {
+
+// The documentation as a reader sees it, in the text pdftotext extracts with its layout:
+// every label on the line of its value, every heading whole, no column cut to a character
+// per line.
+TEST_F(ProjectPdfPrint, EverySectionReadsAsWholeLabelsValuesAndHeadings)
+{
+    const QByteArray bytes = PrintToPdf([](DProject&, PrintOptions& options) {
+        options.printAll = 1;
+        options.blockList = 1;
+        options.passwords = 1;
+        options.setup = 1;
+        options.contents = 1;
+        options.flyLeaf = 1;
+    });
+    ASSERT_TRUE(bytes.startsWith("%PDF-"));
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), FromPath(m_temp / "plant.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(60000)) << "pdftotext (poppler-utils) did not run";
+    ASSERT_EQ(extract.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(extract.readAllStandardOutput()).split(u'\n');
+    const auto hasLine = [&](const QString& pattern) {
+        const QRegularExpression line(QStringLiteral("^\\s*") + pattern + QStringLiteral("\\s*$"));
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& text) { return line.match(text).hasMatch(); });
+    };
+    for (const char* pattern : {"Graphblock 0: Main", "Completion signal\\s+:", "Password sec\\. level\\s+1",
+                                "INDEX REGISTERS", "DATE/TIME FORMAT", "Baud rate\\s*:\\s*9600",
+                                "Timeout \\(s\\)\\s*:\\s*5", "Expansion card slot 1\\s*:\\s*Not used"})
+        EXPECT_TRUE(hasLine(QString::fromLatin1(pattern))) << pattern;
+    for (const QString& text : lines)
+        EXPECT_NE(text.trimmed().size(), 1) << "a column cut to one character: " << text.toStdString();
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
         CurrentProjectScope current(project);
         project->PreparePrint(*m_context);
         m_document.MarkStart(*m_context);
+        setTabStops();
         project->PrintDocumentation(*m_context, m_document, m_options, m_title);
         m_document.MarkEnd(*m_context);
         m_pages = m_context->GetPageRange(m_document).to;
@@ -52,6 +53,7 @@ public:
         m_context->ResetPosition();
         m_context->SetCountingPass(false);
         m_context->SetOutputPage(page);
+        setTabStops();
         m_project->PrintDocumentation(*m_context, m_document, m_options, m_title);
         m_project->DrawPageHeader(*m_context, m_title, m_pages);
         return true;
@@ -64,6 +66,16 @@ public:
     }
 
 private:
+    // The documentation's columns, at fixed character positions, where a part sets none.
+    void setTabStops()
+    {
+        static constexpr int32_t kColumns[] = {9, 35, 48, 50, 52, 53, 55, 60, 65, 70, 80};
+        PrintContext::TabStops stops;
+        for (const int32_t column : kColumns)
+            stops.push_back(column * m_context->GetAverageCharWidth());
+        m_context->SetTabStops(std::move(stops));
+    }
+
     DProject* m_project = nullptr;
     std::string m_title;
     int m_pages = 0;
