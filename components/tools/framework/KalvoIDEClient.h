@@ -5,8 +5,6 @@
 // null answer is a failure (E_FAIL). T is the tool class; it answers IID_IOleObject.
 
 #include "IdeHost.h"
-#include "WindowHandles.h"
-#include "platform/CodePage.h"
 
 #include "ComRuntime.h"
 
@@ -59,8 +57,6 @@ public:
         if (FAILED(hr))
             return hr;
         const std::string text = StringFromCLSID(iid);
-        if (text.empty())
-            return E_FAIL;
         const std::u16string wide(text.begin(), text.end());
         return answered(ide->GetTool(wide.c_str(), tool), tool);
     }
