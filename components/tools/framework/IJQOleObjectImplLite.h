@@ -20,7 +20,8 @@ public:
     HRESULT SetClientSite(IOleClientSite* site) override
     {
         m_spClientSite = site;
-        return OnSiteChanged();
+        OnSiteChanged();
+        return S_OK;
     }
     HRESULT GetClientSite(IOleClientSite** site) override
     {
