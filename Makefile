@@ -35,3 +35,13 @@ run: setup
 
 clean:
 	rm -rf build
+
+# The component host with its tools and controls, optimised, in build/run: each component
+# registers itself in build/run/components/registry.ini as it is linked. ARGS may name the
+# host's settings file.
+HOST_COMPONENTS ?= Satchel docs_viewer_addin
+.PHONY: run-host
+run-host: setup
+	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DTD_SANITIZE=OFF -DTD_TESTS=OFF
+	cmake --build build/run -j $(JOBS) --target td_component_host $(HOST_COMPONENTS)
+	build/run/td_component_host $(ARGS)

@@ -178,6 +178,8 @@ public:
     virtual HRESULT GetClientSite(IOleClientSite** site) = 0;
     virtual HRESULT GetUserClassID(CLSID* clsid) = 0;
     virtual HRESULT GetMiscStatus(uint32_t aspect, uint32_t* status) = 0;
+    // The class's name for the user (USERCLASSTYPE_FULL 1, SHORT 2, APPNAME 3).
+    virtual HRESULT GetUserType(uint32_t form, std::u16string* type) = 0;
 
 protected:
     ~IOleObject() = default;
@@ -196,10 +198,27 @@ inline constexpr IID IID_IServiceProvider{0x6D5140C1, 0x7436, 0x11CE, {0x80, 0x3
 // --- Type information --------------------------------------------------------------------
 
 // Type libraries are not files here: each class carries this description compiled in.
+// A member's help topic is its help context in the help file of the description it
+// belongs to.
+enum class MemberKind { Method, Variable, PropertyGet, PropertyPut };
+
 struct TypeMember {
     int32_t dispid;
     const char* name;
     const char* arguments;
+    MemberKind kind = MemberKind::Method;
+    uint32_t helpContext = 0;
+};
+
+struct TypeInfo;
+
+// The flags of an interface a class implements.
+inline constexpr uint32_t IMPLTYPEFLAG_FDEFAULT = 1;
+inline constexpr uint32_t IMPLTYPEFLAG_FSOURCE = 2;
+
+struct ImplementedInterface {
+    const TypeInfo* info;  // null: an entry whose description cannot be read
+    uint32_t flags;
 };
 
 struct TypeInfo {
@@ -207,6 +226,10 @@ struct TypeInfo {
     const char* name;
     const char* description;
     std::span<const TypeMember> members;
+    const char* helpFile = nullptr;
+    uint32_t helpContext = 0;
+    // A class's interfaces in the order it lists them.
+    std::span<const ImplementedInterface> interfaces = {};
 };
 
 class IDispatch : public IUnknown {

@@ -1,7 +1,7 @@
 #pragma once
-// A temporary component registry that lists libSatchel.so and the fixture library, each
-// registered through its own DllRegisterServer, and helpers to make bags, text streams
-// and fixture objects through it.
+// A temporary component registry that lists libSatchel.so and the program's fixture
+// libraries, each registered through its own DllRegisterServer, and helpers to make bags,
+// text streams and fixture objects through it.
 
 #include "ComRuntime.h"
 #include "ComponentRegistry.h"
@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace td::testing {
 
@@ -57,7 +58,7 @@ protected:
             Registered()
             {
                 ComponentRegistry::Scope scope(file);
-                for (const std::string& library : {kSatchelLibrary, std::string(TD_SATCHEL_FIXTURES)}) {
+                for (const std::string& library : libraries()) {
                     DynamicLibrary module(library);
                     const auto registerServer = module.IsLoaded() ? reinterpret_cast<DllRegisterServerFunction>(
                                                                         module.Symbol(kDllRegisterServerName))
@@ -73,6 +74,17 @@ protected:
         };
         static const Registered registered;
         return registered.file;
+    }
+
+    // libSatchel.so and the fixture libraries of the program (TD_COMPONENT_FIXTURES, paths
+    // separated by ':').
+    static std::vector<std::string> libraries()
+    {
+        std::vector<std::string> all{kSatchelLibrary};
+        std::istringstream fixtures(TD_COMPONENT_FIXTURES);
+        for (std::string library; std::getline(fixtures, library, ':');)
+            all.push_back(library);
+        return all;
     }
 
     template <class T>

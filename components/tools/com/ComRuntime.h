@@ -56,5 +56,38 @@ private:
     std::atomic<uint32_t> m_count{1};
 };
 
+// An object that answers one interface besides IUnknown and deletes itself with its last
+// reference.
+template <class I, const IID& kInterface>
+class SingleInterfaceObject : public I {
+public:
+    HRESULT QueryInterface(const IID& iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        if (iid == IID_IUnknown || iid == kInterface) {
+            *object = static_cast<I*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    uint32_t AddRef() override { return m_refs.Add(); }
+    uint32_t Release() override
+    {
+        const uint32_t count = m_refs.Drop();
+        if (count == 0)
+            delete this;
+        return count;
+    }
+
+protected:
+    virtual ~SingleInterfaceObject() = default;
+
+private:
+    RefCount m_refs;
+};
+
 } // namespace com
 } // namespace td

@@ -1,0 +1,47 @@
+#include "HostWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace td::host {
+
+HostWindow::HostWindow(const std::filesystem::path& settingsFile)
+    : m_settings(settingsFile), m_controls(new QTabWidget(this))
+{
+    setWindowTitle(QString::fromStdString(m_settings.Setting("ProductName").value_or("")));
+    setCentralWidget(m_controls);
+    m_controls->setDocumentMode(true);
+
+    auto* exit = new QAction(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("E&xit"), this);
+    exit->setShortcut(QKeySequence::Quit);
+    exit->setToolTip(tr("Close the host; the controls keep their state"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    m_menu = ComPtr<HostMainMenu>::Attach(new HostMainMenu(menuBar(), {exit}));
+    m_host = ComPtr<ComponentHost>::Attach(new ComponentHost(this, m_controls, m_settings, m_menu.Get()));
+    resize(800, 600);
+}
+
+HostWindow::~HostWindow() { m_host->Stop(); }
+
+void HostWindow::Start()
+{
+    const QStringList failures = m_host->Start();
+    if (!failures.isEmpty()) {
+        auto* label = new QLabel(failures.join(QLatin1String("; ")));
+        label->setToolTip(failures.join(QLatin1Char('\n')));
+        statusBar()->addWidget(label, 1);
+    }
+}
+
+void HostWindow::closeEvent(QCloseEvent* event)
+{
+    m_host->Stop();
+    event->accept();
+}
+
+} // namespace td::host

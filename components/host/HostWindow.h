@@ -1,0 +1,39 @@
+#pragma once
+// The component host's main window: a menu bar the tools fill and the controls in tabs.
+// Closing it stops the host (the controls' state is saved).
+
+#include "ComponentHost.h"
+#include "HostMainMenu.h"
+#include "HostSettings.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+
+class QTabWidget;
+
+namespace td::host {
+
+class HostWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit HostWindow(const std::filesystem::path& settingsFile);
+    ~HostWindow() override;
+
+    // Starts the host; what failed is shown in the status bar.
+    void Start();
+    ComponentHost& Host() { return *m_host.Get(); }
+    HostSettings& Settings() { return m_settings; }
+    QTabWidget* Controls() const { return m_controls; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    HostSettings m_settings;
+    QTabWidget* m_controls;
+    ComPtr<HostMainMenu> m_menu;
+    ComPtr<ComponentHost> m_host;
+};
+
+} // namespace td::host
