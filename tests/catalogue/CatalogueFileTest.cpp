@@ -391,6 +391,23 @@ TEST_F(CatalogueFile, AMovedItemKeepsItsRecord)
     EXPECT_EQ(Labels(reopened), (std::vector<std::string>{"B", "A"}));
 }
 
+TEST_F(CatalogueFile, ACancelledDialogLeavesTheCurrentDirectoryAsItWas)
+{
+    const QString before = QDir::currentPath();
+    CCatalogue catalogue;
+    int result = 0;
+    EXPECT_TRUE(test::AnswerModal<QFileDialog>([&] { result = catalogue.Open(); }, [&](QFileDialog& dialog) {
+        QDir::setCurrent(folder.path());
+        dialog.reject();
+    }));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_TRUE(test::AnswerModal<QFileDialog>([&] { result = catalogue.SaveAs(); },
+                                               [&](QFileDialog& dialog) { dialog.reject(); }));
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(catalogue.GetPath().isEmpty());
+}
+
 TEST_F(CatalogueFile, CloseAndAssignment)
 {
     CCatalogue catalogue;
