@@ -56,6 +56,15 @@ const char* BinaryArchive::take(size_t count)
     return data;
 }
 
+void BinaryArchive::Seek(size_t position)
+{
+    if (m_storing)
+        throw ArchiveException(ArchiveException::WriteOnly, "the archive is storing");
+    if (position > m_bytes.size())
+        throw ArchiveException(ArchiveException::EndOfFile, "a position past the end of the archive");
+    m_position = position;
+}
+
 void BinaryArchive::WriteUInt8(uint8_t value)
 {
     requireStoring();

@@ -65,6 +65,8 @@ public:
     bool ReadObjectMarker();
     // Reads count bytes; like every read, past the end it throws and takes nothing.
     void ReadBytes(uint8_t* bytes, size_t count);
+    // Loading: moves to a byte position; beyond the end throws and the position stays.
+    void Seek(size_t position);
     // The bytes not yet read.
     size_t GetRemaining() const { return m_storing ? 0 : m_bytes.size() - m_position; }
 

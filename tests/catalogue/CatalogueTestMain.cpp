@@ -1,12 +1,12 @@
-// One offscreen Qt GUI application for all tests: clipboard, fonts and palette need it.
-#include <QGuiApplication>
+// One offscreen Qt application for all tests: clipboard, fonts, palette and dialogs need it.
+#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

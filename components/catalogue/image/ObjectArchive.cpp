@@ -73,6 +73,16 @@ void ObjectArchive::WriteObject(const CObject* object)
 
 CObject* ObjectArchive::ReadObject(const CRuntimeClass& expected)
 {
+    return readObject(expected, true);
+}
+
+CObject* ObjectArchive::ReadNewObject(const CRuntimeClass& expected)
+{
+    return readObject(expected, false);
+}
+
+CObject* ObjectArchive::readObject(const CRuntimeClass& expected, bool allowReference)
+{
     const uint16_t tag = m_bytes.ReadUInt16();
     if (tag == kNullTag)
         return nullptr;
@@ -94,6 +104,8 @@ CObject* ObjectArchive::ReadObject(const CRuntimeClass& expected)
             throw ArchiveException(ArchiveException::BadIndex, "an object record refers to nothing read before");
         const Entry& entry = m_read[index];
         if (!(number & kBigClassFlag)) {
+            if (!allowReference)
+                throw ArchiveException(ArchiveException::BadIndex, "an object record refers to an object read before");
             if (!entry.object || &entry.object->GetRuntimeClass() != &expected)
                 throw ArchiveException(ArchiveException::BadIndex, "an object record refers to no object of its class");
             return entry.object;

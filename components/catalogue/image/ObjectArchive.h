@@ -42,9 +42,13 @@ public:
     // belongs to the caller; a record that refers to an object read before gives that
     // object's pointer again.
     CObject* ReadObject(const CRuntimeClass& expected);
+    // The same for a record that must hold a new object (or null): a record that refers to
+    // an object read before throws, so that no object gets two owners.
+    CObject* ReadNewObject(const CRuntimeClass& expected);
 
 private:
     void writeNumber(uint32_t number, bool isClass);
+    CObject* readObject(const CRuntimeClass& expected, bool allowReference);
 
     BinaryArchive& m_bytes;
     // Storing: the number of every class and object written so far.

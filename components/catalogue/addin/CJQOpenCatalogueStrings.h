@@ -1,0 +1,34 @@
+#pragma once
+// JQOpenCatalogueStrings: the file paths of the catalogue control's open catalogues as a
+// collection of unique strings, for scripts and the host.
+
+#include "CJQStringCollectionImpl.h"
+
+namespace td::objshelf {
+
+class CJQOpenCatalogueStrings final
+    : public CJQStringCollectionImpl<CJQOpenCatalogueStrings, IJQOpenCatalogueStrings, IID_IJQOpenCatalogueStrings>,
+      public ISupportErrorInfo {
+public:
+    static const CLSID kClassId;
+    static const TypeInfo kInterfaceInfo;
+
+    CJQOpenCatalogueStrings() = default;
+    CJQOpenCatalogueStrings(const CJQOpenCatalogueStrings&) = delete;
+    CJQOpenCatalogueStrings& operator=(const CJQOpenCatalogueStrings&) = delete;
+
+    HRESULT QueryInterface(const IID& iid, void** object) override;
+    uint32_t AddRef() override { return m_refs.Add(); }
+    uint32_t Release() override;
+
+    // S_OK for IJQOpenCatalogueStrings, S_FALSE for any other interface.
+    HRESULT InterfaceSupportsErrorInfo(const IID& iid) override;
+
+private:
+    ~CJQOpenCatalogueStrings() = default;
+
+    com::RefCount m_refs;
+    com::ModuleObject m_counted;
+};
+
+} // namespace td::objshelf

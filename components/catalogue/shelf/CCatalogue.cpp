@@ -1,0 +1,311 @@
+#include "CCatalogue.h"
+
+#include "CatalogueFile.h"
+
+#include "core/BinaryArchive.h"
+#include "platform/Exceptions.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace td::catalogue {
+
+namespace {
+
+constexpr const char* kNewCatalogueTitle = "New Catalogue";
+constexpr QFileDevice::Permissions kWritePermissions =
+    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+// The file's read-only attribute: no write permission for its owner. A file that cannot
+// be asked (a catalogue without file) reads as read-only.
+bool isReadOnly(const QString& path)
+{
+    return path.isEmpty() || !QFileInfo::exists(path) || !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+std::unique_ptr<CCatalogueOb> newPropertyItem()
+{
+    auto item = std::make_unique<CCatalogueOb>();
+    const uint8_t zero = 0;
+    item->SetData(kPropertyObjectEntry, &zero, 1);
+    return item;
+}
+
+} // namespace
+
+CCatalogue::CCatalogue() : m_title(kNewCatalogueTitle), m_propertyItem(newPropertyItem()) {}
+
+CCatalogue::~CCatalogue() = default;
+
+CCatalogue& CCatalogue::operator=(const CCatalogue& other)
+{
+    if (this == &other)
+        return *this;
+    BinaryArchive stored;
+    ObjectArchive out(stored);
+    out.WriteCount(uint32_t(other.m_items.size()));
+    for (const auto& item : other.m_items)
+        out.WriteObject(item.get());
+    out.WriteCount(uint32_t(other.m_itemOffsets.size()));
+    for (const uint32_t offset : other.m_itemOffsets)
+        stored.WriteUInt32(offset);
+    out.WriteObject(other.m_propertyItem.get());
+
+    Empty();
+    BinaryArchive loaded(stored.GetBytes());
+    ObjectArchive in(loaded);
+    for (uint32_t count = in.ReadCount(); count > 0; --count) {
+        CCatalogueOb* item = nullptr;
+        in >> item;
+        m_items.emplace_back(item);
+    }
+    m_itemOffsets.resize(in.ReadCount());
+    for (uint32_t& offset : m_itemOffsets)
+        offset = loaded.ReadUInt32();
+    CCatalogueOb* propertyItem = nullptr;
+    in >> propertyItem;
+    m_propertyItem.reset(propertyItem);
+    m_title = other.m_title;
+    m_path = other.m_path;
+    m_permanentLock = other.m_permanentLock;
+    m_temporaryLock = other.m_temporaryLock;
+    m_propertyItemOffset = other.m_propertyItemOffset;
+    return *this;
+}
+
+void CCatalogue::InsertAt(int index, std::unique_ptr<CCatalogueOb> item)
+{
+    if (index < 0 || index > GetSize())
+        return;
+    m_items.insert(m_items.begin() + index, std::move(item));
+    m_itemOffsets.insert(m_itemOffsets.begin() + index, 0);
+}
+
+void CCatalogue::Move(int to, int from)
+{
+    if (to < 0 || to > GetSize() || from < 0 || from >= GetSize())
+        return;
+    std::unique_ptr<CCatalogueOb> item = std::move(m_items[size_t(from)]);
+    const uint32_t offset = m_itemOffsets[size_t(from)];
+    m_items.erase(m_items.begin() + from);
+    m_itemOffsets.erase(m_itemOffsets.begin() + from);
+    // The slot before which it goes moved down by one when it lay after the old slot.
+    const int target = to > from ? to - 1 : to;
+    m_items.insert(m_items.begin() + target, std::move(item));
+    m_itemOffsets.insert(m_itemOffsets.begin() + target, offset);
+}
+
+void CCatalogue::RemoveAt(int index)
+{
+    if (index < 0 || index >= GetSize())
+        return;
+    m_items.erase(m_items.begin() + index);
+    m_itemOffsets.erase(m_itemOffsets.begin() + index);
+}
+
+void CCatalogue::Empty()
+{
+    m_items.clear();
+    m_itemOffsets.clear();
+}
+
+int CCatalogue::Close()
+{
+    Empty();
+    m_path.clear();
+    m_title = kNewCatalogueTitle;
+    m_permanentLock = false;
+    m_temporaryLock = false;
+    return 0;
+}
+
+int CCatalogue::LockPerm()
+{
+    if (m_permanentLock)
+        return 0;
+    m_permanentLock = isReadOnly(m_path);
+    if (m_permanentLock)
+        return 0;
+    if (!QFile::setPermissions(m_path, QFile::permissions(m_path) & ~kWritePermissions))
+        return -1;
+    m_permanentLock = isReadOnly(m_path);
+    return m_permanentLock ? 0 : -1;
+}
+
+int CCatalogue::UnlockPerm()
+{
+    if (!m_permanentLock)
+        return 0;
+    m_permanentLock = isReadOnly(m_path);
+    if (!m_permanentLock)
+        return 0;
+    if (!QFile::setPermissions(m_path, QFile::permissions(m_path) | QFileDevice::WriteOwner | QFileDevice::WriteUser))
+        return -1;
+    m_permanentLock = isReadOnly(m_path);
+    return m_permanentLock ? -1 : 0;
+}
+
+void CCatalogue::markAllChanged()
+{
+    for (auto& item : m_items)
+        item->SetDirty();
+    std::fill(m_itemOffsets.begin(), m_itemOffsets.end(), 0u);
+    m_propertyItem->SetDirty();
+    m_propertyItemOffset = 0;
+}
+
+void CCatalogue::Store(QFileDevice& file, bool full)
+{
+    BinaryArchive header;
+    header.WriteUInt32(kCatalogueMagic);
+    header.WriteUInt32(kCatalogueVersion);
+    // A file written in place keeps pointing at its old table until the new one is
+    // complete, so that a save that fails on the way leaves the catalogue readable.
+    if (full)
+        header.WriteUInt32(0);
+    WriteAtPosition(file, 0, header.GetBytes());
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_itemOffsets[i] == 0 || m_items[i]->IsDirty())
+            m_itemOffsets[i] = m_items[i]->Write(file);
+    }
+    if (m_propertyItemOffset == 0 || m_propertyItem->IsDirty())
+        m_propertyItemOffset = m_propertyItem->Write(file);
+    BinaryArchive table;
+    table.WriteUInt32(uint32_t(m_items.size() + 1));
+    for (const uint32_t offset : m_itemOffsets)
+        table.WriteUInt32(offset);
+    table.WriteUInt32(m_propertyItemOffset);
+    BinaryArchive tableOffset;
+    tableOffset.WriteUInt32(AppendToCatalogue(file, table.GetBytes()));
+    WriteAtPosition(file, kTableOffsetPosition, tableOffset.GetBytes());
+}
+
+void CCatalogue::Load(BinaryArchive& file)
+{
+    const uint32_t first = file.ReadUInt32();
+    if (first != kCatalogueMagic) {
+        loadWholeArchive(file, first);
+        return;
+    }
+    if (file.ReadUInt32() != kCatalogueVersion)
+        throw ArchiveException(ArchiveException::BadIndex, "The catalogue file is of an unknown version.");
+    loadTable(file);
+}
+
+void CCatalogue::loadTable(BinaryArchive& file)
+{
+    file.Seek(file.ReadUInt32());
+    const uint32_t count = file.ReadUInt32();
+    if (uint64_t(count) * 4 > file.GetRemaining())
+        throw ArchiveException(ArchiveException::EndOfFile, "The item table goes beyond the end of the catalogue file.");
+    std::vector<uint32_t> offsets(count);
+    for (uint32_t& offset : offsets)
+        offset = file.ReadUInt32();
+    for (const uint32_t offset : offsets) {
+        m_items.push_back(std::make_unique<CCatalogueOb>());
+        m_itemOffsets.push_back(offset);
+        m_items.back()->Read(file, offset);
+    }
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->IsPropOb()) {
+            m_propertyItem = std::move(m_items[i]);
+            m_propertyItemOffset = m_itemOffsets[i];
+            m_items.erase(m_items.begin() + ptrdiff_t(i));
+            m_itemOffsets.erase(m_itemOffsets.begin() + ptrdiff_t(i));
+            break;
+        }
+    }
+}
+
+void CCatalogue::loadWholeArchive(BinaryArchive& file, uint32_t length)
+{
+    if (length > file.GetRemaining())
+        throw ArchiveException(ArchiveException::EndOfFile, "The catalogue file is shorter than its archive.");
+    std::string bytes(length, '\0');
+    file.ReadBytes(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    BinaryArchive list(std::move(bytes));
+    ObjectArchive archive(list);
+    // Every item takes at least its 2-byte object tag.
+    for (uint32_t count = ReadCheckedCount(archive, 2); count > 0; --count) {
+        CCatalogueOb* item = nullptr;
+        archive >> item;
+        m_items.emplace_back(item);
+        m_itemOffsets.push_back(0);
+    }
+}
+
+int CCatalogue::Open(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    Empty();
+    try {
+        const QByteArray bytes = file.readAll();
+        BinaryArchive archive(std::string(bytes.constData(), size_t(bytes.size())));
+        Load(archive);
+    } catch (const FrameworkException& error) {
+        QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                             QString::fromStdString(error.what()));
+        return -1;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_title = CatalogueTitle(path);
+    m_permanentLock = isReadOnly(m_path);
+    return 0;
+}
+
+int CCatalogue::Save(int maxIncremental)
+{
+    if (m_path.isEmpty())
+        return -1;
+    QFile file(m_path);
+    bool full = true;
+    if (!isReadOnly(m_path) && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        BinaryArchive magic;
+        magic.WriteUInt32(kCatalogueMagic);
+        const bool current = file.read(4) == QByteArray::fromStdString(magic.GetBytes());
+        full = !current || ++m_incrementalSaves > maxIncremental;
+    }
+    if (full) {
+        file.close();
+        return writeFull();
+    }
+    try {
+        Store(file, false);
+    } catch (...) {
+        markAllChanged();
+        throw;
+    }
+    return 0;
+}
+
+int CCatalogue::writeFull()
+{
+    m_incrementalSaves = 0;
+    markAllChanged();
+    // A catalogue that may not be written (permanently locked) stays as it is.
+    if (QFileInfo::exists(m_path) && (isReadOnly(m_path) || !QFileInfo(m_path).isWritable()))
+        return -1;
+    // Written to a temporary file in the same folder that replaces the catalogue once
+    // complete: a failure on the way leaves the old file as it was.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    try {
+        Store(file, true);
+        if (!file.commit())
+            throw FileException(FileException::Generic, m_path.toStdString(),
+                                "The catalogue " + m_path.toStdString() + " could not be written: "
+                                    + file.errorString().toStdString());
+    } catch (...) {
+        markAllChanged();
+        throw;
+    }
+    return 0;
+}
+
+} // namespace td::catalogue

@@ -1,0 +1,57 @@
+#include "CatalogueFile.h"
+
+#include "platform/Exceptions.h"
+
+#include <QFileDevice>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace td::catalogue {
+
+namespace {
+
+[[noreturn]] void throwWriteError(QFileDevice& file)
+{
+    const auto cause = file.error() == QFileDevice::ResourceError ? FileException::DiskFull : FileException::Generic;
+    throw FileException(cause, file.fileName().toStdString(),
+                        "The catalogue " + file.fileName().toStdString() + " could not be written: "
+                            + file.errorString().toStdString());
+}
+
+} // namespace
+
+QString CatalogueTitle(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+void WriteAtPosition(QFileDevice& file, uint32_t position, const std::string& bytes)
+{
+    // Flushed at once, so that a failure shows here and the file's size is its end.
+    if (!file.seek(position) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !file.flush())
+        throwWriteError(file);
+}
+
+uint32_t AppendToCatalogue(QFileDevice& file, const std::string& bytes)
+{
+    const qint64 end = file.size();
+    if (end < 0 || uint64_t(end) + bytes.size() > std::numeric_limits<uint32_t>::max())
+        throw FileException(FileException::DiskFull, file.fileName().toStdString(),
+                            "The catalogue " + file.fileName().toStdString() + " would grow beyond 4 GB.");
+    WriteAtPosition(file, uint32_t(end), bytes);
+    return uint32_t(end);
+}
+
+uint32_t ReadCheckedCount(ObjectArchive& archive, uint32_t minimumSize)
+{
+    const uint32_t count = archive.ReadCount();
+    if (uint64_t(count) * minimumSize > archive.Bytes().GetRemaining())
+        throw ArchiveException(ArchiveException::EndOfFile, "a count in the catalogue goes beyond the end of the file");
+    return count;
+}
+
+} // namespace td::catalogue

@@ -1,0 +1,73 @@
+#pragma once
+// The object catalogue library libobjshelf_addin.so (type library OBJSHELF_ADDINLib): the
+// class ids and interface ids of the catalogue control JQCatalogue and of the string
+// collection JQOpenCatalogueStrings ("objshelf_addin.JQOpenCatalogueStrings.1"), the
+// collection's interface and the enumerator it hands out. Texts are wide; the collection
+// keeps them in the 8-bit code page 1252.
+
+#include "ComBase.h"
+#include "Persistence.h"
+#include "Variant.h"
+
+#include <cstdint>
+#include <string>
+
+namespace td {
+
+inline constexpr Guid LIBID_OBJSHELF_ADDINLib{0xBABE3961, 0xF079, 0x11D4, {0xBB, 0x1F, 0x00, 0x60, 0x97, 0x63, 0xD8, 0x2E}};
+inline constexpr IID IID_IJQCatalogue{0xBABE396E, 0xF079, 0x11D4, {0xBB, 0x1F, 0x00, 0x60, 0x97, 0x63, 0xD8, 0x2E}};
+inline constexpr CLSID CLSID_JQCatalogue{0xBABE396F, 0xF079, 0x11D4, {0xBB, 0x1F, 0x00, 0x60, 0x97, 0x63, 0xD8, 0x2E}};
+inline constexpr IID DIID__IJQCatalogueEvents{0xBABE3970, 0xF079, 0x11D4, {0xBB, 0x1F, 0x00, 0x60, 0x97, 0x63, 0xD8, 0x2E}};
+inline constexpr IID IID_IJQOpenCatalogueStrings{0xADD420E3, 0x1561, 0x11D5, {0xBB, 0x51, 0x00, 0x60, 0x97, 0x63, 0xD8, 0x2E}};
+inline constexpr CLSID CLSID_JQOpenCatalogueStrings{0xADD420E4, 0x1561, 0x11D5, {0xBB, 0x51, 0x00, 0x60, 0x97, 0x63, 0xD8, 0x2E}};
+inline constexpr IID DIID__IJQOpenCatalogueStringsEvents{0xADD420E5, 0x1561, 0x11D5, {0xBB, 0x51, 0x00, 0x60, 0x97, 0x63, 0xD8, 0x2E}};
+
+// Walks a collection's elements as VARIANTs.
+class IEnumVARIANT : public IUnknown {
+public:
+    // Fills up to count values; S_FALSE when fewer were left.
+    virtual HRESULT Next(uint32_t count, VARIANT* values, uint32_t* fetched) = 0;
+    virtual HRESULT Skip(uint32_t count) = 0;
+    virtual HRESULT Reset() = 0;
+    virtual HRESULT Clone(IEnumVARIANT** clone) = 0;
+
+protected:
+    ~IEnumVARIANT() = default;
+};
+inline constexpr IID IID_IEnumVARIANT{0x00020404, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
+// Whether an interface of the object reports its errors through error information.
+class ISupportErrorInfo : public IUnknown {
+public:
+    virtual HRESULT InterfaceSupportsErrorInfo(const IID& iid) = 0;
+
+protected:
+    ~ISupportErrorInfo() = default;
+};
+inline constexpr IID IID_ISupportErrorInfo{0xDF0B3D60, 0x548F, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1, 0x19}};
+
+// A collection of unique strings, compared exactly; positions count from 1.
+class IJQOpenCatalogueStrings : public IDispatch {
+public:
+    // A new enumerator over the strings (IEnumVARIANT), each a VT_BSTR.
+    virtual HRESULT get__NewEnum(IUnknown** enumerator) = 0;
+    // The string at index; an index of 1 or less gives the first. E_FAIL when empty or
+    // beyond the count.
+    virtual HRESULT get_Item(int32_t index, std::u16string* value) = 0;
+    virtual HRESULT get_Count(int32_t* count) = 0;
+    // E_FAIL when an equal string is present.
+    virtual HRESULT Add(const std::u16string& key) = 0;
+    // E_INVALIDARG outside 1 to the count.
+    virtual HRESULT Remove(int32_t index) = 0;
+    virtual HRESULT Clear() = 0;
+    // S_OK and the position, or S_FALSE and 0.
+    virtual HRESULT FindString(const std::u16string& key, int32_t* index) = 0;
+    // Puts key at position index (1 to the count); E_INVALIDARG outside, E_FAIL when an
+    // equal string is present.
+    virtual HRESULT InsertString(const std::u16string& key, int32_t index) = 0;
+
+protected:
+    ~IJQOpenCatalogueStrings() = default;
+};
+
+} // namespace td
