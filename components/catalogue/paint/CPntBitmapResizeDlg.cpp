@@ -41,8 +41,8 @@ CPntBitmapResizeDlg::CPntBitmapResizeDlg(QWidget* parent) : CPntDlg(kTemplate, p
 
 void CPntBitmapResizeDlg::SetAttributes(int newWidth, int newHeight, int bitsPerPixel)
 {
-    width = newWidth;
-    height = newHeight;
+    bitmapWidth = newWidth;
+    bitmapHeight = newHeight;
     switch (bitsPerPixel) {
     case 1: depthIndex = 0; break;
     case 4: depthIndex = 1; break;
@@ -90,19 +90,19 @@ bool CPntBitmapResizeDlg::takeSide(QLineEdit* edit, int& side)
 bool CPntBitmapResizeDlg::DoDataExchange(bool save)
 {
     if (!save) {
-        widthEdit->setText(QString::number(width));
-        heightEdit->setText(QString::number(height));
+        widthEdit->setText(QString::number(bitmapWidth));
+        heightEdit->setText(QString::number(bitmapHeight));
         cropCheck->setChecked(cropToSelection);
         depthCombo->setCurrentIndex(depthIndex);
         return true;
     }
     // A cropped image takes the selection's size: the fields are not used then.
-    int newWidth = width;
-    int newHeight = height;
+    int newWidth = bitmapWidth;
+    int newHeight = bitmapHeight;
     if (!cropCheck->isChecked() && (!takeSide(widthEdit, newWidth) || !takeSide(heightEdit, newHeight)))
         return false;
-    width = newWidth;
-    height = newHeight;
+    bitmapWidth = newWidth;
+    bitmapHeight = newHeight;
     cropToSelection = cropCheck->isChecked();
     depthIndex = depthCombo->currentIndex();
     return true;

@@ -26,8 +26,8 @@ public:
     explicit CPntBitmapResizeDlg(QWidget* parent = nullptr);
 
     void SetAttributes(int newWidth, int newHeight, int bitsPerPixel);
-    int GetWidth() const { return width; }
-    int GetHeight() const { return height; }
+    int GetWidth() const { return bitmapWidth; }
+    int GetHeight() const { return bitmapHeight; }
     bool CropToSelection() const { return cropToSelection; }
     int GetBitsPerPixel() const;
     int GetDepthIndex() const { return depthIndex; }
@@ -46,8 +46,8 @@ private:
     QLineEdit* heightEdit;
     QCheckBox* cropCheck;
     QComboBox* depthCombo;
-    int height = 0;
-    int width = 0;
+    int bitmapHeight = 0;
+    int bitmapWidth = 0;
     bool cropToSelection = false;
     int depthIndex = 1;
     bool cropEnabled = false;

@@ -193,11 +193,8 @@ int CPntCtrl::GetNextMagLevel(int percent, bool up) const
 int CPntCtrl::SetMagnificationToFillWindow()
 {
     viewport()->update();
-    QSize client = viewport()->size();
-    if (horizontalScrollBar()->isVisible())
-        client.rheight() += horizontalScrollBar()->sizeHint().height();
-    if (verticalScrollBar()->isVisible())
-        client.rwidth() += verticalScrollBar()->sizeHint().width();
+    // The client area as if no scroll bar were shown.
+    const QSize client = contentsRect().size();
     const int imageWidth = image.GetWidth() + origin.x();
     const int imageHeight = image.GetHeight() + origin.y();
     const int room = 2 * H + 1;

@@ -47,14 +47,11 @@ void CPntCtrl::ResetScrollBars()
     QScrollBar& vertical = *verticalScrollBar();
     const int barHeight = horizontal.sizeHint().height();
     const int barWidth = vertical.sizeHint().width();
-    QSize client = viewport()->size();
+    // The client area as if no bar were shown.
+    QSize client = contentsRect().size();
     if (!image.IsValid()) {
         horzScrollRange = vertScrollRange = 0;
     } else {
-        if (horzScrollRange > 0)
-            client.rheight() += barHeight;
-        if (vertScrollRange > 0)
-            client.rwidth() += barWidth;
         const QSize display = ImageDisplaySize();
         int horz = 0;
         int vert = 0;

@@ -26,11 +26,11 @@ bool CPntDlg::OnInitDialog()
 
 bool CPntDlg::SaveWindowPosition()
 {
-    const QRect window = geometry();
-    CatalogueProfile().WriteProfileStrings(ProfileSection(templateId), {{"X", std::to_string(window.x())},
-                                                                       {"Y", std::to_string(window.y())},
-                                                                       {"Width", std::to_string(window.width())},
-                                                                       {"Height", std::to_string(window.height())}});
+    // The frame's top-left corner and the dialog's size: what move and resize take back.
+    CatalogueProfile().WriteProfileStrings(ProfileSection(templateId), {{"X", std::to_string(x())},
+                                                                       {"Y", std::to_string(y())},
+                                                                       {"Width", std::to_string(width())},
+                                                                       {"Height", std::to_string(height())}});
     return true;
 }
 
@@ -45,7 +45,8 @@ bool CPntDlg::RestoreWindowPosition()
     if (stored.width() > 0 && stored.height() > 0) {
         for (const QScreen* screen : QGuiApplication::screens()) {
             if (screen->availableGeometry().contains(stored)) {
-                setGeometry(stored);
+                move(stored.topLeft());
+                resize(stored.size());
                 return true;
             }
         }
@@ -55,7 +56,7 @@ bool CPntDlg::RestoreWindowPosition()
                                : (screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size()));
     QRect centred(QPoint(0, 0), size());
     centred.moveCenter(around.center());
-    setGeometry(centred);
+    move(centred.topLeft());
     return true;
 }
 

@@ -57,9 +57,8 @@ CPntRectTracker::CPntRectTracker(const QRect& deviceRect, unsigned style) : styl
 
 QRect CPntRectTracker::handleRect(int handle) const
 {
-    // The frame lies one pixel outside the rectangle; the handles just outside the frame,
-    // corners diagonally, sides at the middle of their side.
-    const QRect frame = NormalizedRect(trackRect).adjusted(-1, -1, 1, 1);
+    // Outside the rectangle: the corners diagonally, the sides at the middle of their side.
+    const QRect frame = NormalizedRect(trackRect);
     const int l = frame.x() - H;
     const int t = frame.y() - H;
     const int r = right(frame);
