@@ -343,6 +343,12 @@ void CPntTextFmtBar::keyPressEvent(QKeyEvent* event)
     QCoreApplication::sendEvent(edits[alignment], event);
 }
 
+void CPntTextFmtBar::focusInEvent(QFocusEvent* event)
+{
+    CPntDlg::focusInEvent(event);
+    SetFocusOnEdit();
+}
+
 void CPntTextFmtBar::changeEvent(QEvent* event)
 {
     CPntDlg::changeEvent(event);
