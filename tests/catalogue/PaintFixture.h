@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace td::catalogue::test {
@@ -43,6 +44,17 @@ struct PaintWindow : ::testing::Test {
     }
     QImage Picture() { return Grab(*control.viewport()); }
     QColor At(int x, int y) { return Pixel(Picture(), x, y); }
+    struct PixelCase {
+        int x;
+        int y;
+        QColor colour;
+    };
+    void ExpectPixels(std::initializer_list<PixelCase> cases)
+    {
+        const QImage picture = Picture();
+        for (const PixelCase& c : cases)
+            EXPECT_EQ(Pixel(picture, c.x, c.y), c.colour) << c.x << ", " << c.y;
+    }
     QWidget* Viewport() { return control.viewport(); }
 
     TestCommandHost host;

@@ -120,9 +120,7 @@ TEST_F(PaintWindow, CentringOffsetsTheImageByHalfTheFreeRoom)
     control.CentreImage(true);
     // Display 42 x 42: (300 - 42) / 2 and (200 - 42) / 2, plus the border.
     EXPECT_EQ(control.GetBorderOffset(), QPoint(129 + 5, 79 + 5));
-    EXPECT_EQ(At(134, 84), kWhite);
-    EXPECT_EQ(At(133, 84), kBlue);
-    EXPECT_EQ(At(131, 84), kWorkspace);
+    ExpectPixels({{134, 84, kWhite}, {133, 84, kBlue}, {131, 84, kWorkspace}});
     control.SetMagnification(700);
     // Wider than the client area: no negative offset.
     EXPECT_EQ(control.GetBorderOffset(), QPoint(33 + 5, 5));
@@ -200,17 +198,10 @@ TEST_F(PaintWindow, UnstretchedAt100Percent)
     control.GetDIBsection().SetPixel(0, 0, 0);
     control.GetDIBsection().SetPixel(31, 31, 0);
     control.update();
-    EXPECT_EQ(At(5, 5), kBlack);
-    EXPECT_EQ(At(6, 5), kWhite);
-    EXPECT_EQ(At(36, 36), kBlack);
+    ExpectPixels({{5, 5, kBlack}, {6, 5, kWhite}, {36, 36, kBlack}});
     // The whole-image frame just outside, and the workspace beyond.
-    EXPECT_EQ(At(4, 20), kBlue);
-    EXPECT_EQ(At(3, 20), kBlue);
-    EXPECT_EQ(At(37, 20), kBlue);
-    EXPECT_EQ(At(2, 20), kWorkspace);
-    EXPECT_EQ(At(40, 20), kWorkspace);
-    EXPECT_EQ(At(20, 40), kWorkspace);
-    EXPECT_EQ(At(0, 0), kWorkspace);
+    ExpectPixels({{4, 20, kBlue}, {3, 20, kBlue}, {37, 20, kBlue}, {2, 20, kWorkspace}, {40, 20, kWorkspace},
+                  {20, 40, kWorkspace}, {0, 0, kWorkspace}});
 }
 
 TEST_F(PaintWindow, At700PercentTheImageCovers225Pixels)
@@ -222,15 +213,21 @@ TEST_F(PaintWindow, At700PercentTheImageCovers225Pixels)
     control.SetSelectionRect(QRect(0, 0, 1, 1), false);
     control.SetShowGrid(false, 600);
     control.SetMagnification(700);
-    EXPECT_EQ(At(5, 5), kBlack);
-    EXPECT_EQ(At(11, 11), kBlack);
-    EXPECT_EQ(At(12, 12), kWhite);
     // Rows and columns 5 to 229 carry the image, 230 is workspace.
-    EXPECT_EQ(At(229, 100), kWhite);
-    EXPECT_EQ(At(230, 100), kWorkspace);
-    EXPECT_EQ(At(100, 229), kWhite);
-    EXPECT_EQ(At(100, 230), kWorkspace);
+    ExpectPixels({{5, 5, kBlack}, {11, 11, kBlack}, {12, 12, kWhite}, {229, 100, kWhite}, {230, 100, kWorkspace},
+                  {100, 229, kWhite}, {100, 230, kWorkspace}});
     SavePicture(control, "paint-control-700");
+}
+
+TEST_F(PaintWindow, OddSizedMonochromeImageStretched)
+{
+    MakeImage(5, 3, 1);
+    control.GetDIBsection().SetPixel(4, 2, 0);
+    control.SetMagnification(300);
+    // Stretched to 16 x 10 from (5, 5): image pixel (4, 2) takes the last columns and rows,
+    // the whole-image frame lies over the sixteenth column and tenth row.
+    ExpectPixels({{5, 5, kWhite}, {18, 12, kBlack}, {19, 13, kBlack}, {16, 13, kWhite}, {20, 10, kBlue},
+                  {21, 10, kBlue}, {22, 10, kWorkspace}, {10, 16, kWorkspace}});
 }
 
 TEST_F(PaintWindow, GridAtWholeHundredsFromTheMinimum)
@@ -238,17 +235,11 @@ TEST_F(PaintWindow, GridAtWholeHundredsFromTheMinimum)
     MakeImage(32, 32, 4);
     control.SetMagnification(600);
     // Vertical line 1 at x = 5 + 6; the checkerboard is shadow where x + y is even.
-    EXPECT_EQ(At(11, 8), kFace);
-    EXPECT_EQ(At(11, 9), kShadow);
-    EXPECT_EQ(At(12, 9), kWhite);
+    ExpectPixels({{11, 8, kFace}, {11, 9, kShadow}, {12, 9, kWhite}});
     // Horizontal line 2 at y = 5 + 12; lines 31 at 5 + 186; the last ones, at 5 + 192,
     // lie under the whole-image frame.
-    EXPECT_EQ(At(20, 17), kFace);
-    EXPECT_EQ(At(21, 17), kShadow);
-    EXPECT_EQ(At(191, 100), kFace);
-    EXPECT_EQ(At(191, 101), kShadow);
-    EXPECT_EQ(At(100, 191), kFace);
-    EXPECT_EQ(At(197, 100), kBlue);
+    ExpectPixels({{20, 17, kFace}, {21, 17, kShadow}, {191, 100, kFace}, {191, 101, kShadow}, {100, 191, kFace},
+                  {197, 100, kBlue}});
 
     control.SetShowGrid(true, 700);
     EXPECT_EQ(At(11, 8), kWhite);

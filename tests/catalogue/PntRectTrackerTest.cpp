@@ -103,14 +103,8 @@ TEST_F(Tracking, At700PercentEdgesMoveInStepsOfSevenWithASevenPixelOutline)
         EXPECT_EQ(control.GetSelectionRect(), QRect(2, 2, step.right - 2, 4)) << step.x;
     }
     // The outline of device (19, 19)-(54, 47), 7 thick inside, inverts the white image.
-    EXPECT_EQ(At(19, 30), kBlack);
-    EXPECT_EQ(At(25, 30), kBlack);
-    EXPECT_EQ(At(26, 30), kWhite);
-    EXPECT_EQ(At(47, 30), kBlack);
-    EXPECT_EQ(At(53, 30), kBlack);
-    EXPECT_EQ(At(54, 30), kWhite);
-    EXPECT_EQ(At(30, 40), kBlack);
-    EXPECT_EQ(At(30, 39), kWhite);
+    ExpectPixels({{19, 30, kBlack}, {25, 30, kBlack}, {26, 30, kWhite}, {47, 30, kBlack}, {53, 30, kBlack},
+                  {54, 30, kWhite}, {30, 40, kBlack}, {30, 39, kWhite}});
     Release({54, 49});
     EXPECT_EQ(control.GetSelectionRect(), QRect(2, 2, 5, 4));
 }
@@ -119,11 +113,7 @@ TEST_F(Tracking, At100PercentTheOutlineIsTwoPixels)
 {
     Press({15, 15});
     Move({25, 25});
-    EXPECT_EQ(At(15, 20), kBlack);
-    EXPECT_EQ(At(16, 20), kBlack);
-    EXPECT_EQ(At(17, 20), kWhite);
-    EXPECT_EQ(At(24, 20), kBlack);
-    EXPECT_EQ(At(22, 20), kWhite);
+    ExpectPixels({{15, 20, kBlack}, {16, 20, kBlack}, {17, 20, kWhite}, {24, 20, kBlack}, {22, 20, kWhite}});
     Release({25, 25});
 }
 
@@ -145,23 +135,12 @@ TEST_F(Tracking, SelectionFramePixels)
     control.SetSelectionRect(QRect(10, 10, 10, 10), false); // device (15, 15)-(25, 25)
     control.update();
     // A 2-pixel blue band just outside the rectangle.
-    EXPECT_EQ(At(13, 16), kBlue);
-    EXPECT_EQ(At(14, 16), kBlue);
-    EXPECT_EQ(At(15, 16), kWhite);
-    EXPECT_EQ(At(12, 16), kWhite);
-    EXPECT_EQ(At(25, 16), kBlue);
-    EXPECT_EQ(At(26, 16), kBlue);
-    EXPECT_EQ(At(27, 16), kWhite);
+    ExpectPixels({{13, 16, kBlue}, {14, 16, kBlue}, {15, 16, kWhite}, {12, 16, kWhite}, {25, 16, kBlue},
+                  {26, 16, kBlue}, {27, 16, kWhite}});
     // The top-left handle (10, 10)-(15, 15): white edge, black inside.
-    EXPECT_EQ(At(10, 10), kWhite);
-    EXPECT_EQ(At(14, 14), kWhite);
-    EXPECT_EQ(At(11, 11), kBlack);
-    EXPECT_EQ(At(13, 13), kBlack);
+    ExpectPixels({{10, 10, kWhite}, {14, 14, kWhite}, {11, 11, kBlack}, {13, 13, kBlack}});
     // The bottom-right handle (25, 25)-(30, 30) and the right one (25, 17)-(30, 22).
-    EXPECT_EQ(At(25, 25), kWhite);
-    EXPECT_EQ(At(27, 27), kBlack);
-    EXPECT_EQ(At(27, 19), kBlack);
-    EXPECT_EQ(At(29, 19), kWhite);
+    ExpectPixels({{25, 25, kWhite}, {27, 27, kBlack}, {27, 19, kBlack}, {29, 19, kWhite}});
     // The select tool draws no whole-image frame.
     EXPECT_EQ(At(4, 30), kWorkspace);
     control.SetMagnification(700);

@@ -6,6 +6,12 @@
 #include "CatalogueProfile.h"
 #include "LogFont.h"
 #include "platform/SettingsStore.h"
+#include "widgets/FontColorDialog.h"
+
+#include <QComboBox>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QTextEdit>
 #include <QToolButton>
@@ -50,6 +56,11 @@ TEST_F(TextTool, EditsReachTheControl)
 {
     QTest::keyClicks(Edit(0), "abc");
     EXPECT_EQ(control.GetUserText(), "abc");
+    // Keys that reach the window itself go to the field, Esc does not close it.
+    QTest::keyClicks(&Bar(), "de");
+    QTest::keyClick(&Bar(), Qt::Key_Escape);
+    EXPECT_EQ(control.GetUserText(), "abcde");
+    EXPECT_TRUE(Bar().isVisible());
 }
 
 TEST_F(TextTool, SwitchingLeftToRightKeepsTextAndSelection)
@@ -143,6 +154,27 @@ TEST_F(TextTool, StoredAlignmentOutOfRangeReadsAsLeft)
     second.SetToolMode(CPntCtrl::ToolText);
     EXPECT_EQ(second.GetTextBar().GetAlignment(), 0u);
     EXPECT_EQ(second.GetTextFormat() & 3u, 0u);
+}
+
+TEST_F(TextTool, FontButtonTakesFontAndPenColour)
+{
+    control.SetDrawColor(0x0000FF);
+    uint32_t shown = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FontColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->GetColor();
+        QFont chosen("DejaVu Sans Mono");
+        chosen.setPixelSize(20);
+        dialog->GetFontChooser().setCurrentFont(chosen);
+        dialog->GetColorCombo().setCurrentIndex(dialog->GetColorCombo().findData(0xFF0000u));
+        dialog->accept();
+    });
+    QTest::mouseClick(Bar().findChild<QPushButton*>("28013"), Qt::LeftButton);
+    EXPECT_EQ(shown, 0x0000FFu);
+    EXPECT_EQ(control.GetDrawColor(), 0xFF0000u);
+    EXPECT_EQ(control.GetTextFont().family(), "DejaVu Sans Mono");
+    EXPECT_TRUE(Bar().windowTitle().startsWith("Text Tool [DejaVu Sans Mono, "));
 }
 
 TEST_F(TextTool, ClosingHidesAndSelectsTheSelectTool)

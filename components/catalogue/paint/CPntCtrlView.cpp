@@ -259,8 +259,14 @@ void CPntCtrl::mousePressEvent(QMouseEvent* event)
 
 void CPntCtrl::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!hasFocus())
+    // Moving over the control takes the keyboard focus to it, or in the text tool to the
+    // field the text is typed in.
+    if (toolMode == ToolText && textBar.IsVisible()) {
+        if (!textBar.isActiveWindow())
+            textBar.SetFocusOnEdit();
+    } else if (!hasFocus()) {
         setFocus(Qt::MouseFocusReason);
+    }
     if (tracker)
         tracker->MouseMove(event->position().toPoint());
 }

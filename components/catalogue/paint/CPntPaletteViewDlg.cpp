@@ -28,9 +28,9 @@ CPntPaletteViewDlg::CPntPaletteViewDlg(QWidget* parent, const CPalette* palette)
 
 void CPntPaletteViewDlg::SetPalette(const CPalette* newPalette)
 {
-    palette = newPalette;
-    entryCount = palette ? uint32_t(std::min<size_t>(palette->size(), 256)) : 0;
-    std::copy_n(palette ? palette->data() : entries, entryCount, entries);
+    shownPalette = newPalette;
+    entryCount = shownPalette ? uint32_t(std::min<size_t>(shownPalette->size(), 256)) : 0;
+    std::copy_n(shownPalette ? shownPalette->data() : entries, entryCount, entries);
     countText = tr("%1 colors").arg(entryCount);
     hotCell = -1;
     DoDataExchange(false);
@@ -86,7 +86,7 @@ void CPntPaletteViewDlg::DrawCell(QPainter& painter, int index, bool highlight)
 
 bool CPntPaletteViewDlg::DrawPalette(QPainter& painter)
 {
-    if (!palette)
+    if (!shownPalette)
         return false;
     for (int index = 0; index < int(entryCount); ++index)
         DrawCell(painter, index, index == hotCell);

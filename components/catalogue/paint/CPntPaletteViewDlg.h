@@ -43,7 +43,8 @@ private:
     QLabel* countLabel;
     QLabel* colourLabel;
     QString countText;
-    const CPalette* palette = nullptr;
+    // The palette shown (named apart from the widget's colour palette); not owned.
+    const CPalette* shownPalette = nullptr;
     uint32_t columns = 16;
     PALETTEENTRY entries[256] = {};
     uint32_t entryCount = 0;

@@ -336,11 +336,14 @@ void CPntTextFmtBar::closeEvent(QCloseEvent* event)
 
 void CPntTextFmtBar::keyPressEvent(QKeyEvent* event)
 {
-    // Keys go to the field being typed in, Esc included: it does not end the window.
-    if (!created)
+    // Keys go to the field being typed in, Esc included: it does not end the window. A key
+    // the field leaves comes back here as its parent's, and ends here.
+    if (!created || forwardingKey)
         return;
     SetFocusOnEdit();
+    forwardingKey = true;
     QCoreApplication::sendEvent(edits[alignment], event);
+    forwardingKey = false;
 }
 
 void CPntTextFmtBar::focusInEvent(QFocusEvent* event)

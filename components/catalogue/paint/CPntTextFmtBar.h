@@ -77,6 +77,7 @@ private:
     uint32_t alignment = 0;
     bool hidden = true;
     bool created = false;
+    bool forwardingKey = false;
     // The font the three fields show.
     QFont font;
 };
