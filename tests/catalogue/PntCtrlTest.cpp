@@ -386,4 +386,9 @@ TEST_F(PaintWindow, LoadingResetsSelectionAndChangedFlag)
     EXPECT_TRUE(control.SetBitmapFromCDib(dib));
     EXPECT_EQ(control.GetDIBsection().GetSize(), QSize(5, 6));
     EXPECT_EQ(control.GetDIBsection().GetPixel(4, 5), 0x0000FFu);
+    // A bitmap of the component's resources, and a number that names none.
+    EXPECT_TRUE(control.SetBitmap(uint32_t(28134)));
+    EXPECT_EQ(control.GetDIBsection().GetSize(), QSize(16, 16));
+    EXPECT_FALSE(control.SetBitmap(uint32_t(1)));
+    EXPECT_FALSE(control.GetDIBsection().IsValid());
 }

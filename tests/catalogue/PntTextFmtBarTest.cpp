@@ -52,6 +52,17 @@ TEST_F(TextTool, TheTextToolShowsTheWindowOtherToolsHideIt)
     SavePicture(Bar(), "text-tool-window");
 }
 
+TEST_F(TextTool, ButtonPicturesTakeTheFaceColour)
+{
+    Bar().setPalette(FixedPalette());
+    for (int id = 28017; id <= 28022; ++id) {
+        const QImage picture = Button(id)->icon().pixmap(16, 16).toImage();
+        EXPECT_EQ(QColor(picture.pixel(0, 0)), kFace) << id;
+        EXPECT_FALSE(Button(id)->toolTip().isEmpty()) << id;
+    }
+    EXPECT_EQ(QColor(Button(28017)->icon().pixmap(16, 16).toImage().pixel(2, 3)), kBlack);
+}
+
 TEST_F(TextTool, EditsReachTheControl)
 {
     QTest::keyClicks(Edit(0), "abc");

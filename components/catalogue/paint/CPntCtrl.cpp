@@ -2,6 +2,7 @@
 
 #include "CDib.h"
 #include "CommandHost.h"
+#include "Resources.h"
 #include "SysColour.h"
 
 #include <QKeyEvent>
@@ -105,6 +106,11 @@ bool CPntCtrl::SetBitmap(const QImage& bitmap)
     const bool loaded = image.SetBitmap(bitmap);
     Reset();
     return loaded;
+}
+
+bool CPntCtrl::SetBitmap(uint32_t resourceId)
+{
+    return SetBitmap(LoadBitmapResource(resourceId));
 }
 
 bool CPntCtrl::SetBitmapFromCDib(const CDib& dib)

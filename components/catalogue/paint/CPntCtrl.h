@@ -79,6 +79,8 @@ public:
     // Image.
     bool SetBitmap(const BITMAPINFOHEADER& header, const RGBQUAD* colors, const uint8_t* bits);
     bool SetBitmap(const QImage& bitmap);
+    // A bitmap of the component's resources by number.
+    bool SetBitmap(uint32_t resourceId);
     bool SetBitmapFromCDib(const CDib& dib);
     bool CreateBitmap(int width, int height, int planes, int bitsPerPixel, const uint8_t* bits = nullptr,
                       const PALETTEINFO* palette = nullptr);
