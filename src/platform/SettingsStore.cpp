@@ -245,6 +245,10 @@ bool SettingsStore::DeleteSection(const std::string& section)
 {
     std::lock_guard lock(m_mutex);
     std::erase_if(m_sections, [&](const Section& s) { return EqualsNoCase(s.name, section); });
+    // The sections behind it moved up: their positions are taken anew.
+    m_sectionIndex.clear();
+    for (size_t position = 0; position < m_sections.size(); ++position)
+        m_sectionIndex.emplace(folded(m_sections[position].name), position);
     return save();
 }
 

@@ -114,8 +114,13 @@ TEST(SettingsStore, SectionsAreListedAndDeletedWithAllTheirValues)
         store.WriteProfileString("Other", "x", "1");
         EXPECT_EQ(store.GetSectionNames(), (std::vector<std::string>{"CLSID\\{A}", "CLSID\\{A}\\InprocServer32", "Other"}));
         EXPECT_TRUE(store.DeleteSection("clsid\\{a}"));
+        // The same store goes on finding the sections behind the removed one.
+        EXPECT_EQ(store.GetProfileString("Other", "x"), "1");
+        EXPECT_TRUE(store.WriteProfileString("Other", "y", "2"));
+        EXPECT_FALSE(store.HasValue("clsid\\{a}", "@"));
     }
     SettingsStore store(file);
     EXPECT_EQ(store.GetSectionNames(), (std::vector<std::string>{"CLSID\\{A}\\InprocServer32", "Other"}));
     EXPECT_FALSE(store.HasValue("CLSID\\{A}", "@"));
+    EXPECT_EQ(store.GetProfileString("Other", "y"), "2");
 }
