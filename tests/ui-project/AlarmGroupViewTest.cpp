@@ -379,7 +379,7 @@ TEST_F(AlarmGroupView, PopulatedProjectsOpenUnchangedAndShowWideNamesInUnicodeMo
             continue;
         EXPECT_EQ(Rows(), Groups().GetCount());
         if (Project().IsUnicodeTextMode()) {
-            EXPECT_TRUE(List().IsColumnUnicode(1));
+            EXPECT_TRUE(List().IsColumnUnicode(0));
             EXPECT_EQ(List().GetCellTextW(0, 1), WideTextOf(Groups().GetGroupAt(0)->groupName));
         }
         for (int row = 0; row < Rows(); ++row)

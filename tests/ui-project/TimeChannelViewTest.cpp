@@ -107,7 +107,7 @@ TEST_F(TimeChannelView, TimesAreCheckedBeforeTheyAreStored)
     }
     ExpectReopensEqualAndResavesIdentical();
 
-    // An invalid fourth interval puts the focus on its from-day box.
+    // An invalid time of the fourth interval puts the focus on the interval's from-day box.
     TypeInto(CViewTimeCh::kIdFromTime[3], "2500");
     Click(*m_view, CViewTimeCh::kIdUpdate);
     EXPECT_EQ(QApplication::focusWidget(), Item(*m_view, CViewTimeCh::kIdFromDay[3]));

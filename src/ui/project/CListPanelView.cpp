@@ -83,6 +83,7 @@ void CListPanelView::ShowSelection()
 {
     if (m_showing)
         return;
+    CurrentProjectScope current(GetProject());
     m_showing = true;
     const std::vector<int> rows = SelectedRows();
     bool refused = false;

@@ -292,7 +292,14 @@ bool CViewTimeCh::Validate()
 {
     FieldBinding record;
     if (!AreItemsValid(record)) {
-        if (QWidget* control = record.GetControl())
+        QWidget* control = record.GetControl();
+        // A time belongs to its interval, which is checked as a whole: the focus goes to
+        // the interval's start.
+        for (size_t i = 0; i < m_times.size(); ++i) {
+            if (control == m_times[i])
+                control = m_days[i - i % 2];
+        }
+        if (control)
             control->setFocus(Qt::OtherFocusReason);
         return false;
     }
