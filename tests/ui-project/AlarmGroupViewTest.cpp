@@ -105,7 +105,7 @@ TEST_F(AlarmGroupView, TakenNamesAreRefusedOnAppend)
         EXPECT_EQ(m_prompt.Asked().back().caption, "Warning");
         EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"}));
     }
-    EXPECT_EQ(SavedBytes(), before);
+    ExpectBytesAsBefore(before);
 
     // "DEFAULT" is refused even where no group has that name.
     Groups().RemoveGroupAt(0);
@@ -157,7 +157,7 @@ TEST_F(AlarmGroupView, FirstOwnGroupReplacesDefaultAndOffersItsAlarms)
     Click(*m_view, CViewAlarmGroup::kIdAppend);
     EXPECT_EQ(Names(), std::vector<std::string>{"DEFAULT"});
     EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"DEFAULT", "VALVES"}));
-    EXPECT_EQ(SavedBytes(), before);
+    ExpectBytesAsBefore(before);
 
     AnswerMoveOrDelete(CDiaLrmGrpDeletion::kMove, "LINE1");
     Click(*m_view, CViewAlarmGroup::kIdAppend);
@@ -180,7 +180,7 @@ TEST_F(AlarmGroupView, RenamingAUsedGroupMovesItsAlarmsAndBanners)
     AnswerMoveOrDelete(CDiaLrmGrpDeletion::kCancel, "GATES");
     Click(*m_view, CViewAlarmGroup::kIdUpdate);
     EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"}));
-    EXPECT_EQ(SavedBytes(), before);
+    ExpectBytesAsBefore(before);
 
     AnswerMoveOrDelete(CDiaLrmGrpDeletion::kMove, "GATES");
     Click(*m_view, CViewAlarmGroup::kIdUpdate);
@@ -366,7 +366,7 @@ TEST_F(AlarmGroupView, LookingAndCopyingChangeNoByte)
     CtrlClickRow(2);
     ListCommand(kEditCopy);
     EXPECT_TRUE(ClipboardHasObjectsOfType(DAlarmGroupContainer::kTypeId));
-    EXPECT_EQ(SavedBytes(), before);
+    ExpectBytesAsBefore(before);
 }
 
 TEST_F(AlarmGroupView, PopulatedProjectsOpenUnchangedAndShowWideNamesInUnicodeMode)
@@ -385,7 +385,7 @@ TEST_F(AlarmGroupView, PopulatedProjectsOpenUnchangedAndShowWideNamesInUnicodeMo
         for (int row = 0; row < Rows(); ++row)
             ClickRow(row);
         m_view->CloseIfDiscarded();
-        EXPECT_EQ(SavedBytes(), before);
+        ExpectBytesAsBefore(before);
     }
 }
 

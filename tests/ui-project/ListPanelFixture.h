@@ -28,6 +28,11 @@ protected:
     {
         App().GetMainFrame()->OnCommand(command);
         m_view = dynamic_cast<View*>(FindViewOfKind(kind));
+        // The focus the commands give is looked for in the active window.
+        if (m_view) {
+            m_view->window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
+        }
         return m_view;
     }
     // The populated project of the model written to a file and opened as a document.
@@ -67,6 +72,8 @@ protected:
         App().GetMainFrame()->OnCommand(id);
     }
     void TypeInto(int32_t id, const QString& text) { test::Type(Item<QLineEdit>(*m_view, id), text); }
+    // The project's bytes are those it had (without printing both on a failure).
+    void ExpectBytesAsBefore(const std::string& before) { EXPECT_TRUE(SavedBytes() == before) << "the project changed"; }
 
     View* m_view = nullptr;
 };

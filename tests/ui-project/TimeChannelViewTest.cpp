@@ -85,30 +85,40 @@ TEST_F(TimeChannelView, TimesAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(Row(0), "1|M8193|" + TextOf(0));
     EXPECT_EQ(Item<QLineEdit>(*m_view, CViewTimeCh::kIdFromTime[0])->text(), "0800");
     EXPECT_EQ(Item<QComboBox>(*m_view, CViewTimeCh::kIdFromDay[0])->currentText(), "Monday");
+    // Interval 1 as days and times; an interval without days and times is not in use.
     const struct {
-        const char* time;
+        const char* fromDay;
+        const char* toDay;
+        const char* from;
+        const char* to;
         bool accepted;
-    } cases[] = {{"2400", true}, {"", true}, {"2401", false}, {"2360", false}, {"1:00", false}, {"1700", true}};
+    } cases[] = {{"Monday", "Friday", "0800", "2400", true}, {"", "", "", "", true},
+                 {"Monday", "Friday", "0800", "2401", false}, {"Monday", "Friday", "0800", "2360", false},
+                 {"Monday", "Friday", "0800", "1:00", false}, {"Monday", "Friday", "0800", "", false},
+                 {"Monday", "Friday", "0800", "1700", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.time);
+        SCOPED_TRACE(c.to);
         const std::string before = SavedBytes();
         const size_t asked = m_prompt.Asked().size();
-        TypeInto(CViewTimeCh::kIdToTime[0], c.time);
+        Item<QComboBox>(*m_view, CViewTimeCh::kIdFromDay[0])->setCurrentText(c.fromDay);
+        Item<QComboBox>(*m_view, CViewTimeCh::kIdToDay[0])->setCurrentText(c.toDay);
+        TypeInto(CViewTimeCh::kIdFromTime[0], c.from);
+        TypeInto(CViewTimeCh::kIdToTime[0], c.to);
         Click(*m_view, CViewTimeCh::kIdUpdate);
         if (c.accepted) {
-            EXPECT_EQ(Channels().GetAt(0)->intervals[0].endTime.GetTextValue(), c.time);
+            EXPECT_EQ(Channels().GetAt(0)->intervals[0].endTime.GetTextValue(), c.to);
             EXPECT_EQ(Selected(), std::vector<int>{0}) << "the last row stays selected";
             EXPECT_FALSE(m_view->IsModified());
         } else {
-            EXPECT_EQ(SavedBytes(), before);
+            ExpectBytesAsBefore(before);
             EXPECT_GT(m_prompt.Asked().size(), asked) << "the refusal is explained";
             EXPECT_EQ(QApplication::focusWidget(), Item(*m_view, CViewTimeCh::kIdFromDay[0]));
         }
     }
     ExpectReopensEqualAndResavesIdentical();
 
-    // An invalid time of the fourth interval puts the focus on the interval's from-day box.
-    TypeInto(CViewTimeCh::kIdFromTime[3], "2500");
+    // An incomplete fourth interval puts the focus on the interval's from-day box.
+    TypeInto(CViewTimeCh::kIdFromTime[3], "0900");
     Click(*m_view, CViewTimeCh::kIdUpdate);
     EXPECT_EQ(QApplication::focusWidget(), Item(*m_view, CViewTimeCh::kIdFromDay[3]));
     EXPECT_TRUE(Channels().GetAt(0)->intervals[3].startTime.GetTextValue().empty());
@@ -161,7 +171,7 @@ TEST_F(TimeChannelView, DeletingTwoOfFiveAsksOnceAndNoKeepsThem)
     Click(*m_view, CViewTimeCh::kIdDelete);
     EXPECT_EQ(m_prompt.Asked().size(), asked + 1);
     EXPECT_EQ(m_prompt.Asked().back().text, "Selected timechannel will be deleted. Proceed?");
-    EXPECT_EQ(SavedBytes(), before);
+    ExpectBytesAsBefore(before);
     EXPECT_FALSE(DocumentModified());
 
     m_prompt.Script(UserPrompt::Answer::Yes);
@@ -272,7 +282,7 @@ TEST_F(TimeChannelView, PopulatedProjectsOpenUnchangedAndShowWideTextsInUnicodeM
         if (Rows() > 0)
             ClickRow(0);
         m_view->CloseIfDiscarded();
-        EXPECT_EQ(SavedBytes(), before);
+        ExpectBytesAsBefore(before);
         EXPECT_FALSE(DocumentModified());
     }
 }

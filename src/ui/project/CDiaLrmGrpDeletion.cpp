@@ -1,5 +1,6 @@
 #include "ui/project/CDiaLrmGrpDeletion.h"
 
+#include "core/DDataField.h"
 #include "core/ProjectAccessors.h"
 #include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/lists/DAlarm.h"
@@ -164,26 +165,23 @@ void CDiaLrmGrpDeletion::OnMove()
         m_target->setFocus(Qt::OtherFocusReason);
         return;
     }
-    DFGroupName name;
-    if (m_wide) {
-        name.SetWideText(wideTarget, false);
-    } else {
-        name.SetTextString(target, false);
-        name.MakeUpperOem();
-    }
+    // Each reference takes the name as a text of its own.
+    const auto rename = [&](DMultiLangString& name) {
+        if (!namesOldGroup(name))
+            return;
+        if (m_wide)
+            name.SetWideText(wideTarget, false);
+        else
+            name.SetTextString(UpperOemText(target), false);
+    };
     if (DAlarmContainer* alarms = GetAlarmContainer()) {
         DContainer::Position at;
-        for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
-            auto* alarm = static_cast<DAlarm*>(child);
-            if (namesOldGroup(alarm->groupName))
-                alarm->groupName.AssignFrom(name, false);
-        }
+        for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at))
+            rename(static_cast<DAlarm*>(child)->groupName);
     }
     UpdateAllViewsOfActiveDoc(nullptr, kHintAlarms, nullptr);
-    for (DGrAlarmBanner* banner : CollectAlarmBanners(GetBlockContainer())) {
-        if (namesOldGroup(banner->groupName))
-            banner->groupName.AssignFrom(name, false);
-    }
+    for (DGrAlarmBanner* banner : CollectAlarmBanners(GetBlockContainer()))
+        rename(banner->groupName);
     done(kResultDone);
 }
 

@@ -4,9 +4,11 @@
 #include "core/DContainer.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "project/DProject.h"
 #include "ui/controls/CJQListCtrlUni.h"
 #include "ui/dialogs/DialogItem.h"
+#include "ui/dialogs/ObjectSheet.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
@@ -162,8 +164,13 @@ void CListPanelView::OnCopy()
     auto* copies = dynamic_cast<DContainer*>(made.get());
     for (const int row : rows) {
         if (DBase* object = ObjectAt(row)) {
-            std::unique_ptr<DBase> copy = object->CreateNew();
-            copy->CopyFrom(*object);
+            // The copy shares the object's library texts: copying adds none to the project.
+            std::unique_ptr<DBase> copy;
+            {
+                OwnTextsScope own;
+                copy = object->CreateNew();
+            }
+            CopyObjectSharingTexts(*copy, *object, true);
             copies->AddTail(copy.release());
         }
     }

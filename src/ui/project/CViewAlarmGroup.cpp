@@ -7,6 +7,7 @@
 #include "core/ProjectLimits.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
@@ -18,6 +19,7 @@
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/DialogItem.h"
+#include "ui/dialogs/ObjectSheet.h"
 #include "ui/project/CDiaLrmGrpDeletion.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/TextCodec.h"
@@ -256,11 +258,14 @@ void CViewAlarmGroup::InsertRow(int row, DBase& object)
 
 void CViewAlarmGroup::TakeIntoWorkingCopy(DBase* object)
 {
+    // The working copy shares the group's library text: looking at a group adds none.
     if (auto* group = dynamic_cast<DAlarmGroup*>(object)) {
-        m_edited.CopyFrom(*group);
+        CopyObjectSharingTexts(m_edited, *group, true);
         return;
     }
-    // The group a new one would be, in the project's colour scheme.
+    // The group a new one would be, in the project's colour scheme; its name stays out of
+    // the text library until a command adds the group.
+    OwnTextsScope own;
     DAlarmGroup blank;
     blank.ApplyColorScheme();
     m_edited.CopyFrom(blank);
@@ -350,6 +355,7 @@ bool CViewAlarmGroup::Validate()
 
 std::string CViewAlarmGroup::newGroupName()
 {
+    OwnTextsScope own;
     const DAlarmGroup fresh;
     return fresh.groupName.GetCurrentText();
 }
@@ -437,7 +443,11 @@ void CViewAlarmGroup::OnInsert()
     if (rows.size() == 1 && list && ValidateAndStore() && CheckProjectMemoryForObject(GetProject(), m_edited) &&
         !refuseTakenName()) {
         int32_t at = rows.front();
-        DAlarmGroup* added = list->InsertGroupCopyAt(at, m_edited);
+        DAlarmGroup* added = nullptr;
+        {
+            AssignModeScope mode(CLangTool::kNewText);
+            added = list->InsertGroupCopyAt(at, m_edited);
+        }
         const int32_t removed = removeDefaultGroup();
         if (removed >= 0 && removed < at)
             --at;
@@ -509,6 +519,7 @@ void CViewAlarmGroup::DeleteSelected(bool ask)
             bool goes = false;
             if (IsGroupUsedByAlarms(group->groupName)) {
                 // The last group's alarms are offered "DEFAULT", which comes back at once.
+                OwnTextsScope own;
                 DAlarmGroup fresh;
                 goes = askAboutAlarms(group->groupName, list->GetCount() > 1 ? nullptr : &fresh.groupName);
             } else if (group->groupName.IsEqualText(standIn)) {

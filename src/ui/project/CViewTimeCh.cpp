@@ -1,8 +1,10 @@
 #include "ui/project/CViewTimeCh.h"
 
+#include "compiler/blocks/TOTimeChannel.h"
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
+#include "core/Validation.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DTimeChContainer.h"
 #include "platform/CodePage.h"
@@ -15,6 +17,7 @@
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/DialogItem.h"
+#include "ui/dialogs/ObjectSheet.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
@@ -245,11 +248,12 @@ void CViewTimeCh::InsertRow(int row, DBase& object)
 
 void CViewTimeCh::TakeIntoWorkingCopy(DBase* object)
 {
+    // The working copy shares the channel's library text: looking at a channel adds none.
     if (auto* channel = dynamic_cast<DTimeChannel*>(object)) {
-        m_edited.Assign(*channel);
+        CopyObjectSharingTexts(m_edited, *channel, true);
     } else {
         const DTimeChannel blank;
-        m_edited.Assign(blank);
+        CopyObjectSharingTexts(m_edited, blank, true);
     }
 }
 
@@ -316,6 +320,19 @@ bool CViewTimeCh::Validate()
         }
     }
     StoreToWorkingCopy();
+    // The terminal's test; an interval it refuses puts the focus on the interval's start.
+    if (TOTimeChannel* converter = GetTOTimeChannelForCurrentTerminal()) {
+        DDataField* failing = nullptr;
+        if (!CheckValidationCode(converter->CheckAll(m_edited, &failing))) {
+            for (size_t i = 0; i < m_edited.intervals.size(); ++i) {
+                if (failing == &m_edited.intervals[i])
+                    m_days[2 * i]->setFocus(Qt::OtherFocusReason);
+            }
+            if (FieldBinding bound; failing && FindItemByField(failing, bound) && bound.GetControl())
+                bound.GetControl()->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
     return m_edited.Check(nullptr);
 }
 
@@ -356,7 +373,11 @@ void CViewTimeCh::OnInsert()
     DTimeChContainer* list = channels();
     if (row < 0 || !list || !ValidateAndStore() || !CheckProjectMemoryForObject(GetProject(), m_edited))
         return;
-    DTimeChannel* added = list->InsertCopyAt(row, m_edited);
+    DTimeChannel* added = nullptr;
+    {
+        AssignModeScope mode(CLangTool::kNewText);
+        added = list->InsertCopyAt(row, m_edited);
+    }
     FillList();
     SelectRow(row);
     SetModified(false);
