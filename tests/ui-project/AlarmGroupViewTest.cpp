@@ -371,9 +371,12 @@ TEST_F(AlarmGroupView, LookingAndCopyingChangeNoByte)
 
 TEST_F(AlarmGroupView, PopulatedProjectsOpenUnchangedAndShowWideNamesInUnicodeMode)
 {
+    int opened = 0;
     for (const std::string& model : PopulatedModels()) {
         SCOPED_TRACE(model);
-        OpenPopulated(model);
+        if (!OpenPopulated(model))
+            continue;
+        ++opened;
         const std::string before = SavedBytes();
         if (!Open())
             continue;
@@ -387,6 +390,7 @@ TEST_F(AlarmGroupView, PopulatedProjectsOpenUnchangedAndShowWideNamesInUnicodeMo
         m_view->CloseIfDiscarded();
         ExpectBytesAsBefore(before);
     }
+    EXPECT_GE(opened, 3) << "the models of this edition open";
 }
 
 TEST_F(AlarmGroupView, PictureOfTheView)

@@ -35,20 +35,27 @@ protected:
         }
         return m_view;
     }
-    // The populated project of the model written to a file and opened as a document.
-    void OpenPopulated(const std::string& model)
+    // The populated project of the model written to a file and opened as a document; false
+    // when the program refuses the file (a model of another edition).
+    bool OpenPopulated(const std::string& model)
     {
-        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
-        ASSERT_TRUE(Start());
+        if (!m_app) {
+            Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+            if (!Start())
+                return false;
+        }
         const std::filesystem::path path = m_temp / (model + "-populated.hna");
         {
             PopulatedProject populated(model);
-            ASSERT_TRUE(WriteProjectFile(populated.Project(), path));
+            EXPECT_TRUE(WriteProjectFile(populated.Project(), path));
         }
-        m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
-        ASSERT_NE(m_document, nullptr);
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        if (!document)
+            return false;
+        m_document = document;
         SetCurrentProject(m_document->GetProject());
         m_document->SetModifiedFlag(false);
+        return true;
     }
 
     CJQListCtrlUni& List() { return *m_view->GetList(); }

@@ -118,9 +118,12 @@ TEST_F(TimeChannelView, TimesAreCheckedBeforeTheyAreStored)
     ExpectReopensEqualAndResavesIdentical();
 
     // An incomplete fourth interval puts the focus on the interval's from-day box.
+    m_view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
     TypeInto(CViewTimeCh::kIdFromTime[3], "0900");
     Click(*m_view, CViewTimeCh::kIdUpdate);
-    EXPECT_EQ(QApplication::focusWidget(), Item(*m_view, CViewTimeCh::kIdFromDay[3]));
+    EXPECT_EQ(QApplication::focusWidget(), Item(*m_view, CViewTimeCh::kIdFromDay[3]))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
     EXPECT_TRUE(Channels().GetAt(0)->intervals[3].startTime.GetTextValue().empty());
 }
 
@@ -154,6 +157,7 @@ TEST_F(TimeChannelView, DeletingTwoOfFiveAsksOnceAndNoKeepsThem)
     AddChannels({"B", "C", "D", "E"});
     HintRecorder& views = Recorder(kViewIOXReference);
     ASSERT_NE(Open(), nullptr);
+    m_document->SetModifiedFlag(false);
     ClickRow(1);
     CtrlClickRow(3);
     ASSERT_EQ(Selected(), (std::vector<int>{1, 3}));
@@ -267,9 +271,12 @@ TEST_F(TimeChannelView, EditProjectObjectSelectsTheChannel)
 // Opening and leaving the view changes nothing; a Unicode project shows wide texts.
 TEST_F(TimeChannelView, PopulatedProjectsOpenUnchangedAndShowWideTextsInUnicodeMode)
 {
+    int opened = 0;
     for (const std::string& model : PopulatedModels()) {
         SCOPED_TRACE(model);
-        OpenPopulated(model);
+        if (!OpenPopulated(model))
+            continue;
+        ++opened;
         const std::string before = SavedBytes();
         if (!Open())
             continue;
@@ -285,6 +292,7 @@ TEST_F(TimeChannelView, PopulatedProjectsOpenUnchangedAndShowWideTextsInUnicodeM
         ExpectBytesAsBefore(before);
         EXPECT_FALSE(DocumentModified());
     }
+    EXPECT_GE(opened, 3) << "the models of this edition open";
 }
 
 TEST_F(TimeChannelView, PictureOfTheView)

@@ -4,6 +4,7 @@
 #include "core/DContainer.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
+#include "objects/lists/DMultiLangString.h"
 #include "objects/lists/OwnTextsScope.h"
 #include "project/DProject.h"
 #include "ui/controls/CJQListCtrlUni.h"
@@ -112,6 +113,21 @@ void CListPanelView::ShowSelection()
     m_update->setDefault(true);
     UpdateButtons();
     m_showing = false;
+}
+
+void CListPanelView::StoreItemsIntoWorkingCopy()
+{
+    FieldBinding record;
+    for (int n = 0; DescribeItem(n, record); ++n) {
+        if (record.GetFieldKind() != FieldBinding::FieldKind::MultiLangString) {
+            record.Store(true);
+        } else if (record.Exchange(FieldBinding::kCompare)) {
+            OwnTextsScope own;
+            auto& text = *static_cast<DMultiLangString*>(record.GetField());
+            text.SetFromField(text, false);
+            record.Store(false);
+        }
+    }
 }
 
 void CListPanelView::UpdateButtons()

@@ -85,6 +85,10 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Every bound item into the working copy. An edited multi-language text becomes a text
+    // of the working copy's own: the library text it shared with the listed object stays
+    // as it was until a command copies the working copy into the project.
+    void StoreItemsIntoWorkingCopy();
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;
     // Selects the row alone, scrolled into view.

@@ -331,7 +331,7 @@ void CViewAlarmGroup::OnOtherHint(CKDView* sender, int32_t hint, DBase*)
 
 void CViewAlarmGroup::StoreToWorkingCopy()
 {
-    StoreItems();
+    StoreItemsIntoWorkingCopy();
     for (IOAddressEntry& entry : m_io)
         entry.UpdateData(true);
 }
@@ -482,10 +482,21 @@ void CViewAlarmGroup::OnUpdateCommand()
     if (DAlarmGroup* stored = list->GetGroupAt(row);
         stored && IsGroupUsedByAlarms(stored->groupName) && !askAboutAlarms(stored->groupName, &m_edited.groupName))
         return;
+    // The name becomes a library text first, which the alarms and banners that follow
+    // the rename take as well.
+    std::unique_ptr<DAlarmGroup> named;
+    {
+        OwnTextsScope own;
+        named = std::make_unique<DAlarmGroup>();
+    }
     DAlarmGroup* stored = nullptr;
     {
+        AssignModeScope mode(CLangTool::kNewText);
+        named->CopyFrom(m_edited);
+    }
+    {
         AssignModeScope mode(CLangTool::kShareIndex);
-        stored = list->ReplaceGroupAt(row, m_edited);
+        stored = list->ReplaceGroupAt(row, *named);
     }
     if (stored) {
         m_list->DeleteItem(row);
@@ -519,9 +530,12 @@ void CViewAlarmGroup::DeleteSelected(bool ask)
             bool goes = false;
             if (IsGroupUsedByAlarms(group->groupName)) {
                 // The last group's alarms are offered "DEFAULT", which comes back at once.
-                OwnTextsScope own;
-                DAlarmGroup fresh;
-                goes = askAboutAlarms(group->groupName, list->GetCount() > 1 ? nullptr : &fresh.groupName);
+                std::unique_ptr<DAlarmGroup> fresh;
+                {
+                    OwnTextsScope own;
+                    fresh = std::make_unique<DAlarmGroup>();
+                }
+                goes = askAboutAlarms(group->groupName, list->GetCount() > 1 ? nullptr : &fresh->groupName);
             } else if (group->groupName.IsEqualText(standIn)) {
                 goes = false;
             } else {

@@ -7,6 +7,7 @@
 #include "core/Validation.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DTimeChContainer.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
@@ -251,10 +252,12 @@ void CViewTimeCh::TakeIntoWorkingCopy(DBase* object)
     // The working copy shares the channel's library text: looking at a channel adds none.
     if (auto* channel = dynamic_cast<DTimeChannel*>(object)) {
         CopyObjectSharingTexts(m_edited, *channel, true);
-    } else {
-        const DTimeChannel blank;
-        CopyObjectSharingTexts(m_edited, blank, true);
+        return;
     }
+    // A new channel's text stays out of the text library until a command adds it.
+    OwnTextsScope own;
+    const DTimeChannel blank;
+    m_edited.CopyFrom(blank);
 }
 
 void CViewTimeCh::LoadPanel(bool enabled)
@@ -288,7 +291,7 @@ void CViewTimeCh::RefreshFonts()
 
 void CViewTimeCh::StoreToWorkingCopy()
 {
-    StoreItems();
+    StoreItemsIntoWorkingCopy();
     m_io.UpdateData(true);
 }
 
@@ -395,7 +398,7 @@ void CViewTimeCh::OnUpdateCommand()
     if (row >= 0 && list && ValidateAndStore()) {
         DTimeChannel* stored = nullptr;
         {
-            AssignModeScope mode(CLangTool::kShareIndex);
+            AssignModeScope mode(CLangTool::kNewText);
             stored = list->SetAt(row, m_edited);
         }
         if (stored) {
