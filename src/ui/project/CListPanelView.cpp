@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace td {
 
@@ -28,6 +29,8 @@ constexpr int32_t kHintRebuilt = 4;
 constexpr int32_t kHintIONaming = 11;
 constexpr int32_t kHintSelect = 12;
 constexpr int32_t kHintUnicodeFont = 30;
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 23;
 
 } // namespace
 
@@ -43,11 +46,20 @@ CListPanelView::CListPanelView(uint32_t templateId, const QSize& formSize, int32
     connect(m_list, &CJQListCtrl::selectionChanged, this, &CListPanelView::ShowSelection);
 }
 
-QPushButton* CListPanelView::MakeButton(const char* text, int32_t id, const QRect& place)
+void CListPanelView::MakeButtons(const char* appendText, int left, int top, int exitTop)
 {
-    QPushButton* button = DialogItem(new QPushButton(tr(text), GetForm()), id);
-    button->setGeometry(place);
-    return button;
+    const auto button = [this, left](const char* text, int32_t id, int y, QStyle::StandardPixmap picture,
+                                     const char* tip) {
+        QPushButton* made = DialogItem(new QPushButton(style()->standardIcon(picture), tr(text), GetForm()), id);
+        made->setGeometry(left, y, kButtonWidth, kButtonHeight);
+        made->setToolTip(tr(tip));
+        return made;
+    };
+    m_update = button("&Update", kIdUpdate, top, QStyle::SP_DialogApplyButton, "Store the panel into the selected row");
+    m_append = button(appendText, kIdAppend, top + 30, QStyle::SP_ArrowDown, "Add the panel as a new row at the end");
+    m_insert = button("&Insert", kIdInsert, top + 60, QStyle::SP_ArrowRight, "Add the panel before the selected row");
+    m_delete = button("&Delete", kIdDelete, top + 90, QStyle::SP_TrashIcon, "Delete the selected rows");
+    button("E&xit", kIdExit, exitTop, QStyle::SP_DialogCloseButton, "Close the window");
 }
 
 DBase* CListPanelView::ObjectAt(int row) const

@@ -99,7 +99,9 @@ protected:
     // Whether a view that follows additions and removals of objects is open (the IO cross
     // reference or the project test's result).
     static bool ObjectTrackingViewOpen();
-    QPushButton* MakeButton(const char* text, int32_t id, const QRect& place);
+    // The buttons of the view: Update, Append, Insert, Delete and Exit, each with its
+    // picture and tip, below one another from top; Exit at exitTop.
+    void MakeButtons(const char* appendText, int left, int top, int exitTop);
 
     CJQListCtrlUni* m_list;
     QPushButton* m_update = nullptr;

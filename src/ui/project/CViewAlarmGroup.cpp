@@ -51,7 +51,6 @@ constexpr int32_t kHintAddedToViews = 20;
 const QSize kFormSize(548, 468);
 constexpr int kRowHeight = 23;
 constexpr int kButtonLeft = 450;
-constexpr int kButtonWidth = 90;
 
 // The colour fields of the bound items 1 to 8.
 DFColor& colorField(DAlarmGroup& group, size_t n)
@@ -81,40 +80,41 @@ void CViewAlarmGroup::buildControls()
         made->setGeometry(place);
         return made;
     };
-    QLabel* nameLabel = label("&Group name:", 596, {8, 10, 110, kRowHeight});
+    QLabel* nameLabel = label("&Group name:", 596, {8, 10, 140, kRowHeight});
     m_nameEdit = DialogItem(new CUniCodeEdit(form), kIdName);
-    m_nameEdit->setGeometry(120, 10, 160, kRowHeight);
+    m_nameEdit->setGeometry(150, 10, 160, kRowHeight);
     nameLabel->setBuddy(m_nameEdit);
-    label("S&ummary notify:", 597, {8, 40, 200, kRowHeight});
+    QLabel* summary = label("S&ummary notify:", 597, {8, 40, 200, kRowHeight});
     const std::array<const std::array<int32_t, 4>*, 3> rows{&kIdActive, &kIdUnAck, &kIdRemoteAck};
     const char* captions[] = {"Active:", "Unack.:", "&Remote acknowledge:"};
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::array<int32_t, 4>& ids = *rows[i];
         const int y = 64 + static_cast<int>(i) * 28;
-        QLabel* caption = label(captions[i], ids[0], {8, y, 110, kRowHeight});
+        QLabel* caption = label(captions[i], ids[0], {8, y, 140, kRowHeight});
         m_addresses[i] = DialogItem(new CIOEdit(form), ids[1]);
-        m_addresses[i]->setGeometry(120, y, 110, kRowHeight);
+        m_addresses[i]->setGeometry(150, y, 100, kRowHeight);
         caption->setBuddy(m_addresses[i]);
         m_browses[i] = DialogItem(new CIOButton(form), ids[2]);
-        m_browses[i]->setGeometry(234, y, 30, kRowHeight);
+        m_browses[i]->setGeometry(254, y, 30, kRowHeight);
         m_signalNames[i] = DialogItem(new QLineEdit(form), ids[3]);
-        m_signalNames[i]->setGeometry(268, y, 172, kRowHeight);
+        m_signalNames[i]->setGeometry(288, y, 152, kRowHeight);
         m_signalNames[i]->setReadOnly(true);
     }
+    summary->setBuddy(m_addresses[0]);
 
     label("Colors", kIdColorsLabel, {8, 152, 100, kRowHeight});
-    label("BG", kIdBgLabel, {120, 152, 50, kRowHeight});
-    label("FG", kIdFgLabel, {176, 152, 50, kRowHeight});
+    label("BG", kIdBgLabel, {150, 152, 50, kRowHeight});
+    label("FG", kIdFgLabel, {206, 152, 50, kRowHeight});
     const char* rowLabels[] = {"&Active:", "Ac&knowledge:", "&Inactive:", "&Normal:"};
     // Per row: the background and foreground items.
     const int rowItems[4][2] = {{6, 5}, {0, 7}, {4, 3}, {2, 1}};
     for (int row = 0; row < 4; ++row) {
         const int y = 176 + row * 26;
-        QLabel* rowLabel = label(rowLabels[row], 591 + row, {8, y, 110, kRowHeight});
+        QLabel* rowLabel = label(rowLabels[row], 591 + row, {8, y, 140, kRowHeight});
         for (int side = 0; side < 2; ++side) {
             const size_t item = static_cast<size_t>(rowItems[row][side]);
             auto* button = DialogItem(new CColorSelectButton(form), kIdColors[item]);
-            button->setGeometry(120 + side * 56, y, 50, kRowHeight);
+            button->setGeometry(150 + side * 56, y, 50, kRowHeight);
             button->setToolTip(side == 0 ? tr("Background colour") : tr("Foreground colour"));
             m_colorButtons[item] = button;
         }
@@ -128,11 +128,7 @@ void CViewAlarmGroup::buildControls()
     m_list->header()->resizeSection(0, 30);
     m_list->header()->resizeSection(1, 100);
 
-    m_update = MakeButton("&Update", kIdUpdate, {kButtonLeft, 10, kButtonWidth, kRowHeight});
-    m_append = MakeButton("A&ppend", kIdAppend, {kButtonLeft, 40, kButtonWidth, kRowHeight});
-    m_insert = MakeButton("&Insert", kIdInsert, {kButtonLeft, 70, kButtonWidth, kRowHeight});
-    m_delete = MakeButton("&Delete", kIdDelete, {kButtonLeft, 100, kButtonWidth, kRowHeight});
-    MakeButton("E&xit", kIdExit, {kButtonLeft, 437, kButtonWidth, kRowHeight});
+    MakeButtons("A&ppend", kButtonLeft, 10, 437);
     connect(m_update, &QPushButton::clicked, this, &CViewAlarmGroup::OnUpdateCommand);
     connect(m_append, &QPushButton::clicked, this, &CViewAlarmGroup::OnAppend);
     connect(m_insert, &QPushButton::clicked, this, &CViewAlarmGroup::OnInsert);

@@ -49,7 +49,6 @@ constexpr int32_t kTimeLength = 4;
 const QSize kFormSize(548, 436);
 constexpr int kRowHeight = 23;
 constexpr int kButtonLeft = 450;
-constexpr int kButtonWidth = 90;
 
 // The bound item of an interval's part: 0 from day, 1 to day, 2 from time, 3 to time.
 int itemOf(int interval, int part)
@@ -122,11 +121,7 @@ void CViewTimeCh::buildControls()
     for (int column = 0; column < 3; ++column)
         m_list->header()->resizeSection(column, widths[column]);
 
-    m_update = MakeButton("&Update", kIdUpdate, {kButtonLeft, 10, kButtonWidth, kRowHeight});
-    m_append = MakeButton("&Append", kIdAppend, {kButtonLeft, 40, kButtonWidth, kRowHeight});
-    m_insert = MakeButton("&Insert", kIdInsert, {kButtonLeft, 70, kButtonWidth, kRowHeight});
-    m_delete = MakeButton("&Delete", kIdDelete, {kButtonLeft, 100, kButtonWidth, kRowHeight});
-    MakeButton("E&xit", kIdExit, {kButtonLeft, 405, kButtonWidth, kRowHeight});
+    MakeButtons("&Append", kButtonLeft, 10, 405);
     connect(m_update, &QPushButton::clicked, this, &CViewTimeCh::OnUpdateCommand);
     connect(m_append, &QPushButton::clicked, this, &CViewTimeCh::OnAppend);
     connect(m_insert, &QPushButton::clicked, this, &CViewTimeCh::OnInsert);
