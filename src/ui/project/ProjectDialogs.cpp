@@ -11,6 +11,9 @@
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
+#include "ui/project/CViewAlarmGroup.h"
+#include "ui/project/CViewLed.h"
+#include "ui/project/CViewTimeCh.h"
 #include "ui/project/CViewTest.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
@@ -34,6 +37,9 @@ void RegisterProjectDialogs()
     CDiaMacro::Register();
     CViewBlockList::Register();
     CViewFKey::Register();
+    CViewLed::Register();
+    CViewTimeCh::Register();
+    CViewAlarmGroup::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
     static LanguageToolUI languageTool;
