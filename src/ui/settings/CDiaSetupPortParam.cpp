@@ -134,8 +134,10 @@ bool CDiaSetupPortParam::Validate()
     const bool connectionAccepted = chosen.IsValidText(m_connectionText) && chosen.IsValueAllowed(chosen.GetValue());
     return FocusUnless(m_config->baudrate.IsValidText(m_baudText), m_baudCombo) &&
            FocusUnless(!m_config->connection.IsSupported() || connectionAccepted, m_connectionCombo) &&
-           FocusUnless(m_config->parity.IsValueAllowed(ParityOfRadio(m_parityIndex)), FindDialogItem(this, 203)) &&
-           FocusUnless(m_config->dataBits.IsInRange(static_cast<uint32_t>(m_dataIndex + kFirstDataBits)),
+           FocusUnless(!m_config->parity.IsSupported() || m_config->parity.IsValueAllowed(ParityOfRadio(m_parityIndex)),
+                       FindDialogItem(this, 203)) &&
+           FocusUnless(!m_config->dataBits.IsSupported() ||
+                           m_config->dataBits.IsInRange(static_cast<uint32_t>(m_dataIndex + kFirstDataBits)),
                        FindDialogItem(this, 205)) &&
            FocusUnless(m_stopIndex >= -1 && m_stopIndex <= 1, FindDialogItem(this, 204));
 }
