@@ -7,6 +7,7 @@
 #include "objects/blocks/BlockObjectWalk.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "platform/Exceptions.h"
@@ -194,6 +195,12 @@ TemplateResult ImportBlockTemplate(const std::filesystem::path& path, std::uniqu
     block->CopyHeaderFrom(*read);
     block->ApplyColorScheme();
     block->CopyFrom(*read);
+    // Groups are laid out from their own rectangles from here on: one that does not span its
+    // members would move them.
+    DContainer::Position at;
+    for (DBase* child = block->GetFirst(at); child; child = block->GetNext(at))
+        if (auto* group = dynamic_cast<DGrGroup*>(child))
+            group->FitToMembers();
     if (!sameDriverAndTerminal(*file, *current)) {
         SetPreviousPlcDriver(file->GetPlcDriver(1));
         SetPreviousTerminal(file->GetTerminal());

@@ -31,6 +31,9 @@ const std::vector<std::vector<std::string>> kLayerOrder = {
     {"terminal/models"},
     {"project"},
     {"standins"},
+    // Qt pieces that the designer and the components share; they include the platform
+    // layer only.
+    {"widgets"},
     {"ui"},
     {"app"},
 };
@@ -194,4 +197,28 @@ TEST(Layering, ScratchUpwardIncludesAreReportedWithFileLineAndFolders)
         "terminal/Scratch.h:4: folder terminal includes \"terminal/models/Taviro10.h\" of folder "
         "terminal/models, which lies above it\n";
     EXPECT_EQ(joined(findings), expected);
+}
+
+TEST(Layering, WidgetsIncludeOnlyThePlatformLayer)
+{
+    // The components take the widgets without the designer's core: every include of a
+    // source folder from there stays inside widgets or the platform layer, whose sources
+    // a component compiles in.
+    static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+    const fs::path root = fs::path(TD_SOURCE_DIR) / "src";
+    for (const auto& entry : fs::recursive_directory_iterator(root / "widgets")) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::smatch match;
+            if (!std::regex_search(line, match, includeLine))
+                continue;
+            const std::string include = match[1];
+            const std::string folder = layerOf(include).folder;
+            EXPECT_TRUE(layerOf(include).rank < 0 || folder == "widgets" || folder == "platform")
+                << entry.path().filename().string() << ":" << number << " includes \"" << include << "\"";
+        }
+    }
 }

@@ -405,8 +405,9 @@ TEST_F(ProjectPrint, BlockDiagramIsBuiltAtEveryCountingPassAndDrawnOnItsOwnPage)
     DContainer::Position position;
     for (DBase* child = GetBlockContainer()->GetFirst(position); child; child = GetBlockContainer()->GetNext(position)) {
         const auto* block = static_cast<const DBlock*>(child);
-        if (block->GetNo() != PopulatedProject::kGraphicBlockNo)
+        if (block->GetNo() != PopulatedProject::kGraphicBlockNo) {
             EXPECT_TRUE(painted.Painted(labelOf(*block))) << block->GetNo();
+        }
     }
     EXPECT_FALSE(painted.Painted("Renamed"));
     EXPECT_FALSE(painted.canvas.mappings.empty());

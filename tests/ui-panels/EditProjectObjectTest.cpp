@@ -18,6 +18,7 @@
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DLogger.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextLibraryTable.h"
@@ -50,7 +51,7 @@ constexpr int32_t kListKinds[] = {kViewFunctionKeys, kViewLeds,          kViewAl
                                   kViewSymbolManager, kViewTextBlockEditor, kViewGraphicBlockEditor, kViewAlarmGroups,
                                   kViewTextLibrary,   kViewLanguageLibrary, kViewLoggers};
 constexpr const char* kDialogs[] = {"CDiaBlockHeader", "CLogger", "CDiaSetupNetServiceJDTPClient",
-                                    "CDiaSetupNetServiceJDTPServer"};
+                                    "CDiaSetupNetServiceJDTPServer", "CDiaMacro"};
 constexpr uint32_t kCommands[] = {30004, 30003, 30011, 30001, 30000, 30005, 30002, 30018, 30008, 30059, 30073, 30006,
                                   30007, 30009, 30087, 30155, 30079, 30126, 30127, 30173, 30161, 30174, 30251, 30211};
 
@@ -359,6 +360,19 @@ TEST_F(ProjectObjectEditing, LoggersOpenTheLoggersViewAndTheLoggerDialogAnswersI
     outcome = Edit(GetLoggerContainer(), 0);
     EXPECT_EQ(outcome.result, 1);
     EXPECT_TRUE(FindViewOfKind(kViewLoggers));
+}
+
+TEST_F(ProjectObjectEditing, MacrosAndTheirStepsRunTheMacroDialog)
+{
+    DMacroEventContainer* macro = GetMacrosContainer()->GetMacroAt(0);
+    ASSERT_NE(macro, nullptr);
+    for (DBase* object : std::initializer_list<DBase*>{macro, macro->GetStepAt(1)}) {
+        const Outcome outcome = Edit(object, 0);
+        EXPECT_EQ(outcome.result, 1);
+        EXPECT_EQ(outcome.dialogs, (Dialogs{{"CDiaMacro", ""}})) << object->GetTypeId();
+        EXPECT_TRUE(outcome.opened.empty());
+        EXPECT_TRUE(outcome.hints.empty());
+    }
 }
 
 TEST_F(ProjectObjectEditing, AnUnknownObjectOpensNothingAndAnswersOne)

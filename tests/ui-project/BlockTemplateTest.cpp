@@ -178,6 +178,58 @@ TEST_F(BlockTemplates, LoadIntoAnotherModelAndDriverConvertsTheAddresses)
     EXPECT_EQ(GetPreviousTerminal(), nullptr);
 }
 
+TEST_F(BlockTemplates, GroupWhoseRectangleMissesItsMembersLoadsWhereTheMembersAre)
+{
+    // A group whose own rectangle (y 7) lies above its members (y 40 and 60), as a damaged
+    // or hand-made file may have it, saved from the 30-line model.
+    OpenSymbolsProject();
+    auto* block = GetBlockContainer()->CreateBlock(30, true);
+    ASSERT_NE(block, nullptr);
+    auto group = std::make_unique<DGrGroup>(10, 7, 20, 10);
+    for (const GrRect& rect : {GrRect(10, 40, 29, 49), GrRect(40, 60, 59, 69)}) {
+        auto rectangle = std::make_unique<DGrRectangle>();
+        rectangle->DGrObject::SetRect(rect);
+        ASSERT_TRUE(group->AddMember(std::move(rectangle)));
+    }
+    ASSERT_TRUE(block->AddHead(group.release()));
+    ASSERT_EQ(ExportBlockTemplate(*block, m_temp / "group.hnt"), TemplateResult::Ok);
+    Restart();
+
+    // Loaded into the 70-line model, the group spans its members wherever they land, and
+    // the loaded block saved and loaded again puts them in the same places.
+    OpenModel("TAVIRO70_420");
+    const auto load = [](const std::filesystem::path& path) {
+        std::unique_ptr<DBlock> loaded;
+        EXPECT_EQ(ImportBlockTemplate(path, loaded), TemplateResult::Ok);
+        return loaded;
+    };
+    const auto members = [](DBlock& loaded) {
+        std::vector<GrRect> rects;
+        if (auto* found = dynamic_cast<DGrGroup*>(loaded.GetFirst())) {
+            for (DGrObject* member : found->GetMembers()) {
+                rects.emplace_back();
+                member->GetRect(rects.back());
+            }
+        }
+        return rects;
+    };
+    std::unique_ptr<DBlock> first = load(m_temp / "group.hnt");
+    ASSERT_NE(first, nullptr);
+    const std::vector<GrRect> placed = members(*first);
+    ASSERT_EQ(placed.size(), 2u);
+    GrRect span = placed[0];
+    span.Union(placed[1]);
+    GrRect groupRect;
+    static_cast<DGrGroup*>(first->GetFirst())->GetRect(groupRect);
+    EXPECT_EQ(groupRect, span);
+    EXPECT_GE(span.Top(), 40);
+
+    ASSERT_EQ(ExportBlockTemplate(*first, m_temp / "again.hnt"), TemplateResult::Ok);
+    std::unique_ptr<DBlock> second = load(m_temp / "again.hnt");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(members(*second), placed);
+}
+
 TEST_F(BlockTemplates, FileWithoutTheHeaderLineIsIgnoredWithoutAWord)
 {
     OpenSymbolsProject();

@@ -7,8 +7,12 @@
 
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrAnaSlide.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "ui/controls/CJQListCtrl.h"
+#include "support/SheetUser.h"
+#include "ui/project/CDiaMacro.h"
 #include "ui/sheets/CEventPage.h"
+#include "ui/shell/DialogRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -161,6 +165,29 @@ TEST_F(EventPage, RunMacroSwapsTheSignalControlsForTheMacroList)
     EXPECT_FALSE(page.MacroCombo()->isVisible());
     Click(*m_sheet, QDialogButtonBox::Cancel);
     EXPECT_TRUE(Events(*m_slide).empty());
+}
+
+TEST_F(EventPage, EditMacrosRunsTheMacroDialogAndRefillsTheListAfterOk)
+{
+    CDiaMacro::Register();
+    CEventPage& page = Open();
+    Choose(page.ActionCombo(), RunMacro);
+    ASSERT_EQ(page.MacroCombo()->count(), 1);
+    WorkSheet(
+        [&page] {
+            QTest::mouseClick(page.EditMacrosButton(), Qt::LeftButton);
+            return short(0);
+        },
+        [](QDialog* modal) {
+            auto* dialog = qobject_cast<CDiaMacro*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->DeleteItem(dialog->GetTree()->topLevelItem(0));
+            dialog->accept();
+        });
+    EXPECT_EQ(page.MacroCombo()->count(), 0);
+    EXPECT_EQ(GetMacrosContainer()->GetCount(), 0);
+    RegisterDialog("CDiaMacro", {});
+    Click(*m_sheet, QDialogButtonBox::Cancel);
 }
 
 TEST_F(EventPage, ASignalOfTheWrongKindIsRefusedAndNothingIsAdded)

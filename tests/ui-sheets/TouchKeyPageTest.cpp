@@ -12,7 +12,10 @@
 #include "objects/lists/DMacrosContainer.h"
 #include "setup/DSetupRecipeSignals.h"
 #include "support/ClickButton.h"
+#include "support/SheetUser.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/project/CDiaMacro.h"
+#include "ui/shell/DialogRegistry.h"
 #include "ui/sheets/CDiaOffsetGainCalc.h"
 
 #include <QComboBox>
@@ -302,6 +305,30 @@ TEST_F(TouchKeyPage, BlockNumberAndNameCombosFollowEachOther)
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
     EXPECT_EQ(key.Type().GetValue(), TouchKeyFunction::BlockJump);
     EXPECT_EQ(key.BlockNo().GetValue(), uint32_t(kNamelessBlockNo));
+}
+
+TEST_F(TouchKeyPage, EditMacrosRunsTheMacroDialogAndRefillsTheListAfterOk)
+{
+    CDiaMacro::Register();
+    const int32_t before = GetMacrosContainer()->GetCount();
+    ASSERT_GT(before, 0);
+    DGrTouchKey& key = NewKey(TouchKeyFunction::Macro);
+    auto sheet = OpenKey(key);
+    ASSERT_EQ(sheet->general->MacroCombo()->count(), before);
+    WorkSheet(
+        [&sheet] {
+            QTest::mouseClick(sheet->general->EditMacrosButton(), Qt::LeftButton);
+            return short(0);
+        },
+        [](QDialog* modal) {
+            auto* dialog = qobject_cast<CDiaMacro*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->DeleteItem(dialog->GetTree()->topLevelItem(0));
+            dialog->accept();
+        });
+    EXPECT_EQ(sheet->general->MacroCombo()->count(), before - 1);
+    RegisterDialog("CDiaMacro", {});
+    Click(*sheet, QDialogButtonBox::Cancel);
 }
 
 // The macro radio chooses the first macro; a macro number without a macro is kept.

@@ -17,7 +17,6 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/CDataTipCtrl.h"
 #include "ui/controls/COemCharComboBox.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -28,6 +27,7 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewRegistry.h"
 #include "ui/text/CViewText.h"
+#include "widgets/DibPainting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -163,6 +163,23 @@ TEST_F(TextEditorView, KeysAndCharactersEditTheBlockAndMarkTheDocumentModified)
     EXPECT_GT(view->GetCaretRect().width(), insertWidth);
     QTest::keyClicks(view, "x");
     EXPECT_EQ(Rows(*view).substr(0, 2), "xC");
+}
+
+TEST_F(TextEditorView, KeysThatChangeNothingLeaveASavedDocumentUnmodified)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "AB");
+    ASSERT_TRUE(document->IsModified());
+    // As after a save: moving about, a click and a zoom change nothing of the block.
+    document->SetModifiedFlag(false);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(view, key);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    view->OnCommand(30061);
+    EXPECT_FALSE(document->IsModified());
+    QTest::keyClicks(view, "C");
+    EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(TextEditorView, EnterInAFreeWidthBlockTypesOnlyALineBreak)

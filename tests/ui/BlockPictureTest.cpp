@@ -10,9 +10,10 @@
 #include "objects/graphics/DGrNumericTable.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrTouchKey.h"
+#include "objects/lists/Dib.h"
 #include "support/BlockObjects.h"
 #include "support/FixtureProjectTest.h"
-#include "ui/controls/DibPainting.h"
+#include "widgets/DibPainting.h"
 
 #include <gtest/gtest.h>
 

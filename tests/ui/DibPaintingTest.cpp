@@ -21,7 +21,7 @@
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
-#include "ui/controls/DibPainting.h"
+#include "widgets/DibPainting.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -84,7 +84,8 @@ std::string MenuPathOf(const std::vector<QMenu*>& popups, uint32_t id)
 {
     std::function<std::string(const QMenu&)> walk = [&](const QMenu& menu) -> std::string {
         for (QAction* action : menu.actions()) {
-            std::string text = action->text().remove('&').toStdString();
+            // The accelerator after the tab is no part of the path.
+            std::string text = action->text().remove('&').section('\t', 0, 0).toStdString();
             if (action->menu()) {
                 if (std::string below = walk(*action->menu()); !below.empty())
                     return text + "/" + below;
@@ -163,11 +164,11 @@ TEST_F(DocumentCommandsTest, DialogCommandsRunTheirRegisteredDialogOrSaySo)
     Frame()->OnCommand(30006);
     Frame()->OnCommand(30007);
     // A dialog nobody registered runs nothing; its rule still enables the command.
-    EXPECT_TRUE(Enabled(30079));
-    Frame()->OnCommand(30079);
+    EXPECT_TRUE(Enabled(30184));
+    Frame()->OnCommand(30184);
     // It named the dialog's class, and the text stayed after commands that ran.
     EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0).toStdString(),
-              "Functions > Passwords cannot be opened: its dialog is not available");
+              "Edit > JDTP station change cannot be opened: its dialog is not available");
     for (int toggle = 0; toggle < 2; ++toggle)
         Frame()->OnCommand(59393);  // View > Status Bar
     EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0).toStdString(), "");

@@ -84,10 +84,11 @@ TEST_F(DocumentTest, NewProjectOffersTheChosenModelWhenADriverServesItAndElseThe
         document->GetProject()->GetDriverSelection(nullptr, &driver, 1);
         EXPECT_FALSE(driver.GetDriver().empty()) << c.chosen;
         EXPECT_EQ(terminal->GetModelName() == c.chosen, c.kept) << c.chosen;
-        // The dialog showed the model the project is made for (no name for one the
-        // edition's catalogue does not offer).
+        // The dialog showed the model the project is made for (by its own name when the
+        // edition's catalogue does not offer it).
         CatalogueEntry entry;
-        EXPECT_EQ(shown, IsModelInCatalogue(terminal->GetModelId(), entry) ? entry.text : "") << c.chosen;
+        EXPECT_EQ(shown, IsModelInCatalogue(terminal->GetModelId(), entry) ? entry.text : terminal->GetModelName())
+            << c.chosen;
         App().GetDocTemplate()->CloseAllDocuments(false);
     }
 }

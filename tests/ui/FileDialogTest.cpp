@@ -193,5 +193,22 @@ TEST_F(FileDialogTest, LongPathsAreTakenWhole)
     EXPECT_EQ(dialog->GetPathName(), (folder / "plant.hna").string());
 }
 
+TEST_F(FileDialogTest, FilterTextsSplitIntoPairsThatMatchEveryNameHere)
+{
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<std::string, Pairs> cases[] = {
+        {"Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||",
+         {{"Bitmap Files (*.bmp)", "*.bmp"}, {"All Files (*)", "*"}}},
+        // A description missing its closing bracket is taken as it stands.
+        {"EXE (*.exe)|*.exe|COM (*.com|*.com|All Files (*.*)|*.*||",
+         {{"EXE (*.exe)", "*.exe"}, {"COM (*.com", "*.com"}, {"All Files (*)", "*"}}},
+        // No closing bars; a description without a pattern is dropped.
+        {"Text (*.txt)|*.txt|Lonely", {{"Text (*.txt)", "*.txt"}}},
+        {"", {}},
+    };
+    for (const auto& [text, pairs] : cases)
+        EXPECT_EQ(CKDFileDialog::SplitFilterText(text), pairs) << text;
+}
+
 } // namespace
 } // namespace td::test

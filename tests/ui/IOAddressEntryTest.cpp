@@ -269,6 +269,12 @@ TEST_F(NoIndexEntryTest, TheIndexComboStaysDisabledWithoutIndexRegisters)
     EXPECT_FALSE(dialog.index->isEnabled());
 }
 
+// The buttons are enabled, and show their colours, only while an IO browser is installed.
+struct InstalledBrowser {
+    InstalledBrowser() { SetIOBrowserDialog([](IOAddressEntry&, QWidget*) { return false; }); }
+    ~InstalledBrowser() { SetIOBrowserDialog(nullptr); }
+};
+
 QColor faceOf(CIOButton& button)
 {
     return button.grab().toImage().pixelColor(5, button.height() / 2);
@@ -276,6 +282,7 @@ QColor faceOf(CIOButton& button)
 
 TEST_F(IOAddressEntryTest, TheButtonShowsTheControllerAndAMissingDriverFallsBackToOne)
 {
+    const InstalledBrowser browser;
     DIOValue field;
     field.SetText("MW100@2");
     EntryDialog dialog(field);
@@ -362,6 +369,7 @@ TEST_F(IOAddressEntryTest, InternalVariablesOfferTheirDriversConfigurationOncePe
     Document document;
     ActiveDocument* previous = SetActiveDocument(&document);
 
+    const InstalledBrowser browser;
     DIOValue field;
     EntryDialog dialog(field);
     int opened = 0;

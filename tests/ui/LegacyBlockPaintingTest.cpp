@@ -17,8 +17,8 @@
 #include "render/LegacyRasterRenderer.h"
 #include "render/SmallDisplay.h"
 #include "terminal/models/ZevModels.h"
-#include "ui/controls/DibPainting.h"
 #include "support/BlockObjects.h"
+#include "widgets/DibPainting.h"
 
 #include <gtest/gtest.h>
 

@@ -571,8 +571,8 @@ TEST_F(MainFrameTest, DefaultControllerCommandsFollowTheProject)
     // The project has no second controller.
     EXPECT_FALSE(second->isEnabled());
     EXPECT_FALSE(second->isChecked());
-    // A command without a handler (printing, not built) stays greyed.
-    EXPECT_FALSE(Frame()->FindMenuAction(57607)->isEnabled());
+    // The project's first window, the block list, prints.
+    EXPECT_TRUE(Frame()->FindMenuAction(57607)->isEnabled());
 }
 
 // An editor view as the palettes see it: it records the palette choices it gets and says

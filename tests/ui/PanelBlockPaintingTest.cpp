@@ -22,7 +22,7 @@
 #include "support/ProjectWithTerminal.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
-#include "ui/controls/DibPainting.h"
+#include "widgets/DibPainting.h"
 
 #include <gtest/gtest.h>
 

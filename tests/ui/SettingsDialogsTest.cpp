@@ -40,6 +40,7 @@
 #include "ui/settings/PeripheralsTreeSeam.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/settings/FillRecipeDirectoryCombo.h"
+#include "ui/settings/SettingsDialogs.h"
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDView.h"
@@ -896,8 +897,6 @@ TEST_F(SettingsDialogs, ChangingTheControllerDriverMarksTheProjectOnlyWhenTheCho
 
 TEST_F(SettingsDialogs, LaunchersOfDialogsBuiltElsewhereRunTheRegisteredClass)
 {
-    // Nothing registered: nothing opens.
-    EXPECT_FALSE(RunPasswordDialog());
     std::vector<std::string> opened;
     for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"}) {
         RegisterDialog(name, [name, &opened](QWidget* parent, const std::string& argument) {
@@ -925,8 +924,8 @@ TEST_F(SettingsDialogs, LaunchersOfDialogsBuiltElsewhereRunTheRegisteredClass)
     const std::vector<std::string> expected = {"CDiaSetupPortParam 2", "CDiaSetupPortParam 1",
                                                "CDiaSetupNetServiceTranspMode 0", "CDiaTranspMode "};
     EXPECT_EQ(opened, expected);
-    for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"})
-        RegisterDialog(name, nullptr);
+    // The real dialogs again for what follows.
+    RegisterSettingsDialogs();
 }
 
 // A cross-reference window that records the hints its document sends.

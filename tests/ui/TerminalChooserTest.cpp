@@ -61,6 +61,8 @@ TEST(TerminalChooser, SplitsAtTheLastBlank)
     } const cases[] = {
         {"X Y V2.00", "X Y", " V2.00"}, {"TAVIRO70 V1", "TAVIRO70", " V1"}, {"Single", "", "Single"},
         {"", "", ""},                   {"Trailing ", "Trailing", " "},
+        // The catalogue's model names part at their last underscore.
+        {"TAVIRO41_420", "TAVIRO41", "_420"}, {"TAVIRO41PORTRAIT_420", "TAVIRO41PORTRAIT", "_420"},
     };
     for (const Case& test : cases) {
         const auto [family, version] = SplitTerminalName(test.name);
@@ -83,6 +85,22 @@ TEST(TerminalChooser, ImmediateOkReturnsTheCurrentModelOfTheEditionsCatalogue)
         EXPECT_EQ(chooser.dialog.result(), 1) << current;
         EXPECT_EQ(chooser.dialog.GetCurrent(), current);
     }
+}
+
+TEST(TerminalChooser, TheCataloguesModelsAreListedByNameWithTheCurrentOneSelected)
+{
+    std::vector<std::string> names;
+    CatalogueEntry entry;
+    for (int32_t n = 0; GetCatalogueModel(n, entry); ++n)
+        names.push_back(entry.text);
+    Chooser chooser(names, "TAVIRO30_410");
+    const std::vector<std::string> families = Chooser::Texts(chooser.families);
+    EXPECT_EQ(std::count(families.begin(), families.end(), std::string()), 0);
+    EXPECT_NE(std::find(families.begin(), families.end(), "TAVIRO41"), families.end());
+    EXPECT_EQ(chooser.Selected(chooser.families), "TAVIRO30");
+    EXPECT_EQ(chooser.Selected(chooser.versions), "_410");
+    chooser.Press(QDialogButtonBox::Ok);
+    EXPECT_EQ(chooser.dialog.GetCurrent(), "TAVIRO30_410");
 }
 
 TEST(TerminalChooser, ScatteredFamiliesAreListedOnceWithAllVersionsSorted)

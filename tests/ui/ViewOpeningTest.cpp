@@ -223,21 +223,23 @@ TEST_F(ViewOpeningTest, AKindWithoutAViewOpensNothingAndTheStatusBarSaysSo)
     // New documents open on the block diagram, whose view is not built.
     Settings().WriteProfileInt("General", "BlockListAsDefault", 0);
     ASSERT_TRUE(Start());
+    EXPECT_EQ(GetDefaultViewKind(), kViewBlockDiagram);
     CKDWinDoc* document = NewDocument();
-    // The document's first window still opens, with an empty view.
+    // The document's first window opens on the block list in its place.
     ASSERT_EQ(WindowCount(), 1);
     CKDMdiChildWnd* first = GetActiveChildFrame();
-    EXPECT_EQ(first->GetView(), nullptr);
-    EXPECT_EQ(first->windowTitle(), "Project1");
+    EXPECT_EQ(first->GetViewKind(), kViewBlockList);
+    EXPECT_NE(first->GetView(), nullptr);
+    EXPECT_EQ(GetDefaultViewKind(), kViewBlockDiagram);
 
     EXPECT_FALSE(OpenLoggersView());
     EXPECT_EQ(WindowCount(), 1);
     // Outside a command the view's class is all there is to name.
     EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CLoggersView"));
-    EXPECT_TRUE(Messages().empty());
-    // The open window of the default kind is found and activated like any other.
-    EXPECT_TRUE(OpenBlockDiagramView());
+    EXPECT_FALSE(OpenBlockDiagramView());
     EXPECT_EQ(WindowCount(), 1);
+    EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CViewBlockDiagram"));
+    EXPECT_TRUE(Messages().empty());
 
     document->SetModifiedFlag(false);
     first->close();

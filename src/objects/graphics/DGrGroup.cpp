@@ -84,13 +84,18 @@ std::unique_ptr<DGrObject> loadMember(BinaryArchive& archive)
 
 DGrGroupObject::DGrGroupObject(std::unique_ptr<DGrObject> member)
 {
+    SetMember(std::move(member));
+    RecordCorners();
+}
+
+void DGrGroupObject::RecordCorners()
+{
     GrPoint tl, br;
-    member->GetCorners(tl, br);
+    m_member->GetCorners(tl, br);
     xOrgTL.SetValue(tl.x);
     yOrgTL.SetValue(tl.y);
     xOrgBR.SetValue(br.x);
     yOrgBR.SetValue(br.y);
-    SetMember(std::move(member));
 }
 
 DGrGroupObject::~DGrGroupObject()
@@ -359,6 +364,45 @@ void DGrGroup::UpdateMembers()
         member->SetCorners(GrPoint {x(record->xOrgTL), y(record->yOrgTL)},
                            GrPoint {x(record->xOrgBR), y(record->yOrgBR)});
     }
+}
+
+bool DGrGroup::FitToMembers()
+{
+    bool changed = false;
+    bool any = false;
+    GrRect span;
+    for (DGrObject* member : GetMembers()) {
+        if (auto* group = dynamic_cast<DGrGroup*>(member))
+            changed = group->FitToMembers() || changed;
+        GrRect own;
+        member->GetRect(own);
+        own.Normalize();
+        if (any)
+            span.Union(own);
+        else
+            span = own;
+        any = true;
+    }
+    GrRect rect;
+    GetRect(rect);
+    rect.Normalize();
+    // A refitted member group no longer matches the corners recorded for it.
+    if (!any || (!changed && rect == span))
+        return changed;
+    SetX(span.Left());
+    SetY(span.Top());
+    SetXSize(span.Width());
+    SetYSize(span.Height());
+    xOrg.SetValue(span.Left());
+    yOrg.SetValue(span.Top());
+    xOrgSize.SetValue(span.Width());
+    yOrgSize.SetValue(span.Height());
+    for (const auto& record : m_records) {
+        if (!record->GetMember())
+            break;
+        record->RecordCorners();
+    }
+    return true;
 }
 
 int32_t DGrGroup::GetSize() const

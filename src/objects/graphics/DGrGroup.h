@@ -38,6 +38,8 @@ public:
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
     DGrObject* GetMember() const { return m_member.get(); }
+    // Records the member's corners as they stand.
+    void RecordCorners();
     // Takes the member out: its group pointer is cleared and the caller owns it.
     std::unique_ptr<DGrObject> ReleaseMember();
     // Deletes the old member and takes this one (parent set; the group sets the pointer).
@@ -112,6 +114,11 @@ public:
     DGrObject* FindMemberAt(const GrPoint& point) const;
     // Places every member the terminal supports from its recorded corners.
     void UpdateMembers();
+    // When the group's rectangle is not the one its members span (member groups first), as
+    // a damaged or hand-made file may have it, takes that rectangle as the group's and its
+    // frame and records the members' corners anew, so that no later layout moves them.
+    // True when it changed anything.
+    bool FitToMembers();
 
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DGrGroup>(); }

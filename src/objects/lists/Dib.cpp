@@ -9,194 +9,6 @@
 
 namespace td {
 
-namespace {
-
-uint32_t readU16(const DibBytes& dib, size_t at) { return dib[at] | (dib[at + 1] << 8); }
-uint32_t readU32(const DibBytes& dib, size_t at)
-{
-    return dib[at] | (dib[at + 1] << 8) | (dib[at + 2] << 16) | (uint32_t(dib[at + 3]) << 24);
-}
-void writeU16(uint8_t* at, uint32_t value)
-{
-    at[0] = uint8_t(value);
-    at[1] = uint8_t(value >> 8);
-}
-void writeU32(uint8_t* at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        at[i] = uint8_t(value >> (8 * i));
-}
-
-bool isCore(const DibBytes& dib) { return readU32(dib, 0) == kDibCoreHeaderSize; }
-
-uint64_t strideFor(int64_t bitCount, int64_t width) { return uint64_t((bitCount * width + 31) / 32) * 4; }
-
-// Width and height as stored; an info header's height may be negative (top-down rows),
-// which this module does not make and treats by its magnitude.
-int64_t rawWidth(const DibBytes& dib)
-{
-    return isCore(dib) ? int64_t(readU16(dib, 4)) : int64_t(int32_t(readU32(dib, 4)));
-}
-int64_t rawHeight(const DibBytes& dib)
-{
-    return isCore(dib) ? int64_t(readU16(dib, 6)) : int64_t(int32_t(readU32(dib, 8)));
-}
-
-uint32_t tableEntrySize(const DibBytes& dib) { return isCore(dib) ? 3 : 4; }
-
-// The stored row index of top-down row y.
-size_t storedRowOffset(const DibBytes& dib, uint32_t y)
-{
-    return size_t(DibHeight(dib) - 1 - int32_t(y)) * DibStride(dib);
-}
-
-} // namespace
-
-HDIB DibCreate(int32_t width, int32_t height, int32_t bitCount)
-{
-    if (width < 0 || height < 0)
-        return nullptr;
-    const int32_t bits = bitCount <= 1 ? 1 : bitCount <= 4 ? 4 : bitCount <= 8 ? 8 : bitCount <= 24 ? 24 : 4;
-    const uint64_t colors = bits <= 8 ? (1u << bits) : 0;
-    const uint64_t image = strideFor(bits, width) * uint64_t(height);
-    const uint64_t total = kDibInfoHeaderSize + colors * 4 + image;
-    if (total > 0x7FFFFFFF)
-        return nullptr;
-    auto dib = std::make_unique<DibBytes>(size_t(total), uint8_t(0));
-    uint8_t* header = dib->data();
-    writeU32(header, kDibInfoHeaderSize);
-    writeU32(header + 4, uint32_t(width));
-    writeU32(header + 8, uint32_t(height));
-    writeU16(header + 12, 1);
-    writeU16(header + 14, uint32_t(bits));
-    return dib;
-}
-
-void DibFree(HDIB& dib) { dib.reset(); }
-
-bool DibIsWellFormed(const DibBytes& dib)
-{
-    if (dib.size() < kDibCoreHeaderSize)
-        return false;
-    const uint32_t headerSize = readU32(dib, 0);
-    if (headerSize != kDibCoreHeaderSize && (headerSize < kDibInfoHeaderSize || headerSize > dib.size()))
-        return false;
-    const int64_t width = rawWidth(dib);
-    const int64_t height = rawHeight(dib);
-    const int32_t bits = DibBitCount(dib);
-    if (width < 0 || height < 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24))
-        return false;
-    if (headerSize != kDibCoreHeaderSize && readU32(dib, 32) > 256)
-        return false;
-    const uint64_t needed = uint64_t(headerSize) + uint64_t(DibNumColors(dib)) * tableEntrySize(dib)
-        + (DibCompression(dib) == 0 ? strideFor(bits, width) * uint64_t(height) : uint64_t(readU32(dib, 20)));
-    return needed <= dib.size() && needed <= 0x7FFFFFFF;
-}
-
-uint32_t DibHeaderSize(const DibBytes& dib) { return readU32(dib, 0); }
-int32_t DibWidth(const DibBytes& dib) { return int32_t(rawWidth(dib)); }
-int32_t DibHeight(const DibBytes& dib) { return int32_t(rawHeight(dib)); }
-int32_t DibBitCount(const DibBytes& dib) { return int32_t(readU16(dib, isCore(dib) ? 10 : 14)); }
-uint32_t DibCompression(const DibBytes& dib) { return isCore(dib) ? 0 : readU32(dib, 16); }
-
-uint32_t DibNumColors(const DibBytes& dib)
-{
-    if (!isCore(dib)) {
-        const uint32_t used = readU32(dib, 32);
-        if (used != 0)
-            return used;
-    }
-    switch (DibBitCount(dib)) {
-    case 1:
-        return 2;
-    case 4:
-        return 16;
-    case 8:
-        return 256;
-    default:
-        return 0;
-    }
-}
-
-uint32_t DibPaletteSize(const DibBytes& dib) { return DibNumColors(dib) * tableEntrySize(dib); }
-uint32_t DibStride(const DibBytes& dib) { return uint32_t(strideFor(DibBitCount(dib), DibWidth(dib))); }
-uint32_t DibImageSize(const DibBytes& dib) { return DibStride(dib) * uint32_t(DibHeight(dib)); }
-uint32_t DibRowBytes(const DibBytes& dib) { return uint32_t((int64_t(DibBitCount(dib)) * DibWidth(dib) + 7) / 8); }
-
-uint8_t* DibBits(DibBytes& dib) { return dib.data() + DibHeaderSize(dib) + DibPaletteSize(dib); }
-const uint8_t* DibBits(const DibBytes& dib) { return dib.data() + DibHeaderSize(dib) + DibPaletteSize(dib); }
-
-uint32_t DibGetColor(const DibBytes& dib, uint32_t index)
-{
-    if (index >= DibNumColors(dib))
-        return 0;
-    const size_t at = DibHeaderSize(dib) + size_t(index) * tableEntrySize(dib);
-    return (uint32_t(dib[at + 2]) << 16) | (uint32_t(dib[at + 1]) << 8) | dib[at];
-}
-
-void DibSetColor(DibBytes& dib, uint32_t index, uint32_t rgb)
-{
-    if (index >= DibNumColors(dib))
-        return;
-    uint8_t* entry = dib.data() + DibHeaderSize(dib) + size_t(index) * tableEntrySize(dib);
-    entry[0] = uint8_t(rgb);
-    entry[1] = uint8_t(rgb >> 8);
-    entry[2] = uint8_t(rgb >> 16);
-}
-
-void DibSetColorTable(DibBytes& dib, const std::vector<uint32_t>& colors)
-{
-    const size_t count = std::min<size_t>(colors.size(), DibNumColors(dib));
-    for (size_t i = 0; i < count; ++i)
-        DibSetColor(dib, uint32_t(i), colors[i]);
-}
-
-uint8_t* DibPixelAddress(DibBytes& dib, uint32_t x, uint32_t y)
-{
-    if (int64_t(x) >= DibWidth(dib) || int64_t(y) >= DibHeight(dib))
-        return nullptr;
-    return DibBits(dib) + storedRowOffset(dib, y) + (uint64_t(x) * DibBitCount(dib)) / 8;
-}
-
-void DibSetPixel(DibBytes& dib, uint32_t x, uint32_t y, uint32_t color)
-{
-    uint8_t* byte = DibPixelAddress(dib, x, y);
-    if (!byte)
-        return;
-    switch (DibBitCount(dib)) {
-    case 8:
-        *byte = uint8_t(color);
-        break;
-    case 4:
-        *byte = (x & 1) ? uint8_t((*byte & 0xF0) | (color & 0x0F)) : uint8_t((*byte & 0x0F) | ((color & 0x0F) << 4));
-        break;
-    case 1: {
-        const uint8_t mask = uint8_t(0x80 >> (x & 7));
-        *byte = color != 0 ? uint8_t(*byte | mask) : uint8_t(*byte & ~mask);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-uint32_t DibGetPixel(const DibBytes& dib, uint32_t x, uint32_t y)
-{
-    const uint8_t* byte = DibPixelAddress(const_cast<DibBytes&>(dib), x, y);
-    if (!byte)
-        return 0;
-    switch (DibBitCount(dib)) {
-    case 8:
-        return *byte;
-    case 4:
-        return (x & 1) ? (*byte & 0x0F) : (*byte >> 4);
-    case 1:
-        return (*byte & (0x80 >> (x & 7))) ? 1 : 0;
-    default:
-        return 0;
-    }
-}
-
 HDIB DibCopy(const DibBytes* dib)
 {
     if (!dib)
@@ -426,8 +238,8 @@ void DibBlit(DibBytes& destination, int32_t dx, int32_t dy, int32_t w, int32_t h
         return;
     const bool dithered = bits == 8 && GetDisplayDithersGrey();
     for (int32_t row = 0; row < h; ++row) {
-        uint8_t* to = DibBits(destination) + storedRowOffset(destination, uint32_t(dy + row));
-        const uint8_t* from = DibBits(source) + storedRowOffset(source, uint32_t(sy + row));
+        uint8_t* to = DibPixelAddress(destination, 0, uint32_t(dy + row));
+        const uint8_t* from = DibPixelAddress(source, 0, uint32_t(sy + row));
         if (bits == 8)
             blitRow8(to + dx, from + sx, w, transparent, dithered);
         else if (bits == 4)
@@ -435,16 +247,6 @@ void DibBlit(DibBytes& destination, int32_t dx, int32_t dy, int32_t w, int32_t h
         else
             blitRow1(to, dx, from, sx, w, transparent);
     }
-}
-
-std::vector<uint32_t> DibCreatePalette(const DibBytes* dib)
-{
-    std::vector<uint32_t> palette;
-    if (!dib)
-        return palette;
-    for (uint32_t i = 0; i < DibNumColors(*dib); ++i)
-        palette.push_back(DibGetColor(*dib, i));
-    return palette;
 }
 
 int32_t DibSaveFile(const DibBytes* dib, const std::string& path)
@@ -456,17 +258,14 @@ int32_t DibSaveFile(const DibBytes* dib, const std::string& path)
     DibBytes body = *dib;
     const uint32_t compression = DibCompression(body);
     if (compression != 1 && compression != 2)
-        writeU32(body.data() + 20, DibImageSize(body));
+        DibWriteU32(body.data() + 20, DibImageSize(body));
     const uint32_t bitsOffset = kDibFileHeaderSize + kDibInfoHeaderSize + DibPaletteSize(body);
-    const uint32_t imageSize = readU32(body, 20);
+    const uint32_t imageSize = DibReadU32(body.data() + 20);
     const uint64_t used = uint64_t(kDibInfoHeaderSize) + DibPaletteSize(body) + imageSize;
     if (used > body.size())
         return kDibSaveWriteFailed;
-    std::string file(kDibFileHeaderSize, '\0');
-    auto* header = reinterpret_cast<uint8_t*>(file.data());
-    writeU16(header, 0x4D42);
-    writeU32(header + 2, uint32_t(kDibFileHeaderSize + used));
-    writeU32(header + 10, bitsOffset);
+    const auto header = DibFileHeader(uint32_t(kDibFileHeaderSize + used), bitsOffset);
+    std::string file(header.begin(), header.end());
     file.append(reinterpret_cast<const char*>(body.data()), size_t(used));
     return WriteFileAtomically(path, file) ? kDibSaveDone : kDibSaveWriteFailed;
 }

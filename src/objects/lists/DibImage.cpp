@@ -12,11 +12,6 @@ namespace {
 
 ImageDecoder* g_decoder = nullptr;
 
-uint32_t readU32(const std::vector<uint8_t>& bytes, size_t at)
-{
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (uint32_t(bytes[at + 3]) << 24);
-}
-
 // The squared distance of two 0xRRGGBB colours, each channel given separately.
 int64_t distance(int32_t r, int32_t g, int32_t b, uint32_t rgb)
 {
@@ -62,20 +57,6 @@ ImageDecoder* SetImageDecoder(ImageDecoder* decoder)
 }
 
 ImageDecoder* GetImageDecoder() { return g_decoder; }
-
-HDIB DibReadBmp(const std::vector<uint8_t>& file)
-{
-    if (file.size() < kDibFileHeaderSize + kDibCoreHeaderSize || file[0] != 'B' || file[1] != 'M')
-        return nullptr;
-    auto dib = std::make_unique<DibBytes>(file.begin() + kDibFileHeaderSize, file.end());
-    if (!DibIsWellFormed(*dib))
-        return nullptr;
-    // The pixel rows must begin where the file header says, right after the colour table.
-    const uint64_t bitsOffset = readU32(file, 10);
-    if (bitsOffset != uint64_t(kDibFileHeaderSize) + DibHeaderSize(*dib) + DibPaletteSize(*dib))
-        return nullptr;
-    return dib;
-}
 
 HDIB DibLoadFile(const std::string& path)
 {

@@ -11,11 +11,6 @@
 
 namespace td {
 
-// Reads a Windows bitmap file's bytes (info or core header; 1, 4, 8 or 24 bits,
-// uncompressed or run-length compressed kept as such). Null for anything damaged: a
-// wrong type, offsets or sizes that disagree with the byte count.
-HDIB DibReadBmp(const std::vector<uint8_t>& file);
-
 // Loads a picture file: a Windows bitmap directly, anything else through the installed
 // decoder. Null when the file cannot be read or decoded.
 HDIB DibLoadFile(const std::string& path);

@@ -2,8 +2,8 @@
 
 #include "objects/lists/Dib.h"
 #include "render/CTextFont.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/controls/OemText.h"
+#include "widgets/DibPainting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

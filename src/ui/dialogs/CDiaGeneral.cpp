@@ -2,6 +2,7 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "ui/dialogs/EditTracking.h"
+#include "ui/dialogs/LabelMnemonics.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
@@ -129,7 +130,8 @@ bool CDiaGeneral::ValidateAndStore()
         UpdateData(true);
         resumeToolPalettes();
         StoreToProject();
-        SetActiveDocModified(true);
+        if (!(m_flags & kLeavesDocument))
+            SetActiveDocModified(true);
         if (FindViewOfKind(kIOXReferenceView) || FindViewOfKind(kTestView))
             RefreshDependentViews();
         return true;
@@ -185,6 +187,7 @@ void CDiaGeneral::showEvent(QShowEvent* event)
     if (!m_initialised) {
         m_initialised = true;
         OnInitDialog();
+        BindLabelMnemonics(*this);
     }
     QDialog::showEvent(event);
 }

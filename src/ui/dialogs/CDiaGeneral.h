@@ -30,6 +30,9 @@ public:
     // Set by a Validate whose question the user refused: OK then shows no message, stores
     // nothing and ends the dialog as Cancel does.
     static constexpr uint32_t kEndAsCancel = 4;
+    // Set by a dialog that edits an application setting, not the project: OK then leaves
+    // the active document's modified flag alone.
+    static constexpr uint32_t kLeavesDocument = 8;
 
     explicit CDiaGeneral(QWidget* parent = nullptr);
     ~CDiaGeneral() override;

@@ -99,6 +99,11 @@ CFormViewGeneral::CFormViewGeneral(uint32_t templateId, const QSize& formSize)
 
 CFormViewGeneral::~CFormViewGeneral() = default;
 
+QSize CFormViewGeneral::sizeHint() const
+{
+    return m_resize.GetInitialRect().size() + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
 QWidget* CFormViewGeneral::GetLastFocus() const
 {
     return m_tracking->GetLastFocus();

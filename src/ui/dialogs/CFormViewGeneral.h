@@ -48,6 +48,8 @@ public:
 
     QWidget* GetForm() const { return m_form; }
     UIRubberBandDlgMgr& GetResizeManager() { return m_resize; }
+    // The size that shows the whole form.
+    QSize sizeHint() const override;
     // The project that was current when the view was made.
     DProject* GetProject() const { return m_project; }
     CKDMdiChildWnd* GetFrame() const;

@@ -6,8 +6,10 @@
 #include "driverhost/DDriverConfig.h"
 #include "platform/StringTable.h"
 #include "project/DProject.h"
+#include "ui/dialogs/IOBrowserSeam.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 
 #include <cstdlib>
@@ -32,6 +34,33 @@ CIOButton::CIOButton(QWidget* parent) : CColorButton(parent)
 {
     setText(QString::fromStdString(LoadResString(kIOCaption)));
     SetController(1);
+    followIOBrowser();
+}
+
+void CIOButton::FollowIOBrowser()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* button = qobject_cast<CIOButton*>(widget))
+            button->followIOBrowser();
+    }
+}
+
+void CIOButton::followIOBrowser()
+{
+    m_following = true;
+    setEnabled(m_wantsEnabled && HasIOBrowserDialog());
+    m_following = false;
+}
+
+void CIOButton::changeEvent(QEvent* event)
+{
+    CColorButton::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || m_following)
+        return;
+    // Only the button's own state counts: a disabled parent leaves what was asked alone.
+    m_wantsEnabled = !testAttribute(Qt::WA_Disabled);
+    if (m_wantsEnabled && !HasIOBrowserDialog())
+        followIOBrowser();
 }
 
 void CIOButton::SetController(int32_t controller)

@@ -1,7 +1,8 @@
 #pragma once
 // The "I/O" button of an IO address entry: it opens the IO browser, and its colour tells
 // which controller the address belongs to: the button face for controller 1, navy with
-// white text for controller 2, green with white text for the internal variables.
+// white text for controller 2, green with white text for the internal variables. While no
+// IO browser is installed the button stays disabled, whatever its dialog asks.
 
 #include "ui/controls/CColorButton.h"
 
@@ -20,9 +21,20 @@ public:
     void SetController(int32_t controller);
     // 0 face, 1 navy, 2 green; -1 none.
     int ColorIndex() const { return m_colorIndex; }
+    // Every button takes the state its dialog asked for once the IO browser is installed,
+    // and is disabled while none is.
+    static void FollowIOBrowser();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void followIOBrowser();
+
     int m_colorIndex = -1;
+    // What the dialog asked: the button's own enabled state apart from the browser.
+    bool m_wantsEnabled = true;
+    bool m_following = false;
 };
 
 // Opens the internal-variables driver's configuration when neither of its first two

@@ -5,7 +5,7 @@
 #include "render/FitRect.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/DibPainting.h"
+#include "widgets/DibPainting.h"
 
 #include <QApplication>
 #include <QCheckBox>

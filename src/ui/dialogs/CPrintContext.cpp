@@ -1,8 +1,8 @@
 #include "ui/dialogs/CPrintContext.h"
 
 #include "platform/CodePage.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/panels/QPainterFrontCanvas.h"
+#include "widgets/DibPainting.h"
 
 #include <QImage>
 #include <QPainter>

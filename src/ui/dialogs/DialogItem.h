@@ -3,20 +3,4 @@
 // tests find it by the id.
 
 #include "ui/dialogs/FieldBinding.h"
-
-#include <QString>
-
-#include <cstdint>
-
-namespace td {
-
-// Answers the widget.
-template <typename Widget>
-Widget* DialogItem(Widget* widget, int32_t id)
-{
-    SetDialogItemId(widget, id);
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
-
-} // namespace td
+#include "widgets/DialogItem.h"

@@ -39,7 +39,6 @@ namespace {
 using FK = FieldBinding::FieldKind;
 using VK = FieldBinding::VariableKind;
 
-constexpr char kDialogItemId[] = "dialogItemId";
 // The framework's messages for a text that is not a number of the variable's kind.
 constexpr uint32_t kParseInteger = 61712;
 constexpr uint32_t kParseUnsigned = 61714;
@@ -269,22 +268,6 @@ bool ControlNeedsOemConversion(const QWidget* control)
 {
     return !IsTerminalFontShown() ||
            (!qobject_cast<const CZEVEditOem*>(control) && !qobject_cast<const CZEVComboBox*>(control));
-}
-
-void SetDialogItemId(QWidget* widget, int32_t id)
-{
-    widget->setProperty(kDialogItemId, id);
-}
-
-QWidget* FindDialogItem(const QWidget* owner, int32_t id)
-{
-    if (!owner)
-        return nullptr;
-    for (QWidget* child : owner->findChildren<QWidget*>()) {
-        if (child->property(kDialogItemId).toInt() == id)
-            return child;
-    }
-    return nullptr;
 }
 
 void FieldBinding::bindField(FieldKind kind, DDataField* field, int32_t textLimit)

@@ -11,6 +11,7 @@
 // numbers, reals and colours.
 
 #include "core/CharFilters.h"
+#include "widgets/DialogItem.h"
 
 #include <array>
 #include <cstdint>
@@ -37,11 +38,6 @@ class DWString;
 // False only for the OEM edits and OEM combo boxes while the main frame's "Use terminal
 // font" option is on: they then hold the terminal's characters themselves.
 bool ControlNeedsOemConversion(const QWidget* control);
-
-// Marks a widget as the dialog item with the id, so that records can enable it as a
-// dependent item of its owner window; FindDialogItem answers it (null when none).
-void SetDialogItemId(QWidget* widget, int32_t id);
-QWidget* FindDialogItem(const QWidget* owner, int32_t id);
 
 class FieldBinding {
 public:

@@ -86,6 +86,9 @@ void IOAddressEntry::Attach(QWidget* caption, QLineEdit* address, CIOButton* bro
     }
     if (m_datatype && m_datatype->lineEdit())
         m_datatype->lineEdit()->setMaxLength(kDatatypeTextLimit);
+    // The data types are filled in after the list is laid out: it widens to show them whole.
+    if (m_datatype)
+        m_datatype->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (m_field)
         SetController(m_field->GetDriverIndex(false));
     FillDatatypeCombo();

@@ -1,5 +1,7 @@
 #include "ui/dialogs/IOBrowserSeam.h"
 
+#include "ui/dialogs/CIOButton.h"
+
 namespace td {
 namespace {
 IOBrowserLauncher g_launcher = nullptr;
@@ -8,6 +10,12 @@ IOBrowserLauncher g_launcher = nullptr;
 void SetIOBrowserDialog(IOBrowserLauncher launcher)
 {
     g_launcher = launcher;
+    CIOButton::FollowIOBrowser();
+}
+
+bool HasIOBrowserDialog()
+{
+    return g_launcher != nullptr;
 }
 
 bool RunIOBrowserDialog(IOAddressEntry& entry, QWidget* parent)

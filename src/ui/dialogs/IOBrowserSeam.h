@@ -1,6 +1,6 @@
 #pragma once
 // The IO browser as the IO address entry opens it from its "I/O" button. The browser
-// installs its launcher; until then nothing opens.
+// installs its launcher; until then nothing opens and the "I/O" buttons are disabled.
 
 class QWidget;
 
@@ -10,8 +10,10 @@ class IOAddressEntry;
 
 using IOBrowserLauncher = bool (*)(IOAddressEntry& entry, QWidget* parent);
 
-// Installs the launcher (null removes it).
+// Installs the launcher (null removes it); the "I/O" buttons follow.
 void SetIOBrowserDialog(IOBrowserLauncher launcher);
+// Whether a browser is installed: until then the "I/O" buttons have nothing to open.
+bool HasIOBrowserDialog();
 // Runs the browser for the entry; false when none is installed or it was cancelled.
 bool RunIOBrowserDialog(IOAddressEntry& entry, QWidget* parent);
 

@@ -14,7 +14,6 @@
 #include "render/ColorScreen.h"
 #include "render/front/TerminalPainter.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/graphic/CDiaCreateSeries.h"
 #include "ui/graphic/GridSettings.h"
 #include "ui/panels/QPainterFrontCanvas.h"
@@ -24,6 +23,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
+#include "widgets/DibPainting.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>

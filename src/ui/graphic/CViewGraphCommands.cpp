@@ -18,7 +18,6 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/graphic/DiaGridSettings.h"
 #include "ui/graphic/GridSettings.h"
 #include "ui/project/CDlgGrGroupTemplates.h"
@@ -30,6 +29,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/WaitCursor.h"
+#include "widgets/DibPainting.h"
 
 #include <QClipboard>
 #include <QComboBox>

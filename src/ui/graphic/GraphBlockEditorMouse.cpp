@@ -439,8 +439,15 @@ void GraphBlockEditor::finishResize(const GrPoint& point, bool shift)
         break;
     }
     const GrRect before = NormalizedRect(*object);
+    GrPoint topLeft, bottomRight;
+    object->GetCorners(topLeft, bottomRight);
     if (object->IsEditable())
         object->ResizeByHandle(m_hitHandle, target);
+    GrPoint newTopLeft, newBottomRight;
+    object->GetCorners(newTopLeft, newBottomRight);
+    // A handle let go where it was taken changes nothing.
+    if (newTopLeft == topLeft && newBottomRight == bottomRight)
+        return;
     InvalidateTerminalRect(before);
     InvalidateTerminalRect(NormalizedRect(*object));
     recomputeBlockSize();

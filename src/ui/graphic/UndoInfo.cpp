@@ -2,6 +2,7 @@
 
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrObject.h"
+#include "objects/lists/CLangTool.h"
 
 namespace td {
 
@@ -9,6 +10,9 @@ UndoInfo::UndoInfo(DGraphicBlock& block, int32_t tool, int32_t createType,
                    const std::list<DGrObject*>& selection, const DFFrame& frameStyle, int32_t fill)
     : m_block(std::make_unique<DGraphicBlock>()), m_tool(tool), m_createType(createType), m_fill(fill)
 {
+    // The snapshot and its restore are the same texts: they share the library's entries
+    // rather than add copies of them to the project.
+    const AssignModeScope share(CLangTool::kShareIndex);
     m_block->CopyFrom(block);
     m_frameStyle.CopyFrom(frameStyle);
     for (const DGrObject* object : selection) {
@@ -23,6 +27,7 @@ UndoInfo::~UndoInfo() = default;
 
 std::list<DGrObject*> UndoInfo::Restore(DGraphicBlock& block) const
 {
+    const AssignModeScope share(CLangTool::kShareIndex);
     block.CopyFrom(*m_block);
     std::list<DGrObject*> selection;
     for (const int32_t index : m_selection) {

@@ -13,6 +13,7 @@
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DLogger.h"
 #include "objects/lists/DLoggerContainer.h"
+#include "objects/lists/DMacroEventContainer.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
@@ -177,6 +178,10 @@ int32_t EditProjectObject(DBase* object, int32_t openEditor)
         return 0;
     if (isAttachedFunction(object->GetTypeId()) && object->GetParent() && object->GetParent()->GetParent())
         object = object->GetParent()->GetParent();
+    if (object->GetTypeId() == DMacroEventContainer::kTypeId || object->GetTypeId() == DMacroKey::kTypeId) {
+        runDialog("CDiaMacro", {});
+        return 1;
+    }
     if (object->GetTypeId() == DLoggerContainer::kTypeId)
         return OpenLoggersView() ? 1 : 0;
     if (object->GetTypeId() == DLogger::kTypeId) {

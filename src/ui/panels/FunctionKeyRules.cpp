@@ -21,6 +21,8 @@ namespace {
 constexpr uint32_t kMissingBlock = 19000;
 constexpr uint32_t kGroupNumberLabel = 453;
 constexpr uint32_t kValueLabel = 452;
+// The number format code of an unsigned 32-bit number.
+constexpr int32_t kGroupNumberCode = 64;
 
 bool carriesEventValue(int32_t event)
 {
@@ -115,10 +117,7 @@ FunctionKeyControlStates GetFunctionKeyControlStates(const FunctionKeyControlInp
     s.ioEntry = s.ioRadio && checked(KeyFunction::IO);
     s.event = s.ioEntry && in.eventSupported;
     s.eventValue = s.event && carriesEventValue(in.event);
-    if (in.event == KeyIOEvent::Grouped)
-        s.eventValueLabel = LoadResString(kGroupNumberLabel);
-    else if (carriesEventValue(in.event))
-        s.eventValueLabel = LoadResString(kValueLabel);
+    s.eventValueLabel = GetEventValueLabel(in.event);
     s.incrementRadio = sel && in.support.increment;
     s.decrementRadio = sel && in.support.decrement;
     s.setRadio = sel && in.support.set;
@@ -137,6 +136,20 @@ FunctionKeyControlStates GetFunctionKeyControlStates(const FunctionKeyControlInp
     s.updateAndClear = sel;
     s.textStrip = sel && (in.keyboardEdited || in.stripOfKey);
     return s;
+}
+
+std::string GetEventValueLabel(int32_t event)
+{
+    if (event == KeyIOEvent::Grouped)
+        return LoadResString(kGroupNumberLabel);
+    return carriesEventValue(event) ? LoadResString(kValueLabel) : std::string();
+}
+
+int32_t GetEventValueNumberCode(int32_t event, uint32_t signalDatatype)
+{
+    if (event == KeyIOEvent::Grouped)
+        return kGroupNumberCode;
+    return carriesEventValue(event) ? static_cast<int32_t>(signalDatatype) : 0;
 }
 
 std::vector<int> GetFunctionKeyColumnWidths(int listWidth, bool keyFieldColumn)

@@ -94,6 +94,13 @@ struct FunctionKeyControlStates {
 };
 FunctionKeyControlStates GetFunctionKeyControlStates(const FunctionKeyControlInput& input);
 
+// The label of the value of an I/O event (KeyIOEvent values): "Group No." for grouped,
+// "Value" for the analog events, else empty.
+std::string GetEventValueLabel(int32_t event);
+// The number format code of an I/O event's value: unsigned 32-bit for a group number, the
+// signal's data type for the analog events, 0 (none) otherwise.
+int32_t GetEventValueNumberCode(int32_t event, uint32_t signalDatatype);
+
 // (listWidth - 20) / 5 for each column, twice that for "Function".
 std::vector<int> GetFunctionKeyColumnWidths(int listWidth, bool keyFieldColumn);
 // Decimal widths separated by commas and blanks; reading stops at the first that is not

@@ -2,10 +2,10 @@
 
 #include "core/PrintLayout.h"
 #include "render/front/FrontPrint.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/dialogs/CPrintContext.h"
 #include "ui/panels/FrontFonts.h"
 #include "ui/shell/TextCodec.h"
+#include "widgets/DibPainting.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>

@@ -241,6 +241,12 @@ void CDiaProjSet::OnInitItems()
             m_displayName = entry.text;
         }
     }
+    // A project of a model the catalogue does not offer shows that model by its own name.
+    if (m_displayName.empty() && project && project->GetTerminal()) {
+        m_displayName = project->GetTerminal()->GetModelName();
+        m_models->addItem(QString::fromStdString(m_displayName), m_modelId);
+        m_models->setCurrentIndex(m_models->count() - 1);
+    }
     if (project) {
         project->GetDriverDescription(nullptr, &m_text1, 1);
         project->GetDriverDescription(nullptr, &m_text2, 2);
@@ -314,12 +320,13 @@ void CDiaProjSet::OnChangeTerminal()
 
 void CDiaProjSet::OnTerminalSelected()
 {
-    CatalogueEntry entry;
-    if (!IsModelNameInCatalogue(m_displayName, entry))
+    // The list holds the catalogue and, when the project's model is not in it, that model.
+    const int row = m_models->findText(QString::fromStdString(m_displayName), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (row < 0)
         return;
-    m_modelId = entry.modelId;
+    m_modelId = m_models->itemData(row).toInt();
     m_modelName = TerminalCatalogue::GetModelName(m_modelId);
-    m_models->setCurrentIndex(m_models->findData(m_modelId));
+    m_models->setCurrentIndex(row);
     std::unique_ptr<Terminal> model = chosenModel();
     UpdateColorSchemeControls(model.get());
     m_schemes->setCurrentIndex(-1);

@@ -36,10 +36,14 @@ std::string selectedText(const QListWidget& list)
 
 std::pair<std::string, std::string> SplitTerminalName(std::string_view displayName)
 {
-    const size_t blank = displayName.rfind(' ');
-    if (blank == std::string_view::npos)
+    // The catalogue's model names ("TAVIRO41_420") have no blank: their last underscore
+    // parts the model from its version, so that the models are listed by name.
+    size_t split = displayName.rfind(' ');
+    if (split == std::string_view::npos)
+        split = displayName.rfind('_');
+    if (split == std::string_view::npos || split == 0)
         return {std::string(), std::string(displayName)};
-    return {std::string(displayName.substr(0, blank)), std::string(displayName.substr(blank))};
+    return {std::string(displayName.substr(0, split)), std::string(displayName.substr(split))};
 }
 
 CDialogSelectTerminal::CDialogSelectTerminal(QWidget* parent)

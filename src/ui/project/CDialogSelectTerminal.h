@@ -16,7 +16,8 @@ class QListWidget;
 namespace td {
 
 // The family (text before the last blank) and the version (the rest, from the blank on);
-// a name without a blank has an empty family and is its own version.
+// a name without a blank splits the same way at its last underscore, and a name without
+// either has an empty family and is its own version.
 std::pair<std::string, std::string> SplitTerminalName(std::string_view displayName);
 
 class CDialogSelectTerminal : public QDialog {

@@ -117,6 +117,8 @@ void CViewTest::CloseFrame()
 void CViewTest::AddRow(const std::string& text, const DBase* object)
 {
     auto* item = new QTreeWidgetItem(m_list, {FromAnsi(text)});
+    // A message wider than the list is read whole in its tool tip.
+    item->setToolTip(0, FromAnsi(text));
     item->setData(0, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
     item->setData(0, kTypeIdRole, object ? object->GetTypeId() : 0);
     updateEditButton();

@@ -6,9 +6,11 @@
 #include "project/DProject.h"
 #include "ui/project/BlockHeaderDialogs.h"
 #include "ui/project/CDiaBlockOptions.h"
+#include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CViewBlockList.h"
+#include "ui/project/CViewFKey.h"
 #include "ui/project/CViewTest.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
@@ -29,7 +31,9 @@ void RegisterProjectDialogs()
     });
     RegisterBlockHeaderDialogs();
     CDiaBlockOptions::Install();
+    CDiaMacro::Register();
     CViewBlockList::Register();
+    CViewFKey::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
     static LanguageToolUI languageTool;

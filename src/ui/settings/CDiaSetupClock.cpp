@@ -142,22 +142,24 @@ CDiaSetupClock::CDiaSetupClock(QWidget* parent)
 
     auto* rule = new QGroupBox("Daylight saving time");
     auto* grid = new QGridLayout(rule);
-    grid->addWidget(label("Start:", 176), 0, 0);
+    // The column headings stand above the start and end rows: the day of the week, which
+    // one of the month, the month, the hour and the adjustment, whose unit follows it.
     grid->addWidget(label("Day:", 177), 0, 1);
-    grid->addWidget(label("End:", 178), 1, 0);
+    grid->addWidget(label("Week:", 191), 0, 2);
+    grid->addWidget(label("Month:", 188), 0, 3);
+    grid->addWidget(label("Hour:", 179), 0, 4);
+    grid->addWidget(label("Adjust:", 180), 0, 5);
+    grid->addWidget(label("Start:", 176), 1, 0);
+    grid->addWidget(label("End:", 178), 2, 0);
     for (int n = 0; n < 3; ++n) {
-        grid->addWidget(m_ruleCombos[n], 0, 2 + n);
-        grid->addWidget(m_ruleCombos[3 + n], 1, 2 + n);
+        grid->addWidget(m_ruleCombos[n], 1, 1 + n);
+        grid->addWidget(m_ruleCombos[3 + n], 2, 1 + n);
     }
-    grid->addWidget(label("Hour:", 179), 0, 5);
-    grid->addWidget(m_startHourEdit, 0, 6);
-    grid->addWidget(label("Adjust:", 180), 0, 7);
-    grid->addWidget(m_startAdjustEdit, 0, 8);
-    grid->addWidget(label("Month:", 188), 2, 0);
-    grid->addWidget(label("Hours", 189), 2, 1);
-    grid->addWidget(label("Week:", 191), 2, 2);
-    grid->addWidget(m_endHourEdit, 1, 6);
-    grid->addWidget(m_endAdjustEdit, 1, 8);
+    grid->addWidget(m_startHourEdit, 1, 4);
+    grid->addWidget(m_startAdjustEdit, 1, 5);
+    grid->addWidget(label("Hours", 189), 1, 6);
+    grid->addWidget(m_endHourEdit, 2, 4);
+    grid->addWidget(m_endAdjustEdit, 2, 5);
     auto* defaults = SettingsItem(new QGroupBox("Set Default"), 186);
     auto* defaultsRow = new QHBoxLayout(defaults);
     auto* europe = SettingsItem(new QPushButton("Europe"), 890);

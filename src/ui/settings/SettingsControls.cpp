@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace td {
@@ -142,6 +143,8 @@ QGroupBox* RadioGroup(const char* title, int32_t id, std::initializer_list<QRadi
 void AddOkCancel(QDialog* dialog, QLayout* layout)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setToolTip("Store the changes and close");
+    buttons->button(QDialogButtonBox::Cancel)->setToolTip("Close without storing the changes");
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
@@ -153,6 +156,7 @@ void AddSignalRow(QWidget* owner, QGridLayout* grid, int row, const SignalRow& i
     grid->addWidget(SettingsItem(new QLineEdit(owner), ids.addressId), row, 1);
     auto* button = SettingsItem(new CIOButton(owner), ids.buttonId);
     button->setText("I/O");
+    button->setToolTip("Choose the signal from the controller's signals");
     grid->addWidget(button, row, 2);
     auto* name = SettingsItem(new QLineEdit(owner), ids.nameId);
     name->setReadOnly(true);

@@ -84,7 +84,8 @@ bool BindRadios(FieldBinding& record, DEnumerated& field, int32_t& variable, QWi
 // passed; when it failed the control takes the focus.
 bool FocusUnless(bool passed, QWidget* control);
 
-// OK and Cancel under the dialog's controls, wired to accept and reject.
+// OK and Cancel, with their tool tips, under the dialog's controls, wired to accept and
+// reject.
 void AddOkCancel(QDialog* dialog, QLayout* layout);
 
 } // namespace td

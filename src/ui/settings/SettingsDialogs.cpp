@@ -3,6 +3,9 @@
 #include "core/ProjectAccessors.h"
 #include "platform/Numbers.h"
 #include "setup/SetupAccessors.h"
+#include "ui/settings/CDiaDocumentHeader.h"
+#include "ui/settings/CDiaGrahpEdit.h"
+#include "ui/settings/CDiaPassword.h"
 #include "ui/settings/CDiaSetupAlarm.h"
 #include "ui/settings/CDiaSetupBuffer.h"
 #include "ui/settings/CDiaSetupClock.h"
@@ -52,6 +55,12 @@ void RegisterSettingsDialogs()
     registerDialog<CDiaSetupPrinter, &GetSetupPrinter>("CDiaSetupPrinter");
     registerDialog<CDiaSetupBuffer, &GetSetupDataBuffert>("CDiaSetupBuffer");
     registerDialog<CDiaSetupDisk, &GetSetupDisk>("CDiaSetupDisk");
+    registerDialog<CDiaDocumentHeader, &CDiaDocumentHeader::GetHeader>("CDiaDocumentHeader");
+    registerDialog<CDiaPassword, &GetProjectPassword>("CDiaPassword");
+    // An application setting: the dialog runs with no project open as well.
+    RegisterDialog("CDiaGrahpEdit", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CDiaGrahpEdit>(parent);
+    });
     // The argument names the port: 0 controller, 1 network, 2 printer/transparent/no protocol.
     RegisterDialog("CDiaSetupPort", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
         const std::optional<int32_t> mode = ParseInt32Strict(argument);

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the terminal settings dialogs under their class names for the commands that
-// run them; each factory gives no dialog without a current project holding its settings.
+// run them; each factory gives no dialog without a current project holding its settings,
+// the graph editor choice (an application setting) excepted.
 
 namespace td {
 

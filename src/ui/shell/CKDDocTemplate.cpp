@@ -7,6 +7,7 @@
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 #include "ui/shell/WaitCursor.h"
 
@@ -42,8 +43,13 @@ CKDWinDoc* CKDDocTemplate::OpenDocumentFile(const std::string& path, bool makeVi
     }
     m_documents.push_back(std::make_unique<CKDWinDoc>(*this));
     CKDWinDoc* document = m_documents.back().get();
-    // The window exists, hidden, before the document is read.
+    // The window exists, hidden, before the document is read. It shows the default view
+    // kind; while that kind's view is not built (the block diagram), the block list.
+    const int32_t defaultKind = GetDefaultViewKind();
+    if (!FindViewFactory(defaultKind) && FindViewFactory(kViewBlockList))
+        SetDefaultViewKind(kViewBlockList);
     auto* frame = new CKDMdiChildWnd(*document);
+    SetDefaultViewKind(defaultKind);
     frame->LoadFrame(kDocumentResource);
     mainFrame->GetMdiArea()->addSubWindow(frame);
     frame->hide();

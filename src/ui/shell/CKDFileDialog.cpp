@@ -6,6 +6,7 @@
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +105,10 @@ void CKDFileDialog::SelectFilter(int index)
 
 void CKDFileDialog::SetInitialDir(const std::string& folder)
 {
-    setDirectory(QString::fromStdString(folder));
+    // Without a folder that exists the dialog starts in the working folder, as a file
+    // dialog does that is given none, not at the top of the file system.
+    const QString path = QString::fromStdString(folder);
+    setDirectory(!path.isEmpty() && QDir(path).exists() ? path : QDir::currentPath());
 }
 
 void CKDFileDialog::SetInitialDirFromPath(const std::string& path)
@@ -136,6 +140,26 @@ void CKDFileDialog::SetTitle(const std::string& text)
 void CKDFileDialog::SetTitleFromString(uint32_t id)
 {
     SetTitle(LoadResString(id));
+}
+
+std::vector<std::pair<std::string, std::string>> CKDFileDialog::SplitFilterText(const std::string& text)
+{
+    std::vector<std::string> parts;
+    for (size_t start = 0; start < text.size();) {
+        const size_t bar = text.find('|', start);
+        const size_t end = bar == std::string::npos ? text.size() : bar;
+        if (end == start)
+            break;
+        std::string part = text.substr(start, end - start);
+        for (size_t any = part.find("*.*"); any != std::string::npos; any = part.find("*.*", any + 1))
+            part.replace(any, 3, "*");
+        parts.push_back(std::move(part));
+        start = end + 1;
+    }
+    std::vector<std::pair<std::string, std::string>> filters;
+    for (size_t n = 0; n + 1 < parts.size(); n += 2)
+        filters.emplace_back(parts[n], parts[n + 1]);
+    return filters;
 }
 
 bool CKDFileDialog::CanCreateFile(const std::string& path)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -38,6 +39,7 @@ public:
     // An extension with its dot (".hna") that a chosen name may carry.
     void AddAllowedExtension(const std::string& extension);
     void AddFlags(uint32_t flags);
+    // The folder the dialog starts in; the working folder when it is empty or missing.
     void SetInitialDir(const std::string& folder);
     // The folder of path (no trailing separator unless it is the root).
     void SetInitialDirFromPath(const std::string& path);
@@ -50,6 +52,11 @@ public:
     void SetTitleFromString(uint32_t id);
     // Selects the filter with this one-based number.
     void SelectFilter(int index);
+
+    // The description and pattern pairs of a filter text in the form the string table holds
+    // ("Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"); "*.*" becomes "*", as a name
+    // here needs no dot to be any file.
+    static std::vector<std::pair<std::string, std::string>> SplitFilterText(const std::string& text);
 
     // True when the file exists, the path holds "*" or "?" (a filter, not a name), or a new
     // file of that path can be created (it is created and removed again).

@@ -81,7 +81,20 @@ void CKDMdiChildWnd::SetView(QWidget* view)
     QWidget* previous = widget();
     setWidget(view ? view : new QWidget);
     delete previous;
+    if (view)
+        fitToView();
     OnUpdateFrameTitle();
+}
+
+void CKDMdiChildWnd::fitToView()
+{
+    // The size the view asks for, within the area of the project windows once it is shown.
+    QSize size = sizeHint();
+    const CMainFrame* mainFrame = GetMainFrame();
+    const QMdiArea* area = mdiArea() ? mdiArea() : mainFrame ? mainFrame->GetMdiArea() : nullptr;
+    if (area && area->isVisible())
+        size = size.boundedTo(area->viewport()->size());
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 uint32_t CKDMdiChildWnd::GetViewKindIconId(int32_t kind)

@@ -27,7 +27,7 @@ public:
     // The view, or null while the window holds a view class that is not built yet.
     CKDView* GetView() const;
     // Puts view (a widget implementing CKDView; null: an empty widget) into the window in
-    // place of the one it holds.
+    // place of the one it holds; the window takes the size that shows the view.
     void SetView(QWidget* view);
 
     // The help context of the window; views set and read it.
@@ -62,6 +62,7 @@ private:
     void onActivate();
     void onDeactivate(const CKDMdiChildWnd* takingOver);
     void onSize();
+    void fitToView();
 
     CKDWinDoc* m_document;
     int32_t m_viewKind;

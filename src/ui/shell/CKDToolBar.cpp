@@ -1,5 +1,6 @@
 #include "ui/shell/CKDToolBar.h"
 
+#include "ui/shell/CommandPictures.h"
 #include "ui/shell/ResourceBitmaps.h"
 
 #include <QAction>
@@ -29,7 +30,10 @@ void CKDToolBar::SetButtons(const std::vector<uint32_t>& ids, const MakeButtonAc
 
 bool CKDToolBar::LoadBitmap(uint32_t resourceId)
 {
-    QPixmap bitmap = LoadResourceBitmap(resourceId);
+    std::vector<uint32_t> commands;
+    for (const Button& button : m_buttons)
+        commands.push_back(button.id);
+    QPixmap bitmap = LoadResourceBitmap(resourceId, commands);
     if (bitmap.isNull())
         return false;
     m_bitmap = std::move(bitmap);
@@ -69,7 +73,7 @@ QAction* CKDToolBar::GetButton(uint32_t id) const
 
 void CKDToolBar::applyImage(const Button& button)
 {
-    button.action->setIcon(QIcon(StripImage(m_bitmap, button.image)));
+    button.action->setIcon(CommandIcon(button.id, StripImage(m_bitmap, button.image)));
 }
 
 } // namespace td

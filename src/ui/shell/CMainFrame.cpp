@@ -215,6 +215,8 @@ CMainFrame::CMainFrame(CKDWinApp& app)
     SetLanguageDisplay(this);
     SetTagbridgeUi(this);
     SetMainFrameWithoutQuestions(&answerWithoutQuestions);
+    // A button's tip reaches it directly: the frame looks at every tip on its way.
+    QCoreApplication::instance()->installEventFilter(this);
     PostRebuildMenus();
 }
 
@@ -510,6 +512,7 @@ QAction* CMainFrame::menuAction(uint32_t id, const QString& text)
     if (text.contains('\t'))
         action->setShortcut(QKeySequence(text.section('\t', 1), QKeySequence::PortableText));
     action->setData(id);
+    action->setStatusTip(resString(id).section('\n', 0, 0));
     action->setIconVisibleInMenu(false);
     if (std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end())
         action->setCheckable(true);
@@ -520,7 +523,11 @@ QAction* CMainFrame::menuAction(uint32_t id, const QString& text)
 
 QAction* CMainFrame::barAction(uint32_t id, QObject* owner)
 {
-    auto* action = new QAction(resString(id).section('\n', -1), owner);
+    // The command's string: the status bar's prompt, a line break and the tool tip.
+    const QString text = resString(id);
+    auto* action = new QAction(text.section('\n', -1), owner);
+    action->setToolTip(text.section('\n', -1));
+    action->setStatusTip(text.section('\n', 0, 0));
     action->setData(id);
     if (std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end())
         action->setCheckable(true);
@@ -925,6 +932,7 @@ void CMainFrame::BuildMenus()
         connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     for (QMenu* popup : m_docPopups)
         connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    connect(m_docPopups[kWindowPopup], &QMenu::aboutToShow, this, &CMainFrame::fillWindowList);
     const QString about = resString(kAbout) + " " + FromAnsi(m_app.GetFileDescription());
     menuAction(kAppAbout, {})->setText(about);
     menuAction(kTipOfTheDay, {})->setText(resString(kTipOfTheDay));
@@ -943,6 +951,32 @@ void CMainFrame::showMenuSet(bool document)
     const std::vector<QMenu*>& popups = document ? m_docPopups : m_framePopups;
     for (QMenu* popup : popups)
         menuBar()->addMenu(popup);
+}
+
+void CMainFrame::fillWindowList()
+{
+    // Below the Window menu's commands, one item a project window: "&1 title", the
+    // active one checked; choosing one activates it.
+    QMenu* menu = m_docPopups[kWindowPopup];
+    for (QAction* action : menu->actions()) {
+        if (action->property("windowItem").toBool())
+            delete action;
+    }
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    for (qsizetype n = 0; n < windows.size(); ++n) {
+        QMdiSubWindow* window = windows[n];
+        QAction* item = n == 0 ? menu->addSeparator() : nullptr;
+        if (item)
+            item->setProperty("windowItem", true);
+        item = menu->addAction(QString("&%1 %2").arg(n + 1).arg(window->windowTitle()));
+        item->setProperty("windowItem", true);
+        item->setCheckable(true);
+        item->setChecked(window == m_mdiArea->currentSubWindow());
+        connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window)
+                m_mdiArea->setActiveSubWindow(window);
+        });
+    }
 }
 
 bool CMainFrame::IsPopupInMenuBar(const QMenu* popup) const
@@ -1351,6 +1385,17 @@ void CMainFrame::CloseWithoutQuestions()
     m_withoutQuestions = true;
     close();
     m_withoutQuestions = false;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !GetShowToolTips()) {
+        for (auto* widget = qobject_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
+            if (qobject_cast<CKDToolBar*>(widget) || qobject_cast<CPaletteBar*>(widget))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -205,6 +205,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // With tool tips off, the buttons of the tool bars and palettes show none.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -221,6 +223,8 @@ private:
     QAction* menuAction(uint32_t id, const QString& text);
     QAction* barAction(uint32_t id, QObject* owner);
     void showMenuSet(bool document);
+    // The Window menu's list of the open project windows.
+    void fillWindowList();
     void putBackPopups(int offset);
     void takeOutPopup(int popup);
     void removeEditionItems();

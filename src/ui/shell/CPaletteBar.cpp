@@ -1,8 +1,11 @@
 #include "ui/shell/CPaletteBar.h"
 
+#include "ui/shell/CommandPictures.h"
 #include "ui/shell/ResourceBitmaps.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMainWindow>
@@ -43,13 +46,18 @@ void CPaletteBar::SetButtons(const std::vector<uint32_t>& ids, const MakeButtonA
 
 bool CPaletteBar::LoadBitmap(uint32_t resourceId)
 {
-    QPixmap bitmap = LoadResourceBitmap(resourceId);
+    std::vector<uint32_t> commands;
+    for (const Slot& slot : m_slots) {
+        if (slot.action)
+            commands.push_back(slot.id);
+    }
+    QPixmap bitmap = LoadResourceBitmap(resourceId, commands);
     if (bitmap.isNull())
         return false;
     m_bitmap = std::move(bitmap);
     for (const Slot& slot : m_slots) {
         if (slot.action)
-            slot.action->setIcon(QIcon(StripImage(m_bitmap, slot.image)));
+            slot.action->setIcon(CommandIcon(slot.id, StripImage(m_bitmap, slot.image)));
     }
     return true;
 }
@@ -72,6 +80,13 @@ void CPaletteBar::SetColumns(int columns)
     layOut();
     if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()))
         frame->update();
+}
+
+bool CPaletteBar::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && isFloating() && parentWidget())
+        return QCoreApplication::sendEvent(parentWidget(), event);
+    return QDockWidget::event(event);
 }
 
 QAction* CPaletteBar::GetButton(uint32_t id) const

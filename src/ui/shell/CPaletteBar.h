@@ -41,6 +41,11 @@ public:
     // Where the slot stands in the grid: row and column (a control spans the columns).
     QPoint GetSlotCell(int slot) const;
 
+protected:
+    // A floating palette is a window of its own: the prompts of its buttons go on to the
+    // main frame's status bar.
+    bool event(QEvent* event) override;
+
 private:
     struct Slot {
         uint32_t id = 0;

@@ -5,7 +5,6 @@
 #include "driverhost/TagbridgeSeam.h"
 #include "objects/blocks/DBlock.h"
 #include "platform/Exceptions.h"
-#include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DMain.h"
@@ -23,6 +22,7 @@
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/GraphEditorSetting.h"
 #include "ui/shell/IsAlarmSyncAvailable.h"
 #include "ui/shell/LanguageToolMenus.h"
 #include "ui/shell/MenuResources.h"
@@ -54,9 +54,6 @@ constexpr int32_t kToolTipsHint = 50;
 constexpr int32_t kIOChangedHint = 4;
 constexpr int32_t kMaxLanguageTablesForNew = 9;
 constexpr uint32_t kEmptiedPanes[] = {30186, 30187};
-// The program the bitmap editor command starts when the setting names none, or names
-// one that does not start.
-constexpr char kDefaultGraphEditor[] = "MSPaint";
 
 DProject* activeProject()
 {
@@ -216,13 +213,16 @@ void onBlockHeader()
         OpenBlockHeaderDialog(block->GetNo());
 }
 
+// The project file keeps whether the terminal is shown around the blocks: a change to save.
 void onShowTerminal()
 {
+    CKDWinDoc* document = GetActiveDoc();
     DProject* project = activeProject();
     CMainFrame* frame = GetMainFrame();
     if (!project || !frame)
         return;
     project->showTerminalAround.SetValue(project->showTerminalAround.GetValue() ? 0 : 1);
+    document->SetModifiedFlag(true);
     frame->GetViewSettings().showTerminalAround = project->showTerminalAround.GetValue() ? 1 : 0;
     UpdateAllViewsOfActiveDoc(nullptr, kShowTerminalHint, nullptr);
 }
@@ -286,9 +286,7 @@ bool startProgram(const std::string& program, const QStringList& arguments = {})
 
 void onBitmapEditor()
 {
-    const std::string chosen =
-        SettingsStore::Instance().GetProfileString("Settings", "GraphEditorFile", kDefaultGraphEditor);
-    if (startProgram(chosen) || startProgram(kDefaultGraphEditor))
+    if (startProgram(GetGraphEditorFile()) || startProgram(kDefaultGraphEditor))
         return;
     // The desktop's file manager on the project folder.
     std::string folder;

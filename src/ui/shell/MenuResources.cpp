@@ -24,7 +24,7 @@ struct Popup {
 constexpr Popup kFramePopups[] = {{"&File", 0}, {"&View", 0}, {"&Settings", 0}, {"&Help", 0}};
 
 constexpr Item kFrameItems[] = {
-    {0, "&New", 57600}, {0, "&Open...", 57601}, {0, "-", 0},
+    {0, "&New\tCtrl+N", 57600}, {0, "&Open...\tCtrl+O", 57601}, {0, "-", 0},
     {0, "&Update terminal drivers|from &Internet...", 30165}, {0, "&Update terminal drivers|from &Disk...", 30166},
     {0, "-", 0}, {0, "Recent File", 57616}, {0, "Recent File", 57617}, {0, "Recent File", 57618},
     {0, "Recent File", 57619}, {0, "-", 0}, {0, "E&xit", 57665},
@@ -42,20 +42,20 @@ constexpr Popup kDocumentPopups[] = {
 };
 
 constexpr Item kDocumentItems[] = {
-    {kFilePopup, "&New", 57600}, {kFilePopup, "&Open...", 57601}, {kFilePopup, "&Close", 57602},
-    {kFilePopup, "&Save", 57603}, {kFilePopup, "Save &As...", 57604}, {kFilePopup, "-", 0},
+    {kFilePopup, "&New\tCtrl+N", 57600}, {kFilePopup, "&Open...\tCtrl+O", 57601}, {kFilePopup, "&Close", 57602},
+    {kFilePopup, "&Save\tCtrl+S", 57603}, {kFilePopup, "Save &As...", 57604}, {kFilePopup, "-", 0},
     {kFilePopup, "Project se&ttings...", 30058}, {kFilePopup, "Document &header...", 30060},
     {kFilePopup, "Project &test", 30064}, {kFilePopup, "E&xport project transfer file...", 30285},
     {kFilePopup, "-", 0}, {kFilePopup, "&MELSEC I/O naming...", 30164}, {kFilePopup, "-", 0},
     {kFilePopup, "&Update terminal drivers|from &Internet...", 30165},
     {kFilePopup, "&Update terminal drivers|from &Disk...", 30166}, {kFilePopup, "-", 0},
-    {kFilePopup, "&Print...", 57607}, {kFilePopup, "Print Pre&view", 57609}, {kFilePopup, "P&rint Setup...", 57606},
+    {kFilePopup, "&Print...\tCtrl+P", 57607}, {kFilePopup, "Print Pre&view", 57609}, {kFilePopup, "P&rint Setup...", 57606},
     {kFilePopup, "-", 0}, {kFilePopup, "Recent File", 57616}, {kFilePopup, "Recent File", 57617},
     {kFilePopup, "Recent File", 57618}, {kFilePopup, "Recent File", 57619}, {kFilePopup, "-", 0},
     {kFilePopup, "E&xit", 57665},
 
     {kEditPopup, "&Undo\tCtrl+Z", 57643}, {kEditPopup, "-", 0}, {kEditPopup, "Cu&t\tCtrl+X", 57635},
-    {kEditPopup, "&Copy\tCtrl+C", 57634}, {kEditPopup, "&Paste\tCtrl+V", 57637}, {kEditPopup, "Select &all\tCtrl+A", 30151}, {kEditPopup, "-", 0}, {kEditPopup, "&Find", 30255}, {kEditPopup, "-", 0},
+    {kEditPopup, "&Copy\tCtrl+C", 57634}, {kEditPopup, "&Paste\tCtrl+V", 57637}, {kEditPopup, "&Delete\tDel", 57632}, {kEditPopup, "Select &all\tCtrl+A", 30151}, {kEditPopup, "-", 0}, {kEditPopup, "&Find", 30255}, {kEditPopup, "-", 0},
     {kEditPopup, "&I/O change...", 30122}, {kEditPopup, "&JDTP station change...", 30184},
     {kEditPopup, "&Default controller|Controller &1", 30175}, {kEditPopup, "&Default controller|Controller &2", 30176},
 

@@ -1,5 +1,6 @@
 #include "ui/shell/MessageBoxPrompt.h"
 
+#include "platform/StringTable.h"
 #include "ui/project/CYesAllNoDlg.h"
 #include "ui/shell/TextCodec.h"
 
@@ -9,6 +10,8 @@
 namespace td {
 
 namespace {
+
+constexpr uint32_t kProgramName = 57344;
 
 QMessageBox::StandardButtons buttonsOf(UserPrompt::Buttons buttons)
 {
@@ -70,7 +73,8 @@ UserPrompt::Answer answerOf(int button, UserPrompt::Answer fallback)
 UserPrompt::Answer MessageBoxPrompt::Ask(const std::string& text, const std::string& caption, Buttons buttons,
                                          Icon icon, Answer defaultAnswer)
 {
-    const std::string shownCaption = caption.empty() ? ToAnsi(QApplication::applicationDisplayName()) : caption;
+    // Without a caption of its own a message bears the program's name.
+    const std::string shownCaption = caption.empty() ? LoadResString(kProgramName) : caption;
     if (buttons == Buttons::YesAllNo) {
         CYesAllNoDlg dialog(shownCaption, text, QApplication::activeWindow());
         const int result = dialog.exec();

@@ -1,7 +1,8 @@
 #include "ui/shell/ResourceBitmaps.h"
 
+#include "ui/shell/CommandPictures.h"
+
 #include <QColor>
-#include <QFont>
 #include <QPainter>
 
 #include <array>
@@ -19,12 +20,14 @@ struct Strip {
 
 // Bitmaps 155, 177, 270, 382, 387 are the palettes' strips, 619 and 623 the tool bar
 // resources of the controller bar and the align palette, 31 and 103 the standard and
-// language bars' strips, 27 the two states of the tag-server pane.
+// language bars' strips, 27 the two states of the tag-server pane, 581 the macro and step
+// pictures of the macro dialog's tree.
 constexpr std::array kStrips{
     Strip{27, 2, 24, 16},  Strip{31, 19, kButtonImageWidth, kButtonImageHeight},
     Strip{103, 9, kButtonImageWidth, kButtonImageHeight},   Strip{155, 58, kButtonImageWidth, kButtonImageHeight},
     Strip{177, 18, kButtonImageWidth, kButtonImageHeight},  Strip{270, 4, kButtonImageWidth, kButtonImageHeight},
     Strip{382, 29, kButtonImageWidth, kButtonImageHeight},  Strip{387, 12, kButtonImageWidth, kButtonImageHeight},
+    Strip{581, 7, kButtonImageWidth, kButtonImageHeight},
     Strip{619, 4, kButtonImageWidth, kButtonImageHeight},   Strip{623, 12, kButtonImageWidth, kButtonImageHeight},
 };
 
@@ -38,24 +41,32 @@ void drawTagServerImages(QPainter& painter, const Strip& strip)
     }
 }
 
-// Each button image is a tinted tile with its number, so that buttons can be told apart.
-void drawButtonImages(QPainter& painter, const Strip& strip)
+// The language bar's strip ends in the other state of its two switches: image 7 shows the
+// language index on (its button's own image 1 shows it off), image 8 the reuse of indexes
+// off (image 2 shows it on).
+constexpr uint32_t kLanguageStrip = 103;
+constexpr int kLanguageIndexOn = 7;
+constexpr int kReuseIndexOn = 2;
+constexpr uint32_t kLanguageStates[] = {30196, 30284};
+
+// Image n shows the picture of the n-th command.
+void drawButtonImages(QPainter& painter, const Strip& strip, const std::vector<uint32_t>& commands)
 {
-    QFont font = painter.font();
-    font.setPixelSize(8);
-    painter.setFont(font);
     for (int i = 0; i < strip.images; ++i) {
-        const QRect box(i * strip.imageWidth + 1, 1, strip.imageWidth - 2, strip.imageHeight - 2);
-        painter.setPen(Qt::black);
-        painter.setBrush(QColor::fromHsv(int((strip.id * 37 + uint32_t(i) * 29) % 360), 90, 235));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.drawText(box, Qt::AlignCenter, QString::number(i + 1));
+        uint32_t id = size_t(i) < commands.size() ? commands[size_t(i)] : 0;
+        if (strip.id == kLanguageStrip && i >= int(commands.size()) && size_t(i - int(commands.size())) < 2)
+            id = kLanguageStates[i - int(commands.size())];
+        const bool marked = strip.id == kLanguageStrip && (i == kLanguageIndexOn || i == kReuseIndexOn);
+        painter.save();
+        painter.translate(i * strip.imageWidth, 0);
+        DrawCommandPicture(painter, id, QSize(strip.imageWidth, strip.imageHeight), marked);
+        painter.restore();
     }
 }
 
 } // namespace
 
-QPixmap LoadResourceBitmap(uint32_t id)
+QPixmap LoadResourceBitmap(uint32_t id, const std::vector<uint32_t>& commands)
 {
     for (const Strip& strip : kStrips) {
         if (strip.id != id)
@@ -66,17 +77,10 @@ QPixmap LoadResourceBitmap(uint32_t id)
         if (id == 27)
             drawTagServerImages(painter, strip);
         else
-            drawButtonImages(painter, strip);
+            drawButtonImages(painter, strip, commands);
         return pixmap;
     }
     return {};
-}
-
-QPixmap StripImage(const QPixmap& strip, int index, int imageWidth)
-{
-    if (strip.isNull() || index < 0 || (index + 1) * imageWidth > strip.width())
-        return {};
-    return strip.copy(index * imageWidth, 0, imageWidth, strip.height());
 }
 
 } // namespace td

@@ -14,7 +14,6 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
-#include "ui/controls/DibPainting.h"
 #include "ui/panels/DialogFrontEditActions.h"
 #include "ui/panels/QPainterFrontCanvas.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -25,6 +24,7 @@
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 #include "ui/shell/WaitCursor.h"
+#include "widgets/DibPainting.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -517,6 +517,7 @@ void CViewText::keyPressEvent(QKeyEvent* event)
     CurrentProjectScope current(GetProject());
     if (!CheckBlock())
         return;
+    beginEdit();
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
     TextBlockCursor& cursor = *m_cursor;
@@ -602,6 +603,13 @@ void CViewText::typeCharacter(char c)
     m_cursor->TypeChar(c);
 }
 
+void CViewText::beginEdit()
+{
+    // The block's bit stays set from reading and earlier edits: cleared here, it tells
+    // afterEdit whether this edit changed the block (nothing else reads a text block's bit).
+    m_block->SetModified(false);
+}
+
 void CViewText::afterEdit()
 {
     if (m_block && m_block->IsModified())
@@ -663,6 +671,7 @@ void CViewText::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const QPoint at = event->position().toPoint();
     if (GetTextArea().contains(at)) {
+        beginEdit();
         m_cursor->EditObjectAt(YToRow(at.y()), XToColumn(at.x()));
         afterEdit();
         return;
@@ -764,6 +773,7 @@ void CViewText::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
     case kHintEditObject:
         if (auto* text = dynamic_cast<DTxObject*>(object); text && text->GetParent() == m_block) {
             m_cursor->MoveTo(text->GetRow(), text->GetColumn(), false);
+            beginEdit();
             m_cursor->EditObjectAt(text->GetRow(), text->GetColumn());
             afterEdit();
         }
@@ -875,6 +885,7 @@ void CViewText::OnCommand(uint32_t id)
     CurrentProjectScope current(GetProject());
     if (!CheckBlock())
         return;
+    beginEdit();
     if (const CreateCommand* command = findCreateCommand(id)) {
         createObject(command->typeId);
         return;
@@ -909,6 +920,7 @@ void CViewText::OnPaletteCommand(uint32_t controlId, int value, const std::strin
     CurrentProjectScope current(GetProject());
     if (!CheckBlock())
         return;
+    beginEdit();
     if (controlId == kToolboxChar) {
         const char c = static_cast<char>(value);
         typeCharacter(c);

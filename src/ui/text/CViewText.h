@@ -138,6 +138,8 @@ private:
     void setBlockColour(bool foreground, int value);
     void updateCaretRect();
     void repaintAll();
+    // Around an edit: the document is marked modified when the edit changed the block.
+    void beginEdit();
     void afterEdit();
     QRect cellRect(int32_t top, int32_t left, int32_t bottom, int32_t right) const;
     int32_t displayKind() const;

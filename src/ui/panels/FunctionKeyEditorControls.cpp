@@ -1,12 +1,10 @@
-// The upper half of the function key dialog: the controls of the edited key's function,
+// The upper half of the function key editor: the controls of the edited key's function,
 // its operand and its security level, how they show and read a key and which of them are
 // enabled.
 
-#include "ui/panels/CDiaFKey.h"
+#include "ui/panels/FunctionKeyEditor.h"
 
 #include "core/ProjectAccessors.h"
-#include "objects/blocks/DBlock.h"
-#include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
@@ -18,6 +16,7 @@
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/ComboChoices.h"
+#include "ui/panels/BlockChoiceCombos.h"
 #include "ui/panels/PanelDialogItems.h"
 #include "ui/shell/TextCodec.h"
 
@@ -41,7 +40,6 @@ namespace td {
 namespace {
 
 constexpr int kSpinMaximum = 32767;
-constexpr int32_t kGroupNumberCode = 64;
 
 // The decimal number at the start of the text; 0 without one.
 int32_t leadingNumber(const QString& text)
@@ -82,7 +80,7 @@ void selectFirstWhenNone(QComboBox& combo)
 
 } // namespace
 
-void CDiaFKey::buildControls()
+void FunctionKeyEditor::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* functions = PanelItem(new QGroupBox, 1035);
@@ -198,24 +196,24 @@ void CDiaFKey::buildControls()
     lower->addLayout(buttons);
     layout->addLayout(lower, 1);
 
-    connect(m_update, &QPushButton::clicked, this, &CDiaFKey::onUpdate);
-    connect(m_clear, &QPushButton::clicked, this, &CDiaFKey::onClear);
-    connect(m_textStrip, &QPushButton::clicked, this, &CDiaFKey::onTextStrip);
-    connect(m_keyField, &QPushButton::clicked, this, &CDiaFKey::onKeyField);
-    connect(m_editMacros, &QPushButton::clicked, this, &CDiaFKey::onEditMacros);
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_event, &QComboBox::activated, this, &CDiaFKey::onEventChosen);
-    connect(m_blockName, &QComboBox::activated, this, &CDiaFKey::onBlockNameChosen);
-    connect(m_blockNumber, &QComboBox::editTextChanged, this, &CDiaFKey::onBlockNumberChanged);
+    connect(m_update, &QPushButton::clicked, this, &FunctionKeyEditor::onUpdate);
+    connect(m_clear, &QPushButton::clicked, this, &FunctionKeyEditor::onClear);
+    connect(m_textStrip, &QPushButton::clicked, this, &FunctionKeyEditor::onTextStrip);
+    connect(m_keyField, &QPushButton::clicked, this, &FunctionKeyEditor::onKeyField);
+    connect(m_editMacros, &QPushButton::clicked, this, &FunctionKeyEditor::onEditMacros);
+    connect(exit, &QPushButton::clicked, this, &FunctionKeyEditor::exitClicked);
+    connect(m_event, &QComboBox::activated, this, &FunctionKeyEditor::onEventChosen);
+    connect(m_blockName, &QComboBox::activated, this, &FunctionKeyEditor::onBlockNameChosen);
+    connect(m_blockNumber, &QComboBox::editTextChanged, this, &FunctionKeyEditor::onBlockNumberChanged);
     connect(m_blockNumber, &QComboBox::activated, this,
             [this](int index) { onBlockNumberChanged(m_blockNumber->itemText(index)); });
     connect(m_securityNumber, &QComboBox::activated, m_securityName, &QComboBox::setCurrentIndex);
     connect(m_securityName, &QComboBox::activated, m_securityNumber, &QComboBox::setCurrentIndex);
-    connect(m_list, &CJQListCtrl::selectionChanging, this, [this](bool* refuse) { *refuse = !ConfirmDiscardChanges(); });
-    connect(m_list, &CJQListCtrl::selectionChanged, this, &CDiaFKey::OnSelectionChanged);
+    connect(m_list, &CJQListCtrl::selectionChanging, this, [this](bool* refuse) { *refuse = !m_host.ConfirmDiscardOfKey(); });
+    connect(m_list, &CJQListCtrl::selectionChanged, this, &FunctionKeyEditor::OnSelectionChanged);
 }
 
-void CDiaFKey::fillFunctionControls()
+void FunctionKeyEditor::fillFunctionControls()
 {
     m_io.Init(nullptr, m_address, m_browse, m_indexCombo, m_stationCombo, m_signalName, &m_edited.io);
     if (m_edited.securityLevel.IsSupported()) {
@@ -225,21 +223,12 @@ void CDiaFKey::fillFunctionControls()
     FillOtherFunctions();
     FillComboAndSelect(m_edited.ioEventType, *m_event);
     m_event->model()->sort(0);
-    if (DBlockContainer* blocks = GetBlockContainer()) {
-        for (DBase* child = blocks->GetFirst(); child; child = blocks->GetNext()) {
-            auto* block = dynamic_cast<DBlock*>(child);
-            if (!block)
-                continue;
-            m_blockNumber->addItem(QString::number(block->GetNo()));
-            if (!block->name.GetTextValue().empty())
-                m_blockName->addItem(FromAnsi(OemToAnsi(block->name.GetTextValue())));
-        }
-    }
+    FillBlockChoiceCombos(*m_blockNumber, *m_blockName);
     m_blockName->model()->sort(0);
     FillMacros();
 }
 
-void CDiaFKey::FillOtherFunctions()
+void FunctionKeyEditor::FillOtherFunctions()
 {
     m_otherList->clear();
     EnumArray& table = m_edited.type.GetEnumArray().LoadTexts();
@@ -251,7 +240,7 @@ void CDiaFKey::FillOtherFunctions()
     }
 }
 
-void CDiaFKey::FillMacros()
+void FunctionKeyEditor::FillMacros()
 {
     m_macroList->clear();
     DMacrosContainer* macros = GetMacrosContainer();
@@ -266,7 +255,7 @@ void CDiaFKey::FillMacros()
     }
 }
 
-int32_t CDiaFKey::checkedFunction() const
+int32_t FunctionKeyEditor::checkedFunction() const
 {
     const std::pair<QRadioButton*, int32_t> radios[] = {
         {m_ioRadio, KeyFunction::IO},          {m_incrementRadio, KeyFunction::Increment},
@@ -280,7 +269,7 @@ int32_t CDiaFKey::checkedFunction() const
     return FunctionKeyControlInput::kNoFunction;
 }
 
-void CDiaFKey::uncheckFunctionRadios()
+void FunctionKeyEditor::uncheckFunctionRadios()
 {
     QButtonGroup* group = m_ioRadio->group();
     group->setExclusive(false);
@@ -289,7 +278,7 @@ void CDiaFKey::uncheckFunctionRadios()
     group->setExclusive(true);
 }
 
-void CDiaFKey::ShowKey(const DKey& key)
+void FunctionKeyEditor::ShowKey(const DKey& key)
 {
     uncheckFunctionRadios();
     const int32_t function = key.type.GetValue();
@@ -343,7 +332,7 @@ void CDiaFKey::ShowKey(const DKey& key)
     m_securityName->setCurrentIndex(m_securityNumber->currentIndex());
 }
 
-void CDiaFKey::ReadKey(DKey& key)
+void FunctionKeyEditor::ReadKey(DKey& key)
 {
     const DKey fresh(1);
     key.Assign(fresh);
@@ -355,12 +344,8 @@ void CDiaFKey::ReadKey(DKey& key)
         if (&key != &m_edited)
             key.io.CopyFrom(m_edited.io);
         key.ioEventType.SetText(ToAnsi(m_event->currentText()));
-        const int32_t event = key.ioEventType.GetValue();
-        const int32_t code = event == KeyIOEvent::Grouped ? kGroupNumberCode
-                             : event > KeyIOEvent::Grouped && event <= KeyIOEvent::DecAnalog
-                                 ? static_cast<int32_t>(key.io.GetDatatype())
-                                 : 0;
-        key.eventValue.SetNumberText(ToAnsi(m_eventValue->text()), code);
+        key.eventValue.SetNumberText(ToAnsi(m_eventValue->text()),
+                                     GetEventValueNumberCode(key.ioEventType.GetValue(), key.io.GetDatatype()));
     } else if (m_incrementRadio->isChecked()) {
         key.type.SetValue(KeyFunction::Increment);
         key.value.SetText(ToAnsi(m_incrementValue->text()));
@@ -387,7 +372,7 @@ void CDiaFKey::ReadKey(DKey& key)
     key.securityLevel.SetText(ToAnsi(m_securityNumber->currentText()));
 }
 
-void CDiaFKey::UpdateControls()
+void FunctionKeyEditor::UpdateControls()
 {
     FunctionKeyControlInput input;
     input.selected = GetSelectedRow() >= 0;
@@ -468,13 +453,13 @@ void CDiaFKey::UpdateControls()
     m_textStrip->setEnabled(s.textStrip);
 }
 
-void CDiaFKey::OnSelectionChanged()
+void FunctionKeyEditor::OnSelectionChanged()
 {
     if (m_inSelectionChange)
         return;
     m_inSelectionChange = true;
     const int row = GetSelectedRow();
-    if (ConfirmDiscardChanges()) {
+    if (m_host.ConfirmDiscardOfKey()) {
         if (row >= 0) {
             GetKeyOfRow(row, m_edited);
         } else {
@@ -484,7 +469,7 @@ void CDiaFKey::OnSelectionChanged()
         ShowKey(m_edited);
         m_currentRow = row;
         UpdateControls();
-        SetModifiedTitleMark(this, false);
+        m_host.MarkKeyModified(false);
     } else if (m_currentRow >= 0) {
         SelectRow(m_currentRow);
         UpdateControls();
@@ -508,7 +493,7 @@ void CDiaFKey::OnSelectionChanged()
     m_inSelectionChange = false;
 }
 
-void CDiaFKey::onFunctionRadio(int32_t function)
+void FunctionKeyEditor::onFunctionRadio(int32_t function)
 {
     ReadKey(m_edited);
     UpdateControls();
@@ -545,37 +530,24 @@ void CDiaFKey::onFunctionRadio(int32_t function)
     }
 }
 
-void CDiaFKey::onEventChosen()
+void FunctionKeyEditor::onEventChosen()
 {
     ReadKey(m_edited);
     UpdateControls();
     m_setValue->setText(QString::number(m_edited.value.GetValue()));
 }
 
-void CDiaFKey::onBlockNameChosen()
+void FunctionKeyEditor::onBlockNameChosen()
 {
-    const std::string chosen = ControlNeedsOemConversion(m_blockName) ? AnsiToOem(ToAnsi(m_blockName->currentText()))
-                                                                        : ToAnsi(m_blockName->currentText());
-    DBlockContainer* blocks = GetBlockContainer();
-    for (DBase* child = blocks ? blocks->GetFirst() : nullptr; child; child = blocks->GetNext()) {
-        auto* block = dynamic_cast<DBlock*>(child);
-        if (block && block->name.GetTextValue() == chosen) {
-            const QSignalBlocker quiet(m_blockNumber);
-            m_blockNumber->setEditText(QString::number(block->GetNo()));
-            return;
-        }
-    }
+    ShowBlockNumberOfName(*m_blockNumber, *m_blockName);
 }
 
-void CDiaFKey::onBlockNumberChanged(const QString& text)
+void FunctionKeyEditor::onBlockNumberChanged(const QString& text)
 {
-    DBlockContainer* blocks = GetBlockContainer();
-    DBlock* block = blocks ? blocks->FindBlock(leadingNumber(text)) : nullptr;
-    m_blockName->setCurrentIndex(block ? m_blockName->findText(FromAnsi(OemToAnsi(block->name.GetTextValue())))
-                                       : -1);
+    SelectBlockNameOfNumber(*m_blockName, text);
 }
 
-void CDiaFKey::bringBlockNameInStep()
+void FunctionKeyEditor::bringBlockNameInStep()
 {
     onBlockNumberChanged(m_blockNumber->currentText());
 }

@@ -1,6 +1,6 @@
-#include "ui/panels/TextStripFontDialog.h"
+#include "widgets/FontColorDialog.h"
 
-#include "ui/panels/PanelDialogItems.h"
+#include "widgets/DialogItem.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,11 +26,14 @@ constexpr NamedColor kColors[] = {
 
 } // namespace
 
-TextStripFontDialog::TextStripFontDialog(const QFont& font, uint32_t color, QWidget* parent)
-    : QDialog(parent), m_fonts(new QFontDialog(this)), m_colors(PanelItem(new QComboBox, kColorCombo))
+FontColorDialog::FontColorDialog(const QFont& font, uint32_t color, QWidget* parent, Fonts fonts)
+    : QDialog(parent), m_fonts(new QFontDialog(this)), m_colors(DialogItem(new QComboBox, kColorCombo))
 {
     setWindowTitle("Font");
-    m_fonts->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons | QFontDialog::ScalableFonts);
+    QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons;
+    if (fonts == Fonts::Scalable)
+        options |= QFontDialog::ScalableFonts;
+    m_fonts->setOptions(options);
     m_fonts->setWindowFlags(Qt::Widget);
     m_fonts->setCurrentFont(font);
     for (const NamedColor& named : kColors)
@@ -54,12 +57,12 @@ TextStripFontDialog::TextStripFontDialog(const QFont& font, uint32_t color, QWid
     layout->addWidget(buttons);
 }
 
-QFont TextStripFontDialog::GetFont() const
+QFont FontColorDialog::GetFont() const
 {
     return m_fonts->currentFont();
 }
 
-uint32_t TextStripFontDialog::GetColor() const
+uint32_t FontColorDialog::GetColor() const
 {
     return m_colors->currentData().toUInt();
 }

@@ -1,4 +1,4 @@
-#include "ui/controls/DibPainting.h"
+#include "widgets/DibPainting.h"
 
 #include <QPainter>
 
@@ -31,6 +31,7 @@ QImage DibToImage(const DibBytes& dib)
     case 4:
     case 8: format = QImage::Format_Indexed8; break;
     case 24: format = QImage::Format_RGB888; break;
+    case 32: format = QImage::Format_RGB32; break;
     default: return {};
     }
     QImage image(width, height, format);
@@ -53,6 +54,11 @@ QImage DibToImage(const DibBytes& dib)
                 line[3 * x + 1] = row[3 * x + 1];
                 line[3 * x + 2] = row[3 * x];
             }
+        } else if (bits == 32) {
+            // Both hold blue, green, red and a fourth byte, which the image wants at 0xFF.
+            auto* colors = reinterpret_cast<QRgb*>(line);
+            for (int32_t x = 0; x < width; ++x)
+                colors[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
         } else {
             std::memcpy(line, row, DibRowBytes(dib));
         }
@@ -60,14 +66,17 @@ QImage DibToImage(const DibBytes& dib)
     return image;
 }
 
-HDIB ImageToDib(const QImage& image)
+HDIB ImageToDib(const QImage& image, TrueColorBits trueColor)
 {
     if (image.isNull())
         return nullptr;
     const bool mono = image.format() == QImage::Format_Mono;
     const bool indexed = image.format() == QImage::Format_Indexed8;
-    const QImage source = mono || indexed ? image : image.convertToFormat(QImage::Format_RGB888);
-    HDIB dib = DibCreate(source.width(), source.height(), mono ? 1 : indexed ? 8 : 24);
+    const bool wide = !mono && !indexed && trueColor == TrueColorBits::Bits32;
+    const QImage source = mono || indexed ? image
+        : image.convertToFormat(wide ? QImage::Format_RGB32 : QImage::Format_RGB888);
+    HDIB dib = wide ? DibCreate32(source.width(), source.height())
+                    : DibCreate(source.width(), source.height(), mono ? 1 : indexed ? 8 : 24);
     if (!dib || source.isNull())
         return nullptr;
     std::vector<uint32_t> colors;
@@ -80,6 +89,15 @@ HDIB ImageToDib(const QImage& image)
         const uchar* line = source.constScanLine(y);
         if (mono || indexed) {
             std::memcpy(row, line, DibRowBytes(*dib));
+            continue;
+        }
+        if (wide) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(line);
+            for (int32_t x = 0; x < source.width(); ++x) {
+                row[4 * x] = uint8_t(qBlue(pixels[x]));
+                row[4 * x + 1] = uint8_t(qGreen(pixels[x]));
+                row[4 * x + 2] = uint8_t(qRed(pixels[x]));
+            }
             continue;
         }
         for (int32_t x = 0; x < source.width(); ++x) {

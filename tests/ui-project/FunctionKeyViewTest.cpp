@@ -1,0 +1,264 @@
+// The function key view on the 70-line fixture project (global keys F1 I/O, F2 jump to
+// block 12, F3 jump to the missing block 99; macros "Start" and "Stop"): opened through
+// the document's command, by EditProjectObject and not at all for a model without
+// function keys; its rows of both key ranges, Update and Clear with the hints the other
+// views get, the enabling of several selected rows and the macro list after "Edit macros".
+
+#include "BlockDialogFixture.h"
+
+#include "objects/lists/DKey.h"
+#include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DMacrosContainer.h"
+#include "objects/lists/KeySteps.h"
+#include "support/ReplaceText.h"
+#include "terminal/ModelFactory.h"
+#include "terminal/THardware.h"
+#include "ui/controls/CJQListCtrl.h"
+#include "ui/panels/EditProjectObject.h"
+#include "ui/project/CDiaMacro.h"
+#include "ui/project/CDiaNewMacro.h"
+#include "ui/project/CViewFKey.h"
+#include "ui/shell/ViewOpening.h"
+#include "ui/shell/ViewSelections.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace td::test {
+namespace {
+
+constexpr uint32_t kFunctionKeyCommand = 30013;
+
+class FunctionKeyView : public BlockDialogTest {
+protected:
+    CViewFKey* OpenView()
+    {
+        App().GetMainFrame()->OnCommand(kFunctionKeyCommand);
+        m_view = dynamic_cast<CViewFKey*>(FindViewOfKind(kViewFunctionKeys));
+        return m_view;
+    }
+    CJQListCtrl& List() { return *m_view->GetEditor().GetListControl(); }
+    std::string Row(int row) { return RowText(List(), row); }
+    void ClickRow(int row) { ClickListRow(List(), row); }
+    int Selected() { return m_view->GetEditor().GetSelectedRow(); }
+    bool Enabled(int32_t id) { return Item(*m_view, id)->isEnabled(); }
+    DKeyContainer& Keys() { return *GetKeyContainer(); }
+    int FirstRangeCount() { return Model().GetFunctionKeys()->GetKeyCount(); }
+
+    CViewFKey* m_view = nullptr;
+};
+
+TEST_F(FunctionKeyView, CommandShowsBothKeyRangesInFourColumns)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    EXPECT_EQ(m_view->GetViewTitle(), "Function keys");
+    QTreeWidgetItem* header = List().headerItem();
+    ASSERT_EQ(List().columnCount(), 4);
+    EXPECT_EQ(header->text(0), "Key");
+    EXPECT_EQ(header->text(1), "Function");
+    EXPECT_EQ(header->text(2), "Value");
+    EXPECT_EQ(header->text(3), "Name");
+    const int w = List().columnWidth(0);
+    EXPECT_GT(w, 0);
+    EXPECT_EQ(List().columnWidth(1), 2 * w);
+    EXPECT_EQ(List().columnWidth(2), w);
+    EXPECT_EQ(List().columnWidth(3), w);
+
+    EXPECT_EQ(Row(0), "F1|I/O Momentary|M8192|");
+    EXPECT_EQ(Row(1), "F2|Jump to specified block|12|");
+    EXPECT_EQ(Row(2), "F3|Jump to specified block|99|*** MISSING BLOCK ***");
+    ASSERT_EQ(List().topLevelItemCount(), FirstRangeCount()) << "the model's second range is empty";
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_FALSE(Item(*m_view, CViewFKey::kKeyField)->isVisible());
+}
+
+TEST_F(FunctionKeyView, ModelWithoutFunctionKeysOpensNoView)
+{
+    OpenModel("TAVIRO67_400");
+    EXPECT_EQ(OpenView(), nullptr);
+}
+
+TEST_F(FunctionKeyView, UpdateStoresRemovesAndMovesOnWithItsHints)
+{
+    OpenFixture(kKeysProject);
+    HintRecorder& views = Recorder(kViewIOXReference);
+    ASSERT_NE(OpenView(), nullptr);
+    ClickRow(3);
+    Click(*m_view, CViewFKey::kIORadio);
+    Type(Item<QLineEdit>(*m_view, CViewFKey::kAddress), "M8195");
+    Click(*m_view, CViewFKey::kUpdate);
+    ASSERT_NE(Keys().FindKey(4), nullptr);
+    EXPECT_EQ(Keys().FindKey(4)->io.GetAddress(), "M8195");
+    EXPECT_EQ(views.Hints(), (std::vector<int32_t>{19, 23}));
+    EXPECT_EQ(Row(3), "F4|I/O Momentary|M8195|");
+    EXPECT_EQ(Selected(), 4);
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+
+    // An I/O key without a signal defines nothing: the stored key goes.
+    views.hints.clear();
+    ClickRow(0);
+    Type(Item<QLineEdit>(*m_view, CViewFKey::kAddress), "");
+    Click(*m_view, CViewFKey::kUpdate);
+    EXPECT_EQ(Keys().FindKey(1), nullptr);
+    EXPECT_EQ(views.Hints(), std::vector<int32_t>{24});
+    EXPECT_EQ(Row(0), "F1|||");
+    ExpectReopensEqualAndResavesIdentical();
+
+    // Updating the last row selects the first.
+    const int last = List().topLevelItemCount() - 1;
+    ClickRow(last);
+    Click(*m_view, CViewFKey::kMomentaryRadio);
+    Click(*m_view, CViewFKey::kUpdate);
+    EXPECT_EQ(Selected(), 0);
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+// A value typed after the function click was once stored without the key converter's check.
+TEST_F(FunctionKeyView, TypedValuesAreCheckedBeforeTheyAreStored)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    ClickRow(4);
+    Click(*m_view, CViewFKey::kIncrementRadio);
+    Type(Item<QLineEdit>(*m_view, CViewFKey::kIncrementValue), "4");
+    auto* level = Item<QComboBox>(*m_view, CViewFKey::kSecurityNumber);
+    ASSERT_TRUE(level->isEnabled());
+    level->lineEdit()->selectAll();
+    QTest::keyClicks(level->lineEdit(), "9");
+    Click(*m_view, CViewFKey::kUpdate);
+    EXPECT_EQ(Keys().FindKey(5), nullptr) << "the refused key is not stored";
+    EXPECT_EQ(Selected(), 4);
+    level->lineEdit()->selectAll();
+    QTest::keyClicks(level->lineEdit(), "2");
+    Click(*m_view, CViewFKey::kUpdate);
+    ASSERT_NE(Keys().FindKey(5), nullptr);
+    EXPECT_EQ(Keys().FindKey(5)->value.GetValue(), 4u);
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(FunctionKeyView, TwoRowsDisableTheFunctionsButKeepTheMacroControls)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    ClickRow(4);
+    Click(*m_view, CViewFKey::kMacroRadio);
+    EXPECT_EQ(Item<QComboBox>(*m_view, CViewFKey::kMacroList)->currentText(), "Start");
+    // A second row joins the selection without the panel being reloaded.
+    List().topLevelItem(5)->setSelected(true);
+    ASSERT_EQ(List().selectedItems().size(), 2);
+    m_view->GetEditor().UpdateControls();
+    for (const int32_t id : {CViewFKey::kIORadio, CViewFKey::kSetRadio, CViewFKey::kIncrementRadio,
+                             CViewFKey::kDecrementRadio, CViewFKey::kMomentaryRadio, CViewFKey::kJumpRadio,
+                             CViewFKey::kOtherRadio, CViewFKey::kMacroRadio, CViewFKey::kUpdate, CViewFKey::kClear})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(CViewFKey::kMacroList));
+    EXPECT_TRUE(Enabled(CViewFKey::kEditMacros));
+
+    // Choosing two rows as a user does shows an empty key: nothing is enabled.
+    QTreeWidgetItem* other = List().topLevelItem(7);
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, Qt::ControlModifier, List().visualItemRect(other).center());
+    ASSERT_GE(List().selectedItems().size(), 2);
+    for (const int32_t id : {CViewFKey::kIORadio, CViewFKey::kMacroRadio, CViewFKey::kMacroList, CViewFKey::kUpdate})
+        EXPECT_FALSE(Enabled(id)) << id;
+}
+
+TEST_F(FunctionKeyView, ClearAsksAndShowsTheNextRowsKey)
+{
+    OpenFixture(kKeysProject);
+    HintRecorder& views = Recorder(kViewTest);
+    ASSERT_NE(OpenView(), nullptr);
+    ClickRow(0);
+    m_prompt.Script(UserPrompt::Answer::No);
+    Click(*m_view, CViewFKey::kClear);
+    ASSERT_FALSE(m_prompt.Asked().empty());
+    EXPECT_EQ(m_prompt.Asked().back().text, "Selected function key will be deleted. Proceed?");
+    EXPECT_NE(Keys().FindKey(1), nullptr) << "No keeps the key";
+    EXPECT_TRUE(views.hints.empty());
+
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click(*m_view, CViewFKey::kClear);
+    EXPECT_EQ(Keys().FindKey(1), nullptr);
+    EXPECT_EQ(views.Hints(), (std::vector<int32_t>{18, 24}));
+    EXPECT_EQ(Row(0), "F1|||");
+    EXPECT_EQ(Selected(), 1);
+    // The panel shows the selected row's key (the jump to block 12), not the cleared one.
+    EXPECT_TRUE(Item<QRadioButton>(*m_view, CViewFKey::kJumpRadio)->isChecked());
+    EXPECT_EQ(Item<QComboBox>(*m_view, CViewFKey::kBlockNumber)->currentText(), "12");
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(FunctionKeyView, EditMacrosRefillsTheMacroList)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    ClickRow(4);
+    Click(*m_view, CViewFKey::kMacroRadio);
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CDiaMacro*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        WhenModal([](QWidget* name) {
+            Type(Item<QLineEdit>(*name, CDiaNewMacro::kName), "Fill");
+            Click(*name, 1);
+        });
+        Click(*dialog, CDiaMacro::kAddMacro);
+        Click(*dialog, 1);
+    });
+    Click(*m_view, CViewFKey::kEditMacros);
+    auto* macros = Item<QComboBox>(*m_view, CViewFKey::kMacroList);
+    ASSERT_EQ(macros->count(), 3);
+    EXPECT_EQ(macros->itemText(0), "Fill") << "macro 0 comes first";
+    EXPECT_NE(GetMacrosContainer()->FindMacro("Fill"), nullptr);
+}
+
+TEST_F(FunctionKeyView, EditProjectObjectSelectsTheKeysRow)
+{
+    OpenFixture(kKeysProject);
+    EXPECT_EQ(EditProjectObject(Keys().FindKey(3), 0), 1);
+    m_view = dynamic_cast<CViewFKey*>(FindViewOfKind(kViewFunctionKeys));
+    ASSERT_NE(m_view, nullptr);
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_EQ(GetViewSelections().FunctionKeyViewStartRow, 0) << "read once";
+}
+
+// The row of a key was once taken as its number minus 1, wrong for the second range.
+TEST_F(FunctionKeyView, SecondRangeFollowsTheFirstAndItsKeysAreFoundByNumber)
+{
+    // No model of this edition has a second range; an older model class has.
+    OpenModel("TAVIRO70_420");
+    Project().SetTerminal(CreateModel("ZEV90_110"));
+    const TFKey* first = Model().GetFunctionKeys();
+    const TFKey* second = Model().GetMacroKeys();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_GT(second->GetKeyCount(), 1);
+    const int32_t keyNo = second->GetFirstKeyNo() + 1;
+    DKey key(keyNo);
+    key.type.SetValue(KeyFunction::Return);
+    Keys().StoreKey(keyNo, key);
+    EXPECT_EQ(EditProjectObject(Keys().FindKey(keyNo), 0), 1);
+    m_view = dynamic_cast<CViewFKey*>(FindViewOfKind(kViewFunctionKeys));
+    ASSERT_NE(m_view, nullptr);
+    ASSERT_EQ(List().topLevelItemCount(), first->GetKeyCount() + second->GetKeyCount());
+    EXPECT_EQ(Row(first->GetKeyCount()), "F" + std::to_string(second->GetFirstKeyNo()) + "|||");
+    EXPECT_EQ(Selected(), first->GetKeyCount() + 1);
+    EXPECT_EQ(Row(Selected()), "F" + std::to_string(keyNo) + "|Return to previous block||");
+}
+
+TEST_F(FunctionKeyView, PictureOfTheView)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    m_view->GetFrame()->grab().save(
+        QString::fromStdString((std::filesystem::current_path() / "function-key-view.png").string()));
+    EXPECT_GE(m_view->width(), 100);
+}
+
+} // namespace
+} // namespace td::test
