@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(QkeyDialogs, DISABLED_PropertiesRefuseAWrongSignalAndStoreOnOk)
+TEST_F(QkeyDialogs, PropertiesRefuseAWrongSignalAndStoreOnOk)
 {
     DQkey& keyboard = Keyboard();
     ASSERT_EQ(keyboard.station.GetValue(), 3u);
@@ -115,7 +115,7 @@ TEST_F(QkeyDialogs, DISABLED_PropertiesRefuseAWrongSignalAndStoreOnOk)
     ExpectReopensEqualAndResavesIdentical();
 }
 
-TEST_F(QkeyDialogs, DISABLED_FrontShowsTheWholePictureAtFullSize)
+TEST_F(QkeyDialogs, FrontShowsTheWholePictureAtFullSize)
 {
     TerminalPainter* painter = Keyboard().GetKeyboardPainter(nullptr);
     ASSERT_NE(painter, nullptr);
@@ -144,7 +144,7 @@ TEST_F(QkeyDialogs, DISABLED_FrontShowsTheWholePictureAtFullSize)
     shown.save(QString::fromStdString((std::filesystem::current_path() / "td-keyboard-front.png").string()));
 }
 
-TEST_F(QkeyDialogs, DISABLED_DoubleClickOnAKeyOpensItsDialog)
+TEST_F(QkeyDialogs, DoubleClickOnAKeyOpensItsDialog)
 {
     TerminalPainter* painter = Keyboard().GetKeyboardPainter(nullptr);
     ASSERT_NE(painter, nullptr);
@@ -165,7 +165,7 @@ TEST_F(QkeyDialogs, DISABLED_DoubleClickOnAKeyOpensItsDialog)
     EXPECT_TRUE(opened);
 }
 
-TEST_F(QkeyDialogs, DISABLED_BubbleNamesTheElementUnderTheMouseWhileToolTipsAreOn)
+TEST_F(QkeyDialogs, BubbleNamesTheElementUnderTheMouseWhileToolTipsAreOn)
 {
     TerminalPainter* painter = Keyboard().GetKeyboardPainter(nullptr);
     ASSERT_NE(painter, nullptr);

@@ -19,6 +19,8 @@ namespace td::test {
 namespace {
 
 using Card = TOSetupExpansionPorts::CardType;
+// A bit of the internal-variables driver that exists without settings.
+constexpr char kInternBit[] = "M8192";
 
 class CardDialogs : public SettingsDialogs {
 protected:
@@ -71,14 +73,17 @@ TEST_F(CardDialogs, FieldbusAreaSizeIsTakenFrom1To200)
     EXPECT_EQ(GetSetupExpansionPorts()->pbdp[0].ioAreaSize.GetValue(), 200u);
 }
 
-TEST_F(CardDialogs, DISABLED_KeyboardCardRefusesMoreThan128Keys)
+TEST_F(CardDialogs, KeyboardCardRefusesMoreThan128Keys)
 {
-    DSetupCardXBC128E& card = m_cards->xbc128e;
+    // The fixture's model takes no keyboard card: one of the family that does.
+    InternDriverProject project(CreateModel("ZEVQ700_200"), true);
     ASSERT_NE(DSetupCardXBC128E::Converter(), nullptr);
+    DSetupCardXBC128E& card = GetSetupExpansionPorts()->xbc128e;
     const uint32_t before = card.numberOfKeys.GetValue();
     m_prompt.ClearAsked();
     EXPECT_FALSE(RunCard(Card::XBC128E, card, [this](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "XBC 128E");
+        Type(Item<QLineEdit>(dialog, 704), kInternBit);
         Type(Item<QLineEdit>(dialog, 703), "129");
         Press(dialog, QDialogButtonBox::Ok);
         EXPECT_TRUE(dialog->isVisible());
@@ -89,7 +94,7 @@ TEST_F(CardDialogs, DISABLED_KeyboardCardRefusesMoreThan128Keys)
     EXPECT_EQ(card.numberOfKeys.GetValue(), before);
 }
 
-TEST_F(CardDialogs, DISABLED_KeyboardCardOfTheQ710AndQ910FamiliesMapsNoTerminalKeys)
+TEST_F(CardDialogs, KeyboardCardOfTheQ710AndQ910FamiliesMapsNoTerminalKeys)
 {
     for (const char* model : {"ZEVQ710_200", "ZEVQ910_400"}) {
         InternDriverProject project(CreateModel(model), true);
@@ -103,7 +108,7 @@ TEST_F(CardDialogs, DISABLED_KeyboardCardOfTheQ710AndQ910FamiliesMapsNoTerminalK
             EXPECT_FALSE(all->isEnabled()) << model;
             EXPECT_FALSE(all->isChecked()) << model;
             Type(Item<QLineEdit>(dialog, 703), "16");
-            Type(Item<QLineEdit>(dialog, 704), "M0");
+            Type(Item<QLineEdit>(dialog, 704), kInternBit);
             Press(dialog, QDialogButtonBox::Ok);
         })) << model;
         EXPECT_FALSE(card.allKeysOnExp.GetValue()) << model;

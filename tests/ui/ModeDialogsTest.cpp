@@ -40,7 +40,7 @@ std::string textOf(const DDataField& field)
 
 using ModeDialogs = SettingsDialogs;
 
-TEST_F(ModeDialogs, DISABLED_NoProtocolChecksBothAddressesBeforeWritingEither)
+TEST_F(ModeDialogs, NoProtocolChecksBothAddressesBeforeWritingEither)
 {
     DSetupNoProt* settings = GetSetupNoProt();
     ASSERT_NE(settings, nullptr);

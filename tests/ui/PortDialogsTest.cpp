@@ -155,7 +155,7 @@ TEST_F(PortDialogs, OkStoresTheSelectionWithTheSerialDefaultsOfATcpipConnection)
     EXPECT_EQ(GetSetupPortConfig(1)->baudrate.GetValue(), 57600u);
 }
 
-TEST_F(PortDialogs, DISABLED_ATextThatIsNoChoiceKeepsTheSelectionOpenOnItsList)
+TEST_F(PortDialogs, ATextThatIsNoChoiceKeepsTheSelectionOpenOnItsList)
 {
     const std::string before = Saved();
     Run(30160, [](QWidget* dialog) {
@@ -183,7 +183,7 @@ TEST_F(PortDialogs, OnlyTheProjectsSelectionMarksTheDocument)
 
 // The radio mapping and the titles of the port parameters, on a model without and a model
 // with the connection choice.
-TEST_F(PortDialogs, DISABLED_PortParametersStoreTheChosenLine)
+TEST_F(PortDialogs, PortParametersStoreTheChosenLine)
 {
     struct Case {
         const char* model;
@@ -217,9 +217,9 @@ TEST_F(PortDialogs, DISABLED_PortParametersStoreTheChosenLine)
             EXPECT_EQ(static_cast<CDiaSetupPortParam*>(dialog)->GetHelpId(), c.port == 1 ? 503 : 504);
             EXPECT_EQ(Item(dialog, 190)->isEnabled(), connection);
             EXPECT_EQ(Item(dialog, 1371)->isEnabled(), connection);
-            QTest::mouseClick(Item<QRadioButton>(dialog, parityIds[c.parityRadio]), Qt::LeftButton);
-            QTest::mouseClick(Item<QRadioButton>(dialog, dataIds[c.dataRadio]), Qt::LeftButton);
-            QTest::mouseClick(Item<QRadioButton>(dialog, stopIds[c.stopRadio]), Qt::LeftButton);
+            ClickIndicator(Item<QRadioButton>(dialog, parityIds[c.parityRadio]));
+            ClickIndicator(Item<QRadioButton>(dialog, dataIds[c.dataRadio]));
+            ClickIndicator(Item<QRadioButton>(dialog, stopIds[c.stopRadio]));
             Press(dialog, QDialogButtonBox::Ok);
         });
         EXPECT_TRUE(c.port == 1 ? RunPortParamDialog1() : RunPortParamDialog2()) << c.model << " " << c.port;

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the settings dialog tests: the shell on a project opened from a file and
-// made the active document, and the helpers that drive a dialog as a user does.
+// made the active document, and the helpers that drive a dialog as a user does (the
+// control and button helpers serve every dialog test of the shell).
 
 #include "ui/ShellFixture.h"
 
@@ -27,6 +28,20 @@ namespace td::test {
 // A register address of the project's controller driver.
 constexpr char kAddress[] = "40100";
 
+// The dialog's control of the id.
+template <class Widget = QWidget>
+Widget* Item(QWidget* dialog, int id)
+{
+    auto* widget = dialog->findChild<Widget*>(QString::number(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+}
+// Clicks the dialog's standard button.
+inline void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
+{
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
+}
+
 class SettingsDialogs : public ShellTest {
 protected:
     void SetUp() override
@@ -42,17 +57,6 @@ protected:
         m_document->SetModifiedFlag(false);
     }
 
-    template <class Widget = QWidget>
-    static Widget* Item(QWidget* dialog, int id)
-    {
-        auto* widget = dialog->findChild<Widget*>(QString::number(id));
-        EXPECT_NE(widget, nullptr) << id;
-        return widget;
-    }
-    static void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
-    {
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
-    }
     static void Choose(QComboBox* combo, const QString& text)
     {
         const int index = combo->findText(text);

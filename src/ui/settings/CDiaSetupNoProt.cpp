@@ -21,6 +21,8 @@ constexpr SignalRow kOnRow = {"No protocol on signal:", 990, 991, 992, 993, 0};
 CDiaSetupNoProt::CDiaSetupNoProt(QWidget* parent) : CDiaGeneral(parent)
 {
     setWindowTitle("No protocol mode");
+    if (DSetupNoProt* settings = GetSetupNoProt())
+        m_copy.CopyFrom(*settings);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     AddSignalRow(this, grid, 0, kControlRow);
@@ -31,12 +33,11 @@ CDiaSetupNoProt::CDiaSetupNoProt(QWidget* parent) : CDiaGeneral(parent)
 
 void CDiaSetupNoProt::OnInitItems()
 {
-    if (DSetupNoProt* settings = GetSetupNoProt()) {
-        InitSignalRow(this, kControlRow, m_controlEntry, settings->noProtCtrl);
-        InitSignalRow(this, kOnRow, m_onEntry, settings->noProtOn);
-    }
+    InitSignalRow(this, kControlRow, m_controlEntry, m_copy.noProtCtrl);
+    InitSignalRow(this, kOnRow, m_onEntry, m_copy.noProtOn);
 }
 
+// The entries read what was typed into the copy only: a refused OK leaves the project alone.
 bool CDiaSetupNoProt::Validate()
 {
     return m_controlEntry.CheckAddress(true) && m_onEntry.CheckAddress(true);
@@ -46,6 +47,8 @@ void CDiaSetupNoProt::StoreToProject()
 {
     m_controlEntry.UpdateData(true);
     m_onEntry.UpdateData(true);
+    if (DSetupNoProt* settings = GetSetupNoProt())
+        settings->CopyFrom(m_copy);
 }
 
 void CDiaSetupNoProt::RefreshDependentViews()

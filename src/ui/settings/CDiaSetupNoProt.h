@@ -1,8 +1,10 @@
 #pragma once
 // "No protocol mode": the controller's control register and on signal of the terminal's
-// no-protocol mode. Both addresses are checked through the controller's driver before
-// either is written; the project's fields change only on OK.
+// no-protocol mode. The entries edit a copy of the project's settings; both addresses are
+// checked through the controller's driver before either is written, and the project's
+// fields change only on OK.
 
+#include "setup/DSetupNoProt.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 
@@ -18,6 +20,7 @@ public:
     void RefreshDependentViews() override;
 
 private:
+    DSetupNoProt m_copy;
     IOAddressEntry m_controlEntry;
     IOAddressEntry m_onEntry;
 };
