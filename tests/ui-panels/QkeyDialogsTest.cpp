@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -31,6 +32,9 @@ namespace {
 
 constexpr int32_t kCrossReferenceView = 14;
 constexpr int32_t kChangedHint = 19;
+// Bits of the fixture's internal-variables driver that exist without settings.
+constexpr char kEnableBit[] = "M8196";
+constexpr char kDimBit[] = "M8197";
 
 class QkeyDialogs : public PanelTest {
 protected:
@@ -54,6 +58,13 @@ protected:
         std::string text;
         field.GetText(text);
         return text;
+    }
+    // The mouse moved onto the widget's point. Sent to the widget itself: the offscreen
+    // platform hands a moved cursor to whichever window it lists first, here the main frame.
+    static void Hover(QWidget* widget, const QPoint& at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
     }
     // The widget point of a display point of the painter.
     static QPoint ToWidget(const TerminalPainter& painter, const QPoint& display)
@@ -99,17 +110,21 @@ TEST_F(QkeyDialogs, PropertiesRefuseAWrongSignalAndStoreOnOk)
     EXPECT_FALSE(DocumentModified());
 
     view.hints.clear();
-    WhenModal([](QWidget* dialog) {
+    WhenModal([this](QWidget* dialog) {
         Click(*dialog, 1527);
-        Type(Item<QLineEdit>(*dialog, 1529), "M10");
-        Type(Item<QLineEdit>(*dialog, 160), "M11");
+        Type(Item<QLineEdit>(*dialog, 1529), kEnableBit);
+        Type(Item<QLineEdit>(*dialog, 160), kDimBit);
         Press(dialog, QDialogButtonBox::Ok);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open: " << testing::PrintToString(Messages());
+            static_cast<QDialog*>(dialog)->reject();
+        }
     });
     EXPECT_TRUE(RunQkeyPropertiesDialog(keyboard));
     EXPECT_TRUE(DocumentModified());
     EXPECT_TRUE(keyboard.ledAck.GetValue());
-    EXPECT_EQ(textOf(keyboard.ioEnable), "M10");
-    EXPECT_EQ(textOf(keyboard.ioDim), "M11");
+    EXPECT_EQ(textOf(keyboard.ioEnable), kEnableBit);
+    EXPECT_EQ(textOf(keyboard.ioDim), kDimBit);
     const std::vector<std::pair<int32_t, DBase*>> expected = {{kChangedHint, &keyboard}};
     EXPECT_EQ(view.hints, expected);
     ExpectReopensEqualAndResavesIdentical();
@@ -184,7 +199,7 @@ TEST_F(QkeyDialogs, BubbleNamesTheElementUnderTheMouseWhileToolTipsAreOn)
         FrontPanelWidget* panel = dialog.GetPanel();
         const CBubble& bubble = dialog.GetBubble();
         const QPoint onKey = ToWidget(*painter, *key);
-        QTest::mouseMove(panel, onKey);
+        Hover(panel, onKey);
         const bool pending = bubble.IsShown() || bubble.GetTimer().isActive();
         EXPECT_EQ(pending, tips);
         if (tips) {
@@ -192,13 +207,13 @@ TEST_F(QkeyDialogs, BubbleNamesTheElementUnderTheMouseWhileToolTipsAreOn)
         }
         // Within the same key: shown once, the first delay not started again.
         const int remaining = bubble.GetTimer().remainingTime();
-        QTest::mouseMove(panel, onKey + QPoint(1, 0));
+        Hover(panel, onKey + QPoint(1, 0));
         if (tips) {
             EXPECT_TRUE(bubble.GetTimer().isActive());
             EXPECT_LE(bubble.GetTimer().remainingTime(), remaining);
         }
         // Over nothing the bubble goes.
-        QTest::mouseMove(panel, QPoint(0, 0));
+        Hover(panel, QPoint(0, 0));
         EXPECT_FALSE(bubble.IsShown() || bubble.GetTimer().isActive());
     }
 }
