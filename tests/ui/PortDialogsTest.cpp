@@ -294,8 +294,8 @@ TEST_F(PortDialogs, PortParametersCancelWritesNothing)
     const std::string before = Saved();
     for (bool (*launcher)() : {&RunPortParamDialog1, &RunPortParamDialog2}) {
         WhenDialog([](QWidget* dialog) {
-            QTest::mouseClick(Item<QRadioButton>(dialog, 195), Qt::LeftButton);
-            QTest::mouseClick(Item<QRadioButton>(dialog, 200), Qt::LeftButton);
+            ClickIndicator(Item<QRadioButton>(dialog, 195));
+            ClickIndicator(Item<QRadioButton>(dialog, 200));
             Press(dialog, QDialogButtonBox::Cancel);
         });
         EXPECT_FALSE(launcher());
