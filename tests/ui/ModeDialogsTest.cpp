@@ -20,7 +20,6 @@
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/DialogRegistry.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -55,7 +54,7 @@ TEST_F(ModeDialogs, NoProtocolChecksBothAddressesBeforeWritingEither)
         Press(dialog, QDialogButtonBox::Ok);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(Messages().size(), 1u) << testing::PrintToString(Messages());
-        EXPECT_EQ(QApplication::focusWidget(), Item(dialog, 139));
+        EXPECT_EQ(dialog->focusWidget(), Item(dialog, 139));
         // The on signal passes now, the control register still not.
         Type(Item<QLineEdit>(dialog, 991), kBitAddress);
         Press(dialog, QDialogButtonBox::Ok);

@@ -16,7 +16,6 @@
 #include "ui/settings/SettingsControls.h"
 #include "ui/settings/SettingsLaunchers.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -163,7 +162,7 @@ TEST_F(PortDialogs, ATextThatIsNoChoiceKeepsTheSelectionOpenOnItsList)
         printer->setCurrentIndex(-1);
         Press(dialog, QDialogButtonBox::Ok);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), printer);
+        EXPECT_EQ(dialog->focusWidget(), printer);
         Press(dialog, QDialogButtonBox::Cancel);
     });
     EXPECT_EQ(Saved(), before);
