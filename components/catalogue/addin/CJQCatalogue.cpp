@@ -82,7 +82,6 @@ HRESULT streamValue(IStream& stream, T& value, bool write)
 
 CJQCatalogue::CJQCatalogue() : m_openCatalogues(ComPtr<IJQOpenCatalogueStrings>::Attach(new CJQOpenCatalogueStrings()))
 {
-    m_openCatalogues->AddRef();
     SetToolTitle("Library");
 }
 
