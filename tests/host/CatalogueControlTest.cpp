@@ -335,13 +335,26 @@ TEST_F(CatalogueControlTest, TheHostKeepsTheCataloguesAndColourBetweenStarts)
     control->Open(Utf8ToWide(pumps));
     control->Open(Utf8ToWide(valves));
     control->put_BackColor(0x00336699);
-    for (const int mode : {0, 1, 2, 3}) {
-        auto* window = catalogueWindow();
-        const QPoint where(5, 5);
-        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, where);
-        (void)mode;
+    // Each view mode chosen from the window's context menu by its mnemonics, as a user does.
+    const std::pair<const char*, Qt::Key> modes[] = {
+        {"icons", Qt::Key_I}, {"names", Qt::Key_N}, {"icons-and-names", Qt::Key_A}};
+    for (const auto& [name, key] : modes) {
+        QTimer poll;
+        poll.setInterval(5);
+        int step = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&, key = key] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            QTest::keyClick(popup, step++ == 0 ? Qt::Key_V : key);
+        });
+        poll.start();
+        QTest::mouseClick(catalogueWindow(), Qt::RightButton, Qt::NoModifier, QPoint(25, 19));
+        poll.stop();
+        drawn();
+        m_window->grab().save(
+            QString::fromStdString((std::filesystem::temp_directory_path() / ("catalogue-host-" + std::string(name) + ".png")).string()));
     }
-    m_window->grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "catalogue-host.png").string()));
     m_window->close();
     control.Reset();
 
