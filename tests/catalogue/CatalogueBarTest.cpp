@@ -2,7 +2,9 @@
 
 #include "CatalogueBarFixture.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 using namespace td;
 using namespace td::catalogue;
@@ -156,4 +158,13 @@ TEST_F(CatalogueBar, ThreeCataloguesForAPersonToLookAt)
         ASSERT_TRUE(open(write(name, {"Pump", "Valve", "Motor"})));
     bar->Activate(1);
     top.grab().save(QDir::temp().filePath("catalogue-bar.png"));
+}
+
+TEST_F(CatalogueBar, AButtonsToolTipNamesItsFile)
+{
+    const QString path = write("tipped.cat", {"A"});
+    ASSERT_TRUE(open(path));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(bar, &help);
+    EXPECT_EQ(QToolTip::text(), QFileInfo(path).absoluteFilePath());
 }

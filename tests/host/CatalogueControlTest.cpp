@@ -8,6 +8,7 @@
 #include "IJQCatalogue.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -366,4 +367,44 @@ TEST_F(CatalogueControlTest, TheHostKeepsTheCataloguesAndColourBetweenStarts)
     std::u16string name;
     control->get_ActiveName(&name);
     EXPECT_FALSE(name.empty());
+}
+
+TEST_F(CatalogueControlTest, ClosingTheOnlyCatalogueAsksForANewFileInTheLibraries)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    QString started;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            started = dialog->directory().absolutePath();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(name);
+            QTest::keyClicks(name, "Fresh.cat");
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+    });
+    poll.start();
+    EXPECT_EQ(control->Close(), S_OK);
+    poll.stop();
+    EXPECT_EQ(started.toStdString(), libraries().string());
+    const std::string fresh = (libraries() / "Fresh.cat").string();
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_EQ(collection(), std::vector<std::string>{fresh});
+    std::u16string name;
+    control->get_ActiveName(&name);
+    EXPECT_EQ(WideToUtf8(name), fresh);
+}
+
+TEST_F(CatalogueControlTest, SetIconGivesTheActiveCatalogueTheFilesIcon)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    EXPECT_EQ(control->SetIcon(Utf8ToWide(pumps)), S_OK);
+    catalogue::CCatalogue reread;
+    ASSERT_EQ(reread.Open(QString::fromStdString(pumps)), 0);
+    EXPECT_FALSE(reread.GetIcon().isNull()) << "saved with the catalogue";
 }

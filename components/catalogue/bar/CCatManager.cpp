@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace td::catalogue {
 
@@ -427,6 +428,22 @@ void CCatManager::layoutWindow()
 }
 
 void CCatManager::resizeEvent(QResizeEvent*) { layoutWindow(); }
+
+bool CCatManager::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = HitTest(help->pos());
+    if (index < 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const QString path = GetCatFileName(index);
+    QToolTip::showText(help->globalPos(), path.isEmpty() ? GetCatTitle(index) : path, this);
+    return true;
+}
 
 void CCatManager::paintEvent(QPaintEvent*)
 {

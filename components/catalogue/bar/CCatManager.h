@@ -97,6 +97,8 @@ public:
     void SetBackColor(const QColor& colour);
 
 protected:
+    // A button's tool tip names its catalogue's file, or its title when it has none.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
