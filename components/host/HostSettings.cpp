@@ -12,7 +12,7 @@ namespace td::host {
 
 namespace {
 
-constexpr const char* kDefaultTools = "docs_viewer_addin.JQHelpTool";
+constexpr const char* kDefaultTools = "docs_viewer_addin.JQHelpTool, pkg_download_addin.JQUpdateDriverTool";
 constexpr const char* kDefaultProductName = "Component Host";
 
 std::string folderText(const std::filesystem::path& folder) { return (folder / "").string(); }

@@ -11,7 +11,7 @@
 #include "render/front/TerminalPainter.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/panels/CDiaTextStrip.h"
