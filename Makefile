@@ -42,6 +42,8 @@ clean:
 HOST_COMPONENTS ?= Satchel docs_viewer_addin
 # The catalogue control.
 HOST_COMPONENTS += objshelf_addin
+# The driver update tool.
+HOST_COMPONENTS += pkg_download_addin
 .PHONY: run-host
 run-host: setup
 	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DTD_SANITIZE=OFF -DTD_TESTS=OFF

@@ -12,7 +12,7 @@ namespace td::host {
 
 namespace {
 
-constexpr const char* kDefaultTools = "docs_viewer_addin.JQHelpTool";
+constexpr const char* kDefaultTools = "docs_viewer_addin.JQHelpTool, pkg_download_addin.JQUpdateDriverTool";
 constexpr const char* kDefaultProductName = "Component Host";
 // The controls the host shows unless its settings name others.
 constexpr const char* kDefaultControls = "objshelf_addin.JQCatalogue";

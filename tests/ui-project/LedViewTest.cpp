@@ -12,7 +12,7 @@
 #include "support/ReplaceText.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/THardware.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/CTextStripEdit.h"
 #include "ui/panels/FrontPainters.h"

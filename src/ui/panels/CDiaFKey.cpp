@@ -7,7 +7,7 @@
 #include "platform/StringTable.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/panels/ListDialogSteps.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"

@@ -13,7 +13,7 @@
 #include "render/front/TerminalPainter.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/DiaKeyField.h"
 #include "ui/panels/FrontPainters.h"

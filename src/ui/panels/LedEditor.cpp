@@ -7,7 +7,7 @@
 #include "platform/UserPrompt.h"
 #include "render/front/TermObject.h"
 #include "render/front/TerminalPainter.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/panels/CDiaTextStrip.h"
