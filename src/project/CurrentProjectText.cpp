@@ -1,31 +1,34 @@
 #include "project/CurrentProjectText.h"
 
 #include "core/ProjectAccessors.h"
-#include "project/ProjectTextSeam.h"
+#include "objects/lists/CLangTool.h"
+#include "objects/lists/DUnicodeCharacters.h"
+#include "project/DProject.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace td {
 
 int GetCurrentProjectGlyph(uint16_t code, uint8_t (&glyph)[32])
 {
-    DProject* project = GetCurrentProject();
-    if (!project || !GetProjectGlyph(*project, code, glyph))
-        std::fill(std::begin(glyph), std::end(glyph), uint8_t{0xff});
+    UnicodeGlyph found;
+    found.fill(0xff);
+    if (GetCurrentProject())
+        found = DUnicodeCharacters::GetGlyph(char16_t(code));
+    std::copy(found.begin(), found.end(), glyph);
     return 1;
 }
 
 bool IsCurrentProjectUnicodeText()
 {
-    const DProject* project = GetCurrentProject();
-    return project && IsProjectUnicodeTextMode(*project);
+    DProject* project = GetCurrentProject();
+    return project && project->IsUnicodeTextMode();
 }
 
 int32_t GetCurrentLanguageFont()
 {
-    const DProject* project = GetCurrentProject();
-    return project ? GetProjectLanguageFont(*project) : -1;
+    DProject* project = GetCurrentProject();
+    return project ? project->GetLangTool().GetLanguageFont() : -1;
 }
 
 } // namespace td

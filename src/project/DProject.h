@@ -5,8 +5,8 @@
 // project part. Other code reaches the current project through ProjectAccessors.h.
 //
 // The parts that other subsystems build (settings, lists, text libraries, ...) are
-// created through the type registry; a type whose class has not registered a factory yet
-// is held as a GenericProjectPart of that type.
+// created through the type registry; a type whose class is not registered in the program
+// (a test program built without it) is held as a GenericProjectPart of that type.
 
 #include "core/DBase.h"
 #include "core/DDataField.h"

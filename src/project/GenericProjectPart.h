@@ -1,8 +1,8 @@
 #pragma once
-// What a project holds for a part whose class is not built yet (the lists, the text
-// library, ...): a plain container that answers the part's type id and keyword,
-// so that it is created, copied, compared, sized and archived like the part will be.
-// Each such part is replaced as soon as its class registers its factory.
+// What a project holds for a part whose class is not registered in the program (a test
+// program built without the lists): a plain container that answers the part's type id and
+// keyword, so that it is created, copied, compared, sized and archived like the part, and
+// a project section of that type read from a file keeps its objects.
 
 #include "core/DContainer.h"
 

@@ -302,21 +302,19 @@ TEST_F(ApplicationRoot, CurrentProjectAndSwitchesAreRestoredWhenAnOperationThrow
     EXPECT_EQ(GetPreviousTerminal(), nullptr);
 }
 
-TEST_F(ApplicationRoot, ParentlessPartsAreGenericUntilTheirClassesRegister)
+TEST_F(ApplicationRoot, EveryPartIsMadeByItsOwnClass)
 {
     Install("drv_sample_plc");
     ASSERT_TRUE(m_main.NewProject(kTaviro30_410, &kSample));
     DProject* project = GetCurrentProject();
-    DBase* loggers = project->GetPart(DProject::Part::DataLoggers);
-    ASSERT_NE(loggers, nullptr);
-    EXPECT_EQ(loggers->GetTypeId(), DProject::GetPartTypeId(DProject::Part::DataLoggers));
-    // The data logger list has its class now.
-    EXPECT_NE(dynamic_cast<DLoggerContainer*>(loggers), nullptr);
-    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(loggers), nullptr);
-    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Blocks)), nullptr);
-    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::Alarms)), nullptr);
-    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::AlarmGroups)), nullptr);
-    EXPECT_EQ(dynamic_cast<GenericProjectPart*>(project->GetPart(DProject::Part::RecipeSignals)), nullptr);
+    for (size_t n = 0; n < static_cast<size_t>(DProject::Part::Count); ++n) {
+        const auto part = static_cast<DProject::Part>(n);
+        DBase* object = project->GetPart(part);
+        ASSERT_NE(object, nullptr) << "part " << n;
+        EXPECT_EQ(object->GetTypeId(), DProject::GetPartTypeId(part)) << "part " << n;
+        EXPECT_EQ(dynamic_cast<GenericProjectPart*>(object), nullptr) << "part " << n;
+    }
+    EXPECT_NE(dynamic_cast<DLoggerContainer*>(project->GetPart(DProject::Part::DataLoggers)), nullptr);
     // Of the registered parts only the settings, the passwords object, the blocks, the alarm
     // groups (the default group), the recipe settings (the default directory) and the data
     // exchange list have a compiled size of their own.

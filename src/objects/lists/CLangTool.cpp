@@ -335,18 +335,25 @@ std::string CLangTool::GetCharSetDisplayText(const DTextLibraryTable* table)
 
 int32_t CLangTool::GetEditCharSet(int32_t& unicodeFont)
 {
-    unicodeFont = -1;
+    unicodeFont = GetLanguageFont();
     DSetupMultiLanguage* settings = multiLanguageSettings();
     DTextLibraryTable* current = m_project.GetCurrentTextTable();
     if (!current || !settings) {
         DSetupCountry* country = GetSetupCountry();
         return country ? country->characterSet.GetValue() : 0;
     }
-    Terminal* terminal = GetCurrentTerminal();
-    const DSetupMultiLanguage::FontField* font = settings->GetFontField(current);
-    if (current->IsUnicode() && terminal && font)
-        unicodeFont = font->GetFontNumber(*terminal);
     return settings->GetCharSet(current);
+}
+
+int32_t CLangTool::GetLanguageFont()
+{
+    DSetupMultiLanguage* settings = multiLanguageSettings();
+    DTextLibraryTable* current = m_project.GetCurrentTextTable();
+    Terminal* terminal = GetCurrentTerminal();
+    if (!settings || !current || !current->IsUnicode() || !terminal)
+        return -1;
+    const DSetupMultiLanguage::FontField* font = settings->GetFontField(current);
+    return font ? font->GetFontNumber(*terminal) : -1;
 }
 
 std::string CLangTool::GetUnicodeGroupName(int32_t group)

@@ -103,6 +103,9 @@ public:
     // The character set texts are edited in; unicodeFont gets the terminal's font number of
     // the current language's font size for a Unicode language, else -1.
     int32_t GetEditCharSet(int32_t& unicodeFont);
+    // The terminal's font number of the current language's font size when that language
+    // is a Unicode language (which the terminal shows in a font of its own); -1 otherwise.
+    int32_t GetLanguageFont();
     // Group 0-12 ("Arabic" to "Others").
     static std::string GetUnicodeGroupName(int32_t group);
 
