@@ -14,24 +14,13 @@
 #include "setup/UnregisteredSetupMember.h"
 
 #include <map>
-#include <set>
 #include <random>
-#include <set>
 #include <sstream>
 
 namespace td::test {
 namespace {
 
 constexpr int32_t kMultiLanguage = DSetup::MultiLanguage;
-// The members whose classes are built; the others are held as UnregisteredSetupMember.
-const std::set<int32_t> kBuiltMembers = {DSetup::SystemSignals, DSetup::Index,   DSetup::Country, DSetup::Clock,
-                                         DSetup::PLCPort,       DSetup::PTNPort, DSetup::NetPort, DSetup::Alarm,
-                                         DSetup::UI,            DSetup::PortSel, DSetup::RS232,   DSetup::RS422,
-                                         kMultiLanguage,        DSetup::QkeyContainer, DSetup::ExpansionPorts,
-                                         DSetup::Modem,         DSetup::NoProt,
-                                         DSetup::NetServices,   DSetup::NetConnections, DSetup::NetAccounts,
-                                         DSetup::Printer,       DSetup::Disk,
-                                         DSetup::Online,        DSetup::TranspCfg, DSetup::DataBuffert};
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -110,8 +99,8 @@ TEST_F(ProjectFile, SetupHoldsTheTwentyFiveMembersInMemberOrder)
         ASSERT_NE(setup.GetMember(number), nullptr) << number;
         EXPECT_EQ(setup.GetMember(number)->GetTypeId(), types[number - 1]) << number;
         EXPECT_EQ(setup.GetMember(number)->GetParent(), &setup) << number;
-        EXPECT_EQ(dynamic_cast<UnregisteredSetupMember*>(setup.GetMember(number)) == nullptr, kBuiltMembers.count(number) == 1)
-            << number;
+        // Every member has its class in the program.
+        EXPECT_EQ(dynamic_cast<UnregisteredSetupMember*>(setup.GetMember(number)), nullptr) << number;
     }
     EXPECT_EQ(setup.GetMember(0), nullptr);
     EXPECT_EQ(setup.GetMember(26), nullptr);
