@@ -194,7 +194,7 @@ void DIASerialTCPIPLogonScript::LoadItems()
     QString text;
     for (const DSetupNetConn::LogonScriptRow& row : m_connection.logonScript) {
         if (!row.Get().empty())
-            text += shown(row) + "\r\n";
+            text += shown(row) + "\n";
     }
     m_script->setPlainText(text);
 }
