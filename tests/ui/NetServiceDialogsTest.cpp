@@ -410,7 +410,9 @@ TEST_F(NetServiceDialogs, JdtpClientOffersItsServersAsDefaultAndClockServer)
     EXPECT_TRUE(Item(dialog.get(), 1117)->isEnabled());
     EXPECT_TRUE(Item(dialog.get(), 1118)->isEnabled());
     EXPECT_EQ(Item<QLineEdit>(dialog.get(), 1125)->text(), "10.0.0.3");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+    // Control and a click on the selected row leave no row selected.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->topLevelItem(1)).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(list->GetSingleSelection(), -1);
     EXPECT_FALSE(Item(dialog.get(), 1117)->isEnabled());
