@@ -30,6 +30,7 @@
 #include "ui/graphic/GraphicDialogs.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/ProjectDialogs.h"
+#include "ui/settings/NetServiceDialogs.h"
 #include "ui/settings/SettingsDialogs.h"
 #include "ui/transfer/TransferDialogs.h"
 
@@ -180,6 +181,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     RegisterTransferDialogs();
     RegisterProjectDialogs();
     RegisterSettingsDialogs();
+    RegisterNetServiceDialogs();
     RegisterGraphicDialogs();
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())

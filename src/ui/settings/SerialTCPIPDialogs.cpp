@@ -1,0 +1,331 @@
+#include "ui/settings/SerialTCPIPDialogs.h"
+
+#include "core/Validation.h"
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+#include "ui/controls/CIPEdit.h"
+#include "ui/dialogs/ComboChoices.h"
+#include "ui/settings/NetServiceDialogs.h"
+#include "ui/settings/SettingsControls.h"
+#include "ui/shell/TextCodec.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace td {
+
+namespace {
+
+constexpr uint32_t kScriptTooLong = 21029;
+// The configurations of the host configuration box.
+constexpr int32_t kManual = 0;
+constexpr int32_t kRARP = 1;
+
+// A field's OEM text as the controls show it, and back.
+QString shown(const DString& field)
+{
+    return FromAnsi(OemToAnsi(field.Get()));
+}
+
+std::string stored(const QString& text)
+{
+    return AnsiToOem(ToAnsi(text));
+}
+
+void addRow(QGridLayout* grid, const char* label, QWidget* control)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(label), row, 0);
+    grid->addWidget(control, row, 1);
+}
+
+} // namespace
+
+DIASerialTCPIP::DIASerialTCPIP(DSetupNetConn& connection, QWidget* parent)
+    : CDiaGeneral(parent),
+      m_connection(connection),
+      m_configuration(SettingsItem(new QComboBox, 1106)),
+      m_address(SettingsItem(new CIPEdit, 1098)),
+      m_subnetMask(SettingsItem(new CIPEdit, 1099)),
+      m_gateway(SettingsItem(new CIPEdit, 1100)),
+      m_dns1(SettingsItem(new CIPEdit, 1101)),
+      m_dns2(SettingsItem(new CIPEdit, 1102))
+{
+    setWindowTitle("TCP/IP Settings");
+    Flags() |= kLeavesDocument;
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    addRow(grid, "Host configuration", m_configuration);
+    addRow(grid, "IP Address", m_address);
+    addRow(grid, "Subnet mask", m_subnetMask);
+    addRow(grid, "Gateway", m_gateway);
+    addRow(grid, "Primary DNS", m_dns1);
+    addRow(grid, "Secondary DNS", m_dns2);
+    layout->addLayout(grid);
+    AddOkCancel(this, layout);
+    m_configuration->setToolTip("How the terminal gets its address: set here, or from a server on the network");
+    connect(m_configuration, &QComboBox::currentIndexChanged, this, &DIASerialTCPIP::UpdateEnabling);
+}
+
+void DIASerialTCPIP::LoadItems()
+{
+    std::string configuration;
+    m_connection.configurationType.GetText(configuration);
+    m_configuration->setCurrentText(FromAnsi(configuration));
+    m_address->setText(shown(m_connection.terminalAddress));
+    m_subnetMask->setText(shown(m_connection.subnetMask));
+    m_gateway->setText(shown(m_connection.gateway));
+    m_dns1->setText(shown(m_connection.dns1));
+    m_dns2->setText(shown(m_connection.dns2));
+}
+
+void DIASerialTCPIP::StoreChangedItems()
+{
+    m_connection.configurationType.SetText(ToAnsi(m_configuration->currentText()));
+    m_connection.terminalAddress.SetText(stored(m_address->text()));
+    m_connection.subnetMask.SetText(stored(m_subnetMask->text()));
+    m_connection.gateway.SetText(stored(m_gateway->text()));
+    m_connection.dns1.SetText(stored(m_dns1->text()));
+    m_connection.dns2.SetText(stored(m_dns2->text()));
+}
+
+void DIASerialTCPIP::OnInitItems()
+{
+    LoadItems();
+    m_configuration->clear();
+    FillComboAndSelect(m_connection.configurationType, *m_configuration);
+    UpdateEnabling();
+}
+
+void DIASerialTCPIP::UpdateEnabling()
+{
+    const int index = m_configuration->currentIndex();
+    const int32_t configuration = index >= 0 ? m_configuration->itemData(index).toInt() : -1;
+    m_address->setEnabled(configuration == kManual);
+    const bool others = configuration == kManual || configuration == kRARP;
+    for (CIPEdit* edit : {m_subnetMask, m_gateway, m_dns1, m_dns2})
+        edit->setEnabled(others);
+}
+
+bool DIASerialTCPIP::ValidateAndStore()
+{
+    return CIPEdit::CheckAddresses({m_gateway, m_address, m_dns1, m_dns2, m_subnetMask}) &&
+           CDiaGeneral::ValidateAndStore();
+}
+
+DIASerialTCPIPModem::DIASerialTCPIPModem(DSetupNetConn& connection, QWidget* parent)
+    : CDiaGeneral(parent),
+      m_connection(connection),
+      m_enabled(SettingsItem(new QCheckBox("Enable modem"), 1109)),
+      m_idle(DigitsOnly(SettingsItem(new QLineEdit, 1110))),
+      m_telephone(SettingsItem(new QLineEdit, 1111)),
+      m_setupString(SettingsItem(new QLineEdit, 909))
+{
+    setWindowTitle("Modem setup");
+    Flags() |= kLeavesDocument;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_enabled);
+    auto* grid = new QGridLayout;
+    addRow(grid, "Disconnect if idle (min)", m_idle);
+    addRow(grid, "Telephone number", m_telephone);
+    addRow(grid, "Modem setup string", m_setupString);
+    layout->addLayout(grid);
+    AddOkCancel(this, layout);
+    connect(m_enabled, &QCheckBox::clicked, this, &DIASerialTCPIPModem::UpdateEnabling);
+}
+
+void DIASerialTCPIPModem::LoadItems()
+{
+    m_enabled->setChecked(m_connection.modemEnabled.GetValue());
+    m_idleMinutes = m_connection.modemDisconnectIdle.GetValue();
+    m_telephone->setText(shown(m_connection.modemTelephoneNumber));
+    m_setupString->setText(shown(m_connection.modemSetupString));
+    DoDataExchange(false);
+}
+
+bool DIASerialTCPIPModem::DoDataExchange(bool save)
+{
+    return ExchangeNumber(m_idle, m_idleMinutes, save);
+}
+
+void DIASerialTCPIPModem::StoreChangedItems()
+{
+    m_connection.modemEnabled.SetValue(m_enabled->isChecked());
+    m_connection.modemDisconnectIdle.SetValue(m_idleMinutes);
+    m_connection.modemTelephoneNumber.SetText(stored(m_telephone->text()));
+    m_connection.modemSetupString.SetText(stored(m_setupString->text()));
+}
+
+void DIASerialTCPIPModem::OnInitItems()
+{
+    LoadItems();
+    UpdateEnabling();
+}
+
+void DIASerialTCPIPModem::UpdateEnabling()
+{
+    for (QLineEdit* edit : {m_idle, m_telephone, m_setupString})
+        edit->setEnabled(m_enabled->isChecked());
+}
+
+DIASerialTCPIPLogonScript::DIASerialTCPIPLogonScript(DSetupNetConn& connection, QWidget* parent)
+    : CDiaGeneral(parent), m_connection(connection), m_script(SettingsItem(new QPlainTextEdit, 1112))
+{
+    setWindowTitle("Logon Script");
+    Flags() |= kLeavesDocument;
+    m_script->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_script->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_script->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_script->setToolTip("One line of the script a row, at most 10 lines");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_script);
+    AddOkCancel(this, layout);
+    resize(360, 260);
+}
+
+void DIASerialTCPIPLogonScript::LoadItems()
+{
+    QString text;
+    for (const DSetupNetConn::LogonScriptRow& row : m_connection.logonScript) {
+        if (!row.Get().empty())
+            text += shown(row) + "\n";
+    }
+    m_script->setPlainText(text);
+}
+
+QStringList DIASerialTCPIPLogonScript::lines() const
+{
+    QString text = m_script->toPlainText();
+    text.remove('\r');
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+void DIASerialTCPIPLogonScript::storeInto(DSetupNetConn& connection) const
+{
+    const QStringList script = lines();
+    for (int k = 0; k < DSetupNetConn::kScriptRows; ++k)
+        connection.logonScript[k].SetText(k < script.size() ? stored(script[k].left(kMaxLineLength)) : std::string());
+}
+
+bool DIASerialTCPIPLogonScript::Validate()
+{
+    if (lines().size() > DSetupNetConn::kScriptRows) {
+        SetValidationMessage(LoadResString(kScriptTooLong));
+        m_script->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // The terminal's own limits of a script, checked on a scratch copy: the connection
+    // changes only on an accepted OK.
+    TOSetupNetConnection* rules = DSetupNetConn::Converter();
+    if (!rules)
+        return true;
+    DSetupNetConn scratch;
+    scratch.CopyFrom(m_connection);
+    storeInto(scratch);
+    DDataField* failing = nullptr;
+    const int32_t code = rules->CheckAll(scratch, &failing);
+    for (const DSetupNetConn::LogonScriptRow& row : scratch.logonScript) {
+        if (failing == &row && !CheckValidationCode(code)) {
+            m_script->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+void DIASerialTCPIPLogonScript::StoreChangedItems()
+{
+    storeInto(m_connection);
+}
+
+CDiaSetupPPPAdvanced::CDiaSetupPPPAdvanced(DSetupNetConn& connection, QWidget* parent)
+    : CDiaGeneral(parent),
+      m_connection(connection),
+      m_compression(SettingsItem(new QCheckBox("Use VJ compression of IP headers"), 1095)),
+      m_requestRemote(SettingsItem(new QCheckBox("Request/provide remote address"), 1096)),
+      m_remote(SettingsItem(new CIPEdit, 1092)),
+      m_remoteAsGateway(SettingsItem(new QCheckBox("Use remote address as &gateway"), 1084)),
+      m_requestLocal(SettingsItem(new QCheckBox("Request/provide local address"), 1097)),
+      m_local(SettingsItem(new CIPEdit, 1093))
+{
+    setWindowTitle("Advanced PPP Settings");
+    Flags() |= kLeavesDocument;
+    m_copy.CopyFrom(connection);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_compression);
+    auto* remote = new QGroupBox("Remote");
+    auto* remoteGrid = new QGridLayout(remote);
+    remoteGrid->addWidget(m_requestRemote, 0, 0, 1, 2);
+    remoteGrid->addWidget(SettingsItem(new QLabel("Address:"), 1108), 1, 0);
+    remoteGrid->addWidget(m_remote, 1, 1);
+    remoteGrid->addWidget(m_remoteAsGateway, 2, 0, 1, 2);
+    layout->addWidget(remote);
+    auto* local = new QGroupBox("Local");
+    auto* localGrid = new QGridLayout(local);
+    localGrid->addWidget(m_requestLocal, 0, 0, 1, 2);
+    localGrid->addWidget(SettingsItem(new QLabel("Address:"), 1109), 1, 0);
+    localGrid->addWidget(m_local, 1, 1);
+    layout->addWidget(local);
+    AddOkCancel(this, layout);
+    connect(m_requestRemote, &QCheckBox::clicked, this, &CDiaSetupPPPAdvanced::UpdateEnabling);
+    connect(m_requestLocal, &QCheckBox::clicked, this, &CDiaSetupPPPAdvanced::UpdateEnabling);
+}
+
+void CDiaSetupPPPAdvanced::LoadItems()
+{
+    m_compression->setChecked(m_copy.useVJCompression.GetValue());
+    m_requestRemote->setChecked(m_copy.requestRemoteAddress.GetValue());
+    m_remote->setText(shown(m_copy.requestedRemoteAddress));
+    m_remoteAsGateway->setChecked(m_copy.useRemoteAsGW.GetValue());
+    m_requestLocal->setChecked(m_copy.requestLocalAddress.GetValue());
+    m_local->setText(shown(m_copy.requestedLocalAddress));
+}
+
+void CDiaSetupPPPAdvanced::StoreChangedItems()
+{
+    m_copy.useVJCompression.SetValue(m_compression->isChecked());
+    m_copy.requestRemoteAddress.SetValue(m_requestRemote->isChecked());
+    m_copy.requestedRemoteAddress.SetText(stored(m_remote->text()));
+    m_copy.useRemoteAsGW.SetValue(m_remoteAsGateway->isChecked());
+    m_copy.requestLocalAddress.SetValue(m_requestLocal->isChecked());
+    m_copy.requestedLocalAddress.SetText(stored(m_local->text()));
+}
+
+void CDiaSetupPPPAdvanced::OnInitItems()
+{
+    LoadItems();
+    UpdateEnabling();
+}
+
+void CDiaSetupPPPAdvanced::UpdateEnabling()
+{
+    StoreChangedItems();
+    m_remote->setEnabled(m_requestRemote->isChecked());
+    m_local->setEnabled(m_requestLocal->isChecked());
+}
+
+bool CDiaSetupPPPAdvanced::ValidateAndStore()
+{
+    StoreChangedItems();
+    if (m_requestRemote->isChecked() && !CIPEdit::CheckAddresses({m_remote}))
+        return false;
+    if (m_requestLocal->isChecked() && !CIPEdit::CheckAddresses({m_local}))
+        return false;
+    return CDiaGeneral::ValidateAndStore();
+}
+
+void CDiaSetupPPPAdvanced::StoreToProject()
+{
+    StoreChangedItems();
+    m_connection.CopyFrom(m_copy);
+}
+
+} // namespace td
