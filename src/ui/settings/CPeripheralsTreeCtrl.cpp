@@ -103,7 +103,8 @@ CPeripheralsTreeCtrl::CPeripheralsTreeCtrl(QWidget* parent)
 {
     setHeaderHidden(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setMouseTracking(true);
+    // The hover help follows the mouse without a button held.
+    viewport()->setMouseTracking(true);
     // Items open by Enter, Alt+Enter and the context menu, never by a double click on the
     // text.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -193,13 +194,13 @@ QTreeWidgetItem* CPeripheralsTreeCtrl::FindPortItem(int32_t port) const
         return m_roles[RolePort1];
     if (port == DPortSel::PortRS422)
         return m_roles[RolePort2];
-    DSetupExpansionPorts* slots = GetSetupExpansionPorts();
-    if (port <= DPortSel::PortNone || !m_roles[RoleSlotsRoot] || !slots)
+    DSetupExpansionPorts* expansion = GetSetupExpansionPorts();
+    if (port <= DPortSel::PortNone || !m_roles[RoleSlotsRoot] || !expansion)
         return nullptr;
     for (int32_t slot = 1; slot <= 2; ++slot) {
         bool matched = false;
         for (int32_t j = 1; j <= 3; ++j) {
-            if (slots->GetCardPortId(slot, j) != port)
+            if (expansion->GetCardPortId(slot, j) != port)
                 continue;
             if (QTreeWidgetItem* item = m_roles[size_t(RoleCardPort + 3 * (slot - 1) + j - 1)])
                 return item;
@@ -286,12 +287,12 @@ void CPeripheralsTreeCtrl::addPortItem(int32_t port)
 
 void CPeripheralsTreeCtrl::addCardItem(int32_t slot)
 {
-    DSetupExpansionPorts* slots = GetSetupExpansionPorts();
+    DSetupExpansionPorts* expansion = GetSetupExpansionPorts();
     Terminal* terminal = GetCurrentTerminal();
     QTreeWidgetItem* slotItem = m_roles[size_t(RoleSlot1 + slot - 1)];
-    if (!slots || !terminal || !slotItem)
+    if (!expansion || !terminal || !slotItem)
         return;
-    DFCardType& cardType = slots->GetCardType(slot);
+    DFCardType& cardType = expansion->GetCardType(slot);
     const int32_t type = cardType.GetValue();
     if (type <= TOSetupExpansionPorts::NotUsed)
         return;
@@ -320,10 +321,10 @@ void CPeripheralsTreeCtrl::addCardItem(int32_t slot)
 std::array<int32_t, 3> CPeripheralsTreeCtrl::usableCardPorts(int32_t slot) const
 {
     std::array<int32_t, 3> usable {};
-    DSetupExpansionPorts* slots = GetSetupExpansionPorts();
+    DSetupExpansionPorts* expansion = GetSetupExpansionPorts();
     Terminal* terminal = GetCurrentTerminal();
-    for (int32_t j = 1; slots && terminal && j <= 3; ++j) {
-        const int32_t port = slots->GetCardPortId(slot, j);
+    for (int32_t j = 1; expansion && terminal && j <= 3; ++j) {
+        const int32_t port = expansion->GetCardPortId(slot, j);
         if (port != 0 && port != DPortSel::PortNone && terminal->IsPortAvailable(port))
             usable[size_t(j - 1)] = port;
     }

@@ -59,7 +59,7 @@ int32_t CPeripheralsTreeCtrl::GetDropPort(QTreeWidgetItem* item, int32_t functio
             return 0;
         PeripheralItem place;
         DecodePeripheralItem(data, place);
-        DSetupExpansionPorts* slots = GetSetupExpansionPorts();
+        DSetupExpansionPorts* expansion = GetSetupExpansionPorts();
         if (place.kind != kPeripheralPlace)
             return 0;
         switch (place.index) {
@@ -72,7 +72,7 @@ int32_t CPeripheralsTreeCtrl::GetDropPort(QTreeWidgetItem* item, int32_t functio
                 candidate = *std::max_element(usable.begin(), usable.end());
             break;
         }
-        case kPlaceCardPort: candidate = slots ? slots->GetCardPortId(place.a, place.b) : 0; break;
+        case kPlaceCardPort: candidate = expansion ? expansion->GetCardPortId(place.a, place.b) : 0; break;
         default: return 0;
         }
         if (candidate == 0)

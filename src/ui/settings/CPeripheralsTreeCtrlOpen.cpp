@@ -182,8 +182,8 @@ bool CPeripheralsTreeCtrl::secondControllerOpenable() const
 
 bool CPeripheralsTreeCtrl::openCard(int32_t slot, bool execute) const
 {
-    DSetupExpansionPorts* slots = GetSetupExpansionPorts();
-    const int32_t type = slots ? slots->GetCardType(slot).GetValue() : 0;
+    DSetupExpansionPorts* expansion = GetSetupExpansionPorts();
+    const int32_t type = expansion ? expansion->GetCardType(slot).GetValue() : 0;
     if (type < TOSetupExpansionPorts::PBDP || type > TOSetupExpansionPorts::Memory)
         return false;
     if (!execute)
@@ -193,7 +193,7 @@ bool CPeripheralsTreeCtrl::openCard(int32_t slot, bool execute) const
         dialog.setParent(GetMainFrame(), dialog.windowFlags());
         return dialog.exec() == QDialog::Accepted;
     }
-    DBase* card = slots->GetCardSetup(slot, type);
+    DBase* card = expansion->GetCardSetup(slot, type);
     return card && RunCardDialog(type, *card, GetMainFrame());
 }
 
@@ -242,7 +242,7 @@ void CPeripheralsTreeCtrl::OnContextMenu()
         if (count > 0)
             add(text(kDeleteText) + keyboard, kDeleteKeyboardCommand);
     }
-    if (selected && selected == m_roles[RoleFunction + kFunctionPadnet - 1] && count < kMaxKeyboards)
+    if (selected && selected == m_roles[size_t(RoleFunction + int(kFunctionPadnet) - 1)] && count < kMaxKeyboards)
         add(text(kAddText) + keyboard, kAddKeyboardCommand);
     addConnectionMenu(menu);
     if (OpenItem(selected, false))
