@@ -10,6 +10,7 @@
 #include "setup/DPortConfig.h"
 #include "setup/DPortSel.h"
 #include "setup/DSetupExpansionPorts.h"
+#include "support/ClickButton.h"
 #include "ui/settings/CDiaSetupPeripherals.h"
 #include "ui/settings/CPeripheralsTreeCtrl.h"
 #include "ui/settings/PeripheralItemData.h"
@@ -18,8 +19,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 
-#include <cstdio>
+#include <algorithm>
+#include <map>
 
 namespace td::test {
 
@@ -27,25 +30,6 @@ namespace {
 
 using Card = TOSetupExpansionPorts::CardType;
 using Tree = CPeripheralsTreeCtrl;
-
-void dumpItem(const QTreeWidgetItem* item, int depth, std::string& out)
-{
-    char data[16];
-    std::snprintf(data, sizeof data, "%08X", Tree::GetItemData(item));
-    out += std::string(size_t(depth) * 2, ' ') + item->text(0).toStdString() + " | " + data + " | " +
-           std::to_string(Tree::GetItemImage(item)) + "\n";
-    for (int n = 0; n < item->childCount(); ++n)
-        dumpItem(item->child(n), depth + 1, out);
-}
-
-// The whole tree, one line per item: text, item data, image, indented by depth.
-std::string Dump(const Tree& tree)
-{
-    std::string out;
-    for (int n = 0; n < tree.topLevelItemCount(); ++n)
-        dumpItem(tree.topLevelItem(n), 0, out);
-    return out;
-}
 
 // Every item, depth first.
 std::vector<QTreeWidgetItem*> Items(const Tree& tree)
@@ -181,11 +165,11 @@ protected:
         m_document = OpenModel(model);
         if (!m_document)
             return nullptr;
-        if (DSetupExpansionPorts* slots = GetSetupExpansionPorts()) {
+        if (DSetupExpansionPorts* expansion = GetSetupExpansionPorts()) {
             if (card1)
-                slots->card1Type.SetValue(card1);
+                expansion->card1Type.SetValue(card1);
             if (card2)
-                slots->card2Type.SetValue(card2);
+                expansion->card2Type.SetValue(card2);
         }
         m_document->SetModifiedFlag(false);
         return m_document;
@@ -217,6 +201,8 @@ TEST(PeripheralItemData, EncodesAndDecodesTheBytes)
     EXPECT_EQ(keyboard.kind, 0);
 }
 
+namespace {
+
 // What Bubble shows or is about to show; empty while hidden.
 std::string Bubble(const Tree& tree)
 {
@@ -244,38 +230,7 @@ std::string OpenAndCancel(Tree& tree, QTreeWidgetItem* item, bool* result = null
     return title;
 }
 
-TEST_F(PeripheralsTree, Explore)
-{
-    for (const char* model : {"TAVIRO70_420", "TAVIRO30_200", "TAVIRO41_420", "TAVIRO20_420"}) {
-        ASSERT_NE(OpenWithCards(model, Card::PBDP, Card::XBC50E), nullptr);
-        WithTree([&](CDiaSetupPeripherals&, Tree& tree) {
-            std::printf("%s\n%s\n", model, Dump(tree).c_str());
-            for (int32_t f = 1; f <= 11; ++f)
-                std::printf("targets %d: %d\n", f, tree.CountDropTargets(f));
-            const std::vector<QTreeWidgetItem*> items = Items(tree);
-            for (size_t n = 0; n < items.size(); ++n) {
-                QTreeWidgetItem* item = Items(tree)[n];
-                const std::string text = item->text(0).toStdString();
-                const bool openable = tree.OpenItem(item, false);
-                std::printf("open %s: %d %s\n", text.c_str(), openable, openable ? OpenAndCancel(tree, item).c_str() : "");
-            }
-        });
-        std::printf("modified %d\n", m_document->IsModified());
-    }
-    m_document = OpenModel("TAVIRO70_420", "");
-    ASSERT_NE(m_document, nullptr);
-    WithTree([&](CDiaSetupPeripherals&, Tree& tree) {
-        std::printf("no driver\n%s\n", Dump(tree).c_str());
-        for (QTreeWidgetItem* item : Items(tree))
-            std::printf("open %s: %d\n", item->text(0).toStdString().c_str(), tree.OpenItem(item, false));
-    });
-    for (const QString& entry : {"Printer", "Unused functions"}) {
-        m_document = OpenWithCards("TAVIRO70_420", Card::PBDP, Card::XBC50E);
-        WithTree([&](CDiaSetupPeripherals&, Tree& tree) {
-            std::printf("menu %s: %s\n", entry.toStdString().c_str(), RightClick(tree, Find(tree, entry)).c_str());
-        });
-    }
-}
+} // namespace
 
 // Enter opens the selected item and keeps the dialog; Alt+Enter in the tree does the same;
 // Escape closes the dialog.
@@ -301,6 +256,8 @@ TEST_F(PeripheralsTree, EnterAndAltEnterOpenTheSelectedItemAndEscapeCloses)
     EXPECT_FALSE(m_document->IsModified());
 }
 
+namespace {
+
 // The items showing the image.
 int Showing(const Tree& tree, int image)
 {
@@ -310,10 +267,17 @@ int Showing(const Tree& tree, int image)
     return count;
 }
 
+int FunctionRole(int32_t function)
+{
+    return Tree::RoleFunction + function - 1;
+}
+
 QTreeWidgetItem* FunctionItem(const Tree& tree, int32_t function)
 {
-    return tree.GetRoleItem(Tree::RoleFunction + function - 1);
+    return tree.GetRoleItem(FunctionRole(function));
 }
+
+} // namespace
 
 // Slot 2 holds an XBC-50E card: its RS-232C, RS-422 and Centronics ports are places of
 // their own, the card itself takes no drop.
@@ -457,6 +421,8 @@ TEST_F(PeripheralsTree, HoverHelpTellsWhatTheItemUnderTheMouseOffers)
     });
 }
 
+namespace {
+
 std::vector<int32_t> Stations()
 {
     std::vector<int32_t> stations;
@@ -469,6 +435,8 @@ std::vector<int32_t> Stations()
         stations.push_back(GetQkeyStation(*keyboard));
     return stations;
 }
+
+} // namespace
 
 // The fixture's project has keyboard 3; the tree adds the smallest free station, deletes
 // the keyboard of the item, and offers no Add once four are there.
@@ -512,6 +480,216 @@ TEST_F(PeripheralsTree, KeyboardsAreAddedDeletedAndOpenedFromTheMenu)
     });
     ASSERT_NE(Reopened(), nullptr);
     EXPECT_EQ(Stations(), (std::vector<int32_t>{3, 1, 2, 4}));
+}
+
+// The tree's rules on every model kind: roots in order, each function under the place of
+// its port in the fixed order, no item for an unsupported function, every item expanded.
+TEST_F(PeripheralsTree, LayoutFollowsTheModelAndThePortSelection)
+{
+    struct Case {
+        const char* model;
+        int32_t card1, card2;
+        const char* slotsRoot;  // null: no expansion slots
+        const char* slot1;
+        bool slot2;
+    };
+    const Case cases[] = {
+        {"TAVIRO70_420", Card::PBDP, Card::XBC50E, "Expansion slots", "Slot 1", true},
+        {"TAVIRO30_200", Card::PBDP, 0, "Expansion slots", "Slot 1", false},
+        {"TAVIRO41_420", 0, 0, "Port 3", "Built in", false},
+        {"TAVIRO20_420", 0, 0, nullptr, nullptr, false},
+    };
+    constexpr int32_t kOrder[] = {1, 2, 3, 4, 11, 5, 6, 9, 10, 7, 8};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        ASSERT_NE(OpenWithCards(c.model, c.card1, c.card2), nullptr);
+        WithTree([&c, &kOrder](CDiaSetupPeripherals& dialog, Tree& tree) {
+            DPortSel* ports = GetSetupPortSel();
+            ASSERT_NE(ports, nullptr);
+            std::vector<uint32_t> roots;
+            for (int n = 0; n < tree.topLevelItemCount(); ++n)
+                roots.push_back(Tree::GetItemData(tree.topLevelItem(n)) >> 16);
+            std::vector<uint32_t> expected;
+            for (const int32_t port : {1, 2})
+                if (tree.GetRoleItem(port == 1 ? Tree::RolePort1 : Tree::RolePort2))
+                    expected.push_back(0x0200u + uint32_t(port));
+            if (c.slotsRoot)
+                expected.push_back(0x0203);
+            expected.push_back(0);
+            EXPECT_EQ(roots, expected);
+            EXPECT_EQ(tree.topLevelItem(tree.topLevelItemCount() - 1)->text(0), "Unused functions");
+            EXPECT_EQ(Tree::GetItemImage(tree.GetRoleItem(Tree::RoleUnused)), 17);
+            if (c.slotsRoot) {
+                EXPECT_EQ(tree.GetRoleItem(Tree::RoleSlotsRoot)->text(0), c.slotsRoot);
+                EXPECT_EQ(tree.GetRoleItem(Tree::RoleSlot1)->text(0), c.slot1);
+            } else {
+                EXPECT_EQ(tree.GetRoleItem(Tree::RoleSlotsRoot), nullptr);
+            }
+            EXPECT_EQ(tree.GetRoleItem(Tree::RoleSlot2) != nullptr, c.slot2);
+            for (const int32_t port : {1, 2}) {
+                const QTreeWidgetItem* item = tree.GetRoleItem(port == 1 ? Tree::RolePort1 : Tree::RolePort2);
+                DPortConfig* config = GetSetupPortConfig(port);
+                if (!item || !config)
+                    continue;
+                const std::string name = config->connection.IsSupported() ? "Port" + std::to_string(port)
+                                                                          : (port == 1 ? "RS-232C" : "RS-422");
+                EXPECT_EQ(item->text(0).toStdString(), name + " " + config->GetSummaryText());
+                EXPECT_EQ(Tree::GetItemImage(item), port == 1 ? 10 : 9);
+            }
+            // Every supported function once, under the place of its port, in the fixed order.
+            std::map<const QTreeWidgetItem*, int> lastPosition;
+            for (size_t n = 0; n < std::size(kOrder); ++n) {
+                const int32_t function = kOrder[n];
+                const DPortSel::PortField* field = ports->GetFieldOfFunction(function);
+                const QTreeWidgetItem* item = FunctionItem(tree, function);
+                ASSERT_EQ(item != nullptr, field->IsSupported()) << function;
+                if (!item)
+                    continue;
+                EXPECT_EQ(Tree::GetItemData(item), EncodePeripheralItem(kPeripheralFunction, function));
+                EXPECT_EQ(item->text(0), Tree::GetFunctionLabel(function));
+                const QTreeWidgetItem* place = tree.FindPortItem(field->GetPort());
+                EXPECT_EQ(item->parent(), place ? place : tree.GetRoleItem(Tree::RoleUnused)) << function;
+                const int position = item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item));
+                if (lastPosition.count(item->parent())) {
+                    EXPECT_GT(position, lastPosition[item->parent()]) << function;
+                }
+                lastPosition[item->parent()] = position;
+            }
+            for (const QTreeWidgetItem* item : Items(tree))
+                EXPECT_TRUE(item->childCount() == 0 || item->isExpanded()) << item->text(0).toStdString();
+            if (std::string(c.model) == "TAVIRO70_420") {
+                // The fieldbus card has one usable port: no port items.
+                const QTreeWidgetItem* fieldbus = tree.GetRoleItem(Tree::RoleCard1);
+                ASSERT_NE(fieldbus, nullptr);
+                EXPECT_EQ(Tree::GetItemData(fieldbus), EncodePeripheralItem(kPeripheralPlace, kPlaceCard, 1, Card::PBDP));
+                EXPECT_EQ(tree.GetRoleItem(Tree::RoleCardPort), nullptr);
+                const QTreeWidgetItem* xbc = tree.GetRoleItem(Tree::RoleCard2);
+                ASSERT_NE(xbc, nullptr);
+                std::vector<std::string> portItems;
+                for (int n = 0; n < 3; ++n)
+                    if (const QTreeWidgetItem* port = tree.GetRoleItem(Tree::RoleCardPort + 3 + n))
+                        portItems.push_back(port->text(0).toStdString() + " " + std::to_string(Tree::GetItemImage(port)));
+                EXPECT_EQ(portItems, (std::vector<std::string>{"RS-232C 10", "RS-422 9", "Centronics 15"}));
+                const std::filesystem::path picture = std::filesystem::current_path() / "td-peripherals-tree.png";
+                EXPECT_TRUE(dialog.grab().save(QString::fromStdString(picture.string()), "PNG"));
+            }
+        });
+    }
+}
+
+// Which items open a dialog; Cancel changes nothing and keeps the tree; OK on the printer
+// keeps the tree, OK on a built-in port rebuilds it with the port's new summary.
+TEST_F(PeripheralsTree, ItemsOpenTheirSettingsAndRebuildWhereTheTreeChanges)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420", Card::PBDP, Card::XBC50E), nullptr);
+    WithTree([this](CDiaSetupPeripherals&, Tree& tree) {
+        struct Row {
+            int role;
+            bool openable;
+        };
+        const Row rows[] = {
+            {FunctionRole(kFunctionPrinter), true},  {FunctionRole(kFunctionNoProt), true},
+            {FunctionRole(kFunctionTools), false},   {FunctionRole(kFunctionController1), true},
+            {FunctionRole(kFunctionNetwork), true},  {FunctionRole(kFunctionModem), true},
+            {FunctionRole(kFunctionPadnet), false},  {Tree::RolePort1, true},
+            {Tree::RolePort2, true},                            {Tree::RoleSlotsRoot, true},
+            {Tree::RoleSlot1, true},                            {Tree::RoleSlot2, true},
+            {Tree::RoleCard1, true},                            {Tree::RoleCard2, true},
+            {Tree::RoleCardPort + 3, true},                     {Tree::RoleDriver1, true},
+            {Tree::RoleUnused, false},
+        };
+        for (const Row& row : rows) {
+            QTreeWidgetItem* item = tree.GetRoleItem(row.role);
+            if (!item)
+                continue;
+            SCOPED_TRACE(item->text(0).toStdString());
+            EXPECT_EQ(tree.OpenItem(item, false), row.openable);
+            bool result = true;
+            const std::string title = OpenAndCancel(tree, item, &result);
+            EXPECT_EQ(title != "-", row.openable) << title;
+            EXPECT_FALSE(result);
+            EXPECT_EQ(tree.GetRoleItem(row.role), item);
+            EXPECT_FALSE(m_document->IsModified());
+        }
+        EXPECT_EQ(OpenAndCancel(tree, tree.GetRoleItem(Tree::RoleCard1)), "XBC PBDP Settings");
+        EXPECT_FALSE(tree.OpenItem(nullptr, false));
+
+        QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
+        WhenDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        EXPECT_FALSE(tree.OpenItem(printer, true));
+        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter), printer);
+
+        DPortConfig* config = GetSetupPortConfig(1);
+        ASSERT_NE(config, nullptr);
+        const std::string summary = config->GetSummaryText();
+        QTreeWidgetItem* port = tree.GetRoleItem(Tree::RolePort1);
+        WhenDialog([config](QWidget* dialog) {
+            // The other stop bit count.
+            ClickIndicator(Item<QRadioButton>(dialog, config->stopBits.GetValue() == 1 ? 200 : 199));
+            Press(dialog, QDialogButtonBox::Ok);
+        });
+        EXPECT_TRUE(tree.OpenItem(port, true));
+        EXPECT_NE(config->GetSummaryText(), summary);
+        EXPECT_TRUE(m_document->IsModified());
+        port = tree.GetRoleItem(Tree::RolePort1);
+        ASSERT_NE(port, nullptr);
+        EXPECT_TRUE(port->isExpanded());
+        EXPECT_TRUE(port->text(0).endsWith(QString::fromStdString(config->GetSummaryText())));
+    });
+}
+
+// Without a driver for controller 1 there is nothing to ask: controller 2 stays closed.
+TEST_F(PeripheralsTree, SecondControllerOpensOnlyWhenTheFirstDriverSharesTheTerminal)
+{
+    for (const bool driver : {true, false}) {
+        m_document = driver ? OpenModel("TAVIRO70_420") : OpenModel("TAVIRO70_420", "");
+        ASSERT_NE(m_document, nullptr);
+        WithTree([driver](CDiaSetupPeripherals&, Tree& tree) {
+            const QTreeWidgetItem* second = FunctionItem(tree, kFunctionController2);
+            if (!second)
+                return;
+            EXPECT_EQ(tree.OpenItem(const_cast<QTreeWidgetItem*>(second), false), driver);
+            EXPECT_EQ(tree.OpenItem(tree.GetRoleItem(Tree::RoleDriver2), false), driver);
+        });
+    }
+}
+
+// A connection command moves the function and sets a serial port newly taken by a TCP/IP
+// connection to the connection's defaults.
+TEST_F(PeripheralsTree, ConnectionMenuMovesTheFunction)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420"), nullptr);
+    WithTree([this](CDiaSetupPeripherals&, Tree& tree) {
+        const std::string menu = RightClick(tree, FunctionItem(tree, kFunctionPrinter));
+        EXPECT_NE(menu.find("&Connection>["), std::string::npos) << menu;
+        EXPECT_NE(menu.find("&Properties!"), std::string::npos) << menu;
+        EXPECT_EQ(RightClick(tree, tree.GetRoleItem(Tree::RoleUnused)), "no menu");
+        DPortSel* ports = GetSetupPortSel();
+        const std::vector<DPortSel::MenuItem> choices = ports->BuildPortMenu(kFunctionPrinter);
+        const auto other = std::find_if(choices.begin(), choices.end(), [](const DPortSel::MenuItem& item) {
+            return !item.checked && item.commandId == 30201;
+        });
+        ASSERT_NE(other, choices.end());
+        RightClick(tree, FunctionItem(tree, kFunctionPrinter), {"&Connection", QString::fromStdString(other->text)});
+        EXPECT_EQ(Port(kFunctionPrinter), "1");
+        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), tree.GetRoleItem(Tree::RoleUnused));
+        EXPECT_EQ(tree.currentItem(), FunctionItem(tree, kFunctionPrinter));
+        EXPECT_TRUE(m_document->IsModified());
+
+        QTreeWidgetItem* connection = FunctionItem(tree, kFunctionTcpip1);
+        if (!connection || Port(kFunctionTcpip1) == "2")
+            return;
+        const std::vector<DPortSel::MenuItem> serial = ports->BuildPortMenu(kFunctionTcpip1);
+        const auto rs232 = std::find_if(serial.begin(), serial.end(),
+                                        [](const DPortSel::MenuItem& item) { return item.commandId == 30199; });
+        if (rs232 == serial.end())
+            return;
+        RightClick(tree, connection, {"&Connection", QString::fromStdString(rs232->text)});
+        EXPECT_EQ(Port(kFunctionTcpip1), "2");
+        EXPECT_EQ(int64_t(GetSetupPortConfig(1)->baudrate.GetValue()), 57600);
+    });
+    ASSERT_NE(Reopened(), nullptr);
+    EXPECT_EQ(Port(kFunctionPrinter), "1");
 }
 
 } // namespace td::test
