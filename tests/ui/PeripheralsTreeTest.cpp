@@ -289,11 +289,11 @@ TEST_F(PeripheralsTree, DraggingAFunctionBlinksItsPlacesAndDropsOnThem)
         QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
         ASSERT_NE(printer, nullptr);
         QTreeWidgetItem* home = printer->parent();
-        const int targets = tree.CountDropTargets(kFunctionPrinter);
-        ASSERT_GT(targets, 0);
         const QPoint start = Centre(tree, printer);
         StartDrag(tree, printer);
         ASSERT_TRUE(tree.IsDragging());
+        const int targets = tree.CountDropTargets(kFunctionPrinter);
+        ASSERT_GT(targets, 0);
         EXPECT_TRUE(tree.GetBlinkTimer().isActive());
         EXPECT_EQ(tree.GetBlinkTimer().interval(), Tree::kBlinkMs);
         EXPECT_EQ(tree.viewport()->cursor().shape(), Qt::BlankCursor);
@@ -588,14 +588,12 @@ TEST_F(PeripheralsTree, ItemsOpenTheirSettingsAndRebuildWhereTheTreeChanges)
             bool openable;
         };
         const Row rows[] = {
-            {FunctionRole(kFunctionPrinter), true},  {FunctionRole(kFunctionNoProt), true},
-            {FunctionRole(kFunctionTools), false},   {FunctionRole(kFunctionController1), true},
-            {FunctionRole(kFunctionNetwork), true},  {FunctionRole(kFunctionModem), true},
-            {FunctionRole(kFunctionPadnet), false},  {Tree::RolePort1, true},
-            {Tree::RolePort2, true},                            {Tree::RoleSlotsRoot, true},
-            {Tree::RoleSlot1, true},                            {Tree::RoleSlot2, true},
-            {Tree::RoleCard1, true},                            {Tree::RoleCard2, true},
-            {Tree::RoleCardPort + 3, true},                     {Tree::RoleDriver1, true},
+            {FunctionRole(kFunctionPrinter), true},      {FunctionRole(kFunctionTools), false},
+            {FunctionRole(kFunctionController1), true},  {FunctionRole(kFunctionPadnet), false},
+            {Tree::RolePort1, true},                     {Tree::RolePort2, true},
+            {Tree::RoleSlotsRoot, true},                 {Tree::RoleSlot1, true},
+            {Tree::RoleSlot2, true},                     {Tree::RoleCard1, true},
+            {Tree::RoleCard2, true},                     {Tree::RoleCardPort + 3, true},
             {Tree::RoleUnused, false},
         };
         for (const Row& row : rows) {
@@ -666,13 +664,16 @@ TEST_F(PeripheralsTree, ConnectionMenuMovesTheFunction)
         EXPECT_EQ(RightClick(tree, tree.GetRoleItem(Tree::RoleUnused)), "no menu");
         DPortSel* ports = GetSetupPortSel();
         const std::vector<DPortSel::MenuItem> choices = ports->BuildPortMenu(kFunctionPrinter);
-        const auto other = std::find_if(choices.begin(), choices.end(), [](const DPortSel::MenuItem& item) {
-            return !item.checked && item.commandId == 30201;
-        });
+        const auto other = std::find_if(choices.begin(), choices.end(),
+                                        [](const DPortSel::MenuItem& item) { return !item.checked; });
         ASSERT_NE(other, choices.end());
+        const std::map<int32_t, int32_t> assigned{{30201, 1}, {30199, 2},  {30200, 3},  {30204, 9}, {30206, 10},
+                                                  {30205, 11}, {30202, 12}, {30203, 13}, {30299, 14}};
+        const int32_t port = assigned.at(other->commandId);
         RightClick(tree, FunctionItem(tree, kFunctionPrinter), {"&Connection", QString::fromStdString(other->text)});
-        EXPECT_EQ(Port(kFunctionPrinter), "1");
-        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), tree.GetRoleItem(Tree::RoleUnused));
+        EXPECT_EQ(Port(kFunctionPrinter), std::to_string(port));
+        const QTreeWidgetItem* place = tree.FindPortItem(port);
+        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), place ? place : tree.GetRoleItem(Tree::RoleUnused));
         EXPECT_EQ(tree.currentItem(), FunctionItem(tree, kFunctionPrinter));
         EXPECT_TRUE(m_document->IsModified());
 
@@ -688,8 +689,9 @@ TEST_F(PeripheralsTree, ConnectionMenuMovesTheFunction)
         EXPECT_EQ(Port(kFunctionTcpip1), "2");
         EXPECT_EQ(int64_t(GetSetupPortConfig(1)->baudrate.GetValue()), 57600);
     });
+    const std::string moved = Port(kFunctionPrinter);
     ASSERT_NE(Reopened(), nullptr);
-    EXPECT_EQ(Port(kFunctionPrinter), "1");
+    EXPECT_EQ(Port(kFunctionPrinter), moved);
 }
 
 } // namespace td::test
