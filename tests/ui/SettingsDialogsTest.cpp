@@ -37,7 +37,6 @@
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/DiaSetupExpansionPorts.h"
-#include "ui/settings/PeripheralsTreeSeam.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/settings/FillRecipeDirectoryCombo.h"
 #include "ui/settings/SettingsDialogs.h"
@@ -816,55 +815,6 @@ TEST_F(SettingsDialogs, CardSettingsReachTheProjectOnlyWithTheSlotsOk)
         EXPECT_EQ(project->pbdp[1].ioAreaSize.GetValue(), ok ? edited : area) << ok;
         EXPECT_EQ(project->card2Type.GetValue(), ok ? TOSetupExpansionPorts::PBDP : card) << ok;
     }
-}
-
-// A peripherals tree that records what the dialog asks of it.
-class RecordingTree : public PeripheralsTree {
-public:
-    void Init() override { ++inits; }
-    void OpenCaretItem() override { ++opened; }
-    bool IsDragging() const override { return dragging; }
-    void CancelDrag() override
-    {
-        ++cancelled;
-        dragging = false;
-    }
-
-    int inits = 0;
-    int opened = 0;
-    int cancelled = 0;
-    bool dragging = false;
-};
-
-TEST_F(SettingsDialogs, PeripheralsEnterOpensTheCaretItemAndEscapeFirstEndsADrag)
-{
-    // Without a tree there is no peripherals dialog.
-    EXPECT_EQ(CreateRegisteredDialog("CDiaSetupPeripherals", nullptr), nullptr);
-    RecordingTree* tree = nullptr;
-    SetPeripheralsTreeFactory([&tree]() -> std::unique_ptr<PeripheralsTree> {
-        auto made = std::make_unique<RecordingTree>();
-        tree = made.get();
-        return made;
-    });
-    Run(30161, [&tree](QWidget* dialog) {
-        ASSERT_NE(tree, nullptr);
-        EXPECT_EQ(tree->inits, 1);
-        tree->setFocus();
-        QTest::keyClick(tree, Qt::Key_Return);
-        // Enter closed the dialog instead of opening the item's settings.
-        EXPECT_EQ(tree->opened, 1);
-        EXPECT_TRUE(dialog->isVisible());
-        tree->dragging = true;
-        QTest::keyClick(tree, Qt::Key_Escape);
-        // Escape in a drag closed the dialog.
-        EXPECT_EQ(tree->cancelled, 1);
-        EXPECT_TRUE(dialog->isVisible());
-        QTest::keyClick(tree, Qt::Key_Escape);
-        EXPECT_FALSE(dialog->isVisible());
-    });
-    SetPeripheralsTreeFactory(nullptr);
-    // The dialog changes nothing itself.
-    EXPECT_FALSE(m_document->IsModified());
 }
 
 TEST_F(SettingsDialogs, ChangingTheControllerDriverMarksTheProjectOnlyWhenTheChoiceChanged)

@@ -1,6 +1,6 @@
 #include "ui/settings/CDiaSetupPeripherals.h"
 
-#include "ui/settings/PeripheralsTreeSeam.h"
+#include "ui/settings/CPeripheralsTreeCtrl.h"
 #include "ui/settings/SettingsControls.h"
 
 #include <QKeyEvent>
@@ -15,9 +15,11 @@ constexpr int32_t kTreeId = 987;
 } // namespace
 
 CDiaSetupPeripherals::CDiaSetupPeripherals(QWidget* parent)
-    : CDiaGeneral(parent), m_tree(SettingsItem((*GetPeripheralsTreeFactory())().release(), kTreeId))
+    : CDiaGeneral(parent), m_tree(SettingsItem(new CPeripheralsTreeCtrl, kTreeId))
 {
     setWindowTitle("Peripheral configuration");
+    // Room for both ports with their parameters, two cards and every function.
+    resize(420, 480);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tree);
 }
@@ -33,21 +35,18 @@ bool CDiaSetupPeripherals::OnInitDialog()
 
 void CDiaSetupPeripherals::OnOK()
 {
-    m_tree->OpenCaretItem();
+    m_tree->OpenSelectedItem();
 }
 
 void CDiaSetupPeripherals::OnCancel()
 {
-    if (m_tree->IsDragging()) {
-        m_tree->CancelDrag();
-        return;
-    }
-    CDiaGeneral::OnCancel();
+    if (!m_tree->CancelDrag())
+        CDiaGeneral::OnCancel();
 }
 
 void CDiaSetupPeripherals::keyPressEvent(QKeyEvent* event)
 {
-    // Without a default button Enter would do nothing: it opens the caret item instead.
+    // Without a default button Enter would do nothing: it opens the selected item instead.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         OnOK();
         return;

@@ -17,7 +17,6 @@
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/DiaSetupExpansionPorts.h"
-#include "ui/settings/PeripheralsTreeSeam.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/settings/CDiaSetupNetServiceTranspMode.h"
@@ -86,9 +85,8 @@ void RegisterSettingsDialogs()
                            return nullptr;
                        return std::make_unique<CDiaSetupNetServiceTranspMode>(argument == "1", parent);
                    });
-    // Offered once a peripherals tree is registered.
     RegisterDialog("CDiaSetupPeripherals", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
-        if (!GetCurrentProject() || !GetPeripheralsTreeFactory())
+        if (!GetCurrentProject())
             return nullptr;
         return std::make_unique<CDiaSetupPeripherals>(parent);
     });

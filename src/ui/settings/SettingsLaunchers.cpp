@@ -164,6 +164,20 @@ bool RunTransparentModeDialog()
     return (family == "50" || family == "90") && runRegistered("CDiaTranspMode");
 }
 
+bool RunTcpipConnectionDialog(int32_t connection)
+{
+    DPortSel* ports = GetSetupPortSel();
+    const DPortSel::PortField* field =
+        ports && (connection == 1 || connection == 2) ? ports->GetFieldOfFunction(connection == 1 ? 9 : 10) : nullptr;
+    CMainFrame* frame = GetMainFrame();
+    if (!field || !field->IsSupported() || !frame)
+        return false;
+    const int32_t portClass = field->GetPortClass();
+    const bool serial = portClass == 1 || portClass == 2;
+    return frame->runRegisteredDialog(serial ? "DIASetupTCPIPSerConn" : "DIASetupTCPIPEthConn",
+                                      std::to_string(connection));
+}
+
 bool ConfigureControllerDriver(int32_t controller)
 {
     DProject* project = GetCurrentProject();

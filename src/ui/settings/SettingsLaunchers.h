@@ -50,6 +50,11 @@ bool RunModemDialog();
 // families; false on any other terminal.
 bool RunTransparentModeDialog();
 
+// The settings of TCP/IP connection 1 or 2: the serial connection dialog when the
+// connection runs on an RS-232 or RS-422 port of the terminal or of a card, else the
+// Ethernet connection dialog. A dialog not registered says so in the status bar.
+bool RunTcpipConnectionDialog(int32_t connection);
+
 // Runs the configuration of controller 1, 2 or 8's driver (8: the internal variables),
 // offering the terminal's ports "None", "RS232" and "RS422". True, and the document marked
 // modified, only when the driver confirmed and its configuration changed; false at once

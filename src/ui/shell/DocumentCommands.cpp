@@ -269,13 +269,7 @@ void languageToolCommand()
 template <int32_t Connection>
 void onConnection()
 {
-    DProject* project = activeProject();
-    const DPortSel::PortField* port = project ? connectionPort(*project, Connection) : nullptr;
-    if (!port || !port->IsSupported())
-        return;
-    const int32_t choice = port->GetPort();
-    const bool serial = choice == 1 || choice == 2;
-    runDialog(serial ? "DIASetupTCPIPSerConn" : "DIASetupTCPIPEthConn", std::to_string(Connection));
+    RunTcpipConnectionDialog(Connection);
 }
 
 // Starts a program without a shell; the arguments go to it as they are.

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPolygon>
 
+#include <algorithm>
 #include <array>
 
 namespace td {
@@ -21,13 +23,13 @@ struct Strip {
 // Bitmaps 155, 177, 270, 382, 387 are the palettes' strips, 619 and 623 the tool bar
 // resources of the controller bar and the align palette, 31 and 103 the standard and
 // language bars' strips, 27 the two states of the tag-server pane, 581 the macro and step
-// pictures of the macro dialog's tree.
+// pictures of the macro dialog's tree, 414 the pictures of the peripherals tree.
 constexpr std::array kStrips{
     Strip{27, 2, 24, 16},  Strip{31, 19, kButtonImageWidth, kButtonImageHeight},
     Strip{103, 9, kButtonImageWidth, kButtonImageHeight},   Strip{155, 58, kButtonImageWidth, kButtonImageHeight},
     Strip{177, 18, kButtonImageWidth, kButtonImageHeight},  Strip{270, 4, kButtonImageWidth, kButtonImageHeight},
     Strip{382, 29, kButtonImageWidth, kButtonImageHeight},  Strip{387, 12, kButtonImageWidth, kButtonImageHeight},
-    Strip{581, 7, kButtonImageWidth, kButtonImageHeight},
+    Strip{581, 7, kButtonImageWidth, kButtonImageHeight},   Strip{414, 21, 16, 16},
     Strip{619, 4, kButtonImageWidth, kButtonImageHeight},   Strip{623, 12, kButtonImageWidth, kButtonImageHeight},
 };
 
@@ -38,6 +40,131 @@ void drawTagServerImages(QPainter& painter, const Strip& strip)
         painter.setPen(Qt::black);
         painter.setBrush(i == 0 ? QColor(0, 160, 0) : QColor(200, 0, 0));
         painter.drawEllipse(box);
+    }
+}
+
+// The peripherals tree's pictures: 0 to 7 the terminal functions (printer, no protocol,
+// tools, controller, transparent mode, network, modem, keyboard network), 8 an expansion
+// keyboard, 9 and 10 the RS-422 and RS-232C ports, 11 unused, 12 the expansion slots, 13
+// and 14 the slots, 15 a Centronics port, 16 a card, 17 "Unused functions", 18 a driver,
+// 19 and 20 the two phases of the blinking drop arrow.
+constexpr uint32_t kPeripheralsStrip = 414;
+
+void drawPort(QPainter& painter, const QColor& colour, int pins)
+{
+    painter.setPen(Qt::black);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygon({{1, 4}, {14, 4}, {12, 11}, {3, 11}}));
+    painter.setBrush(Qt::black);
+    for (int n = 0; n < pins; ++n)
+        painter.drawRect(3 + n * 10 / std::max(pins - 1, 1), 7, 1, 1);
+}
+
+void drawArrow(QPainter& painter, int shift, const QColor& colour)
+{
+    painter.setPen(Qt::black);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygon({{1 + shift, 5}, {7 + shift, 5}, {7 + shift, 2}, {13 + shift, 8}, {7 + shift, 14},
+                                  {7 + shift, 11}, {1 + shift, 11}}));
+}
+
+void drawPeripheralImage(QPainter& painter, int image)
+{
+    const QColor blue(70, 130, 200);
+    const QColor yellow(240, 200, 60);
+    const QColor grey(180, 180, 180);
+    painter.setPen(Qt::black);
+    painter.setBrush(grey);
+    switch (image) {
+    case 0: // printer
+        painter.drawRect(2, 6, 11, 6);
+        painter.setBrush(Qt::white);
+        painter.drawRect(4, 1, 7, 5);
+        painter.drawRect(4, 12, 7, 3);
+        break;
+    case 1: // no protocol: a plain data line
+        painter.drawLine(1, 8, 14, 8);
+        painter.drawText(QRect(0, 0, 16, 8), Qt::AlignCenter, "01");
+        break;
+    case 2: // tools: a small computer
+        painter.setBrush(blue);
+        painter.drawRect(2, 2, 11, 8);
+        painter.setBrush(grey);
+        painter.drawRect(4, 12, 7, 2);
+        break;
+    case 3: // controller
+    case 18: // driver
+        painter.setBrush(image == 3 ? blue : yellow);
+        painter.drawRect(3, 2, 9, 12);
+        for (int y = 4; y < 13; y += 3) {
+            painter.drawLine(1, y, 3, y);
+            painter.drawLine(12, y, 14, y);
+        }
+        break;
+    case 4: // transparent mode: a line passed through
+        painter.setBrush(Qt::white);
+        painter.drawRect(5, 3, 5, 10);
+        painter.setPen(QPen(blue, 2));
+        painter.drawLine(0, 8, 15, 8);
+        break;
+    case 5: // network
+        painter.setBrush(blue);
+        for (const QPoint& at : {QPoint(1, 10), QPoint(6, 2), QPoint(11, 10)})
+            painter.drawRect(QRect(at, QSize(4, 4)));
+        painter.drawLine(3, 10, 8, 6);
+        painter.drawLine(13, 10, 8, 6);
+        break;
+    case 6: // modem
+        painter.drawRect(1, 7, 14, 6);
+        painter.drawArc(QRect(3, 1, 10, 10), 30 * 16, 120 * 16);
+        break;
+    case 7: // keyboard network
+    case 8: // expansion keyboard
+        painter.setBrush(image == 7 ? yellow : Qt::white);
+        painter.drawRect(1, 4, 14, 9);
+        for (int x = 3; x < 13; x += 3) {
+            painter.drawRect(x, 6, 1, 1);
+            painter.drawRect(x, 9, 1, 1);
+        }
+        break;
+    case 9: drawPort(painter, yellow, 4); break;
+    case 10: drawPort(painter, blue, 3); break;
+    case 12: // expansion slots
+    case 13:
+    case 14:
+        painter.drawRect(1, 2, 14, 12);
+        painter.setBrush(Qt::black);
+        if (image != 14)
+            painter.drawRect(3, 4, 10, 2);
+        if (image != 13)
+            painter.drawRect(3, 10, 10, 2);
+        break;
+    case 15: drawPort(painter, Qt::white, 6); break;
+    case 16: // card
+        painter.setBrush(QColor(40, 150, 60));
+        painter.drawRect(1, 3, 14, 10);
+        painter.setBrush(yellow);
+        painter.drawRect(3, 13, 10, 2);
+        break;
+    case 17: // unused functions: an empty box
+        painter.setBrush(Qt::white);
+        painter.drawRect(2, 4, 12, 10);
+        painter.drawLine(2, 4, 5, 1);
+        painter.drawLine(14, 4, 11, 1);
+        break;
+    case 19: drawArrow(painter, 0, QColor(210, 50, 40)); break;
+    case 20: drawArrow(painter, 2, yellow); break;
+    default: break;
+    }
+}
+
+void drawPeripheralImages(QPainter& painter, const Strip& strip)
+{
+    for (int i = 0; i < strip.images; ++i) {
+        painter.save();
+        painter.translate(i * strip.imageWidth, 0);
+        drawPeripheralImage(painter, i);
+        painter.restore();
     }
 }
 
@@ -76,6 +203,8 @@ QPixmap LoadResourceBitmap(uint32_t id, const std::vector<uint32_t>& commands)
         QPainter painter(&pixmap);
         if (id == 27)
             drawTagServerImages(painter, strip);
+        else if (id == kPeripheralsStrip)
+            drawPeripheralImages(painter, strip);
         else
             drawButtonImages(painter, strip, commands);
         return pixmap;

@@ -1,0 +1,697 @@
+// The peripherals tree of "Peripheral configuration" (command 30161), driven as a user
+// drives it: right clicks, menus read from the open popup, drags by mouse events, Enter,
+// Alt+Enter and Escape, on projects written for the models and on the keyboard fixture.
+
+#include "ui/SettingsDialogsFixture.h"
+
+#include "compiler/settings/TOSetupExpansionPorts.h"
+#include "objects/lists/DQkey.h"
+#include "objects/lists/DQkeyContainer.h"
+#include "setup/DPortConfig.h"
+#include "setup/DPortSel.h"
+#include "setup/DSetupExpansionPorts.h"
+#include "support/ClickButton.h"
+#include "ui/settings/CDiaSetupPeripherals.h"
+#include "ui/settings/CPeripheralsTreeCtrl.h"
+#include "ui/settings/PeripheralItemData.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <map>
+
+namespace td::test {
+
+namespace {
+
+using Card = TOSetupExpansionPorts::CardType;
+using Tree = CPeripheralsTreeCtrl;
+
+// Every item, depth first.
+std::vector<QTreeWidgetItem*> Items(const Tree& tree)
+{
+    std::vector<QTreeWidgetItem*> items;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        items.push_back(item);
+        for (int n = 0; n < item->childCount(); ++n)
+            walk(item->child(n));
+    };
+    for (int n = 0; n < tree.topLevelItemCount(); ++n)
+        walk(tree.topLevelItem(n));
+    return items;
+}
+
+QTreeWidgetItem* Find(const Tree& tree, const QString& text)
+{
+    for (QTreeWidgetItem* item : Items(tree))
+        if (item->text(0) == text)
+            return item;
+    ADD_FAILURE() << "no item " << text.toStdString();
+    return nullptr;
+}
+
+QPoint Centre(const Tree& tree, const QTreeWidgetItem* item)
+{
+    return tree.visualItemRect(item).center();
+}
+
+void Mouse(Tree& tree, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& point)
+{
+    QMouseEvent event(type, point, tree.viewport()->mapToGlobal(point), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(tree.viewport(), &event);
+}
+
+// Presses the left button on the item and moves past the start distance.
+void StartDrag(Tree& tree, const QTreeWidgetItem* item)
+{
+    const QPoint from = Centre(tree, item);
+    Mouse(tree, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from);
+    Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
+          from + QPoint(0, QApplication::startDragDistance() + 2));
+}
+
+void DragTo(Tree& tree, const QPoint& point)
+{
+    Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, point);
+}
+
+void Release(Tree& tree, const QPoint& point)
+{
+    Mouse(tree, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, point);
+}
+
+std::string Port(int32_t function)
+{
+    DPortSel* ports = GetSetupPortSel();
+    return ports ? std::to_string(ports->GetFieldOfFunction(function)->GetPort()) : "-";
+}
+
+// The entries of a menu, a submenu as "text>" followed by its entries in brackets, the
+// checked entry with "*", the default one with "!".
+std::string MenuText(const QMenu& menu)
+{
+    std::string out;
+    for (const QAction* action : menu.actions()) {
+        if (!out.empty())
+            out += ", ";
+        out += action->text().toStdString();
+        if (action->isChecked())
+            out += "*";
+        if (action == menu.defaultAction())
+            out += "!";
+        if (action->menu())
+            out += ">[" + MenuText(*action->menu()) + "]";
+    }
+    return out;
+}
+
+} // namespace
+
+class PeripheralsTree : public SettingsDialogs {
+protected:
+    // Runs the peripherals command and act on its dialog and tree; Escape closes the dialog
+    // afterwards.
+    void WithTree(const std::function<void(CDiaSetupPeripherals&, Tree&)>& act)
+    {
+        Run(30161, [&act](QWidget* widget) {
+            auto* dialog = dynamic_cast<CDiaSetupPeripherals*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog, *dialog->GetTree());
+            if (dialog->isVisible())
+                QTest::keyClick(dialog->GetTree(), Qt::Key_Escape);
+        });
+    }
+
+    // Right-clicks the item and reads the open menu; choose, when given, picks an entry
+    // (a path of entry texts), else Escape closes the menu.
+    static std::string RightClick(Tree& tree, QTreeWidgetItem* item, const std::vector<QString>& choose = {})
+    {
+        std::string text = "no menu";
+        QTimer::singleShot(0, [&text, choose] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            text = MenuText(*menu);
+            for (const QString& entry : choose) {
+                QAction* chosen = nullptr;
+                for (QAction* action : menu->actions())
+                    if (action->text() == entry)
+                        chosen = action;
+                ASSERT_NE(chosen, nullptr) << entry.toStdString();
+                menu->setActiveAction(chosen);
+                if (chosen->menu()) {
+                    QTest::keyClick(menu, Qt::Key_Right);
+                    menu = chosen->menu();
+                } else {
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            menu->close();
+        });
+        QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, Centre(tree, item));
+        // Without a menu the check runs now, before anything else opens.
+        QCoreApplication::processEvents();
+        return text;
+    }
+
+    // A project on the model, its cards put in.
+    CKDWinDoc* OpenWithCards(const std::string& model, int32_t card1 = 0, int32_t card2 = 0)
+    {
+        m_document = OpenModel(model);
+        if (!m_document)
+            return nullptr;
+        if (DSetupExpansionPorts* expansion = GetSetupExpansionPorts()) {
+            if (card1)
+                expansion->card1Type.SetValue(card1);
+            if (card2)
+                expansion->card2Type.SetValue(card2);
+        }
+        m_document->SetModifiedFlag(false);
+        return m_document;
+    }
+};
+
+TEST(PeripheralItemData, EncodesAndDecodesTheBytes)
+{
+    struct Case {
+        int32_t kind, index, a, b;
+        uint32_t data;
+        bool function;
+    };
+    for (const Case& c : {Case{1, 4, 0, 0, 0x01040000, true}, Case{1, 11, 0, 0, 0x010B0000, true},
+                          Case{2, 5, 2, 4, 0x02050204, false}, Case{2, 6, 1, 3, 0x02060103, false},
+                          Case{2, 1, 0, 0, 0x02010000, false}, Case{0, 3, 1, 1, 0, false}, Case{3, 1, 1, 1, 0, false}}) {
+        EXPECT_EQ(EncodePeripheralItem(c.kind, c.index, c.a, c.b), c.data) << c.kind << c.index;
+        PeripheralItem item;
+        EXPECT_EQ(DecodePeripheralItem(c.data, item), c.function);
+        if (c.data != 0) {
+            EXPECT_EQ(item.kind, c.kind);
+            EXPECT_EQ(item.index, c.index);
+            EXPECT_EQ(item.a, c.kind == 2 ? c.a : 0);
+            EXPECT_EQ(item.b, c.kind == 2 ? c.b : 0);
+        }
+    }
+    PeripheralItem keyboard;
+    EXPECT_FALSE(DecodePeripheralItem(3, keyboard));
+    EXPECT_EQ(keyboard.kind, 0);
+}
+
+namespace {
+
+// What Bubble shows or is about to show; empty while hidden.
+std::string Bubble(const Tree& tree)
+{
+    const CBubble& bubble = tree.GetBubble();
+    return bubble.IsShown() || bubble.GetTimer().isActive() ? bubble.GetText().toStdString() : std::string();
+}
+
+// Opens the item and presses Cancel in whatever dialog comes up; the dialog's title, "-"
+// when none came.
+std::string OpenAndCancel(Tree& tree, QTreeWidgetItem* item, bool* result = nullptr)
+{
+    std::string title = "-";
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&title, &tree] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != tree.window()) {
+            title = modal->windowTitle().toStdString();
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    timer.start(10);
+    const bool opened = tree.OpenItem(item, true);
+    if (result)
+        *result = opened;
+    return title;
+}
+
+} // namespace
+
+// Enter opens the selected item and keeps the dialog; Alt+Enter in the tree does the same;
+// Escape closes the dialog.
+TEST_F(PeripheralsTree, EnterAndAltEnterOpenTheSelectedItemAndEscapeCloses)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420"), nullptr);
+    WithTree([this](CDiaSetupPeripherals& dialog, Tree& tree) {
+        tree.setCurrentItem(Find(tree, "Printer"));
+        for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+            std::string title;
+            WhenDialog([&title](QWidget* printer) {
+                title = printer->windowTitle().toStdString();
+                static_cast<QDialog*>(printer)->reject();
+            });
+            tree.setFocus();
+            QTest::keyClick(&tree, Qt::Key_Return, keys);
+            EXPECT_FALSE(title.empty());
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        QTest::keyClick(&tree, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_FALSE(m_document->IsModified());
+}
+
+namespace {
+
+// The items showing the image.
+int Showing(const Tree& tree, int image)
+{
+    int count = 0;
+    for (const QTreeWidgetItem* item : Items(tree))
+        count += Tree::GetItemImage(item) == image ? 1 : 0;
+    return count;
+}
+
+int FunctionRole(int32_t function)
+{
+    return Tree::RoleFunction + function - 1;
+}
+
+QTreeWidgetItem* FunctionItem(const Tree& tree, int32_t function)
+{
+    return tree.GetRoleItem(FunctionRole(function));
+}
+
+} // namespace
+
+// Slot 2 holds an XBC-50E card: its RS-232C, RS-422 and Centronics ports are places of
+// their own, the card itself takes no drop.
+TEST_F(PeripheralsTree, DraggingAFunctionBlinksItsPlacesAndDropsOnThem)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420", Card::PBDP, Card::XBC50E), nullptr);
+    WithTree([this](CDiaSetupPeripherals& dialog, Tree& tree) {
+        const std::string before = Port(kFunctionPrinter);
+        QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
+        ASSERT_NE(printer, nullptr);
+        QTreeWidgetItem* home = printer->parent();
+        const QPoint start = Centre(tree, printer);
+        StartDrag(tree, printer);
+        ASSERT_TRUE(tree.IsDragging());
+        const int targets = tree.CountDropTargets(kFunctionPrinter);
+        ASSERT_GT(targets, 0);
+        EXPECT_TRUE(tree.GetBlinkTimer().isActive());
+        EXPECT_EQ(tree.GetBlinkTimer().interval(), Tree::kBlinkMs);
+        EXPECT_EQ(tree.viewport()->cursor().shape(), Qt::BlankCursor);
+        ASSERT_NE(tree.GetDragImage(), nullptr);
+        EXPECT_EQ(tree.GetDragImage()->pos(),
+                  start + QPoint(0, QApplication::startDragDistance() + 2) - Tree::kDragHotSpot);
+        EXPECT_TRUE(tree.selectedItems().isEmpty());
+        // Exactly the places blink, the current port never.
+        EXPECT_EQ(Showing(tree, Tree::kBlinkImage1), targets);
+        EXPECT_NE(Tree::GetItemImage(home), Tree::kBlinkImage1);
+        EXPECT_EQ(tree.GetDropPort(home, kFunctionPrinter), 0);
+        tree.OnBlinkTimer();
+        EXPECT_EQ(Showing(tree, Tree::kBlinkImage2), targets);
+        EXPECT_EQ(Showing(tree, Tree::kBlinkImage1), 0);
+        const std::filesystem::path picture = std::filesystem::current_path() / "td-peripherals-drag.png";
+        EXPECT_TRUE(dialog.grab().save(QString::fromStdString(picture.string()), "PNG"));
+
+        // The card with two usable serial ports refuses the drop.
+        QTreeWidgetItem* card = tree.GetRoleItem(Tree::RoleCard2);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(tree.GetDropPort(card, kFunctionPrinter), 0);
+        DragTo(tree, Centre(tree, card));
+        EXPECT_EQ(tree.GetDropHighlight(), nullptr);
+        Release(tree, Centre(tree, card));
+        EXPECT_FALSE(tree.IsDragging());
+        EXPECT_FALSE(tree.GetBlinkTimer().isActive());
+        EXPECT_EQ(tree.GetDragImage(), nullptr);
+        EXPECT_NE(tree.viewport()->cursor().shape(), Qt::BlankCursor);
+        EXPECT_EQ(Port(kFunctionPrinter), before);
+        EXPECT_FALSE(m_document->IsModified());
+        ASSERT_NE(tree.currentItem(), nullptr);
+        EXPECT_EQ(tree.currentItem(), FunctionItem(tree, kFunctionPrinter));
+        EXPECT_EQ(Showing(tree, Tree::kBlinkImage1) + Showing(tree, Tree::kBlinkImage2), 0);
+
+        // Released over nothing: the tree is rebuilt, the function stays selected.
+        StartDrag(tree, FunctionItem(tree, kFunctionPrinter));
+        ASSERT_TRUE(tree.IsDragging());
+        Release(tree, QPoint(-5, -5));
+        EXPECT_FALSE(tree.IsDragging());
+        EXPECT_EQ(tree.currentItem(), FunctionItem(tree, kFunctionPrinter));
+        EXPECT_EQ(Port(kFunctionPrinter), before);
+        EXPECT_FALSE(m_document->IsModified());
+
+        // One of the card's ports takes it.
+        QTreeWidgetItem* cardPort = tree.GetRoleItem(Tree::RoleCardPort + 3);
+        ASSERT_NE(cardPort, nullptr);
+        const int32_t value = tree.GetDropPort(cardPort, kFunctionPrinter);
+        ASSERT_NE(value, 0);
+        StartDrag(tree, FunctionItem(tree, kFunctionPrinter));
+        DragTo(tree, Centre(tree, cardPort));
+        EXPECT_EQ(tree.GetDropHighlight(), cardPort);
+        EXPECT_TRUE(cardPort->isSelected());
+        Release(tree, Centre(tree, cardPort));
+        EXPECT_EQ(Port(kFunctionPrinter), std::to_string(value));
+        EXPECT_TRUE(m_document->IsModified());
+        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), tree.GetRoleItem(Tree::RoleCardPort + 3));
+        EXPECT_EQ(tree.currentItem(), FunctionItem(tree, kFunctionPrinter));
+        for (const QTreeWidgetItem* item : Items(tree))
+            EXPECT_TRUE(item->childCount() == 0 || item->isExpanded()) << item->text(0).toStdString();
+
+        // "Unused functions" assigns None, and takes a function already under it again.
+        for (int twice = 0; twice < 2; ++twice) {
+            QTreeWidgetItem* unused = tree.GetRoleItem(Tree::RoleUnused);
+            StartDrag(tree, FunctionItem(tree, kFunctionPrinter));
+            ASSERT_TRUE(tree.IsDragging()) << twice;
+            DragTo(tree, Centre(tree, unused));
+            EXPECT_EQ(tree.GetDropHighlight(), unused);
+            Release(tree, Centre(tree, unused));
+            EXPECT_EQ(Port(kFunctionPrinter), "1");
+            EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), tree.GetRoleItem(Tree::RoleUnused));
+        }
+    });
+    ASSERT_NE(Reopened(), nullptr);
+    EXPECT_EQ(Port(kFunctionPrinter), "1");
+}
+
+// Escape during a drag only ends the drag; the document stays as it was.
+TEST_F(PeripheralsTree, EscapeEndsADragFirstAndClosesTheDialogSecond)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420"), nullptr);
+    WithTree([this](CDiaSetupPeripherals& dialog, Tree& tree) {
+        const std::string before = Port(kFunctionPrinter);
+        StartDrag(tree, FunctionItem(tree, kFunctionPrinter));
+        ASSERT_TRUE(tree.IsDragging());
+        DragTo(tree, Centre(tree, tree.GetRoleItem(Tree::RoleUnused)));
+        QTest::keyClick(&tree, Qt::Key_Escape);
+        EXPECT_FALSE(tree.IsDragging());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Showing(tree, Tree::kBlinkImage1), 0);
+        EXPECT_NE(tree.viewport()->cursor().shape(), Qt::BlankCursor);
+        EXPECT_EQ(Port(kFunctionPrinter), before);
+        EXPECT_FALSE(tree.CancelDrag());
+        QTest::keyClick(&tree, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_FALSE(m_document->IsModified());
+}
+
+TEST_F(PeripheralsTree, HoverHelpTellsWhatTheItemUnderTheMouseOffers)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420"), nullptr);
+    App().GetMainFrame()->SetShowToolTips(true);
+    WithTree([this](CDiaSetupPeripherals& dialog, Tree& tree) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto hover = [&tree](const QTreeWidgetItem* item) {
+            Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Centre(tree, item));
+            return Bubble(tree);
+        };
+        QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
+        EXPECT_EQ(hover(printer), "Right-click to edit.");
+        EXPECT_EQ(tree.GetBubble().pos(),
+                  tree.viewport()->mapToGlobal(Centre(tree, printer)) + QPoint(0, Tree::kBubbleBelowCursor));
+        EXPECT_EQ(hover(tree.GetRoleItem(Tree::RoleUnused)), "");
+        EXPECT_EQ(hover(tree.GetRoleItem(Tree::RolePort1)), "Right-click to edit.");
+        // The tools function opens nothing, yet it can be moved.
+        EXPECT_EQ(hover(FunctionItem(tree, kFunctionTools)), "Right-click to edit.");
+        StartDrag(tree, FunctionItem(tree, kFunctionPrinter));
+        DragTo(tree, Centre(tree, tree.GetRoleItem(Tree::RoleUnused)));
+        EXPECT_EQ(Bubble(tree), "Drop object at any of the blinking arrows.");
+        EXPECT_TRUE(tree.CancelDrag());
+        EXPECT_EQ(Bubble(tree), "");
+        App().GetMainFrame()->SetShowToolTips(false);
+        EXPECT_EQ(hover(FunctionItem(tree, kFunctionPrinter)), "");
+    });
+}
+
+namespace {
+
+std::vector<int32_t> Stations()
+{
+    std::vector<int32_t> stations;
+    auto* setup = dynamic_cast<DSetup*>(GetProjectSetup());
+    auto* keyboards = setup ? dynamic_cast<DQkeyContainer*>(setup->GetMember(DSetup::QkeyContainer)) : nullptr;
+    std::vector<DBase*> children;
+    if (keyboards)
+        keyboards->CollectChildren(children);
+    for (const DBase* keyboard : children)
+        stations.push_back(GetQkeyStation(*keyboard));
+    return stations;
+}
+
+} // namespace
+
+// The fixture's project has keyboard 3; the tree adds the smallest free station, deletes
+// the keyboard of the item, and offers no Add once four are there.
+TEST_F(PeripheralsTree, KeyboardsAreAddedDeletedAndOpenedFromTheMenu)
+{
+    m_document = OpenProjectDocument(CopyTestProject("panels/keys.hna"));
+    ASSERT_NE(m_document, nullptr);
+    App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(m_document->GetFrames().front());
+    m_document->SetModifiedFlag(false);
+    ASSERT_EQ(Stations(), std::vector<int32_t>{3});
+    WithTree([this](CDiaSetupPeripherals&, Tree& tree) {
+        const QString padnet = tree.GetFunctionLabel(kFunctionPadnet);
+        EXPECT_EQ(RightClick(tree, Find(tree, "T-Key 3")), "&Open, &Add Keyboard, &Delete Keyboard, &Properties!");
+        std::string title;
+        WhenDialog([&title](QWidget* front) {
+            title = front->windowTitle().toStdString();
+            static_cast<QDialog*>(front)->reject();
+        });
+        RightClick(tree, Find(tree, "T-Key 3"), {"&Open"});
+        EXPECT_FALSE(title.empty());
+        EXPECT_FALSE(m_document->IsModified());
+
+        RightClick(tree, Find(tree, "T-Key 3"), {"&Add Keyboard"});
+        EXPECT_TRUE(m_document->IsModified());
+        RightClick(tree, Find(tree, padnet), {"&Add Keyboard"});
+        EXPECT_EQ(Stations(), (std::vector<int32_t>{3, 1, 2}));
+        RightClick(tree, Find(tree, "T-Key 2"), {"&Delete Keyboard"});
+        EXPECT_EQ(Stations(), (std::vector<int32_t>{3, 1}));
+        RightClick(tree, Find(tree, padnet), {"&Add Keyboard"});
+        EXPECT_EQ(Stations(), (std::vector<int32_t>{3, 1, 2}));
+        RightClick(tree, Find(tree, padnet), {"&Add Keyboard"});
+        EXPECT_EQ(Stations(), (std::vector<int32_t>{3, 1, 2, 4}));
+        QTreeWidgetItem* padnetItem = Find(tree, padnet);
+        ASSERT_NE(padnetItem, nullptr);
+        ASSERT_EQ(padnetItem->childCount(), 4);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Tree::GetItemData(padnetItem->child(k)), uint32_t(Stations()[size_t(k)]));
+        EXPECT_EQ(RightClick(tree, Find(tree, "T-Key 4")), "&Open, &Delete Keyboard, &Properties!");
+        EXPECT_EQ(RightClick(tree, padnetItem).find("&Add"), std::string::npos);
+        EXPECT_EQ(RightClick(tree, Find(tree, "Unused functions")), "no menu");
+    });
+    ASSERT_NE(Reopened(), nullptr);
+    EXPECT_EQ(Stations(), (std::vector<int32_t>{3, 1, 2, 4}));
+}
+
+// The tree's rules on every model kind: roots in order, each function under the place of
+// its port in the fixed order, no item for an unsupported function, every item expanded.
+TEST_F(PeripheralsTree, LayoutFollowsTheModelAndThePortSelection)
+{
+    struct Case {
+        const char* model;
+        int32_t card1, card2;
+        const char* slotsRoot;  // null: no expansion slots
+        const char* slot1;
+        bool slot2;
+    };
+    const Case cases[] = {
+        {"TAVIRO70_420", Card::PBDP, Card::XBC50E, "Expansion slots", "Slot 1", true},
+        {"TAVIRO30_200", Card::PBDP, 0, "Expansion slots", "Slot 1", false},
+        {"TAVIRO41_420", 0, 0, "Port 3", "Built in", false},
+        {"TAVIRO20_420", 0, 0, nullptr, nullptr, false},
+    };
+    constexpr int32_t kOrder[] = {1, 2, 3, 4, 11, 5, 6, 9, 10, 7, 8};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        ASSERT_NE(OpenWithCards(c.model, c.card1, c.card2), nullptr);
+        WithTree([&c, &kOrder](CDiaSetupPeripherals& dialog, Tree& tree) {
+            DPortSel* ports = GetSetupPortSel();
+            ASSERT_NE(ports, nullptr);
+            std::vector<uint32_t> roots;
+            for (int n = 0; n < tree.topLevelItemCount(); ++n)
+                roots.push_back(Tree::GetItemData(tree.topLevelItem(n)) >> 16);
+            std::vector<uint32_t> expected;
+            for (const int32_t port : {1, 2})
+                if (tree.GetRoleItem(port == 1 ? Tree::RolePort1 : Tree::RolePort2))
+                    expected.push_back(0x0200u + uint32_t(port));
+            if (c.slotsRoot)
+                expected.push_back(0x0203);
+            expected.push_back(0);
+            EXPECT_EQ(roots, expected);
+            EXPECT_EQ(tree.topLevelItem(tree.topLevelItemCount() - 1)->text(0), "Unused functions");
+            EXPECT_EQ(Tree::GetItemImage(tree.GetRoleItem(Tree::RoleUnused)), 17);
+            if (c.slotsRoot) {
+                EXPECT_EQ(tree.GetRoleItem(Tree::RoleSlotsRoot)->text(0), c.slotsRoot);
+                EXPECT_EQ(tree.GetRoleItem(Tree::RoleSlot1)->text(0), c.slot1);
+            } else {
+                EXPECT_EQ(tree.GetRoleItem(Tree::RoleSlotsRoot), nullptr);
+            }
+            EXPECT_EQ(tree.GetRoleItem(Tree::RoleSlot2) != nullptr, c.slot2);
+            for (const int32_t port : {1, 2}) {
+                const QTreeWidgetItem* item = tree.GetRoleItem(port == 1 ? Tree::RolePort1 : Tree::RolePort2);
+                DPortConfig* config = GetSetupPortConfig(port);
+                if (!item || !config)
+                    continue;
+                const std::string name = config->connection.IsSupported() ? "Port" + std::to_string(port)
+                                                                          : (port == 1 ? "RS-232C" : "RS-422");
+                EXPECT_EQ(item->text(0).toStdString(), name + " " + config->GetSummaryText());
+                EXPECT_EQ(Tree::GetItemImage(item), port == 1 ? 10 : 9);
+            }
+            // Every supported function once, under the place of its port, in the fixed order.
+            std::map<const QTreeWidgetItem*, int> lastPosition;
+            for (size_t n = 0; n < std::size(kOrder); ++n) {
+                const int32_t function = kOrder[n];
+                const DPortSel::PortField* field = ports->GetFieldOfFunction(function);
+                const QTreeWidgetItem* item = FunctionItem(tree, function);
+                ASSERT_EQ(item != nullptr, field->IsSupported()) << function;
+                if (!item)
+                    continue;
+                EXPECT_EQ(Tree::GetItemData(item), EncodePeripheralItem(kPeripheralFunction, function));
+                EXPECT_EQ(item->text(0), Tree::GetFunctionLabel(function));
+                const QTreeWidgetItem* place = tree.FindPortItem(field->GetPort());
+                EXPECT_EQ(item->parent(), place ? place : tree.GetRoleItem(Tree::RoleUnused)) << function;
+                const int position = item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item));
+                if (lastPosition.count(item->parent())) {
+                    EXPECT_GT(position, lastPosition[item->parent()]) << function;
+                }
+                lastPosition[item->parent()] = position;
+            }
+            for (const QTreeWidgetItem* item : Items(tree))
+                EXPECT_TRUE(item->childCount() == 0 || item->isExpanded()) << item->text(0).toStdString();
+            if (std::string(c.model) == "TAVIRO70_420") {
+                // The fieldbus card has one usable port: no port items.
+                const QTreeWidgetItem* fieldbus = tree.GetRoleItem(Tree::RoleCard1);
+                ASSERT_NE(fieldbus, nullptr);
+                EXPECT_EQ(Tree::GetItemData(fieldbus), EncodePeripheralItem(kPeripheralPlace, kPlaceCard, 1, Card::PBDP));
+                EXPECT_EQ(tree.GetRoleItem(Tree::RoleCardPort), nullptr);
+                const QTreeWidgetItem* xbc = tree.GetRoleItem(Tree::RoleCard2);
+                ASSERT_NE(xbc, nullptr);
+                std::vector<std::string> portItems;
+                for (int n = 0; n < 3; ++n)
+                    if (const QTreeWidgetItem* port = tree.GetRoleItem(Tree::RoleCardPort + 3 + n))
+                        portItems.push_back(port->text(0).toStdString() + " " + std::to_string(Tree::GetItemImage(port)));
+                EXPECT_EQ(portItems, (std::vector<std::string>{"RS-232C 10", "RS-422 9", "Centronics 15"}));
+                const std::filesystem::path picture = std::filesystem::current_path() / "td-peripherals-tree.png";
+                EXPECT_TRUE(dialog.grab().save(QString::fromStdString(picture.string()), "PNG"));
+            }
+        });
+    }
+}
+
+// Which items open a dialog; Cancel changes nothing and keeps the tree; OK on the printer
+// keeps the tree, OK on a built-in port rebuilds it with the port's new summary.
+TEST_F(PeripheralsTree, ItemsOpenTheirSettingsAndRebuildWhereTheTreeChanges)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420", Card::PBDP, Card::XBC50E), nullptr);
+    WithTree([this](CDiaSetupPeripherals&, Tree& tree) {
+        struct Row {
+            int role;
+            bool openable;
+        };
+        const Row rows[] = {
+            {FunctionRole(kFunctionPrinter), true},      {FunctionRole(kFunctionTools), false},
+            {FunctionRole(kFunctionController1), true},  {FunctionRole(kFunctionPadnet), false},
+            {Tree::RolePort1, true},                     {Tree::RolePort2, true},
+            {Tree::RoleSlotsRoot, true},                 {Tree::RoleSlot1, true},
+            {Tree::RoleSlot2, true},                     {Tree::RoleCard1, true},
+            {Tree::RoleCard2, true},                     {Tree::RoleCardPort + 3, true},
+            {Tree::RoleUnused, false},
+        };
+        for (const Row& row : rows) {
+            QTreeWidgetItem* item = tree.GetRoleItem(row.role);
+            if (!item)
+                continue;
+            SCOPED_TRACE(item->text(0).toStdString());
+            EXPECT_EQ(tree.OpenItem(item, false), row.openable);
+            bool result = true;
+            const std::string title = OpenAndCancel(tree, item, &result);
+            EXPECT_EQ(title != "-", row.openable) << title;
+            EXPECT_FALSE(result);
+            EXPECT_EQ(tree.GetRoleItem(row.role), item);
+            EXPECT_FALSE(m_document->IsModified());
+        }
+        EXPECT_EQ(OpenAndCancel(tree, tree.GetRoleItem(Tree::RoleCard1)), "XBC PBDP Settings");
+        EXPECT_FALSE(tree.OpenItem(nullptr, false));
+
+        QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
+        WhenDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        EXPECT_FALSE(tree.OpenItem(printer, true));
+        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter), printer);
+
+        DPortConfig* config = GetSetupPortConfig(1);
+        ASSERT_NE(config, nullptr);
+        const std::string summary = config->GetSummaryText();
+        QTreeWidgetItem* port = tree.GetRoleItem(Tree::RolePort1);
+        WhenDialog([config](QWidget* dialog) {
+            // The other stop bit count.
+            ClickIndicator(Item<QRadioButton>(dialog, config->stopBits.GetValue() == 1 ? 200 : 199));
+            Press(dialog, QDialogButtonBox::Ok);
+        });
+        EXPECT_TRUE(tree.OpenItem(port, true));
+        EXPECT_NE(config->GetSummaryText(), summary);
+        EXPECT_TRUE(m_document->IsModified());
+        port = tree.GetRoleItem(Tree::RolePort1);
+        ASSERT_NE(port, nullptr);
+        EXPECT_TRUE(port->isExpanded());
+        EXPECT_TRUE(port->text(0).endsWith(QString::fromStdString(config->GetSummaryText())));
+    });
+}
+
+// Without a driver for controller 1 there is nothing to ask: controller 2 stays closed.
+TEST_F(PeripheralsTree, SecondControllerOpensOnlyWhenTheFirstDriverSharesTheTerminal)
+{
+    for (const bool driver : {true, false}) {
+        m_document = driver ? OpenModel("TAVIRO70_420") : OpenModel("TAVIRO70_420", "");
+        ASSERT_NE(m_document, nullptr);
+        WithTree([driver](CDiaSetupPeripherals&, Tree& tree) {
+            const QTreeWidgetItem* second = FunctionItem(tree, kFunctionController2);
+            if (!second)
+                return;
+            EXPECT_EQ(tree.OpenItem(const_cast<QTreeWidgetItem*>(second), false), driver);
+            EXPECT_EQ(tree.OpenItem(tree.GetRoleItem(Tree::RoleDriver2), false), driver);
+        });
+    }
+}
+
+// A connection command moves the function and sets a serial port newly taken by a TCP/IP
+// connection to the connection's defaults.
+TEST_F(PeripheralsTree, ConnectionMenuMovesTheFunction)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420"), nullptr);
+    WithTree([this](CDiaSetupPeripherals&, Tree& tree) {
+        const std::string menu = RightClick(tree, FunctionItem(tree, kFunctionPrinter));
+        EXPECT_NE(menu.find("&Connection>["), std::string::npos) << menu;
+        EXPECT_NE(menu.find("&Properties!"), std::string::npos) << menu;
+        EXPECT_EQ(RightClick(tree, tree.GetRoleItem(Tree::RoleUnused)), "no menu");
+        DPortSel* ports = GetSetupPortSel();
+        const std::vector<DPortSel::MenuItem> choices = ports->BuildPortMenu(kFunctionPrinter);
+        const auto other = std::find_if(choices.begin(), choices.end(),
+                                        [](const DPortSel::MenuItem& item) { return !item.checked; });
+        ASSERT_NE(other, choices.end());
+        const std::map<int32_t, int32_t> assigned{{30201, 1}, {30199, 2},  {30200, 3},  {30204, 9}, {30206, 10},
+                                                  {30205, 11}, {30202, 12}, {30203, 13}, {30299, 14}};
+        const int32_t port = assigned.at(other->commandId);
+        RightClick(tree, FunctionItem(tree, kFunctionPrinter), {"&Connection", QString::fromStdString(other->text)});
+        EXPECT_EQ(Port(kFunctionPrinter), std::to_string(port));
+        const QTreeWidgetItem* place = tree.FindPortItem(port);
+        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), place ? place : tree.GetRoleItem(Tree::RoleUnused));
+        EXPECT_EQ(tree.currentItem(), FunctionItem(tree, kFunctionPrinter));
+        EXPECT_TRUE(m_document->IsModified());
+
+        QTreeWidgetItem* connection = FunctionItem(tree, kFunctionTcpip1);
+        if (!connection || Port(kFunctionTcpip1) == "2")
+            return;
+        const std::vector<DPortSel::MenuItem> serial = ports->BuildPortMenu(kFunctionTcpip1);
+        const auto rs232 = std::find_if(serial.begin(), serial.end(),
+                                        [](const DPortSel::MenuItem& item) { return item.commandId == 30199; });
+        if (rs232 == serial.end())
+            return;
+        RightClick(tree, connection, {"&Connection", QString::fromStdString(rs232->text)});
+        EXPECT_EQ(Port(kFunctionTcpip1), "2");
+        EXPECT_EQ(int64_t(GetSetupPortConfig(1)->baudrate.GetValue()), 57600);
+    });
+    const std::string moved = Port(kFunctionPrinter);
+    ASSERT_NE(Reopened(), nullptr);
+    EXPECT_EQ(Port(kFunctionPrinter), moved);
+}
+
+} // namespace td::test
