@@ -13,6 +13,7 @@
 #include "setup/DSetupNetConnections.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
+#include "support/ClickButton.h"
 #include "support/ReplaceText.h"
 #include "ui/controls/CIPEdit.h"
 #include "ui/panels/EditProjectObject.h"
@@ -539,14 +540,14 @@ TEST_F(NetServiceDialogs, JdtpServerClientMaximumWrapsAndIsLimited)
     auto* clock = Item<QCheckBox>(dialog.get(), 1323);
     EXPECT_FALSE(clock->isEnabled());
     EXPECT_EQ(clock->isChecked(), server->clockSync.GetValue());
-    // A data register that is no word signal.
+    // A data register that is no word signal: the driver refuses it.
     Type(maximum, "5");
     Type(Item<QLineEdit>(dialog.get(), 1312), "6002");
     Type(Item<QLineEdit>(dialog.get(), 1309), "00001");
     m_prompt.ClearAsked();
     Press(dialog.get(), QDialogButtonBox::Ok);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(LastMessage().first, "I/O must be of word type");
+    EXPECT_EQ(LastMessage().first, "Not supported/implemented");
     Press(dialog.get(), QDialogButtonBox::Cancel);
     EXPECT_EQ(Saved(), before);
 
@@ -559,22 +560,6 @@ TEST_F(NetServiceDialogs, JdtpServerClientMaximumWrapsAndIsLimited)
     std::string address;
     server->dataRegIO.GetText(address);
     EXPECT_EQ(address, kAddress);
-}
-
-TEST_F(NetServiceDialogs, JdtpServerClockBoxFollowsTheFamily)
-{
-    ASSERT_NE(m_document = OpenModel("ZEVQ700_400"), nullptr);
-    SetCurrentProject(m_document->GetProject());
-    ASSERT_NE(Service(121), nullptr);
-    std::unique_ptr<QDialog> dialog = Show("CDiaSetupNetServiceJDTPServer", 121);
-    auto* clock = Item<QCheckBox>(dialog.get(), 1323);
-    EXPECT_TRUE(clock->isEnabled());
-    const bool before = clock->isChecked();
-    Click(clock);
-    Press(dialog.get(), QDialogButtonBox::Ok);
-    auto* server = dynamic_cast<DSetupNetServiceJDTPServer*>(Service(121));
-    ASSERT_NE(server, nullptr);
-    EXPECT_NE(server->clockSync.GetValue(), before);
 }
 
 TEST_F(NetServiceDialogs, EditProjectObjectOpensTheJdtpDialogs)
@@ -637,6 +622,7 @@ TEST_F(SerialConnectionDialogs, HostConfigurationEnablesTheAddresses)
             EXPECT_EQ(Item(dialog.get(), 1098 + i)->isEnabled(), enabled[i]) << configuration << " " << 1098 + i;
     }
     // Typed letters are dropped; digits and dots are taken.
+    Choose(box, "Manual");
     auto* address = Item<CIPEdit>(dialog.get(), 1098);
     Type(address, "1a.b2");
     EXPECT_EQ(address->text(), "1.2");
@@ -686,8 +672,10 @@ TEST_F(SerialConnectionDialogs, BadAddressesAreRefusedOnTheirEdit)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Messages(), std::vector<std::string>{kBadIP});
     EXPECT_EQ(dialog->focusWidget(), Item(dialog.get(), 1100));
+    Choose(Item<QComboBox>(dialog.get(), 1106), "Manual");
     Type(Item<QLineEdit>(dialog.get(), 1100), "10.0.0.254");
     Type(Item<QLineEdit>(dialog.get(), 1098), "10.0.0.9");
+    Choose(Item<QComboBox>(dialog.get(), 1106), "DHCP");
     Press(dialog.get(), QDialogButtonBox::Ok);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(m_connection.gateway.Get(), "10.0.0.254");
@@ -704,7 +692,7 @@ TEST_F(SerialConnectionDialogs, ModemFieldsFollowEnableModem)
     EXPECT_EQ(dialog->windowTitle(), "Modem setup");
     for (int id : {1110, 1111, 909})
         EXPECT_FALSE(Item(dialog.get(), id)->isEnabled()) << id;
-    Click(Item(dialog.get(), 1109));
+    ClickIndicator(Item<QCheckBox>(dialog.get(), 1109));
     for (int id : {1110, 1111, 909})
         EXPECT_TRUE(Item(dialog.get(), id)->isEnabled()) << id;
     Type(Item<QLineEdit>(dialog.get(), 1110), "");

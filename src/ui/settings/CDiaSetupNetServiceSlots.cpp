@@ -6,6 +6,7 @@
 #include "widgets/CJQListCtrl.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
@@ -70,6 +71,7 @@ void CDiaSetupNetServiceSlots::InsertColumns()
     m_list->setHeaderLabels({"Index", m_texts.column});
     m_list->setColumnWidth(0, kIndexWidth);
     m_list->setColumnWidth(1, m_texts.columnWidth);
+    m_list->header()->setStretchLastSection(false);
 }
 
 void CDiaSetupNetServiceSlots::FillList()

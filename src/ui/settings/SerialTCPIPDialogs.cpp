@@ -23,9 +23,9 @@ namespace td {
 namespace {
 
 constexpr uint32_t kScriptTooLong = 21029;
-// The configurations of the host configuration box.
-constexpr int32_t kManual = 0;
-constexpr int32_t kRARP = 1;
+// The configurations of the host configuration box that leave addresses to set here.
+constexpr char kManual[] = "Manual";
+constexpr char kRARP[] = "RARP";
 
 // A field's OEM text as the controls show it, and back.
 QString shown(const DString& field)
@@ -105,8 +105,9 @@ void DIASerialTCPIP::OnInitItems()
 
 void DIASerialTCPIP::UpdateEnabling()
 {
-    const int index = m_configuration->currentIndex();
-    const int32_t configuration = index >= 0 ? m_configuration->itemData(index).toInt() : -1;
+    // By the configuration the box names: its items' data are the choices' places in the
+    // list, not the configuration values.
+    const QString configuration = m_configuration->currentText();
     m_address->setEnabled(configuration == kManual);
     const bool others = configuration == kManual || configuration == kRARP;
     for (CIPEdit* edit : {m_subnetMask, m_gateway, m_dns1, m_dns2})
