@@ -14,12 +14,13 @@
 #include "objects/lists/DLEDContainer.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
-#include "standins/TagbridgeStandIn.h"
+#include "objects/lists/DAlarmImportProject.h"
 #include "support/FakeTagbridgeServer.h"
 #include "support/RecordingDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace td::test {
@@ -40,6 +41,7 @@ public:
         if (insideErrors)
             insideErrors();
     }
+    bool IsAlarmSyncOn() const override { return true; }
     bool IsAlarmSyncManual() const override { return manual; }
 
     std::vector<int32_t> hints;
@@ -67,7 +69,6 @@ protected:
         Bind("drv_ioref_mw", 2);
         IONamingDrvInt::SetTagbridgeEdition(true);
         m_previousPrompt = SetUserPrompt(&m_prompt);
-        ClearStandInAlarmSyncs();
         m_naming = m_project->GetControllerIONaming(1);
         m_naming->SetClock([this] { return m_now; });
         m_document.modified = false;
@@ -76,16 +77,31 @@ protected:
     {
         SetUserPrompt(m_previousPrompt);
         IONamingDrvInt::SetTagbridgeEdition(false);
-        ClearStandInAlarmSyncs();
         IORefTest::TearDown();
     }
 
     // Connects controller 1 to a fresh fake server.
-    FakeTagbridgeServer& connect(bool withTagIds = true)
+    FakeTagbridgeServer& connect(bool withTagIds = true, bool offersAlarms = false)
     {
-        auto server = std::make_shared<FakeTagbridgeServer>(withTagIds);
+        auto server = std::make_shared<FakeTagbridgeServer>(withTagIds, offersAlarms);
         m_naming->SetTagbridgeServer(server);
         return *server;
+    }
+    // Connects controller 1 to a server with the alarm interface that keeps what it is
+    // sent, with an automatically imported project to exchange.
+    FakeTagbridgeServer& connectWithAlarms()
+    {
+        FakeTagbridgeServer& server = connect(true, true);
+        server.alarms.echo = true;
+        auto* imported = new DAlarmImportProject;
+        imported->autoImport.SetValue(true);
+        EXPECT_TRUE(static_cast<DContainer*>(m_naming->GetAlarmImportProjects())->AddTail(imported));
+        return server;
+    }
+    // How many exchanges the server's alarm interface saw.
+    static size_t exchanges(const FakeTagbridgeServer& server)
+    {
+        return static_cast<size_t>(std::count(server.alarms.calls.begin(), server.alarms.calls.end(), "Exchange"));
     }
     void addEntry(const std::string& name, const std::string& address, const std::string& tagbridgeName = {},
                   uint32_t tagId = 0)
@@ -271,38 +287,39 @@ TEST_F(TagbridgeConnection, APollInsideAPollDoesNothing)
 
 TEST_F(TagbridgeConnection, AlarmsAreSynchronisedOnceTwentySecondsAfterGoingOnline)
 {
-    FakeTagbridgeServer& server = connect();
+    FakeTagbridgeServer& server = connectWithAlarms();
     server.status = kTagbridgeOnline;
     m_naming->PollTagbridge();
     m_now += IONamingDrvInt::kAlarmSyncDelay;
     m_naming->PollTagbridge();
-    EXPECT_TRUE(GetStandInAlarmSyncs().empty()) << "due only after the deadline";
+    EXPECT_EQ(exchanges(server), 0u) << "due only after the deadline";
     m_now += 1;
     m_naming->PollTagbridge();
     m_now += 100;
     m_naming->PollTagbridge();
-    EXPECT_EQ(GetStandInAlarmSyncs(), (std::vector<StandInAlarmSync>{{m_project.get(), false}}));
+    EXPECT_EQ(exchanges(server), 1u);
+    EXPECT_TRUE(m_prompt.Asked().empty()) << "an automatic synchronisation without changes says nothing";
 }
 
 TEST_F(TagbridgeConnection, ManualAlarmSynchronisationKeepsThePollFromSynchronising)
 {
     m_ui.manual = true;
-    FakeTagbridgeServer& server = connect();
+    FakeTagbridgeServer& server = connectWithAlarms();
     server.status = kTagbridgeOnline | kTagbridgeChangesWaiting;
     server.changes.push_back(change(1, 3, "Fan", "FAN", "D1"));
     m_naming->PollTagbridge();
     m_now += 60;
     m_naming->PollTagbridge();
-    EXPECT_TRUE(GetStandInAlarmSyncs().empty());
+    EXPECT_EQ(exchanges(server), 0u);
 
     m_ui.manual = false;
     server.changes.push_back(change(1, 3, "Fan", "FAN", "D2"));
     m_naming->PollTagbridge();
-    EXPECT_EQ(GetStandInAlarmSyncs().size(), 1u) << "after fetched changes, then not again after the deadline";
+    EXPECT_EQ(exchanges(server), 1u) << "after fetched changes, then not again after the deadline";
     server.status = kTagbridgeOnline;
     m_now += 60;
     m_naming->PollTagbridge();
-    EXPECT_EQ(GetStandInAlarmSyncs().size(), 1u);
+    EXPECT_EQ(exchanges(server), 1u);
 }
 
 TEST_F(TagbridgeConnection, DocumentCallsReturnTheServersVerdict)

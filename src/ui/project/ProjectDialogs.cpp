@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "project/DProject.h"
 #include "ui/project/BlockHeaderDialogs.h"
+#include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaBlockOptions.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaProjSet.h"
@@ -34,6 +35,7 @@ void RegisterProjectDialogs()
     });
     RegisterBlockHeaderDialogs();
     CDiaBlockOptions::Install();
+    CChooseEmail::Install();
     CDiaMacro::Register();
     CViewBlockList::Register();
     CViewFKey::Register();
