@@ -447,12 +447,9 @@ void CViewAlarm::FillList()
         m_list->SetColumnUnicode(2);
     m_textEdit->SetUnicodeMode(m_unicode);
     if (DAlarmContainer* list = alarms()) {
-        const int32_t length = DAlarm::GetAlarmConverterInfo();
+        // Showing the alarms changes none of them: the text column renders each line.
         for (int32_t n = 0; n < list->GetCount(); ++n) {
             DAlarm* alarm = list->GetAlarmAt(n);
-            if (alarm->ioAck.IsEmpty())
-                alarm->ackIOReset.SetValue(false);
-            alarm->text.SetText(alarm->RenderText(length));
             m_list->InsertItemW(n, std::to_string(n + 1));
             m_list->topLevelItem(n)->setData(0, Qt::UserRole, n);
             setRowTexts(n, *alarm);
@@ -477,7 +474,7 @@ void CViewAlarm::setRowTexts(int row, DAlarm& alarm)
     if (m_unicode)
         m_list->SetCellTextW(row, 3, alarm.GetWideText(DAlarm::GetAlarmConverterInfo()));
     else
-        item->setText(3, FromAnsi(OemToAnsi(alarm.text.Get())));
+        item->setText(3, FromAnsi(OemToAnsi(alarm.RenderPlainText(DAlarm::GetAlarmConverterInfo()))));
 }
 
 int32_t CViewAlarm::positionOfRow(int row) const

@@ -12,6 +12,7 @@
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
+#include "ui/project/CViewAlarm.h"
 #include "ui/project/CViewAlarmGroup.h"
 #include "ui/project/CViewLed.h"
 #include "ui/project/CViewTimeCh.h"
@@ -41,6 +42,7 @@ void RegisterProjectDialogs()
     CViewFKey::Register();
     CViewLed::Register();
     CViewTimeCh::Register();
+    CViewAlarm::Register();
     CViewAlarmGroup::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
