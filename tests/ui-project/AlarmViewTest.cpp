@@ -22,6 +22,7 @@
 #include "support/TagbridgeConnections.h"
 #include "ui/controls/CAlarmEdit.h"
 #include "ui/dialogs/CIOEdit.h"
+#include "ui/project/BlockHeaderSeam.h"
 #include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaAlarmImport.h"
 #include "ui/project/CEmailListBox.h"
@@ -208,6 +209,8 @@ TEST_F(AlarmView, HeaderClicksSortAndReverseAndTheOrderSurvivesReopening)
 
     m_view->CloseIfDiscarded();
     QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(FindViewOfKind(kViewAlarms), nullptr);
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"2", "1"}));
     ExpectReopensEqualAndResavesIdentical();
@@ -400,6 +403,27 @@ TEST_F(MailChooser, AddingKeepsNumbersInOrderCancelKeepsTheTextAndNineAreRefused
         },
         true);
     EXPECT_EQ(mailTo, "1,2,3,4,5,6,7,8");
+}
+
+TEST_F(MailChooser, TheBlockHeadersListAndDotsUseTheSameChooser)
+{
+    OpenFixture(kKeysProject);
+    SetAddress(4, "four@plant");
+    QListWidget list;
+    FillMailRecipients(list, "4,x");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0)->text(), "four@plant");
+    EXPECT_EQ(list.item(1)->text(), "<illegal>");
+    std::string mailTo = "4";
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CChooseEmail*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Chosen(*dialog).SelectItem(0, true);
+        Click(*dialog, CChooseEmail::kIdRemove);
+        Click(*dialog, 1);
+    });
+    EXPECT_TRUE(ChooseMailRecipients(mailTo, nullptr));
+    EXPECT_EQ(mailTo, "");
 }
 
 TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)

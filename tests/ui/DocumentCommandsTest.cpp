@@ -313,8 +313,9 @@ TEST_F(DocumentCommandsTest, TransferAsksToSynchronizeAlarmsOnlyWhenManualAndPos
             messages.push_back("Vendra Alarm Tag Synchronisation made no changes to the project.");
         EXPECT_EQ(Messages(), messages);
         EXPECT_EQ(server.alarms.calls.empty(), !c.synchronised);
-        if (c.synchronised)
+        if (c.synchronised) {
             EXPECT_EQ(server.alarms.calls.back(), "Exchange") << "synchronised, not imported";
+        }
         EXPECT_EQ(m_runs, std::vector<std::string>{"CDiaTransfer(1)"});
     }
 }

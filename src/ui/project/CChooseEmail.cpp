@@ -50,6 +50,8 @@ CChooseEmail::CChooseEmail(std::string& mailTo, QWidget* parent)
       m_chosen(makeList(kIdChosen))
 {
     setWindowTitle(tr("Choose email recipients:"));
+    // The caller's text is no project data: the caller marks itself modified.
+    Flags() |= kLeavesDocument;
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Chosen Recipients:")), 0, 0);
     grid->addWidget(new QLabel(tr("Predefined Recipients:")), 0, 2);
@@ -71,8 +73,12 @@ CChooseEmail::CChooseEmail(std::string& mailTo, QWidget* parent)
     moves->addStretch();
     grid->addLayout(moves, 1, 1);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    DialogItem(box->button(QDialogButtonBox::Ok), 1)->setToolTip(tr("Take the chosen recipients"));
-    DialogItem(box->button(QDialogButtonBox::Cancel), 2)->setToolTip(tr("Keep the recipients as they were"));
+    QPushButton* ok = DialogItem(box->button(QDialogButtonBox::Ok), 1);
+    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ok->setToolTip(tr("Take the chosen recipients"));
+    QPushButton* cancel = DialogItem(box->button(QDialogButtonBox::Cancel), 2);
+    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancel->setToolTip(tr("Keep the recipients as they were"));
     grid->addWidget(box, 2, 0, 1, 3);
     connect(box, &QDialogButtonBox::accepted, this, &CChooseEmail::accept);
     connect(box, &QDialogButtonBox::rejected, this, &CChooseEmail::reject);

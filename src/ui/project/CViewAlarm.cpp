@@ -797,8 +797,9 @@ void CViewAlarm::StoreEditsToAlarm()
 
 bool CViewAlarm::Validate()
 {
-    if (m_infoBlock->currentText().isEmpty())
-        m_infoBlock->setEditText("0");
+    // An empty info block means none.
+    if (m_blockNo.empty())
+        m_blockNo = "0";
     FieldBinding record;
     if (!AreItemsValid(record)) {
         if (QWidget* control = record.GetControl())
