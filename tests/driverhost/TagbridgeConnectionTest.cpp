@@ -411,7 +411,10 @@ TEST_F(AlarmTagSync, TheServersAlarmsReplaceTheTaggedOnes)
     EXPECT_EQ(SynchroniseAlarmTags(false, true), 0);
     EXPECT_EQ(lastMessage(), "Vendra Alarm Tag Synchronisation made no changes to the project.");
     ASSERT_EQ(server.alarms.sentAlarms.size(), 2u);
-    EXPECT_EQ(server.alarms.sentAlarms[1], delivered(6, "D4", "Six"));
+    EXPECT_EQ(server.alarms.sentAlarms[1].tagId, 6);
+    EXPECT_EQ(server.alarms.sentAlarms[1].signal, "D4");
+    EXPECT_EQ(server.alarms.sentAlarms[1].text, "Six");
+    EXPECT_TRUE(server.alarms.sentAlarms[1].alarmWhenOn) << "an alarm on the rising edge";
     EXPECT_FALSE(m_document.modified);
 
     // The server drops tag 5, changes tag 6 and adds tags 7 and 8.
