@@ -58,6 +58,61 @@ protected:
     ~ITagbridgeServer2() = default;
 };
 
+// The alarm interface: the designer hands over the project's tagged alarms, its blocks,
+// its alarm import projects and the alarm defaults, lets the server reconcile them and
+// reads the result back. Texts are ANSI; each read of a list (First, then Next) succeeds
+// while an entry was delivered.
+class ITagbridgeAlarms {
+public:
+    // One alarm as it crosses the interface; the defaults use the same record without
+    // tag id, signal and text.
+    struct Alarm {
+        int32_t tagId = 0;
+        std::string signal;
+        std::string text;
+        bool alarmWhenOn = true;
+        std::string ackSignal;
+        bool ackReset = false;
+        std::string remoteAckSignal;
+        std::string groupName;
+        int32_t blockNo = 0;
+        bool ackRequired = false;
+        bool history = false;
+        bool printer = false;
+        bool operator==(const Alarm&) const = default;
+    };
+    struct ImportProject {
+        std::string name;
+        bool autoImport = false;
+        uint16_t stationNo = 0;
+        uint16_t jdtpServer = 0;
+        bool operator==(const ImportProject&) const = default;
+    };
+
+    virtual int32_t ClearImportProjects() = 0;
+    virtual int32_t AddImportProject(const std::string& name, bool autoImport, uint16_t stationNo,
+                                     uint16_t jdtpServer) = 0;
+    virtual int32_t GetFirstImportProject(ImportProject& project) = 0;
+    virtual int32_t GetNextImportProject(ImportProject& project) = 0;
+    virtual int32_t ClearBlocks() = 0;
+    virtual int32_t AddBlock(int32_t blockNo, const std::string& title) = 0;
+    virtual int32_t ClearStations() = 0;
+    virtual int32_t AddStation(uint16_t jdtpServer) = 0;
+    virtual int32_t ClearAlarms() = 0;
+    virtual int32_t AddAlarm(const Alarm& alarm) = 0;
+    virtual int32_t GetFirstAlarm(Alarm& alarm) = 0;
+    virtual int32_t GetNextAlarm(Alarm& alarm) = 0;
+    virtual int32_t SetAlarmDefaults(const Alarm& defaults) = 0;
+    virtual int32_t GetAlarmDefaults(Alarm& defaults) = 0;
+    virtual int32_t SetProjectOption(bool useAlarmStack) = 0;
+    virtual int32_t GetProjectOption(bool& useAlarmStack) = 0;
+    // Lets the server reconcile what it was sent; success means the read-back may follow.
+    virtual int32_t Exchange(bool import) = 0;
+
+protected:
+    ~ITagbridgeAlarms() = default;
+};
+
 class ITagbridgeServer {
 public:
     virtual ~ITagbridgeServer() = default;
@@ -79,8 +134,18 @@ public:
     // The second interface of the same object; null when the server lacks it. It lives as
     // long as the server.
     virtual ITagbridgeServer2* QuerySecondary() = 0;
-    // Whether the server offers its alarm interface.
+    // Whether the server offers its alarm interface: true exactly when QueryAlarms is not
+    // null.
     virtual bool OffersAlarms() = 0;
+    // Succeeds while an error text was delivered.
+    virtual int32_t GetNextErrorText(std::string& text) = 0;
+    // The server's own configuration dialog.
+    virtual int32_t RunConfiguration() = 0;
+    // The server's editor of the tag of that name.
+    virtual int32_t OpenTagEditor(const std::string& tagbridgeName) = 0;
+    // The alarm interface of the same object; null when the server lacks it. It lives as
+    // long as the server.
+    virtual ITagbridgeAlarms* QueryAlarms() = 0;
 };
 
 // The component's one export: a new server owned by the caller; null when it cannot.

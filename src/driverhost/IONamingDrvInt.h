@@ -83,6 +83,11 @@ public:
     bool IsTagbridgeConnected() const { return m_tagServer != nullptr; }
     bool IsOnline() const { return m_online; }
     bool OffersAlarms() const;
+    // The alarm record kept as the defaults of alarms exchanged with the tag server, and
+    // the alarm import projects (a DAlarmImportProjectContainer); null until a connection
+    // was made.
+    DBase* GetAlarmDefaults() const { return m_tagAlarm.get(); }
+    DBase* GetAlarmImportProjects() const { return m_tagImportProjects.get(); }
     void ReleaseTagbridgeServer();
     // Tells the server the driver's file, protocol and PLC model and the terminal model.
     bool SetProjectInfo(CPLCDriver* driver, Terminal* terminal);

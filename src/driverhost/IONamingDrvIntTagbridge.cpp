@@ -306,7 +306,7 @@ void IONamingDrvInt::rebindNamedIOFields(DIONamingContainer& names)
 
 void IONamingDrvInt::synchroniseAlarms()
 {
-    SyncAlarmsWithTagbridge(false);
+    SynchroniseAlarmTags(false, false);
     m_alarmsSynchronised = true;
 }
 

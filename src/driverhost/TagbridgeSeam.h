@@ -3,9 +3,8 @@
 // the user interface reaches them: the main frame polls controllers 1, 2 and 8 of every
 // open project once a second, the document tells the tag servers about saving and
 // closing, and the status bar and the transfer command ask about the connection. The
-// project answers them from its controllers' IO namings (project/ProjectTagbridge.cpp);
-// the alarm synchronisation is recorded by standins/TagbridgeStandIn.cpp until the alarm
-// views build it.
+// project answers them from its controllers' IO namings (project/ProjectTagbridge.cpp)
+// and synchronises its alarms (project/SynchroniseAlarmTags.cpp).
 
 #include <cstdint>
 
@@ -25,8 +24,11 @@ bool IsTagbridgeConnected(int32_t controller);
 bool IsTagbridgeOnline(int32_t controller);
 // True when the connected tag server offers its alarm interface.
 bool TagbridgeOffersAlarms(int32_t controller);
-// Synchronises the current project's alarms with the tag server of its default
-// controller; asked: the user asked for it, so a message tells also when nothing changed.
-void SyncAlarmsWithTagbridge(bool asked);
+// Exchanges the current project's tagged alarms with the tag server of its default
+// controller and takes the server's result into the project. import: the user asked to
+// import alarms of other projects; manual: the user asked for it (a synchronisation that
+// is neither says "Automatic" in its message; a manual one that is no import says so also
+// when nothing changed). 1 when nothing was exchanged, else 0.
+int32_t SynchroniseAlarmTags(bool import, bool manual);
 
 } // namespace td

@@ -10,16 +10,24 @@
 #include "core/TextArchive.h"
 #include "driverhost/IONamingDrvInt.h"
 #include "driverhost/TagbridgeUi.h"
+#include "core/ProjectAccessors.h"
+#include "driverhost/TagbridgeSeam.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DAlarmImportProject.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/text/DTxStaticString.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
-#include "standins/TagbridgeStandIn.h"
 #include "support/FakeTagbridgeServer.h"
 #include "support/RecordingDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace td::test {
@@ -40,6 +48,7 @@ public:
         if (insideErrors)
             insideErrors();
     }
+    bool IsAlarmSyncOn() const override { return true; }
     bool IsAlarmSyncManual() const override { return manual; }
 
     std::vector<int32_t> hints;
@@ -67,7 +76,6 @@ protected:
         Bind("drv_ioref_mw", 2);
         IONamingDrvInt::SetTagbridgeEdition(true);
         m_previousPrompt = SetUserPrompt(&m_prompt);
-        ClearStandInAlarmSyncs();
         m_naming = m_project->GetControllerIONaming(1);
         m_naming->SetClock([this] { return m_now; });
         m_document.modified = false;
@@ -76,16 +84,31 @@ protected:
     {
         SetUserPrompt(m_previousPrompt);
         IONamingDrvInt::SetTagbridgeEdition(false);
-        ClearStandInAlarmSyncs();
         IORefTest::TearDown();
     }
 
     // Connects controller 1 to a fresh fake server.
-    FakeTagbridgeServer& connect(bool withTagIds = true)
+    FakeTagbridgeServer& connect(bool withTagIds = true, bool offersAlarms = false)
     {
-        auto server = std::make_shared<FakeTagbridgeServer>(withTagIds);
+        auto server = std::make_shared<FakeTagbridgeServer>(withTagIds, offersAlarms);
         m_naming->SetTagbridgeServer(server);
         return *server;
+    }
+    // Connects controller 1 to a server with the alarm interface that keeps what it is
+    // sent, with an automatically imported project to exchange.
+    FakeTagbridgeServer& connectWithAlarms()
+    {
+        FakeTagbridgeServer& server = connect(true, true);
+        server.alarms.echo = true;
+        auto* imported = new DAlarmImportProject;
+        imported->autoImport.SetValue(true);
+        EXPECT_TRUE(static_cast<DContainer*>(m_naming->GetAlarmImportProjects())->AddTail(imported));
+        return server;
+    }
+    // How many exchanges the server's alarm interface saw.
+    static size_t exchanges(const FakeTagbridgeServer& server)
+    {
+        return static_cast<size_t>(std::count(server.alarms.calls.begin(), server.alarms.calls.end(), "Exchange"));
     }
     void addEntry(const std::string& name, const std::string& address, const std::string& tagbridgeName = {},
                   uint32_t tagId = 0)
@@ -271,38 +294,165 @@ TEST_F(TagbridgeConnection, APollInsideAPollDoesNothing)
 
 TEST_F(TagbridgeConnection, AlarmsAreSynchronisedOnceTwentySecondsAfterGoingOnline)
 {
-    FakeTagbridgeServer& server = connect();
+    FakeTagbridgeServer& server = connectWithAlarms();
     server.status = kTagbridgeOnline;
     m_naming->PollTagbridge();
     m_now += IONamingDrvInt::kAlarmSyncDelay;
     m_naming->PollTagbridge();
-    EXPECT_TRUE(GetStandInAlarmSyncs().empty()) << "due only after the deadline";
+    EXPECT_EQ(exchanges(server), 0u) << "due only after the deadline";
     m_now += 1;
     m_naming->PollTagbridge();
     m_now += 100;
     m_naming->PollTagbridge();
-    EXPECT_EQ(GetStandInAlarmSyncs(), (std::vector<StandInAlarmSync>{{m_project.get(), false}}));
+    EXPECT_EQ(exchanges(server), 1u);
+    EXPECT_TRUE(m_prompt.Asked().empty()) << "an automatic synchronisation without changes says nothing";
 }
 
 TEST_F(TagbridgeConnection, ManualAlarmSynchronisationKeepsThePollFromSynchronising)
 {
     m_ui.manual = true;
-    FakeTagbridgeServer& server = connect();
+    FakeTagbridgeServer& server = connectWithAlarms();
     server.status = kTagbridgeOnline | kTagbridgeChangesWaiting;
     server.changes.push_back(change(1, 3, "Fan", "FAN", "D1"));
     m_naming->PollTagbridge();
     m_now += 60;
     m_naming->PollTagbridge();
-    EXPECT_TRUE(GetStandInAlarmSyncs().empty());
+    EXPECT_EQ(exchanges(server), 0u);
 
     m_ui.manual = false;
     server.changes.push_back(change(1, 3, "Fan", "FAN", "D2"));
     m_naming->PollTagbridge();
-    EXPECT_EQ(GetStandInAlarmSyncs().size(), 1u) << "after fetched changes, then not again after the deadline";
+    EXPECT_EQ(exchanges(server), 1u) << "after fetched changes, then not again after the deadline";
     server.status = kTagbridgeOnline;
     m_now += 60;
     m_naming->PollTagbridge();
-    EXPECT_EQ(GetStandInAlarmSyncs().size(), 1u);
+    EXPECT_EQ(exchanges(server), 1u);
+}
+
+// --- the alarm synchronisation ----------------------------------------------------------
+
+class AlarmTagSync : public TagbridgeConnection {
+protected:
+    void SetUp() override
+    {
+        TagbridgeConnection::SetUp();
+        m_ui.manual = true;
+        ASSERT_NE(GetAlarmContainer(), nullptr);
+        GetAlarmContainer()->RemoveAll();
+    }
+    void addAlarm(uint32_t tagId, const std::string& address, const std::string& text)
+    {
+        DAlarm alarm;
+        alarm.tagID.SetValue(tagId);
+        alarm.ioActive.SetText(address);
+        alarm.text.SetText(text);
+        alarm.AddTail(new DTxStaticString(std::string_view(text), 0, 0));
+        ASSERT_NE(GetAlarmContainer()->AddAlarmCopy(alarm), nullptr);
+    }
+    // "tag id:address:text" of the project's alarms in order.
+    static std::vector<std::string> alarms()
+    {
+        std::vector<std::string> lines;
+        DAlarmContainer& list = *GetAlarmContainer();
+        for (int32_t i = 0; i < list.GetCount(); ++i) {
+            const DAlarm& alarm = *list.GetAlarmAt(i);
+            lines.push_back(std::to_string(alarm.tagID.GetValue()) + ":" + alarm.ioActive.GetAddress() + ":" +
+                            alarm.text.Get());
+        }
+        return lines;
+    }
+    static ITagbridgeAlarms::Alarm delivered(int32_t tagId, const std::string& signal, const std::string& text,
+                                             const std::string& group = {})
+    {
+        ITagbridgeAlarms::Alarm alarm;
+        alarm.tagId = tagId;
+        alarm.signal = signal;
+        alarm.text = text;
+        alarm.groupName = group;
+        return alarm;
+    }
+    std::string lastMessage() const { return m_prompt.Asked().empty() ? std::string() : m_prompt.Asked().back().text; }
+};
+
+TEST_F(AlarmTagSync, NothingIsExchangedWithoutTaggedAlarmsAutoImportOrAnAlarmInterface)
+{
+    FakeTagbridgeServer& server = connect(true, true);
+    addAlarm(0, "D1", "Untagged");
+    EXPECT_EQ(SynchroniseAlarmTags(false, true), 1);
+    EXPECT_TRUE(server.alarms.calls.empty());
+    EXPECT_TRUE(m_prompt.Asked().empty());
+    // An import always exchanges; the server keeping everything says nothing.
+    server.alarms.echo = true;
+    EXPECT_EQ(SynchroniseAlarmTags(true, true), 0);
+    EXPECT_EQ(server.alarms.calls, (std::vector<std::string>{"ClearStations", "ClearBlocks", "ClearImportProjects",
+                                                              "ClearAlarms", "SetAlarmDefaults", "SetProjectOption",
+                                                              "Exchange:import"}));
+    EXPECT_TRUE(m_prompt.Asked().empty());
+    EXPECT_FALSE(m_document.modified);
+
+    // A server without the alarm interface exchanges nothing.
+    FakeTagbridgeServer& plain = connect(true, false);
+    addAlarm(4, "D2", "Tagged");
+    EXPECT_EQ(SynchroniseAlarmTags(true, true), 1);
+    EXPECT_TRUE(plain.alarms.calls.empty());
+}
+
+TEST_F(AlarmTagSync, TheServersAlarmsReplaceTheTaggedOnes)
+{
+    FakeTagbridgeServer& server = connect(true, true);
+    addAlarm(0, "D1", "Untagged first");
+    addAlarm(5, "D2", "Five");
+    addAlarm(0, "D3", "Untagged second");
+    addAlarm(6, "D4", "Six");
+    m_document.modified = false;
+
+    // Unchanged: a manual synchronisation says so.
+    server.alarms.echo = true;
+    EXPECT_EQ(SynchroniseAlarmTags(false, true), 0);
+    EXPECT_EQ(lastMessage(), "Vendra Alarm Tag Synchronisation made no changes to the project.");
+    ASSERT_EQ(server.alarms.sentAlarms.size(), 2u);
+    EXPECT_EQ(server.alarms.sentAlarms[1].tagId, 6);
+    EXPECT_EQ(server.alarms.sentAlarms[1].signal, "D4");
+    EXPECT_EQ(server.alarms.sentAlarms[1].text, "Six");
+    EXPECT_TRUE(server.alarms.sentAlarms[1].alarmWhenOn) << "an alarm on the rising edge";
+    EXPECT_FALSE(m_document.modified);
+
+    // The server drops tag 5, changes tag 6 and adds tags 7 and 8.
+    server.alarms.echo = false;
+    server.alarms.alarms = {delivered(6, "D4", "Six changed"), delivered(7, "D5", "Seven", "LINE"),
+                            delivered(8, "D6", "Eight")};
+    server.alarms.importProjects = {{"KEEP", true, 3, 1}, {"DROP", false, 0xFFFE, 1}};
+    m_prompt.ClearAsked();
+    EXPECT_EQ(SynchroniseAlarmTags(false, false), 0);
+    EXPECT_EQ(lastMessage(), "Vendra Automatic Alarm Tag Synchronisation made changes to the project:\n"
+                             "1 alarms were deleted.\n2 alarms were added.\n1 alarms were updated.");
+    EXPECT_EQ(alarms(), (std::vector<std::string>{"0:D1:Untagged first", "0:D3:Untagged second", "6:D4:Six changed",
+                                                   "7:D5:Seven", "8:D6:Eight"}));
+    EXPECT_EQ(GetAlarmContainer()->GetAlarmAt(2)->GetCount(), 1) << "one static text holds the new text";
+    EXPECT_TRUE(m_document.modified);
+    auto* projects = static_cast<DContainer*>(m_naming->GetAlarmImportProjects());
+    ASSERT_EQ(projects->GetCount(), 1) << "station 0xFFFE is never kept";
+    EXPECT_EQ(static_cast<DAlarmImportProject*>(projects->GetFirst())->projectName.Get(), "KEEP");
+    if (DAlarmGroupContainer* groups = GetAlarmGroupContainer(); groups && GetTOAlarmGroupForCurrentTerminal()) {
+        EXPECT_NE(groups->FindGroup("LINE"), nullptr);
+        EXPECT_EQ(groups->FindGroup("DEFAULT"), nullptr);
+    }
+    EXPECT_NE(std::find(m_ui.hints.begin(), m_ui.hints.end(), 13), m_ui.hints.end());
+}
+
+TEST_F(AlarmTagSync, AFailingExchangeChangesNothing)
+{
+    FakeTagbridgeServer& server = connect(true, true);
+    addAlarm(5, "D2", "Five");
+    m_document.modified = false;
+    server.alarms.exchangeResult = kTagbridgeFail;
+    server.alarms.alarms = {delivered(9, "D9", "Nine")};
+    server.alarms.option = !m_project->useAlarmStack.GetValue();
+    EXPECT_EQ(SynchroniseAlarmTags(false, true), 0);
+    EXPECT_EQ(lastMessage(), "Vendra Alarm Tag Synchronisation made no changes to the project.");
+    EXPECT_EQ(alarms(), std::vector<std::string>{"5:D2:Five"});
+    EXPECT_NE(m_project->useAlarmStack.GetValue(), server.alarms.option);
+    EXPECT_FALSE(m_document.modified);
 }
 
 TEST_F(TagbridgeConnection, DocumentCallsReturnTheServersVerdict)

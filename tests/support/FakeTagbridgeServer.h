@@ -7,9 +7,122 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace td::test {
+
+// The alarm interface of the fake: records what was sent and delivers what the test
+// scripted.
+class FakeTagbridgeAlarms : public ITagbridgeAlarms {
+public:
+    // What the designer sent.
+    std::vector<ImportProject> sentImportProjects;
+    std::vector<std::pair<int32_t, std::string>> sentBlocks;
+    std::vector<uint16_t> sentStations;
+    std::vector<Alarm> sentAlarms;
+    Alarm sentDefaults;
+    bool sentOption = false;
+    // Every call by name, in order.
+    std::vector<std::string> calls;
+
+    // What the server delivers back.
+    std::vector<ImportProject> importProjects;
+    std::vector<Alarm> alarms;
+    Alarm defaults;
+    bool option = false;
+    int32_t exchangeResult = kTagbridgeOk;
+    // Delivers what was sent when set (a server that keeps everything as it is).
+    bool echo = false;
+
+    int32_t ClearImportProjects() override { return clear("ClearImportProjects", sentImportProjects); }
+    int32_t AddImportProject(const std::string& name, bool autoImport, uint16_t stationNo,
+                             uint16_t jdtpServer) override
+    {
+        sentImportProjects.push_back({name, autoImport, stationNo, jdtpServer});
+        return kTagbridgeOk;
+    }
+    int32_t GetFirstImportProject(ImportProject& project) override
+    {
+        m_nextImportProject = 0;
+        return GetNextImportProject(project);
+    }
+    int32_t GetNextImportProject(ImportProject& project) override
+    {
+        return deliver(echo ? sentImportProjects : importProjects, m_nextImportProject, project);
+    }
+    int32_t ClearBlocks() override { return clear("ClearBlocks", sentBlocks); }
+    int32_t AddBlock(int32_t blockNo, const std::string& title) override
+    {
+        sentBlocks.emplace_back(blockNo, title);
+        return kTagbridgeOk;
+    }
+    int32_t ClearStations() override { return clear("ClearStations", sentStations); }
+    int32_t AddStation(uint16_t jdtpServer) override
+    {
+        sentStations.push_back(jdtpServer);
+        return kTagbridgeOk;
+    }
+    int32_t ClearAlarms() override { return clear("ClearAlarms", sentAlarms); }
+    int32_t AddAlarm(const Alarm& alarm) override
+    {
+        sentAlarms.push_back(alarm);
+        return kTagbridgeOk;
+    }
+    int32_t GetFirstAlarm(Alarm& alarm) override
+    {
+        m_nextAlarm = 0;
+        return GetNextAlarm(alarm);
+    }
+    int32_t GetNextAlarm(Alarm& alarm) override { return deliver(echo ? sentAlarms : alarms, m_nextAlarm, alarm); }
+    int32_t SetAlarmDefaults(const Alarm& values) override
+    {
+        calls.push_back("SetAlarmDefaults");
+        sentDefaults = values;
+        return kTagbridgeOk;
+    }
+    int32_t GetAlarmDefaults(Alarm& values) override
+    {
+        values = echo ? sentDefaults : defaults;
+        return kTagbridgeOk;
+    }
+    int32_t SetProjectOption(bool useAlarmStack) override
+    {
+        calls.push_back("SetProjectOption");
+        sentOption = useAlarmStack;
+        return kTagbridgeOk;
+    }
+    int32_t GetProjectOption(bool& useAlarmStack) override
+    {
+        useAlarmStack = echo ? sentOption : option;
+        return kTagbridgeOk;
+    }
+    int32_t Exchange(bool import) override
+    {
+        calls.push_back(import ? "Exchange:import" : "Exchange");
+        return exchangeResult;
+    }
+
+private:
+    template <typename List>
+    int32_t clear(const char* call, List& list)
+    {
+        calls.push_back(call);
+        list.clear();
+        return kTagbridgeOk;
+    }
+    template <typename Entry>
+    static int32_t deliver(const std::vector<Entry>& list, size_t& next, Entry& out)
+    {
+        if (next >= list.size())
+            return kTagbridgeFalse;
+        out = list[next++];
+        return kTagbridgeOk;
+    }
+
+    size_t m_nextImportProject = 0;
+    size_t m_nextAlarm = 0;
+};
 
 class FakeTagbridgeServer : public ITagbridgeServer, public ITagbridgeServer2 {
 public:
@@ -22,6 +135,9 @@ public:
     uint32_t status = 0;
     std::deque<TagbridgeChange> changes;
     std::map<int32_t, std::vector<std::string>> settings;
+    std::deque<std::string> errorTexts;
+    // The alarm interface; reached only when the server offers alarms.
+    FakeTagbridgeAlarms alarms;
     int32_t verdict = kTagbridgeOk;  // what the calls with a verdict answer
     // Calls, by name: "Acknowledge", "BeforeSave", "DocumentClosed", "SendText:<text>",
     // "SendChange:<kind>:<tag id>:<t1>", "ProjectInfo:<path>|<protocol>|<model>|<terminal>".
@@ -76,6 +192,17 @@ public:
     }
     ITagbridgeServer2* QuerySecondary() override { return m_withTagIds ? this : nullptr; }
     bool OffersAlarms() override { return m_offersAlarms; }
+    int32_t GetNextErrorText(std::string& text) override
+    {
+        if (errorTexts.empty())
+            return kTagbridgeFalse;
+        text = errorTexts.front();
+        errorTexts.pop_front();
+        return kTagbridgeOk;
+    }
+    int32_t RunConfiguration() override { return record("RunConfiguration"); }
+    int32_t OpenTagEditor(const std::string& tagbridgeName) override { return record("OpenTagEditor:" + tagbridgeName); }
+    ITagbridgeAlarms* QueryAlarms() override { return m_offersAlarms ? &alarms : nullptr; }
 
     int32_t SendChangeWithTagId(int32_t kind, uint32_t tagId, const std::string& t1, const std::string&,
                                 const std::string&, const std::string&, const std::string&, int32_t) override

@@ -4,11 +4,12 @@
 #include "ui/ShellFixture.h"
 
 #include "core/ProjectAccessors.h"
+#include "driverhost/IONamingDrvInt.h"
 #include "objects/blocks/DBlock.h"
+#include "objects/lists/DAlarmImportProject.h"
 #include "project/DProject.h"
 #include "setup/DPortSel.h"
 #include "setup/SetupAccessors.h"
-#include "standins/TagbridgeStandIn.h"
 #include "support/TagbridgeConnections.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -36,7 +37,6 @@ protected:
     {
         for (const std::string& name : m_registered)
             RegisterDialog(name, {});
-        ClearStandInAlarmSyncs();
         ShellTest::TearDown();
     }
 
@@ -292,17 +292,30 @@ TEST_F(DocumentCommandsTest, TransferAsksToSynchronizeAlarmsOnlyWhenManualAndPos
     };
     TagbridgeConnections connections;
     for (const Case& c : cases) {
-        ClearStandInAlarmSyncs();
         m_prompt.ClearAsked();
         m_runs.clear();
-        connections.Connect(*document->GetProject(), 1, c.offersAlarms);
+        FakeTagbridgeServer& server = connections.Connect(*document->GetProject(), 1, c.offersAlarms);
+        // An automatically imported project gives the synchronisation something to exchange;
+        // the server keeps everything as it is.
+        auto* projects = static_cast<DContainer*>(document->GetProject()->GetControllerIONaming(1)->GetAlarmImportProjects());
+        projects->RemoveAll();
+        auto* imported = new DAlarmImportProject;
+        imported->autoImport.SetValue(true);
+        ASSERT_TRUE(projects->AddTail(imported));
+        server.alarms.echo = true;
         if (c.asked)
             m_prompt.Script(c.answer);
         Frame()->OnCommand(30051);
-        EXPECT_EQ(Messages(), c.asked ? std::vector<std::string>{"Do You want to synchronize alarms?"}
-                                      : std::vector<std::string>{});
-        const std::vector<StandInAlarmSync> synchronised{{document->GetProject(), true}};
-        EXPECT_EQ(GetStandInAlarmSyncs(), c.synchronised ? synchronised : std::vector<StandInAlarmSync>{});
+        std::vector<std::string> messages;
+        if (c.asked)
+            messages.push_back("Do You want to synchronize alarms?");
+        if (c.synchronised)
+            messages.push_back("Vendra Alarm Tag Synchronisation made no changes to the project.");
+        EXPECT_EQ(Messages(), messages);
+        EXPECT_EQ(server.alarms.calls.empty(), !c.synchronised);
+        if (c.synchronised) {
+            EXPECT_EQ(server.alarms.calls.back(), "Exchange") << "synchronised, not imported";
+        }
         EXPECT_EQ(m_runs, std::vector<std::string>{"CDiaTransfer(1)"});
     }
 }

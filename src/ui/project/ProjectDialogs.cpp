@@ -5,12 +5,14 @@
 #include "platform/Numbers.h"
 #include "project/DProject.h"
 #include "ui/project/BlockHeaderDialogs.h"
+#include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaBlockOptions.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
+#include "ui/project/CViewAlarm.h"
 #include "ui/project/CViewAlarmGroup.h"
 #include "ui/project/CViewLed.h"
 #include "ui/project/CViewTimeCh.h"
@@ -34,11 +36,13 @@ void RegisterProjectDialogs()
     });
     RegisterBlockHeaderDialogs();
     CDiaBlockOptions::Install();
+    CChooseEmail::Install();
     CDiaMacro::Register();
     CViewBlockList::Register();
     CViewFKey::Register();
     CViewLed::Register();
     CViewTimeCh::Register();
+    CViewAlarm::Register();
     CViewAlarmGroup::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();

@@ -1126,6 +1126,11 @@ void CMainFrame::ShowTagbridgeErrors(int32_t controller)
         dialog->exec();
 }
 
+bool CMainFrame::IsAlarmSyncOn() const
+{
+    return m_app.IsSyncAlarms();
+}
+
 bool CMainFrame::IsAlarmSyncManual() const
 {
     return m_app.IsSyncAlarmsManual();

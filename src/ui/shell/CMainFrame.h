@@ -180,6 +180,7 @@ public:
     // Answers of the Tagbridge poll (TagbridgeUi).
     void ShowWaitCursor(bool show) override;
     void ShowTagbridgeErrors(int32_t controller) override;
+    bool IsAlarmSyncOn() const override;
     bool IsAlarmSyncManual() const override;
 
     // Polls the Tagbridge connections of every open project (timer, once a second).

@@ -330,7 +330,7 @@ void onTransfer()
     if (app->IsSyncAlarmsManual() && IsAlarmSyncAvailable() &&
         GetUserPrompt().Ask(LoadResString(kSyncAlarmsQuestion), {}, UserPrompt::Buttons::YesNo,
                             UserPrompt::Icon::Question, UserPrompt::Answer::Yes) == UserPrompt::Answer::Yes)
-        SyncAlarmsWithTagbridge(true);
+        SynchroniseAlarmTags(false, true);
     runDialog("CDiaTransfer", "1");
 }
 

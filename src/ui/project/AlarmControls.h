@@ -1,0 +1,32 @@
+#pragma once
+// What the alarm view and the alarm import share of their alarm settings: the alarm group
+// combo, the info block number and name combos, and the names of the condition keywords.
+
+#include <string>
+
+class QComboBox;
+
+namespace td {
+
+class CUniComboBox;
+class DAlarm;
+
+// The combo gets every alarm group of the project in order (wide names in Unicode text
+// mode, else shown in the combo's code page), each with the text-library index of its name
+// as item data; nothing is selected.
+void FillAlarmGroupCombo(CUniComboBox& combo, bool unicode);
+// Selects the entry of the alarm's group name, or none.
+void SelectAlarmGroup(CUniComboBox& combo, const DAlarm& alarm, bool unicode);
+// The chosen group into the alarm: with multi-language on the library index of the
+// entry (0 without one), else its name; no entry empties the name.
+void StoreAlarmGroup(const CUniComboBox& combo, DAlarm& alarm);
+// The number combo gets an empty entry and the number of every block but block 0, the name
+// combo every such block's title that is not empty.
+void FillInfoBlockCombos(QComboBox& numbers, QComboBox& names);
+// The name combo selects the title of the block whose number the number combo's text
+// gives, or nothing.
+void MatchInfoBlockName(const QComboBox& numbers, QComboBox& names);
+// The number combo takes the number of the first block whose title is the chosen name.
+void TakeInfoBlockOfName(QComboBox& numbers, const QComboBox& names);
+
+} // namespace td

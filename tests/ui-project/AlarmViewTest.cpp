@@ -1,0 +1,665 @@
+// The alarm view on the 70-line fixture project (alarms on M8192 of PUMPS and M8193 of
+// VALVES; groups DEFAULT, PUMPS and VALVES) and on new projects: adding, the signal that
+// advances, the signal-type checks, the columns and their sorting, Update after sorting,
+// Delete, Copy and Paste, the e-mail recipients and their chooser (also behind the block
+// header's "..."), the alarm import from the IO name list, and the synchronisation with a
+// scripted tag server.
+
+#include "ListPanelFixture.h"
+
+#include "driverhost/DIONaming.h"
+#include "driverhost/DIONamingContainer.h"
+#include "driverhost/IONamingDrvInt.h"
+#include "driverhost/TagbridgeSeam.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/text/DTxStaticString.h"
+#include "setup/DSetupNetService.h"
+#include "setup/DSetupNetServices.h"
+#include "setup/SetupAccessors.h"
+#include "support/TagbridgeConnections.h"
+#include "ui/controls/CAlarmEdit.h"
+#include "ui/dialogs/CIOEdit.h"
+#include "ui/project/BlockHeaderSeam.h"
+#include "ui/project/CChooseEmail.h"
+#include "ui/project/CDiaAlarmImport.h"
+#include "ui/project/CEmailListBox.h"
+#include "ui/project/CViewAlarm.h"
+#include "ui/shell/ObjectClipboard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace td::test {
+namespace {
+
+constexpr uint32_t kAlarmCommand = 30015;
+
+class AlarmView : public ListPanelTest<CViewAlarm> {
+protected:
+    void SetUp() override
+    {
+        ListPanelTest<CViewAlarm>::SetUp();
+        CViewAlarm::ResetSort();
+    }
+    void TearDown() override
+    {
+        CViewAlarm::ResetSort();
+        ListPanelTest<CViewAlarm>::TearDown();
+    }
+
+    CViewAlarm* Open() { return OpenView(kAlarmCommand, kViewAlarms); }
+    DAlarmContainer& Alarms() { return *GetAlarmContainer(); }
+    // The signals of the project's alarms in container order.
+    std::vector<std::string> Signals()
+    {
+        std::vector<std::string> addresses;
+        for (int32_t i = 0; i < Alarms().GetCount(); ++i)
+            addresses.push_back(Alarms().GetAlarmAt(i)->ioActive.GetAddress());
+        return addresses;
+    }
+    std::vector<std::string> Groups()
+    {
+        std::vector<std::string> names;
+        DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
+        for (int32_t i = 0; i < groups.GetCount(); ++i)
+            names.push_back(groups.GetGroupAt(i)->groupName.GetCurrentText());
+        return names;
+    }
+    void TypeSignal(const char* address)
+    {
+        auto* edit = Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, address);
+    }
+    void ClickHeader(int column)
+    {
+        QHeaderView* header = List().header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
+    std::string LastMessage() { return m_prompt.Asked().empty() ? std::string() : m_prompt.Asked().back().text; }
+    DSetupNetServiceSMTPClient& MailClient()
+    {
+        auto* client = dynamic_cast<DSetupNetServiceSMTPClient*>(
+            GetSetupNetServices()->FindService(DSetupNetService::kSMTPClient));
+        EXPECT_NE(client, nullptr);
+        return *client;
+    }
+    // Address n of the mail client.
+    void SetAddress(int32_t number, const std::string& address)
+    {
+        DSetupNetServiceSMTPClient::EmailAddressField* field = nullptr;
+        ASSERT_TRUE(MailClient().GetEmailAddressField(number, field));
+        field->SetText(address);
+    }
+    static std::vector<std::string> Column(const CJQListCtrl& list, int column)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list.CountItems(); ++row)
+            texts.push_back(list.topLevelItem(row)->text(column).toStdString());
+        return texts;
+    }
+    // A tagged alarm of the project.
+    void AddTagged(uint32_t tagId, const std::string& address, const std::string& text)
+    {
+        DAlarm alarm;
+        alarm.tagID.SetValue(tagId);
+        alarm.ioActive.SetText(address);
+        alarm.text.SetText(text);
+        alarm.AddTail(new DTxStaticString(std::string_view(text), 0, 0));
+        ASSERT_NE(Alarms().AddAlarmCopy(alarm), nullptr);
+    }
+};
+
+TEST_F(AlarmView, OpensOnTheFixtureWithItsAlarmsAndLooksChangeNothing)
+{
+    OpenFixture(kKeysProject);
+    const std::string before = SavedBytes();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(m_view->GetViewTitle(), "Alarm messages");
+    EXPECT_EQ(List().headerItem()->text(0), "No:");
+    EXPECT_EQ(List().headerItem()->text(2), "Alarm when");
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
+    EXPECT_EQ(Row(1), "2|M8193|1|Valve stuck");
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text(), "M8192");
+    EXPECT_EQ(Item<QComboBox>(*m_view, CViewAlarm::kIdGroup)->currentText(), "PUMPS");
+    // Without the switch and a tag server the synchronisation stays hidden.
+    for (const int32_t id : {CViewAlarm::kIdSynchronise, CViewAlarm::kIdTagImport, CViewAlarm::kIdTagbridgeLabel})
+        EXPECT_FALSE(Shown(Item(*m_view, id))) << id;
+    ClickRow(1);
+    EXPECT_EQ(Item<QComboBox>(*m_view, CViewAlarm::kIdGroup)->currentText(), "VALVES");
+    EXPECT_TRUE(Enabled(CViewAlarm::kIdDelete));
+    EXPECT_FALSE(Enabled(CViewAlarm::kIdUpdate));
+    EXPECT_FALSE(DocumentModified());
+    ExpectBytesAsBefore(before);
+}
+
+TEST_F(AlarmView, AddOnNoAlarmsAppendsNumberOneAndAdvancesTheSignal)
+{
+    OpenFixture(kKeysProject);
+    Alarms().RemoveAll();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(Enabled(CViewAlarm::kIdUpdate));
+    EXPECT_FALSE(Enabled(CViewAlarm::kIdDelete));
+    TypeSignal("M8192");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Signals(), std::vector<std::string>{"M8192"});
+    EXPECT_EQ(Row(0).substr(0, 8), "1|M8192|");
+    EXPECT_TRUE(DocumentModified());
+    // The second signal is one beyond the first: the next proposal is one further.
+    TypeSignal("M8193");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8193"}));
+    EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text(), "M8194");
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Row(1).substr(0, 8), "2|M8193|");
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmView, AnalogCheckedWithADigitalSignalIsRefused)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    auto* analog = Item<QRadioButton>(*m_view, CViewAlarm::kIdAnalog);
+    if (!analog->isEnabled())
+        GTEST_SKIP() << "the model has no value conditions";
+    const std::string before = SavedBytes();
+    ClickRow(0);
+    QTest::mouseClick(analog, Qt::LeftButton);
+    ASSERT_TRUE(analog->isChecked());
+    Click(*m_view, CViewAlarm::kIdAdd);
+    EXPECT_EQ(LastMessage(), "Analog alarm can not be used together with a digital IO");
+    EXPECT_EQ(QApplication::focusWidget(), analog);
+    EXPECT_EQ(Alarms().GetCount(), 2);
+    ExpectBytesAsBefore(before);
+}
+
+TEST_F(AlarmView, HeaderClicksSortAndReverseAndTheOrderSurvivesReopening)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    ClickHeader(0);
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"1", "2"})) << "No: does not sort";
+    ClickHeader(3);
+    EXPECT_EQ(CViewAlarm::GetSortColumn(), 3);
+    EXPECT_EQ(Column(List(), 3), (std::vector<std::string>{"Pump 1 overload", "Valve stuck"}));
+    ClickHeader(3);
+    EXPECT_EQ(Column(List(), 3), (std::vector<std::string>{"Valve stuck", "Pump 1 overload"}));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"2", "1"})) << "the rows keep their numbers";
+
+    // Update after sorting rewrites the selected row only, and the container keeps its order.
+    ClickRow(0);
+    TypeSignal("M8200");
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8200"}));
+    EXPECT_EQ(Row(0).substr(0, 8), "2|M8200|");
+    EXPECT_EQ(Row(1).substr(0, 8), "1|M8192|");
+    EXPECT_TRUE(DocumentModified());
+
+    m_view->CloseIfDiscarded();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(FindViewOfKind(kViewAlarms), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"2", "1"}));
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmView, DeletingTwoRowsAsksOnceAndRenumbers)
+{
+    OpenFixture(kKeysProject);
+    for (const char* address : {"M8300", "M8301", "M8302"}) {
+        DAlarm alarm;
+        alarm.ioActive.SetText(address);
+        ASSERT_NE(Alarms().AddAlarmCopy(alarm), nullptr);
+    }
+    m_document->SetModifiedFlag(false);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Rows(), 5);
+    const std::string before = SavedBytes();
+    ClickRow(1);
+    CtrlClickRow(4);
+    m_prompt.Script(UserPrompt::Answer::No);
+    Click(*m_view, CViewAlarm::kIdDelete);
+    EXPECT_EQ(LastMessage(), "Selected alarm will be deleted. Proceed?");
+    EXPECT_EQ(Alarms().GetCount(), 5);
+    ExpectBytesAsBefore(before);
+
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click(*m_view, CViewAlarm::kIdDelete);
+    EXPECT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8300", "M8301"}));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmView, CopyAndPasteAppendOrReplaceTheSelectedRows)
+{
+    OpenFixture(kKeysProject);
+    for (const char* address : {"M8300", "M8301"}) {
+        DAlarm alarm;
+        alarm.ioActive.SetText(address);
+        ASSERT_NE(Alarms().AddAlarmCopy(alarm), nullptr);
+    }
+    m_document->SetModifiedFlag(false);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(3);
+    ListCommand(kEditCopy);
+    ASSERT_TRUE(ClipboardHasObjectsOfType(DAlarmContainer::kTypeId));
+    // Three rows selected: the pasted alarm takes their place at the first of them.
+    ClickRow(0);
+    CtrlClickRow(1);
+    CtrlClickRow(2);
+    ListCommand(kEditPaste);
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8301", "M8301"}));
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"})) << "no group was missing";
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmView, PastingAnAlarmOfAMissingGroupCreatesItInPlaceOfDefault)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    ListCommand(kEditCopy);
+    // The pasting project lacks the group PUMPS.
+    DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
+    for (int32_t i = groups.GetCount() - 1; i >= 0; --i) {
+        if (groups.GetGroupAt(i)->groupName.GetCurrentText() == "PUMPS")
+            groups.RemoveGroupAt(i);
+    }
+    List().SelectItem(-1, false);
+    ListCommand(kEditPaste);
+    EXPECT_EQ(Alarms().GetCount(), 3);
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"VALVES", "PUMPS"}));
+}
+
+TEST_F(AlarmView, TheTextEditorKeepsItsOwnClipboardWhileFocused)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    CAlarmEdit* edit = m_view->GetTextEdit();
+    edit->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    bool enabled = false;
+    EXPECT_TRUE(m_view->HandlesCommand(kEditPaste, enabled));
+    EXPECT_TRUE(enabled) << "Paste is always offered in the editor";
+    edit->SelectAll();
+    App().GetMainFrame()->OnCommand(kEditCopy);
+    EXPECT_FALSE(ClipboardHasObjectsOfType(DAlarmContainer::kTypeId)) << "no alarms went to the clipboard";
+    EXPECT_EQ(Alarms().GetCount(), 2);
+}
+
+// --- e-mail recipients ----------------------------------------------------------------
+
+class MailChooser : public AlarmView {
+protected:
+    // Runs the chooser on the text, acting in it before it is answered.
+    bool Choose(std::string& mailTo, const std::function<void(CChooseEmail&)>& act, bool ok)
+    {
+        WhenModal([act, ok](QWidget* modal) {
+            auto* dialog = qobject_cast<CChooseEmail*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+            Click(*dialog, ok ? 1 : 2);
+        });
+        CChooseEmail dialog(mailTo, nullptr);
+        dialog.exec();
+        return dialog.IsChanged();
+    }
+    static CJQListCtrl& Chosen(CChooseEmail& dialog) { return *Item<CJQListCtrl>(dialog, CChooseEmail::kIdChosen); }
+    static CJQListCtrl& Predefined(CChooseEmail& dialog)
+    {
+        return *Item<CJQListCtrl>(dialog, CChooseEmail::kIdPredefined);
+    }
+    static void SelectNumber(CJQListCtrl& list, const char* number)
+    {
+        for (int row = 0; row < list.CountItems(); ++row)
+            list.SelectItem(row, list.topLevelItem(row)->text(0) == number);
+    }
+};
+
+TEST_F(MailChooser, ShowsAddressesEmptyAndIllegalNumbers)
+{
+    OpenFixture(kKeysProject);
+    SetAddress(2, "two@plant");
+    SetAddress(7, "seven@plant");
+    SetAddress(10, "ten@plant");
+    std::string mailTo = "2,5";
+    Choose(
+        mailTo,
+        [](CChooseEmail& dialog) {
+            EXPECT_EQ(Column(Chosen(dialog), 1), (std::vector<std::string>{"two@plant", "<empty>"}));
+            EXPECT_EQ(Column(Predefined(dialog), 1), (std::vector<std::string>{"seven@plant", "ten@plant"}));
+        },
+        true);
+    EXPECT_EQ(mailTo, "2,5");
+
+    // Removing the "<illegal>" row clears every number.
+    mailTo = "3,x,40";
+    EXPECT_TRUE(Choose(
+        mailTo,
+        [](CChooseEmail& dialog) {
+            EXPECT_EQ(Column(Chosen(dialog), 1), (std::vector<std::string>{"<empty>", "<illegal>"}));
+            Chosen(dialog).SelectItem(1, true);
+            Click(dialog, CChooseEmail::kIdRemove);
+            EXPECT_EQ(Chosen(dialog).CountItems(), 0);
+        },
+        true));
+    EXPECT_EQ(mailTo, "");
+}
+
+TEST_F(MailChooser, AddingKeepsNumbersInOrderCancelKeepsTheTextAndNineAreRefused)
+{
+    OpenFixture(kKeysProject);
+    for (int32_t n = 1; n <= 16; ++n)
+        SetAddress(n, "a" + std::to_string(n) + "@plant");
+    std::string mailTo = "2,10";
+    EXPECT_TRUE(Choose(
+        mailTo,
+        [](CChooseEmail& dialog) {
+            SelectNumber(Predefined(dialog), "7");
+            Click(dialog, CChooseEmail::kIdAdd);
+        },
+        true));
+    EXPECT_EQ(mailTo, "2,7,10");
+
+    EXPECT_FALSE(Choose(
+        mailTo,
+        [](CChooseEmail& dialog) {
+            SelectNumber(Predefined(dialog), "3");
+            Click(dialog, CChooseEmail::kIdAdd);
+            EXPECT_EQ(Chosen(dialog).CountItems(), 4);
+        },
+        false))
+        << "a cancelled choice is no change";
+    EXPECT_EQ(mailTo, "2,7,10");
+
+    mailTo = "1,2,3,4,5,6,7,8";
+    Choose(
+        mailTo,
+        [this](CChooseEmail& dialog) {
+            SelectNumber(Predefined(dialog), "9");
+            Click(dialog, CChooseEmail::kIdAdd);
+            EXPECT_EQ(LastMessage(), "Max 8 addresses");
+            EXPECT_EQ(Chosen(dialog).CountItems(), 8);
+            dialog.grab().save(QString::fromStdString((std::filesystem::current_path() / "alarm-mail-chooser.png").string()));
+        },
+        true);
+    EXPECT_EQ(mailTo, "1,2,3,4,5,6,7,8");
+}
+
+TEST_F(MailChooser, TheBlockHeadersListAndDotsUseTheSameChooser)
+{
+    OpenFixture(kKeysProject);
+    SetAddress(4, "four@plant");
+    QListWidget list;
+    FillMailRecipients(list, "4,x");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0)->text(), "four@plant");
+    EXPECT_EQ(list.item(1)->text(), "<illegal>");
+    std::string mailTo = "4";
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CChooseEmail*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Chosen(*dialog).SelectItem(0, true);
+        Click(*dialog, CChooseEmail::kIdRemove);
+        Click(*dialog, 1);
+    });
+    EXPECT_TRUE(ChooseMailRecipients(mailTo, nullptr));
+    EXPECT_EQ(mailTo, "");
+}
+
+TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)
+{
+    OpenFixture(kKeysProject);
+    SetAddress(1, "one@plant");
+    ASSERT_NE(Open(), nullptr);
+    if (!Shown(Item(*m_view, CViewAlarm::kIdMailList)))
+        GTEST_SKIP() << "the model sends no mail";
+    ClickRow(0);
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CChooseEmail*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        SelectNumber(Predefined(*dialog), "1");
+        Click(*dialog, CChooseEmail::kIdAdd);
+        Click(*dialog, 1);
+    });
+    Click(*m_view, CViewAlarm::kIdMailChoose);
+    EXPECT_EQ(m_view->GetMailToList(), "1");
+    auto* list = Item<QListWidget>(*m_view, CViewAlarm::kIdMailList);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "one@plant");
+    EXPECT_TRUE(Enabled(CViewAlarm::kIdUpdate));
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->mailTo.Get(), "1");
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+// --- import from the IO name list -------------------------------------------------------
+
+class AlarmImport : public AlarmView {
+protected:
+    // Name-list entries M8400 to M8409 of controller 1; those of the indexes given have
+    // no comment.
+    void AddEntries(const std::vector<int>& uncommented, const std::string& longComment = {})
+    {
+        IONamingDrvInt* naming = Project().GetControllerIONaming(1);
+        ASSERT_NE(naming, nullptr);
+        DIONamingContainer* names = naming->GetNamingContainer();
+        ASSERT_NE(names, nullptr);
+        for (int i = 0; i < 10; ++i) {
+            DIONaming entry(1);
+            entry.SetIOName("N" + std::to_string(i));
+            entry.SetIOAddress("M" + std::to_string(8400 + i));
+            const bool without = std::find(uncommented.begin(), uncommented.end(), i) != uncommented.end();
+            entry.SetIOComment(without ? "" : (i == 0 && !longComment.empty() ? longComment : "Alarm " + std::to_string(i)));
+            ASSERT_NE(names->AddNew(entry), nullptr);
+        }
+        m_document->SetModifiedFlag(false);
+    }
+    // Runs the import dialog from the view's button; act works in it and closes it.
+    void RunImport(const std::function<void(CDiaAlarmImport&)>& act)
+    {
+        WhenModal([act](QWidget* modal) {
+            auto* dialog = qobject_cast<CDiaAlarmImport*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->done(0);
+        });
+        Click(*m_view, CViewAlarm::kIdImport);
+    }
+    static void Range(CDiaAlarmImport& dialog, const char* start, const char* end)
+    {
+        Item<QLineEdit>(dialog, CDiaAlarmImport::kIdStart)->setText(start);
+        Item<QLineEdit>(dialog, CDiaAlarmImport::kIdEnd)->setText(end);
+        auto* group = Item<QComboBox>(dialog, CDiaAlarmImport::kIdGroup);
+        if (group->isEnabled() && group->currentIndex() < 0)
+            group->setCurrentIndex(0);
+    }
+};
+
+TEST_F(AlarmImport, TenEntriesWithThreeUncommentedGiveSevenAlarms)
+{
+    OpenFixture(kKeysProject);
+    AddEntries({2, 5, 8});
+    ASSERT_NE(Open(), nullptr);
+    RunImport([this](CDiaAlarmImport& dialog) {
+        Range(dialog, "M8400", "M8409");
+        Click(dialog, CDiaAlarmImport::kIdImport);
+        EXPECT_EQ(LastMessage(), "7 alarm(s) imported.\n3 I/O(:s) in range missing comments to be used as alarm text.");
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        dialog.grab().save(QString::fromStdString((std::filesystem::current_path() / "alarm-import.png").string()));
+        m_prompt.ClearAsked();
+        Click(dialog, CDiaAlarmImport::kIdExit);
+        EXPECT_TRUE(m_prompt.Asked().empty()) << "after an import Exit asks nothing";
+    });
+    ASSERT_EQ(Alarms().GetCount(), 9);
+    EXPECT_EQ(Alarms().GetAlarmAt(2)->ioActive.GetAddress(), "M8400");
+    EXPECT_EQ(Alarms().GetAlarmAt(2)->text.Get(), "Alarm 0");
+    EXPECT_EQ(Alarms().GetAlarmAt(8)->ioActive.GetAddress(), "M8409");
+    EXPECT_EQ(Rows(), 9) << "the view shows the imported alarms";
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmImport, RangesAreCheckedAndExitAsksBeforeTheFirstImport)
+{
+    OpenFixture(kKeysProject);
+    AddEntries({}, std::string(200, 'L'));
+    ASSERT_NE(Open(), nullptr);
+    const std::string before = SavedBytes();
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "M8401", "Please specify a start I/O!"},
+        {"M8500", "M8401", "Please specify an IO that exists in the file!"},
+        {"M8400", "", "Please specify an end I/O!"},
+        {"M8405", "M8401", "Start I/O has to be less than end I/O!"},
+    };
+    RunImport([&](CDiaAlarmImport& dialog) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.message);
+            Range(dialog, c.start, c.end);
+            Click(dialog, CDiaAlarmImport::kIdImport);
+            EXPECT_EQ(LastMessage(), c.message);
+        }
+        EXPECT_EQ(Alarms().GetCount(), 2);
+        // Exit with a range and nothing imported asks; OK stays in the dialog.
+        Range(dialog, "M8400", "M8400");
+        m_prompt.Script(UserPrompt::Answer::Ok);
+        Click(dialog, CDiaAlarmImport::kIdExit);
+        EXPECT_EQ(LastMessage(), "Do you want to import the selected range before exiting ?");
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, CDiaAlarmImport::kIdImport);
+        EXPECT_EQ(LastMessage(), "1 alarm(s) imported.");
+    });
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    const DAlarm& imported = *Alarms().GetAlarmAt(2);
+    const size_t limit = imported.text.GetMaxLength();
+    EXPECT_EQ(imported.text.Get(), std::string(limit ? std::min<size_t>(limit, 200) : 200, 'L'))
+        << "a long comment is cut to the alarm text";
+    EXPECT_NE(SavedBytes(), before);
+}
+
+// --- synchronisation with the tag server ----------------------------------------------------
+
+class AlarmSynchronisation : public AlarmView {
+protected:
+    // The fixture under "-syncalarms" with controller 1 connected to a server offering the
+    // alarm interface.
+    FakeTagbridgeAlarms& Connect()
+    {
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+        EXPECT_TRUE(Start({"-syncalarms"}));
+        m_document = OpenProjectDocument(CopyTestProject(std::filesystem::path("panels") / kKeysProject));
+        EXPECT_NE(m_document, nullptr);
+        m_document->SetModifiedFlag(false);
+        FakeTagbridgeServer& server = m_connections.Connect(Project(), Project().GetDefaultDriverIndex(), true);
+        return server.alarms;
+    }
+    static ITagbridgeAlarms::Alarm Delivered(int32_t tagId, const std::string& signal, const std::string& text,
+                                             const std::string& group = {})
+    {
+        ITagbridgeAlarms::Alarm alarm;
+        alarm.tagId = tagId;
+        alarm.signal = signal;
+        alarm.text = text;
+        alarm.groupName = group;
+        return alarm;
+    }
+
+    TagbridgeConnections m_connections;
+};
+
+TEST_F(AlarmSynchronisation, NothingToSynchroniseReturnsWithoutACall)
+{
+    FakeTagbridgeAlarms& server = Connect();
+    EXPECT_EQ(SynchroniseAlarmTags(false, true), 1);
+    EXPECT_TRUE(server.calls.empty());
+    EXPECT_EQ(SynchroniseAlarmTags(true, true), 0) << "an import always exchanges";
+    EXPECT_EQ(server.calls.back(), "Exchange:import");
+}
+
+TEST_F(AlarmSynchronisation, TheServersResultReplacesTheTaggedAlarms)
+{
+    FakeTagbridgeAlarms& server = Connect();
+    AddTagged(5, "M8300", "Five");
+    AddTagged(6, "M8301", "Six");
+    m_document->SetModifiedFlag(false);
+    ASSERT_NE(Open(), nullptr);
+    for (const int32_t id : {CViewAlarm::kIdSynchronise, CViewAlarm::kIdTagImport, CViewAlarm::kIdTagbridgeLabel})
+        EXPECT_TRUE(Shown(Item(*m_view, id))) << id;
+    m_view->GetFrame()->grab().save(
+        QString::fromStdString((std::filesystem::current_path() / "alarm-view-tagbridge.png").string()));
+
+    // Unchanged alarms: Synchronise says so, Import... says nothing.
+    server.echo = true;
+    Click(*m_view, CViewAlarm::kIdSynchronise);
+    EXPECT_EQ(LastMessage(), "Vendra Alarm Tag Synchronisation made no changes to the project.");
+    ASSERT_EQ(server.sentAlarms.size(), 2u);
+    EXPECT_EQ(server.sentAlarms[0].signal, "M8300");
+    EXPECT_EQ(server.sentAlarms[0].text, "Five");
+    m_prompt.ClearAsked();
+    Click(*m_view, CViewAlarm::kIdTagImport);
+    EXPECT_TRUE(m_prompt.Asked().empty());
+    EXPECT_FALSE(DocumentModified());
+
+    // The server drops tag 5 and adds tags 7 and 8 of a group the project lacks.
+    server.echo = false;
+    server.alarms = {Delivered(6, "M8301", "Six"), Delivered(7, "M8302", "Seven", "LINE"),
+                     Delivered(8, "M8303", "Eight")};
+    server.importProjects = {{"KEEP", true, 3, 1}, {"DROP", false, 0xFFFE, 1}};
+    Click(*m_view, CViewAlarm::kIdSynchronise);
+    EXPECT_EQ(LastMessage(), "Vendra Alarm Tag Synchronisation made changes to the project:\n1 alarms were deleted.\n"
+                             "2 alarms were added.\n0 alarms were updated.");
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8193", "M8301", "M8302", "M8303"}))
+        << "untagged alarms keep their place";
+    EXPECT_EQ(Alarms().GetAlarmAt(3)->text.Get(), "Seven");
+    EXPECT_EQ(Rows(), 5);
+    const std::vector<std::string> groups = Groups();
+    EXPECT_NE(std::find(groups.begin(), groups.end(), "LINE"), groups.end());
+    EXPECT_EQ(std::find(groups.begin(), groups.end(), "DEFAULT"), groups.end());
+    auto* projects = static_cast<DContainer*>(Project().GetControllerIONaming(Project().GetDefaultDriverIndex())
+                                                  ->GetAlarmImportProjects());
+    EXPECT_EQ(projects->GetCount(), 1) << "station 0xFFFE is never kept";
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmSynchronisation, AFailingExchangeLeavesTheProjectAsItWas)
+{
+    FakeTagbridgeAlarms& server = Connect();
+    AddTagged(5, "M8300", "Five");
+    m_document->SetModifiedFlag(false);
+    const std::string before = SavedBytes();
+    server.exchangeResult = kTagbridgeFail;
+    server.alarms = {Delivered(9, "M8309", "Nine")};
+    EXPECT_EQ(SynchroniseAlarmTags(false, true), 0);
+    EXPECT_EQ(LastMessage(), "Vendra Alarm Tag Synchronisation made no changes to the project.");
+    ExpectBytesAsBefore(before);
+    EXPECT_FALSE(DocumentModified());
+}
+
+} // namespace
+} // namespace td::test
