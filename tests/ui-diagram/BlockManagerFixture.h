@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 namespace td::test {
@@ -52,11 +53,15 @@ protected:
         ShellTest::SetUp();
         CViewBlockDiagram::Register();
         CViewGraph::Register();
+        // Clicks in quick succession stay single clicks.
+        m_doubleClickInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     }
     void TearDown() override
     {
         RegisterViewFactory(kViewBlockDiagram, {});
         RegisterViewFactory(kViewGraphicBlockEditor, {});
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClickInterval);
         ShellTest::TearDown();
     }
     // The fixture project opened as a document and the Block Manager opened on it as the
@@ -141,6 +146,7 @@ protected:
 
     std::filesystem::path path;
     CKDWinDoc* document = nullptr;
+    int m_doubleClickInterval = 0;
 };
 
 } // namespace td::test

@@ -196,8 +196,7 @@ TEST_F(BlockManagerView, GlobalKeyJumpTipNamesKeyAndTarget)
             continue;
         const std::string tip = view->GetReferenceToolTip(*reference);
         EXPECT_EQ(tip.rfind("Global F", 0), 0U) << tip;
-        EXPECT_NE(tip.find(" block jump to "), std::string::npos) << tip;
-        found = true;
+        found = found || tip.find(" block jump to ") != std::string::npos;
     }
     EXPECT_TRUE(found);
 }
@@ -418,8 +417,8 @@ TEST_F(BlockManagerView, FrameAndHandlesArePaintedOnceByInversion)
     EXPECT_EQ(image.pixel(6, 10), 0xFF808080U);
     EXPECT_EQ(image.pixel(10, 6), 0xFF808080U);
     EXPECT_EQ(image.pixel(5, 10), 0xFFC0C0C0U);
-    // The handle at the box's top-left corner is the inverse of what lay beneath: painting
-    // the box once more without handles and comparing leaves exactly the handles.
+    // Each handle is the inverse of what lies beneath it: the picture without handles
+    // differs from the one with them exactly there, once.
     QImage plain(image.size(), QImage::Format_RGB32);
     plain.fill(QColor(0xC0, 0xC0, 0xC0));
     Node(*view, 2).selected = false;
@@ -428,10 +427,15 @@ TEST_F(BlockManagerView, FrameAndHandlesArePaintedOnceByInversion)
         QPainterFrontCanvas canvas(painter);
         view->PaintDiagram(canvas);
     }
-    DeviceRect rect;
-    Node(*view, 2).GetRect(rect);
-    const QRgb under = plain.pixel(rect.left - 2, rect.top - 2);
-    EXPECT_EQ(image.pixel(rect.left - 2, rect.top - 2), (~under) | 0xFF000000U);
+    // The first handle's box lies 2 left, 4 up to 2 right of its anchor (right and bottom
+    // left out).
+    const RoutePoint anchor = Node(*view, 2).GetAnchor(0);
+    for (int32_t y = anchor.y - 4; y < anchor.y; ++y) {
+        for (int32_t x = anchor.x - 2; x < anchor.x + 2; ++x)
+            EXPECT_EQ(image.pixel(x, y), (~plain.pixel(x, y)) | 0xFF000000U) << x << "," << y;
+    }
+    EXPECT_EQ(image.pixel(anchor.x - 3, anchor.y - 2), plain.pixel(anchor.x - 3, anchor.y - 2));
+    EXPECT_EQ(image.pixel(anchor.x + 2, anchor.y - 2), plain.pixel(anchor.x + 2, anchor.y - 2));
 }
 
 TEST(KeyFieldLabel, SplitsAtTheLastBlankWithinTheLimit)

@@ -52,6 +52,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace td {
@@ -173,11 +174,6 @@ DBlockContainer* CViewBlockDiagram::blocks() const
     return m_project ? dynamic_cast<DBlockContainer*>(m_project->GetPart(DProject::Part::Blocks)) : nullptr;
 }
 
-void CViewBlockDiagram::sendHint(int32_t hint, DBase* object)
-{
-    m_document.UpdateAllViews(this, hint, object);
-}
-
 void CViewBlockDiagram::invalidate()
 {
     viewport()->update();
@@ -207,7 +203,8 @@ void CViewBlockDiagram::OnInitialUpdate()
     m_tip->Activate(mainFrame && mainFrame->GetShowToolTips());
     m_diagram = std::make_unique<BlockDiagram>(*m_project);
     if (auto* stored = dynamic_cast<DBlockDiagramSettings*>(m_project->GetPart(DProject::Part::BlockDiagramSettings)))
-        SetZoom(static_cast<int>(stored->scale.GetValue()), false);
+        // A damaged file's scale outside the zoom range would leave no usable view.
+        SetZoom(std::clamp(static_cast<int>(stored->scale.GetValue()), int(kMinZoom), int(kMaxZoom)), false);
     m_mode = kModePointer;
     m_dragState = kDragNone;
     m_buttonDown = false;
@@ -255,7 +252,6 @@ void CViewBlockDiagram::rebuild()
 {
     CurrentProjectScope current(m_project);
     m_diagram = std::make_unique<BlockDiagram>(*m_project);
-    m_lastTipObject = nullptr;
     updateMetrics();
 }
 
@@ -279,11 +275,11 @@ QPoint CViewBlockDiagram::DiagramToClient(BlockDiagram::Point point) const
     return {int(std::ceil(device.x() - 0.0001)), int(std::ceil(device.y() - 0.0001))};
 }
 
-void CViewBlockDiagram::PaintDiagram(FrontCanvas& dc) const
+void CViewBlockDiagram::PaintDiagram(FrontCanvas& dc)
 {
     if (!m_diagram)
         return;
-    const BlockDiagram& d = *m_diagram;
+    BlockDiagram& d = *m_diagram;
     using P = BlockDiagram::Point;
     const int32_t e = (d.pitchX - d.nodeWidth) / 2 + d.pitchX * int32_t(d.maxLevel + 1);
     const int32_t h = d.nodeHeight + int32_t(d.rowCount) * d.pitchY;
@@ -299,7 +295,7 @@ void CViewBlockDiagram::PaintDiagram(FrontCanvas& dc) const
     dc.Line(P {6, h - 1}, P {e - 1, h - 1});
     dc.Line(P {e - 1, h - 1}, P {e - 1, 6});
     d.PaintAll(dc);
-    const_cast<BlockDiagram&>(d).PaintSelection(dc);
+    d.PaintSelection(dc);
     // The feedback of a drag, inverted over the picture.
     if (m_dragState == kDragNone)
         return;
@@ -1066,7 +1062,6 @@ void CViewBlockDiagram::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
         break;
     default: return;
     }
-    m_lastTipObject = nullptr;
     UpdateScrollSize();
     invalidate();
 }

@@ -95,8 +95,8 @@ public:
     std::string GetNodeToolTip(const BlockNode& node, bool overExpandBox) const;
     std::string GetReferenceToolTip(const BlockReference& reference) const;
     // Paints the diagram as the window shows it at the origin (frame, boxes, handles, drag
-    // feedback), in diagram units.
-    void PaintDiagram(FrontCanvas& dc) const;
+    // feedback), in diagram units; boxes no longer shown lose their selection.
+    void PaintDiagram(FrontCanvas& dc);
 
     // Editing (CViewBlockDiagramEditing.cpp).
     bool CreateReferenceAuto(BlockNode& source, BlockNode& target);
@@ -156,7 +156,6 @@ private:
     bool hasBlockNodeSelected() const;
     DBlockContainer* blocks() const;
     CKDMdiChildWnd* frame() const;
-    void sendHint(int32_t hint, DBase* object);
     void invalidate();
     // Paste's steps for one block; false when it was skipped.
     bool pasteBlock(DBlock& pasted, int32_t count);
@@ -170,7 +169,6 @@ private:
     BlockDiagram::Point m_lastPoint;
     bool m_buttonDown = false;
     CDataTipCtrl* m_tip = nullptr;
-    const void* m_lastTipObject = nullptr;
     QMenu* m_lastMenu = nullptr;
     QTimer m_autoScroll;
 };
