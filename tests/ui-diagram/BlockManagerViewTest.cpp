@@ -182,6 +182,7 @@ TEST_F(BlockManagerView, ToolTipsNameRootsBlocksAndJumpsCutAt79)
     Blocks().FindBlock(2)->name.SetText(std::string(90, 'x'));
     document->UpdateAllViews(nullptr, 2, Blocks().FindBlock(2));
     ASSERT_NE(view->GetDataTip(), nullptr);
+    EXPECT_EQ(view->GetDataTip()->GetBackground(), QColor(255, 255, 208));
     EXPECT_TRUE(view->GetToolTipText(Center(*view, Node(*view, 2)), text, object));
     EXPECT_GT(text.size(), 79U);
 }

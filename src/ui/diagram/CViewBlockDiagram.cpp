@@ -198,6 +198,7 @@ void CViewBlockDiagram::OnInitialUpdate()
             return QString();
         return FromAnsi(text.substr(0, kMaxTipLength));
     });
+    m_tip->SetBackground(QColor(255, 255, 208));
     m_tip->Enable(true);
     CMainFrame* mainFrame = GetMainFrame();
     m_tip->Activate(mainFrame && mainFrame->GetShowToolTips());
@@ -635,6 +636,10 @@ void CViewBlockDiagram::rightButtonDown(const QPoint& client)
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         return action;
     });
+    // Each menu owns its items, so that the menus not shown go with theirs.
+    for (QMenu* menu : menus)
+        for (QAction* action : menu->actions())
+            action->setParent(menu);
     m_lastMenu = menus[size_t(which)];
     for (size_t i = 0; i < menus.size(); ++i)
         if (int(i) != which)
