@@ -84,6 +84,29 @@ TEST_F(BlockManagerView, RubberBandSelectsTheBoxesInside)
     EXPECT_EQ(view->GetDragState(), CViewBlockDiagram::kDragNone);
 }
 
+TEST_F(BlockManagerView, DraggingOutsideTheWindowScrollsTowardsThePointer)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    GetActiveChildFrame()->resize(320, 240);
+    view->SetZoom(200, false);
+    QCoreApplication::processEvents();
+    const QPoint from = Center(*view, Node(*view, 0));
+    ASSERT_TRUE(view->viewport()->rect().contains(from));
+    ASSERT_EQ(view->GetScrollPosition().x(), 0);
+    const Point pressed = view->ClientToDiagram(from);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    Move(*view, from + QPoint(10, 0));
+    EXPECT_EQ(view->GetDragState(), CViewBlockDiagram::kDragArrow);
+    // Beyond the right edge: the view scrolls to the right, not down.
+    Move(*view, QPoint(view->viewport()->width() + 60, from.y()));
+    EXPECT_GT(view->GetScrollPosition().x(), 0);
+    EXPECT_EQ(view->GetScrollPosition().y(), 0);
+    // Back at the press point the release is a click and creates nothing.
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->DiagramToClient(pressed));
+    EXPECT_FALSE(document->IsModified());
+}
+
 TEST_F(BlockManagerView, ExpandBoxCollapsesAndExpandsWithoutRebuild)
 {
     CViewBlockDiagram* view = Open();
