@@ -490,7 +490,14 @@ void CViewBlockDiagram::DeleteSelected()
                 }
             }
             if (deleted) {
-                m_diagram->RemoveReference(reference);
+                // Every reference of the deleted object goes, so that none keeps pointing
+                // at it (an object may cause several, a jump and an event).
+                std::vector<BlockReference*> gone;
+                for (const auto& other : m_diagram->references)
+                    if (other->object == object)
+                        gone.push_back(other.get());
+                for (BlockReference* each : gone)
+                    m_diagram->RemoveReference(each);
                 break;
             }
         }
