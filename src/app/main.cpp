@@ -8,6 +8,7 @@
 // once its main window is up and idle, so that a benchmark can time the start-up.
 #include "platform/LargePageHeapScope.h"
 #include "platform/UserPrompt.h"
+#include "ui/diagram/CViewBlockDiagram.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CMainFrame.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv)
     td::RegisterObjectSheets();
     td::CViewText::Register();
     td::CViewGraph::Register();
+    td::CViewBlockDiagram::Register();
     const bool started = app.InitInstance(arguments);
     startUpHeap.reset();
     if (!started)

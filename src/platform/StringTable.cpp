@@ -41,6 +41,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/projectdialogs.inc"
 #include "platform/strings/settingsdialogs.inc"
 #include "platform/strings/grapheditor.inc"
+#include "platform/strings/diagram.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

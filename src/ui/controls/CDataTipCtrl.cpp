@@ -69,6 +69,13 @@ void CDataTipCtrl::OnTimer()
         hideTip();
         return;
     }
+    if (m_background.isValid()) {
+        if (!m_savedPalette)
+            m_savedPalette = QToolTip::palette();
+        QPalette palette = *m_savedPalette;
+        palette.setColor(QPalette::ToolTipBase, m_background);
+        QToolTip::setPalette(palette);
+    }
     QToolTip::showText(m_window->mapToGlobal(m_point), text, m_window, {}, kAutoPopMs);
     m_tipShown = true;
 }
@@ -87,6 +94,10 @@ void CDataTipCtrl::hideTip()
     if (m_tipShown)
         QToolTip::hideText();
     m_tipShown = false;
+    if (m_savedPalette) {
+        QToolTip::setPalette(*m_savedPalette);
+        m_savedPalette.reset();
+    }
 }
 
 } // namespace td

@@ -4,12 +4,15 @@
 // takes the tip away. A disabled tip remembers whether it was asked to be active and
 // becomes so once enabled.
 
+#include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QEvent;
 class QWidget;
@@ -39,6 +42,9 @@ public:
     bool IsTipShown() const { return m_tipShown; }
     // The timer that asks for the text once the cursor has rested.
     const QTimer& GetTimer() const { return m_timer; }
+    // The tip's background colour while this control shows it; none keeps the desktop's.
+    void SetBackground(const QColor& colour) { m_background = colour; }
+    QColor GetBackground() const { return m_background; }
     void OnTimer();
 
 private:
@@ -53,6 +59,9 @@ private:
     bool m_requested = false;
     bool m_active = false;
     bool m_tipShown = false;
+    QColor m_background;
+    // The tips' palette before this control coloured them; restored when its tip goes.
+    std::optional<QPalette> m_savedPalette;
 };
 
 } // namespace td

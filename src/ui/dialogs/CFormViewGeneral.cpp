@@ -41,9 +41,6 @@ constexpr uint32_t kDiscardCaption = 10103;
 // The check state of the button that last got the focus in any form view.
 int16_t g_checkState = 0;
 
-// The show command of a stored maximised placement.
-constexpr int kShowMaximized = 3;
-
 // The numbers of a text, each after any blanks and commas; reading stops at the end of
 // the text or at anything else.
 std::vector<int> readNumbers(const std::string& text)
@@ -226,20 +223,7 @@ void CFormViewGeneral::restorePlacement(CKDMdiChildWnd& frame)
         m_normalGeometry = frame.geometry();
         return;
     }
-    // Missing numbers read as 0.
-    int value[9] = {};
-    ScanC(entry.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d,%d", &value[0], &value[1], &value[2], &value[3], &value[4],
-          &value[5], &value[6], &value[7], &value[8]);
-    const QRect normal(QPoint(value[5], value[6]), QPoint(value[7] - 1, value[8] - 1));
-    // A damaged entry without a size would leave a window nobody can see.
-    if (normal.isValid())
-        frame.setGeometry(normal);
-    m_normalGeometry = frame.geometry();
-    // A window stored minimised opens restored.
-    if (value[0] == kShowMaximized)
-        frame.showMaximized();
-    else
-        frame.showNormal();
+    ApplyFramePlacement(frame, entry, m_normalGeometry);
 }
 
 void CFormViewGeneral::restoreColumnWidths()

@@ -155,19 +155,11 @@ void CDiaTextStrip::applyColors()
 
 void CDiaTextStrip::onFont()
 {
-    QFont current = FontFromLogFont(m_logFont);
-    current.setPointSize(std::max(1, m_pointSize));
-    TextStripFontDialog dialog(current, m_textColor, this);
+    TextStripFontDialog dialog(DialogFontOf(m_logFont, m_pointSize), m_textColor, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QFont chosen = dialog.GetFont();
     m_textColor = dialog.GetColor();
-    m_pointSize = static_cast<int32_t>(chosen.pointSizeF() * 10) / 10;
-    m_logFont.faceName = ToAnsi(chosen.family()).substr(0, LogFont::kMaxFaceLength);
-    m_logFont.weight = chosen.weight();
-    m_logFont.italic = chosen.italic() ? 1 : 0;
-    m_logFont.underline = chosen.underline() ? 1 : 0;
-    m_logFont.strikeOut = chosen.strikeOut() ? 1 : 0;
+    TakeChosenFont(dialog.GetFont(), m_logFont, m_pointSize);
     applyFont();
     applyColors();
 }

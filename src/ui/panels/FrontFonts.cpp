@@ -31,4 +31,21 @@ QFont FontFromLogFont(const LogFont& font)
     return qfont;
 }
 
+QFont DialogFontOf(const LogFont& font, int32_t pointSize)
+{
+    QFont shown = FontFromLogFont(font);
+    shown.setPointSize(std::max(1, pointSize));
+    return shown;
+}
+
+void TakeChosenFont(const QFont& chosen, LogFont& font, int32_t& pointSize)
+{
+    pointSize = static_cast<int32_t>(chosen.pointSizeF() * 10) / 10;
+    font.faceName = ToAnsi(chosen.family()).substr(0, LogFont::kMaxFaceLength);
+    font.weight = chosen.weight();
+    font.italic = chosen.italic() ? 1 : 0;
+    font.underline = chosen.underline() ? 1 : 0;
+    font.strikeOut = chosen.strikeOut() ? 1 : 0;
+}
+
 } // namespace td

@@ -175,7 +175,8 @@ void CDiaBlockHeaderCreate::StoreToProject()
     block->ComputeSize();
     m_created = block;
     UpdateAllViewsOfActiveDoc(nullptr, kBlockCreatedHint, block);
-    OpenBlockEditor(*block);
+    if (m_openAfterCreate)
+        OpenBlockEditor(*block);
 }
 
 } // namespace td

@@ -30,6 +30,9 @@ public:
     explicit CDiaBlockHeaderCreate(std::unique_ptr<DBlock> prototype = nullptr, QWidget* parent = nullptr);
     ~CDiaBlockHeaderCreate() override;
 
+    // Whether OK opens the new block's editor; on unless the caller says otherwise.
+    void SetOpenAfterCreate(bool open) { m_openAfterCreate = open; }
+
     // The block created on OK; null before or when the creation was refused.
     DBlock* GetCreatedBlock() const { return m_created; }
 
@@ -50,6 +53,7 @@ private:
     DBlock* m_created = nullptr;
     int32_t m_startNo = 0;
     bool m_fromTemplate = false;
+    bool m_openAfterCreate = true;
 
     QLineEdit* m_name;
     QLineEdit* m_number;

@@ -22,4 +22,24 @@ std::string FormatFramePlacement(const QWidget& frame, const QRect& normal)
                    normal.left() + normal.width(), normal.top() + normal.height());
 }
 
+bool ApplyFramePlacement(QWidget& frame, const std::string& entry, QRect& normalGeometry)
+{
+    if (entry.empty())
+        return false;
+    // Missing numbers read as 0.
+    int value[9] = {};
+    ScanC(entry.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d,%d", &value[0], &value[1], &value[2], &value[3], &value[4],
+          &value[5], &value[6], &value[7], &value[8]);
+    const QRect normal(QPoint(value[5], value[6]), QPoint(value[7] - 1, value[8] - 1));
+    // A damaged entry without a size would leave a window nobody can see.
+    if (normal.isValid())
+        frame.setGeometry(normal);
+    normalGeometry = frame.geometry();
+    if (value[0] == kShowMaximized)
+        frame.showMaximized();
+    else
+        frame.showNormal();
+    return true;
+}
+
 } // namespace td

@@ -12,5 +12,8 @@ class QWidget;
 namespace td {
 
 std::string FormatFramePlacement(const QWidget& frame, const QRect& normal);
+// Applies a stored entry to the frame (a window stored minimised opens restored) and gives
+// the frame's normal rectangle; false for an empty entry, which leaves the frame alone.
+bool ApplyFramePlacement(QWidget& frame, const std::string& entry, QRect& normalGeometry);
 
 } // namespace td

@@ -62,8 +62,9 @@ constexpr Item kDocumentItems[] = {
     {kViewPopup, "&Toolbar", 59392}, {kViewPopup, "&Controller toolbar", 30177},
     {kViewPopup, "&Language toolbar", 30179}, {kViewPopup, "&Status Bar", 59393},
     {kViewPopup, "&Toolbars|&Toolbox", 30068}, {kViewPopup, "&Toolbars|&Align toolbox", 30106},
+    {kViewPopup, "&Toolbars|Block &manager toolbox", 30120},
     {kViewPopup, "&Zoom|Zoom &In", 30061}, {kViewPopup, "&Zoom|Zoom &Out", 30062}, {kViewPopup, "-", 0},
-    {kViewPopup, "&Block list", 30020}, {kViewPopup, "Block &manager", 30107},
+    {kViewPopup, "&Block list", 30020}, {kViewPopup, "Bl&ock manager\tCtrl+M", 30107},
     {kViewPopup, "S&ymbol manager...", 30055}, {kViewPopup, "&I/O cross reference...", 30121},
     {kViewPopup, "&Name list...", 30157}, {kViewPopup, "-", 0},
     {kViewPopup, "&Options|Use &block list", 30149}, {kViewPopup, "&Options|Use &terminal font", 30182},
@@ -111,11 +112,28 @@ constexpr Item kDocumentItems[] = {
 
     {kTransferPopup, "&Project...", 30051}, {kTransferPopup, "&Comm settings...", 30054},
 
+    {kBlockManagerPopup, "&Pointer", 30113}, {kBlockManagerPopup, "&Add block", 30108},
+    {kBlockManagerPopup, "Add &block jump", 30114}, {kBlockManagerPopup, "Add &local function key block jump", 30115},
+    {kBlockManagerPopup, "Add &touch key block jump", 30116}, {kBlockManagerPopup, "-", 0},
+    {kBlockManagerPopup, "&Delete", 30118}, {kBlockManagerPopup, "&Open", 30119}, {kBlockManagerPopup, "&Header", 30112},
+    {kBlockManagerPopup, "-", 0}, {kBlockManagerPopup, "&Settings...", 30153},
+
     {kWindowPopup, "&New Window", 57648}, {kWindowPopup, "&Cascade", 57650}, {kWindowPopup, "&Tile", 57651},
     {kWindowPopup, "&Arrange Icons", 57649},
 
     {kHelpPopup, "&Controller Help", 30167}, {kHelpPopup, "Tip of the Day", 30170}, {kHelpPopup, "-", 0},
     {kHelpPopup, "&About", 57664},
+};
+
+constexpr Popup kBlockDiagramPopups[] = {{"Global", 0}, {"Block", 0}, {"Reference", 0}};
+
+constexpr Item kBlockDiagramItems[] = {
+    {0, "Add &block", 30108}, {0, "&Paste", 57637}, {0, "-", 0}, {0, "&Settings...", 30153},
+    {1, "&Open", 30119}, {1, "&Header", 30019}, {1, "&Function keys...", 30162}, {1, "&Key fields...", 30163},
+    {1, "-", 0}, {1, "Cu&t", 57635}, {1, "&Copy", 57634}, {1, "&Paste", 57637}, {1, "&Delete block", 57632},
+    {1, "-", 0}, {1, "&Settings...", 30153},
+    {2, "&Open", 30119}, {2, "Cu&t", 57635}, {2, "&Copy", 57634}, {2, "&Paste", 57637}, {2, "&Delete", 57632},
+    {2, "-", 0}, {2, "&Settings...", 30153},
 };
 
 QMenu* subMenuFor(QMenu& popup, const QString& title)
@@ -153,6 +171,8 @@ std::vector<QMenu*> LoadMenuResource(int resource, QWidget* parent, const MakeMe
         return build(kFramePopups, kFrameItems, parent, makeAction);
     if (resource == kDocumentMenu)
         return build(kDocumentPopups, kDocumentItems, parent, makeAction);
+    if (resource == kBlockDiagramMenu)
+        return build(kBlockDiagramPopups, kBlockDiagramItems, parent, makeAction);
     return {};
 }
 

@@ -18,6 +18,8 @@ namespace td {
 
 constexpr int kFrameMenu = 2;
 constexpr int kDocumentMenu = 3;
+// The Block Manager's context menu: its sub-menus "Global", "Block" and "Reference".
+constexpr int kBlockDiagramMenu = 333;
 
 // Positions of the document menu's popups.
 enum DocumentPopup : int {

@@ -1,0 +1,489 @@
+// The Block Manager window offscreen in the real shell, on real project files: opened with
+// Ctrl+M, driven with the mouse and keys, its commands, tips, zoom and hints, its editing
+// of jumps, keys and blocks, and the project saved and read back.
+
+#include "ui-diagram/BlockManagerFixture.h"
+
+#include "objects/graphics/DGrJump.h"
+#include "objects/lists/DKey.h"
+#include "objects/text/DTxJump.h"
+#include "ui/diagram/KeyFieldLabel.h"
+#include "ui/panels/QPainterFrontCanvas.h"
+#include "ui/shell/ObjectClipboard.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+
+namespace td::test {
+namespace {
+
+TEST_F(BlockManagerView, CtrlMOpensOneBlockManagerTitledAsSuch)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(GetActiveChildFrame()->GetViewKind(), kViewBlockDiagram);
+    EXPECT_NE(GetActiveChildFrame()->windowTitle().indexOf("Block Manager"), -1);
+    // The menu item carries Ctrl+M; a second Ctrl+M activates the same window.
+    QAction* item = GetMainFrame()->FindMenuAction(30107);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+M"));
+    OpenBlockListView();
+    item->trigger();
+    EXPECT_EQ(GetActiveChildView(), view);
+    int count = 0;
+    for (CKDMdiChildWnd* frame : document->GetFrames())
+        count += frame->GetViewKind() == kViewBlockDiagram ? 1 : 0;
+    EXPECT_EQ(count, 1);
+    // Every block of the project has its box.
+    for (uint32_t number : {0U, 1U, 2U, 5U, 6U, 8U})
+        EXPECT_NE(view->GetDiagram()->FindNode(number), nullptr) << number;
+    // A picture of the window for a person to look at.
+    GetActiveChildFrame()->grab().save(QString::fromStdString((std::filesystem::current_path() / "BlockManager.png").string()));
+}
+
+TEST_F(BlockManagerView, ClicksCtrlClicksAndShortDragsSelect)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    Click(*view, Center(*view, Node(*view, 1)));
+    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{1});
+    Click(*view, Center(*view, Node(*view, 2)), Qt::ControlModifier);
+    EXPECT_EQ(Selected(*view).size(), 2U);
+    // A click on a selected box without Ctrl leaves nothing selected.
+    Click(*view, Center(*view, Node(*view, 2)));
+    EXPECT_TRUE(Selected(*view).empty());
+    // A drag of 3 units or less is a click.
+    const QPoint from = Center(*view, Node(*view, 5));
+    const Point pressed = view->ClientToDiagram(from);
+    const QPoint to = view->DiagramToClient({pressed.x + 2, pressed.y});
+    Drag(*view, from, to);
+    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{5});
+    EXPECT_EQ(view->GetDragState(), CViewBlockDiagram::kDragNone);
+}
+
+TEST_F(BlockManagerView, RubberBandSelectsTheBoxesInside)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    BlockDiagram& diagram = *view->GetDiagram();
+    DeviceRect first;
+    Node(*view, 0).GetRect(first);
+    // A band from the empty corner over the first box only.
+    const QPoint from = view->DiagramToClient({first.left - 3, first.top - 3});
+    const QPoint to = view->DiagramToClient({first.right + 2, first.bottom + 2});
+    ASSERT_EQ(diagram.NodeAt(view->ClientToDiagram(from)), nullptr);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    Move(*view, to);
+    EXPECT_EQ(view->GetDragState(), CViewBlockDiagram::kDragBand);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{0});
+    EXPECT_EQ(view->GetDragState(), CViewBlockDiagram::kDragNone);
+}
+
+TEST_F(BlockManagerView, DraggingOutsideTheWindowScrollsTowardsThePointer)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    GetActiveChildFrame()->resize(320, 240);
+    view->SetZoom(200, false);
+    QCoreApplication::processEvents();
+    const QPoint from = Center(*view, Node(*view, 0));
+    ASSERT_TRUE(view->viewport()->rect().contains(from));
+    ASSERT_EQ(view->GetScrollPosition().x(), 0);
+    const Point pressed = view->ClientToDiagram(from);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    Move(*view, from + QPoint(10, 0));
+    EXPECT_EQ(view->GetDragState(), CViewBlockDiagram::kDragArrow);
+    // Beyond the right edge: the view scrolls to the right, not down.
+    Move(*view, QPoint(view->viewport()->width() + 60, from.y()));
+    EXPECT_GT(view->GetScrollPosition().x(), 0);
+    EXPECT_EQ(view->GetScrollPosition().y(), 0);
+    // Back at the press point the release is a click and creates nothing.
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->DiagramToClient(pressed));
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(BlockManagerView, ExpandBoxCollapsesAndExpandsWithoutRebuild)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    BlockDiagram* diagram = view->GetDiagram();
+    BlockNode& main = Node(*view, 0);
+    DeviceRect box;
+    ASSERT_TRUE(main.GetExpandBoxRect(box));
+    const QPoint at = view->DiagramToClient({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    Click(*view, at);
+    EXPECT_FALSE(main.expanded);
+    EXPECT_FALSE(Node(*view, 1).visible);
+    Click(*view, at);
+    EXPECT_TRUE(main.expanded);
+    EXPECT_TRUE(Node(*view, 1).visible);
+    EXPECT_EQ(view->GetDiagram(), diagram);
+    EXPECT_TRUE(Selected(*view).empty());
+}
+
+TEST_F(BlockManagerView, RightClickShowsTheMenuOfWhatIsUnderIt)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    Click(*view, Center(*view, Node(*view, 1)));
+    // On an unselected box: the others are deselected, the "Block" menu shows.
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, Center(*view, Node(*view, 2)));
+    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{2});
+    ASSERT_NE(view->GetLastContextMenu(), nullptr);
+    EXPECT_EQ(view->GetLastContextMenu()->title(), "Block");
+    view->GetLastContextMenu()->hide();
+    // On one of several selected boxes: the selection stays.
+    Click(*view, Center(*view, Node(*view, 5)), Qt::ControlModifier);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, Center(*view, Node(*view, 5)));
+    EXPECT_EQ(Selected(*view).size(), 2U);
+    EXPECT_EQ(view->GetLastContextMenu()->title(), "Block");
+    view->GetLastContextMenu()->hide();
+    // On empty space: "Global".
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->DiagramToClient({1, 1}));
+    EXPECT_EQ(view->GetLastContextMenu()->title(), "Global");
+    view->GetLastContextMenu()->hide();
+}
+
+TEST_F(BlockManagerView, ZoomStepsByTwentyBetweenTwentyAndTwoHundred)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->SetZoom(20, false);
+    EXPECT_FALSE(Enabled(*view, CViewBlockDiagram::kZoomOut));
+    int steps = 0;
+    while (Enabled(*view, CViewBlockDiagram::kZoomIn)) {
+        view->OnCommand(CViewBlockDiagram::kZoomIn);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 9);
+    EXPECT_EQ(view->GetZoom(), 200);
+    EXPECT_EQ(Stored().scale.GetValue(), 200U);
+    EXPECT_TRUE(document->IsModified());
+    view->SetZoom(110, false);
+    view->OnCommand(CViewBlockDiagram::kZoomIn);
+    EXPECT_EQ(view->GetZoom(), 120);
+    view->SetZoom(110, false);
+    view->OnCommand(CViewBlockDiagram::kZoomOut);
+    EXPECT_EQ(view->GetZoom(), 80);
+    EXPECT_EQ(Stored().scale.GetValue(), 80U);
+    ASSERT_NE(SaveAndReopen(), nullptr);
+    EXPECT_EQ(Stored().scale.GetValue(), 80U);
+}
+
+TEST_F(BlockManagerView, ToolTipsNameRootsBlocksAndJumpsCutAt79)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    BlockDiagram& diagram = *view->GetDiagram();
+    ASSERT_NE(diagram.globalRoot, nullptr);
+    EXPECT_EQ(view->GetNodeToolTip(*diagram.globalRoot, false), "Root object for globally referenced blocks");
+    if (diagram.unrefRoot) {
+        EXPECT_EQ(view->GetNodeToolTip(*diagram.unrefRoot, false), "Root object for unreferenced blocks");
+    }
+    EXPECT_EQ(view->GetNodeToolTip(Node(*view, 1), false), "Text block 1 - Text");
+    EXPECT_EQ(view->GetNodeToolTip(Node(*view, 0), true), "Graphic block 0 - Main. Click to contract sub blocks");
+    Node(*view, 0).expanded = false;
+    EXPECT_EQ(view->GetNodeToolTip(Node(*view, 0), true), "Graphic block 0 - Main. Click to expand sub blocks");
+    Node(*view, 0).expanded = true;
+    // The jump of block 0 to block 1, and the tip as the window gives it at its middle.
+    for (const auto& reference : diagram.references) {
+        if (reference->kind == 1 && reference->sourceNo == 0 && reference->targetNo == 1) {
+            EXPECT_EQ(view->GetReferenceToolTip(*reference), "Block jump from graphic block 0 (Main) to text block 1 (Text)");
+        }
+    }
+    std::string text;
+    const void* object = nullptr;
+    EXPECT_TRUE(view->GetToolTipText(Center(*view, Node(*view, 2)), text, object));
+    EXPECT_EQ(text, "Graphic block 2 - Two");
+    EXPECT_EQ(object, &Node(*view, 2));
+    // The tip control shows at most 79 characters.
+    Blocks().FindBlock(2)->name.SetText(std::string(90, 'x'));
+    document->UpdateAllViews(nullptr, 2, Blocks().FindBlock(2));
+    ASSERT_NE(view->GetDataTip(), nullptr);
+    EXPECT_EQ(view->GetDataTip()->GetBackground(), QColor(255, 255, 208));
+    EXPECT_TRUE(view->GetToolTipText(Center(*view, Node(*view, 2)), text, object));
+    EXPECT_GT(text.size(), 79U);
+}
+
+TEST_F(BlockManagerView, GlobalKeyJumpTipNamesKeyAndTarget)
+{
+    CViewBlockDiagram* view = Open(std::filesystem::path("panels") / "keys.hna");
+    ASSERT_NE(view, nullptr);
+    bool found = false;
+    for (const auto& reference : view->GetDiagram()->references) {
+        if (reference->kind != 2 || reference->source != view->GetDiagram()->globalRoot)
+            continue;
+        const std::string tip = view->GetReferenceToolTip(*reference);
+        EXPECT_EQ(tip.rfind("Global F", 0), 0U) << tip;
+        found = found || tip.find(" block jump to ") != std::string::npos;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(BlockManagerView, DeleteAsksAndWithDelRefTakesTheJumpsAlong)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    Click(*view, Center(*view, Node(*view, 6)));
+    // Ctrl+Delete does nothing.
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(m_prompt.Asked().empty());
+    // No keeps everything.
+    m_prompt.Script(Answer::No);
+    view->OnCommand(CViewBlockDiagram::kDelete);
+    ASSERT_EQ(Messages().size(), 1U);
+    EXPECT_EQ(Messages().back(), "Selected items will be deleted. Proceed?");
+    EXPECT_NE(Blocks().FindBlock(6), nullptr);
+    EXPECT_FALSE(document->IsModified());
+    // Yes deletes block 6 and the jump of block 5 that leads to it.
+    ASSERT_TRUE(view->GetDiagram()->settings.editDelRef);
+    m_prompt.Script(Answer::Yes);
+    view->OnCommand(CViewBlockDiagram::kDelete);
+    EXPECT_EQ(Blocks().FindBlock(6), nullptr);
+    DBlock* five = Blocks().FindBlock(5);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->GetCount(), 0);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(view->GetDiagram()->FindNode(6), nullptr);
+    ASSERT_NE(SaveAndReopen(), nullptr);
+    EXPECT_EQ(Blocks().FindBlock(6), nullptr);
+    EXPECT_EQ(Blocks().FindBlock(5)->GetCount(), 0);
+}
+
+TEST_F(BlockManagerView, SelectedJumpDeletesItsObjectOnly)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    BlockReference* jump = nullptr;
+    for (const auto& reference : view->GetDiagram()->references)
+        if (reference->sourceNo == 1 && reference->targetNo == 2)
+            jump = reference.get();
+    ASSERT_NE(jump, nullptr);
+    jump->selected = true;
+    EXPECT_TRUE(Enabled(*view, CViewBlockDiagram::kDelete));
+    m_prompt.Script(Answer::Yes);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(Blocks().FindBlock(1)->GetCount(), 0);
+    EXPECT_NE(Blocks().FindBlock(2), nullptr);
+}
+
+TEST_F(BlockManagerView, PointerDragBetweenBlocksMakesALocalKeyThroughTheKeyDialog)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    DBlock* source = Blocks().FindBlock(2);
+    ASSERT_NE(source, nullptr);
+    const int32_t keysBefore = source->GetKeyContainer().GetCount();
+    WhenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+    Drag(*view, Center(*view, Node(*view, 2)), Center(*view, Node(*view, 8)));
+    EXPECT_EQ(source->GetKeyContainer().GetCount(), keysBefore + 1);
+    bool jumps = false;
+    DContainer::Position position;
+    for (DBase* key = source->GetKeyContainer().GetFirst(position); key; key = source->GetKeyContainer().GetNext(position))
+    {
+        // A key that jumps, or on a model that cannot jump by key one that shows the
+        // target's display signal.
+        auto* made = dynamic_cast<DKey*>(key);
+        jumps = jumps || made->blockNo.GetValue() == 8 || made->io.GetAddress() == "D8192";
+    }
+    EXPECT_TRUE(jumps);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(BlockManagerView, JumpModeMakesGraphicAndTextJumps)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->OnCommand(CViewBlockDiagram::kAddBlockJump);
+    EXPECT_TRUE(view->IsCommandChecked(CViewBlockDiagram::kAddBlockJump));
+    DBlock* graphic = Blocks().FindBlock(2);
+    Drag(*view, Center(*view, Node(*view, 2)), Center(*view, Node(*view, 5)));
+    ASSERT_EQ(graphic->GetCount(), 1);
+    auto* jump = dynamic_cast<DGrJump*>(graphic->GetFirst());
+    ASSERT_NE(jump, nullptr);
+    EXPECT_EQ(jump->BlockNo().GetValue(), 5U);
+    std::string label;
+    jump->Text().GetText(label);
+    EXPECT_EQ(label, "Pair A");
+    EXPECT_EQ(jump->Positions().GetValue(), 6U);
+    // Text block 1 holds a jump already: the new one follows it.
+    DBlock* text = Blocks().FindBlock(1);
+    Drag(*view, Center(*view, Node(*view, 1)), Center(*view, Node(*view, 6)));
+    ASSERT_EQ(text->GetCount(), 2);
+    auto* second = dynamic_cast<DTxJump*>(text->GetLast());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->blockNo.GetValue(), 6U);
+    ASSERT_NE(SaveAndReopen(), nullptr);
+    EXPECT_EQ(Blocks().FindBlock(2)->GetCount(), 1);
+    EXPECT_EQ(Blocks().FindBlock(1)->GetCount(), 2);
+}
+
+TEST_F(BlockManagerView, TouchKeyModeFromATextBlockShowsNoArrow)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->OnCommand(CViewBlockDiagram::kAddTouchJump);
+    const QPoint from = Center(*view, Node(*view, 1));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    Move(*view, Center(*view, Node(*view, 2)));
+    EXPECT_EQ(view->GetDragState(), CViewBlockDiagram::kDragNone);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, Center(*view, Node(*view, 2)));
+    EXPECT_EQ(Blocks().FindBlock(1)->GetCount(), 1);
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(BlockManagerView, PointerDragOntoItsOwnBoxCreatesNothing)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    DeviceRect rect;
+    Node(*view, 2).GetRect(rect);
+    Drag(*view, view->DiagramToClient({rect.left + 4, rect.top + 4}), view->DiagramToClient({rect.right - 4, rect.top + 4}));
+    EXPECT_EQ(Blocks().FindBlock(2)->GetCount(), 0);
+    EXPECT_EQ(Blocks().FindBlock(2)->GetKeyContainer().GetCount(), 0);
+}
+
+TEST_F(BlockManagerView, CopyHoldsBlocksAndPictureAndPasteRecreatesThem)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    // Without blocks the clipboard holds the picture only.
+    view->OnCommand(CViewBlockDiagram::kCopy);
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_FALSE(ClipboardHasObjectsOfType(DBlockContainer::kTypeId));
+    Click(*view, Center(*view, Node(*view, 5)));
+    Click(*view, Center(*view, Node(*view, 6)), Qt::ControlModifier);
+    EXPECT_TRUE(Enabled(*view, CViewBlockDiagram::kCopy));
+    view->OnCommand(CViewBlockDiagram::kCut);
+    EXPECT_TRUE(ClipboardHasObjectsOfType(DBlockContainer::kTypeId));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_EQ(Blocks().FindBlock(5), nullptr);
+    EXPECT_EQ(Blocks().FindBlock(6), nullptr);
+    EXPECT_TRUE(Enabled(*view, CViewBlockDiagram::kPaste));
+    view->OnCommand(CViewBlockDiagram::kPaste);
+    ASSERT_NE(Blocks().FindBlock(5), nullptr);
+    ASSERT_NE(Blocks().FindBlock(6), nullptr);
+    EXPECT_EQ(Blocks().FindBlock(5)->name.Get(), "Pair A");
+    EXPECT_EQ(Blocks().FindBlock(6)->GetCount(), 1);
+    EXPECT_NE(view->GetDiagram()->FindNode(5), nullptr);
+    EXPECT_NE(view->GetDiagram()->FindNode(6), nullptr);
+}
+
+TEST_F(BlockManagerView, PastedTextBlockReplacesAGraphicBlockWhoseEditorCloses)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    Click(*view, Center(*view, Node(*view, 1)));
+    view->OnCommand(CViewBlockDiagram::kCopy);
+    ASSERT_TRUE(OpenGraphicBlockEditor(2));
+    QPointer<QWidget> editor = GetActiveChildView();
+    OpenBlockDiagramView();
+    // The new-number dialog: block 2, overwritten after the question.
+    m_prompt.Script(Answer::Yes);
+    WhenModal([](QWidget* dialog) {
+        auto* number = dialog->findChild<QLineEdit*>("333");
+        ASSERT_NE(number, nullptr);
+        number->setText("2");
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    view->OnCommand(CViewBlockDiagram::kPaste);
+    RunUntil([&] { return editor.isNull(); }, 2000);
+    EXPECT_TRUE(editor.isNull());
+    DBlock* replaced = Blocks().FindBlock(2);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_TRUE(replaced->IsTextBlock());
+    EXPECT_EQ(replaced->name.Get(), "Text");
+}
+
+TEST_F(BlockManagerView, HintsKeepTheDiagramCurrent)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    BlockDiagram* before = view->GetDiagram();
+    // Hint 2 for an unchanged block changes nothing.
+    document->UpdateAllViews(nullptr, 2, Blocks().FindBlock(2));
+    EXPECT_EQ(view->GetDiagram(), before);
+    // Hint 4 and hint 22 without sender build the diagram anew.
+    document->UpdateAllViews(nullptr, 4, nullptr);
+    EXPECT_NE(view->GetDiagram(), before);
+    before = view->GetDiagram();
+    document->UpdateAllViews(nullptr, 22, nullptr);
+    EXPECT_NE(view->GetDiagram(), before);
+    // Hint 1 and 3 add and remove a block's box.
+    DBlock* made = Blocks().CreateBlock(40, true);
+    document->UpdateAllViews(nullptr, 1, made);
+    EXPECT_NE(view->GetDiagram()->FindNode(40), nullptr);
+    document->UpdateAllViews(nullptr, 3, made);
+    EXPECT_EQ(view->GetDiagram()->FindNode(40), nullptr);
+}
+
+TEST_F(BlockManagerView, FrameAndHandlesArePaintedOnceByInversion)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->GetDiagram()->settings.block3DLook = false;
+    Node(*view, 2).selected = true;
+    QImage image(1200, 600, QImage::Format_RGB32);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    {
+        QPainter painter(&image);
+        QPainterFrontCanvas canvas(painter);
+        view->PaintDiagram(canvas);
+    }
+    // The etched frame: white outside, shadow inside at the top left.
+    EXPECT_EQ(image.pixel(4, 10), 0xFFFFFFFFU);
+    EXPECT_EQ(image.pixel(10, 4), 0xFFFFFFFFU);
+    EXPECT_EQ(image.pixel(6, 10), 0xFF808080U);
+    EXPECT_EQ(image.pixel(10, 6), 0xFF808080U);
+    EXPECT_EQ(image.pixel(5, 10), 0xFFC0C0C0U);
+    // Each handle is the inverse of what lies beneath it: the picture without handles
+    // differs from the one with them exactly there, once.
+    QImage plain(image.size(), QImage::Format_RGB32);
+    plain.fill(QColor(0xC0, 0xC0, 0xC0));
+    Node(*view, 2).selected = false;
+    {
+        QPainter painter(&plain);
+        QPainterFrontCanvas canvas(painter);
+        view->PaintDiagram(canvas);
+    }
+    // The first handle's box lies 2 left, 4 up to 2 right of its anchor (right and bottom
+    // left out).
+    const RoutePoint anchor = Node(*view, 2).GetAnchor(0);
+    for (int32_t y = anchor.y - 4; y < anchor.y; ++y) {
+        for (int32_t x = anchor.x - 2; x < anchor.x + 2; ++x)
+            EXPECT_EQ(image.pixel(x, y), (~plain.pixel(x, y)) | 0xFF000000U) << x << "," << y;
+    }
+    EXPECT_EQ(image.pixel(anchor.x - 3, anchor.y - 2), plain.pixel(anchor.x - 3, anchor.y - 2));
+    EXPECT_EQ(image.pixel(anchor.x + 2, anchor.y - 2), plain.pixel(anchor.x + 2, anchor.y - 2));
+}
+
+TEST(KeyFieldLabel, SplitsAtTheLastBlankWithinTheLimit)
+{
+    // Blanks after the 4th and 9th characters: split at the first, as the second lies
+    // beyond the first nine characters.
+    KeyFieldLabel split = SplitKeyFieldLabel("ABCD EFGH I", 8);
+    EXPECT_TRUE(split.twoLines);
+    EXPECT_EQ(split.upper, "ABCD");
+    EXPECT_EQ(split.lower, "EFGH I");
+    split = SplitKeyFieldLabel("ABCDEFGHIJ", 8);
+    EXPECT_EQ(split.upper, "ABCDEFGH");
+    EXPECT_EQ(split.lower, "IJ");
+    split = SplitKeyFieldLabel("SHORT", 8);
+    EXPECT_FALSE(split.twoLines);
+    EXPECT_EQ(split.lower, "SHORT");
+}
+
+TEST(KeyFieldLabel, BreaksWordsIntoLines)
+{
+    EXPECT_EQ(BreakLabelLines("Main menu", 30), (std::vector<std::string>{"Main", "menu"}));
+    EXPECT_EQ(BreakLabelLines("  ABCDEFG  HI ", 3), (std::vector<std::string>{"ABC", "DEF", "G", "HI"}));
+    EXPECT_TRUE(BreakLabelLines("", 5).empty());
+}
+
+} // namespace
+} // namespace td::test
