@@ -210,11 +210,16 @@ void CPntCtrl::DoDrawShape(QPoint from, QPoint to)
         break;
     case ToolPen:
     case ToolLine:
-        image.DrawLine(from, to, penWidth, drawColor);
+    case ToolEraser: {
+        const int width = toolMode == ToolEraser ? eraserWidth : penWidth;
+        const COLORREF colour = toolMode == ToolEraser ? clearColour() : drawColor;
+        // A click leaves a dot of the width: a line without length draws none.
+        if (from == to)
+            image.DrawPoint(from, width, colour);
+        else
+            image.DrawLine(from, to, width, colour);
         break;
-    case ToolEraser:
-        image.DrawLine(from, to, eraserWidth, clearColour());
-        break;
+    }
     case ToolRectangle:
     case ToolRoundRect:
     case ToolFilledRect:
