@@ -340,3 +340,35 @@ TEST_F(IconEditing, OkAfterAStrokeSavesTheIconWithItsTransparentPixels)
     EXPECT_EQ(qAlpha(icon.pixel(8, 8)), 255);
     EXPECT_EQ(window().GetCat()->GetAt(0)->GetIcon(), icon);
 }
+
+namespace {
+
+// The host's command target that hands over a text.
+struct HostText final : catalogue::HostDataSource {
+    std::unique_ptr<QMimeData> GetData() override
+    {
+        auto data = std::make_unique<QMimeData>();
+        data->setText("From host");
+        return data;
+    }
+};
+
+} // namespace
+
+TEST_F(CatalogueWindow, HostPasteRequestAsksAboutLocksAndPastesItsData)
+{
+    openShelf({"A"});
+    const auto ask = [this](catalogue::HostDataSource* target) {
+        catalogue::CCmdUI request(ID_CAT_PASTE, nullptr);
+        request.m_nIndex = catalogue::CCmdUI::kHostRequest;
+        request.m_pHostTarget = target;
+        EXPECT_TRUE(bar->OnCmdMsg(ID_CAT_PASTE, &request));
+        return request.m_nIndex;
+    };
+    EXPECT_EQ(ask(nullptr), 1) << "takes changes";
+    HostText text;
+    ask(&text);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"A", "From host"}));
+    ASSERT_TRUE(bar->LockTemp(0));
+    EXPECT_EQ(ask(nullptr), 0) << "locked";
+}
