@@ -205,15 +205,10 @@ QSize CPntToolCtrl::CalcDynamicLayout(int, bool horizontal) const
     return size;
 }
 
-bool CPntToolCtrl::paintCtrlAlive() const
-{
-    return paintCtrl != nullptr;
-}
-
 void CPntToolCtrl::OnUpdateCmdUI(QWidget*, bool disableIfNoHandler)
 {
     CToolBarEx::OnUpdateCmdUI(disableIfNoHandler);
-    if (!paintCtrlAlive())
+    if (!paintCtrl)
         return;
     const int n = paintCtrl->GetDIBsection().GetColorTableSize();
     if (n != lastColourCount) {
@@ -253,7 +248,7 @@ bool CPntToolCtrl::OnCmdMsg(uint32_t id, CCmdUI* update)
 void CPntToolCtrl::OnUpdateButtons(CCmdUI& update)
 {
     const uint32_t id = update.m_nID;
-    if (!paintCtrlAlive() || id == ID_UNUSED) {
+    if (!paintCtrl || id == ID_UNUSED) {
         update.Enable(false);
         update.SetCheck(0);
         return;
@@ -283,7 +278,7 @@ void CPntToolCtrl::OnUpdateButtons(CCmdUI& update)
 
 void CPntToolCtrl::OnCommandLine(uint32_t id)
 {
-    if (!paintCtrlAlive())
+    if (!paintCtrl)
         return;
     switch (id) {
     case 52768: paintCtrl->Cut(); break;
@@ -315,7 +310,7 @@ void CPntToolCtrl::OnNotify(NMHDR& header, LRESULT* result)
 
 LRESULT CPntToolCtrl::OnSelectOK(const NMHDR& header, intptr_t value)
 {
-    if (!paintCtrlAlive())
+    if (!paintCtrl)
         return 1;
     switch (header.idFrom) {
     case ID_ERASER_WIDTH:
@@ -341,7 +336,7 @@ LRESULT CPntToolCtrl::OnSelectOK(const NMHDR& header, intptr_t value)
 
 LRESULT CPntToolCtrl::OnSelectDefault(const NMHDR& header, intptr_t)
 {
-    if (!paintCtrlAlive())
+    if (!paintCtrl)
         return 1;
     if (header.idFrom == ID_FOREGROUND) {
         paintCtrl->SetDrawColor(0);

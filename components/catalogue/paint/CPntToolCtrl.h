@@ -78,7 +78,6 @@ private:
     void RepositionControls();
     void OnUpdateButtons(CCmdUI& update);
     void OnCommandLine(uint32_t id);
-    bool paintCtrlAlive() const;
 
     CCoolCombo eraserWidthCombo{nullptr, ID_ERASER_WIDTH};
     CCoolCombo penWidthCombo{nullptr, ID_PEN_WIDTH};
