@@ -7,6 +7,7 @@
 
 #include "ListPanelFixture.h"
 
+#include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONaming.h"
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/IONamingDrvInt.h"
@@ -480,10 +481,13 @@ TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)
 
 class AlarmImport : public AlarmView {
 protected:
-    // Name-list entries M8400 to M8409 of controller 1; those of the indexes given have
-    // no comment.
+    // Name-list entries M0 to M9 of controller 1 (given sixteen bit devices); those of the
+    // indexes given have no comment.
     void AddEntries(const std::vector<int>& uncommented, const std::string& longComment = {})
     {
+        DDriverConfig areas(1);
+        areas.AddString("InternalMDevices", "16");
+        ASSERT_TRUE(areas.WriteToDriver(Project().GetPlcDriver(1)));
         IONamingDrvInt* naming = Project().GetControllerIONaming(1);
         ASSERT_NE(naming, nullptr);
         DIONamingContainer* names = naming->GetNamingContainer();
@@ -491,7 +495,7 @@ protected:
         for (int i = 0; i < 10; ++i) {
             DIONaming entry(1);
             entry.SetIOName("N" + std::to_string(i));
-            entry.SetIOAddress("M" + std::to_string(8400 + i));
+            entry.SetIOAddress("M" + std::to_string(i));
             const bool without = std::find(uncommented.begin(), uncommented.end(), i) != uncommented.end();
             entry.SetIOComment(without ? "" : (i == 0 && !longComment.empty() ? longComment : "Alarm " + std::to_string(i)));
             ASSERT_NE(names->AddNew(entry), nullptr);
@@ -526,7 +530,7 @@ TEST_F(AlarmImport, TenEntriesWithThreeUncommentedGiveSevenAlarms)
     AddEntries({2, 5, 8});
     ASSERT_NE(Open(), nullptr);
     RunImport([this](CDiaAlarmImport& dialog) {
-        Range(dialog, "M8400", "M8409");
+        Range(dialog, "M0", "M9");
         Click(dialog, CDiaAlarmImport::kIdImport);
         EXPECT_EQ(LastMessage(), "7 alarm(s) imported.\n3 I/O(:s) in range missing comments to be used as alarm text.");
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
@@ -536,9 +540,9 @@ TEST_F(AlarmImport, TenEntriesWithThreeUncommentedGiveSevenAlarms)
         EXPECT_TRUE(m_prompt.Asked().empty()) << "after an import Exit asks nothing";
     });
     ASSERT_EQ(Alarms().GetCount(), 9);
-    EXPECT_EQ(Alarms().GetAlarmAt(2)->ioActive.GetAddress(), "M8400");
+    EXPECT_EQ(Alarms().GetAlarmAt(2)->ioActive.GetAddress(), "M0");
     EXPECT_EQ(Alarms().GetAlarmAt(2)->text.Get(), "Alarm 0");
-    EXPECT_EQ(Alarms().GetAlarmAt(8)->ioActive.GetAddress(), "M8409");
+    EXPECT_EQ(Alarms().GetAlarmAt(8)->ioActive.GetAddress(), "M9");
     EXPECT_EQ(Rows(), 9) << "the view shows the imported alarms";
     EXPECT_TRUE(DocumentModified());
     ExpectReopensEqualAndResavesIdentical();
@@ -556,10 +560,10 @@ TEST_F(AlarmImport, RangesAreCheckedAndExitAsksBeforeTheFirstImport)
         const char* message;
     };
     const Case cases[] = {
-        {"", "M8401", "Please specify a start I/O!"},
-        {"M8500", "M8401", "Please specify an IO that exists in the file!"},
-        {"M8400", "", "Please specify an end I/O!"},
-        {"M8405", "M8401", "Start I/O has to be less than end I/O!"},
+        {"", "M1", "Please specify a start I/O!"},
+        {"M15", "M1", "Please specify an IO that exists in the file!"},
+        {"M0", "", "Please specify an end I/O!"},
+        {"M5", "M1", "Start I/O has to be less than end I/O!"},
     };
     RunImport([&](CDiaAlarmImport& dialog) {
         for (const Case& c : cases) {
@@ -570,7 +574,7 @@ TEST_F(AlarmImport, RangesAreCheckedAndExitAsksBeforeTheFirstImport)
         }
         EXPECT_EQ(Alarms().GetCount(), 2);
         // Exit with a range and nothing imported asks; OK stays in the dialog.
-        Range(dialog, "M8400", "M8400");
+        Range(dialog, "M0", "M0");
         m_prompt.Script(UserPrompt::Answer::Ok);
         Click(dialog, CDiaAlarmImport::kIdExit);
         EXPECT_EQ(LastMessage(), "Do you want to import the selected range before exiting ?");
