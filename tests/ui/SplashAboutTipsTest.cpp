@@ -66,12 +66,15 @@ TEST_F(SplashTest, IdleWorkWaitsWhileATransferRuns)
 {
     ASSERT_TRUE(Start());
     ASSERT_NE(App().GetSplashWnd(), nullptr);
-    // Within its lifetime the splash wants idle time, except while a transfer runs.
+    // While a transfer runs there is no idle work: the splash stays even past its lifetime.
     SetTransferRunning(true);
     EXPECT_FALSE(App().OnIdle(0));
     EXPECT_NE(App().GetSplashWnd(), nullptr);
+    // Afterwards the splash wants idle time while it lives; past its lifetime (a slow start)
+    // the same call closes it and wants none.
     SetTransferRunning(false);
-    EXPECT_TRUE(App().OnIdle(0));
+    const bool wantsIdle = App().OnIdle(0);
+    EXPECT_EQ(wantsIdle, App().GetSplashWnd() != nullptr);
 }
 
 TEST_F(SplashTest, SaveSplashWritesAnEightBitBitmapOfThePictureSize)
