@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -90,7 +91,15 @@ void click(QWidget* window, const char* name)
     button->click();
 }
 
+UiScript::Action press(const char* name)
+{
+    return [name](QWidget* window) { click(window, name); };
+}
+
 void acceptBox(QWidget* window) { static_cast<QMessageBox*>(window)->accept(); }
+
+// Where a picture of a window goes for a person to look at: the folder the tests run in.
+QString pngPath(const char* name) { return QString::fromStdString((std::filesystem::current_path() / name).string()); }
 
 QTreeWidget* listOf(QWidget* window) { return window->findChild<QTreeWidget*>(QStringLiteral("1000")); }
 
@@ -264,6 +273,7 @@ TEST_F(UpdateDriverToolTest, FromInternetListsTheDriversAndDownloadsAndUnpacksTh
     UiScript script({
         {"Connect to Internet",
          [](QWidget* window) {
+             EXPECT_TRUE(window->grab().save(pngPath("td-update-connect-internet.png")));
              auto* check = window->findChild<QCheckBox*>(QStringLiteral("1005"));
              EXPECT_FALSE(check->isChecked());
              check->setChecked(true);
@@ -290,7 +300,7 @@ TEST_F(UpdateDriverToolTest, FromInternetListsTheDriversAndDownloadsAndUnpacksTh
              EXPECT_TRUE(list->topLevelItem(0)->isSelected());
              EXPECT_TRUE(download->isEnabled());
              list->topLevelItem(1)->setSelected(false);
-             window->grab().save(QString::fromStdString((m_dir / "list.png").string()));
+             EXPECT_TRUE(window->grab().save(pngPath("td-update-driver-list.png")));
              download->click();
              EXPECT_EQ(list->topLevelItem(0)->text(3), "Downloaded");
              click(window, "2");
@@ -375,6 +385,80 @@ TEST_F(UpdateDriverToolTest, ClosingConnectToInternetLeavesTheListEmpty)
     runInternet(script);
     EXPECT_TRUE(m_server.Requests().empty());
     EXPECT_EQ(SettingsStore(profile()).GetProfileString("Settings", "UseDirectInternetConnection", "none"), "none");
+}
+
+TEST_F(UpdateDriverToolTest, CancelWhileTheServerIsSilentEndsWithoutAMessageOrTemporaryFile)
+{
+    m_server.Set("/drivers/drivers.kdd", {test::LoopbackHttpServer::Kind::Hold, 200, {}});
+    startHost();
+    UiScript script({
+        {"Connect to Internet", press("1")},
+        // The caption comes before the request goes out: Cancel is pressed once the server
+        // holds the request, from a timer of the window's own while the wait runs.
+        {"Downloading list of drivers",
+         [&](QWidget* window) {
+             auto* wait = new QTimer(window);
+             QObject::connect(wait, &QTimer::timeout, window, [this, window, wait] {
+                 if (m_server.Requests().empty())
+                     return;
+                 wait->stop();
+                 EXPECT_TRUE(window->grab().save(pngPath("td-update-driver-progress.png")));
+                 QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("2")), Qt::LeftButton);
+             });
+             wait->start(20);
+         }},
+        {"Download drivers from Internet",
+         [](QWidget* window) {
+             EXPECT_EQ(listOf(window)->topLevelItemCount(), 0);
+             click(window, "2");
+         }},
+    });
+    runInternet(script);
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_FALSE(tempFilesLeft());
+}
+
+TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
+{
+    registerApplicationPath();
+    std::filesystem::create_directories(m_dir / "disk" / "other");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "A.cab", {{"A.so", "a"}}));
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "other" / "B.cab", {{"B.chm", "b"}}));
+    const std::string other = (m_dir / "disk" / "other" / "B.cab").string();
+    writeFile(m_dir / "disk" / "list.kdd", "A\ta\t1.0.0\tA.cab\nB\tb\t2.0.0\t" + other + "\n");
+    startHost();
+
+    std::vector<QStringList> rows;
+    QTimer fileDialog;
+    QObject::connect(&fileDialog, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
+            dialog->selectFile(QString::fromStdString((m_dir / "disk" / "list.kdd").string()));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    fileDialog.start(20);
+    UiScript disk({
+        {"UpdateDrivers from disk",
+         [&](QWidget* window) {
+             QTreeWidget* list = listOf(window);
+             for (int index = 0; index < list->topLevelItemCount(); ++index)
+                 rows.push_back(row(list, index));
+             EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("1001"))->text(), "Install");
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+             click(window, "1001");
+             click(window, "2");
+         }},
+        {"Information", acceptBox},
+    });
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(disk.Done());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][4].toStdString(), (m_dir / "disk" / "A.cab").string());
+    EXPECT_EQ(rows[1][4].toStdString(), other);
+    EXPECT_EQ(fileText(staging() / "A.so"), "a");
+    EXPECT_EQ(fileText(staging() / "B.chm"), "b");
 }
 
 TEST_F(UpdateDriverToolTest, F1InTheListAsksTheHelpToolForItsTopic)
