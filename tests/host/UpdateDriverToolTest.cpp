@@ -5,6 +5,8 @@
 #include "HostEnvironment.h"
 
 #include "IJQUpdateDriverTool.h"
+#include "IOpcDriverInfo.h"
+#include "OpcDriverFixtures.h"
 #include "support/Cabinet.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/UiScript.h"
@@ -110,6 +112,22 @@ protected:
         const auto file = m_dir / "served.cab";
         ASSERT_TRUE(test::MakeCabinet(file, entries));
         m_server.Set(path, {test::LoopbackHttpServer::Kind::Answer, 200, QByteArray::fromStdString(fileText(file))});
+    }
+    // Each fixture OPC driver class in the drivers' category, served by a copy of the
+    // fixture library named after the driver it stands for.
+    void registerOpcDrivers()
+    {
+        const std::pair<CLSID, const char*> drivers[] = {{fixture::CLSID_OpcDriverVersioned, "DrvVersioned"},
+                                                         {fixture::CLSID_OpcDriverPresenceOnly, "DrvPresence"},
+                                                         {fixture::CLSID_OpcDriverNoVersion, "DrvBare"}};
+        for (const auto& [clsid, name] : drivers) {
+            const auto library = shared() / (std::string(name) + ".so");
+            std::filesystem::copy_file(TD_OPC_DRIVER_FIXTURES, library);
+            ASSERT_TRUE(ComponentRegistry::RegisterClass(
+                {clsid, name, std::string("Fixture.") + name + ".1", std::string("Fixture.") + name, GUID_NULL,
+                 {CATID_OpcDrivers}},
+                library));
+        }
     }
     ComPtr<IJQUpdateDriverTool> tool() { return hostedObject<IJQUpdateDriverTool>(IID_IJQUpdateDriverTool); }
     // Runs the internet command with the script; the script must have run to its end.
@@ -269,6 +287,35 @@ TEST_F(UpdateDriverToolTest, FromInternetListsTheDriversAndDownloadsAndUnpacksTh
     EXPECT_EQ(m_server.Requests()[1].path, "/drivers/DrvA.cab");
     EXPECT_EQ(m_server.Requests()[1].userAgent, "TestApp");
     EXPECT_FALSE(tempFilesLeft());
+}
+
+TEST_F(UpdateDriverToolTest, InstalledVersionsComeFromTheDriverComponentsAnsweringBothInterfaces)
+{
+    registerOpcDrivers();
+    m_server.Set("/drivers/drivers.kdd", {test::LoopbackHttpServer::Kind::Answer, 200,
+                                          "DrvVersioned\tv\t1.2.10\tV.cab\nDrvPresence\tp\t1.0.0\tP.cab\n"
+                                          "DrvBare\tb\t0.0.0\tB.cab\nDrvOld\to\t1.2.3\tO.cab\n"});
+    startHost();
+    UiScript script({
+        {"Connect to Internet", press("1")},
+        {"Download drivers from Internet",
+         [](QWidget* window) {
+             QTreeWidget* list = listOf(window);
+             ASSERT_EQ(list->topLevelItemCount(), 4);
+             EXPECT_EQ(row(list, 0), (QStringList{"DrvBare", "b", "0.0.0", "", "B.cab"}));
+             EXPECT_EQ(row(list, 2)[3], "Not installed");
+             EXPECT_EQ(row(list, 3), (QStringList{"DrvVersioned", "v", "1.2.10", "1.2.3", "V.cab"}));
+             click(window, "1002");
+             QStringList marked;
+             for (int index = 0; index < list->topLevelItemCount(); ++index)
+                 if (list->topLevelItem(index)->isSelected())
+                     marked << list->topLevelItem(index)->text(0);
+             // 1.2.3 against 1.2.10 is older; a driver without a version text counts as 0.0.0.
+             EXPECT_EQ(marked, (QStringList{"DrvOld", "DrvPresence", "DrvVersioned"}));
+             click(window, "2");
+         }},
+    });
+    runInternet(script);
 }
 
 TEST_F(UpdateDriverToolTest, FailedDownloadsAndPackagesTellTheUserAndTheNextRowStillRuns)
