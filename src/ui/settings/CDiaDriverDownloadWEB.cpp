@@ -12,12 +12,10 @@
 #include "ui/settings/InstallCabinetFile.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
-#include "widgets/CJQListCtrl.h"
 #include "widgets/DriverDownload.h"
 
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
@@ -97,10 +95,10 @@ CDiaDriverDownloadWEB::CDiaDriverDownloadWEB(const std::string& listFile, QWidge
 void CDiaDriverDownloadWEB::build()
 {
     setWindowTitle(m_diskMode ? FromAnsi(LoadResString(kDiskCaption)) : QStringLiteral("Download drivers from Internet"));
-    m_list = SettingsItem(new CJQListCtrl(this), 712);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setRootIsDecorated(false);
-    m_list->setFixedSize(kListWidth, kListHeight);
+    QStringList headings;
+    for (uint32_t id : {kNameHeading, kDescriptionHeading, kVersionHeading, kInstalledHeading, kLocationHeading})
+        headings << FromAnsi(LoadResString(id));
+    m_list = SettingsItem(new DriverListCtrl(headings, QSize(kListWidth, kListHeight), this), 712);
     m_download = SettingsItem(new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown),
                                               m_diskMode ? FromAnsi(LoadResString(kInstall)) : "&Download", this),
                               1085);
@@ -125,18 +123,6 @@ void CDiaDriverDownloadWEB::build()
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list);
     layout->addLayout(buttons);
-
-    QStringList headings;
-    for (uint32_t id : {kNameHeading, kDescriptionHeading, kVersionHeading, kInstalledHeading, kLocationHeading})
-        headings << FromAnsi(LoadResString(id));
-    m_list->setHeaderLabels(headings);
-    const int w = (kListWidth - 20) / 6;
-    const int widths[kColumns] = {w, 2 * w, w, 2 * w, 3 * w};
-    for (int column = 0; column < kColumns; ++column)
-        m_list->setColumnWidth(column, widths[column]);
-    m_list->header()->setStretchLastSection(false);
-    m_list->sortByColumn(kName, Qt::AscendingOrder);
-    m_list->setSortingEnabled(true);
 }
 
 void CDiaDriverDownloadWEB::showEvent(QShowEvent* event)
@@ -230,10 +216,7 @@ void CDiaDriverDownloadWEB::UpdateInstalledVersions()
 
 void CDiaDriverDownloadWEB::OnMarkNewer()
 {
-    for (int index = 0; index < m_list->topLevelItemCount(); ++index) {
-        QTreeWidgetItem* item = m_list->topLevelItem(index);
-        item->setSelected(CompareDriverVersions(cell(item, kInstalled), cell(item, kVersion)) < 0);
-    }
+    m_list->MarkNewer();
     updateDownloadButton();
 }
 

@@ -8,6 +8,8 @@
 // asking "Connect to Internet"; disk mode reads a list file given by the caller and
 // takes bare package names from that file's folder.
 
+#include "widgets/DriverListCtrl.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -17,11 +19,16 @@ class QPushButton;
 
 namespace td {
 
-class CJQListCtrl;
-
 class CDiaDriverDownloadWEB : public QDialog {
 public:
-    enum Column { kName, kDescription, kVersion, kInstalled, kLocation, kColumns };
+    enum Column {
+        kName = DriverListCtrl::Name,
+        kDescription = DriverListCtrl::Description,
+        kVersion = DriverListCtrl::Version,
+        kInstalled = DriverListCtrl::Installed,
+        kLocation = DriverListCtrl::Location,
+        kColumns = DriverListCtrl::Columns,
+    };
 
     // Internet mode.
     explicit CDiaDriverDownloadWEB(QWidget* parent = nullptr);
@@ -59,7 +66,7 @@ private:
     // The server's text of the last failed download.
     std::string m_lastResponse;
     bool m_initialised = false;
-    CJQListCtrl* m_list;
+    DriverListCtrl* m_list;
     QPushButton* m_download;
     QPushButton* m_markNewer;
 };
