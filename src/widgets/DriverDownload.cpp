@@ -42,9 +42,9 @@ DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& c
 {
     m_errorCode = 0;
     m_responseText.clear();
-    const auto status = [&](const char* text) {
+    const auto status = [&](Stage stage) {
         if (callbacks.status)
-            callbacks.status(QString::fromLatin1(text));
+            callbacks.status(stage);
     };
     const auto cancelled = [&] { return callbacks.cancelled && callbacks.cancelled(); };
     if (!IsAllowed(url)) {
@@ -52,10 +52,13 @@ DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& c
         return Result::OpenFailed;
     }
 
-    auto temporary = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/~drXXXXXX"));
-    if (!temporary->open()) {
-        m_responseText = temporary->errorString();
-        return Result::OpenFailed;
+    // The temporary folder is empty when TMPDIR names no folder: the file would land in
+    // the root folder then.
+    const QString folder = QDir::tempPath();
+    auto temporary = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/~drXXXXXX"));
+    if (folder.isEmpty() || !temporary->open()) {
+        m_responseText = folder.isEmpty() ? QStringLiteral("There is no temporary folder.") : temporary->errorString();
+        return Result::NoTemporaryFile;
     }
 
     QNetworkAccessManager manager;
@@ -69,18 +72,18 @@ DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& c
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
-    status("Resolving Name...");
+    status(Stage::Started);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     bool answered = false;
     bool writeFailed = false;
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::socketStartedConnecting, &loop,
-                     [&] { status("Connection to internet"); });
+                     [&] { status(Stage::Connecting); });
     QObject::connect(reply.get(), &QNetworkReply::requestSent, &loop,
-                     [&] { status("Successfully sent the information request to the server"); });
+                     [&] { status(Stage::RequestSent); });
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
         answered = true;
-        status("Receiving response...");
+        status(Stage::Answering);
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
         const QByteArray bytes = reply->readAll();
@@ -102,7 +105,7 @@ DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& c
         reply->abort();
         return Result::Cancelled;
     }
-    status("Successfully completed the asynchronous operation.");
+    status(Stage::Completed);
     const QByteArray rest = reply->readAll();
     if (temporary->write(rest) != rest.size())
         writeFailed = true;

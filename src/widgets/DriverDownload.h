@@ -1,9 +1,9 @@
 #pragma once
 // The download of one driver file (a driver list or a driver package) into a temporary
 // file. Only https addresses are fetched, certificates checked, with one exception: plain
-// http to the loopback host, where tests serve their files. The caller shows the status
-// texts and asks for cancellation through callbacks; the wait runs a local event loop, so
-// the caller's windows stay alive.
+// http to the loopback host, where tests serve their files. The caller hears each stage of
+// the request, to show its own status texts, and asks for cancellation through callbacks;
+// the wait runs a local event loop, so the caller's windows stay alive.
 
 #include <QString>
 
@@ -20,9 +20,18 @@ public:
         Cancelled,   // the caller cancelled; no temporary file is left
         OpenFailed,  // no answer, a refused address or an HTTP status outside 200-299
         ReadFailed,  // the transfer broke off after the answer began
+        NoTemporaryFile,  // the temporary file could not be created; nothing was asked
+    };
+    // The stages of a request, in order; a stage the transfer does not reach is not told.
+    enum class Stage {
+        Started,      // the request is under way
+        Connecting,   // a connection to the server is being made
+        RequestSent,  // the server has the request
+        Answering,    // the answer's headers came in
+        Completed,    // the transfer ended
     };
     struct Callbacks {
-        std::function<void(const QString&)> status;
+        std::function<void(Stage)> status;
         std::function<bool()> cancelled;
     };
 

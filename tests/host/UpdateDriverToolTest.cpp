@@ -5,13 +5,16 @@
 #include "HostEnvironment.h"
 
 #include "IJQUpdateDriverTool.h"
+#include "IOpcDriverInfo.h"
+#include "OpcDriverFixtures.h"
 #include "support/Cabinet.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/UiScript.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,11 +22,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <deque>
-#include <functional>
-
 using namespace td;
 using namespace td::testing;
+using td::test::UiScript;
 
 QT_BEGIN_NAMESPACE
 // Message texts in failures.
@@ -34,55 +35,6 @@ namespace {
 
 constexpr const char* kSharedDriversKey = "HKEY_LOCAL_MACHINE\\Software\\Tolvanes\\Shared Files\\OPC Drivers";
 
-// Runs each step on the first visible top-level window whose title it names, in order,
-// as the modal loops of the tool show them. A message box step records its text.
-class UiScript : public QObject {
-public:
-    using Action = std::function<void(QWidget*)>;
-    struct Step {
-        QString title;
-        Action action;
-    };
-
-    explicit UiScript(std::deque<Step> steps) : m_steps(std::move(steps))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &UiScript::poll);
-        m_timer.start(20);
-        m_clock.start();
-    }
-    void Append(Step step) { m_steps.push_back(std::move(step)); }
-    bool Done() const { return m_steps.empty(); }
-    std::vector<QString> messages;
-
-private:
-    void poll()
-    {
-        if (m_steps.empty())
-            return;
-        // A step that never comes fails the test instead of leaving it in a modal loop.
-        if (m_clock.elapsed() > 30000) {
-            ADD_FAILURE() << "no window " << m_steps.front().title.toStdString();
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-            return;
-        }
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible() || window->windowTitle() != m_steps.front().title)
-                continue;
-            if (auto* box = qobject_cast<QMessageBox*>(window))
-                messages.push_back(box->windowTitle() + ": " + box->text());
-            const Action action = m_steps.front().action;
-            m_steps.pop_front();
-            action(window);
-            return;
-        }
-    }
-
-    std::deque<Step> m_steps;
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-};
-
 void click(QWidget* window, const char* name)
 {
     auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -90,7 +42,15 @@ void click(QWidget* window, const char* name)
     button->click();
 }
 
+UiScript::Action press(const char* name)
+{
+    return [name](QWidget* window) { click(window, name); };
+}
+
 void acceptBox(QWidget* window) { static_cast<QMessageBox*>(window)->accept(); }
+
+// Where a picture of a window goes for a person to look at: the folder the tests run in.
+QString pngPath(const char* name) { return QString::fromStdString((std::filesystem::current_path() / name).string()); }
 
 QTreeWidget* listOf(QWidget* window) { return window->findChild<QTreeWidget*>(QStringLiteral("1000")); }
 
@@ -152,6 +112,22 @@ protected:
         const auto file = m_dir / "served.cab";
         ASSERT_TRUE(test::MakeCabinet(file, entries));
         m_server.Set(path, {test::LoopbackHttpServer::Kind::Answer, 200, QByteArray::fromStdString(fileText(file))});
+    }
+    // Each fixture OPC driver class in the drivers' category, served by a copy of the
+    // fixture library named after the driver it stands for.
+    void registerOpcDrivers()
+    {
+        const std::pair<CLSID, const char*> drivers[] = {{fixture::CLSID_OpcDriverVersioned, "DrvVersioned"},
+                                                         {fixture::CLSID_OpcDriverPresenceOnly, "DrvPresence"},
+                                                         {fixture::CLSID_OpcDriverNoVersion, "DrvBare"}};
+        for (const auto& [clsid, name] : drivers) {
+            const auto library = shared() / (std::string(name) + ".so");
+            std::filesystem::copy_file(TD_OPC_DRIVER_FIXTURES, library);
+            ASSERT_TRUE(ComponentRegistry::RegisterClass(
+                {clsid, name, std::string("Fixture.") + name + ".1", std::string("Fixture.") + name, GUID_NULL,
+                 {CATID_OpcDrivers}},
+                library));
+        }
     }
     ComPtr<IJQUpdateDriverTool> tool() { return hostedObject<IJQUpdateDriverTool>(IID_IJQUpdateDriverTool); }
     // Runs the internet command with the script; the script must have run to its end.
@@ -264,6 +240,7 @@ TEST_F(UpdateDriverToolTest, FromInternetListsTheDriversAndDownloadsAndUnpacksTh
     UiScript script({
         {"Connect to Internet",
          [](QWidget* window) {
+             EXPECT_TRUE(window->grab().save(pngPath("td-update-connect-internet.png")));
              auto* check = window->findChild<QCheckBox*>(QStringLiteral("1005"));
              EXPECT_FALSE(check->isChecked());
              check->setChecked(true);
@@ -290,7 +267,7 @@ TEST_F(UpdateDriverToolTest, FromInternetListsTheDriversAndDownloadsAndUnpacksTh
              EXPECT_TRUE(list->topLevelItem(0)->isSelected());
              EXPECT_TRUE(download->isEnabled());
              list->topLevelItem(1)->setSelected(false);
-             window->grab().save(QString::fromStdString((m_dir / "list.png").string()));
+             EXPECT_TRUE(window->grab().save(pngPath("td-update-driver-list.png")));
              download->click();
              EXPECT_EQ(list->topLevelItem(0)->text(3), "Downloaded");
              click(window, "2");
@@ -310,6 +287,35 @@ TEST_F(UpdateDriverToolTest, FromInternetListsTheDriversAndDownloadsAndUnpacksTh
     EXPECT_EQ(m_server.Requests()[1].path, "/drivers/DrvA.cab");
     EXPECT_EQ(m_server.Requests()[1].userAgent, "TestApp");
     EXPECT_FALSE(tempFilesLeft());
+}
+
+TEST_F(UpdateDriverToolTest, InstalledVersionsComeFromTheDriverComponentsAnsweringBothInterfaces)
+{
+    registerOpcDrivers();
+    m_server.Set("/drivers/drivers.kdd", {test::LoopbackHttpServer::Kind::Answer, 200,
+                                          "DrvVersioned\tv\t1.2.10\tV.cab\nDrvPresence\tp\t1.0.0\tP.cab\n"
+                                          "DrvBare\tb\t0.0.0\tB.cab\nDrvOld\to\t1.2.3\tO.cab\n"});
+    startHost();
+    UiScript script({
+        {"Connect to Internet", press("1")},
+        {"Download drivers from Internet",
+         [](QWidget* window) {
+             QTreeWidget* list = listOf(window);
+             ASSERT_EQ(list->topLevelItemCount(), 4);
+             EXPECT_EQ(row(list, 0), (QStringList{"DrvBare", "b", "0.0.0", "", "B.cab"}));
+             EXPECT_EQ(row(list, 2)[3], "Not installed");
+             EXPECT_EQ(row(list, 3), (QStringList{"DrvVersioned", "v", "1.2.10", "1.2.3", "V.cab"}));
+             click(window, "1002");
+             QStringList marked;
+             for (int index = 0; index < list->topLevelItemCount(); ++index)
+                 if (list->topLevelItem(index)->isSelected())
+                     marked << list->topLevelItem(index)->text(0);
+             // 1.2.3 against 1.2.10 is older; a driver without a version text counts as 0.0.0.
+             EXPECT_EQ(marked, (QStringList{"DrvOld", "DrvPresence", "DrvVersioned"}));
+             click(window, "2");
+         }},
+    });
+    runInternet(script);
 }
 
 TEST_F(UpdateDriverToolTest, FailedDownloadsAndPackagesTellTheUserAndTheNextRowStillRuns)
@@ -375,6 +381,80 @@ TEST_F(UpdateDriverToolTest, ClosingConnectToInternetLeavesTheListEmpty)
     runInternet(script);
     EXPECT_TRUE(m_server.Requests().empty());
     EXPECT_EQ(SettingsStore(profile()).GetProfileString("Settings", "UseDirectInternetConnection", "none"), "none");
+}
+
+TEST_F(UpdateDriverToolTest, CancelWhileTheServerIsSilentEndsWithoutAMessageOrTemporaryFile)
+{
+    m_server.Set("/drivers/drivers.kdd", {test::LoopbackHttpServer::Kind::Hold, 200, {}});
+    startHost();
+    UiScript script({
+        {"Connect to Internet", press("1")},
+        // The caption comes before the request goes out: Cancel is pressed once the server
+        // holds the request, from a timer of the window's own while the wait runs.
+        {"Downloading list of drivers",
+         [&](QWidget* window) {
+             auto* wait = new QTimer(window);
+             QObject::connect(wait, &QTimer::timeout, window, [this, window, wait] {
+                 if (m_server.Requests().empty())
+                     return;
+                 wait->stop();
+                 EXPECT_TRUE(window->grab().save(pngPath("td-update-driver-progress.png")));
+                 QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("2")), Qt::LeftButton);
+             });
+             wait->start(20);
+         }},
+        {"Download drivers from Internet",
+         [](QWidget* window) {
+             EXPECT_EQ(listOf(window)->topLevelItemCount(), 0);
+             click(window, "2");
+         }},
+    });
+    runInternet(script);
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_FALSE(tempFilesLeft());
+}
+
+TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
+{
+    registerApplicationPath();
+    std::filesystem::create_directories(m_dir / "disk" / "other");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "A.cab", {{"A.so", "a"}}));
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "other" / "B.cab", {{"B.chm", "b"}}));
+    const std::string other = (m_dir / "disk" / "other" / "B.cab").string();
+    writeFile(m_dir / "disk" / "list.kdd", "A\ta\t1.0.0\tA.cab\nB\tb\t2.0.0\t" + other + "\n");
+    startHost();
+
+    std::vector<QStringList> rows;
+    QTimer fileDialog;
+    QObject::connect(&fileDialog, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
+            dialog->selectFile(QString::fromStdString((m_dir / "disk" / "list.kdd").string()));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    fileDialog.start(20);
+    UiScript disk({
+        {"UpdateDrivers from disk",
+         [&](QWidget* window) {
+             QTreeWidget* list = listOf(window);
+             for (int index = 0; index < list->topLevelItemCount(); ++index)
+                 rows.push_back(row(list, index));
+             EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("1001"))->text(), "Install");
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+             click(window, "1001");
+             click(window, "2");
+         }},
+        {"Information", acceptBox},
+    });
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(disk.Done());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][4].toStdString(), (m_dir / "disk" / "A.cab").string());
+    EXPECT_EQ(rows[1][4].toStdString(), other);
+    EXPECT_EQ(fileText(staging() / "A.so"), "a");
+    EXPECT_EQ(fileText(staging() / "B.chm"), "b");
 }
 
 TEST_F(UpdateDriverToolTest, F1InTheListAsksTheHelpToolForItsTopic)

@@ -53,6 +53,10 @@ TEST(DriverList, VersionsComparePartByPart)
         {"2.0.0", "1.256.0", 1},         {"Not installed", "0.0.1", -1}, {"Downloaded", "0.0.0", 0},
         {"1.2", "1.2.0", 0},             {"1.x.9", "1.0.0", 0},    {"40000.0.0", "32768.0.0", 1},
         {" 1. 2.3", "1.2.3", 0},         {"", "", 0},
+        // An older minor part weighs more than any build; installed versions as the
+        // designer shows them.
+        {"1.2.300", "1.3.0", -1},        {"1.00.00 ", "1.0.0", 0}, {"3.11.01 Beta", "3.11.2", -1},
+        {"Not installed", "0.0.0", 0},
     };
     for (const Case& c : cases) {
         const int result = CompareDriverVersions(c.a, c.b);

@@ -534,6 +534,8 @@ TEST_F(MainFrameTest, WatermarkShowsBetaVersionsAndTheInternalEdition)
 TEST_F(MainFrameTest, DriverDownloadNeedsNoProjectOpenAndItsRegisteredDialog)
 {
     ASSERT_TRUE(Start());
+    // Without its dialog the command says so.
+    RegisterDialog("CDiaDriverDownloadWEB", {});
     Frame()->OnCommand(30165);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0),

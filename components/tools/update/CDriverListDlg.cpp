@@ -8,11 +8,9 @@
 #include "ToolMessageBox.h"
 #include "platform/DriverPackage.h"
 #include "platform/TextCompare.h"
-#include "widgets/CJQListCtrl.h"
 
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -50,11 +48,10 @@ CDriverListDlg::CDriverListDlg(const QString& listFile, QWidget* parent)
 void CDriverListDlg::build()
 {
     setWindowTitle(m_diskMode ? tr("UpdateDrivers from disk") : tr("Download drivers from Internet"));
-    m_list = new CJQListCtrl(this);
+    m_list = new DriverListCtrl({tr("Driver name"), tr("Description"), tr("Version"), tr("Installed version"),
+                                 tr("Location")},
+                                QSize(kListWidth, kListHeight), this);
     m_list->setObjectName(QStringLiteral("1000"));
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setRootIsDecorated(false);
-    m_list->setFixedSize(kListWidth, kListHeight);
     m_download = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown),
                                  m_diskMode ? tr("Install") : tr("&Download"), this);
     m_download->setObjectName(QStringLiteral("1001"));
@@ -80,16 +77,6 @@ void CDriverListDlg::build()
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list);
     layout->addLayout(buttons);
-
-    const int w = (kListWidth - 20) / 6;
-    m_list->setHeaderLabels({tr("Driver name"), tr("Description"), tr("Version"), tr("Installed version"),
-                             tr("Location")});
-    const int widths[] = {w, 2 * w, w, 2 * w, 3 * w};
-    for (int column = 0; column < 5; ++column)
-        m_list->setColumnWidth(column, widths[column]);
-    m_list->header()->setStretchLastSection(false);
-    m_list->sortByColumn(NameColumn, Qt::AscendingOrder);
-    m_list->setSortingEnabled(true);
 }
 
 void CDriverListDlg::OnInitDialog()
@@ -170,10 +157,7 @@ void CDriverListDlg::FillInstalledVersions()
 
 void CDriverListDlg::MarkNewer()
 {
-    for (int index = 0; index < m_list->topLevelItemCount(); ++index) {
-        QTreeWidgetItem* item = m_list->topLevelItem(index);
-        item->setSelected(CompareDriverVersions(cell(item, InstalledColumn), cell(item, VersionColumn)) < 0);
-    }
+    m_list->MarkNewer();
     UpdateDownloadButton();
 }
 

@@ -3,6 +3,8 @@
 // the installed versions; the chosen ones are downloaded (internet mode) or taken from
 // disk (disk mode) and unpacked into the staging folder.
 
+#include "widgets/DriverListCtrl.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -10,17 +12,19 @@
 
 class QPushButton;
 
-namespace td {
-class CJQListCtrl;
-}
-
 namespace td::update {
 
 class CJQUpdateDriverTool;
 
 class CDriverListDlg : public QDialog {
 public:
-    enum Column { NameColumn, DescriptionColumn, VersionColumn, InstalledColumn, LocationColumn };
+    enum Column {
+        NameColumn = DriverListCtrl::Name,
+        DescriptionColumn = DriverListCtrl::Description,
+        VersionColumn = DriverListCtrl::Version,
+        InstalledColumn = DriverListCtrl::Installed,
+        LocationColumn = DriverListCtrl::Location,
+    };
 
     // Internet mode.
     explicit CDriverListDlg(QWidget* parent);
@@ -35,7 +39,7 @@ public:
     void MarkNewer();
     void DownloadSelected();
 
-    CJQListCtrl* List() const { return m_list; }
+    DriverListCtrl* List() const { return m_list; }
 
 private:
     void build();
@@ -47,7 +51,7 @@ private:
 
     QPushButton* m_mark;
     QPushButton* m_download;
-    CJQListCtrl* m_list;
+    DriverListCtrl* m_list;
     bool m_changesMade = false;
     CJQUpdateDriverTool* m_tool = nullptr;
     std::optional<bool> m_direct;  // the connection's kind once it is made (internet mode)

@@ -31,8 +31,12 @@ CDriverProgressDlg::CDriverProgressDlg(const QString& caption, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
-    if (m_ownerWasEnabled)
+    if (m_ownerWasEnabled) {
         m_owner->setEnabled(false);
+        // Disabling the owner disables its child windows too, this one with its Cancel
+        // button: the window takes its own input back, as an owned window keeps it.
+        setEnabled(true);
+    }
     current = this;
     show();
     PumpMessages();

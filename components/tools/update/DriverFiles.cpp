@@ -26,6 +26,20 @@ std::string sharedDriversDir;
 DownloadFailure lastFailure;
 QString lastErrorText;
 
+// The tool's status line for each stage of a download.
+QString statusText(DriverDownload::Stage stage)
+{
+    switch (stage) {
+    case DriverDownload::Stage::Started: return QStringLiteral("Resolving Name...");
+    case DriverDownload::Stage::Connecting: return QStringLiteral("Connection to internet");
+    case DriverDownload::Stage::RequestSent:
+        return QStringLiteral("Successfully sent the information request to the server");
+    case DriverDownload::Stage::Answering: return QStringLiteral("Receiving response...");
+    case DriverDownload::Stage::Completed: return QStringLiteral("Successfully completed the asynchronous operation.");
+    }
+    return {};
+}
+
 void frameworkMessage(const QString& text)
 {
     ShowToolMessageBox(0, text.toLocal8Bit().constData(), "pkg_download_addin", MB_OK | MB_ICONWARNING);
@@ -52,15 +66,17 @@ bool DownloadFile(const QString& url, const QString& caption, bool direct, QStri
     CDriverProgressDlg::SetProgressCaption(caption);
     DriverDownload download(direct);
     DriverDownload::Callbacks callbacks;
-    callbacks.status = [](const QString& text) {
-        CDriverProgressDlg::SetProgressText(text);
+    callbacks.status = [](DriverDownload::Stage stage) {
+        CDriverProgressDlg::SetProgressText(statusText(stage));
         CDriverProgressDlg::PumpMessages();
     };
     callbacks.cancelled = [] { return CDriverProgressDlg::IsCancelled(); };
     const DriverDownload::Result result = download.Fetch(QUrl(url), callbacks, file);
     lastFailure = {download.ErrorCode(), download.ResponseText()};
     lastErrorText = download.ResponseText() + QLatin1Char('\n');
-    if (result == DriverDownload::Result::OpenFailed && !CDriverProgressDlg::IsCancelled())
+    const bool openFailed =
+        result == DriverDownload::Result::OpenFailed || result == DriverDownload::Result::NoTemporaryFile;
+    if (openFailed && !CDriverProgressDlg::IsCancelled())
         frameworkMessage(QStringLiteral("InternetOpenUrl, ErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
     else if (result == DriverDownload::Result::ReadFailed && !CDriverProgressDlg::IsCancelled())
         frameworkMessage(QStringLiteral("InternetReadFileErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));

@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "setup/SetupAccessors.h"
 #include "ui/settings/CDiaDocumentHeader.h"
+#include "ui/settings/CDiaDriverDownloadWEB.h"
 #include "ui/settings/CDiaGrahpEdit.h"
 #include "ui/settings/CDiaPassword.h"
 #include "ui/settings/CDiaSetupAlarm.h"
@@ -56,6 +57,13 @@ void RegisterSettingsDialogs()
     registerDialog<CDiaSetupDisk, &GetSetupDisk>("CDiaSetupDisk");
     registerDialog<CDiaDocumentHeader, &CDiaDocumentHeader::GetHeader>("CDiaDocumentHeader");
     registerDialog<CDiaPassword, &GetProjectPassword>("CDiaPassword");
+    // The driver download runs with no project open: disk mode when the command hands it
+    // a list file.
+    RegisterDialog("CDiaDriverDownloadWEB", [](QWidget* parent, const std::string& listFile) -> std::unique_ptr<QDialog> {
+        if (listFile.empty())
+            return std::make_unique<CDiaDriverDownloadWEB>(parent);
+        return std::make_unique<CDiaDriverDownloadWEB>(listFile, parent);
+    });
     // An application setting: the dialog runs with no project open as well.
     RegisterDialog("CDiaGrahpEdit", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
         return std::make_unique<CDiaGrahpEdit>(parent);
