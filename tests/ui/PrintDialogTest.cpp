@@ -47,6 +47,10 @@ protected:
     void SetUp() override
     {
         FixtureProjectTest::SetUp();
+        // The small models' driver, for the models without LEDs.
+        std::filesystem::copy_file(std::filesystem::path(TD_PROJECT_PLUGIN_DIR) / "drv_sample_plc.so",
+                                   m_folder / "drv_sample_plc.so");
+        InvalidateDriverList();
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(FromPath(m_temp / "print.pdf"));
     }
@@ -216,11 +220,14 @@ TEST_F(PrintDialog, ABlockNumberOutOfRangeKeepsTheDialogOpenAndStoresNothing)
     PrintOptions options = AllOn();
     options.printAll = 2;
     CDiaPrint& dialog = Open(kFullModel, options);
-    for (const char* text : {"1000", "", "x"}) {
+    for (const char* text : {"1000", "-1", "", "x"}) {
         SCOPED_TRACE(text);
-        Edit(C::kFrom)->setText(text);
+        Edit(C::kFrom)->clear();
+        QTest::keyClicks(Edit(C::kFrom), text);
+        ASSERT_EQ(Edit(C::kFrom)->text(), text);
         dialog.accept();
         EXPECT_TRUE(dialog.isVisible());
+        ASSERT_FALSE(Messages().empty());
         EXPECT_EQ(Messages().back(), "Please enter an integer between 0 and 999.");
         Click(Box(C::kSaveSettings));
         EXPECT_EQ(Stored("PrintFrom"), -1);

@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -237,10 +236,9 @@ QWidget* CDiaPrint::buildTab()
     auto* toLabel = DialogItem(new QLabel("&To:"), kToLabel);
     fromLabel->setBuddy(m_from);
     toLabel->setBuddy(m_to);
-    for (QLineEdit* edit : {m_from, m_to}) {
-        edit->setMaxLength(3);
+    // No length limit: a number out of range is refused with its message on OK.
+    for (QLineEdit* edit : {m_from, m_to})
         edit->installEventFilter(new IntervalOnFocus(interval, all, edit));
-    }
     includeGrid->addWidget(all, 0, 0, 1, 4);
     includeGrid->addWidget(interval, 1, 0, 1, 4);
     includeGrid->addWidget(fromLabel, 2, 0);
