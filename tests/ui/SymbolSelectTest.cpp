@@ -218,7 +218,10 @@ TEST_F(SymbolSelect, ARadioWritesTheSettingAtOnceAndChoosesTheFirstRow)
 
 TEST_F(SymbolSelect, ADoubleClickEndsWithOkAndTheRowsName)
 {
+    // The plant's library holds one symbol: the built-in list has more rows.
+    Settings().WriteProfileInt("General", "Show built in symbols", 1);
     Open("");
+    ASSERT_EQ(m_dialog->GetShowMode(), CSymbolSelect::kShowBuiltIn);
     const std::vector<std::string> names = Column(0);
     ASSERT_GE(names.size(), 2u);
     QTreeWidgetItem* item = List()->topLevelItem(1);
@@ -326,10 +329,13 @@ TEST_F(SymbolSelect, ADamagedPictureStopsTheImportAndKeepsTheFilesBefore)
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Failed to load symbol", "Could not open file."}));
 }
 
+// The plant's model shows long names: the file's name is the long name, which the
+// library's "PUMP" has since the model was bound.
 TEST_F(SymbolSelect, ANameTakenAsksToOverwriteRenameOrSkip)
 {
+    ASSERT_TRUE(DSymbol().longName.IsSupported());
     SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
-    const std::string pump = WritePicture("pump.png", 10, 10);
+    const std::string pump = WritePicture("PUMP.png", 10, 10);
     const std::string question = "Symbol \"PUMP\" already exist.";
     const size_t before = size_t(Library().GetSymbolCount());
 
@@ -340,14 +346,17 @@ TEST_F(SymbolSelect, ANameTakenAsksToOverwriteRenameOrSkip)
     EXPECT_EQ(Library().FindSymbol("PUMP")->xSize.GetValue(), 16u);
     EXPECT_FALSE(m_document->IsModified());
 
-    // Rename: the new name is added beside the old symbol.
+    // Rename: the new long name is added beside the old symbol, with a short name of its own.
     WhenModals({Existing(question, CSymbolAlreadyExistDlg::Rename), AnswerName("Rename", "PUMP2")});
     EXPECT_TRUE(import.ImportSymbolFile(pump, false));
     EXPECT_EQ(size_t(Library().GetSymbolCount()), before + 1);
-    ASSERT_NE(Library().FindSymbol("PUMP2"), nullptr);
+    DSymbol* renamed = Library().FindSymbolByLongName("PUMP2");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_NE(renamed->name.Get(), "PUMP");
+    EXPECT_EQ(renamed->xSize.GetValue(), 10u);
     EXPECT_TRUE(m_document->IsModified());
 
-    // Overwrite: the picture replaces the old symbol.
+    // Overwrite: the picture replaces the old symbol under its short name.
     WhenModals({Existing(question, CSymbolAlreadyExistDlg::Overwrite)});
     EXPECT_TRUE(import.ImportSymbolFile(pump, false));
     EXPECT_EQ(size_t(Library().GetSymbolCount()), before + 1);
@@ -358,9 +367,7 @@ TEST_F(SymbolSelect, ANameTakenAsksToOverwriteRenameOrSkip)
 // old symbol's short name, so that objects using it keep showing it.
 TEST_F(SymbolSelect, OverwritingALongNameKeepsTheShortName)
 {
-    PopulatedProject populated("ZEVQ700_200");
-    DSymbol probe;
-    ASSERT_TRUE(probe.longName.IsSupported());
+    ASSERT_TRUE(DSymbol().longName.IsSupported());
     DSymbol old;
     old.name.SetText("MAINPMP");
     old.longName.SetText("Main pump");
@@ -385,6 +392,25 @@ TEST_F(SymbolSelect, OverwritingALongNameKeepsTheShortName)
     EXPECT_NE(added->name.Get(), "MAINPMP");
 }
 
+// A model without long names: the file's name, upper-cased with the characters a name
+// cannot hold replaced, is the name; a taken name is asked about as it is.
+TEST_F(SymbolSelect, WithoutLongNamesTheCleanedFileNameIsTheName)
+{
+    PopulatedProject populated("ZEVQ700_200");
+    ASSERT_FALSE(DSymbol().longName.IsSupported());
+    SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
+    const std::string path = WritePicture("my tank.png", 7, 3);
+    EXPECT_TRUE(import.ImportSymbolFile(path, false));
+    DSymbol* added = Library().FindSymbol("MY_TANK");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->xSize.GetValue(), 7u);
+    const size_t before = size_t(Library().GetSymbolCount());
+    WhenModals({Existing("Symbol \"MY_TANK\" already exist.", CSymbolAlreadyExistDlg::Overwrite)});
+    EXPECT_TRUE(import.ImportSymbolFile(WritePicture("My Tank.png", 5, 2), false));
+    EXPECT_EQ(size_t(Library().GetSymbolCount()), before);
+    EXPECT_EQ(Library().FindSymbol("MY_TANK")->xSize.GetValue(), 5u);
+}
+
 TEST_F(SymbolSelect, ABuiltInNameIsAskedForFirstAndCancelSkipsSilently)
 {
     SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
@@ -395,9 +421,10 @@ TEST_F(SymbolSelect, ABuiltInNameIsAskedForFirstAndCancelSkipsSilently)
     EXPECT_TRUE(import.ImportSymbolFile(path, true));
     EXPECT_EQ(size_t(Library().GetSymbolCount()), before);
     EXPECT_TRUE(Messages().empty());
+    // The plant's model shows long names: the answer is the new symbol's long name.
     WhenModals({AnswerName("Symbol name must not be same as a predefined symbol.", "OWN")});
     EXPECT_TRUE(import.ImportSymbolFile(path, true));
-    EXPECT_NE(Library().FindSymbol("OWN"), nullptr);
+    EXPECT_NE(Library().FindSymbolByLongName("OWN"), nullptr);
 }
 
 TEST_F(SymbolSelect, FormatsTheDecoderCannotReadFailToLoad)
