@@ -9,7 +9,7 @@ packages=(
   liblzo2-dev nettle-dev
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-qpa-plugins fonts-dejavu-core
+  qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
   unifont console-data zlib1g-dev python3-fonttools
   locales poppler-utils
   libmspack-dev gcab

@@ -45,6 +45,9 @@ struct PrintOptions {
     int32_t macros = 0;
     int32_t dataExchange = 0;
     int32_t loggers = 0;
+    // Set by a view that prints only its own contents with temporary choices: the print
+    // dialog shows them read-only. Never stored.
+    bool fixedChoices = false;
     // The cross-reference table and the block diagram a view hands over when it prints its
     // own (used with xrefAsView and blockDiagramAsView); not owned, never stored.
     CRefIOTable* viewXRef = nullptr;

@@ -459,6 +459,37 @@ TEST_F(Symbols, BitmapFilesRoundTripAndReduceToTheTerminalsColours)
     EXPECT_EQ(reduced.LoadFromFile((m_dir / "absent.bmp").string(), false), DSymbol::kLoadFailed);
 }
 
+// A true-colour picture larger than the display in both directions (a pasted one, or a
+// file on a two-colour display) is reduced to the palette, then cut to the display.
+TEST_F(Symbols, ATrueColourPictureLargerThanTheDisplayIsReducedThenCut)
+{
+    for (const char* model : {"TAVIRO67_420", "ZEV50_230", "TAVIRO70_420"}) {
+        SCOPED_TRACE(model);
+        UseModelNamed(model);
+        TDisplay* display = GetCurrentTerminal()->GetDisplay();
+        HDIB photo = DibCreate(display->GetWidth() + 7, display->GetHeight() + 3, 24);
+        const uint32_t colour = display->GetPaletteColor(Colors() > 2 ? 4 : 1);
+        for (uint32_t i = 0; i + 2 < DibImageSize(*photo); i += 3) {
+            DibBits(*photo)[i] = uint8_t(colour);
+            DibBits(*photo)[i + 1] = uint8_t(colour >> 8);
+            DibBits(*photo)[i + 2] = uint8_t(colour >> 16);
+        }
+        DSymbol symbol;
+        ASSERT_TRUE(symbol.FitBitmapToTerminal(photo.get()));
+        EXPECT_EQ(int32_t(symbol.xSize.GetValue()), display->GetWidth());
+        EXPECT_EQ(int32_t(symbol.ySize.GetValue()), display->GetHeight());
+        EXPECT_EQ(DibBitCount(*symbol.GetDIB()), 8);
+        EXPECT_EQ(symbol.GetPixel(uint32_t(display->GetWidth() - 1), uint32_t(display->GetHeight() - 1)),
+                  Colors() > 2 ? 4u : 1u);
+        // Through a file as well.
+        const std::string path = (m_dir / "large.bmp").string();
+        ASSERT_EQ(DibSaveFile(photo.get(), path), kDibSaveDone);
+        DSymbol loaded;
+        ASSERT_EQ(loaded.LoadFromFile(path, false), DSymbol::kLoaded);
+        EXPECT_EQ(int32_t(loaded.ySize.GetValue()), display->GetHeight());
+    }
+}
+
 TEST_F(Symbols, SizesColoursAndTransparencyFollowTheFields)
 {
     DSymbol symbol = Make("T", 5, 5);

@@ -615,17 +615,11 @@ protected:
     void SetUp() override
     {
         DisplaySheet::SetUp();
-        m_previous = SetSymbolChooser(&m_chooser);
-    }
-    void TearDown() override
-    {
-        SetSymbolChooser(m_previous);
-        DisplaySheet::TearDown();
+        m_chooser.Start();
     }
     DGrDigSymbol& Symbol() { return static_cast<DGrDigSymbol&>(ObjectOf(DGrDigSymbol::kTypeId)); }
 
-    FakeChooser m_chooser;
-    SymbolChooser* m_previous = nullptr;
+    SymbolSelectUser m_chooser;
 };
 
 // Clicking into the on-symbol edit previews the on symbol; "Sele&ct" then replaces the on

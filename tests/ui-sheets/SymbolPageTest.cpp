@@ -49,17 +49,17 @@ protected:
         return {std::move(sheet), page};
     }
     static void TypeName(CZEVEditOem* edit, const QString& text) { Type(edit, text); }
-    // The names the fake chooser drew after the preview painted once more.
-    std::vector<std::string> Drawn(SymbolPreview* preview)
+    // The name the preview draws, once its picture shows: some pixel inside the frame is
+    // neither white nor the frame's background. Empty when it draws no picture.
+    static std::vector<std::string> Drawn(SymbolPreview* preview)
     {
-        m_chooser.drawn.clear();
-        preview->grab();
-        std::vector<std::string> names;
-        for (const auto& [name, control] : m_chooser.drawn) {
-            EXPECT_EQ(control, preview);
-            names.push_back(name);
-        }
-        return names;
+        const QImage shown = preview->grab().toImage();
+        const QRect inside = preview->contentsRect().adjusted(1, 1, 0, 0);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (shown.pixelColor(x, y) != Qt::white)
+                    return {preview->Name()};
+        return {};
     }
 };
 
@@ -209,14 +209,6 @@ TEST_F(SymbolPage, WithoutScalableSymbolsTheStoredSizeIsClearedOnLeaving)
 TEST_F(SymbolPage, SelectTakesTheChoosersNameAndThePreviewDrawsIt)
 {
     DGrStaticSymbol& symbol = *Find<DGrStaticSymbol>();
-    {
-        // Without a chooser "Select" opens nothing and the preview draws nothing.
-        auto [sheet, page] = OpenStatic(symbol);
-        QTest::mouseClick(page->SelectButton(), Qt::LeftButton);
-        EXPECT_EQ(sheet->Copy().Symbol().Get(), "VALVE");
-        EXPECT_TRUE(Drawn(page->Preview()).empty());
-        Click(*sheet, QDialogButtonBox::Cancel);
-    }
     InstallChooser();
     auto [sheet, page] = OpenStatic(symbol);
     EXPECT_EQ(Drawn(page->Preview()), std::vector<std::string>{"VALVE"});
@@ -270,6 +262,8 @@ TEST_F(SymbolPage, NamesAboveCharacter127SurviveRepaints)
     DSymbol extra;
     extra.name.SetText(oem);
     ASSERT_TRUE(extra.AllocBitmap(8, 8));
+    // A black pixel, so that the preview shows the picture.
+    extra.SetPixel(3, 3, 0);
     ASSERT_NE(GetSymbolContainer()->AddSymbol(extra), nullptr);
     DGrStaticSymbol& symbol = *Find<DGrStaticSymbol>();
     symbol.Symbol().SetText(oem);

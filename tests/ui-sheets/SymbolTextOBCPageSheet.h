@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the symbol, text and OBC page tests: a framework sheet over a real object
 // of the populated project's graphic block that hosts the pages under test with their
-// binding rows and the sheet's three I/O address groups, and a symbol chooser installed in
-// place of the selection dialog that answers a set name and records what it drew.
+// binding rows and the sheet's three I/O address groups, and a player of the symbol
+// selection dialog that answers a set name.
 
 #include "ui-sheets/SheetFixture.h"
 
@@ -11,7 +11,7 @@
 #include "support/TempDir.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/ObjectSheet.h"
-#include "ui/sheets/SymbolChooserSeam.h"
+#include "support/SymbolSelectUser.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -88,38 +88,16 @@ private:
     std::vector<std::function<bool(int, FieldBinding&, T&)>> m_describers;
 };
 
-class FakeChooser : public SymbolChooser {
-public:
-    std::optional<std::string> ChooseSymbol(const std::string& shownName, QWidget*) override
-    {
-        opened.push_back(shownName);
-        return answer;
-    }
-    void DrawSymbolPreview(const std::string& name, QWidget& control) override
-    {
-        drawn.emplace_back(name, &control);
-    }
-
-    std::optional<std::string> answer;
-    std::vector<std::string> opened;
-    std::vector<std::pair<std::string, QWidget*>> drawn;
-};
-
 class GraphicPageTest : public SheetTest {
 protected:
-    void TearDown() override
-    {
-        SetSymbolChooser(m_previousChooser);
-        SheetTest::TearDown();
-    }
-
     // The populated project of another model in place of the fixture's.
     void UseModel(const std::string& model)
     {
         m_populated.reset();
         m_populated.emplace(model);
     }
-    void InstallChooser() { m_previousChooser = SetSymbolChooser(&m_chooser); }
+    // Answers the symbol selection dialog from now on.
+    void InstallChooser() { m_chooser.Start(); }
     // A new object at the tail of the graphic block.
     template <class T>
     T& AddToBlock(T* object)
@@ -159,8 +137,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    FakeChooser m_chooser;
-    SymbolChooser* m_previousChooser = nullptr;
+    SymbolSelectUser m_chooser;
 };
 
 } // namespace td::test

@@ -283,17 +283,18 @@ bool DSymbol::FitBitmapToTerminal(const DibBytes* dib)
     }
     if (!DibIsWellFormed(*dib))
         return false;
-    const int32_t width = DibWidth(*dib);
-    const int32_t height = DibHeight(*dib);
-    HDIB cropped;
-    if (width > GetDisplayWidth() || height > GetDisplayHeight()) {
-        cropped = DibCrop(*dib, 0, 0, std::min(width, GetDisplayWidth()) - 1, std::min(height, GetDisplayHeight()) - 1);
-        if (!cropped)
-            return false;
-    }
-    HDIB fitted = DibReduceToPalette(cropped ? *cropped : *dib, terminalPalette(), uint32_t(displayColorCount()), false);
+    // Reduced first: the crop takes palette bitmaps only, and a picture of any depth
+    // becomes one here.
+    HDIB fitted = DibReduceToPalette(*dib, terminalPalette(), uint32_t(displayColorCount()), false);
     if (!fitted)
         return false;
+    const int32_t width = DibWidth(*fitted);
+    const int32_t height = DibHeight(*fitted);
+    if (width > GetDisplayWidth() || height > GetDisplayHeight()) {
+        fitted = DibCrop(*fitted, 0, 0, std::min(width, GetDisplayWidth()) - 1, std::min(height, GetDisplayHeight()) - 1);
+        if (!fitted)
+            return false;
+    }
     SetDIB(std::move(fitted));
     return true;
 }

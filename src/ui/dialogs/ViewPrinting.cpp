@@ -1,7 +1,10 @@
 #include "ui/dialogs/ViewPrinting.h"
 
+#include "core/ProjectAccessors.h"
 #include "platform/StringTable.h"
+#include "project/DMain.h"
 #include "platform/UserPrompt.h"
+#include "ui/dialogs/CDiaPrint.h"
 #include "ui/dialogs/CKDPreviewView.h"
 #include "ui/dialogs/CKDPrintingDialog.h"
 #include "ui/dialogs/ProjectPrintSeam.h"
@@ -13,7 +16,6 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace td {
@@ -92,10 +94,12 @@ bool PrintProjectTo(QWidget& view, DProject* project, const CKDMdiChildWnd* fram
 
 void PrintProjectWithDialog(QWidget& view, DProject* project, const CKDMdiChildWnd* frame)
 {
+    DMain* main = GetMain();
+    if (!main)
+        return;
     QPrinter printer;
-    QPrintDialog dialog(&printer, &view);
-    dialog.setMinMax(1, kLastPage);
-    if (dialog.exec() == QDialog::Accepted)
+    CDiaPrint dialog(&printer, main->GetPrintOptions(), &view);
+    if (dialog.DoModal() == QDialog::Accepted && !dialog.IsPreview())
         PrintProjectTo(view, project, frame, printer);
 }
 

@@ -19,7 +19,8 @@ QString ViewPrintTitle(const CKDMdiChildWnd* frame);
 // job could not start ("Could not start print job.") or was cancelled. A job into a file
 // leaves no half-written file.
 bool PrintProjectTo(QWidget& view, DProject* project, const CKDMdiChildWnd* frame, QPrinter& printer);
-// The print dialog first; nothing is printed on Cancel.
+// The print dialog with the documentation's choices first; nothing is printed on Cancel
+// or when the dialog ended with its preview.
 void PrintProjectWithDialog(QWidget& view, DProject* project, const CKDMdiChildWnd* frame);
 // The print preview, with the preview's help context on the window meanwhile.
 void PreviewProjectPrint(QWidget& view, DProject* project, CKDMdiChildWnd* frame);

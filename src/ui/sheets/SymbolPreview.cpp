@@ -5,7 +5,8 @@
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "platform/CodePage.h"
-#include "ui/sheets/SymbolChooserSeam.h"
+#include "ui/symbol/CSymbolSelect.h"
+#include "ui/symbol/DrawSymbolPreview.h"
 
 #include <QMenu>
 
@@ -57,10 +58,10 @@ std::string StoredSymbolName(const std::string& shown)
 
 bool PickSymbol(QWidget* parent, std::string& stored)
 {
-    const std::optional<std::string> chosen = ChooseSymbol(OemToAnsi(ShownSymbolName(stored)), parent);
-    if (!chosen)
+    CSymbolSelect dialog(OemToAnsi(ShownSymbolName(stored)), parent);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    stored = StoredSymbolName(AnsiToOem(*chosen));
+    stored = StoredSymbolName(AnsiToOem(dialog.GetSelectedName()));
     return true;
 }
 

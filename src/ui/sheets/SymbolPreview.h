@@ -1,6 +1,6 @@
 #pragma once
-// The preview of the symbol pages: a framed static that draws the named symbol through
-// the installed symbol chooser whenever it paints, and the pop-up menu the symbol pages
+// The preview of the symbol pages: a framed static that draws the named symbol
+// (DrawSymbolPreview) whenever it paints, and the pop-up menu the symbol pages
 // open on it (and on the multisymbol's list).
 
 #include <QFrame>
@@ -41,8 +41,8 @@ int32_t RunSymbolMenu(QWidget* parent, const QPoint& at, bool canDelete);
 // empty when no built-in or library symbol matches.
 std::string ShownSymbolName(const std::string& stored);
 std::string StoredSymbolName(const std::string& shown);
-// Opens the symbol chooser on the stored name's shown name; the stored name of the chosen
-// symbol, or false when nothing was chosen.
+// Opens the symbol selection on the stored name's shown name; the stored name of the
+// chosen symbol, or false when the user cancelled.
 bool PickSymbol(QWidget* parent, std::string& stored);
 // The longest symbol name the model takes: its long names where it supports them.
 int32_t LongestSymbolName();

@@ -27,6 +27,7 @@
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
+#include "ui/symbol/QtImageDecoder.h"
 #include "ui/graphic/GraphicDialogs.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/ProjectDialogs.h"
@@ -183,6 +184,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
     RegisterSettingsDialogs();
     RegisterNetServiceDialogs();
     RegisterGraphicDialogs();
+    InstallQtImageDecoder();
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CKDWinApp::onAboutToBlock,

@@ -1,0 +1,450 @@
+// The symbol selection dialog on the plant fixture (library symbol "PUMP"): which list it
+// opens with, the radios and the setting they write, the columns, the choice by double
+// click, the preview's pixels, and the import of picture files written by the tests with
+// the naming questions a user meets.
+
+#include "ui/ShellFixture.h"
+
+#include "core/ProjectAccessors.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "objects/lists/ImageDecoderSeam.h"
+#include "terminal/BuiltInSymbol.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+#include "ui/dialogs/CDiaColorRes.h"
+#include "ui/dialogs/CPreviewFileDialog.h"
+#include "ui/dialogs/CSymbolAlreadyExistDlg.h"
+#include "ui/dialogs/CSymbolNameDlg.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/TextCodec.h"
+#include "ui/symbol/CSymbolSelect.h"
+#include "ui/symbol/DrawSymbolPreview.h"
+#include "ui/symbol/QtImageDecoder.h"
+#include "ui/symbol/SymbolFileImport.h"
+#include "support/PopulatedProject.h"
+#include "widgets/CJQListCtrl.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td::test {
+namespace {
+
+class SymbolSelect : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        m_previousDecoder = GetImageDecoder();
+        InstallQtImageDecoder();
+        m_document = OpenProjectDocument(CopyTestProject("graphic/plant.hna"));
+        ASSERT_NE(m_document, nullptr);
+        m_document->SetModifiedFlag(false);
+    }
+    void TearDown() override
+    {
+        m_dialog.reset();
+        SetImageDecoder(m_previousDecoder);
+        ShellTest::TearDown();
+    }
+
+    CSymbolSelect& Open(const std::string& name)
+    {
+        m_dialog = std::make_unique<CSymbolSelect>(name, App().GetMainFrame());
+        m_dialog->show();
+        return *m_dialog;
+    }
+    CJQListCtrl* List() const { return m_dialog->GetListCtrl(); }
+    std::vector<std::string> Column(int column) const
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < List()->CountItems(); ++row)
+            texts.push_back(List()->topLevelItem(row)->text(column).toStdString());
+        return texts;
+    }
+    std::string SelectedText() const
+    {
+        const int row = List()->GetSingleSelection();
+        return row < 0 ? std::string() : List()->topLevelItem(row)->text(0).toStdString();
+    }
+    QRadioButton* Radio(int32_t id) const { return m_dialog->findChild<QRadioButton*>(QString::number(id)); }
+    static std::string FirstBuiltIn()
+    {
+        const BuiltInSymbol* builtIn = nullptr;
+        return GetCurrentTerminal()->GetBuiltInSymbol(0, builtIn) ? builtIn->name : std::string();
+    }
+    // A picture of two colours side by side written to the test's folder.
+    std::string WritePicture(const std::string& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        for (int y = 0; y < height; ++y)
+            for (int x = width / 2; x < width; ++x)
+                image.setPixel(x, y, qRgb(255, 0, 0));
+        const std::filesystem::path path = m_temp / name;
+        EXPECT_TRUE(image.save(FromPath(path)));
+        return path.string();
+    }
+    DSymbolContainer& Library() { return *GetSymbolContainer(); }
+
+    // Runs each action once its modal dialog is up, in order.
+    void WhenModals(std::vector<std::function<void(QWidget*)>> actions)
+    {
+        if (actions.empty())
+            return;
+        auto first = actions.front();
+        actions.erase(actions.begin());
+        WhenModal([this, first, actions](QWidget* modal) {
+            WhenModals(actions);
+            first(modal);
+        });
+    }
+    static std::function<void(QWidget*)> Press(int id)
+    {
+        return [id](QWidget* modal) {
+            auto* button = modal->findChild<QPushButton*>(QString::number(id));
+            ASSERT_NE(button, nullptr) << id;
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+    }
+    static std::function<void(QWidget*)> AnswerName(const std::string& expectedCaption, const QString& name)
+    {
+        return [expectedCaption, name](QWidget* modal) {
+            auto* dialog = qobject_cast<CSymbolNameDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle().toStdString(), expectedCaption);
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto* edit = dialog->findChild<QLineEdit*>("1452");
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            QTest::keyClicks(edit, name);
+            dialog->accept();
+        };
+    }
+    static std::function<void(QWidget*)> Existing(const std::string& question, CSymbolAlreadyExistDlg::Result answer)
+    {
+        return [question, answer](QWidget* modal) {
+            auto* dialog = qobject_cast<CSymbolAlreadyExistDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->findChild<QLabel*>("1552")->text().toStdString(), question);
+            dialog->done(answer);
+        };
+    }
+
+    CKDWinDoc* m_document = nullptr;
+    ImageDecoder* m_previousDecoder = nullptr;
+    std::unique_ptr<CSymbolSelect> m_dialog;
+};
+
+TEST_F(SymbolSelect, TheInitialNameChoosesItsList)
+{
+    const std::string builtIn = FirstBuiltIn();
+    ASSERT_FALSE(builtIn.empty());
+    Open(builtIn);
+    EXPECT_EQ(m_dialog->GetShowMode(), CSymbolSelect::kShowBuiltIn);
+    EXPECT_TRUE(Radio(CSymbolSelect::kBuiltIn)->isChecked());
+    EXPECT_EQ(SelectedText(), builtIn);
+    EXPECT_EQ(m_dialog->GetSelectedName(), builtIn);
+    ASSERT_EQ(List()->columnCount(), 1);
+    EXPECT_EQ(List()->headerItem()->text(0), "Name");
+    EXPECT_EQ(List()->columnWidth(0), 180);
+
+    Open("PUMP");
+    EXPECT_EQ(m_dialog->GetShowMode(), CSymbolSelect::kShowUser);
+    EXPECT_TRUE(Radio(CSymbolSelect::kUserCreated)->isChecked());
+    EXPECT_EQ(SelectedText(), "PUMP");
+    EXPECT_EQ(m_dialog->GetSelectedName(), "PUMP");
+    ASSERT_EQ(List()->columnCount(), 4);
+    const std::vector<std::pair<QString, int>> columns = {{"Name", 180}, {"X", 50}, {"Y", 50}, {"Size", 75}};
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(List()->headerItem()->text(column), columns[size_t(column)].first);
+        EXPECT_EQ(List()->columnWidth(column), columns[size_t(column)].second);
+    }
+    const int row = List()->GetSingleSelection();
+    DSymbol* pump = Library().FindSymbol("PUMP");
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(List()->topLevelItem(row)->text(1), QString::number(pump->xSize.GetValue()));
+    EXPECT_EQ(List()->topLevelItem(row)->text(2), QString::number(pump->ySize.GetValue()));
+    EXPECT_EQ(List()->topLevelItem(row)->text(3), QString::number(pump->GetSize()));
+}
+
+TEST_F(SymbolSelect, WithoutANameTheSettingChoosesUnlessTheProjectHasNoSymbols)
+{
+    Settings().WriteProfileInt("General", "Show built in symbols", 0);
+    Open("");
+    EXPECT_EQ(m_dialog->GetShowMode(), CSymbolSelect::kShowUser);
+    EXPECT_EQ(List()->GetSingleSelection(), 0);
+    EXPECT_EQ(m_dialog->GetSelectedName(), Column(0).front());
+
+    Library().RemoveAll();
+    Open("");
+    EXPECT_EQ(m_dialog->GetShowMode(), CSymbolSelect::kShowBuiltIn);
+    EXPECT_EQ(List()->GetSingleSelection(), 0);
+    EXPECT_EQ(m_dialog->GetSelectedName(), FirstBuiltIn());
+}
+
+TEST_F(SymbolSelect, ARadioWritesTheSettingAtOnceAndChoosesTheFirstRow)
+{
+    Open("PUMP");
+    QTest::mouseClick(Radio(CSymbolSelect::kBuiltIn), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(Settings().GetProfileInt("General", "Show built in symbols", -1), 1);
+    EXPECT_EQ(List()->GetSingleSelection(), 0);
+    EXPECT_EQ(m_dialog->GetSelectedName(), FirstBuiltIn());
+    QTest::mouseClick(Radio(CSymbolSelect::kUserCreated), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(Settings().GetProfileInt("General", "Show built in symbols", -1), 0);
+    EXPECT_EQ(m_dialog->GetSelectedName(), Column(0).front());
+}
+
+TEST_F(SymbolSelect, ADoubleClickEndsWithOkAndTheRowsName)
+{
+    // The plant's library holds one symbol: the built-in list has more rows.
+    Settings().WriteProfileInt("General", "Show built in symbols", 1);
+    Open("");
+    ASSERT_EQ(m_dialog->GetShowMode(), CSymbolSelect::kShowBuiltIn);
+    const std::vector<std::string> names = Column(0);
+    ASSERT_GE(names.size(), 2u);
+    QTreeWidgetItem* item = List()->topLevelItem(1);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(m_dialog->GetSelectedName(), names[1]);
+    EXPECT_FALSE(m_document->IsModified());
+}
+
+// A 300 x 100 picture in a 102 x 102 control: factor 3, 100 x 33 pixels from (1, 1), its
+// transparent half in colour 15, white around it, the first row and column untouched.
+TEST_F(SymbolSelect, ThePreviewReducesByAWholeFactorAtTheTopLeft)
+{
+    const TDisplay* display = GetCurrentTerminal()->GetDisplay();
+    ASSERT_NE(display, nullptr);
+    ASSERT_GE(display->GetWidth(), 300);
+    ASSERT_GE(display->GetColorCount(), 16);
+    DSymbol wide;
+    wide.name.SetText("WIDE");
+    ASSERT_TRUE(wide.AllocBitmap(300, 100));
+    for (uint32_t y = 0; y < 100; ++y)
+        for (uint32_t x = 0; x < 300; ++x)
+            wide.SetPixel(x, y, x < 150 ? 0 : 4);
+    wide.maskColor.SetValue(4);
+    ASSERT_NE(Library().AddSymbol(wide), nullptr);
+
+    QImage image(102, 102, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    {
+        QPainter painter(&image);
+        PaintSymbolPreview("WIDE", painter, image.size());
+    }
+    const auto colour = [&](uint32_t index) { return display->GetColorTable()[index] & 0xFFFFFF; };
+    const auto at = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(at(0, 0), 0x010203u);
+    EXPECT_EQ(at(0, 50), 0x010203u);
+    EXPECT_EQ(at(1, 1), colour(0));
+    EXPECT_EQ(at(50, 33), colour(0));
+    EXPECT_EQ(at(51, 1), colour(15));
+    EXPECT_EQ(at(100, 33), colour(15));
+    EXPECT_EQ(at(101, 1), 0xFFFFFFu);
+    EXPECT_EQ(at(50, 34), 0xFFFFFFu);
+    EXPECT_EQ(at(101, 101), 0xFFFFFFu);
+    // A picture of the dialog for a person to look at.
+    Open("PUMP");
+    m_dialog->grab().save(FromPath(std::filesystem::temp_directory_path() / "td-symbol-select.png"));
+}
+
+TEST_F(SymbolSelect, APictureImportAddsSymbolsThatCancelKeeps)
+{
+    const std::string bmp = WritePicture("tank.bmp", 20, 10);
+    const std::string png = WritePicture("valve2.png", 24, 12);
+    Open("PUMP");
+    WhenModals({
+        [&](QWidget* modal) {
+            auto* files = qobject_cast<CPreviewFileDialog*>(modal);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->windowTitle(), "Import");
+            files->setDirectory(FromPath(m_temp.Path()));
+            files->findChild<QLineEdit*>("fileNameEdit")->setText("\"tank.bmp\" \"valve2.png\"");
+            static_cast<QDialog*>(files)->accept();
+        },
+        [](QWidget* modal) {
+            ASSERT_NE(qobject_cast<CDiaColorRes*>(modal), nullptr);
+            qobject_cast<QDialog*>(modal)->accept();
+        },
+    });
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>(QString::number(CSymbolSelect::kImport)), Qt::LeftButton);
+    for (const char* name : {"TANK", "VALVE2"}) {
+        DSymbol* symbol = Library().FindSymbol(name);
+        ASSERT_NE(symbol, nullptr) << name;
+        EXPECT_EQ(symbol->xSize.GetValue(), std::string(name) == "TANK" ? 20u : 24u);
+        EXPECT_EQ(symbol->GetPixel(0, 0), 0u);
+        EXPECT_FALSE(symbol->dateCreated.Get().empty());
+    }
+    EXPECT_EQ(m_dialog->GetShowMode(), CSymbolSelect::kShowUser);
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(Settings().GetProfileString("General", "Symbols import path"), m_temp.Path().string() + "/");
+    m_dialog->reject();
+    EXPECT_NE(Library().FindSymbol("TANK"), nullptr);
+}
+
+TEST_F(SymbolSelect, ADamagedPictureStopsTheImportAndKeepsTheFilesBefore)
+{
+    const std::string good = WritePicture("first.png", 8, 8);
+    const std::filesystem::path damaged = m_temp / "second.png";
+    std::ofstream(damaged, std::ios::binary) << "\x89PNG\r\n\x1a\n broken";
+    const std::string later = WritePicture("third.png", 8, 8);
+    Open("");
+    WhenModals({
+        [&](QWidget* modal) {
+            auto* files = qobject_cast<CPreviewFileDialog*>(modal);
+            ASSERT_NE(files, nullptr);
+            files->setDirectory(FromPath(m_temp.Path()));
+            files->findChild<QLineEdit*>("fileNameEdit")->setText("\"first.png\" \"second.png\" \"third.png\"");
+            static_cast<QDialog*>(files)->accept();
+        },
+        [](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); },
+    });
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>(QString::number(CSymbolSelect::kImport)), Qt::LeftButton);
+    EXPECT_NE(Library().FindSymbol("FIRST"), nullptr);
+    EXPECT_EQ(Library().FindSymbol("SECOND"), nullptr);
+    EXPECT_EQ(Library().FindSymbol("THIRD"), nullptr);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Failed to load symbol", "Could not open file."}));
+}
+
+// The plant's model shows long names: the file's name is the long name, which the
+// library's "PUMP" has since the model was bound.
+TEST_F(SymbolSelect, ANameTakenAsksToOverwriteRenameOrSkip)
+{
+    ASSERT_TRUE(DSymbol().longName.IsSupported());
+    SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
+    const std::string pump = WritePicture("PUMP.png", 10, 10);
+    const std::string question = "Symbol \"PUMP\" already exist.";
+    const size_t before = size_t(Library().GetSymbolCount());
+
+    // Skip: nothing changes.
+    WhenModals({Existing(question, CSymbolAlreadyExistDlg::Skip)});
+    EXPECT_TRUE(import.ImportSymbolFile(pump, false));
+    EXPECT_EQ(size_t(Library().GetSymbolCount()), before);
+    EXPECT_EQ(Library().FindSymbol("PUMP")->xSize.GetValue(), 16u);
+    EXPECT_FALSE(m_document->IsModified());
+
+    // Rename: the new long name is added beside the old symbol, with a short name of its own.
+    WhenModals({Existing(question, CSymbolAlreadyExistDlg::Rename), AnswerName("Rename", "PUMP2")});
+    EXPECT_TRUE(import.ImportSymbolFile(pump, false));
+    EXPECT_EQ(size_t(Library().GetSymbolCount()), before + 1);
+    DSymbol* renamed = Library().FindSymbolByLongName("PUMP2");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_NE(renamed->name.Get(), "PUMP");
+    EXPECT_EQ(renamed->xSize.GetValue(), 10u);
+    EXPECT_TRUE(m_document->IsModified());
+
+    // Overwrite: the picture replaces the old symbol under its short name.
+    WhenModals({Existing(question, CSymbolAlreadyExistDlg::Overwrite)});
+    EXPECT_TRUE(import.ImportSymbolFile(pump, false));
+    EXPECT_EQ(size_t(Library().GetSymbolCount()), before + 1);
+    EXPECT_EQ(Library().FindSymbol("PUMP")->xSize.GetValue(), 10u);
+}
+
+// Where the model shows long names the file's name is the long name; overwriting keeps the
+// old symbol's short name, so that objects using it keep showing it.
+TEST_F(SymbolSelect, OverwritingALongNameKeepsTheShortName)
+{
+    ASSERT_TRUE(DSymbol().longName.IsSupported());
+    DSymbol old;
+    old.name.SetText("MAINPMP");
+    old.longName.SetText("Main pump");
+    ASSERT_TRUE(old.AllocBitmap(4, 4));
+    ASSERT_NE(Library().AddSymbol(old), nullptr);
+    const size_t before = size_t(Library().GetSymbolCount());
+    SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
+    const std::string path = WritePicture("Main pump.png", 9, 5);
+    WhenModals({Existing("Symbol \"Main pump\" already exist.", CSymbolAlreadyExistDlg::Overwrite)});
+    EXPECT_TRUE(import.ImportSymbolFile(path, false));
+    EXPECT_EQ(size_t(Library().GetSymbolCount()), before);
+    DSymbol* replaced = Library().FindSymbolByLongName("Main pump");
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->name.Get(), "MAINPMP");
+    EXPECT_EQ(replaced->xSize.GetValue(), 9u);
+    // A new long name gets a short name of its own.
+    const std::string other = WritePicture("Second pump.png", 3, 3);
+    EXPECT_TRUE(import.ImportSymbolFile(other, false));
+    DSymbol* added = Library().FindSymbolByLongName("Second pump");
+    ASSERT_NE(added, nullptr);
+    EXPECT_FALSE(added->name.Get().empty());
+    EXPECT_NE(added->name.Get(), "MAINPMP");
+}
+
+// A model without long names: the file's name, upper-cased with the characters a name
+// cannot hold replaced, is the name; a taken name is asked about as it is.
+TEST_F(SymbolSelect, WithoutLongNamesTheCleanedFileNameIsTheName)
+{
+    PopulatedProject populated("ZEVQ700_200");
+    ASSERT_FALSE(DSymbol().longName.IsSupported());
+    SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
+    const std::string path = WritePicture("my tank.png", 7, 3);
+    EXPECT_TRUE(import.ImportSymbolFile(path, false));
+    DSymbol* added = Library().FindSymbol("MY_TANK");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->xSize.GetValue(), 7u);
+    const size_t before = size_t(Library().GetSymbolCount());
+    WhenModals({Existing("Symbol \"MY_TANK\" already exist.", CSymbolAlreadyExistDlg::Overwrite)});
+    EXPECT_TRUE(import.ImportSymbolFile(WritePicture("My Tank.png", 5, 2), false));
+    EXPECT_EQ(size_t(Library().GetSymbolCount()), before);
+    EXPECT_EQ(Library().FindSymbol("MY_TANK")->xSize.GetValue(), 5u);
+}
+
+TEST_F(SymbolSelect, ABuiltInNameIsAskedForFirstAndCancelSkipsSilently)
+{
+    SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
+    const std::string builtIn = FirstBuiltIn();
+    const std::string path = WritePicture(builtIn + ".png", 6, 6);
+    const size_t before = size_t(Library().GetSymbolCount());
+    WhenModals({AnswerName("Symbol name must not be same as a predefined symbol.", {})});
+    EXPECT_TRUE(import.ImportSymbolFile(path, true));
+    EXPECT_EQ(size_t(Library().GetSymbolCount()), before);
+    EXPECT_TRUE(Messages().empty());
+    // The plant's model shows long names: the answer is the new symbol's long name.
+    WhenModals({AnswerName("Symbol name must not be same as a predefined symbol.", "OWN")});
+    EXPECT_TRUE(import.ImportSymbolFile(path, true));
+    EXPECT_NE(Library().FindSymbolByLongName("OWN"), nullptr);
+}
+
+TEST_F(SymbolSelect, FormatsTheDecoderCannotReadFailToLoad)
+{
+    SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
+    const std::filesystem::path pcx = m_temp / "old.pcx";
+    std::ofstream(pcx, std::ios::binary) << std::string(200, '\x0A');
+    EXPECT_FALSE(import.ImportSymbolFile(pcx.string(), false));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to load symbol"});
+    EXPECT_EQ(Library().FindSymbol("OLD"), nullptr);
+}
+
+TEST_F(SymbolSelect, TheFilterOffersTheGraphicFormatsFirstCombined)
+{
+    const QString filter = SymbolFileImport::GraphicFilesFilter();
+    EXPECT_TRUE(filter.startsWith("Graphic files (*.bmp *.cmp *.dcx *.fpx *.jpg *.mpt *.pcd *.pcx *.png *.tga *.tif);;"
+                                  "BMP - OS/2 or Windows Bitmap (*.bmp);;"));
+    EXPECT_TRUE(filter.endsWith("TIF - Tagged Image File Format (*.tif)"));
+    EXPECT_EQ(filter.count(";;"), 11);
+}
+
+} // namespace
+} // namespace td::test
