@@ -6,6 +6,8 @@
 #include "ui/settings/CDiaDocumentHeader.h"
 #include "ui/settings/CDiaGrahpEdit.h"
 #include "ui/settings/CDiaIOBrowser.h"
+#include "ui/settings/CDiaSetupNetServices.h"
+#include "ui/settings/DIANetAccounts.h"
 #include "ui/settings/DIASetupTCPIPEthConn.h"
 #include "ui/settings/DIASetupTCPIPSerConn.h"
 #include "ui/settings/CDiaPassword.h"
@@ -114,6 +116,8 @@ void RegisterSettingsDialogs()
             return nullptr;
         return std::make_unique<DiaSetupExpansionPorts>(*mode, parent);
     });
+    registerDialog<CDiaSetupNetServices, &GetSetupNetServices>("CDiaSetupNetServices");
+    registerDialog<DIANetAccounts, &GetSetupNetAccounts>("DIANetAccounts");
     registerConnectionDialog<DIASetupTCPIPEthConn>("DIASetupTCPIPEthConn");
     registerConnectionDialog<DIASetupTCPIPSerConn>("DIASetupTCPIPSerConn");
     SetIOBrowserDialog(&CDiaIOBrowser::Run);
