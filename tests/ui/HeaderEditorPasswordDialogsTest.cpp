@@ -497,9 +497,9 @@ TEST_F(HeaderEditorPasswordDialogs, DialogsOpenAtASizeShowingTheirControlsWithBu
                 EXPECT_FALSE(button->toolTip().isEmpty()) << command << " " << button->text().toStdString();
             }
             if (command == 30079) {
-                // Until the IO browser is built the signal buttons have nothing to open.
+                // The signal buttons open the IO browser.
                 for (int id : {602, 605, 609, 617})
-                    EXPECT_FALSE(Item<QPushButton>(dialog, id)->isEnabled()) << id;
+                    EXPECT_TRUE(Item<QPushButton>(dialog, id)->isEnabled()) << id;
             }
             const std::filesystem::path path =
                 std::filesystem::current_path() / ("td-dialog-" + std::to_string(command) + ".png");

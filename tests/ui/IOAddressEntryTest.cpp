@@ -349,6 +349,8 @@ TEST_F(IOAddressEntryTest, TheButtonOpensTheInstalledBrowserAndNothingWithoutOne
     DIOValue field;
     EntryDialog dialog(field);
     g_browserOpened = false;
+    // Whatever an earlier test of the process installed.
+    SetIOBrowserDialog(nullptr);
     QTest::mouseClick(dialog.button, Qt::LeftButton);
     EXPECT_FALSE(g_browserOpened);
     SetIOBrowserDialog([](IOAddressEntry& entry, QWidget*) {

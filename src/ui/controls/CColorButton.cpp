@@ -49,7 +49,7 @@ void CColorButton::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), enabled ? m_face : m_disabledFace);
         drawBevel(painter, bevel);
         painter.setPen(caption);
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
     };
     const bool pressed = hasFocus() && isDown();
     drawFace(pressed ? -1 : m_bevel, enabled ? m_text : m_disabledText);

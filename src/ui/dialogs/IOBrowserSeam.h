@@ -1,6 +1,7 @@
 #pragma once
-// The IO browser as the IO address entry opens it from its "I/O" button. The browser
-// installs its launcher; until then nothing opens and the "I/O" buttons are disabled.
+// The IO browser as the IO address entry opens it from its "I/O" button. The browser lives
+// with the settings dialogs, which this layer cannot reach: they install its launcher when
+// the program starts.
 
 class QWidget;
 

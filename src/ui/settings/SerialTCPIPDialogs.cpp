@@ -48,19 +48,28 @@ void addRow(QGridLayout* grid, const char* label, QWidget* control)
 } // namespace
 
 DIASerialTCPIP::DIASerialTCPIP(DSetupNetConn& connection, QWidget* parent)
+    : DIASerialTCPIP(connection, "TCP/IP Settings", {0, 1106, 1098, 1099, 1100, 1101, 1102}, parent)
+{
+    Flags() |= kLeavesDocument;
+}
+
+DIASerialTCPIP::DIASerialTCPIP(DSetupNetConn& connection, const char* title, const Ids& ids, QWidget* parent)
     : CDiaGeneral(parent),
       m_connection(connection),
-      m_configuration(SettingsItem(new QComboBox, 1106)),
-      m_address(SettingsItem(new CIPEdit, 1098)),
-      m_subnetMask(SettingsItem(new CIPEdit, 1099)),
-      m_gateway(SettingsItem(new CIPEdit, 1100)),
-      m_dns1(SettingsItem(new CIPEdit, 1101)),
-      m_dns2(SettingsItem(new CIPEdit, 1102))
+      m_configuration(SettingsItem(new QComboBox, ids.configuration)),
+      m_address(SettingsItem(new CIPEdit, ids.address)),
+      m_subnetMask(SettingsItem(new CIPEdit, ids.subnetMask)),
+      m_gateway(SettingsItem(new CIPEdit, ids.gateway)),
+      m_dns1(SettingsItem(new CIPEdit, ids.dns1)),
+      m_dns2(SettingsItem(new CIPEdit, ids.dns2))
 {
-    setWindowTitle("TCP/IP Settings");
-    Flags() |= kLeavesDocument;
+    setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
+    if (ids.name) {
+        m_name = SettingsItem(new QLineEdit, ids.name);
+        addRow(grid, "Connection name", m_name);
+    }
     addRow(grid, "Host configuration", m_configuration);
     addRow(grid, "IP Address", m_address);
     addRow(grid, "Subnet mask", m_subnetMask);
@@ -78,6 +87,8 @@ void DIASerialTCPIP::LoadItems()
     std::string configuration;
     m_connection.configurationType.GetText(configuration);
     m_configuration->setCurrentText(FromAnsi(configuration));
+    if (m_name)
+        m_name->setText(shown(m_connection.connectionName));
     m_address->setText(shown(m_connection.terminalAddress));
     m_subnetMask->setText(shown(m_connection.subnetMask));
     m_gateway->setText(shown(m_connection.gateway));
@@ -88,6 +99,8 @@ void DIASerialTCPIP::LoadItems()
 void DIASerialTCPIP::StoreChangedItems()
 {
     m_connection.configurationType.SetText(ToAnsi(m_configuration->currentText()));
+    if (m_name)
+        m_connection.connectionName.SetText(stored(m_name->text()));
     m_connection.terminalAddress.SetText(stored(m_address->text()));
     m_connection.subnetMask.SetText(stored(m_subnetMask->text()));
     m_connection.gateway.SetText(stored(m_gateway->text()));

@@ -36,8 +36,21 @@ public:
     // The addresses the chosen configuration lets the user enter.
     void UpdateEnabling();
 
-private:
+protected:
+    // The item ids of the controls; a name id of 0: no connection name row.
+    struct Ids {
+        int32_t name;
+        int32_t configuration;
+        int32_t address;
+        int32_t subnetMask;
+        int32_t gateway;
+        int32_t dns1;
+        int32_t dns2;
+    };
+    DIASerialTCPIP(DSetupNetConn& connection, const char* title, const Ids& ids, QWidget* parent);
+
     DSetupNetConn& m_connection;
+    QLineEdit* m_name = nullptr;
     QComboBox* m_configuration;
     CIPEdit* m_address;
     CIPEdit* m_subnetMask;

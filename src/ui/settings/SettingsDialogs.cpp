@@ -6,6 +6,11 @@
 #include "ui/settings/CDiaDocumentHeader.h"
 #include "ui/settings/CDiaDriverDownloadWEB.h"
 #include "ui/settings/CDiaGrahpEdit.h"
+#include "ui/settings/CDiaIOBrowser.h"
+#include "ui/settings/CDiaSetupNetServices.h"
+#include "ui/settings/DIANetAccounts.h"
+#include "ui/settings/DIASetupTCPIPEthConn.h"
+#include "ui/settings/DIASetupTCPIPSerConn.h"
 #include "ui/settings/CDiaPassword.h"
 #include "ui/settings/CDiaSetupAlarm.h"
 #include "ui/settings/CDiaSetupBuffer.h"
@@ -26,6 +31,7 @@
 #include "ui/settings/CDiaSetupPortSelection.h"
 #include "ui/settings/CDiaTranspMode.h"
 #include "ui/settings/CDlgSetupModem.h"
+#include "ui/dialogs/IOBrowserSeam.h"
 #include "ui/shell/DialogRegistry.h"
 
 namespace td {
@@ -38,6 +44,19 @@ void registerDialog(const char* className)
 {
     RegisterDialog(className, [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
         return Settings() ? std::make_unique<Dialog>(parent) : nullptr;
+    });
+}
+
+// A TCP/IP connection's dialog; the argument is the connection, "1" or "2", which the
+// project must hold.
+template <class Dialog>
+void registerConnectionDialog(const char* className)
+{
+    RegisterDialog(className, [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+        const std::optional<int32_t> number = ParseInt32Strict(argument);
+        if (!number || !WorkingConnection::ProjectConnection(*number))
+            return nullptr;
+        return std::make_unique<Dialog>(*number, parent);
     });
 }
 
@@ -105,6 +124,11 @@ void RegisterSettingsDialogs()
             return nullptr;
         return std::make_unique<DiaSetupExpansionPorts>(*mode, parent);
     });
+    registerDialog<CDiaSetupNetServices, &GetSetupNetServices>("CDiaSetupNetServices");
+    registerDialog<DIANetAccounts, &GetSetupNetAccounts>("DIANetAccounts");
+    registerConnectionDialog<DIASetupTCPIPEthConn>("DIASetupTCPIPEthConn");
+    registerConnectionDialog<DIASetupTCPIPSerConn>("DIASetupTCPIPSerConn");
+    SetIOBrowserDialog(&CDiaIOBrowser::Run);
 }
 
 } // namespace td
