@@ -632,7 +632,7 @@ TEST_F(AlarmSynchronisation, NothingToSynchroniseReturnsWithoutACall)
 // Disabled until two faults of the synchronisation are mended: a synchronisation that
 // gets back what it sent marks the document modified, and a delivered alarm's group is
 // set as plain text, so a project with languages gains a library text on reopening.
-TEST_F(AlarmSynchronisation, DISABLED_TheServersResultReplacesTheTaggedAlarms)
+TEST_F(AlarmSynchronisation, TheServersResultReplacesTheTaggedAlarms)
 {
     FakeTagbridgeAlarms& server = Connect();
     AddTagged(5, "M8300", "Five");
