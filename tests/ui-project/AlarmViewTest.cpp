@@ -12,6 +12,7 @@
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/IONamingDrvInt.h"
 #include "driverhost/TagbridgeSeam.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
@@ -23,12 +24,15 @@
 #include "support/TagbridgeConnections.h"
 #include "ui/controls/CAlarmEdit.h"
 #include "ui/dialogs/CIOEdit.h"
+#include "ui/dialogs/IOBrowserSeam.h"
 #include "ui/project/BlockHeaderSeam.h"
 #include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaAlarmImport.h"
 #include "ui/project/CEmailListBox.h"
 #include "ui/project/CViewAlarm.h"
 #include "ui/shell/ObjectClipboard.h"
+
+#include <fstream>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -349,6 +353,33 @@ protected:
     {
         return *Item<CJQListCtrl>(dialog, CChooseEmail::kIdPredefined);
     }
+    // The fixture with its Unicode language (table 1001) cut out of the file, opened as a
+    // document: a project whose languages are all 8-bit.
+    void OpenFixtureWithoutUnicodeLanguage()
+    {
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+        ASSERT_TRUE(Start());
+        std::string text = ReadBytes(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject);
+        const size_t number = text.find("        No=1001\n");
+        ASSERT_NE(number, std::string::npos);
+        const size_t start = text.rfind("        [[[Text library table]]]", number);
+        const size_t end = std::min(text.find("\n        [[[", number), text.find("\n    [[", number));
+        ASSERT_NE(start, std::string::npos);
+        ASSERT_NE(end, std::string::npos);
+        text.erase(start, end + 1 - start);
+        const std::filesystem::path path = m_temp / kKeysProject;
+        std::ofstream(path, std::ios::binary) << text;
+        m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        ASSERT_NE(m_document, nullptr);
+        m_document->SetModifiedFlag(false);
+    }
+    bool MailControlsShown()
+    {
+        const bool list = Shown(Item(*m_view, CViewAlarm::kIdMailList));
+        EXPECT_EQ(Shown(Item(*m_view, CViewAlarm::kIdMailLabel)), list);
+        EXPECT_EQ(Shown(Item(*m_view, CViewAlarm::kIdMailChoose)), list);
+        return list;
+    }
     // Selects the row of the number alone (selecting a row adds it to the selection).
     static void SelectNumber(CJQListCtrl& list, const char* number)
     {
@@ -451,14 +482,42 @@ TEST_F(MailChooser, TheBlockHeadersListAndDotsUseTheSameChooser)
     EXPECT_EQ(mailTo, "");
 }
 
-TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)
+TEST_F(MailChooser, AUnicodeLanguageTableHidesTheMailControls)
 {
     OpenFixture(kKeysProject);
-    SetAddress(1, "one@plant");
+    ASSERT_TRUE(Project().GetLangTool().HasUnicodeLanguage()) << "the fixture has a Unicode language";
+    Alarms().GetAlarmAt(0)->mailTo.SetText("1");
+    m_document->SetModifiedFlag(false);
+    const std::string before = SavedBytes();
     ASSERT_NE(Open(), nullptr);
-    if (!Shown(Item(*m_view, CViewAlarm::kIdMailList)))
-        GTEST_SKIP() << "the model sends no mail";
+    EXPECT_FALSE(MailControlsShown()) << "no selection";
     ClickRow(0);
+    EXPECT_FALSE(MailControlsShown()) << "one row";
+    CtrlClickRow(1);
+    EXPECT_FALSE(MailControlsShown()) << "two rows";
+    // The hidden recipients are kept when the alarm is stored.
+    ClickRow(0);
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->mailTo.Get(), "1");
+    ExpectBytesAsBefore(before);
+}
+
+TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)
+{
+    OpenFixtureWithoutUnicodeLanguage();
+    ASSERT_FALSE(Project().GetLangTool().HasUnicodeLanguage());
+    SetAddress(1, "one@plant");
+    // The "..." button follows the IO buttons, which have something to open only once an
+    // IO browser is installed.
+    SetIOBrowserDialog([](IOAddressEntry&, QWidget*) { return false; });
+    struct BrowserRemoval {
+        ~BrowserRemoval() { SetIOBrowserDialog(nullptr); }
+    } removal;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(MailControlsShown()) << "no selection";
+    ClickRow(0);
+    EXPECT_TRUE(MailControlsShown()) << "one row";
+    EXPECT_TRUE(Enabled(CViewAlarm::kIdMailChoose));
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<CChooseEmail*>(modal);
         ASSERT_NE(dialog, nullptr);
