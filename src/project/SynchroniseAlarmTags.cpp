@@ -286,6 +286,8 @@ struct Counts {
     int deleted = 0;
     int added = 0;
     int updated = 0;
+    // The alarms added or updated.
+    std::vector<DAlarm*> taken;
     bool Any() const { return deleted + added + updated > 0; }
 };
 
@@ -305,8 +307,10 @@ Counts reconcile(DAlarmContainer& alarms, CAlarmList& listed)
             continue;
         if (const DAlarm* wanted = listed.Find(tagId)) {
             present.push_back(tagId);
-            if (takeTaggedValues(*alarm, *wanted))
+            if (takeTaggedValues(*alarm, *wanted)) {
+                counts.taken.push_back(alarm);
                 ++counts.updated;
+            }
         } else if (alarms.RemoveAt(at)) {
             ++counts.deleted;
         }
@@ -318,7 +322,7 @@ Counts reconcile(DAlarmContainer& alarms, CAlarmList& listed)
         auto added = std::make_unique<DAlarm>();
         takeRecord(*added, wanted, findGroup(fromServer(wanted.groupName)));
         if (alarms.AddTail(added.get())) {
-            added.release();
+            counts.taken.push_back(added.release());
             ++counts.added;
         }
     }
@@ -326,26 +330,19 @@ Counts reconcile(DAlarmContainer& alarms, CAlarmList& listed)
 }
 
 // Every group a tagged alarm names and the project lacks is created, in place of
-// "DEFAULT"; then a tagged alarm without a group joins the default one, as it would on
+// "DEFAULT"; then a taken alarm without a group joins the default one, as it would on
 // reopening the project. Whether a group or an alarm changed.
-bool settleGroups(DAlarmContainer& alarms)
+bool settleGroups(DAlarmContainer& alarms, const std::vector<DAlarm*>& taken)
 {
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     if (!groups)
         return false;
     bool changed = false;
-    std::vector<DAlarm*> lacking;
     DContainer::Position position;
     for (DBase* object = alarms.GetFirst(position); object; object = alarms.GetNext(position)) {
         auto* alarm = static_cast<DAlarm*>(object);
-        if (alarm->tagID.GetValue() == 0)
-            continue;
-        if (alarm->LacksGroup()) {
-            lacking.push_back(alarm);
-            continue;
-        }
         const std::string name = groupNameOf(alarm->groupName);
-        if (name.empty() || findGroup(name))
+        if (alarm->tagID.GetValue() == 0 || name.empty() || findGroup(name))
             continue;
         groups->RemoveDefaultGroup();
         // The group is named outside the library and copied in with a text of its own.
@@ -357,9 +354,11 @@ bool settleGroups(DAlarmContainer& alarms)
         AssignModeScope mode(CLangTool::kNewText);
         changed = groups->AddGroupCopy(group) != nullptr || changed;
     }
-    for (DAlarm* alarm : lacking) {
-        alarm->JoinDefaultGroup();
-        changed = true;
+    for (DAlarm* alarm : taken) {
+        if (alarm->LacksGroup()) {
+            alarm->JoinDefaultGroup();
+            changed = true;
+        }
     }
     return changed;
 }
@@ -413,7 +412,7 @@ int32_t SynchroniseAlarmTags(bool import, bool manual)
              result = server->GetNextAlarm(delivered))
             listed.Add(alarmOf(delivered));
         counts = reconcile(*alarms, listed);
-        const bool groupsCreated = settleGroups(*alarms);
+        const bool groupsCreated = settleGroups(*alarms, counts.taken);
         if (counts.Any() || groupsCreated) {
             ui->UpdateAllViews(kHintRebuilt);
             ui->UpdateAllViews(kHintGroups);
