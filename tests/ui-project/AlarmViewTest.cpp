@@ -216,6 +216,44 @@ TEST_F(AlarmView, AnalogCheckedWithADigitalSignalIsRefused)
     ExpectBytesAsBefore(before);
 }
 
+TEST_F(AlarmView, AnAnalogAlarmNeedsConditionAndValueAndTheWhenColumnShowsThem)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    auto* analog = Item<QRadioButton>(*m_view, CViewAlarm::kIdAnalog);
+    ASSERT_TRUE(analog->isEnabled()) << "the model has value conditions";
+    TypeText("Level high");
+    TypeSignal("D8192");
+    QTest::mouseClick(analog, Qt::LeftButton);
+    auto* condition = Item<QComboBox>(*m_view, CViewAlarm::kIdCondition);
+    auto* value = Item<QLineEdit>(*m_view, CViewAlarm::kIdConditionValue);
+    // Neither condition nor value, then a condition without a value.
+    Click(*m_view, CViewAlarm::kIdAdd);
+    EXPECT_EQ(LastMessage(), "Must not be blank");
+    EXPECT_EQ(QApplication::focusWidget(), condition);
+    QTest::keyClicks(condition, "G");
+    ASSERT_EQ(condition->currentText(), "Greater than");
+    m_prompt.ClearAsked();
+    Click(*m_view, CViewAlarm::kIdAdd);
+    EXPECT_EQ(LastMessage(), "Must not be blank");
+    EXPECT_EQ(QApplication::focusWidget(), value);
+    EXPECT_EQ(Alarms().GetCount(), 2);
+
+    TypeInto(CViewAlarm::kIdConditionValue, "100");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    EXPECT_EQ(Column(List(), 2), (std::vector<std::string>{"1", "1", ">100"}));
+    // A digital alarm on Off shows "0".
+    ClickRow(1);
+    QTest::mouseClick(Item<QRadioButton>(*m_view, CViewAlarm::kIdOff), Qt::LeftButton);
+    TypeSignal("M8193");
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_TRUE(Alarms().GetAlarmAt(1)->alarmOnFalling.GetValue());
+    EXPECT_EQ(Column(List(), 2), (std::vector<std::string>{"1", "0", ">100"}));
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
 TEST_F(AlarmView, HeaderClicksSortAndReverseAndTheOrderSurvivesReopening)
 {
     OpenFixture(kKeysProject);
