@@ -172,6 +172,36 @@ TEST_F(AlarmView, OpensOnTheFixtureWithItsAlarmsAndLooksChangeNothing)
     ExpectBytesAsBefore(before);
 }
 
+TEST_F(AlarmView, PopulatedProjectsShowTheirAlarmsAndLookingChangesNothing)
+{
+    int opened = 0;
+    for (const std::string& model : PopulatedModels()) {
+        SCOPED_TRACE(model);
+        if (!OpenPopulated(model))
+            continue;
+        ++opened;
+        const std::string before = SavedBytes();
+        // The smallest models have no alarms.
+        if (!Open())
+            continue;
+        ASSERT_EQ(Rows(), Alarms().GetCount());
+        if (Project().IsUnicodeTextMode()) {
+            EXPECT_TRUE(List().IsColumnUnicode(2)) << "the alarm text column";
+        }
+        for (int row = 0; row < Rows(); ++row) {
+            EXPECT_EQ(List().topLevelItem(row)->text(0).toInt(), row + 1);
+            ClickRow(row);
+            EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text().toStdString(),
+                      Alarms().GetAlarmAt(row)->ioActive.GetAddress());
+        }
+        m_view->CloseIfDiscarded();
+        QApplication::processEvents();
+        EXPECT_FALSE(DocumentModified());
+        ExpectBytesAsBefore(before);
+    }
+    EXPECT_GE(opened, 3) << "the models of this edition open";
+}
+
 TEST_F(AlarmView, AddOnNoAlarmsAppendsNumberOneAndAdvancesTheSignal)
 {
     OpenFixture(kKeysProject);
