@@ -16,7 +16,9 @@
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DAlarmImportProjectContainer.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "objects/text/DTxStaticString.h"
+#include "objects/text/TextModes.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -64,6 +66,21 @@ std::string textOf(const DDataField& field)
     return text.substr(0, kInterfaceTextLength);
 }
 
+// The group's name in the current language (from its wide wording in Unicode text mode,
+// where the 8-bit text is the library reference).
+std::string groupNameOf(const DFGroupName& name)
+{
+    return IsUnicodeTextOn() ? WideToOem(WideTextOf(name)) : name.GetCurrentText();
+}
+
+DAlarmGroup* findGroup(const std::string& oemName)
+{
+    DAlarmGroupContainer* groups = GetAlarmGroupContainer();
+    if (!groups || oemName.empty())
+        return nullptr;
+    return IsUnicodeTextOn() ? groups->FindGroupWide(OemToWide(oemName)) : groups->FindGroup(oemName);
+}
+
 // The alarm as it crosses the interface.
 Record recordOf(const DAlarm& alarm)
 {
@@ -75,7 +92,7 @@ Record recordOf(const DAlarm& alarm)
     record.ackSignal = textOf(alarm.ioAck);
     record.ackReset = alarm.ackIOReset.GetValue();
     record.remoteAckSignal = textOf(alarm.ioRemoteAck);
-    record.groupName = toServer(alarm.groupName.GetCurrentText());
+    record.groupName = toServer(groupNameOf(alarm.groupName));
     record.blockNo = static_cast<int32_t>(alarm.blockNo.GetValue());
     record.ackRequired = alarm.acknowledge.GetValue();
     record.history = alarm.history.GetValue();
@@ -83,12 +100,26 @@ Record recordOf(const DAlarm& alarm)
     return record;
 }
 
-// The values the defaults and the alarms share, from a delivered record.
+// Sets a group name: a group of the project lends its name (an alarm keeps a library text
+// of its own for it, as alarms do); a name no group has yet becomes a text of its own.
+// Under an OwnTextsScope pass no group: the name stays outside the text library.
+void nameGroup(DFGroupName& field, const std::string& oemName, DAlarmGroup* group)
+{
+    if (group)
+        field.AssignFrom(group->groupName, false);
+    else if (oemName.empty())
+        field.SetStoredText({});
+    else if (IsUnicodeTextOn())
+        field.SetWideText(OemToWide(oemName), false);
+    else
+        field.SetTextString(oemName, false);
+}
+
+// The values the defaults and the alarms share, from a delivered record, but the group.
 void takeSettings(DAlarm& alarm, const Record& record)
 {
     alarm.ioAck.SetText(record.ackSignal.substr(0, kInterfaceTextLength));
     alarm.ioRemoteAck.SetText(record.remoteAckSignal.substr(0, kInterfaceTextLength));
-    alarm.groupName.SetTextString(fromServer(record.groupName), false);
     alarm.alarmOnFalling.SetValue(!record.alarmWhenOn);
     alarm.ackIOReset.SetValue(record.ackReset);
     alarm.blockNo.SetValue(static_cast<uint32_t>(record.blockNo));
@@ -105,28 +136,54 @@ void setLine(DAlarm& alarm, const std::string& oemText)
     alarm.AddTail(new DTxStaticString(std::string_view(oemText), 0, 0));
 }
 
+// Every value of a delivered record into the alarm.
+void takeRecord(DAlarm& alarm, const Record& record, DAlarmGroup* group)
+{
+    alarm.tagID.SetValue(static_cast<uint32_t>(record.tagId));
+    alarm.ioActive.SetText(record.signal.substr(0, kInterfaceTextLength));
+    takeSettings(alarm, record);
+    nameGroup(alarm.groupName, fromServer(record.groupName), group);
+    setLine(alarm, fromServer(record.text));
+    alarm.ComputeSize();
+}
+
+// A delivered alarm as the list holds it: its texts stay outside the project's text
+// library, so a read-back that changes nothing leaves the project as it was.
 std::unique_ptr<DAlarm> alarmOf(const Record& record)
 {
+    OwnTextsScope own;
     auto alarm = std::make_unique<DAlarm>();
-    alarm->tagID.SetValue(static_cast<uint32_t>(record.tagId));
-    alarm->ioActive.SetText(record.signal.substr(0, kInterfaceTextLength));
-    takeSettings(*alarm, record);
-    setLine(*alarm, fromServer(record.text));
+    takeRecord(*alarm, record, nullptr);
     return alarm;
 }
 
-// The tagged values of the listed alarm into the project's alarm; whether anything differed.
+// The listed alarm's values as they crossed the interface.
+Record wantedOf(const DAlarm& listed)
+{
+    OwnTextsScope own;
+    return recordOf(listed);
+}
+
+// The values of the listed alarm into the project's alarm; whether anything differed.
 bool takeTaggedValues(DAlarm& alarm, const DAlarm& listed)
 {
+    const Record wanted = wantedOf(listed);
     Record now = recordOf(alarm);
-    Record wanted = recordOf(listed);
     now.tagId = wanted.tagId;
     if (now == wanted)
         return false;
-    alarm.ioActive.CopyFrom(listed.ioActive);
-    takeSettings(alarm, wanted);
-    setLine(alarm, listed.text.Get());
+    takeRecord(alarm, wanted, findGroup(fromServer(wanted.groupName)));
     return true;
+}
+
+// The delivered defaults into the IO naming's; the group only when its name differs, so
+// that an unchanged read-back adds no library text.
+void takeDefaults(DAlarm& defaults, const Record& values)
+{
+    takeSettings(defaults, values);
+    const std::string group = fromServer(values.groupName);
+    if (group != groupNameOf(defaults.groupName))
+        nameGroup(defaults.groupName, group, findGroup(group));
 }
 
 bool hasTaggedAlarm(DAlarmContainer& alarms)
@@ -229,6 +286,8 @@ struct Counts {
     int deleted = 0;
     int added = 0;
     int updated = 0;
+    // The alarms added or updated.
+    std::vector<DAlarm*> taken;
     bool Any() const { return deleted + added + updated > 0; }
 };
 
@@ -249,7 +308,7 @@ Counts reconcile(DAlarmContainer& alarms, CAlarmList& listed)
         if (const DAlarm* wanted = listed.Find(tagId)) {
             present.push_back(tagId);
             if (takeTaggedValues(*alarm, *wanted)) {
-                alarm->ComputeSize();
+                counts.taken.push_back(alarm);
                 ++counts.updated;
             }
         } else if (alarms.RemoveAt(at)) {
@@ -258,34 +317,50 @@ Counts reconcile(DAlarmContainer& alarms, CAlarmList& listed)
     }
     for (const uint32_t tagId : present)
         listed.Take(tagId);
-    AssignModeScope mode(CLangTool::kNewText);
     for (const auto& [tagId, alarm] : listed) {
-        if (alarms.AddAlarmCopy(*alarm))
+        const Record wanted = wantedOf(*alarm);
+        auto added = std::make_unique<DAlarm>();
+        takeRecord(*added, wanted, findGroup(fromServer(wanted.groupName)));
+        if (alarms.AddTail(added.get())) {
+            counts.taken.push_back(added.release());
             ++counts.added;
+        }
     }
     return counts;
 }
 
 // Every group a tagged alarm names and the project lacks is created, in place of
-// "DEFAULT"; whether a group was created.
-bool createMissingGroups(DAlarmContainer& alarms)
+// "DEFAULT"; then a taken alarm without a group joins the default one, as it would on
+// reopening the project. Whether a group or an alarm changed.
+bool settleGroups(DAlarmContainer& alarms, const std::vector<DAlarm*>& taken)
 {
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     if (!groups)
         return false;
-    bool created = false;
+    bool changed = false;
     DContainer::Position position;
     for (DBase* object = alarms.GetFirst(position); object; object = alarms.GetNext(position)) {
         auto* alarm = static_cast<DAlarm*>(object);
-        const std::string name = alarm->groupName.GetCurrentText();
-        if (alarm->tagID.GetValue() == 0 || name.empty() || groups->FindGroup(name))
+        const std::string name = groupNameOf(alarm->groupName);
+        if (alarm->tagID.GetValue() == 0 || name.empty() || findGroup(name))
             continue;
         groups->RemoveDefaultGroup();
+        // The group is named outside the library and copied in with a text of its own.
         DAlarmGroup group;
-        group.groupName.SetTextString(name, false);
-        created = groups->AddGroupCopy(group) != nullptr || created;
+        {
+            OwnTextsScope own;
+            nameGroup(group.groupName, name, nullptr);
+        }
+        AssignModeScope mode(CLangTool::kNewText);
+        changed = groups->AddGroupCopy(group) != nullptr || changed;
     }
-    return created;
+    for (DAlarm* alarm : taken) {
+        if (alarm->LacksGroup()) {
+            alarm->JoinDefaultGroup();
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void showMessage(const std::string& text)
@@ -329,7 +404,7 @@ int32_t SynchroniseAlarmTags(bool import, bool manual)
             modified = readImportProjects(*server, *projects, useAlarmStack) || modified;
         Record values;
         if (TagbridgeSucceeded(server->GetAlarmDefaults(values)))
-            takeSettings(*defaults, values);
+            takeDefaults(*defaults, values);
 
         CAlarmList listed;
         Record delivered;
@@ -337,7 +412,7 @@ int32_t SynchroniseAlarmTags(bool import, bool manual)
              result = server->GetNextAlarm(delivered))
             listed.Add(alarmOf(delivered));
         counts = reconcile(*alarms, listed);
-        const bool groupsCreated = createMissingGroups(*alarms);
+        const bool groupsCreated = settleGroups(*alarms, counts.taken);
         if (counts.Any() || groupsCreated) {
             ui->UpdateAllViews(kHintRebuilt);
             ui->UpdateAllViews(kHintGroups);

@@ -12,6 +12,7 @@
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/IONamingDrvInt.h"
 #include "driverhost/TagbridgeSeam.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
@@ -23,12 +24,15 @@
 #include "support/TagbridgeConnections.h"
 #include "ui/controls/CAlarmEdit.h"
 #include "ui/dialogs/CIOEdit.h"
+#include "ui/dialogs/IOBrowserSeam.h"
 #include "ui/project/BlockHeaderSeam.h"
 #include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaAlarmImport.h"
 #include "ui/project/CEmailListBox.h"
 #include "ui/project/CViewAlarm.h"
 #include "ui/shell/ObjectClipboard.h"
+
+#include <fstream>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,6 +172,36 @@ TEST_F(AlarmView, OpensOnTheFixtureWithItsAlarmsAndLooksChangeNothing)
     ExpectBytesAsBefore(before);
 }
 
+TEST_F(AlarmView, PopulatedProjectsShowTheirAlarmsAndLookingChangesNothing)
+{
+    int opened = 0;
+    for (const std::string& model : PopulatedModels()) {
+        SCOPED_TRACE(model);
+        if (!OpenPopulated(model))
+            continue;
+        ++opened;
+        const std::string before = SavedBytes();
+        // The smallest models have no alarms.
+        if (!Open())
+            continue;
+        ASSERT_EQ(Rows(), Alarms().GetCount());
+        if (Project().IsUnicodeTextMode()) {
+            EXPECT_TRUE(List().IsColumnUnicode(2)) << "the alarm text column";
+        }
+        for (int row = 0; row < Rows(); ++row) {
+            EXPECT_EQ(List().topLevelItem(row)->text(0).toInt(), row + 1);
+            ClickRow(row);
+            EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text().toStdString(),
+                      Alarms().GetAlarmAt(row)->ioActive.GetAddress());
+        }
+        m_view->CloseIfDiscarded();
+        QApplication::processEvents();
+        EXPECT_FALSE(DocumentModified());
+        ExpectBytesAsBefore(before);
+    }
+    EXPECT_GE(opened, 3) << "the models of this edition open";
+}
+
 TEST_F(AlarmView, AddOnNoAlarmsAppendsNumberOneAndAdvancesTheSignal)
 {
     OpenFixture(kKeysProject);
@@ -210,6 +244,44 @@ TEST_F(AlarmView, AnalogCheckedWithADigitalSignalIsRefused)
     EXPECT_EQ(QApplication::focusWidget(), analog);
     EXPECT_EQ(Alarms().GetCount(), 2);
     ExpectBytesAsBefore(before);
+}
+
+TEST_F(AlarmView, AnAnalogAlarmNeedsConditionAndValueAndTheWhenColumnShowsThem)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    auto* analog = Item<QRadioButton>(*m_view, CViewAlarm::kIdAnalog);
+    ASSERT_TRUE(analog->isEnabled()) << "the model has value conditions";
+    TypeText("Level high");
+    TypeSignal("D8192");
+    QTest::mouseClick(analog, Qt::LeftButton);
+    auto* condition = Item<QComboBox>(*m_view, CViewAlarm::kIdCondition);
+    auto* value = Item<QLineEdit>(*m_view, CViewAlarm::kIdConditionValue);
+    // Neither condition nor value, then a condition without a value.
+    Click(*m_view, CViewAlarm::kIdAdd);
+    EXPECT_EQ(LastMessage(), "Must not be blank");
+    EXPECT_EQ(QApplication::focusWidget(), condition);
+    QTest::keyClicks(condition, "G");
+    ASSERT_EQ(condition->currentText(), "Greater than");
+    m_prompt.ClearAsked();
+    Click(*m_view, CViewAlarm::kIdAdd);
+    EXPECT_EQ(LastMessage(), "Must not be blank");
+    EXPECT_EQ(QApplication::focusWidget(), value);
+    EXPECT_EQ(Alarms().GetCount(), 2);
+
+    TypeInto(CViewAlarm::kIdConditionValue, "100");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    EXPECT_EQ(Column(List(), 2), (std::vector<std::string>{"1", "1", ">100"}));
+    // A digital alarm on Off shows "0".
+    ClickRow(1);
+    QTest::mouseClick(Item<QRadioButton>(*m_view, CViewAlarm::kIdOff), Qt::LeftButton);
+    TypeSignal("M8193");
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_TRUE(Alarms().GetAlarmAt(1)->alarmOnFalling.GetValue());
+    EXPECT_EQ(Column(List(), 2), (std::vector<std::string>{"1", "0", ">100"}));
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
 }
 
 TEST_F(AlarmView, HeaderClicksSortAndReverseAndTheOrderSurvivesReopening)
@@ -349,6 +421,33 @@ protected:
     {
         return *Item<CJQListCtrl>(dialog, CChooseEmail::kIdPredefined);
     }
+    // The fixture with its Unicode language (table 1001) cut out of the file, opened as a
+    // document: a project whose languages are all 8-bit.
+    void OpenFixtureWithoutUnicodeLanguage()
+    {
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+        ASSERT_TRUE(Start());
+        std::string text = ReadBytes(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject);
+        const size_t number = text.find("        No=1001\n");
+        ASSERT_NE(number, std::string::npos);
+        const size_t start = text.rfind("        [[[Text library table]]]", number);
+        const size_t end = std::min(text.find("\n        [[[", number), text.find("\n    [[", number));
+        ASSERT_NE(start, std::string::npos);
+        ASSERT_NE(end, std::string::npos);
+        text.erase(start, end + 1 - start);
+        const std::filesystem::path path = m_temp / kKeysProject;
+        std::ofstream(path, std::ios::binary) << text;
+        m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        ASSERT_NE(m_document, nullptr);
+        m_document->SetModifiedFlag(false);
+    }
+    bool MailControlsShown()
+    {
+        const bool list = Shown(Item(*m_view, CViewAlarm::kIdMailList));
+        EXPECT_EQ(Shown(Item(*m_view, CViewAlarm::kIdMailLabel)), list);
+        EXPECT_EQ(Shown(Item(*m_view, CViewAlarm::kIdMailChoose)), list);
+        return list;
+    }
     // Selects the row of the number alone (selecting a row adds it to the selection).
     static void SelectNumber(CJQListCtrl& list, const char* number)
     {
@@ -451,14 +550,42 @@ TEST_F(MailChooser, TheBlockHeadersListAndDotsUseTheSameChooser)
     EXPECT_EQ(mailTo, "");
 }
 
-TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)
+TEST_F(MailChooser, AUnicodeLanguageTableHidesTheMailControls)
 {
     OpenFixture(kKeysProject);
-    SetAddress(1, "one@plant");
+    ASSERT_TRUE(Project().GetLangTool().HasUnicodeLanguage()) << "the fixture has a Unicode language";
+    Alarms().GetAlarmAt(0)->mailTo.SetText("1");
+    m_document->SetModifiedFlag(false);
+    const std::string before = SavedBytes();
     ASSERT_NE(Open(), nullptr);
-    if (!Shown(Item(*m_view, CViewAlarm::kIdMailList)))
-        GTEST_SKIP() << "the model sends no mail";
+    EXPECT_FALSE(MailControlsShown()) << "no selection";
     ClickRow(0);
+    EXPECT_FALSE(MailControlsShown()) << "one row";
+    CtrlClickRow(1);
+    EXPECT_FALSE(MailControlsShown()) << "two rows";
+    // The hidden recipients are kept when the alarm is stored.
+    ClickRow(0);
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->mailTo.Get(), "1");
+    ExpectBytesAsBefore(before);
+}
+
+TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)
+{
+    OpenFixtureWithoutUnicodeLanguage();
+    ASSERT_FALSE(Project().GetLangTool().HasUnicodeLanguage());
+    SetAddress(1, "one@plant");
+    // The "..." button follows the IO buttons, which have something to open only once an
+    // IO browser is installed.
+    SetIOBrowserDialog([](IOAddressEntry&, QWidget*) { return false; });
+    struct BrowserRemoval {
+        ~BrowserRemoval() { SetIOBrowserDialog(nullptr); }
+    } removal;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(MailControlsShown()) << "no selection";
+    ClickRow(0);
+    EXPECT_TRUE(MailControlsShown()) << "one row";
+    EXPECT_TRUE(Enabled(CViewAlarm::kIdMailChoose));
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<CChooseEmail*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -632,7 +759,7 @@ TEST_F(AlarmSynchronisation, NothingToSynchroniseReturnsWithoutACall)
 // Disabled until two faults of the synchronisation are mended: a synchronisation that
 // gets back what it sent marks the document modified, and a delivered alarm's group is
 // set as plain text, so a project with languages gains a library text on reopening.
-TEST_F(AlarmSynchronisation, DISABLED_TheServersResultReplacesTheTaggedAlarms)
+TEST_F(AlarmSynchronisation, TheServersResultReplacesTheTaggedAlarms)
 {
     FakeTagbridgeAlarms& server = Connect();
     AddTagged(5, "M8300", "Five");

@@ -685,21 +685,30 @@ void DAlarm::GetTypeDisplayName(std::string& name) const
 bool DAlarm::OnTerminalChange(bool apply)
 {
     const bool changed = TerminalChangeFields(apply, *this, &DAlarm::EnumerateFields);
-    Terminal* terminal = GetCurrentTerminal();
-    if (!terminal || !terminal->GetTOAlarmGroup() || !groupName.GetCurrentText().empty())
+    if (!LacksGroup())
         return changed;
-    if (!apply)
-        return true;
+    if (apply)
+        JoinDefaultGroup();
+    return true;
+}
+
+bool DAlarm::LacksGroup() const
+{
+    Terminal* terminal = GetCurrentTerminal();
+    return terminal && terminal->GetTOAlarmGroup() && groupName.GetCurrentText().empty();
+}
+
+void DAlarm::JoinDefaultGroup()
+{
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     if (!groups)
-        return true;
+        return;
     groups->CreateDefaultGroup();
     DAlarmGroup* group = groups->FindGroup("DEFAULT");
     if (!group)
         group = groups->GetGroupAt(0);
     if (group)
         groupName.AssignFrom(group->groupName, false);
-    return true;
 }
 
 bool DAlarm::CollectIOReferences(CRefIOTable& table)

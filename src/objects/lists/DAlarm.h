@@ -272,6 +272,11 @@ public:
     // "Alarm <text>".
     void GetTypeDisplayName(std::string& name) const override;
     bool OnTerminalChange(bool apply) override;
+    // Whether the alarm names no group on a model with alarm groups.
+    bool LacksGroup() const;
+    // The alarm takes "DEFAULT" (made when there is no group at all) or else the first
+    // group, with a library text of its own for the name.
+    void JoinDefaultGroup();
     bool CollectIOReferences(CRefIOTable& table) override;
     // The alarm converter writes and reads the alarm with its line (not child by child).
     bool Compile(TransferMessage& message) override { return DBase::Compile(message); }
