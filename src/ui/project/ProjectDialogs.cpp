@@ -8,7 +8,11 @@
 #include "ui/project/CDiaBlockOptions.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaProjSet.h"
+#include "ui/project/CDiaRecipe.h"
 #include "ui/project/CDiaVerifyErrors.h"
+#include "ui/project/CDriverDataExchange.h"
+#include "ui/project/CLogger.h"
+#include "ui/project/CLoggersView.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
 #include "ui/project/CViewTest.h"
@@ -36,6 +40,10 @@ void RegisterProjectDialogs()
     CViewFKey::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
+    CDiaRecipe::Register();
+    CDriverDataExchange::Register();
+    CLogger::Register();
+    CLoggersView::Register();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }
