@@ -66,8 +66,6 @@ bool IsNameChar(unsigned char c)
     }
 }
 
-bool IsRecipeNameChar(unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; }
-
 bool IsSymbolNameChar(unsigned char c) { return IsNameChar(oemToAnsi(c)); }
 
 bool IsUpperNameChar(unsigned char c)

@@ -20,8 +20,6 @@ bool IsDateFormatChar(unsigned char c);
 bool IsTimeFormatChar(unsigned char c);
 // Letters, digits, '_' and the ANSI letters of the Nordic alphabets.
 bool IsNameChar(unsigned char c);
-// The characters of a recipe directory name: ASCII letters, digits and '_'.
-bool IsRecipeNameChar(unsigned char c);
 // The OEM character converted to ANSI, then IsNameChar.
 bool IsSymbolNameChar(unsigned char c);
 // As IsSymbolNameChar, refusing the lower-case Nordic letters.

@@ -30,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         existing.insert(line);
     const std::string pasted = RecipeDirectoryNameFromText(text);
     fuzz::Require(pasted.size() <= kRecipeDirectoryNameLength);
-    fuzz::Require(AllCharsMatch(pasted, IsRecipeNameChar));
+    fuzz::Require(AllCharsMatch(pasted, &IsRecipeNameChar));
     if (pasted.empty())
         return 0;
     const std::string name =
         MakeUniqueRecipeDirectoryName(pasted, [&](const std::string& n) { return existing.count(n) != 0; });
     fuzz::Require(name.size() <= kRecipeDirectoryNameLength);
-    fuzz::Require(AllCharsMatch(name, IsRecipeNameChar));
+    fuzz::Require(AllCharsMatch(name, &IsRecipeNameChar));
     fuzz::Require(name.empty() || existing.count(name) == 0);
     return 0;
 }

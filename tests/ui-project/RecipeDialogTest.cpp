@@ -54,6 +54,10 @@ TEST(RecipeDirectoryNames, PastedTextGivesAUniqueNameOfNameCharacters)
                                                   });
         EXPECT_EQ(name, c.name);
     }
+    for (unsigned char c : {'a', 'Z', '0', '9', '_'})
+        EXPECT_TRUE(IsRecipeNameChar(c)) << c;
+    for (unsigned char c : {' ', '-', '.', 0xC4, 0xE4, 0x7F})
+        EXPECT_FALSE(IsRecipeNameChar(c)) << int(c);
     // Every name refused: nothing is left to paste.
     EXPECT_EQ(MakeUniqueRecipeDirectoryName("A", [](const std::string&) { return true; }), "");
 }

@@ -41,7 +41,6 @@ using VK = FieldBinding::VariableKind;
 
 // The framework's messages for a text that is not a number of the variable's kind.
 constexpr uint32_t kParseInteger = 61712;
-constexpr uint32_t kIntegerRange = 61713;
 constexpr uint32_t kParseUnsigned = 61714;
 constexpr uint32_t kParseReal = 61715;
 
@@ -676,16 +675,6 @@ bool FieldBinding::ExchangeControl(bool save) const
         return false;
     }
     return true;
-}
-
-bool CheckNumberRange(QWidget* control, int64_t value, int64_t min, int64_t max)
-{
-    if (value >= min && value <= max)
-        return true;
-    const QString message = QString::fromStdString(LoadResString(kIntegerRange)).arg(min).arg(max);
-    ShowWarningBox(ToAnsi(message), ToAnsi(control->window()->windowTitle()));
-    FocusWithSelection(control);
-    return false;
 }
 
 } // namespace td

@@ -39,11 +39,6 @@ class DWString;
 // font" option is on: they then hold the terminal's characters themselves.
 bool ControlNeedsOemConversion(const QWidget* control);
 
-// The framework's range check of a number taken from a control: a value outside min..max
-// is refused with "Please enter an integer between min and max." and the focus goes to
-// the control.
-bool CheckNumberRange(QWidget* control, int64_t value, int64_t min, int64_t max);
-
 class FieldBinding {
 public:
     enum class FieldKind : int32_t {

@@ -10,7 +10,7 @@
 #include "ui/controls/CJQListCtrl.h"
 #include "ui/controls/OemText.h"
 #include "ui/dialogs/CIOButton.h"
-#include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/DialogRegistry.h"
 #include "widgets/DialogButton.h"

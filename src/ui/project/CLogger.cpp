@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "ui/controls/CZEVEdit.h"
 #include "ui/dialogs/ControlFilters.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/DialogRegistry.h"
 
