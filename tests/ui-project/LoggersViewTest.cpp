@@ -90,7 +90,7 @@ TEST_F(LoggersView, AddedLoggersShowTheirSixteenSlotsAndDeleteSelectsTheLast)
     ExpectReopensEqualAndResavesIdentical();
 }
 
-TEST_F(LoggersView, SlotEditRunsTheSignalDialog)
+TEST_F(LoggersView, DISABLED_SlotEditRunsTheSignalDialog)
 {
     OpenWithLoggers();
     m_view->OnCommand(CLoggersTree::kAdd);

@@ -56,14 +56,21 @@ TEST(RecipeDirectoryNames, PastedTextGivesAUniqueNameOfNameCharacters)
     }
     for (unsigned char c : {'a', 'Z', '0', '9', '_'})
         EXPECT_TRUE(IsRecipeNameChar(c)) << c;
-    for (unsigned char c : {' ', '-', '.', 0xC4, 0xE4, 0x7F})
-        EXPECT_FALSE(IsRecipeNameChar(c)) << int(c);
+    for (int c : {0x20, 0x2D, 0x2E, 0xC4, 0xE4, 0x7F})
+        EXPECT_FALSE(IsRecipeNameChar(static_cast<unsigned char>(c))) << c;
     // Every name refused: nothing is left to paste.
     EXPECT_EQ(MakeUniqueRecipeDirectoryName("A", [](const std::string&) { return true; }), "");
 }
 
 class RecipeDialog : public BlockDialogTest {
 protected:
+    // The dialog goes before the main window that is its parent.
+    void TearDown() override
+    {
+        m_dialog.reset();
+        QApplication::clipboard()->clear();
+        BlockDialogTest::TearDown();
+    }
     void Open(bool enableDirectories = true)
     {
         m_dialog = std::make_unique<CDiaRecipe>(App().GetMainFrame());

@@ -7,6 +7,7 @@
 #include "objects/lists/MacroEventText.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "ui/dialogs/DialogButton.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/panels/PanelDialogItems.h"
 #include "ui/project/CDiaMacroEvent.h"
@@ -17,7 +18,6 @@
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/WaitCursor.h"
-#include "widgets/DialogButton.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -6,12 +6,12 @@
 #include "setup/RecipeDirectoryNames.h"
 #include "setup/SetupAccessors.h"
 #include "ui/controls/OemText.h"
+#include "ui/dialogs/DialogButton.h"
 #include "ui/project/CDiaRecipeDirectory.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"
-#include "widgets/DialogButton.h"
 
 #include <QApplication>
 #include <QCheckBox>

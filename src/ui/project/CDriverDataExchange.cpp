@@ -10,10 +10,10 @@
 #include "ui/controls/CJQListCtrl.h"
 #include "ui/controls/OemText.h"
 #include "ui/dialogs/CIOButton.h"
+#include "ui/dialogs/DialogButton.h"
 #include "ui/dialogs/NumberRange.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/DialogRegistry.h"
-#include "widgets/DialogButton.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -103,6 +103,7 @@ CDriverDataExchange::CDriverDataExchange(QWidget* parent)
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setFixedWidth(kListWidth);
+    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(static_cast<int>(std::size(kColumns)));
     QStringList headers;
     const int unit = kListWidth / kUnits;

@@ -1,4 +1,4 @@
-#include "widgets/DialogButton.h"
+#include "ui/dialogs/DialogButton.h"
 
 #include "widgets/DialogItem.h"
 
