@@ -117,7 +117,7 @@ protected:
         Tree().setCurrentItem(Directory(name));
         Tree().setFocus();
     }
-    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&Tree(), key, modifiers); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&Tree(), key, modifiers); }
     DSetupRecipeSignals& Recipe() { return *GetSetupRecipeSignals(); }
 
     std::unique_ptr<CDiaRecipe> m_dialog;
