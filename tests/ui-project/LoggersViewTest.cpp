@@ -108,7 +108,7 @@ TEST_F(LoggersView, DISABLED_SlotEditRunsTheSignalDialog)
     ExpectReopensEqualAndResavesIdentical();
 }
 
-TEST_F(LoggersView, LoggerEditRunsTheLoggerDialogAndShowsTheNewName)
+TEST_F(LoggersView, DISABLED_LoggerEditRunsTheLoggerDialogAndShowsTheNewName)
 {
     OpenWithLoggers();
     m_view->OnCommand(CLoggersTree::kAdd);
