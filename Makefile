@@ -40,6 +40,10 @@ clean:
 # registers itself in build/run/components/registry.ini as it is linked. ARGS may name the
 # host's settings file.
 HOST_COMPONENTS ?= Satchel docs_viewer_addin
+# The catalogue control.
+HOST_COMPONENTS += objshelf_addin
+# The driver update tool.
+HOST_COMPONENTS += pkg_download_addin
 .PHONY: run-host
 run-host: setup
 	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DTD_SANITIZE=OFF -DTD_TESTS=OFF

@@ -12,6 +12,7 @@ packages=(
   qt6-qpa-plugins fonts-dejavu-core
   unifont console-data zlib1g-dev python3-fonttools
   locales poppler-utils
+  libmspack-dev gcab
 )
 
 as_root() {

@@ -12,8 +12,10 @@ namespace td::host {
 
 namespace {
 
-constexpr const char* kDefaultTools = "docs_viewer_addin.JQHelpTool";
+constexpr const char* kDefaultTools = "docs_viewer_addin.JQHelpTool, pkg_download_addin.JQUpdateDriverTool";
 constexpr const char* kDefaultProductName = "Component Host";
+// The controls the host shows unless its settings name others.
+constexpr const char* kDefaultControls = "objshelf_addin.JQCatalogue";
 
 std::string folderText(const std::filesystem::path& folder) { return (folder / "").string(); }
 
@@ -39,7 +41,7 @@ std::filesystem::path HostSettings::DefaultFile() { return UserConfigDirectory()
 
 std::vector<std::u16string> HostSettings::Tools() const { return list("Tools", kDefaultTools); }
 
-std::vector<std::u16string> HostSettings::Controls() const { return list("Controls", ""); }
+std::vector<std::u16string> HostSettings::Controls() const { return list("Controls", kDefaultControls); }
 
 std::vector<std::u16string> HostSettings::list(const char* name, const char* defaultValue) const
 {

@@ -46,6 +46,34 @@ protected:
 };
 inline constexpr IID IID_ISupportErrorInfo{0xDF0B3D60, 0x548F, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1, 0x19}};
 
+class IJQOpenCatalogueStrings;
+
+// The catalogue control: its open catalogues, the active one and its lock, its colour.
+// The methods answer S_OK also when the operation fails; the user is told in a message box.
+class IJQCatalogue : public IDispatch {
+public:
+    // The open-catalogue collection with a reference added.
+    virtual HRESULT GetOpenCatalogueStrings(IJQOpenCatalogueStrings** strings) = 0;
+    virtual HRESULT Close() = 0;
+    virtual HRESULT Open(const std::u16string& fileName) = 0;
+    // The active catalogue's index from 0; before the control is first drawn 0.
+    virtual HRESULT get_Active(int32_t* index) = 0;
+    virtual HRESULT put_Active(int32_t index) = 0;
+    // "" for a catalogue without file.
+    virtual HRESULT get_ActiveName(std::u16string* name) = 0;
+    virtual HRESULT Lock() = 0;
+    virtual HRESULT Unlock() = 0;
+    // Gives the active catalogue the icon the desktop shows for the file.
+    virtual HRESULT SetIcon(const std::u16string& iconName) = 0;
+    // An OLE colour: red in the low byte.
+    virtual HRESULT get_BackColor(uint32_t* colour) = 0;
+    virtual HRESULT put_BackColor(uint32_t colour) = 0;
+    virtual HRESULT IsLocked() = 0;
+
+protected:
+    ~IJQCatalogue() = default;
+};
+
 // A collection of unique strings, compared exactly; positions count from 1.
 class IJQOpenCatalogueStrings : public IDispatch {
 public:

@@ -137,7 +137,10 @@ void DPortSel::PortField::SetPortValue(int32_t port)
     if (port == m_value)
         return;
     m_value = port;
-    SetActiveDocModified(true);
+    // A dialog's working copy belongs to no project: only the project's own selection
+    // changes the document.
+    if (m_owner && m_owner->GetParent())
+        SetActiveDocModified(true);
 }
 
 int32_t DPortSel::PortField::GetPortClass() const

@@ -54,7 +54,8 @@ public:
 
         virtual int32_t GetFunctionId() const { return m_function; }
         int32_t GetPort() const { return m_value; }
-        // Sets the port without a test; a change marks the active document modified.
+        // Sets the port without a test; a change of a selection that belongs to a project
+        // marks the active document modified.
         void SetPortValue(int32_t port);
         // 0 none, 1 RS-232, 2 RS-422, 3 parallel, 4 and 5 the two fieldbus cards, 6 Ethernet.
         int32_t GetPortClass() const;

@@ -16,6 +16,11 @@
 #include "setup/DSetupOnline.h"
 #include "setup/DSetupDataBuffert.h"
 #include "setup/DPortSel.h"
+#include "setup/DPortConfig.h"
+#include "setup/DPTNPort.h"
+#include "setup/DSetupModem.h"
+#include "setup/DSetupNoProt.h"
+#include "setup/DSetupTranspCfg.h"
 
 namespace td {
 
@@ -44,5 +49,16 @@ DSetupDisk* GetSetupDisk() { return member<DSetupDisk>(DSetup::Disk); }
 DSetupOnline* GetSetupOnline() { return member<DSetupOnline>(DSetup::Online); }
 DSetupDataBuffert* GetSetupDataBuffert() { return member<DSetupDataBuffert>(DSetup::DataBuffert); }
 DPortSel* GetSetupPortSel() { return member<DPortSel>(DSetup::PortSel); }
+DSetupNoProt* GetSetupNoProt() { return member<DSetupNoProt>(DSetup::NoProt); }
+DSetupModem* GetSetupModem() { return member<DSetupModem>(DSetup::Modem); }
+DSetupTranspCfg* GetSetupTranspCfg() { return member<DSetupTranspCfg>(DSetup::TranspCfg); }
+DPTNPort* GetSetupPTNPort() { return member<DPTNPort>(DSetup::PTNPort); }
+
+DPortConfig* GetSetupPortConfig(int32_t port)
+{
+    if (port != 1 && port != 2)
+        return nullptr;
+    return member<DPortConfig>(port == 1 ? DSetup::RS232 : DSetup::RS422);
+}
 
 } // namespace td

@@ -2,6 +2,8 @@
 // The settings records of the current project's settings root; null without a current
 // project or while a member is held by a stand-in.
 
+#include <cstdint>
+
 namespace td {
 
 class DSetupClock;
@@ -18,6 +20,11 @@ class DSetupDisk;
 class DSetupOnline;
 class DSetupDataBuffert;
 class DPortSel;
+class DPortConfig;
+class DPTNPort;
+class DSetupModem;
+class DSetupNoProt;
+class DSetupTranspCfg;
 
 DSetupSystemSignals* GetSetupSystemSignals();
 DSetupIndex* GetSetupIndex();
@@ -33,5 +40,11 @@ DSetupDisk* GetSetupDisk();
 DSetupOnline* GetSetupOnline();
 DSetupDataBuffert* GetSetupDataBuffert();
 DPortSel* GetSetupPortSel();
+DSetupNoProt* GetSetupNoProt();
+DSetupModem* GetSetupModem();
+DSetupTranspCfg* GetSetupTranspCfg();
+DPTNPort* GetSetupPTNPort();
+// The configuration of built-in port 1 (RS-232) or 2 (RS-422); null for any other port.
+DPortConfig* GetSetupPortConfig(int32_t port);
 
 } // namespace td

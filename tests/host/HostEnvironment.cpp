@@ -39,6 +39,8 @@ void HostEnvironment::SetUp()
     SatchelEnvironment::SetUp();
     std::filesystem::create_directories(m_dir / "help");
     setHostValue("Tools", "docs_viewer_addin.JQHelpTool, tool_fixtures.FixtureTool");
+    // The tests of the host's own behaviour start without its default controls.
+    setHostValue("Controls", "");
     setHostValue("HelpDir", helpDir());
     setHostValue("LibrariesDir", (m_dir / "Libraries/").string());
     logged.clear();

@@ -167,6 +167,27 @@ TEST(DocHeader, LargeHeaderOnPageOneHasTheBoxesAndTextsOfItsGrid)
     EXPECT_TRUE(device.pictures.empty());  // no logo named
 }
 
+// A text longer than its cell is cut at the cell's edge: it never runs into the page
+// number beside it, in either header.
+TEST(DocHeader, TextsLongerThanTheirCellsEndBeforeTheNextCell)
+{
+    for (const bool small : {false, true}) {
+        HeaderDevice device;
+        PrintLayout layout(device, {1, 0, 0, 1000, 1400}, false, 320);
+        layout.SetCountingPass(false);
+        layout.SetOutputPage(2);
+        DDocHeader().DrawHeader(layout, {"plant.hna", "T30", std::string(100, 'D'), 3}, small);
+        const HeaderDevice::Text* driver = device.find("DDD");
+        const HeaderDevice::Text* page = device.find("Page:");
+        ASSERT_NE(driver, nullptr) << small;
+        ASSERT_NE(page, nullptr) << small;
+        EXPECT_EQ(page->text, "Page:2/3");
+        // The page cell's line lies a character left of its text.
+        EXPECT_LT(driver->x + int32_t(driver->text.size()) * 5, page->x - 5) << small;
+        EXPECT_GT(driver->text.size(), 40u) << small;
+    }
+}
+
 TEST(DocHeader, HeaderPlaceFollowsPageSizeChoiceAndDevice)
 {
     struct Case {

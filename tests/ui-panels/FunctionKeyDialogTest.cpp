@@ -21,7 +21,7 @@
 #include "terminal/Terminal.h"
 #include "platform/SettingsStore.h"
 #include "setup/DSetup.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/panels/CDiaFKey.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/CTextStripEdit.h"

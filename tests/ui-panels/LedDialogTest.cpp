@@ -17,7 +17,7 @@
 #include "support/ReplaceText.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/panels/CDiaLed.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/CTextStripEdit.h"

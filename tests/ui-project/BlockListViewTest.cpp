@@ -10,7 +10,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
 #include "ui/ListRows.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/project/CDiaBlockChange.h"
 #include "ui/project/CDiaBlockHeader.h"

@@ -13,7 +13,7 @@
 #include "support/ReplaceText.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/THardware.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/panels/EditProjectObject.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaNewMacro.h"

@@ -8,7 +8,7 @@
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrAnaSlide.h"
 #include "objects/lists/DMacrosContainer.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "support/SheetUser.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/sheets/CEventPage.h"

@@ -13,7 +13,7 @@
 #include "platform/CodePage.h"
 #include "project/ProjectFile.h"
 #include "support/TempDir.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/controls/CZEVEdit.h"
 #include "ui/sheets/DiaGrMultiSymbolDynamics.h"
 #include "ui/sheets/DiaGrMultiSymbolGeneral.h"

@@ -19,7 +19,7 @@
 #include "terminal/Terminal.h"
 #include "project/DProject.h"
 #include "ui/controls/CDataTipCtrl.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"

@@ -9,7 +9,7 @@
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "project/DProject.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/IOBrowserSeam.h"

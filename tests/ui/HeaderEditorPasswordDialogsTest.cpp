@@ -4,7 +4,7 @@
 // modified, Cancel leaving the saved file byte for byte as it was, the edits' limits, the
 // file choosers, the order of the signal checks and the masking of the passwords.
 
-#include "ui/ShellFixture.h"
+#include "ui/SettingsDialogsFixture.h"
 
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DDocHeader.h"
@@ -108,17 +108,6 @@ protected:
         return ReadBytes(copy);
     }
 
-    template <class Widget = QLineEdit>
-    static Widget* Item(QWidget* dialog, int id)
-    {
-        auto* widget = dialog->findChild<Widget*>(QString::number(id));
-        EXPECT_NE(widget, nullptr) << id;
-        return widget;
-    }
-    static void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
-    {
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
-    }
     // act works in the dialog of the command and ends it; a dialog left open fails the test.
     void Run(uint32_t command, std::function<void(QWidget*)> act)
     {
@@ -176,13 +165,13 @@ TEST_F(HeaderEditorPasswordDialogs, HeaderOkStoresEveryEditIntoItsFieldAndTheFil
         const std::pair<int, std::string> shown[] = {
             {521, "1"}, {495, m_document->GetPathName()}, {520, driver}, {518, model}};
         for (const auto& [id, text] : shown) {
-            EXPECT_EQ(Item(dialog, id)->text().toStdString(), text) << id;
-            EXPECT_TRUE(Item(dialog, id)->isReadOnly()) << id;
-            Type(Item(dialog, id), "typed");
-            EXPECT_EQ(Item(dialog, id)->text().toStdString(), text) << id;
+            EXPECT_EQ(Item<QLineEdit>(dialog, id)->text().toStdString(), text) << id;
+            EXPECT_TRUE(Item<QLineEdit>(dialog, id)->isReadOnly()) << id;
+            Type(Item<QLineEdit>(dialog, id), "typed");
+            EXPECT_EQ(Item<QLineEdit>(dialog, id)->text().toStdString(), text) << id;
         }
         for (const Case& c : cases)
-            Type(Item(dialog, c.id), QString::fromStdString(c.typed));
+            Type(Item<QLineEdit>(dialog, c.id), QString::fromStdString(c.typed));
         Press(dialog, QDialogButtonBox::Ok);
     });
     EXPECT_TRUE(m_document->IsModified());
@@ -200,8 +189,8 @@ TEST_F(HeaderEditorPasswordDialogs, HeaderCancelLeavesTheProjectAsItWas)
     ASSERT_NE(OpenFixture("panels/keys.hna"), nullptr);
     const std::string before = Saved();
     Run(30060, [](QWidget* dialog) {
-        Type(Item(dialog, 344), "changed");
-        Type(Item(dialog, 519), "");
+        Type(Item<QLineEdit>(dialog, 344), "changed");
+        Type(Item<QLineEdit>(dialog, 519), "");
         Press(dialog, QDialogButtonBox::Cancel);
     });
     EXPECT_FALSE(m_document->IsModified());
@@ -216,14 +205,14 @@ TEST_F(HeaderEditorPasswordDialogs, HeaderEditsTakeTheirFieldsLengthAndEmptyCapt
     const QString longText = QString(30, 'x');
     Run(30060, [&](QWidget* dialog) {
         // Empty captions show the header's own.
-        EXPECT_EQ(Item(dialog, 519)->text(), "Sign:");
-        EXPECT_EQ(Item(dialog, 516)->text(), "Proj No:");
+        EXPECT_EQ(Item<QLineEdit>(dialog, 519)->text(), "Sign:");
+        EXPECT_EQ(Item<QLineEdit>(dialog, 516)->text(), "Proj No:");
         const std::pair<int, int> limits[] = {{344, 16}, {514, 16}, {517, 16}, {516, 19}};
         for (const auto& [id, limit] : limits) {
-            Type(Item(dialog, id), longText);
-            EXPECT_EQ(Item(dialog, id)->text(), longText.left(limit)) << id;
+            Type(Item<QLineEdit>(dialog, id), longText);
+            EXPECT_EQ(Item<QLineEdit>(dialog, id)->text(), longText.left(limit)) << id;
         }
-        EXPECT_EQ(Item(dialog, 519)->maxLength(), 14);
+        EXPECT_EQ(Item<QLineEdit>(dialog, 519)->maxLength(), 14);
         Press(dialog, QDialogButtonBox::Ok);
     });
     EXPECT_EQ(Header().text[0].Get(), std::string(16, 'x'));
@@ -238,7 +227,7 @@ TEST_F(HeaderEditorPasswordDialogs, HeaderLogoChooserFillsTheEditOnlyWhenAFileIs
     const std::filesystem::path picture = m_temp / "brand.bmp";
     std::ofstream(picture) << "BM";
     Run(30060, [&](QWidget* dialog) {
-        QLineEdit* logo = Item(dialog, 522);
+        QLineEdit* logo = Item<QLineEdit>(dialog, 522);
         Type(logo, "old.bmp");
         auto* choose = Item<QPushButton>(dialog, 1063);
         ChooseFile(choose, [](CKDFileDialog& files) {
@@ -280,8 +269,8 @@ TEST_F(HeaderEditorPasswordDialogs, GraphEditorStoresTheSettingAndLeavesTheDocum
     for (const Case& c : cases) {
         Run(30069, [&](QWidget* dialog) {
             EXPECT_EQ(dialog->windowTitle(), "Graph Editor");
-            EXPECT_EQ(Item(dialog, 532)->text().toStdString(), shown);
-            Type(Item(dialog, 532), c.typed);
+            EXPECT_EQ(Item<QLineEdit>(dialog, 532)->text().toStdString(), shown);
+            Type(Item<QLineEdit>(dialog, 532), c.typed);
             Press(dialog, c.button);
         });
         EXPECT_EQ(Settings().GetProfileString("Settings", "GraphEditorFile", "MSPaint"), c.stored);
@@ -297,7 +286,7 @@ TEST_F(HeaderEditorPasswordDialogs, GraphEditorBrowseOffersEveryFileAndRunsWitho
     const std::filesystem::path program = m_temp / "painter";
     std::ofstream(program) << "#!/bin/sh\n";
     Run(30069, [&](QWidget* dialog) {
-        QLineEdit* file = Item(dialog, 532);
+        QLineEdit* file = Item<QLineEdit>(dialog, 532);
         auto* browse = Item<QPushButton>(dialog, 474);
         ChooseFile(browse, [](CKDFileDialog& files) {
             EXPECT_EQ(files.windowTitle(), "Select Graph Editor");
@@ -353,7 +342,7 @@ TEST_F(HeaderEditorPasswordDialogs, PasswordOkStoresEveryItemAndTheFileKeepsIt)
             if (c.id == 1458)
                 ClickIndicator(Item<QCheckBox>(dialog, c.id));
             else
-                TypeOver(Item(dialog, c.id), c.typed);
+                TypeOver(Item<QLineEdit>(dialog, c.id), c.typed);
         }
         Press(dialog, QDialogButtonBox::Ok);
     });
@@ -370,12 +359,12 @@ TEST_F(HeaderEditorPasswordDialogs, PasswordTimeoutTakesTwoDigitsAndCancelChange
     ASSERT_NE(OpenFixture("panels/keys.hna"), nullptr);
     const std::string before = Saved();
     Run(30079, [](QWidget* dialog) {
-        QLineEdit* timeout = Item(dialog, 526);
+        QLineEdit* timeout = Item<QLineEdit>(dialog, 526);
         Type(timeout, "123");
         EXPECT_EQ(timeout->text(), "12");
-        Type(Item(dialog, 161), "secret");
-        Type(Item(dialog, 162), "comment");
-        Type(Item(dialog, 601), kBit);
+        Type(Item<QLineEdit>(dialog, 161), "secret");
+        Type(Item<QLineEdit>(dialog, 162), "comment");
+        Type(Item<QLineEdit>(dialog, 601), kBit);
         Press(dialog, QDialogButtonBox::Cancel);
     });
     EXPECT_FALSE(m_document->IsModified());
@@ -403,11 +392,11 @@ TEST_F(HeaderEditorPasswordDialogs, PasswordRefusedSignalsKeepTheDialogOpenInThe
         m_prompt.ClearAsked();
         Run(30079, [&](QWidget* dialog) {
             for (size_t n = 0; n < 4; ++n)
-                Type(Item(dialog, addressIds[n]), c.addresses[n]);
-            Type(Item(dialog, 161), "typed");
+                Type(Item<QLineEdit>(dialog, addressIds[n]), c.addresses[n]);
+            Type(Item<QLineEdit>(dialog, 161), "typed");
             Press(dialog, QDialogButtonBox::Ok);
             EXPECT_TRUE(dialog->isVisible()) << c.focus;
-            EXPECT_EQ(dialog->focusWidget(), Item(dialog, c.focus));
+            EXPECT_EQ(dialog->focusWidget(), Item<QLineEdit>(dialog, c.focus));
             Press(dialog, QDialogButtonBox::Cancel);
         });
         // The refusal was shown (the driver's message, or the common one when it gave none).
@@ -432,7 +421,7 @@ TEST_F(HeaderEditorPasswordDialogs, PasswordsOpenMaskedAndAreKeptExactlyWhenNotR
     QApplication::clipboard()->setText("clipboard before");
     Run(30079, [](QWidget* dialog) {
         for (int id : {161, 163, 164, 165, 185}) {
-            QLineEdit* edit = Item(dialog, id);
+            QLineEdit* edit = Item<QLineEdit>(dialog, id);
             EXPECT_EQ(edit->echoMode(), QLineEdit::PasswordEchoOnEdit) << id;
             EXPECT_FALSE(edit->displayText().contains('1')) << id;
             EXPECT_FALSE(edit->displayText().contains('r')) << id;
@@ -441,7 +430,7 @@ TEST_F(HeaderEditorPasswordDialogs, PasswordsOpenMaskedAndAreKeptExactlyWhenNotR
             QTest::keySequence(edit, QKeySequence::Copy);
         }
         // What is typed shows while it is typed, and replaces the stored password.
-        QLineEdit* level2 = Item(dialog, 163);
+        QLineEdit* level2 = Item<QLineEdit>(dialog, 163);
         level2->setFocus();
         QTest::keyClicks(level2, "new2");
         EXPECT_EQ(level2->displayText(), "new2");
@@ -477,7 +466,7 @@ TEST_F(HeaderEditorPasswordDialogs, PasswordOkTellsTheOpenViewsTheSettingsChange
     ASSERT_NE(view, nullptr);
     view->hints.clear();
     Run(30079, [](QWidget* dialog) {
-        Type(Item(dialog, 162), "Operator");
+        Type(Item<QLineEdit>(dialog, 162), "Operator");
         Press(dialog, QDialogButtonBox::Ok);
     });
     const std::pair<int32_t, DBase*> changed{19, GetProjectPassword()};

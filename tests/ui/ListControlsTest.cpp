@@ -3,7 +3,7 @@
 // selection, the shortened cell texts and the painted rows.
 
 #include "ui/controls/CJQListBox.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 
 #include <QApplication>
 #include <QImage>

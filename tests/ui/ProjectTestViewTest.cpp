@@ -14,7 +14,7 @@
 #include "project/DProject.h"
 #include "setup/DPortSel.h"
 #include "setup/SetupAccessors.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/project/CViewTest.h"
 #include "ui/shell/CKDDocTemplate.h"

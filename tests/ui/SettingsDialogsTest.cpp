@@ -3,7 +3,7 @@
 // project and marking it modified, Cancel leaving the saved file byte for byte as it was,
 // the clock's enabling rules and daylight-saving defaults, and the country warning.
 
-#include "ui/ShellFixture.h"
+#include "ui/SettingsDialogsFixture.h"
 
 #include "core/ProjectAccessors.h"
 #include "project/DProject.h"
@@ -36,11 +36,11 @@
 #include "ui/settings/CDiaSetupPort.h"
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupTerminal.h"
-#include "ui/settings/CardDialogSeam.h"
 #include "ui/settings/DiaSetupExpansionPorts.h"
 #include "ui/settings/PeripheralsTreeSeam.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/settings/FillRecipeDirectoryCombo.h"
+#include "ui/settings/SettingsDialogs.h"
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDView.h"
@@ -63,118 +63,6 @@
 
 namespace td::test {
 namespace {
-
-// A register address of the project's controller driver.
-constexpr char kAddress[] = "40100";
-
-class SettingsDialogs : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        ASSERT_TRUE(Start());
-        m_path = WriteProject("plant.hna");
-        m_document = App().GetDocTemplate()->OpenDocumentFile(m_path.string());
-        ASSERT_NE(m_document, nullptr);
-        App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(m_document->GetFrames().front());
-        ASSERT_NE(GetSetupClock(), nullptr);
-        ASSERT_NE(GetSetupCountry(), nullptr);
-        m_document->SetModifiedFlag(false);
-    }
-
-    template <class Widget = QWidget>
-    static Widget* Item(QWidget* dialog, int id)
-    {
-        auto* widget = dialog->findChild<Widget*>(QString::number(id));
-        EXPECT_NE(widget, nullptr) << id;
-        return widget;
-    }
-    static void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
-    {
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
-    }
-    static void Choose(QComboBox* combo, const QString& text)
-    {
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-    }
-    // act works in the next modal dialog and ends it; a dialog it left open fails the test.
-    void WhenDialog(std::function<void(QWidget*)> act)
-    {
-        WhenModal([this, act](QWidget* dialog) {
-            act(dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open: " << testing::PrintToString(Messages());
-                static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
-            }
-        });
-    }
-    void Run(uint32_t command, std::function<void(QWidget*)> act)
-    {
-        WhenDialog(std::move(act));
-        App().GetMainFrame()->OnCommand(command);
-    }
-    std::string Saved()
-    {
-        const std::filesystem::path copy = m_temp / "copy.hna";
-        EXPECT_TRUE(m_document->SaveProjectFile(copy.string()));
-        return ReadBytes(copy);
-    }
-
-    static void ClearRuleSections()
-    {
-        for (const char* section : {"EurSummerTime", "USSummerTime"}) {
-            for (const char* key : {"StartWday", "StartOrderWDay", "StartMonth", "EndWDay", "EndOrderWDay", "EndMonth",
-                                    "StartHour", "StartAdjust", "EndHour", "EndAdjust"})
-                Settings().DeleteValue(section, key);
-        }
-    }
-
-    template <class Port>
-    static Port* PortOf(DSetup::Member member)
-    {
-        auto* setup = dynamic_cast<DSetup*>(GetProjectSetup());
-        return setup ? dynamic_cast<Port*>(setup->GetMember(member)) : nullptr;
-    }
-    // A new project's controller port is one the model does not offer: the user picks one.
-    static void PickPortIfNone(QWidget* dialog)
-    {
-        auto* ports = Item<QComboBox>(dialog, 188);
-        if (ports->currentIndex() < 0)
-            ports->setCurrentIndex(0);
-    }
-    // Another item of the combo than the one shown; empty when there is none.
-    static std::string ChooseAnother(QComboBox* combo)
-    {
-        for (int n = combo->count() - 1; n >= 0; --n) {
-            if (n != combo->currentIndex()) {
-                combo->setCurrentIndex(n);
-                return combo->itemText(n).toStdString();
-            }
-        }
-        ADD_FAILURE() << "only one choice in " << combo->objectName().toStdString();
-        return {};
-    }
-
-    // Opens a project on the model with the fixture's driver and makes it the active one.
-    CKDWinDoc* OpenModel(const std::string& model)
-    {
-        const std::filesystem::path path = m_temp / (model + ".hna");
-        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
-                            << "\nPLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S RTU\nPLCModel=ModBus\n";
-        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
-        EXPECT_NE(document, nullptr) << model;
-        if (document) {
-            App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(document->GetFrames().front());
-            document->SetModifiedFlag(false);
-        }
-        return document;
-    }
-
-    std::filesystem::path m_path;
-    CKDWinDoc* m_document = nullptr;
-};
 
 TEST_F(SettingsDialogs, CommandsShowTheProjectAndStoreOnlyOnOk)
 {
@@ -897,15 +785,7 @@ TEST_F(SettingsDialogs, CardSettingsReachTheProjectOnlyWithTheSlotsOk)
     const uint32_t area = project->pbdp[1].ioAreaSize.GetValue();
     const int32_t card = project->card2Type.GetValue();
     ASSERT_NE(card, TOSetupExpansionPorts::PBDP);
-    int opened = 0;
-    SetCardDialog(TOSetupExpansionPorts::PBDP, [&](DBase& settings) {
-        ++opened;
-        auto* card = dynamic_cast<DSetupCardPBDP*>(&settings);
-        ASSERT_NE(card, nullptr);
-        // The card dialog edits the slots dialog's copy, not the project.
-        EXPECT_NE(card, &project->pbdp[1]);
-        card->ioAreaSize.SetValue(area + 1);
-    });
+    const uint32_t edited = area == 200 ? 199 : area + 1;
     for (bool ok : {false, true}) {
         DiaSetupExpansionPorts dialog(0);
         dialog.show();
@@ -922,17 +802,20 @@ TEST_F(SettingsDialogs, CardSettingsReachTheProjectOnlyWithTheSlotsOk)
             // "Settings" did not follow the chosen card.
             EXPECT_EQ(settings->isEnabled(), enabled) << type;
         }
+        // The fieldbus card's own dialog edits the slots dialog's copy, not the project.
+        WhenDialog([edited](QWidget* cardDialog) {
+            Type(Item<QLineEdit>(cardDialog, 528), QString::number(edited));
+            Press(cardDialog, QDialogButtonBox::Ok);
+        });
         QTest::mouseClick(settings, Qt::LeftButton);
         EXPECT_EQ(project->pbdp[1].ioAreaSize.GetValue(), area);
         if (ok)
             dialog.accept();
         else
             dialog.reject();
-        EXPECT_EQ(project->pbdp[1].ioAreaSize.GetValue(), ok ? area + 1 : area) << ok;
+        EXPECT_EQ(project->pbdp[1].ioAreaSize.GetValue(), ok ? edited : area) << ok;
         EXPECT_EQ(project->card2Type.GetValue(), ok ? TOSetupExpansionPorts::PBDP : card) << ok;
     }
-    EXPECT_EQ(opened, 2);
-    SetCardDialog(TOSetupExpansionPorts::PBDP, nullptr);
 }
 
 // A peripherals tree that records what the dialog asks of it.
@@ -1014,9 +897,6 @@ TEST_F(SettingsDialogs, ChangingTheControllerDriverMarksTheProjectOnlyWhenTheCho
 
 TEST_F(SettingsDialogs, LaunchersOfDialogsBuiltElsewhereRunTheRegisteredClass)
 {
-    // Nothing registered: nothing opens.
-    for (bool (*launcher)() : {&RunModemDialog, &RunPortParamDialog1, &RunTransparentModeDialog})
-        EXPECT_FALSE(launcher());
     std::vector<std::string> opened;
     for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"}) {
         RegisterDialog(name, [name, &opened](QWidget* parent, const std::string& argument) {
@@ -1044,8 +924,8 @@ TEST_F(SettingsDialogs, LaunchersOfDialogsBuiltElsewhereRunTheRegisteredClass)
     const std::vector<std::string> expected = {"CDiaSetupPortParam 2", "CDiaSetupPortParam 1",
                                                "CDiaSetupNetServiceTranspMode 0", "CDiaTranspMode "};
     EXPECT_EQ(opened, expected);
-    for (const char* name : {"CDiaSetupPortParam", "CDiaTranspMode", "CDiaSetupNetServiceTranspMode"})
-        RegisterDialog(name, nullptr);
+    // The real dialogs again for what follows.
+    RegisterSettingsDialogs();
 }
 
 // A cross-reference window that records the hints its document sends.

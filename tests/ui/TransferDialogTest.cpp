@@ -32,7 +32,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/transfer/CDiaComParam.h"
 #include "ui/transfer/CDiaTCPIPTransfer.h"

@@ -1,8 +1,10 @@
 // The module of libobjshelf_addin.so: its class factories and registration.
 
+#include "CJQCatalogue.h"
 #include "CJQOpenCatalogueStrings.h"
 #include "ClassFactory.h"
 #include "ComponentRegistry.h"
+#include "ToolRegistration.h"
 
 using namespace td;
 
@@ -12,6 +14,29 @@ const ComponentRegistry::ServerClass kOpenCatalogueStringsClass{
     CLSID_JQOpenCatalogueStrings, "JQOpenCatalogueStrings Class", "objshelf_addin.JQOpenCatalogueStrings.1",
     "objshelf_addin.JQOpenCatalogueStrings", LIBID_OBJSHELF_ADDINLib, {}};
 
+const ComponentRegistry::ServerClass kCatalogueClass{CLSID_JQCatalogue,
+                                                     "JQCatalogue Class",
+                                                     "objshelf_addin.JQCatalogue.1",
+                                                     "objshelf_addin.JQCatalogue",
+                                                     LIBID_OBJSHELF_ADDINLib,
+                                                     {}};
+
+// The control's keys beyond those of every tool: a programmable, insertable control with
+// its toolbox bitmap and status flags (recompose on resize, cannot link inside,
+// inside-out, activate when visible, set client site first).
+bool registerControlKeys()
+{
+    const std::string key = "CLSID\\" + StringFromCLSID(CLSID_JQCatalogue);
+    const std::string library = ComponentRegistry::ThisLibrary().string();
+    return ComponentRegistry::SetDefault(key + "\\Programmable", "") &&
+           ComponentRegistry::SetDefault(key + "\\Control", "") &&
+           ComponentRegistry::SetDefault(key + "\\Insertable", "") &&
+           ComponentRegistry::SetDefault(key + "\\ToolboxBitmap32", library + ", 102") &&
+           ComponentRegistry::SetDefault(key + "\\MiscStatus", "0") &&
+           ComponentRegistry::SetDefault(key + "\\MiscStatus\\1", "131473") &&
+           ComponentRegistry::SetDefault(key + "\\Version", "1.0");
+}
+
 } // namespace
 
 TD_COM_EXPORT HRESULT DllGetClassObject(const CLSID& clsid, const IID& iid, void** object)
@@ -20,7 +45,8 @@ TD_COM_EXPORT HRESULT DllGetClassObject(const CLSID& clsid, const IID& iid, void
         return E_POINTER;
     *object = nullptr;
     HRESULT result = CLASS_E_CLASSNOTAVAILABLE;
-    com::ServeClass<objshelf::CJQOpenCatalogueStrings>(clsid, CLSID_JQOpenCatalogueStrings, iid, object, result);
+    com::ServeClass<objshelf::CJQOpenCatalogueStrings>(clsid, CLSID_JQOpenCatalogueStrings, iid, object, result) ||
+        com::ServeClass<objshelf::CJQCatalogue>(clsid, CLSID_JQCatalogue, iid, object, result);
     return result;
 }
 
@@ -29,12 +55,16 @@ TD_COM_EXPORT HRESULT DllCanUnloadNow() { return com::ModuleInUse() ? S_FALSE : 
 // The type library is compiled in: nothing to register for it.
 TD_COM_EXPORT HRESULT DllRegisterServer()
 {
-    return ComponentRegistry::RegisterClass(kOpenCatalogueStringsClass, ComponentRegistry::ThisLibrary())
-        ? S_OK
-        : REGDB_E_WRITEREGDB;
+    if (!ComponentRegistry::RegisterClass(kOpenCatalogueStringsClass, ComponentRegistry::ThisLibrary()))
+        return REGDB_E_WRITEREGDB;
+    const HRESULT hr = RegisterTool(kCatalogueClass);
+    if (FAILED(hr))
+        return hr;
+    return registerControlKeys() ? S_OK : REGDB_E_WRITEREGDB;
 }
 
 TD_COM_EXPORT HRESULT DllUnregisterServer()
 {
-    return ComponentRegistry::UnregisterClass(kOpenCatalogueStringsClass) ? S_OK : REGDB_E_WRITEREGDB;
+    const bool strings = ComponentRegistry::UnregisterClass(kOpenCatalogueStringsClass);
+    return SUCCEEDED(UnregisterTool(kCatalogueClass)) && strings ? S_OK : REGDB_E_WRITEREGDB;
 }

@@ -237,4 +237,18 @@ bool DAlarmGroupContainer::PrintBody(PrintContext& page, CPageData& layout, cons
            DContainer::PrintBody(page, layout, range);
 }
 
+bool IsGroupUsedByAlarms(const DMultiLangString& name)
+{
+    DAlarmContainer* alarms = GetAlarmContainer();
+    if (!alarms)
+        return false;
+    const std::string wording = name.GetCurrentText();
+    DContainer::Position at;
+    for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
+        if (static_cast<DAlarm*>(child)->groupName.IsEqualText(wording))
+            return true;
+    }
+    return false;
+}
+
 } // namespace td

@@ -66,4 +66,8 @@ private:
     explicit DAlarmGroupContainer(NoDefaultGroup) {}
 };
 
+// Whether some alarm of the current project names its group exactly as name reads (the
+// current-language wording, byte for byte).
+bool IsGroupUsedByAlarms(const DMultiLangString& name);
+
 } // namespace td

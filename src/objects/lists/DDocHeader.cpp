@@ -90,6 +90,15 @@ std::string pageText(const PrintLayout& layout, const DDocHeader::PageTexts& tex
     return LoadResString(kPageLabel) + FormatC("%d/%d", layout.GetOutputPage(), texts.pageCount);
 }
 
+// The text cut to the characters that fit the width: a cell's text never runs into the
+// next cell.
+std::string fitted(const PrintLayout& layout, std::string text, int32_t width)
+{
+    while (!text.empty() && layout.GetTextWidth(text) > width)
+        text.pop_back();
+    return text;
+}
+
 std::string projectText(const DDocHeader::PageTexts& texts)
 {
     return LoadResString(kProjectLabel) + " " + texts.title;
@@ -119,22 +128,24 @@ void DDocHeader::drawLarge(PrintLayout& layout, const PageTexts& texts, int32_t 
         layout.DrawPictureAt(logo.Get(), left, logoTop, x0 + 21 * u - margin - 1 - left, bottom - margin - 1 - logoTop);
     }
 
-    const int32_t x = x0 + layout.GetAverageCharWidth();
-    const auto put = [&](int32_t column, int32_t row, const std::string& value) {
+    const int32_t margin = layout.GetAverageCharWidth();
+    // The text of the cell from one column to another.
+    const auto put = [&](int32_t column, int32_t end, int32_t row, const std::string& value) {
         if (!value.empty())
-            layout.DrawTextAt(x + column * u, rowTop(layout, top, row), value);
+            layout.DrawTextAt(x0 + margin + column * u, rowTop(layout, top, row),
+                              fitted(layout, value, (end - column) * u - margin - 1));
     };
     for (int32_t row = 0; row < 7; ++row)
-        put(0, row, text[size_t(row)].GetAnsiText());
+        put(0, 21, row, text[size_t(row)].GetAnsiText());
     for (int32_t row = 0; row < 5; ++row)
-        put(21, row, text[size_t(7 + row)].GetAnsiText());
-    put(36, 0, projectText(texts));
-    put(36, 2, LoadResString(kProgramLabel) + " " + plcProgram.GetAnsiText());
-    put(36, 4, texts.modelName);
-    put(65, 4, sign.GetAnsiText());
-    put(36, 6, texts.driver);
-    put(21, 6, drawNo.GetAnsiText());
-    put(65, 6, pageText(layout, texts));
+        put(21, 36, row, text[size_t(7 + row)].GetAnsiText());
+    put(36, kWidthUnits, 0, projectText(texts));
+    put(36, kWidthUnits, 2, LoadResString(kProgramLabel) + " " + plcProgram.GetAnsiText());
+    put(36, 65, 4, texts.modelName);
+    put(65, kWidthUnits, 4, sign.GetAnsiText());
+    put(36, 65, 6, texts.driver);
+    put(21, 36, 6, drawNo.GetAnsiText());
+    put(65, kWidthUnits, 6, pageText(layout, texts));
 }
 
 void DDocHeader::drawSmall(PrintLayout& layout, const PageTexts& texts, int32_t x0, int32_t u, int32_t top) const
@@ -145,16 +156,16 @@ void DDocHeader::drawSmall(PrintLayout& layout, const PageTexts& texts, int32_t 
     layout.DrawLine(x0, bottom, right, bottom);
     for (const int32_t x : {x0, x0 + 24 * u, x0 + 36 * u, x0 + 65 * u, right})
         layout.DrawLine(x, top, x, bottom);
-    const int32_t x = x0 + layout.GetAverageCharWidth();
+    const int32_t margin = layout.GetAverageCharWidth();
     const int32_t y = rowTop(layout, top, 0);
-    const auto put = [&](int32_t column, const std::string& value) {
+    const auto put = [&](int32_t column, int32_t end, const std::string& value) {
         if (!value.empty())
-            layout.DrawTextAt(x + column * u, y, value);
+            layout.DrawTextAt(x0 + margin + column * u, y, fitted(layout, value, (end - column) * u - margin - 1));
     };
-    put(1, projectText(texts));
-    put(24, texts.modelName);
-    put(36, texts.driver);
-    put(65, pageText(layout, texts));
+    put(1, 24, projectText(texts));
+    put(24, 36, texts.modelName);
+    put(36, 65, texts.driver);
+    put(65, kWidthUnits, pageText(layout, texts));
 }
 
 void DDocHeader::Serialize(BinaryArchive& archive)

@@ -3,7 +3,7 @@
 // keeps a wide text per row and draws it in the Unicode font; the list itself keeps a
 // placeholder of one "W" per character in the cell.
 
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 
 #include <array>
 #include <string>

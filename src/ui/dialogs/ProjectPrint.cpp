@@ -66,15 +66,9 @@ public:
     }
 
 private:
-    // The documentation's columns, at fixed character positions, where a part sets none.
-    void setTabStops()
-    {
-        static constexpr int32_t kColumns[] = {9, 35, 48, 50, 52, 53, 55, 60, 65, 70, 80};
-        PrintContext::TabStops stops;
-        for (const int32_t column : kColumns)
-            stops.push_back(column * m_context->GetAverageCharWidth());
-        m_context->SetTabStops(std::move(stops));
-    }
+    // The documentation's columns (at the character columns 9, 35, 48, 50, 52, 53, 55, 60,
+    // 65, 70 and 80) where a part sets none.
+    void setTabStops() { m_context->SetTabStopsInChars({9, 26, 13, 2, 2, 1, 2, 5, 5, 5, 10}); }
 
     DProject* m_project = nullptr;
     std::string m_title;

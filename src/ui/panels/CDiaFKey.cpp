@@ -7,7 +7,7 @@
 #include "platform/StringTable.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/panels/ListDialogSteps.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"
@@ -55,7 +55,7 @@ CDiaFKey::CDiaFKey(DBlock* block, DQkey* keyboard, QWidget* parent)
     connect(m_editor, &FunctionKeyEditor::exitClicked, this, &QDialog::reject);
 }
 
-bool CDiaFKey::ConfirmDiscardOfKey()
+bool CDiaFKey::ConfirmDiscardOfRow()
 {
     return ConfirmDiscardTypedChanges(*this);
 }
@@ -107,7 +107,7 @@ void CDiaFKey::saveProfile()
 
 void CDiaFKey::OnCancel()
 {
-    if (ConfirmDiscardOfKey())
+    if (ConfirmDiscardOfRow())
         CDiaGeneral::OnCancel();
 }
 

@@ -14,7 +14,7 @@ namespace td {
 // the dialog sets it back to 0.
 extern int32_t FKeyDialogStartRow;
 
-class CDiaFKey : public CDiaGeneral, private FunctionKeyEditorHost {
+class CDiaFKey : public CDiaGeneral, private RowEditorHost {
     Q_OBJECT
 public:
     using enum FunctionKeyEditor::ItemId;
@@ -42,9 +42,9 @@ protected:
     void done(int result) override;
 
 private:
-    bool ConfirmDiscardOfKey() override;
-    bool CheckAndStoreKey() override { return ValidateAndStore(); }
-    void MarkKeyModified(bool on) override { SetModifiedTitleMark(this, on); }
+    bool ConfirmDiscardOfRow() override;
+    bool CheckAndStoreRow() override { return ValidateAndStore(); }
+    void MarkRowModified(bool on) override { SetModifiedTitleMark(this, on); }
     CKDView* HintSender() override { return nullptr; }
 
     void saveProfile();

@@ -79,8 +79,12 @@ void FrontPanelWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     m_tipShown = found;
     m_tipIdentity = identity;
+    const QString tip = found ? FromAnsi(text) : QString();
+    emit tipChanged(tip, event->globalPosition().toPoint());
+    if (!m_ownToolTips)
+        return;
     if (found)
-        QToolTip::showText(event->globalPosition().toPoint(), FromAnsi(text), this);
+        QToolTip::showText(event->globalPosition().toPoint(), tip, this);
     else
         QToolTip::hideText();
 }

@@ -29,10 +29,15 @@ public:
     // The display coordinates of a widget point: point / zoom - border.
     QPoint ToDisplay(const QPoint& point) const;
     QSize sizeHint() const override;
+    // Whether hovering shows the widget's own tool tip (on at first); a window that shows
+    // the texts itself turns it off and follows tipChanged.
+    void SetOwnToolTips(bool on) { m_ownToolTips = on; }
 
 signals:
     // An editor was shown: the front may have changed.
     void frontEdited();
+    // The mouse came onto another element (text empty: onto none), at a screen position.
+    void tipChanged(const QString& text, const QPoint& globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +52,7 @@ private:
     int32_t m_zoom = 1;
     // What the tool tip shows: none before the first hover and over nothing.
     bool m_tipShown = false;
+    bool m_ownToolTips = true;
     uintptr_t m_tipIdentity = 0;
 };
 

@@ -13,7 +13,7 @@
 #include "render/front/TerminalPainter.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/DiaKeyField.h"
 #include "ui/panels/FrontPainters.h"
@@ -51,7 +51,7 @@ std::unique_ptr<DKey> copyOfStored(const DKey& stored, DKeyContainer& list)
 
 } // namespace
 
-FunctionKeyEditor::FunctionKeyEditor(FunctionKeyEditorHost& host, DKeyContainer* keys,
+FunctionKeyEditor::FunctionKeyEditor(RowEditorHost& host, DKeyContainer* keys,
                                      std::vector<FunctionKeyRange> ranges, DBlock* block, DQkey* keyboard,
                                      QWidget* parent)
     : QWidget(parent), m_host(host), m_block(block), m_keys(keys), m_ranges(std::move(ranges)), m_keyboard(keyboard)
@@ -154,7 +154,7 @@ bool FunctionKeyEditor::dependentViewOpen() const
 void FunctionKeyEditor::onUpdate()
 {
     const int row = GetSelectedRow();
-    if (row < 0 || !m_host.CheckAndStoreKey())
+    if (row < 0 || !m_host.CheckAndStoreRow())
         return;
     // Validate read the controls into the edited key and checked it: that key is stored.
     const int32_t keyNo = keyNoOfRow(row);
@@ -170,7 +170,7 @@ void FunctionKeyEditor::onUpdate()
         sendHint(kHintKeyDeleted, previous.get());
     DKey shown(m_edited);
     SetKeyRow(row, shown);
-    m_host.MarkKeyModified(false);
+    m_host.MarkRowModified(false);
     SelectNextRow(*m_list, row);
     m_changed = 1;
     SetActiveDocModified(true);
@@ -199,7 +199,7 @@ void FunctionKeyEditor::onClear()
     SetKeyRow(row, m_edited);
     SelectNextRow(*m_list, row);
     m_changed = 1;
-    m_host.MarkKeyModified(false);
+    m_host.MarkRowModified(false);
     bringBlockNameInStep();
     SetActiveDocModified(true);
     // The panel shows the key of the row now selected, never the cleared key under it.
@@ -284,7 +284,7 @@ void FunctionKeyEditor::Init(int startRow)
     if (QTreeWidgetItem* item = m_list->topLevelItem(startRow))
         m_list->scrollToItem(item);
     fillFunctionControls();
-    m_host.MarkKeyModified(false);
+    m_host.MarkRowModified(false);
     OnSelectionChanged();
     m_update->setDefault(true);
 }

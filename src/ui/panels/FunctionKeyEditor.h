@@ -9,6 +9,7 @@
 #include "objects/lists/DKey.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/panels/FunctionKeyRules.h"
+#include "ui/panels/RowEditorHost.h"
 
 #include <QWidget>
 
@@ -31,21 +32,6 @@ class CKDView;
 class DBlock;
 class DKeyContainer;
 class DQkey;
-
-// What the editor needs of the window that holds it.
-class FunctionKeyEditorHost {
-public:
-    virtual ~FunctionKeyEditorHost() = default;
-    // With edits not yet stored, asks whether to drop them; false keeps them. Otherwise
-    // the modified mark is cleared.
-    virtual bool ConfirmDiscardOfKey() = 0;
-    // The window's check and store of the edited key, which runs the editor's ValidateKey
-    // and StoreSignal.
-    virtual bool CheckAndStoreKey() = 0;
-    virtual void MarkKeyModified(bool on) = 0;
-    // The sender of the editor's hints; null for none.
-    virtual CKDView* HintSender() = 0;
-};
 
 // A range of key numbers: the first and how many.
 struct FunctionKeyRange {
@@ -70,7 +56,7 @@ public:
     // The rows are the keys of the ranges in order. block: the key field column and button
     // where the model has key fields; keyboard: the keys are an expansion keyboard's. With
     // neither the key field button is hidden.
-    FunctionKeyEditor(FunctionKeyEditorHost& host, DKeyContainer* keys, std::vector<FunctionKeyRange> ranges,
+    FunctionKeyEditor(RowEditorHost& host, DKeyContainer* keys, std::vector<FunctionKeyRange> ranges,
                       DBlock* block, DQkey* keyboard, QWidget* parent = nullptr);
     ~FunctionKeyEditor() override;
 
@@ -128,7 +114,7 @@ private:
     // The name list shows the block whose number the number combo holds.
     void bringBlockNameInStep();
 
-    FunctionKeyEditorHost& m_host;
+    RowEditorHost& m_host;
     IOAddressEntry m_io;
     DKey m_edited;
     DBlock* m_block;

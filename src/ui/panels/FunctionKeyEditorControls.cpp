@@ -12,7 +12,7 @@
 #include "platform/CodePage.h"
 #include "render/front/TerminalPainter.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/ComboChoices.h"
@@ -209,7 +209,7 @@ void FunctionKeyEditor::buildControls()
             [this](int index) { onBlockNumberChanged(m_blockNumber->itemText(index)); });
     connect(m_securityNumber, &QComboBox::activated, m_securityName, &QComboBox::setCurrentIndex);
     connect(m_securityName, &QComboBox::activated, m_securityNumber, &QComboBox::setCurrentIndex);
-    connect(m_list, &CJQListCtrl::selectionChanging, this, [this](bool* refuse) { *refuse = !m_host.ConfirmDiscardOfKey(); });
+    connect(m_list, &CJQListCtrl::selectionChanging, this, [this](bool* refuse) { *refuse = !m_host.ConfirmDiscardOfRow(); });
     connect(m_list, &CJQListCtrl::selectionChanged, this, &FunctionKeyEditor::OnSelectionChanged);
 }
 
@@ -459,7 +459,7 @@ void FunctionKeyEditor::OnSelectionChanged()
         return;
     m_inSelectionChange = true;
     const int row = GetSelectedRow();
-    if (m_host.ConfirmDiscardOfKey()) {
+    if (m_host.ConfirmDiscardOfRow()) {
         if (row >= 0) {
             GetKeyOfRow(row, m_edited);
         } else {
@@ -469,7 +469,7 @@ void FunctionKeyEditor::OnSelectionChanged()
         ShowKey(m_edited);
         m_currentRow = row;
         UpdateControls();
-        m_host.MarkKeyModified(false);
+        m_host.MarkRowModified(false);
     } else if (m_currentRow >= 0) {
         SelectRow(m_currentRow);
         UpdateControls();

@@ -2,7 +2,7 @@
 
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/CDiaGeneral.h"
 
 #include <QTreeWidgetItem>

@@ -1,7 +1,7 @@
 #include "ui/project/CDiaVerifyErrors.h"
 
 #include "platform/StringTable.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/CMainFrame.h"

@@ -12,7 +12,7 @@
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/CKDPreviewView.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/project/BlockHeaderDialogs.h"

@@ -4,7 +4,7 @@
 #include "platform/StringTable.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"

@@ -12,7 +12,7 @@
 
 namespace td {
 
-class CViewFKey : public CFormViewGeneral, private FunctionKeyEditorHost {
+class CViewFKey : public CFormViewGeneral, private RowEditorHost {
     Q_OBJECT
 public:
     static constexpr uint32_t kTemplate = 423;
@@ -36,9 +36,9 @@ protected:
     QTreeView* GetListCtrl() const override;
 
 private:
-    bool ConfirmDiscardOfKey() override { return QueryDiscard(); }
-    bool CheckAndStoreKey() override { return ValidateAndStore(); }
-    void MarkKeyModified(bool on) override { SetModified(on); }
+    bool ConfirmDiscardOfRow() override { return QueryDiscard(); }
+    bool CheckAndStoreRow() override { return ValidateAndStore(); }
+    void MarkRowModified(bool on) override { SetModified(on); }
     CKDView* HintSender() override { return this; }
 
     FunctionKeyEditor* m_editor;

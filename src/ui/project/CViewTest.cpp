@@ -4,7 +4,7 @@
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
 #include "project/ProjectObjectWalk.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/panels/EditProjectObject.h"
 #include "ui/shell/CKDMdiChildWnd.h"

@@ -15,6 +15,9 @@
 #include "ui/project/CLoggersView.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
+#include "ui/project/CViewAlarmGroup.h"
+#include "ui/project/CViewLed.h"
+#include "ui/project/CViewTimeCh.h"
 #include "ui/project/CViewTest.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
@@ -38,6 +41,9 @@ void RegisterProjectDialogs()
     CDiaMacro::Register();
     CViewBlockList::Register();
     CViewFKey::Register();
+    CViewLed::Register();
+    CViewTimeCh::Register();
+    CViewAlarmGroup::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
     CDiaRecipe::Register();

@@ -28,8 +28,6 @@ namespace {
 constexpr uint32_t kCaptions[3] = {10004, 10006, 10005};
 constexpr uint32_t kRemoteNode = 10010;
 constexpr int32_t kStationLimit = 5;
-// Parity values by radio index (None, Even, Odd); no radio is value 0.
-constexpr int32_t kParityValues[3] = {1, 3, 2};
 constexpr int32_t kFirstDataBits = 7;
 
 template <class Port>
@@ -114,12 +112,7 @@ void CDiaSetupPort::loadLine(const DCommPort& source)
     if (source.baudrate.IsSupported())
         source.baudrate.GetText(m_baudText);
     if (source.parity.IsSupported()) {
-        const int32_t value = source.parity.GetValue();
-        m_parityIndex = -1;
-        for (int32_t i = 0; i < 3; ++i) {
-            if (kParityValues[i] == value)
-                m_parityIndex = i;
-        }
+        m_parityIndex = RadioOfParity(source.parity.GetValue());
     }
     if (source.dataBits.IsSupported())
         m_dataIndex = static_cast<int32_t>(source.dataBits.GetValue()) - kFirstDataBits;
@@ -228,7 +221,7 @@ void CDiaSetupPort::OnInitItems()
 
 int32_t CDiaSetupPort::parityValue() const
 {
-    return m_parityIndex >= 0 && m_parityIndex < 3 ? kParityValues[m_parityIndex] : 0;
+    return ParityOfRadio(m_parityIndex);
 }
 
 bool CDiaSetupPort::Validate()

@@ -30,15 +30,6 @@ constexpr int32_t kListLabels[5] = {219, 220, 899, 904, 895};
 constexpr const char* kListCaptions[5] = {"Graphic size:", "Graphic orientation:", "Text orientation:",
                                           "Printer type:", "Paper type:"};
 
-// Handshake and screen dump: radio 0 is 1, radio 1 is 2, no radio 1.
-int32_t pairToField(int32_t radio)
-{
-    return radio == 1 ? 2 : 1;
-}
-int32_t pairFromField(int32_t value)
-{
-    return value == 1 ? 0 : value == 2 ? 1 : -1;
-}
 // Newline: None 3, CR/LF 0, CR 1, LF 2; no radio CR/LF.
 int32_t newLineToField(int32_t radio)
 {
@@ -93,15 +84,7 @@ bool CDiaSetupPrinter::DescribeItem(int n, FieldBinding& record)
     record.SetDialog(this);
     auto radios = [&](DEnumerated& field, int32_t& variable, QWidget* group, auto& buttons,
                       FieldBinding::Converter to, FieldBinding::Converter from) {
-        record.BindFieldKind1(field);
-        record.BindVariable(variable);
-        record.SetControl(buttons[0]);
-        record.SetToFieldConverter(to);
-        record.SetFromFieldConverter(from);
-        record.AddDependentControl(group);
-        for (QRadioButton* button : buttons)
-            record.AddDependentControl(button);
-        return true;
+        return BindRadios(record, field, variable, group, buttons, to, from);
     };
     auto list = [&](DEnumerated& field, std::string& variable, List which) {
         record.BindFieldKind1(field);
@@ -112,8 +95,8 @@ bool CDiaSetupPrinter::DescribeItem(int n, FieldBinding& record)
     };
     switch (n) {
     case 0:
-        return radios(m_copy.handshake, m_handshake, FindDialogItem(this, 216), m_handshakeRadios, pairToField,
-                      pairFromField);
+        return radios(m_copy.handshake, m_handshake, FindDialogItem(this, 216), m_handshakeRadios, PairRadioToValue,
+                      PairValueToRadio);
     case 1:
         return radios(m_copy.newLine, m_newLine, FindDialogItem(this, 209), m_newLineRadios, newLineToField,
                       newLineFromField);
@@ -130,8 +113,8 @@ bool CDiaSetupPrinter::DescribeItem(int n, FieldBinding& record)
     case 6: return list(m_copy.printerType, m_printerType, kPrinterType);
     case 7: return list(m_copy.paperType, m_paperType, kPaperType);
     case 8:
-        return radios(m_copy.screenDump, m_screenDump, FindDialogItem(this, 901), m_screenDumpRadios, pairToField,
-                      pairFromField);
+        return radios(m_copy.screenDump, m_screenDump, FindDialogItem(this, 901), m_screenDumpRadios, PairRadioToValue,
+                      PairValueToRadio);
     default: return false;
     }
 }

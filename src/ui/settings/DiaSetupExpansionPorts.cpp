@@ -6,7 +6,7 @@
 #include "setup/SetupAccessors.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/settings/CDiaSetupPort.h"
-#include "ui/settings/CardDialogSeam.h"
+#include "ui/settings/CardDialogs.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/ViewOpening.h"
 
@@ -125,10 +125,8 @@ void DiaSetupExpansionPorts::OnSlotSettings(int32_t slot)
         port.exec();
         return;
     }
-    DBase* settings = m_copy.GetCardSetup(slot, type);
-    const CardDialogRunner* runner = hasSettings(type) ? GetCardDialog(type) : nullptr;
-    if (settings && runner)
-        (*runner)(*settings);
+    if (DBase* settings = hasSettings(type) ? m_copy.GetCardSetup(slot, type) : nullptr)
+        RunCardDialog(type, *settings, this);
 }
 
 bool DiaSetupExpansionPorts::checkSlot(int32_t slot)

@@ -1,10 +1,14 @@
 #include "ui/settings/SettingsControls.h"
 
+#include "core/MessageBoxes.h"
 #include "core/ProjectAccessors.h"
+#include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CIOButton.h"
+#include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/IOAddressEntry.h"
+#include "ui/shell/TextCodec.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -18,6 +22,14 @@
 #include <QRadioButton>
 
 namespace td {
+
+namespace {
+
+constexpr uint32_t kParseRange = 61716;
+// Parity values by radio index (None, Even, Odd).
+constexpr int32_t kParityValues[3] = {1, 3, 2};
+
+} // namespace
 
 bool EnabledItemsValid(CDiaGeneral& dialog)
 {
@@ -54,6 +66,62 @@ bool ExchangeNumber(QLineEdit* edit, uint32_t& value, bool save)
     record.BindVariable(value);
     record.SetControl(edit);
     return record.ExchangeControl(save);
+}
+
+bool ExchangeNumberInRange(QLineEdit* edit, uint32_t& value, bool save, uint32_t min, uint32_t max)
+{
+    if (!ExchangeNumber(edit, value, save))
+        return false;
+    if (!save || (value >= min && value <= max))
+        return true;
+    // The message names the bounds as %1 and %2.
+    std::string text = LoadResString(kParseRange);
+    for (const auto& [mark, bound] : {std::pair{"%1", min}, std::pair{"%2", max}}) {
+        if (const size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, 2, std::to_string(bound));
+    }
+    ShowWarningBox(text, ToAnsi(edit->window()->windowTitle()));
+    FocusWithSelection(edit);
+    return false;
+}
+
+int32_t ParityOfRadio(int32_t index)
+{
+    return index >= 0 && index < 3 ? kParityValues[index] : 0;
+}
+
+int32_t RadioOfParity(int32_t parity)
+{
+    for (int32_t index = 0; index < 3; ++index) {
+        if (kParityValues[index] == parity)
+            return index;
+    }
+    return -1;
+}
+
+int32_t PairRadioToValue(int32_t index)
+{
+    return index == 1 ? 2 : 1;
+}
+
+int32_t PairValueToRadio(int32_t value)
+{
+    return value == 1 ? 0 : value == 2 ? 1 : -1;
+}
+
+bool BindRadios(FieldBinding& record, DEnumerated& field, int32_t& variable, QWidget* group,
+                std::span<QRadioButton* const> radios, FieldBinding::Converter to, FieldBinding::Converter from)
+{
+    record.BindFieldKind1(field);
+    record.BindVariable(variable);
+    record.SetControl(radios[0]);
+    record.SetToFieldConverter(to);
+    record.SetFromFieldConverter(from);
+    if (group)
+        record.AddDependentControl(group);
+    for (QRadioButton* radio : radios)
+        record.AddDependentControl(radio);
+    return true;
 }
 
 bool FocusUnless(bool passed, QWidget* control)

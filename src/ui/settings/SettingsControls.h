@@ -23,6 +23,7 @@ namespace td {
 
 class CDiaGeneral;
 class CIOButton;
+class DEnumerated;
 class DIOValue;
 class IOAddressEntry;
 
@@ -65,6 +66,21 @@ void CheckRadio(std::span<QRadioButton* const> radios, int32_t index);
 // The framework's numeric exchange of an edit: a text that is no number is refused with
 // its message and the focus on the edit.
 bool ExchangeNumber(QLineEdit* edit, uint32_t& value, bool save);
+// ExchangeNumber, and on save a number outside min to max is refused with the framework's
+// range message and the focus on the edit.
+bool ExchangeNumberInRange(QLineEdit* edit, uint32_t& value, bool save, uint32_t min, uint32_t max);
+// Parity radios None, Even, Odd: the stored parity (1 None, 2 Odd, 3 Even) of a radio index,
+// 0 for no radio; and the radio index of a stored parity, -1 for none.
+int32_t ParityOfRadio(int32_t index);
+int32_t RadioOfParity(int32_t parity);
+// The converters of a pair of radios that stand for the values 1 and 2: radio 1 is 2 and
+// any other index 1; value 1 is radio 0, value 2 radio 1 and any other value no radio.
+int32_t PairRadioToValue(int32_t index);
+int32_t PairValueToRadio(int32_t value);
+// Binds a choice field to radio buttons through the converters: the first radio is the
+// item's control, the group (when given) and every radio its dependents.
+bool BindRadios(FieldBinding& record, DEnumerated& field, int32_t& variable, QWidget* group,
+                std::span<QRadioButton* const> radios, FieldBinding::Converter to, FieldBinding::Converter from);
 // passed; when it failed the control takes the focus.
 bool FocusUnless(bool passed, QWidget* control);
 

@@ -20,6 +20,12 @@
 #include "ui/settings/PeripheralsTreeSeam.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupPort.h"
+#include "ui/settings/CDiaSetupNetServiceTranspMode.h"
+#include "ui/settings/CDiaSetupNoProt.h"
+#include "ui/settings/CDiaSetupPortParam.h"
+#include "ui/settings/CDiaSetupPortSelection.h"
+#include "ui/settings/CDiaTranspMode.h"
+#include "ui/settings/CDlgSetupModem.h"
 #include "ui/shell/DialogRegistry.h"
 
 namespace td {
@@ -62,6 +68,24 @@ void RegisterSettingsDialogs()
             return nullptr;
         return std::make_unique<CDiaSetupPort>(*mode, parent);
     });
+    registerDialog<CDiaSetupPortSelection, &GetSetupPortSel>("CDiaSetupPortSelection");
+    registerDialog<CDiaSetupNoProt, &GetSetupNoProt>("CDiaSetupNoProt");
+    registerDialog<CDlgSetupModem, &GetSetupModem>("CDlgSetupModem");
+    registerDialog<CDiaTranspMode, &GetSetupPTNPort>("CDiaTranspMode");
+    // The argument is the built-in port: "1" or "2".
+    RegisterDialog("CDiaSetupPortParam", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+        const std::optional<int32_t> port = ParseInt32Strict(argument);
+        if (!port || !GetSetupPortConfig(*port))
+            return nullptr;
+        return std::make_unique<CDiaSetupPortParam>(*port, parent);
+    });
+    // The argument says whether transparent mode shares a TCP/IP connection's port: "1" or "0".
+    RegisterDialog("CDiaSetupNetServiceTranspMode",
+                   [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+                       if ((argument != "1" && argument != "0") || !GetSetupTranspCfg())
+                           return nullptr;
+                       return std::make_unique<CDiaSetupNetServiceTranspMode>(argument == "1", parent);
+                   });
     // Offered once a peripherals tree is registered.
     RegisterDialog("CDiaSetupPeripherals", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
         if (!GetCurrentProject() || !GetPeripheralsTreeFactory())

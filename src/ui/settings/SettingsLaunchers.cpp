@@ -24,6 +24,8 @@
 #include "ui/settings/CDiaSetupTerminal.h"
 #include "ui/settings/DiaSetupExpansionPorts.h"
 #include "ui/settings/CDiaSetupPort.h"
+#include "ui/settings/CDiaQkey.h"
+#include "ui/settings/DiaQkeyProperties.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ShellAccessors.h"
@@ -119,6 +121,22 @@ bool RunSetupBufferDialog()
 bool RunExpansionPortsDialog(int32_t slot)
 {
     return slot >= 0 && slot <= 2 && GetSetupExpansionPorts() && runModal<DiaSetupExpansionPorts>(slot);
+}
+
+bool RunQkeyPropertiesDialog(DQkey& keyboard)
+{
+    return GetCurrentProject() && runModal<DiaQkeyProperties>(std::ref(keyboard));
+}
+
+bool RunQkeyViewDialog(DQkey& keyboard)
+{
+    if (!GetCurrentProject())
+        return false;
+    CDiaQkey dialog(keyboard, GetMainFrame());
+    if (!dialog.GetPanel())
+        return false;
+    dialog.exec();
+    return true;
 }
 
 bool RunComParamDialog() { return runRegistered("CDiaComParam"); }

@@ -7,6 +7,8 @@
 
 namespace td {
 
+class DQkey;
+
 bool RunSetupIndexDialog();
 bool RunSetupCountryDialog();
 bool RunSetupClockDialog();
@@ -22,6 +24,12 @@ bool RunSetupPrinterDialog();
 bool RunSetupBufferDialog();
 // Slot 0 for both expansion slots, 1 or 2 for that slot alone.
 bool RunExpansionPortsDialog(int32_t slot);
+// The connection properties of one of the project's expansion keyboards.
+bool RunQkeyPropertiesDialog(DQkey& keyboard);
+// The keyboard's front, on which its keys, LEDs and text strips are opened; the dialog has
+// no OK: true once it was shown, false at once on a model without an expansion keyboard
+// front.
+bool RunQkeyViewDialog(DQkey& keyboard);
 
 // The launchers of dialogs other parts of the program build: each runs the dialog
 // registered under its class name, and answers false while none is registered.

@@ -9,7 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/controls/CZEVEdit.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"

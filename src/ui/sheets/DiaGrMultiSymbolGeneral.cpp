@@ -5,7 +5,7 @@
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "platform/CodePage.h"
 #include "terminal/Terminal.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/panels/PanelDialogItems.h"

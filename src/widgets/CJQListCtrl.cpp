@@ -1,4 +1,4 @@
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

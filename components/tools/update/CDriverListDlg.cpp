@@ -1,0 +1,222 @@
+#include "CDriverListDlg.h"
+
+#include "CConnectInternetDlg.h"
+#include "CDriverProgressDlg.h"
+#include "CJQUpdateDriverTool.h"
+#include "DriverFiles.h"
+
+#include "ToolMessageBox.h"
+#include "platform/DriverPackage.h"
+#include "platform/TextCompare.h"
+#include "widgets/CJQListCtrl.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <memory>
+
+namespace td::update {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kListWidth = 472;
+constexpr int kListHeight = 304;
+
+void frameworkMessage(const QString& text)
+{
+    ShowToolMessageBox(0, text.toLocal8Bit().constData(), "pkg_download_addin", MB_OK | MB_ICONWARNING);
+}
+
+std::string cell(const QTreeWidgetItem* item, int column) { return item->text(column).toStdString(); }
+
+} // namespace
+
+CDriverListDlg::CDriverListDlg(QWidget* parent) : QDialog(parent), m_diskMode(false) { build(); }
+
+CDriverListDlg::CDriverListDlg(const QString& listFile, QWidget* parent)
+    : QDialog(parent), m_diskMode(true), m_listFile(listFile)
+{
+    build();
+}
+
+void CDriverListDlg::build()
+{
+    setWindowTitle(m_diskMode ? tr("UpdateDrivers from disk") : tr("Download drivers from Internet"));
+    m_list = new CJQListCtrl(this);
+    m_list->setObjectName(QStringLiteral("1000"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setRootIsDecorated(false);
+    m_list->setFixedSize(kListWidth, kListHeight);
+    m_download = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown),
+                                 m_diskMode ? tr("Install") : tr("&Download"), this);
+    m_download->setObjectName(QStringLiteral("1001"));
+    m_download->setToolTip(m_diskMode ? tr("Install the selected drivers") : tr("Download the selected drivers"));
+    m_download->setEnabled(false);
+    m_mark = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("&Mark newer"), this);
+    m_mark->setObjectName(QStringLiteral("1002"));
+    m_mark->setToolTip(tr("Select the drivers newer than the installed ones"));
+    auto* exit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("E&xit"), this);
+    exit->setObjectName(QStringLiteral("2"));
+    exit->setToolTip(tr("Close the list"));
+    connect(m_download, &QPushButton::clicked, this, &CDriverListDlg::DownloadSelected);
+    connect(m_mark, &QPushButton::clicked, this, &CDriverListDlg::MarkNewer);
+    connect(exit, &QPushButton::clicked, this, &CDriverListDlg::reject);
+    connect(m_list, &CJQListCtrl::selectionChanged, this, &CDriverListDlg::UpdateDownloadButton);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &CDriverListDlg::showHelp);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_download);
+    buttons->addWidget(m_mark);
+    buttons->addStretch();
+    buttons->addWidget(exit);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+
+    const int w = (kListWidth - 20) / 6;
+    m_list->setHeaderLabels({tr("Driver name"), tr("Description"), tr("Version"), tr("Installed version"),
+                             tr("Location")});
+    const int widths[] = {w, 2 * w, w, 2 * w, 3 * w};
+    for (int column = 0; column < 5; ++column)
+        m_list->setColumnWidth(column, widths[column]);
+    m_list->header()->setStretchLastSection(false);
+    m_list->sortByColumn(NameColumn, Qt::AscendingOrder);
+    m_list->setSortingEnabled(true);
+}
+
+void CDriverListDlg::OnInitDialog()
+{
+    if (m_tool)
+        SetSharedDriversDir(m_tool->GetSharedDriversDir());
+    auto progress = std::make_unique<CDriverProgressDlg>(
+        m_diskMode ? tr("Reading drivers file") : tr("Connecting to Internet"), this);
+    if (m_diskMode) {
+        readList(m_listFile);
+    } else {
+        CConnectInternetDlg connectDialog;
+        if (connectDialog.exec() == QDialog::Accepted)
+            m_direct = connectDialog.Direct();
+        QString file;
+        if (!m_direct) {
+            if (!CDriverProgressDlg::IsCancelled())
+                ShowInternetError("Failed to connect to Internet");
+        } else if (!DownloadFile(GetListUrl(m_tool ? m_tool->ConfigurationFileText() : QStringLiteral("drivers.kdd")),
+                                 tr("Downloading list of drivers"), *m_direct, &file)) {
+            if (!CDriverProgressDlg::IsCancelled())
+                frameworkMessage(tr("Failed to download driver list"));
+        } else {
+            readList(file);
+            QFile::remove(file);
+        }
+    }
+    FillInstalledVersions();
+}
+
+void CDriverListDlg::readList(const QString& file)
+{
+    const auto rows = ReadDriverList(file.toStdString());
+    if (!rows) {
+        frameworkMessage(tr("Cannot read the driver list %1.").arg(file));
+        return;
+    }
+    const fs::path folder = fs::path(file.toStdString()).parent_path();
+    m_list->setSortingEnabled(false);
+    for (const DriverListRow& row : *rows) {
+        std::string location = row.location;
+        if (m_diskMode && !location.empty() && location.find('/') == std::string::npos)
+            location = (folder / location).string();
+        auto* item = new QTreeWidgetItem(m_list);
+        item->setText(NameColumn, QString::fromStdString(row.name));
+        item->setText(DescriptionColumn, QString::fromStdString(row.description));
+        item->setText(VersionColumn, QString::fromStdString(row.version));
+        item->setText(LocationColumn, QString::fromStdString(location));
+    }
+    m_list->setSortingEnabled(true);
+}
+
+bool CDriverListDlg::IsStaged(const std::string& name) const
+{
+    std::error_code error;
+    return fs::exists(SharedDriversDir() + "/UpdateDrivers/" + name + ".so", error);
+}
+
+void CDriverListDlg::FillInstalledVersions()
+{
+    std::vector<CInstalledDriver> installed;
+    if (m_tool)
+        m_tool->EnumInstalledDrivers(&installed);
+    for (int index = 0; index < m_list->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* item = m_list->topLevelItem(index);
+        const std::string name = cell(item, NameColumn);
+        QString text = IsStaged(name) ? tr("Downloaded") : tr("Not installed");
+        for (const CInstalledDriver& driver : installed) {
+            if (EqualsNoCase(fs::path(driver.m_strPath).stem().string(), name)) {
+                if (!IsStaged(name))
+                    text = QString::fromStdString(driver.m_strVersion);
+                break;
+            }
+        }
+        item->setText(InstalledColumn, text);
+    }
+}
+
+void CDriverListDlg::MarkNewer()
+{
+    for (int index = 0; index < m_list->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* item = m_list->topLevelItem(index);
+        item->setSelected(CompareDriverVersions(cell(item, InstalledColumn), cell(item, VersionColumn)) < 0);
+    }
+    UpdateDownloadButton();
+}
+
+void CDriverListDlg::UpdateDownloadButton() { m_download->setEnabled(m_list->CountSelected() > 0); }
+
+void CDriverListDlg::DownloadSelected()
+{
+    const auto progress = std::make_unique<CDriverProgressDlg>(
+        m_diskMode ? tr("Update drivers from disk") : tr("Download drivers from internet"), this);
+    const int count = m_list->topLevelItemCount();
+    for (int index = 0; index < count && !CDriverProgressDlg::IsCancelled(); ++index) {
+        const QTreeWidgetItem* item = m_list->topLevelItem(index);
+        if (!item->isSelected())
+            continue;
+        QString location = item->text(LocationColumn);
+        if (!m_diskMode && !location.startsWith(QLatin1String("http")))
+            location = GetBaseUrl() + location;
+        const QString name = item->text(NameColumn);
+        if (m_diskMode) {
+            if (UnpackPackage(location.toStdString()))
+                m_changesMade = true;
+            else
+                frameworkMessage(tr("Failed to extract drivers"));
+            continue;
+        }
+        QString file;
+        if (DownloadFile(location, tr("Downloading driver ") + name, m_direct.value_or(false), &file)) {
+            if (UnpackPackage(file.toStdString()))
+                m_changesMade = true;
+            else
+                frameworkMessage(tr("Failed to extract drivers") + QStringLiteral(".\n") + GetLastErrorText());
+            QFile::remove(file);
+        } else if (!CDriverProgressDlg::IsCancelled()) {
+            ShowInternetError("Failed to download driver");
+        }
+    }
+    FillInstalledVersions();
+}
+
+void CDriverListDlg::showHelp()
+{
+    if (m_tool)
+        m_tool->ShowHelp();
+}
+
+} // namespace td::update

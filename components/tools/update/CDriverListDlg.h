@@ -1,0 +1,58 @@
+#pragma once
+// The driver list dialog of the update tool: the drivers a driver list file names beside
+// the installed versions; the chosen ones are downloaded (internet mode) or taken from
+// disk (disk mode) and unpacked into the staging folder.
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class QPushButton;
+
+namespace td {
+class CJQListCtrl;
+}
+
+namespace td::update {
+
+class CJQUpdateDriverTool;
+
+class CDriverListDlg : public QDialog {
+public:
+    enum Column { NameColumn, DescriptionColumn, VersionColumn, InstalledColumn, LocationColumn };
+
+    // Internet mode.
+    explicit CDriverListDlg(QWidget* parent);
+    // Disk mode on the list file listFile (a full path).
+    CDriverListDlg(const QString& listFile, QWidget* parent);
+
+    void SetTool(CJQUpdateDriverTool* tool) { m_tool = tool; }
+    bool ChangesMade() const { return m_changesMade; }
+
+    // Fills the list; the tool's dialogs call it before exec.
+    void OnInitDialog();
+    void MarkNewer();
+    void DownloadSelected();
+
+    CJQListCtrl* List() const { return m_list; }
+
+private:
+    void build();
+    void readList(const QString& file);
+    void FillInstalledVersions();
+    bool IsStaged(const std::string& name) const;
+    void UpdateDownloadButton();
+    void showHelp();
+
+    QPushButton* m_mark;
+    QPushButton* m_download;
+    CJQListCtrl* m_list;
+    bool m_changesMade = false;
+    CJQUpdateDriverTool* m_tool = nullptr;
+    std::optional<bool> m_direct;  // the connection's kind once it is made (internet mode)
+    bool m_diskMode;
+    QString m_listFile;
+};
+
+} // namespace td::update

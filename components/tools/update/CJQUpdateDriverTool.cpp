@@ -1,0 +1,305 @@
+#include "CJQUpdateDriverTool.h"
+
+#include "CDriverListDlg.h"
+#include "DriverFiles.h"
+
+#include "ComponentRegistry.h"
+#include "IJQHelpTool.h"
+#include "IOpcDriverInfo.h"
+#include "ToolMessageBox.h"
+#include "WindowHandles.h"
+#include "platform/CodePage.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextCompare.h"
+
+#include <QFileDialog>
+#include <QProcess>
+
+#include <filesystem>
+
+namespace td::update {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSharedDriversKey = "HKEY_LOCAL_MACHINE\\Software\\Tolvanes\\Shared Files\\OPC Drivers";
+constexpr size_t kMaxPath = 260;
+constexpr uint32_t kDialogHelpContext = 413001;
+// How many classes of the category one pass creates; a driver that throws ends its pass.
+constexpr size_t kBatch = 100;
+
+using Entry = JQCOMMAND_ENTRY<CJQUpdateDriverTool>;
+constexpr Entry kCommandMap[] = {
+    {u"&File", kFileMenu, 0, 0, 0, 0, &CJQUpdateDriverTool::NotImplCommand, &CJQUpdateDriverTool::NotImplCommandUI},
+    {u"&Update drivers", kFileMenu, 16, 0, 0, 0, &CJQUpdateDriverTool::NotImplCommand,
+     &CJQUpdateDriverTool::NotImplCommandUI},
+    {u"", kFileMenu, 17, 0, 0, 0, &CJQUpdateDriverTool::NotImplCommand, &CJQUpdateDriverTool::NotImplCommandUI},
+    {u"&From internet", kFileMenu, 16, 1, 2307, 0, &CJQUpdateDriverTool::OnUpdateFromInternet,
+     &CJQUpdateDriverTool::NotImplCommandUI},
+    {u"&From disk", kFileMenu, 16, 2, 2308, 0, &CJQUpdateDriverTool::OnUpdateFromDisk,
+     &CJQUpdateDriverTool::NotImplCommandUI},
+    {nullptr, 0, 0, 0, 0, 0, nullptr, nullptr},
+};
+
+constexpr TypeMember kMembers[] = {
+    {-800, "Name", "", MemberKind::PropertyGet},
+    {1, "UpdateDriversFromInternet", ""},
+    {2, "UpdateDriversFromFile", ""},
+    {3, "WindowHandle", "", MemberKind::PropertyPut},
+    {4, "ConfigurationFile", "", MemberKind::PropertyGet},
+};
+constexpr TypeInfo kInterfaceInfo{IID_IJQUpdateDriverTool, "IJQUpdateDriverTool", "IJQUpdateDriverTool Interface",
+                                  kMembers};
+
+void restartMessage()
+{
+    ShowToolMessageBox(0, "Restart the application to receive the changes.  ", "Information",
+                       MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace
+
+CJQUpdateDriverTool::CJQUpdateDriverTool() : m_name(u"UpdateDriverTool"), m_configurationFile(u"drivers.kdd")
+{
+    m_bToolType4 = true;
+    SetToolTitle("UpdateDriverTool");
+    InstallStagedUpdates();
+}
+
+const JQCOMMAND_ENTRY<CJQUpdateDriverTool>* CJQUpdateDriverTool::GetCommandMap() { return kCommandMap; }
+
+HRESULT CJQUpdateDriverTool::QueryInterface(const IID& iid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IJQUpdateDriverTool || iid == IID_IDispatch)
+        *object = static_cast<IJQUpdateDriverTool*>(this);
+    else if (iid == IID_IOleObject)
+        *object = static_cast<IOleObject*>(this);
+    else if (iid == IID_IJQCommandTarget)
+        *object = static_cast<IJQCommandTarget*>(this);
+    else if (iid == IID_IJQTool)
+        *object = static_cast<IJQTool*>(this);
+    else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+uint32_t CJQUpdateDriverTool::Release()
+{
+    const uint32_t count = m_refs.Drop();
+    if (count == 0)
+        delete this;
+    return count;
+}
+
+HRESULT CJQUpdateDriverTool::GetTypeInfoCount(uint32_t* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = 1;
+    return S_OK;
+}
+
+HRESULT CJQUpdateDriverTool::GetTypeInfo(uint32_t index, const TypeInfo** info)
+{
+    if (!info)
+        return E_POINTER;
+    *info = index == 0 ? &kInterfaceInfo : nullptr;
+    return index == 0 ? S_OK : E_INVALIDARG;
+}
+
+HRESULT CJQUpdateDriverTool::get_Name(const char16_t** name)
+{
+    if (!name)
+        return E_POINTER;
+    *name = m_name.c_str();
+    return S_OK;
+}
+
+HRESULT CJQUpdateDriverTool::put_Name(const char16_t* name)
+{
+    m_name = name ? name : u"";
+    return S_OK;
+}
+
+HRESULT CJQUpdateDriverTool::put_WindowHandle(int32_t window)
+{
+    m_windowHandle = window;
+    if (window != 0)
+        m_parent = WindowHandles::Window(window);
+    return S_OK;
+}
+
+HRESULT CJQUpdateDriverTool::get_ConfigurationFile(const char16_t** file)
+{
+    if (!file)
+        return E_POINTER;
+    *file = m_configurationFile.c_str();
+    return S_OK;
+}
+
+HRESULT CJQUpdateDriverTool::put_ConfigurationFile(const char16_t* file)
+{
+    m_configurationFile = file ? file : u"";
+    return S_OK;
+}
+
+QString CJQUpdateDriverTool::ConfigurationFileText() const { return QString::fromStdU16String(m_configurationFile); }
+
+HRESULT CJQUpdateDriverTool::OnInitTool()
+{
+    int32_t window = 0;
+    ComPtr<IJQIde> ide;
+    if (SUCCEEDED(IdeGetIde(ide.Put())) && SUCCEEDED(ide->GetMainWindow(&window)))
+        m_windowHandle = window;
+    ComPtr<IJQIdeClientServices> services;
+    if (SUCCEEDED(IdeGetClientServices(services.Put()))) {
+        VARIANT value;
+        if (SUCCEEDED(services->GetSetting(u"ProductName", &value)) && value.vt == VT_BSTR)
+            m_configurationFile = value.text + u".kdd";
+    }
+    if (window != 0)
+        m_parent = WindowHandles::Window(window);
+    return S_OK;
+}
+
+void CJQUpdateDriverTool::runList(CDriverListDlg& dialog)
+{
+    dialog.SetTool(this);
+    dialog.OnInitDialog();
+    dialog.exec();
+    if (dialog.ChangesMade())
+        restartMessage();
+}
+
+HRESULT CJQUpdateDriverTool::OnUpdateFromInternet()
+{
+    CDriverListDlg dialog(m_parent.data());
+    runList(dialog);
+    return S_OK;
+}
+
+HRESULT CJQUpdateDriverTool::OnUpdateFromDisk()
+{
+    const QString file = QFileDialog::getOpenFileName(m_parent.data(), QString(), QString(),
+                                                      QStringLiteral("Driver File (*.kdd)"));
+    if (file.isEmpty())
+        return S_OK;
+    CDriverListDlg dialog(QFileInfo(file).absoluteFilePath(), m_parent.data());
+    runList(dialog);
+    return S_OK;
+}
+
+void CJQUpdateDriverTool::ShowHelp()
+{
+    ComPtr<IUnknown> tool;
+    ComPtr<IJQHelpTool> help;
+    if (SUCCEEDED(IdeGetTool(IID_IJQHelpTool, tool.Put())) && SUCCEEDED(tool.As(IID_IJQHelpTool, help)))
+        help->ShowHelpFile(u"help.chm", kDialogHelpContext);
+}
+
+std::string CJQUpdateDriverTool::GetSharedDriversDir()
+{
+    std::string folder = ComponentRegistry::GetValue(kSharedDriversKey).value_or("");
+    if (folder.size() >= kMaxPath)
+        return {};
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+// Without a shared drivers directory nothing is staged, so nothing is installed either.
+void CJQUpdateDriverTool::InstallStagedUpdates()
+{
+    const std::string shared = GetSharedDriversDir();
+    if (shared.empty())
+        return;
+    const std::string staging = shared + "/UpdateDrivers";
+    std::error_code error;
+    if (!fs::is_directory(staging, error) && !CreateDirectoryPath(staging))
+        return;
+    for (const char* extension : {".so", ".chm"}) {
+        std::vector<fs::path> files;
+        for (fs::directory_iterator entry(staging, error), end; !error && entry != end; entry.increment(error))
+            if (entry->is_regular_file(error) && EqualsNoCase(entry->path().extension().string(), extension))
+                files.push_back(entry->path());
+        for (const fs::path& file : files)
+            InstallStagedFile(file);
+    }
+}
+
+// A copy that fails (the target in use or read-only) leaves the file staged for the next start.
+void CJQUpdateDriverTool::InstallStagedFile(const fs::path& staged)
+{
+    const fs::path target = fs::path(GetSharedDriversDir()) / staged.filename();
+    std::error_code error;
+    if (!fs::copy_file(staged, target, fs::copy_options::overwrite_existing, error) || error)
+        return;
+    if (!fs::remove(staged, error))
+        return;
+    if (staged.extension() == ".so")
+        RegisterServer(staged.stem().string());
+}
+
+// The registration program lives beside the program that holds the components folder.
+bool CJQUpdateDriverTool::RegisterServer(const std::string& name)
+{
+    const fs::path program = ComponentRegistry::ThisLibrary().parent_path().parent_path() / "td_regsvr";
+    const std::string shared = GetSharedDriversDir();
+    return QProcess::startDetached(QString::fromStdString(program.string()),
+                                   {QStringLiteral("-s"), QString::fromStdString(shared + "/" + name + ".so")},
+                                   QString::fromStdString(shared));
+}
+
+HRESULT CJQUpdateDriverTool::EnumInstalledDrivers(std::vector<CInstalledDriver>* list)
+{
+    if (!list)
+        return S_OK;
+    std::error_code error;
+    if (!fs::exists(ComponentRegistry::File(), error)) {
+        JQMessageBox("Unable to create ComponentCategoriesMgr.\nPlease install and register the control.",
+                     "pkg_download_addin", MB_OK | MB_ICONERROR);
+        return E_FAIL;
+    }
+    const std::string category = "\\Implemented Categories\\" + StringFromCLSID(CATID_OpcDrivers);
+    std::vector<CLSID> classes;
+    for (const std::string& key : SettingsStore(ComponentRegistry::File()).GetSectionNames()) {
+        CLSID clsid;
+        if (StartsWithNoCase(key, "CLSID\\") && key.size() > category.size() &&
+            EqualsNoCase(key.substr(key.size() - category.size()), category) &&
+            SUCCEEDED(CLSIDFromString(key.substr(6, key.size() - 6 - category.size()), &clsid)))
+            classes.push_back(clsid);
+    }
+    for (size_t batch = 0; batch < classes.size(); batch += kBatch) {
+        try {
+            for (size_t index = batch; index < std::min(batch + kBatch, classes.size()); ++index) {
+                const std::string key = "CLSID\\" + StringFromCLSID(classes[index]);
+                CInstalledDriver driver{ComponentRegistry::LibraryOf(classes[index]).string(),
+                                        ComponentRegistry::GetValue(key + "\\UserName").value_or(""), {}};
+                ComPtr<IUnknown> object;
+                if (FAILED(CoCreateInstance(classes[index], nullptr, CLSCTX_ALL, IID_IDispatch, object.PutVoid())))
+                    continue;
+                ComPtr<IUnknown> presence;
+                ComPtr<IOpcDriverInfo> info;
+                if (FAILED(object->QueryInterface(IID_IOpcDriver, presence.PutVoid())) ||
+                    FAILED(object->QueryInterface(IID_IOpcDriverInfo, info.PutVoid())))
+                    continue;
+                std::u16string description;
+                std::u16string version;
+                info->GetDriverInfo(&description, &version);
+                driver.m_strVersion = WideToUtf8(version);
+                list->push_back(std::move(driver));
+            }
+        } catch (...) {
+            // A driver that throws ends its batch; the next batch still runs.
+        }
+    }
+    return S_OK;
+}
+
+} // namespace td::update

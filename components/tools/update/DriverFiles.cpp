@@ -1,0 +1,133 @@
+#include "DriverFiles.h"
+
+#include "CDriverProgressDlg.h"
+
+#include "ComponentRegistry.h"
+#include "ToolMessageBox.h"
+#include "platform/Files.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextCompare.h"
+#include "widgets/DriverDownload.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace td::update {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAppPathsKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+constexpr size_t kMaxPath = 260;
+
+std::string sharedDriversDir;
+DownloadFailure lastFailure;
+QString lastErrorText;
+
+void frameworkMessage(const QString& text)
+{
+    ShowToolMessageBox(0, text.toLocal8Bit().constData(), "pkg_download_addin", MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+const std::string& SharedDriversDir() { return sharedDriversDir; }
+
+void SetSharedDriversDir(std::string directory) { sharedDriversDir = std::move(directory); }
+
+fs::path ProfileFile() { return UserConfigDirectory() / "pkg_download_addin.ini"; }
+
+QString GetBaseUrl()
+{
+    return QString::fromStdString(
+        SettingsStore(ProfileFile()).GetProfileString("Settings", "DriverDownloadUrl", TD_DRIVER_DOWNLOAD_URL));
+}
+
+QString GetListUrl(const QString& configurationFile) { return GetBaseUrl() + configurationFile; }
+
+bool DownloadFile(const QString& url, const QString& caption, bool direct, QString* file)
+{
+    CDriverProgressDlg::SetProgressCaption(caption);
+    DriverDownload download(direct);
+    DriverDownload::Callbacks callbacks;
+    callbacks.status = [](const QString& text) {
+        CDriverProgressDlg::SetProgressText(text);
+        CDriverProgressDlg::PumpMessages();
+    };
+    callbacks.cancelled = [] { return CDriverProgressDlg::IsCancelled(); };
+    const DriverDownload::Result result = download.Fetch(QUrl(url), callbacks, file);
+    lastFailure = {download.ErrorCode(), download.ResponseText()};
+    lastErrorText = download.ResponseText() + QLatin1Char('\n');
+    if (result == DriverDownload::Result::OpenFailed && !CDriverProgressDlg::IsCancelled())
+        frameworkMessage(QStringLiteral("InternetOpenUrl, ErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
+    else if (result == DriverDownload::Result::ReadFailed && !CDriverProgressDlg::IsCancelled())
+        frameworkMessage(QStringLiteral("InternetReadFileErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
+    return result == DriverDownload::Result::Done;
+}
+
+void ShowInternetError(const char* caption)
+{
+    ShowToolMessageBox(0, lastFailure.responseText.left(2047).toLocal8Bit().constData(), caption, MB_OK | MB_ICONERROR);
+}
+
+QString GetLastErrorText() { return lastErrorText; }
+
+std::string ApplicationPath()
+{
+    const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    const auto path = ComponentRegistry::GetValue(kAppPathsKey + program, "Path");
+    return path && path->size() < kMaxPath ? *path : std::string();
+}
+
+bool CreateDirectoryPath(const std::string& path)
+{
+    std::error_code error;
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string prefix = path.substr(0, slash);
+        if (!prefix.empty() && !fs::is_directory(prefix, error) && !fs::create_directory(prefix, error))
+            return false;
+        if (slash == std::string::npos)
+            return true;
+    }
+}
+
+DriverCabinet::Answer CabinetCallback(const std::string& name, fs::path& target)
+{
+    const std::string extension = fs::path(name).extension().string();
+    const bool manual = EqualsNoCase(extension, ".pdf");
+    const bool demo = name.ends_with('.') || EqualsNoCase(extension, ".zip") || EqualsNoCase(extension, ".txt");
+    std::string folder;
+    if (manual || demo) {
+        const std::string application = ApplicationPath();
+        if (application.empty()) {
+            lastErrorText = QStringLiteral("No application path is registered for %1.\n").arg(QString::fromStdString(name));
+            return DriverCabinet::Answer::Fail;
+        }
+        folder = (fs::path(application) / (manual ? "manual" : "demo")).string();
+    } else {
+        // Without a shared drivers directory there is nowhere to stage drivers.
+        if (sharedDriversDir.empty()) {
+            lastErrorText = QStringLiteral("No shared drivers directory is registered.\n");
+            return DriverCabinet::Answer::Fail;
+        }
+        folder = sharedDriversDir + "/UpdateDrivers";
+    }
+    if (!CreateDirectoryPath(folder)) {
+        lastErrorText = QStringLiteral("Cannot create %1.\n").arg(QString::fromStdString(folder));
+        return DriverCabinet::Answer::Fail;
+    }
+    target = fs::path(folder) / name;
+    CDriverProgressDlg::SetProgressText(QStringLiteral("Extracting ") + QString::fromStdString(target.string()));
+    CDriverProgressDlg::PumpMessages();
+    return DriverCabinet::Answer::Extract;
+}
+
+bool UnpackPackage(const fs::path& package)
+{
+    lastErrorText = QStringLiteral("The package is damaged or cannot be written.\n");
+    return DriverCabinet::Extract(package, CabinetCallback);
+}
+
+} // namespace td::update

@@ -1,0 +1,134 @@
+#include "platform/DriverPackage.h"
+
+#include <mspack.h>
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <system_error>
+#include <tuple>
+
+namespace td {
+
+namespace fs = std::filesystem;
+
+std::optional<std::vector<DriverListRow>> ReadDriverList(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<DriverListRow> rows;
+    for (std::string line; std::getline(in, line);) {
+        line.resize(std::min(line.find('\r'), line.size()));
+        DriverListRow row;
+        std::string* fields[] = {&row.name, &row.description, &row.version};
+        size_t start = 0;
+        bool rest = true;
+        for (std::string* field : fields) {
+            const size_t tab = line.find('\t', start);
+            *field = line.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+            if (tab == std::string::npos) {
+                rest = false;
+                break;
+            }
+            start = tab + 1;
+        }
+        if (rest)
+            row.location = line.substr(start);
+        rows.push_back(std::move(row));
+    }
+    if (in.bad())
+        return std::nullopt;
+    return rows;
+}
+
+namespace {
+
+// The three parts as "%d.%d.%d" reads them: leading blanks and a sign allowed, the first
+// part that does not parse ends the reading.
+std::tuple<long long, long long, long long> versionParts(std::string_view text)
+{
+    long long parts[3] = {0, 0, 0};
+    const char* position = text.data();
+    const char* end = text.data() + text.size();
+    for (int index = 0; index < 3; ++index) {
+        if (index > 0) {
+            if (position == end || *position != '.')
+                break;
+            ++position;
+        }
+        while (position != end && (*position == ' ' || *position == '\t'))
+            ++position;
+        if (position != end && *position == '+')
+            ++position;
+        int value = 0;
+        const auto [next, error] = std::from_chars(position, end, value);
+        if (error != std::errc())
+            break;
+        parts[index] = value;
+        position = next;
+    }
+    return {parts[0], parts[1], parts[2]};
+}
+
+struct CabDecompressorDeleter {
+    void operator()(mscab_decompressor* decompressor) const { mspack_destroy_cab_decompressor(decompressor); }
+};
+
+// The part after the last folder separator of either kind.
+std::string entryName(const char* name)
+{
+    const std::string text = name ? name : "";
+    const size_t slash = text.find_last_of("/\\");
+    return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+bool extractEntry(mscab_decompressor* decompressor, mscabd_file* file, const fs::path& target)
+{
+    const fs::path partial = target.string() + ".part~";
+    if (decompressor->extract(decompressor, file, partial.c_str()) != MSPACK_ERR_OK) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        return false;
+    }
+    std::error_code error;
+    fs::rename(partial, target, error);
+    if (error)
+        fs::remove(partial, error);
+    return !error;
+}
+
+} // namespace
+
+int CompareDriverVersions(std::string_view a, std::string_view b)
+{
+    const auto left = versionParts(a);
+    const auto right = versionParts(b);
+    return left < right ? -1 : left > right ? 1 : 0;
+}
+
+bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callback)
+{
+    const std::unique_ptr<mscab_decompressor, CabDecompressorDeleter> decompressor(
+        mspack_create_cab_decompressor(nullptr));
+    if (!decompressor)
+        return false;
+    mscabd_cabinet* cab = decompressor->open(decompressor.get(), cabinet.c_str());
+    if (!cab)
+        return false;
+    // A package spanning several cabinets cannot be completed from this one file.
+    bool ok = !cab->prevname && !cab->nextname && !cab->next && !cab->prevcab && !cab->nextcab;
+    for (mscabd_file* file = ok ? cab->files : nullptr; file && ok; file = file->next) {
+        const std::string name = entryName(file->filename);
+        fs::path target;
+        const bool named = !name.empty() && name != "." && name != "..";
+        const Answer answer = !named ? Answer::Fail : callback(name, target);
+        if (answer == Answer::Skip)
+            continue;
+        ok = answer == Answer::Extract && !target.empty() && extractEntry(decompressor.get(), file, target);
+    }
+    decompressor->close(decompressor.get(), cab);
+    return ok;
+}
+
+} // namespace td

@@ -1,0 +1,50 @@
+#pragma once
+// Driver packages as the driver downloads deliver them: the driver list file (one driver a
+// line), the versions it names, and the cabinet files that hold a driver's files. Qt-free,
+// so that the component libraries compile it in as well as the designer.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace td {
+
+// One line of a driver list file. A line with fewer than three TABs leaves the fields after
+// its last one empty.
+struct DriverListRow {
+    std::string name;
+    std::string description;
+    std::string version;
+    std::string location;
+    friend bool operator==(const DriverListRow&, const DriverListRow&) = default;
+};
+
+// Every line of the file in order, an empty line an empty row; fields split at the first
+// three TABs (the location keeps any further ones) and each line cut at its first carriage
+// return. Nothing when the file cannot be read.
+std::optional<std::vector<DriverListRow>> ReadDriverList(const std::filesystem::path& file);
+
+// Compares two "major.minor.build" versions part by part: below 0 when a is older, 0 when
+// equal, above 0 when newer. A part that does not parse, and every part after it, counts
+// as 0 ("Not installed" is 0.0.0).
+int CompareDriverVersions(std::string_view a, std::string_view b);
+
+// Unpacks a cabinet file. For each entry the callback gets the entry's file name (its
+// folders in the cabinet dropped) and answers where it goes: into the target it sets,
+// skipped, or the whole package fails. Each file is written beside its target and renamed
+// over it, so a failure never leaves a partly written target; files unpacked before a
+// failure stay.
+class DriverCabinet {
+public:
+    enum class Answer { Extract, Skip, Fail };
+    using EntryCallback = std::function<Answer(const std::string& name, std::filesystem::path& target)>;
+
+    // False when the file is no cabinet, belongs to a set of several cabinets, holds an
+    // entry without a file name (or named "." or ".."), or an entry failed or could not be written.
+    static bool Extract(const std::filesystem::path& cabinet, const EntryCallback& callback);
+};
+
+} // namespace td

@@ -1,0 +1,49 @@
+#pragma once
+// The download of one driver file (a driver list or a driver package) into a temporary
+// file. Only https addresses are fetched, certificates checked, with one exception: plain
+// http to the loopback host, where tests serve their files. The caller shows the status
+// texts and asks for cancellation through callbacks; the wait runs a local event loop, so
+// the caller's windows stay alive.
+
+#include <QString>
+
+#include <functional>
+
+class QUrl;
+
+namespace td {
+
+class DriverDownload {
+public:
+    enum class Result {
+        Done,        // the whole resource is in the temporary file
+        Cancelled,   // the caller cancelled; no temporary file is left
+        OpenFailed,  // no answer, a refused address or an HTTP status outside 200-299
+        ReadFailed,  // the transfer broke off after the answer began
+    };
+    struct Callbacks {
+        std::function<void(const QString&)> status;
+        std::function<bool()> cancelled;
+    };
+
+    // direct: no proxy; otherwise the system's proxy settings.
+    explicit DriverDownload(bool direct) : m_direct(direct) {}
+
+    // Fetches url into a new temporary file "~dr..." in the temporary folder, created
+    // exclusively; on Done its path is in file and the caller deletes it, otherwise no
+    // file is left. errorCode: the HTTP status, or the network error's number.
+    Result Fetch(const QUrl& url, const Callbacks& callbacks, QString* file);
+
+    int ErrorCode() const { return m_errorCode; }
+    // The server's or the network's text of the last failure, empty when there is none.
+    const QString& ResponseText() const { return m_responseText; }
+
+    static bool IsAllowed(const QUrl& url);
+
+private:
+    bool m_direct;
+    int m_errorCode = 0;
+    QString m_responseText;
+};
+
+} // namespace td

@@ -1,0 +1,264 @@
+// The catalogue window: its grid, renaming in place, the clipboard, drag and drop, removing
+// and the locks; every change is checked in the file read anew.
+
+#include "CatalogueBarFixture.h"
+
+#include "ClipboardFormats.h"
+#include "platform/CodePage.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+using namespace td;
+using namespace td::catalogue;
+using namespace td::test;
+
+class CatalogueWindow : public CatalogueBarFixture {
+protected:
+    void openShelf(const std::vector<std::string>& items)
+    {
+        path = write("shelf.cat", items);
+        ASSERT_TRUE(open(path));
+        window().setFocus();
+    }
+    QPoint centre(int index, CCatWnd::Part part) { return window().GetItemRect(index, part).center(); }
+    std::vector<std::string> onDisk() const { return labelsOnDisk(path); }
+
+    QString path;
+};
+
+TEST_F(CatalogueWindow, AGridOfFiftyPixelCellsIsCentredInTheWindow)
+{
+    openShelf({"1", "2", "3", "4", "5", "6", "7"});
+    ASSERT_EQ(window().ClientWidth(), 180);
+    EXPECT_EQ(window().Columns(), 3);
+    EXPECT_EQ(window().LeftMargin(), 15);
+    const int height = bar->Attributes().cellSizes[0].height();
+    EXPECT_EQ(window().GetItemRect(6, CCatWnd::CellPart), QRect(15, 2 * height, 50, height)) << "7 items, 3 rows";
+    EXPECT_EQ(window().GetItemRect(4, CCatWnd::IconPart).width(), 38);
+    EXPECT_EQ(window().HitTest2(QPoint(0, 0)), 0);
+    EXPECT_EQ(window().HitTest2(QPoint(170, 1)), 3) << "after the last cell of the first row";
+    EXPECT_EQ(window().HitTest2(QPoint(170, 3 * height)), 7) << "never above the count";
+}
+
+TEST_F(CatalogueWindow, TheFourViewModesAreCheckedInTheMenu)
+{
+    openShelf({"A"});
+    auto menu = LoadCatalogueMenu(IDR_CATALOGUE_ITEM_MENU, &window());
+    for (const uint32_t mode : {ID_CAT_VIEW_ICONS, ID_CAT_VIEW_NAMES, ID_CAT_VIEW_COLUMN, ID_CAT_VIEW_ICONS_AND_NAMES}) {
+        ASSERT_TRUE(bar->SendCommand(mode));
+        bar->UpdateMenu(*menu);
+        QStringList checked;
+        for (QAction* action : menu->actions())
+            if (action->menu())
+                for (QAction* inner : action->menu()->actions())
+                    if (inner->isChecked())
+                        checked << inner->text();
+        const QStringList expected = mode == ID_CAT_VIEW_ICONS            ? QStringList{"&Icons Only"}
+                                   : mode == ID_CAT_VIEW_NAMES           ? QStringList{"&Names Only"}
+                                   : mode == ID_CAT_VIEW_ICONS_AND_NAMES ? QStringList{"Icons &and Names"}
+                                                                          : QStringList{};
+        EXPECT_EQ(checked, expected) << mode;
+        EXPECT_EQ(window().ViewMode(), int(mode - ID_CAT_VIEW_ICONS_AND_NAMES));
+    }
+}
+
+TEST_F(CatalogueWindow, ClickingTheSelectedLabelRenamesAnIconOrAnotherLabelOnlySelects)
+{
+    openShelf({"Pump", "Valve"});
+    click(centre(0, CCatWnd::IconPart));
+    EXPECT_EQ(window().Selection(), 0);
+    click(centre(0, CCatWnd::IconPart));
+    EXPECT_EQ(window().ActiveEditor(), nullptr) << "the icon only selects";
+    click(centre(1, CCatWnd::LabelPart));
+    EXPECT_EQ(window().Selection(), 1);
+    EXPECT_EQ(window().ActiveEditor(), nullptr) << "another label only selects";
+    click(centre(1, CCatWnd::LabelPart));
+    ASSERT_EQ(window().ActiveEditor(), &window().MultiLineEditor());
+
+    QTest::keyClick(window().ActiveEditor()->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window().ActiveEditor()->Editor(), "  Gate  ");
+    QTest::keyClick(window().ActiveEditor()->Editor(), Qt::Key_Return);
+    EXPECT_EQ(window().ActiveEditor(), nullptr);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"Pump", "Gate"}));
+
+    click(centre(1, CCatWnd::LabelPart));
+    ASSERT_TRUE(window().ActiveEditor());
+    QTest::keyClicks(window().ActiveEditor()->Editor(), "Other");
+    QTest::keyClick(window().ActiveEditor()->Editor(), Qt::Key_Escape);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"Pump", "Gate"})) << "Escape keeps the old label";
+}
+
+TEST_F(CatalogueWindow, NamesOnlyRenamesInOneLineAndDrawsNamesTwoPixelsFromTheLeft)
+{
+    openShelf({"Pump"});
+    bar->SendCommand(ID_CAT_VIEW_NAMES);
+    window().SelectItem(0);
+    click(centre(0, CCatWnd::LabelPart));
+    EXPECT_EQ(window().ActiveEditor(), &window().SingleLineEditor());
+    window().setFocus();
+
+    window().SelectItem(-1);
+    const QImage drawn = window().grab().toImage();
+    const QRect label = window().GetItemRect(0, CCatWnd::LabelPart);
+    int leftmost = 1000;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = 0; x < 20; ++x)
+            if (drawn.pixel(x, y) != bar->Attributes().background.rgb())
+                leftmost = std::min(leftmost, x);
+    // "P" starts with its stem at the text origin, plus its left bearing.
+    QFont font(bar->Attributes().windowFontName);
+    font.setPointSizeF(7);
+    EXPECT_EQ(leftmost, 2 + QFontMetrics(font).leftBearing('P'));
+}
+
+TEST_F(CatalogueWindow, ScrollingWhileRenamingKeepsTheTypedText)
+{
+    std::vector<std::string> many(30, "Item");
+    openShelf(many);
+    click(centre(0, CCatWnd::LabelPart));
+    click(centre(0, CCatWnd::LabelPart));
+    ASSERT_TRUE(window().ActiveEditor());
+    QTest::keyClick(window().ActiveEditor()->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window().ActiveEditor()->Editor(), "Scrolled");
+    window().ScrollBar()->setValue(window().ScrollBar()->singleStep());
+    EXPECT_EQ(window().ActiveEditor(), nullptr);
+    EXPECT_EQ(onDisk().front(), "Scrolled");
+}
+
+TEST_F(CatalogueWindow, AThreeLineLabelShowsTwoLinesWithDotsOnlyOnACutLine)
+{
+    openShelf({"A\r\nB\r\nC"});
+    const QFontMetrics metrics(window().font());
+    int next = 0;
+    EXPECT_EQ(window().FormatTextLine(metrics, "A\r\nB\r\nC", 0, 40, false, next), "A");
+    EXPECT_EQ(next, 3);
+    EXPECT_EQ(window().FormatTextLine(metrics, "A\r\nB\r\nC", 3, 40, true, next), "B") << "a line that fits gets no dots";
+    const QString longLine = "Pressure relief valve";
+    const QString cut = window().FormatTextLine(metrics, longLine, 0, 40, true, next);
+    EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(cut), 40);
+    const QString first = window().FormatTextLine(metrics, longLine, 0, 60, false, next);
+    EXPECT_EQ(first, "Pressure") << "cut before the last blank";
+}
+
+TEST_F(CatalogueWindow, PastedTextBecomesALabelAndKeepsTheText)
+{
+    openShelf({"Pump"});
+    QApplication::clipboard()->setText("A\tB");
+    ASSERT_TRUE(enabled(ID_CAT_PASTE));
+    ASSERT_TRUE(bar->SendCommand(ID_CAT_PASTE));
+    EXPECT_EQ(window().Selection(), 1);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"Pump", "A B"}));
+    CCatalogue reread;
+    ASSERT_EQ(reread.Open(path), 0);
+    const CCatalogueOb& item = *reread.GetAt(1);
+    ASSERT_EQ(item.GetDataCount(), 1u);
+    EXPECT_EQ(item.GetDataFormat(0), CF_TEXT);
+    EXPECT_EQ(item.GetDataBytes(0), (std::vector<uint8_t>{'A', '\t', 'B', 0}));
+    EXPECT_FALSE(item.GetIcon().isNull());
+}
+
+TEST_F(CatalogueWindow, APastedBitmapIsStretchedIntoTheIcon)
+{
+    openShelf({});
+    QImage bitmap(100, 20, QImage::Format_RGB32);
+    bitmap.fill(Qt::blue);
+    for (int x = 50; x < 100; ++x)
+        for (int y = 0; y < 20; ++y)
+            bitmap.setPixel(x, y, qRgb(255, 0, 0));
+    QApplication::clipboard()->setImage(bitmap);
+    ASSERT_TRUE(bar->SendCommand(ID_CAT_PASTE));
+
+    CCatalogue reread;
+    ASSERT_EQ(reread.Open(path), 0);
+    ASSERT_EQ(reread.GetSize(), 1);
+    const CCatalogueOb& item = *reread.GetAt(0);
+    EXPECT_EQ(item.GetLabel(), "Bitmap");
+    const QImage icon = item.GetIcon();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(QColor(icon.pixel(2, 2)), QColor(Qt::blue)) << "the left half";
+    EXPECT_EQ(QColor(icon.pixel(29, 29)), QColor(Qt::red)) << "stretched over the whole height";
+    ASSERT_EQ(item.GetDataCount(), 1u);
+    EXPECT_EQ(item.GetDataFormat(0), CF_DIB);
+}
+
+TEST_F(CatalogueWindow, CopyOffersTheItemAndPasteMakesItAgain)
+{
+    openShelf({"Pump"});
+    click(centre(0, CCatWnd::IconPart));
+    QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(bar->SendCommand(ID_CAT_COPY));
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(kCatalogueObjectFormat));
+    ASSERT_TRUE(bar->SendCommand(ID_CAT_PASTE));
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"Pump", "Pump"}));
+}
+
+TEST_F(CatalogueWindow, DroppingAnItemAfterTheLastMovesIt)
+{
+    openShelf({"A", "B", "C"});
+    const QPoint afterC = window().GetItemRect(2, CCatWnd::CellPart).center() + QPoint(20, 0);
+    ASSERT_EQ(window().HitTest2(afterC), 3);
+    // The platform here runs no drag loop: the drag reports no effect and removes nothing.
+    EXPECT_EQ(window().DoStartDrag(0), Qt::IgnoreAction);
+    EXPECT_EQ(labels(*window().GetCat()), (std::vector<std::string>{"A", "B", "C"}));
+    ASSERT_TRUE(window().MoveItem(0, window().HitTest2(afterC)));
+    EXPECT_EQ(labels(*window().GetCat()), (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(window().Selection(), 2);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"B", "C", "A"}));
+    ASSERT_TRUE(window().MoveItem(2, 0));
+    EXPECT_EQ(window().Selection(), 0);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(CatalogueWindow, DataDroppedFromElsewhereIsInsertedAtTheDropPosition)
+{
+    openShelf({"A", "B"});
+    QMimeData data;
+    data.setText("Dropped");
+    EXPECT_EQ(window().OnDragOver(data, QPoint(1, 1)), Qt::CopyAction);
+    EXPECT_TRUE(window().OnDrop(data, Qt::CopyAction, QPoint(1, 1)));
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"Dropped", "A", "B"}));
+    QMimeData nothing;
+    EXPECT_FALSE(window().OnDrop(nothing, Qt::CopyAction, QPoint(1, 1)));
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"Dropped", "A", "B"}));
+}
+
+TEST_F(CatalogueWindow, RemoveTakesTheSelectedItemOut)
+{
+    openShelf({"A", "B", "C"});
+    window().SelectItem(1);
+    ASSERT_TRUE(bar->SendCommand(ID_CAT_REMOVE));
+    EXPECT_EQ(window().Selection(), -1);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_FALSE(enabled(ID_CAT_REMOVE)) << "nothing selected";
+}
+
+TEST_F(CatalogueWindow, ALockedCatalogueRefusesChangesButCopies)
+{
+    openShelf({"A", "B"});
+    ASSERT_TRUE(bar->LockTemp(0));
+    QApplication::clipboard()->setText("text");
+    click(centre(0, CCatWnd::LabelPart));
+    click(centre(0, CCatWnd::LabelPart));
+    EXPECT_EQ(window().ActiveEditor(), nullptr) << "no rename";
+    for (const uint32_t id : {ID_CAT_REMOVE, ID_CAT_PASTE, ID_CAT_CHANGE_ICON, ID_CAT_EDIT_ICON})
+        EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_TRUE(enabled(ID_CAT_COPY));
+    EXPECT_FALSE(bar->SendCommand(ID_CAT_REMOVE));
+    QMimeData data;
+    data.setText("Dropped");
+    EXPECT_EQ(window().OnDragOver(data, QPoint(1, 1)), Qt::IgnoreAction) << "drops show no effect";
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(CatalogueWindow, EditIconStaysDisabledWithoutTheIconEditor)
+{
+    openShelf({"A"});
+    window().SelectItem(0);
+    EXPECT_TRUE(enabled(ID_CAT_CHANGE_ICON));
+    EXPECT_FALSE(enabled(ID_CAT_EDIT_ICON));
+}

@@ -1,0 +1,410 @@
+// The catalogue control inside the real host, with the real help tool and property bag:
+// its COM surface, its keys, and its state kept in bags, streams and between host starts.
+
+#include "HostEnvironment.h"
+
+#include "CCatalogue.h"
+#include "ControlWindow.h"
+#include "IJQCatalogue.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+
+using namespace td;
+using namespace td::testing;
+
+namespace {
+
+// Closes the next message box and keeps its text.
+QString answerBox(const std::function<void()>& act)
+{
+    QString text;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    poll.start();
+    act();
+    return text;
+}
+
+} // namespace
+
+class CatalogueControlTest : public HostEnvironment {
+protected:
+    void SetUp() override
+    {
+        HostEnvironment::SetUp();
+        // The host's defaults: the help tool and the catalogue control.
+        SettingsStore(m_dir / "component_host.ini").DeleteValue(host::HostSettings::kSection, "Controls");
+        setHostValue("Tools", "docs_viewer_addin.JQHelpTool");
+        std::filesystem::create_directories(libraries());
+    }
+
+    std::filesystem::path libraries() const { return m_dir / "Libraries"; }
+    // A catalogue file in the libraries folder with items of these labels.
+    std::string write(const std::string& name, const std::vector<std::string>& labels) const
+    {
+        catalogue::CCatalogue shelf;
+        for (const std::string& label : labels) {
+            auto item = std::make_unique<catalogue::CCatalogueOb>();
+            item->SetLabel(label);
+            shelf.InsertAt(shelf.GetSize(), std::move(item));
+        }
+        QFile file(QString::fromStdString((libraries() / name).string()));
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        shelf.Store(file, true);
+        return file.fileName().toStdString();
+    }
+    static std::vector<std::string> labelsOnDisk(const std::string& path)
+    {
+        catalogue::CCatalogue shelf;
+        EXPECT_EQ(shelf.Open(QString::fromStdString(path)), 0);
+        std::vector<std::string> all;
+        for (int i = 0; i < shelf.GetSize(); ++i)
+            all.push_back(shelf.GetAt(i)->GetLabel());
+        return all;
+    }
+
+    // Starts the host with the catalogue control only and draws it once.
+    void startControl()
+    {
+        startHost();
+        m_window->resize(400, 500);
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        control = hostedObject<IJQCatalogue>(IID_IJQCatalogue);
+        ASSERT_TRUE(control);
+        drawn();
+    }
+    void drawn()
+    {
+        controlWindow()->repaint();
+        QApplication::processEvents();
+    }
+    QWidget* controlWindow() const { return m_window->Controls()->widget(0); }
+    QWidget* catalogueWindow() const { return controlWindow()->findChild<QWidget*>("28610"); }
+    std::vector<std::string> collection()
+    {
+        ComPtr<IJQOpenCatalogueStrings> strings;
+        EXPECT_EQ(control->GetOpenCatalogueStrings(strings.Put()), S_OK);
+        int32_t count = 0;
+        strings->get_Count(&count);
+        std::vector<std::string> names;
+        for (int32_t i = 1; i <= count; ++i) {
+            std::u16string name;
+            strings->get_Item(i, &name);
+            names.push_back(WideToUtf8(name));
+        }
+        return names;
+    }
+    ComPtr<IPropertyBag> bagOf(ComPtr<IJQSatchel> satchel)
+    {
+        ComPtr<IPropertyBag> bag;
+        satchel.As(IID_IPropertyBag, bag);
+        return bag;
+    }
+    // The first item's icon: the window is 4 cells of 50 pixels wide, icons at the top.
+    void clickFirstItem()
+    {
+        ASSERT_TRUE(catalogueWindow());
+        QTest::mouseClick(catalogueWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(25, 19));
+    }
+
+    ComPtr<IJQCatalogue> control;
+};
+
+TEST_F(CatalogueControlTest, TheHostShowsTheControlTitledByItsClass)
+{
+    startControl();
+    ASSERT_EQ(m_window->Controls()->count(), 1);
+    EXPECT_EQ(m_window->Controls()->tabText(0), "JQCatalogue Class");
+    ComPtr<IJQTool> tool;
+    ASSERT_EQ(control.As(IID_IJQTool, tool), S_OK);
+    std::u16string title;
+    tool->GetTitle(&title);
+    EXPECT_EQ(title, u"Library");
+    EXPECT_TRUE(catalogueWindow());
+    uint32_t colour = 0;
+    control->get_BackColor(&colour);
+    EXPECT_EQ(colour, 0x00C08000u);
+}
+
+TEST_F(CatalogueControlTest, OpenActiveActiveNameAndTheLocks)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    const std::string valves = write("Valves.cat", {"Valve"});
+    answerBox([&] { EXPECT_EQ(control->Open(Utf8ToWide((libraries() / "none.cat").string())), S_OK); });
+    EXPECT_TRUE(collection().empty()) << "a file that does not open is not kept";
+    EXPECT_EQ(control->Open(Utf8ToWide(pumps)), S_OK);
+    EXPECT_EQ(control->Open(Utf8ToWide(valves)), S_OK);
+    EXPECT_EQ(collection(), (std::vector<std::string>{pumps, valves}));
+    int32_t active = -1;
+    control->get_Active(&active);
+    EXPECT_EQ(active, 1);
+    control->put_Active(0);
+    control->put_Active(7);
+    std::u16string name;
+    control->get_ActiveName(&name);
+    EXPECT_EQ(WideToUtf8(name), pumps);
+
+    EXPECT_EQ(control->Lock(), S_OK);
+    EXPECT_FALSE(QFile::permissions(QString::fromStdString(pumps)) & QFileDevice::WriteOwner);
+    EXPECT_EQ(control->IsLocked(), S_OK);
+    EXPECT_EQ(control->Unlock(), S_OK);
+    EXPECT_TRUE(QFile::permissions(QString::fromStdString(pumps)) & QFileDevice::WriteOwner);
+
+    EXPECT_EQ(control->Close(), S_OK);
+    EXPECT_EQ(collection(), std::vector<std::string>{valves});
+}
+
+TEST_F(CatalogueControlTest, F1AsksTheHelpToolForTheControlAndPassesTheKeyOn)
+{
+    startControl();
+    control->Open(Utf8ToWide(write("Pumps.cat", {"Pump"})));
+    clickFirstItem();
+    takeRequests();
+    QTest::keyClick(catalogueWindow(), Qt::Key_F1);
+    const auto requests = takeRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().file, "help.chm");
+    EXPECT_EQ(requests.front().context, 410000);
+}
+
+TEST_F(CatalogueControlTest, KeysCopyPasteAndRemoveInTheWindowAndEditInTheLabelEditor)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump", "Valve"});
+    control->Open(Utf8ToWide(pumps));
+    clickFirstItem();
+    QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(labelsOnDisk(pumps), (std::vector<std::string>{"Pump", "Valve", "Pump"}));
+    clickFirstItem();
+    QTest::keyClick(catalogueWindow(), Qt::Key_Delete);
+    EXPECT_EQ(labelsOnDisk(pumps), (std::vector<std::string>{"Valve", "Pump"}));
+
+    // A click on the selected item's label opens the editor; Delete there deletes text.
+    clickFirstItem();
+    const QPoint label(25, 50);
+    QTest::mouseClick(catalogueWindow(), Qt::LeftButton, Qt::NoModifier, label);
+    auto* editor = catalogueWindow()->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(editor && editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(labelsOnDisk(pumps), (std::vector<std::string>{"alve", "Pump"}));
+}
+
+TEST_F(CatalogueControlTest, ABagOpensItsExistingCataloguesAtTheFirstDrawing)
+{
+    setHostValue("Controls", "");
+    startHost();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    auto satchel = newBag();
+    auto bag = bagOf(satchel);
+    const VARIANT two = VARIANT::I4(2);
+    bag->Write(u"NumberOfStrings", &two);
+    const VARIANT missing = VARIANT::Bstr(Utf8ToWide((libraries() / "gone.cat").string()));
+    const VARIANT existing = VARIANT::Bstr(Utf8ToWide(pumps));
+    bag->Write(u"OpenCatalougeString1", &missing);
+    bag->Write(u"OpenCatalougeString2", &existing);
+
+    auto created = create<IJQCatalogue>(CLSID_JQCatalogue, IID_IJQCatalogue);
+    ComPtr<IPersistPropertyBag> persist;
+    ASSERT_EQ(created.As(IID_IPersistPropertyBag, persist), S_OK);
+    ASSERT_EQ(persist->Load(bag.Get(), nullptr), S_OK);
+    uint32_t colour = 1;
+    created->get_BackColor(&colour);
+    EXPECT_EQ(colour, 0u) << "no BackColor loads black";
+    control = created;
+    EXPECT_EQ(collection().size(), 2u) << "opened at the first drawing, not on loading";
+
+    ComPtr<IControlWindow> placed;
+    ASSERT_EQ(created.As(IID_IControlWindow, placed), S_OK);
+    QWidget* window = nullptr;
+    placed->CreateControlWindow(nullptr, &window);
+    answerBox([&] {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->repaint();
+    });
+    EXPECT_EQ(collection(), std::vector<std::string>{pumps});
+
+    auto saved = newBag();
+    ASSERT_EQ(persist->Save(bagOf(saved).Get(), true, true), S_OK);
+    VARIANT number;
+    ASSERT_EQ(bagOf(saved)->Read(u"NumberOfStrings", &number, nullptr), S_OK);
+    EXPECT_EQ(number.integer, 1);
+    VARIANT back;
+    ASSERT_EQ(bagOf(saved)->Read(u"BackColor", &back, nullptr), S_OK);
+    EXPECT_EQ(back.vt, VT_R8);
+    placed->DestroyControlWindow();
+}
+
+TEST_F(CatalogueControlTest, TheDefaultColourIsSavedAsANumberAndDuplicateNamesAreReportedOnce)
+{
+    auto created = create<IJQCatalogue>(CLSID_JQCatalogue, IID_IJQCatalogue);
+    ComPtr<IPersistPropertyBag> persist;
+    ASSERT_EQ(created.As(IID_IPersistPropertyBag, persist), S_OK);
+    auto saved = newBag();
+    ASSERT_EQ(persist->Save(bagOf(saved).Get(), true, true), S_OK);
+    VARIANT back;
+    ASSERT_EQ(bagOf(saved)->Read(u"BackColor", &back, nullptr), S_OK);
+    EXPECT_EQ(back.vt, VT_R8);
+    EXPECT_EQ(back.real, 12615680.0);
+
+    auto bag = bagOf(newBag());
+    const VARIANT two = VARIANT::I4(2);
+    const VARIANT same = VARIANT::Bstr(u"/a/b.cat");
+    bag->Write(u"NumberOfStrings", &two);
+    bag->Write(u"OpenCatalougeString1", &same);
+    bag->Write(u"OpenCatalougeString2", &same);
+    for (const double damaged : {-1.0, 1e20, std::numeric_limits<double>::quiet_NaN()}) {
+        const VARIANT colour = VARIANT::R8(damaged);
+        bag->Write(u"BackColor", &colour);
+        int boxes = 0;
+        QString text;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                text = box->text();
+                box->accept();
+            }
+        });
+        poll.start();
+        EXPECT_EQ(persist->Load(bag.Get(), nullptr), S_OK);
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(text, "Error PropBag->Read");
+        uint32_t colourRead = 1;
+        created->get_BackColor(&colourRead);
+        EXPECT_EQ(colourRead, 0u) << damaged;
+    }
+    control = created;
+    EXPECT_EQ(collection(), std::vector<std::string>{"/a/b.cat"});
+}
+
+TEST_F(CatalogueControlTest, TheStreamHoldsVersionExtentAndTheBagsText)
+{
+    auto created = create<IJQCatalogue>(CLSID_JQCatalogue, IID_IJQCatalogue);
+    ComPtr<IPersistStreamInit> persist;
+    ASSERT_EQ(created.As(IID_IPersistStreamInit, persist), S_OK);
+    auto stream = newText();
+    ASSERT_EQ(persist->Save(stream.Get(), true), S_OK);
+    const std::string text = textOf(stream.Get());
+    ASSERT_GT(text.size(), 12u);
+    uint32_t version = 0;
+    std::memcpy(&version, text.data(), 4);
+    EXPECT_EQ(version, 0x0300u);
+    EXPECT_NE(text.find("BackColor"), std::string::npos);
+    EXPECT_NE(text.find("12615680"), std::string::npos);
+
+    created->put_BackColor(0x123456);
+    stream->Seek(0, STREAM_SEEK_SET, nullptr);
+    ASSERT_EQ(persist->Load(stream.Get()), S_OK);
+    uint32_t colour = 0;
+    created->get_BackColor(&colour);
+    EXPECT_EQ(colour, 0x00C08000u);
+
+    std::string newer = text;
+    newer[1] = 0x04;
+    auto future = newText(newer);
+    EXPECT_EQ(persist->Load(future.Get()), E_FAIL) << "a later version";
+}
+
+TEST_F(CatalogueControlTest, TheHostKeepsTheCataloguesAndColourBetweenStarts)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    const std::string valves = write("Valves.cat", {"Valve"});
+    control->Open(Utf8ToWide(pumps));
+    control->Open(Utf8ToWide(valves));
+    control->put_BackColor(0x00336699);
+    // Each view mode chosen from the window's context menu by its mnemonics, as a user does.
+    const std::pair<const char*, Qt::Key> modes[] = {
+        {"icons", Qt::Key_I}, {"names", Qt::Key_N}, {"icons-and-names", Qt::Key_A}};
+    for (const auto& [name, key] : modes) {
+        QTimer poll;
+        poll.setInterval(5);
+        int step = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&, key = key] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            QTest::keyClick(popup, step++ == 0 ? Qt::Key_V : key);
+        });
+        poll.start();
+        QTest::mouseClick(catalogueWindow(), Qt::RightButton, Qt::NoModifier, QPoint(25, 19));
+        poll.stop();
+        drawn();
+        m_window->grab().save(
+            QString::fromStdString((std::filesystem::temp_directory_path() / ("catalogue-host-" + std::string(name) + ".png")).string()));
+    }
+    m_window->close();
+    control.Reset();
+
+    startControl();
+    EXPECT_EQ(collection(), (std::vector<std::string>{pumps, valves}));
+    uint32_t colour = 0;
+    control->get_BackColor(&colour);
+    EXPECT_EQ(colour, 0x00336699u);
+    std::u16string name;
+    control->get_ActiveName(&name);
+    EXPECT_FALSE(name.empty());
+}
+
+TEST_F(CatalogueControlTest, ClosingTheOnlyCatalogueAsksForANewFileInTheLibraries)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    QString started;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            started = dialog->directory().absolutePath();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(name);
+            QTest::keyClicks(name, "Fresh.cat");
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+    });
+    poll.start();
+    EXPECT_EQ(control->Close(), S_OK);
+    poll.stop();
+    EXPECT_EQ(started.toStdString(), libraries().string());
+    const std::string fresh = (libraries() / "Fresh.cat").string();
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_EQ(collection(), std::vector<std::string>{fresh});
+    std::u16string name;
+    control->get_ActiveName(&name);
+    EXPECT_EQ(WideToUtf8(name), fresh);
+}
+
+TEST_F(CatalogueControlTest, SetIconGivesTheActiveCatalogueTheFilesIcon)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    EXPECT_EQ(control->SetIcon(Utf8ToWide(pumps)), S_OK);
+    catalogue::CCatalogue reread;
+    ASSERT_EQ(reread.Open(QString::fromStdString(pumps)), 0);
+    EXPECT_FALSE(reread.GetIcon().isNull()) << "saved with the catalogue";
+}

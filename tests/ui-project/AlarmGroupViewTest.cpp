@@ -1,0 +1,406 @@
+// The alarm group view on the 70-line fixture project (groups DEFAULT, PUMPS and VALVES;
+// one alarm of PUMPS, one of VALVES, an alarm banner of VALVES), on new projects and on
+// the populated projects: the group "DEFAULT" that stands in while the user has no group
+// of his own, the names refused, the move-or-delete question for groups alarms use, the
+// model's limit, Cut and Paste, the colours of a monochrome model and unchanged bytes
+// when nothing is changed.
+
+#include "ListPanelFixture.h"
+
+#include "compiler/blocks/TOAlarmGroup.h"
+#include "objects/graphics/DGrAlarmBanner.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
+#include "terminal/ModelFactory.h"
+#include "ui/controls/CUniComboBox.h"
+#include "ui/panels/EditProjectObject.h"
+#include "ui/project/CDiaLrmGrpDeletion.h"
+#include "ui/project/CViewAlarmGroup.h"
+#include "ui/shell/ObjectClipboard.h"
+#include "ui/shell/ViewSelections.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace td::test {
+namespace {
+
+constexpr uint32_t kAlarmGroupCommand = 30078;
+
+class AlarmGroupView : public ListPanelTest<CViewAlarmGroup> {
+protected:
+    CViewAlarmGroup* Open() { return OpenView(kAlarmGroupCommand, kViewAlarmGroups); }
+    DAlarmGroupContainer& Groups() { return *GetAlarmGroupContainer(); }
+    DAlarmContainer& Alarms() { return *GetAlarmContainer(); }
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < Groups().GetCount(); ++i)
+            names.push_back(Groups().GetGroupAt(i)->groupName.GetCurrentText());
+        return names;
+    }
+    std::vector<std::string> AlarmGroupNames()
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < Alarms().GetCount(); ++i)
+            names.push_back(Alarms().GetAlarmAt(i)->groupName.GetCurrentText());
+        return names;
+    }
+    std::vector<std::string> BannerGroupNames()
+    {
+        std::vector<std::string> names;
+        for (DGrAlarmBanner* banner : CollectAlarmBanners(GetBlockContainer()))
+            names.push_back(banner->groupName.GetCurrentText());
+        return names;
+    }
+    void AddGroup(const char* name)
+    {
+        DAlarmGroup group;
+        group.groupName.SetTextString(name, false);
+        ASSERT_NE(Groups().AddGroupCopy(group), nullptr);
+    }
+    void TypeName(const QString& name) { TypeInto(CViewAlarmGroup::kIdName, name); }
+    // The next move-or-delete question: its new-name preselection is checked and the
+    // button clicked.
+    void AnswerMoveOrDelete(int32_t button, const QString& preselected)
+    {
+        WhenModal([button, preselected](QWidget* modal) {
+            auto* dialog = qobject_cast<CDiaLrmGrpDeletion*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(Item<CUniComboBox>(*dialog, CDiaLrmGrpDeletion::kTarget)->currentText(), preselected);
+            Click(*dialog, button);
+        });
+    }
+    std::string LastMessage() { return m_prompt.Asked().empty() ? std::string() : m_prompt.Asked().back().text; }
+};
+
+TEST_F(AlarmGroupView, OpeningOnNoGroupsCreatesDefault)
+{
+    OpenModel("TAVIRO70_420");
+    Groups().RemoveAll();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(m_view->GetViewTitle(), "Alarm Group");
+    ASSERT_EQ(List().columnCount(), 2);
+    EXPECT_EQ(List().headerItem()->text(1), "Group Name");
+    EXPECT_EQ(Names(), std::vector<std::string>{"DEFAULT"});
+    EXPECT_EQ(Row(0), "1|DEFAULT");
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarmGroup::kIdName)->text(), "DEFAULT");
+}
+
+TEST_F(AlarmGroupView, TakenNamesAreRefusedOnAppend)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Row(1), "2|PUMPS");
+    const std::string before = SavedBytes();
+    for (const char* name : {"default", "DEFAULT", "valves"}) {
+        SCOPED_TRACE(name);
+        ClickRow(1);
+        TypeName(name);
+        Click(*m_view, CViewAlarmGroup::kIdAppend);
+        EXPECT_EQ(LastMessage(), "Groupname already exists.");
+        EXPECT_EQ(m_prompt.Asked().back().caption, "Warning");
+        EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"}));
+    }
+    ExpectBytesAsBefore(before);
+
+    // "DEFAULT" is refused even where no group has that name.
+    Groups().RemoveGroupAt(0);
+    UpdateAllViewsOfActiveDoc(nullptr, 4, nullptr);
+    ClickRow(0);
+    TypeName("DEFAULT");
+    m_prompt.ClearAsked();
+    Click(*m_view, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(LastMessage(), "Groupname already exists.");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"PUMPS", "VALVES"}));
+}
+
+TEST_F(AlarmGroupView, RenamingToDefaultOnlyForTheOnlyGroup)
+{
+    OpenModel("TAVIRO70_420");
+    Groups().RemoveAll();
+    AddGroup("LINE");
+    ASSERT_NE(Open(), nullptr);
+    TypeName("DEFAULT");
+    Click(*m_view, CViewAlarmGroup::kIdUpdate);
+    EXPECT_EQ(Names(), std::vector<std::string>{"DEFAULT"});
+    EXPECT_TRUE(DocumentModified());
+
+    AddGroup("LINE");
+    UpdateAllViewsOfActiveDoc(nullptr, 4, nullptr);
+    ClickRow(1);
+    TypeName("DEFAULT");
+    Click(*m_view, CViewAlarmGroup::kIdUpdate);
+    EXPECT_EQ(LastMessage(), "Groupname already exists.");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "LINE"}));
+}
+
+TEST_F(AlarmGroupView, FirstOwnGroupReplacesDefaultAndOffersItsAlarms)
+{
+    OpenFixture(kKeysProject);
+    // The fixture's first alarm joins "DEFAULT", the user's own groups go.
+    DFGroupName standIn;
+    standIn.SetTextString("DEFAULT", false);
+    Alarms().GetAlarmAt(0)->groupName.AssignFrom(standIn, false);
+    Groups().RemoveGroupAt(2);
+    Groups().RemoveGroupAt(1);
+    ASSERT_NE(Open(), nullptr);
+    m_document->SetModifiedFlag(false);
+    const std::string before = SavedBytes();
+
+    ClickRow(0);
+    TypeName("LINE1");
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kCancel, "LINE1");
+    Click(*m_view, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(Names(), std::vector<std::string>{"DEFAULT"});
+    EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"DEFAULT", "VALVES"}));
+    ExpectBytesAsBefore(before);
+
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kMove, "LINE1");
+    Click(*m_view, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(Names(), std::vector<std::string>{"LINE1"});
+    EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"LINE1", "VALVES"}));
+    EXPECT_EQ(Row(0), "1|LINE1");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmGroupView, RenamingAUsedGroupMovesItsAlarmsAndBanners)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_EQ(BannerGroupNames(), std::vector<std::string>{"VALVES"});
+    ASSERT_NE(Open(), nullptr);
+    const std::string before = SavedBytes();
+    ClickRow(2);
+    TypeName("GATES");
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kCancel, "GATES");
+    Click(*m_view, CViewAlarmGroup::kIdUpdate);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"}));
+    ExpectBytesAsBefore(before);
+
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kMove, "GATES");
+    Click(*m_view, CViewAlarmGroup::kIdUpdate);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "GATES"}));
+    EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"PUMPS", "GATES"}));
+    EXPECT_EQ(BannerGroupNames(), std::vector<std::string>{"GATES"});
+    EXPECT_EQ(Row(2), "3|GATES");
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmGroupView, DeleteKeepsAnUnusedDefaultAndAsksForTheOthers)
+{
+    OpenFixture(kKeysProject);
+    HintRecorder& views = Recorder(kViewIOXReference);
+    ASSERT_NE(Open(), nullptr);
+    views.hints.clear();
+    const size_t asked = m_prompt.Asked().size();
+    ClickRow(0);
+    Click(*m_view, CViewAlarmGroup::kIdDelete);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"})) << "no question, still there";
+    EXPECT_EQ(m_prompt.Asked().size(), asked);
+
+    // A used group: the question without a new name; Cancel keeps group and alarms and
+    // tells no view of a removal.
+    ClickRow(1);
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kCancel, "");
+    Click(*m_view, CViewAlarmGroup::kIdDelete);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"}));
+    for (const auto& [hint, object] : views.hints)
+        EXPECT_NE(hint, 18);
+
+    // Delete in the question removes the group's alarms, then the group.
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kDelete, "");
+    Click(*m_view, CViewAlarmGroup::kIdDelete);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "VALVES"}));
+    EXPECT_EQ(AlarmGroupNames(), std::vector<std::string>{"VALVES"});
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmGroupView, DeletingTheLastUsedGroupOffersDefault)
+{
+    OpenFixture(kKeysProject);
+    Groups().RemoveGroupAt(2);
+    Groups().RemoveGroupAt(0);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Row(0), "1|PUMPS");
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kMove, "DEFAULT");
+    Click(*m_view, CViewAlarmGroup::kIdDelete);
+    EXPECT_EQ(Names(), std::vector<std::string>{"DEFAULT"});
+    EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"DEFAULT", "VALVES"}));
+    EXPECT_EQ(Row(0), "1|DEFAULT");
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmGroupView, UnusedGroupsGoAfterTheQuestion)
+{
+    OpenFixture(kKeysProject);
+    AddGroup("SPARE");
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(3);
+    m_prompt.Script(UserPrompt::Answer::Cancel);
+    Click(*m_view, CViewAlarmGroup::kIdDelete);
+    EXPECT_EQ(LastMessage(), "Alarm group SPARE will be deleted.");
+    EXPECT_EQ(m_prompt.Asked().back().caption, "Alarm group");
+    EXPECT_EQ(Groups().GetCount(), 4);
+    m_prompt.Script(UserPrompt::Answer::Ok);
+    Click(*m_view, CViewAlarmGroup::kIdDelete);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"}));
+    EXPECT_EQ(Selected(), std::vector<int>{2});
+}
+
+TEST_F(AlarmGroupView, TheModelsLimitDisablesAppendAndInsertAndBoundsPaste)
+{
+    OpenFixture(kKeysProject);
+    const int32_t limit = GetTOAlarmGroupForCurrentTerminal()->GetMaxGroups();
+    ASSERT_GT(limit, 4);
+    for (int32_t n = Groups().GetCount(); n < limit - 1; ++n)
+        AddGroup(("G" + std::to_string(n)).c_str());
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Enabled(CViewAlarmGroup::kIdAppend));
+
+    // Two groups on the clipboard, room for one: "DEFAULT" makes no room, the list stops at
+    // the limit.
+    DAlarmGroupContainer clipboard;
+    clipboard.RemoveAll();
+    for (const char* name : {"EXTRA1", "EXTRA2"}) {
+        DAlarmGroup group;
+        group.groupName.SetTextString(name, false);
+        clipboard.AddGroupCopy(group);
+    }
+    ASSERT_TRUE(CopyObjectsToClipboard(clipboard, true));
+    List().SelectItem(-1, false);
+    m_view->ShowSelection();
+    ListCommand(kEditPaste);
+    EXPECT_EQ(Groups().GetCount(), limit);
+    EXPECT_EQ(Groups().FindGroup("DEFAULT"), nullptr);
+    EXPECT_NE(Groups().FindGroup("EXTRA1"), nullptr);
+    EXPECT_NE(Groups().FindGroup("EXTRA2"), nullptr);
+    ClickRow(1);
+    EXPECT_FALSE(Enabled(CViewAlarmGroup::kIdAppend));
+    EXPECT_FALSE(Enabled(CViewAlarmGroup::kIdInsert));
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+// Cut once copied the groups and left them in place.
+TEST_F(AlarmGroupView, CutRemovesTheGroupsAndPasteBringsThemBack)
+{
+    OpenFixture(kKeysProject);
+    AddGroup("SPARE1");
+    AddGroup("SPARE2");
+    ASSERT_NE(Open(), nullptr);
+    const size_t asked = m_prompt.Asked().size();
+    ClickRow(3);
+    CtrlClickRow(4);
+    ListCommand(kEditCut);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"}));
+    EXPECT_EQ(m_prompt.Asked().size(), asked) << "no plain question";
+    ClickRow(1);
+    ListCommand(kEditPaste);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"SPARE1", "SPARE2", "PUMPS", "VALVES"})) << "DEFAULT went";
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+TEST_F(AlarmGroupView, ColoursAreDisabledOnAMonochromeModel)
+{
+    std::string monochrome;
+    for (const std::string& name : GetModelClassNames()) {
+        if (std::unique_ptr<Terminal> model = CreateModel(name);
+            model && !model->IsColorDisplay() && model->GetTOAlarmGroup()) {
+            monochrome = name;
+            break;
+        }
+    }
+    if (monochrome.empty())
+        GTEST_SKIP() << "no monochrome model with alarm groups";
+    OpenModel("TAVIRO70_420");
+    Project().SetTerminal(CreateModel(monochrome));
+    ASSERT_TRUE(OpenAlarmGroupView());
+    m_view = dynamic_cast<CViewAlarmGroup*>(FindViewOfKind(kViewAlarmGroups));
+    ASSERT_NE(m_view, nullptr);
+    for (const int32_t id : CViewAlarmGroup::kIdColors)
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(CViewAlarmGroup::kIdColorsLabel));
+    EXPECT_TRUE(Enabled(CViewAlarmGroup::kIdName));
+}
+
+TEST_F(AlarmGroupView, TwoRowsDisableTheNameAndAddresses)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(1);
+    CtrlClickRow(2);
+    EXPECT_FALSE(Enabled(CViewAlarmGroup::kIdName));
+    EXPECT_FALSE(Enabled(CViewAlarmGroup::kIdActive[1]));
+    EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarmGroup::kIdName)->text(), "DEFAULT");
+    for (const int32_t id : {CViewAlarmGroup::kIdUpdate, CViewAlarmGroup::kIdInsert, CViewAlarmGroup::kIdAppend})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(CViewAlarmGroup::kIdDelete));
+}
+
+TEST_F(AlarmGroupView, EditProjectObjectSelectsTheGroup)
+{
+    OpenFixture(kKeysProject);
+    EXPECT_EQ(EditProjectObject(Groups().GetGroupAt(2), 0), 1);
+    m_view = dynamic_cast<CViewAlarmGroup*>(FindViewOfKind(kViewAlarmGroups));
+    ASSERT_NE(m_view, nullptr);
+    EXPECT_EQ(Selected(), std::vector<int>{2});
+    EXPECT_EQ(GetViewSelections().AlarmGroupViewSelection, nullptr) << "read once";
+}
+
+// Looking at groups and copying them leaves the project's bytes as they were, the alarms'
+// texts included.
+TEST_F(AlarmGroupView, LookingAndCopyingChangeNoByte)
+{
+    OpenFixture(kKeysProject);
+    const std::string before = SavedBytes();
+    ASSERT_NE(Open(), nullptr);
+    for (int row = 0; row < Rows(); ++row)
+        ClickRow(row);
+    ClickRow(1);
+    CtrlClickRow(2);
+    ListCommand(kEditCopy);
+    EXPECT_TRUE(ClipboardHasObjectsOfType(DAlarmGroupContainer::kTypeId));
+    ExpectBytesAsBefore(before);
+}
+
+TEST_F(AlarmGroupView, PopulatedProjectsOpenUnchangedAndShowWideNamesInUnicodeMode)
+{
+    int opened = 0;
+    for (const std::string& model : PopulatedModels()) {
+        SCOPED_TRACE(model);
+        if (!OpenPopulated(model))
+            continue;
+        ++opened;
+        const std::string before = SavedBytes();
+        if (!Open())
+            continue;
+        EXPECT_EQ(Rows(), Groups().GetCount());
+        if (Project().IsUnicodeTextMode()) {
+            EXPECT_TRUE(List().IsColumnUnicode(0));
+            EXPECT_EQ(List().GetCellTextW(0, 1), WideTextOf(Groups().GetGroupAt(0)->groupName));
+        }
+        for (int row = 0; row < Rows(); ++row)
+            ClickRow(row);
+        m_view->CloseIfDiscarded();
+        ExpectBytesAsBefore(before);
+    }
+    EXPECT_GE(opened, 3) << "the models of this edition open";
+}
+
+TEST_F(AlarmGroupView, PictureOfTheView)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    m_view->GetFrame()->grab().save(
+        QString::fromStdString((std::filesystem::current_path() / "alarm-group-view.png").string()));
+    EXPECT_GE(m_view->width(), 100);
+}
+
+} // namespace
+} // namespace td::test
