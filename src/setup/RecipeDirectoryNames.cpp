@@ -1,13 +1,10 @@
 #include "setup/RecipeDirectoryNames.h"
 
+#include "core/CharFilters.h"
+
 #include <algorithm>
 
 namespace td {
-
-bool IsRecipeNameChar(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 std::string RecipeDirectoryNameFromText(std::string_view text)
 {

@@ -9,9 +9,6 @@
 
 namespace td {
 
-// The characters of a recipe directory name: ASCII letters, digits and '_'.
-bool IsRecipeNameChar(unsigned char c);
-
 // The longest name a recipe directory may have.
 constexpr size_t kRecipeDirectoryNameLength = 8;
 

@@ -148,7 +148,7 @@ TEST_F(DataExchangeDialog, DISABLED_ChannelTheConverterRefusesFocusesItsControl)
     EXPECT_EQ(Channels().GetCount(), 1);
     EXPECT_EQ(SavedBytes(), before);
     ASSERT_FALSE(Messages().empty());
-    EXPECT_TRUE(Edit(CDriverDataExchange::kArea1)->hasFocus()) << Messages().back();
+    EXPECT_EQ(m_dialog->focusWidget(), Edit(CDriverDataExchange::kArea1)) << Messages().back();
 }
 
 TEST_F(DataExchangeDialog, CommandRunsTheRegisteredDialog)

@@ -48,6 +48,18 @@ protected:
         Tree().setCurrentItem(item);
     }
     static std::string Text(const QTreeWidgetItem* item) { return item ? item->text(0).toStdString() : "<none>"; }
+    // act works in the next modal dialog; a dialog it left open (or one of another kind)
+    // fails the test and is closed, so that the edit returns.
+    void WhenDialog(std::function<void(QWidget*)> act)
+    {
+        WhenModal([this, act](QWidget* dialog) {
+            act(dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open: " << testing::PrintToString(Messages());
+                static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
+            }
+        });
+    }
 
     CLoggersView* m_view = nullptr;
 };
@@ -90,12 +102,12 @@ TEST_F(LoggersView, AddedLoggersShowTheirSixteenSlotsAndDeleteSelectsTheLast)
     ExpectReopensEqualAndResavesIdentical();
 }
 
-TEST_F(LoggersView, DISABLED_SlotEditRunsTheSignalDialog)
+TEST_F(LoggersView, SlotEditRunsTheSignalDialog)
 {
     OpenWithLoggers();
     m_view->OnCommand(CLoggersTree::kAdd);
     Select(LoggerItem(0)->child(2));
-    WhenModal([](QWidget* modal) {
+    WhenDialog([](QWidget* modal) {
         auto* dialog = dynamic_cast<CDiaIO*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->AddressEdit()->setText("D100");
@@ -108,13 +120,13 @@ TEST_F(LoggersView, DISABLED_SlotEditRunsTheSignalDialog)
     ExpectReopensEqualAndResavesIdentical();
 }
 
-TEST_F(LoggersView, DISABLED_LoggerEditRunsTheLoggerDialogAndShowsTheNewName)
+TEST_F(LoggersView, LoggerEditRunsTheLoggerDialogAndShowsTheNewName)
 {
     OpenWithLoggers();
     m_view->OnCommand(CLoggersTree::kAdd);
     m_document->SetModifiedFlag(false);
     Select(LoggerItem(0));
-    WhenModal([](QWidget* modal) {
+    WhenDialog([](QWidget* modal) {
         auto* dialog = qobject_cast<CLogger*>(modal);
         ASSERT_NE(dialog, nullptr);
         Type(Item<QLineEdit>(*dialog, CLogger::kName), "PUMPS");

@@ -54,10 +54,6 @@ TEST(RecipeDirectoryNames, PastedTextGivesAUniqueNameOfNameCharacters)
                                                   });
         EXPECT_EQ(name, c.name);
     }
-    for (unsigned char c : {'a', 'Z', '0', '9', '_'})
-        EXPECT_TRUE(IsRecipeNameChar(c)) << c;
-    for (int c : {0x20, 0x2D, 0x2E, 0xC4, 0xE4, 0x7F})
-        EXPECT_FALSE(IsRecipeNameChar(static_cast<unsigned char>(c))) << c;
     // Every name refused: nothing is left to paste.
     EXPECT_EQ(MakeUniqueRecipeDirectoryName("A", [](const std::string&) { return true; }), "");
 }

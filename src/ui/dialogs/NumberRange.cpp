@@ -11,7 +11,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kIntegerRange = 61713;
+constexpr uint32_t kIntegerRange = 61716;
 
 } // namespace
 

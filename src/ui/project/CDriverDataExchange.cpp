@@ -11,7 +11,6 @@
 #include "ui/controls/OemText.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/DialogButton.h"
-#include "ui/dialogs/NumberRange.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/DialogRegistry.h"
 
@@ -214,11 +213,9 @@ void CDriverDataExchange::setRowTexts(int row, DDriverDataExchange& record)
 bool CDriverDataExchange::readControls()
 {
     uint32_t interval1_2 = 0, interval2_1 = 0, size = 0;
-    if (!ExchangeNumber(m_interval1_2, interval1_2, true) ||
-        !CheckNumberRange(m_interval1_2, interval1_2, 0, kMaxInterval) ||
-        !ExchangeNumber(m_interval2_1, interval2_1, true) ||
-        !CheckNumberRange(m_interval2_1, interval2_1, 0, kMaxInterval) || !ExchangeNumber(m_size, size, true) ||
-        !CheckNumberRange(m_size, size, kMinSize, kMaxSize))
+    if (!ExchangeNumberInRange(m_interval1_2, interval1_2, true, 0, kMaxInterval) ||
+        !ExchangeNumberInRange(m_interval2_1, interval2_1, true, 0, kMaxInterval) ||
+        !ExchangeNumberInRange(m_size, size, true, kMinSize, kMaxSize))
         return false;
     for (IOAddressEntry& entry : m_entries) {
         if (!entry.UpdateData(true))

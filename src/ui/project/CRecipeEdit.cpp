@@ -1,6 +1,6 @@
 #include "ui/project/CRecipeEdit.h"
 
-#include "setup/RecipeDirectoryNames.h"
+#include "core/CharFilters.h"
 
 #include <QKeyEvent>
 
