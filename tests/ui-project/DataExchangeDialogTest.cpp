@@ -8,7 +8,7 @@
 #include "objects/lists/DDDXContainer.h"
 #include "objects/lists/DDriverDataExchange.h"
 #include "project/DProject.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/project/CDriverDataExchange.h"
 #include "ui/shell/DialogRegistry.h"
 
@@ -77,7 +77,7 @@ TEST_F(DataExchangeDialog, ColumnsAndTheFirstChannelShownOnOpening)
     EXPECT_TRUE(Enabled(CDriverDataExchange::kAdd));
 }
 
-TEST_F(DataExchangeDialog, DISABLED_NumbersOutOfRangeGiveTheRangeMessageAndChangeNothing)
+TEST_F(DataExchangeDialog, NumbersOutOfRangeGiveTheRangeMessageAndChangeNothing)
 {
     Open();
     const std::string before = SavedBytes();
@@ -106,7 +106,7 @@ TEST_F(DataExchangeDialog, DISABLED_NumbersOutOfRangeGiveTheRangeMessageAndChang
     }
 }
 
-TEST_F(DataExchangeDialog, DISABLED_AddUpdateAndDeleteGoIntoTheProjectAtOnce)
+TEST_F(DataExchangeDialog, AddUpdateAndDeleteGoIntoTheProjectAtOnce)
 {
     Open();
     Type(Edit(CDriverDataExchange::kInterval1_2), "30");
@@ -139,7 +139,7 @@ TEST_F(DataExchangeDialog, DISABLED_AddUpdateAndDeleteGoIntoTheProjectAtOnce)
     ExpectReopensEqualAndResavesIdentical();
 }
 
-TEST_F(DataExchangeDialog, DISABLED_ChannelTheConverterRefusesFocusesItsControl)
+TEST_F(DataExchangeDialog, ChannelTheConverterRefusesFocusesItsControl)
 {
     Open();
     const std::string before = SavedBytes();

@@ -7,7 +7,7 @@
 #include "objects/lists/DDDXContainer.h"
 #include "platform/StringTable.h"
 #include "project/DProject.h"
-#include "ui/controls/CJQListCtrl.h"
+#include "widgets/CJQListCtrl.h"
 #include "ui/controls/OemText.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/DialogButton.h"
