@@ -109,13 +109,16 @@ TEST_F(DataExchangeDialog, NumbersOutOfRangeGiveTheRangeMessageAndChangeNothing)
 TEST_F(DataExchangeDialog, AddUpdateAndDeleteGoIntoTheProjectAtOnce)
 {
     Open();
+    // A digital channel exchanges bits: its areas are bit addresses.
+    Type(Edit(CDriverDataExchange::kArea1), "M8194");
+    Type(Edit(CDriverDataExchange::kArea2), "M8195");
     Type(Edit(CDriverDataExchange::kInterval1_2), "30");
     Click(*m_dialog, CDriverDataExchange::kDigitalRadio);
     Click(*m_dialog, CDriverDataExchange::kUpdate);
-    EXPECT_TRUE(DocumentModified());
+    EXPECT_TRUE(DocumentModified()) << testing::PrintToString(Messages());
     EXPECT_EQ(Channels().GetAt(0)->interval1_2.GetValue(), 30u);
     EXPECT_TRUE(Channels().GetAt(0)->digitalChannel.GetValue());
-    EXPECT_EQ(Row(0), "Digital|D8192|D8193|1|M8192|30||20");
+    EXPECT_EQ(Row(0), "Digital|M8194|M8195|1|M8192|30||20");
     ExpectReopensEqualAndResavesIdentical();
 
     Type(Edit(CDriverDataExchange::kSize), "4");
@@ -123,7 +126,7 @@ TEST_F(DataExchangeDialog, AddUpdateAndDeleteGoIntoTheProjectAtOnce)
         Click(*m_dialog, CDriverDataExchange::kAdd);
     EXPECT_EQ(Channels().GetCount(), 8);
     EXPECT_EQ(List().CountItems(), 8);
-    EXPECT_EQ(Row(7), "Digital|D8192|D8193|4|M8192|30||20");
+    EXPECT_EQ(Row(7), "Digital|M8194|M8195|4|M8192|30||20");
     EXPECT_FALSE(Enabled(CDriverDataExchange::kAdd));
 
     // Two rows selected: no Update, Delete takes both.

@@ -110,12 +110,12 @@ TEST_F(LoggersView, SlotEditRunsTheSignalDialog)
     WhenDialog([](QWidget* modal) {
         auto* dialog = dynamic_cast<CDiaIO*>(modal);
         ASSERT_NE(dialog, nullptr);
-        dialog->AddressEdit()->setText("D100");
+        dialog->AddressEdit()->setText("D8192");
         dialog->accept();
     });
     m_view->OnCommand(CLoggersTree::kEdit);
-    EXPECT_EQ(Logger(0).io[2].GetAddress(), "D100");
-    EXPECT_EQ(Text(LoggerItem(0)->child(2)).rfind("3:  (I/O: D100", 0), 0u) << Text(LoggerItem(0)->child(2));
+    EXPECT_EQ(Logger(0).io[2].GetAddress(), "D8192");
+    EXPECT_EQ(Text(LoggerItem(0)->child(2)).rfind("3:  (I/O: D8192", 0), 0u) << Text(LoggerItem(0)->child(2));
     EXPECT_EQ(Tree().currentItem(), LoggerItem(0)->child(2));
     ExpectReopensEqualAndResavesIdentical();
 }
