@@ -48,18 +48,6 @@ protected:
         Tree().setCurrentItem(item);
     }
     static std::string Text(const QTreeWidgetItem* item) { return item ? item->text(0).toStdString() : "<none>"; }
-    // act works in the next modal dialog; a dialog it left open (or one of another kind)
-    // fails the test and is closed, so that the edit returns.
-    void WhenDialog(std::function<void(QWidget*)> act)
-    {
-        WhenModal([this, act](QWidget* dialog) {
-            act(dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open: " << testing::PrintToString(Messages());
-                static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
-            }
-        });
-    }
 
     CLoggersView* m_view = nullptr;
 };
