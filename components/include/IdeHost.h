@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QMimeData;
+
 class QImage;
 
 namespace td {
@@ -157,6 +159,16 @@ protected:
     ~IJQCommandTarget() = default;
 };
 inline constexpr IID IID_IJQCommandTarget{0x5BDEDCE0, 0xBAD6, 0x11D4, {0xBB, 0x12, 0x00, 0x20, 0xAF, 0x36, 0xE6, 0x41}};
+
+// The data a host object offers, in the clipboard's formats; the caller owns what it gets.
+class IDataObject : public IUnknown {
+public:
+    virtual HRESULT GetMimeData(QMimeData** data) = 0;
+
+protected:
+    ~IDataObject() = default;
+};
+inline constexpr IID IID_IDataObject{0x0000010E, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 // The component categories every tool is registered in.
 inline constexpr Guid CATID_KalvoComponents{0x87DBC091, 0x1B77, 0x11D4, {0xBA, 0xB1, 0x00, 0x60, 0x97, 0x65, 0x0F, 0xEB}};

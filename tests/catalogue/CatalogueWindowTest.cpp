@@ -1,6 +1,7 @@
 // The catalogue window: its grid, renaming in place, the clipboard, drag and drop, removing
 // and the locks; every change is checked in the file read anew.
 
+#include "CPntIconEditDlg.h"
 #include "CatalogueBarFixture.h"
 
 #include "ClipboardFormats.h"
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace td;
 using namespace td::catalogue;
@@ -255,10 +257,118 @@ TEST_F(CatalogueWindow, ALockedCatalogueRefusesChangesButCopies)
     EXPECT_EQ(onDisk(), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST_F(CatalogueWindow, EditIconStaysDisabledWithoutTheIconEditor)
+// An item whose 32 × 32 icon is red with a transparent 8 × 8 corner at the top left.
+struct IconEditing : CatalogueWindow {
+    void SetUp() override
+    {
+        CatalogueWindow::SetUp();
+        CCatalogue catalogue;
+        auto item = std::make_unique<catalogue::CCatalogueOb>();
+        item->SetLabel("Pump");
+        QImage colour(32, 32, QImage::Format_RGB32);
+        colour.fill(qRgb(255, 0, 0));
+        QImage mask(32, 32, QImage::Format_Mono);
+        mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        mask.fill(0);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                mask.setPixel(x, y, 1);
+        item->SetIcon(colour, &mask);
+        catalogue.InsertAt(0, std::move(item));
+        path = folder.filePath("icons.cat");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        catalogue.Store(file, true);
+        file.close();
+        ASSERT_TRUE(open(path));
+        window().SelectItem(0);
+    }
+    QByteArray bytes() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Runs "&Edit Icon"; answer works the icon editor and closes it.
+    void editIcon(const std::function<void(catalogue::CPntIconEditDlg&)>& answer)
+    {
+        EXPECT_TRUE(AnswerModal<catalogue::CPntIconEditDlg>([this] { bar->OnCmdMsg(ID_CAT_EDIT_ICON, nullptr); },
+                                                           answer));
+    }
+    static QImage iconOnDisk(const QString& file)
+    {
+        CCatalogue catalogue;
+        EXPECT_EQ(catalogue.Open(file), 0);
+        return catalogue.GetSize() > 0 ? catalogue.GetAt(0)->GetIcon() : QImage();
+    }
+};
+
+TEST_F(IconEditing, EditIconIsEnabledUnlessTheCatalogueIsLocked)
+{
+    EXPECT_TRUE(enabled(ID_CAT_EDIT_ICON));
+    ASSERT_TRUE(bar->LockTemp(0));
+    EXPECT_FALSE(enabled(ID_CAT_EDIT_ICON));
+}
+
+TEST_F(IconEditing, CancelLeavesIconAndFile)
+{
+    const QByteArray before = bytes();
+    const QImage icon = window().GetCat()->GetAt(0)->GetIcon();
+    editIcon([](catalogue::CPntIconEditDlg& dialog) {
+        QTest::mouseClick(dialog.GetPaintCtrl()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          dialog.GetPaintCtrl()->LPtoDP(dialog.GetPaintCtrl()->IPtoLP(QPoint(20, 20))) + QPoint(3, 3));
+        dialog.reject();
+    });
+    EXPECT_EQ(window().GetCat()->GetAt(0)->GetIcon(), icon);
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(IconEditing, OkAfterAStrokeSavesTheIconWithItsTransparentPixels)
+{
+    editIcon([](catalogue::CPntIconEditDlg& dialog) {
+        catalogue::CPntCtrl& paint = *dialog.GetPaintCtrl();
+        EXPECT_FALSE(paint.GetTransparent()) << "the display stays off while editing";
+        EXPECT_EQ(paint.GetToolMode(), catalogue::CPntCtrl::ToolPen);
+        QTest::mouseClick(paint.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          paint.LPtoDP(paint.IPtoLP(QPoint(20, 20))) + QPoint(3, 3));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    const QImage icon = iconOnDisk(path);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixel(20, 20), qRgb(0, 0, 0)) << "the stroke";
+    EXPECT_EQ(icon.pixel(21, 20), qRgb(255, 0, 0));
+    EXPECT_LT(qAlpha(icon.pixel(3, 3)), 128) << "transparent corner kept";
+    EXPECT_EQ(qAlpha(icon.pixel(8, 8)), 255);
+    EXPECT_EQ(window().GetCat()->GetAt(0)->GetIcon(), icon);
+}
+
+namespace {
+
+// The host's command target that hands over a text.
+struct HostText final : catalogue::HostDataSource {
+    std::unique_ptr<QMimeData> GetData() override
+    {
+        auto data = std::make_unique<QMimeData>();
+        data->setText("From host");
+        return data;
+    }
+};
+
+} // namespace
+
+TEST_F(CatalogueWindow, HostPasteRequestAsksAboutLocksAndPastesItsData)
 {
     openShelf({"A"});
-    window().SelectItem(0);
-    EXPECT_TRUE(enabled(ID_CAT_CHANGE_ICON));
-    EXPECT_FALSE(enabled(ID_CAT_EDIT_ICON));
+    const auto ask = [this](catalogue::HostDataSource* target) {
+        catalogue::CCmdUI request(ID_CAT_PASTE, nullptr);
+        request.m_nIndex = catalogue::CCmdUI::kHostRequest;
+        request.m_pHostTarget = target;
+        EXPECT_TRUE(bar->OnCmdMsg(ID_CAT_PASTE, &request));
+        return request.m_nIndex;
+    };
+    EXPECT_EQ(ask(nullptr), 1) << "takes changes";
+    HostText text;
+    ask(&text);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"A", "From host"}));
+    ASSERT_TRUE(bar->LockTemp(0));
+    EXPECT_EQ(ask(nullptr), 0) << "locked";
 }

@@ -5,6 +5,8 @@
 
 #include "CDib.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 
 using namespace td;
@@ -349,7 +351,7 @@ TEST_F(PaintWindow, ToolModeKeepsThePreviousAndShowsItsStatusText)
     EXPECT_EQ(host.prompts.back(), "Draws an ellipse using the current pen width and colour.");
 }
 
-TEST_F(PaintWindow, EditCommandsStayDisabled)
+TEST_F(PaintWindow, EditCommandsFollowTheHistoryAndTheClipboard)
 {
     struct RecordingCmdUI : CCmdUI {
         using CCmdUI::CCmdUI;
@@ -361,12 +363,23 @@ TEST_F(PaintWindow, EditCommandsStayDisabled)
         bool enabled = true;
     };
     MakeImage(16, 16);
-    for (const uint32_t id : {CPntCtrl::ID_EDIT_UNDO, CPntCtrl::ID_EDIT_REDO, CPntCtrl::ID_EDIT_COPY,
-                              CPntCtrl::ID_EDIT_CUT, CPntCtrl::ID_EDIT_PASTE}) {
+    QApplication::clipboard()->clear();
+    const auto enabled = [this](uint32_t id) {
         RecordingCmdUI update(id, nullptr);
         EXPECT_TRUE(control.OnUpdateCommand(update)) << id;
-        EXPECT_FALSE(update.enabled) << id;
-    }
+        return update.enabled;
+    };
+    EXPECT_FALSE(enabled(CPntCtrl::ID_EDIT_UNDO));
+    EXPECT_FALSE(enabled(CPntCtrl::ID_EDIT_REDO));
+    EXPECT_FALSE(enabled(CPntCtrl::ID_EDIT_PASTE));
+    EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_COPY));
+    EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_CUT));
+    EXPECT_TRUE(control.OnCommand(CPntCtrl::ID_EDIT_COPY));
+    EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_PASTE)) << "the copied image";
+    control.ClearRect(nullptr, true);
+    EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_UNDO));
+    EXPECT_TRUE(control.OnCommand(CPntCtrl::ID_EDIT_UNDO));
+    EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_REDO));
     RecordingCmdUI other(0xE001, nullptr);
     EXPECT_FALSE(control.OnUpdateCommand(other));
 }

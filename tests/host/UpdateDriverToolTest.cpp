@@ -237,9 +237,10 @@ TEST_F(UpdateDriverToolTest, StagedFilesAreInstalledAtCreationAndOnlyLowerCaseLi
     EXPECT_TRUE(std::filesystem::exists(staging() / "d.chm"));
     EXPECT_TRUE(std::filesystem::exists(staging() / "e.txt"));
     // The registration program runs on its own: a.so's class moves to the installed copy.
+    // A sanitized registration run on a busy machine takes seconds: the wait is generous.
     const std::string classKey = "CLSID\\" + StringFromCLSID(fixture::CLSID_FixtureTool) + "\\InprocServer32";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return ComponentRegistry::GetValue(classKey).value_or("").ends_with("shared/a.so"); }, 10000))
+        [&] { return ComponentRegistry::GetValue(classKey).value_or("").ends_with("shared/a.so"); }, 60000))
         << ComponentRegistry::GetValue(classKey).value_or("");
 
     std::filesystem::remove(shared() / "d.chm");

@@ -30,7 +30,6 @@ const std::vector<std::vector<std::string>> kLayerOrder = {
     {"compiler"},
     {"terminal/models"},
     {"project"},
-    {"standins"},
     // Qt pieces that the designer and the components share; they include the platform
     // layer only.
     {"widgets"},

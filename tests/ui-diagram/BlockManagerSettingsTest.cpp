@@ -101,7 +101,7 @@ TEST_F(BlockManagerSettings, OkWritesEveryPageBackAndCancelNothing)
         Item<QCheckBox>(sheet.GetEditPage(), CPtyPgBlockDiagramEdit::kDelRef)->click();
         sheet.GetButton(QDialogButtonBox::Ok)->click();
     });
-    const BlockDiagram::Settings& after = view->GetDiagram()->settings;
+    const BlockDiagram::Settings after = view->GetDiagram()->settings;
     EXPECT_NE(after.blockDrawNo, before.blockDrawNo);
     EXPECT_NE(after.refDrawToSame, before.refDrawToSame);
     EXPECT_NE(after.refDrawStraight, before.refDrawStraight);

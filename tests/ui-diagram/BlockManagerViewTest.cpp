@@ -32,6 +32,9 @@ TEST_F(BlockManagerView, CtrlMOpensOneBlockManagerTitledAsSuch)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+M"));
     OpenBlockListView();
+    // The menu's states are refreshed when the program is idle, as before a user's choice.
+    GetMainFrame()->UpdateCommandStates();
+    ASSERT_TRUE(item->isEnabled());
     item->trigger();
     EXPECT_EQ(GetActiveChildView(), view);
     int count = 0;

@@ -661,7 +661,8 @@ TEST_F(SerialConnectionDialogs, BadAddressesAreRefusedOnTheirEdit)
             m_connection.CopyFrom(m_before);
         }
     }
-    // With DHCP the disabled edits are checked too, the gateway first.
+    // With DHCP the disabled edits are checked too, the gateway first; the configuration
+    // box, which enables them again, takes the focus.
     auto dialog = Show<DIASerialTCPIP>();
     Choose(Item<QComboBox>(dialog.get(), 1106), "Manual");
     Type(Item<QLineEdit>(dialog.get(), 1100), "");
@@ -671,7 +672,7 @@ TEST_F(SerialConnectionDialogs, BadAddressesAreRefusedOnTheirEdit)
     Press(dialog.get(), QDialogButtonBox::Ok);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Messages(), std::vector<std::string>{kBadIP});
-    EXPECT_EQ(dialog->focusWidget(), Item(dialog.get(), 1100));
+    EXPECT_EQ(dialog->focusWidget(), Item(dialog.get(), 1106));
     Choose(Item<QComboBox>(dialog.get(), 1106), "Manual");
     Type(Item<QLineEdit>(dialog.get(), 1100), "10.0.0.254");
     Type(Item<QLineEdit>(dialog.get(), 1098), "10.0.0.9");

@@ -65,13 +65,13 @@ void Mouse(Tree& tree, QEvent::Type type, Qt::MouseButton button, Qt::MouseButto
     QApplication::sendEvent(tree.viewport(), &event);
 }
 
-// Presses the left button on the item and moves past the start distance.
+// Presses the left button on the item and moves past the start distance along its row.
 void StartDrag(Tree& tree, const QTreeWidgetItem* item)
 {
     const QPoint from = Centre(tree, item);
     Mouse(tree, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from);
     Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
-          from + QPoint(0, QApplication::startDragDistance() + 2));
+          from + QPoint(QApplication::startDragDistance() + 2, 0));
 }
 
 void DragTo(Tree& tree, const QPoint& point)
@@ -279,11 +279,13 @@ QTreeWidgetItem* FunctionItem(const Tree& tree, int32_t function)
 
 } // namespace
 
-// Slot 2 holds an XBC-50E card: its RS-232C, RS-422 and Centronics ports are places of
-// their own, the card itself takes no drop.
+// The printer starts on the built-in RS-232C port. Slot 2 holds an XBC-50E card: the model
+// offers only its RS-422 port, which the printer may not use, so the card takes no printer.
 TEST_F(PeripheralsTree, DraggingAFunctionBlinksItsPlacesAndDropsOnThem)
 {
     ASSERT_NE(OpenWithCards("TAVIRO70_420", Card::PBDP, Card::XBC50E), nullptr);
+    ASSERT_TRUE(GetSetupPortSel()->SetFunctionPort(kFunctionPrinter, DPortSel::PortRS232));
+    m_document->SetModifiedFlag(false);
     WithTree([this](CDiaSetupPeripherals& dialog, Tree& tree) {
         const std::string before = Port(kFunctionPrinter);
         QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
@@ -299,7 +301,7 @@ TEST_F(PeripheralsTree, DraggingAFunctionBlinksItsPlacesAndDropsOnThem)
         EXPECT_EQ(tree.viewport()->cursor().shape(), Qt::BlankCursor);
         ASSERT_NE(tree.GetDragImage(), nullptr);
         EXPECT_EQ(tree.GetDragImage()->pos(),
-                  start + QPoint(0, QApplication::startDragDistance() + 2) - Tree::kDragHotSpot);
+                  start + QPoint(QApplication::startDragDistance() + 2, 0) - Tree::kDragHotSpot);
         EXPECT_TRUE(tree.selectedItems().isEmpty());
         // Exactly the places blink, the current port never.
         EXPECT_EQ(Showing(tree, Tree::kBlinkImage1), targets);
@@ -311,7 +313,7 @@ TEST_F(PeripheralsTree, DraggingAFunctionBlinksItsPlacesAndDropsOnThem)
         const std::filesystem::path picture = std::filesystem::current_path() / "td-peripherals-drag.png";
         EXPECT_TRUE(dialog.grab().save(QString::fromStdString(picture.string()), "PNG"));
 
-        // The card with two usable serial ports refuses the drop.
+        // The card refuses the drop.
         QTreeWidgetItem* card = tree.GetRoleItem(Tree::RoleCard2);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(tree.GetDropPort(card, kFunctionPrinter), 0);
@@ -337,19 +339,19 @@ TEST_F(PeripheralsTree, DraggingAFunctionBlinksItsPlacesAndDropsOnThem)
         EXPECT_EQ(Port(kFunctionPrinter), before);
         EXPECT_FALSE(m_document->IsModified());
 
-        // One of the card's ports takes it.
-        QTreeWidgetItem* cardPort = tree.GetRoleItem(Tree::RoleCardPort + 3);
-        ASSERT_NE(cardPort, nullptr);
-        const int32_t value = tree.GetDropPort(cardPort, kFunctionPrinter);
+        // The built-in RS-422 port takes it.
+        QTreeWidgetItem* rs422 = tree.GetRoleItem(Tree::RolePort2);
+        ASSERT_NE(rs422, nullptr);
+        const int32_t value = tree.GetDropPort(rs422, kFunctionPrinter);
         ASSERT_NE(value, 0);
         StartDrag(tree, FunctionItem(tree, kFunctionPrinter));
-        DragTo(tree, Centre(tree, cardPort));
-        EXPECT_EQ(tree.GetDropHighlight(), cardPort);
-        EXPECT_TRUE(cardPort->isSelected());
-        Release(tree, Centre(tree, cardPort));
+        DragTo(tree, Centre(tree, rs422));
+        EXPECT_EQ(tree.GetDropHighlight(), rs422);
+        EXPECT_TRUE(rs422->isSelected());
+        Release(tree, Centre(tree, rs422));
         EXPECT_EQ(Port(kFunctionPrinter), std::to_string(value));
         EXPECT_TRUE(m_document->IsModified());
-        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), tree.GetRoleItem(Tree::RoleCardPort + 3));
+        EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), tree.GetRoleItem(Tree::RolePort2));
         EXPECT_EQ(tree.currentItem(), FunctionItem(tree, kFunctionPrinter));
         for (const QTreeWidgetItem* item : Items(tree))
             EXPECT_TRUE(item->childCount() == 0 || item->isExpanded()) << item->text(0).toStdString();
@@ -563,13 +565,14 @@ TEST_F(PeripheralsTree, LayoutFollowsTheModelAndThePortSelection)
                 ASSERT_NE(fieldbus, nullptr);
                 EXPECT_EQ(Tree::GetItemData(fieldbus), EncodePeripheralItem(kPeripheralPlace, kPlaceCard, 1, Card::PBDP));
                 EXPECT_EQ(tree.GetRoleItem(Tree::RoleCardPort), nullptr);
+                // The model offers only the RS-422 port of the XBC-50E card: no port items
+                // either, the card stands for that port.
                 const QTreeWidgetItem* xbc = tree.GetRoleItem(Tree::RoleCard2);
                 ASSERT_NE(xbc, nullptr);
-                std::vector<std::string> portItems;
-                for (int n = 0; n < 3; ++n)
-                    if (const QTreeWidgetItem* port = tree.GetRoleItem(Tree::RoleCardPort + 3 + n))
-                        portItems.push_back(port->text(0).toStdString() + " " + std::to_string(Tree::GetItemImage(port)));
-                EXPECT_EQ(portItems, (std::vector<std::string>{"RS-232C 10", "RS-422 9", "Centronics 15"}));
+                EXPECT_EQ(Tree::GetItemData(xbc), EncodePeripheralItem(kPeripheralPlace, kPlaceCard, 2, Card::XBC50E));
+                for (int n = 0; n < 6; ++n)
+                    EXPECT_EQ(tree.GetRoleItem(Tree::RoleCardPort + n), nullptr) << n;
+                EXPECT_EQ(tree.FindPortItem(5), xbc);
                 const std::filesystem::path picture = std::filesystem::current_path() / "td-peripherals-tree.png";
                 EXPECT_TRUE(dialog.grab().save(QString::fromStdString(picture.string()), "PNG"));
             }
@@ -636,12 +639,22 @@ TEST_F(PeripheralsTree, ItemsOpenTheirSettingsAndRebuildWhereTheTreeChanges)
     });
 }
 
-// Without a driver for controller 1 there is nothing to ask: controller 2 stays closed.
+// Controller 2 opens only when controller 1's driver serves as one of two drivers; the
+// single driver answers 0 to "DRIVER 1".
 TEST_F(PeripheralsTree, SecondControllerOpensOnlyWhenTheFirstDriverSharesTheTerminal)
 {
+    const std::filesystem::path drivers = m_temp / "drivers";
+    std::filesystem::create_directories(drivers);
+    for (const std::filesystem::path& plugin : {std::filesystem::path(TD_DRIVER_DIR) / "drv_modbus_responder.so",
+                                                std::filesystem::path(TD_PROJECT_PLUGIN_DIR) / "drv_single_plc.so"})
+        std::filesystem::copy_file(plugin, drivers / plugin.filename());
+    Settings().WriteProfileString("HMI Drivers", "Dir", drivers.string());
+    ResetDriverCatalogue();
     for (const bool driver : {true, false}) {
-        m_document = driver ? OpenModel("TAVIRO70_420") : OpenModel("TAVIRO70_420", "");
+        m_document = driver ? OpenModel("TAVIRO70_420")
+                            : OpenModel("TAVIRO70_420", "PLCDriver=drv_single_plc\nPLCProtocol=DEMO\nPLCModel=DEMO\n");
         ASSERT_NE(m_document, nullptr);
+        ASSERT_NE(GetPlcDriver(1), nullptr);
         WithTree([driver](CDiaSetupPeripherals&, Tree& tree) {
             const QTreeWidgetItem* second = FunctionItem(tree, kFunctionController2);
             if (!second)

@@ -125,8 +125,9 @@ protected:
 
 TEST_F(ViewOpeningTest, OpeningAListTwiceActivatesAndRestoresTheFirstWindow)
 {
-    Register({kViewAlarms});
     ASSERT_TRUE(Start());
+    // After the start, which registers the program's own alarm view.
+    Register({kViewAlarms});
     NewDocument();
     CKDMdiChildWnd* first = GetActiveChildFrame();
     ASSERT_TRUE(OpenAlarmView());
@@ -177,8 +178,9 @@ TEST_F(ViewOpeningTest, EditorsAreOpenOncePerBlockNumber)
 
 TEST_F(ViewOpeningTest, ViewsOfAnotherDocumentAreNeverFound)
 {
-    Register({kViewAlarms});
     ASSERT_TRUE(Start());
+    // After the start, which registers the program's own alarm view.
+    Register({kViewAlarms});
     CKDWinDoc* first = NewDocument();
     ASSERT_TRUE(OpenAlarmView());
     CKDWinDoc* second = NewDocument();
@@ -471,8 +473,9 @@ TEST_F(ViewOpeningTest, ActivatingAWindowMakesItsProjectCurrentAndRunsTheViewsAc
 
 TEST_F(ViewOpeningTest, ViewsOfTheActiveDocumentAreReachedWhileADialogRuns)
 {
-    Register({kViewAlarms});
     ASSERT_TRUE(Start());
+    // After the start, which registers the program's own alarm view.
+    Register({kViewAlarms});
     CKDWinDoc* document = NewDocument();
     ASSERT_TRUE(OpenAlarmView());
     TestView* alarms = Active();

@@ -2,6 +2,7 @@
 
 #include "JQCCatManager.h"
 
+#include <QMimeData>
 #include <QTimer>
 
 namespace td::objshelf {
@@ -18,6 +19,39 @@ CatalogueCommandHost::~CatalogueCommandHost()
 }
 
 bool CatalogueCommandHost::UpdateCommandUI(catalogue::CCmdUI& update) { return m_bar.OnCmdMsg(update.m_nID, &update); }
+
+namespace {
+
+// The data of a host's command target, asked for through IDataObject.
+class HostTargetData final : public catalogue::HostDataSource {
+public:
+    explicit HostTargetData(IJQCommandTarget* target) : m_target(target) {}
+
+    std::unique_ptr<QMimeData> GetData() override
+    {
+        ComPtr<IDataObject> data;
+        QMimeData* mime = nullptr;
+        if (FAILED(m_target->QueryInterface(IID_IDataObject, data.PutVoid())) || !data ||
+            FAILED(data->GetMimeData(&mime)))
+            return nullptr;
+        return std::unique_ptr<QMimeData>(mime);
+    }
+
+private:
+    IJQCommandTarget* m_target;
+};
+
+} // namespace
+
+int CatalogueCommandHost::HostPaste(uint32_t id, IJQCommandTarget* target)
+{
+    catalogue::CCmdUI request(id, nullptr);
+    request.m_nIndex = catalogue::CCmdUI::kHostRequest;
+    HostTargetData data(target);
+    request.m_pHostTarget = target ? &data : nullptr;
+    UpdateCommandUI(request);
+    return request.m_nIndex;
+}
 
 void CatalogueCommandHost::SendCommand(uint32_t id, QWidget*) { m_bar.SendCommand(id); }
 

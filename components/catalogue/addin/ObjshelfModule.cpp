@@ -1,6 +1,7 @@
 // The module of libobjshelf_addin.so: its class factories and registration.
 
 #include "CJQCatalogue.h"
+#include "CPntCtrl.h"
 #include "CJQOpenCatalogueStrings.h"
 #include "ClassFactory.h"
 #include "ComponentRegistry.h"
@@ -36,6 +37,16 @@ bool registerControlKeys()
            ComponentRegistry::SetDefault(key + "\\MiscStatus\\1", "131473") &&
            ComponentRegistry::SetDefault(key + "\\Version", "1.0");
 }
+
+// The paint control's notifications get their numbers by name when the library loads, so
+// that the icon editor and its owner agree on them.
+const bool g_paintNotificationsRegistered = [] {
+    catalogue::CPntCtrl::ImageChangedCode();
+    catalogue::CPntCtrl::MagnificationChangedCode();
+    catalogue::CPntCtrl::ColourSamplerCode();
+    catalogue::CPntCtrl::ModeChangedCode();
+    return true;
+}();
 
 } // namespace
 

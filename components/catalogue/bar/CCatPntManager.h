@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue bar of the catalogue control. Icon editing in the paint editor is not part
-// of it yet: it answers CanEditIcon and EditIcon as the plain bar does.
+// The catalogue bar of the catalogue control: it edits an item's icon in the paint editor's
+// icon editor.
 
 #include "CCatManager.h"
 
@@ -10,6 +10,11 @@ class CCatPntManager : public CCatManager {
     Q_OBJECT
 public:
     using CCatManager::CCatManager;
+
+    bool CanEditIcon() override { return true; }
+    // Runs the icon editor on the item's icon at size by size pixels; true when the item
+    // took the edited icon.
+    bool EditIcon(CCatalogue& catalogue, int index, int size) override;
 };
 
 } // namespace td::catalogue

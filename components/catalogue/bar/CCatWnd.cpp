@@ -298,7 +298,16 @@ bool CCatWnd::OnCmdMsg(uint32_t id, CCmdUI* update)
             copy();
         return true;
     case ID_CAT_PASTE:
-        if (update) {
+        if (update && update->IsHostRequest()) {
+            // The host's paste of its own data, at the end of the catalogue and whatever the
+            // locks; without data it only asks whether the catalogue takes changes.
+            if (!update->m_pHostTarget) {
+                update->m_nIndex = m_catalogue && !isLocked() ? 1 : 0;
+            } else if (m_catalogue) {
+                if (const std::unique_ptr<QMimeData> data = update->m_pHostTarget->GetData())
+                    DoPasteItem(*data, m_catalogue->GetSize());
+            }
+        } else if (update) {
             const QMimeData* data = QApplication::clipboard()->mimeData();
             update->Enable(m_catalogue && !isLocked() &&
                            (!data || (m_bar.CanPaste(*data) &&

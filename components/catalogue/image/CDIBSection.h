@@ -152,6 +152,8 @@ public:
     const uint8_t* GetDIBits() const { return m_valid ? m_pixels.data() : nullptr; }
     // Row 0 is the first in memory, the bottom row of the picture.
     uint8_t* GetDIBitsRow(int row) { return GetDIBits() + int64_t(row) * BytesPerLine(GetWidth(), GetBitCount()); }
+    // The section as a picture of its own depth.
+    QImage ToImage() const { return toImage(); }
 
 private:
     bool pasteImage(const QImage& image, const QRect* target, bool takePalette);

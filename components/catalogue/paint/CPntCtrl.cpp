@@ -92,6 +92,7 @@ CPntCtrl::CPntCtrl(QWidget* parent, uintptr_t id) : QAbstractScrollArea(parent),
 CPntCtrl::~CPntCtrl()
 {
     ClearStatusMessage();
+    ClearUndoList();
 }
 
 bool CPntCtrl::SetBitmap(const BITMAPINFOHEADER& header, const RGBQUAD* colors, const uint8_t* bits)
@@ -167,6 +168,8 @@ void CPntCtrl::SetImageChanged(bool changed)
     imageChanged = changed;
     if (changed)
         OnImageChanged();
+    else
+        ClearUndoList();
 }
 
 void CPntCtrl::SetMagnification(int percent)
@@ -321,11 +324,6 @@ QRect CPntCtrl::DPtoLP(const QRect& rect) const
     return QRect(DPtoLP(rect.topLeft()), rect.size());
 }
 
-void CPntCtrl::SetDrawColor(COLORREF color)
-{
-    drawColor = color;
-}
-
 void CPntCtrl::SetTransparent(bool on)
 {
     transparent = on;
@@ -339,44 +337,10 @@ void CPntCtrl::SetTransparentColor(COLORREF color)
         viewport()->update();
 }
 
-void CPntCtrl::SetToolMode(int mode)
-{
-    active = false;
-    userText.clear();
-    textBar.Clear();
-    ResetSelectionRect();
-    if (toolMode == ToolSelect || toolMode == ToolText)
-        showSelectionRect = savedShowSelectionRect;
-    previousToolMode = toolMode;
-    toolMode = mode;
-    OnSetStatusMessage(GetStatusMessage(mode));
-    if (mode == ToolSelect || mode == ToolText) {
-        savedShowSelectionRect = showSelectionRect;
-        showSelectionRect = true;
-    }
-    viewport()->update();
-    SendMessageToOwner(ModeChangedCode());
-    if (mode == ToolText) {
-        textBar.Show(this);
-        active = true;
-    } else {
-        textBar.Hide();
-    }
-}
-
 void CPntCtrl::SetShowSelectionRect(bool on)
 {
     showSelectionRect = on;
     viewport()->update();
-}
-
-void CPntCtrl::SetSelectionRect(const QRect& rect, bool notify)
-{
-    if (showSelectionRect)
-        viewport()->update();
-    selectionRect = NormalizedRect(rect);
-    if (notify)
-        OnSelectionChanged();
 }
 
 void CPntCtrl::ResetSelectionRect()
@@ -388,13 +352,40 @@ bool CPntCtrl::OnUpdateCommand(CCmdUI& update)
 {
     switch (update.m_nID) {
     case ID_EDIT_UNDO:
+        update.Enable(CanUndo() != 0);
+        return true;
     case ID_EDIT_REDO:
+        update.Enable(CanRedo() != 0);
+        return true;
     case ID_EDIT_COPY:
     case ID_EDIT_CUT:
+        update.Enable(image.IsValid() || toolMode == ToolText);
+        return true;
     case ID_EDIT_PASTE:
-        // The undo history, the clipboard and the tools that fill these in are not part
-        // of the control yet.
-        update.Enable(false);
+        update.Enable(IsDataAvailable() != 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CPntCtrl::OnCommand(uint32_t id)
+{
+    switch (id) {
+    case ID_EDIT_UNDO:
+        Undo();
+        return true;
+    case ID_EDIT_REDO:
+        Redo();
+        return true;
+    case ID_EDIT_COPY:
+        Copy();
+        return true;
+    case ID_EDIT_CUT:
+        Cut();
+        return true;
+    case ID_EDIT_PASTE:
+        Paste();
         return true;
     default:
         return false;

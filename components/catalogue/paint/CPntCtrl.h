@@ -15,12 +15,17 @@
 #include "CDIBSection.h"
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QFont>
 
+#include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
+class QCursor;
 class QPainter;
+class QPrinter;
 
 namespace td {
 class CDib;
@@ -65,6 +70,24 @@ public:
 
     static constexpr uint32_t kDefaultTextFormat = DT_WORDBREAK | DT_NOPREFIX;
     static const int kMagnificationLevels[8];
+    // The clear colour without a transparency colour: palette-relative white.
+    static constexpr COLORREF kPaletteWhite = 0x02FFFFFF;
+    static constexpr int kMaxUndoSnapshots = 5;
+    static constexpr const char* kPasteQuestion =
+        "Clipboard image is larger than the\nSelection area. Crop to selection area?";
+
+    // The sixteen colours the transparency colour is chosen from.
+    struct StandardColour {
+        COLORREF colour;
+        const char* name;
+    };
+    static const StandardColour kStandardColours[16];
+
+    // The tools' cursors, made once from the component's cursor bitmaps.
+    static void LoadCursors();
+    static void DestroyCursors();
+    // The cursor of a mode of the table; null for the modes that choose by position.
+    static const QCursor* ToolCursor(int mode);
 
     static int ImageChangedCode();
     static int MagnificationChangedCode();
@@ -88,6 +111,8 @@ public:
     bool Save(const QString& path);
     void Reset();
     CDIBSection& GetDIBsection() { return image; }
+    // The image as a picture of its own depth, still owned by the control's image.
+    QImage GetBitmap() const;
     const DIBINFO& GetBitmapInfo() const { return image.GetBitmapInfo(); }
     const uint8_t* GetDIBits() const { return image.GetDIBits(); }
     void SetImageChanged(bool changed);
@@ -122,6 +147,8 @@ public:
 
     // Drawing state.
     void SetDrawColor(COLORREF color);
+    // The selection when a tool acts on it: the tools, the undo history, the clipboard and
+    // the transparency mask.
     COLORREF GetDrawColor() const { return drawColor; }
     void SetFillColor(COLORREF color) { fillColor = color; }
     COLORREF GetFillColor() const { return fillColor; }
@@ -141,16 +168,60 @@ public:
     void SetSelectionRect(const QRect& rect, bool notify);
     QRect GetSelectionRect() const { return selectionRect; }
     void ResetSelectionRect();
-    void SetUserText(const QString& text) { userText = text; }
+    void SetUserText(const QString& text);
     QString GetUserText() const { return userText; }
-    void SetTextFormat(uint32_t format) { textFormat = format; }
+    void SetTextFormat(uint32_t format);
     uint32_t GetTextFormat() const { return textFormat; }
-    void SetTextFont(const QFont& font) { textFont = font; }
+    void SetTextFont(const QFont& font);
     QFont GetTextFont() const { return textFont; }
     CPntTextFmtBar& GetTextBar() { return textBar; }
 
-    // The edit commands for a host's routing: true when the control took the update.
+    // The edit commands for a host's routing: true when the control took the update or ran
+    // the command.
     bool OnUpdateCommand(CCmdUI& update);
+    bool OnCommand(uint32_t id);
+
+    // Undo history: full copies of the image before each change.
+    virtual void PreImageChange();
+    int UndoImageChange();
+    int Undo();
+    int Redo();
+    int CanUndo() const;
+    int CanRedo() const;
+    void ClearUndoList();
+    int GetUndoCount() const { return int(undoList.size()); }
+
+    // Clipboard and clearing.
+    int Cut();
+    int Copy();
+    int Paste();
+    int IsDataAvailable() const;
+    // A null rect means the selection.
+    int ClearRect(const QRect* rect, bool undoable);
+    int Clear();
+
+    // Transparency mask: 1 bits (white) transparent, 0 bits opaque.
+    int SetTransparencyFromMask(const QImage& mask);
+    int SetTransparencyFromCDib(const CDib* dib);
+    // The mask of the image, owned by the control until the next call; null without image.
+    QImage GetMask();
+    int GetCDibMask(CDib* dib);
+    int GetCDibFromBitmap(CDib* dib);
+    static int DrawImageTransparentlyOnImage(QPainter& painter, const CDIBSection& section, QPoint point,
+                                             COLORREF colour, const QSize* size = nullptr);
+
+    // Image size and printing.
+    int Resize();
+    int PromptNewBitmap(int width, int height, int bitsPerPixel);
+    int Print();
+    void PrintTo(QPrinter& printer);
+
+    // One step of the airbrush's timer: sprays at the cursor's position.
+    void AirBrushTick();
+    bool IsAirBrushRunning() const { return airBrushTimer.isActive(); }
+    // The engine the airbrush draws its random numbers from, seeded once with kSprayingSeed.
+    static constexpr unsigned kSprayingSeed = 1;
+    std::minstd_rand& GetRandomEngine() { return random; }
 
     // The selection frame's feedback while a tracker runs: the outlines drawn inverted
     // over the picture; eraseLast replaces the previous one instead of adding to it.
@@ -189,6 +260,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
@@ -201,6 +273,26 @@ private:
     QPoint devicePointToImage(QPoint point) const { return LPtoIP(DPtoLP(point)); }
     void drawFeedback(QPainter& painter) const;
     void finishTracking(bool ok);
+    COLORREF clearColour() const { return transparentColor != kNoColor ? transparentColor : kPaletteWhite; }
+    bool isRubberBandTool() const;
+    void updateCursor(QPoint devicePoint);
+    void takeBackImageChange();
+
+    // The tools' steps.
+    void DoDrawShape(QPoint from, QPoint to);
+    void SprayAirBrush(QPoint point, int radius);
+    bool SaveState();
+    int RestoreState(bool discard);
+    void DragSelectImage(QPoint devicePoint);
+    void EndDragSelectImage(bool ok);
+    bool PrepareDragImage(const QRect& rect);
+    void DrawDragImage(const QRect& rect);
+    void DoChangeSelectionRect(const QRect& rect);
+    void DragEditText(QPoint devicePoint);
+    void EndDragEditText(bool ok);
+    void DoModifyText(const QString& text);
+    void magnifyStep(bool up);
+    void cancelDrag();
 
     uintptr_t controlId;
     CDIBSection image;
@@ -229,6 +321,26 @@ private:
     CPntTextFmtBar textBar;
     bool imageChanged = false;
     QRect selectionRect;
+
+    // A drag of the drawing tools, from the button-down to the button-up or Esc.
+    bool buttonDown = false;
+    bool cancelled = false;
+    QPoint startPoint;
+    QPoint lastPoint;
+    QBasicTimer airBrushTimer;
+    std::minstd_rand random{kSprayingSeed};
+    std::unique_ptr<CDIBSection> savedState;
+    // The piece a move or a paste places, and where.
+    std::unique_ptr<CDIBSection> floatingImage;
+    QRect floatingRect;
+    bool cutOnMove = false;
+    // The selection when the select or text tool's drag began.
+    QRect dragStartSelection;
+
+    std::vector<std::unique_ptr<CDIBSection>> undoList;
+    // The entry the image shows after undo or redo; -1 for the newest state.
+    int undoPosition = -1;
+    QImage mask;
 
     // The select tool's drag, from the button-down to the button-up or Esc.
     std::optional<CPntRectTracker> tracker;

@@ -1,4 +1,4 @@
-// The paint control's scrolling, painting and the select tool's drag.
+// The paint control's scrolling and painting.
 #include "CPntCtrl.h"
 
 #include "SysColour.h"
@@ -236,64 +236,6 @@ void CPntCtrl::drawFeedback(QPainter& painter) const
         painter.fillRect(QRect(r.x() + r.width() - otherSide, r.y() + top, otherSide, middle), Qt::white);
     }
     painter.restore();
-}
-
-void CPntCtrl::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || toolMode != ToolSelect || magnification <= 0 || tracker)
-        return;
-    const QPoint point = event->position().toPoint();
-    const QRect reach = QRect(0, 0, image.GetWidth(), image.GetHeight()).adjusted(-H, -H, H, H);
-    if (!showSelectionRect || !image.IsValid() || !reach.contains(devicePointToImage(point)))
-        return;
-    tracker.emplace(this, point);
-    // The frame disappears while it is dragged.
-    showSelectionRect = false;
-    viewport()->update();
-    OnStartSelection();
-    if (tracker->GetHitTest() == CPntRectTracker::hitNothing)
-        tracker->TrackRubberBand(true);
-    else
-        tracker->Track(true);
-}
-
-void CPntCtrl::mouseMoveEvent(QMouseEvent* event)
-{
-    // Moving over the control takes the keyboard focus to it, or in the text tool to the
-    // field the text is typed in.
-    if (toolMode == ToolText && textBar.IsVisible()) {
-        if (!textBar.isActiveWindow())
-            textBar.SetFocusOnEdit();
-    } else if (!hasFocus()) {
-        setFocus(Qt::MouseFocusReason);
-    }
-    if (tracker)
-        tracker->MouseMove(event->position().toPoint());
-}
-
-void CPntCtrl::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && tracker)
-        finishTracking(true);
-}
-
-void CPntCtrl::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && tracker) {
-        finishTracking(false);
-        return;
-    }
-    QAbstractScrollArea::keyPressEvent(event);
-}
-
-void CPntCtrl::finishTracking(bool ok)
-{
-    const bool success = tracker->Finish(ok);
-    OnEndSelection();
-    SetSelectionRect(success ? tracker->rect() : QRect(0, 0, image.GetWidth(), image.GetHeight()), false);
-    showSelectionRect = true;
-    tracker.reset();
-    viewport()->update();
 }
 
 void CPntCtrl::contextMenuEvent(QContextMenuEvent* event)

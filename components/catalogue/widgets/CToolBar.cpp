@@ -259,8 +259,14 @@ void CToolBar::OnUpdateCmdUI(bool disableIfNoHandler)
         if (isSeparator(buttons[size_t(i)]))
             continue;
         ToolCmdUI update(*this, i);
-        update.DoUpdate(CommandHost::Current(), disableIfNoHandler);
+        if (!OnCmdMsg(update.m_nID, &update))
+            update.DoUpdate(CommandHost::Current(), disableIfNoHandler);
     }
+}
+
+bool CToolBar::OnCmdMsg(uint32_t, CCmdUI*)
+{
+    return false;
 }
 
 bool CToolBar::event(QEvent* event)
@@ -336,6 +342,8 @@ void CToolBar::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (button.fsStyle & TBSTYLE_CHECK)
         button.fsState ^= TBSTATE_CHECKED;
+    if (OnCmdMsg(uint32_t(button.idCommand), nullptr))
+        return;
     if (CommandHost* host = CommandHost::Current())
         host->SendCommand(uint32_t(button.idCommand), this);
 }

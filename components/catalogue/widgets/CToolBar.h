@@ -17,6 +17,7 @@
 
 namespace td::catalogue {
 
+class CCmdUI;
 class CommandHost;
 
 class CToolBar : public QWidget {
@@ -64,8 +65,12 @@ public:
     void SetRows(int rows);
     QRect GetItemRect(int index) const;
 
-    // The command-UI pass: each button's command offered to the command host's handlers.
+    // The command-UI pass: each button's command offered to the bar's own handlers, then to
+    // the command host's.
     virtual void OnUpdateCmdUI(bool disableIfNoHandler);
+    // The bar's own handling of its commands (update null) and their updates; true when it
+    // took them.
+    virtual bool OnCmdMsg(uint32_t id, CCmdUI* update);
 
     QSize sizeHint() const override;
 

@@ -125,7 +125,7 @@ void CToolBarEx::DrawSeparator(QPainter& painter, const QRect& rect)
 
 void CToolBarEx::DrawGripper(QPainter& painter)
 {
-    if (IsFloating())
+    if (IsFloating() || !showGripper)
         return;
     QRect bar = rect().adjusted(4, 4, -4, -4);
     if (IsHorizontal())

@@ -67,6 +67,8 @@ public:
     void SetFlatLook(bool flat);
     bool IsFlatLook() const { return flatLook; }
     int GetHotButton() const { return hotButton; }
+    // Whether a docked bar draws its gripper.
+    void SetShowGripper(bool show) { showGripper = show; }
 
     void OnUpdateCmdUI(bool disableIfNoHandler) override;
 
@@ -83,6 +85,7 @@ private:
     void DrawGripper(QPainter& painter);
 
     bool flatLook = true;
+    bool showGripper = true;
     QColor faceColour;
     QColor highlightColour;
     QColor shadowColour;

@@ -7,15 +7,26 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class QMimeData;
 class QWidget;
 
 namespace td::catalogue {
 
 class CommandHost;
 
-// One command's update: a handler enables, checks or names it.
+// The host's command target behind a host request: the data it supplies, null when it
+// supplies none.
+class HostDataSource {
+public:
+    virtual ~HostDataSource() = default;
+    virtual std::unique_ptr<QMimeData> GetData() = 0;
+};
+
+// One command's update: a handler enables, checks or names it. A host's request carries
+// the index −3 with an index limit of 0 and, when it supplies data, its command target.
 class CCmdUI {
 public:
     CCmdUI(uint32_t id, QWidget* other) : m_nID(id), m_pOther(other) {}
@@ -33,6 +44,12 @@ public:
     uint32_t m_nID;
     QWidget* m_pOther;
     bool m_bEnableChanged = false;
+    int m_nIndex = 0;
+    int m_nIndexMax = 0;
+    HostDataSource* m_pHostTarget = nullptr;
+
+    static constexpr int kHostRequest = -3;
+    bool IsHostRequest() const { return m_nIndex == kHostRequest && m_nIndexMax == 0; }
 };
 
 // A keyboard accelerator: modifier flags and a Qt key.

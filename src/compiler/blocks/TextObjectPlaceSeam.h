@@ -1,7 +1,7 @@
 #pragma once
 // What the text-block object converters need of the text objects: the row and column at
-// which an object stands in its text block. The text objects define these; until then
-// TextObjectPlaceStandIn.cpp answers that no object is a text object.
+// which an object stands in its text block. The text objects define these
+// (objects/text/DTxObject.cpp).
 
 #include <cstdint>
 

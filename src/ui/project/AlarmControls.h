@@ -2,6 +2,7 @@
 // What the alarm view and the alarm import share of their alarm settings: the alarm group
 // combo, the info block number and name combos, and the names of the condition keywords.
 
+#include <cstdint>
 #include <string>
 
 class QComboBox;
@@ -10,6 +11,30 @@ namespace td {
 
 class CUniComboBox;
 class DAlarm;
+
+// The ids of the alarm settings controls that the alarm view and the alarm import share.
+struct AlarmControlIds {
+    static constexpr int32_t kIdDigital = 1084;
+    static constexpr int32_t kIdAnalog = 1085;
+    static constexpr int32_t kIdOn = 1083;
+    static constexpr int32_t kIdOff = 1082;
+    static constexpr int32_t kIdCondition = 1434;
+    static constexpr int32_t kIdConditionValue = 300;
+    static constexpr int32_t kIdAck = 299;
+    static constexpr int32_t kIdReset = 269;
+    static constexpr int32_t kIdRemoteAck = 995;
+    static constexpr int32_t kIdGroup = 609;
+    static constexpr int32_t kIdInfoBlock = 342;
+    static constexpr int32_t kIdInfoBlockName = 1005;
+    static constexpr int32_t kIdMailLabel = 318;
+    static constexpr int32_t kIdMailList = 984;
+    static constexpr int32_t kIdMailChoose = 890;
+    static constexpr int32_t kIdAckRequired = 268;
+    static constexpr int32_t kIdHistory = 272;
+    static constexpr int32_t kIdPrinter = 271;
+    static constexpr int32_t kIdRepeat = 113;
+    static constexpr int32_t kIdExit = 2;
+};
 
 // The combo gets every alarm group of the project in order (wide names in Unicode text
 // mode, else shown in the combo's code page), each with the text-library index of its name

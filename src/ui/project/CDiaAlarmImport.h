@@ -6,6 +6,7 @@
 
 #include "objects/lists/DAlarm.h"
 #include "ui/dialogs/IOAddressEntry.h"
+#include "ui/project/AlarmControls.h"
 
 #include <QDialog>
 
@@ -26,7 +27,7 @@ class CUniComboBox;
 class CZEVComboBox;
 class IONamingDrvInt;
 
-class CDiaAlarmImport : public QDialog {
+class CDiaAlarmImport : public QDialog, public AlarmControlIds {
     Q_OBJECT
 public:
     static constexpr int32_t kIdStart = 704;
@@ -35,27 +36,7 @@ public:
     static constexpr int32_t kIdEnd = 1503;
     static constexpr int32_t kIdEndButton = 1504;
     static constexpr int32_t kIdEndName = 685;
-    static constexpr int32_t kIdDigital = 1084;
-    static constexpr int32_t kIdAnalog = 1085;
-    static constexpr int32_t kIdOn = 1083;
-    static constexpr int32_t kIdOff = 1082;
-    static constexpr int32_t kIdCondition = 1434;
-    static constexpr int32_t kIdConditionValue = 300;
-    static constexpr int32_t kIdAck = 299;
-    static constexpr int32_t kIdReset = 269;
-    static constexpr int32_t kIdRemoteAck = 995;
-    static constexpr int32_t kIdGroup = 609;
-    static constexpr int32_t kIdInfoBlock = 342;
-    static constexpr int32_t kIdInfoBlockName = 1005;
-    static constexpr int32_t kIdMailLabel = 318;
-    static constexpr int32_t kIdMailList = 984;
-    static constexpr int32_t kIdMailChoose = 890;
-    static constexpr int32_t kIdAckRequired = 268;
-    static constexpr int32_t kIdHistory = 272;
-    static constexpr int32_t kIdPrinter = 271;
-    static constexpr int32_t kIdRepeat = 113;
     static constexpr int32_t kIdImport = 1;
-    static constexpr int32_t kIdExit = 2;
 
     explicit CDiaAlarmImport(QWidget* parent = nullptr);
 

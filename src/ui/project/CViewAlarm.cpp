@@ -882,17 +882,25 @@ void CViewAlarm::OnAdd()
         m_conditionEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // An alarm without a chosen group goes to "DEFAULT" (made when missing), or to the
+    // first group; it is chosen in the combo before the check, which refuses an alarm
+    // without a group on a model with groups.
+    DAlarmGroupContainer* groups = GetAlarmGroupContainer();
+    if (edited.groupName.IsSupported() && m_group->currentIndex() < 0 && groups) {
+        const int32_t before = groups->GetCount();
+        groups->CreateDefaultGroup();
+        if (groups->GetCount() != before)
+            FillAlarmGroupCombo(*m_group, m_unicode);
+        DAlarmGroup* group = groups->FindGroup("DEFAULT");
+        if (!group)
+            group = groups->GetGroupAt(0);
+        if (group) {
+            edited.groupName.SetFromField(group->groupName, true);
+            SelectAlarmGroup(*m_group, edited, m_unicode);
+        }
+    }
     DAlarmContainer* list = alarms();
     if (list && ValidateAndStore() && CheckProjectMemoryForObject(GetProject(), edited)) {
-        DAlarmGroupContainer* groups = GetAlarmGroupContainer();
-        if (edited.groupName.IsSupported() && edited.groupName.GetCurrentText().empty() && groups) {
-            groups->CreateDefaultGroup();
-            DAlarmGroup* group = groups->FindGroup("DEFAULT");
-            if (!group)
-                group = groups->GetGroupAt(0);
-            if (group)
-                edited.groupName.SetFromField(group->groupName, true);
-        }
         DAlarm* added = nullptr;
         {
             AssignModeScope mode(CLangTool::kNewText);

@@ -11,6 +11,7 @@
 #include "objects/lists/DAlarm.h"
 #include "ui/dialogs/CFormViewGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
+#include "ui/project/AlarmControls.h"
 
 #include <array>
 #include <string>
@@ -35,7 +36,7 @@ class CUniComboBox;
 class CZEVComboBox;
 class DAlarmContainer;
 
-class CViewAlarm : public CFormViewGeneral {
+class CViewAlarm : public CFormViewGeneral, public AlarmControlIds {
     Q_OBJECT
 public:
     static constexpr uint32_t kTemplate = 120;
@@ -45,31 +46,12 @@ public:
     static constexpr int32_t kIdSignalButton = 301;
     static constexpr int32_t kIdSignalName = 298;
     static constexpr int32_t kIdAlarmWhen = 1487;
-    static constexpr int32_t kIdDigital = 1084;
-    static constexpr int32_t kIdAnalog = 1085;
-    static constexpr int32_t kIdOn = 1083;
-    static constexpr int32_t kIdOff = 1082;
-    static constexpr int32_t kIdCondition = 1434;
-    static constexpr int32_t kIdConditionValue = 300;
-    static constexpr int32_t kIdAck = 299;
     static constexpr int32_t kIdAckButton = 302;
     static constexpr int32_t kIdAckName = 327;
-    static constexpr int32_t kIdReset = 269;
-    static constexpr int32_t kIdRemoteAck = 995;
     static constexpr int32_t kIdRemoteAckButton = 996;
     static constexpr int32_t kIdRemoteAckName = 997;
     static constexpr int32_t kIdGroupLabel = 307;
-    static constexpr int32_t kIdGroup = 609;
     static constexpr int32_t kIdInfoBlockLabel = 343;
-    static constexpr int32_t kIdInfoBlock = 342;
-    static constexpr int32_t kIdInfoBlockName = 1005;
-    static constexpr int32_t kIdMailLabel = 318;
-    static constexpr int32_t kIdMailList = 984;
-    static constexpr int32_t kIdMailChoose = 890;
-    static constexpr int32_t kIdAckRequired = 268;
-    static constexpr int32_t kIdHistory = 272;
-    static constexpr int32_t kIdPrinter = 271;
-    static constexpr int32_t kIdRepeat = 113;
     static constexpr int32_t kIdTagbridgeLabel = 1501;
     static constexpr int32_t kIdSynchronise = 469;
     static constexpr int32_t kIdTagImport = 468;
@@ -77,7 +59,6 @@ public:
     static constexpr int32_t kIdAdd = 303;
     static constexpr int32_t kIdDelete = 223;
     static constexpr int32_t kIdImport = 224;
-    static constexpr int32_t kIdExit = 2;
     static constexpr uint32_t kEditClear = 57632;
     static constexpr uint32_t kInsertNumeric = 30021;
     static constexpr uint32_t kInsertDigitalText = 30067;

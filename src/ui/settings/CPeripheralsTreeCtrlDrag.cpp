@@ -236,6 +236,8 @@ void CPeripheralsTreeCtrl::drop()
     if (port != 0 && ports && ports->SetFunctionPort(m_function, port)) {
         m_dropHighlight->setExpanded(true);
         ports->ApplyTCPIPSerialDefaults(previous);
+        if (!ports->IsEqualTo(previous))
+            SetActiveDocModified(true);
     } else {
         SetActiveDocModified(wasModified);
         QApplication::beep();

@@ -302,6 +302,8 @@ void CPeripheralsTreeCtrl::AssignConnection(int32_t port)
     if (m_contextItem)
         m_contextItem->setExpanded(true);
     ports->ApplyTCPIPSerialDefaults(previous);
+    if (!ports->IsEqualTo(previous))
+        SetActiveDocModified(true);
     Rebuild();
 }
 

@@ -116,8 +116,16 @@ void DIASerialTCPIP::UpdateEnabling()
 
 bool DIASerialTCPIP::ValidateAndStore()
 {
-    return CIPEdit::CheckAddresses({m_gateway, m_address, m_dns1, m_dns2, m_subnetMask}) &&
-           CDiaGeneral::ValidateAndStore();
+    // The terminal receives all five addresses, so the disabled ones are checked too; a
+    // disabled edit cannot take the focus, the configuration box that enables it does.
+    for (CIPEdit* edit : {m_gateway, m_address, m_dns1, m_dns2, m_subnetMask}) {
+        if (!CIPEdit::CheckAddresses({edit})) {
+            if (!edit->isEnabled())
+                m_configuration->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return CDiaGeneral::ValidateAndStore();
 }
 
 DIASerialTCPIPModem::DIASerialTCPIPModem(DSetupNetConn& connection, QWidget* parent)
