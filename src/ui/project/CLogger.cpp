@@ -140,6 +140,7 @@ bool CLogger::DescribeItem(int n, FieldBinding& record)
 
 void CLogger::OnInitItems()
 {
+    SetupItemControls();
     InitSignalRow(this, kEnableRow, m_enable, m_copy.enableIO);
     InitSignalRow(this, kSampleFullRow, m_sampleFull, m_copy.sampleFullIO);
     InitSignalRow(this, kEraseRow, m_erase, m_copy.eraseIO);

@@ -49,6 +49,8 @@ public:
     void StoreToProject() override;
 
 protected:
+    // The bound items take the working copy's values before the controls are filled.
+    void PreInitDialog() override { LoadItems(); }
     bool DoDataExchange(bool save) override;
 
 private:
