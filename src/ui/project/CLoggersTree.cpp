@@ -150,7 +150,11 @@ void CLoggersTree::fill()
             logger->GetTypeDisplayName(text);
             last = newItem(root, display(text), listPicture, n, 0);
             for (int slot = 1; slot <= DLogger::kLoggedSignals; ++slot) {
-                const std::string description = logger->io[slot - 1].GetDescription();
+                // The description names the signal by its display text, formatted here
+                // from the signal's present address.
+                DIOValue& signal = logger->io[slot - 1];
+                signal.FormatDisplayText(false);
+                const std::string description = signal.GetDescription();
                 QTreeWidgetItem* item = newItem(last, QString("%1: ").arg(slot) + display(description),
                                                 slotPicture, n, slot);
                 if (hadSelection && n == selectedLogger && slot == selectedSlot)
