@@ -5,24 +5,34 @@
 
 #include "BlockDialogFixture.h"
 
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrTrend.h"
 #include "objects/lists/DLogger.h"
 #include "objects/lists/DLoggerContainer.h"
+#include "terminal/EditionTables.h"
+#include "terminal/TerminalCatalogue.h"
 #include "ui/panels/EditProjectObject.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/project/CLogger.h"
 #include "ui/project/CLoggersTree.h"
+#include "ui/project/CDiaProjSet.h"
+#include "ui/project/CDialogSelectTerminal.h"
 #include "ui/project/CLoggersView.h"
 #include "ui/sheets/CDiaIO.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ViewOpening.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace td::test {
 namespace {
 
 constexpr uint32_t kDataLoggerCommand = 30289;
+constexpr uint32_t kProjectSettingsCommand = 30058;
 
 class LoggersView : public BlockDialogTest {
 protected:
@@ -117,6 +127,12 @@ TEST_F(LoggersView, LoggerEditRunsTheLoggerDialogAndShowsTheNewName)
     WhenDialog([](QWidget* modal) {
         auto* dialog = qobject_cast<CLogger*>(modal);
         ASSERT_NE(dialog, nullptr);
+        // The new logger's defaults are what the dialog shows.
+        EXPECT_EQ(Item<QLineEdit>(*dialog, CLogger::kSampleInterval)->text(), "00:00:30");
+        EXPECT_EQ(Item<QLineEdit>(*dialog, CLogger::kSampleCount)->text(), "1000");
+        EXPECT_EQ(Item<QLineEdit>(*dialog, CLogger::kSampleFullLimit)->text(), "0");
+        EXPECT_TRUE(Item<QRadioButton>(*dialog, CLogger::kChangedRadio)->isChecked());
+        EXPECT_EQ(Item<QLineEdit>(*dialog, CLogger::kName)->maxLength(), 8);
         Type(Item<QLineEdit>(*dialog, CLogger::kName), "PUMPS");
         dialog->accept();
     });
@@ -196,6 +212,36 @@ TEST_F(LoggersView, NameOfAnotherLoggerIsRefusedItsOwnPasses)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST_F(LoggersView, NameOfATrendIsRefused)
+{
+    OpenWithLoggers("plant.hna", "graphic");
+    m_view->OnCommand(CLoggersTree::kAdd);
+    std::vector<DBase*> blocks;
+    GetBlockContainer()->CollectChildren(blocks);
+    auto* block = blocks.empty() ? nullptr : dynamic_cast<DGraphicBlock*>(blocks.front());
+    ASSERT_NE(block, nullptr);
+    auto* trend = new DGrTrend;
+    trend->name.SetText("LEVEL");
+    ASSERT_TRUE(block->AddTail(trend));
+    m_document->SetModifiedFlag(false);
+
+    CLogger dialog(Logger(0), App().GetMainFrame());
+    dialog.show();
+    Type(Item<QLineEdit>(dialog, CLogger::kName), "LEVEL");
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "Name is not unique");
+    EXPECT_EQ(dialog.focusWidget(), Item<QLineEdit>(dialog, CLogger::kName));
+    EXPECT_EQ(Logger(0).name.Get(), "");
+    EXPECT_FALSE(DocumentModified());
+    // Another case is another name.
+    Type(Item<QLineEdit>(dialog, CLogger::kName), "Level");
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Logger(0).name.Get(), "Level");
+}
+
 // The registered dialog is reached by list position; a position the list does not hold
 // once opened whatever the argument named.
 TEST_F(LoggersView, RegisteredDialogOpensOnlyForAPositionOfTheList)
@@ -226,12 +272,63 @@ TEST_F(LoggersView, LoggerRemovedElsewhereIsNotEditedAndTheTreeFollowsTheChange)
     EXPECT_EQ(Tree().currentItem(), Tree().topLevelItem(0));
 }
 
+// A model without loggers chosen in the project settings takes the loggers away while the
+// view shows one of their slots.
+TEST_F(LoggersView, ModelChangeInTheProjectSettingsTakesTheLoggersAway)
+{
+    OpenWithLoggers();
+    m_view->OnCommand(CLoggersTree::kAdd);
+    m_view->OnCommand(CLoggersTree::kAdd);
+    Select(LoggerItem(1)->child(4));
+    m_prompt.Script(UserPrompt::Answer::Ok);
+    WhenDialog([](QWidget* dialog) {
+        ASSERT_NE(dynamic_cast<CDiaProjSet*>(dialog), nullptr);
+        CatalogueEntry entry;
+        ASSERT_TRUE(IsModelInCatalogue(TerminalCatalogue::GetModelId("TAVIRO10_200"), entry));
+        const auto [family, version] = SplitTerminalName(entry.text);
+        WhenModal([family, version](QWidget* chooser) {
+            auto* families = chooser->findChild<QListWidget*>("984");
+            auto* versions = chooser->findChild<QListWidget*>("985");
+            ASSERT_TRUE(families && versions);
+            const auto familyItems = families->findItems(QString::fromStdString(family), Qt::MatchExactly);
+            ASSERT_EQ(familyItems.size(), 1) << family;
+            families->setCurrentItem(familyItems.front());
+            const auto versionItems = versions->findItems(QString::fromStdString(version), Qt::MatchExactly);
+            ASSERT_EQ(versionItems.size(), 1) << version;
+            versions->setCurrentItem(versionItems.front());
+            QTest::mouseClick(chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    App().GetMainFrame()->OnCommand(kProjectSettingsCommand);
+    ASSERT_EQ(Model().GetModelName(), "TAVIRO10_200") << testing::PrintToString(Messages());
+    EXPECT_EQ(GetLoggerContainer()->GetCount(), 0);
+    QApplication::processEvents();
+    if (auto* view = dynamic_cast<CLoggersView*>(FindViewOfKind(kViewLoggers))) {
+        EXPECT_EQ(view->GetTree().topLevelItemCount(), 0);
+        view->OnCommand(CLoggersTree::kEdit);
+        view->OnCommand(CLoggersTree::kDelete);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// The model has no loggers: the menu command is not offered, and the view opened as the
+// logger list's editor shows nothing and adds nothing.
 TEST_F(LoggersView, ModelWithoutLoggersKeepsTheTreeEmpty)
 {
-    OpenWithLoggers("tiny.hna", "shell");
+    OpenFixture("tiny.hna", "shell");
+    Settings().WriteProfileString("General", "T30HistoricalLogger", "Yes");
+    App().GetMainFrame()->OnCommand(kDataLoggerCommand);
+    EXPECT_EQ(FindViewOfKind(kViewLoggers), nullptr);
+    ASSERT_TRUE(OpenLoggersView());
+    m_view = dynamic_cast<CLoggersView*>(FindViewOfKind(kViewLoggers));
+    ASSERT_NE(m_view, nullptr);
     EXPECT_EQ(Tree().topLevelItemCount(), 0);
-    m_view->OnCommand(CLoggersTree::kAdd);
+    for (uint32_t command : {CLoggersTree::kAdd, CLoggersTree::kEdit, CLoggersTree::kDelete, CLoggersTree::kExpandAll})
+        m_view->OnCommand(command);
     EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(DocumentModified());
 }
 
