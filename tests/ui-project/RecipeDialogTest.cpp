@@ -275,6 +275,36 @@ TEST_F(RecipeDialog, OkWritesSignalsAndDirectoriesAndTellsTheViews)
     EXPECT_EQ(Item<QLineEdit>(*m_dialog, CDiaRecipe::kRecipeCtrl)->text(), "D8192");
 }
 
+TEST_F(RecipeDialog, NameEditTakesEightNameCharactersAndOkNeedsOne)
+{
+    OpenFixture(kKeysProject);
+    CDiaRecipeDirectory dialog(App().GetMainFrame());
+    dialog.show();
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());
+    auto* edit = Item<QLineEdit>(dialog, CDiaRecipeDirectory::kNameId);
+    const struct {
+        QString typed;
+        const char* kept;
+    } cases[] = {{"a-b c_9", "abc_9"}, {"Pr.s;1", "Prs1"}, {"ABCDEFGHIJ", "ABCDEFGH"}};
+    for (const auto& c : cases) {
+        Type(edit, c.typed);
+        EXPECT_EQ(edit->text().toStdString(), c.kept) << c.typed.toStdString();
+        EXPECT_TRUE(ok->isEnabled());
+    }
+    // A letter outside ASCII is dropped too.
+    Type(edit, "ab");
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Adiaeresis, QString(QChar(0xE4)), Qt::NoModifier);
+    EXPECT_EQ(edit->text().toStdString(), "ab");
+    // A paste keeps the name characters too.
+    QApplication::clipboard()->setText("x/y z");
+    Type(edit, "");
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text().toStdString(), "xyz");
+    EXPECT_EQ(dialog.GetName(), "xyz");
+}
+
 TEST_F(RecipeDialog, CommandRunsTheRegisteredDialog)
 {
     OpenFixture(kKeysProject);
