@@ -145,6 +145,8 @@ void CLogger::OnInitItems()
     InitSignalRow(this, kSampleFullRow, m_sampleFull, m_copy.sampleFullIO);
     InitSignalRow(this, kEraseRow, m_erase, m_copy.eraseIO);
     SubclassEditFilter(m_intervalEdit, IsTimeDigitChar);
+    // The signal entries change their controls once attached: the window grows to show them.
+    resize(size().expandedTo(sizeHint()));
 }
 
 bool CLogger::DoDataExchange(bool save)
