@@ -76,6 +76,8 @@ bool IsUpperNameChar(unsigned char c)
     return IsNameChar(ansi);
 }
 
+bool IsRecipeNameChar(unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; }
+
 bool AllCharsMatch(std::string_view text, CharFilter filter)
 {
     return std::all_of(text.begin(), text.end(),

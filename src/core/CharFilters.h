@@ -24,6 +24,8 @@ bool IsNameChar(unsigned char c);
 bool IsSymbolNameChar(unsigned char c);
 // As IsSymbolNameChar, refusing the lower-case Nordic letters.
 bool IsUpperNameChar(unsigned char c);
+// ASCII letters, digits and '_': the characters of a recipe directory name.
+bool IsRecipeNameChar(unsigned char c);
 
 // True when every character of text passes filter (true for the empty text).
 bool AllCharsMatch(std::string_view text, CharFilter filter);

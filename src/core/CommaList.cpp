@@ -1,62 +1,60 @@
 #include "core/CommaList.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
 
 namespace td {
 
 namespace {
 
-// The item's value when the whole item is a decimal number.
-bool numberOf(const std::string& item, int& value)
+// The leading decimal number of the item, 0 when it does not start with one.
+long itemValue(const std::string& item)
 {
-    const char* end = item.data() + item.size();
-    const auto [stop, error] = std::from_chars(item.data(), end, value);
-    return error == std::errc() && stop == end && !item.empty();
+    return std::strtol(item.c_str(), nullptr, 10);
 }
 
 } // namespace
 
 CCommaList::CCommaList(std::string_view text)
 {
+    if (text.empty())
+        return;
     size_t start = 0;
-    while (start <= text.size()) {
-        const size_t comma = std::min(text.find(',', start), text.size());
-        if (comma > start)
-            m_items.emplace_back(text.substr(start, comma - start));
+    while (true) {
+        const size_t comma = text.find(',', start);
+        Add(std::string(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        if (comma == std::string_view::npos)
+            break;
         start = comma + 1;
     }
 }
 
-bool CCommaList::Contains(std::string_view item) const
+void CCommaList::Add(const std::string& item)
 {
-    return std::find(m_items.begin(), m_items.end(), item) != m_items.end();
+    const long value = itemValue(item);
+    const auto greater = std::find_if(m_items.begin(), m_items.end(),
+                                      [value](const std::string& other) { return itemValue(other) > value; });
+    m_items.insert(greater, item);
 }
 
-bool CCommaList::Remove(std::string_view item)
+std::string CCommaList::ToString() const
+{
+    std::string text;
+    for (const std::string& item : m_items) {
+        if (&item != &m_items.front())
+            text += ',';
+        text += item;
+    }
+    return text;
+}
+
+bool CCommaList::Remove(const std::string& item)
 {
     const auto found = std::find(m_items.begin(), m_items.end(), item);
     if (found == m_items.end())
         return false;
     m_items.erase(found);
     return true;
-}
-
-void CCommaList::InsertNumber(int number)
-{
-    const auto place = std::find_if(m_items.begin(), m_items.end(), [number](const std::string& item) {
-        int value = 0;
-        return numberOf(item, value) && value > number;
-    });
-    m_items.insert(place, std::to_string(number));
-}
-
-std::string CCommaList::ToString() const
-{
-    std::string text;
-    for (const std::string& item : m_items)
-        text += (text.empty() ? "" : ",") + item;
-    return text;
 }
 
 } // namespace td

@@ -1,35 +1,31 @@
 #pragma once
-// A comma-separated list of texts, such as the mail-to list of an alarm or a block (the
-// numbers of the mail client's addresses): the items are found by exact comparison,
-// numbers are inserted in ascending numeric order, and the list is written back with the
-// items joined by commas.
+// The items of a comma-separated text (address numbers of e-mail lists) kept in ascending
+// order of their decimal values.
 
+#include <list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace td {
 
 class CCommaList {
 public:
     CCommaList() = default;
-    // The items of the text; empty items (",," or a trailing comma) are not kept.
+    // Cuts the text at every comma (pieces may be empty) and adds each piece in order.
     explicit CCommaList(std::string_view text);
 
-    bool IsEmpty() const { return m_items.empty(); }
-    size_t GetCount() const { return m_items.size(); }
-    const std::vector<std::string>& Items() const { return m_items; }
-    bool Contains(std::string_view item) const;
-    // Removes the first item equal to it; false when there is none.
-    bool Remove(std::string_view item);
-    // Inserts the number before the first item that is a greater number.
-    void InsertNumber(int number);
-    void RemoveAll() { m_items.clear(); }
-    // The items joined by commas.
+    // Inserted before the first item of a greater value, so equal values keep their order
+    // of arrival; an item that is not a number counts as 0.
+    void Add(const std::string& item);
+    // The items joined with "," ("" for an empty list).
     std::string ToString() const;
+    // True when an item equal to the text was found and removed.
+    bool Remove(const std::string& item);
+
+    const std::list<std::string>& Items() const { return m_items; }
 
 private:
-    std::vector<std::string> m_items;
+    std::list<std::string> m_items;
 };
 
 } // namespace td

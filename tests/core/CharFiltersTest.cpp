@@ -25,6 +25,7 @@ const FilterCase kCases[] = {
     {"IsDateFormatChar", IsDateFormatChar, "YMDymd ./-", "0Hxs"},
     {"IsTimeFormatChar", IsTimeFormatChar, "HMShms :.", "9Dyx"},
     {"IsNameChar", IsNameChar, "aZ09_\xC4\xC5\xD6\xE4\xE5\xF6", " -.\xE9\xFC"},
+    {"IsRecipeNameChar", IsRecipeNameChar, "aZ09_", " -.\x7F\xC4\xE4"},
 };
 
 } // namespace

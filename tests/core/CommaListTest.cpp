@@ -1,52 +1,88 @@
-// The comma list of mail-to texts: parsing, searching, numeric insertion and writing back.
+// Comma lists of address numbers: the order they keep, the text they give back and what a
+// removal does.
 
 #include "core/CommaList.h"
 
 #include <gtest/gtest.h>
 
-namespace td::test {
+#include <list>
+#include <string>
+
+namespace td {
 namespace {
 
-TEST(CommaList, ParsesSearchesInsertsAndWritesBack)
+TEST(CommaList, TextsAreKeptInAscendingOrderOfTheirValues)
 {
     struct Case {
         const char* text;
-        int insert;          // 0: nothing inserted
-        const char* remove;  // null: nothing removed
-        const char* written;
-        size_t count;
+        std::list<std::string> items;
+        const char* joined;
     };
     const Case cases[] = {
-        {"", 0, nullptr, "", 0},
-        {"1,3,12", 0, nullptr, "1,3,12", 3},
-        {"2,10", 7, nullptr, "2,7,10", 3},
-        {"2,10", 11, nullptr, "2,10,11", 3},
-        {"2,10", 1, nullptr, "1,2,10", 3},
-        {"", 4, nullptr, "4", 1},
-        // Texts that are no numbers stay where they stand; numbers go before the first
-        // greater number.
-        {"3,x,40", 5, nullptr, "3,x,5,40", 4},
-        {",2,,5,", 0, nullptr, "2,5", 2},
-        {"2,5", 0, "5", "2", 1},
-        {"2,5", 0, "6", "2,5", 2},
-        {"2,x", 0, "x", "2", 1},
+        {"12,3,,7", {"", "3", "7", "12"}, ",3,7,12"},
+        {"", {}, ""},
+        {",", {"", ""}, ","},
+        {"5,05,x,5", {"x", "5", "05", "5"}, "x,5,05,5"},
+        {"-2,1,-10", {"-10", "-2", "1"}, "-10,-2,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CCommaList list(c.text);
+        EXPECT_EQ(list.Items(), c.items);
+        EXPECT_EQ(list.ToString(), c.joined);
+    }
+}
+
+TEST(CommaList, AddedNumbersGoBeforeTheFirstGreaterValue)
+{
+    struct Case {
+        const char* text;
+        int added;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"2,10", 7, "2,7,10"},
+        {"2,10", 11, "2,10,11"},
+        {"2,10", 1, "1,2,10"},
+        {"", 4, "4"},
+        // A text that is no number counts as 0.
+        {"3,x,40", 5, "x,3,5,40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         CCommaList list(c.text);
-        if (c.insert)
-            list.InsertNumber(c.insert);
-        if (c.remove)
-            list.Remove(c.remove);
-        EXPECT_EQ(list.ToString(), c.written);
-        EXPECT_EQ(list.GetCount(), c.count);
-        EXPECT_EQ(list.IsEmpty(), c.count == 0);
+        list.Add(std::to_string(c.added));
+        EXPECT_EQ(list.ToString(), c.joined);
     }
-    const CCommaList list("12,3");
-    EXPECT_TRUE(list.Contains("3"));
-    EXPECT_FALSE(list.Contains("1")) << "exact comparison, not a prefix";
-    EXPECT_FALSE(list.Contains("03"));
+}
+
+TEST(CommaList, EqualValuesKeepTheirOrderOfArrival)
+{
+    CCommaList list("4,9");
+    list.Add("009");
+    list.Add("04");
+    list.Add("1");
+    EXPECT_EQ(list.ToString(), "1,4,04,9,009");
+}
+
+TEST(CommaList, RemoveTakesOnlyAnEqualText)
+{
+    CCommaList list("1,2,3");
+    EXPECT_FALSE(list.Remove("02"));
+    EXPECT_FALSE(list.Remove("4"));
+    EXPECT_EQ(list.ToString(), "1,2,3");
+    EXPECT_TRUE(list.Remove("2"));
+    EXPECT_EQ(list.ToString(), "1,3");
+    EXPECT_TRUE(list.Remove("1"));
+    EXPECT_TRUE(list.Remove("3"));
+    EXPECT_EQ(list.ToString(), "");
+    EXPECT_FALSE(list.Remove(""));
+
+    CCommaList named("2,x,12");
+    EXPECT_FALSE(named.Remove("1")) << "exact comparison, not a prefix";
+    EXPECT_TRUE(named.Remove("x"));
+    EXPECT_EQ(named.ToString(), "2,12");
 }
 
 } // namespace
-} // namespace td::test
+} // namespace td

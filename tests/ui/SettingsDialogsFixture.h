@@ -63,17 +63,6 @@ protected:
         ASSERT_GE(index, 0) << text.toStdString();
         combo->setCurrentIndex(index);
     }
-    // act works in the next modal dialog and ends it; a dialog it left open fails the test.
-    void WhenDialog(std::function<void(QWidget*)> act)
-    {
-        WhenModal([this, act](QWidget* dialog) {
-            act(dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open: " << testing::PrintToString(Messages());
-                static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
-            }
-        });
-    }
     void Run(uint32_t command, std::function<void(QWidget*)> act)
     {
         WhenDialog(std::move(act));

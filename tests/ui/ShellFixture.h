@@ -18,6 +18,7 @@
 #include "ui/shell/CKDWinDoc.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QStringList>
@@ -159,6 +160,18 @@ protected:
                 ADD_FAILURE() << "no modal dialog came up";
         });
         timer->start(10);
+    }
+    // act works in the next modal dialog and ends it; a dialog it left open fails the test
+    // and is closed, so that the code that ran it goes on.
+    void WhenDialog(std::function<void(QWidget*)> act)
+    {
+        WhenModal([this, act](QWidget* dialog) {
+            act(dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open: " << testing::PrintToString(Messages());
+                static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
+            }
+        });
     }
 
     TempDir m_temp;

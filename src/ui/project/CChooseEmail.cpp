@@ -132,7 +132,7 @@ void CChooseEmail::OnAdd()
         QTreeWidgetItem* item = m_predefined->takeTopLevelItem(*row);
         const int number = numberOf(*item);
         m_chosen->addTopLevelItem(item);
-        m_list.InsertNumber(number);
+        m_list.Add(std::to_string(number));
         SetModifiedTitleMark(this, true);
         m_moved = true;
     }
@@ -146,7 +146,7 @@ void CChooseEmail::OnRemove()
         // Numbers that name no address show as one "<illegal>" row: removing it is the way
         // to clear them, and it clears the whole list.
         if (item->text(1) == FromAnsi(LoadResString(kIllegal))) {
-            m_list.RemoveAll();
+            m_list = CCommaList();
             FillLists();
             SetModifiedTitleMark(this, true);
             m_moved = true;

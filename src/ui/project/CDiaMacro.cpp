@@ -7,6 +7,7 @@
 #include "objects/lists/MacroEventText.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "ui/dialogs/DialogButton.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/panels/PanelDialogItems.h"
 #include "ui/project/CDiaMacroEvent.h"
@@ -65,29 +66,22 @@ std::string macroName(const QTreeWidgetItem* macro)
     return AnsiToOem(ToAnsi(macro->text(0)));
 }
 
-QPushButton* button(const char* text, int32_t id, const char* tip)
-{
-    auto* push = DialogItem(new QPushButton(text), id);
-    push->setToolTip(tip);
-    return push;
-}
-
 } // namespace
 
 CDiaMacro::CDiaMacro(QWidget* parent)
     : CDiaGeneral(parent),
       m_tree(DialogItem(new CDragDropTreeCtrl(*this), kTree)),
-      m_insert(button("&Insert event", kInsertEvent, "Insert a step at the selected step")),
-      m_append(button("A&ppend event", kAppendEvent, "Append a step to the selected macro")),
-      m_edit(button("&Edit", kEdit, "Edit the selected macro's name or the selected step"))
+      m_insert(DialogButton("&Insert event", kInsertEvent, "Insert a step at the selected step")),
+      m_append(DialogButton("A&ppend event", kAppendEvent, "Append a step to the selected macro")),
+      m_edit(DialogButton("&Edit", kEdit, "Edit the selected macro's name or the selected step"))
 {
     setWindowTitle("Macros");
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setIconSize(QSize(kButtonImageWidth, kButtonImageHeight));
     m_tree->setMinimumSize(360, 300);
-    auto* add = button("&Add macro", kAddMacro, "Add a new macro");
-    auto* remove = button("&Delete", kDelete, "Delete the selected macro or step");
+    auto* add = DialogButton("&Add macro", kAddMacro, "Add a new macro");
+    auto* remove = DialogButton("&Delete", kDelete, "Delete the selected macro or step");
     auto* layout = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     body->addWidget(m_tree, 1);

@@ -37,11 +37,11 @@ std::vector<EmailRecipient> ChosenRecipients(CCommaList list, std::vector<EmailR
                 predefined->push_back({number, field->GetText()});
         }
     }
-    for (int number = 1; number <= DSetupNetServiceSMTPClient::kAddresses && !list.IsEmpty(); ++number) {
+    for (int number = 1; number <= DSetupNetServiceSMTPClient::kAddresses && !list.Items().empty(); ++number) {
         if (list.Remove(std::to_string(number)))
             chosen.push_back({number, LoadResString(kEmpty)});
     }
-    if (!list.IsEmpty())
+    if (!list.Items().empty())
         chosen.push_back({0, LoadResString(kIllegal)});
     return chosen;
 }

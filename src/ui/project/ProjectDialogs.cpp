@@ -9,7 +9,11 @@
 #include "ui/project/CDiaBlockOptions.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaProjSet.h"
+#include "ui/project/CDiaRecipe.h"
 #include "ui/project/CDiaVerifyErrors.h"
+#include "ui/project/CDriverDataExchange.h"
+#include "ui/project/CLogger.h"
+#include "ui/project/CLoggersView.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
 #include "ui/project/CViewAlarm.h"
@@ -46,6 +50,10 @@ void RegisterProjectDialogs()
     CViewAlarmGroup::Register();
     CViewTest::Register();
     CDiaVerifyErrors::Install();
+    CDiaRecipe::Register();
+    CDriverDataExchange::Register();
+    CLogger::Register();
+    CLoggersView::Register();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }

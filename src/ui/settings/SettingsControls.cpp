@@ -1,14 +1,11 @@
 #include "ui/settings/SettingsControls.h"
 
-#include "core/MessageBoxes.h"
 #include "core/ProjectAccessors.h"
-#include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CIOButton.h"
-#include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/IOAddressEntry.h"
-#include "ui/shell/TextCodec.h"
+#include "ui/dialogs/NumberRange.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -25,7 +22,6 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kParseRange = 61716;
 // Parity values by radio index (None, Even, Odd).
 constexpr int32_t kParityValues[3] = {1, 3, 2};
 
@@ -72,17 +68,7 @@ bool ExchangeNumberInRange(QLineEdit* edit, uint32_t& value, bool save, uint32_t
 {
     if (!ExchangeNumber(edit, value, save))
         return false;
-    if (!save || (value >= min && value <= max))
-        return true;
-    // The message names the bounds as %1 and %2.
-    std::string text = LoadResString(kParseRange);
-    for (const auto& [mark, bound] : {std::pair{"%1", min}, std::pair{"%2", max}}) {
-        if (const size_t at = text.find(mark); at != std::string::npos)
-            text.replace(at, 2, std::to_string(bound));
-    }
-    ShowWarningBox(text, ToAnsi(edit->window()->windowTitle()));
-    FocusWithSelection(edit);
-    return false;
+    return !save || CheckNumberRange(edit, value, min, max);
 }
 
 int32_t ParityOfRadio(int32_t index)
