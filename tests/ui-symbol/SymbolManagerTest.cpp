@@ -303,5 +303,42 @@ TEST_F(SymbolManagerTest, ImportAddsTheFilesAsSymbolsAndListsThem)
     EXPECT_TRUE(document->IsModified());
 }
 
+TEST_F(SymbolManagerTest, AnImportedNameTooLongForShortNamesIsOfferedCutAndCleaned)
+{
+    CSymbolManager* manager = Open("graphic/mono.hna");
+    ASSERT_NE(manager, nullptr);
+    DSymbol probe;
+    ASSERT_FALSE(probe.longName.IsSupported());
+    // Upper case, the blank made "_", cut to the model's length.
+    const int32_t longest = probe.GetMaxNameLength();
+    ASSERT_LT(longest, 10);
+    const std::string expected = std::string("MY_PICTURE").substr(0, size_t(longest));
+    QImage picture(6, 4, QImage::Format_Mono);
+    picture.fill(0);
+    const std::filesystem::path file = m_temp / "my picture.bmp";
+    ASSERT_TRUE(picture.save(FromPath(file)));
+    QString offered;
+    WhenModals({[&](QWidget* modal) {
+                    auto* dialog = qobject_cast<CPreviewFileDialog*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    dialog->selectFile(FromPath(file));
+                    static_cast<QDialog*>(dialog)->accept();
+                },
+                [](QWidget* modal) { qobject_cast<QDialog*>(modal)->done(1); },
+                [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<CSymbolNameDlg*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    EXPECT_EQ(dialog->windowTitle(), "Symbol filename too long.");
+                    offered = dialog->findChild<QLineEdit*>("1452")->text();
+                    dialog->accept();
+                }});
+    PressButton(manager, CSymbolManager::kIdImport);
+    EXPECT_EQ(offered.toStdString(), expected);
+    ASSERT_NE(Library().FindSymbol(expected), nullptr);
+    EXPECT_EQ(Column(*manager, 0), std::vector<std::string>{expected});
+    ASSERT_NE(SaveAndReopen(), nullptr);
+    EXPECT_NE(Library().FindSymbol(expected), nullptr);
+}
+
 } // namespace
 } // namespace td::test

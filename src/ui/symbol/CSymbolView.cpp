@@ -111,6 +111,39 @@ std::vector<QPoint> linePoints(QPoint from, const QPoint& to)
     return points;
 }
 
+// The cursors inside the picture, drawn here: a pen point for the pen, a dropper for the
+// dropper and cross hairs for every other tool, each with its hot spot on the pixel.
+QCursor makeCursor(SymbolTool tool)
+{
+    QPixmap picture(17, 17);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    QPoint hotSpot(8, 8);
+    if (tool == SymbolTool::Pen) {
+        painter.drawPolygon(QPolygon({QPoint(0, 16), QPoint(2, 10), QPoint(12, 0), QPoint(16, 4), QPoint(6, 14)}));
+        hotSpot = QPoint(0, 16);
+    } else if (tool == SymbolTool::Dropper) {
+        painter.drawLine(0, 16, 9, 7);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRect(9, 1, 6, 6));
+        hotSpot = QPoint(0, 16);
+    } else {
+        painter.drawLine(8, 0, 8, 16);
+        painter.drawLine(0, 8, 16, 8);
+    }
+    painter.end();
+    return QCursor(picture, hotSpot.x(), hotSpot.y());
+}
+
+const QCursor& toolCursor(SymbolTool tool)
+{
+    static const QCursor pen = makeCursor(SymbolTool::Pen);
+    static const QCursor dropper = makeCursor(SymbolTool::Dropper);
+    static const QCursor other = makeCursor(SymbolTool::None);
+    return tool == SymbolTool::Pen ? pen : tool == SymbolTool::Dropper ? dropper : other;
+}
+
 QPainter::RenderHints noSmoothing()
 {
     return {};
@@ -134,15 +167,6 @@ CSymbolView::CSymbolView() : m_foreground(1), m_background(0)
     viewport()->setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QPixmap cross(17, 17);
-    cross.fill(Qt::transparent);
-    {
-        QPainter painter(&cross);
-        painter.setPen(Qt::black);
-        painter.drawLine(8, 0, 8, 16);
-        painter.drawLine(0, 8, 16, 8);
-    }
-    viewport()->setCursor(QCursor(cross, 8, 8));
 }
 
 CSymbolView::~CSymbolView()
@@ -485,6 +509,10 @@ void CSymbolView::mousePressEvent(QMouseEvent* event)
 void CSymbolView::mouseMoveEvent(QMouseEvent* event)
 {
     m_cursor = event->position().toPoint();
+    if (IsInPicture(m_cursor))
+        viewport()->setCursor(toolCursor(m_tool));
+    else
+        viewport()->unsetCursor();
     moveTo(m_cursor);
 }
 
@@ -504,6 +532,21 @@ void CSymbolView::mouseDoubleClickEvent(QMouseEvent* event)
         doubleClick(m_cursor);
 }
 
+void CSymbolView::pickColour(DFColor& into)
+{
+    if (m_picture.valid(m_anchor))
+        into.SetValue(NearestPaletteIndex(m_picture.pixel(m_anchor)));
+    showColours();
+    m_tool = SymbolTool::Pointer;
+}
+
+void CSymbolView::startStroke(const QColor& stroke)
+{
+    PushUndo();
+    m_strokeColour = stroke;
+    drawDot(m_picture, m_anchor, stroke, m_tool == SymbolTool::Pen ? 1 : m_penWidth);
+}
+
 void CSymbolView::leftDown(const QPoint& client, bool control)
 {
     CurrentProjectScope current(m_project);
@@ -520,18 +563,9 @@ void CSymbolView::leftDown(const QPoint& client, bool control)
     m_leftDrag = true;
     const QColor fg = colour(m_foreground.GetValue());
     switch (m_tool) {
-    case SymbolTool::Dropper:
-        if (m_picture.valid(m_anchor))
-            m_foreground.SetValue(NearestPaletteIndex(m_picture.pixel(m_anchor)));
-        showColours();
-        m_tool = SymbolTool::Pointer;
-        break;
+    case SymbolTool::Dropper: pickColour(m_foreground); break;
     case SymbolTool::Pen:
-    case SymbolTool::Brush:
-        PushUndo();
-        m_strokeColour = fg;
-        drawDot(m_picture, m_anchor, fg, m_tool == SymbolTool::Pen ? 1 : m_penWidth);
-        break;
+    case SymbolTool::Brush: startStroke(fg); break;
     case SymbolTool::Select:
         PushUndo();
         m_firstMove = true;
@@ -694,18 +728,11 @@ void CSymbolView::rightDown(const QPoint& client)
     m_modified = true;
     m_anchor = m_current = ClientToPicture(client);
     switch (m_tool) {
-    case SymbolTool::Dropper:
-        if (m_picture.valid(m_anchor))
-            m_background.SetValue(NearestPaletteIndex(m_picture.pixel(m_anchor)));
-        showColours();
-        m_tool = SymbolTool::Pointer;
-        break;
+    case SymbolTool::Dropper: pickColour(m_background); break;
     case SymbolTool::Pen:
     case SymbolTool::Brush:
-        PushUndo();
         // A monochrome display strokes white from press to release.
-        m_strokeColour = rightColour();
-        drawDot(m_picture, m_anchor, m_strokeColour, m_tool == SymbolTool::Pen ? 1 : m_penWidth);
+        startStroke(rightColour());
         break;
     default: break;
     }

@@ -145,6 +145,10 @@ private:
     void rightDown(const QPoint& client);
     void rightUp();
     void moveTo(const QPoint& client);
+    // The dropper: the nearest palette entry to the pixel at the anchor into the colour.
+    void pickColour(DFColor& into);
+    // The first dot of a pen or brush stroke, after a snapshot.
+    void startStroke(const QColor& stroke);
     void doubleClick(const QPoint& client);
     void setTool(SymbolTool tool);
     void loadPicture();
