@@ -15,6 +15,8 @@
 #include "ui/shell/CommandLineInfo.h"
 #include "ui/shell/MessageBoxPrompt.h"
 #include "ui/sheets/ObjectSheets.h"
+#include "ui/symbol/CSymbolManager.h"
+#include "ui/symbol/CSymbolView.h"
 #include "ui/text/CViewText.h"
 
 #include <QAbstractEventDispatcher>
@@ -174,6 +176,8 @@ int main(int argc, char** argv)
     td::CViewText::Register();
     td::CViewGraph::Register();
     td::CViewBlockDiagram::Register();
+    td::CSymbolManager::Register();
+    td::CSymbolView::Register();
     const bool started = app.InitInstance(arguments);
     startUpHeap.reset();
     if (!started)

@@ -42,6 +42,7 @@ constexpr StringEntry kStrings[] = {
 #include "platform/strings/settingsdialogs.inc"
 #include "platform/strings/grapheditor.inc"
 #include "platform/strings/diagram.inc"
+#include "platform/strings/symbols.inc"
 };
 
 std::shared_ptr<const LanguageFile> g_resourceModule;

@@ -8,6 +8,7 @@
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/lists/DSymbol.h"
 #include "project/ActiveViewSeam.h"
 #include "project/DProject.h"
 #include "terminal/THardware.h"
@@ -204,7 +205,10 @@ TEST_F(ViewOpeningTest, WithoutADocumentEveryFunctionAnswersFalseOrNullAndMakesN
         [] { return OpenTextBlockEditor(1); }, [] { return OpenGraphicBlockEditor(1); }, OpenTestView,
         OpenAlarmGroupView,     OpenTextLibraryView,     [] { return OpenTextLibraryTableView(0); },
         OpenLanguageLibraryView, OpenBlockDiagramView,   OpenIOXReferenceView,
-        [] { return OpenSymbolView(1); }, OpenNameListView, OpenLangXrefView, OpenLoggersView};
+        [] {
+            DSymbol symbol;
+            return OpenSymbolEditor(symbol, false);
+        }, OpenNameListView, OpenLangXrefView, OpenLoggersView};
     ASSERT_EQ(openers.size(), static_cast<size_t>(kViewKindCount));
     for (size_t kind = 0; kind < openers.size(); ++kind)
         EXPECT_FALSE(openers[kind]()) << "view kind " << kind;

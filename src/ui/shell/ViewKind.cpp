@@ -25,8 +25,7 @@ std::string_view GetViewClassName(int32_t kind)
 
 bool IsKeyedViewKind(int32_t kind)
 {
-    return kind == kViewTextBlockEditor || kind == kViewGraphicBlockEditor || kind == kViewTextLibraryTable ||
-           kind == kViewSymbol;
+    return kind == kViewTextBlockEditor || kind == kViewGraphicBlockEditor || kind == kViewTextLibraryTable;
 }
 
 void SetDefaultViewKind(int32_t kind)

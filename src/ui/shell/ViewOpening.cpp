@@ -13,6 +13,7 @@
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/SymbolEditorOpenRequest.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
@@ -190,10 +191,36 @@ bool OpenTextLibraryTableView(int32_t tableIndex) { return openViewOfKind(kViewT
 bool OpenLanguageLibraryView() { return openViewOfKind(kViewLanguageLibrary); }
 bool OpenBlockDiagramView() { return openViewOfKind(kViewBlockDiagram); }
 bool OpenIOXReferenceView() { return openViewOfKind(kViewIOXReference); }
-bool OpenSymbolView(int32_t symbolNo) { return openViewOfKind(kViewSymbol, symbolNo); }
 bool OpenNameListView() { return openViewOfKind(kViewNameList); }
 bool OpenLangXrefView() { return openViewOfKind(kViewLangXref); }
 bool OpenLoggersView() { return openViewOfKind(kViewLoggers); }
+
+bool OpenSymbolEditor(DSymbol& symbol, bool modified)
+{
+    CKDWinDoc* document = GetActiveDoc();
+    if (!document)
+        return false;
+    // A duplicated symbol is edited before it joins the library: editors are told apart by
+    // the symbol object they edit.
+    for (CKDMdiChildWnd* frame : document->GetFrames()) {
+        const auto* editor = dynamic_cast<const SymbolEditorView*>(frame->GetView());
+        if (frame->GetViewKind() == kViewSymbol && editor && editor->GetEditedSymbol() == &symbol) {
+            if (QMdiArea* area = frame->mdiArea())
+                area->setActiveSubWindow(frame);
+            if (frame->isMinimized())
+                frame->showNormal();
+            return true;
+        }
+    }
+    CMainFrame* mainFrame = GetMainFrame();
+    if (!mainFrame)
+        return false;
+    SetSymbolEditorOpenRequest(&symbol, modified);
+    CKDView* view = mainFrame->CreateViewFrame(kViewSymbol, FindViewFactory(kViewSymbol));
+    // A request no editor took is dropped.
+    SetSymbolEditorOpenRequest(nullptr, false);
+    return view != nullptr;
+}
 
 void UpdateAllViewsOfActiveDoc(CKDView* sender, int32_t hint, DBase* object)
 {

@@ -14,6 +14,7 @@ class ActiveViewRouter;
 class CKDView;
 class DBase;
 class DBlock;
+class DSymbol;
 
 // The first view of the active document whose window has the kind and, when key is given,
 // whose view has that key (a view that shows nothing never matches a key); null when there
@@ -40,7 +41,9 @@ bool OpenTextLibraryTableView(int32_t tableIndex);
 bool OpenLanguageLibraryView();
 bool OpenBlockDiagramView();
 bool OpenIOXReferenceView();
-bool OpenSymbolView(int32_t symbolNo);
+// Activates the symbol editor of that symbol object when one is open, else opens one on it,
+// its picture marked modified as asked.
+bool OpenSymbolEditor(DSymbol& symbol, bool modified);
 bool OpenNameListView();
 bool OpenLangXrefView();
 bool OpenLoggersView();

@@ -48,24 +48,29 @@ Picture FindPicture(const std::string& name)
 
 void PaintSymbolPreview(const std::string& name, QPainter& painter, const QSize& client)
 {
-    painter.fillRect(QRect(1, 1, client.width() - 1, client.height() - 1), Qt::white);
     const Picture picture = FindPicture(name);
-    if (!picture.dib || !DibIsWellFormed(*picture.dib))
+    PaintPicturePreview(picture.dib, picture.transparent, painter, client);
+}
+
+void PaintPicturePreview(const DibBytes* dib, int32_t transparent, QPainter& painter, const QSize& client)
+{
+    painter.fillRect(QRect(1, 1, client.width() - 1, client.height() - 1), Qt::white);
+    if (!dib || !DibIsWellFormed(*dib))
         return;
-    const int32_t width = DibWidth(*picture.dib);
-    const int32_t height = DibHeight(*picture.dib);
+    const int32_t width = DibWidth(*dib);
+    const int32_t height = DibHeight(*dib);
     int32_t factor = 1;
     while (width / factor > client.width() - 2 || height / factor > client.height() - 2) {
         if (width / factor == 0 && height / factor == 0)
             return;
         ++factor;
     }
-    HDIB shown = DibCopy(picture.dib);
+    HDIB shown = DibCopy(dib);
     if (!shown)
         return;
-    if (picture.transparent >= 0 && picture.transparent != int32_t(DSymbol::kNoMaskColor)) {
+    if (transparent >= 0 && transparent != int32_t(DSymbol::kNoMaskColor)) {
         DibFill(*shown, kTransparentShown);
-        DibBlit(*shown, 0, 0, width, height, *picture.dib, 0, 0, picture.transparent);
+        DibBlit(*shown, 0, 0, width, height, *dib, 0, 0, transparent);
     }
     if (width / factor > 0 && height / factor > 0)
         DibPaint(painter, QRect(1, 1, width / factor, height / factor), shown.get(), QRect(0, 0, width, height));
