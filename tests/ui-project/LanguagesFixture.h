@@ -73,7 +73,12 @@ inline void BuildLanguagesProject(DProject& project)
 template <typename View>
 class LanguagesTest : public ListPanelTest<View> {
 protected:
-    void OpenLanguages() { this->OpenFixture(kLanguagesProject, "lists"); }
+    // The Unicode language's column asks for no font: one is chosen.
+    void OpenLanguages()
+    {
+        this->Settings().WriteProfileString("General", "UnicodeFontFaceName", "DejaVu Sans");
+        this->OpenFixture(kLanguagesProject, "lists");
+    }
     DTextLibrary& Library() { return *this->Project().GetTextLibrary(); }
     DTextLibraryTable* Table(uint32_t number) { return Library().FindTable(number); }
     // Each library and language table of the project equals the one read back from its

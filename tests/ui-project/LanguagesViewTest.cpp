@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace td::test {
 namespace {
 
@@ -289,12 +291,14 @@ protected:
     CSearchView* Find()
     {
         App().GetMainFrame()->OnCommand(kFindCommand);
-        auto* dialog = App().GetMainFrame()->findChild<CSearchView*>();
-        if (dialog) {
-            dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        }
-        return dialog;
+        return App().GetMainFrame()->findChild<CSearchView*>();
+    }
+    // The dialog becomes the active window again, as a click into it makes it (the
+    // offscreen platform activates no second window: the window system's event is sent).
+    void Activate(CSearchView& dialog)
+    {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activate);
     }
     QString Box(CSearchView& dialog) { return Item<QLineEdit>(dialog, CSearchView::kIdText)->text(); }
     void Search(CSearchView& dialog, const QString& text)
@@ -323,8 +327,7 @@ TEST_F(FindDialog, BindsToTheLanguagesViewOnlyAndTakesTheCurrentCellsText)
 
     // With the block list active every control is disabled.
     ASSERT_TRUE(OpenBlockListView());
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    Activate(*dialog);
     for (const int32_t id : {CSearchView::kIdText, CSearchView::kIdNext, CSearchView::kIdWholeWord,
                              CSearchView::kIdMatchCase, CSearchView::kIdLanguageOnly, CSearchView::kIdUp,
                              CSearchView::kIdDown})
@@ -339,37 +342,39 @@ TEST_F(FindDialog, SearchesWithinTheLanguageOrOnIntoTheNextColumn)
 {
     OpenLanguages();
     ASSERT_NE(Open(), nullptr);
-    const int pumpOn = RowOf(NumberOf("Pump on"));
-    const int pumpOff = RowOf(NumberOf("Pump off"));
-    ASSERT_LT(pumpOn, pumpOff);
-    ClickCell(pumpOn, 1);
+    // The two rows whose texts hold "pump", in row order.
+    const int first = std::min(RowOf(NumberOf("Pump on")), RowOf(NumberOf("Pump off")));
+    const int second = std::max(RowOf(NumberOf("Pump on")), RowOf(NumberOf("Pump off")));
+    ClickCell(first, 1);
     CSearchView* dialog = Find();
     ASSERT_NE(dialog, nullptr);
 
     // An empty text searches nothing.
-    Search(*dialog, "");
     Item<QLineEdit>(*dialog, CSearchView::kIdText)->clear();
     Click(*dialog, CSearchView::kIdNext);
-    EXPECT_EQ(Cell(), std::make_pair(pumpOn, 1));
+    EXPECT_EQ(Cell(), std::make_pair(first, 1));
 
     // In the current language only: the two English "pump" texts in turn, then round.
     Search(*dialog, "PUMP");
     Click(*dialog, CSearchView::kIdLanguageOnly);
     Click(*dialog, CSearchView::kIdNext);
-    EXPECT_EQ(Cell(), std::make_pair(pumpOff, 1));
+    EXPECT_EQ(Cell(), std::make_pair(second, 1));
     Click(*dialog, CSearchView::kIdNext);
-    EXPECT_EQ(Cell(), std::make_pair(pumpOn, 1)) << "round within the column";
+    EXPECT_EQ(Cell(), std::make_pair(first, 1)) << "round within the column";
     // Up goes back.
     Click(*dialog, CSearchView::kIdUp);
     Click(*dialog, CSearchView::kIdNext);
-    EXPECT_EQ(Cell(), std::make_pair(pumpOff, 1));
+    EXPECT_EQ(Cell(), std::make_pair(second, 1));
+    Click(*dialog, CSearchView::kIdNext);
+    EXPECT_EQ(Cell(), std::make_pair(first, 1));
     Click(*dialog, CSearchView::kIdDown);
 
     // Over every language: after English the Chinese column, then back to the start cell.
+    // Activation takes over the options of the view's last search.
+    ClickCell(second, 1);
+    Activate(*dialog);
+    EXPECT_TRUE(Item<QCheckBox>(*dialog, CSearchView::kIdLanguageOnly)->isChecked());
     Click(*dialog, CSearchView::kIdLanguageOnly);
-    ClickCell(pumpOff, 1);
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     Search(*dialog, "pump");
     std::vector<std::pair<int, int>> found;
     for (int n = 0; n < 5; ++n) {
@@ -377,18 +382,24 @@ TEST_F(FindDialog, SearchesWithinTheLanguageOrOnIntoTheNextColumn)
         found.push_back(Cell());
     }
     EXPECT_EQ(found, (std::vector<std::pair<int, int>>{
-                         {pumpOn, 2}, {pumpOff, 2}, {pumpOn, 1}, {pumpOff, 1}, {pumpOn, 2}}));
+                         {first, 2}, {second, 2}, {first, 1}, {second, 1}, {first, 2}}));
 
-    // Whole words and case: "on" is a word of "Motor on off" only.
+    // Whole words and case.
+    const int motor = RowOf(NumberOf("Motor on off"));
     Click(*dialog, CSearchView::kIdWholeWord);
-    Click(*dialog, CSearchView::kIdMatchCase);
-    Search(*dialog, "on");
-    Click(*dialog, CSearchView::kIdNext);
-    EXPECT_EQ(Cell().first, RowOf(NumberOf("Motor on off")));
-    Search(*dialog, "ON");
+    Search(*dialog, "Mot");
     const auto before = Cell();
     Click(*dialog, CSearchView::kIdNext);
-    EXPECT_EQ(Cell(), before) << "no match with the case";
+    EXPECT_EQ(Cell(), before) << "no whole word";
+    Search(*dialog, "motor");
+    Click(*dialog, CSearchView::kIdNext);
+    EXPECT_EQ(Cell().first, motor);
+    ClickCell(first, 1);
+    Activate(*dialog);
+    Click(*dialog, CSearchView::kIdMatchCase);
+    Search(*dialog, "MOTOR");
+    Click(*dialog, CSearchView::kIdNext);
+    EXPECT_EQ(Cell(), std::make_pair(first, 1)) << "no match with the case";
 }
 
 } // namespace

@@ -109,8 +109,9 @@ TEST_F(TextLibraryView, ListsTheMessageLibrariesAndAddsAFreeNumber)
         TypeInto(CViewTextLibrary::kIdNumber, c.typed);
         EXPECT_EQ(Enabled(CViewTextLibrary::kIdAdd), c.add);
         EXPECT_EQ(Enabled(CViewTextLibrary::kIdUpdate), c.update);
-        if (c.add || c.update)
+        if (c.add || c.update) {
             EXPECT_TRUE(Button(c.add ? CViewTextLibrary::kIdAdd : CViewTextLibrary::kIdUpdate)->isDefault());
+        }
     }
 
     TypeInto(CViewTextLibrary::kIdNumber, "7");

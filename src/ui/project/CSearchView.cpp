@@ -70,7 +70,8 @@ void CSearchView::Register()
 bool CSearchView::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    // Shown by Find or activated again: the dialog binds to the active window's view.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         PrepareSearch();
     return handled;
 }
