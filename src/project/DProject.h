@@ -325,12 +325,17 @@ public:
     int32_t GetMaxTextLength(int32_t textNo) override;
     bool SetLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) override;
     bool SetLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) override;
+    bool SetSystemLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) override;
+    bool SetSystemLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) override;
     int32_t AddLibraryText(std::string_view text, bool reuse) override;
     int32_t AddLibraryTextW(std::u16string_view text, bool reuse) override;
     int32_t CopyLibraryText(int32_t textNo) override;
     void RemoveLibraryText(int32_t textNo);
     void ConvertToMultiLanguage();
-    void RemoveUnusedLibraryTexts();
+    // Removes the texts of the current language that no multi-language text refers to,
+    // from every user language; with keepLowest the current table's lowest-numbered text
+    // stays. True when a text was removed (only then is the project modified).
+    bool RemoveUnusedLibraryTexts(bool keepLowest = false);
     void ReloadLanguageTexts();
     // Appends every multi-language text field of the project to fields, in this order:
     // for each block the texts of its text and graphic objects (a group's leaves in its
@@ -542,6 +547,8 @@ private:
     int32_t addLibraryText(std::string_view text, std::u16string_view wtext, bool reuse, bool wideSource);
     // Stores both forms of a text in an existing entry of one user language table.
     bool setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex);
+    // Stores both forms of a text in an existing entry of the table; false without either.
+    bool storeText(DTextLibraryTable* table, int32_t textNo, std::string_view text, std::u16string_view wtext);
     // -6, -5, -2 or 0 after the checks every new language name passes (languages: how
     // many the group holds).
     int32_t checkLanguageName(const std::string& name, size_t languages);

@@ -46,6 +46,7 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 
+#include <optional>
 #include <set>
 #include <typeinfo>
 
@@ -522,7 +523,11 @@ int32_t DProject::GetMaxTextLength(int32_t textNo)
 bool DProject::setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex)
 {
     ensureLanguageTables();
-    DTextLibraryTable* table = tableIndex < 0 ? m_currentTable : mapped(m_userTables, tableIndex);
+    return storeText(tableIndex < 0 ? m_currentTable : mapped(m_userTables, tableIndex), textNo, text, wtext);
+}
+
+bool DProject::storeText(DTextLibraryTable* table, int32_t textNo, std::string_view text, std::u16string_view wtext)
+{
     DTextLibraryTextLang* entry = langText(table, textNo);
     if (!entry)
         return false;
@@ -544,6 +549,18 @@ bool DProject::SetLibraryText(int32_t textNo, std::string_view text, int32_t tab
 bool DProject::SetLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex)
 {
     return setLibraryText(textNo, WideToOem(text), text, tableIndex);
+}
+
+bool DProject::SetSystemLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex)
+{
+    return storeText(tableIndex < 0 ? GetFirstSystemTable() : GetTextTable1200(tableIndex), textNo, text,
+                     OemToWide(text));
+}
+
+bool DProject::SetSystemLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex)
+{
+    return storeText(tableIndex < 0 ? GetFirstSystemTable() : GetTextTable1200(tableIndex), textNo,
+                     WideToOem(text), text);
 }
 
 int32_t DProject::nextFreeTextNumber()
@@ -726,24 +743,35 @@ void DProject::ConvertToMultiLanguage()
     SetModified(true);
 }
 
-void DProject::RemoveUnusedLibraryTexts()
+bool DProject::RemoveUnusedLibraryTexts(bool keepLowest)
 {
     std::set<uint32_t> used;
     for (DMultiLangString* text : CollectMultiLangTexts())
         used.insert(text->GetValue().GetLibraryIndex());
     ensureLanguageTables();
     if (!m_currentTable)
-        return;
+        return false;
     std::vector<DBase*> entries;
     m_currentTable->CollectChildren(entries);
     std::vector<uint32_t> unused;
+    std::optional<uint32_t> lowest;
     for (DBase* child : entries) {
-        if (auto* entry = dynamic_cast<DTextLibraryTextBase*>(child); entry && !used.count(entry->GetNumber()))
+        auto* entry = dynamic_cast<DTextLibraryTextBase*>(child);
+        if (!entry)
+            continue;
+        if (!lowest || entry->GetNumber() < *lowest)
+            lowest = entry->GetNumber();
+        if (!used.count(entry->GetNumber()))
             unused.push_back(entry->GetNumber());
     }
+    if (keepLowest && lowest)
+        std::erase(unused, *lowest);
     for (uint32_t number : unused)
         RemoveLibraryText(int32_t(number));
-    SetModified(true);
+    // Only a removal changes the project.
+    if (!unused.empty())
+        SetModified(true);
+    return !unused.empty();
 }
 
 void DProject::ReloadLanguageTexts()

@@ -167,6 +167,18 @@ int32_t DTextLibraryTable::GetMaxTextLength()
     return longest;
 }
 
+int32_t DTextLibraryTable::GetMaxTextCount()
+{
+    TOTextLibraryTable* converter = tableConverter();
+    return converter ? converter->GetMaxTextCount() : 0;
+}
+
+int32_t DTextLibraryTable::GetMaxSize()
+{
+    TOTextLibraryTable* converter = tableConverter();
+    return converter ? converter->GetMaxLanguageTableSize() : 0;
+}
+
 void DTextLibraryTable::SetUnicode(bool on)
 {
     uniCode.SetValue(on);

@@ -58,6 +58,10 @@ public:
     DTextLibraryTextLang* UpdateLangText(const DTextLibraryTextLang& text);
     bool RemoveText(uint32_t number);
     int32_t GetMaxTextLength();
+    // The terminal's most texts of a message library, and its largest language table in
+    // bytes; 0 when the terminal has no text library converter.
+    static int32_t GetMaxTextCount();
+    static int32_t GetMaxSize();
     // Converts every text between 8-bit (OEM) and UTF-16; the other form stays as it was.
     void SetUnicode(bool on);
     // Fields and texts of another table; this table's number and description stay.

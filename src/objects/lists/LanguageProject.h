@@ -44,13 +44,17 @@ public:
     // tableIndex -1: the current language table. False when the table or text is missing.
     virtual bool GetLibraryText(int32_t textNo, std::string& text, std::u16string& wtext, bool& isUnicode,
                                 int32_t tableIndex = -1) = 0;
-    // Writes the text of an existing number into one user language table; false when the
-    // table or the number is missing (a number is never made here).
     // The same in a user-defined system language (tableIndex -1: the second current table).
     virtual bool GetSystemLibraryText(int32_t textNo, std::string& text, std::u16string& wtext, bool& isUnicode,
                                       int32_t tableIndex = -1) = 0;
+    // Writes the text of an existing number into one user language table; false when the
+    // table or the number is missing (a number is never made here).
     virtual bool SetLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) = 0;
     virtual bool SetLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) = 0;
+    // The same in a user-defined system language table (tableIndex -1: the second current
+    // table).
+    virtual bool SetSystemLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) = 0;
+    virtual bool SetSystemLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) = 0;
     virtual int32_t AddLibraryText(std::string_view text, bool reuse) = 0;
     virtual int32_t AddLibraryTextW(std::u16string_view text, bool reuse) = 0;
     virtual int32_t CopyLibraryText(int32_t textNo) = 0;

@@ -2,6 +2,7 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "objects/lists/CLangChange.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "objects/lists/LanguageProject.h"
@@ -94,7 +95,7 @@ void CJQListCtrlUniCell::startEdit(int row, int column, QChar initial)
     m_editUnicode = false;
     const int32_t textNo = item->data(0, Qt::UserRole).toInt();
     if (LanguageProject* project = GetCurrentLanguageProject()) {
-        if (!project->GetLibraryText(textNo, m_editText, m_editWideText, m_editUnicode, GetColumnTable(column))) {
+        if (!project->GetLangTool().GetText(textNo, m_editText, m_editWideText, m_editUnicode, GetColumnTable(column))) {
             m_editText.clear();
             m_editWideText.clear();
         }
@@ -140,19 +141,41 @@ void CJQListCtrlUniCell::writeBack(int row, int column)
         return;
     const int32_t textNo = item->data(0, Qt::UserRole).toInt();
     const int table = GetColumnTable(column);
-    DTextLibraryTable* languageTable = project->GetTextTable(table);
-    if (languageTable && languageTable->IsUnicode()) {
-        if (project->SetLibraryTextW(textNo, m_editWideText, table))
+    // A system column's text goes to the user-defined system language of the column.
+    const bool user = IsUserTextMode();
+    const DTextLibraryTable* languageTable = user ? project->GetTextTable(table) : nullptr;
+    const bool wide = user ? languageTable && languageTable->IsUnicode() : IsColumnUnicode(column - 1);
+    if (wide) {
+        if (user ? project->SetLibraryTextW(textNo, m_editWideText, table)
+                 : project->SetSystemLibraryTextW(textNo, m_editWideText, table))
             SetCellTextW(row, column, m_editWideText);
-    } else if (project->SetLibraryText(textNo, m_editText, table)) {
+    } else if (user ? project->SetLibraryText(textNo, m_editText, table)
+                    : project->SetSystemLibraryText(textNo, m_editText, table)) {
         item->setText(column, FromAnsi(OemToAnsi(m_editText)));
     }
     project->GetLangChange().TestAndReset(0);
-    CKDView* owner = dynamic_cast<CKDView*>(parentWidget());
-    UpdateAllViewsOfActiveDoc(owner, kObjectsChangedHint, nullptr);
-    UpdateAllViewsOfActiveDoc(nullptr, kTextsChangedHint, nullptr);
-    UpdateAllViewsOfActiveDoc(owner, kLanguageTextsHint, nullptr);
+    NotifyTextViews(dynamic_cast<CKDView*>(parentWidget()));
     SetActiveDocModified(true);
+}
+
+bool CJQListCtrlUniCell::IsUserTextMode()
+{
+    LanguageProject* project = GetCurrentLanguageProject();
+    return !project || project->GetLangTool().GetSetting() == 1;
+}
+
+void CJQListCtrlUniCell::SetUserTextMode(bool user)
+{
+    EndEdit(true);
+    if (LanguageProject* project = GetCurrentLanguageProject())
+        project->GetLangTool().SetSetting(user ? 1 : 0);
+}
+
+void CJQListCtrlUniCell::NotifyTextViews(CKDView* sender)
+{
+    UpdateAllViewsOfActiveDoc(sender, kObjectsChangedHint, nullptr);
+    UpdateAllViewsOfActiveDoc(nullptr, kTextsChangedHint, nullptr);
+    UpdateAllViewsOfActiveDoc(sender, kLanguageTextsHint, nullptr);
 }
 
 void CJQListCtrlUniCell::mousePressEvent(QMouseEvent* event)

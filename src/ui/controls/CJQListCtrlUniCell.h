@@ -11,6 +11,7 @@
 namespace td {
 
 class CEditItemUni;
+class CKDView;
 
 class CJQListCtrlUniCell : public CJQListCtrlUni {
     Q_OBJECT
@@ -44,6 +45,14 @@ public:
     // cell, no new one opens.
     void BeginEdit(QChar initial = QChar());
     void EndEdit(bool save);
+
+    // Whether the cells are the user language texts (else the user-defined system language
+    // texts), as the current project's language tool is set.
+    static bool IsUserTextMode();
+    // Switches the language tool's text kind; an open editor stores its text first.
+    void SetUserTextMode(bool user);
+    // Tells the views of the active document but sender that language texts changed.
+    static void NotifyTextViews(CKDView* sender);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

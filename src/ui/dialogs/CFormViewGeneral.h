@@ -33,6 +33,7 @@ class CKDWinDoc;
 class DDataField;
 class DProject;
 class EditTracking;
+struct SearchRequest;
 
 class CFormViewGeneral : public QScrollArea, public CKDView {
     Q_OBJECT
@@ -85,6 +86,21 @@ public:
     bool IsModified() const { return (m_flags & kModified) != 0; }
     QWidget* GetLastFocus() const;
     QWidget* GetPreviousFocus() const;
+
+    // Find: whether the view can be searched, the request filled when the Find dialog
+    // binds to the view (true when the view accepts), and the next match found and
+    // selected from the view's position. The base takes no part.
+    virtual bool SupportsSearch() const { return false; }
+    virtual bool BeginSearch(SearchRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    virtual bool SearchNext(SearchRequest& request)
+    {
+        (void)request;
+        return false;
+    }
 
     // The view's items, in order; the base has none.
     virtual bool DescribeItem(int n, FieldBinding& record);

@@ -2,6 +2,7 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/DContainer.h"
+#include "core/DMapContainer.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
 #include "objects/lists/DMultiLangString.h"
@@ -46,20 +47,37 @@ CListPanelView::CListPanelView(uint32_t templateId, const QSize& formSize, int32
     connect(m_list, &CJQListCtrl::selectionChanged, this, &CListPanelView::ShowSelection);
 }
 
+QPushButton* CListPanelView::MakeButton(const char* text, int32_t id, int left, int top, int picture,
+                                        const char* tip)
+{
+    QPushButton* made = DialogItem(
+        new QPushButton(style()->standardIcon(static_cast<QStyle::StandardPixmap>(picture)), tr(text), GetForm()), id);
+    made->setGeometry(left, top, kButtonWidth, kButtonHeight);
+    made->setToolTip(tr(tip));
+    return made;
+}
+
 void CListPanelView::MakeButtons(const char* appendText, int left, int top, int exitTop)
 {
-    const auto button = [this, left](const char* text, int32_t id, int y, QStyle::StandardPixmap picture,
-                                     const char* tip) {
-        QPushButton* made = DialogItem(new QPushButton(style()->standardIcon(picture), tr(text), GetForm()), id);
-        made->setGeometry(left, y, kButtonWidth, kButtonHeight);
-        made->setToolTip(tr(tip));
-        return made;
-    };
-    m_update = button("&Update", kIdUpdate, top, QStyle::SP_DialogApplyButton, "Store the panel into the selected row");
-    m_append = button(appendText, kIdAppend, top + 30, QStyle::SP_ArrowDown, "Add the panel as a new row at the end");
-    m_insert = button("&Insert", kIdInsert, top + 60, QStyle::SP_ArrowRight, "Add the panel before the selected row");
-    m_delete = button("&Delete", kIdDelete, top + 90, QStyle::SP_TrashIcon, "Delete the selected rows");
-    button("E&xit", kIdExit, exitTop, QStyle::SP_DialogCloseButton, "Close the window");
+    m_update = MakeButton("&Update", kIdUpdate, left, top, QStyle::SP_DialogApplyButton,
+                          "Store the panel into the selected row");
+    m_append = MakeButton(appendText, kIdAppend, left, top + 30, QStyle::SP_ArrowDown,
+                          "Add the panel as a new row at the end");
+    m_insert = MakeButton("&Insert", kIdInsert, left, top + 60, QStyle::SP_ArrowRight,
+                          "Add the panel before the selected row");
+    m_delete = MakeButton("&Delete", kIdDelete, left, top + 90, QStyle::SP_TrashIcon, "Delete the selected rows");
+    MakeButton("E&xit", kIdExit, left, exitTop, QStyle::SP_DialogCloseButton, "Close the window");
+}
+
+std::vector<DBase*> CListPanelView::ListedObjects() const
+{
+    std::vector<DBase*> listed;
+    if (DContainer* objects = Objects()) {
+        DContainer::Position position;
+        for (DBase* object = objects->GetFirst(position); object; object = objects->GetNext(position))
+            listed.push_back(object);
+    }
+    return listed;
 }
 
 DBase* CListPanelView::ObjectAt(int row) const
@@ -157,12 +175,9 @@ void CListPanelView::FillList()
     m_unicode = project && project->IsUnicodeTextMode();
     m_list->DeleteAllItems();
     SetUnicodeMode(m_unicode);
-    if (DContainer* objects = Objects()) {
-        DContainer::Position position;
-        int row = 0;
-        for (DBase* object = objects->GetFirst(position); object; object = objects->GetNext(position))
-            InsertRow(row++, *object);
-    }
+    int row = 0;
+    for (DBase* object : ListedObjects())
+        InsertRow(row++, *object);
     ShowSelection();
 }
 
@@ -212,15 +227,23 @@ void CListPanelView::OnPaste()
         return;
     WaitCursor wait;
     std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(m_clipboardType);
-    auto* objects = dynamic_cast<DContainer*>(pasted.get());
-    if (objects && CheckProjectMemoryForObject(GetProject(), *objects)) {
+    // A list of objects, or a table of numbered texts in ascending number.
+    std::vector<DBase*> objects;
+    if (auto* list = dynamic_cast<DContainer*>(pasted.get())) {
+        DContainer::Position position;
+        for (DBase* object = list->GetFirst(position); object; object = list->GetNext(position))
+            objects.push_back(object);
+    } else if (auto* table = dynamic_cast<DMapContainer*>(pasted.get())) {
+        for (DBase* object = table->GetFirst(); object; object = table->GetNext())
+            objects.push_back(object);
+    }
+    if (pasted && CheckProjectMemoryForObject(GetProject(), *pasted)) {
         const std::vector<int> rows = SelectedRows();
         const int32_t first = rows.empty() ? -1 : rows.front();
         int32_t at = first;
         if (rows.size() > 1)
             DeleteSelected(false);
-        DContainer::Position position;
-        for (DBase* object = objects->GetFirst(position); object; object = objects->GetNext(position))
+        for (DBase* object : objects)
             PasteObject(*object, rows.empty() ? nullptr : &at);
         AfterPaste();
         FillList();

@@ -37,7 +37,7 @@ public:
     void FillList();
     // Deletes the selected objects, with the view's question when ask is set.
     virtual void DeleteSelected(bool ask) = 0;
-    void OnCopy();
+    virtual void OnCopy();
     void OnPaste();
 
     // Shell.
@@ -54,8 +54,10 @@ protected:
 
     // The project's container of the listed objects.
     virtual DContainer* Objects() const = 0;
+    // The listed objects in row order; the base lists every object of the container.
+    virtual std::vector<DBase*> ListedObjects() const;
     // The object of a row; null when there is none.
-    DBase* ObjectAt(int row) const;
+    virtual DBase* ObjectAt(int row) const;
     // The cells of a new row at the index for the object.
     virtual void InsertRow(int row, DBase& object) = 0;
     // The working copy takes the object, or the blank object for null.
@@ -102,6 +104,8 @@ protected:
     // The buttons of the view: Update, Append, Insert, Delete and Exit, each with its
     // picture and tip, below one another from top; Exit at exitTop.
     void MakeButtons(const char* appendText, int left, int top, int exitTop);
+    // One button of the view with its picture and tip.
+    QPushButton* MakeButton(const char* text, int32_t id, int left, int top, int picture, const char* tip);
 
     CJQListCtrlUni* m_list;
     QPushButton* m_update = nullptr;

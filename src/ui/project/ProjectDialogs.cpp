@@ -20,7 +20,11 @@
 #include "ui/project/CViewAlarmGroup.h"
 #include "ui/project/CViewLed.h"
 #include "ui/project/CViewTimeCh.h"
+#include "ui/project/CSearchView.h"
 #include "ui/project/CViewTest.h"
+#include "ui/project/CViewTextLibrary.h"
+#include "ui/project/CViewTextLanguageLibrary.h"
+#include "ui/project/CViewTextLibraryTable.h"
 #include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
 
@@ -49,6 +53,10 @@ void RegisterProjectDialogs()
     CViewAlarm::Register();
     CViewAlarmGroup::Register();
     CViewTest::Register();
+    CViewTextLibrary::Register();
+    CViewTextLibraryTable::Register();
+    CViewTextLanguageLibrary::Register();
+    CSearchView::Register();
     CDiaVerifyErrors::Install();
     CDiaRecipe::Register();
     CDriverDataExchange::Register();

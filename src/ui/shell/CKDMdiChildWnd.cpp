@@ -64,7 +64,8 @@ CKDMdiChildWnd::CKDMdiChildWnd(CKDWinDoc& document) : m_document(&document), m_v
 CKDMdiChildWnd::~CKDMdiChildWnd()
 {
     if (g_activeFrame == this) {
-        onDeactivate(nullptr);
+        // The view is going with its window: it hears nothing more.
+        onDeactivate(nullptr, false);
         g_activeFrame = nullptr;
     }
     if (m_document)
@@ -206,16 +207,12 @@ void CKDMdiChildWnd::onActivate()
                     mainFrame->ShowSymbolEditorPalette(true);
                 else
                     mainFrame->ShowTextBlockPalette(true);
-                if (view)
-                    view->OnFrameActivate();
             }
             break;
         case kViewGraphicBlockEditor:
             // Refills the font combo for the project's terminal and shows the graphic palettes.
             if (shown)
                 mainFrame->UpdateToolPalettes();
-            if (view)
-                view->OnFrameActivate();
             break;
         case kViewBlockDiagram:
             if (shown)
@@ -224,11 +221,17 @@ void CKDMdiChildWnd::onActivate()
         default: break;
         }
     }
+    if (view)
+        view->OnFrameActivate();
     QMetaObject::invokeMethod(mainFrame, &CMainFrame::OnRebuildMenus, Qt::QueuedConnection);
 }
 
-void CKDMdiChildWnd::onDeactivate(const CKDMdiChildWnd* takingOver)
+void CKDMdiChildWnd::onDeactivate(const CKDMdiChildWnd* takingOver, bool tellView)
 {
+    if (CKDView* view = GetView(); view && tellView && m_document && m_document->GetProject()) {
+        CurrentProjectScope current(m_document->GetProject());
+        view->OnFrameDeactivate();
+    }
     CMainFrame* mainFrame = GetMainFrame();
     if (!mainFrame)
         return;

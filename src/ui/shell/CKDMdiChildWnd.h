@@ -60,7 +60,8 @@ protected:
 
 private:
     void onActivate();
-    void onDeactivate(const CKDMdiChildWnd* takingOver);
+    // tellView: the view hears that its window is no longer the active one.
+    void onDeactivate(const CKDMdiChildWnd* takingOver, bool tellView = true);
     void onSize();
     void fitToView();
 

@@ -55,8 +55,9 @@ public:
         (void)id;
         return false;
     }
-    // Runs when the view's window becomes the active one.
+    // Runs when the view's window becomes the active one, and when it stops being it.
     virtual void OnFrameActivate() {}
+    virtual void OnFrameDeactivate() {}
     // Runs in the main frame's update pass, when the program has nothing else to do.
     virtual void OnIdleUpdate() {}
     // Hands the IO references of the selected objects to table; false at the first
