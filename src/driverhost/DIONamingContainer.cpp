@@ -484,7 +484,7 @@ int32_t DIONamingContainer::MakeNamesUnique()
     return 0;
 }
 
-bool DIONamingContainer::RemoveInvalidAddresses()
+bool DIONamingContainer::RemoveInvalidIO()
 {
     CPLCDriver* driver = GetPlcDriver(GetController());
     if (!driver)
@@ -504,7 +504,7 @@ bool DIONamingContainer::RemoveInvalidAddresses()
     return result;
 }
 
-int32_t DIONamingContainer::CountInvalidAddresses()
+int32_t DIONamingContainer::CountInvalidIO()
 {
     DIOValue io;
     io.SetDriverIndex(GetController());

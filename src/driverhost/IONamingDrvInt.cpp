@@ -71,6 +71,11 @@ void IONamingDrvInt::AttachNameFile(const std::string& path)
     m_server = std::move(server);
 }
 
+bool IONamingDrvInt::IsModuleAvailable()
+{
+    return createModuleObject() != nullptr;
+}
+
 std::string IONamingDrvInt::GetNameFile() const
 {
     return m_server ? m_server->GetFileName() : m_unservedPath;

@@ -54,6 +54,8 @@ public:
     // connection. An empty path detaches; a module that cannot be loaded leaves the
     // controller detached without a message.
     void AttachNameFile(const std::string& path);
+    // Whether the IO naming module can be loaded, so that a name file can be attached.
+    static bool IsModuleAvailable();
     // The attached name file; while the module cannot be loaded, the path last asked for,
     // so that saving the project keeps it.
     std::string GetNameFile() const;
@@ -100,6 +102,8 @@ public:
     bool SendTagChange(int32_t kind, uint32_t tagId, const std::string& t1, const std::string& t2,
                        const std::string& t3, const std::string& t4, const std::string& t5, int32_t value);
     bool TagbridgeBeforeSave();
+    // Opens the server's own editor on the tag of that Tagbridge name.
+    bool OpenTagbridgeTagEditor(const std::string& tagbridgeName);
     bool TagbridgeDocumentClosed();
     bool TagbridgeSendText(const std::string& text);
     // The connection's "Tagbridge" section: the server's three lists, the alarm and the

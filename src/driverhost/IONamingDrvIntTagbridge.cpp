@@ -319,6 +319,11 @@ bool IONamingDrvInt::SendTagChange(int32_t kind, uint32_t tagId, const std::stri
                                            : m_tagServer->SendChange(kind, t1, t2, t3, t4, t5, value));
 }
 
+bool IONamingDrvInt::OpenTagbridgeTagEditor(const std::string& tagbridgeName)
+{
+    return !m_tagServer || TagbridgeSucceeded(m_tagServer->OpenTagEditor(tagbridgeName));
+}
+
 bool IONamingDrvInt::TagbridgeBeforeSave()
 {
     return !m_tagServer || TagbridgeSucceeded(m_tagServer->BeforeSave());

@@ -238,10 +238,10 @@ TEST_F(ViewOpeningTest, AKindWithoutAViewOpensNothingAndTheStatusBarSaysSo)
     EXPECT_NE(first->GetView(), nullptr);
     EXPECT_EQ(GetDefaultViewKind(), kViewBlockDiagram);
 
-    EXPECT_FALSE(OpenNameListView());
+    EXPECT_FALSE(OpenIOXReferenceView());
     EXPECT_EQ(WindowCount(), 1);
     // Outside a command the view's class is all there is to name.
-    EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CViewNameList"));
+    EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CViewIOXReference"));
     EXPECT_FALSE(OpenBlockDiagramView());
     EXPECT_EQ(WindowCount(), 1);
     EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CViewBlockDiagram"));

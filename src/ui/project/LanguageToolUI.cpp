@@ -86,7 +86,7 @@ void runTextFileCommand(DProject& project, bool exporting)
     file.encoding = encoding == CKDFileDialog::Oem   ? LanguageTextEncoding::Oem
                     : encoding == CKDFileDialog::Ansi ? LanguageTextEncoding::Ansi
                                                       : LanguageTextEncoding::Unicode;
-    CDiaNamefileSeparator separator(frame);
+    CDiaNamefileSeparator separator(frame, 1);
     const bool separatorChosen = separator.exec() == QDialog::Accepted;
     file.separator = separator.GetSeparator();
     if (exporting) {

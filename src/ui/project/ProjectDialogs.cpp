@@ -8,8 +8,11 @@
 #include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaBlockOptions.h"
 #include "ui/project/CDiaMacro.h"
+#include "ui/project/CDiaMelsecIONaming.h"
+#include "ui/project/CDiaMewIONaming.h"
 #include "ui/project/CDiaProjSet.h"
 #include "ui/project/CDiaRecipe.h"
+#include "ui/project/CDiaTagbridgeErrors.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CDriverDataExchange.h"
 #include "ui/project/CLogger.h"
@@ -19,6 +22,7 @@
 #include "ui/project/CViewAlarm.h"
 #include "ui/project/CViewAlarmGroup.h"
 #include "ui/project/CViewLed.h"
+#include "ui/project/CViewNameList.h"
 #include "ui/project/CViewTimeCh.h"
 #include "ui/project/CSearchView.h"
 #include "ui/project/CViewTest.h"
@@ -42,6 +46,14 @@ void RegisterProjectDialogs()
     RegisterDialog("CDiaProjSet", [](QWidget* parent, const std::string&) -> std::unique_ptr<QDialog> {
         return std::make_unique<CDiaProjSet>(parent);
     });
+    // The name-file dialogs, for the controller the argument names.
+    RegisterDialog("CDiaMewIONaming", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CDiaMewIONaming>(ParseInt32Strict(argument).value_or(1), parent);
+    });
+    RegisterDialog("CDiaMelsecIONaming", [](QWidget* parent, const std::string& argument) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CDiaMelsecIONaming>(ParseInt32Strict(argument).value_or(1), parent);
+    });
+    CDiaTagbridgeErrors::Register();
     RegisterBlockHeaderDialogs();
     CDiaBlockOptions::Install();
     CChooseEmail::Install();
@@ -57,6 +69,7 @@ void RegisterProjectDialogs()
     CViewTextLibraryTable::Register();
     CViewTextLanguageLibrary::Register();
     CSearchView::Register();
+    CViewNameList::Register();
     CDiaVerifyErrors::Install();
     CDiaRecipe::Register();
     CDriverDataExchange::Register();

@@ -8,7 +8,8 @@
 // TD_TEST_MODEM_PORTS, so that tests can give it the line and ports they need.
 // With COMPOUND_RULES the driver asks for the compound validation and refuses "D999" (an
 // error naming the address's owner) and "D998" (an error naming an owner far outside the
-// host's table). With SINGLE_DRIVER it does not serve as one of two drivers.
+// host's table). With SINGLE_DRIVER it does not serve as one of two drivers. With
+// MELSEC_NAMING or MEW_NAMING it offers that IO naming through a name file.
 
 #include "CLdDriver.h"
 #include "LdInterface.h"
@@ -143,6 +144,19 @@ const LdDriverTables& LdGetDriverTables()
 {
     return kTables;
 }
+
+#ifdef MELSEC_NAMING
+LD_EXPORT short ld_SupportsMelsecIONaming(int)
+{
+    return 1;
+}
+#endif
+#ifdef MEW_NAMING
+LD_EXPORT short ld_SupportsMewIONaming(int)
+{
+    return 1;
+}
+#endif
 
 std::unique_ptr<CLdDriverInterface> LdCreateDriver()
 {
