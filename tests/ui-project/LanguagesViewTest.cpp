@@ -25,6 +25,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace td::test {
 namespace {
@@ -174,6 +175,7 @@ TEST_F(LanguagesView, ShowsTheUserTextsOfLanguage0AndTheSystemTextsWithText0)
     Click(*m_view, CViewTextLanguageLibrary::kIdUserTexts);
     EXPECT_EQ(Grid().columnCount(), 3);
     EXPECT_EQ(Numbers(), TextNumbers(1000, false));
+    m_view->GetFrame()->grab().save(QString::fromStdString((std::filesystem::current_path() / "application-languages-view.png").string()));
 }
 
 TEST_F(LanguagesView, KeysOpenDropStoreAndMoveTheCellEditor)
@@ -324,6 +326,7 @@ TEST_F(FindDialog, BindsToTheLanguagesViewOnlyAndTakesTheCurrentCellsText)
                              CSearchView::kIdDown})
         EXPECT_TRUE(Item(*dialog, id)->isEnabled()) << id;
     EXPECT_TRUE(Item<QRadioButton>(*dialog, CSearchView::kIdDown)->isChecked());
+    dialog->grab().save(QString::fromStdString((std::filesystem::current_path() / "find-dialog.png").string()));
 
     // With the block list active every control is disabled.
     ASSERT_TRUE(OpenBlockListView());

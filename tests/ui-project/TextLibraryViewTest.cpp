@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <fstream>
 
 namespace td::test {
@@ -126,6 +127,7 @@ TEST_F(TextLibraryView, ListsTheMessageLibrariesAndAddsAFreeNumber)
     EXPECT_TRUE(DocumentModified());
     EXPECT_FALSE(Enabled(CViewTextLibrary::kIdAdd));
     ExpectTablesSurviveSaving();
+    m_view->GetFrame()->grab().save(QString::fromStdString((std::filesystem::current_path() / "message-library-view.png").string()));
 }
 
 TEST_F(TextLibraryView, AProjectWithOnlyLanguageTablesListsNothing)
@@ -329,6 +331,7 @@ TEST_F(TextLibraryTableView, ShowsTheTextsInNumberOrderAndCopiesExactlyTheSelect
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(TextNumbers(*copied), (std::vector<uint32_t>{5, 100}));
     EXPECT_EQ(static_cast<DTextLibraryText*>(copied->FindText(100))->text.GetCurrentText(), "Motor on off");
+    m_view->GetFrame()->grab().save(QString::fromStdString((std::filesystem::current_path() / "message-library-table-view.png").string()));
 }
 
 TEST_F(TextLibraryTableView, AddUpdateAndDeleteTexts)
