@@ -8,6 +8,8 @@
 #include "objects/lists/Dib.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/symbol/CDiaSymbEdResize.h"
 #include "ui/symbol/CDiaSymbEdText.h"
@@ -15,6 +17,7 @@
 
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace td::test {
 namespace {
@@ -184,6 +187,37 @@ TEST_F(SymbolEditorTest, PenBrushAndLineSetThePixelsOfTheDesktopConventions)
         EXPECT_EQ(Pixel(*view, x, 12), fg) << x;
     EXPECT_EQ(Pixel(*view, 8, 12), white);
     EXPECT_EQ(Pixel(*view, 2, 13), white);
+}
+
+TEST_F(SymbolEditorTest, ADragPastTheWindowsEdgeScrollsByOnePicturePixel)
+{
+    CSymbolView* view = WhiteCanvas();
+    ASSERT_NE(view, nullptr);
+    CKDMdiChildWnd* frame = GetActiveChildFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->showNormal();
+    frame->resize(220, 180);
+    QCoreApplication::processEvents();
+    const int width = view->viewport()->width();
+    ASSERT_GT(view->horizontalScrollBar()->maximum(), 0) << "the picture is wider than the window";
+    ASSERT_EQ(view->horizontalScrollBar()->value(), 0);
+    const QRgb fg = Rgb(view->GetForeground());
+    Tool(*view, SymbolTool::Pen);
+
+    // Without a drag the pointer leaves the window and nothing scrolls.
+    MoveClient(*view, QPoint(width + 40, 30), Qt::NoButton);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+
+    // A pen stroke past the right edge scrolls by the zoom and draws up to the edge.
+    Press(*view, {2, 2});
+    MoveClient(*view, QPoint(width + 40, At(*view, {2, 2}).y()), Qt::LeftButton);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), view->GetZoom());
+    const int edgePixel = (width + view->GetZoom() - 10) / view->GetZoom();
+    EXPECT_EQ(Pixel(*view, edgePixel, 2), fg) << "the stroke reaches the pixel under the edge";
+    // Past the left edge it scrolls back.
+    MoveClient(*view, QPoint(-15, At(*view, {2, 2}).y()), Qt::LeftButton);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    Release(*view, {0, 2});
 }
 
 TEST_F(SymbolEditorTest, ShapesExcludeTheirRightAndBottomEdgesAndReachTheLastPixel)

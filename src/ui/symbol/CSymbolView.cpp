@@ -616,9 +616,29 @@ void CSymbolView::leftDown(const QPoint& client, bool control)
     viewport()->update();
 }
 
-void CSymbolView::moveTo(const QPoint& client)
+QPoint CSymbolView::autoScroll(const QPoint& client)
+{
+    const bool dragTool = m_tool == SymbolTool::Pen || m_tool == SymbolTool::Brush || m_tool == SymbolTool::Select ||
+                          m_tool == SymbolTool::Line || (m_tool >= SymbolTool::Rectangle && m_tool <= SymbolTool::Arc);
+    if (!(m_leftDrag && dragTool) && !m_polyInProgress && !(m_rightDrag && m_tool == SymbolTool::Pen))
+        return client;
+    const QSize area = viewport()->size();
+    const QPoint edge(std::clamp(client.x(), 0, area.width()), std::clamp(client.y(), 0, area.height()));
+    if (edge == client)
+        return client;
+    if (client.x() != edge.x())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + (client.x() < 0 ? -m_zoom : m_zoom));
+    if (client.y() != edge.y())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + (client.y() < 0 ? -m_zoom : m_zoom));
+    QCursor::setPos(viewport()->mapToGlobal(edge));
+    viewport()->update();
+    return edge;
+}
+
+void CSymbolView::moveTo(const QPoint& raw)
 {
     CurrentProjectScope current(m_project);
+    const QPoint client = autoScroll(raw);
     const QPoint mapped = ClientToPicture(client);
     if (m_leftDrag || m_polyInProgress) {
         m_current = mapped;

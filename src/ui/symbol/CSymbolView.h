@@ -145,6 +145,9 @@ private:
     void rightDown(const QPoint& client);
     void rightUp();
     void moveTo(const QPoint& client);
+    // A drag past the window's edge scrolls by one picture pixel and answers the point on
+    // the edge (the pointer is put back there); any other point is answered unchanged.
+    QPoint autoScroll(const QPoint& client);
     // The dropper: the nearest palette entry to the pixel at the anchor into the colour.
     void pickColour(DFColor& into);
     // The first dot of a pen or brush stroke, after a snapshot.
