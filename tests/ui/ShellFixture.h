@@ -21,12 +21,14 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -142,14 +144,21 @@ protected:
         return true;
     }
 
-    // Runs action once the next modal dialog is up (and gives it the dialog); the test
-    // fails when none comes.
+    // Runs action once the next modal dialog is up (and gives it the dialog): one not shown
+    // yet when this is called, so that a dialog opened from another one is not taken for
+    // the one it opens from; the test fails when none comes.
     static void WhenModal(std::function<void(QWidget*)> action)
     {
+        auto shown = std::make_shared<std::vector<QPointer<QWidget>>>();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->isModal())
+                shown->emplace_back(widget);
         auto* timer = new QTimer(QCoreApplication::instance());
         auto tries = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
+        QObject::connect(timer, &QTimer::timeout, [timer, tries, action, shown] {
             QWidget* modal = QApplication::activeModalWidget();
+            if (modal && std::find(shown->begin(), shown->end(), modal) != shown->end())
+                modal = nullptr;
             if (!modal && ++*tries < 300)
                 return;
             timer->stop();
