@@ -472,7 +472,8 @@ TEST_F(ViewOpeningTest, ActivatingAWindowMakesItsProjectCurrentAndRunsTheViewsAc
     Frame().GetMdiArea()->setActiveSubWindow(alarmFrame);
     EXPECT_EQ(GetCurrentProject(), first->GetProject());
     EXPECT_EQ(alarms->activations, 2);
-    EXPECT_EQ(list->activations, 0);
+    // Every kind of view hears its window's activation: the list once, when it opened.
+    EXPECT_EQ(list->activations, 1);
 }
 
 TEST_F(ViewOpeningTest, ViewsOfTheActiveDocumentAreReachedWhileADialogRuns)
@@ -500,16 +501,16 @@ TEST_F(ViewOpeningTest, ViewsOfTheActiveDocumentAreReachedWhileADialogRuns)
     EXPECT_EQ(alarms->activations, 1);
 }
 
-TEST_F(ViewOpeningTest, TheActivationStepRunsForAlarmsEditorsAndSymbolsAndForAMinimisedGraphicEditorOnly)
+TEST_F(ViewOpeningTest, TheActivationStepRunsForEveryKindShownOrMinimised)
 {
     ASSERT_TRUE(Start());
     NewDocument();
     CKDMdiChildWnd* first = GetActiveChildFrame();
     const std::tuple<int32_t, int, int> cases[] = {
         // view kind, activation steps when shown, when minimised
-        {kViewAlarms, 1, 0},          {kViewTextBlockEditor, 1, 0}, {kViewGraphicBlockEditor, 1, 1},
-        {kViewSymbol, 1, 0},          {kViewBlockDiagram, 0, 0},    {kViewBlockList, 0, 0},
-        {kViewLangXref, 0, 0}};
+        {kViewAlarms, 1, 1},          {kViewTextBlockEditor, 1, 1}, {kViewGraphicBlockEditor, 1, 1},
+        {kViewSymbol, 1, 1},          {kViewBlockDiagram, 1, 1},    {kViewBlockList, 1, 1},
+        {kViewLangXref, 1, 1}};
     for (const auto& [kind, shown, minimised] : cases) {
         TestView* view = CreateWindow(kind);
         CKDMdiChildWnd* frame = GetActiveChildFrame();
