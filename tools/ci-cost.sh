@@ -2,7 +2,8 @@
 # What a cold `make test` costs: clones the committed tree into a temporary folder, builds the
 # sanitized test build there with the compiler cache off, runs every test, and prints one line
 # per phase with its user plus system CPU seconds (the budget) and its wall seconds.
-# Usage: tools/ci-cost.sh [commit]   (default HEAD)
+# Usage: [JOBS=n] tools/ci-cost.sh [commit]   (default HEAD; JOBS as for make, default one per core:
+# JOBS=2 shows what a two-core machine pays)
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=${1:-HEAD}
