@@ -30,4 +30,6 @@ if [ "$status" -ne 0 ]; then
 fi
 phase test tools/run-tests.sh build/test
 grep -E 'tests passed|tests failed' "$work/test.log" | tail -n 1
+# A failed run names its failed tests (ctest's closing list).
+[ "$status" -eq 0 ] || sed -n '/The following tests FAILED/,$p' "$work/test.log"
 exit "$status"
