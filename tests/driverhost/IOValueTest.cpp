@@ -204,6 +204,19 @@ TEST_F(IORefTest, AddressArithmeticFollowsDriver)
     other.SetText("D4@1");
     EXPECT_EQ(field.Distance(other), 7);
     EXPECT_EQ(field.Distance(field), 0);
+    // A distance of 0 the driver gave is told apart from one it could not give.
+    DIOValue unknown;
+    unknown.SetText("abc@1");
+    const struct {
+        const DIOValue* to;
+        int32_t distance;
+        bool known;
+    } distances[] = {{&other, 7, true}, {&field, 0, true}, {&unknown, 0, false}};
+    for (const auto& d : distances) {
+        bool known = !d.known;
+        EXPECT_EQ(field.Distance(*d.to, &known), d.distance) << d.to->GetAddress();
+        EXPECT_EQ(known, d.known) << d.to->GetAddress();
+    }
 
     DIOValue top;
     top.SetText("D65535@1");

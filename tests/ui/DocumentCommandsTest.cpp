@@ -164,6 +164,8 @@ TEST_F(DocumentCommandsTest, DialogCommandsRunTheirRegisteredDialogOrSaySo)
     Frame()->OnCommand(30006);
     Frame()->OnCommand(30007);
     // A dialog nobody registered runs nothing; its rule still enables the command.
+    m_registered.push_back("CDiaJDTPStationChange");
+    RegisterDialog("CDiaJDTPStationChange", {});
     EXPECT_TRUE(Enabled(30184));
     Frame()->OnCommand(30184);
     // It named the dialog's class, and the text stayed after commands that ran.

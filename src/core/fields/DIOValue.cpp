@@ -330,20 +330,19 @@ DIOValue DIOValue::Add(int32_t n) const
     return result;
 }
 
-int32_t DIOValue::Distance(const DIOValue& other) const
+int32_t DIOValue::Distance(const DIOValue& other, bool* known) const
 {
-    CPLCDriver* driver = GetDriver();
-    if (m_address.empty() || !driver)
-        return 0;
-    short order = 0;
-    if (!driver->CmpIO(m_address, other.m_address, order) || order == 0)
-        return 0;
+    bool told = false;
     int32_t difference = 0;
-    if (driver->SubtractIO(m_address, other.m_address, difference) > 0)
-        return difference;
-    if (driver->SubtractIO(other.m_address, m_address, difference) > 0)
-        return difference;
-    return 0;
+    if (CPLCDriver* driver = GetDriver(); driver && !m_address.empty()) {
+        short order = 0;
+        if (driver->CmpIO(m_address, other.m_address, order))
+            told = order == 0 || driver->SubtractIO(m_address, other.m_address, difference) > 0 ||
+                   driver->SubtractIO(other.m_address, m_address, difference) > 0;
+    }
+    if (known)
+        *known = told;
+    return told ? difference : 0;
 }
 
 // ---- parts of the address -------------------------------------------------------------

@@ -105,8 +105,10 @@ public:
     DIOValue PostIncrement();
     // A copy whose address is this one plus n; this field is unchanged.
     DIOValue Add(int32_t n) const;
-    // This address minus the other as the driver counts; 0 when it cannot tell.
-    int32_t Distance(const DIOValue& other) const;
+    // This address minus the other as the driver counts; 0 when it cannot tell. known,
+    // when given, tells a distance the driver gave (or two equal addresses) from one it
+    // could not.
+    int32_t Distance(const DIOValue& other, bool* known = nullptr) const;
 
     // Splits the address into the driver's base part, second number and data type, and
     // gives the IO name. On failure the base is the whole address and the rest is 0.

@@ -7,6 +7,8 @@
 #include "ui/project/BlockHeaderDialogs.h"
 #include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaBlockOptions.h"
+#include "ui/project/CDiaIOChange.h"
+#include "ui/project/CDiaJDTPStationChange.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaMelsecIONaming.h"
 #include "ui/project/CDiaMewIONaming.h"
@@ -58,6 +60,8 @@ void RegisterProjectDialogs()
     CDiaBlockOptions::Install();
     CChooseEmail::Install();
     CDiaMacro::Register();
+    CDiaIOChange::Register();
+    CDiaJDTPStationChange::Register();
     CViewBlockList::Register();
     CViewFKey::Register();
     CViewLed::Register();
