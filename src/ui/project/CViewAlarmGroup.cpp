@@ -334,12 +334,8 @@ void CViewAlarmGroup::StoreToWorkingCopy()
 
 bool CViewAlarmGroup::Validate()
 {
-    FieldBinding record;
-    if (!AreItemsValid(record)) {
-        if (QWidget* control = record.GetControl())
-            control->setFocus(Qt::OtherFocusReason);
+    if (!AreItemsValidFocusing())
         return false;
-    }
     // Unacknowledged, remote acknowledge, active.
     for (const size_t i : {1u, 2u, 0u}) {
         if (!m_io[i].CheckAddress(true))

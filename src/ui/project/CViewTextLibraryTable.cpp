@@ -281,25 +281,7 @@ void CViewTextLibraryTable::UpdateButtons()
 
 bool CViewTextLibraryTable::Validate()
 {
-    FieldBinding record;
-    if (!AreItemsValid(record)) {
-        if (QWidget* control = record.GetControl())
-            control->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    StoreItemsIntoWorkingCopy();
-    if (!m_edited.Check(nullptr)) {
-        if (FieldBinding bound; FindItemByField(&m_edited.text, bound) && bound.GetControl())
-            bound.GetControl()->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
-void CViewTextLibraryTable::refit()
-{
-    if (DProject* project = GetProject(); project && project->RefitAllBlocks())
-        UpdateAllViewsOfActiveDoc(nullptr, kHintRebuilt, nullptr);
+    return ValidateWorkingCopy(m_edited, m_edited.text);
 }
 
 void CViewTextLibraryTable::storeCopy(DTextLibraryText& into) const
@@ -326,7 +308,7 @@ void CViewTextLibraryTable::OnAdd()
             ShowSelection();
             FocusEditWithText();
             SetActiveDocModified(true);
-            refit();
+            RefitBlocks();
         }
     }
     m_add->setDefault(true);
@@ -353,7 +335,7 @@ void CViewTextLibraryTable::OnUpdateCommand()
         ShowSelection();
         SetActiveDocModified(true);
         FocusEditWithText();
-        refit();
+        RefitBlocks();
     }
     m_update->setDefault(true);
 }
@@ -381,7 +363,7 @@ void CViewTextLibraryTable::DeleteSelected(bool ask)
     SetModified(false);
     FocusEditWithText();
     SetActiveDocModified(true);
-    refit();
+    RefitBlocks();
 }
 
 void CViewTextLibraryTable::OnCopy()
