@@ -87,18 +87,6 @@ protected:
         return document;
     }
 
-    // Runs each action once its modal dialog is up, in order.
-    void WhenModals(std::vector<std::function<void(QWidget*)>> actions)
-    {
-        if (actions.empty())
-            return;
-        auto first = actions.front();
-        actions.erase(actions.begin());
-        WhenModal([this, first, actions](QWidget* modal) {
-            WhenModals(actions);
-            first(modal);
-        });
-    }
     // Types the name into the name dialog and presses OK; an empty name presses Cancel.
     static std::function<void(QWidget*)> AnswerName(const std::string& caption, const QString& name)
     {

@@ -105,18 +105,6 @@ protected:
     }
     DSymbolContainer& Library() { return *GetSymbolContainer(); }
 
-    // Runs each action once its modal dialog is up, in order.
-    void WhenModals(std::vector<std::function<void(QWidget*)>> actions)
-    {
-        if (actions.empty())
-            return;
-        auto first = actions.front();
-        actions.erase(actions.begin());
-        WhenModal([this, first, actions](QWidget* modal) {
-            WhenModals(actions);
-            first(modal);
-        });
-    }
     static std::function<void(QWidget*)> Press(int id)
     {
         return [id](QWidget* modal) {
