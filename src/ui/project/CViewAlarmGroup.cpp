@@ -122,7 +122,6 @@ void CViewAlarmGroup::buildControls()
     }
 
     m_list->setGeometry(8, 284, 432, 176);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({FromAnsi(LoadResString(574)), FromAnsi(LoadResString(15292))});
     m_list->header()->resizeSection(0, 30);

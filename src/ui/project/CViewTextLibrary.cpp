@@ -70,7 +70,6 @@ void CViewTextLibrary::buildControls()
     nameLabel->setBuddy(m_nameEdit);
 
     m_list->setGeometry(8, 72, 302, 250);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({FromAnsi(LoadResString(574)), FromAnsi(LoadResString(578))});
     m_list->header()->resizeSection(0, 30);

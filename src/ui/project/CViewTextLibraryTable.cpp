@@ -90,7 +90,6 @@ void CViewTextLibraryTable::buildControls()
     textLabel->setBuddy(m_textEdit);
 
     m_list->setGeometry(8, 72, 342, 250);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({FromAnsi(LoadResString(574)), FromAnsi(LoadResString(579))});
     m_list->header()->resizeSection(0, 30);

@@ -113,7 +113,6 @@ void CViewTimeCh::buildControls()
     }
 
     m_list->setGeometry(8, 228, 432, 200);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(3);
     m_list->setHeaderLabels({FromAnsi(LoadResString(574)), FromAnsi(LoadResString(581)),
                              FromAnsi(LoadResString(580))});
