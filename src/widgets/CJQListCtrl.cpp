@@ -36,6 +36,9 @@ CJQListCtrl::CJQListCtrl(QWidget* parent) : QTreeWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setItemDelegate(new RowHeightDelegate(this));
+    // The columns keep the widths they are given; a list whose one text column fills its
+    // width asks for that itself.
+    header()->setStretchLastSection(false);
 }
 
 CJQListCtrl::SelectionState CJQListCtrl::state() const

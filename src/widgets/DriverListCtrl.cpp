@@ -2,8 +2,6 @@
 
 #include "platform/DriverPackage.h"
 
-#include <QHeaderView>
-
 namespace td {
 
 DriverListCtrl::DriverListCtrl(const QStringList& headings, QSize size, QWidget* parent) : CJQListCtrl(parent)
@@ -16,7 +14,6 @@ DriverListCtrl::DriverListCtrl(const QStringList& headings, QSize size, QWidget*
     const int widths[Columns] = {w, 2 * w, w, 2 * w, 3 * w};
     for (int column = 0; column < Columns; ++column)
         setColumnWidth(column, widths[column]);
-    header()->setStretchLastSection(false);
     sortByColumn(Name, Qt::AscendingOrder);
     setSortingEnabled(true);
 }

@@ -38,8 +38,6 @@ namespace td::test {
 
 constexpr uint32_t kNameListCommand = 30157;
 
-using ModalAction = std::function<void(QWidget*)>;
-
 class NameListTest : public BlockDialogTest {
 protected:
     void SetUp() override
@@ -152,18 +150,6 @@ protected:
         return path;
     }
 
-    // Runs the actions on the modal dialogs that come up one after the other.
-    static void Modals(std::vector<ModalAction> actions)
-    {
-        if (actions.empty())
-            return;
-        const ModalAction first = actions.front();
-        actions.erase(actions.begin());
-        WhenModal([first, actions](QWidget* modal) {
-            Modals(actions);
-            first(modal);
-        });
-    }
     static ModalAction ChooseFile(const std::filesystem::path& path)
     {
         return [path](QWidget* modal) {
@@ -206,12 +192,12 @@ protected:
     }
     void Export(const std::filesystem::path& path, int separator, int comment = 2)
     {
-        Modals({ChooseFile(path), Layout(separator, comment)});
+        WhenModals({ChooseFile(path), Layout(separator, comment)});
         Click(*m_view, CViewNameList::kIdExport);
     }
     void Import(const std::filesystem::path& path, int separator, int comment = 2, int preset = -1)
     {
-        Modals({ChooseFile(path), Layout(separator, comment, preset), RebindAnswer(-1)});
+        WhenModals({ChooseFile(path), Layout(separator, comment, preset), RebindAnswer(-1)});
         Click(*m_view, CViewNameList::kIdImport);
     }
 

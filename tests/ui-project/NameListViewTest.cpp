@@ -168,7 +168,7 @@ TEST_F(NameListView, ImportGuessesTheSeparatorNumbersDuplicatesAndOffersToRemove
     ASSERT_NE(Open(), nullptr);
     // Cancel in the separator dialog changes neither the list nor the document.
     const std::filesystem::path semicolons = WriteFile("semi.txt", "Fan;M20;a\r\nFan;M21;b\r\nFan;M22;c\r\n");
-    Modals({ChooseFile(semicolons), Layout(1, 2, 1, false), RebindAnswer(-1)});
+    WhenModals({ChooseFile(semicolons), Layout(1, 2, 1, false), RebindAnswer(-1)});
     Click(*m_view, CViewNameList::kIdImport);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Old=M1#"}));
     EXPECT_FALSE(DocumentModified());
@@ -196,7 +196,7 @@ TEST_F(NameListView, OidFilesAddTheirNodeAndReplaceItOnTheSecondImport)
     OpenWithDriver("drv_pic_serial", "GiddProtocol", "PiC");
     ASSERT_NE(Open(), nullptr);
     const auto importOid = [this](const std::string& name, const std::string& content) {
-        Modals({ChooseFile(WriteFile(name, content)), Layout(0), RebindAnswer(-1)});
+        WhenModals({ChooseFile(WriteFile(name, content)), Layout(0), RebindAnswer(-1)});
         Click(*m_view, CViewNameList::kIdImport);
     };
     importOid("one.oid", "node:1\nchecksum:4711\nMotor\tD\t1\t2\tMain motor\n");

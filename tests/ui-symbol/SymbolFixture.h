@@ -9,7 +9,7 @@
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/ImageDecoderSeam.h"
-#include "ui/dialogs/CSymbolNameDlg.h"
+#include "support/AnswerSymbolName.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -87,36 +87,6 @@ protected:
         return document;
     }
 
-    // Runs each action once its modal dialog is up, in order.
-    void WhenModals(std::vector<std::function<void(QWidget*)>> actions)
-    {
-        if (actions.empty())
-            return;
-        auto first = actions.front();
-        actions.erase(actions.begin());
-        WhenModal([this, first, actions](QWidget* modal) {
-            WhenModals(actions);
-            first(modal);
-        });
-    }
-    // Types the name into the name dialog and presses OK; an empty name presses Cancel.
-    static std::function<void(QWidget*)> AnswerName(const std::string& caption, const QString& name)
-    {
-        return [caption, name](QWidget* modal) {
-            auto* dialog = qobject_cast<CSymbolNameDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->windowTitle().toStdString(), caption);
-            if (name.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            auto* edit = dialog->findChild<QLineEdit*>("1452");
-            ASSERT_NE(edit, nullptr);
-            edit->selectAll();
-            QTest::keyClicks(edit, name);
-            dialog->accept();
-        };
-    }
     template <typename Control>
     static Control* Item(QWidget* view, int32_t id)
     {

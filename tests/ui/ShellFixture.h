@@ -12,6 +12,7 @@
 #include "project/ProgramDefaults.h"
 #include "project/ProjectFile.h"
 #include "support/TempDir.h"
+#include "support/WhenModal.h"
 #include "terminal/TerminalCatalogue.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinApp.h"
@@ -21,14 +22,12 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -144,32 +143,6 @@ protected:
         return true;
     }
 
-    // Runs action once the next modal dialog is up (and gives it the dialog): one not shown
-    // yet when this is called, so that a dialog opened from another one is not taken for
-    // the one it opens from; the test fails when none comes.
-    static void WhenModal(std::function<void(QWidget*)> action)
-    {
-        auto shown = std::make_shared<std::vector<QPointer<QWidget>>>();
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->isModal())
-                shown->emplace_back(widget);
-        auto* timer = new QTimer(QCoreApplication::instance());
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, [timer, tries, action, shown] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && std::find(shown->begin(), shown->end(), modal) != shown->end())
-                modal = nullptr;
-            if (!modal && ++*tries < 300)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            if (modal)
-                action(modal);
-            else
-                ADD_FAILURE() << "no modal dialog came up";
-        });
-        timer->start(10);
-    }
     // act works in the next modal dialog and ends it; a dialog it left open fails the test
     // and is closed, so that the code that ran it goes on.
     void WhenDialog(std::function<void(QWidget*)> act)

@@ -15,7 +15,6 @@
 #include "ui/dialogs/CDiaColorRes.h"
 #include "ui/dialogs/CPreviewFileDialog.h"
 #include "ui/dialogs/CSymbolAlreadyExistDlg.h"
-#include "ui/dialogs/CSymbolNameDlg.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/TextCodec.h"
@@ -23,6 +22,7 @@
 #include "ui/symbol/DrawSymbolPreview.h"
 #include "ui/symbol/QtImageDecoder.h"
 #include "ui/symbol/SymbolFileImport.h"
+#include "support/AnswerSymbolName.h"
 #include "support/PopulatedProject.h"
 #include "widgets/CJQListCtrl.h"
 
@@ -105,41 +105,12 @@ protected:
     }
     DSymbolContainer& Library() { return *GetSymbolContainer(); }
 
-    // Runs each action once its modal dialog is up, in order.
-    void WhenModals(std::vector<std::function<void(QWidget*)>> actions)
-    {
-        if (actions.empty())
-            return;
-        auto first = actions.front();
-        actions.erase(actions.begin());
-        WhenModal([this, first, actions](QWidget* modal) {
-            WhenModals(actions);
-            first(modal);
-        });
-    }
     static std::function<void(QWidget*)> Press(int id)
     {
         return [id](QWidget* modal) {
             auto* button = modal->findChild<QPushButton*>(QString::number(id));
             ASSERT_NE(button, nullptr) << id;
             QTest::mouseClick(button, Qt::LeftButton);
-        };
-    }
-    static std::function<void(QWidget*)> AnswerName(const std::string& expectedCaption, const QString& name)
-    {
-        return [expectedCaption, name](QWidget* modal) {
-            auto* dialog = qobject_cast<CSymbolNameDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->windowTitle().toStdString(), expectedCaption);
-            if (name.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            auto* edit = dialog->findChild<QLineEdit*>("1452");
-            ASSERT_NE(edit, nullptr);
-            edit->selectAll();
-            QTest::keyClicks(edit, name);
-            dialog->accept();
         };
     }
     static std::function<void(QWidget*)> Existing(const std::string& question, CSymbolAlreadyExistDlg::Result answer)

@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,7 +180,6 @@ void FunctionKeyEditor::buildControls()
     auto* lower = new QHBoxLayout;
     m_list = PanelItem(new CJQListCtrl, kList);
     m_list->setRootIsDecorated(false);
-    m_list->header()->setStretchLastSection(false);
     lower->addWidget(m_list, 1);
     auto* buttons = new QVBoxLayout;
     m_update = PanelItem(new QPushButton("&Update"), kUpdate);

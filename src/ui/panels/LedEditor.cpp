@@ -18,7 +18,6 @@
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +71,6 @@ void LedEditor::buildControls()
     m_name->setReadOnly(true);
     m_list = PanelItem(new CJQListCtrl(this), kList);
     m_list->setRootIsDecorated(false);
-    m_list->header()->setStretchLastSection(false);
     m_update = PanelItem(new QPushButton("&Update", this), kUpdate);
     m_clear = PanelItem(new QPushButton("&Clear", this), kClear);
     m_textStrip = PanelItem(new QPushButton("&Text strip...", this), kTextStrip);

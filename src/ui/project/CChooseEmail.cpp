@@ -34,6 +34,8 @@ CJQListCtrl* makeList(int32_t id)
     list->setHeaderLabels({FromAnsi(LoadResString(kIndex)), FromAnsi(LoadResString(kAddresses))});
     list->header()->resizeSection(0, 38);
     list->header()->resizeSection(1, 120);
+    // The addresses fill the list's width beside their index.
+    list->header()->setStretchLastSection(true);
     list->setMinimumSize(180, 160);
     return list;
 }

@@ -5,6 +5,7 @@
 #include "setup/DSetupRecipeSignals.h"
 #include "setup/RecipeDirectoryNames.h"
 #include "setup/SetupAccessors.h"
+#include "ui/controls/DrawnIcon.h"
 #include "ui/controls/OemText.h"
 #include "ui/dialogs/DialogButton.h"
 #include "ui/project/CDiaRecipeDirectory.h"
@@ -39,18 +40,16 @@ const int32_t kCurrentDirectoryIds[] = {177, 178, 179, 678};
 // The pictures of the tree: a yellow folder; the default directory's folder is marked.
 QIcon folderIcon(bool isDefault)
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor(255, 220, 96));
-    painter.drawRect(1, 4, 13, 9);
-    painter.drawRect(1, 2, 5, 2);
-    if (isDefault) {
-        painter.setBrush(QColor(0, 128, 0));
-        painter.drawEllipse(8, 8, 6, 6);
-    }
-    return QIcon(picture);
+    return DrawnIcon([isDefault](QPainter& painter) {
+        painter.setPen(Qt::black);
+        painter.setBrush(QColor(255, 220, 96));
+        painter.drawRect(1, 4, 13, 9);
+        painter.drawRect(1, 2, 5, 2);
+        if (isDefault) {
+            painter.setBrush(QColor(0, 128, 0));
+            painter.drawEllipse(8, 8, 6, 6);
+        }
+    });
 }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b)

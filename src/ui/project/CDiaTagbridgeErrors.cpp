@@ -28,6 +28,8 @@ CDiaTagbridgeErrors::CDiaTagbridgeErrors(ITagbridgeServer& server, QWidget* pare
     m_list->setHeaderLabels({"Error text"});
     m_list->setMinimumSize(420, 200);
     m_list->header()->resizeSection(0, 400);
+    // The one column of error texts fills the list's width.
+    m_list->header()->setStretchLastSection(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
     cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));

@@ -41,7 +41,6 @@ CDiaVerifyErrors::CDiaVerifyErrors(const CVerifyPointArray& points, QWidget* par
     m_list->setGeometry(7, 7, 466, 254);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->header()->setStretchLastSection(false);
     auto* copy = DialogItem(new QPushButton(tr("&Copy selected to clipboard"), this), kIdCopy);
     copy->setGeometry(7, 268, 180, 25);
     auto* exit = DialogItem(new QPushButton(tr("E&xit"), this), kIdExit);

@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,7 +101,6 @@ CDriverDataExchange::CDriverDataExchange(QWidget* parent)
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setFixedWidth(kListWidth);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(static_cast<int>(std::size(kColumns)));
     QStringList headers;
     const int unit = kListWidth / kUnits;

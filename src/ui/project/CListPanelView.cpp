@@ -160,6 +160,40 @@ void CListPanelView::StoreItemsIntoWorkingCopy()
     }
 }
 
+bool CListPanelView::ValidateWorkingCopy(DBase& edited, const DDataField& failingField)
+{
+    if (!AreItemsValidFocusing())
+        return false;
+    StoreToProject();
+    if (!edited.Check(nullptr)) {
+        FocusFieldControl(&failingField);
+        return false;
+    }
+    return true;
+}
+
+bool CListPanelView::AreItemsValidFocusing()
+{
+    FieldBinding record;
+    if (AreItemsValid(record))
+        return true;
+    if (QWidget* control = FocusForInvalid(record.GetControl()))
+        control->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CListPanelView::FocusFieldControl(const DDataField* field)
+{
+    if (FieldBinding bound; field && FindItemByField(field, bound) && bound.GetControl())
+        bound.GetControl()->setFocus(Qt::OtherFocusReason);
+}
+
+void CListPanelView::RefitBlocks()
+{
+    if (DProject* project = GetProject(); project && project->RefitAllBlocks())
+        UpdateAllViewsOfActiveDoc(nullptr, kHintRebuilt, nullptr);
+}
+
 void CListPanelView::UpdateButtons()
 {
     const size_t n = SelectedRows().size();

@@ -87,6 +87,21 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Validate of a view whose working copy checks itself: every item valid, the panel into
+    // the working copy (StoreToProject), and the copy's own check; when that check fails
+    // the focus goes to the control bound to failingField.
+    bool ValidateWorkingCopy(DBase& edited, const DDataField& failingField);
+    // Whether every bound item is valid; the focus goes to the control that stands for the
+    // first one that is not.
+    bool AreItemsValidFocusing();
+    // The control that takes the focus for an invalid item's control: the control itself,
+    // unless the view checks that item together with others.
+    virtual QWidget* FocusForInvalid(QWidget* control) const { return control; }
+    // The focus to the control bound to the field, where one is.
+    void FocusFieldControl(const DDataField* field);
+    // After library texts changed: the project's blocks fit to them anew, and when one
+    // changed its size every view of the document shows again.
+    void RefitBlocks();
     // Every bound item into the working copy. An edited multi-language text becomes a text
     // of the working copy's own: the library text it shared with the listed object stays
     // as it was until a command copies the working copy into the project.

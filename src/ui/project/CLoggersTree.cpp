@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CBubble.h"
+#include "ui/controls/DrawnIcon.h"
 #include "ui/controls/OemText.h"
 #include "ui/panels/EditProjectObject.h"
 #include "ui/sheets/CDiaIO.h"
@@ -39,25 +40,21 @@ constexpr int kHalfCursorHeight = 16;
 // the slots.
 QIcon listIcon()
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor(192, 192, 192));
-    painter.drawRect(1, 3, 13, 10);
-    painter.drawLine(4, 8, 11, 8);
-    return QIcon(picture);
+    return DrawnIcon([](QPainter& painter) {
+        painter.setPen(Qt::black);
+        painter.setBrush(QColor(192, 192, 192));
+        painter.drawRect(1, 3, 13, 10);
+        painter.drawLine(4, 8, 11, 8);
+    });
 }
 
 QIcon slotIcon()
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QPen(QColor(0, 0, 160), 2));
-    const QPoint wave[] = {{1, 11}, {4, 11}, {4, 4}, {9, 4}, {9, 11}, {14, 11}};
-    painter.drawPolyline(wave, 6);
-    return QIcon(picture);
+    return DrawnIcon([](QPainter& painter) {
+        painter.setPen(QPen(QColor(0, 0, 160), 2));
+        const QPoint wave[] = {{1, 11}, {4, 11}, {4, 4}, {9, 4}, {9, 11}, {14, 11}};
+        painter.drawPolyline(wave, 6);
+    });
 }
 
 QString display(const std::string& text)

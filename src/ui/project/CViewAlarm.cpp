@@ -216,7 +216,6 @@ void CViewAlarm::buildControls()
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->installEventFilter(this);
-    m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionsClickable(true);
 
     m_tagbridgeLabel = label("Tagbridge", kIdTagbridgeLabel, 8, 564, 70);

@@ -122,7 +122,6 @@ void CViewAlarmGroup::buildControls()
     }
 
     m_list->setGeometry(8, 284, 432, 176);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({FromAnsi(LoadResString(574)), FromAnsi(LoadResString(15292))});
     m_list->header()->resizeSection(0, 30);
@@ -334,12 +333,8 @@ void CViewAlarmGroup::StoreToWorkingCopy()
 
 bool CViewAlarmGroup::Validate()
 {
-    FieldBinding record;
-    if (!AreItemsValid(record)) {
-        if (QWidget* control = record.GetControl())
-            control->setFocus(Qt::OtherFocusReason);
+    if (!AreItemsValidFocusing())
         return false;
-    }
     // Unacknowledged, remote acknowledge, active.
     for (const size_t i : {1u, 2u, 0u}) {
         if (!m_io[i].CheckAddress(true))

@@ -78,7 +78,6 @@ CViewBlockList::CViewBlockList() : CFormViewGeneral(kTemplate, kFormSize)
     m_list->setColumnCount(4);
     m_list->setHeaderLabels({FromAnsi(LoadResString(kNumberHeading)), FromAnsi(LoadResString(kTypeHeading)),
                              FromAnsi(LoadResString(kSizeHeading)), FromAnsi(LoadResString(kNameHeading))});
-    m_list->header()->setStretchLastSection(false);
     m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < 4; ++column)
         m_list->header()->resizeSection(column, kColumnWidths[column]);

@@ -157,7 +157,6 @@ void CViewNameList::buildControls()
     place(m_list, 8, 132, 484, 300);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionsClickable(true);
     m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_list->installEventFilter(this);

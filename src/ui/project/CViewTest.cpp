@@ -55,7 +55,6 @@ CViewTest::CViewTest() : CFormViewGeneral(kTemplate, kFormSize)
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setColumnCount(1);
     m_list->setHeaderLabels({FromAnsi(LoadResString(kColumnTitle))});
-    m_list->header()->setStretchLastSection(false);
     m_list->header()->resizeSection(0, m_list->width() - 20);
     m_edit = DialogItem(new QPushButton(tr("Edit..."), GetForm()), kIdEdit);
     m_edit->setGeometry(335, 7, 78, 23);

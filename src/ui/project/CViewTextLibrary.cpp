@@ -33,7 +33,6 @@ namespace {
 constexpr uint32_t kTitle = 10082;
 constexpr uint32_t kDeleteQuestion = 10084;
 constexpr uint32_t kDeleteCaption = 11010;
-constexpr int32_t kHintRebuilt = 4;
 constexpr int32_t kHintLibraries = 15;
 constexpr int32_t kNumberLimit = 5;
 const QSize kFormSize(420, 330);
@@ -71,7 +70,6 @@ void CViewTextLibrary::buildControls()
     nameLabel->setBuddy(m_nameEdit);
 
     m_list->setGeometry(8, 72, 302, 250);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({FromAnsi(LoadResString(574)), FromAnsi(LoadResString(578))});
     m_list->header()->resizeSection(0, 30);
@@ -242,25 +240,7 @@ void CViewTextLibrary::UpdateButtons()
 
 bool CViewTextLibrary::Validate()
 {
-    FieldBinding record;
-    if (!AreItemsValid(record)) {
-        if (QWidget* control = record.GetControl())
-            control->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    StoreItems();
-    if (!m_edited.Check(nullptr)) {
-        if (FieldBinding bound; FindItemByField(&m_edited.no, bound) && bound.GetControl())
-            bound.GetControl()->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
-void CViewTextLibrary::refit()
-{
-    if (DProject* project = GetProject(); project && project->RefitAllBlocks())
-        UpdateAllViewsOfActiveDoc(nullptr, kHintRebuilt, nullptr);
+    return ValidateWorkingCopy(m_edited, m_edited.no);
 }
 
 void CViewTextLibrary::OnAdd()
@@ -304,7 +284,7 @@ void CViewTextLibrary::OnUpdateCommand()
         SetActiveDocModified(true);
         FocusEditWithText();
         tellTableViews();
-        refit();
+        RefitBlocks();
     }
     m_update->setDefault(true);
 }
@@ -317,7 +297,7 @@ void CViewTextLibrary::tellTableViews()
 void CViewTextLibrary::AfterPaste()
 {
     tellTableViews();
-    refit();
+    RefitBlocks();
 }
 
 void CViewTextLibrary::OnEdit()
@@ -352,7 +332,7 @@ void CViewTextLibrary::DeleteSelected(bool ask)
     FocusEditWithText();
     SetActiveDocModified(true);
     tellTableViews();
-    refit();
+    RefitBlocks();
 }
 
 void CViewTextLibrary::OnCopy()

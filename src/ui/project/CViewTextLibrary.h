@@ -69,8 +69,6 @@ private:
     void buildControls();
     // The number typed in the number box; false when it is no number.
     bool typedNumber(int32_t& number) const;
-    // Hint 4 when the blocks changed their size to the texts.
-    void refit();
     // The table views of the libraries follow: a changed library shows again, a removed
     // one closes.
     void tellTableViews();

@@ -90,7 +90,6 @@ void CViewTextLibraryTable::buildControls()
     textLabel->setBuddy(m_textEdit);
 
     m_list->setGeometry(8, 72, 342, 250);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({FromAnsi(LoadResString(574)), FromAnsi(LoadResString(579))});
     m_list->header()->resizeSection(0, 30);
@@ -281,25 +280,7 @@ void CViewTextLibraryTable::UpdateButtons()
 
 bool CViewTextLibraryTable::Validate()
 {
-    FieldBinding record;
-    if (!AreItemsValid(record)) {
-        if (QWidget* control = record.GetControl())
-            control->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    StoreItemsIntoWorkingCopy();
-    if (!m_edited.Check(nullptr)) {
-        if (FieldBinding bound; FindItemByField(&m_edited.text, bound) && bound.GetControl())
-            bound.GetControl()->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
-void CViewTextLibraryTable::refit()
-{
-    if (DProject* project = GetProject(); project && project->RefitAllBlocks())
-        UpdateAllViewsOfActiveDoc(nullptr, kHintRebuilt, nullptr);
+    return ValidateWorkingCopy(m_edited, m_edited.text);
 }
 
 void CViewTextLibraryTable::storeCopy(DTextLibraryText& into) const
@@ -326,7 +307,7 @@ void CViewTextLibraryTable::OnAdd()
             ShowSelection();
             FocusEditWithText();
             SetActiveDocModified(true);
-            refit();
+            RefitBlocks();
         }
     }
     m_add->setDefault(true);
@@ -353,7 +334,7 @@ void CViewTextLibraryTable::OnUpdateCommand()
         ShowSelection();
         SetActiveDocModified(true);
         FocusEditWithText();
-        refit();
+        RefitBlocks();
     }
     m_update->setDefault(true);
 }
@@ -381,7 +362,7 @@ void CViewTextLibraryTable::DeleteSelected(bool ask)
     SetModified(false);
     FocusEditWithText();
     SetActiveDocModified(true);
-    refit();
+    RefitBlocks();
 }
 
 void CViewTextLibraryTable::OnCopy()

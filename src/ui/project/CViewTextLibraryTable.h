@@ -68,13 +68,12 @@ protected:
     void RefreshIONaming() override {}
     QWidget* FocusEdit() const override;
     DBase* PasteObject(DBase& pasted, int32_t* at) override;
-    void AfterPaste() override { refit(); }
+    void AfterPaste() override { RefitBlocks(); }
 
 private:
     // The library, looked up by number; null once it is gone.
     DTextLibraryTable* table() const;
     void buildControls();
-    void refit();
     // The working copy as a text of the library: its wording becomes a library text.
     void storeCopy(DTextLibraryText& into) const;
     // The number typed in the number box; false when it is no number.

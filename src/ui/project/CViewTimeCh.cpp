@@ -113,7 +113,6 @@ void CViewTimeCh::buildControls()
     }
 
     m_list->setGeometry(8, 228, 432, 200);
-    m_list->header()->setStretchLastSection(false);
     m_list->setColumnCount(3);
     m_list->setHeaderLabels({FromAnsi(LoadResString(574)), FromAnsi(LoadResString(581)),
                              FromAnsi(LoadResString(580))});
@@ -290,21 +289,21 @@ void CViewTimeCh::StoreToWorkingCopy()
     m_io.UpdateData(true);
 }
 
+QWidget* CViewTimeCh::FocusForInvalid(QWidget* control) const
+{
+    // A time belongs to its interval, which is checked as a whole: the focus goes to the
+    // interval's start.
+    for (size_t i = 0; i < m_times.size(); ++i) {
+        if (control == m_times[i])
+            return m_days[i - i % 2];
+    }
+    return control;
+}
+
 bool CViewTimeCh::Validate()
 {
-    FieldBinding record;
-    if (!AreItemsValid(record)) {
-        QWidget* control = record.GetControl();
-        // A time belongs to its interval, which is checked as a whole: the focus goes to
-        // the interval's start.
-        for (size_t i = 0; i < m_times.size(); ++i) {
-            if (control == m_times[i])
-                control = m_days[i - i % 2];
-        }
-        if (control)
-            control->setFocus(Qt::OtherFocusReason);
+    if (!AreItemsValidFocusing())
         return false;
-    }
     if (!m_io.CheckAddress(true))
         return false;
     // Each interval as a whole: its days must be choices and its times valid together.
@@ -326,8 +325,7 @@ bool CViewTimeCh::Validate()
                 if (failing == &m_edited.intervals[i])
                     m_days[2 * i]->setFocus(Qt::OtherFocusReason);
             }
-            if (FieldBinding bound; failing && FindItemByField(failing, bound) && bound.GetControl())
-                bound.GetControl()->setFocus(Qt::OtherFocusReason);
+            FocusFieldControl(failing);
             return false;
         }
     }

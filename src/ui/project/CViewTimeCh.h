@@ -70,6 +70,7 @@ protected:
     void RefreshFonts() override;
     void RefreshIONaming() override { m_io.EnableLikeAddress(); }
     QWidget* FocusEdit() const override;
+    QWidget* FocusForInvalid(QWidget* control) const override;
     DBase* PasteObject(DBase& pasted, int32_t* at) override;
 
 private:

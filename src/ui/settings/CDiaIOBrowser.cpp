@@ -152,7 +152,6 @@ void CDiaIOBrowser::buildControls()
     m_list = SettingsItem(new CJQListCtrl(this), 984);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionsClickable(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* ok = SettingsItem(buttons->button(QDialogButtonBox::Ok), 1);

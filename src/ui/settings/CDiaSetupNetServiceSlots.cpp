@@ -6,7 +6,6 @@
 #include "widgets/CJQListCtrl.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
@@ -71,7 +70,6 @@ void CDiaSetupNetServiceSlots::InsertColumns()
     m_list->setHeaderLabels({"Index", m_texts.column});
     m_list->setColumnWidth(0, kIndexWidth);
     m_list->setColumnWidth(1, m_texts.columnWidth);
-    m_list->header()->setStretchLastSection(false);
 }
 
 void CDiaSetupNetServiceSlots::FillList()

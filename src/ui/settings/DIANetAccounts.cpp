@@ -72,6 +72,8 @@ DIANetAccounts::DIANetAccounts(QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHeaderLabels({FromAnsi(LoadResString(kAccountsColumn))});
     m_list->setColumnWidth(0, kColumnWidth);
+    // The one column of names fills the list's width.
+    m_list->header()->setStretchLastSection(true);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     m_name->setToolTip("The user name of the account");

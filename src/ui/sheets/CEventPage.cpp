@@ -168,6 +168,9 @@ CEventPage::CEventPage(DBase& object) : m_object(object)
     SetDialogItemId(m_list, kListId);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setRootIsDecorated(false);
+    // The columns share the list's width as it is before the page is laid out; the last
+    // one takes the rest of the width once it is.
+    m_list->header()->setStretchLastSection(true);
     grid->addWidget(m_list, 8, 0, 1, 4);
 
     m_entry.Attach(m_signalLabel, m_address, m_browse, nullptr, m_datatype, m_ioName, &m_ioValue);

@@ -3,6 +3,7 @@
 #include "core/ProjectAccessors.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "ui/controls/DrawnIcon.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDView.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -15,7 +16,6 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 
 namespace td {
@@ -41,14 +41,12 @@ bool isListKind(int32_t kind)
 // The window icons are drawn here: a tile whose colour tells the icon resource apart.
 QIcon drawnIcon(uint32_t iconId)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(40, 40, 40));
-    painter.setBrush(QColor::fromHsv(static_cast<int>(iconId * 47 % 360), 150, 220));
-    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
-    return QIcon(pixmap);
+    return DrawnIcon([iconId](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(40, 40, 40));
+        painter.setBrush(QColor::fromHsv(static_cast<int>(iconId * 47 % 360), 150, 220));
+        painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+    });
 }
 
 } // namespace

@@ -162,7 +162,6 @@ void CSymbolManager::buildControls()
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(4);
     m_list->setHeaderLabels({FromAnsi(LoadResString(kNameHeading)), "X", "Y", FromAnsi(LoadResString(kSizeHeading))});
-    m_list->header()->setStretchLastSection(false);
     m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < 4; ++column)
         m_list->header()->resizeSection(column, kColumnWidths[column]);

@@ -18,7 +18,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -59,7 +58,6 @@ CSymbolSelect::CSymbolSelect(const std::string& initialName, QWidget* parent)
     m_list = DialogItem(new CJQListCtrl(this), kList);
     m_list->setRootIsDecorated(false);
     // The columns keep their widths; the list scrolls when they are wider than it.
-    m_list->header()->setStretchLastSection(false);
     m_preview = DialogItem(new SymbolPreview(this), kPreview);
     m_preview->setFixedSize(102, 102);
     auto* import = DialogItem(new QPushButton("&Import", this), kImport);

@@ -471,10 +471,12 @@ void CSymbolView::paintEvent(QPaintEvent* event)
             drawShape(shown, m_tool, m_anchor, m_current);
     }
     painter.drawImage(QRect(kMargin, kMargin, z * shown.width(), z * shown.height()), shown);
+    // The floating selection's picture and the frame of the selection or rubber band cover
+    // the same pixels.
+    const QRect selection(z * m_selLeft + kMargin, z * m_selTop + kMargin, z * (m_selRight - m_selLeft),
+                          z * (m_selBottom - m_selTop));
     if (m_selectionFloating)
-        painter.drawImage(QRect(z * m_selLeft + kMargin, z * m_selTop + kMargin, z * (m_selRight - m_selLeft),
-                                z * (m_selBottom - m_selTop)),
-                          m_selectionImage);
+        painter.drawImage(selection, m_selectionImage);
     if (z > 4) {
         painter.setPen(Qt::black);
         for (int i = 1; i < shown.width(); ++i)
@@ -487,8 +489,7 @@ void CSymbolView::paintEvent(QPaintEvent* event)
         focus.setStyle(Qt::DotLine);
         painter.setPen(focus);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(z * m_selLeft + kMargin, z * m_selTop + kMargin, z * (m_selRight - m_selLeft),
-                         z * (m_selBottom - m_selTop));
+        painter.drawRect(selection);
     }
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
@@ -667,10 +668,7 @@ void CSymbolView::moveTo(const QPoint& raw)
                 m_selRight = m_selLeft + width;
                 m_selBottom = m_selTop + height;
             } else {
-                m_selLeft = std::min(m_anchor.x(), m_current.x());
-                m_selTop = std::min(m_anchor.y(), m_current.y());
-                m_selRight = std::max(m_anchor.x(), m_current.x());
-                m_selBottom = std::max(m_anchor.y(), m_current.y());
+                spanSelection();
             }
             m_previous = m_current;
             break;
@@ -686,6 +684,14 @@ void CSymbolView::moveTo(const QPoint& raw)
         m_anchor = m_current;
         viewport()->update();
     }
+}
+
+void CSymbolView::spanSelection()
+{
+    m_selLeft = std::min(m_anchor.x(), m_current.x());
+    m_selTop = std::min(m_anchor.y(), m_current.y());
+    m_selRight = std::max(m_anchor.x(), m_current.x());
+    m_selBottom = std::max(m_anchor.y(), m_current.y());
 }
 
 void CSymbolView::leftUp(const QPoint& client)
@@ -704,10 +710,7 @@ void CSymbolView::leftUp(const QPoint& client)
         } else if (m_current == m_anchor) {
             m_selectionExists = false;
         } else {
-            m_selLeft = std::min(m_anchor.x(), m_current.x());
-            m_selTop = std::min(m_anchor.y(), m_current.y());
-            m_selRight = std::max(m_anchor.x(), m_current.x());
-            m_selBottom = std::max(m_anchor.y(), m_current.y());
+            spanSelection();
             m_selectionExists = m_selRight > m_selLeft && m_selBottom > m_selTop;
             if (m_selectionExists)
                 m_selectionImage = m_picture.copy(GetSelection());

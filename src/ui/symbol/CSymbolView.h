@@ -145,6 +145,8 @@ private:
     void rightDown(const QPoint& client);
     void rightUp();
     void moveTo(const QPoint& client);
+    // The selection (the rubber band while dragged) spans the anchor and the current point.
+    void spanSelection();
     // A drag past the window's edge scrolls by one picture pixel and answers the point on
     // the edge (the pointer is put back there); any other point is answered unchanged.
     QPoint autoScroll(const QPoint& client);
