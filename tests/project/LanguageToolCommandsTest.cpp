@@ -337,8 +337,9 @@ TEST_F(LanguageToolCommands, CopyableSystemLanguagesAreTheReceivedAndUserDefined
     EXPECT_EQ(languages[2].data, 1201);
 
     EXPECT_EQ(tool().GetUserSystemTable(french), library().FindTable(1201));
-    EXPECT_EQ(tool().GetUserSystemTable(), library().FindTable(1201)) << "French is the current language";
     EXPECT_EQ(tool().GetUserSystemTable(m_project->GetTextTable(0)), nullptr);
+    m_project->SetCurrentLanguage(1, false);
+    EXPECT_EQ(tool().GetUserSystemTable(), library().FindTable(1201)) << "the current language's";
 }
 
 } // namespace
