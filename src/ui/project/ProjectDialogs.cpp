@@ -17,6 +17,7 @@
 #include "ui/project/CDriverDataExchange.h"
 #include "ui/project/CLogger.h"
 #include "ui/project/CLoggersView.h"
+#include "ui/project/CNewSystemLanguage.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
 #include "ui/project/CViewAlarm.h"
@@ -75,6 +76,7 @@ void RegisterProjectDialogs()
     CDriverDataExchange::Register();
     CLogger::Register();
     CLoggersView::Register();
+    CNewSystemLanguage::Install();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }
