@@ -15,6 +15,7 @@
 #include "ui/project/CDiaTagbridgeErrors.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CDriverDataExchange.h"
+#include "ui/project/CLangXref.h"
 #include "ui/project/CLogger.h"
 #include "ui/project/CLoggersView.h"
 #include "ui/project/CNewSystemLanguage.h"
@@ -76,6 +77,7 @@ void RegisterProjectDialogs()
     CDriverDataExchange::Register();
     CLogger::Register();
     CLoggersView::Register();
+    CLangXref::Register();
     CNewSystemLanguage::Install();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
