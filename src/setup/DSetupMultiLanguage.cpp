@@ -12,6 +12,7 @@
 #include "objects/lists/LanguageProject.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
+#include "setup/NewSystemLanguageSeam.h"
 #include "terminal/Terminal.h"
 
 #include <cstring>
@@ -163,12 +164,20 @@ bool DSetupMultiLanguage::SetSystemLanguage(const DTextLibraryTable* table, uint
         const uint32_t systemNumber = DTextLibraryTable::kSystemLanguageBase + value - kUserDefinedSystemLanguages;
         DTextLibraryTable* system = library->FindTable(systemNumber);
         if (!system) {
-            // The user creates the system language of the user table, or cancels.
-            if (GetUserPrompt().Ask(LoadResString(kCreateSystemLanguage), std::string(), UserPrompt::Buttons::OkCancel,
-                                    UserPrompt::Icon::Question, UserPrompt::Answer::Ok) != UserPrompt::Answer::Ok)
-                return false;
-            if (project->AddSystemLanguage(table, table->descr.Get()) < 0)
-                return false;
+            // The user makes the system language of the user table, or cancels: in the
+            // installed chooser, which copies the system language the user picks, or else
+            // by agreeing to a copy of the user table.
+            if (HasNewSystemLanguageChooser()) {
+                if (!ChooseNewSystemLanguage(*table))
+                    return false;
+            } else {
+                if (GetUserPrompt().Ask(LoadResString(kCreateSystemLanguage), std::string(),
+                                        UserPrompt::Buttons::OkCancel, UserPrompt::Icon::Question,
+                                        UserPrompt::Answer::Ok) != UserPrompt::Answer::Ok)
+                    return false;
+                if (project->AddSystemLanguage(table, table->descr.Get()) < 0)
+                    return false;
+            }
             system = library->FindTable(systemNumber);
             if (!system)
                 return false;

@@ -111,6 +111,13 @@ public:
 
     // The user languages by name, data the language index.
     std::vector<LanguageListItem> GetLanguageList();
+    // The system languages a user-defined one can copy, by language index: "Built in" and
+    // the name of a language received from the terminal, then "User defined" and the name
+    // of a user-defined one; data the table's number.
+    std::vector<LanguageListItem> GetCopyableSystemLanguages();
+    // The user-defined system language table the language shows the terminal's messages
+    // in (table null: the current language); null when it uses a built-in one or has none.
+    DTextLibraryTable* GetUserSystemTable(const DTextLibraryTable* table = nullptr);
     // The popups of the character sets, the system languages and the font sizes of the
     // language (table null: the current one, the country settings without any).
     std::vector<LanguageMenuItem> BuildCharSetMenu(DTextLibraryTable* table = nullptr);

@@ -17,8 +17,10 @@
 #include "ui/project/CDiaTagbridgeErrors.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CDriverDataExchange.h"
+#include "ui/project/CLangXref.h"
 #include "ui/project/CLogger.h"
 #include "ui/project/CLoggersView.h"
+#include "ui/project/CNewSystemLanguage.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
 #include "ui/project/CViewAlarm.h"
@@ -79,6 +81,8 @@ void RegisterProjectDialogs()
     CDriverDataExchange::Register();
     CLogger::Register();
     CLoggersView::Register();
+    CLangXref::Register();
+    CNewSystemLanguage::Install();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }
