@@ -111,6 +111,17 @@ public:
 
     // The user languages by name, data the language index.
     std::vector<LanguageListItem> GetLanguageList();
+    // The character sets a language can take, by the texts GetCharSetDisplayText answers,
+    // data the command that sets each (30213 + position; 30256 + group for the Unicode
+    // language groups).
+    std::vector<LanguageListItem> GetCharSetList();
+    // The terminal's built-in system languages by name, data the command that selects each
+    // (30228 + position).
+    std::vector<LanguageListItem> GetBuiltInSystemLanguageList();
+    // The table's system language as the command that selects it: 30228 + the built-in
+    // language's position (builtIn true), or 30248 for a user-defined one; 0 for a table
+    // that is no user language. Table null: the country settings' language.
+    uint32_t GetSystemLanguageCommand(const DTextLibraryTable* table, bool& builtIn);
     // The popups of the character sets, the system languages and the font sizes of the
     // language (table null: the current one, the country settings without any).
     std::vector<LanguageMenuItem> BuildCharSetMenu(DTextLibraryTable* table = nullptr);

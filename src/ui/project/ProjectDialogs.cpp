@@ -30,6 +30,7 @@
 #include "ui/project/CViewTextLanguageLibrary.h"
 #include "ui/project/CViewTextLibraryTable.h"
 #include "ui/project/LanguageToolUI.h"
+#include "ui/project/MultiLangSheet.h"
 #include "ui/shell/DialogRegistry.h"
 
 namespace td {
@@ -75,6 +76,7 @@ void RegisterProjectDialogs()
     CDriverDataExchange::Register();
     CLogger::Register();
     CLoggersView::Register();
+    MultiLangSheet::Register();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }
