@@ -308,5 +308,38 @@ TEST_F(LanguageToolCommands, LanguageListNamesEveryUserLanguageByIndex)
     EXPECT_EQ(languages[1].data, 1);
 }
 
+TEST_F(LanguageToolCommands, CopyableSystemLanguagesAreTheReceivedAndUserDefinedOnesByIndex)
+{
+    EXPECT_TRUE(tool().GetCopyableSystemLanguages().empty());
+    EXPECT_EQ(tool().GetUserSystemTable(), nullptr) << "no language";
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "Fran\x87" "ais"), 1);
+    // What the terminal sent of its own languages.
+    for (const auto& [number, name] : {std::pair<uint32_t, const char*>{1101, "Deutsch"}, {1100, "English"}}) {
+        DTextLibraryTable received(true);
+        received.no.SetValue(number);
+        received.descr.SetText(name);
+        ASSERT_NE(library().GetOrCreateTable(received), nullptr);
+    }
+    m_project->RebuildLanguageTables();
+    DTextLibraryTable* french = m_project->GetTextTable(1);
+    EXPECT_EQ(tool().GetUserSystemTable(french), nullptr) << "a built-in system language";
+    m_scripted.Script(UserPrompt::Answer::Ok);
+    ASSERT_TRUE(tool().SelectOwnSystemLanguage(french));
+
+    const std::vector<LanguageListItem> languages = tool().GetCopyableSystemLanguages();
+    ASSERT_EQ(languages.size(), 3u);
+    EXPECT_EQ(languages[0].text, "Built in English");
+    EXPECT_EQ(languages[0].data, 1100);
+    EXPECT_EQ(languages[1].text, "Built in Deutsch");
+    EXPECT_EQ(languages[1].data, 1101);
+    EXPECT_EQ(languages[2].text, "User defined Fran\xE7" "ais") << "ANSI, for the widgets";
+    EXPECT_EQ(languages[2].data, 1201);
+
+    EXPECT_EQ(tool().GetUserSystemTable(french), library().FindTable(1201));
+    EXPECT_EQ(tool().GetUserSystemTable(), library().FindTable(1201)) << "French is the current language";
+    EXPECT_EQ(tool().GetUserSystemTable(m_project->GetTextTable(0)), nullptr);
+}
+
 } // namespace
 } // namespace td::test

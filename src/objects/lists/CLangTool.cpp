@@ -17,6 +17,7 @@
 #include "terminal/Terminal.h"
 
 #include <iterator>
+#include <utility>
 
 namespace td {
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr uint32_t kFirstUnicodeGroupName = 953;
 constexpr uint32_t kUserDefined = 943;
+constexpr uint32_t kBuiltIn = 944;
 constexpr uint32_t kLanguageNumbered = 35131;
 constexpr uint32_t kFirstFontSizeCommand = 30276;
 constexpr const char* kFontSizes[] = {"8x8", "8x16", "12x16", "16x8", "16x16"};
@@ -417,6 +419,35 @@ uint32_t CLangTool::GetSystemLanguageCommand(const DTextLibraryTable* table, boo
         return 0;
     }
     return builtIn ? kFirstSystemLanguageCommand + uint32_t(language) : kOwnSystemLanguageCommand;
+}
+
+std::vector<LanguageListItem> CLangTool::GetCopyableSystemLanguages()
+{
+    std::vector<LanguageListItem> languages;
+    DTextLibrary* library = m_project.GetTextLibrary();
+    if (!library)
+        return languages;
+    const std::pair<uint32_t, uint32_t> kinds[] = {{DTextLibraryTable::kBuiltInBase, kBuiltIn},
+                                                    {DTextLibraryTable::kSystemLanguageBase, kUserDefined}};
+    for (uint32_t index = 0; index < uint32_t(DSetupMultiLanguage::kLanguages); ++index) {
+        for (const auto& [base, kind] : kinds) {
+            if (const DTextLibraryTable* table = library->FindTable(base + index))
+                languages.push_back({LoadResString(kind) + " " + OemToAnsi(table->descr.Get()), int32_t(base + index)});
+        }
+    }
+    return languages;
+}
+
+DTextLibraryTable* CLangTool::GetUserSystemTable(const DTextLibraryTable* table)
+{
+    const DTextLibraryTable* language = table ? table : m_project.GetCurrentTextTable();
+    DSetupMultiLanguage* settings = multiLanguageSettings();
+    DTextLibrary* library = m_project.GetTextLibrary();
+    bool builtIn = true;
+    const int32_t system = settings && language ? settings->GetSystemLanguage(language, builtIn) : -1;
+    if (!library || system < 0 || builtIn)
+        return nullptr;
+    return library->FindTable(DTextLibraryTable::kSystemLanguageBase + uint32_t(system));
 }
 
 std::vector<LanguageMenuItem> CLangTool::BuildCharSetMenu(DTextLibraryTable* table)

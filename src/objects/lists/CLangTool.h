@@ -122,6 +122,13 @@ public:
     // language's position (builtIn true), or 30248 for a user-defined one; 0 for a table
     // that is no user language. Table null: the country settings' language.
     uint32_t GetSystemLanguageCommand(const DTextLibraryTable* table, bool& builtIn);
+    // The system languages a user-defined one can copy, by language index: "Built in" and
+    // the name of a language received from the terminal, then "User defined" and the name
+    // of a user-defined one; data the table's number.
+    std::vector<LanguageListItem> GetCopyableSystemLanguages();
+    // The user-defined system language table the language shows the terminal's messages
+    // in (table null: the current language); null when it uses a built-in one or has none.
+    DTextLibraryTable* GetUserSystemTable(const DTextLibraryTable* table = nullptr);
     // The popups of the character sets, the system languages and the font sizes of the
     // language (table null: the current one, the country settings without any).
     std::vector<LanguageMenuItem> BuildCharSetMenu(DTextLibraryTable* table = nullptr);
