@@ -5,6 +5,7 @@
 
 #include "LanguagesFixture.h"
 
+#include "driverhost/DDriverConfig.h"
 #include "objects/lists/CLangTool.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "ui/controls/CZEVEdit.h"
@@ -33,6 +34,12 @@ constexpr const char* kEmptyModel = "TAVIRO70_420";
 
 class MultiLangWizard : public LanguagesTest<QWidget> {
 protected:
+    // The sheet goes before the main window that is its parent.
+    void TearDown() override
+    {
+        m_sheet.reset();
+        LanguagesTest<QWidget>::TearDown();
+    }
     // The sheet the program registers, shown; "settings" gives settings mode.
     MultiLangSheet& Open(const std::string& argument = {})
     {
@@ -42,6 +49,14 @@ protected:
         EXPECT_NE(m_sheet, nullptr);
         m_sheet->show();
         return *m_sheet;
+    }
+    // The internal driver of controller 1 given sixteen bit and sixteen word devices.
+    void GiveInternalDevices()
+    {
+        DDriverConfig areas(1);
+        areas.AddString("InternalMDevices", "16");
+        areas.AddString("InternalDDevices", "16");
+        ASSERT_TRUE(areas.WriteToDriver(Project().GetPlcDriver(1)));
     }
     void Press(QWizard::WizardButton which)
     {
@@ -205,6 +220,7 @@ TEST_F(MultiLangWizard, PagesNeverShownMakeTheirLanguagesWithTheCopySourceDefaul
 TEST_F(MultiLangWizard, RegisterPageRefusesABitSignalAndFinishStoresTheRegisterAfterTheLanguages)
 {
     OpenLanguages();
+    GiveInternalDevices();
     MultiLangSheet& sheet = Open();
     Press(QWizard::NextButton);
     TypeCount(2);
@@ -217,7 +233,7 @@ TEST_F(MultiLangWizard, RegisterPageRefusesABitSignalAndFinishStoresTheRegisterA
     const struct {
         const char* address;
         bool accepted;
-    } cases[] = {{"M0", false}, {"R10", true}};
+    } cases[] = {{"M0", false}, {"D10", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
         m_prompt.ClearAsked();
@@ -231,7 +247,7 @@ TEST_F(MultiLangWizard, RegisterPageRefusesABitSignalAndFinishStoresTheRegisterA
     EXPECT_EQ(Project().GetTextTableCount(), 2);
     Press(QWizard::FinishButton);
     EXPECT_EQ(LanguageNames(), (std::vector<std::string>{"English", "French", "Chinese", "Dutch"}));
-    EXPECT_EQ(MultiLanguage().io.GetAddress(), "R10");
+    EXPECT_EQ(MultiLanguage().io.GetAddress(), "D10");
     EXPECT_TRUE(DocumentModified());
     ExpectTablesSurviveSaving();
 }
@@ -239,6 +255,7 @@ TEST_F(MultiLangWizard, RegisterPageRefusesABitSignalAndFinishStoresTheRegisterA
 TEST_F(MultiLangWizard, SummaryListsEveryNewLanguageOnALineEach)
 {
     OpenLanguages();
+    GiveInternalDevices();
     MultiLangSheet& sheet = Open();
     Press(QWizard::NextButton);
     TypeCount(2);
@@ -247,7 +264,7 @@ TEST_F(MultiLangWizard, SummaryListsEveryNewLanguageOnALineEach)
     Choose(Combo(Page(0), CNewLanguage::kCharSet), "German");
     Press(QWizard::NextButton);
     Press(QWizard::NextButton);
-    Type(Item<QLineEdit>(*sheet.GetRegisterPage(), CLangChoiceRegPage::kAddress), "R10");
+    Type(Item<QLineEdit>(*sheet.GetRegisterPage(), CLangChoiceRegPage::kAddress), "D10");
     Press(QWizard::NextButton);
     ASSERT_EQ(Current(), MultiLangSheet::kInformationPage);
     EXPECT_FALSE(Enabled(QWizard::NextButton));
@@ -255,7 +272,7 @@ TEST_F(MultiLangWizard, SummaryListsEveryNewLanguageOnALineEach)
     EXPECT_FALSE(builtIn.empty());
     const std::string english = Project().GetLangTool().GetCharSetDisplayText(Project().GetTextTable(0));
     EXPECT_EQ(Item<QPlainTextEdit>(*sheet.GetInformationPage(), CLangInformationPage::kSummary)->toPlainText().toStdString(),
-              "2 Application languages: R10\n\n"
+              "2 Application languages: D10\n\n"
               "French\nCharacter set: German\nSystem language: " + builtIn + "\n\n"
               "Language 4\nCharacter set: " + english + "\nSystem language: " + builtIn + "\n\n");
 }
@@ -350,7 +367,7 @@ TEST_F(MultiLangWizard, CancelWritesNothing)
         QTest::mouseClick(sheet->button(QWizard::NextButton), Qt::LeftButton);
         Type(Item<QLineEdit>(*sheet->currentPage(), CNewLanguage::kName), "French");
         QTest::mouseClick(sheet->button(QWizard::NextButton), Qt::LeftButton);
-        Type(Item<QLineEdit>(*sheet->GetRegisterPage(), CLangChoiceRegPage::kAddress), "R10");
+        Type(Item<QLineEdit>(*sheet->GetRegisterPage(), CLangChoiceRegPage::kAddress), "D10");
         QTest::mouseClick(sheet->button(QWizard::CancelButton), Qt::LeftButton);
         cancelled = sheet->result() == QDialog::Rejected;
     });
@@ -364,6 +381,7 @@ TEST_F(MultiLangWizard, CancelWritesNothing)
 TEST_F(MultiLangWizard, SettingsModeStoresTheRegisterOnOkOnly)
 {
     OpenLanguages();
+    GiveInternalDevices();
     const std::string before = SavedBytes();
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
@@ -371,13 +389,13 @@ TEST_F(MultiLangWizard, SettingsModeStoresTheRegisterOnOkOnly)
         EXPECT_EQ(sheet.windowTitle(), "Multi language");
         EXPECT_EQ(sheet.pageIds(), (QList<int>{MultiLangSheet::kRegisterPage, MultiLangSheet::kInformationPage}));
         EXPECT_EQ(sheet.button(QWizard::FinishButton)->text(), "OK");
-        Type(Item<QLineEdit>(*sheet.GetRegisterPage(), CLangChoiceRegPage::kAddress), "R5");
+        Type(Item<QLineEdit>(*sheet.GetRegisterPage(), CLangChoiceRegPage::kAddress), "D5");
         Press(QWizard::NextButton);
         EXPECT_TRUE(Item<QLabel>(*sheet.GetInformationPage(), CWizPage::kPicture)->isVisible());
         EXPECT_FALSE(sheet.GetInformationPage()->GetSummaryControl()->isVisible());
         Press(ok ? QWizard::FinishButton : QWizard::CancelButton);
         EXPECT_FALSE(sheet.isVisible());
-        EXPECT_EQ(MultiLanguage().io.GetAddress(), ok ? "R5" : "");
+        EXPECT_EQ(MultiLanguage().io.GetAddress(), ok ? "D5" : "");
         EXPECT_EQ(DocumentModified(), ok);
     }
     EXPECT_EQ(Project().GetTextTableCount(), 2);
