@@ -5,7 +5,6 @@
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "platform/CodePage.h"
-#include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
