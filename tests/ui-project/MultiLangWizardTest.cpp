@@ -321,6 +321,21 @@ TEST_F(MultiLangWizard, EmptySystemLanguageListTakesBackNextAndFinishAway)
         for (QWizard::WizardButton button : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton})
             EXPECT_EQ(Enabled(button), c.usable) << button;
     }
+    // "&Get" runs the language transfer; what it received is listed afterwards.
+    Click(page, CNewLanguage::kUserDefined);
+    std::string title;
+    WhenDialog([this, &title](QWidget* transfer) {
+        title = transfer->windowTitle().toStdString();
+        DTextLibraryTable received(true);
+        received.no.SetValue(1100);
+        received.descr.SetText("Deutsch");
+        EXPECT_NE(Library().GetOrCreateTable(received), nullptr);
+        static_cast<QDialog*>(transfer)->reject();
+    });
+    Click(page, CNewLanguage::kGet);
+    EXPECT_EQ(title, "Language Transfer");
+    EXPECT_EQ(Combo(page, CNewLanguage::kSystemLanguage).currentText(), "Built in Deutsch");
+    EXPECT_TRUE(Enabled(QWizard::FinishButton));
 }
 
 // Without the check of the new names against each other, Finish made the first "French",

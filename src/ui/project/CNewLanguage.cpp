@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace td {
 
 namespace {
@@ -51,7 +53,8 @@ void fill(QComboBox& combo, const std::vector<LanguageListItem>& items, int32_t 
     combo.clear();
     for (const LanguageListItem& item : items)
         combo.addItem(FromAnsi(item.text), item.data);
-    combo.setCurrentIndex(combo.findData(selected));
+    // Without the wanted entry the first one is chosen, so that a listed choice is always made.
+    combo.setCurrentIndex(std::max(combo.findData(selected), combo.count() > 0 ? 0 : -1));
 }
 
 } // namespace
@@ -146,8 +149,9 @@ void CNewLanguage::showDefaults()
 void CNewLanguage::fillCharSetCombo()
 {
     const std::vector<LanguageListItem> sets = GetSheet().Project().GetLangTool().GetCharSetList();
-    fill(*m_charSet, sets, 0);
-    m_charSet->setCurrentIndex(m_charSet->findText(FromAnsi(m_charSetName)));
+    const auto named = std::find_if(sets.begin(), sets.end(),
+                                    [this](const LanguageListItem& set) { return set.text == m_charSetName; });
+    fill(*m_charSet, sets, named == sets.end() ? 0 : named->data);
 }
 
 void CNewLanguage::RefreshSystemLanguageCombo()
