@@ -311,6 +311,10 @@ public:
     // bytes as every table name; its index, or after a message -6 name too long, -5 empty,
     // -2 ten languages, -1 name used.
     int32_t AddLanguage(const DTextLibraryTable* copyFrom, const std::string& name) override;
+    // The checks of a new user language's name (OEM bytes, trimmed first) when the project
+    // would have `languages` languages before it: after a message -6 name too long, -5
+    // empty, -2 ten languages; -1 (without a message) a user language has the name; else 0.
+    int32_t CheckLanguageName(const std::string& name, size_t languages);
     bool RemoveLanguage(int32_t index) override;
     // Removes the text blocks and empties the alarms' mail recipients; the views hear
     // hint 4.

@@ -359,6 +359,19 @@ int32_t DProject::checkLanguageName(const std::string& name, size_t languages)
     return 0;
 }
 
+int32_t DProject::CheckLanguageName(const std::string& rawName, size_t languages)
+{
+    ensureLanguageTables();
+    const std::string name = trimmed(rawName);
+    if (const int32_t refused = checkLanguageName(name, languages))
+        return refused;
+    for (const auto& [index, table] : m_userTables) {
+        if (table->descr.Get() == name)
+            return -1;
+    }
+    return 0;
+}
+
 DTextLibraryTable* DProject::addLanguageTable(const DTextLibraryTable* source, uint32_t number, const std::string& name)
 {
     DTextLibrary* library = GetTextLibrary();
@@ -383,12 +396,8 @@ int32_t DProject::AddLanguage(const DTextLibraryTable* copyFrom, const std::stri
         return -4;
     ensureLanguageTables();
     const std::string name = trimmed(rawName);
-    if (const int32_t refused = checkLanguageName(name, m_userTables.size()))
+    if (const int32_t refused = CheckLanguageName(name, m_userTables.size()))
         return refused;
-    for (const auto& [index, table] : m_userTables) {
-        if (table->descr.Get() == name)
-            return -1;
-    }
     int32_t index = 0;
     while (m_userTables.count(index))
         ++index;

@@ -54,18 +54,24 @@ TEST_F(LanguageTest, NameChecksRefuseInOrderWithTheirMessagesAndChangeNothing)
         {" English ", -1, nullptr},
     };
     for (const Case& c : cases) {
-        m_scripted.ClearAsked();
-        EXPECT_EQ(m_project->AddLanguage(nullptr, c.name), c.code) << c.name;
-        if (c.message) {
-            ASSERT_EQ(m_scripted.Asked().size(), 1u) << c.name;
-            EXPECT_EQ(m_scripted.Asked()[0].text, c.message);
-        } else {
-            EXPECT_TRUE(m_scripted.Asked().empty());
+        // Adding the language and checking its name alone refuse alike.
+        for (const bool adding : {true, false}) {
+            m_scripted.ClearAsked();
+            EXPECT_EQ(adding ? m_project->AddLanguage(nullptr, c.name) : m_project->CheckLanguageName(c.name, 1), c.code)
+                << c.name;
+            if (c.message) {
+                ASSERT_EQ(m_scripted.Asked().size(), 1u) << c.name;
+                EXPECT_EQ(m_scripted.Asked()[0].text, c.message);
+            } else {
+                EXPECT_TRUE(m_scripted.Asked().empty());
+            }
         }
         EXPECT_EQ(m_project->GetTextTableCount(), 1);
         EXPECT_EQ(m_project->GetCurrentLanguageIndex(), 0);
         EXPECT_EQ(library().GetCount(), 1);
     }
+    EXPECT_EQ(m_project->CheckLanguageName(" French ", 1), 0);
+    EXPECT_EQ(m_project->GetTextTableCount(), 1) << "a check makes nothing";
     for (int n = 1; n < 10; ++n)
         ASSERT_EQ(m_project->AddLanguage(nullptr, "Language " + std::to_string(n)), n);
     m_scripted.ClearAsked();

@@ -308,6 +308,44 @@ TEST_F(LanguageToolCommands, LanguageListNamesEveryUserLanguageByIndex)
     EXPECT_EQ(languages[1].data, 1);
 }
 
+TEST_F(LanguageToolCommands, CharacterSetAndSystemLanguageListsCarryTheCommandsThatSetThem)
+{
+    // Without a language the system language is the country settings' one.
+    const std::vector<LanguageMenuItem> countryMenu = tool().BuildSystemLanguageMenu();
+    bool builtIn = false;
+    EXPECT_EQ(tool().GetSystemLanguageCommand(nullptr, builtIn), checkedItem(countryMenu)->command);
+    EXPECT_TRUE(builtIn);
+
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    DTextLibraryTable* english = m_project->GetCurrentTextTable();
+    const std::vector<LanguageListItem> builtIns = tool().GetBuiltInSystemLanguageList();
+    const std::vector<LanguageMenuItem> menu = tool().BuildSystemLanguageMenu(english);
+    ASSERT_FALSE(builtIns.empty());
+    for (size_t n = 0; n < builtIns.size(); ++n) {
+        EXPECT_EQ(builtIns[n].text, menu[n].text);
+        EXPECT_EQ(uint32_t(builtIns[n].data), 30228 + n);
+    }
+    ASSERT_TRUE(tool().SetSystemLanguageByCommand(uint32_t(builtIns.back().data), english));
+    EXPECT_EQ(tool().GetSystemLanguageCommand(english, builtIn), uint32_t(builtIns.back().data));
+    EXPECT_TRUE(builtIn);
+    m_scripted.Script(UserPrompt::Answer::Ok);
+    ASSERT_TRUE(tool().SelectOwnSystemLanguage(english));
+    EXPECT_EQ(tool().GetSystemLanguageCommand(english, builtIn), 30248u);
+    EXPECT_FALSE(builtIn);
+
+    // Each character set's command sets the set whose text the list shows.
+    const std::vector<LanguageListItem> sets = tool().GetCharSetList();
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(uint32_t(sets.front().data), 30213u);
+    for (const LanguageListItem& set : {sets.front(), sets.back()}) {
+        SCOPED_TRACE(set.text);
+        m_scripted.Script(UserPrompt::Answer::Ok);
+        ASSERT_TRUE(tool().SetCharacterSetByCommand(uint32_t(set.data), english));
+        EXPECT_EQ(tool().GetCharSetDisplayText(english), set.text);
+    }
+    EXPECT_EQ(sets.back().text, "Unicode " + CLangTool::GetUnicodeGroupName(CLangTool::kUnicodeGroups - 1));
+}
+
 TEST_F(LanguageToolCommands, CopyableSystemLanguagesAreTheReceivedAndUserDefinedOnesByIndex)
 {
     EXPECT_TRUE(tool().GetCopyableSystemLanguages().empty());

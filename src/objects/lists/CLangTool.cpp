@@ -373,6 +373,54 @@ std::vector<LanguageListItem> CLangTool::GetLanguageList()
     return languages;
 }
 
+std::vector<LanguageListItem> CLangTool::GetCharSetList()
+{
+    std::vector<LanguageListItem> items;
+    const std::vector<int32_t> sets = characterSets();
+    for (size_t position = 0; position < sets.size(); ++position) {
+        if (sets[position] != CharacterSetField::kUnicode) {
+            items.push_back({characterSetKeyword(sets[position]), int32_t(kFirstCharSetCommand + position)});
+            continue;
+        }
+        for (int32_t group = 0; group < kUnicodeGroups; ++group)
+            items.push_back({std::string(kUnicode) + " " + GetUnicodeGroupName(group),
+                             int32_t(kFirstUnicodeCommand) + group});
+    }
+    return items;
+}
+
+std::vector<LanguageListItem> CLangTool::GetBuiltInSystemLanguageList()
+{
+    std::vector<LanguageListItem> items;
+    const std::vector<int32_t> languages = countryLanguages();
+    for (size_t position = 0; position < languages.size(); ++position)
+        items.push_back({displayText(DSetupCountry::LanguageField(), languages[position]),
+                         int32_t(kFirstSystemLanguageCommand + position)});
+    return items;
+}
+
+uint32_t CLangTool::GetSystemLanguageCommand(const DTextLibraryTable* table, bool& builtIn)
+{
+    DSetupMultiLanguage* settings = multiLanguageSettings();
+    builtIn = true;
+    if (!table) {
+        // The country settings' language.
+        const std::vector<int32_t> languages = countryLanguages();
+        const DSetupCountry* country = GetSetupCountry();
+        for (size_t position = 0; country && position < languages.size(); ++position) {
+            if (languages[position] == country->language.GetValue())
+                return kFirstSystemLanguageCommand + uint32_t(position);
+        }
+        return 0;
+    }
+    const int32_t language = settings ? settings->GetSystemLanguage(table, builtIn) : -1;
+    if (language < 0) {
+        builtIn = true;
+        return 0;
+    }
+    return builtIn ? kFirstSystemLanguageCommand + uint32_t(language) : kOwnSystemLanguageCommand;
+}
+
 std::vector<LanguageListItem> CLangTool::GetCopyableSystemLanguages()
 {
     std::vector<LanguageListItem> languages;

@@ -111,6 +111,17 @@ public:
 
     // The user languages by name, data the language index.
     std::vector<LanguageListItem> GetLanguageList();
+    // The character sets a language can take, by the texts GetCharSetDisplayText answers,
+    // data the command that sets each (30213 + position; 30256 + group for the Unicode
+    // language groups).
+    std::vector<LanguageListItem> GetCharSetList();
+    // The terminal's built-in system languages by name, data the command that selects each
+    // (30228 + position).
+    std::vector<LanguageListItem> GetBuiltInSystemLanguageList();
+    // The table's system language as the command that selects it: 30228 + the built-in
+    // language's position (builtIn true), or 30248 for a user-defined one; 0 for a table
+    // that is no user language. Table null: the country settings' language.
+    uint32_t GetSystemLanguageCommand(const DTextLibraryTable* table, bool& builtIn);
     // The system languages a user-defined one can copy, by language index: "Built in" and
     // the name of a language received from the terminal, then "User defined" and the name
     // of a user-defined one; data the table's number.

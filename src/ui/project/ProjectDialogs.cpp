@@ -34,6 +34,7 @@
 #include "ui/project/CViewTextLanguageLibrary.h"
 #include "ui/project/CViewTextLibraryTable.h"
 #include "ui/project/LanguageToolUI.h"
+#include "ui/project/MultiLangSheet.h"
 #include "ui/shell/DialogRegistry.h"
 
 namespace td {
@@ -83,6 +84,7 @@ void RegisterProjectDialogs()
     CLoggersView::Register();
     CLangXref::Register();
     CNewSystemLanguage::Install();
+    MultiLangSheet::Register();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }

@@ -3,6 +3,7 @@
 #include "ui/shell/CommandPictures.h"
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
 
@@ -23,7 +24,9 @@ struct Strip {
 // Bitmaps 155, 177, 270, 382, 387 are the palettes' strips, 619 and 623 the tool bar
 // resources of the controller bar and the align palette, 31 and 103 the standard and
 // language bars' strips, 27 the two states of the tag-server pane, 581 the macro and step
-// pictures of the macro dialog's tree, 414 the pictures of the peripherals tree.
+// pictures of the macro dialog's tree, 414 the pictures of the peripherals tree, 104 the
+// picture beside the pages of the multi-language sheet.
+constexpr uint32_t kLanguagesPicture = 104;
 constexpr std::array kStrips{
     Strip{27, 2, 24, 16},  Strip{31, 19, kButtonImageWidth, kButtonImageHeight},
     Strip{103, 9, kButtonImageWidth, kButtonImageHeight},   Strip{155, 58, kButtonImageWidth, kButtonImageHeight},
@@ -31,6 +34,7 @@ constexpr std::array kStrips{
     Strip{382, 29, kButtonImageWidth, kButtonImageHeight},  Strip{387, 12, kButtonImageWidth, kButtonImageHeight},
     Strip{581, 7, kButtonImageWidth, kButtonImageHeight},   Strip{414, 21, 16, 16},
     Strip{619, 4, kButtonImageWidth, kButtonImageHeight},   Strip{623, 12, kButtonImageWidth, kButtonImageHeight},
+    Strip{kLanguagesPicture, 1, 96, 192},
 };
 
 void drawTagServerImages(QPainter& painter, const Strip& strip)
@@ -40,6 +44,53 @@ void drawTagServerImages(QPainter& painter, const Strip& strip)
         painter.setPen(Qt::black);
         painter.setBrush(i == 0 ? QColor(0, 160, 0) : QColor(200, 0, 0));
         painter.drawEllipse(box);
+    }
+}
+
+// A terminal whose display speaks in three languages, over a sky.
+void drawLanguagesPicture(QPainter& painter, const Strip& strip)
+{
+    QLinearGradient sky(0, 0, 0, strip.imageHeight);
+    sky.setColorAt(0, QColor(30, 60, 140));
+    sky.setColorAt(1, QColor(150, 190, 240));
+    painter.fillRect(QRect(0, 0, strip.imageWidth, strip.imageHeight), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The speech bubbles, each with lines of text and a tail towards the display.
+    const struct {
+        QRect box;
+        QColor colour;
+        QPoint tail;
+    } bubbles[] = {
+        {{8, 14, 44, 26}, QColor(255, 255, 255), {30, 108}},
+        {{44, 44, 44, 26}, QColor(255, 226, 110), {58, 108}},
+        {{10, 72, 40, 22}, QColor(150, 230, 150), {40, 108}},
+    };
+    for (const auto& bubble : bubbles) {
+        painter.setPen(QPen(QColor(40, 40, 60), 1));
+        painter.setBrush(bubble.colour);
+        const QPoint base = bubble.box.center() + QPoint(0, bubble.box.height() / 2 - 2);
+        painter.drawPolygon(QPolygon({base - QPoint(5, 0), base + QPoint(5, 0),
+                                      base + (bubble.tail - base) / 3}));
+        painter.drawRoundedRect(bubble.box, 8, 8);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(60, 60, 90));
+        for (int line = 0; line < 2; ++line)
+            painter.drawRect(bubble.box.left() + 7, bubble.box.top() + 7 + line * 7, bubble.box.width() - 14 - line * 8, 3);
+    }
+    // The terminal: its case, display and keys.
+    painter.setPen(QPen(QColor(50, 50, 50), 1));
+    painter.setBrush(QColor(205, 205, 200));
+    painter.drawRoundedRect(QRect(14, 104, 68, 80), 6, 6);
+    painter.setBrush(QColor(20, 90, 100));
+    painter.drawRect(QRect(20, 110, 56, 32));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(190, 255, 230));
+    for (int line = 0; line < 3; ++line)
+        painter.drawRect(24, 115 + line * 8, 44 - line * 10, 3);
+    painter.setBrush(QColor(90, 90, 100));
+    for (int row = 0; row < 2; ++row) {
+        for (int key = 0; key < 4; ++key)
+            painter.drawRect(22 + key * 14, 150 + row * 14, 10, 9);
     }
 }
 
@@ -203,6 +254,8 @@ QPixmap LoadResourceBitmap(uint32_t id, const std::vector<uint32_t>& commands)
         QPainter painter(&pixmap);
         if (id == 27)
             drawTagServerImages(painter, strip);
+        else if (id == kLanguagesPicture)
+            drawLanguagesPicture(painter, strip);
         else if (id == kPeripheralsStrip)
             drawPeripheralImages(painter, strip);
         else
