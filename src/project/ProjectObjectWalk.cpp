@@ -50,6 +50,13 @@ bool holds(DBase& root, const DBase* object, int32_t typeId)
 
 } // namespace
 
+void ForEachHeldObject(DBase& object, const std::function<void(DBase&)>& visit)
+{
+    visit(object);
+    for (DBase* child : heldBy(object))
+        ForEachHeldObject(*child, visit);
+}
+
 bool ProjectHoldsObject(const DProject& project, const DBase* object, int32_t typeId)
 {
     if (object == &project)
