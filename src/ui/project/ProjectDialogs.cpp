@@ -19,6 +19,7 @@
 #include "ui/project/CLoggersView.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
+#include "ui/project/CViewIOXReference.h"
 #include "ui/project/CViewAlarm.h"
 #include "ui/project/CViewAlarmGroup.h"
 #include "ui/project/CViewLed.h"
@@ -70,6 +71,7 @@ void RegisterProjectDialogs()
     CViewTextLanguageLibrary::Register();
     CSearchView::Register();
     CViewNameList::Register();
+    CViewIOXReference::Register();
     CDiaVerifyErrors::Install();
     CDiaRecipe::Register();
     CDriverDataExchange::Register();
