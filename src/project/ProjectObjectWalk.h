@@ -1,9 +1,9 @@
 #pragma once
 // The walk over what project objects hold: the children of every container, attached
-// functions, settings records and block key fields. It tells whether an object still lives
-// in a project (the object is only compared, never read, until the walk has found it, so a
-// pointer to an object deleted since it was taken is safe to ask about) and reaches every
-// object below one.
+// functions, settings records and the local keys and key fields of blocks. It tells
+// whether an object still lives in a project (the object is only compared, never read,
+// until the walk has found it, so a pointer to an object deleted since it was taken is
+// safe to ask about) and reaches every object below one.
 
 #include <cstdint>
 #include <functional>
