@@ -5,11 +5,13 @@
 // back when the print dialog is confirmed.
 
 #include <cstdint>
+#include <functional>
 
 namespace td {
 
 class BlockDiagram;
-class CRefIOTable;
+class CPageData;
+class PrintContext;
 class SettingsStore;
 
 struct PrintOptions {
@@ -48,9 +50,10 @@ struct PrintOptions {
     // Set by a view that prints only its own contents with temporary choices: the print
     // dialog shows them read-only. Never stored.
     bool fixedChoices = false;
-    // The cross-reference table and the block diagram a view hands over when it prints its
-    // own (used with xrefAsView and blockDiagramAsView); not owned, never stored.
-    CRefIOTable* viewXRef = nullptr;
+    // What a view hands over when it prints its own contents: the print-out of the cross
+    // reference as the view shows it (used with xrefAsView) and the block diagram (used
+    // with blockDiagramAsView); not owned, never stored.
+    std::function<bool(PrintContext& page, CPageData& layout)> viewXRef;
     BlockDiagram* viewDiagram = nullptr;
 
     // Every keyed member from the section "Settings", with its default where the store

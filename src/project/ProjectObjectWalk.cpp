@@ -6,6 +6,7 @@
 #include "driverhost/DDriverConfig.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DKeyField.h"
+#include "objects/lists/DKeyContainer.h"
 #include "project/DProject.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupExpansionPorts.h"
@@ -26,8 +27,10 @@ std::vector<DBase*> heldBy(DBase& object)
         map->CollectChildren(held);
     if (DFuncContainer* functions = object.GetFunctions())
         held.push_back(&FuncContainerAsBase(*functions));
-    if (auto* block = dynamic_cast<DBlock*>(&object))
+    if (auto* block = dynamic_cast<DBlock*>(&object)) {
+        held.push_back(&block->GetKeyContainer());
         held.push_back(&block->GetKeyField());
+    }
     if (const auto* setup = dynamic_cast<const DSetup*>(&object)) {
         for (int32_t member = 0; member < DSetup::kMemberCount; ++member)
             if (DBase* record = setup->GetMember(member))
@@ -49,6 +52,13 @@ bool holds(DBase& root, const DBase* object, int32_t typeId)
 }
 
 } // namespace
+
+void ForEachHeldObject(DBase& object, const std::function<void(DBase&)>& visit)
+{
+    visit(object);
+    for (DBase* child : heldBy(object))
+        ForEachHeldObject(*child, visit);
+}
 
 bool ProjectHoldsObject(const DProject& project, const DBase* object, int32_t typeId)
 {

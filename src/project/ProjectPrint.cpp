@@ -136,9 +136,11 @@ std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptio
                                     return printSection(*part, section, page, layout, options);
                                 }});
     }
-    if (options.xref) {
-        CRefIOTable* table = options.xrefAsView && options.viewXRef ? options.viewXRef : m_printXRef.get();
-        if (table && (table == options.viewXRef || table->GetCount() > 0))
+    if (options.xref && options.xrefAsView && options.viewXRef) {
+        sections.push_back({LoadResString(kCrossReference), options.viewXRef});
+    } else if (options.xref) {
+        CRefIOTable* table = m_printXRef.get();
+        if (table && table->GetCount() > 0)
             sections.push_back({LoadResString(kCrossReference),
                                 [table](PrintContext& page, CPageData& layout) { return table->Print(page, layout); }});
     }

@@ -238,10 +238,10 @@ TEST_F(ViewOpeningTest, AKindWithoutAViewOpensNothingAndTheStatusBarSaysSo)
     EXPECT_NE(first->GetView(), nullptr);
     EXPECT_EQ(GetDefaultViewKind(), kViewBlockDiagram);
 
-    EXPECT_FALSE(OpenIOXReferenceView());
+    EXPECT_FALSE(OpenLangXrefView());
     EXPECT_EQ(WindowCount(), 1);
     // Outside a command the view's class is all there is to name.
-    EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CViewIOXReference"));
+    EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CLangXref"));
     EXPECT_FALSE(OpenBlockDiagramView());
     EXPECT_EQ(WindowCount(), 1);
     EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CViewBlockDiagram"));

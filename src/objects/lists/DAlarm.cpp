@@ -713,7 +713,8 @@ void DAlarm::JoinDefaultGroup()
 
 bool DAlarm::CollectIOReferences(CRefIOTable& table)
 {
-    return DContainer::CollectIOReferences(table);
+    // The alarm's own signals first, then those of the dynamic texts in its text.
+    return DBase::CollectIOReferences(table) && DContainer::CollectIOReferences(table);
 }
 
 // ---- print-out -----------------------------------------------------------------------------

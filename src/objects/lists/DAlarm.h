@@ -277,6 +277,7 @@ public:
     // The alarm takes "DEFAULT" (made when there is no group at all) or else the first
     // group, with a library text of its own for the name.
     void JoinDefaultGroup();
+    // The alarm's own IO fields, then those of the dynamic texts of its text.
     bool CollectIOReferences(CRefIOTable& table) override;
     // The alarm converter writes and reads the alarm with its line (not child by child).
     bool Compile(TransferMessage& message) override { return DBase::Compile(message); }

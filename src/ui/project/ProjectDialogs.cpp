@@ -23,6 +23,7 @@
 #include "ui/project/CNewSystemLanguage.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
+#include "ui/project/CViewIOXReference.h"
 #include "ui/project/CViewAlarm.h"
 #include "ui/project/CViewAlarmGroup.h"
 #include "ui/project/CViewLed.h"
@@ -77,6 +78,7 @@ void RegisterProjectDialogs()
     CViewTextLanguageLibrary::Register();
     CSearchView::Register();
     CViewNameList::Register();
+    CViewIOXReference::Register();
     CDiaVerifyErrors::Install();
     CDiaRecipe::Register();
     CDriverDataExchange::Register();
