@@ -311,6 +311,10 @@ public:
     // bytes as every table name; its index, or after a message -6 name too long, -5 empty,
     // -2 ten languages, -1 name used.
     int32_t AddLanguage(const DTextLibraryTable* copyFrom, const std::string& name) override;
+    // The checks every language name passes, after a message: -6 longer than a table name
+    // may be, -5 empty, -2 the group already holds ten (languages: how many it holds); 0
+    // when it passes.
+    int32_t checkLanguageName(const std::string& name, size_t languages);
     bool RemoveLanguage(int32_t index) override;
     // Removes the text blocks and empties the alarms' mail recipients; the views hear
     // hint 4.
@@ -549,9 +553,6 @@ private:
     bool setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex);
     // Stores both forms of a text in an existing entry of the table; false without either.
     bool storeText(DTextLibraryTable* table, int32_t textNo, std::string_view text, std::u16string_view wtext);
-    // -6, -5, -2 or 0 after the checks every new language name passes (languages: how
-    // many the group holds).
-    int32_t checkLanguageName(const std::string& name, size_t languages);
     // A language table copying source, added to the library; null when it cannot be.
     DTextLibraryTable* addLanguageTable(const DTextLibraryTable* source, uint32_t number, const std::string& name);
     std::unique_ptr<CLangTool> m_langTool;

@@ -16,6 +16,7 @@
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/project/CDriverDataExchange.h"
 #include "ui/project/CLogger.h"
+#include "ui/project/CMultiLangSetup.h"
 #include "ui/project/CLoggersView.h"
 #include "ui/project/CViewBlockList.h"
 #include "ui/project/CViewFKey.h"
@@ -75,6 +76,7 @@ void RegisterProjectDialogs()
     CDriverDataExchange::Register();
     CLogger::Register();
     CLoggersView::Register();
+    CMultiLangSetup::Register();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }

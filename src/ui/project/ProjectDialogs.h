@@ -4,8 +4,8 @@
 // driver asks for; the block header dialog, BlockHeaderDialogs.h), installs the block
 // options dialog behind the block header's "St&atus...", registers the views of the block
 // list, the project test and the data loggers, the recipe, data logger and data exchange
-// dialogs, installs the verify errors dialog and installs the language tool's menus in the
-// main window.
+// dialogs and the multi-language set-up, installs the verify errors dialog and installs the
+// language tool's menus in the main window.
 
 namespace td {
 
