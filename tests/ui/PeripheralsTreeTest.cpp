@@ -11,6 +11,7 @@
 #include "setup/DPortSel.h"
 #include "setup/DSetupExpansionPorts.h"
 #include "support/ClickButton.h"
+#include "support/PopupMenus.h"
 #include "ui/settings/CDiaSetupPeripherals.h"
 #include "ui/settings/CPeripheralsTreeCtrl.h"
 #include "ui/settings/PeripheralItemData.h"
@@ -90,25 +91,6 @@ std::string Port(int32_t function)
     return ports ? std::to_string(ports->GetFieldOfFunction(function)->GetPort()) : "-";
 }
 
-// The entries of a menu, a submenu as "text>" followed by its entries in brackets, the
-// checked entry with "*", the default one with "!".
-std::string MenuText(const QMenu& menu)
-{
-    std::string out;
-    for (const QAction* action : menu.actions()) {
-        if (!out.empty())
-            out += ", ";
-        out += action->text().toStdString();
-        if (action->isChecked())
-            out += "*";
-        if (action == menu.defaultAction())
-            out += "!";
-        if (action->menu())
-            out += ">[" + MenuText(*action->menu()) + "]";
-    }
-    return out;
-}
-
 } // namespace
 
 class PeripheralsTree : public SettingsDialogs {
@@ -131,28 +113,7 @@ protected:
     static std::string RightClick(Tree& tree, QTreeWidgetItem* item, const std::vector<QString>& choose = {})
     {
         std::string text = "no menu";
-        QTimer::singleShot(0, [&text, choose] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            text = MenuText(*menu);
-            for (const QString& entry : choose) {
-                QAction* chosen = nullptr;
-                for (QAction* action : menu->actions())
-                    if (action->text() == entry)
-                        chosen = action;
-                ASSERT_NE(chosen, nullptr) << entry.toStdString();
-                menu->setActiveAction(chosen);
-                if (chosen->menu()) {
-                    QTest::keyClick(menu, Qt::Key_Right);
-                    menu = chosen->menu();
-                } else {
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
-            }
-            menu->close();
-        });
+        WhenPopup(text, choose);
         QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, Centre(tree, item));
         // Without a menu the check runs now, before anything else opens.
         QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "project/LanguageTextFiles.h"
 #include "ui/project/CDiaNamefileSeparator.h"
 #include "ui/project/CUserSystem.h"
+#include "ui/project/LanguageMenuItems.h"
 #include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
@@ -40,28 +41,12 @@ constexpr int32_t kLanguageChangeHints[] = {kObjectsChangedHint, 13, 15, kTextFo
 void addItems(QMenu& menu, const std::vector<LanguageMenuItem>& items)
 {
     CMainFrame* frame = GetMainFrame();
-    for (const LanguageMenuItem& item : items) {
-        if (!item.items.empty()) {
-            QMenu* popup = menu.addMenu(FromAnsi(item.text));
-            popup->menuAction()->setCheckable(item.checked);
-            popup->menuAction()->setChecked(item.checked);
-            addItems(*popup, item.items);
-            continue;
-        }
-        if (item.text.empty()) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(FromAnsi(item.text));
-        action->setData(item.command);
-        action->setCheckable(item.checked);
-        action->setChecked(item.checked);
-        action->setEnabled(item.enabled);
+    AppendLanguageMenuItems(menu, items, [frame](QAction& action) {
         if (frame) {
-            QObject::connect(action, &QAction::triggered, frame, [frame, id = item.command] { frame->OnCommand(id); },
-                             Qt::QueuedConnection);
+            QObject::connect(&action, &QAction::triggered, frame,
+                             [frame, id = action.data().toUInt()] { frame->OnCommand(id); }, Qt::QueuedConnection);
         }
-    }
+    });
 }
 
 void runTextFileCommand(DProject& project, bool exporting)

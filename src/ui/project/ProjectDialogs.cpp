@@ -19,6 +19,7 @@
 #include "ui/project/CDriverDataExchange.h"
 #include "ui/project/CLangXref.h"
 #include "ui/project/CLogger.h"
+#include "ui/project/CMultiLangSetup.h"
 #include "ui/project/CLoggersView.h"
 #include "ui/project/CNewSystemLanguage.h"
 #include "ui/project/CViewBlockList.h"
@@ -87,6 +88,7 @@ void RegisterProjectDialogs()
     CLangXref::Register();
     CNewSystemLanguage::Install();
     MultiLangSheet::Register();
+    CMultiLangSetup::Register();
     static LanguageToolUI languageTool;
     SetLanguageToolMenus(&languageTool);
 }

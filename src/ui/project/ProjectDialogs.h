@@ -4,8 +4,8 @@
 // driver asks for; the block header dialog, BlockHeaderDialogs.h), installs the block
 // options dialog behind the block header's "St&atus...", registers the views of the block
 // list, the project test, the data loggers and the language cross reference, the recipe,
-// data logger and data exchange dialogs and the multi-language sheet, installs the verify
-// errors dialog and the dialog that makes a user-defined system language, and installs the
+// data logger and data exchange dialogs, the multi-language sheet and set-up, installs the
+// verify errors dialog and the dialog that makes a user-defined system language, and installs the
 // language tool's menus in the main window.
 
 namespace td {

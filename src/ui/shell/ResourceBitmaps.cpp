@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace td {
 
@@ -24,15 +25,16 @@ struct Strip {
 // Bitmaps 155, 177, 270, 382, 387 are the palettes' strips, 619 and 623 the tool bar
 // resources of the controller bar and the align palette, 31 and 103 the standard and
 // language bars' strips, 27 the two states of the tag-server pane, 581 the macro and step
-// pictures of the macro dialog's tree, 414 the pictures of the peripherals tree, 104 the
-// picture beside the pages of the multi-language sheet.
+// pictures of the macro dialog's tree, 414 the pictures of the peripherals tree, 415 those
+// of the multi-language set-up tree, 104 the picture beside the pages of the multi-language
+// sheet.
 constexpr uint32_t kLanguagesPicture = 104;
 constexpr std::array kStrips{
     Strip{27, 2, 24, 16},  Strip{31, 19, kButtonImageWidth, kButtonImageHeight},
     Strip{103, 9, kButtonImageWidth, kButtonImageHeight},   Strip{155, 58, kButtonImageWidth, kButtonImageHeight},
     Strip{177, 18, kButtonImageWidth, kButtonImageHeight},  Strip{270, 4, kButtonImageWidth, kButtonImageHeight},
     Strip{382, 29, kButtonImageWidth, kButtonImageHeight},  Strip{387, 12, kButtonImageWidth, kButtonImageHeight},
-    Strip{581, 7, kButtonImageWidth, kButtonImageHeight},   Strip{414, 21, 16, 16},
+    Strip{581, 7, kButtonImageWidth, kButtonImageHeight},   Strip{414, 21, 16, 16}, Strip{415, 4, 16, 16},
     Strip{619, 4, kButtonImageWidth, kButtonImageHeight},   Strip{623, 12, kButtonImageWidth, kButtonImageHeight},
     Strip{kLanguagesPicture, 1, 96, 192},
 };
@@ -219,6 +221,37 @@ void drawPeripheralImages(QPainter& painter, const Strip& strip)
     }
 }
 
+// The multi-language set-up tree's pictures: the user languages (the set-up's globe), a
+// language (the languages' speech bubble), a character set (a letter) and a system
+// language (a terminal showing a message).
+constexpr uint32_t kLanguageTreeStrip = 415;
+constexpr uint32_t kLanguageTreeCommands[] = {30251, 30211, 30146};
+
+void drawSystemLanguage(QPainter& painter)
+{
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(180, 180, 180));
+    painter.drawRect(1, 2, 13, 11);
+    painter.setBrush(QColor(120, 200, 120));
+    painter.drawRect(3, 4, 9, 6);
+    painter.setPen(QColor(30, 30, 30));
+    painter.drawLine(4, 6, 10, 6);
+    painter.drawLine(4, 8, 8, 8);
+}
+
+void drawLanguageTreeImages(QPainter& painter, const Strip& strip)
+{
+    for (int i = 0; i < strip.images; ++i) {
+        painter.save();
+        painter.translate(i * strip.imageWidth, 0);
+        if (size_t(i) < std::size(kLanguageTreeCommands))
+            DrawCommandPicture(painter, kLanguageTreeCommands[i], QSize(strip.imageWidth, strip.imageHeight));
+        else
+            drawSystemLanguage(painter);
+        painter.restore();
+    }
+}
+
 // The language bar's strip ends in the other state of its two switches: image 7 shows the
 // language index on (its button's own image 1 shows it off), image 8 the reuse of indexes
 // off (image 2 shows it on).
@@ -258,6 +291,8 @@ QPixmap LoadResourceBitmap(uint32_t id, const std::vector<uint32_t>& commands)
             drawLanguagesPicture(painter, strip);
         else if (id == kPeripheralsStrip)
             drawPeripheralImages(painter, strip);
+        else if (id == kLanguageTreeStrip)
+            drawLanguageTreeImages(painter, strip);
         else
             drawButtonImages(painter, strip, commands);
         return pixmap;
