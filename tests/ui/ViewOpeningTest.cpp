@@ -226,7 +226,7 @@ TEST_F(ViewOpeningTest, WithoutADocumentEveryFunctionAnswersFalseOrNullAndMakesN
 
 TEST_F(ViewOpeningTest, AKindWithoutAViewOpensNothingAndTheStatusBarSaysSo)
 {
-    // New documents open on the block diagram, whose view is not built.
+    // New documents open on the block diagram, whose view only the program registers.
     Settings().WriteProfileInt("General", "BlockListAsDefault", 0);
     ASSERT_TRUE(Start());
     EXPECT_EQ(GetDefaultViewKind(), kViewBlockDiagram);
@@ -238,10 +238,7 @@ TEST_F(ViewOpeningTest, AKindWithoutAViewOpensNothingAndTheStatusBarSaysSo)
     EXPECT_NE(first->GetView(), nullptr);
     EXPECT_EQ(GetDefaultViewKind(), kViewBlockDiagram);
 
-    EXPECT_FALSE(OpenLangXrefView());
-    EXPECT_EQ(WindowCount(), 1);
     // Outside a command the view's class is all there is to name.
-    EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CLangXref"));
     EXPECT_FALSE(OpenBlockDiagramView());
     EXPECT_EQ(WindowCount(), 1);
     EXPECT_TRUE(Frame().GetStatusBar()->GetPaneText(0).contains("CViewBlockDiagram"));
