@@ -150,6 +150,7 @@ protected:
 };
 
 // What the fixture uses, in the internal driver's order, with the objects that use each.
+// The alarms are there by their own signals, which they once failed to hand over.
 const std::vector<std::string> kEveryAddress = {
     "D8192 > Dynamics; Move; Block 3: Rectangle, [4,4] | Block 3: Bargraph, [120,4] | Block 3: Analog Fill, [30,20] | "
     "Block 7: Analog numeric, [1,13] | Controller data exchange | LED L2 | Password",

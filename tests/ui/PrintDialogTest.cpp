@@ -304,7 +304,7 @@ TEST_F(PrintDialog, ClearingTextStripsClearsAndDisablesTheFillBox)
     EXPECT_FALSE(Box(C::kFillTextStripPage)->isChecked());
 }
 
-TEST_F(PrintDialog, FixedChoicesAreReadOnlyAndOkStillStoresThem)
+TEST_F(PrintDialog, FixedChoicesAreReadOnlyAndOkKeepsThemOutOfTheSettings)
 {
     PrintOptions options = AllOn();
     options.fixedChoices = true;
@@ -317,9 +317,10 @@ TEST_F(PrintDialog, FixedChoicesAreReadOnlyAndOkStillStoresThem)
         EXPECT_FALSE(Box(id)->isChecked()) << id;
     EXPECT_TRUE(Box(C::kAlarms)->isChecked());
     dialog.accept();
-    EXPECT_EQ(Stored("PrintAlarms"), 1);
-    EXPECT_EQ(Stored("Macros"), 0);
+    EXPECT_EQ(Stored("PrintAlarms"), -1);
+    EXPECT_EQ(Stored("Macros"), -1);
     EXPECT_TRUE(m_options.fixedChoices);
+    EXPECT_EQ(m_options.alarms, 1);
 }
 
 TEST_F(PrintDialog, CancelStoresNothingAndSaveSettingsStoresWithoutClosing)

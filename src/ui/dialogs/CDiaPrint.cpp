@@ -424,7 +424,10 @@ bool CDiaPrint::storeAndSave()
 {
     if (!StoreOptions())
         return false;
-    m_options.WriteProfile(SettingsStore::Instance());
+    // Fixed choices are a view's own set for this print-out, not the user's: they are kept
+    // out of the settings, which still hold the user's choices for the next print.
+    if (!m_options.fixedChoices)
+        m_options.WriteProfile(SettingsStore::Instance());
     return true;
 }
 

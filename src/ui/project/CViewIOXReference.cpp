@@ -33,7 +33,7 @@ namespace {
 constexpr uint32_t kTitle = 10214;
 // The longest IO name an address line shows.
 constexpr size_t kMaxNameLength = 255;
-const QSize kFormSize(440, 300);
+const QSize kFormSize(440, 271);
 constexpr int kObjectRole = Qt::UserRole;
 
 // The hints after which the table is collected anew from the project.
@@ -77,14 +77,14 @@ CViewIOXReference::CViewIOXReference() : CFormViewGeneral(kTemplate, kFormSize)
     // The view edits nothing: it never holds unstored edits.
     Flags() &= ~kTrackEdits;
     m_tree = DialogItem(new QTreeWidget(GetForm()), kIdTree);
-    m_tree->setGeometry(7, 7, 426, 254);
+    m_tree->setGeometry(7, 7, 426, 226);
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setRootIsDecorated(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     const auto button = [this](const QString& text, const QString& tip, int32_t id, int x) {
         QPushButton* made = DialogItem(new QPushButton(text, GetForm()), id);
-        made->setGeometry(x, 270, 80, 23);
+        made->setGeometry(x, 241, 80, 23);
         made->setToolTip(tip);
         return made;
     };
@@ -321,6 +321,7 @@ void CViewIOXReference::OnUpdate(CKDView*, int32_t hint, DBase* object)
         return;
     CurrentProjectScope current(GetProject());
     const QTreeWidgetItem* selected = selectedItem();
+    const bool hadSelection = selected != nullptr;
     const QString text = selected ? selected->text(0) : QString();
     const QString parentText = selected && selected->parent() ? selected->parent()->text(0) : QString();
     const std::set<QString> expanded = keepsExpansion ? SaveExpanded() : std::set<QString>();
@@ -338,7 +339,7 @@ void CViewIOXReference::OnUpdate(CKDView*, int32_t hint, DBase* object)
     }
     FillTree();
     RestoreExpanded(expanded);
-    if (selected)
+    if (hadSelection)
         reselect(text, parentText);
     m_tree->setUpdatesEnabled(true);
 }
