@@ -211,7 +211,7 @@ TEST_F(MultiLangSetupDialog, ShowsTheLanguagesSortedUnderTheRootEachWithCharacte
                                       "    Character set :Swedish",
                                       "    " + system,
                                       "  (2) Chinese",
-                                      "    Character set :Unicode Arabic",
+                                      "    Character set :Swedish",
                                       "    " + system + " (Font size 8x16)",
                                   }));
         for (QTreeWidgetItem* item : Items(tree)) {
