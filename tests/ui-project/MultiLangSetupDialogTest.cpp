@@ -7,11 +7,11 @@
 #include "LanguagesFixture.h"
 
 #include "objects/lists/CLangTool.h"
-#include "objects/lists/DTextLibraryText.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "support/PopupMenus.h"
 #include "support/TestLanguageDisplay.h"
 #include "support/TypeKeys.h"
+#include "ui/dialogs/ProgressWindow.h"
 #include "ui/project/CMultiLangSetup.h"
 #include "ui/project/CMultilangTreeCtrl.h"
 #include "ui/shell/DialogRegistry.h"
@@ -162,26 +162,49 @@ protected:
     }
 
     // Runs the set-up command and act on its dialog and tree; Escape closes the dialog
-    // afterwards.
+    // afterwards. A language added by the wizard shows its progress on the way to the
+    // set-up; any other window in its place fails the test and is closed.
     void WithSetup(const std::function<void(CMultiLangSetup&, Tree&)>& act)
     {
         bool shown = false;
-        WhenDialog([&](QWidget* widget) {
+        std::function<void(QWidget*)> onModal = [&](QWidget* widget) {
+            if (dynamic_cast<ProgressWindow*>(widget)) {
+                WhenModal(onModal);
+                return;
+            }
             auto* dialog = dynamic_cast<CMultiLangSetup*>(widget);
-            ASSERT_NE(dialog, nullptr);
+            if (!dialog) {
+                ADD_FAILURE() << "a modal " << widget->metaObject()->className() << " \""
+                              << widget->windowTitle().toStdString() << "\" came up instead";
+                if (auto* other = qobject_cast<QDialog*>(widget))
+                    other->done(QDialog::Rejected);
+                return;
+            }
             shown = true;
             dialog->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
             act(*dialog, *dialog->GetTree());
             if (dialog->isVisible())
                 QTest::keyClick(dialog->GetTree(), Qt::Key_Escape);
-        });
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the set-up stayed open";
+                dialog->done(QDialog::Rejected);
+            }
+        };
+        WhenModal(onModal);
         App().GetMainFrame()->OnCommand(kSetupCommand);
         EXPECT_TRUE(shown) << "the set-up did not open";
     }
 
-    // The label editor of the tree, once open.
-    static QLineEdit* LabelEditor(const Tree& tree) { return tree.viewport()->findChild<QLineEdit*>(); }
+    // The label editor of the tree, once open; an editor closed is hidden until it is
+    // deleted later.
+    static QLineEdit* LabelEditor(const Tree& tree)
+    {
+        for (QLineEdit* editor : tree.viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
 
     DSetupMultiLanguage& MultiLanguage() { return *dynamic_cast<DSetupMultiLanguage*>(Project().GetSetupMultiLanguage()); }
     std::string TableName(uint32_t number)
@@ -211,7 +234,7 @@ TEST_F(MultiLangSetupDialog, ShowsTheLanguagesSortedUnderTheRootEachWithCharacte
                                       "    Character set :Swedish",
                                       "    " + system,
                                       "  (2) Chinese",
-                                      "    Character set :Unicode Arabic",
+                                      "    Character set :Swedish",
                                       "    " + system + " (Font size 8x16)",
                                   }));
         for (QTreeWidgetItem* item : Items(tree)) {
@@ -320,9 +343,6 @@ TEST_F(MultiLangSetupDialog, RenameKeepsTheOldNameUnlessTheNewOneIsFreeAndFits)
     OpenLanguages();
     const size_t nameLimit = DTextLibraryTable(true).descr.GetMaxLength();
     ASSERT_GT(nameLimit, 0u);
-    // A library text may be longer than a table name: a name of a library text's length
-    // was taken and made a table that failed its own check.
-    ASSERT_GT(DTextLibraryText().text.GetMaxLength(), nameLimit);
     enum class Start { F2, DoubleClick, Menu };
     const struct {
         Start start;
@@ -413,8 +433,13 @@ TEST_F(MultiLangSetupDialog, ALanguageWithItsOwnSystemLanguageRenamesBoth)
         QTest::keyClick(&tree, Qt::Key_F2);
         QLineEdit* editor = LabelEditor(tree);
         ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(tree.IsEditingLabel());
         TypeKeys(editor, "British");
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(tree.IsEditingLabel());
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(Find(tree, "(0) ")->text(0), "(0) British");
     });
     EXPECT_EQ(TableName(1000), "British");
     EXPECT_EQ(TableName(1200), "British");

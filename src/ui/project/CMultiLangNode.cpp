@@ -23,10 +23,10 @@ namespace td {
 namespace {
 
 constexpr uint32_t kUserLanguage = 941;
-constexpr uint32_t kSystemLanguage = 942;
+constexpr uint32_t kSystemLanguageText = 942;
 constexpr uint32_t kUserDefined = 943;
 constexpr uint32_t kFontSize = 14504;
-constexpr uint32_t kCharacterSet = 14982;
+constexpr uint32_t kCharacterSetText = 14982;
 constexpr uint32_t kNewLanguageText = 972;
 constexpr uint32_t kDeleteText = 933;
 constexpr uint32_t kLanguageText = 14981;
@@ -128,7 +128,7 @@ QString CMultiLangNode::GetCaption() const
         return QString("(%1) ").arg(DSetupMultiLanguage::GetLanguageIndex(m_table)) +
                FromAnsi(OemToAnsi(m_table ? m_table->descr.Get() : std::string()));
     case kSystemLanguage: {
-        QString caption = text(kSystemLanguage) + " :" + (m_userDefined ? text(kUserDefined) : FromAnsi(m_text));
+        QString caption = text(kSystemLanguageText) + " :" + (m_userDefined ? text(kUserDefined) : FromAnsi(m_text));
         const DTextLibraryTable* language = m_parent ? m_parent->m_table : nullptr;
         DSetupMultiLanguage* settings = setup();
         const DSetupMultiLanguage::FontField* font = settings ? settings->GetFontField(language) : nullptr;
@@ -137,7 +137,7 @@ QString CMultiLangNode::GetCaption() const
         return caption;
     }
     case kCharacterSet:
-        return text(kCharacterSet) + " :" + FromAnsi(m_text);
+        return text(kCharacterSetText) + " :" + FromAnsi(m_text);
     }
     return {};
 }
@@ -214,8 +214,8 @@ void CMultiLangNode::BuildContextMenu(QMenu& menu)
     CLangTool& tool = current->GetLangTool();
     CMultiLangNode* language = GetLanguageNode();
     if (m_kind == kLanguage && m_table) {
-        AppendLanguageMenuItems(*menu.addMenu(text(kCharacterSet)), tool.BuildCharSetMenu(m_table));
-        AppendSystemLanguageItems(*menu.addMenu(text(kSystemLanguage)));
+        AppendLanguageMenuItems(*menu.addMenu(text(kCharacterSetText)), tool.BuildCharSetMenu(m_table));
+        AppendSystemLanguageItems(*menu.addMenu(text(kSystemLanguageText)));
     } else if (m_kind == kCharacterSet && language) {
         AppendLanguageMenuItems(menu, tool.BuildCharSetMenu(language->m_table));
         menu.addSeparator();
