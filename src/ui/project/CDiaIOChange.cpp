@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace td {
 
 namespace {
@@ -89,10 +91,11 @@ void CDiaIOChange::OnInitItems()
     InitSignalRow(this, kEndRow, m_endEntry, m_end);
     InitSignalRow(this, kToRow, m_toEntry, m_to);
     m_endEntry.Enable(false);
-    // Connected after the base's edit tracking, so that the choices leave the dialog
-    // unmarked.
     connect(m_range, &QRadioButton::toggled, this, &CDiaIOChange::showMode);
-    connect(m_confirmEach, &QCheckBox::clicked, this, [this] { SetModifiedTitleMark(this, false); });
+    // The base's edit tracking marks the dialog on a click; connected after it, these clear
+    // the mark again, so that the mode choices and the check box leave the dialog unmarked.
+    for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{m_single, m_range, m_confirmEach})
+        connect(choice, &QAbstractButton::clicked, this, [this] { SetModifiedTitleMark(this, false); });
 }
 
 void CDiaIOChange::showMode()
