@@ -320,11 +320,11 @@ TEST_F(MultiLangSetupDialog, WithoutLanguagesTheWizardRunsFirstAndItsLanguageIsS
     WithSetup([this](CMultiLangSetup&, Tree& tree) {
         EXPECT_EQ(Captions(tree), (std::vector<std::string>{
                                       "User language",
-                                      "  (0) Language 1",
+                                      "  (0) French",
                                       "    Character set :" + Project().GetLangTool().GetCharSetDisplayText(Table(1000)),
                                       "    System language :" + FirstBuiltIn(),
                                   }));
-    }, AddingLanguage("Language 1"));
+    }, AddingLanguage("French"));
     EXPECT_EQ(m_sheetRuns, (std::vector<std::string>{"", ""}));
 }
 
