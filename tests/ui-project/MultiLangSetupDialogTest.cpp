@@ -2,23 +2,27 @@
 // clicks with the menus read from the open popup, F2, double clicks, the label editor with
 // Enter and Escape, Insert, Delete and Enter, on the multi-language fixture
 // (tests/data/lists/languages.hna) and on a new project without languages. The
-// multi-language wizard is stood in for by a small dialog of the test's own.
+// multi-language sheet the program registers comes up from it and is driven on its pages.
 
 #include "LanguagesFixture.h"
 
+#include "driverhost/DDriverConfig.h"
 #include "objects/lists/CLangTool.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "support/PopupMenus.h"
 #include "support/TestLanguageDisplay.h"
 #include "support/TypeKeys.h"
 #include "ui/dialogs/ProgressWindow.h"
+#include "ui/project/CLangChoiceRegPage.h"
 #include "ui/project/CMultiLangSetup.h"
 #include "ui/project/CMultilangTreeCtrl.h"
-#include "ui/shell/DialogRegistry.h"
+#include "ui/project/CNewLanguage.h"
+#include "ui/project/MultiLangSheet.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -112,64 +116,98 @@ std::string Bubble(const Tree& tree)
     return bubble.IsShown() || bubble.GetTimer().isActive() ? bubble.GetText().toStdString() : std::string();
 }
 
-// The multi-language wizard's stand-in: it does what the test gives it in place of its
-// pages and ends with Finish or Cancel without showing itself.
-class SheetStandIn : public QDialog {
+// While alive, any multi-language sheet that comes up fails the test and is cancelled, so
+// that a sheet that should not open cannot hold the test up.
+class NoSheet {
 public:
-    SheetStandIn(QWidget* parent, std::function<void()> act, bool finish)
-        : QDialog(parent), m_act(std::move(act)), m_finish(finish)
+    NoSheet()
     {
-    }
-    int exec() override
-    {
-        if (m_act)
-            m_act();
-        setResult(m_finish ? Accepted : Rejected);
-        return result();
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto* sheet = dynamic_cast<MultiLangSheet*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "the sheet \"" << sheet->windowTitle().toStdString() << "\" came up";
+                sheet->reject();
+            }
+        });
+        m_timer.start(10);
     }
 
 private:
-    std::function<void()> m_act;
-    bool m_finish;
+    QTimer m_timer;
 };
 
 class MultiLangSetupDialog : public LanguagesTest<CMultiLangSetup> {
 protected:
-    void TearDown() override
+    // Acts on the multi-language sheet the program registers once it is up: each run is
+    // recorded, "" for the wizard and "settings" for settings mode. Any other window in its
+    // place, or a sheet left open, fails the test and is closed.
+    void OnSheet(QWidget* widget, const std::function<void(MultiLangSheet&)>& act)
     {
-        RegisterDialog("MultiLangSheet", {});
-        LanguagesTest::TearDown();
+        auto* sheet = dynamic_cast<MultiLangSheet*>(widget);
+        if (!sheet) {
+            ADD_FAILURE() << "a modal " << widget->metaObject()->className() << " \""
+                          << widget->windowTitle().toStdString() << "\" came up instead of the sheet";
+            if (auto* other = qobject_cast<QDialog*>(widget))
+                other->done(QDialog::Rejected);
+            return;
+        }
+        m_sheetRuns.push_back(sheet->IsWizard() ? "" : "settings");
+        act(*sheet);
+        if (sheet->isVisible()) {
+            ADD_FAILURE() << "the sheet stayed open: " << testing::PrintToString(Messages());
+            sheet->reject();
+        }
+    }
+    void WhenSheet(std::function<void(MultiLangSheet&)> act)
+    {
+        WhenModal([this, act](QWidget* widget) { OnSheet(widget, act); });
     }
 
-    // The wizard (empty argument) and the settings ("settings") are stood in for: each run
-    // is recorded and act runs in place of the pages.
-    void UseSheet(std::function<void(const std::string&)> act = {}, bool finish = true)
+    static void Press(MultiLangSheet& sheet, QWizard::WizardButton which)
     {
-        RegisterDialog("MultiLangSheet", [this, act, finish](QWidget* parent, const std::string& argument) {
-            m_sheetRuns.push_back(argument);
-            return std::make_unique<SheetStandIn>(parent, [act, argument] { if (act) act(argument); }, finish);
-        });
+        QAbstractButton* button = sheet.button(which);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << which;
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // The new project adds a language of the name in the wizard.
-    void UseWizardAdding(const std::string& name)
+    // The wizard's way to a new language: Next up to its first new-language page, the name
+    // typed there, then Finish.
+    static std::function<void(MultiLangSheet&)> AddingLanguage(const QString& name)
     {
-        UseSheet([this, name](const std::string& argument) {
-            if (argument.empty()) {
-                EXPECT_GE(Project().AddLanguage(nullptr, name), 0);
-            }
-        });
+        return [name](MultiLangSheet& sheet) {
+            ASSERT_TRUE(sheet.IsWizard());
+            for (int n = 0; n < 3 && sheet.currentId() != MultiLangSheet::kFirstNewLanguagePage; ++n)
+                Press(sheet, QWizard::NextButton);
+            ASSERT_EQ(sheet.currentId(), MultiLangSheet::kFirstNewLanguagePage);
+            Type(Item<QLineEdit>(*sheet.currentPage(), CNewLanguage::kName), name);
+            Press(sheet, QWizard::FinishButton);
+            EXPECT_EQ(sheet.result(), QDialog::Accepted);
+        };
+    }
+
+    // Settings mode shows the register and the information page only; act ends it.
+    static std::function<void(MultiLangSheet&)> InSettings(std::function<void(MultiLangSheet&)> act)
+    {
+        return [act](MultiLangSheet& sheet) {
+            EXPECT_FALSE(sheet.IsWizard());
+            EXPECT_EQ(sheet.windowTitle(), "Multi language");
+            EXPECT_EQ(sheet.pageIds(), (QList<int>{MultiLangSheet::kRegisterPage, MultiLangSheet::kInformationPage}));
+            act(sheet);
+        };
     }
 
     // Runs the set-up command and act on its dialog and tree; Escape closes the dialog
-    // afterwards. A language added by the wizard shows its progress on the way to the
-    // set-up; any other window in its place fails the test and is closed.
-    void WithSetup(const std::function<void(CMultiLangSetup&, Tree&)>& act)
+    // afterwards. The wizard, when the project has no languages, comes first and wizard
+    // acts on it; a language it adds shows its progress on the way to the set-up; any other
+    // window in its place fails the test and is closed.
+    void WithSetup(const std::function<void(CMultiLangSetup&, Tree&)>& act,
+                   const std::function<void(MultiLangSheet&)>& wizard = {})
     {
         bool shown = false;
         std::function<void(QWidget*)> onModal = [&](QWidget* widget) {
-            if (dynamic_cast<ProgressWindow*>(widget)) {
+            if (dynamic_cast<ProgressWindow*>(widget) || (wizard && dynamic_cast<MultiLangSheet*>(widget))) {
                 WhenModal(onModal);
+                if (auto* sheet = dynamic_cast<MultiLangSheet*>(widget))
+                    OnSheet(sheet, wizard);
                 return;
             }
             auto* dialog = dynamic_cast<CMultiLangSetup*>(widget);
@@ -219,6 +257,14 @@ protected:
         return Project().GetLangTool().BuildSystemLanguageMenu().front().text;
     }
 
+    // The internal driver of controller 1 given sixteen word devices, for the register.
+    void GiveInternalDevices()
+    {
+        DDriverConfig areas(1);
+        areas.AddString("InternalDDevices", "16");
+        ASSERT_TRUE(areas.WriteToDriver(Project().GetPlcDriver(1)));
+    }
+
     std::vector<std::string> m_sheetRuns;
 };
 
@@ -259,20 +305,26 @@ TEST_F(MultiLangSetupDialog, WithoutLanguagesTheWizardRunsFirstAndItsLanguageIsS
 {
     OpenModel("TAVIRO70_420");
     // The wizard ending with Cancel opens no set-up.
-    UseSheet({}, false);
+    WhenSheet([](MultiLangSheet& sheet) {
+        EXPECT_EQ(sheet.currentId(), MultiLangSheet::kCountPage);
+        Press(sheet, QWizard::NextButton);
+        Type(Item<QLineEdit>(*sheet.currentPage(), CNewLanguage::kName), "Language 1");
+        Press(sheet, QWizard::CancelButton);
+        EXPECT_EQ(sheet.result(), QDialog::Rejected);
+    });
     App().GetMainFrame()->OnCommand(kSetupCommand);
     EXPECT_EQ(m_sheetRuns, std::vector<std::string>{""});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Project().GetTextTableCount(), 0);
 
-    UseWizardAdding("Language 1");
     WithSetup([this](CMultiLangSetup&, Tree& tree) {
         EXPECT_EQ(Captions(tree), (std::vector<std::string>{
                                       "User language",
-                                      "  (0) Language 1",
+                                      "  (0) French",
                                       "    Character set :" + Project().GetLangTool().GetCharSetDisplayText(Table(1000)),
                                       "    System language :" + FirstBuiltIn(),
                                   }));
-    });
+    }, AddingLanguage("French"));
     EXPECT_EQ(m_sheetRuns, (std::vector<std::string>{"", ""}));
 }
 
@@ -282,18 +334,19 @@ TEST_F(MultiLangSetupDialog, TenLanguagesOfferNoNewLanguageAndInsertDoesNothing)
     for (int n = 1; n <= 9; ++n)
         ASSERT_EQ(Project().AddLanguage(nullptr, "Language " + std::to_string(n)), n - 1);
     m_document->SetModifiedFlag(false);
-    UseWizardAdding("Language 10");
     WithSetup([this](CMultiLangSetup&, Tree& tree) {
         QTreeWidgetItem* root = Find(tree, "User language");
         EXPECT_EQ(RightClick(tree, root), "New language, &Properties!");
         EXPECT_TRUE(RightClick(tree, Find(tree, "(3) Language 4")).starts_with("New language, Character set>"));
         // Insert on the root runs the wizard, whose language the tree shows at once.
         ClickItem(tree, Find(tree, "User language"));
+        WhenSheet(AddingLanguage("Language 10"));
         QTest::keyClick(&tree, Qt::Key_Insert);
         EXPECT_EQ(m_sheetRuns, std::vector<std::string>{""});
         ASSERT_EQ(Find(tree, "User language")->childCount(), 10);
         EXPECT_EQ(Find(tree, "User language")->child(9)->text(0), "(9) Language 10");
 
+        const NoSheet noSheet;
         for (const char* caption : {"User language", "(0) Language 1", "(9) Language 10"}) {
             SCOPED_TRACE(caption);
             EXPECT_EQ(RightClick(tree, Find(tree, caption)).find("New language"), std::string::npos);
@@ -555,19 +608,34 @@ TEST_F(MultiLangSetupDialog, CharacterSetSystemLanguageAndFontSizeCommandsChange
 TEST_F(MultiLangSetupDialog, EnterAndAltEnterOpenThePropertiesAndTheRootShowsTheRegister)
 {
     OpenLanguages();
-    UseSheet([this](const std::string& argument) {
-        if (argument == "settings")
-            MultiLanguage().io.SetRawText("D100");
-    });
+    GiveInternalDevices();
     WithSetup([this](CMultiLangSetup& dialog, Tree& tree) {
+        // OK stores the register typed in settings mode, which the root shows at once.
         ClickItem(tree, Find(tree, kChinese));
+        WhenSheet(InSettings([](MultiLangSheet& sheet) {
+            Type(Item<QLineEdit>(*sheet.GetRegisterPage(), CLangChoiceRegPage::kAddress), "D10");
+            Press(sheet, QWizard::FinishButton);
+        }));
         QTest::keyClick(&tree, Qt::Key_Return);
         EXPECT_EQ(m_sheetRuns, std::vector<std::string>{"settings"});
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(tree.topLevelItem(0)->text(0), "User languageD100");
+        EXPECT_EQ(MultiLanguage().io.GetAddress(), "D10");
+        EXPECT_TRUE(DocumentModified());
+        EXPECT_EQ(tree.topLevelItem(0)->text(0), "User languageD10");
+        // Cancel leaves the register as it was.
+        m_document->SetModifiedFlag(false);
+        const auto cancel = InSettings([](MultiLangSheet& sheet) {
+            Type(Item<QLineEdit>(*sheet.GetRegisterPage(), CLangChoiceRegPage::kAddress), "D7");
+            Press(sheet, QWizard::CancelButton);
+        });
+        WhenSheet(cancel);
         QTest::keyClick(&tree, Qt::Key_Return, Qt::AltModifier);
+        WhenSheet(cancel);
         RightClick(tree, Find(tree, kEnglish), {"&Properties"});
         EXPECT_EQ(m_sheetRuns, (std::vector<std::string>{"settings", "settings", "settings"}));
+        EXPECT_EQ(MultiLanguage().io.GetAddress(), "D10");
+        EXPECT_FALSE(DocumentModified());
+        EXPECT_EQ(tree.topLevelItem(0)->text(0), "User languageD10");
     });
 }
 
