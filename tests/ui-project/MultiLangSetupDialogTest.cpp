@@ -10,6 +10,7 @@
 #include "objects/lists/CLangTool.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "support/PopupMenus.h"
+#include "support/TreeItems.h"
 #include "support/TestLanguageDisplay.h"
 #include "support/TypeKeys.h"
 #include "ui/dialogs/ProgressWindow.h"
@@ -37,25 +38,11 @@ constexpr const char* kDeleteQuestion = "Selected language will be deleted. Proc
 
 using Tree = CMultilangTreeCtrl;
 
-// Every item, depth first.
-std::vector<QTreeWidgetItem*> Items(const Tree& tree)
-{
-    std::vector<QTreeWidgetItem*> items;
-    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
-        items.push_back(item);
-        for (int n = 0; n < item->childCount(); ++n)
-            walk(item->child(n));
-    };
-    for (int n = 0; n < tree.topLevelItemCount(); ++n)
-        walk(tree.topLevelItem(n));
-    return items;
-}
-
 // The captions, each indented by two blanks a level.
 std::vector<std::string> Captions(const Tree& tree)
 {
     std::vector<std::string> captions;
-    for (const QTreeWidgetItem* item : Items(tree)) {
+    for (const QTreeWidgetItem* item : TreeItems(tree)) {
         int depth = 0;
         for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
             ++depth;
@@ -67,7 +54,7 @@ std::vector<std::string> Captions(const Tree& tree)
 // The item whose caption starts with the text.
 QTreeWidgetItem* Find(const Tree& tree, const std::string& caption)
 {
-    for (QTreeWidgetItem* item : Items(tree))
+    for (QTreeWidgetItem* item : TreeItems(tree))
         if (item->text(0).toStdString().starts_with(caption))
             return item;
     ADD_FAILURE() << "no item " << caption;
@@ -283,7 +270,7 @@ TEST_F(MultiLangSetupDialog, ShowsTheLanguagesSortedUnderTheRootEachWithCharacte
                                       "    Character set :Swedish",
                                       "    " + system + " (Font size 8x16)",
                                   }));
-        for (QTreeWidgetItem* item : Items(tree)) {
+        for (QTreeWidgetItem* item : TreeItems(tree)) {
             EXPECT_TRUE(item->childCount() == 0 || item->isExpanded()) << item->text(0).toStdString();
             EXPECT_FALSE(item->icon(0).isNull()) << item->text(0).toStdString();
         }

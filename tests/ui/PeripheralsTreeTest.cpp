@@ -12,6 +12,7 @@
 #include "setup/DSetupExpansionPorts.h"
 #include "support/ClickButton.h"
 #include "support/PopupMenus.h"
+#include "support/TreeItems.h"
 #include "ui/settings/CDiaSetupPeripherals.h"
 #include "ui/settings/CPeripheralsTreeCtrl.h"
 #include "ui/settings/PeripheralItemData.h"
@@ -32,23 +33,9 @@ namespace {
 using Card = TOSetupExpansionPorts::CardType;
 using Tree = CPeripheralsTreeCtrl;
 
-// Every item, depth first.
-std::vector<QTreeWidgetItem*> Items(const Tree& tree)
-{
-    std::vector<QTreeWidgetItem*> items;
-    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
-        items.push_back(item);
-        for (int n = 0; n < item->childCount(); ++n)
-            walk(item->child(n));
-    };
-    for (int n = 0; n < tree.topLevelItemCount(); ++n)
-        walk(tree.topLevelItem(n));
-    return items;
-}
-
 QTreeWidgetItem* Find(const Tree& tree, const QString& text)
 {
-    for (QTreeWidgetItem* item : Items(tree))
+    for (QTreeWidgetItem* item : TreeItems(tree))
         if (item->text(0) == text)
             return item;
     ADD_FAILURE() << "no item " << text.toStdString();
@@ -223,7 +210,7 @@ namespace {
 int Showing(const Tree& tree, int image)
 {
     int count = 0;
-    for (const QTreeWidgetItem* item : Items(tree))
+    for (const QTreeWidgetItem* item : TreeItems(tree))
         count += Tree::GetItemImage(item) == image ? 1 : 0;
     return count;
 }
@@ -314,7 +301,7 @@ TEST_F(PeripheralsTree, DraggingAFunctionBlinksItsPlacesAndDropsOnThem)
         EXPECT_TRUE(m_document->IsModified());
         EXPECT_EQ(FunctionItem(tree, kFunctionPrinter)->parent(), tree.GetRoleItem(Tree::RolePort2));
         EXPECT_EQ(tree.currentItem(), FunctionItem(tree, kFunctionPrinter));
-        for (const QTreeWidgetItem* item : Items(tree))
+        for (const QTreeWidgetItem* item : TreeItems(tree))
             EXPECT_TRUE(item->childCount() == 0 || item->isExpanded()) << item->text(0).toStdString();
 
         // "Unused functions" assigns None, and takes a function already under it again.
@@ -518,7 +505,7 @@ TEST_F(PeripheralsTree, LayoutFollowsTheModelAndThePortSelection)
                 }
                 lastPosition[item->parent()] = position;
             }
-            for (const QTreeWidgetItem* item : Items(tree))
+            for (const QTreeWidgetItem* item : TreeItems(tree))
                 EXPECT_TRUE(item->childCount() == 0 || item->isExpanded()) << item->text(0).toStdString();
             if (std::string(c.model) == "TAVIRO70_420") {
                 // The fieldbus card has one usable port: no port items.
