@@ -84,7 +84,7 @@ void CLangXrefTreeCtrl::Fill()
     WaitCursor wait;
     setUpdatesEnabled(false);
     GetSelection();
-    hideBubble();
+    m_tip.Hide();
     clear();
     QTreeWidgetItem* select = nullptr;
     DProject* project = GetCurrentProject();
@@ -257,22 +257,7 @@ void CLangXrefTreeCtrl::updateBubble(const QPoint& at)
         return;
     const QTreeWidgetItem* item = itemAt(at);
     const QString text = item ? FromAnsi(LoadResString(kRightClickToEdit)) : QString();
-    if (text == m_bubbleText && item == m_bubbleItem)
-        return;
-    hideBubble();
-    if (!text.isEmpty()) {
-        const QPoint global = viewport()->mapToGlobal(at);
-        m_bubble->Show(global.x(), global.y() + kHalfCursorHeight, text, kRightClickToEdit);
-    }
-    m_bubbleText = text;
-    m_bubbleItem = item;
-}
-
-void CLangXrefTreeCtrl::hideBubble()
-{
-    m_bubble->Hide();
-    m_bubbleText.clear();
-    m_bubbleItem = nullptr;
+    m_tip.Update(item, text, viewport()->mapToGlobal(at) + QPoint(0, kHalfCursorHeight), kRightClickToEdit);
 }
 
 } // namespace td

@@ -5,6 +5,8 @@
 // request only (the view asks when it is activated); the expanded or collapsed state and
 // the selection survive each filling.
 
+#include "ui/controls/ItemBubble.h"
+
 #include <QTreeWidget>
 
 #include <cstdint>
@@ -55,14 +57,12 @@ protected:
 private:
     void expandItems(bool expand);
     void updateBubble(const QPoint& at);
-    void hideBubble();
 
     bool m_expandState = true;
     DBase* m_selectedObject = nullptr;
     int32_t m_selectedTextNo = -1;
     CBubble* m_bubble;
-    QString m_bubbleText;
-    const QTreeWidgetItem* m_bubbleItem = nullptr;
+    ItemBubble m_tip{*m_bubble};
 };
 
 } // namespace td

@@ -125,7 +125,7 @@ void CLoggersTree::fill()
     const int selectedLogger = LoggerIndexOf(currentItem());
     const int selectedSlot = SlotOf(currentItem());
     const bool hadSelection = currentItem() != nullptr;
-    hideBubble();
+    m_tip.Hide();
     clear();
     QTreeWidgetItem* select = nullptr;
     if (DLoggerContainer* list = loggers()) {
@@ -340,22 +340,7 @@ void CLoggersTree::updateBubble(const QPoint& at)
         if (at.x() < labelEnd)
             text = QString::fromStdString(LoadResString(kRightClickToEdit));
     }
-    if (text == m_bubbleText && item == m_bubbleItem)
-        return;
-    hideBubble();
-    if (!text.isEmpty()) {
-        const QPoint global = viewport()->mapToGlobal(at);
-        m_bubble->Show(global.x(), global.y() + kHalfCursorHeight, text, kRightClickToEdit);
-    }
-    m_bubbleText = text;
-    m_bubbleItem = item;
-}
-
-void CLoggersTree::hideBubble()
-{
-    m_bubble->Hide();
-    m_bubbleText.clear();
-    m_bubbleItem = nullptr;
+    m_tip.Update(item, text, viewport()->mapToGlobal(at) + QPoint(0, kHalfCursorHeight), kRightClickToEdit);
 }
 
 } // namespace td

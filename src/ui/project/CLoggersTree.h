@@ -4,6 +4,8 @@
 // (logger index, slot number), never pointers: each command finds its object in the
 // project's list when it acts, so a logger removed elsewhere is simply not found.
 
+#include "ui/controls/ItemBubble.h"
+
 #include <QTreeWidget>
 
 #include <cstdint>
@@ -63,11 +65,9 @@ private:
     void fill();
     void expandItems(bool expand);
     void updateBubble(const QPoint& at);
-    void hideBubble();
 
     CBubble* m_bubble;
-    QString m_bubbleText;
-    const QTreeWidgetItem* m_bubbleItem = nullptr;
+    ItemBubble m_tip{*m_bubble};
 };
 
 } // namespace td
