@@ -1,6 +1,7 @@
 #include "compiler/TObject.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "core/DDataField.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DIOValue.h"
@@ -19,8 +20,6 @@ namespace td {
 
 namespace {
 
-// "Entry is not valid": what a family answers while it cannot check anything yet.
-constexpr int32_t kEntryNotValid = 1005;
 // The number after the address in the terminal's notation for a set reset flag.
 constexpr int32_t kResetFlagCode = 4;
 
@@ -51,7 +50,8 @@ int32_t TObject::Get(TransferMessage&, DBase&) { return 0; }
 
 int32_t TObject::CheckField(DDataField&)
 {
-    return IsRecordBuilt() ? 0 : kEntryNotValid;
+    // "Entry is not valid": what a family answers while it cannot check anything yet.
+    return IsRecordBuilt() ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TObject::CheckIO(DIOValue& io)

@@ -3,6 +3,7 @@
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/ChildWalks.h"
+#include "core/LongCountMarker.h"
 #include "core/PrintContext.h"
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
@@ -13,13 +14,6 @@
 #include <algorithm>
 
 namespace td {
-
-namespace {
-
-// Child counts from this on are archived as 0xFFFF followed by a 32-bit count.
-constexpr uint16_t kLongCountMarker = 0xFFFF;
-
-} // namespace
 
 DContainer::~DContainer()
 {

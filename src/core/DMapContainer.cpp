@@ -3,6 +3,7 @@
 #include "core/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/ChildWalks.h"
+#include "core/LongCountMarker.h"
 #include "core/ProjectTestSeam.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
@@ -16,8 +17,6 @@ namespace td {
 
 namespace {
 
-// Child counts from this on are archived as 0xFFFF followed by a 32-bit count.
-constexpr uint16_t kLongCountMarker = 0xFFFF;
 // The hash table whose order the walks follow: 9941 buckets, a key's bucket being its
 // value shifted right by four.
 constexpr uint32_t kBucketCount = 9941;

@@ -22,7 +22,7 @@ struct VerifyState {
     bool validateAll = false;
 };
 
-VerifyState& state()
+VerifyState& verifyState()
 {
     static VerifyState instance;
     return instance;
@@ -32,17 +32,17 @@ VerifyState& state()
 
 bool IsValidateAll()
 {
-    return state().validateAll;
+    return verifyState().validateAll;
 }
 
 void SetValidateAll(bool on)
 {
-    state().validateAll = on;
+    verifyState().validateAll = on;
 }
 
 void AddVerifyPoint(const std::string& text, const std::string& typeName, const DBase* object)
 {
-    CVerifyPointArray* list = state().list.get();
+    CVerifyPointArray* list = verifyState().list.get();
     if (!list)
         return;
     if (list->size() >= kMaxVerifyPoints) {
@@ -58,24 +58,24 @@ void AddVerifyPoint(const std::string& text, const std::string& typeName, const 
 
 VerifyErrorsDialog* SetVerifyErrorsDialog(VerifyErrorsDialog* dialog)
 {
-    VerifyErrorsDialog* previous = state().dialog;
-    state().dialog = dialog;
+    VerifyErrorsDialog* previous = verifyState().dialog;
+    verifyState().dialog = dialog;
     return previous;
 }
 
 void StartVerifyList()
 {
-    state().list = std::make_unique<CVerifyPointArray>();
+    verifyState().list = std::make_unique<CVerifyPointArray>();
 }
 
 void ClearVerifyList()
 {
-    state().list.reset();
+    verifyState().list.reset();
 }
 
 bool GetVerifyPoint(size_t index, std::string& typeName, std::string& message, const DBase*& object)
 {
-    const CVerifyPointArray* list = state().list.get();
+    const CVerifyPointArray* list = verifyState().list.get();
     if (!list || index >= list->size())
         return false;
     const CVerifyPoint& point = (*list)[index];
@@ -87,7 +87,7 @@ bool GetVerifyPoint(size_t index, std::string& typeName, std::string& message, c
 
 bool ShowVerifyResult(bool differences)
 {
-    VerifyState& verify = state();
+    VerifyState& verify = verifyState();
     if (differences && verify.list && verify.dialog) {
         verify.dialog->ShowModal(*verify.list);
     } else if (differences) {

@@ -1,21 +1,13 @@
 #include "platform/FileReader.h"
 
+#include "platform/ErrnoText.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace td {
-
-namespace {
-
-std::string errnoText(const std::string& what, const std::filesystem::path& path)
-{
-    return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-} // namespace
 
 bool FileReader::Open(const std::filesystem::path& path, std::string* error)
 {
@@ -23,14 +15,14 @@ bool FileReader::Open(const std::filesystem::path& path, std::string* error)
     m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0) {
         if (error)
-            *error = errnoText("cannot open", path);
+            *error = ErrnoText("cannot open", path);
         return false;
     }
     struct stat info {};
     if (::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         errno = EISDIR;
         if (error)
-            *error = errnoText("cannot read", path);
+            *error = ErrnoText("cannot read", path);
         Close();
         return false;
     }
@@ -48,7 +40,7 @@ int64_t FileReader::Read(char* buffer, size_t size, std::string* error)
         if (errno == EINTR)
             continue;
         if (error)
-            *error = errnoText("cannot read", m_path);
+            *error = ErrnoText("cannot read", m_path);
         return -1;
     }
 }
@@ -76,7 +68,7 @@ std::optional<std::string> FileReader::ReadTail(const std::filesystem::path& pat
             continue;
         if (n < 0) {
             if (error)
-                *error = errnoText("cannot read", path);
+                *error = ErrnoText("cannot read", path);
             return std::nullopt;
         }
         if (n == 0)

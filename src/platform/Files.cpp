@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/ErrnoText.h"
 #include "platform/LargePages.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,11 +17,6 @@ namespace td {
 namespace {
 
 constexpr const char* kApplicationFolder = "terminal-designer";
-
-std::string errnoText(const std::string& what, const std::filesystem::path& path)
-{
-    return what + " " + path.string() + ": " + std::strerror(errno);
-}
 
 // Removes the temporary files that saves of path left when they were cut short (the
 // program killed): its name, ".tmp" and the six letters or digits mkstemp puts there, a
@@ -72,7 +67,7 @@ bool AtomicFileWriter::Open(const std::filesystem::path& path, std::string* erro
     m_written = m_flushStarted = 0;
     if (m_fd < 0) {
         if (error)
-            *error = errnoText("cannot create a temporary file beside", path);
+            *error = ErrnoText("cannot create a temporary file beside", path);
         return false;
     }
     return true;
@@ -83,7 +78,7 @@ bool AtomicFileWriter::Write(std::string_view bytes)
     if (m_fd < 0 || !m_error.empty())
         return false;
     if (!WriteAll(m_fd, bytes)) {
-        m_error = errnoText("cannot write", m_temporary);
+        m_error = ErrnoText("cannot write", m_temporary);
         return false;
     }
     m_written += bytes.size();
@@ -105,16 +100,16 @@ bool AtomicFileWriter::Commit(std::string* error)
         return false;
     }
     if (m_error.empty() && ::fsync(m_fd) != 0)
-        m_error = errnoText("cannot flush", m_temporary);
+        m_error = ErrnoText("cannot flush", m_temporary);
     // mkstemp creates the file 0600; a saved document gets the usual permissions.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(m_fd, 0666 & ~mask);
     if (::close(m_fd) != 0 && m_error.empty())
-        m_error = errnoText("cannot close", m_temporary);
+        m_error = ErrnoText("cannot close", m_temporary);
     m_fd = -1;
     if (m_error.empty() && ::rename(m_temporary.c_str(), m_path.c_str()) != 0)
-        m_error = errnoText("cannot replace", m_path);
+        m_error = ErrnoText("cannot replace", m_path);
     if (m_error.empty()) {
         removeLeftTemporaries(m_path);
         return true;
@@ -149,16 +144,16 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
         if (error)
-            *error = errnoText("cannot open", path);
+            *error = ErrnoText("cannot open", path);
         return false;
     }
     bool written = WriteAll(fd, bytes);
     if (!written && error)
-        *error = errnoText("cannot write", path);
+        *error = ErrnoText("cannot write", path);
     if (::close(fd) != 0 && written) {
         written = false;
         if (error)
-            *error = errnoText("cannot close", path);
+            *error = ErrnoText("cannot close", path);
     }
     return written;
 }
@@ -168,7 +163,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (error)
-            *error = errnoText("cannot open", path);
+            *error = ErrnoText("cannot open", path);
         return std::nullopt;
     }
     // One buffer sized from the file's length, so that a large file is read without
@@ -193,7 +188,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
             continue;
         if (n < 0) {
             if (error)
-                *error = errnoText("cannot read", path);
+                *error = ErrnoText("cannot read", path);
             ::close(fd);
             return std::nullopt;
         }

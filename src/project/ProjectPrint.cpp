@@ -38,7 +38,7 @@ constexpr uint32_t kProjectTest = 477;
 // A section of the body: its choice, its part of the project, whether it is left out for
 // an empty list, whether it prints as a whole (its body) rather than object by object, and
 // what its title adds to the part's name.
-struct Section {
+struct BodySection {
     int32_t PrintOptions::*choice;
     DProject::Part part;
     bool onlyWhenFilled;
@@ -47,7 +47,7 @@ struct Section {
 };
 
 using P = DProject::Part;
-constexpr Section kSections[] = {
+constexpr BodySection kSections[] = {
     {&PrintOptions::ioNameList, P::IONameList1, true, false, " 1"},
     {&PrintOptions::ioNameList2, P::IONameList2, true, false, " 2"},
     {&PrintOptions::ioNameListIntern, P::IONameList8, true, false, ""},
@@ -71,10 +71,10 @@ constexpr Section kSections[] = {
 
 // The text strips come last, in a part of their own like every section: a part shared with
 // the section before them would skip the strips on the pages after that section's end.
-constexpr Section kTextStrips {&PrintOptions::textStrips, P::TextStrips, true, false, ""};
+constexpr BodySection kTextStrips {&PrintOptions::textStrips, P::TextStrips, true, false, ""};
 
 // The part of the section when the body prints it; null when it does not.
-DBase* chosenPart(const DProject& project, const Section& section, const PrintOptions& options)
+DBase* chosenPart(const DProject& project, const BodySection& section, const PrintOptions& options)
 {
     DBase* part = options.*section.choice ? project.GetPart(section.part) : nullptr;
     if (!part || !section.onlyWhenFilled)
@@ -83,14 +83,14 @@ DBase* chosenPart(const DProject& project, const Section& section, const PrintOp
     return list && list->GetCount() > 0 ? part : nullptr;
 }
 
-PrintRange rangeOf(const Section& section, const PrintOptions& options)
+PrintRange rangeOf(const BodySection& section, const PrintOptions& options)
 {
     if (section.part != P::Blocks)
         return PrintRange();
     return {2, options.fromBlock, options.toBlock};
 }
 
-bool printSection(DBase& part, const Section& section, PrintContext& page, CPageData& layout,
+bool printSection(DBase& part, const BodySection& section, PrintContext& page, CPageData& layout,
                   const PrintOptions& options)
 {
     const PrintRange range = rangeOf(section, options);
@@ -99,7 +99,7 @@ bool printSection(DBase& part, const Section& section, PrintContext& page, CPage
     return PrintListPart(page, layout, [&](PrintContext& target) { return part.PrintBody(target, layout, range); });
 }
 
-std::string titleOf(const Section& section)
+std::string titleOf(const BodySection& section)
 {
     return OemToAnsi(GetTypeDisplayName(DProject::GetPartTypeId(section.part))) + section.titleSuffix;
 }
@@ -130,7 +130,7 @@ std::string flyLeafName(const std::string& title)
 std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptions& options)
 {
     std::vector<PrintedSection> sections;
-    for (const Section& section : kSections) {
+    for (const BodySection& section : kSections) {
         if (DBase* part = chosenPart(*this, section, options))
             sections.push_back({titleOf(section), [part, &section, &options](PrintContext& page, CPageData& layout) {
                                     return printSection(*part, section, page, layout, options);

@@ -2,6 +2,7 @@
 
 #include "render/LegacyLayouts.h"
 #include "render/LegacyRasterRenderer.h"
+#include "render/LegacyScaleValues.h"
 #include "render/LegacyScales.h"
 #include "render/RasterPrimitives.h"
 #include "render/TimeFormat.h"
@@ -14,7 +15,6 @@ namespace td::LegacyRasterRenderer {
 
 namespace {
 
-constexpr uint32_t kLabelKind = 0;
 // The last column of the oldest terminals' displays.
 constexpr int32_t kLastColumn = 239;
 // The time at the right end of a trend's time axis: 23:00:00.
@@ -22,18 +22,9 @@ constexpr uint32_t kTrendAxisEnd = 82800;
 // More ticks than this on one time axis are not drawn: they would fill it solid.
 constexpr uint32_t kMostTimeTicks = 65535;
 
-
 int32_t decimalLength(int64_t value)
 {
     return static_cast<int32_t>(std::to_string(value).size());
-}
-
-// A real limit or step as the integer the scales take: truncated, 0 when not a number.
-int32_t truncated(double value)
-{
-    if (!(value == value))
-        return 0;
-    return static_cast<int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
 }
 
 bool scaleOnLeft(uint8_t side)
@@ -124,8 +115,8 @@ void DrawTimeAxis(int32_t x1, int32_t x2, int32_t y, uint32_t span, uint32_t maj
 LayoutBox DiagramLayout(double yMinimum, double yMaximum, double xMinimum, double xMaximum, const LayoutBox& box)
 {
     const FontKindMetrics cell = GetFontMetrics(kLabelKind);
-    const int32_t yLabels = std::max(decimalLength(truncated(yMinimum)), decimalLength(truncated(yMaximum)));
-    const int32_t xLabels = std::max(decimalLength(truncated(xMinimum)), decimalLength(truncated(xMaximum)));
+    const int32_t yLabels = std::max(decimalLength(ScaleIntegerOf(yMinimum)), decimalLength(ScaleIntegerOf(yMaximum)));
+    const int32_t xLabels = std::max(decimalLength(ScaleIntegerOf(xMinimum)), decimalLength(ScaleIntegerOf(xMaximum)));
     return {box.x1 + yLabels * cell.width + 4, box.y1 + 3, box.x2 - xLabels * cell.width / 2, box.y2 - cell.height - 4};
 }
 
@@ -134,10 +125,10 @@ void DrawDiagram(const LayoutBox& area, double yMinimum, double yMaximum, double
 {
     DrawLine(area.x1, area.y1, area.x1, area.y2);
     DrawLine(area.x1, area.y2, area.x2, area.y2);
-    DrawIntScale({area.x1, area.y1, area.x2, area.y2, truncated(yMinimum), truncated(yMaximum), truncated(yMinorStep),
-                  truncated(yMajorStep), 0, 0, true, kLabelKind});
-    DrawIntScale({area.x1, area.y2, area.x2, area.y2, truncated(xMinimum), truncated(xMaximum), truncated(xMinorStep),
-                  truncated(xMajorStep), 4, 0, true, kLabelKind});
+    DrawIntScale({area.x1, area.y1, area.x2, area.y2, ScaleIntegerOf(yMinimum), ScaleIntegerOf(yMaximum),
+                  ScaleIntegerOf(yMinorStep), ScaleIntegerOf(yMajorStep), 0, 0, true, kLabelKind});
+    DrawIntScale({area.x1, area.y2, area.x2, area.y2, ScaleIntegerOf(xMinimum), ScaleIntegerOf(xMaximum),
+                  ScaleIntegerOf(xMinorStep), ScaleIntegerOf(xMajorStep), 4, 0, true, kLabelKind});
 }
 
 LayoutBox BarLayout(const LayoutBox& box, const BarShape& bar)
@@ -194,8 +185,9 @@ LayoutBox DrawBar(const LayoutBox& box, const BarShape& bar, bool outline, bool 
             DrawFloatScale({r.x1, r.y1, r.x2, r.y2, float(bar.minimum), float(bar.maximum), float(bar.minorStep),
                             float(bar.majorStep), orientation, 0, false, kLabelKind});
         else
-            DrawIntScale({r.x1, r.y1, r.x2, r.y2, truncated(bar.minimum), truncated(bar.maximum),
-                          truncated(bar.minorStep), truncated(bar.majorStep), orientation, 0, false, kLabelKind});
+            DrawIntScale({r.x1, r.y1, r.x2, r.y2, ScaleIntegerOf(bar.minimum), ScaleIntegerOf(bar.maximum),
+                          ScaleIntegerOf(bar.minorStep), ScaleIntegerOf(bar.majorStep), orientation, 0, false,
+                          kLabelKind});
     }
     if (outline)
         DrawRect(r.x1, r.y1, r.x2, r.y2);

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "render/LegacyLayouts.h"
 #include "render/LegacyRasterRenderer.h"
+#include "render/LegacyScaleValues.h"
 #include "render/LegacyScales.h"
 #include "render/MeterLayouts.h"
 #include "render/RasterPrimitives.h"
@@ -16,9 +17,6 @@ namespace td::LegacyRasterRenderer {
 
 namespace {
 
-constexpr uint32_t kLabelKind = 0;
-// The most ticks of one step: the terminal counts them in a byte.
-constexpr double kMostTicks = 255;
 constexpr int32_t kVuStart = 708;
 constexpr int32_t kVuLast = 912;
 constexpr int32_t kVuSweep = 0xCC0000;
@@ -39,11 +37,6 @@ std::string labelText(double value, bool floatLabels)
     return std::to_string(static_cast<int64_t>(std::clamp(std::isnan(value) ? 0.0 : value, -9e18, 9e18)));
 }
 
-int32_t truncated(double value)
-{
-    return static_cast<int32_t>(std::clamp(std::isnan(value) ? 0.0 : value, -2147483648.0, 2147483647.0));
-}
-
 template <class Number>
 Scale<Number> scaleOn(const LayoutBox& r, const InstrumentScale& s, uint8_t orientation);
 
@@ -57,8 +50,8 @@ Scale<float> scaleOn(const LayoutBox& r, const InstrumentScale& s, uint8_t orien
 template <>
 Scale<int32_t> scaleOn(const LayoutBox& r, const InstrumentScale& s, uint8_t orientation)
 {
-    return {r.x1, r.y1, r.x2, r.y2, truncated(s.minimum), truncated(s.maximum), truncated(s.minorStep),
-            truncated(s.majorStep), orientation, 0, false, kLabelKind};
+    return {r.x1, r.y1, r.x2, r.y2, ScaleIntegerOf(s.minimum), ScaleIntegerOf(s.maximum), ScaleIntegerOf(s.minorStep),
+            ScaleIntegerOf(s.majorStep), orientation, 0, false, kLabelKind};
 }
 
 void drawScale(const LayoutBox& r, const InstrumentScale& s, uint8_t orientation)

@@ -3,6 +3,7 @@
 #include "core/SineTable.h"
 #include "platform/Numbers.h"
 #include "render/LegacyRasterRenderer.h"
+#include "render/LegacyScaleValues.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace td::LegacyRasterRenderer {
 
 namespace {
 
-constexpr uint32_t kLabelKind = 0;
 constexpr int32_t kKnobHalf = 7;
 
 int32_t textLength(double value)

@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "render/LegacyRasterRenderer.h"
+#include "render/LegacyScaleValues.h"
 #include "render/RasterCurves.h"
 #include "render/RasterPrimitives.h"
 
@@ -13,9 +14,6 @@
 namespace td::LegacyRasterRenderer {
 
 namespace {
-
-// The most ticks of one step: the terminal counts them in a byte.
-constexpr double kMostTicks = 255;
 
 constexpr int32_t kMinorTick = 2;
 constexpr int32_t kMajorTick = 3;

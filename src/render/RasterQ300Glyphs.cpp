@@ -2,16 +2,13 @@
 #include "render/RasterGlyphs.h"
 #include "render/RasterPrimitives.h"
 #include "render/RasterQ300.h"
+#include "render/RasterQ300FontBits.h"
 
 #include <array>
 
 namespace td::RasterQ300 {
 
 namespace {
-
-constexpr uint8_t kOpaque = 0x40;
-constexpr uint8_t kInverse = 0x80;
-constexpr uint8_t kKindBits = 0x3F;
 
 constexpr std::array<KindGlyph, 8> kKindGlyphs = {{
     {GlyphLayout::k4x5, 1, 1, GlyphGrid::k5x5},

@@ -1,6 +1,7 @@
 #include "render/ColorScreen.h"
 #include "render/RasterPrimitives.h"
 #include "render/RasterQ300.h"
+#include "render/RasterQ300FontBits.h"
 #include "render/ScaledText.h"
 #include "render/StringPlacement.h"
 
@@ -11,9 +12,6 @@ namespace td::RasterQ300 {
 
 namespace {
 
-constexpr uint8_t kOpaque = 0x40;
-constexpr uint8_t kInverse = 0x80;
-constexpr uint8_t kKindBits = 0x3F;
 constexpr uint8_t kScalable = 0x20;
 constexpr int32_t kMostFieldLength = 48;
 

@@ -1,4 +1,5 @@
 #include "render/RasterQ300.h"
+#include "render/RasterQ300FontBits.h"
 #include "render/TextBoxes.h"
 
 #include <array>
@@ -18,8 +19,6 @@ constexpr std::array<FontKindMetrics, 8> kKinds = {{
     {32, 32, 4, 2},
 }};
 constexpr uint32_t kBigKind = 7;
-// The kind bits of a font byte; bit 6 is opaque and bit 7 inverse.
-constexpr uint32_t kKindBits = 0x3F;
 
 TextBoxFont boxFont(uint8_t font)
 {

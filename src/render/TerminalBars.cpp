@@ -29,7 +29,7 @@ struct TwoColourPen {
     static void Scale(ScaleRecord scale) { RasterQ300::DrawScale(scale); }
 };
 
-struct ColourPen {
+struct ColourSetPen {
     static void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour)
     {
         RasterQ700::DrawLine(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), colour);
@@ -156,7 +156,7 @@ void RasterQ700::DrawBar(const BarDrawing& bar)
 {
     if (bar.frame != 0)
         colourFrame(bar.box, bar.objectColour, bar.frame);
-    barScale<ColourPen>(bar, bar.font, bar.scaleColour);
+    barScale<ColourSetPen>(bar, bar.font, bar.scaleColour);
     if (bar.outline) {
         const LayoutBox well = barWell(bar);
         DrawBevelFrame(well.x1, well.y1, well.x2, well.y2, bar.objectColour, bar.frame == 0, 1, bar.frame == 2);
@@ -197,7 +197,7 @@ void RasterQ700::DrawSlide(const SlideDrawing& slide)
     const LayoutBox& t = slide.track;
     if (!slide.horizontal)
         RasterFillRectColor(t.x1 + 1, t.y1 - kKnobHalf, t.x2 - 1, t.y2 + kKnobHalf, slide.objectColour);
-    slot<ColourPen>(slide, lineColourOn(slide.objectColour));
+    slot<ColourSetPen>(slide, lineColourOn(slide.objectColour));
     if (slide.horizontal)
         DrawSlideKnobH(t.x1 - kKnobHalf, t.y1, t.x1 + kKnobHalf, t.y2, slide.knobColour, true);
     else
@@ -219,13 +219,13 @@ void RasterQ300::DrawSlideKnobV(int32_t a, int32_t b, int32_t c, int32_t d)
 void RasterQ700::DrawSlideKnobH(int32_t a, int32_t b, int32_t c, int32_t d, uint32_t colour, bool raised)
 {
     DrawBevelFrame(a, b + 1, c, d - 1, colour, true, 2, raised);
-    ColourPen::Line((a + c) / 2, b + 3, (a + c) / 2, (b + d) / 2, lineColourOn(colour));
+    ColourSetPen::Line((a + c) / 2, b + 3, (a + c) / 2, (b + d) / 2, lineColourOn(colour));
 }
 
 void RasterQ700::DrawSlideKnobV(int32_t a, int32_t b, int32_t c, int32_t d, uint32_t colour, bool raised)
 {
     DrawBevelFrame(a + 1, b, c - 1, d, colour, true, 2, raised);
-    ColourPen::Line(a + 3, (b + d) / 2, (a + c) / 2, (b + d) / 2, lineColourOn(colour));
+    ColourSetPen::Line(a + 3, (b + d) / 2, (a + c) / 2, (b + d) / 2, lineColourOn(colour));
 }
 
 } // namespace td

@@ -2,6 +2,7 @@
 
 #include "render/ClockText.h"
 #include "render/FontForSize.h"
+#include "render/NoBackgroundColour.h"
 #include "render/SetPen.h"
 #include "render/TerminalMeters.h"
 #include "render/TextFields.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int32_t kTwelve = 810;
 constexpr int32_t kQuarter = 270;
 constexpr int32_t kFrameRoom = 8;
-constexpr uint32_t kNoBackground = 254;
 // Hour marks and minute dots are large from this dial radius on.
 constexpr int32_t kLargeDial = 40;
 // The preview's hands show 11:10:20.

@@ -2,6 +2,8 @@
 
 #include "platform/Numbers.h"
 #include "render/MeterLayouts.h"
+#include "render/MostScaleMarks.h"
+#include "render/NoBackgroundColour.h"
 #include "render/SetPen.h"
 
 #include <algorithm>
@@ -16,9 +18,6 @@ namespace {
 
 constexpr int32_t kTop = 810;
 constexpr int32_t kTurn = 1080;
-// The terminal counts the marks of one step in a byte.
-constexpr float kMostMarks = 255;
-constexpr uint32_t kNoBackground = 254;
 
 int32_t normalised(int64_t angle)
 {

@@ -1,6 +1,8 @@
 #include "render/TerminalScales.h"
 
 #include "platform/Numbers.h"
+#include "render/MostScaleMarks.h"
+#include "render/NoBackgroundColour.h"
 #include "render/RasterCurves.h"
 #include "render/RasterGlyphs.h"
 #include "render/RasterPrimitives.h"
@@ -15,10 +17,6 @@
 namespace td {
 
 namespace {
-
-// The most marks of one step: the terminal counts them in a byte.
-constexpr float kMostMarks = 255;
-constexpr uint32_t kNoBackground = 254;
 
 int64_t rounded(float v)
 {

@@ -6,6 +6,7 @@
 #include "core/PrintContext.h"
 #include "core/VerifySeam.h"
 #include "platform/StringTable.h"
+#include "setup/PortCaptions.h"
 
 namespace td {
 
@@ -21,10 +22,6 @@ EnumEntry g_portRows[] = {
 EnumArray g_portTable(g_portRows, 3);
 
 constexpr uint32_t kPortCaption = 15041;
-constexpr uint32_t kBaudrateCaption = 15042;
-constexpr uint32_t kParityCaption = 15043;
-constexpr uint32_t kStopBitsCaption = 15044;
-constexpr uint32_t kDataBitsCaption = 15045;
 
 bool supported(const DDataField& field)
 {

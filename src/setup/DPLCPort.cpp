@@ -6,9 +6,9 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 15060;
+constexpr uint32_t kPLCPortHeading = 15060;
 constexpr uint32_t kUseAJ71Caption = 15061;
-constexpr uint32_t kStationCaption = 15062;
+constexpr uint32_t kPLCStationCaption = 15062;
 
 } // namespace
 
@@ -77,9 +77,9 @@ bool DPLCPort::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 bool DPLCPort::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    return PrintHeadingRes(page, kHeading) &&
+    return PrintHeadingRes(page, kPLCPortHeading) &&
            (!useAJ71.IsSupported() || PrintLineRes(page, kUseAJ71Caption, useAJ71.GetValue())) &&
-           PrintCommonLines(page, true) && page.PrintField(kStationCaption, station);
+           PrintCommonLines(page, true) && page.PrintField(kPLCStationCaption, station);
 }
 
 void RegisterPLCPortType()

@@ -6,8 +6,8 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 15080;
-constexpr uint32_t kStationCaption = 15081;
+constexpr uint32_t kPTNPortHeading = 15080;
+constexpr uint32_t kPTNStationCaption = 15081;
 
 } // namespace
 
@@ -39,8 +39,8 @@ bool DPTNPort::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 bool DPTNPort::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    return PrintHeadingRes(page, kHeading) && PrintCommonLines(page, true) &&
-           page.PrintField(kStationCaption, station);
+    return PrintHeadingRes(page, kPTNPortHeading) && PrintCommonLines(page, true) &&
+           page.PrintField(kPTNStationCaption, station);
 }
 
 void RegisterPTNPortType()

@@ -7,6 +7,7 @@
 #include "core/ReportCheckResult.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
+#include "setup/PortCaptions.h"
 
 namespace td {
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr uint32_t kRS232Heading = 12005;
 constexpr uint32_t kRS422Heading = 12006;
-constexpr uint32_t kBaudrateCaption = 15042;
-constexpr uint32_t kParityCaption = 15043;
-constexpr uint32_t kStopBitsCaption = 15044;
-constexpr uint32_t kDataBitsCaption = 15045;
 constexpr uint32_t kConnectionCaption = 21068;
 
 EnumEntry g_connectionRows[] = {

@@ -16,7 +16,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 15120;
+constexpr uint32_t kAlarmHeading = 15120;
 constexpr uint32_t kActiveSignal = 15121;
 constexpr uint32_t kUnackSignal = 15122;
 constexpr uint32_t kAlarmSymbol = 15123;
@@ -285,7 +285,7 @@ bool DSetupAlarm::OnTerminalChange(bool apply)
 
 bool DSetupAlarm::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    return page.PrintSeparator() && page.PrintLabelValue(LoadResString(kHeading), std::string()) &&
+    return page.PrintSeparator() && page.PrintLabelValue(LoadResString(kAlarmHeading), std::string()) &&
            PrintIOFieldRes(page, kActiveSignal, ioActive, std::string()) &&
            PrintIOFieldRes(page, kUnackSignal, ioUnAck, std::string()) && page.PrintField(kListSize, listLength) &&
            page.PrintLabelValue(LoadResString(kAlarmSymbol), symbol.GetTextValue()) &&

@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kCaption = 14980;
+constexpr uint32_t kCountryCaption = 14980;
 constexpr uint32_t kLanguageCaption = 14981;
 constexpr uint32_t kCharacterSetCaption = 14982;
 
@@ -19,7 +19,7 @@ EnumArray g_languageTable(g_languages, 7);
 
 // The converter's check of a field of class Field holding the value.
 template <class Field>
-bool accepted(int32_t value, int32_t (TOSetupCountry::*check)(DEnumerated&))
+bool acceptedChoice(int32_t value, int32_t (TOSetupCountry::*check)(DEnumerated&))
 {
     Field probe;
     probe.SetValue(value);
@@ -41,7 +41,7 @@ bool DSetupCountry::LanguageField::IsSupported() const
 
 bool DSetupCountry::LanguageField::IsValueAllowed(int32_t value) const
 {
-    return accepted<LanguageField>(value, &TOSetupCountry::CheckLanguage);
+    return acceptedChoice<LanguageField>(value, &TOSetupCountry::CheckLanguage);
 }
 
 bool DSetupCountry::CountryCharacterSetField::IsSupported() const
@@ -52,7 +52,7 @@ bool DSetupCountry::CountryCharacterSetField::IsSupported() const
 
 bool DSetupCountry::CountryCharacterSetField::IsValueAllowed(int32_t value) const
 {
-    return accepted<CountryCharacterSetField>(value, &TOSetupCountry::CheckCharacterSet);
+    return acceptedChoice<CountryCharacterSetField>(value, &TOSetupCountry::CheckCharacterSet);
 }
 
 DSetupCountry::DSetupCountry()
@@ -73,7 +73,7 @@ bool DSetupCountry::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 bool DSetupCountry::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    return PrintSetupCaption(page, kCaption) &&
+    return PrintSetupCaption(page, kCountryCaption) &&
            (!language.IsSupported() || PrintSetupLine(page, kLanguageCaption, language.GetKeywordText())) &&
            (!characterSet.IsSupported() || PrintSetupLine(page, kCharacterSetCaption, characterSet.GetKeywordText()));
 }

@@ -11,14 +11,14 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 15180;
+constexpr uint32_t kDataBufferHeading = 15180;
 constexpr uint32_t kIOControlCaption = 15181;
 constexpr uint32_t kIOReadCaption = 15182;
 constexpr uint32_t kSizeCaption = 15183;
 
 // The keys of the older format's data buffer section, by the id the reader acts on.
-enum LegacyKey : int32_t { kLegacySection = 0, kLegacyIOControl = 1, kLegacySize = 2, kLegacyIORead = 3 };
-const CKeywordRow kLegacyRows[] = {
+enum LegacyBufferKey : int32_t { kLegacySection = 0, kLegacyIOControl = 1, kLegacySize = 2, kLegacyIORead = 3 };
+const CKeywordRow kLegacyBufferRows[] = {
     {"Datalog", kLegacySection},
     {"logCtrlIO", kLegacyIOControl},
     {"LogSize", kLegacySize},
@@ -27,7 +27,7 @@ const CKeywordRow kLegacyRows[] = {
 
 // The converter's check of a register field of class Field holding the address.
 template <class Field>
-bool acceptedIO(const DIOValue& candidate, int32_t (TOSetupDataBuffert::*check)(DIOValue&))
+bool acceptedBufferIO(const DIOValue& candidate, int32_t (TOSetupDataBuffert::*check)(DIOValue&))
 {
     Field probe;
     probe.AssignFrom(candidate);
@@ -40,7 +40,7 @@ bool DSetupDataBuffert::IOControlField::IsSupported() const { return Converter()
 
 bool DSetupDataBuffert::IOControlField::IsValidIO(const DIOValue& candidate) const
 {
-    return acceptedIO<IOControlField>(candidate, &TOSetupDataBuffert::CheckIOControl);
+    return acceptedBufferIO<IOControlField>(candidate, &TOSetupDataBuffert::CheckIOControl);
 }
 
 bool DSetupDataBuffert::IOReadField::IsSupported() const
@@ -51,7 +51,7 @@ bool DSetupDataBuffert::IOReadField::IsSupported() const
 
 bool DSetupDataBuffert::IOReadField::IsValidIO(const DIOValue& candidate) const
 {
-    return acceptedIO<IOReadField>(candidate, &TOSetupDataBuffert::CheckIORead);
+    return acceptedBufferIO<IOReadField>(candidate, &TOSetupDataBuffert::CheckIORead);
 }
 
 bool DSetupDataBuffert::SizeField::IsSupported() const { return Converter() != nullptr; }
@@ -82,7 +82,7 @@ bool DSetupDataBuffert::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 bool DSetupDataBuffert::ImportLegacy(ImportLineReader& reader)
 {
-    CKeywordTable keys(kLegacyRows);
+    CKeywordTable keys(kLegacyBufferRows);
     while (reader.IsBlank())
         if (!reader.ParseLine())
             return false;
@@ -100,7 +100,8 @@ bool DSetupDataBuffert::ImportLegacy(ImportLineReader& reader)
 
 bool DSetupDataBuffert::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    return PrintHeadingRes(page, kHeading) && PrintIOFieldRes(page, kIOControlCaption, ioControl, std::string()) &&
+    return PrintHeadingRes(page, kDataBufferHeading) &&
+           PrintIOFieldRes(page, kIOControlCaption, ioControl, std::string()) &&
            PrintIOFieldRes(page, kIOReadCaption, ioRead, std::string()) && page.PrintField(kSizeCaption, size);
 }
 

@@ -8,12 +8,12 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 15170;
-constexpr uint32_t kSizeCaption = 15171;
+constexpr uint32_t kDiskHeading = 15170;
+constexpr uint32_t kDiskSizeCaption = 15171;
 constexpr uint32_t kExtensionCaption = 15172;
 constexpr uint32_t kSeparatorCaption = 15173;
 
-bool supported(bool (TOSetupDisk::*predicate)(DDataField&), const DDataField& field)
+bool supportedByDisk(bool (TOSetupDisk::*predicate)(DDataField&), const DDataField& field)
 {
     TOSetupDisk* rules = DSetupDisk::Converter();
     return rules && (rules->*predicate)(const_cast<DDataField&>(field));
@@ -31,7 +31,7 @@ bool acceptedNumber(uint32_t value, int32_t (TOSetupDisk::*check)(DUnsigned&))
 
 } // namespace
 
-bool DSetupDisk::SizeField::IsSupported() const { return supported(&TOSetupDisk::IsSizeSupported, *this); }
+bool DSetupDisk::SizeField::IsSupported() const { return supportedByDisk(&TOSetupDisk::IsSizeSupported, *this); }
 
 bool DSetupDisk::SizeField::IsInRange(uint32_t value) const
 {
@@ -40,7 +40,7 @@ bool DSetupDisk::SizeField::IsInRange(uint32_t value) const
 
 bool DSetupDisk::ExtensionField::IsSupported() const
 {
-    return supported(&TOSetupDisk::IsExtensionSupported, *this);
+    return supportedByDisk(&TOSetupDisk::IsExtensionSupported, *this);
 }
 
 bool DSetupDisk::ExtensionField::IsValidText(std::string_view text) const
@@ -53,7 +53,7 @@ bool DSetupDisk::ExtensionField::IsValidText(std::string_view text) const
 
 bool DSetupDisk::SeparatorField::IsSupported() const
 {
-    return supported(&TOSetupDisk::IsSeparatorSupported, *this);
+    return supportedByDisk(&TOSetupDisk::IsSeparatorSupported, *this);
 }
 
 bool DSetupDisk::SeparatorField::IsInRange(uint32_t value) const
@@ -82,8 +82,8 @@ bool DSetupDisk::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
     auto line = [&](uint32_t caption, const DDataField& field) {
         return !field.IsSupported() || PrintSetupLine(page, caption, field.GetTextValue());
     };
-    return PrintHeadingRes(page, kHeading) && line(kSizeCaption, size) && line(kExtensionCaption, extension) &&
-           line(kSeparatorCaption, separator);
+    return PrintHeadingRes(page, kDiskHeading) && line(kDiskSizeCaption, size) &&
+           line(kExtensionCaption, extension) && line(kSeparatorCaption, separator);
 }
 
 } // namespace td

@@ -53,7 +53,7 @@ constexpr CardPorts kCardPorts[] = {
     {Type::CFET, {14, 0, 0}},
 };
 
-constexpr uint32_t kHeading = 11616;
+constexpr uint32_t kExpansionHeading = 11616;
 constexpr uint32_t kSlotCaption = 11617;
 
 bool hasAddressFields(int32_t type)
@@ -272,7 +272,7 @@ bool DSetupExpansionPorts::CollectIOReferences(CRefIOTable& table)
 
 bool DSetupExpansionPorts::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
-    if (!PrintSetupCaption(page, kHeading))
+    if (!PrintSetupCaption(page, kExpansionHeading))
         return false;
     for (int32_t slot = 1; slot <= 2; ++slot) {
         DFCardType& type = GetCardType(slot);

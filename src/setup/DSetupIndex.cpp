@@ -8,7 +8,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kCaption = 14960;
+constexpr uint32_t kIndexCaption = 14960;
 constexpr uint32_t kRegisterCaption = 14961;
 
 } // namespace
@@ -47,7 +47,7 @@ bool DSetupIndex::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 bool DSetupIndex::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    if (!PrintSetupCaption(page, kCaption))
+    if (!PrintSetupCaption(page, kIndexCaption))
         return false;
     const std::string caption = LoadResString(kRegisterCaption) + " ";
     for (IOField& io : registers) {

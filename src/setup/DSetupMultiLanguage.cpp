@@ -30,7 +30,7 @@ constexpr int32_t kFirstFontCommand = 30276;
 constexpr uint32_t kUserDefinedSystemLanguages = 10;
 constexpr uint32_t kSystemLanguageValues = 20;
 
-TOSetupMultiLanguage* converter()
+TOSetupMultiLanguage* multiLanguageConverter()
 {
     return GetFamilyConverter<TOSetupMultiLanguage>(DSetupMultiLanguage::kTypeId);
 }
@@ -94,7 +94,7 @@ DSetupMultiLanguage::DSetupMultiLanguage()
 
 void DSetupMultiLanguage::Init()
 {
-    TOSetupMultiLanguage* rules = converter();
+    TOSetupMultiLanguage* rules = multiLanguageConverter();
     for (FontField& size : font)
         size.SetText(rules ? rules->GetDefaultFontName() : "8x16");
     enable.SetValue(false);
@@ -280,12 +280,12 @@ FieldEnumerator DSetupMultiLanguage::GetFieldEnumerator(int32_t level) const
 
 bool DSetupMultiLanguage::IsSupportedByTerminal() const
 {
-    return converter() != nullptr;
+    return multiLanguageConverter() != nullptr;
 }
 
 bool DSetupMultiLanguage::Check(DBase*)
 {
-    TOSetupMultiLanguage* rules = converter();
+    TOSetupMultiLanguage* rules = multiLanguageConverter();
     if (!rules)
         return true;
     DDataField* field = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "setup/NetPasswordMask.h"
+#include "setup/SetupPage.h"
 #include "terminal/Terminal.h"
 
 namespace td {
@@ -36,11 +37,6 @@ size_t textLimit()
 {
     TOSetupNetConnection* rules = DSetupNetConn::Converter();
     return rules ? size_t(rules->GetMaxTextLength()) : 0;
-}
-
-bool line(PrintContext& page, uint32_t captionId, const std::string& value)
-{
-    return page.PrintLabelValue(LoadResString(captionId), value);
 }
 
 } // namespace
@@ -196,15 +192,19 @@ bool DSetupNetConn::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     std::string name;
     GetTypeDisplayName(name);
-    if (!page.PrintLabelValue(OemToAnsi(name), std::string()) || !line(page, 17600, connectionName.Get()) ||
-        !line(page, 17601, configurationType.GetKeywordText()) || !line(page, 17602, terminalAddress.Get()) ||
-        !line(page, 17603, dns1.Get()) || !line(page, 17604, dns2.Get()) || !line(page, 17605, gateway.Get()) ||
-        !line(page, 17606, subnetMask.Get()) || !line(page, 17607, serialProtocol.GetKeywordText()) ||
-        !line(page, 17608, userName.Get()) || !line(page, 17609, MaskedPassword(password.Get())) ||
-        !line(page, 17625, FormatYesNo(connectAtBoot.GetValue())) ||
-        !line(page, 17610, FormatYesNo(useLogonScript.GetValue())) ||
+    if (!page.PrintLabelValue(OemToAnsi(name), std::string()) ||
+        !PrintSetupLabelValue(page, 17600, connectionName.Get()) ||
+        !PrintSetupLabelValue(page, 17601, configurationType.GetKeywordText()) ||
+        !PrintSetupLabelValue(page, 17602, terminalAddress.Get()) || !PrintSetupLabelValue(page, 17603, dns1.Get()) ||
+        !PrintSetupLabelValue(page, 17604, dns2.Get()) || !PrintSetupLabelValue(page, 17605, gateway.Get()) ||
+        !PrintSetupLabelValue(page, 17606, subnetMask.Get()) ||
+        !PrintSetupLabelValue(page, 17607, serialProtocol.GetKeywordText()) ||
+        !PrintSetupLabelValue(page, 17608, userName.Get()) ||
+        !PrintSetupLabelValue(page, 17609, MaskedPassword(password.Get())) ||
+        !PrintSetupLabelValue(page, 17625, FormatYesNo(connectAtBoot.GetValue())) ||
+        !PrintSetupLabelValue(page, 17610, FormatYesNo(useLogonScript.GetValue())) ||
         !PrintIOFieldRes(page, 14438, connectSignal, {}) || !PrintIOFieldRes(page, 14439, connectedSignal, {}) ||
-        !line(page, 17626, FormatYesNo(useRemoteAsGW.GetValue())))
+        !PrintSetupLabelValue(page, 17626, FormatYesNo(useRemoteAsGW.GetValue())))
         return false;
     if (useLogonScript.GetValue()) {
         for (int32_t n = 0; n < kScriptRows; ++n)
@@ -212,14 +212,17 @@ bool DSetupNetConn::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
                 return false;
     }
     const uint32_t actAs = actAsServer.GetValue() == 0 ? 17621 : actAsServer.GetValue() == 1 ? 17622 : 21215;
-    return line(page, 17612, security.GetKeywordText()) && line(page, 17613, FormatYesNo(useVJCompression.GetValue())) &&
-           line(page, 17614, FormatYesNo(modemEnabled.GetValue())) &&
-           line(page, 17615, modemDisconnectIdle.GetTextValue()) && line(page, 17616, modemTelephoneNumber.Get()) &&
-           line(page, 17617, modemSetupString.Get()) && line(page, 17620, LoadResString(actAs)) &&
-           line(page, 17623, FormatYesNo(requestRemoteAddress.GetValue())) &&
-           line(page, 17624, requestedRemoteAddress.Get()) &&
-           line(page, 489, FormatYesNo(requestLocalAddress.GetValue())) &&
-           line(page, 488, requestedLocalAddress.Get());
+    return PrintSetupLabelValue(page, 17612, security.GetKeywordText()) &&
+           PrintSetupLabelValue(page, 17613, FormatYesNo(useVJCompression.GetValue())) &&
+           PrintSetupLabelValue(page, 17614, FormatYesNo(modemEnabled.GetValue())) &&
+           PrintSetupLabelValue(page, 17615, modemDisconnectIdle.GetTextValue()) &&
+           PrintSetupLabelValue(page, 17616, modemTelephoneNumber.Get()) &&
+           PrintSetupLabelValue(page, 17617, modemSetupString.Get()) &&
+           PrintSetupLabelValue(page, 17620, LoadResString(actAs)) &&
+           PrintSetupLabelValue(page, 17623, FormatYesNo(requestRemoteAddress.GetValue())) &&
+           PrintSetupLabelValue(page, 17624, requestedRemoteAddress.Get()) &&
+           PrintSetupLabelValue(page, 489, FormatYesNo(requestLocalAddress.GetValue())) &&
+           PrintSetupLabelValue(page, 488, requestedLocalAddress.Get());
 }
 
 } // namespace td

@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
+#include "setup/SetupPage.h"
 #include "terminal/Terminal.h"
 #include "core/ProjectAccessors.h"
 
@@ -48,11 +49,6 @@ EnumEntry g_connections[] = {
     {2, {}, "TCP/IP Connection 2", 13042, 0},
 };
 EnumArray g_connectionTable(g_connections, 2);
-
-bool line(PrintContext& page, uint32_t captionId, const std::string& value)
-{
-    return page.PrintLabelValue(LoadResString(captionId), value);
-}
 
 // Numbered entries 1..N of an array: the first whose use is `used`, from entry `from`.
 template <class Entries>
@@ -223,8 +219,8 @@ bool DSetupNetService::PrintBody(PrintContext& page, CPageData&, const PrintRang
     std::string name;
     GetTypeDisplayName(name);
     return page.PrintLabelValue(OemToAnsi(name), std::string()) &&
-           (!port.IsSupported() || line(page, kServicePort, port.GetTextValue())) &&
-           line(page, kServiceEnabled, FormatYesNo(enabled.GetValue()));
+           (!port.IsSupported() || PrintSetupLabelValue(page, kServicePort, port.GetTextValue())) &&
+           PrintSetupLabelValue(page, kServiceEnabled, FormatYesNo(enabled.GetValue()));
 }
 
 // ---- JDTP server ---------------------------------------------------------------------------
@@ -349,7 +345,7 @@ bool DSetupNetServiceTermCtrl::EnumerateFields(DBase& object, int n, FieldRef* r
 bool DSetupNetServiceTermCtrl::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
     return DSetupNetService::PrintBody(page, layout, range) &&
-           line(page, kRequestAuthentication, FormatYesNo(requestAuthentication.GetValue()));
+           PrintSetupLabelValue(page, kRequestAuthentication, FormatYesNo(requestAuthentication.GetValue()));
 }
 
 EnumArray& DSetupNetServiceTranspMode::ProtocolField::GetEnumArray() const
@@ -381,10 +377,12 @@ bool DSetupNetServiceFTPServer::EnumerateFields(DBase& object, int n, FieldRef* 
 
 bool DSetupNetServiceFTPServer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
-    return DSetupNetService::PrintBody(page, layout, range) && line(page, kDataPort, dataPort.GetTextValue()) &&
-           line(page, kRequestLogin, FormatYesNo(requestLogin.GetValue())) &&
-           line(page, kPreLoginText, preLoginText.Get()) && line(page, kPostLoginText, postLoginText.Get()) &&
-           line(page, kConnectionTimeOut, connectionTimeOut.GetTextValue());
+    return DSetupNetService::PrintBody(page, layout, range) &&
+           PrintSetupLabelValue(page, kDataPort, dataPort.GetTextValue()) &&
+           PrintSetupLabelValue(page, kRequestLogin, FormatYesNo(requestLogin.GetValue())) &&
+           PrintSetupLabelValue(page, kPreLoginText, preLoginText.Get()) &&
+           PrintSetupLabelValue(page, kPostLoginText, postLoginText.Get()) &&
+           PrintSetupLabelValue(page, kConnectionTimeOut, connectionTimeOut.GetTextValue());
 }
 
 bool DSetupNetServiceWWWServer::EnumerateFields(DBase& object, int n, FieldRef* ref)
@@ -395,7 +393,7 @@ bool DSetupNetServiceWWWServer::EnumerateFields(DBase& object, int n, FieldRef* 
 
 bool DSetupNetServiceWWWServer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
-    return DSetupNetService::PrintBody(page, layout, range) && line(page, kUserName, userName.Get());
+    return DSetupNetService::PrintBody(page, layout, range) && PrintSetupLabelValue(page, kUserName, userName.Get());
 }
 
 // ---- SMTP client ---------------------------------------------------------------------------
@@ -450,9 +448,11 @@ bool DSetupNetServiceSMTPClient::NextEmailAddress(EmailAddressField*& field, int
 
 bool DSetupNetServiceSMTPClient::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
-    if (!DSetupNetService::PrintBody(page, layout, range) || !line(page, kMailServer, mailServer.Get()) ||
-        !line(page, kMyDomainName, myDomainName.Get()) || !line(page, kMyEmailAddress, myEmailAddress.Get()) ||
-        !line(page, kConnectionCaption, connection.GetKeywordText()))
+    if (!DSetupNetService::PrintBody(page, layout, range) ||
+        !PrintSetupLabelValue(page, kMailServer, mailServer.Get()) ||
+        !PrintSetupLabelValue(page, kMyDomainName, myDomainName.Get()) ||
+        !PrintSetupLabelValue(page, kMyEmailAddress, myEmailAddress.Get()) ||
+        !PrintSetupLabelValue(page, kConnectionCaption, connection.GetKeywordText()))
         return false;
     return printUsedEntries(page, addresses, LoadResString(kEmailAddresses), kAddressCaption);
 }

@@ -6,13 +6,13 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 15020;
+constexpr uint32_t kOnlineHeading = 15020;
 constexpr uint32_t kTimeChCaption = 15021;
 constexpr uint32_t kFKeysCaption = 15022;
 constexpr uint32_t kObjectsCaption = 15023;
 constexpr uint32_t kLEDsCaption = 15024;
 
-bool supported(bool (TOSetupOnline::*predicate)(DDataField&), const DDataField& field)
+bool supportedByOnline(bool (TOSetupOnline::*predicate)(DDataField&), const DDataField& field)
 {
     return IsFieldSupportedBy<TOSetupOnline>(DSetupOnline::kTypeId, predicate, const_cast<DDataField&>(field));
 }
@@ -21,22 +21,22 @@ bool supported(bool (TOSetupOnline::*predicate)(DDataField&), const DDataField& 
 
 bool DSetupOnline::OnlineTimeChField::IsSupported() const
 {
-    return supported(&TOSetupOnline::IsOnlineTimeChSupported, *this);
+    return supportedByOnline(&TOSetupOnline::IsOnlineTimeChSupported, *this);
 }
 
 bool DSetupOnline::OnlineFKeysField::IsSupported() const
 {
-    return supported(&TOSetupOnline::IsOnlineFKeysSupported, *this);
+    return supportedByOnline(&TOSetupOnline::IsOnlineFKeysSupported, *this);
 }
 
 bool DSetupOnline::OnlineObjectsField::IsSupported() const
 {
-    return supported(&TOSetupOnline::IsOnlineObjectsSupported, *this);
+    return supportedByOnline(&TOSetupOnline::IsOnlineObjectsSupported, *this);
 }
 
 bool DSetupOnline::OnlineLEDsField::IsSupported() const
 {
-    return supported(&TOSetupOnline::IsOnlineLEDsSupported, *this);
+    return supportedByOnline(&TOSetupOnline::IsOnlineLEDsSupported, *this);
 }
 
 DSetupOnline::DSetupOnline()
@@ -60,8 +60,8 @@ bool DSetupOnline::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
     auto line = [&](uint32_t caption, const DBoolean& field) {
         return !field.IsSupported() || PrintLineRes(page, caption, field.GetValue());
     };
-    return PrintHeadingRes(page, kHeading) && line(kTimeChCaption, onlineTimeCh) && line(kFKeysCaption, onlineFKeys) &&
-           line(kObjectsCaption, onlineObjects) && line(kLEDsCaption, onlineLEDs);
+    return PrintHeadingRes(page, kOnlineHeading) && line(kTimeChCaption, onlineTimeCh) &&
+           line(kFKeysCaption, onlineFKeys) && line(kObjectsCaption, onlineObjects) && line(kLEDsCaption, onlineLEDs);
 }
 
 } // namespace td

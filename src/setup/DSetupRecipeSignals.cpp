@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kRecipeStep = 28;
 constexpr int32_t kRecipeMessage = 43;
 
-bool supported(bool (TOSetupRecipeSignals::*predicate)(DDataField&), const DDataField& field)
+bool supportedByRecipeSignals(bool (TOSetupRecipeSignals::*predicate)(DDataField&), const DDataField& field)
 {
     return IsFieldSupportedBy<TOSetupRecipeSignals>(DSetupRecipeSignals::kTypeId, predicate,
                                                     const_cast<DDataField&>(field));
@@ -25,12 +25,12 @@ bool supported(bool (TOSetupRecipeSignals::*predicate)(DDataField&), const DData
 
 bool DSetupRecipeSignals::EnableDirectoriesField::IsSupported() const
 {
-    return supported(&TOSetupRecipeSignals::IsEnableDirectoriesSupported, *this);
+    return supportedByRecipeSignals(&TOSetupRecipeSignals::IsEnableDirectoriesSupported, *this);
 }
 
 bool DSetupRecipeSignals::DirectoryField::IsSupported() const
 {
-    return supported(&TOSetupRecipeSignals::IsDirectorySupported, *this);
+    return supportedByRecipeSignals(&TOSetupRecipeSignals::IsDirectorySupported, *this);
 }
 
 bool DSetupRecipeSignals::DirectoryField::IsValidText(std::string_view text) const

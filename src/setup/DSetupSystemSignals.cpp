@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kCaption = 14940;
 
-bool supported(bool (TOSetupSystemSignals::*predicate)())
+bool supportedBySystemSignals(bool (TOSetupSystemSignals::*predicate)())
 {
     TOSetupSystemSignals* rules = DSetupSystemSignals::Converter();
     return rules && (rules->*predicate)();
@@ -31,7 +31,7 @@ bool accepted(const DIOValue& candidate, int32_t (TOSetupSystemSignals::*check)(
 #define TD_SIGNAL_RULES(Name, Signal)                                                              \
     bool DSetupSystemSignals::Name##Field::IsSupported() const                                     \
     {                                                                                              \
-        return supported(&TOSetupSystemSignals::Is##Signal##Supported);                            \
+        return supportedBySystemSignals(&TOSetupSystemSignals::Is##Signal##Supported);             \
     }                                                                                              \
     bool DSetupSystemSignals::Name##Field::IsValidIO(const DIOValue& candidate) const              \
     {                                                                                              \
@@ -63,7 +63,7 @@ bool DSetupSystemSignals::WordDisplayField::IsDatatypeSupported(uint32_t datatyp
 
 bool DSetupSystemSignals::CommandField::IsSupported() const
 {
-    return supported(&TOSetupSystemSignals::IsCommandsSupported);
+    return supportedBySystemSignals(&TOSetupSystemSignals::IsCommandsSupported);
 }
 
 bool DSetupSystemSignals::CommandField::IsValidText(std::string_view text) const

@@ -8,7 +8,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 21184;
+constexpr uint32_t kTranspCfgHeading = 21184;
 constexpr uint32_t kModeCaption = 21180;
 constexpr uint32_t kControllerCaption = 21181;
 constexpr uint32_t kTimeOutCaption = 21182;
@@ -25,14 +25,17 @@ EnumEntry g_controllers[] = {
 };
 EnumArray g_controllerTable(g_controllers, 2);
 
-bool supported(bool (TOSetupTranspCfg::*predicate)(DDataField&), const DDataField& field)
+bool supportedByTranspCfg(bool (TOSetupTranspCfg::*predicate)(DDataField&), const DDataField& field)
 {
     return IsFieldSupportedBy<TOSetupTranspCfg>(DSetupTranspCfg::kTypeId, predicate, const_cast<DDataField&>(field));
 }
 
 } // namespace
 
-bool DSetupTranspCfg::ModeField::IsSupported() const { return supported(&TOSetupTranspCfg::IsModeSupported, *this); }
+bool DSetupTranspCfg::ModeField::IsSupported() const
+{
+    return supportedByTranspCfg(&TOSetupTranspCfg::IsModeSupported, *this);
+}
 
 EnumArray& DSetupTranspCfg::ModeField::GetEnumArray() const { return g_modeTable.LoadTexts(); }
 
@@ -44,7 +47,7 @@ bool DSetupTranspCfg::ModeField::IsValueAllowed(int32_t value) const
 
 bool DSetupTranspCfg::ControllerField::IsSupported() const
 {
-    return supported(&TOSetupTranspCfg::IsControllerSupported, *this);
+    return supportedByTranspCfg(&TOSetupTranspCfg::IsControllerSupported, *this);
 }
 
 EnumArray& DSetupTranspCfg::ControllerField::GetEnumArray() const { return g_controllerTable.LoadTexts(); }
@@ -56,7 +59,7 @@ bool DSetupTranspCfg::ControllerField::IsValueAllowed(int32_t value) const
 
 bool DSetupTranspCfg::TimeOutField::IsSupported() const
 {
-    return supported(&TOSetupTranspCfg::IsTimeOutSupported, *this);
+    return supportedByTranspCfg(&TOSetupTranspCfg::IsTimeOutSupported, *this);
 }
 
 bool DSetupTranspCfg::TimeOutField::IsInRange(uint32_t value) const
@@ -90,7 +93,7 @@ bool DSetupTranspCfg::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 bool DSetupTranspCfg::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    return PrintHeadingRes(page, kHeading) && page.PrintField(kModeCaption, mode) &&
+    return PrintHeadingRes(page, kTranspCfgHeading) && page.PrintField(kModeCaption, mode) &&
            page.PrintField(kControllerCaption, controller) && page.PrintField(kTimeOutCaption, timeOut);
 }
 

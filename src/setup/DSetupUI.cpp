@@ -29,9 +29,9 @@ EnumEntry g_delimiters[] = {
 EnumArray g_delimiterTable(g_delimiters, 3);
 
 constexpr const char* kLuminanceChoices[] = {"0", "25", "50", "75", "100"};
-constexpr uint32_t kCaption = 15140;
+constexpr uint32_t kUICaption = 15140;
 
-bool supported(bool (TOSetupUI::*predicate)())
+bool supportedByUI(bool (TOSetupUI::*predicate)())
 {
     TOSetupUI* rules = DSetupUI::Converter();
     return rules && (rules->*predicate)();
@@ -39,7 +39,7 @@ bool supported(bool (TOSetupUI::*predicate)())
 
 // The converter's check of a field of class Field that holds the value.
 template <class Field, class Value, class Check>
-bool accepted(Value value, Check check)
+bool acceptedUIValue(Value value, Check check)
 {
     Field probe;
     probe.SetValue(value);
@@ -55,7 +55,7 @@ int displayColors(Terminal* terminal)
 } // namespace
 
 #define TD_UI_SUPPORT(Name)                                                                        \
-    bool DSetupUI::Name##Field::IsSupported() const { return supported(&TOSetupUI::Is##Name##Supported); }
+    bool DSetupUI::Name##Field::IsSupported() const { return supportedByUI(&TOSetupUI::Is##Name##Supported); }
 TD_UI_SUPPORT(Beep)
 TD_UI_SUPPORT(Repeat)
 TD_UI_SUPPORT(Luminance)
@@ -73,7 +73,7 @@ TD_UI_SUPPORT(Delimiter)
 #define TD_UI_CHECK(Name, Check)                                                                   \
     bool DSetupUI::Name##Field::IsInRange(uint32_t value) const                                    \
     {                                                                                              \
-        return accepted<Name##Field>(value, Check);                                                \
+        return acceptedUIValue<Name##Field>(value, Check);                                         \
     }
 TD_UI_CHECK(Luminance, &TOSetupUI::CheckLuminance)
 TD_UI_CHECK(Speed, &TOSetupUI::CheckSpeed)
@@ -101,7 +101,7 @@ int DSetupUI::TrendStorageField::GetEnumCount() const
 
 bool DSetupUI::TrendStorageField::IsValueAllowed(int32_t value) const
 {
-    return accepted<TrendStorageField>(value, &TObject::CheckField);
+    return acceptedUIValue<TrendStorageField>(value, &TObject::CheckField);
 }
 
 EnumArray& DSetupUI::DelimiterField::GetEnumArray() const
@@ -116,7 +116,7 @@ int DSetupUI::DelimiterField::GetEnumCount() const
 
 bool DSetupUI::DelimiterField::IsValueAllowed(int32_t value) const
 {
-    return accepted<DelimiterField>(value, &TObject::CheckField);
+    return acceptedUIValue<DelimiterField>(value, &TObject::CheckField);
 }
 
 DSetupUI::DSetupUI()
@@ -165,7 +165,7 @@ bool DSetupUI::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
     auto yesNo = [&](uint32_t caption, const DBoolean& value) {
         return !value.IsSupported() || PrintLineRes(page, caption, value.GetValue());
     };
-    return PrintSetupCaption(page, kCaption) && field(15143, luminance) && field(15144, speed) &&
+    return PrintSetupCaption(page, kUICaption) && field(15143, luminance) && field(15144, speed) &&
            field(15148, screenSaveTime) && yesNo(15141, beep) && yesNo(15142, repeat) &&
            (!reverse.IsSupported() ||
             PrintSetupLine(page, 15145, LoadResString(reverse.GetValue() ? 15146 : 15147)));

@@ -15,4 +15,9 @@ bool PrintSetupLine(PrintContext& page, uint32_t captionId, const std::string& v
     return page.PrintLine("\t" + LoadResString(captionId) + "\t: " + value, PrintContext::kLineMode);
 }
 
+bool PrintSetupLabelValue(PrintContext& page, uint32_t captionId, const std::string& value)
+{
+    return page.PrintLabelValue(LoadResString(captionId), value);
+}
+
 } // namespace td

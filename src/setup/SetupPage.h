@@ -12,5 +12,7 @@ class PrintContext;
 bool PrintSetupCaption(PrintContext& page, uint32_t captionId);
 // A tab, the caption of string captionId, a tab, ": " and the value.
 bool PrintSetupLine(PrintContext& page, uint32_t captionId, const std::string& value);
+// The caption of string captionId as the label of a labelled line holding the value.
+bool PrintSetupLabelValue(PrintContext& page, uint32_t captionId, const std::string& value);
 
 } // namespace td

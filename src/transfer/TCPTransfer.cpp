@@ -27,7 +27,7 @@ namespace {
 
 // Longest single poll inside a wait, so that Idle runs often enough for the user
 // interface to stay responsive.
-constexpr int kPollSliceMs = 2;
+constexpr int kSocketPollSliceMs = 2;
 
 // A failed connect the terminal's side caused counts as refused; the rest are failures
 // of this machine.
@@ -136,7 +136,7 @@ CTCPTransfer::Ready CTCPTransfer::waitFor(int fd, short events, uint32_t limitMs
     CMilliTimer timer;
     for (;;) {
         pollfd entry {fd, events, 0};
-        const int ready = ::poll(&entry, 1, kPollSliceMs);
+        const int ready = ::poll(&entry, 1, kSocketPollSliceMs);
         if (ready > 0)
             return Ready::Yes;
         if (ready < 0 && errno != EINTR) {
@@ -156,7 +156,7 @@ bool CTCPTransfer::pause(uint32_t ms)
     while (timer.Elapsed() < ms) {
         if (Idle() < 0)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPollSliceMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSocketPollSliceMs));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // colour dialog.
 
 #include "KitFixture.h"
+#include "support/KitPaletteColours.h"
 
 #include "CColourPicker.h"
 #include "CColourPickerPopup.h"
@@ -15,9 +16,6 @@ using namespace td::catalogue;
 using namespace td::catalogue::test;
 
 namespace {
-
-const QColor kFace(212, 208, 200);
-const QColor kShadow(128, 128, 128);
 
 struct PickerWindow : ::testing::Test {
     PickerWindow()
@@ -67,8 +65,6 @@ struct PickerWindow : ::testing::Test {
     NotifyRecorder recorder;
     QColor dialogCustom;
 };
-
-} // namespace
 
 TEST_F(PickerWindow, DefaultTableHasFortyNamedColoursInFiveRows)
 {
@@ -178,3 +174,5 @@ TEST_F(PickerWindow, WithoutCustomColoursTheOwnerIsAskedForThem)
                                      {CCN_DROPDOWN, 0}, {CCN_REQUESTCOLOURS, 0}, {CCN_CLOSEUP, 0}}));
     EXPECT_EQ(dialogCustom, QColor(7, 8, 9));
 }
+
+} // namespace

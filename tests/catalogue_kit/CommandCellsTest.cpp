@@ -65,8 +65,6 @@ struct CommandCombo : ::testing::Test {
     NotifyRecorder recorder;
 };
 
-} // namespace
-
 TEST_F(CommandCombo, MenuTextsCarryLabelsAndEveryAccelerator)
 {
     CCoolComboPopup* popup = OpenPopup();
@@ -141,3 +139,5 @@ TEST_F(CommandCombo, UpdateQueryAnswersEnableDisableOrMarkIndeterminate)
     combo->OnUpdateCmdUI(true, false);
     EXPECT_TRUE(combo->isEnabled());
 }
+
+} // namespace

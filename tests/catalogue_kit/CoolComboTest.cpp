@@ -1,6 +1,7 @@
 // The drop-down combo button and its cell popup, driven with the mouse and the keys.
 
 #include "KitFixture.h"
+#include "support/KitPaletteColours.h"
 
 #include "CCoolCombo.h"
 #include "CCoolComboPopup.h"
@@ -14,8 +15,6 @@ using namespace td::catalogue;
 using namespace td::catalogue::test;
 
 namespace {
-
-const QColor kMidlight(230, 228, 224);
 
 struct ComboWindow : ::testing::Test {
     ComboWindow()
@@ -45,8 +44,6 @@ struct ComboWindow : ::testing::Test {
     CCoolCombo* combo;
     NotifyRecorder recorder;
 };
-
-} // namespace
 
 TEST_F(ComboWindow, ArrowWidthFollowsTheSize)
 {
@@ -295,3 +292,5 @@ TEST_F(ComboWindow, APopupWithoutColumnsLaysItsCellsOutInOne)
     EXPECT_EQ(last.top(), first.top() + 4 * first.height());
     popup->close();
 }
+
+} // namespace

@@ -61,8 +61,6 @@ struct CustomBar : ::testing::Test {
     QLabel* control;
 };
 
-} // namespace
-
 TEST_F(CustomBar, SavedStateHoldsTheButtonsAndRestoresThem)
 {
     bar.SaveState("Bars");
@@ -230,3 +228,5 @@ TEST(CoolComboBar, CommandBecomesAComboInAWidenedSeparator)
     bar.OnToolBarChange();
     EXPECT_EQ(combo->pos(), bar.GetItemRect(0).topLeft());
 }
+
+} // namespace

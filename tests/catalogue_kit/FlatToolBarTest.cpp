@@ -2,6 +2,7 @@
 // notifications, hover tracking and the command-UI pass.
 
 #include "KitFixture.h"
+#include "support/KitPaletteColours.h"
 
 #include "CToolBarEx.h"
 
@@ -12,11 +13,6 @@ using namespace td::catalogue;
 using namespace td::catalogue::test;
 
 namespace {
-
-const QColor kFace(212, 208, 200);
-const QColor kLight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
-const QColor kMidlight(230, 228, 224);
 
 // Buttons 101, a separator, 102 and 103 on a flat horizontal bar: button rectangles at
 // x 10, 41 and 64 (gripper 4, border 6), y 2, 23 x 22; the separator at 33, 8 wide.
@@ -39,8 +35,6 @@ struct FlatBar : ::testing::Test {
     TestCommandHost host;
     CToolBarEx bar{nullptr, 59392};
 };
-
-} // namespace
 
 TEST_F(FlatBar, ButtonsLieAfterTheGripperWithImagesCentred)
 {
@@ -220,3 +214,5 @@ TEST_F(FlatBar, PaletteChangeRepaintsAndALightLikeTheFaceTakesTheHighlight)
     EXPECT_EQ(At(66, 4), QColor(250, 250, 250));
     EXPECT_EQ(At(86, 23), QColor(250, 250, 250));
 }
+
+} // namespace

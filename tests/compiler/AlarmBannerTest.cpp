@@ -18,6 +18,7 @@
 #include "setup/DSetupAlarm.h"
 #include "support/InternDriverProject.h"
 #include "support/PrintCanvas.h"
+#include "support/TableCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
@@ -35,6 +36,7 @@ namespace {
 
 using test::make;
 using test::ModelMaker;
+using test::TableCanvas;
 
 // A Q700 terminal whose display is 640 pixels wide.
 class WideQ700 : public ZEVQ700_100 {
@@ -265,11 +267,6 @@ TEST_F(AlarmBanners, AGroupRenameReachesBannersInsideGroups)
     EXPECT_EQ(innerBanner->groupName.GetCurrentText(), "MOTORS");
     EXPECT_EQ(otherBanner->groupName.GetCurrentText(), "DEFAULT");
 }
-
-class TableCanvas : public test::PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(AlarmBanners, ThePrintOutsSummariseOrListTheFields)
 {

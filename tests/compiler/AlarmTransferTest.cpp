@@ -13,6 +13,7 @@
 #include "objects/text/DTxDigText.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
+#include "support/TransferGroupMarks.h"
 #include "terminal/models/Taviro41.h"
 #include "terminal/models/ZevModels.h"
 #include "transfer/TransferStatus.h"
@@ -26,9 +27,6 @@
 
 namespace td::test {
 namespace {
-
-const std::string kGroupStart = "\x05";
-const std::string kGroupEnd = "\x07";
 
 class AlarmTransfer : public AlarmTest {
 protected:

@@ -13,6 +13,7 @@
 #include "project/ProjectFixture.h"
 #include "support/InternDriverProject.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/TableCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/ZevModels.h"
@@ -28,6 +29,7 @@ namespace td {
 namespace {
 
 using test::exportOf;
+using test::TableCanvas;
 
 // A Q700 terminal whose display has the given number of character columns.
 class NarrowQ700 : public ZEVQ700_100 {
@@ -43,7 +45,7 @@ private:
     TDisplay m_display;
 };
 
-TOGrAnaNumeric& converter()
+TOGrAnaNumeric& anaNumericConverter()
 {
     auto* family = GetFamilyConverter<TOGrAnaNumeric>(DGrAnaNumeric::kTypeId);
     EXPECT_NE(family, nullptr);
@@ -109,15 +111,15 @@ TEST_F(AnaNumericChecks, PositionsAndDecimalsFollowTheDisplaysColumns)
         EXPECT_TRUE(number.decimals.IsInRange(c.most));
         EXPECT_FALSE(number.decimals.IsInRange(c.most + 1));
         number.positions.SetValue(c.most + 1);
-        EXPECT_EQ(converter().CheckPositions(number.positions), 1004);
+        EXPECT_EQ(anaNumericConverter().CheckPositions(number.positions), 1004);
         number.decimals.SetValue(c.most + 1);
-        EXPECT_EQ(converter().CheckDecimals(number.decimals), 1004);
+        EXPECT_EQ(anaNumericConverter().CheckDecimals(number.decimals), 1004);
     }
     test::ProjectWithTerminal project(std::make_unique<ZEVQ700_100>());
     DGrAnaNumeric number;
     EXPECT_FALSE(number.positions.IsInRange(0));
     number.positions.SetValue(0);
-    EXPECT_EQ(converter().CheckPositions(number.positions), 1003);
+    EXPECT_EQ(anaNumericConverter().CheckPositions(number.positions), 1003);
     EXPECT_TRUE(number.decimals.IsInRange(0));
     EXPECT_EQ(number.GetCharCount(), 1);
     number.positions.SetValue(8);
@@ -132,11 +134,11 @@ TEST_F(AnaNumericChecks, TheRealsAndTheRangeAreCheckedInOrder)
     EXPECT_TRUE(number.offset.IsInRange(0.0));
     EXPECT_FALSE(number.offset.IsInRange(1e-38));
     number.gain.SetValue(0.0);
-    EXPECT_EQ(converter().CheckGain(number.gain), 1003);
+    EXPECT_EQ(anaNumericConverter().CheckGain(number.gain), 1003);
     number.offset.SetValue(1e-38);
-    EXPECT_EQ(converter().CheckOffset(number.offset), 1041);
+    EXPECT_EQ(anaNumericConverter().CheckOffset(number.offset), 1041);
     number.minValue.SetValue(4e38);
-    EXPECT_EQ(converter().CheckMinValue(number.minValue), 1042);
+    EXPECT_EQ(anaNumericConverter().CheckMinValue(number.minValue), 1042);
 
     struct Case {
         const char* name;
@@ -179,7 +181,7 @@ TEST_F(AnaNumericChecks, TheRealsAndTheRangeAreCheckedInOrder)
         value.io.SetText("D8192");
         c.change(value);
         DDataField* failing = nullptr;
-        EXPECT_EQ(converter().CheckAll(value, failing), c.code);
+        EXPECT_EQ(anaNumericConverter().CheckAll(value, failing), c.code);
         EXPECT_EQ(failing, c.field ? c.field(value) : nullptr);
     }
     // The object check passes through the converter's.
@@ -253,11 +255,6 @@ TEST_F(AnaNumericChecks, TheClipboardArchiveCarriesEveryField)
     copy.Serialize(load);
     EXPECT_TRUE(copy.IsEqualTo(number));
 }
-
-class TableCanvas : public test::PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(AnaNumericChecks, ThePrintOutsSummariseOrListTheFields)
 {

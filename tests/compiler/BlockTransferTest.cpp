@@ -17,6 +17,7 @@
 #include "setup/DSetupRecipeSignals.h"
 #include "support/ProjectWithTerminal.h"
 #include "support/SimulatorLine.h"
+#include "support/TransferGroupMarks.h"
 #include "terminal/TDisplay.h"
 #include "terminal/THardware.h"
 #include "terminal/models/Taviro30.h"
@@ -35,6 +36,9 @@
 
 namespace td {
 namespace {
+
+using test::kGroupEnd;
+using test::kGroupStart;
 
 class BlockTransfer : public test::ProjectTest {
 protected:
@@ -78,8 +82,6 @@ std::string keyRecords(int32_t first, int32_t last, const std::map<int32_t, std:
     return records;
 }
 
-const std::string kGroupStart = "\x05";
-const std::string kGroupEnd = "\x07";
 const std::string kRectangleQ300 = "SQ\n10\n20\n39\n34\n0\n1\n0\n0\n\x01";
 const std::string kRectangleQ700 = "SQ\n10\n20\n39\n34\n1\n0\n0\n0\n0\n\x01";
 // The mail part of the header: attachment, mail signal, completion signal, addresses.

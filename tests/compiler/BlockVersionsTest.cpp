@@ -2,6 +2,7 @@
 // model has, the status word bits it offers, the defaults of new blocks, the checks of the
 // later versions and the bytes blocks take in the terminal.
 
+#include "compiler/ModelMaker.h"
 #include "compiler/blocks/TOBlock.h"
 #include "compiler/blocks/TOGraphicBlock.h"
 #include "compiler/blocks/TOSystemBlock.h"
@@ -37,13 +38,8 @@
 namespace td {
 namespace {
 
-using ModelFactory = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelFactory make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
+using test::make;
+using test::ModelMaker;
 
 // The status word bits 0 to 9 a converter offers for block 5, as a string of 0 and 1.
 std::string statusBits(TOBlock& converter, int32_t blockNo = 5)
@@ -67,7 +63,7 @@ TEST_F(BlockVersions, EachModelsBlockConverterOffersItsVersionsFields)
 {
     struct Case {
         const char* name;
-        ModelFactory model;
+        ModelMaker model;
         const char* converter;
         bool blockName;
         bool colors;
@@ -145,7 +141,7 @@ TEST_F(BlockVersions, NewBlocksTakeTheColoursOfTheirVersion)
 {
     struct Case {
         const char* name;
-        ModelFactory model;
+        ModelMaker model;
         uint32_t background;
         uint32_t foreground;
     };
@@ -169,7 +165,7 @@ TEST_F(BlockVersions, LaterVersionsCheckColoursAndAnyPasswordLength)
 {
     struct Case {
         const char* name;
-        ModelFactory model;
+        ModelMaker model;
         int32_t longPassword;
         int32_t badColor;
     };
@@ -234,7 +230,7 @@ TEST_F(BlockVersions, GraphicBlockVersionsAnswerTheirOwnQuestions)
 {
     struct Case {
         const char* name;
-        ModelFactory model;
+        ModelMaker model;
         const char* converter;
         int32_t mark;
         int32_t maxSize;
@@ -332,7 +328,7 @@ TEST_F(BlockVersions, SystemBlocksTakeRoomOnlyWhenTheyCarrySomething)
 {
     struct Case {
         const char* name;
-        ModelFactory model;
+        ModelMaker model;
         int32_t empty;
         int32_t carrying;
     };

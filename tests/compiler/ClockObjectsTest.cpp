@@ -19,6 +19,7 @@
 #include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/TableCanvas.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
 
@@ -36,6 +37,7 @@ using test::expectRect;
 using test::exportOf;
 using test::make;
 using test::ModelMaker;
+using test::TableCanvas;
 
 class ClockObjects : public test::ProjectTest {
 protected:
@@ -306,11 +308,6 @@ TEST_F(ClockObjects, TheDigitalClocksChecksRunInOrderAndNameTheField)
     EXPECT_FALSE(clock.Check(nullptr));
     ClearTestPoints();
 }
-
-class TableCanvas : public test::PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(ClockObjects, ThePrintOutsListTheClocksFields)
 {

@@ -24,6 +24,7 @@
 #include "render/SmallDisplay.h"
 #include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
+#include "support/TableCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/Taviro90.h"
@@ -41,12 +42,13 @@ namespace td {
 namespace {
 
 using test::exportOf;
+using test::TableCanvas;
 
 using test::make;
 using test::withLineEnds;
 using test::ModelMaker;
 
-TOGrDiagram& converter()
+TOGrDiagram& diagramConverter()
 {
     auto* family = GetFamilyConverter<TOGrDiagram>(DGrDiagram::kTypeId);
     EXPECT_NE(family, nullptr);
@@ -297,7 +299,7 @@ TEST_F(Diagram, TheWholeObjectCheckReportsTheFirstFailureAndItsField)
         shaped(d);
         c.change(d);
         DDataField* failing = nullptr;
-        EXPECT_EQ(converter().CheckAll(d, failing), c.code);
+        EXPECT_EQ(diagramConverter().CheckAll(d, failing), c.code);
         EXPECT_EQ(failing, c.field ? c.field(d) : nullptr);
     }
     // A one-curve model neither checks the second curve nor offers the names.
@@ -307,7 +309,7 @@ TEST_F(Diagram, TheWholeObjectCheckReportsTheFirstFailureAndItsField)
     d.regCount[1].SetValue(0);
     d.graphName[0].SetText(longName);
     DDataField* failing = nullptr;
-    EXPECT_EQ(converter().CheckAll(d, failing), 0);
+    EXPECT_EQ(diagramConverter().CheckAll(d, failing), 0);
 }
 
 TEST_F(Diagram, AxisSignalsTakeSixteenBitWordsOnly)
@@ -332,8 +334,8 @@ TEST_F(Diagram, AxisSignalsTakeSixteenBitWordsOnly)
         io.SetText("D8192");
         if (io.SetDatatype(c.datatype) != c.datatype || io.GetDatatype() != c.datatype)
             continue;
-        EXPECT_EQ(converter().CheckYIO(io), c.code) << c.datatype;
-        EXPECT_EQ(converter().CheckXIO(io), c.code) << c.datatype;
+        EXPECT_EQ(diagramConverter().CheckYIO(io), c.code) << c.datatype;
+        EXPECT_EQ(diagramConverter().CheckXIO(io), c.code) << c.datatype;
     }
     DGrDiagram::YIOField wrong;
     wrong.SetText("D8192");
@@ -387,23 +389,23 @@ TEST_F(Diagram, TheOldestModelsCurveAreaLeavesRoomForTheLabels)
     DGrDiagram d;
     shaped(d);
     // Three characters for "-50" and "150" on the left, half of four for "1000" on the right.
-    EXPECT_EQ(converter().GetCurveArea(d), GrRect(10 + 3 * w + 4, 13, 169 - 2 * w, 59 - h - 4));
+    EXPECT_EQ(diagramConverter().GetCurveArea(d), GrRect(10 + 3 * w + 4, 13, 169 - 2 * w, 59 - h - 4));
     // A limit that is no number labels as 0 (the cast of NaN to an integer is undefined).
     d.yMinValue.SetValue(std::nan(""));
     d.yMaxValue.SetValue(5);
-    EXPECT_EQ(converter().GetCurveArea(d), GrRect(10 + 1 * w + 4, 13, 169 - 2 * w, 59 - h - 4));
+    EXPECT_EQ(diagramConverter().GetCurveArea(d), GrRect(10 + 1 * w + 4, 13, 169 - 2 * w, 59 - h - 4));
     shaped(d);
 
     // Fitting grows a small rectangle one pixel at a time until the area has room.
     d.SetRect(GrRect(0, 0, 3, 3));
     GrRect fitted;
     d.GetRect(fitted);
-    GrRect area = converter().GetCurveArea(d);
+    GrRect area = diagramConverter().GetCurveArea(d);
     EXPECT_LT(area.Top(), area.Bottom());
     EXPECT_LT(area.Left(), area.Right());
     EXPECT_EQ(fitted.Left(), 0);
     d.DGrObject::SetRect(GrRect(0, 0, fitted.Right() - 1, fitted.Bottom() - 1));
-    area = converter().GetCurveArea(d);
+    area = diagramConverter().GetCurveArea(d);
     EXPECT_TRUE(area.Top() >= area.Bottom() || area.Left() >= area.Right());
 
     // A rectangle past the display's corner is moved back onto it.
@@ -574,7 +576,7 @@ TEST_F(Diagram, TheProjectTextCarriesTheSecondCurveOnlyWhereTheModelDrawsIt)
     EXPECT_EQ(one.regCount[0].GetValue(), 4u);
 }
 
-struct RecordCase {
+struct DiagramRecordCase {
     const char* name;
     ModelMaker model;
     // The record as the terminal receives it, "|" for each field's end.
@@ -590,7 +592,7 @@ TEST_F(Diagram, EachVersionsRecordTravelsToTheTerminalAndBack)
     // operator's input or not.
     const std::string head = "DG|10|10|169|59|2|5|D8192|-50|150|50|25|D8194|0|1000|200|100|1|2|";
     const std::string secondCurve = "3|D8196|D8197|1|9|1|";
-    const RecordCase cases[] = {
+    const DiagramRecordCase cases[] = {
         {"Q700", make<ZEVQ700_100>(), head + "3|4|5|0|6|"},
         {"ZEVQ700_200", make<ZEVQ700_200>(), head + "3|4|5|0|6|"},
         {"Q300", make<ZEVQ300_100>(), head + "0|"},
@@ -601,7 +603,7 @@ TEST_F(Diagram, EachVersionsRecordTravelsToTheTerminalAndBack)
         {"TAVIRO90_420", make<TAVIRO90_420>(),
          head + "3|4|5|0|6|" + secondCurve + "2|4|D8198|D8199|1|1|FLOW|HEAT|0|"},
     };
-    for (const RecordCase& c : cases) {
+    for (const DiagramRecordCase& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.model);
         DGrDiagram d;
@@ -681,7 +683,7 @@ TEST_F(Diagram, TheCompiledSizeCountsWhatDiffersFromANewDiagram)
 {
     open(make<ZEV90_110>());
     DGrDiagram old;
-    EXPECT_EQ(converter().GetCompiledSize(old), 50);
+    EXPECT_EQ(diagramConverter().GetCompiledSize(old), 50);
 
     open(make<ZEVQ900_400>());
     Terminal& terminal = *GetCurrentTerminal();
@@ -690,7 +692,7 @@ TEST_F(Diagram, TheCompiledSizeCountsWhatDiffersFromANewDiagram)
     const int32_t k = terminal.GetRecordExtraSize() + 1;
     const int32_t i = terminal.GetIOReferenceSize() + 1;
     DGrDiagram fresh;
-    EXPECT_EQ(converter().GetCompiledSize(fresh), 1 + overhead);
+    EXPECT_EQ(diagramConverter().GetCompiledSize(fresh), 1 + overhead);
     DGrDiagram d;
     shaped(d);
     // Four edges (a new diagram stands at 0, 0 with its default size), no font, curve 1's
@@ -699,13 +701,8 @@ TEST_F(Diagram, TheCompiledSizeCountsWhatDiffersFromANewDiagram)
     // curve signals, both Man flags and both names.
     const int32_t expected = 1 + 4 * c + 3 + 2 * i + 7 * 5 + 2 + 2 + 4 * k + 2 + (3 + 2 * i + 2 + k) + 2 + 3 + 3
                              + 2 * i + 2 + 2 + (4 + 3) + (4 + 3) + overhead;
-    EXPECT_EQ(converter().GetCompiledSize(d), expected);
+    EXPECT_EQ(diagramConverter().GetCompiledSize(d), expected);
 }
-
-class TableCanvas : public test::PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(Diagram, ThePrintOutsListEachDrawnCurveOrTheDetails)
 {

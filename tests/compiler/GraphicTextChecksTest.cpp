@@ -40,22 +40,22 @@
 namespace td {
 namespace {
 
-enum class Model { Zev90, ZevQ700, ZevQ300, Taviro70, Taviro30, Taviro90 };
+enum class TextModel { Zev90, ZevQ700, ZevQ300, Taviro70, Taviro30, Taviro90 };
 
-std::unique_ptr<Terminal> makeModel(Model model)
+std::unique_ptr<Terminal> makeModel(TextModel model)
 {
     switch (model) {
-    case Model::Zev90: return std::make_unique<ZEV90_100>();
-    case Model::ZevQ700: return std::make_unique<ZEVQ700_100>();
-    case Model::ZevQ300: return std::make_unique<ZEVQ300_100>();
-    case Model::Taviro70: return std::make_unique<TAVIRO70_410>();
-    case Model::Taviro30: return std::make_unique<TAVIRO30_410>();
-    case Model::Taviro90: return std::make_unique<TAVIRO90_420>();
+    case TextModel::Zev90: return std::make_unique<ZEV90_100>();
+    case TextModel::ZevQ700: return std::make_unique<ZEVQ700_100>();
+    case TextModel::ZevQ300: return std::make_unique<ZEVQ300_100>();
+    case TextModel::Taviro70: return std::make_unique<TAVIRO70_410>();
+    case TextModel::Taviro30: return std::make_unique<TAVIRO30_410>();
+    case TextModel::Taviro90: return std::make_unique<TAVIRO90_420>();
     }
     return nullptr;
 }
 
-const char* nameOf(Model model)
+const char* nameOf(TextModel model)
 {
     const char* names[] = {"ZEV90_100", "ZEVQ700_100", "ZEVQ300_100", "TAVIRO70_410", "TAVIRO30_410", "TAVIRO90_420"};
     return names[static_cast<int>(model)];
@@ -85,7 +85,7 @@ protected:
     }
 
     // A project on the model whose controller is the internal-variables driver.
-    void open(Model model)
+    void open(TextModel model)
     {
         m_project.reset();
         m_project = std::make_unique<test::InternDriverProject>(makeModel(model), true);
@@ -105,7 +105,7 @@ protected:
 TEST_F(GraphicTextChecks, StaticTextAnswersPerVersion)
 {
     struct Case {
-        Model model;
+        TextModel model;
         int32_t max;
         bool textColor, adjust, frame, bgColor;
         // Defaults of a new object.
@@ -114,11 +114,11 @@ TEST_F(GraphicTextChecks, StaticTextAnswersPerVersion)
     };
     const std::vector<Case> cases = {
         // The root's limit is the display's text columns.
-        {Model::Zev90, 30, false, false, false, false, 0, 0, "Standard,8x16"},
-        {Model::ZevQ700, 64, true, false, false, false, 0, 3, "Standard,6x8"},
-        {Model::ZevQ300, 46, false, false, false, false, 0, 15, "Standard,6x8"},
-        {Model::Taviro70, 64, true, true, true, true, 0, 7, "Standard,6x8"},
-        {Model::Taviro30, 46, false, true, true, false, 0, 15, "Standard,6x8"},
+        {TextModel::Zev90, 30, false, false, false, false, 0, 0, "Standard,8x16"},
+        {TextModel::ZevQ700, 64, true, false, false, false, 0, 3, "Standard,6x8"},
+        {TextModel::ZevQ300, 46, false, false, false, false, 0, 15, "Standard,6x8"},
+        {TextModel::Taviro70, 64, true, true, true, true, 0, 7, "Standard,6x8"},
+        {TextModel::Taviro30, 46, false, true, true, false, 0, 15, "Standard,6x8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(nameOf(c.model));
@@ -134,7 +134,7 @@ TEST_F(GraphicTextChecks, StaticTextAnswersPerVersion)
         EXPECT_TRUE(text.text.GetCurrentText().empty());
         EXPECT_EQ(text.textColor.GetValue(), c.defaultTextColor);
         EXPECT_EQ(text.bgColor.GetValue(), c.defaultBgColor);
-        if (c.model != Model::Zev90) {
+        if (c.model != TextModel::Zev90) {
             EXPECT_EQ(fontOf(text), c.font);
         }
 
@@ -162,11 +162,11 @@ TEST_F(GraphicTextChecks, StaticTextAnswersPerVersion)
 TEST_F(GraphicTextChecks, AFramedStaticTextIsLimitedByTheDisplayWidthWhateverTheMaximum)
 {
     struct Case {
-        Model model;
+        TextModel model;
         int32_t framedLimit;
     };
     // 320 / 5 - 2 and 240 / 5 - 2.
-    for (const Case& c : {Case {Model::Taviro70, 62}, Case {Model::Taviro30, 46}, Case {Model::ZevQ700, 62}}) {
+    for (const Case& c : {Case {TextModel::Taviro70, 62}, Case {TextModel::Taviro30, 46}, Case {TextModel::ZevQ700, 62}}) {
         SCOPED_TRACE(nameOf(c.model));
         open(c.model);
         auto& family = converter<TOGrStaticText>(57);
@@ -181,7 +181,7 @@ TEST_F(GraphicTextChecks, AFramedStaticTextIsLimitedByTheDisplayWidthWhateverThe
         EXPECT_EQ(text.GetCharCount(), c.framedLimit);
     }
     // The colour check comes after the text: 16 is no colour of a 16-colour display.
-    open(Model::ZevQ700);
+    open(TextModel::ZevQ700);
     DGrStaticText text;
     text.text.SetText("Pump");
     text.textColor.SetValue(16);
@@ -194,7 +194,7 @@ TEST_F(GraphicTextChecks, AFramedStaticTextIsLimitedByTheDisplayWidthWhateverThe
 
 TEST_F(GraphicTextChecks, AStaticTextLineHoldsWhatTheDisplayWidthAllowsInItsFont)
 {
-    open(Model::Taviro70);
+    open(TextModel::Taviro70);
     DGrStaticText text;
     // 320 pixels of 6 pixels wide characters, below the limit of 64.
     EXPECT_EQ(text.GetMaxLineLength(), 53);
@@ -211,7 +211,7 @@ TEST_F(GraphicTextChecks, AStaticTextLineHoldsWhatTheDisplayWidthAllowsInItsFont
 
 TEST_F(GraphicTextChecks, StaticTextCountsTheLongestTextOfItsTextProperties)
 {
-    open(Model::Taviro70);
+    open(TextModel::Taviro70);
     DGrStaticText text;
     EXPECT_EQ(text.GetCharCount(), 0);
     text.GetOrCreateFunctions();
@@ -241,14 +241,14 @@ TEST_F(GraphicTextChecks, StaticTextCountsTheLongestTextOfItsTextProperties)
 TEST_F(GraphicTextChecks, DigitalTextAnswersPerVersion)
 {
     struct Case {
-        Model model;
+        TextModel model;
         int32_t max;
         bool colors, right;
         int32_t frame;
     };
-    for (const Case& c : {Case {Model::Zev90, 7, false, false, 0}, Case {Model::ZevQ700, 30, true, false, 1},
-                          Case {Model::ZevQ300, 30, false, false, 0}, Case {Model::Taviro70, 30, true, true, 1},
-                          Case {Model::Taviro30, 30, false, true, 0}}) {
+    for (const Case& c : {Case {TextModel::Zev90, 7, false, false, 0}, Case {TextModel::ZevQ700, 30, true, false, 1},
+                          Case {TextModel::ZevQ300, 30, false, false, 0}, Case {TextModel::Taviro70, 30, true, true, 1},
+                          Case {TextModel::Taviro30, 30, false, true, 0}}) {
         SCOPED_TRACE(nameOf(c.model));
         open(c.model);
         auto& family = converter<TOGrDigText>(43);
@@ -277,7 +277,7 @@ TEST_F(GraphicTextChecks, DigitalTextAnswersPerVersion)
 
 TEST_F(GraphicTextChecks, DigitalTextChecksInOrder)
 {
-    open(Model::ZevQ700);
+    open(TextModel::ZevQ700);
     auto& family = converter<TOGrDigText>(43);
     DGrDigText text;
     text.io.SetText("Q5");
@@ -314,11 +314,11 @@ TEST_F(GraphicTextChecks, DigitalTextChecksInOrder)
 TEST_F(GraphicTextChecks, AsciiPositionsSignalsAndTheStringsLastWord)
 {
     struct Limit {
-        Model model;
+        TextModel model;
         uint32_t most;
     };
     // The root takes 45, the later versions 62 below 640 pixels and 80 from there.
-    for (const Limit& c : {Limit {Model::Zev90, 45}, Limit {Model::Taviro70, 62}, Limit {Model::Taviro90, 80}}) {
+    for (const Limit& c : {Limit {TextModel::Zev90, 45}, Limit {TextModel::Taviro70, 62}, Limit {TextModel::Taviro90, 80}}) {
         SCOPED_TRACE(nameOf(c.model));
         open(c.model);
         auto& family = converter<TOGrAscii>(37);
@@ -334,7 +334,7 @@ TEST_F(GraphicTextChecks, AsciiPositionsSignalsAndTheStringsLastWord)
         EXPECT_FALSE(ascii.positions.IsInRange(0));
     }
 
-    open(Model::Taviro70);
+    open(TextModel::Taviro70);
     auto& family = converter<TOGrAscii>(37);
     DGrAscii ascii;
     struct Signal {
@@ -362,7 +362,7 @@ TEST_F(GraphicTextChecks, AsciiPositionsSignalsAndTheStringsLastWord)
 
 TEST_F(GraphicTextChecks, AsciiHandsTheStringsFurtherWordsToTheCrossReference)
 {
-    open(Model::Taviro70);
+    open(TextModel::Taviro70);
     struct Case {
         uint32_t positions;
         size_t addresses;
@@ -392,7 +392,7 @@ TEST_F(GraphicTextChecks, AsciiHandsTheStringsFurtherWordsToTheCrossReference)
 
 TEST_F(GraphicTextChecks, MultipleChoiceTextsSignalsAndPlaceholder)
 {
-    open(Model::Zev90);
+    open(TextModel::Zev90);
     DGrMultipleChoice choice;
     EXPECT_EQ(choice.GetCharCount(), 5);
     choice.texts[3].SetText("8 chars!");
@@ -402,7 +402,7 @@ TEST_F(GraphicTextChecks, MultipleChoiceTextsSignalsAndPlaceholder)
     EXPECT_EQ(failing, &choice.texts[3]);
     EXPECT_EQ(choice.GetCharCount(), 7);
 
-    open(Model::ZevQ700);
+    open(TextModel::ZevQ700);
     auto& family = converter<TOGrMultipleChoice>(51);
     EXPECT_EQ(family.GetTypeCode(), std::string("GM"));
     DGrMultipleChoice later;
@@ -422,7 +422,7 @@ TEST_F(GraphicTextChecks, MultipleChoiceTextsSignalsAndPlaceholder)
 
 TEST_F(GraphicTextChecks, MessageCountsLibraryAndIndexRange)
 {
-    open(Model::Taviro70);
+    open(TextModel::Taviro70);
     auto& family = converter<TOGrLibText>(103);
     DGrLibText message;
     message.io.SetText("D8193");
@@ -473,7 +473,7 @@ TEST_F(GraphicTextChecks, MessageCountsLibraryAndIndexRange)
     EXPECT_EQ(failing, nullptr);
 
     // Without multi-language settings 40 positions.
-    open(Model::ZevQ300);
+    open(TextModel::ZevQ300);
     DGrLibText older;
     older.positions.SetValue(41);
     EXPECT_EQ(converter<TOGrLibText>(103).CheckPositions(older.positions), 1002);

@@ -17,6 +17,8 @@
 #include "render/TerminalBars.h"
 #include "setup/DSetupClock.h"
 #include "setup/SetupAccessors.h"
+#include "support/InstrumentScale.h"
+#include "support/PaintedPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +28,9 @@ namespace td {
 namespace {
 
 using test::DrawnBy;
+using test::PaintedPoints;
 using test::Points;
-
-template <class Object>
-void setScale(Object& object, double minimum, double maximum, double tic, double division, int32_t frame)
-{
-    object.minValue.SetValue(minimum);
-    object.maxValue.SetValue(maximum);
-    object.scaleTic.SetValue(tic);
-    object.scaleDiv.SetValue(division);
-    object.frame.SetValue(frame);
-}
-
-Points painted(DGrObject& object)
-{
-    return DrawnBy([&] { object.Draw(nullptr, 0); });
-}
+using test::SetScale;
 
 class InstrumentPreview : public ::testing::Test {
 protected:
@@ -69,23 +58,23 @@ TEST_F(InstrumentPreview, HostileNumbersFromAFileDrawWithinTheScreenOnBothSets)
         for (const auto& v : values) {
             DGrAnaSMeter meter;
             meter.angle.SetValue(0xFFFFFFFFu);
-            setScale(meter, v[0], v[1], v[2], v[3], 1);
+            SetScale(meter, v[0], v[1], v[2], v[3], 1);
             meter.DGrObject::SetRect(GrRect(-100000, -100000, 100000, 100000));
             DGrAnaBar bar;
             bar.DGrObject::SetRect(GrRect(-5, -5, 2000000, 90));
             bar.direction.SetValue(DGrAnaBar::kDown);
             bar.scale.SetValue(true);
-            setScale(bar, v[0], v[1], v[2], v[3], 1);
+            SetScale(bar, v[0], v[1], v[2], v[3], 1);
             DGrAnaVU vu;
             vu.DGrObject::SetRect(GrRect(0, 0, 1000000, 95));
-            setScale(vu, v[0], v[1], v[2], v[3], 1);
+            SetScale(vu, v[0], v[1], v[2], v[3], 1);
             DGrAnaSlide slide;
             slide.DGrObject::SetRect(GrRect(0, 0, 95, 1000000));
-            setScale(slide, v[0], v[1], v[2], v[3], 0);
+            SetScale(slide, v[0], v[1], v[2], v[3], 0);
             DGrClockAnalog clock;
             clock.DGrObject::SetRect(GrRect(-100000, -100000, 100000, 100000));
             for (DGrObject* object : std::initializer_list<DGrObject*> {&meter, &bar, &vu, &slide, &clock}) {
-                for (const auto& [x, y] : painted(*object)) {
+                for (const auto& [x, y] : PaintedPoints(*object)) {
                     EXPECT_TRUE(x >= 0 && x < 96 && y >= 0 && y < 96) << x << "," << y;
                 }
             }
@@ -107,8 +96,8 @@ TEST_F(InstrumentPreview, TheLabelFontFollowsTheLayoutOfTheDrawing)
         bar.DGrObject::SetRect(GrRect(0, 0, 100, 40));
         bar.direction.SetValue(DGrAnaBar::kRight);
         bar.scale.SetValue(true);
-        setScale(bar, 0, 1000, 0, c.labelStep, 0);
-        painted(bar);
+        SetScale(bar, 0, 1000, 0, c.labelStep, 0);
+        PaintedPoints(bar);
         EXPECT_EQ(LabelFontIndex(*model.GetTerminal(), bar), c.font) << c.labelStep;
     }
 }
@@ -143,9 +132,9 @@ TEST_F(InstrumentPreview, DigitalClockShowsTheClockReadingInItsFramedField)
         });
     };
     SetClockReading(ClockReading {.dateTime = {2026, 12, 14, 9, 41, 7}, .weekday = 1});
-    EXPECT_EQ(painted(clock), expected(u"26-12-14 09:41:07"));
+    EXPECT_EQ(PaintedPoints(clock), expected(u"26-12-14 09:41:07"));
     SetClockReading(ClockReading {.dateTime = {2027, 1, 2, 23, 5, 59}, .weekday = 6});
-    EXPECT_EQ(painted(clock), expected(u"27-01-02 23:05:59"));
+    EXPECT_EQ(PaintedPoints(clock), expected(u"27-01-02 23:05:59"));
     SetClockReading(std::nullopt);
 }
 

@@ -14,7 +14,9 @@
 #include "render/LegacyRasterRenderer.h"
 #include "render/LegacyScales.h"
 #include "render/SmallDisplay.h"
+#include "support/InstrumentScale.h"
 #include "support/InternDriverProject.h"
+#include "support/PaintedPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +26,10 @@ namespace td {
 namespace {
 
 using test::DrawnBy;
+using test::PaintedPoints;
 using test::Points;
+using test::SetScale;
 namespace Legacy = LegacyRasterRenderer;
-
-Points painted(DGrObject& object)
-{
-    return DrawnBy([&] { object.Draw(nullptr, 0); });
-}
-
-template <class Object>
-void setScale(Object& object, double minimum, double maximum, double tic, double division, int32_t frame)
-{
-    object.minValue.SetValue(minimum);
-    object.maxValue.SetValue(maximum);
-    object.scaleTic.SetValue(tic);
-    object.scaleDiv.SetValue(division);
-    object.frame.SetValue(frame);
-}
 
 bool hasAll(const Points& drawn, const Points& wanted)
 {
@@ -92,13 +81,13 @@ TEST_F(LegacyInstrumentPreview, VuMeterDrawsArcTicksLabelsAndNeedleInItsWindow)
 {
     DGrAnaVU vu;
     vu.DGrObject::SetRect(GrRect(10, 10, 69, 49));
-    setScale(vu, 0, 10, 10, 10, 0);
+    SetScale(vu, 0, 10, 10, 10, 0);
     // Labels "0" and "10": 9 pixels of room each side, so the needle window is (19, 21) to
     // (60, 42) (a fifth of the height above the bottom); the arc's radius 15/17 of its 41
     // pixels is 36, its centre 36 below the window's top at x 39. One tick per division,
     // each labelled, from 708 to 912 units.
     const int32_t cx = 39, f = 57, t = 36;
-    const Points drawn = painted(vu);
+    const Points drawn = PaintedPoints(vu);
     EXPECT_EQ(drawn, DrawnBy([&] {
                   Legacy::DrawArc(cx, f + 1, t, 236, 304, 1);
                   Legacy::DrawVuTick(cx + Legacy::Cos(t, 708), f + Legacy::Sin(t, 708), 4, 708, "0");
@@ -119,9 +108,9 @@ TEST_F(LegacyInstrumentPreview, FramedVuMeterHalftonesBelowItsBaseLine)
 {
     DGrAnaVU vu;
     vu.DGrObject::SetRect(GrRect(10, 10, 69, 49));
-    setScale(vu, 0, 10, 0, 10, 1);
+    SetScale(vu, 0, 10, 0, 10, 1);
     // The frame moves the window 2 more pixels in: base line at 47 - 7 = 40.
-    const Points drawn = painted(vu);
+    const Points drawn = PaintedPoints(vu);
     EXPECT_TRUE(hasAll(drawn, outline(10, 10, 69, 49)));
     EXPECT_TRUE(hasAll(drawn, outline(12, 12, 67, 47)));
     EXPECT_TRUE(hasAll(drawn, row(40, 13, 66)));
@@ -145,11 +134,11 @@ TEST_F(LegacyInstrumentPreview, RoundMeterCentresItsDialInItsRectangle)
 {
     DGrAnaSMeter meter;
     meter.angle.SetValue(360);
-    setScale(meter, 0, 100, 0, 50, 0);
+    SetScale(meter, 0, 100, 0, 50, 0);
     meter.DGrObject::SetRect(GrRect(10, 10, 50, 51));
     // A full circle: radius half the width, 20, about (30, 30); the needle points down
     // from the centre, 14 long, one pixel wide.
-    const Points drawn = painted(meter);
+    const Points drawn = PaintedPoints(meter);
     EXPECT_EQ(drawn, DrawnBy([] {
                   Legacy::DrawMeter(30, 30, {10, 10, 50, 51}, 20, 360, {0, 100, 0, 50, false}, false, true);
               }));
@@ -158,7 +147,7 @@ TEST_F(LegacyInstrumentPreview, RoundMeterCentresItsDialInItsRectangle)
 
     // Framed: 4 pixels of margin, radius 16 about the same centre, the frame on the outline.
     meter.frame.SetValue(1);
-    const Points framed = painted(meter);
+    const Points framed = PaintedPoints(meter);
     EXPECT_EQ(framed, DrawnBy([] {
                   Legacy::DrawMeter(30, 30, {10, 10, 50, 51}, 16, 360, {0, 100, 0, 50, false}, true, true);
               }));
@@ -167,7 +156,7 @@ TEST_F(LegacyInstrumentPreview, RoundMeterCentresItsDialInItsRectangle)
 
     // No dial fits a rectangle of two pixels: nothing is drawn.
     meter.DGrObject::SetRect(GrRect(10, 10, 11, 11));
-    EXPECT_TRUE(painted(meter).empty());
+    EXPECT_TRUE(PaintedPoints(meter).empty());
 }
 
 TEST_F(LegacyInstrumentPreview, BarWithoutScaleAndFrameIsOneSolidFill)
@@ -180,7 +169,7 @@ TEST_F(LegacyInstrumentPreview, BarWithoutScaleAndFrameIsOneSolidFill)
     Points whole;
     for (int32_t y = 5; y <= 24; ++y)
         whole.merge(row(y, 5, 14));
-    EXPECT_EQ(painted(bar), whole);
+    EXPECT_EQ(PaintedPoints(bar), whole);
     EXPECT_EQ(GetRasterPattern(), 1);
 }
 
@@ -192,10 +181,10 @@ TEST_F(LegacyInstrumentPreview, FramedHorizontalBarKeepsRoomForItsLabels)
     bar.indicator.SetValue(DGrAnaBar::kNoIndicator);
     bar.scale.SetValue(true);
     bar.box.SetValue(true);
-    setScale(bar, 0, 100, 10, 20, 1);
+    SetScale(bar, 0, 100, 10, 20, 1);
     // Labels of 3 characters: 3 + 7 pixels in at each side, the top 5 + 5 + 4 down and
     // the bottom 5 up; the bar's area (20, 24) to (79, 44).
-    const Points drawn = painted(bar);
+    const Points drawn = PaintedPoints(bar);
     EXPECT_TRUE(hasAll(drawn, outline(10, 10, 89, 49)));
     EXPECT_TRUE(hasAll(drawn, outline(20, 24, 79, 44)));
     // Major ticks every 59 / 5 pixels, the last at the end, 3 pixels above the area.
@@ -210,7 +199,7 @@ TEST_F(LegacyInstrumentPreview, FramedHorizontalBarKeepsRoomForItsLabels)
               }));
     // Without the box the area's outline goes, the axis lines stay.
     bar.box.SetValue(false);
-    const Points open = painted(bar);
+    const Points open = PaintedPoints(bar);
     EXPECT_FALSE(open.count({79, 34}));
     EXPECT_TRUE(open.count({20, 34}));
 }
@@ -219,11 +208,11 @@ TEST_F(LegacyInstrumentPreview, FramedUpSliderHasItsKnobAtTheBottom)
 {
     DGrAnaSlide slide;
     slide.direction.SetValue(DGrAnaSlide::kUp);
-    setScale(slide, 0, 100, 10, 20, 1);
+    SetScale(slide, 0, 100, 10, 20, 1);
     slide.DGrObject::SetRect(GrRect(10, 5, 59, 84));
     // Labels of 3 characters: the area starts 5 x 3 + 3 + 5 = 23 right of the left edge,
     // 13 in from top and bottom and 6 from the right: (33, 18) to (53, 71).
-    const Points drawn = painted(slide);
+    const Points drawn = PaintedPoints(slide);
     EXPECT_TRUE(hasAll(drawn, outline(10, 5, 59, 84)));
     EXPECT_TRUE(hasAll(drawn, outline(33, 64, 53, 78)));  // the knob, 15 high
     EXPECT_TRUE(hasAll(drawn, row(71, 30, 32)));          // the minimum's major tick
@@ -251,20 +240,20 @@ TEST_F(LegacyInstrumentPreview, HostileNumbersFromAFileDrawWithinTheScreen)
     for (const auto& v : steps) {
         DGrAnaSMeter meter;
         meter.angle.SetValue(0xFFFFFFFFu);
-        setScale(meter, v[0], v[1], v[2], v[3], 1);
+        SetScale(meter, v[0], v[1], v[2], v[3], 1);
         meter.DGrObject::SetRect(GrRect(-100000, -100000, 100000, 100000));
         DGrAnaBar bar;
         bar.DGrObject::SetRect(GrRect(-5, -5, 2000000, 90));
         bar.direction.SetValue(DGrAnaBar::kDown);
-        setScale(bar, v[0], v[1], v[2], v[3], 1);
+        SetScale(bar, v[0], v[1], v[2], v[3], 1);
         DGrAnaVU vu;
         vu.DGrObject::SetRect(GrRect(0, 0, 1000000, 95));
-        setScale(vu, v[0], v[1], v[2], v[3], 1);
+        SetScale(vu, v[0], v[1], v[2], v[3], 1);
         DGrAnaSlide slide;
         slide.DGrObject::SetRect(GrRect(0, 0, 95, 1000000));
-        setScale(slide, v[0], v[1], v[2], v[3], 0);
+        SetScale(slide, v[0], v[1], v[2], v[3], 0);
         for (DGrObject* object : std::initializer_list<DGrObject*> {&meter, &bar, &vu, &slide}) {
-            for (const auto& [x, y] : painted(*object)) {
+            for (const auto& [x, y] : PaintedPoints(*object)) {
                 EXPECT_TRUE(x >= 0 && x < 96 && y >= 0 && y < 96) << x << "," << y;
             }
         }
@@ -297,7 +286,7 @@ TEST_F(LegacyInstrumentLabels, OnlyAnUnscaledIntegerSignalShowsIntegerLabels)
         std::make_unique<test::SmallDisplayModel<ZEV90_100>>(test::DisplayOf {.width = 96, .height = 64, .colors = 2}));
     DGrAnaVU vu;
     vu.DGrObject::SetRect(GrRect(10, 10, 69, 49));
-    setScale(vu, 0.5, 10.5, 10, 10, 0);
+    SetScale(vu, 0.5, 10.5, 10, 10, 0);
     vu.io.SetText("D8192");
     ASSERT_NE(vu.io.GetDatatype() & 0x0E, 0u);
     // Labels of up to 4 characters leave the window (24, 21) to (55, 42): radius 27.
@@ -310,17 +299,17 @@ TEST_F(LegacyInstrumentLabels, OnlyAnUnscaledIntegerSignalShowsIntegerLabels)
             Legacy::DrawVuNeedle(cx, f, t - 1, 708, 41);
         });
     };
-    EXPECT_EQ(painted(vu), expected("0", "10"));
+    EXPECT_EQ(PaintedPoints(vu), expected("0", "10"));
     // A gain or an offset may give fractions.
     vu.gain.SetValue(2);
-    EXPECT_EQ(painted(vu), expected("0.5", "10.5"));
+    EXPECT_EQ(PaintedPoints(vu), expected("0.5", "10.5"));
     vu.gain.SetValue(1);
     vu.offset.SetValue(1);
-    EXPECT_EQ(painted(vu), expected("0.5", "10.5"));
+    EXPECT_EQ(PaintedPoints(vu), expected("0.5", "10.5"));
     // So may a signal without an integer type.
     vu.offset.SetValue(0);
     vu.io.SetText("");
-    EXPECT_EQ(painted(vu), expected("0.5", "10.5"));
+    EXPECT_EQ(PaintedPoints(vu), expected("0.5", "10.5"));
 }
 
 } // namespace

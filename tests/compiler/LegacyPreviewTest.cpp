@@ -27,7 +27,7 @@ namespace {
 
 namespace Legacy = LegacyRasterRenderer;
 
-std::string painted(const std::function<void()>& draw)
+std::string paintedPicture(const std::function<void()>& draw)
 {
     RasterPaintScope scope(1);
     draw();
@@ -62,9 +62,9 @@ protected:
 
     void expectPreview(DGrObject& object, const std::function<void()>& expected)
     {
-        const std::string got = painted([&] { object.Draw(nullptr, 0); });
-        EXPECT_EQ(got, painted(expected));
-        EXPECT_NE(got, painted([] {}));
+        const std::string got = paintedPicture([&] { object.Draw(nullptr, 0); });
+        EXPECT_EQ(got, paintedPicture(expected));
+        EXPECT_NE(got, paintedPicture([] {}));
     }
 
     test::ProjectWithTerminal m_project {std::make_unique<ZEV90_110>()};

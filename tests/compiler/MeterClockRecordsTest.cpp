@@ -147,7 +147,7 @@ protected:
 
 };
 
-struct RecordCase {
+struct MeterClockRecordCase {
     const char* name;
     test::ModelMaker model;
     int32_t typeId;
@@ -159,7 +159,7 @@ TEST_F(MeterClockRecords, EveryVersionTravelsToTheTerminalAndBack)
 {
     // The analog clock sends half its side; Q700 adds three colours and the object id,
     // Q300 only the object id.
-    const std::vector<RecordCase> cases = {
+    const std::vector<MeterClockRecordCase> cases = {
         // The root VU sends its needle window (labels "-50" and "150": 11 pixels each
         // side, 2 more in the frame) and the scale form's code; the later ones the font
         // index instead, and no scale form.
@@ -197,7 +197,7 @@ TEST_F(MeterClockRecords, EveryVersionTravelsToTheTerminalAndBack)
         {"analog clock TAVIRO70_420", make<TAVIRO70_420>(), 38, analogClock, "AC|10|20|32|1|2|3|4|6|0|"},
         {"analog clock TAVIRO30_420", make<TAVIRO30_420>(), 38, analogClock, "AC|10|20|32|1|2|0|"},
     };
-    for (const RecordCase& c : cases) {
+    for (const MeterClockRecordCase& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.model);
         std::unique_ptr<DBase> object(CreateObjectOfType(c.typeId));

@@ -21,6 +21,7 @@
 #include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/TableCanvas.h"
 #include "terminal/models/Taviro41.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
@@ -42,6 +43,7 @@ using test::exportOf;
 using test::make;
 using test::ModelMaker;
 using test::rectOf;
+using test::TableCanvas;
 
 // Reads an exported section into the object.
 bool importInto(DBase& object, const std::string& text)
@@ -231,11 +233,6 @@ TEST_F(MeterObjects, TheVuMeterGrowsUntilItsArcFitsTheWindow)
     EXPECT_FALSE(arcFits(lower));
     EXPECT_EQ(LabelFontIndex(*GetCurrentTerminal(), q700), 0);
 }
-
-class TableCanvas : public test::PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(MeterObjects, ThePrintOutsSummariseOrListTheFields)
 {

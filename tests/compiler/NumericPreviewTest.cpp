@@ -38,7 +38,7 @@ std::string pictureOf(const ColorScreen& screen)
     return picture;
 }
 
-std::string painted(int32_t background, const std::function<void()>& draw)
+std::string paintedOn(int32_t background, const std::function<void()>& draw)
 {
     RasterPaintScope scope(background);
     draw();
@@ -83,8 +83,8 @@ TEST(NumericPreview, EachDrawingSetShowsTheOffsetFormatted)
             const TextField field {.x1 = 10, .y1 = 12, .font = 1, .length = 6, .alignment = 0, .frame = 1,
                                    .x2 = number.GetRight(), .y2 = number.GetBottom(),
                                    .style = uint8_t(FontStyleOf(number)), .background = 2, .textColour = 4};
-            const std::string got = painted(background, [&] { number.Draw(nullptr, 0); });
-            EXPECT_EQ(got, painted(background, [&] {
+            const std::string got = paintedOn(background, [&] { number.Draw(nullptr, 0); });
+            EXPECT_EQ(got, paintedOn(background, [&] {
                           TextField frame = field;
                           frame.frameDrawing = true;
                           DrawTextField(set, frame, nullptr);
@@ -92,7 +92,7 @@ TEST(NumericPreview, EachDrawingSetShowsTheOffsetFormatted)
                           const RenderText text = OemToText(c.text);
                           DrawTextField(set, inside, &text);
                       }));
-            EXPECT_NE(got, painted(background, [] {}));
+            EXPECT_NE(got, paintedOn(background, [] {}));
         }
     }
 }
@@ -118,11 +118,11 @@ TEST(NumericPreview, TheOldestGenerationShowsTheOffsetInItsFramedField)
     RasterPaintScope scope(1);
     number.Draw(nullptr, 0);
     const std::string got = pictureOf(scope.Screen());
-    EXPECT_EQ(got, painted(1, [&] {
+    EXPECT_EQ(got, paintedOn(1, [&] {
                   LegacyRasterRenderer::DrawFrameBox(10, 12, 10 + 6 * w - gw + 11, 12 + h - gh + 11);
                   LegacyRasterRenderer::DrawString(16, 18, "__2.50", kind);
               }));
-    EXPECT_NE(got, painted(1, [] {}));
+    EXPECT_NE(got, paintedOn(1, [] {}));
     LegacyRasterRenderer::ResetForTest();
 }
 

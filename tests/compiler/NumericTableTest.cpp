@@ -15,6 +15,7 @@
 #include "render/RasterQ700.h"
 #include "support/InternDriverProject.h"
 #include "support/PrintCanvas.h"
+#include "support/TableCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/Taviro90.h"
@@ -32,6 +33,7 @@ namespace {
 
 using test::make;
 using test::ModelMaker;
+using test::TableCanvas;
 using test::withLineEnds;
 
 TOGrNumericTable& converter()
@@ -459,11 +461,6 @@ TEST_F(NumericTable, TheTextFormatCarriesEveryFieldByKeyword)
     EXPECT_EQ(again.GetWrittenText(), text);
 }
 
-class TableCanvas : public test::PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
-
 TEST_F(NumericTable, ThePrintOutsSummariseOrListTheFields)
 {
     open(make<ZEVQ700_200>());
@@ -487,7 +484,7 @@ TEST_F(NumericTable, ThePrintOutsSummariseOrListTheFields)
                                               "Zero fill\t: YES", "Adjustment\t: Center", "Securitylevel\t: 2"}));
 }
 
-struct RecordCase {
+struct TableRecordCase {
     const char* name;
     ModelMaker model;
     std::function<void(DGrNumericTable&)> adjust;
@@ -502,7 +499,7 @@ TEST_F(NumericTable, EachVersionsRecordTravelsToTheTerminalAndBack)
     // the reals, positions, decimals, Man, the Center flag, zero fill, the font index, the
     // item frame, the colours on colour displays, the security level, the table frame,
     // the resizable-font block where the model has it, the object id.
-    const RecordCase cases[] = {
+    const TableRecordCase cases[] = {
         {"ZEVQ700_200", make<ZEVQ700_200>(), nullptr, "NT|3|2|0|10|20|D8192|0|-100|250|3|2|6|1|1|1|1|1|0|4|3|2|2|0|"},
         {"ZEVQ600_400 monochrome", make<ZEVQ600_400>(), nullptr,
          "NT|3|2|0|10|20|D8192|0|-100|250|3|2|6|1|1|1|1|1|0|2|2|0|"},
@@ -512,7 +509,7 @@ TEST_F(NumericTable, EachVersionsRecordTravelsToTheTerminalAndBack)
          [](DGrNumericTable& t) { t.direction.SetValue(DGrNumericTable::kHorizontal); },
          "NT|3|2|1|10|20|D8192|0|-100|250|3|2|6|1|1|1|1|1|0|4|3|2|2|<edges>|0|0|"},
     };
-    for (const RecordCase& c : cases) {
+    for (const TableRecordCase& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.model);
         DGrNumericTable table;

@@ -172,13 +172,13 @@ std::string Joined(const Fields& fields)
     return text;
 }
 
-struct RecordCase {
+struct SettingsRecordCase {
     const char* model;
     const char* version;
     std::function<Fields(const Pieces&)> fields;
 };
 
-const std::vector<RecordCase> kRecordCases = {
+const std::vector<SettingsRecordCase> kRecordCases = {
     // Colour display, cursor signal, graphics printer fields, disk settings; no network port.
     {"ZEVQ700_100", "TOSetup_Q700",
      [](const Pieces& p) {
@@ -233,7 +233,7 @@ const std::vector<RecordCase> kRecordCases = {
 
 TEST_F(Q700Record, EachVersionWritesItsFieldListWithItsConditions)
 {
-    for (const RecordCase& c : kRecordCases) {
+    for (const SettingsRecordCase& c : kRecordCases) {
         SCOPED_TRACE(c.model);
         OpenModelObject(c.model);
         EXPECT_EQ(Converter().GetClassName(), c.version);

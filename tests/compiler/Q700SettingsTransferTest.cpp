@@ -137,7 +137,7 @@ protected:
 };
 
 // The fields of a record, each with its line feed.
-std::vector<std::string> FieldsOf(const std::string& record)
+std::vector<std::string> FieldLinesOf(const std::string& record)
 {
     std::vector<std::string> fields;
     for (size_t start = 0; start < record.size();) {
@@ -184,13 +184,13 @@ TEST_F(Q700Transfer, AnEmptyDumpRegisterFieldClearsItWhileOtherEmptyFieldsKeepTh
     for (const char* model : {"ZEVQ700_100", "ZEVQ900_100"}) {
         SCOPED_TRACE(model);
         std::unique_ptr<DProject> source = Open(model, kQCpu);
-        const std::vector<std::string> defaults = FieldsOf(Written(*source));
+        const std::vector<std::string> defaults = FieldLinesOf(Written(*source));
         std::unique_ptr<DProject> project = Open(model, kQCpu);
         {
             CurrentProjectScope current(project.get());
             PopulateQ700Settings(SettingsOf(*project));
         }
-        std::vector<std::string> expected = FieldsOf(Written(*project));
+        std::vector<std::string> expected = FieldLinesOf(Written(*project));
         std::string record;
         for (const std::string& field : defaults)
             record += field;
@@ -207,7 +207,7 @@ TEST_F(Q700Transfer, AnEmptyDumpRegisterFieldClearsItWhileOtherEmptyFieldsKeepTh
                 expected[n] = defaults[n];
         }
         expected[5] = "\n"; // IODump
-        EXPECT_EQ(FieldsOf(Written(*project)), expected);
+        EXPECT_EQ(FieldLinesOf(Written(*project)), expected);
     }
 }
 
@@ -216,12 +216,12 @@ TEST_F(Q700Transfer, ACutRecordChangesNothingAfterItsEnd)
     for (const char* model : {"ZEVQ700_120", "ZEVQ700_200", "ZEVQ900_100", "ZEVQ50_100"}) {
         SCOPED_TRACE(model);
         std::unique_ptr<DProject> source = Open(model, kQCpu);
-        const std::vector<std::string> defaults = FieldsOf(Written(*source));
+        const std::vector<std::string> defaults = FieldLinesOf(Written(*source));
         {
             CurrentProjectScope current(source.get());
             PopulateQ700Settings(SettingsOf(*source));
         }
-        const std::vector<std::string> populated = FieldsOf(Written(*source));
+        const std::vector<std::string> populated = FieldLinesOf(Written(*source));
         ASSERT_EQ(populated.size(), defaults.size());
         // The port selection of the short record keeps codes until the whole record is in,
         // so that record is cut only where its ports are read.
@@ -235,7 +235,7 @@ TEST_F(Q700Transfer, ACutRecordChangesNothingAfterItsEnd)
             ASSERT_TRUE(Upload(*fresh, head, shortRecord));
             std::vector<std::string> expected(populated.begin(), populated.begin() + std::ptrdiff_t(cut));
             expected.insert(expected.end(), defaults.begin() + std::ptrdiff_t(cut), defaults.end());
-            EXPECT_EQ(FieldsOf(Written(*fresh)), expected);
+            EXPECT_EQ(FieldLinesOf(Written(*fresh)), expected);
         }
     }
 }

@@ -137,7 +137,7 @@ public:
     }
 };
 
-struct RecordCase {
+struct ScaleRecordCase {
     const char* name;
     test::ModelMaker model;
     int32_t typeId;
@@ -151,7 +151,7 @@ TEST_F(ScaleObjectRecords, EveryVersionTravelsToTheTerminalAndBack)
     // the pattern; Q700 the font index and three colours; Q300 the pattern and no colours.
     // Direction Left travels as 3, the Max marks as 2. The Q300 display is 64 pixels high.
     // The banner names the second group; the root banner's index 3 is 96, the later 48.
-    const std::vector<RecordCase> cases = {
+    const std::vector<ScaleRecordCase> cases = {
         {"bar root", make<ZEV90_100>(), 30, bar,
          "BG|10|20|129|69|20|34|119|57|D8192|0|-50|150|50|25|5|2|2|1|0|3|1|2|"},
         {"bar Q700", make<ZEVQ700_100>(), 30, bar, "BG|10|20|129|69|2|D8192|0|-50|150|50|25|5|2|2|1|0|3|2|3|4|5|0|"},
@@ -171,7 +171,7 @@ TEST_F(ScaleObjectRecords, EveryVersionTravelsToTheTerminalAndBack)
         {"banner TAVIRO30_420", make<TAVIRO30_420>(), 29, banner,
          "AB|10|20|24|2|48|0|0|1|1|0|1|2|2|2|1|164|38|0|0|1|1|"},
     };
-    for (const RecordCase& c : cases) {
+    for (const ScaleRecordCase& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.model);
         std::unique_ptr<DBase> object(CreateObjectOfType(c.typeId));

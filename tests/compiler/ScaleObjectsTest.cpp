@@ -20,6 +20,7 @@
 #include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
 #include "support/ProjectWithTerminal.h"
+#include "support/TableCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
@@ -39,6 +40,7 @@ using test::expectChecks;
 using test::expectRect;
 using test::exportOf;
 using test::rectOf;
+using test::TableCanvas;
 
 template <class Family>
 Family& converterOf(int32_t typeId)
@@ -460,11 +462,6 @@ TEST_F(ScaleObjects, TheFillPointIsHitAndSelectedOnItsSquare)
     EXPECT_FALSE(fill.SupportsMoveFunc());
     EXPECT_FALSE(fill.SupportsDigitalProperty());
 }
-
-class TableCanvas : public test::PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(ScaleObjects, ThePrintOutsSummariseOrListTheFields)
 {

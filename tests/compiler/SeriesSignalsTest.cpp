@@ -5,6 +5,7 @@
 #include "objects/graphics/DGrDynFreeSize.h"
 #include "platform/UserPrompt.h"
 #include "project/ProjectFixture.h"
+#include "support/Taviro30Model.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@
 namespace td {
 namespace {
 
+using test::kTaviro30Model;
+
 const CDriverSelection kDemoDriver{"drv_invbit_plain", "DEMO", "DEMO"};
-// TAVIRO30_420.
-constexpr int32_t kModel = 129;
 
 // A free-size object with two signals.
 class Display : public OwnFieldList<Display, DGrDynFreeSize> {
@@ -51,7 +52,7 @@ protected:
         ProjectTest::SetUp();
         Install("drv_invbit_plain");
         Install("Intern", true);
-        m_project = std::make_unique<DProject>(kModel, &kDemoDriver);
+        m_project = std::make_unique<DProject>(kTaviro30Model, &kDemoDriver);
         m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
         ASSERT_NE(GetPlcDriver(1), nullptr);
         m_previousPrompt = SetUserPrompt(&m_prompt);

@@ -11,6 +11,7 @@
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupSystemSignals.h"
 #include "support/SimulatorLine.h"
+#include "support/Taviro30Model.h"
 #include "terminal/Terminal.h"
 #include "terminal/models/ZevModels.h"
 #include "transfer/TransferMessage.h"
@@ -25,6 +26,8 @@
 
 namespace td {
 namespace {
+
+using test::kTaviro30Model;
 
 // A record of a few fields: the multi-language switch, its signal, a baud rate and a
 // text that can be made too long for one frame.
@@ -66,8 +69,6 @@ protected:
 using SentOnce = FewFields<TOSetup_Q700_400>;
 
 const CDriverSelection kPlainDriver{"drv_invbit_plain", "DEMO", "DEMO"};
-// TAVIRO30_420.
-constexpr int32_t kModel = 129;
 
 class SetupConverter : public test::ProjectTest {
 protected:
@@ -76,7 +77,7 @@ protected:
         ProjectTest::SetUp();
         m_line.UseAsCom1();
         Install("drv_invbit_plain");
-        m_project = std::make_unique<DProject>(kModel, &kPlainDriver);
+        m_project = std::make_unique<DProject>(kTaviro30Model, &kPlainDriver);
         m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
         // The project has registered the settings' member types.
         m_settings = std::make_unique<DSetup>();

@@ -97,7 +97,7 @@ void shapeArc(DBase& object)
     arc.FgColor().SetValue(6);
 }
 
-struct RecordCase {
+struct ShapeRecordCase {
     int32_t typeId;
     std::function<void(DBase&)> shape;
     Version version;
@@ -108,7 +108,7 @@ class ShapeRecords : public test::ObjectRecordTest {};
 
 TEST_F(ShapeRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
 {
-    const std::vector<RecordCase> cases = {
+    const std::vector<ShapeRecordCase> cases = {
         // The oldest version sends filled shapes under codes of their own and no fill.
         {55, shapeRectangle, Version::Root, "FS\n10\n20\n39\n34\n1\n3\n\x01"},
         {55, shapeRectangle, Version::Q700, "SQ\n10\n20\n39\n34\n3\n5\n1\n2\n0\n\x01"},
@@ -123,7 +123,7 @@ TEST_F(ShapeRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
         {36, shapeArc, Version::Q700, "AR\n9\n29\n5\n10\n180\n360\n2\n6\n0\n\x01"},
         {36, shapeArc, Version::Q300, "AR\n9\n29\n5\n10\n180\n360\n1\n2\n0\n\x01"},
     };
-    for (const RecordCase& c : cases) {
+    for (const ShapeRecordCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typeId << " " << nameOf(c.version));
         test::ProjectWithTerminal project(modelOf(c.version));
         ExpectRoundTrip(c.typeId, c.shape, c.bytes);

@@ -4,6 +4,7 @@
 // converter on symbol objects: defaults and checks per version, and symbols written as
 // their records and read back into fresh symbols.
 
+#include "compiler/ModelMaker.h"
 #include "compiler/blocks/TOSymbol.h"
 #include "core/DDataField.h"
 #include "core/LzoWorkBuffers.h"
@@ -32,15 +33,10 @@
 namespace td {
 namespace {
 
-using ModelFactory = std::function<std::unique_ptr<Terminal>()>;
+using test::make;
+using test::ModelMaker;
 
-template <class Model>
-ModelFactory make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
-
-TOSymbol& converterOf(Terminal& terminal)
+TOSymbol& symbolConverterOf(Terminal& terminal)
 {
     auto* converter = dynamic_cast<TOSymbol*>(terminal.GetTOSymbol());
     EXPECT_NE(converter, nullptr);
@@ -154,7 +150,7 @@ private:
 
 struct VersionCase {
     const char* model;
-    ModelFactory create;
+    ModelMaker create;
     const char* className;
     bool longNames, colorCount, maskColor, caseInsensitive;
     int32_t nameLimit, nameLimitWithFlag, longNameLimit, overhead, overheadWithFlag, chunkSize;
@@ -204,7 +200,7 @@ TEST(SymbolConverterVersions, EachModelAnswersItsVersionsPredicatesLimitsAndColo
     for (const VersionCase& c : versionCases()) {
         SCOPED_TRACE(c.model);
         auto terminal = c.create();
-        TOSymbol& converter = converterOf(*terminal);
+        TOSymbol& converter = symbolConverterOf(*terminal);
         EXPECT_EQ(converter.GetClassName(), c.className);
         EXPECT_EQ(converter.IsLongNameSupported(), c.longNames);
         EXPECT_EQ(converter.IsNbrOfColorsSupported(), c.colorCount);
@@ -255,8 +251,8 @@ TEST(SymbolConverterVersions, NamesTakeSymbolNameCharactersAndNoPathCharactersFr
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name);
         DFName name(c.name);
-        EXPECT_EQ(converterOf(*root).CheckName(name), c.root);
-        EXPECT_EQ(converterOf(*later).CheckName(name), c.later);
+        EXPECT_EQ(symbolConverterOf(*root).CheckName(name), c.root);
+        EXPECT_EQ(symbolConverterOf(*later).CheckName(name), c.later);
     }
 }
 
@@ -297,15 +293,15 @@ TEST(SymbolConverterSizes, EachVersionCountsItsRuleForSymbolsAndForNone)
     SymbolRecord empty;
 
     auto zev90 = std::make_unique<ZEV90_100>();
-    TOSymbol& root = converterOf(*zev90);
+    TOSymbol& root = symbolConverterOf(*zev90);
     const bool mono = zev90->GetDisplay()->GetColorCount() <= 2;
     const int32_t rootFirst = mono ? 16 : int32_t(10 * zev90->GetScaleFactor());
     EXPECT_EQ(root.GetRecordSize(nullptr), rootFirst);
     EXPECT_EQ(root.GetRecordSize(&small), rootFirst + (mono ? (30 + 7) / 8 : (30 + 7) / 2));
 
-    for (const ModelFactory& create : {make<ZEVQ700_100>(), make<ZEVQ300_100>(), make<TAVIRO30_420>()}) {
+    for (const ModelMaker& create : {make<ZEVQ700_100>(), make<ZEVQ300_100>(), make<TAVIRO30_420>()}) {
         auto terminal = create();
-        TOSymbol& converter = converterOf(*terminal);
+        TOSymbol& converter = symbolConverterOf(*terminal);
         SCOPED_TRACE(converter.GetClassName());
         const int32_t extra = converter.GetRecordOverhead(false);
         const int32_t divisor = terminal->GetDisplay()->GetColorCount() > 2 ? 2 : 8;
@@ -314,9 +310,9 @@ TEST(SymbolConverterSizes, EachVersionCountsItsRuleForSymbolsAndForNone)
         EXPECT_EQ(converter.GetRecordSize(&wide), 10 + (6000 + 7) / divisor + extra);
     }
 
-    for (const ModelFactory& create : {make<ZEVQ700_200>(), make<TAVIRO70_420>(), make<TAVIRO67_420>()}) {
+    for (const ModelMaker& create : {make<ZEVQ700_200>(), make<TAVIRO70_420>(), make<TAVIRO67_420>()}) {
         auto terminal = create();
-        TOSymbol& converter = converterOf(*terminal);
+        TOSymbol& converter = symbolConverterOf(*terminal);
         SCOPED_TRACE(converter.GetClassName());
         const int32_t extra = converter.GetRecordOverhead(false);
         const int32_t partA = terminal->GetRecordSizePartA();
@@ -335,7 +331,7 @@ TEST(SymbolConverterEncodings, OneBitPerPixelAnnouncesTheRoundedSizeAndSendsTheS
 {
     auto terminal = std::make_unique<ZEV90_100>();
     SymbolRecord record = patterned(10, 3, 2);
-    const std::vector<std::string> parts = writeAll(converterOf(*terminal), record);
+    const std::vector<std::string> parts = writeAll(symbolConverterOf(*terminal), record);
     ASSERT_EQ(parts.size(), 1u);
 
     // Pixel i at x = i mod 10, y = i div 10, first pixel in the most significant bit.
@@ -354,7 +350,7 @@ TEST(SymbolConverterEncodings, BitPlanesGoRowByRowPlaneByPlaneAndRepeatTheLastPi
 {
     auto terminal = std::make_unique<ZEVQ700_100>();
     SymbolRecord record = patterned(10, 2, 16, 5);
-    const std::vector<std::string> parts = writeAll(converterOf(*terminal), record);
+    const std::vector<std::string> parts = writeAll(symbolConverterOf(*terminal), record);
     ASSERT_EQ(parts.size(), 1u);
 
     std::vector<uint8_t> bytes;
@@ -433,7 +429,7 @@ TEST(SymbolConverterEncodings, ChunksOf256ColoursStartEachInANewMessageAfterTheH
         for (uint32_t x = 0; x < 100; ++x)
             record.Pixel(x, y) = uint8_t(x / 20 + y / 4);
     record.longName = "Long valve";
-    const std::vector<std::string> parts = writeAll<TransferMessage4k>(converterOf(*terminal), record);
+    const std::vector<std::string> parts = writeAll<TransferMessage4k>(symbolConverterOf(*terminal), record);
 
     // 100 bytes a row, 25 rows a chunk: 25, 25 and 10 rows.
     const auto chunks = packedChunks(record);
@@ -454,7 +450,7 @@ TEST(SymbolConverterEncodings, SixteenColoursPackTwoPixelsAByteTheLeftInTheHighN
 {
     auto terminal = std::make_unique<ZEVQ700_200>();
     SymbolRecord record = patterned(5, 900, 16, 3);
-    const std::vector<std::string> parts = writeAll<TransferMessage4k>(converterOf(*terminal), record);
+    const std::vector<std::string> parts = writeAll<TransferMessage4k>(symbolConverterOf(*terminal), record);
 
     // Width 5: 3 bytes a row, the last low nibble 0; 2500 / 3 = 833 rows a chunk.
     const auto chunks = packedChunks(record);
@@ -476,7 +472,7 @@ TEST(SymbolConverterEncodings, AChunkLengthThatDoesNotFitOpensTheNextMessage)
     const std::vector<uint8_t> bytes = compressed(packedChunks(record)[0]);
     // Room for the header and one digit of the length.
     const std::vector<std::string> parts =
-        writeAll(converterOf(*terminal), record, int32_t(header.size()) + 1);
+        writeAll(symbolConverterOf(*terminal), record, int32_t(header.size()) + 1);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].substr(parts[0].size() - header.size()), header);
     EXPECT_EQ(parts[1].substr(0, parts[1].size()), std::to_string(bytes.size()) + "\n" + escaped(bytes));
@@ -487,7 +483,7 @@ TEST(SymbolConverterEncodings, AChunkLengthThatDoesNotFitOpensTheNextMessage)
 TEST(SymbolConverterEncodings, SymbolsOverManyMessagesReadBackEqualInEveryEncoding)
 {
     struct RoundTrip {
-        ModelFactory create;
+        ModelMaker create;
         SymbolRecord record;
     };
     SymbolRecord longNamed = patterned(120, 80, 256, 7);
@@ -503,7 +499,7 @@ TEST(SymbolConverterEncodings, SymbolsOverManyMessagesReadBackEqualInEveryEncodi
     };
     for (const RoundTrip& c : cases) {
         auto terminal = c.create();
-        TOSymbol& converter = converterOf(*terminal);
+        TOSymbol& converter = symbolConverterOf(*terminal);
         SCOPED_TRACE(converter.GetClassName());
         const std::vector<std::string> parts = writeAll(converter, c.record);
         EXPECT_GT(parts.size(), 1u);
@@ -520,7 +516,7 @@ TEST(SymbolConverterEncodings, SymbolsOverManyMessagesReadBackEqualInEveryEncodi
 TEST(SymbolConverterEncodings, NoMaskColourTravelsAs255AndReadsBackAsNone)
 {
     auto terminal = std::make_unique<ZEVQ700_100>();
-    TOSymbol& converter = converterOf(*terminal);
+    TOSymbol& converter = symbolConverterOf(*terminal);
     const std::vector<std::string> parts = writeAll(converter, patterned(8, 2, 16));
     EXPECT_EQ(parts[0].substr(0, 15), "SYM\n8\n8\n2\n255\n\x05");
     SymbolRecord read;
@@ -535,7 +531,7 @@ TEST(SymbolConverterEncodings, NoMaskColourTravelsAs255AndReadsBackAsNone)
 TEST(SymbolConverterRefusals, RecordsThatCannotBeTakenSetTheReadFailureStatusAndLeaveTheRecord)
 {
     auto terminal = std::make_unique<TAVIRO70_420>();
-    TOSymbol& converter = converterOf(*terminal);
+    TOSymbol& converter = symbolConverterOf(*terminal);
     const uint32_t width = uint32_t(terminal->GetDisplay()->GetWidth());
     const std::string goodHeader = "B\n200\n20\n10\n255\n1\n256\nLong\n\x05";
     struct Refusal {
@@ -568,7 +564,7 @@ TEST(SymbolConverterRefusals, RecordsThatCannotBeTakenSetTheReadFailureStatusAnd
     SymbolRecord record = patterned(3, 3, 2);
     const SymbolRecord before = record;
     SymbolPlayback playback;
-    EXPECT_EQ(playback.Read(converterOf(*zev90), {"A\n2\n8\n2\n\x05" "FFZZ"}, record), TransferStatus::AllocFailed);
+    EXPECT_EQ(playback.Read(symbolConverterOf(*zev90), {"A\n2\n8\n2\n\x05" "FFZZ"}, record), TransferStatus::AllocFailed);
     EXPECT_EQ(record, before);
 }
 
@@ -578,7 +574,7 @@ TEST(SymbolConverterRefusals, AWriterContinuationWithoutASymbolBegunEndsWithAnEr
     Q300_TransferMessage message;
     message.Reset(MessageType::Symbol);
     message.SetSequenceNo(3);
-    EXPECT_EQ(converterOf(*terminal).WriteRecord(message, patterned(4, 4, 2)), 1);
+    EXPECT_EQ(symbolConverterOf(*terminal).WriteRecord(message, patterned(4, 4, 2)), 1);
     EXPECT_EQ(message.status, TransferStatus::Error);
     EXPECT_EQ(message.GetDataLength(), 0);
 }
@@ -605,7 +601,7 @@ class SymbolObjectConverter : public test::ProjectTest {};
 TEST_F(SymbolObjectConverter, EachVersionGivesItsDefaultColourCount)
 {
     struct DefaultCase {
-        ModelFactory create;
+        ModelMaker create;
         int32_t nbrOfColors;
     };
     const std::vector<DefaultCase> cases = {
@@ -615,7 +611,7 @@ TEST_F(SymbolObjectConverter, EachVersionGivesItsDefaultColourCount)
     };
     for (const DefaultCase& c : cases) {
         test::ProjectWithTerminal project(c.create());
-        TOSymbol& converter = converterOf(*project.GetTerminal());
+        TOSymbol& converter = symbolConverterOf(*project.GetTerminal());
         SCOPED_TRACE(converter.GetClassName());
         DSymbol symbol;
         symbol.name.SetText("OLD");
@@ -633,7 +629,7 @@ TEST_F(SymbolObjectConverter, EachVersionGivesItsDefaultColourCount)
 TEST_F(SymbolObjectConverter, TheCheckNamesTheNameFirstThenASizeOfZero)
 {
     test::ProjectWithTerminal project(std::make_unique<ZEVQ700_100>());
-    TOSymbol& converter = converterOf(*project.GetTerminal());
+    TOSymbol& converter = symbolConverterOf(*project.GetTerminal());
     auto symbol = makeSymbol("GOOD", 4, 4, 16, 0xFFFF);
     DDataField* failing = &symbol->comment;
     EXPECT_EQ(converter.CheckAll(*symbol, &failing), 0);
@@ -654,7 +650,7 @@ TEST_F(SymbolObjectConverter, TheCheckNamesTheNameFirstThenASizeOfZero)
 TEST_F(SymbolObjectConverter, SymbolsAreWrittenAsTheirRecordsAndReadBackIntoFreshSymbolsEqual)
 {
     struct ObjectCase {
-        ModelFactory create;
+        ModelMaker create;
         uint32_t width, height;
         int32_t colors;
         uint32_t mask;
@@ -667,7 +663,7 @@ TEST_F(SymbolObjectConverter, SymbolsAreWrittenAsTheirRecordsAndReadBackIntoFres
     };
     for (const ObjectCase& c : cases) {
         test::ProjectWithTerminal project(c.create());
-        TOSymbol& converter = converterOf(*project.GetTerminal());
+        TOSymbol& converter = symbolConverterOf(*project.GetTerminal());
         SCOPED_TRACE(converter.GetClassName());
         auto symbol = makeSymbol("VALVE", c.width, c.height, c.colors, c.mask);
         if (converter.IsLongNameSupported())

@@ -123,7 +123,7 @@ protected:
     std::unique_ptr<test::InternDriverProject> m_project;
 };
 
-struct RecordCase {
+struct SymbolRecordCase {
     int32_t typeId;
     std::function<void(DBase&)> shape;
     Model model;
@@ -134,7 +134,7 @@ TEST_F(SymbolObjectRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
 {
     // The internal driver's system bit M8192 and words D8192 to D8194 carry type codes 0 on the
     // models that take the driver's own address texts.
-    const std::vector<RecordCase> cases = {
+    const std::vector<SymbolRecordCase> cases = {
         {56, staticSymbol(false), Model::Zev90, "SY\n10\n20\nVALVE\n0\n\x01"},
         {56, staticSymbol(false), Model::ZevQ700, "SB\n10\n20\nVALVE\n0\n\x01"},
         // Scaled: the right edge 10 + 40 - 1 and the bottom edge 20 + 30 - 1.
@@ -156,7 +156,7 @@ TEST_F(SymbolObjectRecords, EveryFamilyAndVersionTravelsToTheTerminalAndBack)
         {41, digFill(FillVersion::Q700), Model::Taviro70, "FI\n10\n20\nM8192\n0\n1\n5\n3\n2\n0\n\x01"},
         {41, digFill(FillVersion::Q300), Model::Taviro30, "FI\n10\n20\nM8192\n0\n1\n1\n2\n0\n\x01"},
     };
-    for (const RecordCase& c : cases) {
+    for (const SymbolRecordCase& c : cases) {
         SCOPED_TRACE(c.bytes);
         open(c.model);
         ExpectRoundTrip(c.typeId, c.shape, c.bytes);

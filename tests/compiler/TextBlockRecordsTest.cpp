@@ -14,6 +14,7 @@
 #include "project/RecordReadBack.h"
 #include "support/ProjectWithTerminal.h"
 #include "support/SimulatorLine.h"
+#include "support/TextBlockConverter.h"
 #include "terminal/models/ZevModels.h"
 #include "transfer/TransferMessage.h"
 
@@ -25,12 +26,9 @@
 namespace td {
 namespace {
 
-class TextBlockRecords : public test::ProjectTest {};
+using test::TextBlockConverter;
 
-TOTextBlock& textConverter()
-{
-    return *GetFamilyConverter<TOTextBlock>(DTextBlock::kTypeId);
-}
+class TextBlockRecords : public test::ProjectTest {};
 
 // A string across two rows, a blank and a character.
 void fillBlock(DTextBlock& block)
@@ -58,11 +56,11 @@ TEST_F(TextBlockRecords, RecordCountsFollowWhatEachGenerationSends)
     };
     for (Case& c : cases) {
         test::ProjectWithTerminal project(std::move(c.model));
-        SCOPED_TRACE(textConverter().GetClassName());
+        SCOPED_TRACE(TextBlockConverter().GetClassName());
         DTextBlock block(5);
         fillBlock(block);
-        EXPECT_EQ(textConverter().GetRecordCount(block), c.count);
-        EXPECT_EQ(textConverter().GetObjectCount(block), c.count);
+        EXPECT_EQ(TextBlockConverter().GetRecordCount(block), c.count);
+        EXPECT_EQ(TextBlockConverter().GetObjectCount(block), c.count);
     }
 }
 
@@ -106,7 +104,7 @@ TEST_F(TextBlockRecords, StaticCharactersAndStringsTakeTheirVersionsSize)
         DTxStaticString abc(std::string_view("ABC"), 2, 4);
         EXPECT_EQ(string->GetCompiledSize(abc), 0);
         DTextBlock block(5);
-        EXPECT_EQ(textConverter().GetCompiledSize(block), 300);
+        EXPECT_EQ(TextBlockConverter().GetCompiledSize(block), 300);
     }
 }
 

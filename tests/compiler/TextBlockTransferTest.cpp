@@ -3,9 +3,11 @@
 // received them, and read back into equal blocks.
 
 #include "SetupRulesFixture.h"
+#include "compiler/ModelMaker.h"
 #include "compiler/blocks/TOTextBlock.h"
 #include "compiler/blocks/TOTxStaticChar.h"
 #include "compiler/blocks/TOTxStaticString.h"
+#include "support/TextBlockConverter.h"
 #include "support/VerifyPoints.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DSystemBlock.h"
@@ -45,15 +47,11 @@
 namespace td {
 namespace {
 
+using test::make;
+using test::ModelMaker;
+using test::TextBlockConverter;
 using test::VerifyReport;
 using test::VerifyScope;
-using ModelFactory = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelFactory make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
 
 // The terminal simulator speaks the frames of the later generations: the oldest models'
 // blocks travel in those frames here, whose record end is the byte 1.
@@ -118,11 +116,6 @@ protected:
     test::SimulatorLine m_line {m_terminal};
 };
 
-TOTextBlock& textConverter()
-{
-    return *GetFamilyConverter<TOTextBlock>(DTextBlock::kTypeId);
-}
-
 // A new text block of that number in the project, with that width where the model has one.
 DTextBlock& newTextBlock(int32_t blockNo, int32_t width)
 {
@@ -156,7 +149,7 @@ TEST_F(TextBlockTransfer, BodiesOfEachEncodingAreByteExact)
 {
     struct Case {
         const char* name;
-        ModelFactory model;
+        ModelMaker model;
         int32_t width;
         std::function<void(DTextBlock&)> fill;
         std::string body;
@@ -196,7 +189,7 @@ TEST_F(TextBlockTransfer, BodiesOfEachEncodingAreByteExact)
         c.fill(block);
         std::unique_ptr<TransferMessage> message = openMessage();
         message->Reset(MessageType::Block);
-        ASSERT_TRUE(textConverter().WriteHeader(*message, block));
+        ASSERT_TRUE(TextBlockConverter().WriteHeader(*message, block));
         const size_t header = static_cast<size_t>(message->GetDataLength());
         const std::string sent = joined(compile(*message, 7));
         ASSERT_GT(sent.size(), header + 1);
@@ -219,7 +212,7 @@ std::string visible(const std::string& data)
 TEST_F(TextBlockTransfer, HeadersOfEachGenerationAreByteExactAndReadBack)
 {
     struct Case {
-        ModelFactory model;
+        ModelMaker model;
         const char* header;
         bool graphic;  // what the reader of the generation reports for a text block
     };
@@ -254,7 +247,7 @@ TEST_F(TextBlockTransfer, HeadersOfEachGenerationAreByteExactAndReadBack)
     for (const Case& c : cases) {
         test::ProjectWithTerminal project(c.model());
         ASSERT_TRUE(project.Project().CreateParts(0));
-        TOTextBlock& converter = textConverter();
+        TOTextBlock& converter = TextBlockConverter();
         SCOPED_TRACE(converter.GetClassName());
         DTextBlock& block = newTextBlock(7, 0);
         if (std::string(c.header).find("Pumps") != std::string::npos)
@@ -295,11 +288,11 @@ TEST_F(TextBlockTransfer, HeadersOfEachGenerationAreByteExactAndReadBack)
 
 TEST_F(TextBlockTransfer, BodiesReadBackIntoEqualBlocks)
 {
-    for (const ModelFactory& model : {make<InLaterFrames<ZEV50_230>>(), make<ZEV90_100>(), make<ZEVQ700_100>(),
+    for (const ModelMaker& model : {make<InLaterFrames<ZEV50_230>>(), make<ZEV90_100>(), make<ZEVQ700_100>(),
                                       make<ZEVQ700_110>(), make<ZEVQ900_100>()}) {
         test::ProjectWithTerminal project(model());
         ASSERT_TRUE(project.Project().CreateParts(0));
-        TOTextBlock& converter = textConverter();
+        TOTextBlock& converter = TextBlockConverter();
         SCOPED_TRACE(converter.GetClassName());
         const int32_t width = converter.IsBlockWidthSupported() ? 20 : 0;
         DTextBlock& sent = newTextBlock(7, width);
@@ -364,7 +357,7 @@ TEST_F(TextBlockTransfer, ReceivedRecordsThatCannotBeMadeOrPlacedFailWithStatus4
         DTextBlock block(4);
         message->status = 0;
         message->skippedObjects = 0;
-        EXPECT_EQ(textConverter().Read(*message, block), c.result);
+        EXPECT_EQ(TextBlockConverter().Read(*message, block), c.result);
         EXPECT_EQ(message->status, c.status);
         EXPECT_EQ(message->skippedObjects, c.skipped);
         EXPECT_EQ(block.GetCount(), c.objects);
@@ -377,7 +370,7 @@ TEST_F(TextBlockTransfer, ReceivedRecordsThatCannotBeMadeOrPlacedFailWithStatus4
 TEST_F(TextBlockTransfer, HeadersWithNumbersTheModelDoesNotHaveLeaveTheBlockAsItWas)
 {
     struct Case {
-        ModelFactory model;
+        ModelMaker model;
         std::string header;
     };
     const std::vector<Case> cases = {
@@ -398,7 +391,7 @@ TEST_F(TextBlockTransfer, HeadersWithNumbersTheModelDoesNotHaveLeaveTheBlockAsIt
         before.CopyHeaderFrom(block);
         bool graphic = false;
         message->status = 0;
-        EXPECT_FALSE(textConverter().ReadHeader(*message, block, graphic));
+        EXPECT_FALSE(TextBlockConverter().ReadHeader(*message, block, graphic));
         EXPECT_EQ(message->status, 41);
         EXPECT_EQ(block.GetNo(), 4);
         EXPECT_EQ(block.GetWidth(), 0);
@@ -416,7 +409,7 @@ TEST_F(TextBlockTransfer, OldHeaderWidthsComeBackAndEndOfLineMeansFreeRows)
         DTextBlock block(4);
         block.blockWidth.SetValue(20);
         bool graphic = true;
-        ASSERT_TRUE(textConverter().ReadHeader(*message, block, graphic));
+        ASSERT_TRUE(TextBlockConverter().ReadHeader(*message, block, graphic));
         EXPECT_FALSE(graphic);
         EXPECT_EQ(block.GetNo(), 7);
         EXPECT_EQ(block.GetWidth(), width) << text;
@@ -431,12 +424,12 @@ TEST_F(TextBlockTransfer, BlockListsComeBackEqualFromTheTerminal)
     RegisterGraphicTypes();
     // TAVIRO30_420 is left out: on its pixel display the graphic block's header flag 1 reads
     // as a text block's screen-size code.
-    for (const ModelFactory& model :
+    for (const ModelMaker& model :
          {make<TAVIRO20_420>(), make<TAVIRO70_420>(), make<TAVIRO69_420>(), make<TAVIRO91_420>()}) {
         test::ProjectWithTerminal project(model());
         ASSERT_TRUE(project.Project().CreateParts(0));
         Terminal& terminal = *GetCurrentTerminal();
-        SCOPED_TRACE(textConverter().GetClassName());
+        SCOPED_TRACE(TextBlockConverter().GetClassName());
         DBlockContainer& blocks = *GetBlockContainer();
         if (terminal.GetTOGraphicBlock()) {
             DBlock* graphic = blocks.CreateBlock(3, true);
@@ -635,12 +628,12 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
         SCOPED_TRACE(c.model);
         openModel(c.model);
         DBlockContainer& blocks = *GetBlockContainer();
-        DTextBlock& text = newTextBlock(5, textConverter().IsBlockWidthSupported() ? 20 : 0);
+        DTextBlock& text = newTextBlock(5, TextBlockConverter().IsBlockWidthSupported() ? 20 : 0);
         EXPECT_EQ(fillEveryObject(text), c.objects);
 
         std::unique_ptr<TransferMessage> message = openMessage();
         message->Reset(MessageType::Block);
-        ASSERT_TRUE(textConverter().WriteHeader(*message, text));
+        ASSERT_TRUE(TextBlockConverter().WriteHeader(*message, text));
         const size_t header = static_cast<size_t>(message->GetDataLength());
         const size_t before = m_terminal.Frames().size();
         const std::vector<std::string> data = compile(*message, 5);
@@ -663,7 +656,7 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
             message->skippedObjects = 0;
             message->uploadRow = 0;
             message->uploadColumn = 0;
-            ASSERT_TRUE(textConverter().Read(*message, back)) << message->status;
+            ASSERT_TRUE(TextBlockConverter().Read(*message, back)) << message->status;
             EXPECT_EQ(message->skippedObjects, 0);
         } else {
             message = openMessage();

@@ -2,6 +2,7 @@
 // model creates: the header fields each offers, its status word bits, its limits and the
 // checks of block number, width and screen size.
 
+#include "compiler/ModelMaker.h"
 #include "compiler/blocks/TOTextBlock.h"
 #include "core/DDataField.h"
 #include "core/fields/DFScreenSize.h"
@@ -27,13 +28,8 @@
 namespace td {
 namespace {
 
-using ModelFactory = std::function<std::unique_ptr<Terminal>()>;
-
-template <class Model>
-ModelFactory make()
-{
-    return [] { return std::make_unique<Model>(); };
-}
+using test::make;
+using test::ModelMaker;
 
 // The status word bits 0 to 9 a converter offers for block 5, as a string of 0 and 1.
 std::string statusBits(TOBlock& converter)
@@ -44,7 +40,7 @@ std::string statusBits(TOBlock& converter)
     return bits;
 }
 
-TOTextBlock& textConverter()
+TOTextBlock& currentTextConverter()
 {
     auto* converter = dynamic_cast<TOTextBlock*>(GetCurrentTerminal()->GetTOTextBlock());
     EXPECT_NE(converter, nullptr);
@@ -57,7 +53,7 @@ TEST_F(TextBlockVersions, EachModelsTextBlockConverterOffersItsVersionsFieldsAnd
 {
     struct Case {
         const char* name;
-        ModelFactory model;
+        ModelMaker model;
         const char* converter;
         bool password;
         bool colors;
@@ -111,7 +107,7 @@ TEST_F(TextBlockVersions, EachModelsTextBlockConverterOffersItsVersionsFieldsAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ProjectWithTerminal project(c.model());
-        TOTextBlock& converter = textConverter();
+        TOTextBlock& converter = currentTextConverter();
         EXPECT_EQ(converter.GetClassName(), c.converter);
         EXPECT_EQ(converter.IsPasswordSupported(), c.password);
         EXPECT_EQ(converter.IsFgColorSupported(), c.colors);
@@ -150,7 +146,7 @@ TEST_F(TextBlockVersions, EachModelsTextBlockConverterOffersItsVersionsFieldsAnd
 TEST_F(TextBlockVersions, CompiledSizeCountsTheHeaderFieldsThatDifferFromANewBlock)
 {
     test::ProjectWithTerminal project(std::make_unique<ZEVQ700_200>());
-    TOTextBlock& converter = textConverter();
+    TOTextBlock& converter = currentTextConverter();
     const int32_t colorBytes = GetCurrentTerminal()->GetRecordExtraSize() + 1;
     DTextBlock fresh;
     const int32_t header = converter.GetCompiledSize(fresh);
@@ -207,15 +203,15 @@ TEST_F(TextBlockVersions, VersionsNoModelCreatesKeepTheirOwnFieldsBitsAndWidths)
         EXPECT_EQ(converter->CheckBlockWidth(width), 0);
     }
     width.SetValue(0);
-    EXPECT_EQ(textConverter().CheckBlockWidth(width), 0);
+    EXPECT_EQ(currentTextConverter().CheckBlockWidth(width), 0);
 }
 
 TEST_F(TextBlockVersions, BlockNumbersAreUserBlockNumbersOnly)
 {
-    for (const ModelFactory& model : {make<ZEV50_230>(), make<ZEVQ200_100>(), make<ZEVQ900_100>()}) {
+    for (const ModelMaker& model : {make<ZEV50_230>(), make<ZEVQ200_100>(), make<ZEVQ900_100>()}) {
         test::ProjectWithTerminal project(model());
         Terminal& terminal = *GetCurrentTerminal();
-        TOTextBlock& converter = textConverter();
+        TOTextBlock& converter = currentTextConverter();
         SCOPED_TRACE(converter.GetClassName());
         DSystemBlock holder;
         DUnsigned& number = holder.no;
@@ -236,13 +232,13 @@ TEST_F(TextBlockVersions, BlockNumbersAreUserBlockNumbersOnly)
 TEST_F(TextBlockVersions, ScreenSizesAreTheDisplaysOrTheTerminalDefault)
 {
     struct Case {
-        ModelFactory model;
+        ModelMaker model;
         bool characterDisplay;
     };
     for (const Case& c : {Case{make<ZEV50_230>(), true}, Case{make<ZEVQ200_100>(), true},
                           Case{make<ZEVQ50_100>(), true}, Case{make<ZEVQ900_100>(), false}}) {
         test::ProjectWithTerminal project(c.model());
-        TOTextBlock& converter = textConverter();
+        TOTextBlock& converter = currentTextConverter();
         SCOPED_TRACE(converter.GetClassName());
         const TDisplay& display = *GetCurrentTerminal()->GetDisplay();
         EXPECT_EQ(converter.IsScreenSizeSupported(), c.characterDisplay);

@@ -38,7 +38,7 @@ std::string sizeOf(const DGrAnaNumeric& number)
     return font.GetSizeText();
 }
 
-TOGrDynText& textConverter()
+TOGrDynText& dynTextConverter()
 {
     return *static_cast<TOGrDynText*>(GetCurrentTerminal()->GetTOGrDynText());
 }
@@ -189,7 +189,7 @@ TEST(TextGeometry, TheLaterGenerationsFitByTheirMeasuredSizeOrKeepTheSmallestAcc
     for (int n = 0; n < smallest.GetSizeCount(); ++n) {
         DFFont candidate = smallest;
         candidate.SetSizeText(candidate.GetSizeName(n));
-        if (textConverter().CheckFont(candidate) == 0) {
+        if (dynTextConverter().CheckFont(candidate) == 0) {
             EXPECT_EQ(sizeOf(number), candidate.GetSizeText());
             break;
         }
@@ -228,9 +228,9 @@ TEST(TextGeometry, FontsAreTheModelsCheckAndTheFreeSizeFontIsNeverShown)
     test::ProjectWithTerminal project(std::make_unique<ZEV90_100>());
     DFFont font;
     font.SetSizeText("12x16");
-    EXPECT_EQ(textConverter().CheckFont(font), 1037);
+    EXPECT_EQ(dynTextConverter().CheckFont(font), 1037);
     font.SetSizeText("16x16");
-    EXPECT_EQ(textConverter().CheckFont(font), 0);
+    EXPECT_EQ(dynTextConverter().CheckFont(font), 0);
     auto* freeSize = static_cast<TOGrDynFontFreeSize*>(GetCurrentTerminal()->GetTOGrDynFontFreeSize());
     ASSERT_NE(freeSize, nullptr);
     EXPECT_FALSE(freeSize->IsFontSupported(font));

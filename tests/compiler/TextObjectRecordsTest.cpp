@@ -30,14 +30,14 @@ namespace {
 
 // A bit and a word of the converter test plug-in on controller 1, whose addresses every
 // model sends alike.
-constexpr const char* kBit = "M5";
-constexpr const char* kWord = "D5";
+constexpr const char* kRecordBit = "M5";
+constexpr const char* kRecordWord = "D5";
 
 // Objects at row 2, column 3 whose fields differ from the defaults.
 std::unique_ptr<DBase> analogNumeric()
 {
     auto a = std::make_unique<DTxAnaNumeric>(2, 3);
-    a->io.SetText(kWord);
+    a->io.SetText(kRecordWord);
     a->positions.SetValue(7);
     a->decimals.SetValue(2);
     a->man.SetValue(true);
@@ -53,7 +53,7 @@ std::unique_ptr<DBase> analogNumeric()
 std::unique_ptr<DBase> digitalText()
 {
     auto d = std::make_unique<DTxDigText>(2, 3);
-    d->io.SetText(kBit);
+    d->io.SetText(kRecordBit);
     d->textOn.SetTextString("On", false);
     d->textOff.SetTextString("Off", false);
     d->man.SetValue(true);
@@ -64,7 +64,7 @@ std::unique_ptr<DBase> digitalText()
 std::unique_ptr<DBase> multipleChoice(bool word)
 {
     auto m = std::make_unique<DTxMultipleChoice>(2, 3);
-    m->ios[0].SetText(word ? kWord : kBit);
+    m->ios[0].SetText(word ? kRecordWord : kRecordBit);
     if (!word) {
         m->ios[1].SetText("M6");
         m->ios[2].SetText("M7");
@@ -81,7 +81,7 @@ std::unique_ptr<DBase> multipleChoice(bool word)
 std::unique_ptr<DBase> stringText()
 {
     auto t = std::make_unique<DTxText>(2, 3);
-    t->io.SetText(kWord);
+    t->io.SetText(kRecordWord);
     t->positions.SetValue(12);
     t->man.SetValue(true);
     t->securityLevel.SetValue(6);
@@ -107,7 +107,7 @@ protected:
     std::optional<RecordReadBack> m_link;
 };
 
-struct RecordCase {
+struct TextRecordCase {
     const char* model;
     const char* className;
     std::function<std::unique_ptr<DBase>()> make;
@@ -134,7 +134,7 @@ TEST_F(TextObjectRecords, EachVersionsRecordIsByteExactAndReadsBackEqual)
     auto noZeroFill = [](DBase& o) { dynamic_cast<DTxAnaNumeric&>(o).zeroFill.SetValue(false); };
     auto noSecurityLevel = [](DBase& o) { dynamic_cast<DTxAnaNumeric&>(o).securityLevel.SetValue(0); };
     auto keep = [](DBase&) {};
-    const std::vector<RecordCase> cases = {
+    const std::vector<TextRecordCase> cases = {
         // IO text, type, Positions, Decimals, Man, MinValue, MaxValue, Offset, Gain.
         {"ZEV50_230", "TOTxAnaNumeric", analogNumeric, "D5\n0\n7\n2\nY\n-100\n250.5\n1.5\n2\n", noSecurity},
         {"ZEV90_100", "TOTxAnaNumeric_90", analogNumeric, "2\n3\nD5\n0\n7\n2\nY\n-100\n250.5\n1.5\n2\n", noSecurity},
@@ -179,7 +179,7 @@ TEST_F(TextObjectRecords, EachVersionsRecordIsByteExactAndReadsBackEqual)
         // Six fields although the class derives from one that sends seven.
         {"TAVIRO5_100", "TOTxText_Q50", stringText, "2\n3\nD5\n0\n12\n1\n", noSecurity},
     };
-    for (const RecordCase& c : cases) {
+    for (const TextRecordCase& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " " + c.className);
         UseModel(c.model);
         std::unique_ptr<DBase> sent = c.make();
@@ -344,7 +344,7 @@ TEST_F(TextObjectRecords, QSizesCountThePlaceAndEachFieldThatDiffersFromANewObje
         object->SetPosition(0, 0);
     }
 
-    a.io.SetText(kWord);
+    a.io.SetText(kRecordWord);
     a.minValue.SetValue(1.0);
     a.gain.SetValue(3.0);
     a.positions.SetValue(6);
@@ -365,9 +365,9 @@ TEST_F(TextObjectRecords, QSizesCountThePlaceAndEachFieldThatDiffersFromANewObje
     m.mans[3].SetValue(true);
     EXPECT_EQ(size(m), base + 4 + 5 + 2);
     // Where the security level is offered only the first signal counts.
-    m.ios[1].SetText(kWord);
+    m.ios[1].SetText(kRecordWord);
     EXPECT_EQ(size(m), base + 4 + 5 + 2);
-    m.ios[0].SetText(kWord);
+    m.ios[0].SetText(kRecordWord);
     EXPECT_EQ(size(m), base + 4 + 5 + 2 + io);
 
     t.positions.SetValue(8);
@@ -375,7 +375,7 @@ TEST_F(TextObjectRecords, QSizesCountThePlaceAndEachFieldThatDiffersFromANewObje
     t.positions.SetValue(12);
     t.man.SetValue(true);
     t.securityLevel.SetValue(3);
-    t.io.SetText(kWord);
+    t.io.SetText(kRecordWord);
     EXPECT_EQ(size(t), base + 2 + 2 + 2 + io);
 }
 
@@ -393,7 +393,7 @@ TEST_F(TextObjectRecords, QSizesLeaveOutFieldsTheVersionDoesNotOfferAndModelsTha
     DTxMultipleChoice m(0, 0);
     m.securityLevel.SetValue(2);
     for (auto& signal : m.ios)
-        signal.SetText(kWord);
+        signal.SetText(kRecordWord);
     EXPECT_EQ(converter(DTxMultipleChoice::kTypeId).GetCompiledSize(m), base + 3 * io);
 
     // This model counts no object sizes: the analog numeric and digital text take none,

@@ -55,18 +55,18 @@ std::string painted(int32_t background, const std::function<void()>& draw)
     return pictureOf(scope.Screen());
 }
 
-struct Model {
+struct PreviewModel {
     const char* name;
     std::function<std::unique_ptr<Terminal>()> make;
     bool colour;
 };
 
-const Model kModels[] = {
+const PreviewModel kModels[] = {
     {"colour", [] { return std::make_unique<TAVIRO70_420>(); }, true},
     {"two-colour", [] { return std::make_unique<TAVIRO30_420>(); }, false},
 };
 
-class TextPreview : public ::testing::TestWithParam<Model> {
+class TextPreview : public ::testing::TestWithParam<PreviewModel> {
 protected:
     TextPreview() : m_project(GetParam().make()) {}
 

@@ -140,16 +140,16 @@ DGrTrend& valid(DGrTrend& trend)
     return trend;
 }
 
-struct CheckCase {
+struct TrendCheckCase {
     const char* name;
     std::function<void(DGrTrend&)> change;
     int32_t code;
     std::function<DDataField*(DGrTrend&)> field;
 };
 
-void expectChecks(const std::vector<CheckCase>& cases)
+void expectChecks(const std::vector<TrendCheckCase>& cases)
 {
-    for (const CheckCase& c : cases) {
+    for (const TrendCheckCase& c : cases) {
         SCOPED_TRACE(c.name);
         DGrTrend trend;
         c.change(valid(trend));

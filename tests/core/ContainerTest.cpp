@@ -131,8 +131,6 @@ bool importText(DBase& object, const std::string& text)
     return object.ImportText(archive);
 }
 
-} // namespace
-
 TEST_F(ContainerTest, SizeAccountingPropagatesUpTheChain)
 {
     DContainer root;
@@ -374,11 +372,6 @@ TEST_F(ContainerTest, CopyMakesNewChildren)
     EXPECT_EQ(doc, "the list");
 }
 
-namespace {
-
-
-} // namespace
-
 TEST_F(ContainerTest, ComparingDifferentCountsReportsTheDifference)
 {
     AlarmList two, three;
@@ -508,3 +501,5 @@ TEST_F(ContainerTest, FunctionContainerTakesOnlyFunctionTypes)
     ASSERT_NE(owner.GetOrCreateFunctions(), nullptr);
     EXPECT_EQ(owner.GetFunctions()->GetParent(), &owner);
 }
+
+} // namespace

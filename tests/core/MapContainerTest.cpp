@@ -135,8 +135,6 @@ private:
 
 class Holder : public DMapContainer {};
 
-} // namespace
-
 TEST_F(MapContainerTest, KeyOrderIterationIsAscending)
 {
     TextTable table;
@@ -408,3 +406,5 @@ TEST_F(MapContainerTest, BinaryArchiveRefusesAChildOfATypeTheMapCannotHold)
     BinaryArchive load(bytes);
     EXPECT_THROW(loaded.Serialize(load), ArchiveException);
 }
+
+} // namespace

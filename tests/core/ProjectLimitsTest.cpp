@@ -80,8 +80,6 @@ protected:
     UserPromptScope scope{prompt};
 };
 
-} // namespace
-
 TEST_F(ProjectLimitsTest, MemoryWithinTheLimitAsksNothing)
 {
     setMemory(4000, 5000);
@@ -178,3 +176,5 @@ TEST_F(ProjectLimitsTest, MainFrameWithoutQuestionsAnswersYes)
     EXPECT_TRUE(CheckProjectBlockCount(&project(), 5));
     EXPECT_TRUE(prompt.Asked().empty());
 }
+
+} // namespace

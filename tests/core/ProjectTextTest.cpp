@@ -26,7 +26,7 @@ std::string fixture(const std::string& name)
     return text.str();
 }
 
-std::string exportText(const DBase& object)
+std::string exportClosedText(const DBase& object)
 {
     TextArchive archive;
     archive.OpenMemoryWrite();
@@ -74,12 +74,10 @@ protected:
     StandInFactories m_factories;
 };
 
-} // namespace
-
 TEST_F(ProjectTextTest, NestingExampleIsWrittenByteForByte)
 {
     const auto project = MakeNestingExample();
-    EXPECT_EQ(exportText(*project), fixture("nesting.txt"));
+    EXPECT_EQ(exportClosedText(*project), fixture("nesting.txt"));
 }
 
 TEST_F(ProjectTextTest, NestingExampleReadsBackIntoEqualObjects)
@@ -88,7 +86,7 @@ TEST_F(ProjectTextTest, NestingExampleReadsBackIntoEqualObjects)
     const auto read = readProject(fixture("nesting.txt"));
     EXPECT_TRUE(read->IsEqualTo(*project));
     EXPECT_TRUE(project->IsEqualTo(*read));
-    EXPECT_EQ(exportText(*read), fixture("nesting.txt"));
+    EXPECT_EQ(exportClosedText(*read), fixture("nesting.txt"));
 
     const StandInLine* line = firstLineOf(*read);
     ASSERT_NE(line, nullptr);
@@ -125,7 +123,7 @@ TEST_F(ProjectTextTest, FileOnDiskWithCarriageReturnsReadsTheSame)
         archive.Open(folder / name, true);
         ASSERT_TRUE(importFirstObject(*read, archive));
         EXPECT_TRUE(read->IsEqualTo(*project));
-        EXPECT_EQ(exportText(*read), text);
+        EXPECT_EQ(exportClosedText(*read), text);
     }
 }
 
@@ -189,3 +187,5 @@ TEST_F(ProjectTextTest, RandomBytesAndTruncatedFilesNeverCrash)
         readProject(mixed);
     }
 }
+
+} // namespace

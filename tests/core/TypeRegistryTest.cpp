@@ -14,13 +14,13 @@ using namespace td;
 
 namespace {
 
-struct Row {
+struct TypeRow {
     int32_t typeId;
     const char* keyword;
     const char* displayName;
 };
 
-const Row kRows[] = {
+const TypeRow kRows[] = {
     {18, "Container", "Container"},
     {1, "Main", "Main"},
     {21, "BlockContainer", "Block list"},
@@ -167,7 +167,7 @@ TEST(TypeRegistry, EveryRowAnswersItsKeywordAndDisplayName)
 {
     ASSERT_EQ(TypeRegistry::GetEntries().size(), std::size(kRows));
     size_t index = 0;
-    for (const Row& row : kRows) {
+    for (const TypeRow& row : kRows) {
         SCOPED_TRACE(row.typeId);
         EXPECT_EQ(TypeRegistry::GetEntries()[index++].typeId, row.typeId);
         ASSERT_NE(KeywordFromTypeId(row.typeId), nullptr);

@@ -114,8 +114,6 @@ const CodeCase kCodeCases[] = {
     {1085, "Invalid alignment value"},
 };
 
-} // namespace
-
 // Without a project there is no driver, so 1009 gives its plain text here; the driver's
 // text after it is tested with real plug-ins in tests/project.
 TEST_F(ValidationTest, EveryCodeGivesItsText)
@@ -204,3 +202,5 @@ TEST(ValidationCodes, ValidationAndPositiveCodeTests)
     EXPECT_FALSE(IsPositiveCode(-1));
     EXPECT_TRUE(IsPositiveCode(1));
 }
+
+} // namespace

@@ -29,7 +29,7 @@ public:
 };
 // The list model with the block name offered and every status feature kept, so that the
 // whole header of a block shows where a change of model takes it over or compares it.
-class FullHeaderModel : public DefaultModel {
+class FullHeaderStatusModel : public DefaultModel {
 protected:
     TObject* ProvideConverter(ConverterSlot slot) override
     {
@@ -51,7 +51,7 @@ class FewerUserBlocks : public DefaultModel {
 public:
     int32_t GetLastUserBlockNo() override { return 100; }
 };
-class PlainAlarmBlock : public FullHeaderModel {
+class PlainAlarmBlock : public FullHeaderStatusModel {
 public:
     bool IsSpecialSystemBlockNo(int32_t) override { return false; }
 };
@@ -59,7 +59,7 @@ class OtherFamily : public PlainAlarmBlock {
 public:
     std::string GetFamilyName() override { return "OTHER"; }
 };
-class OtherFamilySpecialAlarms : public FullHeaderModel {
+class OtherFamilySpecialAlarms : public FullHeaderStatusModel {
 public:
     std::string GetFamilyName() override { return "other"; }
     // Its default alarm block differs from the list model's.
@@ -70,7 +70,7 @@ public:
     }
 };
 // Another model of the list model's family.
-class SiblingModel : public FullHeaderModel {
+class SiblingModel : public FullHeaderStatusModel {
 public:
     std::string GetModelName() override { return "SIBLING"; }
     std::string GetFamilyName() override { return Terminal::GetModelName(); }

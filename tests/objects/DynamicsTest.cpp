@@ -15,6 +15,7 @@
 #include "objects/graphics/PropertyNameTable.h"
 #include "objects/ScreenFixture.h"
 #include "support/PrintCanvas.h"
+#include "support/TableCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +46,6 @@ public:
 private:
     bool m_colour;
     bool m_fullTrend;
-};
-
-// A canvas of the table layout.
-class TableCanvas : public PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
 };
 
 class Dynamics : public ListTest {

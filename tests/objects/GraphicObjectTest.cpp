@@ -5,6 +5,7 @@
 #include "objects/ScreenFixture.h"
 #include "objects/graphics/DGrDynFreeSize.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "support/ObjectRect.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 namespace td {
 namespace {
 
+using test::RectOf;
 using test::Screen;
 
 // A free-size object whose painted extent reaches `margin` pixels beyond its rectangle.
@@ -39,19 +41,12 @@ public:
     void SetYSize(int32_t size) override { Box::SetYSize(size / 10 * 10); }
 };
 
-GrRect rectOf(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    return rect;
-}
-
 TEST(GraphicObject, APlainObjectIsOnePixelAtItsPosition)
 {
     DGrObject plain;
-    EXPECT_EQ(rectOf(plain), GrRect(0, 0, 0, 0));
+    EXPECT_EQ(RectOf(plain), GrRect(0, 0, 0, 0));
     DGrObject placed(7, 9);
-    EXPECT_EQ(rectOf(placed), GrRect(7, 9, 7, 9));
+    EXPECT_EQ(RectOf(placed), GrRect(7, 9, 7, 9));
     Box box;
     box.SetX(10);
     box.SetXSize(5);
@@ -85,7 +80,7 @@ TEST(GraphicObject, SetRectFitsTheExtentOnTheScreen)
         SCOPED_TRACE(testing::Message() << c.margin << " " << c.asked.Left() << "," << c.asked.Top());
         Box box(c.margin);
         box.SetRect(c.asked);
-        EXPECT_EQ(rectOf(box), c.placed);
+        EXPECT_EQ(RectOf(box), c.placed);
     }
 }
 
@@ -141,13 +136,13 @@ TEST(GraphicObject, ResizeByHandleMovesTheDraggedEdgeAndNeverCrossesCorners)
         Box box;
         box.SetRect(GrRect(10, 20, 19, 29));
         EXPECT_TRUE(box.ResizeByHandle(c.kind, c.to));
-        EXPECT_EQ(rectOf(box), c.result);
+        EXPECT_EQ(RectOf(box), c.result);
     }
     Box box;
     box.SetRect(GrRect(10, 20, 19, 29));
     EXPECT_FALSE(box.ResizeByHandle(11, {0, 0}));
     EXPECT_FALSE(box.ResizeByHandle(0, {0, 0}));
-    EXPECT_EQ(rectOf(box), GrRect(10, 20, 19, 29));
+    EXPECT_EQ(RectOf(box), GrRect(10, 20, 19, 29));
 }
 
 TEST(GraphicObject, ARefusedSizeKeepsTheEdgeOppositeTheDragWhereTheDragAskedForIt)
@@ -170,9 +165,9 @@ TEST(GraphicObject, ARefusedSizeKeepsTheEdgeOppositeTheDragWhereTheDragAskedForI
         SCOPED_TRACE(c.kind);
         SteppedBox box;
         box.SetRect(GrRect(20, 20, 59, 39));
-        ASSERT_EQ(rectOf(box), GrRect(20, 20, 59, 39));
+        ASSERT_EQ(RectOf(box), GrRect(20, 20, 59, 39));
         EXPECT_TRUE(box.ResizeByHandle(c.kind, c.to));
-        EXPECT_EQ(rectOf(box), c.result);
+        EXPECT_EQ(RectOf(box), c.result);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "objects/graphics/GraphicTypes.h"
 #include "platform/UserPrompt.h"
 #include "support/PrintCanvas.h"
+#include "support/TableCanvas.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
 
@@ -223,11 +224,6 @@ TEST(GraphicTextSeries, StaticTextsContinueTheirTrailingNumbersAndStayOnTheDispl
     EXPECT_EQ(second.CreateSeriesObject(&first, &second, emptyIO, clamped), nullptr);
     EXPECT_EQ(prompt.Asked().size(), 1u);
 }
-
-class TableCanvas : public PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(GraphicTexts, PrintOutsInBothLayouts)
 {

@@ -19,6 +19,7 @@
 #include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DGrTouchKey.h"
+#include "support/ObjectRect.h"
 #include "support/PrintCanvas.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
@@ -75,13 +76,6 @@ protected:
 
     std::unique_ptr<Terminal> m_previous;
 };
-
-GrRect rectOf(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    return rect;
-}
 
 // ---- jumps ---------------------------------------------------------------------------------
 
@@ -336,7 +330,7 @@ TEST_F(JumpsAndKeyBoxes, KeyBoxesSnapTheirHeightToWholePositionsOfTheirDisplay)
         UseModel(c.model());
         DGrKeyBox box;
         EXPECT_EQ(box.Positions().GetValue(), uint32_t(c.newPositions));
-        EXPECT_EQ(rectOf(box), GrRect(0, 0, 40, c.newPositions * c.rowHeight - 1));
+        EXPECT_EQ(RectOf(box), GrRect(0, 0, 40, c.newPositions * c.rowHeight - 1));
         EXPECT_EQ(box.BgColor().GetValue(), uint32_t(GetCurrentTerminal()->GetDefaultBgColor()));
         EXPECT_EQ(TOGrKeyBox::GetKeyBoxesPerSide(*GetCurrentTerminal()) * c.rowHeight,
                   GetDisplayHeight() - GetDisplayHeight() % c.rowHeight);
@@ -351,7 +345,7 @@ TEST_F(JumpsAndKeyBoxes, KeyBoxesSnapTheirHeightToWholePositionsOfTheirDisplay)
             EXPECT_EQ(box.GetYSize(), fit.positions * c.rowHeight);
             // At least 10 wide; a box higher than the display is moved up onto it.
             const int32_t top = std::min(0, GetDisplayHeight() - fit.positions * c.rowHeight);
-            EXPECT_EQ(rectOf(box), GrRect(10, top, 19, top + fit.positions * c.rowHeight - 1)) << fit.height;
+            EXPECT_EQ(RectOf(box), GrRect(10, top, 19, top + fit.positions * c.rowHeight - 1)) << fit.height;
         }
     }
 }

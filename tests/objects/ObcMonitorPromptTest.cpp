@@ -13,8 +13,10 @@
 #include "objects/graphics/DGrTCPIPCmdPrompt.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
+#include "support/ObjectRect.h"
 #include "support/PrintCanvas.h"
 #include "compiler/blocks/TOSymbol.h"
+#include "support/TableCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/ZevModels.h"
 
@@ -54,13 +56,6 @@ protected:
     }
 };
 
-GrRect rectOf(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    return rect;
-}
-
 // ---- OBC -----------------------------------------------------------------------------------
 
 TEST_F(ObcMonitorPrompt, ANewObcNeedsASymbolAndWordSignals)
@@ -70,7 +65,7 @@ TEST_F(ObcMonitorPrompt, ANewObcNeedsASymbolAndWordSignals)
     DGrOPC opc;
     EXPECT_TRUE(opc.IsSupportedByTerminal());
     EXPECT_EQ(opc.Mask().Get(), "0000");
-    EXPECT_EQ(rectOf(opc), GrRect(0, 0, 9, 9));
+    EXPECT_EQ(RectOf(opc), GrRect(0, 0, 9, 9));
     opc.IO().SetText(kWord);
     opc.CommandIO().SetText(kWord);
     DDataField* failing = nullptr;
@@ -138,11 +133,11 @@ TEST_F(ObcMonitorPrompt, AnObcMeasuresItsSymbolsAndResizingOnlyMovesIt)
     AddSymbol("ON", 24, 24);
     DGrOPC opc;
     opc.SymbolOff().SetText("OFF");
-    EXPECT_EQ(rectOf(opc), GrRect(0, 0, 31, 15));
+    EXPECT_EQ(RectOf(opc), GrRect(0, 0, 31, 15));
     opc.SymbolOn().SetText("ON");
-    EXPECT_EQ(rectOf(opc), GrRect(0, 0, 31, 23));
+    EXPECT_EQ(RectOf(opc), GrRect(0, 0, 31, 23));
     opc.SetRect(GrRect(50, 60, 300, 200));
-    EXPECT_EQ(rectOf(opc), GrRect(50, 60, 81, 83));
+    EXPECT_EQ(RectOf(opc), GrRect(50, 60, 81, 83));
     EXPECT_EQ(opc.GetStoredXSize(), 0);
 }
 
@@ -206,7 +201,7 @@ TEST_F(ObcMonitorPrompt, NewMonitorsFillTheDisplayByVersion)
         ASSERT_NE(terminal.GetTOGrSysMonitor(), nullptr);
         EXPECT_EQ(terminal.GetTOGrSysMonitor()->GetClassName(), c.converter);
         DGrSysMonitor monitor;
-        EXPECT_EQ(rectOf(monitor), GrRect(0, 0, c.width - 1, c.height - 1));
+        EXPECT_EQ(RectOf(monitor), GrRect(0, 0, c.width - 1, c.height - 1));
         EXPECT_EQ(monitor.BgColor().GetValue(), uint32_t(terminal.GetDefaultBgColor()));
         EXPECT_EQ(monitor.TextColor().GetValue(), uint32_t(terminal.GetDefaultTextColor()));
         EXPECT_FALSE(monitor.SupportsDigitalProperty());
@@ -335,11 +330,6 @@ TEST_F(ObcMonitorPrompt, AcceleratorTextsAreIndexedInTheProjectFile)
 
 namespace td::test {
 namespace {
-
-class TableCanvas : public PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(ObcMonitorPrompt, PrintOutsShowTheirRowsAndLinesAndStopAtARefusedLine)
 {

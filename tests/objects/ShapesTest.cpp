@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "platform/UserPrompt.h"
+#include "support/ObjectRect.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/ZevModels.h"
 
@@ -22,6 +23,7 @@ namespace td {
 namespace {
 
 using test::ProjectWithTerminal;
+using test::RectOf;
 using test::Screen;
 
 // The versions' models, with a default text colour that shows in the defaults.
@@ -61,13 +63,6 @@ std::unique_ptr<DGrPrimitive> shapeOf(Family family)
     case Family::Arc: return std::make_unique<DGrArc>();
     }
     return nullptr;
-}
-
-GrRect rectOf(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    return rect;
 }
 
 struct CheckCase {
@@ -156,7 +151,7 @@ TEST(Shapes, WithoutTheirConverterShapesAreUnsupportedAndFailSilently)
         shape->SetRect(GrRect(10, 10, 40, 30));
         GrRect extent;
         shape->GetExtent(extent);
-        EXPECT_EQ(extent, rectOf(*shape));
+        EXPECT_EQ(extent, RectOf(*shape));
     }
     DGrArc arc;
     EXPECT_FALSE(arc.StartAngle().IsValid());
@@ -220,7 +215,7 @@ TEST(Shapes, NewObjectsTakeTheirVersionsDefaults)
         std::unique_ptr<DGrPrimitive> shape = shapeOf(c.family);
         EXPECT_EQ(shape->LineWidth().GetValue(), c.lineWidth);
         EXPECT_EQ(shape->FgColor().GetValue(), c.color);
-        EXPECT_EQ(rectOf(*shape), c.rect);
+        EXPECT_EQ(RectOf(*shape), c.rect);
         if (auto* shaped = dynamic_cast<DGrShape*>(shape.get())) {
             EXPECT_FALSE(shaped->IsFilled());
         }
@@ -295,7 +290,7 @@ TEST(Shapes, EllipseAndArcExtentsFollowTheOutline)
     ProjectWithTerminal project(modelOf(Version::Q700));
     DGrEllipse ellipse;
     ellipse.SetRect(GrRect(10, 20, 30, 30));
-    ASSERT_EQ(rectOf(ellipse), GrRect(10, 20, 30, 30));
+    ASSERT_EQ(RectOf(ellipse), GrRect(10, 20, 30, 30));
     GrRect extent;
     ellipse.GetExtent(extent);
     EXPECT_EQ(extent, GrRect(10, 20, 30, 30));
@@ -328,17 +323,17 @@ TEST(Shapes, RectangleOutlinesStayOnTheScreen)
     DGrRectangle rectangle;
     rectangle.LineWidth().SetValue(4);
     rectangle.SetRect(GrRect(0, 0, 319, 100));
-    EXPECT_EQ(rectOf(rectangle), GrRect(2, 2, 318, 100));
+    EXPECT_EQ(RectOf(rectangle), GrRect(2, 2, 318, 100));
     GrRect extent;
     rectangle.GetExtent(extent);
     EXPECT_EQ(extent, GrRect(0, 0, 319, 101));
     rectangle.LineWidth().SetValue(3);
     rectangle.SetRect(GrRect(0, 0, 319, 100));
-    EXPECT_EQ(rectOf(rectangle), GrRect(1, 1, 318, 100));
+    EXPECT_EQ(RectOf(rectangle), GrRect(1, 1, 318, 100));
     // Filled or framed rectangles of the later versions are drawn inside their edges.
     rectangle.Filled().SetValue(true);
     rectangle.SetRect(GrRect(0, 0, 319, 100));
-    EXPECT_EQ(rectOf(rectangle), GrRect(0, 0, 319, 100));
+    EXPECT_EQ(RectOf(rectangle), GrRect(0, 0, 319, 100));
     rectangle.GetExtent(extent);
     EXPECT_EQ(extent, GrRect(0, 0, 319, 100));
     // The oldest version fits every rectangle.
@@ -347,7 +342,7 @@ TEST(Shapes, RectangleOutlinesStayOnTheScreen)
     filled.Filled().SetValue(true);
     filled.LineWidth().SetValue(4);
     filled.SetRect(GrRect(0, 0, 239, 50));
-    EXPECT_EQ(rectOf(filled), GrRect(2, 2, 238, 50));
+    EXPECT_EQ(RectOf(filled), GrRect(2, 2, 238, 50));
 }
 
 TEST(Shapes, ALineIsDraggedFromItsStartAndClampedToTheScreen)
@@ -362,7 +357,7 @@ TEST(Shapes, ALineIsDraggedFromItsStartAndClampedToTheScreen)
     EXPECT_EQ(line.YSize().GetValue(), 0);
     EXPECT_EQ(line.GetX(), 5);
     EXPECT_EQ(line.GetXSize(), 6);
-    EXPECT_EQ(rectOf(line), GrRect(10, 20, 5, 20));
+    EXPECT_EQ(RectOf(line), GrRect(10, 20, 5, 20));
     line.SetCorners({30, 10}, {30, 50});
     EXPECT_EQ(line.GetX(), 30);
     EXPECT_EQ(line.GetYSize(), 41);
@@ -427,9 +422,9 @@ TEST(Shapes, ALineHasAHandleAtEachEnd)
     EXPECT_EQ(position, GrPoint(10, 60));
     EXPECT_FALSE(line.GetHandle(2, kind, position));
     EXPECT_TRUE(line.ResizeByHandle(2, {70, 60}));
-    EXPECT_EQ(rectOf(line), GrRect(40, 30, 70, 60));
+    EXPECT_EQ(RectOf(line), GrRect(40, 30, 70, 60));
     EXPECT_TRUE(line.ResizeByHandle(1, {100, 100}));
-    EXPECT_EQ(rectOf(line), GrRect(100, 100, 70, 60));
+    EXPECT_EQ(RectOf(line), GrRect(100, 100, 70, 60));
     EXPECT_FALSE(line.ResizeByHandle(5, {0, 0}));
     // The extent widens across the line.
     line.LineWidth().SetValue(3);
@@ -502,7 +497,7 @@ TEST(Shapes, TerminalChangeBringsObjectsBackAndResetsWhatTheModelLacks)
         rectangle.YSize().SetValue(c.before.Height());
         rectangle.FgColor().SetValue(1);
         EXPECT_FALSE(rectangle.OnTerminalChange(true));
-        EXPECT_EQ(rectOf(rectangle), c.after) << c.before.Left();
+        EXPECT_EQ(RectOf(rectangle), c.after) << c.before.Left();
         // From two colours to many: the colours of a new object.
         EXPECT_EQ(rectangle.FgColor().GetValue(), 7u);
     }
@@ -593,20 +588,20 @@ TEST(Shapes, ASeriesPlacesTheThirdObjectAsFarOnAndStopsAtTheEdge)
     int32_t clamped = 9;
     std::unique_ptr<DGrObject> third = second.CreateSeriesObject(&first, &second, emptyIO, clamped);
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(rectOf(*third), GrRect(50, 10, 69, 19));
+    EXPECT_EQ(RectOf(*third), GrRect(50, 10, 69, 19));
     EXPECT_EQ(emptyIO, 0);
     EXPECT_EQ(clamped, 0);
     first.XPos().SetValue(150);
     second.XPos().SetValue(280);
     third = second.CreateSeriesObject(&first, &second, emptyIO, clamped);
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(rectOf(*third), GrRect(300, 10, 319, 19));
+    EXPECT_EQ(RectOf(*third), GrRect(300, 10, 319, 19));
     EXPECT_EQ(clamped, 1);
     second.XPos().SetValue(100);
     second.YPos().SetValue(0);
     first.YPos().SetValue(8);
     third = second.CreateSeriesObject(&first, &second, emptyIO, clamped);
-    EXPECT_EQ(rectOf(*third), GrRect(50, 0, 69, 9));
+    EXPECT_EQ(RectOf(*third), GrRect(50, 0, 69, 9));
     EXPECT_EQ(clamped, 1);
     // Of two kinds: a copy of the second.
     DGrEllipse other;

@@ -31,6 +31,7 @@
 #include "setup/DSetupPrinter.h"
 #include "setup/SetupAccessors.h"
 #include "support/PrintCanvas.h"
+#include "support/TableCanvas.h"
 #include "terminal/BuiltInSymbol.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
@@ -969,11 +970,6 @@ TEST_F(SymbolObjects, BadImportedValuesAreBoundedAndCrashNothing)
 }
 
 // ---- print ---------------------------------------------------------------------------------
-
-class TableCanvas : public PrintCanvas {
-public:
-    bool IsTableMode() const override { return true; }
-};
 
 TEST_F(SymbolObjects, SectionsListTheFieldsInUse)
 {

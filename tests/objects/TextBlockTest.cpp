@@ -13,6 +13,7 @@
 #include "objects/text/TextModes.h"
 #include "platform/UserPrompt.h"
 #include "core/Validation.h"
+#include "support/AnaBarObjects.h"
 #include "support/TestPoints.h"
 #include "terminal/models/ZevModels.h"
 #include "terminal/models/Taviro70.h"
@@ -28,13 +29,6 @@ namespace td::test {
 namespace {
 
 // A bar of a chosen width: a dynamic field as wide as its "Positions".
-DTxAnaBar* NewBar(int32_t width = 3, int32_t row = 0, int32_t column = 0)
-{
-    auto* bar = new DTxAnaBar(row, column);
-    bar->positions.SetValue(static_cast<uint32_t>(width));
-    return bar;
-}
-
 // Each object as "<kind>@row,col:text": S a string, C a character, D dynamic, E the end.
 std::vector<std::string> Layout(DTextBlock& block)
 {

@@ -10,6 +10,7 @@
 #include "objects/text/DTxEndOfBlock.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
+#include "support/AnaBarObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,6 @@ namespace td::test {
 namespace {
 
 // A bar of a chosen width: a dynamic field as wide as its "Positions".
-DTxAnaBar* NewBar(int32_t width = 3, int32_t row = 0, int32_t column = 0)
-{
-    auto* bar = new DTxAnaBar(row, column);
-    bar->positions.SetValue(static_cast<uint32_t>(width));
-    return bar;
-}
-
 // A text block of the width holding the object (owned by the block).
 template <class T>
 T* Put(DTextBlock& block, T* object)

@@ -27,6 +27,7 @@
 #include "setup/DSetupPrinter.h"
 #include "setup/DSetupRecipeSignals.h"
 #include "setup/SetupAccessors.h"
+#include "support/ObjectRect.h"
 #include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/models/Taviro41.h"
@@ -52,13 +53,13 @@ ModelMaker make()
     return [] { return std::make_unique<Model>(); };
 }
 
-struct Version {
+struct ConverterVersion {
     const char* converter;
     ModelMaker model;
 };
 
 // One model of each converter version, oldest first.
-const Version kVersions[] = {
+const ConverterVersion kVersions[] = {
     {"TOGrTouchKey_Q710_200", make<ZEVQ710_200>()},   {"TOGrTouchKey_Q710_400", make<ZEVQ710_400>()},
     {"TOGrTouchKey_Q910_500", make<TAVIRO71_300>()},  {"TOGrTouchKey_Q910_600", make<TAVIRO71_400>()},
     {"TOGrTouchKey_Q910_620", make<TAVIRO71_420>()},  {"TOGrTouchKey_TAVIRO41_420", make<TAVIRO41_420>()},
@@ -116,25 +117,18 @@ size_t count(const std::string& text, const std::string& line)
     return n;
 }
 
-GrRect rectOf(const DGrObject& object)
-{
-    GrRect rect;
-    object.GetRect(rect);
-    return rect;
-}
-
 // ---- defaults and fields -------------------------------------------------------------------
 
 TEST_F(TouchKeys, NewKeysTakeTheirVersionsDefaultsAndWriteOnlyTheirFields)
 {
-    for (const Version& v : kVersions) {
+    for (const ConverterVersion& v : kVersions) {
         SCOPED_TRACE(v.converter);
         UseModel(v.model());
         ASSERT_NE(GetCurrentTerminal()->GetTOGrTouchKey(), nullptr);
         EXPECT_EQ(GetCurrentTerminal()->GetTOGrTouchKey()->GetClassName(), v.converter);
         DGrTouchKey key;
         EXPECT_TRUE(key.IsSupportedByTerminal());
-        EXPECT_EQ(rectOf(key), GrRect(0, 0, 40, 40));
+        EXPECT_EQ(RectOf(key), GrRect(0, 0, 40, 40));
         EXPECT_EQ(key.Type().GetValue(), 1);
         EXPECT_EQ(key.IOEventType().GetValue(), 1);
         EXPECT_EQ(key.ButtonType().GetValue(), 2);
@@ -406,10 +400,10 @@ TEST_F(TouchKeys, ResizingKeepsTheMinimumTheTextsAndTheSymbolNeed)
         DGrTouchKey key;
         c.shape(key);
         key.SetRect(GrRect(20, 30, 22, 31));
-        EXPECT_EQ(rectOf(key), GrRect(20, 30, 20 + std::max(c.width, 3) - 1, 30 + std::max(c.height, 2) - 1));
+        EXPECT_EQ(RectOf(key), GrRect(20, 30, 20 + std::max(c.width, 3) - 1, 30 + std::max(c.height, 2) - 1));
         // A larger rectangle is taken as it is.
         key.SetRect(GrRect(5, 6, 304, 205));
-        EXPECT_EQ(rectOf(key), GrRect(5, 6, 304, 205));
+        EXPECT_EQ(RectOf(key), GrRect(5, 6, 304, 205));
     }
 }
 
@@ -501,7 +495,7 @@ TEST_F(TouchKeys, AKeyBecomesAKeyBoxOfOnePositionInItsPlace)
         EXPECT_EQ(box->Positions().GetValue(), 1u);
         EXPECT_EQ(box->BgColor().GetValue(), 9u);
         // One position of the 240-pixel display's four.
-        EXPECT_EQ(rectOf(*box), GrRect(280, 10, 319, 69));
+        EXPECT_EQ(RectOf(*box), GrRect(280, 10, 319, 69));
         EXPECT_EQ(box->GetGroup(), group);
     }
 }
@@ -523,8 +517,8 @@ TEST_F(TouchKeys, KeyBoxesBecomeRealTouchKeysAndUnsupportedFieldsReset)
         auto* key = dynamic_cast<DGrTouchKey*>(child);
         ASSERT_NE(key, nullptr);
         EXPECT_EQ(key->BgColor().GetValue(), 9u);
-        EXPECT_EQ(rectOf(*key).Width(), 40);
-        EXPECT_EQ(rectOf(*key).Height(), 60);
+        EXPECT_EQ(RectOf(*key).Width(), 40);
+        EXPECT_EQ(RectOf(*key).Height(), 60);
         ys.push_back(key->GetY());
     }
     std::sort(ys.begin(), ys.end());

@@ -1,10 +1,9 @@
 // The Profibus DP slave card driver through its exports, loaded from the driver folder.
 
 #include "PlcDriverChecks.h"
+#include "support/DriverErrorTexts.h"
 
 namespace {
-
-constexpr char kOutOfRange[] = "Invalid address";
 
 class AnybusCard : public ::testing::Test {
 protected:
@@ -71,7 +70,7 @@ TEST_F(AnybusCard, ReadsAndWritesSlaveAreaAndTerminalAddresses)
                               {"M1", nullptr},
                           });
     ExpectFormats(driver, {{"IW199", nullptr}, {"ID197", nullptr}, {"Q200.0", nullptr}, {"QB200", nullptr}},
-                  kOutOfRange);
+                  kInvalidAddress);
 }
 
 TEST_F(AnybusCard, ClassifiesBitAndWordAddresses)

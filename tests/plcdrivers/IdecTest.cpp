@@ -2,10 +2,9 @@
 // and model.
 
 #include "PlcDriverChecks.h"
+#include "support/DriverErrorTexts.h"
 
 namespace {
-
-constexpr char kOutOfRange[] = "Invalid address or station";
 
 class Idec : public ::testing::Test {
 protected:

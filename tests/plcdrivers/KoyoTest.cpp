@@ -1,10 +1,9 @@
 // The DirectNET driver through its exports, loaded from the driver folder.
 
 #include "PlcDriverChecks.h"
+#include "support/DriverErrorTexts.h"
 
 namespace {
-
-constexpr char kOutOfRange[] = "Invalid address or station";
 
 class Koyo : public ::testing::Test {
 protected:

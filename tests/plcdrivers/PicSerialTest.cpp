@@ -1,11 +1,10 @@
 // The serial PiC driver through its exports, loaded from the driver folder.
 
 #include "PlcDriverChecks.h"
+#include "support/DriverErrorTexts.h"
 #include "platform/VersionLibrary.h"
 
 namespace {
-
-constexpr char kOutOfRange[] = "Invalid address or station";
 
 using Values = std::vector<std::string>;
 

@@ -1,13 +1,12 @@
 // The S7 Profibus DP driver through its exports, loaded from the driver folder.
 
 #include "PlcDriverChecks.h"
+#include "support/DriverErrorTexts.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
 
 namespace {
-
-constexpr char kOutOfRange[] = "Invalid address";
 
 class SimaticProfibus : public ::testing::Test {
 protected:
@@ -70,7 +69,7 @@ TEST_F(SimaticProfibus, EnglishModelReadsBothLanguagesAndWritesEnglish)
                               {"W10", nullptr},
                               {"T5", nullptr},
                           });
-    ExpectFormats(driver, {{"MW65535", nullptr}, {"DBD65535", nullptr}}, kOutOfRange);
+    ExpectFormats(driver, {{"MW65535", nullptr}, {"DBD65535", nullptr}}, kInvalidAddress);
 }
 
 TEST_F(SimaticProfibus, GermanModelWritesGermanMnemonics)
@@ -114,7 +113,7 @@ TEST_F(SimaticProfibus, MultiDataBlockAccessNamesTheDataBlock)
                               {"DB5.DB", nullptr},
                               {"DB.DBW4", nullptr},
                           });
-    ExpectFormats(driver, {{"DB5.DBW65535", nullptr}}, kOutOfRange);
+    ExpectFormats(driver, {{"DB5.DBW65535", nullptr}}, kInvalidAddress);
 }
 
 TEST_F(SimaticProfibus, ClassifiesBitAndWordAddresses)

@@ -25,7 +25,7 @@ constexpr LdDriverTables kTables = {"PAGEVENDOR", kProtocols};
 constexpr unsigned char kImage[] = {3, 1, 7, 0};
 constexpr LdResource kResources[] = {{"DRIVER", kLdImageSingle, kImage}};
 
-QLineEdit* field(QWidget* page, const char* controlId)
+QLineEdit* pageField(QWidget* page, const char* controlId)
 {
     return page->findChild<QLineEdit*>(controlId);
 }
@@ -47,19 +47,19 @@ TEST(FrameworkPages, IntervalIsEditableOnlyWhenTheDriverKeepsOne)
     LdSetMessageHook(&td::test::RecordMessage);
     td::test::ShownMessages().clear();
     CLdTelegramPage page({250, 10, 2000, 3});
-    EXPECT_FALSE(field(&page, "27000")->isEnabled());
+    EXPECT_FALSE(pageField(&page, "27000")->isEnabled());
     page.EnableInterval();
-    EXPECT_TRUE(field(&page, "27000")->isEnabled());
+    EXPECT_TRUE(pageField(&page, "27000")->isEnabled());
     EXPECT_TRUE(page.findChild<QWidget*>("27001")->isEnabled());
-    EXPECT_EQ(field(&page, "27000")->text(), "250");
+    EXPECT_EQ(pageField(&page, "27000")->text(), "250");
 
-    field(&page, "27000")->setText("1001");
+    pageField(&page, "27000")->setText("1001");
     EXPECT_FALSE(page.OnKillActive());
     ASSERT_EQ(td::test::ShownMessages().size(), 1u);
     EXPECT_EQ(td::test::ShownMessages()[0].text, "Please enter an integer between 0 and 1000.");
     EXPECT_EQ(page.Taken().interval, 250);
 
-    field(&page, "27000")->setText("1000");
+    pageField(&page, "27000")->setText("1000");
     EXPECT_TRUE(page.OnKillActive());
     EXPECT_EQ(page.Taken().interval, 1000);
     EXPECT_EQ(page.Taken().timeout, 2000);

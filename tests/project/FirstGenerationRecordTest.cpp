@@ -113,7 +113,7 @@ struct Row {
 };
 
 // Every setting of the record set away from its default, as the rows below send them.
-void populate(Members& m)
+void populateMembers(Members& m)
 {
     m.signals.ioDisplay.SetText("D1");
     m.signals.ioPrinter.SetText("D2");
@@ -380,7 +380,7 @@ TEST_F(FirstGenerationRecord, EachVersionWritesItsColumnWithItsFillersAndTheFami
             auto project = projectOf(version.model, driver.selection);
             CurrentProjectScope current(project.get());
             Members members(setupOf(*project));
-            populate(members);
+            populateMembers(members);
             // The sample driver cannot split addresses: its IO fields go out empty.
             const bool splitsAddresses = driver.selection != kSample;
             auto converter = version.make(project->GetTerminal());
@@ -427,7 +427,7 @@ TEST_F(FirstGenerationRecord, PutAndGetOverThePseudoTerminalBringEveryCarriedSet
                 if (populated)
                     {
                     Members members(setupOf(*project));
-                    populate(members);
+                    populateMembers(members);
                 }
                 auto converter = version.make(project->GetTerminal());
                 auto message = openMessage();
@@ -521,7 +521,7 @@ TEST_F(FirstGenerationRecord, CutGarbledAndOverlongUploadsChangeNothingPastTheir
     {
         CurrentProjectScope current(source.get());
         Members members(setupOf(*source));
-        populate(members);
+        populateMembers(members);
         auto out = RecordReadBack::Message();
         ASSERT_EQ(TOSetup_90_110(source->GetTerminal()).WriteSettings(*out, setupOf(*source)), 1);
         record = RecordReadBack::Written(*out);

@@ -4,6 +4,7 @@
 
 #include "ProjectFileFixture.h"
 
+#include "support/NetSettingsModels.h"
 #include "support/PrintCanvas.h"
 #include "setup/DPortSel.h"
 #include "setup/DSetup.h"
@@ -22,11 +23,6 @@
 
 namespace td::test {
 namespace {
-
-constexpr int32_t kBaseModel = 98;         // TAVIRO70_200: the base converters
-constexpr int32_t kNewerModel = 104;      // TAVIRO70_300: the _Q900_500 converters
-
-
 
 std::vector<int32_t> typesOf(DContainer& list)
 {

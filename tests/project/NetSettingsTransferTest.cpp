@@ -12,6 +12,7 @@
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
+#include "support/NetSettingsModels.h"
 #include "terminal/Terminal.h"
 #include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
@@ -25,9 +26,6 @@ namespace td::test {
 namespace {
 
 using Reply = TerminalSimulator::Reply;
-
-constexpr int32_t kBaseModel = 98;    // TAVIRO70_200: the base converters
-constexpr int32_t kNewerModel = 104;  // TAVIRO70_300: the _Q900_500 converters
 
 const std::string kNoServers(16, '\n');
 

@@ -87,8 +87,6 @@ void assign(std::initializer_list<PortOf> ports)
         field->SetValue(port);
 }
 
-} // namespace
-
 TEST_F(PortAssignment, PortCodesGoBothWays)
 {
     DPortSel& ports = use("TAVIRO60_420");
@@ -714,5 +712,7 @@ TEST_F(PortAssignment, ATerminalChangeLeavesEveryFunctionOnItsPort)
     EXPECT_TRUE(ports.IsEqualTo(before));
     EXPECT_EQ(ports.netPort.GetPort(), DPortSel::PortRS232);
 }
+
+} // namespace
 
 } // namespace td::test

@@ -26,17 +26,17 @@
 namespace td::test {
 namespace {
 
-DSetup& setupOf(DProject& project)
+DSetup& setupPartOf(DProject& project)
 {
     return *dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup));
 }
 DSetupPrinter& printerOf(DProject& project)
 {
-    return *dynamic_cast<DSetupPrinter*>(setupOf(project).GetMember(DSetup::Printer));
+    return *dynamic_cast<DSetupPrinter*>(setupPartOf(project).GetMember(DSetup::Printer));
 }
 DSetupDisk& diskOf(DProject& project)
 {
-    return *dynamic_cast<DSetupDisk*>(setupOf(project).GetMember(DSetup::Disk));
+    return *dynamic_cast<DSetupDisk*>(setupPartOf(project).GetMember(DSetup::Disk));
 }
 
 // The lines of the section of keyword, up to the next section line.

@@ -84,8 +84,6 @@ const std::vector<uint32_t> kNo38400 = {600, 1200, 2400, 4800, 9600, 19200, 5760
 const std::vector<uint32_t> kUp57600 = {600, 1200, 2400, 4800, 9600, 19200, 38400, 57600};
 const std::vector<uint32_t> kAll = {600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
-} // namespace
-
 TEST_F(SerialPorts, BaudRatesFollowTheConverterVersionOfTheModel)
 {
     struct Case {
@@ -441,9 +439,6 @@ TEST_F(SerialPorts, KeywordsAreReadByExactComparisonAndAMismatchKeepsTheValue)
     EXPECT_EQ(back->dataBits.GetValue(), 8u);
 }
 
-
-namespace {
-
 struct LineValues {
     uint32_t baudrate;
     int32_t parity;
@@ -468,8 +463,6 @@ void expectLine(const Port& port, const LineValues& line)
     EXPECT_EQ(port.stopBits.GetValue(), line.stopBits);
     EXPECT_EQ(port.dataBits.GetValue(), line.dataBits);
 }
-
-} // namespace
 
 TEST_F(SerialPorts, PortConfigurationRecordsAreWrittenPerVersionAndReadBackIntoFreshObjects)
 {
@@ -509,7 +502,6 @@ TEST_F(SerialPorts, PortConfigurationRecordsAreWrittenPerVersionAndReadBackIntoF
         EXPECT_EQ(fresh.connection.GetValue(), c.connection);
     }
 }
-
 
 TEST_F(SerialPorts, NetworkPortLineIsWrittenAndReadBackIntoAFreshPort)
 {
@@ -728,5 +720,7 @@ TEST_F(SerialPorts, PortsDifferingOnlyInTheirCommonLineAreUnequalAndACopyCarries
     printer.port.SetValue(controller.port.GetValue());
     EXPECT_FALSE(printer.IsEqualTo(controller));
 }
+
+} // namespace
 
 } // namespace td::test

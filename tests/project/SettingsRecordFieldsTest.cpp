@@ -17,8 +17,8 @@ namespace {
 // ZEV90_110: one controller, the first-generation record.
 constexpr int32_t kFirstGeneration = 8;
 
-const CDriverSelection kDirect{"drv_mitsubishi_a_direct", "Melsec A CPU", "MelsecA"};
-const CDriverSelection kLink{"drv_mitsubishi_a_link", "Melsec A C24", "MelsecA"};
+const CDriverSelection kDirectDriver{"drv_mitsubishi_a_direct", "Melsec A CPU", "MelsecA"};
+const CDriverSelection kLinkDriver{"drv_mitsubishi_a_link", "Melsec A C24", "MelsecA"};
 const CDriverSelection kProgPort{"drv_simatic5_progport", "SIS5PG", "S5PG_GER"};
 
 struct Flag : DBoolean {
@@ -47,7 +47,7 @@ TEST_F(SettingsRecordFields, FamilyCodeOfController1GoesOutAsTheTableSaysAndRedu
         const char* sentReduced;
     };
     // A driver outside the table is family 0: "0", or "-1" where the record reduces it.
-    const Case cases[] = {{kDirect, "2\n", "1\n"}, {kLink, "3\n", "2\n"}, {kProgPort, "4\n", "3\n"}, {kSample, "0\n", "-1\n"}};
+    const Case cases[] = {{kDirectDriver, "2\n", "1\n"}, {kLinkDriver, "3\n", "2\n"}, {kProgPort, "4\n", "3\n"}, {kSample, "0\n", "-1\n"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.driver.GetDriver());
         DProject project(kFirstGeneration, &kSample);
@@ -74,11 +74,11 @@ TEST_F(SettingsRecordFields, ReceivedFamilyCodeBindsItsDriverToController1OnlyWh
         CDriverSelection bound;
     };
     const Step steps[] = {
-        {"3\nend\n", 0, kLink},
+        {"3\nend\n", 0, kLinkDriver},
         {"3\nend\n", -1, kProgPort},
         // Family 0 and an unknown family name the A-series direct driver.
-        {"-1\nend\n", -1, kDirect},
-        {"77\nend\n", 0, kDirect},
+        {"-1\nend\n", -1, kDirectDriver},
+        {"77\nend\n", 0, kDirectDriver},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.data);

@@ -12,6 +12,7 @@
 #include "setup/DSetup.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/UnregisteredSetupMember.h"
+#include "support/ProjectSetup.h"
 
 #include <map>
 #include <random>
@@ -73,13 +74,6 @@ std::string withoutSubsection(const std::string& text, const std::string& keywor
     return joined(kept);
 }
 
-DSetup& setupOf(const DProject& project)
-{
-    auto* setup = dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup));
-    EXPECT_NE(setup, nullptr);
-    return *setup;
-}
-
 const std::vector<std::string> kExportOrder = {
     "SetupIndex",       "SetupSystemSignals", "SetupClock",     "SetupCountry",        "SetupOnline",
     "SetupAlarm",       "SetupUI",            "SetupPrinter",   "PLCPort",             "NetPort",
@@ -91,7 +85,7 @@ TEST_F(ProjectFile, SetupHoldsTheTwentyFiveMembersInMemberOrder)
 {
     std::unique_ptr<DProject> project = populatedProject();
     CurrentProjectScope current(project.get());
-    DSetup& setup = setupOf(*project);
+    DSetup& setup = SetupOf(*project);
     EXPECT_EQ(GetProjectSetup(), &setup);
     const int32_t types[] = {85, 87, 78, 75, 74, 82, 100, 101, 99, 73, 88, 83, 76,
                              77, 89, 81, 117, 115, 116, 95, 118, 130, 132, 142, 14};
@@ -110,17 +104,17 @@ TEST_F(ProjectFile, SetupHoldsTheTwentyFiveMembersInMemberOrder)
 TEST_F(ProjectFile, SetupMembersAreWrittenInExportOrderAndSaveTheSameBytesAgain)
 {
     std::unique_ptr<DProject> project = populatedProject();
-    setupOf(*project).GetMultiLanguage()->charSet[2].SetValue(3);
+    SetupOf(*project).GetMultiLanguage()->charSet[2].SetValue(3);
     const auto first = m_files / "plant.tdp";
     ASSERT_TRUE(WriteProjectFile(*project, first));
     EXPECT_EQ(setupSubsections(readBytes(first)), kExportOrder);
 
     std::unique_ptr<DProject> reopened = OpenProjectFile(first);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(setupOf(*reopened).GetMultiLanguage()->charSet[2].GetValue(), 3);
+    EXPECT_EQ(SetupOf(*reopened).GetMultiLanguage()->charSet[2].GetValue(), 3);
     {
         CurrentProjectScope current(reopened.get());
-        EXPECT_TRUE(setupOf(*reopened).IsEqualTo(setupOf(*project)));
+        EXPECT_TRUE(SetupOf(*reopened).IsEqualTo(SetupOf(*project)));
     }
     const auto second = m_files / "again.tdp";
     ASSERT_TRUE(WriteProjectFile(*reopened, second));
@@ -167,14 +161,14 @@ TEST_F(ProjectFile, UnknownLinesAndSubsectionsOfMemberSectionsAreSkippedWithThei
     EXPECT_EQ(readBytes(resaved), joined(expected));
     {
         CurrentProjectScope current(reopened.get());
-        EXPECT_TRUE(setupOf(*reopened).IsEqualTo(setupOf(*project)));
+        EXPECT_TRUE(SetupOf(*reopened).IsEqualTo(SetupOf(*project)));
     }
 }
 
 TEST_F(ProjectFile, MissingMemberSubsectionLeavesItsDefaults)
 {
     std::unique_ptr<DProject> project = populatedProject();
-    setupOf(*project).GetMultiLanguage()->charSet[0].SetValue(3);
+    SetupOf(*project).GetMultiLanguage()->charSet[0].SetValue(3);
     const auto saved = m_files / "plant.tdp";
     ASSERT_TRUE(WriteProjectFile(*project, saved));
     std::string text = readBytes(saved);
@@ -186,7 +180,7 @@ TEST_F(ProjectFile, MissingMemberSubsectionLeavesItsDefaults)
 
     std::unique_ptr<DProject> reopened = OpenProjectFile(edited);
     ASSERT_NE(reopened, nullptr);
-    DSetup& setup = setupOf(*reopened);
+    DSetup& setup = SetupOf(*reopened);
     EXPECT_EQ(setup.GetMultiLanguage()->charSet[0].GetValue(), DSetupMultiLanguage().charSet[0].GetValue());
     EXPECT_NE(setup.GetMember(DSetup::PortSel), nullptr);
     const auto resaved = m_files / "resaved.tdp";

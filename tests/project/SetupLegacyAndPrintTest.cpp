@@ -10,6 +10,7 @@
 #include "setup/DSetupAlarm.h"
 #include "setup/DSetupOnline.h"
 #include "support/PrintCanvas.h"
+#include "support/ProjectSetup.h"
 #include "terminal/Terminal.h"
 
 #include <algorithm>
@@ -18,16 +19,9 @@
 namespace td::test {
 namespace {
 
-DSetup& setupOf(const DProject& project)
-{
-    auto* setup = dynamic_cast<DSetup*>(project.GetPart(DProject::Part::Setup));
-    EXPECT_NE(setup, nullptr);
-    return *setup;
-}
-
 DSetupAlarm& alarmOf(const DProject& project)
 {
-    auto* alarm = dynamic_cast<DSetupAlarm*>(setupOf(project).GetMember(DSetup::Alarm));
+    auto* alarm = dynamic_cast<DSetupAlarm*>(SetupOf(project).GetMember(DSetup::Alarm));
     EXPECT_NE(alarm, nullptr);
     return *alarm;
 }
@@ -53,7 +47,7 @@ protected:
         std::istringstream in(text);
         ImportLineReader reader(in);
         reader.ParseLine();
-        const bool ended = setupOf(*m_project).ImportLegacy(reader);
+        const bool ended = SetupOf(*m_project).ImportLegacy(reader);
         if (stoppedAt)
             *stoppedAt = reader.IsSection() ? reader.GetSection() : reader.GetKey();
         return ended;
@@ -94,7 +88,7 @@ TEST_F(SetupLegacy, AlarmKeysInAnyCaseReachTheAlarmSettingsUntilTheNextHeader)
 
 TEST_F(SetupLegacy, KeysOfOtherMembersAndUnknownKeysChangeNothing)
 {
-    auto* online = dynamic_cast<DSetupOnline*>(setupOf(*m_project).GetMember(DSetup::Online));
+    auto* online = dynamic_cast<DSetupOnline*>(SetupOf(*m_project).GetMember(DSetup::Online));
     ASSERT_NE(online, nullptr);
     DSetupOnline onlineBefore;
     onlineBefore.CopyFrom(*online);
@@ -177,7 +171,7 @@ TEST_F(SetupPrint, TheSettingsPrintTheirPartsAndEachDriversPresentStrings)
 
     PrintCanvas canvas;
     NoLayout layout;
-    EXPECT_TRUE(setupOf(*project).PrintBody(canvas, layout, PrintRange()));
+    EXPECT_TRUE(SetupOf(*project).PrintBody(canvas, layout, PrintRange()));
     const std::vector<std::string>& lines = canvas.lines;
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "===");
@@ -200,7 +194,7 @@ TEST_F(SetupPrint, TheSettingsPrintTheirPartsAndEachDriversPresentStrings)
     for (size_t accepted : {size_t(0), size_t(1)}) {
         PrintCanvas refusing;
         refusing.accepted = accepted;
-        EXPECT_FALSE(setupOf(*project).PrintBody(refusing, layout, PrintRange())) << accepted;
+        EXPECT_FALSE(SetupOf(*project).PrintBody(refusing, layout, PrintRange())) << accepted;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/TestPoints.h"
 #include "core/Validation.h"
 #include "driverhost/DDriverConfig.h"
+#include "support/TransferGroupMarks.h"
 #include "terminal/Terminal.h"
 #include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
@@ -79,8 +80,6 @@ protected:
 };
 
 const std::string kSep = "\n";
-const std::string kGroupStart = "\x05";
-const std::string kGroupEnd = "\x07";
 
 TEST_F(TextLibraryTransfer, UnicodeLanguageTableTravelsAsThePartSays)
 {

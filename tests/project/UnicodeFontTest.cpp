@@ -7,6 +7,7 @@
 #include "platform/LanguageFile.h"
 #include "platform/ProgressSink.h"
 #include "platform/StringTable.h"
+#include "support/TransferGroupMarks.h"
 #include "terminal/Terminal.h"
 #include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
@@ -15,9 +16,6 @@
 
 namespace td::test {
 namespace {
-
-const std::string kGroupStart = "\x05";
-const std::string kGroupEnd = "\x07";
 
 class CountingProgress : public ProgressSink {
 public:

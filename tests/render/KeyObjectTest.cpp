@@ -9,6 +9,7 @@
 #include "render/RasterQ700.h"
 #include "render/SmallDisplay.h"
 #include "render/TextFields.h"
+#include "support/DrawnPicture.h"
 #include "terminal/Terminal.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,7 @@
 namespace td {
 namespace {
 
-std::string picture(const std::function<void()>& draw)
-{
-    Terminal* terminal = GetCurrentTerminal();
-    const int32_t background = terminal && !terminal->IsColorDisplay() ? 1 : 0;
-    RasterPaintScope scope(background);
-    draw();
-    return test::Picture(scope.Screen(), 0);
-}
+using test::DrawnPicture;
 
 TEST(KeyObjects, KeyFieldLabelsAreSolidBoxesAlongTheBottomWithTheLabelErasedIntoThem)
 {
@@ -39,8 +33,8 @@ TEST(KeyObjects, KeyFieldLabelsAreSolidBoxesAlongTheBottomWithTheLabelErasedInto
     };
     // Kind 1 is 6 by 8: the first key's box keeps 6 characters.
     for (const Case& c : {Case {0, 0, 0, 120, 39, 127, 18}, Case {5, 1, 201, 112, 239, 119, 219}}) {
-        const std::string shown = picture([&] { RasterQ300::DrawKeyFieldLabel(c.key, c.row, u"ABCDEFGHIJ", -1); });
-        EXPECT_EQ(shown, picture([&] {
+        const std::string shown = DrawnPicture([&] { RasterQ300::DrawKeyFieldLabel(c.key, c.row, u"ABCDEFGHIJ", -1); });
+        EXPECT_EQ(shown, DrawnPicture([&] {
                       RasterQ300::FillRect(c.x1, c.y1, c.x2, c.y2, false);
                       RasterQ300::DrawStringHCentred(c.centre, c.y1, u"ABCDEF", 0x81);
                   }))
@@ -48,7 +42,7 @@ TEST(KeyObjects, KeyFieldLabelsAreSolidBoxesAlongTheBottomWithTheLabelErasedInto
     }
     // Key indices outside 0 to 5 have no box.
     for (const int32_t key : {-1, 6})
-        EXPECT_EQ(picture([&] { RasterQ300::DrawKeyFieldLabel(key, 0, u"AB", -1); }), picture([] {})) << key;
+        EXPECT_EQ(DrawnPicture([&] { RasterQ300::DrawKeyFieldLabel(key, 0, u"AB", -1); }), DrawnPicture([] {})) << key;
 }
 
 TEST(KeyObjects, KeyBoxRowsFollowTheDisplayHeight)
@@ -74,10 +68,10 @@ TEST(KeyObjects, KeyBoxRowsFollowTheDisplayHeight)
         };
         if (c.colour) {
             test::ColorModel model {{.width = 48, .height = c.height}};
-            EXPECT_EQ(picture([&] { RasterQ700::DrawKeyBox(3, 2, 40, c.count, 5); }), picture(expected));
+            EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawKeyBox(3, 2, 40, c.count, 5); }), DrawnPicture(expected));
         } else {
             test::TwoColorModel model {{.width = 48, .height = c.height, .colors = 2}};
-            EXPECT_EQ(picture([&] { RasterQ300::DrawKeyBox(3, 2, 40, c.count); }), picture(expected));
+            EXPECT_EQ(DrawnPicture([&] { RasterQ300::DrawKeyBox(3, 2, 40, c.count); }), DrawnPicture(expected));
         }
     }
 }
@@ -127,10 +121,10 @@ TEST(KeyObjects, AScalableTouchKeyGivesEachLineSlotAnEqualShareOfTheKey)
         const RenderText text = u"Second";
         DrawTextField(RasterQ700::FieldSet(), field, &text);
     };
-    EXPECT_EQ(picture([&] { RasterQ700::DrawTouchKey(key); }), picture(expected));
+    EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawTouchKey(key); }), DrawnPicture(expected));
     // A symbol the project does not have leaves the rest as it was.
     key.symbol = "NO SUCH SYMBOL";
-    EXPECT_EQ(picture([&] { RasterQ700::DrawTouchKey(key); }), picture(expected));
+    EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawTouchKey(key); }), DrawnPicture(expected));
 }
 
 TEST(KeyObjects, ABevelledTouchKeyPlacesItsLinesInsideTheBevel)
@@ -152,7 +146,7 @@ TEST(KeyObjects, ABevelledTouchKeyPlacesItsLinesInsideTheBevel)
             DrawTextField(RasterQ700::FieldSet(), field, &line);
         }
     };
-    EXPECT_EQ(picture([&] { RasterQ700::DrawTouchKey(key); }), picture(expected));
+    EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawTouchKey(key); }), DrawnPicture(expected));
 }
 
 TEST(KeyObjects, ATouchKeyWithoutTextOrLengthDrawsItsBackgroundOnly)
@@ -164,13 +158,13 @@ TEST(KeyObjects, ATouchKeyWithoutTextOrLengthDrawsItsBackgroundOnly)
         RasterQ700::FillEllipse(49, 24, 24, 3, double(24.0f / 49.0f));
         RasterQ700::DrawBevelArc(49, 24, 24, 0, 360, 3, double(24.0f / 49.0f), true);
     };
-    EXPECT_EQ(picture([&] { RasterQ700::DrawTouchKey(key); }), picture(round));
+    EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawTouchKey(key); }), DrawnPicture(round));
     key.lines[1] = u"AB";
     key.length = -3;
-    EXPECT_EQ(picture([&] { RasterQ700::DrawTouchKey(key); }), picture(round));
+    EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawTouchKey(key); }), DrawnPicture(round));
     // A key one pixel wide still draws.
     key.x2 = 0;
-    EXPECT_NE(picture([&] { RasterQ700::DrawTouchKey(key); }), picture([] {}));
+    EXPECT_NE(DrawnPicture([&] { RasterQ700::DrawTouchKey(key); }), DrawnPicture([] {}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "render/LegacyRasterRenderer.h"
 #include "render/RasterPaintScope.h"
 #include "render/SmallDisplay.h"
+#include "support/JoinedPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,13 @@ namespace td {
 namespace {
 
 using test::DrawnPoints;
+using test::JoinedPoints;
 using test::Points;
 namespace Legacy = LegacyRasterRenderer;
 
 // "A" as both versions of the 8 by 8 and the 4 by 5 tables hold it.
-constexpr uint8_t kA8x8[8] = {0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0xC6, 0xC6, 0x00};
-constexpr uint8_t kA4x5[5] = {0x6, 0x9, 0x9, 0xF, 0x9};
+constexpr uint8_t kA8x8Rows[8] = {0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0xC6, 0xC6, 0x00};
+constexpr uint8_t kA4x5Rows[5] = {0x6, 0x9, 0x9, 0xF, 0x9};
 
 // The pixels of a glyph of rows (width bits each, the highest the leftmost) with each bit
 // a block of bw by bh pixels, its top left at (x, y).
@@ -34,12 +36,6 @@ Points glyphPoints(const uint8_t* rows, int32_t height, int32_t width, int32_t x
                     for (int32_t dx = 0; dx < bw; ++dx)
                         points.insert({x + c * bw + dx, y + r * bh + dy});
     return points;
-}
-
-Points joined(Points a, const Points& b)
-{
-    a.insert(b.begin(), b.end());
-    return a;
 }
 
 // Every test starts from no tables, pattern 0 selected and width 1.
@@ -66,37 +62,37 @@ TEST_F(LegacyRaster, EachKindEnlargesTheGlyphAsItsCellSays)
     for (const Case& c : {Case {1, 1, 1}, Case {2, 1, 2}, Case {3, 2, 1}, Case {4, 2, 2}, Case {5, 4, 4}}) {
         RasterPaintScope scope(1);
         Legacy::DrawString(1, 2, "A", c.kind);
-        EXPECT_EQ(DrawnPoints(scope.Screen()), glyphPoints(kA8x8, 8, 8, 1, 2, c.blockWidth, c.blockHeight)) << c.kind;
+        EXPECT_EQ(DrawnPoints(scope.Screen()), glyphPoints(kA8x8Rows, 8, 8, 1, 2, c.blockWidth, c.blockHeight)) << c.kind;
     }
     RasterPaintScope scope(1);
     Legacy::DrawString(1, 2, "A", 0);
-    EXPECT_EQ(DrawnPoints(scope.Screen()), glyphPoints(kA4x5, 5, 4, 1, 2, 1, 1));
+    EXPECT_EQ(DrawnPoints(scope.Screen()), glyphPoints(kA4x5Rows, 5, 4, 1, 2, 1, 1));
 }
 
 TEST_F(LegacyRaster, StringsAdvanceByTheCellAndCentreWithoutTheGap)
 {
     Legacy::SetCodePage(850);
-    const uint8_t* b = &GlyphTables::kLower8x8Q300['B' * 8];
+    const uint8_t* b = &td::GlyphTables::kLower8x8Q300['B' * 8];
     {
         RasterPaintScope scope(1);
         Legacy::DrawString(0, 0, "AB", 1);
-        EXPECT_EQ(DrawnPoints(scope.Screen()), joined(glyphPoints(kA8x8, 8, 8, 0, 0, 1, 1), glyphPoints(b, 8, 8, 8, 0, 1, 1)));
+        EXPECT_EQ(DrawnPoints(scope.Screen()), JoinedPoints(glyphPoints(kA8x8Rows, 8, 8, 0, 0, 1, 1), glyphPoints(b, 8, 8, 8, 0, 1, 1)));
     }
     {
         RasterPaintScope scope(1);
         Legacy::DrawString(0, 0, "AB", 5);
-        EXPECT_EQ(DrawnPoints(scope.Screen()), joined(glyphPoints(kA8x8, 8, 8, 0, 0, 4, 4), glyphPoints(b, 8, 8, 32, 0, 4, 4)));
+        EXPECT_EQ(DrawnPoints(scope.Screen()), JoinedPoints(glyphPoints(kA8x8Rows, 8, 8, 0, 0, 4, 4), glyphPoints(b, 8, 8, 32, 0, 4, 4)));
     }
     {
         // 20 - ((16 - 1) >> 1) = 13 and 10 - ((8 - 1) >> 1) = 7.
         RasterPaintScope scope(1);
         Legacy::DrawStringCentered(20, 10, "AB", 1);
-        EXPECT_EQ(DrawnPoints(scope.Screen()), joined(glyphPoints(kA8x8, 8, 8, 13, 7, 1, 1), glyphPoints(b, 8, 8, 21, 7, 1, 1)));
+        EXPECT_EQ(DrawnPoints(scope.Screen()), JoinedPoints(glyphPoints(kA8x8Rows, 8, 8, 13, 7, 1, 1), glyphPoints(b, 8, 8, 21, 7, 1, 1)));
     }
     {
         RasterPaintScope scope(1);
         Legacy::DrawStringCenteredX(20, 10, "AB", 1);
-        EXPECT_EQ(DrawnPoints(scope.Screen()), joined(glyphPoints(kA8x8, 8, 8, 13, 10, 1, 1), glyphPoints(b, 8, 8, 21, 10, 1, 1)));
+        EXPECT_EQ(DrawnPoints(scope.Screen()), JoinedPoints(glyphPoints(kA8x8Rows, 8, 8, 13, 10, 1, 1), glyphPoints(b, 8, 8, 21, 10, 1, 1)));
     }
     EXPECT_EQ(Legacy::MaxTextLength("AB", "ABC"), 3);
 }
@@ -108,8 +104,8 @@ TEST_F(LegacyRaster, CodePage850HasItsOwnUpperGlyphsAndEveryOtherPageSharesOne)
         Legacy::SetCodePage(page);
         RasterPaintScope scope(1);
         Legacy::DrawGlyph(0, 0, code, 1);
-        const uint8_t* rows = page == 850 ? &GlyphTables::kUpper8x8_850[(code - 128) * 8]
-                                          : &GlyphTables::kUpper8x8_437[(code - 128) * 8];
+        const uint8_t* rows = page == 850 ? &td::GlyphTables::kUpper8x8_850[(code - 128) * 8]
+                                          : &td::GlyphTables::kUpper8x8_437[(code - 128) * 8];
         EXPECT_EQ(DrawnPoints(scope.Screen()), glyphPoints(rows, 8, 8, 0, 0, 1, 1)) << page;
     }
 }
@@ -131,7 +127,7 @@ TEST_F(LegacyRaster, CodesAndKindsWithoutGlyphsDrawNothing)
     EXPECT_TRUE(DrawnPoints(scope.Screen()).empty());
     // Code 30 has an 8 by 8 glyph.
     Legacy::DrawGlyph(0, 0, 30, 1);
-    EXPECT_EQ(DrawnPoints(scope.Screen()), glyphPoints(&GlyphTables::kLower8x8Q300[30 * 8], 8, 8, 0, 0, 1, 1));
+    EXPECT_EQ(DrawnPoints(scope.Screen()), glyphPoints(&td::GlyphTables::kLower8x8Q300[30 * 8], 8, 8, 0, 0, 1, 1));
 }
 
 TEST_F(LegacyRaster, ThePatternPlotsEveryOtherStepOfASlopedLine)
@@ -179,8 +175,8 @@ Points rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 Points outline(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    return joined(joined(rectangle(x1, y1, x2, y1), rectangle(x1, y2, x2, y2)),
-                  joined(rectangle(x1, y1, x1, y2), rectangle(x2, y1, x2, y2)));
+    return JoinedPoints(JoinedPoints(rectangle(x1, y1, x2, y1), rectangle(x1, y2, x2, y2)),
+                  JoinedPoints(rectangle(x1, y1, x1, y2), rectangle(x2, y1, x2, y2)));
 }
 
 TEST_F(LegacyRaster, WideRectanglesDrawCentredBandsReachingOverTheCorners)
@@ -188,8 +184,8 @@ TEST_F(LegacyRaster, WideRectanglesDrawCentredBandsReachingOverTheCorners)
     RasterPaintScope scope(1);
     LegacyLineWidth = 3;
     Legacy::DrawRect(5, 5, 15, 12);
-    const Points bands = joined(joined(rectangle(4, 4, 16, 6), rectangle(4, 11, 16, 13)),
-                                joined(rectangle(4, 6, 6, 11), rectangle(14, 6, 16, 11)));
+    const Points bands = JoinedPoints(JoinedPoints(rectangle(4, 4, 16, 6), rectangle(4, 11, 16, 13)),
+                                JoinedPoints(rectangle(4, 6, 6, 11), rectangle(14, 6, 16, 11)));
     EXPECT_EQ(DrawnPoints(scope.Screen()), bands);
 }
 
@@ -198,9 +194,9 @@ TEST_F(LegacyRaster, KnobsAreClearedFramedAndMarkedToTheirMiddle)
     RasterPaintScope scope(1);
     scope.Screen().SetPixelColor(5, 6, 1);
     Legacy::DrawKnobV(2, 2, 12, 14);
-    const Points frame = joined(joined(outline(2, 2, 12, 14), outline(4, 4, 10, 12)),
-                                joined(rectangle(11, 3, 11, 13), rectangle(3, 13, 11, 13)));
-    EXPECT_EQ(DrawnPoints(scope.Screen()), joined(frame, rectangle(7, 3, 7, 8)));
+    const Points frame = JoinedPoints(JoinedPoints(outline(2, 2, 12, 14), outline(4, 4, 10, 12)),
+                                JoinedPoints(rectangle(11, 3, 11, 13), rectangle(3, 13, 11, 13)));
+    EXPECT_EQ(DrawnPoints(scope.Screen()), JoinedPoints(frame, rectangle(7, 3, 7, 8)));
 }
 
 TEST_F(LegacyRaster, FillsAreSolidOrHalftoneAndKeepThePattern)
@@ -213,7 +209,7 @@ TEST_F(LegacyRaster, FillsAreSolidOrHalftoneAndKeepThePattern)
         Legacy::FillRect(10, 2, 30, 5);
         EXPECT_EQ(GetRasterPattern(), pattern);
         Points expected;
-        for (const auto& point : joined(rectangle(3, 2, 6, 20), rectangle(10, 2, 30, 5)))
+        for (const auto& point : JoinedPoints(rectangle(3, 2, 6, 20), rectangle(10, 2, 30, 5)))
             if (pattern == 0 || (point.first + point.second) % 2 == 0)
                 expected.insert(point);
         EXPECT_EQ(DrawnPoints(scope.Screen()), expected) << int(pattern);

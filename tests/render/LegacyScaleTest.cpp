@@ -6,6 +6,7 @@
 #include "render/LegacyScales.h"
 #include "render/RasterPaintScope.h"
 #include "render/SmallDisplay.h"
+#include "support/JoinedPoints.h"
 #include "setup/DSetupClock.h"
 #include "setup/SetupAccessors.h"
 
@@ -19,18 +20,13 @@ namespace td {
 namespace {
 
 using test::DrawnBy;
+using test::JoinedPoints;
 using test::Points;
 namespace Legacy = LegacyRasterRenderer;
 
 Points textAt(int32_t x, int32_t y, const char* text)
 {
     return DrawnBy([&] { Legacy::DrawString(x, y, text, 0); });
-}
-
-Points joined(Points a, const Points& b)
-{
-    a.insert(b.begin(), b.end());
-    return a;
 }
 
 class LegacyScales : public ::testing::Test {
@@ -67,10 +63,10 @@ TEST_F(LegacyScales, AnIntegerScaleTicksEveryStepAndLabelsItsMajorTicks)
             expected.insert({27, y});
         }
         // Labels right-aligned 4 pixels left of the axis, 2 above the tick.
-        expected = joined(expected, textAt(30 - 15 - 4, 3, "100"));
-        expected = joined(expected, textAt(30 - 10 - 4, 53, "50"));
+        expected = JoinedPoints(expected, textAt(30 - 15 - 4, 3, "100"));
+        expected = JoinedPoints(expected, textAt(30 - 10 - 4, 53, "50"));
         if (!skipFirst)
-            expected = joined(expected, textAt(30 - 5 - 4, 103, "0"));
+            expected = JoinedPoints(expected, textAt(30 - 5 - 4, 103, "0"));
         int32_t longest = 0;
         EXPECT_EQ(DrawnBy([&] { longest = Legacy::DrawIntScale(hundredUpwards(skipFirst)); }), expected) << skipFirst;
         EXPECT_EQ(longest, 3);
@@ -81,7 +77,7 @@ TEST_F(LegacyScales, DegenerateScalesDrawOnlyWhatTheirStepsAllow)
 {
     // Range 0: only the ticks at the start, labelled once, centred 7 pixels above.
     Points expected {{10, 19}, {10, 18}, {10, 17}};
-    expected = joined(expected, DrawnBy([] { Legacy::DrawStringCentered(10, 20 - 2 - 5, "5", 0); }));
+    expected = JoinedPoints(expected, DrawnBy([] { Legacy::DrawStringCentered(10, 20 - 2 - 5, "5", 0); }));
     int32_t longest = 0;
     EXPECT_EQ(DrawnBy([&] { longest = Legacy::DrawIntScale({10, 20, 60, 20, 5, 5, 1, 1, 2, 0, false, 0}); }), expected);
     EXPECT_EQ(longest, 1);
@@ -122,7 +118,7 @@ TEST_F(LegacyScales, TheTimeAxisStepsBackFromItsEndTime)
     // their width to the left, 3 pixels below the axis.
     for (const auto& [x, text] : {std::pair {80, "23:00:00"}, std::pair {50, "22:59:30"}, std::pair {20, "22:59:00"}}) {
         expected.insert({x, 12});
-        expected = joined(expected, textAt(x - 20, 13, text));
+        expected = JoinedPoints(expected, textAt(x - 20, 13, text));
     }
     EXPECT_EQ(DrawnBy([] { Legacy::DrawTimeAxis(20, 80, 10, 60, 30, 10, 82800, false); }), expected);
     // A span or step of 0 once divided by zero: no ticks.

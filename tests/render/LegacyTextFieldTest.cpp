@@ -24,7 +24,7 @@ using test::DrawnBy;
 using test::Points;
 namespace Legacy = LegacyRasterRenderer;
 
-Points textAt(int32_t x, int32_t y, const char* text, uint32_t kind)
+Points kindTextAt(int32_t x, int32_t y, const char* text, uint32_t kind)
 {
     return DrawnBy([&] { Legacy::DrawString(x, y, text, kind); });
 }
@@ -63,15 +63,15 @@ void expectNumericPreviews()
 {
     // The preview shows the offset in the object's format, filled with '_'.
     EXPECT_EQ(DrawnBy([] { Legacy::DrawNumeric(2, 3, 1, 4, 1, false, false, 2.5f, 1, false); }),
-              textAt(2, 3, "_2.5", 1));
+              kindTextAt(2, 3, "_2.5", 1));
     // Framed: the box 11 pixels larger than the 4 cells less the gap, the text 6 pixels in.
     EXPECT_EQ(DrawnBy([] { Legacy::DrawNumeric(2, 3, 1, 4, 1, false, false, 2.5f, 1, true); }),
               framedTextAt(2, 3, 2 + 32 - 1 + 11, 3 + 8 - 1 + 11, "_2.5", 1));
     // Leading zeros: "  -7" turns into "-007".
     EXPECT_EQ(DrawnBy([] { Legacy::DrawNumericField(0, 0, 1, 4, 0, true, false, 0, 1, false, 0, uint32_t(-7), 0x05); }),
-              textAt(0, 0, "-007", 1));
+              kindTextAt(0, 0, "-007", 1));
     EXPECT_EQ(DrawnBy([] { Legacy::DrawNumeric(0, 0, 0, 6, 2, true, false, -1.5f, 1, false); }),
-              textAt(0, 0, "-01.50", 0));
+              kindTextAt(0, 0, "-01.50", 0));
 }
 
 TEST_F(LegacyTextFields, NumericFieldsShowTheFormattedValueWhereTheFieldStarts)
@@ -107,25 +107,25 @@ TEST_F(LegacyTextFields, ChoicesAndTwoStateTextsShowTheFirstTextThatIsNotEmpty)
     EXPECT_TRUE(DrawnBy([&] { Legacy::DrawMultipleChoice(0, 0, texts, 1, false, false); }).empty());
     texts[3] = "ON";
     texts[5] = "LONGER";
-    EXPECT_EQ(DrawnBy([&] { Legacy::DrawMultipleChoice(0, 0, texts, 1, false, false); }), textAt(0, 0, "ON", 1));
+    EXPECT_EQ(DrawnBy([&] { Legacy::DrawMultipleChoice(0, 0, texts, 1, false, false); }), kindTextAt(0, 0, "ON", 1));
     // Centred in the longest entry's 6 cells: middle (0 + 47) >> 1 = 23, less (16 - 1) >> 1.
-    EXPECT_EQ(DrawnBy([&] { Legacy::DrawMultipleChoice(0, 0, texts, 1, true, false); }), textAt(16, 0, "ON", 1));
+    EXPECT_EQ(DrawnBy([&] { Legacy::DrawMultipleChoice(0, 0, texts, 1, true, false); }), kindTextAt(16, 0, "ON", 1));
     EXPECT_EQ(DrawnBy([&] { Legacy::DrawChoiceField(0, 0, texts, 1, 8 + 5, false, false); }),
-              textAt(0, 0, "LONGER", 1));
-    EXPECT_EQ(DrawnBy([] { Legacy::DrawTwoStateText(0, 0, "", "RUN", 1, false, false); }), textAt(0, 0, "RUN", 1));
+              kindTextAt(0, 0, "LONGER", 1));
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawTwoStateText(0, 0, "", "RUN", 1, false, false); }), kindTextAt(0, 0, "RUN", 1));
     EXPECT_EQ(DrawnBy([] { Legacy::DrawTwoStateText(0, 0, "OFF", "RUNNING", 1, false, true); }),
               framedTextAt(0, 0, 7 * 8 - 1 + 11, 8 - 1 + 11, "OFF", 1));
 }
 
 TEST_F(LegacyTextFields, AsciiAndBannerFieldsCutTrimAndCentreTheirText)
 {
-    EXPECT_EQ(DrawnBy([] { Legacy::DrawAsciiField(0, 0, 1, 6, true, false, "  AB \t\n"); }), textAt(16, 0, "AB", 1));
-    EXPECT_EQ(DrawnBy([] { Legacy::DrawAsciiField(0, 0, 1, 3, false, false, "ABCDEF"); }), textAt(0, 0, "ABC", 1));
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawAsciiField(0, 0, 1, 6, true, false, "  AB \t\n"); }), kindTextAt(16, 0, "AB", 1));
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawAsciiField(0, 0, 1, 3, false, false, "ABCDEF"); }), kindTextAt(0, 0, "ABC", 1));
     EXPECT_EQ(DrawnBy([] { Legacy::DrawAscii(0, 0, 0, 3, false, true); }),
               framedTextAt(0, 0, 15 + 11, 5 + 11, "AAA", 0));
-    EXPECT_EQ(DrawnBy([] { Legacy::DrawJumpText(0, 0, 1, 6, true, "  AB", false); }), textAt(16, 0, "AB", 1));
-    EXPECT_EQ(DrawnBy([] { Legacy::DrawBannerField(0, 0, 1, 2, "ABCDEF"); }), textAt(0, 0, "AB", 1));
-    EXPECT_EQ(DrawnBy([] { Legacy::DrawAlarmBanner(0, 0, 1, 3); }), textAt(0, 0, "AAA", 1));
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawJumpText(0, 0, 1, 6, true, "  AB", false); }), kindTextAt(16, 0, "AB", 1));
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawBannerField(0, 0, 1, 2, "ABCDEF"); }), kindTextAt(0, 0, "AB", 1));
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawAlarmBanner(0, 0, 1, 3); }), kindTextAt(0, 0, "AAA", 1));
 }
 
 TEST_F(LegacyTextFields, TheDigitalClockShowsTheReadingInTheProjectPatterns)
@@ -137,7 +137,7 @@ TEST_F(LegacyTextFields, TheDigitalClockShowsTheReadingInTheProjectPatterns)
     EXPECT_EQ(DrawnBy([] { Legacy::DrawDigitalClock(0, 0, false, false, true, 0, true); }),
               framedTextAt(0, 0, 8 * 5 + 11, 5 + 11, "13:05:09", 0));
     EXPECT_EQ(DrawnBy([] { Legacy::DrawClockField(1, 2, true, true, false, 0, false); }),
-              textAt(1, 2, "Tu 23-11-14", 0));
+              kindTextAt(1, 2, "Tu 23-11-14", 0));
 }
 
 TEST_F(LegacyTextFields, HostileLengthsAndValuesStayBounded)

@@ -9,6 +9,7 @@
 #include "render/RenderText.h"
 #include "render/SmallDisplay.h"
 #include "core/ProjectAccessors.h"
+#include "support/DrawnPicture.h"
 #include "terminal/Terminal.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,7 @@
 namespace td {
 namespace {
 
-// The block background that shows as index 0 on the current model's screen.
-int32_t blankBackground()
-{
-    Terminal* terminal = GetCurrentTerminal();
-    return terminal && !terminal->IsColorDisplay() ? 1 : 0;
-}
-
-std::string picture(const std::function<void()>& draw)
-{
-    RasterPaintScope scope(blankBackground());
-    draw();
-    return test::Picture(scope.Screen(), 0);
-}
+using test::DrawnPicture;
 
 // Runs draw with the prompt's text style (2 pixels above each row) selected.
 void underPromptStyle(uint8_t font, const std::function<void()>& draw)
@@ -70,15 +59,15 @@ TEST(PanelObjects, TheAcceleratorKeysShareTheWidthWithTheFirstKeysOnePixelWider)
             EXPECT_EQ(left, x2 + 1);
         });
     };
-    const std::string shown = picture([&] { RasterQ700::DrawCommandPrompt(prompt, true, true); });
+    const std::string shown = DrawnPicture([&] { RasterQ700::DrawCommandPrompt(prompt, true, true); });
     // Below the field the picture is the five keys and nothing else.
-    const std::string keys = picture(expected);
+    const std::string keys = DrawnPicture(expected);
     const size_t keyRow = size_t(y2 + 1) * 257;
     EXPECT_EQ(shown.substr(keyRow), keys.substr(keyRow));
     // Without a touch screen or with the keys disabled there is no key row.
     for (const auto& [enabled, touch] : {std::pair {true, false}, std::pair {false, true}}) {
-        const std::string plain = picture([&] { RasterQ700::DrawCommandPrompt(prompt, enabled, touch); });
-        EXPECT_EQ(plain.substr(keyRow), picture([] {}).substr(keyRow));
+        const std::string plain = DrawnPicture([&] { RasterQ700::DrawCommandPrompt(prompt, enabled, touch); });
+        EXPECT_EQ(plain.substr(keyRow), DrawnPicture([] {}).substr(keyRow));
     }
 }
 
@@ -120,10 +109,10 @@ TEST(PanelObjects, ATwoColourPromptShowsAtMostOneLineLessThanItsRows)
         RasterQ300::DrawString8(tx1, y2 - 8 * 2, "CCCC", 1);
     };
     RasterPixelMode = 2;
-    const std::string shown = picture([&] { RasterQ300::DrawCommandPrompt(prompt); });
+    const std::string shown = DrawnPicture([&] { RasterQ300::DrawCommandPrompt(prompt); });
     EXPECT_EQ(RasterPixelMode, 2);
     RasterPixelMode = 1;
-    EXPECT_EQ(shown, picture(expected));
+    EXPECT_EQ(shown, DrawnPicture(expected));
 }
 
 TEST(PanelObjects, PromptLinesStopAtTheEndOfAShortText)
@@ -133,8 +122,8 @@ TEST(PanelObjects, PromptLinesStopAtTheEndOfAShortText)
     const PromptRecord prompt {.x1 = 0, .y1 = 0, .text = "ping", .font = 1, .rows = 3, .columns = 10, .lines = 2};
     int32_t tx1 = 0, ty1 = 0, x2 = 0, y2 = 0;
     RasterQ300::GetTextBox(tx1, ty1, x2, y2, 1, 10, 3, false);
-    EXPECT_EQ(picture([&] { RasterQ300::DrawPromptLines(prompt); }),
-              picture([&] { RasterQ300::DrawString8(tx1, y2 - 8 * 3, "ping", 1); }));
+    EXPECT_EQ(DrawnPicture([&] { RasterQ300::DrawPromptLines(prompt); }),
+              DrawnPicture([&] { RasterQ300::DrawString8(tx1, y2 - 8 * 3, "ping", 1); }));
 }
 
 TEST(PanelObjects, APromptOrTableWithoutRowsOrColumnsDrawsItsFrameOnly)
@@ -145,13 +134,13 @@ TEST(PanelObjects, APromptOrTableWithoutRowsOrColumnsDrawsItsFrameOnly)
                                    .lines = 1, .frame = 1, .background = 4, .textColour = 1};
         int32_t x1 = 1, y1 = 1, x2 = 0, y2 = 0;
         underPromptStyle(1, [&] { RasterQ700::GetFieldBox(x1, y1, x2, y2, 1, columns, rows, true); });
-        EXPECT_EQ(picture([&] { RasterQ700::DrawCommandPrompt(prompt, false, false); }),
-                  picture([&] { RasterQ700::DrawDoubleBevel(x1, y1, x2, y2, 4, 1); }));
+        EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawCommandPrompt(prompt, false, false); }),
+                  DrawnPicture([&] { RasterQ700::DrawDoubleBevel(x1, y1, x2, y2, 4, 1); }));
         NumericTableRecord table {.x1 = 2, .y1 = 2, .x2 = 90, .y2 = 50,
                                   .cell = {.font = 1, .length = 5, .background = 4, .textColour = 1}, .format = {},
                                   .columns = columns, .rows = rows, .tableFrame = 2};
-        EXPECT_EQ(picture([&] { DrawNumericTable(RasterSet::Q700, table); }),
-                  picture([&] { RasterQ700::DrawDoubleBevel(2, 2, 90, 50, 4, 2); }));
+        EXPECT_EQ(DrawnPicture([&] { DrawNumericTable(RasterSet::Q700, table); }),
+                  DrawnPicture([&] { RasterQ700::DrawDoubleBevel(2, 2, 90, 50, 4, 2); }));
     }
 }
 
@@ -183,10 +172,10 @@ TEST(PanelObjects, TableCellsShowTheOffsetInTheCellFormat)
                 }
             }
         };
-        EXPECT_EQ(picture([&] { DrawNumericTable(RasterSet::Q700, table); }), picture(expected)) << c.text;
+        EXPECT_EQ(DrawnPicture([&] { DrawNumericTable(RasterSet::Q700, table); }), DrawnPicture(expected)) << c.text;
         NumericTableRecord byColumns = table;
         byColumns.rowOrder = false;
-        EXPECT_EQ(picture([&] { DrawNumericTable(RasterSet::Q700, byColumns); }), picture(expected)) << c.text;
+        EXPECT_EQ(DrawnPicture([&] { DrawNumericTable(RasterSet::Q700, byColumns); }), DrawnPicture(expected)) << c.text;
     }
 }
 
@@ -196,7 +185,7 @@ TEST(PanelObjects, HugeTableCountsFinish)
     for (const auto& [x2, y2] : {std::pair {90, 60}, std::pair {30000, 30000}}) {
         const NumericTableRecord table {.x1 = 0, .y1 = 0, .x2 = x2, .y2 = y2, .cell = {.font = 1, .length = 3}, .format = {},
                                         .columns = 65535, .rows = 65535, .tableFrame = 1};
-        EXPECT_NE(picture([&] { DrawNumericTable(RasterSet::Q300, table); }), picture([] {}));
+        EXPECT_NE(DrawnPicture([&] { DrawNumericTable(RasterSet::Q300, table); }), DrawnPicture([] {}));
     }
 }
 
@@ -215,7 +204,7 @@ TEST(PanelObjects, TheMonitorPanelFillsTheDisplayOrItsRows)
     // and rows - 1 more field heights less 8 pixels each.
     for (const Case& c : {Case {33, true, 172, 99}, Case {3, false, x2, y2 + 2 * (y2 - 5 - 8)},
                           Case {1, false, x2, y2}}) {
-        EXPECT_EQ(picture([&] { RasterQ700::DrawSystemMonitor(3, 5, 2, 7, 1, c.rows, c.full, 28); }), picture([&] {
+        EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawSystemMonitor(3, 5, 2, 7, 1, c.rows, c.full, 28); }), DrawnPicture([&] {
                       RasterQ700::DrawDoubleBevel(3, 5, c.right, c.bottom, 7, 1);
                       RasterQ700::DrawString8(10, 12, "SYSTEM MONITOR", 2, 254, 1);
                   }))

@@ -9,6 +9,7 @@
 #include "render/SmallDisplay.h"
 #include "render/TerminalBars.h"
 #include "render/TerminalScales.h"
+#include "support/InstrumentColours.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@
 namespace td {
 namespace {
 
-constexpr int32_t kBackground = 15;
-constexpr uint32_t kObject = 3;
-constexpr uint32_t kScale = 4;
+using test::kBackground;
+using test::kObject;
+using test::kScale;
 constexpr uint32_t kKnob = 6;
 
 class TerminalBars : public ::testing::Test {

@@ -62,7 +62,7 @@ public:
     std::vector<Stretch> stretches;
 };
 
-std::string pictureOf(const DibBytes& dib)
+std::string dibPicture(const DibBytes& dib)
 {
     std::string picture;
     for (int32_t y = 0; y < DibHeight(dib); ++y) {
@@ -326,7 +326,7 @@ protected:
         int32_t token = 0;
         EXPECT_TRUE(context.Begin(token, false));
         context.PaintRegion(GrRect(0, 0, 319, 239), false);
-        const std::string picture = pictureOf(*context.GetScreen()->GetDib());
+        const std::string picture = dibPicture(*context.GetScreen()->GetDib());
         context.End(token, false);
         return picture;
     }
@@ -347,7 +347,7 @@ protected:
     }
     std::string DrawnInOrder(DGraphicBlock& block, const std::vector<DGrObject*>& objects)
     {
-        return pictureOf(*DrawnInOrderDib(block, objects));
+        return dibPicture(*DrawnInOrderDib(block, objects));
     }
 
 };
@@ -384,7 +384,7 @@ TEST_F(DrawContextOnProject, StaticObjectsOfBothBlocksGoBeforeTheDynamicOnesBack
     context.Attach(&window, m_project.get(), &main, nullptr);
     HDIB alone = context.RenderRegionToDib(0, 0, 320, 240, false);
     ASSERT_TRUE(alone);
-    EXPECT_EQ(pictureOf(*alone), DrawnInOrder(main, {tailStatic, headStatic, ownDynamic}));
+    EXPECT_EQ(dibPicture(*alone), DrawnInOrder(main, {tailStatic, headStatic, ownDynamic}));
 }
 
 TEST_F(DrawContextOnProject, ABackgroundBlockNumberThatNamesNoBlockPaintsOnlyTheBlock)
@@ -449,8 +449,8 @@ TEST_F(DrawContextOnProject, ObjectsAnEditorHoldsAreLeftOutWhenAsked)
     HDIB skipped = context.RenderRegionToDib(0, 0, 320, 240, true);
     HDIB all = context.RenderRegionToDib(0, 0, 320, 240, false);
     ASSERT_TRUE(skipped && all);
-    EXPECT_EQ(pictureOf(*skipped), DrawnInOrder(main, {kept}));
-    EXPECT_EQ(pictureOf(*all), DrawnInOrder(main, {held, kept}));  // tail first
+    EXPECT_EQ(dibPicture(*skipped), DrawnInOrder(main, {kept}));
+    EXPECT_EQ(dibPicture(*all), DrawnInOrder(main, {held, kept}));  // tail first
     held->SetEditor(nullptr);
 }
 

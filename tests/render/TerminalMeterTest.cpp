@@ -10,6 +10,7 @@
 #include "render/SmallDisplay.h"
 #include "render/TerminalClocks.h"
 #include "render/TerminalMeters.h"
+#include "support/InstrumentColours.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@
 namespace td {
 namespace {
 
-constexpr int32_t kBackground = 15;
-constexpr uint32_t kObject = 3;
-constexpr uint32_t kScale = 4;
+using test::kBackground;
+using test::kObject;
+using test::kScale;
 constexpr uint32_t kNeedle = 6;
 
 class TerminalMeters : public ::testing::Test {

@@ -72,19 +72,19 @@ TEST_F(TextStrings, FieldTextsAreAlignedInTheirLength)
 }
 
 // The bounding box of everything drawn other than the background.
-struct Bounds {
+struct InkBounds {
     int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
-    bool operator==(const Bounds&) const = default;
+    bool operator==(const InkBounds&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Bounds& b)
+std::ostream& operator<<(std::ostream& out, const InkBounds& b)
 {
     return out << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
 }
 
-Bounds boundsOf(const ColorScreen& screen)
+InkBounds boundsOf(const ColorScreen& screen)
 {
-    Bounds b;
+    InkBounds b;
     for (int32_t y = 0; y < screen.GetHeight(); ++y)
         for (int32_t x = 0; x < screen.GetWidth(); ++x)
             if (screen.GetPixel(uint32_t(x), uint32_t(y)) != screen.GetBackground())
@@ -100,7 +100,7 @@ TEST_F(TextStrings, StringPlacementFollowsTheCellsAndTheGap)
     struct Case {
         const char* what;
         std::function<void()> draw;
-        Bounds expected;
+        InkBounds expected;
     };
     const RenderText ab = u"AB";
     const RenderText abcd = u"ABCD";
@@ -150,7 +150,7 @@ TEST_F(TextStrings, ClearTextCellsClearsEachKindsCells)
 {
     struct Case {
         uint8_t font;
-        Bounds cleared;
+        InkBounds cleared;
     };
     // Kind 2 clears 8 by 7 a cell, corners included: (2, 1)-(2 + 3 * 8, 1 + 7); an opaque
     // or inverse byte clears the kind's cells too; an unknown kind clears nothing.
@@ -161,7 +161,7 @@ TEST_F(TextStrings, ClearTextCellsClearsEachKindsCells)
         RasterPaintScope scope(1);
         RasterQ300::FillRect(0, 0, 47, 23, false);
         RasterQ300::ClearTextCells(2, 1, c.font, 3);
-        Bounds cleared;
+        InkBounds cleared;
         for (int32_t y = 0; y < 24; ++y)
             for (int32_t x = 0; x < 48; ++x)
                 if (scope.Screen().GetPixel(uint32_t(x), uint32_t(y)) == scope.Screen().GetBackground())
@@ -175,7 +175,7 @@ TEST_F(TextStrings, ClearTextCellsClearsEachKindsCells)
 TEST_F(TextStrings, FramedStringsOutlineTheMarginAroundTheText)
 {
     // Two cells of 8 by 8 with margin 2: (1, 1)-(1 + 4 + 16, 1 + 4 + 8).
-    const Bounds box = {1, 1, 21, 13};
+    const InkBounds box = {1, 1, 21, 13};
     {
         TwoColorModel model {{.width = 48, .height = 24, .colors = 2}};
         RasterPaintScope scope(1);

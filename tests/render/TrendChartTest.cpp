@@ -15,6 +15,7 @@
 #include "render/TimeFormat.h"
 #include "setup/DSetupClock.h"
 #include "setup/SetupAccessors.h"
+#include "support/DrawnPicture.h"
 #include "terminal/Terminal.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@
 namespace td {
 namespace {
 
+using test::DrawnPicture;
+
 // The project's clock shows hours, minutes and seconds and the date as year, month, day.
 void useClockFormats(test::ProjectWithTerminal& model)
 {
@@ -37,15 +40,6 @@ void useClockFormats(test::ProjectWithTerminal& model)
     ASSERT_NE(clock, nullptr);
     clock->dateFormat.SetText("YY-MM-DD");
     clock->timeFormat.SetText("HH:MM:SS");
-}
-
-std::string picture(const std::function<void()>& draw)
-{
-    Terminal* terminal = GetCurrentTerminal();
-    const int32_t background = terminal && !terminal->IsColorDisplay() ? 1 : 0;
-    RasterPaintScope scope(background);
-    draw();
-    return test::Picture(scope.Screen(), 0);
 }
 
 // The columns holding a pixel of the colour in the row.
@@ -121,8 +115,8 @@ TEST(TrendCharts, TimeLabelsRunToTheSampleTimeAtTheChartsRightEnd)
         const TrendTimeAxis axis {.bandLeft = 2, .bandRight = 197, .cx1 = 40, .cy1 = 2, .cx2 = 160, .axisY = 30,
                                   .span = c.span, .labelInterval = c.label, .tickInterval = c.tick,
                                   .withoutSeconds = c.label >= 60, .frame = 1, .font = 1};
-        EXPECT_EQ(picture([&] { RasterQ300::DrawTrendTimeAxis(axis); }),
-                  picture([&] { literalTwoColourAxis(axis, c.labels); }))
+        EXPECT_EQ(DrawnPicture([&] { RasterQ300::DrawTrendTimeAxis(axis); }),
+                  DrawnPicture([&] { literalTwoColourAxis(axis, c.labels); }))
             << c.span;
     }
 }
@@ -154,7 +148,7 @@ TEST(TrendCharts, TheDateStandsUnderTheFirstLabelAfterMidnight)
         RasterQ700::DrawString8(145 - int32_t(date.size()) * cw / 2, 30 + ch + 7, date, 1, 254, 9);
         ClearRasterColorClipWindow();
     };
-    EXPECT_EQ(picture([&] { RasterQ700::DrawTrendTimeAxis(axis); }), picture(expected));
+    EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawTrendTimeAxis(axis); }), DrawnPicture(expected));
 }
 
 TEST(TrendCharts, CrowdedTimeLinesDrawOnlyEveryStepthLine)
@@ -198,8 +192,8 @@ TEST(TrendCharts, ThePreviewsTimeAxisTicksEvery25PixelsAndLabelsTheEnds)
         for (const auto& [x, text] : {std::pair {30, "22:56"}, std::pair {130, "22:58"}, std::pair {230, "23:00"}})
             RasterQ700::DrawString8(x - 5 * 6 / 2, 37, text, 1, 254, 9);
     };
-    const std::string shown = picture([&] { TrendPreview::DrawTrendTimeAxis(preview, 32, kTrendSampleTime); });
-    const std::string expected = picture(labels);
+    const std::string shown = DrawnPicture([&] { TrendPreview::DrawTrendTimeAxis(preview, 32, kTrendSampleTime); });
+    const std::string expected = DrawnPicture(labels);
     const size_t bandRow = 37 * 261;
     EXPECT_EQ(shown.substr(bandRow), expected.substr(bandRow));
     std::string text;
@@ -225,10 +219,10 @@ TEST(TrendCharts, ATouchModelsPreviewFrameEnds31RowsHigher)
                                              .scaleColour = 9, .reserve = touch, .pens = {10, 11}};
         const int32_t bottom = touch ? 89 : 120;
         // The frame's rows end at its bottom; the row below is empty.
-        EXPECT_NE(picture([&] { TrendPreview::DrawTrendPreview(preview); }).substr(size_t(bottom) * 201, 201),
+        EXPECT_NE(DrawnPicture([&] { TrendPreview::DrawTrendPreview(preview); }).substr(size_t(bottom) * 201, 201),
                   std::string(200, '.') + "\n")
             << touch;
-        EXPECT_EQ(picture([&] { TrendPreview::DrawTrendPreview(preview); }).substr(size_t(bottom + 1) * 201, 201),
+        EXPECT_EQ(DrawnPicture([&] { TrendPreview::DrawTrendPreview(preview); }).substr(size_t(bottom + 1) * 201, 201),
                   std::string(200, '.') + "\n")
             << touch;
     }
@@ -241,12 +235,12 @@ TEST(TrendCharts, ADiagramWithoutStepsDrawsNoAxes)
                                 .gridColour = 12, .grid = true};
     {
         test::TwoColorModel model {{.width = 96, .height = 64, .colors = 2}};
-        EXPECT_EQ(picture([&] { RasterQ300::DrawDiagram(diagram); }),
-                  picture([] { RasterQ300::Draw3DFrame(0, 0, 90, 60); }));
+        EXPECT_EQ(DrawnPicture([&] { RasterQ300::DrawDiagram(diagram); }),
+                  DrawnPicture([] { RasterQ300::Draw3DFrame(0, 0, 90, 60); }));
     }
     test::ColorModel model {{.width = 96, .height = 64}};
-    EXPECT_EQ(picture([&] { RasterQ700::DrawDiagram(diagram); }),
-              picture([] { RasterQ700::DrawBevelFrame(0, 0, 90, 60, 3, true, 2, true); }));
+    EXPECT_EQ(DrawnPicture([&] { RasterQ700::DrawDiagram(diagram); }),
+              DrawnPicture([] { RasterQ700::DrawBevelFrame(0, 0, 90, 60, 3, true, 2, true); }));
 }
 
 TEST(TrendCharts, DiagramGridLinesFollowTheTickSteps)
@@ -270,21 +264,21 @@ TEST(TrendCharts, HostileRangesAndCountsFinish)
         const TrendChart trend {.box = {0, 0, 90, 60}, .area = {20, 5, 80, 40}, .min = min, .max = max,
                                 .tickStep = step, .labelStep = step, .sides = 3, .span = 0xFFFFFFFFu,
                                 .labelInterval = 1, .tickInterval = 1, .frame = 2, .font = 1, .grid = true};
-        picture([&] { RasterQ700::DrawTrend(trend); });
-        picture([&] { RasterQ300::DrawTrend(trend); });
+        DrawnPicture([&] { RasterQ700::DrawTrend(trend); });
+        DrawnPicture([&] { RasterQ300::DrawTrend(trend); });
         const DiagramChart diagram {.box = {0, 0, 90, 60}, .area = {20, 5, 80, 40}, .yMin = min, .yMax = max,
                                     .yLabel = step, .yTick = step, .xMin = min, .xMax = max, .xLabel = step,
                                     .xTick = step, .font = 1, .grid = true};
-        picture([&] { RasterQ700::DrawDiagram(diagram); });
+        DrawnPicture([&] { RasterQ700::DrawDiagram(diagram); });
         const TrendChart preview {.box = {0, 0, 90, 60}, .area = {20, 5, 80, 40}, .min = min, .max = max,
                                              .tickStep = step, .labelStep = step, .sides = 3, .span = 0xFFFFFFFFu,
                                              .labelInterval = 1, .tickInterval = 1, .font = 1, .grid = true};
-        picture([&] { TrendPreview::DrawTrendPreview(preview); });
+        DrawnPicture([&] { TrendPreview::DrawTrendPreview(preview); });
     }
     // A chart one pixel wide or inverted still draws its axis.
     const TrendChart narrow {.box = {0, 0, 90, 60}, .area = {50, 5, 40, 40}, .span = 600, .labelInterval = 60,
                              .tickInterval = 10, .font = 1, .grid = true};
-    picture([&] { RasterQ700::DrawTrend(narrow); });
+    DrawnPicture([&] { RasterQ700::DrawTrend(narrow); });
 }
 
 } // namespace

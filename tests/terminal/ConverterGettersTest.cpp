@@ -30,7 +30,7 @@ using test::CreateModel;
 using test::GetterBindings;
 using Settings = std::map<std::string, std::string>;
 
-bool contains(const std::vector<std::string>& names, const std::string& name)
+bool listsName(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -51,10 +51,10 @@ std::string expectedVersion(const GetterBindings& row, const std::string& model,
                             const Settings& settings)
 {
     for (std::string listed = model; listed != "Terminal"; listed = parentOf(listed)) {
-        if (contains(row.withdrawnBy, listed))
+        if (listsName(row.withdrawnBy, listed))
             return {};
         for (const auto& binding : row.versions) {
-            if (!contains(binding.models, listed))
+            if (!listsName(binding.models, listed))
                 continue;
             const auto& condition = binding.condition;
             if (condition.setting.empty())

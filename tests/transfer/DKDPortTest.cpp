@@ -40,8 +40,6 @@ protected:
     std::unique_ptr<test::ProjectWithTerminal> m_current;
 };
 
-} // namespace
-
 TEST_F(KDPortSettings, ANewSettingHasTheDefaults)
 {
     DKDPort port;
@@ -295,3 +293,5 @@ TEST_F(KDPortSettings, CopiesTakeTheFieldsAndComparisonSeesEveryField)
     edited.GetStopbitField().SetValue(2);
     EXPECT_FALSE(edited.IsEqualTo(original));
 }
+
+} // namespace

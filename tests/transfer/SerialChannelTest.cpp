@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
 #include "TerminalSimulator.h"
+#include "TransferWaits.h"
 #include "transfer/SIO.h"
 #include "transfer/SerialIO.h"
 #include "transfer/TransferMessage.h"
@@ -16,15 +17,11 @@
 using namespace td;
 using test::TerminalSimulator;
 using test::kEventually;
+using test::msSince;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int64_t msSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 // A port that counts its idle calls and can abort a wait.
 class CountingPort : public SerialIO {
@@ -53,8 +50,6 @@ protected:
     test::TempDir m_dir;
     TerminalSimulator terminal;
 };
-
-} // namespace
 
 TEST_F(SerialChannel, EachPortNumberHasItsDeviceFromTheSettings)
 {
@@ -274,3 +269,5 @@ TEST_F(SerialChannel, PurgingTheOutputKeepsWhatWasAlreadyWritten)
         EXPECT_TRUE(frame.checksumOK);
     }
 }
+
+} // namespace

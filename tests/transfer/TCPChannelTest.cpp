@@ -86,8 +86,6 @@ protected:
     CTCPTransfer* tcp = nullptr;
 };
 
-} // namespace
-
 TEST(TCPFrame, EachKindIsBuiltInItsWireForm)
 {
     CTCPFrame frame;
@@ -523,3 +521,5 @@ TEST_F(TCPChannel, ClosingASessionOfAnotherChannelDoesNothing)
     EXPECT_NE(message.GetChannel(), nullptr);
     EXPECT_EQ(terminal.ControlConnections(), 0);
 }
+
+} // namespace

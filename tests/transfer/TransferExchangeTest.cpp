@@ -80,8 +80,6 @@ protected:
     SimulatorLine line {terminal};
 };
 
-} // namespace
-
 TEST_F(SerialExchange, AnAcknowledgedFrameArrivesWholeAndCountsItsProgress)
 {
     ZEV90_TransferMessage message;
@@ -545,3 +543,5 @@ TEST_F(SerialExchange, RawBlocksCarryDataSumAndEtx)
     EXPECT_EQ(frames[1].raw, summed + TerminalSimulator::HexByte(TerminalSimulator::Sum(summed)) + "\x03");
     EXPECT_TRUE(frames[1].checksumOK);
 }
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "platform/UserPrompt.h"
+#include "support/EditorModifiers.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/ObjectEditorSeam.h"
 
@@ -20,9 +21,6 @@
 namespace td::test {
 namespace {
 
-constexpr uint32_t kNone = GraphBlockEditor::kNoModifier;
-constexpr uint32_t kShift = GraphBlockEditor::kShift;
-constexpr uint32_t kControl = GraphBlockEditor::kControl;
 constexpr int32_t kJumpType = 46;
 
 // What the user does in the sheet a creation or Enter opens: moves the object, applies

@@ -7,13 +7,12 @@
 
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrLine.h"
+#include "support/EditorModifiers.h"
 
 #include <gtest/gtest.h>
 
 namespace td::test {
 namespace {
-
-constexpr uint32_t kNone = GraphBlockEditor::kNoModifier;
 
 class PolyLine : public GraphEditorTest {
 protected:

@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "support/StandardFont.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int32_t kSolid = 1;
 constexpr int32_t kDashed = 2;
-
-DFFont Font(const std::string& size)
-{
-    DFFont font;
-    font.SetText("Standard," + size);
-    return font;
-}
 
 DFPattern Pattern(int32_t value)
 {

@@ -8,6 +8,7 @@
 #include "core/ObjectSheetSeam.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "support/SheetUser.h"
+#include "support/StandardFont.h"
 #include "ui/sheets/ObjectSheets.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,6 @@ namespace td::test {
 namespace {
 
 constexpr const char* kModel = "TAVIRO70_420";
-
-DFFont Font(const std::string& size)
-{
-    DFFont font;
-    font.SetText("Standard," + size);
-    return font;
-}
 
 class TextEntry : public GraphEditorTest {
 protected:

@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "support/PlantProject.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/graphic/GridSettings.h"
 #include "ui/shell/CIconStatusBar.h"
@@ -30,8 +31,6 @@
 
 namespace td::test {
 namespace {
-
-constexpr int32_t kPlantBlock = 2;
 
 class GraphicViewEditing : public ShellTest {
 protected:

@@ -18,6 +18,7 @@
 #include "project/DProject.h"
 #include "terminal/TDisplay.h"
 #include "render/front/TerminalPainter.h"
+#include "support/PlantProject.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/graphic/CViewGraph.h"
@@ -46,7 +47,6 @@
 namespace td::test {
 namespace {
 
-constexpr int32_t kPlantBlock = 2;
 constexpr int32_t kFrameBlock = 1;
 constexpr int32_t kMonoBlock = 5;
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr uint32_t kLanguageCombo = 20016;
 constexpr uint32_t kUserDefinedCommand = 30248;
-constexpr int32_t kChinese = 2;
+constexpr int32_t kChineseIndex = 2;
 
 class NewSystemLanguageDialog : public LanguagesTest<CViewTextLanguageLibrary> {
 protected:
@@ -45,7 +45,7 @@ protected:
         ASSERT_NE(combo, nullptr);
         combo->setCurrentIndex(combo->findText("Chinese"));
         App().GetMainFrame()->OnCommand(kLanguageCombo);
-        ASSERT_EQ(Project().GetCurrentLanguageIndex(), kChinese);
+        ASSERT_EQ(Project().GetCurrentLanguageIndex(), kChineseIndex);
         m_document->SetModifiedFlag(false);
     }
     // Runs "User defined" for the current language and acts in the dialog it opens.
@@ -75,7 +75,7 @@ protected:
         ASSERT_EQ(list->currentIndex(), 0);
     }
     // The system language of Chinese: its value, 10 and up for a user-defined one.
-    uint32_t ChineseSystemLanguage() { return settings().sysLang[kChinese].GetValue(); }
+    uint32_t ChineseSystemLanguage() { return settings().sysLang[kChineseIndex].GetValue(); }
     DSetupMultiLanguage& settings()
     {
         return *dynamic_cast<DSetupMultiLanguage*>(Project().GetSetupMultiLanguage());

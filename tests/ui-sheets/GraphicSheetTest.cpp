@@ -28,6 +28,7 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/CUniComboBox.h"
 #include "support/TempDir.h"
+#include "support/TouchModel.h"
 
 #include <QLineEdit>
 
@@ -37,14 +38,12 @@
 namespace td::test {
 namespace {
 
-constexpr const char* kTouchModel = "TAVIRO71_420";
-
 // Which of the optional pages a sheet has besides "General", "Font" and
 // "Dynamics" (which follow the terminal's support of the font field and of
 // dynamics).
 using ExtraPages = std::function<QStringList(DBase& object)>;
 
-struct SheetCase {
+struct GraphicObjectSheetCase {
     int32_t typeId;
     const char* title;
     // Whether a "Font" page may follow "General" where the terminal supports the
@@ -62,10 +61,10 @@ QStringList none(DBase&)
     return {};
 }
 
-const std::vector<SheetCase>& Cases()
+const std::vector<GraphicObjectSheetCase>& GraphicObjectSheetCases()
 {
     static const RadioValues alignment = { { 411, 2 }, { 412, 3 }, { 566, 1 } };
-    static const std::vector<SheetCase> cases = {
+    static const std::vector<GraphicObjectSheetCase> cases = {
         { DGrRectangle::kTypeId, "Rectangle", false, none, kBorder },
         { DGrStaticSymbol::kTypeId, "Static symbol", false, none, {} },
         { DGrMultiSymbol::kTypeId, "Multisymbol", false, none, {} },
@@ -136,10 +135,10 @@ protected:
         }
     }
     // The cases of the object types the model has, with their objects.
-    std::vector<std::pair<const SheetCase*, DBase*>> SupportedCases()
+    std::vector<std::pair<const GraphicObjectSheetCase*, DBase*>> SupportedCases()
     {
-        std::vector<std::pair<const SheetCase*, DBase*>> cases;
-        for (const SheetCase& c : Cases()) {
+        std::vector<std::pair<const GraphicObjectSheetCase*, DBase*>> cases;
+        for (const GraphicObjectSheetCase& c : GraphicObjectSheetCases()) {
             DContainer::Position position;
             for (DBase* child = GraphicBlock().GetFirst(position); child; child = GraphicBlock().GetNext(position)) {
                 if (child->GetTypeId() == c.typeId && child->IsSupportedByTerminal()) {
@@ -192,7 +191,7 @@ protected:
         return rows;
     }
     // The pages the sheet of the object must have, in order.
-    static QStringList ExpectedPages(const SheetCase& c, DBase& object)
+    static QStringList ExpectedPages(const GraphicObjectSheetCase& c, DBase& object)
     {
         std::unique_ptr<DBase> probe = object.CreateNew();
         probe->CopyFrom(object);
@@ -214,7 +213,7 @@ TEST_F(GraphicSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
 {
     ForEachModel([this] {
         for (const auto& [each, objectOf] : SupportedCases()) {
-            const SheetCase& c = *each;
+            const GraphicObjectSheetCase& c = *each;
             DBase& object = *objectOf;
             SCOPED_TRACE(c.title);
             m_document.modified = false;

@@ -8,6 +8,7 @@
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DPassword.h"
 #include "support/TestLanguageDisplay.h"
+#include "support/TouchModel.h"
 #include "ui/controls/CZEVComboBox.h"
 #include "ui/shell/TextCodec.h"
 
@@ -17,8 +18,6 @@
 
 namespace td::test {
 namespace {
-
-constexpr const char* kTouchModel = "TAVIRO71_420";
 
 class InputSecurityPage : public HostedPageTest {
 protected:

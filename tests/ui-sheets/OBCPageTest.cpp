@@ -8,6 +8,7 @@
 #include "objects/graphics/DGrOPC.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
+#include "support/GeneralPageCaption.h"
 #include "terminal/BuiltInSymbol.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CZEVComboBox.h"
@@ -20,7 +21,6 @@
 namespace td::test {
 namespace {
 
-constexpr uint32_t kGeneral = 21155;
 constexpr uint32_t kInput = 21163;
 
 class OBCPage : public GraphicPageTest {

@@ -12,6 +12,7 @@
 #include "objects/lists/DSymbolContainer.h"
 #include "platform/CodePage.h"
 #include "project/ProjectFile.h"
+#include "support/GeneralPageCaption.h"
 #include "support/TempDir.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/controls/CZEVEdit.h"
@@ -31,7 +32,6 @@
 namespace td::test {
 namespace {
 
-constexpr uint32_t kGeneral = 21155;
 constexpr uint32_t kDynamics = 21164;
 
 class SymbolPage : public GraphicPageTest {

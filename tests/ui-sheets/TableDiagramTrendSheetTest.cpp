@@ -45,16 +45,16 @@ const RadioValues kTableRadios =
 const RadioValues kDiagramRadios = with(kBorder, {{561, 1}, {562, 2}, {547, 1}, {548, 2}, {549, 1}, {554, 2}});
 const RadioValues kTrendRadios = with(kBorder, {{404, 1}, {405, 2}, {406, 3}, {407, 4}});
 
-struct SheetCase {
+struct TableDiagramTrendCase {
     const char* model;
     int32_t typeId;
     const char* title;
     RadioValues radios;
 };
 
-const std::vector<SheetCase>& Cases()
+const std::vector<TableDiagramTrendCase>& TableDiagramTrendCases()
 {
-    static const std::vector<SheetCase> cases = {
+    static const std::vector<TableDiagramTrendCase> cases = {
         {"TAVIRO70_420", DGrNumericTable::kTypeId, "Analog numeric table", kTableRadios},
         {"TAVIRO70_420", DGrDiagram::kTypeId, "Diagram", kDiagramRadios},
         {"TAVIRO70_420", DGrTrend::kTypeId, "Trend", kTrendRadios},
@@ -216,7 +216,7 @@ protected:
 // modified; the edited project saves, reopens and saves again byte for byte.
 TEST_F(TableDiagramTrendSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
 {
-    for (const SheetCase& c : Cases()) {
+    for (const TableDiagramTrendCase& c : TableDiagramTrendCases()) {
         SCOPED_TRACE(testing::Message() << c.model << " " << c.title);
         UseModel(c.model);
         DBase& object = ObjectOf(c.typeId);

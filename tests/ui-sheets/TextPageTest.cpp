@@ -7,6 +7,7 @@
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/DGrTouchKey.h"
+#include "support/GeneralPageCaption.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/sheets/DiaGrMultiChoiceGeneral.h"
@@ -19,8 +20,6 @@
 
 namespace td::test {
 namespace {
-
-constexpr uint32_t kGeneral = 21155;
 
 class TextPage : public GraphicPageTest {
 protected:

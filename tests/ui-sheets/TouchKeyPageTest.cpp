@@ -13,6 +13,7 @@
 #include "setup/DSetupRecipeSignals.h"
 #include "support/ClickButton.h"
 #include "support/SheetUser.h"
+#include "support/TouchModel.h"
 #include "ui/controls/CZEVComboBox.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/shell/DialogRegistry.h"
@@ -33,11 +34,10 @@
 namespace td::test {
 namespace {
 
-constexpr const char* kTouchModel = "TAVIRO71_420";
 // A graphic block without a name.
 constexpr int32_t kNamelessBlockNo = 5;
 
-using Action = DiaGrTouchKeyGeneral::Action;
+using KeyAction = DiaGrTouchKeyGeneral::Action;
 
 // The functions in the order of the field's table with their display texts, and whether
 // the function combo offers them (the others are chosen with the action radios or not at
@@ -124,7 +124,7 @@ protected:
         EXPECT_EQ(sheet->GetActivePage(), sheet->general);
         return sheet;
     }
-    static void ClickAction(DiaGrTouchKeyGeneral& page, Action action)
+    static void ClickAction(DiaGrTouchKeyGeneral& page, KeyAction action)
     {
         ClickIndicator(page.ActionRadio(action));
     }
@@ -167,11 +167,11 @@ TEST_F(TouchKeyPage, FunctionComboOrderAndTheFunctionEachActionWrites)
         {"Append recipe", [](DiaGrTouchKeyGeneral& page) { Choose(page.FunctionCombo(), "Append recipe"); }, 31},
         {"Change recipe directory",
          [](DiaGrTouchKeyGeneral& page) { Choose(page.FunctionCombo(), "Change recipe directory"); }, 33},
-        {"macro radio", [](DiaGrTouchKeyGeneral& page) { ClickAction(page, Action::Macro); }, 32},
-        {"jump radio", [](DiaGrTouchKeyGeneral& page) { ClickAction(page, Action::Jump); }, 11},
+        {"macro radio", [](DiaGrTouchKeyGeneral& page) { ClickAction(page, KeyAction::Macro); }, 32},
+        {"jump radio", [](DiaGrTouchKeyGeneral& page) { ClickAction(page, KeyAction::Jump); }, 11},
         {"I/O radio",
          [](DiaGrTouchKeyGeneral& page) {
-             ClickAction(page, Action::IO);
+             ClickAction(page, KeyAction::IO);
              Type(page.AddressEdit(), kBit);
          },
          1},
@@ -196,7 +196,7 @@ TEST_F(TouchKeyPage, IncrementAndDecrementOpenOnOtherFunctionWithNothingSelected
     for (const int32_t type : {9, 10}) {
         SCOPED_TRACE(type);
         auto sheet = OpenKey(NewKey(type));
-        EXPECT_TRUE(sheet->general->ActionRadio(Action::Function)->isChecked());
+        EXPECT_TRUE(sheet->general->ActionRadio(KeyAction::Function)->isChecked());
         EXPECT_EQ(sheet->general->FunctionCombo()->currentIndex(), -1);
         Click(*sheet, QDialogButtonBox::Cancel);
     }
@@ -280,7 +280,7 @@ TEST_F(TouchKeyPage, JumpEmptiesTheSignalGroup)
     auto sheet = OpenKey(NewKey(TouchKeyFunction::IO));
     DiaGrTouchKeyGeneral& page = *sheet->general;
     EXPECT_EQ(page.AddressEdit()->text(), kWord);
-    ClickAction(page, Action::Jump);
+    ClickAction(page, KeyAction::Jump);
     EXPECT_TRUE(page.AddressEdit()->text().isEmpty());
     EXPECT_TRUE(page.SignalNameEdit()->text().isEmpty());
     EXPECT_TRUE(page.IndexCombo()->currentText().isEmpty());
@@ -296,7 +296,7 @@ TEST_F(TouchKeyPage, BlockNumberAndNameCombosFollowEachOther)
     DGrTouchKey& key = NewKey(TouchKeyFunction::AlarmList);
     auto sheet = OpenKey(key);
     DiaGrTouchKeyGeneral& page = *sheet->general;
-    ClickAction(page, Action::Jump);
+    ClickAction(page, KeyAction::Jump);
     Choose(page.BlockNameCombo(), "Pumps");
     EXPECT_EQ(page.BlockNoCombo()->currentText(), QString::number(PopulatedProject::kGraphicBlockNo));
     Type(page.BlockNoCombo()->lineEdit(), QString::number(kNamelessBlockNo));
@@ -340,7 +340,7 @@ TEST_F(TouchKeyPage, MacroChoiceWritesTheMacroNumberAndAnUnknownOneIsKept)
         DGrTouchKey& key = NewKey(TouchKeyFunction::AlarmList);
         key.Value().SetValue(first + 40);
         auto sheet = OpenKey(key);
-        ClickAction(*sheet->general, Action::Macro);
+        ClickAction(*sheet->general, KeyAction::Macro);
         EXPECT_EQ(sheet->general->MacroCombo()->currentIndex(), 0);
         EXPECT_TRUE(sheet->general->EditMacrosButton()->isEnabled());
         Click(*sheet, QDialogButtonBox::Ok);
@@ -394,7 +394,7 @@ TEST_F(TouchKeyPage, CancelLeavesTheProjectFileUnchanged)
     Type(sheet->general->ValueEdit(), "7");
     sheet->general->EventCombo()->setFocus();
     ClickIndicator(sheet->general->StyleRadio(0));
-    ClickAction(*sheet->general, Action::Jump);
+    ClickAction(*sheet->general, KeyAction::Jump);
     ShowPage(*sheet, sheet->access);
     sheet->access->LevelCombo()->setFocus();
     QTest::keyClick(sheet->access->LevelCombo(), Qt::Key_End);

@@ -75,8 +75,8 @@ TEST(ColorGridLayout, EachDisplayGetsItsCellsColumnsAndMargins)
     EXPECT_EQ(alternative.FindCell(40), -1);
 }
 
-// Runs the step once the modal dialog is up, from the dialog's own event loop.
-void WhenModal(std::function<void(CDiaColor&)> step)
+// Runs the step once the modal colour dialog is up, from the dialog's own event loop.
+void WhenColourDialog(std::function<void(CDiaColor&)> step)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, step] {
@@ -247,7 +247,7 @@ TEST_F(ColorControls, AClickOnACellClosesWithOkAndMarksTheDialogModified)
     CColorSelectButton& button = *dialog.button;
     EXPECT_EQ(button.GetColor().GetValue(), 2u);
     EXPECT_FALSE(dialog.IsModified());
-    WhenModal([](CDiaColor& colours) {
+    WhenColourDialog([](CDiaColor& colours) {
         CColorSelect* grid = colours.GetGrid();
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(6).center());
     });
@@ -265,7 +265,7 @@ TEST_F(ColorControls, CancelLeavesTheColourAndTheDialogAlone)
     DFColor field(2);
     ColourDialog dialog(field);
     dialog.show();
-    WhenModal([](CDiaColor& colours) {
+    WhenColourDialog([](CDiaColor& colours) {
         QTest::keyClick(colours.GetGrid(), Qt::Key_Right);
         QTest::keyClick(colours.GetGrid(), Qt::Key_Space);
         QTest::keyClick(colours.GetGrid(), Qt::Key_Escape);
@@ -283,7 +283,7 @@ TEST_F(ColorControls, ModelessButtonOpensNothingAndPickColorTakesTheChoice)
     button.SetColor(DFColor(1));
     button.show();
     int opened = 0;
-    WhenModal([&opened](CDiaColor& colours) {
+    WhenColourDialog([&opened](CDiaColor& colours) {
         ++opened;
         QTest::keyClick(colours.GetGrid(), Qt::Key_Right);
         QTest::keyClick(colours.GetGrid(), Qt::Key_Return);
@@ -342,7 +342,7 @@ TEST_F(ColorControls, ColourSchemeButtonTellsItsOwnerAfterAPick)
     CColorSchemeSelectButton button;
     button.SetOwner(&owner);
     button.SetColor(DFColor(3));
-    WhenModal([](CDiaColor& colours) { QTest::keyClick(colours.GetGrid(), Qt::Key_Escape); });
+    WhenColourDialog([](CDiaColor& colours) { QTest::keyClick(colours.GetGrid(), Qt::Key_Escape); });
     button.ChooseColor();
     EXPECT_EQ(owner.stored, 1);
 }

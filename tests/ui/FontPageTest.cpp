@@ -32,7 +32,7 @@
 namespace td {
 namespace {
 
-constexpr uint32_t kTitle = 14640;
+constexpr uint32_t kFontSheetTitle = 14640;
 
 template <class Font>
 class FontObject : public OwnFieldList<FontObject<Font>, DGrObject> {
@@ -50,7 +50,7 @@ public:
 template <class Font>
 class FontSheet : public ObjectSheet<FontObject<Font>> {
 public:
-    explicit FontSheet(FontObject<Font>& object) : ObjectSheet<FontObject<Font>>(kTitle, object)
+    explicit FontSheet(FontObject<Font>& object) : ObjectSheet<FontObject<Font>>(kFontSheetTitle, object)
     {
         page = AddFontPage(*this, this->Copy());
     }

@@ -7,6 +7,7 @@
 #include "core/fields/DIOValue.h"
 #include "driverhost/IORefFixture.h"
 #include "platform/SettingsStore.h"
+#include "support/DialogControls.h"
 #include "support/ReplaceText.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
@@ -37,9 +38,9 @@ constexpr char kPlaceSection[] = "Position";
 constexpr char kPlaceKey[] = "IOBrowser";
 
 // A dialog with one address entry, as a settings dialog has it.
-class EntryDialog : public QDialog {
+class BrowserEntryDialog : public QDialog {
 public:
-    explicit EntryDialog(DIOValue& field)
+    explicit BrowserEntryDialog(DIOValue& field)
     {
         auto* layout = new QVBoxLayout(this);
         address = new CIOEdit(this);
@@ -59,14 +60,6 @@ public:
     QLineEdit* name;
     IOAddressEntry entry;
 };
-
-template <class Widget = QWidget>
-Widget* Item(QWidget* dialog, int id)
-{
-    auto* widget = dialog->findChild<Widget*>(QString::number(id));
-    EXPECT_NE(widget, nullptr) << id;
-    return widget;
-}
 
 QStringList Column(QWidget* browser, int column)
 {
@@ -89,11 +82,6 @@ void ClickHeader(QWidget* browser, int column)
     QHeaderView* header = Item<CJQListCtrl>(browser, 984)->header();
     const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-}
-
-void Press(QWidget* browser, QDialogButtonBox::StandardButton which)
-{
-    QTest::mouseClick(browser->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
 }
 
 class IOBrowserTest : public IORefTest {
@@ -134,7 +122,7 @@ protected:
     }
 
     // Clicks the entry's "I/O" button; act works in the browser, which it must close.
-    void Browse(EntryDialog& dialog, std::function<void(CDiaIOBrowser&)> act)
+    void Browse(BrowserEntryDialog& dialog, std::function<void(CDiaIOBrowser&)> act)
     {
         bool seen = false;
         QTimer::singleShot(0, [&] {
@@ -160,7 +148,7 @@ TEST_F(IOBrowserTest, OpensOnTheEntrysAddressAndFindsNamesExactThenByPrefixThenI
 {
     DIOValue field;
     field.SetText("D203");
-    EntryDialog dialog(field);
+    BrowserEntryDialog dialog(field);
     dialog.show();
     ASSERT_TRUE(dialog.button->isEnabled());
     Browse(dialog, [](CDiaIOBrowser& browser) {
@@ -196,7 +184,7 @@ TEST_F(IOBrowserTest, OpensOnTheEntrysAddressAndFindsNamesExactThenByPrefixThenI
 TEST_F(IOBrowserTest, HeaderClicksSortByAddressCommentAndName)
 {
     DIOValue field;
-    EntryDialog dialog(field);
+    BrowserEntryDialog dialog(field);
     dialog.show();
     Browse(dialog, [](CDiaIOBrowser& browser) {
         ClickHeader(&browser, CDiaIOBrowser::kIOColumn);
@@ -222,7 +210,7 @@ TEST_F(IOBrowserTest, OkHandsBackControllerAddressIndexTypeAndNameCancelAndRefus
 {
     DIOValue field;
     field.SetText("D201");
-    EntryDialog dialog(field);
+    BrowserEntryDialog dialog(field);
     dialog.show();
     // Controller 2's list, a row taken with the mouse.
     Browse(dialog, [](CDiaIOBrowser& browser) {
@@ -274,7 +262,7 @@ TEST_F(IOBrowserTest, OkHandsBackControllerAddressIndexTypeAndNameCancelAndRefus
 TEST_F(IOBrowserTest, ColumnWidthsAndPlacementReturnAndUnusablePlacesAreIgnored)
 {
     DIOValue field;
-    EntryDialog dialog(field);
+    BrowserEntryDialog dialog(field);
     dialog.show();
     QRect first;
     Browse(dialog, [&first](CDiaIOBrowser& browser) {

@@ -12,6 +12,7 @@
 #include "setup/DSetupNetServices.h"
 #include "setup/DSetupNoProt.h"
 #include "setup/DSetupTranspCfg.h"
+#include "support/FieldText.h"
 #include "support/InternDriverProject.h"
 #include "support/ReplaceText.h"
 #include "terminal/ModelFactory.h"
@@ -29,13 +30,6 @@ namespace {
 
 constexpr char kBitAddress[] = "00001";
 constexpr char kBadAddress[] = "QQ7";
-
-std::string textOf(const DDataField& field)
-{
-    std::string text;
-    field.GetText(text);
-    return text;
-}
 
 using ModeDialogs = SettingsDialogs;
 

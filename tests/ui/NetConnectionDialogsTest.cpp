@@ -8,6 +8,7 @@
 #include "setup/DPortSel.h"
 #include "setup/DSetupNetConn.h"
 #include "setup/DSetupNetConnections.h"
+#include "support/BadIPAddressText.h"
 #include "support/ClickButton.h"
 #include "support/ReplaceText.h"
 #include "ui/controls/CIPEdit.h"
@@ -24,7 +25,6 @@
 namespace td::test {
 namespace {
 
-constexpr char kBadIP[] = "Bad IP address";
 constexpr char kEthernetTitle[] = "TCP/IP Network Connection";
 constexpr char kSerialTitle[] = "Serial TCP/IP Connection";
 constexpr uint32_t kConnection1 = 30126;

@@ -13,6 +13,7 @@
 #include "setup/DSetupNetConnections.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
+#include "support/BadIPAddressText.h"
 #include "support/ClickButton.h"
 #include "support/ReplaceText.h"
 #include "ui/controls/CIPEdit.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr char kTooSmall[] = "Value is too small";
 constexpr char kTooLarge[] = "Value is too large";
 constexpr char kUndefined[] = "Undefined validation error.";
-constexpr char kBadIP[] = "Bad IP address";
 
 // A dialog, its service type and its port edit.
 struct ServiceDialog {

@@ -11,6 +11,7 @@
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "support/ClickButton.h"
+#include "support/FieldText.h"
 #include "ui/settings/CDiaSetupPortParam.h"
 #include "ui/settings/CDiaSetupPortSelection.h"
 #include "ui/settings/SettingsControls.h"
@@ -35,13 +36,6 @@ constexpr PortRow kPortRows[] = {
     {&DPortSel::tcpipConn2Port, 999, 1000}, {&DPortSel::modemPort, 1001, 1002},
     {&DPortSel::padnetPort, 1005, 1006},
 };
-
-std::string textOf(const DDataField& field)
-{
-    std::string text;
-    field.GetText(text);
-    return text;
-}
 
 // The enabled flag of the project's transparent-mode service; -1 without the service.
 int serviceFlag()

@@ -6,6 +6,7 @@
 #include "ui/ShellFixture.h"
 
 #include "setup/DSetup.h"
+#include "support/DialogControls.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -27,20 +28,6 @@ namespace td::test {
 
 // A register address of the project's controller driver.
 constexpr char kAddress[] = "40100";
-
-// The dialog's control of the id.
-template <class Widget = QWidget>
-Widget* Item(QWidget* dialog, int id)
-{
-    auto* widget = dialog->findChild<Widget*>(QString::number(id));
-    EXPECT_NE(widget, nullptr) << id;
-    return widget;
-}
-// Clicks the dialog's standard button.
-inline void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
-{
-    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
-}
 
 class SettingsDialogs : public ShellTest {
 protected:

@@ -23,7 +23,7 @@
 namespace td::test {
 namespace {
 
-class HintView : public QWidget, public CKDView {
+class HintSenderView : public QWidget, public CKDView {
 public:
     void OnUpdate(CKDView* sender, int32_t hint, DBase*) override { updates.emplace_back(sender, hint); }
     std::vector<std::pair<CKDView*, int32_t>> updates;
@@ -43,10 +43,10 @@ TEST_F(TextGridViews, TheViewsHearTheCurrentColumnAndAStoredText)
     ASSERT_EQ(project.AddLanguage(nullptr, "German"), 1);
     const int32_t number = project.AddLibraryText("Start", false);
 
-    const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new HintView; };
+    const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new HintSenderView; };
     CMainFrame& frame = *App().GetMainFrame();
-    auto* owner = dynamic_cast<HintView*>(frame.CreateViewFrame(kViewTextLibrary, &factory));
-    auto* other = dynamic_cast<HintView*>(frame.CreateViewFrame(kViewAlarms, &factory));
+    auto* owner = dynamic_cast<HintSenderView*>(frame.CreateViewFrame(kViewTextLibrary, &factory));
+    auto* other = dynamic_cast<HintSenderView*>(frame.CreateViewFrame(kViewAlarms, &factory));
     ASSERT_NE(owner, nullptr);
     ASSERT_NE(other, nullptr);
     auto* grid = new CJQListCtrlUniCell(owner);

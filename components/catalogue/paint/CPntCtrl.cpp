@@ -2,6 +2,7 @@
 
 #include "CDib.h"
 #include "CommandHost.h"
+#include "PntHandleSize.h"
 #include "Resources.h"
 #include "SysColour.h"
 
@@ -18,8 +19,6 @@
 namespace td::catalogue {
 
 namespace {
-
-constexpr int H = CPntRectTracker::HandleDrawSize;
 
 // The status text of each tool mode.
 const char* const kStatusTexts[] = {
@@ -206,7 +205,7 @@ int CPntCtrl::SetMagnificationToFillWindow()
     const QSize client = contentsRect().size();
     const int imageWidth = image.GetWidth() + origin.x();
     const int imageHeight = image.GetHeight() + origin.y();
-    const int room = 2 * H + 1;
+    const int room = 2 * kHandleSize + 1;
     // A client area no wider or higher than its borders leaves the magnification alone: a
     // factor of 0 or less would leave the control inert.
     if (image.IsValid() && imageWidth > 0 && imageHeight > 0 && client.width() > room && client.height() > room)
@@ -220,7 +219,7 @@ int CPntCtrl::SetMagnificationToFillWindow()
 void CPntCtrl::CentreImage(bool on)
 {
     centreImage = on;
-    borderOffset = QPoint(H, H);
+    borderOffset = QPoint(kHandleSize, kHandleSize);
     if (on) {
         const QSize display = ImageDisplaySize();
         const QSize client = viewport()->size();
@@ -246,8 +245,8 @@ void CPntCtrl::SetShowGrid(bool show, unsigned minMagnification)
 
 QSize CPntCtrl::ImageDisplaySize() const
 {
-    return QSize(int((image.GetWidth() + origin.x()) * magnification) + 2 * H,
-                 int((image.GetHeight() + origin.y()) * magnification) + 2 * H);
+    return QSize(int((image.GetWidth() + origin.x()) * magnification) + 2 * kHandleSize,
+                 int((image.GetHeight() + origin.y()) * magnification) + 2 * kHandleSize);
 }
 
 QPoint CPntCtrl::IPtoLP(QPoint point) const

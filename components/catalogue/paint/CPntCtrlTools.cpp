@@ -2,6 +2,7 @@
 // rubber-band shapes, moving the selected piece and the live text block.
 #include "CPntCtrl.h"
 
+#include "PntHandleSize.h"
 #include "Resources.h"
 
 #include <QBitmap>
@@ -18,8 +19,6 @@
 namespace td::catalogue {
 
 namespace {
-
-constexpr int H = CPntRectTracker::HandleDrawSize;
 
 // The cursor bitmaps of the component (black, white and transparent pixels) with their hot
 // spots, and the tool of each.
@@ -457,7 +456,8 @@ void CPntCtrl::mousePressEvent(QMouseEvent* event)
     cancelled = false;
     startPoint = lastPoint = devicePointToImage(device);
     if (toolMode == ToolSelect || toolMode == ToolMoveSelection || toolMode == ToolText) {
-        const QRect reach = QRect(0, 0, image.GetWidth(), image.GetHeight()).adjusted(-H, -H, H, H);
+        const QRect reach = QRect(0, 0, image.GetWidth(), image.GetHeight())
+                                .adjusted(-kHandleSize, -kHandleSize, kHandleSize, kHandleSize);
         if (!showSelectionRect || !reach.contains(startPoint))
             return;
         if (toolMode == ToolText)
@@ -626,7 +626,7 @@ void CPntCtrl::updateCursor(QPoint devicePoint)
     if (cancelled)
         return;
     if (toolMode == ToolSelect || toolMode == ToolMoveSelection || toolMode == ToolText) {
-        const QRect reach = imageDeviceRect().adjusted(-H, -H, H, H);
+        const QRect reach = imageDeviceRect().adjusted(-kHandleSize, -kHandleSize, kHandleSize, kHandleSize);
         if (!showSelectionRect || !image.IsValid() || !reach.contains(devicePoint)) {
             viewport()->unsetCursor();
             return;

@@ -16,8 +16,6 @@ namespace td::catalogue {
 
 namespace {
 
-constexpr int H = CPntRectTracker::HandleDrawSize;
-
 // Set while the scroll bars are reset: changing a bar resizes the viewport, which must not
 // reset them again.
 bool g_resettingScrollBars = false;

@@ -1,6 +1,7 @@
 #include "CPntRectTracker.h"
 
 #include "CPntCtrl.h"
+#include "PntHandleSize.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -13,7 +14,6 @@ namespace td::catalogue {
 
 namespace {
 
-constexpr int H = CPntRectTracker::HandleDrawSize;
 // The selection frame's blue.
 const QColor kFrameColour(0, 0, 255);
 
@@ -59,14 +59,14 @@ QRect CPntRectTracker::handleRect(int handle) const
 {
     // Outside the rectangle: the corners diagonally, the sides at the middle of their side.
     const QRect frame = NormalizedRect(trackRect);
-    const int l = frame.x() - H;
-    const int t = frame.y() - H;
+    const int l = frame.x() - kHandleSize;
+    const int t = frame.y() - kHandleSize;
     const int r = right(frame);
     const int b = bottom(frame);
-    const int cx = frame.x() + (frame.width() - H) / 2;
-    const int cy = frame.y() + (frame.height() - H) / 2;
+    const int cx = frame.x() + (frame.width() - kHandleSize) / 2;
+    const int cy = frame.y() + (frame.height() - kHandleSize) / 2;
     const QPoint corners[] = {{l, t}, {r, t}, {r, b}, {l, b}, {cx, t}, {r, cy}, {cx, b}, {l, cy}};
-    return QRect(corners[handle], QSize(H, H));
+    return QRect(corners[handle], QSize(kHandleSize, kHandleSize));
 }
 
 int CPntRectTracker::HitTest(QPoint point) const
@@ -88,8 +88,8 @@ QPoint CPntRectTracker::snap(QPoint point) const
 QPoint CPntRectTracker::confine(QPoint point) const
 {
     const QRect bounds = control->LPtoDP(control->IPtoLP(imageBounds));
-    const QPoint confined(std::clamp(point.x(), bounds.x() - H, right(bounds) + H),
-                          std::clamp(point.y(), bounds.y() - H, bottom(bounds) + H));
+    const QPoint confined(std::clamp(point.x(), bounds.x() - kHandleSize, right(bounds) + kHandleSize),
+                          std::clamp(point.y(), bounds.y() - kHandleSize, bottom(bounds) + kHandleSize));
     if (confined != point && QGuiApplication::platformName() != "offscreen")
         QCursor::setPos(control->viewport()->mapToGlobal(confined));
     return confined;

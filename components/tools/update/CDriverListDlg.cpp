@@ -4,6 +4,7 @@
 #include "CDriverProgressDlg.h"
 #include "CJQUpdateDriverTool.h"
 #include "DriverFiles.h"
+#include "FrameworkMessage.h"
 
 #include "ToolMessageBox.h"
 #include "platform/DriverPackage.h"
@@ -27,11 +28,6 @@ namespace {
 
 constexpr int kListWidth = 472;
 constexpr int kListHeight = 304;
-
-void frameworkMessage(const QString& text)
-{
-    ShowToolMessageBox(0, text.toLocal8Bit().constData(), "pkg_download_addin", MB_OK | MB_ICONWARNING);
-}
 
 std::string cell(const QTreeWidgetItem* item, int column) { return item->text(column).toStdString(); }
 
@@ -98,7 +94,7 @@ void CDriverListDlg::OnInitDialog()
         } else if (!DownloadFile(GetListUrl(m_tool ? m_tool->ConfigurationFileText() : QStringLiteral("drivers.kdd")),
                                  tr("Downloading list of drivers"), *m_direct, &file)) {
             if (!CDriverProgressDlg::IsCancelled())
-                frameworkMessage(tr("Failed to download driver list"));
+                ShowFrameworkMessage(tr("Failed to download driver list"));
         } else {
             readList(file);
             QFile::remove(file);
@@ -111,7 +107,7 @@ void CDriverListDlg::readList(const QString& file)
 {
     const auto rows = ReadDriverList(file.toStdString());
     if (!rows) {
-        frameworkMessage(tr("Cannot read the driver list %1.").arg(file));
+        ShowFrameworkMessage(tr("Cannot read the driver list %1.").arg(file));
         return;
     }
     const fs::path folder = fs::path(file.toStdString()).parent_path();
@@ -180,7 +176,7 @@ void CDriverListDlg::DownloadSelected()
             if (UnpackPackage(location.toStdString()))
                 m_changesMade = true;
             else
-                frameworkMessage(tr("Failed to extract drivers"));
+                ShowFrameworkMessage(tr("Failed to extract drivers"));
             continue;
         }
         QString file;
@@ -188,7 +184,7 @@ void CDriverListDlg::DownloadSelected()
             if (UnpackPackage(file.toStdString()))
                 m_changesMade = true;
             else
-                frameworkMessage(tr("Failed to extract drivers") + QStringLiteral(".\n") + GetLastErrorText());
+                ShowFrameworkMessage(tr("Failed to extract drivers") + QStringLiteral(".\n") + GetLastErrorText());
             QFile::remove(file);
         } else if (!CDriverProgressDlg::IsCancelled()) {
             ShowInternetError("Failed to download driver");

@@ -2,6 +2,7 @@
 
 #include "CDriverListDlg.h"
 #include "DriverFiles.h"
+#include "MaxPath.h"
 
 #include "ComponentRegistry.h"
 #include "IJQHelpTool.h"
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSharedDriversKey = "HKEY_LOCAL_MACHINE\\Software\\Tolvanes\\Shared Files\\OPC Drivers";
-constexpr size_t kMaxPath = 260;
 constexpr uint32_t kDialogHelpContext = 413001;
 // How many classes of the category one pass creates; a driver that throws ends its pass.
 constexpr size_t kBatch = 100;

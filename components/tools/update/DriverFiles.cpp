@@ -1,6 +1,8 @@
 #include "DriverFiles.h"
 
 #include "CDriverProgressDlg.h"
+#include "FrameworkMessage.h"
+#include "MaxPath.h"
 
 #include "ComponentRegistry.h"
 #include "ToolMessageBox.h"
@@ -20,7 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kAppPathsKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
-constexpr size_t kMaxPath = 260;
 
 std::string sharedDriversDir;
 DownloadFailure lastFailure;
@@ -38,11 +39,6 @@ QString statusText(DriverDownload::Stage stage)
     case DriverDownload::Stage::Completed: return QStringLiteral("Successfully completed the asynchronous operation.");
     }
     return {};
-}
-
-void frameworkMessage(const QString& text)
-{
-    ShowToolMessageBox(0, text.toLocal8Bit().constData(), "pkg_download_addin", MB_OK | MB_ICONWARNING);
 }
 
 } // namespace
@@ -77,9 +73,9 @@ bool DownloadFile(const QString& url, const QString& caption, bool direct, QStri
     const bool openFailed =
         result == DriverDownload::Result::OpenFailed || result == DriverDownload::Result::NoTemporaryFile;
     if (openFailed && !CDriverProgressDlg::IsCancelled())
-        frameworkMessage(QStringLiteral("InternetOpenUrl, ErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
+        ShowFrameworkMessage(QStringLiteral("InternetOpenUrl, ErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
     else if (result == DriverDownload::Result::ReadFailed && !CDriverProgressDlg::IsCancelled())
-        frameworkMessage(QStringLiteral("InternetReadFileErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
+        ShowFrameworkMessage(QStringLiteral("InternetReadFileErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
     return result == DriverDownload::Result::Done;
 }
 

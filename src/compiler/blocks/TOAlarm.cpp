@@ -1,8 +1,10 @@
 #include "compiler/blocks/TOAlarm.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/MailToCheck.h"
+#include "compiler/blocks/ObjectCodeLength.h"
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmGroupContainer.h"
@@ -22,15 +24,9 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kEntryNotValid = 1005;
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kTooLong = 1015;
-constexpr int32_t kMustNotBeBlank = 1039;
-constexpr int32_t kInvalidChar = 1043;
 constexpr int32_t kUndefinedAlarmGroup = 1065;
 constexpr int32_t kAnalogNumericType = 62;
 constexpr int32_t kDigitalTextType = 65;
-
 
 int32_t textColumnsMinus2(Terminal& terminal)
 {
@@ -62,7 +58,7 @@ int32_t TOAlarm::CheckAll(DAlarm& alarm, DDataField** failing)
     const int32_t maxLength = GetMaxTextLength();
     const bool failed =
         check.run(CheckIOActive(alarm.ioActive), alarm.ioActive) || check.run(CheckText(alarm.text), alarm.text) ||
-        check.run(maxLength > 0 && alarm.RecomputeLength() > maxLength ? kTooLong : 0, alarm.text) ||
+        check.run(maxLength > 0 && alarm.RecomputeLength() > maxLength ? kValidationTooLong : 0, alarm.text) ||
         check.run(CheckPrinter(alarm.printer), alarm.printer) ||
         check.run(CheckAcknowledge(alarm.acknowledge), alarm.acknowledge) ||
         check.run(CheckHistory(alarm.history), alarm.history) ||
@@ -82,9 +78,9 @@ int32_t TOAlarm::CheckConditionValue(DString& value, DIOValue& active)
     const bool digital = IsDigitalIO(active);
     const bool analog = IsAnalogIO(active);
     if (digital && !analog && !value.Get().empty())
-        return kEntryNotValid;
+        return kValidationEntryNotValid;
     if (analog && !digital && value.Get().empty())
-        return kMustNotBeBlank;
+        return kValidationMustNotBeBlank;
     return 0;
 }
 
@@ -94,9 +90,9 @@ int32_t TOAlarm::CheckCondition(DEnumerated& condition, DIOValue& active)
     const bool analog = IsAnalogIO(active);
     const bool valueCondition = condition.GetValue() >= 1 && condition.GetValue() <= 4;
     if (digital && !analog && valueCondition)
-        return kEntryNotValid;
+        return kValidationEntryNotValid;
     if (analog && !digital && !valueCondition)
-        return kMustNotBeBlank;
+        return kValidationMustNotBeBlank;
     return 0;
 }
 
@@ -127,12 +123,12 @@ int32_t TOAlarm::CheckText(DString& text)
 {
     const std::string& value = text.Get();
     if (static_cast<int32_t>(value.size()) > GetMaxTextLength())
-        return kTooLong;
+        return kValidationTooLong;
     if (value.empty())
-        return kMustNotBeBlank;
+        return kValidationMustNotBeBlank;
     for (const char c : value)
         if (static_cast<unsigned char>(c) < 32)
-            return kInvalidChar;
+            return kValidationInvalidCharacter;
     return 0;
 }
 
@@ -140,7 +136,7 @@ int32_t TOAlarm::CheckIOActive(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 void TOAlarm::SetDefaults(DAlarm& alarm)
@@ -199,7 +195,8 @@ int32_t checkDigitalOrAnalog(TOAlarm& converter, DIOValue& io)
 {
     if (const int32_t code = converter.CheckIO(io))
         return code;
-    return converter.IsIOSet(io) && !converter.IsDigitalIO(io) && !converter.IsAnalogIO(io) ? kMustBeBit : 0;
+    const bool accepted = !converter.IsIOSet(io) || converter.IsDigitalIO(io) || converter.IsAnalogIO(io);
+    return accepted ? 0 : kValidationMustBeBit;
 }
 
 } // namespace
@@ -223,8 +220,6 @@ constexpr int32_t kStaticStringType = 70;
 // The blank record sizes of the oldest terminals.
 constexpr int32_t kFormatASize = 33;
 constexpr int32_t kFormatA90Size = 39;
-// The longest object code a received alarm may carry.
-constexpr size_t kMaxObjectCode = 80;
 // A block number of 4294967295 names no block; it travels as -1.
 constexpr uint32_t kNoBlock = 4294967295u;
 
@@ -644,8 +639,8 @@ int compareColumns(DBase* const* a, DBase* const* b)
 int32_t TOAlarm::ReadObjects(TransferMessage& message, DAlarm& alarm)
 {
     Terminal& terminal = *GetTerminal();
-    char code[kMaxObjectCode + 1] = {};
-    while (message.ReadObjectCode(code, kMaxObjectCode)) {
+    char code[kMaxObjectCodeLength + 1] = {};
+    while (message.ReadObjectCode(code, kMaxObjectCodeLength)) {
         std::unique_ptr<DBase> object = terminal.CreateObjectOfCode(code);
         if (!object && terminal.GetTypeIdOfObjectCode(code) != 0) {
             message.status = TransferStatus::AllocFailed;

@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOAlarmGroup.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DAlarm.h"
@@ -20,12 +21,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kTooLong = 1015;
-constexpr int32_t kMustNotBeBlank = 1039;
-constexpr int32_t kInvalidChar = 1043;
 constexpr uint32_t kNoColor = 65535;
-
 
 struct GroupColors {
     uint32_t activeBg, activeFg, ackBg, ackFg, inactiveBg, inactiveFg, normalBg, normalFg;
@@ -91,12 +87,12 @@ int32_t TOAlarmGroup::CheckGroupName(DFGroupName& name)
 {
     const std::string text = name.GetCurrentText();
     if (static_cast<int32_t>(text.size()) > GetMaxNameLength())
-        return kTooLong;
+        return kValidationTooLong;
     if (text.empty())
-        return kMustNotBeBlank;
+        return kValidationMustNotBeBlank;
     for (const char c : text)
         if (static_cast<unsigned char>(c) < 32 || c == '.' || c == '\\')
-            return kInvalidChar;
+            return kValidationInvalidCharacter;
     return 0;
 }
 
@@ -116,7 +112,7 @@ int32_t TOAlarmGroup::CheckGroupIO(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 void TOAlarmGroup::SetDefaults(DAlarmGroup& group)

@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOBlock.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/MailToCheck.h"
 #include "compiler/blocks/TOKey.h"
@@ -26,10 +27,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kTooLarge = 1004;
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kTooLong = 1015;
 constexpr int32_t kBackgroundNotGraphic = 1084;
 constexpr int32_t kGraphicBlockType = 3;
 constexpr int32_t kSystemBlockType = 4;
@@ -489,7 +486,7 @@ int32_t TOBlock::checkBitIO(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 int32_t TOBlock::CheckIOMailCompl(DIOValue& io) { return checkBitIO(io); }
@@ -501,8 +498,8 @@ int32_t TOBlock::CheckIODisplay(DIOValue& io) { return checkBitIO(io); }
 int32_t TOBlock::CheckCursorThickness(DUnsigned& thickness)
 {
     if (thickness.GetValue() == 0)
-        return kTooSmall;
-    return thickness.GetValue() >= 4 ? kTooLarge : 0;
+        return kValidationTooSmall;
+    return thickness.GetValue() >= 4 ? kValidationTooLarge : 0;
 }
 
 int32_t TOBlock::CheckCursorColor(DFColor& color)
@@ -515,9 +512,9 @@ int32_t TOBlock::CheckPreloadBlockNo(DUnsigned& blockNo)
     Terminal& terminal = *GetTerminal();
     const int32_t number = static_cast<int32_t>(blockNo.GetValue());
     if (number > terminal.GetLastUserBlockNo() || terminal.IsSystemBlockNo(number))
-        return kTooLarge;
+        return kValidationTooLarge;
     if (number < terminal.GetFirstBlockNo() || number == 0)
-        return kTooSmall;
+        return kValidationTooSmall;
     DBlockContainer* blocks = GetBlockContainer();
     DBlock* background = blocks ? blocks->FindBlock(number) : nullptr;
     return background && background->IsGraphicBlock() ? 0 : kBackgroundNotGraphic;
@@ -525,7 +522,7 @@ int32_t TOBlock::CheckPreloadBlockNo(DUnsigned& blockNo)
 
 int32_t TOBlock::CheckPassword(DString& password)
 {
-    return password.Get().size() >= kPasswordLimit ? kTooLong : 0;
+    return password.Get().size() >= kPasswordLimit ? kValidationTooLong : 0;
 }
 
 int32_t TOBlock::CheckNo(DUnsigned& blockNo)
@@ -533,8 +530,8 @@ int32_t TOBlock::CheckNo(DUnsigned& blockNo)
     Terminal& terminal = *GetTerminal();
     const int32_t number = static_cast<int32_t>(blockNo.GetValue());
     if (number > terminal.GetLastUserBlockNo() && !terminal.IsSystemBlockNo(number))
-        return kTooLarge;
-    return number < terminal.GetFirstBlockNo() ? kTooSmall : 0;
+        return kValidationTooLarge;
+    return number < terminal.GetFirstBlockNo() ? kValidationTooSmall : 0;
 }
 
 void TOBlock::resetHeader(DBlock& block)

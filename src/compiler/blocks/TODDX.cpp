@@ -1,6 +1,7 @@
 #include "compiler/blocks/TODDX.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "transfer/TransferMessage.h"
 
 #include <charconv>
@@ -10,13 +11,11 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kMustBeWord = 1012;
 constexpr int32_t kDeviceNeeded = 1013;
 
 // A received number: empty keeps the field's value; else a signed decimal number that the
 // field's range takes, or nothing.
-bool readNumber(TransferMessage& message, DUnsigned& field)
+bool readFieldNumber(TransferMessage& message, DUnsigned& field)
 {
     std::string text;
     if (!message.ReadString(text))
@@ -67,14 +66,14 @@ int32_t TODDX::Read(TransferMessage& message, DDriverDataExchange& channel)
 {
     SetDefaults(channel);
     std::string digital;
-    if (!readNumber(message, channel.channelNumber) || !message.ReadString(digital))
+    if (!readFieldNumber(message, channel.channelNumber) || !message.ReadString(digital))
         return 0;
     if (!digital.empty())
         channel.digitalChannel.SetValue(IsYesText(digital));
-    return ReadTerminalIO(message, channel.trigg1_2) && readNumber(message, channel.interval1_2) &&
-           ReadTerminalIO(message, channel.trigg2_1) && readNumber(message, channel.interval2_1) &&
+    return ReadTerminalIO(message, channel.trigg1_2) && readFieldNumber(message, channel.interval1_2) &&
+           ReadTerminalIO(message, channel.trigg2_1) && readFieldNumber(message, channel.interval2_1) &&
            ReadTerminalIO(message, channel.area1) && ReadTerminalIO(message, channel.area2) &&
-           readNumber(message, channel.size);
+           readFieldNumber(message, channel.size);
 }
 
 int32_t TODDX::CheckAreaIO(DIOValue& io)
@@ -88,7 +87,7 @@ int32_t TODDX::CheckTriggerIO(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 int32_t TODDX::CheckAll(DDriverDataExchange& channel, DDataField** failing)
@@ -108,7 +107,7 @@ int32_t TODDX::CheckAll(DDriverDataExchange& channel, DDataField** failing)
         fails(code = CheckArea1(channel.area1), channel.area1) || fails(code = CheckArea2(channel.area2), channel.area2))
         return code;
     const bool digital = channel.digitalChannel.GetValue();
-    const int32_t kindCode = digital ? kMustBeBit : kMustBeWord;
+    const int32_t kindCode = digital ? kValidationMustBeBit : kValidationMustBeWord;
     auto matchesKind = [&](const DIOValue& io) { return digital ? IsDigitalIO(io) : IsAnalogIO(io); };
     if (fails(matchesKind(channel.area1) ? 0 : kindCode, channel.area1) ||
         fails(matchesKind(channel.area2) ? 0 : kindCode, channel.area2))

@@ -1,6 +1,8 @@
 #include "compiler/blocks/TOGraphicBlock.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
+#include "compiler/blocks/ObjectCodeLength.h"
 #include "compiler/blocks/TOTextBlock.h"
 #include "core/FuncContainerSeam.h"
 #include "core/ProjectAccessors.h"
@@ -21,8 +23,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kTooLarge = 1004;
 // Fill objects paint over what is already on the screen, so they are sent last.
 constexpr int32_t kAnalogFillType = 31;
 constexpr int32_t kDigitalFillType = 41;
@@ -31,8 +31,6 @@ constexpr int32_t kFirstFunctionType = 136;
 constexpr int32_t kLastFunctionType = 141;
 // The header sends the first eight keys of the keyboard before the object count.
 constexpr int32_t kKeysBeforeCount = 8;
-// Object codes are at most this long.
-constexpr size_t kMaxObjectCode = 80;
 
 bool IsFillObject(const DBase& object)
 {
@@ -53,8 +51,8 @@ int32_t TOGraphicBlock::CheckNo(DUnsigned& blockNo)
     Terminal& terminal = *GetTerminal();
     const int32_t number = static_cast<int32_t>(blockNo.GetValue());
     if (number > terminal.GetLastUserBlockNo() && !terminal.IsSpecialSystemBlockNo(number))
-        return kTooLarge;
-    return number < terminal.GetFirstBlockNo() ? kTooSmall : 0;
+        return kValidationTooLarge;
+    return number < terminal.GetFirstBlockNo() ? kValidationTooSmall : 0;
 }
 
 int32_t TOGraphicBlock::CheckAll(DGraphicBlock& block, DDataField** failing)
@@ -151,8 +149,8 @@ int32_t TOGraphicBlock::Write(TransferMessage& message, DBlock& block)
 int32_t TOGraphicBlock::Read(TransferMessage& message, DBlock& block)
 {
     Terminal& terminal = *GetTerminal();
-    char code[kMaxObjectCode + 1] = {};
-    while (message.ReadObjectCode(code, kMaxObjectCode)) {
+    char code[kMaxObjectCodeLength + 1] = {};
+    while (message.ReadObjectCode(code, kMaxObjectCodeLength)) {
         std::unique_ptr<DBase> object = terminal.CreateObjectOfCode(code);
         const bool unsupported = object && SkipsUnsupportedTypes() && !object->IsSupportedByTerminal();
         if (!object && terminal.GetTypeIdOfObjectCode(code) != 0) {
@@ -285,8 +283,8 @@ int32_t TOGraphicBlock_Q700_200::CheckPreloadBlockNo(DUnsigned& blockNo)
     Terminal& terminal = *GetTerminal();
     const int32_t number = static_cast<int32_t>(blockNo.GetValue());
     if (number > terminal.GetLastUserBlockNo() || terminal.IsSystemBlockNo(number))
-        return kTooLarge;
-    return number < terminal.GetFirstBlockNo() ? kTooSmall : 0;
+        return kValidationTooLarge;
+    return number < terminal.GetFirstBlockNo() ? kValidationTooSmall : 0;
 }
 
 int32_t TOGraphicBlock_Q700_200::WriteHeader(TransferMessage& message, DBlock& block)

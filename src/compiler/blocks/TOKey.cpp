@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOKey.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "compiler/blocks/TOQkey.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/KeyListSeams.h"
@@ -19,12 +20,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kOutOfRange = 1002;
-constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kEntryNotValid = 1005;
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kAnalogEventDigitalIO = 1076;
-constexpr int32_t kDigitalEventAnalogIO = 1077;
 // The second key range's message.
 constexpr int32_t kMacroKeyMessage = 18;
 
@@ -165,7 +160,7 @@ bool TOKey_Q100_600::OffersType(int32_t action) const
 
 int32_t TOKey::CheckType(DEnumerated& type)
 {
-    return OffersType(type.GetValue()) ? 0 : kEntryNotValid;
+    return OffersType(type.GetValue()) ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOKey::CheckKeyNo(DUnsigned& keyNo)
@@ -179,7 +174,7 @@ int32_t TOKey::CheckKeyNo(DUnsigned& keyNo)
     if (inRange(terminal->GetFunctionKeys(), number) || inRange(terminal->GetMacroKeys(), number) ||
         inRange(terminal->GetKeyboardKeys(), number) || inQkeyRange)
         return 0;
-    return kOutOfRange;
+    return kValidationOutOfRange;
 }
 
 int32_t TOKey::CheckIOEventType(DEnumerated& event)
@@ -187,21 +182,21 @@ int32_t TOKey::CheckIOEventType(DEnumerated& event)
     if (!IsIOEventTypeSupported())
         return kValidationOk;
     const int32_t value = event.GetValue();
-    return value >= 1 && value <= GetLastIOEvent() ? 0 : kEntryNotValid;
+    return value >= 1 && value <= GetLastIOEvent() ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOKey::CheckValue(DUnsigned& value)
 {
     if (!IsValueSupported())
         return kValidationOk;
-    return static_cast<int32_t>(value.GetValue()) < 0 ? kTooSmall : 0;
+    return static_cast<int32_t>(value.GetValue()) < 0 ? kValidationTooSmall : 0;
 }
 
 int32_t TOKey::CheckIOField(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 int32_t TOKeyWithAnalogEvents::CheckIOField(DIOValue& io) { return CheckIO(io); }
@@ -226,9 +221,9 @@ int32_t TOKey::CheckAll(DKey& key, DDataField** failing)
         const int32_t event = key.ioEventType.GetValue();
         const bool analogEvent = event >= KeyIOEvent::SetAnalog && event <= KeyIOEvent::DecAnalog;
         if (!failed && analogEvent && !IsAnalogIO(key.io))
-            failed = fails(kAnalogEventDigitalIO, key.ioEventType);
+            failed = fails(kValidationAnalogEventDigitalIO, key.ioEventType);
         else if (!failed && !analogEvent && IsIOSet(key.io) && !IsDigitalIO(key.io))
-            failed = fails(kDigitalEventAnalogIO, key.ioEventType);
+            failed = fails(kValidationDigitalEventAnalogIO, key.ioEventType);
     }
     if (failing)
         *failing = failed ? field : nullptr;

@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOLED.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "compiler/blocks/TOQkey.h"
 #include "objects/lists/DLED.h"
 #include "terminal/THardware.h"
@@ -9,15 +10,6 @@
 #include "transfer/TransferStatus.h"
 
 namespace td {
-
-namespace {
-
-constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kTooLarge = 1004;
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kMustBeWord = 1012;
-
-} // namespace
 
 int32_t TOLED::Put(TransferMessage& message, DBase& object)
 {
@@ -55,22 +47,22 @@ int32_t TOLED::CheckNo(DUnsigned& number)
     const TLed* leds = GetTerminal()->GetLeds();
     const uint32_t count = static_cast<uint32_t>(leds ? leds->GetLedCount() : GetQkeyLEDCount());
     if (number.GetValue() == 0)
-        return kTooSmall;
-    return number.GetValue() > count ? kTooLarge : 0;
+        return kValidationTooSmall;
+    return number.GetValue() > count ? kValidationTooLarge : 0;
 }
 
 int32_t TOLED::CheckIOField(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsAnalogIO(io) ? kMustBeWord : 0;
+    return IsIOSet(io) && !IsAnalogIO(io) ? kValidationMustBeWord : 0;
 }
 
 int32_t TOLED_40::CheckIOField(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 void TOLED::SetDefaults(DLED& led)

@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOLogger.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "compiler/graphics/ShapeRecord.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TOGrTrend.h"
@@ -17,8 +18,6 @@ namespace td {
 namespace {
 
 constexpr int32_t kNotApplicable = 1001;
-constexpr int32_t kTooLarge = 1004;
-constexpr int32_t kNotPositive = 1021;
 constexpr int32_t kInvalidTime = 1046;
 
 int32_t secondsOf(const DDataField& time)
@@ -98,8 +97,8 @@ int32_t TOLogger::CheckSampleCount(DDataField& count)
     if (!samples)
         return kNotApplicable;
     if (samples->GetValue() == 0)
-        return kNotPositive;
-    return samples->GetValue() >= 65535 ? kTooLarge : 0;
+        return kValidationNotPositive;
+    return samples->GetValue() >= 65535 ? kValidationTooLarge : 0;
 }
 
 int32_t TOLogger::CheckLogIO(DIOValue& io)

@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOMacroKey.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "objects/lists/DMacroKey.h"
 #include "terminal/TFSecurityLevel.h"
 #include "terminal/Terminal.h"
@@ -14,10 +15,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kEntryNotValid = 1005;
-constexpr int32_t kAnalogEventDigitalIO = 1076;
-constexpr int32_t kDigitalEventAnalogIO = 1077;
 constexpr const char* kBlockJumpText = "BL";
 
 bool isAnalogEvent(int32_t event)
@@ -84,9 +81,9 @@ int32_t TOMacroKey::CheckAll(DMacroKey& step, DDataField** failing)
         failed = fails(CheckIOEventType(step.ioEventType), step.ioEventType) ||
                  fails(CheckIOField(step.io), step.io);
         if (!failed && isAnalogEvent(event) && !IsAnalogIO(step.io))
-            failed = fails(kAnalogEventDigitalIO, step.io);
+            failed = fails(kValidationAnalogEventDigitalIO, step.io);
         else if (!failed && !isAnalogEvent(event) && IsIOSet(step.io) && !IsDigitalIO(step.io))
-            failed = fails(kDigitalEventAnalogIO, step.io);
+            failed = fails(kValidationDigitalEventAnalogIO, step.io);
     }
     if (failing)
         *failing = failed ? field : nullptr;
@@ -96,18 +93,18 @@ int32_t TOMacroKey::CheckAll(DMacroKey& step, DDataField** failing)
 int32_t TOMacroKey::CheckType(DEnumerated& type)
 {
     const int32_t action = type.GetValue();
-    return action == KeyFunction::IO || action == KeyFunction::BlockJump ? 0 : kEntryNotValid;
+    return action == KeyFunction::IO || action == KeyFunction::BlockJump ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOMacroKey::CheckIOEventType(DEnumerated& event)
 {
     const int32_t value = event.GetValue();
-    return (value >= 2 && value <= 4) || (value >= 6 && value <= 8) ? 0 : kEntryNotValid;
+    return (value >= 2 && value <= 4) || (value >= 6 && value <= 8) ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOMacroKey::CheckValue(DUnsigned& value)
 {
-    return static_cast<int32_t>(value.GetValue()) < 0 ? kTooSmall : 0;
+    return static_cast<int32_t>(value.GetValue()) < 0 ? kValidationTooSmall : 0;
 }
 
 int32_t TOMacroKey::CheckIOField(DIOValue& io)

@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOPassword.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "objects/lists/DPassword.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
@@ -12,11 +13,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTextTooLong = 1015;
-constexpr int32_t kInvalidCharacter = 1043;
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kMustBeWord = 1012;
-constexpr int32_t kMustBePositive = 1021;
 // The status of the password step of a transfer.
 constexpr int32_t kPasswordStatus = 17;
 
@@ -233,7 +229,7 @@ int32_t TOPassword::CheckBitIO(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 int32_t TOPassword::CheckIOLogin(DIOValue& io) { return CheckBitIO(io); }
@@ -241,16 +237,16 @@ int32_t TOPassword::CheckIOLogout(DIOValue& io) { return CheckBitIO(io); }
 
 int32_t TOPassword::CheckTimeoutLimit(DUnsigned& minutes)
 {
-    return static_cast<int32_t>(minutes.GetValue()) < 0 ? kMustBePositive : 0;
+    return static_cast<int32_t>(minutes.GetValue()) < 0 ? kValidationNotPositive : 0;
 }
 
 int32_t TOPassword::CheckPassword(DString& text)
 {
     const std::string& value = text.Get();
     if (value.size() > static_cast<size_t>(GetMaxPasswordLength()))
-        return kTextTooLong;
+        return kValidationTooLong;
     if (!AllowsAnyCharacter() && !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return kInvalidCharacter;
+        return kValidationInvalidCharacter;
     return 0;
 }
 
@@ -258,7 +254,7 @@ int32_t TOPassword::CheckConfirmText(DString& text)
 {
     if (!IsConfirmTextSupported())
         return kValidationOk;
-    return text.Get().size() > static_cast<size_t>(GetMaxConfirmTextLength()) ? kTextTooLong : 0;
+    return text.Get().size() > static_cast<size_t>(GetMaxConfirmTextLength()) ? kValidationTooLong : 0;
 }
 
 int32_t TOPassword::CheckIOCurrentLevel(DIOValue& io)
@@ -267,7 +263,7 @@ int32_t TOPassword::CheckIOCurrentLevel(DIOValue& io)
         return kValidationOk;
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsAnalogIO(io) ? kMustBeWord : 0;
+    return IsIOSet(io) && !IsAnalogIO(io) ? kValidationMustBeWord : 0;
 }
 
 int32_t TOPassword::CheckPasswordRunProg(DString& text)

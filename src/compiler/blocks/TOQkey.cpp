@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOQkey.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "compiler/blocks/TOKey.h"
 #include "compiler/blocks/TOLED.h"
 #include "core/ProjectAccessors.h"
@@ -17,7 +18,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kMustBeBit = 1010;
 constexpr int32_t kKeyboardMessage = 49;
 constexpr int32_t kMaxNumber = 65535;
 
@@ -176,7 +176,7 @@ int32_t TOQkey::CheckBitIO(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 int32_t TOQkey::CheckIODim(DIOValue& io) { return CheckBitIO(io); }

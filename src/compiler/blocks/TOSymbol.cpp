@@ -1,5 +1,6 @@
 #include "compiler/blocks/TOSymbol.h"
 
+#include "compiler/ValidationCodes.h"
 #include "core/CharFilters.h"
 #include "core/Validation.h"
 #include "objects/lists/DSymbol.h"
@@ -17,7 +18,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kInvalidCharacter = 1043;
 constexpr int32_t kInvalidChoice = 1066;
 constexpr uint32_t kIllegalSymbolSizeText = 469;
 // The mask colour field's value for "no transparent colour" on the line.
@@ -127,9 +127,9 @@ int32_t TOSymbol::CheckName(DString& name)
 {
     const std::string& text = name.Get();
     if (!AllCharsMatch(text, IsSymbolNameChar))
-        return kInvalidCharacter;
+        return kValidationInvalidCharacter;
     if (!AllowsPathCharacters() && text.find_first_of(".\\") != std::string::npos)
-        return kInvalidCharacter;
+        return kValidationInvalidCharacter;
     return 0;
 }
 

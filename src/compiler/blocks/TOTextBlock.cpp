@@ -1,6 +1,8 @@
 #include "compiler/blocks/TOTextBlock.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
+#include "compiler/blocks/ObjectCodeLength.h"
 #include "compiler/settings/TOSetup.h"
 #include "core/DDataField.h"
 #include "core/fields/DFColor.h"
@@ -28,15 +30,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kOutOfRange = 1002;
-constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kTooLarge = 1004;
-constexpr int32_t kNotValid = 1005;
-
 // The header sends the first eight keys of the keyboard before the record count.
 constexpr int32_t kKeysBeforeCount = 8;
-// Object codes are at most this long.
-constexpr size_t kMaxObjectCode = 80;
 // The screen sizes of the smaller displays' new blocks: 4x20, 2x20 and 2x16.
 constexpr int32_t kScreenSize4x20 = 4;
 constexpr int32_t kScreenSize2x20 = 5;
@@ -49,7 +44,7 @@ constexpr int32_t kTextScreenCode = 2;
 // Width 0 (rows ended by a carriage return) is unknown to the oldest text terminals.
 int32_t CheckFixedWidth(DUnsigned& width)
 {
-    return width.GetValue() == 0 ? kNotValid : 0;
+    return width.GetValue() == 0 ? kValidationEntryNotValid : 0;
 }
 
 // The text objects of a block in its order, up to its end mark, which is never sent.
@@ -129,8 +124,8 @@ int32_t TOTextBlock::CheckNo(DUnsigned& blockNo)
     Terminal& terminal = *GetTerminal();
     const int64_t number = blockNo.GetValue();
     if (number > terminal.GetLastUserBlockNo())
-        return kTooLarge;
-    return number < terminal.GetFirstBlockNo() ? kTooSmall : 0;
+        return kValidationTooLarge;
+    return number < terminal.GetFirstBlockNo() ? kValidationTooSmall : 0;
 }
 
 bool TOTextBlock::IsScreenSizeSupported()
@@ -152,7 +147,7 @@ int32_t TOTextBlock::CheckScreenSize(DFScreenSize& screenSize)
         return 0;
     if (display->IsTextDisplay() && rows == display->GetTextRows() && columns == display->GetTextColumns())
         return 0;
-    return screenSize.GetValue() == DFScreenSize::kReport ? 0 : kOutOfRange;
+    return screenSize.GetValue() == DFScreenSize::kReport ? 0 : kValidationOutOfRange;
 }
 
 int32_t TOTextBlock::GetMaxColumns(DTextBlock&) { return 0; }
@@ -808,7 +803,7 @@ int32_t TOTextBlock::Read(TransferMessage& message, DBlock& block)
     if (!text)
         return 0;
     const int32_t width = text->GetWidth();
-    char code[kMaxObjectCode + 1] = {};
+    char code[kMaxObjectCodeLength + 1] = {};
     while (message.GetUnreadCount() > 0 && message.PeekByte() != message.GetGroupEnd()) {
         uint8_t byte = 0;
         message.ReadRawByte(byte);
@@ -826,7 +821,7 @@ int32_t TOTextBlock::Read(TransferMessage& message, DBlock& block)
             continue;
         }
         std::unique_ptr<DBase> object =
-            message.ReadObjectCode(code, kMaxObjectCode) ? createObject(message, code) : nullptr;
+            message.ReadObjectCode(code, kMaxObjectCodeLength) ? createObject(message, code) : nullptr;
         if (message.status == TransferStatus::AllocFailed)
             return 0;
         if (object && !object->CheckCompile(message)) {
@@ -851,8 +846,8 @@ int32_t TOTextBlock::Read(TransferMessage& message, DBlock& block)
 
 int32_t TOTextBlock::readRecords(TransferMessage& message, DTextBlock& block)
 {
-    char code[kMaxObjectCode + 1] = {};
-    while (message.ReadObjectCode(code, kMaxObjectCode)) {
+    char code[kMaxObjectCodeLength + 1] = {};
+    while (message.ReadObjectCode(code, kMaxObjectCodeLength)) {
         std::unique_ptr<DBase> object = createObject(message, code);
         if (message.status == TransferStatus::AllocFailed)
             return 0;

@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOTextLibraryTable.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "compiler/blocks/TOTextLibraryText.h"
 #include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
@@ -19,7 +20,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kValueOutOfRange = 1002;
 constexpr int32_t kLanguageTableTooLarge = 1081;
 // Tables are named with at most four digits.
 constexpr uint32_t kTableNumbers = 10000;
@@ -121,7 +121,7 @@ int32_t TOTextLibraryTable::CheckDescr(DDataField&, DTextLibraryTable& table)
 
 int32_t TOTextLibraryTable::CheckNo(DDataField&, DTextLibraryTable& table)
 {
-    return reportFailure(table.GetNumber() <= 999 ? 0 : kValueOutOfRange, table);
+    return reportFailure(table.GetNumber() <= 999 ? 0 : kValidationOutOfRange, table);
 }
 
 void TOTextLibraryTable::SetDefaults(DTextLibraryTable& table)

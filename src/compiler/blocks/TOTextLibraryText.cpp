@@ -1,5 +1,6 @@
 #include "compiler/blocks/TOTextLibraryText.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/blocks/TOTextLibraryTable.h"
 #include "core/ReportCheckResult.h"
 #include "core/TestPointSeam.h"
@@ -19,8 +20,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kValueOutOfRange = 1002;
-constexpr int32_t kInvalidCharacter = 1043;
 constexpr uint32_t kMissingGlyph = 912;
 constexpr uint32_t kUserLanguageText = 941;
 constexpr uint32_t kSystemLanguageText = 942;
@@ -74,7 +73,7 @@ int32_t CheckPlainText(const std::string& text, size_t length, size_t maxLength)
 {
     for (char c : text) {
         if (static_cast<unsigned char>(c) < 32)
-            return kInvalidCharacter;
+            return kValidationInvalidCharacter;
     }
     return length > maxLength ? kValidationTextTooLong : 0;
 }
@@ -152,7 +151,7 @@ int32_t TOTextLibraryText::CheckAll(DTextLibraryText& text, DDataField** field)
 
 int32_t TOTextLibraryText::CheckNo(DDataField&, DTextLibraryTextBase& text)
 {
-    return report(text.GetNumber() >= kTextNumbers ? kValueOutOfRange : 0, text);
+    return report(text.GetNumber() >= kTextNumbers ? kValidationOutOfRange : 0, text);
 }
 
 int32_t TOTextLibraryText::CheckTextW(DDataField&, DTextLibraryTextLang& text)
@@ -168,7 +167,7 @@ int32_t TOTextLibraryText::CheckTextW(DDataField&, DTextLibraryTextLang& text)
         SetValidationMessage(FormatC(LoadResString(kMissingGlyph).c_str(), unsigned(n + 1), unsigned(wide[n])));
         AddTestPoint(locationOf(text), &text);
     }
-    return missing ? kInvalidCharacter : 0;
+    return missing ? kValidationInvalidCharacter : 0;
 }
 
 int32_t TOTextLibraryText::CheckText(DDataField&, DTextLibraryTextLang& text)

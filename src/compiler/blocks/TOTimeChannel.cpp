@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOTimeChannel.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "terminal/TFunction.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -14,10 +15,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTextTooLong = 1015;
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kMustNotBeBlank = 1039;
-constexpr int32_t kInvalidCharacter = 1043;
 constexpr int32_t kIntervalNotValid = 1047;
 // The status of the time channel step of a transfer.
 constexpr int32_t kTimeChannelStatus = 9;
@@ -233,12 +230,12 @@ int32_t TOTimeChannel::CheckText(DMultiLangString& text)
 {
     const std::string value = text.GetCurrentText();
     if (value.size() > static_cast<size_t>(GetMaxTextLength()))
-        return kTextTooLong;
+        return kValidationTooLong;
     if (value.empty())
-        return kMustNotBeBlank;
+        return kValidationMustNotBeBlank;
     if (TestsCharacters() &&
         std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
-        return kInvalidCharacter;
+        return kValidationInvalidCharacter;
     return 0;
 }
 
@@ -246,7 +243,7 @@ int32_t TOTimeChannel::CheckIOField(DIOValue& io)
 {
     if (const int32_t code = CheckIO(io))
         return code;
-    return IsIOSet(io) && !IsDigitalIO(io) ? kMustBeBit : 0;
+    return IsIOSet(io) && !IsDigitalIO(io) ? kValidationMustBeBit : 0;
 }
 
 int32_t TOTimeChannel::CheckInterval(DTimeChannel::IntervalField& interval)

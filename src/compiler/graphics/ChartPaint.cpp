@@ -2,6 +2,7 @@
 // by the model's drawing set, then the chart drawn with the object's ranges, steps, time
 // scales, frame and colours.
 
+#include "compiler/graphics/LayoutBoxOf.h"
 #include "compiler/graphics/ShapeRecord.h"
 #include "compiler/graphics/TOGrDiagram.h"
 #include "compiler/graphics/TOGrTrend.h"
@@ -23,11 +24,6 @@ uint32_t secondsOf(const DDataField& time)
     return uint32_t(std::clamp<int64_t>(TimeTextToSeconds(time), 0, UINT32_MAX));
 }
 
-LayoutBox boxOf(const DGrObject& object)
-{
-    return {object.GetX(), object.GetY(), object.GetRight(), object.GetBottom()};
-}
-
 LayoutBox areaOf(const GrRect& area)
 {
     return {area.Left(), area.Top(), area.Right(), area.Bottom()};
@@ -45,7 +41,7 @@ TrendChart trendChart(TOGrTrend_Q700& converter, DGrTrend& trend)
     const GrRect area = converter.LayoutCurveArea(trend, GrRect(trend.GetX(), trend.GetY(), trend.GetRight(),
                                                                  trend.GetBottom()),
                                                   font);
-    TrendChart chart {.box = boxOf(trend),
+    TrendChart chart {.box = LayoutBoxOf(trend),
                       .area = areaOf(area),
                       .min = float(trend.minValue.GetValue()),
                       .max = float(trend.maxValue.GetValue()),
@@ -73,7 +69,7 @@ DiagramChart diagramChart(TOGrDiagram_Q700& converter, DGrDiagram& diagram)
     uint32_t font = 0;
     const GrRect area = converter.LayoutCurveArea(
         diagram, GrRect(diagram.GetX(), diagram.GetY(), diagram.GetRight(), diagram.GetBottom()), font);
-    return {.box = boxOf(diagram),
+    return {.box = LayoutBoxOf(diagram),
             .area = areaOf(area),
             .yMin = float(diagram.yMinValue.GetValue()),
             .yMax = float(diagram.yMaxValue.GetValue()),

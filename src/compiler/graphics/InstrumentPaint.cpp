@@ -4,6 +4,7 @@
 // later generations' round meters and VU meters through their drawing set, in the label
 // font their layout picks (which the object takes).
 
+#include "compiler/graphics/LayoutBoxOf.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/TOGrAnaBar.h"
 #include "compiler/graphics/TOGrAnaSMeter.h"
@@ -55,11 +56,6 @@ bool isFramed(const Object& object)
     return object.frame.GetValue() != 0;
 }
 
-LayoutBox boxOf(const DGrObject& object)
-{
-    return {object.GetX(), object.GetY(), object.GetRight(), object.GetBottom()};
-}
-
 template <class Object>
 float realOf(const Object& field)
 {
@@ -89,7 +85,7 @@ using VuLayoutOf = void (*)(const VuLayoutInput&, LayoutBox&, uint32_t&);
 
 VuDrawing vuDrawing(Terminal& terminal, DGrAnaVU& meter, VuLayoutOf layout)
 {
-    VuDrawing drawing {.box = boxOf(meter),
+    VuDrawing drawing {.box = LayoutBoxOf(meter),
                        .frame = meter.frame.GetValue(),
                        .min = realOf(meter.minValue),
                        .max = realOf(meter.maxValue),
@@ -139,7 +135,7 @@ void TOGrAnaBar::Paint(DBase& object)
     auto* bar = dynamic_cast<DGrAnaBar*>(&object);
     if (!bar)
         return;
-    const LayoutBox box = boxOf(*bar);
+    const LayoutBox box = LayoutBoxOf(*bar);
     if (!bar->scale.GetValue() && !isFramed(*bar)) {
         const LegacyStyleScope solid(0);
         Legacy::FillRect(box.x1, box.y1, box.x2, box.y2);
@@ -164,7 +160,7 @@ void TOGrAnaVU::Paint(DBase& object)
         return;
     GrRect area;
     GetNeedleArea(*meter, area);
-    Legacy::DrawVu(boxOf(*meter), area.Left(), area.Top(), area.Right(), area.Bottom(), isFramed(*meter),
+    Legacy::DrawVu(LayoutBoxOf(*meter), area.Left(), area.Top(), area.Right(), area.Bottom(), isFramed(*meter),
                    scaleOf(*meter, showsFractions(*meter)), true);
 }
 
@@ -175,7 +171,7 @@ void TOGrAnaSlide::Paint(DBase& object)
         return;
     GrRect area;
     GetSlideArea(*slide, area);
-    Legacy::DrawSlider(boxOf(*slide), BoxOf(area), scaleOf(*slide, showsFractions(*slide)),
+    Legacy::DrawSlider(LayoutBoxOf(*slide), BoxOf(area), scaleOf(*slide, showsFractions(*slide)),
                        GetDirectionCode(slide->direction) == 1, isFramed(*slide), true);
 }
 

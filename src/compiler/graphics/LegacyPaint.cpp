@@ -2,6 +2,7 @@
 // clocks, drawn through its own renderer at the object's position in the model's font.
 // Texts are drawn as the terminal holds them, in its OEM code page.
 
+#include "compiler/graphics/AdjustCodes.h"
 #include "compiler/graphics/TOGrAlarmBanner.h"
 #include "compiler/graphics/TOGrAscii.h"
 #include "compiler/graphics/TOGrClockAnalog.h"
@@ -32,7 +33,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kCenter = 3;
 // The renderer keeps each choice text in 8 bytes with its terminating zero.
 constexpr size_t kLongestChoiceText = 7;
 
@@ -66,7 +66,7 @@ void TOGrDigText::Paint(DBase& object)
     if (off.empty() && on.empty())
         off = "DIGTX";
     LegacyRasterRenderer::DrawTwoStateText(text->GetX(), text->GetY(), off, on, fontOf(*this, *text),
-                                           text->adjust.GetValue() == kCenter, text->frame.GetValue() != 0);
+                                           text->adjust.GetValue() == kAdjustCenter, text->frame.GetValue() != 0);
 }
 
 void TOGrJump::Paint(DBase& object)
@@ -74,7 +74,7 @@ void TOGrJump::Paint(DBase& object)
     if (auto* jump = dynamic_cast<DGrJump*>(&object))
         LegacyRasterRenderer::DrawJumpText(jump->GetX(), jump->GetY(), fontOf(*this, *jump),
                                            positionsOf(jump->Positions().GetValue()),
-                                           jump->Adjust().GetValue() == kCenter, jump->Text().GetOemText(),
+                                           jump->Adjust().GetValue() == kAdjustCenter, jump->Text().GetOemText(),
                                            jump->Frame().GetValue() != 0);
 }
 
@@ -89,7 +89,7 @@ void TOGrMultipleChoice::Paint(DBase& object)
     if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); }))
         texts[0] = "MULTX";
     LegacyRasterRenderer::DrawMultipleChoice(choice->GetX(), choice->GetY(), texts, fontOf(*this, *choice),
-                                             choice->adjust.GetValue() == kCenter, choice->frame.GetValue() != 0);
+                                             choice->adjust.GetValue() == kAdjustCenter, choice->frame.GetValue() != 0);
 }
 
 void TOGrAscii::Paint(DBase& object)
@@ -97,7 +97,7 @@ void TOGrAscii::Paint(DBase& object)
     if (auto* ascii = dynamic_cast<DGrAscii*>(&object))
         LegacyRasterRenderer::DrawAscii(ascii->GetX(), ascii->GetY(), fontOf(*this, *ascii),
                                         static_cast<int32_t>(ascii->positions.GetValue()),
-                                        ascii->adjust.GetValue() == kCenter, ascii->frame.GetValue() != 0);
+                                        ascii->adjust.GetValue() == kAdjustCenter, ascii->frame.GetValue() != 0);
 }
 
 void TOGrAlarmBanner::Paint(DBase& object)

@@ -1,6 +1,7 @@
 // The previews of analog numerics: the object's offset formatted in its field, through the
 // oldest generation's renderer, the colour set or the two-colour set.
 
+#include "compiler/graphics/AdjustCodes.h"
 #include "compiler/graphics/TOGrAnaNumeric.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrAnaNumeric.h"
@@ -12,11 +13,9 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kCenter = 3;
-
 int32_t centreFlag(const DGrAnaNumeric& number)
 {
-    return number.adjust.GetValue() == kCenter ? 1 : 0;
+    return number.adjust.GetValue() == kAdjustCenter ? 1 : 0;
 }
 
 NumberFormat formatOf(const DGrAnaNumeric& number)

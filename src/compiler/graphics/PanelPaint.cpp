@@ -2,6 +2,7 @@
 // system monitors, command prompts and numeric tables, each through the drawing set of
 // its generation with the object's settings.
 
+#include "compiler/graphics/AdjustCodes.h"
 #include "compiler/graphics/TOGrKeyBox.h"
 #include "compiler/graphics/TOGrNumericTable.h"
 #include "compiler/graphics/TOGrSysMonitor.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr std::string_view kSampleCommand = "ping 192.168.1.1";
 // The system monitor's preview fills the display (its rows count does not matter then).
 constexpr uint8_t kMonitorRows = 33;
-constexpr int32_t kCenter = 3;
 // The button type that draws an outline over the key.
 constexpr int32_t kOutlinedButton = 3;
 
@@ -60,7 +60,7 @@ void paintTable(TOGrNumericTable& converter, DBase& object, RasterSet set)
         .y2 = table->GetBottom(),
         .cell = {.font = uint32_t(FontIndexOf(terminal, *table)),
                  .length = int32_t(table->positions.GetValue()),
-                 .alignment = table->adjust.GetValue() == kCenter ? 1 : 0,
+                 .alignment = table->adjust.GetValue() == kAdjustCenter ? 1 : 0,
                  .frame = table->itemFrame.GetValue(),
                  .style = uint8_t(FontStyleOf(*table)),
                  .background = uint32_t(table->bgColor.GetValue()),

@@ -1,6 +1,7 @@
 #include "compiler/graphics/ScaleRecord.h"
 
 #include "compiler/blocks/TOTxObject.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/TOGrObject.h"
 #include "core/DDataField.h"
 #include "core/fields/DIOValue.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int32_t kTooSmall = 1003;
 constexpr int32_t kNotValid = 1005;
-constexpr int32_t kMinAboveMax = 1006;
 constexpr int32_t kMinEqualsMax = 1049;
 constexpr int32_t kNotApplicable = 1001;
 constexpr int32_t kWordRequired = 1012;

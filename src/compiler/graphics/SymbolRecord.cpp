@@ -2,6 +2,8 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/TObject.h"
+#include "compiler/graphics/GraphicMessages.h"
+#include "compiler/graphics/GraphicSizes.h"
 #include "core/DDataField.h"
 #include "core/FuncContainerSeam.h"
 #include "core/fields/DIOValue.h"
@@ -15,12 +17,9 @@ namespace td {
 namespace {
 
 constexpr int32_t kBitIORequired = 1010;
-constexpr int32_t kWordIORequired = 1012;
 constexpr int32_t kSymbolNotFound = 1018;
 // What a record's reference to the object's function container costs.
 constexpr int32_t kFunctionsReference = 3;
-// The largest size the object's size fields hold.
-constexpr int64_t kLargestSize = 32767;
 
 int64_t edgeOf(int32_t position, int32_t size)
 {

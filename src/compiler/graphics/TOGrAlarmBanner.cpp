@@ -1,5 +1,6 @@
 #include "compiler/graphics/TOGrAlarmBanner.h"
 
+#include "compiler/graphics/BooleanFlag.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "core/ProjectAccessors.h"
@@ -19,9 +20,9 @@ namespace td {
 namespace {
 
 constexpr int32_t kRootSize = 13;
-constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kAlarmBannerNotApplicable = 1001;
 constexpr int32_t kOutOfRange = 1002;
-constexpr int32_t kTooSmall = 1003;
+constexpr int32_t kAlarmBannerTooSmall = 1003;
 constexpr int32_t kTooLarge = 1004;
 constexpr int32_t kInvalidCharacter = 1043;
 constexpr int32_t kUndefinedLine = 1056;
@@ -44,11 +45,6 @@ uint32_t listLength()
 {
     DSetupAlarm* alarms = GetSetupAlarm();
     return alarms ? alarms->listLength.GetValue() : 0;
-}
-
-int32_t flag(const DBoolean& field)
-{
-    return field.GetValue() ? 1 : 0;
 }
 
 // The group's 1-based place in the project's list: the group of the same wording, else
@@ -80,8 +76,8 @@ struct HeadField {
     HeadField(Terminal& terminal, const DGrAlarmBanner& banner)
         : x(banner.GetX()), y(banner.GetY()), positions(banner.positions.GetValue()),
           listLineNo(banner.listLineNo.GetValue()),
-          flags {flag(banner.showSymbol), flag(banner.showDayOfWeek), flag(banner.showDate), flag(banner.showTime),
-                 flag(banner.ack)},
+          flags {FlagOf(banner.showSymbol), FlagOf(banner.showDayOfWeek), FlagOf(banner.showDate), FlagOf(banner.showTime),
+                 FlagOf(banner.ack)},
           fontIndex(FontIndexOf(terminal, banner))
     {
     }
@@ -121,7 +117,7 @@ bool writeHead(TransferMessage& message, Terminal& terminal, TOGrAlarmBanner& fa
     for (const DBoolean* field : {static_cast<const DBoolean*>(&banner.showSymbol), static_cast<const DBoolean*>(&banner.showDayOfWeek),
                                   static_cast<const DBoolean*>(&banner.showDate), static_cast<const DBoolean*>(&banner.showTime),
                                   static_cast<const DBoolean*>(&banner.ack)})
-        written = written && message.AddShort(flag(*field));
+        written = written && message.AddShort(FlagOf(*field));
     return written && message.AddShort(FontIndexOf(terminal, banner));
 }
 
@@ -171,24 +167,24 @@ int32_t TOGrAlarmBanner::CheckAll(DBase& object, DDataField*& failing)
 
 int32_t TOGrAlarmBanner::CheckGroupName(DDataField&)
 {
-    return kNotApplicable;
+    return kAlarmBannerNotApplicable;
 }
 
 int32_t TOGrAlarmBanner::CheckFrame(DDataField&)
 {
-    return kNotApplicable;
+    return kAlarmBannerNotApplicable;
 }
 
 int32_t TOGrAlarmBanner::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAlarmBannerNotApplicable;
 }
 
 int32_t TOGrAlarmBanner::CheckPositions(DDataField& positions)
 {
     const uint32_t value = unsignedOf(positions);
     if (value == 0)
-        return kTooSmall;
+        return kAlarmBannerTooSmall;
     return value > MostPositions() ? kTooLarge : 0;
 }
 
@@ -338,7 +334,7 @@ int32_t TOGrAlarmBanner_Q700::Write(TransferMessage& message, DBase& object)
     Terminal& terminal = *GetTerminal();
     const bool mono = IsMonochromeLine();
     const auto optional = [&message](bool supported, const DBoolean& field) {
-        return !supported || message.AddShort(flag(field));
+        return !supported || message.AddShort(FlagOf(field));
     };
     const bool activeOnly = IsShowActiveOnlySupported(banner.showActiveOnly);
     return writeHead(message, terminal, *this, banner) && message.AddShort(banner.frame.GetValue())
@@ -369,9 +365,9 @@ int32_t TOGrAlarmBanner_Q700::Read(TransferMessage& message, DBase& object)
     int64_t groupNumber = 0;
     int64_t securityLevel = defaults.securityLevel.GetValue();
     int64_t objectId = defaults.GetObjectId().GetValue();
-    int64_t activeOnly = flag(defaults.showActiveOnly);
-    int64_t repeatCount = flag(defaults.showRepeatCount);
-    int64_t descending = flag(defaults.sortDescending);
+    int64_t activeOnly = FlagOf(defaults.showActiveOnly);
+    int64_t repeatCount = FlagOf(defaults.showRepeatCount);
+    int64_t descending = FlagOf(defaults.sortDescending);
     FontBlockField fontBlock(defaults);
     const bool resizable = terminal.SupportsResizableFonts();
     const bool withActiveOnly = IsShowActiveOnlySupported(banner.showActiveOnly);

@@ -1,5 +1,7 @@
 #include "compiler/graphics/TOGrAnaBar.h"
 
+#include "compiler/graphics/BooleanFlag.h"
+#include "compiler/graphics/GraphicSizes.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrAnaBar.h"
@@ -15,10 +17,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 43;
-constexpr int32_t kNotApplicable = 1001;
-// The oldest generation's label cell.
-constexpr int32_t kCell = 5;
+constexpr int32_t kAnaBarRootSize = 43;
+constexpr int32_t kAnaBarNotApplicable = 1001;
 // Passes of the later generations' fitting.
 constexpr int32_t kFitPasses = 10;
 
@@ -48,18 +48,13 @@ int32_t valueOfCode(int64_t code)
     return code >= 1 && code <= 3 ? static_cast<int32_t>(code) + 1 : 1;
 }
 
-int32_t flag(const DBoolean& field)
-{
-    return field.GetValue() ? 1 : 0;
-}
-
 // What every generation's record carries after the rectangle (and the font index or the
 // bar's area): the signal, the six reals, the indicator, scale, box and direction.
 bool writeBody(TransferMessage& message, Terminal& terminal, DGrAnaBar& bar)
 {
     return WriteTypedIO(message, terminal, bar.io) && WriteScaleReals(message, bar)
-           && message.AddShort(TOGrAnaBar::GetIndicatorCode(bar.indicator)) && message.AddShort(flag(bar.scale))
-           && message.AddShort(flag(bar.box)) && message.AddShort(TOGrAnaBar::GetDirectionCode(bar.direction));
+           && message.AddShort(TOGrAnaBar::GetIndicatorCode(bar.indicator)) && message.AddShort(FlagOf(bar.scale))
+           && message.AddShort(FlagOf(bar.box)) && message.AddShort(TOGrAnaBar::GetDirectionCode(bar.direction));
 }
 
 struct BodyField {
@@ -71,8 +66,8 @@ struct BodyField {
     int64_t direction;
 
     explicit BodyField(const DGrAnaBar& bar)
-        : reals(bar), indicator(TOGrAnaBar::GetIndicatorCode(bar.indicator)), scale(flag(bar.scale)),
-          box(flag(bar.box)), direction(TOGrAnaBar::GetDirectionCode(bar.direction))
+        : reals(bar), indicator(TOGrAnaBar::GetIndicatorCode(bar.indicator)), scale(FlagOf(bar.scale)),
+          box(FlagOf(bar.box)), direction(TOGrAnaBar::GetDirectionCode(bar.direction))
     {
     }
     void Read(ShapeRecordReader& reader)
@@ -108,7 +103,7 @@ int32_t TOGrAnaBar::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrAnaBar::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kAnaBarRootSize;
 }
 
 void TOGrAnaBar::SetDefaultSize(DBase& object)
@@ -149,17 +144,17 @@ int32_t TOGrAnaBar::CheckFrame(DDataField& frame)
 
 int32_t TOGrAnaBar::CheckFillColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaBarNotApplicable;
 }
 
 int32_t TOGrAnaBar::CheckScaleColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaBarNotApplicable;
 }
 
 int32_t TOGrAnaBar::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaBarNotApplicable;
 }
 
 int32_t TOGrAnaBar::CheckMaxValue(DDataField& value)
@@ -280,7 +275,7 @@ bool TOGrAnaBar::GetBarRect(DBase& object, GrRect& area)
     bar.GetRect(area);
     const bool framed = bar.frame.GetValue() != 0;
     const bool labelled = bar.scaleDiv.GetValue() != 0;
-    const int32_t labels = labelled ? kCell * LegacyRasterRenderer::LabelWidth(bar.minValue.GetValue(),
+    const int32_t labels = labelled ? kOldestLabelCell * LegacyRasterRenderer::LabelWidth(bar.minValue.GetValue(),
                                                                               bar.maxValue.GetValue(),
                                                                               bar.scaleDiv.GetValue())
                                     : 0;
@@ -296,7 +291,7 @@ bool TOGrAnaBar::GetBarRect(DBase& object, GrRect& area)
         if (hasMarks(bar))
             br.y -= 7;
         if (bar.scale.GetValue() && labelled) {
-            tl.y += kCell + 4;
+            tl.y += kOldestLabelCell + 4;
             tl.x += labels / 2;
             br.x -= labels / 2;
         }
@@ -305,14 +300,14 @@ bool TOGrAnaBar::GetBarRect(DBase& object, GrRect& area)
     if (framed) {
         tl.x += 5;
         br.x -= 5;
-        tl.y += kCell / 2 + 4;
-        br.y -= kCell / 2 + 4;
+        tl.y += kOldestLabelCell / 2 + 4;
+        br.y -= kOldestLabelCell / 2 + 4;
     }
     if (hasMarks(bar))
         br.x -= 7;
     if (bar.scale.GetValue()) {
-        tl.y += kCell / 2;
-        br.y -= kCell / 2;
+        tl.y += kOldestLabelCell / 2;
+        br.y -= kOldestLabelCell / 2;
         if (labelled)
             tl.x += labels + 4;
     }

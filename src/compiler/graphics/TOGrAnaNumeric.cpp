@@ -1,6 +1,8 @@
 #include "compiler/graphics/TOGrAnaNumeric.h"
 
 #include "compiler/blocks/TOTxObject.h"
+#include "compiler/graphics/AdjustCodes.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
@@ -14,11 +16,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 30;
-constexpr int32_t kNotApplicable = 1001;
-constexpr int32_t kMinAboveMax = 1006;
-constexpr int32_t kRight = 1;
-constexpr int32_t kCenter = 3;
+constexpr int32_t kAnaNumericRootSize = 30;
+constexpr int32_t kAnaNumericNotApplicable = 1001;
 
 DGrAnaNumeric& numericOf(DBase& object)
 {
@@ -47,7 +46,7 @@ struct CommonFields {
         : x(number.GetX()), y(number.GetY()), minValue(number.minValue.GetValue()),
           maxValue(number.maxValue.GetValue()), offset(number.offset.GetValue()), gain(number.gain.GetValue()),
           positions(number.positions.GetValue()), decimals(number.decimals.GetValue()),
-          man(number.man.GetValue() ? 1 : 0), center(number.adjust.GetValue() == kCenter ? 1 : 0),
+          man(number.man.GetValue() ? 1 : 0), center(number.adjust.GetValue() == kAdjustCenter ? 1 : 0),
           zeroFill(number.zeroFill.GetValue() ? 1 : 0), fontIndex(FontIndexOf(terminal, number)),
           frame(number.frame.GetValue())
     {
@@ -79,7 +78,7 @@ struct CommonFields {
         number.positions.SetValue(static_cast<uint32_t>(positions));
         number.decimals.SetValue(static_cast<uint32_t>(decimals));
         number.man.SetValue(man != 0);
-        number.adjust.SetValue(center == 1 ? kCenter : kRight);
+        number.adjust.SetValue(center == 1 ? kAdjustCenter : kAdjustRight);
         number.zeroFill.SetValue(zeroFill != 0);
         SetFontOfIndex(terminal, number, fontIndex);
         number.frame.SetValue(static_cast<int32_t>(frame));
@@ -94,7 +93,7 @@ bool writeCommonFields(TransferMessage& message, Terminal& terminal, DGrAnaNumer
            && message.AddReal(number.gain.GetValue()) && message.AddShort(static_cast<int32_t>(number.positions.GetValue()))
            && message.AddShort(static_cast<int32_t>(number.decimals.GetValue()))
            && message.AddShort(number.man.GetValue() ? 1 : 0)
-           && message.AddShort(number.adjust.GetValue() == kCenter ? 1 : 0)
+           && message.AddShort(number.adjust.GetValue() == kAdjustCenter ? 1 : 0)
            && message.AddShort(number.zeroFill.GetValue() ? 1 : 0) && message.AddShort(FontIndexOf(terminal, number))
            && message.AddShort(number.frame.GetValue());
 }
@@ -113,7 +112,7 @@ int32_t TOGrAnaNumeric::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrAnaNumeric::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kAnaNumericRootSize;
 }
 
 int32_t TOGrAnaNumeric::CheckAll(DBase& object, DDataField*& failing)
@@ -146,12 +145,12 @@ int32_t TOGrAnaNumeric::CheckFrame(DDataField& frame)
 
 int32_t TOGrAnaNumeric::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaNumericNotApplicable;
 }
 
 int32_t TOGrAnaNumeric::CheckTextColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaNumericNotApplicable;
 }
 
 int32_t TOGrAnaNumeric::CheckMaxValue(DDataField& value)
@@ -196,7 +195,7 @@ void TOGrAnaNumeric::SetDefaults(DBase& object)
     number.positions.SetValue(5);
     number.decimals.SetValue(0);
     number.zeroFill.SetValue(false);
-    number.adjust.SetValue(kRight);
+    number.adjust.SetValue(kAdjustRight);
     number.minValue.SetValue(-32768.0);
     number.maxValue.SetValue(32767.0);
     number.offset.SetValue(0.0);

@@ -15,7 +15,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 39;
+constexpr int32_t kAnaSMeterRootSize = 39;
 // The oldest generation's display, which its outline must lie on.
 constexpr int32_t kRootWidth = 240;
 constexpr int32_t kRootHeight = 128;
@@ -87,7 +87,7 @@ int32_t TOGrAnaSMeter::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrAnaSMeter::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kAnaSMeterRootSize;
 }
 
 void TOGrAnaSMeter::SetDefaultSize(DBase& object)
@@ -432,7 +432,7 @@ struct BarBlock {
 
 // The head of the later records: the centre (the corner where the model resizes objects),
 // the label font, the signal, the scale, the angle, the radius and the frame.
-bool writeLaterHead(TransferMessage& message, TOGrAnaSMeter& family, Terminal& terminal, DGrAnaSMeter& meter)
+bool writeMeterLaterHead(TransferMessage& message, TOGrAnaSMeter& family, Terminal& terminal, DGrAnaSMeter& meter)
 {
     GrRect rect;
     meter.GetRect(rect);
@@ -585,7 +585,7 @@ bool TOGrAnaSMeter_Q700::SendsBars(DBase& object)
 int32_t TOGrAnaSMeter_Q700::Write(TransferMessage& message, DBase& object)
 {
     DGrAnaSMeter& meter = meterOf(object);
-    return writeLaterHead(message, *this, *GetTerminal(), meter) && message.AddWord(meter.bgColor.GetValue())
+    return writeMeterLaterHead(message, *this, *GetTerminal(), meter) && message.AddWord(meter.bgColor.GetValue())
                    && message.AddWord(meter.scaleColor.GetValue()) && message.AddWord(meter.needleColor.GetValue())
                    && (!SendsBars(meter) || BarBlock(meter).Write(message))
                    && message.AddWord(meter.GetObjectId().GetValue())
@@ -660,7 +660,7 @@ void TOGrAnaSMeter_Q300::SetDefaults(DBase& object)
 int32_t TOGrAnaSMeter_Q300::Write(TransferMessage& message, DBase& object)
 {
     DGrAnaSMeter& meter = meterOf(object);
-    return writeLaterHead(message, *this, *GetTerminal(), meter) && message.AddWord(meter.GetObjectId().GetValue())
+    return writeMeterLaterHead(message, *this, *GetTerminal(), meter) && message.AddWord(meter.GetObjectId().GetValue())
                ? 1
                : 0;
 }

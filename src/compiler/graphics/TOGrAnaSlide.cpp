@@ -1,5 +1,6 @@
 #include "compiler/graphics/TOGrAnaSlide.h"
 
+#include "compiler/graphics/GraphicSizes.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrAnaSlide.h"
@@ -15,10 +16,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 40;
-constexpr int32_t kNotApplicable = 1001;
-// The oldest generation's label cell.
-constexpr int32_t kCell = 5;
+constexpr int32_t kAnaSlideRootSize = 40;
+constexpr int32_t kAnaSlideNotApplicable = 1001;
 // Half the knob: the least room at each end of the track.
 constexpr int32_t kKnobHalf = 7;
 // The least length of a later generation's track on each axis.
@@ -34,7 +33,7 @@ bool isHorizontal(const DGrAnaSlide& slide)
     return slide.direction.GetValue() == DGrAnaSlide::kRight;
 }
 
-bool isFramed(const DGrAnaSlide& slide)
+bool isSlideFramed(const DGrAnaSlide& slide)
 {
     return slide.frame.GetValue() != 0;
 }
@@ -46,21 +45,21 @@ bool isLabelled(const DGrAnaSlide& slide)
 
 // What every generation's record carries after the rectangle (and the font index or the
 // area): the signal, the six reals, the direction and Man.
-bool writeBody(TransferMessage& message, Terminal& terminal, DGrAnaSlide& slide)
+bool writeSlideBody(TransferMessage& message, Terminal& terminal, DGrAnaSlide& slide)
 {
     return WriteTypedIO(message, terminal, slide.io) && WriteScaleReals(message, slide)
            && message.AddShort(TOGrAnaSlide::GetDirectionCode(slide.direction))
            && message.AddShort(slide.man.GetValue() ? 1 : 0) && message.AddShort(slide.frame.GetValue());
 }
 
-struct BodyField {
+struct SlideBodyField {
     TypedIOField io;
     ScaleRealsField reals;
     int64_t direction;
     int64_t man;
     int64_t frame;
 
-    explicit BodyField(const DGrAnaSlide& slide)
+    explicit SlideBodyField(const DGrAnaSlide& slide)
         : reals(slide), direction(TOGrAnaSlide::GetDirectionCode(slide.direction)), man(slide.man.GetValue() ? 1 : 0),
           frame(slide.frame.GetValue())
     {
@@ -98,7 +97,7 @@ int32_t TOGrAnaSlide::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrAnaSlide::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kAnaSlideRootSize;
 }
 
 void TOGrAnaSlide::SetDefaultSize(DBase& object)
@@ -142,17 +141,17 @@ int32_t TOGrAnaSlide::CheckFrame(DDataField& frame)
 
 int32_t TOGrAnaSlide::CheckButtonColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaSlideNotApplicable;
 }
 
 int32_t TOGrAnaSlide::CheckScaleColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaSlideNotApplicable;
 }
 
 int32_t TOGrAnaSlide::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaSlideNotApplicable;
 }
 
 int32_t TOGrAnaSlide::CheckMaxValue(DDataField& value)
@@ -207,7 +206,7 @@ int32_t TOGrAnaSlide::Write(TransferMessage& message, DBase& object)
     GetSlideArea(slide, area);
     return WriteEdges(message, slide) && message.AddShort(area.Left()) && message.AddShort(area.Top())
                    && message.AddShort(area.Right()) && message.AddShort(area.Bottom())
-                   && writeBody(message, *GetTerminal(), slide)
+                   && writeSlideBody(message, *GetTerminal(), slide)
                ? 1
                : 0;
 }
@@ -217,7 +216,7 @@ int32_t TOGrAnaSlide::Read(TransferMessage& message, DBase& object)
     DGrAnaSlide& slide = slideOf(object);
     ShapeRecordReader reader(message, false);
     EdgesField edges(slide);
-    BodyField body(slide);
+    SlideBodyField body(slide);
     int64_t area = 0;
     edges.Read(reader);
     for (int i = 0; i < 4; ++i)
@@ -244,21 +243,21 @@ void TOGrAnaSlide::GetSlideArea(DBase& object, GrRect& area)
 {
     DGrAnaSlide& slide = slideOf(object);
     slide.GetRect(area);
-    const bool framed = isFramed(slide);
+    const bool framed = isSlideFramed(slide);
     const bool labelled = isLabelled(slide);
     const int32_t length = LegacyRasterRenderer::LabelWidth(slide.minValue.GetValue(), slide.maxValue.GetValue(), 0);
     GrPoint& tl = area.TopLeft();
     GrPoint& br = area.BottomRight();
     if (isHorizontal(slide)) {
-        const int32_t half = std::max(labelled ? kCell * length / 2 : 0, kKnobHalf);
+        const int32_t half = std::max(labelled ? kOldestLabelCell * length / 2 : 0, kKnobHalf);
         const int32_t inset = static_cast<uint8_t>(half + (framed ? 5 : 0));
         tl.x += inset;
         br.x -= inset;
-        tl.y += 3 + (labelled ? kCell : 0) + (framed ? 6 : (labelled ? 1 : -1));
+        tl.y += 3 + (labelled ? kOldestLabelCell : 0) + (framed ? 6 : (labelled ? 1 : -1));
         br.y -= framed ? 6 : 0;
         return;
     }
-    const int32_t labels = labelled ? static_cast<uint8_t>(kCell * length + 3) : 2;
+    const int32_t labels = labelled ? static_cast<uint8_t>(kOldestLabelCell * length + 3) : 2;
     tl.x += static_cast<uint8_t>(labels + (framed ? 5 : 0));
     br.x -= framed ? 6 : 0;
     tl.y += 7 + (framed ? 6 : 0);
@@ -268,7 +267,7 @@ void TOGrAnaSlide::GetSlideArea(DBase& object, GrRect& area)
 void TOGrAnaSlide::FitRect(DBase& object, const GrRect& rect)
 {
     DGrAnaSlide& slide = slideOf(object);
-    const bool framed = isFramed(slide);
+    const bool framed = isSlideFramed(slide);
     const bool labelled = isLabelled(slide);
     int32_t width = 0;
     int32_t height = 0;
@@ -294,25 +293,25 @@ void TOGrAnaSlide_110::GetSlideArea(DBase& object, GrRect& area)
     LegacyRasterRenderer::SliderLayout(rect.Left(), rect.Top(), rect.Right(), rect.Bottom(), area.topLeft.x,
                                        area.topLeft.y, area.bottomRight.x, area.bottomRight.y,
                                        slide.minValue.GetValue(), slide.maxValue.GetValue(), isHorizontal(slide),
-                                       slide.scaleDiv.GetValue(), isFramed(slide));
+                                       slide.scaleDiv.GetValue(), isSlideFramed(slide));
 }
 
 // ---- Q700 and Q300 -------------------------------------------------------------------
 
 namespace {
 
-bool writeLaterHead(TransferMessage& message, Terminal& terminal, DGrAnaSlide& slide)
+bool writeSlideLaterHead(TransferMessage& message, Terminal& terminal, DGrAnaSlide& slide)
 {
     return WriteEdges(message, slide) && WriteFontIndex(message, terminal, slide)
-           && writeBody(message, terminal, slide);
+           && writeSlideBody(message, terminal, slide);
 }
 
-struct LaterHeadField {
+struct SlideLaterHeadField {
     EdgesField edges;
     int64_t fontIndex;
-    BodyField body;
+    SlideBodyField body;
 
-    LaterHeadField(Terminal& terminal, DGrAnaSlide& slide)
+    SlideLaterHeadField(Terminal& terminal, DGrAnaSlide& slide)
         : edges(slide), fontIndex(LabelFontIndex(terminal, slide)), body(slide)
     {
     }
@@ -399,7 +398,7 @@ void TOGrAnaSlide_Q700::SetDefaults(DBase& object)
 int32_t TOGrAnaSlide_Q700::Write(TransferMessage& message, DBase& object)
 {
     DGrAnaSlide& slide = slideOf(object);
-    return writeLaterHead(message, *GetTerminal(), slide) && message.AddWord(slide.bgColor.GetValue())
+    return writeSlideLaterHead(message, *GetTerminal(), slide) && message.AddWord(slide.bgColor.GetValue())
                    && message.AddWord(slide.scaleColor.GetValue()) && message.AddWord(slide.buttonColor.GetValue())
                    && message.AddWord(slide.securityLevel.GetValue()) && message.AddWord(slide.GetObjectId().GetValue())
                ? 1
@@ -411,7 +410,7 @@ int32_t TOGrAnaSlide_Q700::Read(TransferMessage& message, DBase& object)
     DGrAnaSlide& slide = slideOf(object);
     Terminal& terminal = *GetTerminal();
     ShapeRecordReader reader(message, true);
-    LaterHeadField head(terminal, slide);
+    SlideLaterHeadField head(terminal, slide);
     int64_t words[5] = {slide.bgColor.GetValue(), slide.scaleColor.GetValue(), slide.buttonColor.GetValue(),
                         slide.securityLevel.GetValue(), slide.GetObjectId().GetValue()};
     head.Read(reader);
@@ -438,7 +437,7 @@ void TOGrAnaSlide_Q700::FitRect(DBase& object, const GrRect& rect)
     input.max = static_cast<float>(slide.maxValue.GetValue());
     input.horizontal = isHorizontal(slide);
     input.labelStep = static_cast<float>(slide.scaleDiv.GetValue());
-    input.frame = isFramed(slide);
+    input.frame = isSlideFramed(slide);
     int32_t width = rect.Width();
     int32_t height = rect.Height();
     for (;;) {
@@ -465,7 +464,7 @@ using SlideLayoutOf = void (*)(const SlideLayoutInput&, LayoutBox&, uint32_t&);
 
 // The preview's drawing of the slide in a set: the layout's track and font (which the
 // object's label font takes) with the object's scale and the knob.
-SlideDrawing previewOf(Terminal& terminal, DGrAnaSlide& slide, SlideLayoutOf layout)
+SlideDrawing slidePreviewOf(Terminal& terminal, DGrAnaSlide& slide, SlideLayoutOf layout)
 {
     GrRect rect;
     slide.GetRect(rect);
@@ -482,7 +481,7 @@ SlideDrawing previewOf(Terminal& terminal, DGrAnaSlide& slide, SlideLayoutOf lay
             .max = drawing.max,
             .horizontal = drawing.horizontal,
             .labelStep = drawing.labelStep,
-            .frame = isFramed(slide)},
+            .frame = isSlideFramed(slide)},
            drawing.track, drawing.font);
     ApplyFontIndex(terminal, slide, drawing.font);
     return drawing;
@@ -495,7 +494,7 @@ void TOGrAnaSlide_Q700::Paint(DBase& object)
     auto* slide = dynamic_cast<DGrAnaSlide*>(&object);
     if (!slide)
         return;
-    SlideDrawing drawing = previewOf(*GetTerminal(), *slide, &RasterQ700::SlideLayout);
+    SlideDrawing drawing = slidePreviewOf(*GetTerminal(), *slide, &RasterQ700::SlideLayout);
     drawing.objectColour = slide->bgColor.GetValue();
     drawing.scaleColour = slide->scaleColor.GetValue();
     drawing.knobColour = slide->buttonColor.GetValue();
@@ -505,7 +504,7 @@ void TOGrAnaSlide_Q700::Paint(DBase& object)
 void TOGrAnaSlide_Q300::Paint(DBase& object)
 {
     if (auto* slide = dynamic_cast<DGrAnaSlide*>(&object))
-        RasterQ300::DrawSlide(previewOf(*GetTerminal(), *slide, &RasterQ300::SlideLayout));
+        RasterQ300::DrawSlide(slidePreviewOf(*GetTerminal(), *slide, &RasterQ300::SlideLayout));
 }
 
 void TOGrAnaSlide_Q300::SetDefaults(DBase& object)
@@ -517,7 +516,7 @@ void TOGrAnaSlide_Q300::SetDefaults(DBase& object)
 int32_t TOGrAnaSlide_Q300::Write(TransferMessage& message, DBase& object)
 {
     DGrAnaSlide& slide = slideOf(object);
-    return writeLaterHead(message, *GetTerminal(), slide) && message.AddWord(slide.securityLevel.GetValue())
+    return writeSlideLaterHead(message, *GetTerminal(), slide) && message.AddWord(slide.securityLevel.GetValue())
                    && message.AddWord(slide.GetObjectId().GetValue())
                ? 1
                : 0;
@@ -528,7 +527,7 @@ int32_t TOGrAnaSlide_Q300::Read(TransferMessage& message, DBase& object)
     DGrAnaSlide& slide = slideOf(object);
     Terminal& terminal = *GetTerminal();
     ShapeRecordReader reader(message, true);
-    LaterHeadField head(terminal, slide);
+    SlideLaterHeadField head(terminal, slide);
     int64_t securityLevel = slide.securityLevel.GetValue();
     int64_t objectId = slide.GetObjectId().GetValue();
     head.Read(reader);

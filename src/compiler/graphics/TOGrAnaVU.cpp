@@ -14,17 +14,17 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 39;
-constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kAnaVURootSize = 39;
+constexpr int32_t kAnaVUNotApplicable = 1001;
 // The angle the needle rests at and the arc begins: 236 degrees.
 constexpr int32_t kArcStart = 708;
 
-DGrAnaVU& meterOf(DBase& object)
+DGrAnaVU& vuMeterOf(DBase& object)
 {
     return static_cast<DGrAnaVU&>(object);
 }
 
-bool isFramed(const DGrAnaVU& meter)
+bool isVUFramed(const DGrAnaVU& meter)
 {
     return meter.frame.GetValue() != 0;
 }
@@ -45,11 +45,11 @@ GrRect widened(const GrRect& rect, int32_t least)
 }
 
 // The signal, the six reals and what follows them in every record.
-struct BodyField {
+struct VUBodyField {
     TypedIOField io;
     ScaleRealsField reals;
 
-    explicit BodyField(const DGrAnaVU& meter) : reals(meter) {}
+    explicit VUBodyField(const DGrAnaVU& meter) : reals(meter) {}
     void Read(ShapeRecordReader& reader)
     {
         io.Read(reader);
@@ -76,19 +76,19 @@ int32_t TOGrAnaVU::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrAnaVU::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kAnaVURootSize;
 }
 
 void TOGrAnaVU::SetDefaultSize(DBase& object)
 {
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     meter.SetXSize(93);
     meter.SetYSize(49);
 }
 
 int32_t TOGrAnaVU::CheckAll(DBase& object, DDataField*& failing)
 {
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     int32_t code = 0;
     if (FailsWith(code = CheckIOField(meter.io), meter.io, failing)
         || FailsWith(code = CheckValueForm(meter.valueForm), meter.valueForm, failing)
@@ -116,17 +116,17 @@ int32_t TOGrAnaVU::CheckFrame(DDataField& frame)
 
 int32_t TOGrAnaVU::CheckNeedleColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaVUNotApplicable;
 }
 
 int32_t TOGrAnaVU::CheckScaleColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaVUNotApplicable;
 }
 
 int32_t TOGrAnaVU::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kAnaVUNotApplicable;
 }
 
 int32_t TOGrAnaVU::CheckMaxValue(DDataField& value)
@@ -154,7 +154,7 @@ int32_t TOGrAnaVU::CheckValueForm(DDataField& form)
     const int32_t value = static_cast<DEnumerated&>(form).GetValue();
     if (value == DFValueForm::Linear)
         return 0;
-    return value == DFValueForm::Logarithmic ? kNotApplicable : 1005;
+    return value == DFValueForm::Logarithmic ? kAnaVUNotApplicable : 1005;
 }
 
 int32_t TOGrAnaVU::CheckIOField(DDataField& io)
@@ -164,7 +164,7 @@ int32_t TOGrAnaVU::CheckIOField(DDataField& io)
 
 void TOGrAnaVU::SetDefaults(DBase& object)
 {
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     meter.io.SetText("");
     meter.minValue.SetValue(0.0);
     meter.maxValue.SetValue(100.0);
@@ -178,7 +178,7 @@ void TOGrAnaVU::SetDefaults(DBase& object)
 
 int32_t TOGrAnaVU::Write(TransferMessage& message, DBase& object)
 {
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     GrRect area;
     GetNeedleArea(meter, area);
     return WriteEdges(message, meter) && message.AddShort(area.Left()) && message.AddShort(area.Top())
@@ -191,10 +191,10 @@ int32_t TOGrAnaVU::Write(TransferMessage& message, DBase& object)
 
 int32_t TOGrAnaVU::Read(TransferMessage& message, DBase& object)
 {
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     ShapeRecordReader reader(message, false);
     EdgesField edges(meter);
-    BodyField body(meter);
+    VUBodyField body(meter);
     int64_t area = 0;
     int64_t formCode = 0;
     int64_t frame = 0;
@@ -226,21 +226,21 @@ int32_t TOGrAnaVU::SetValueFormFromCode(int64_t code, DEnumerated& form)
 
 void TOGrAnaVU::GetNeedleArea(DBase& object, GrRect& area)
 {
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     GrRect rect;
     meter.GetRect(rect);
     LegacyRasterRenderer::VuLayout(rect.Left(), rect.Top(), rect.Right(), rect.Bottom(), area.topLeft.x,
-                                   area.topLeft.y, area.bottomRight.x, area.bottomRight.y, isFramed(meter),
+                                   area.topLeft.y, area.bottomRight.x, area.bottomRight.y, isVUFramed(meter),
                                    meter.minValue.GetValue(), meter.maxValue.GetValue());
 }
 
 void TOGrAnaVU::FitRect(DBase& object, const GrRect& rect)
 {
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     Terminal& terminal = *GetTerminal();
     const int32_t displayWidth = DisplayWidthOf(terminal);
     const int32_t displayHeight = DisplayHeightOf(terminal);
-    GrRect fitted = widened(rect, static_cast<uint8_t>(leastWidth(meter, isFramed(meter) ? 16 : 12)));
+    GrRect fitted = widened(rect, static_cast<uint8_t>(leastWidth(meter, isVUFramed(meter) ? 16 : 12)));
     meter.DGrObject::SetRect(fitted);
     for (bool changed = true; changed;) {
         changed = false;
@@ -274,7 +274,7 @@ void TOGrAnaVU::FitRect(DBase& object, const GrRect& rect)
 
 namespace {
 
-bool writeLaterHead(TransferMessage& message, Terminal& terminal, DGrAnaVU& meter)
+bool writeVULaterHead(TransferMessage& message, Terminal& terminal, DGrAnaVU& meter)
 {
     return WriteEdges(message, meter) && WriteFontIndex(message, terminal, meter)
            && WriteTypedIO(message, terminal, meter.io) && WriteScaleReals(message, meter)
@@ -284,7 +284,7 @@ bool writeLaterHead(TransferMessage& message, Terminal& terminal, DGrAnaVU& mete
 // A later generation's record read onto the meter with the version's defaults: the head,
 // then the words the version sends after it (three colours where it sends them, the
 // object id). A refused record leaves the meter as it was.
-int32_t readLater(TOGrAnaVU& family, Terminal& terminal, TransferMessage& message, DGrAnaVU& meter, bool colors)
+int32_t readVULater(TOGrAnaVU& family, Terminal& terminal, TransferMessage& message, DGrAnaVU& meter, bool colors)
 {
     DGrAnaVU defaults;
     defaults.CopyFrom(meter);
@@ -292,7 +292,7 @@ int32_t readLater(TOGrAnaVU& family, Terminal& terminal, TransferMessage& messag
     ShapeRecordReader reader(message, true);
     EdgesField edges(defaults);
     int64_t fontIndex = LabelFontIndex(terminal, defaults);
-    BodyField body(defaults);
+    VUBodyField body(defaults);
     int64_t frame = defaults.frame.GetValue();
     int64_t words[4] = {defaults.bgColor.GetValue(), defaults.scaleColor.GetValue(),
                         defaults.needleColor.GetValue(), defaults.GetObjectId().GetValue()};
@@ -376,7 +376,7 @@ int32_t TOGrAnaVU_Q700::CheckBgColor(DDataField& color)
 void TOGrAnaVU_Q700::SetDefaults(DBase& object)
 {
     TOGrAnaVU::SetDefaults(object);
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     Terminal& terminal = *GetTerminal();
     meter.bgColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultBgColor()));
     meter.scaleColor.SetValue(static_cast<uint32_t>(terminal.GetDefaultTextColor()));
@@ -386,8 +386,8 @@ void TOGrAnaVU_Q700::SetDefaults(DBase& object)
 
 int32_t TOGrAnaVU_Q700::Write(TransferMessage& message, DBase& object)
 {
-    DGrAnaVU& meter = meterOf(object);
-    return writeLaterHead(message, *GetTerminal(), meter) && message.AddWord(meter.bgColor.GetValue())
+    DGrAnaVU& meter = vuMeterOf(object);
+    return writeVULaterHead(message, *GetTerminal(), meter) && message.AddWord(meter.bgColor.GetValue())
                    && message.AddWord(meter.scaleColor.GetValue()) && message.AddWord(meter.needleColor.GetValue())
                    && message.AddWord(meter.GetObjectId().GetValue())
                ? 1
@@ -396,17 +396,17 @@ int32_t TOGrAnaVU_Q700::Write(TransferMessage& message, DBase& object)
 
 int32_t TOGrAnaVU_Q700::Read(TransferMessage& message, DBase& object)
 {
-    return readLater(*this, *GetTerminal(), message, meterOf(object), true);
+    return readVULater(*this, *GetTerminal(), message, vuMeterOf(object), true);
 }
 
 void TOGrAnaVU_Q700::FitRect(DBase& object, const GrRect& rect)
 {
-    DGrAnaVU& meter = meterOf(object);
+    DGrAnaVU& meter = vuMeterOf(object);
     Terminal& terminal = *GetTerminal();
     const int32_t displayHeight = DisplayHeightOf(terminal);
-    GrRect fitted = widened(rect, leastWidth(meter, isFramed(meter) ? 22 : 12));
+    GrRect fitted = widened(rect, leastWidth(meter, isVUFramed(meter) ? 22 : 12));
     VuLayoutInput input;
-    input.frame = isFramed(meter);
+    input.frame = isVUFramed(meter);
     input.min = static_cast<float>(meter.minValue.GetValue());
     input.max = static_cast<float>(meter.maxValue.GetValue());
     input.labelStep = static_cast<float>(meter.scaleDiv.GetValue());
@@ -432,13 +432,13 @@ void TOGrAnaVU_Q700::FitRect(DBase& object, const GrRect& rect)
 
 int32_t TOGrAnaVU_Q300::Write(TransferMessage& message, DBase& object)
 {
-    DGrAnaVU& meter = meterOf(object);
-    return writeLaterHead(message, *GetTerminal(), meter) && message.AddWord(meter.GetObjectId().GetValue()) ? 1 : 0;
+    DGrAnaVU& meter = vuMeterOf(object);
+    return writeVULaterHead(message, *GetTerminal(), meter) && message.AddWord(meter.GetObjectId().GetValue()) ? 1 : 0;
 }
 
 int32_t TOGrAnaVU_Q300::Read(TransferMessage& message, DBase& object)
 {
-    return readLater(*this, *GetTerminal(), message, meterOf(object), false);
+    return readVULater(*this, *GetTerminal(), message, vuMeterOf(object), false);
 }
 
 } // namespace td

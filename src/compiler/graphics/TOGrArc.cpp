@@ -9,7 +9,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 11;
+constexpr int32_t kArcRootSize = 11;
 constexpr int32_t kLaterFixedPart = 9;
 constexpr uint32_t kDefaultStartAngle = 180;
 constexpr uint32_t kDefaultEndAngle = 360;
@@ -86,7 +86,7 @@ int32_t TOGrArc::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrArc::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kArcRootSize;
 }
 
 int32_t TOGrArc::CheckAll(DBase& object, DDataField*& failing)

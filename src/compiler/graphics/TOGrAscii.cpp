@@ -1,5 +1,6 @@
 #include "compiler/graphics/TOGrAscii.h"
 
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "core/ProjectAccessors.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int32_t kNotApplicable = 1001;
 constexpr int32_t kTooSmall = 1003;
 constexpr int32_t kTooLarge = 1004;
-constexpr int32_t kWordIORequired = 1012;
 constexpr int32_t kEndBeyondRange = 1068;
 // The data type kind of a 16-bit word.
 constexpr int32_t kRootSize = 12;

@@ -12,8 +12,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 6;
-constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kClockAnalogRootSize = 6;
+constexpr int32_t kClockAnalogNotApplicable = 1001;
 
 DGrClockAnalog& clockOf(DBase& object)
 {
@@ -148,7 +148,7 @@ int32_t TOGrClockAnalog::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrClockAnalog::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kClockAnalogRootSize;
 }
 
 void TOGrClockAnalog::SetDefaultSize(DBase& object)
@@ -180,17 +180,17 @@ int32_t TOGrClockAnalog::CheckFrame(DDataField& frame)
 
 int32_t TOGrClockAnalog::CheckHandColor(DDataField&)
 {
-    return kNotApplicable;
+    return kClockAnalogNotApplicable;
 }
 
 int32_t TOGrClockAnalog::CheckScaleColor(DDataField&)
 {
-    return kNotApplicable;
+    return kClockAnalogNotApplicable;
 }
 
 int32_t TOGrClockAnalog::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kClockAnalogNotApplicable;
 }
 
 void TOGrClockAnalog::SetDefaults(DBase& object)

@@ -14,10 +14,10 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 9;
-constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kClockDigitalRootSize = 9;
+constexpr int32_t kClockDigitalNotApplicable = 1001;
 
-DGrClockDigital& clockOf(DBase& object)
+DGrClockDigital& digitalClockOf(DBase& object)
 {
     return static_cast<DGrClockDigital&>(object);
 }
@@ -76,7 +76,7 @@ struct HeadField {
     }
 };
 
-bool writeHead(TransferMessage& message, Terminal& terminal, DGrClockDigital& clock, bool fontFirst)
+bool writeDigitalClockHead(TransferMessage& message, Terminal& terminal, DGrClockDigital& clock, bool fontFirst)
 {
     const int32_t font = FontIndexOf(terminal, clock);
     const int32_t man = static_cast<int32_t>(flag(clock.man));
@@ -101,12 +101,12 @@ int32_t TOGrClockDigital::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrClockDigital::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kClockDigitalRootSize;
 }
 
 int32_t TOGrClockDigital::CheckAll(DBase& object, DDataField*& failing)
 {
-    DGrClockDigital& clock = clockOf(object);
+    DGrClockDigital& clock = digitalClockOf(object);
     int32_t code = 0;
     if (FailsWith(code = CheckFrame(clock.frame), clock.frame, failing))
         return code;
@@ -128,17 +128,17 @@ int32_t TOGrClockDigital::CheckFrame(DDataField& frame)
 
 int32_t TOGrClockDigital::CheckTextColor(DDataField&)
 {
-    return kNotApplicable;
+    return kClockDigitalNotApplicable;
 }
 
 int32_t TOGrClockDigital::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kClockDigitalNotApplicable;
 }
 
 void TOGrClockDigital::SetDefaults(DBase& object)
 {
-    DGrClockDigital& clock = clockOf(object);
+    DGrClockDigital& clock = digitalClockOf(object);
     clock.date.SetValue(false);
     clock.time.SetValue(true);
     clock.weekday.SetValue(false);
@@ -149,12 +149,12 @@ void TOGrClockDigital::SetDefaults(DBase& object)
 
 int32_t TOGrClockDigital::Write(TransferMessage& message, DBase& object)
 {
-    return writeHead(message, *GetTerminal(), clockOf(object), true) ? 1 : 0;
+    return writeDigitalClockHead(message, *GetTerminal(), digitalClockOf(object), true) ? 1 : 0;
 }
 
 int32_t TOGrClockDigital::Read(TransferMessage& message, DBase& object)
 {
-    DGrClockDigital& clock = clockOf(object);
+    DGrClockDigital& clock = digitalClockOf(object);
     Terminal& terminal = *GetTerminal();
     ShapeRecordReader reader(message, false);
     HeadField head(terminal, clock);
@@ -167,7 +167,7 @@ int32_t TOGrClockDigital::Read(TransferMessage& message, DBase& object)
 
 int32_t TOGrClockDigital::GetTextLength(DBase& object)
 {
-    DGrClockDigital& clock = clockOf(object);
+    DGrClockDigital& clock = digitalClockOf(object);
     return lengthOf(LegacyRasterRenderer::ClockText(clock.weekday.GetValue(), clock.date.GetValue(),
                                                     clock.time.GetValue()));
 }
@@ -222,7 +222,7 @@ int32_t TOGrClockDigital_Q700::CheckBgColor(DDataField& color)
 void TOGrClockDigital_Q700::SetDefaults(DBase& object)
 {
     TOGrClockDigital::SetDefaults(object);
-    DGrClockDigital& clock = clockOf(object);
+    DGrClockDigital& clock = digitalClockOf(object);
     Terminal& terminal = *GetTerminal();
     SetDefaultColors(terminal, clock.textColor, clock.bgColor);
     SetDefaultFont(terminal, clock);
@@ -230,10 +230,10 @@ void TOGrClockDigital_Q700::SetDefaults(DBase& object)
 
 int32_t TOGrClockDigital_Q700::Write(TransferMessage& message, DBase& object)
 {
-    DGrClockDigital& clock = clockOf(object);
+    DGrClockDigital& clock = digitalClockOf(object);
     Terminal& terminal = *GetTerminal();
     const bool colors = SendsColors();
-    return writeHead(message, terminal, clock, false)
+    return writeDigitalClockHead(message, terminal, clock, false)
                    && (!colors || (message.AddWord(clock.bgColor.GetValue())
                                    && message.AddWord(clock.textColor.GetValue())))
                    && message.AddWord(clock.securityLevel.GetValue())
@@ -246,7 +246,7 @@ int32_t TOGrClockDigital_Q700::Write(TransferMessage& message, DBase& object)
 
 int32_t TOGrClockDigital_Q700::Read(TransferMessage& message, DBase& object)
 {
-    DGrClockDigital& clock = clockOf(object);
+    DGrClockDigital& clock = digitalClockOf(object);
     Terminal& terminal = *GetTerminal();
     const bool colors = SendsColors();
     const bool resizable = terminal.SupportsResizableFonts();
@@ -290,7 +290,7 @@ int32_t TOGrClockDigital_Q700::Read(TransferMessage& message, DBase& object)
 
 int32_t TOGrClockDigital_Q700::GetTextLength(DBase& object)
 {
-    DGrClockDigital& clock = clockOf(object);
+    DGrClockDigital& clock = digitalClockOf(object);
     return lengthOf(RasterQ700::FormatClockText(clock.weekday.GetValue(), clock.date.GetValue(),
                                                 clock.time.GetValue(), clock.ampm.GetValue()));
 }

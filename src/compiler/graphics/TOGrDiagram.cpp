@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/graphics/CurveAreaFit.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/ShapeRecord.h"
 #include "compiler/graphics/SymbolRecord.h"
@@ -23,10 +24,9 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kNotApplicable = 1001;
-constexpr int32_t kTooSmall = 1003;
+constexpr int32_t kDiagramNotApplicable = 1001;
+constexpr int32_t kDiagramTooSmall = 1003;
 constexpr int32_t kInvalidEntry = 1005;
-constexpr int32_t kMinAboveMax = 1006;
 constexpr int32_t kWordRequired = 1012;
 constexpr int32_t kTooLong = 1015;
 constexpr int32_t kMinEqualsMax = 1049;
@@ -291,7 +291,7 @@ DiagramLayoutInput layoutInput(const DGrDiagram& diagram, const GrRect& rect)
 DIOValue* setSignal(TObject& converter, DDataField& field, int32_t& code)
 {
     auto* io = dynamic_cast<DIOValue*>(&field);
-    code = io ? converter.CheckIO(*io) : kNotApplicable;
+    code = io ? converter.CheckIO(*io) : kDiagramNotApplicable;
     return io && code == 0 && !io->IsEmpty() ? io : nullptr;
 }
 
@@ -300,8 +300,8 @@ int32_t positive(DDataField& field)
 {
     auto* value = dynamic_cast<DUnsigned*>(&field);
     if (!value)
-        return kNotApplicable;
-    return static_cast<int32_t>(value->GetValue()) > 0 ? 0 : kTooSmall;
+        return kDiagramNotApplicable;
+    return static_cast<int32_t>(value->GetValue()) > 0 ? 0 : kDiagramTooSmall;
 }
 
 } // namespace
@@ -381,62 +381,62 @@ int32_t TOGrDiagram::CheckAll(DBase& object, DDataField*& failing)
 
 int32_t TOGrDiagram::CheckGraphName(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckYEditStep(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckXEditStep(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckCurrentCurveIO(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckCurrentCursorIO(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckCurveThickness(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckGridColor(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckGrid(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckFrame(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckCurveColor(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckScaleColor(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram::CheckValueForm(DDataField& form)

@@ -13,7 +13,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 9;
+constexpr int32_t kDigFillRootSize = 9;
 // How far the marks of the seed point reach on each side.
 constexpr int32_t kMarkReach = 2;
 
@@ -44,7 +44,7 @@ struct FillHead {
     }
 };
 
-bool writeHead(TransferMessage& message, Terminal& terminal, DGrDigFill& fill)
+bool writeDigFillHead(TransferMessage& message, Terminal& terminal, DGrDigFill& fill)
 {
     return message.AddShort(fill.GetX()) && message.AddShort(fill.GetY()) && WriteTypedIO(message, terminal, fill.IO());
 }
@@ -70,7 +70,7 @@ int32_t TOGrDigFill::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrDigFill::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kDigFillRootSize;
 }
 
 int32_t TOGrDigFill::CheckAll(DBase& object, DDataField*& failing)
@@ -104,7 +104,7 @@ void TOGrDigFill::SetDefaults(DBase& object)
 int32_t TOGrDigFill::Write(TransferMessage& message, DBase& object)
 {
     DGrDigFill& fill = fillOf(object);
-    return writeHead(message, *GetTerminal(), fill) && message.AddShort(PatternToCode(fill.Pattern().GetValue()))
+    return writeDigFillHead(message, *GetTerminal(), fill) && message.AddShort(PatternToCode(fill.Pattern().GetValue()))
                    && message.AddShort(fill.Man().GetValue() ? 1 : 0)
                ? 1
                : 0;
@@ -193,7 +193,7 @@ void TOGrDigFill_Q700::SetDefaults(DBase& object)
 int32_t TOGrDigFill_Q700::Write(TransferMessage& message, DBase& object)
 {
     DGrDigFill& fill = fillOf(object);
-    return writeHead(message, *GetTerminal(), fill) && message.AddShort(fill.Man().GetValue() ? 1 : 0)
+    return writeDigFillHead(message, *GetTerminal(), fill) && message.AddShort(fill.Man().GetValue() ? 1 : 0)
                    && message.AddWord(fill.OnColor().GetValue()) && message.AddWord(fill.OffColor().GetValue())
                    && message.AddWord(fill.SecurityLevel().GetValue()) && message.AddWord(fill.GetObjectId().GetValue())
                ? 1
@@ -232,7 +232,7 @@ int32_t TOGrDigFill_Q700::Read(TransferMessage& message, DBase& object)
 int32_t TOGrDigFill_Q300::Write(TransferMessage& message, DBase& object)
 {
     DGrDigFill& fill = fillOf(object);
-    return writeHead(message, *GetTerminal(), fill) && message.AddShort(PatternToCode(fill.Pattern().GetValue()))
+    return writeDigFillHead(message, *GetTerminal(), fill) && message.AddShort(PatternToCode(fill.Pattern().GetValue()))
                    && message.AddShort(fill.Man().GetValue() ? 1 : 0) && message.AddWord(fill.SecurityLevel().GetValue())
                    && message.AddWord(fill.GetObjectId().GetValue())
                ? 1

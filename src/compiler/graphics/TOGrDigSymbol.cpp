@@ -1,6 +1,7 @@
 #include "compiler/graphics/TOGrDigSymbol.h"
 
 #include "compiler/graphics/FunctionRecords.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "terminal/TFSecurityLevel.h"
@@ -11,9 +12,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 24;
+constexpr int32_t kDigSymbolRootSize = 24;
 constexpr int32_t kLaterFixedPart = 6;
-constexpr int32_t kFieldBlank = 1040;
 
 DGrDigSymbol& symbolOf(DBase& object)
 {
@@ -72,7 +72,7 @@ int32_t TOGrDigSymbol::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrDigSymbol::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kDigSymbolRootSize;
 }
 
 int32_t TOGrDigSymbol::CheckAll(DBase& object, DDataField*& failing)

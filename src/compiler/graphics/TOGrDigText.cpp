@@ -10,8 +10,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 30;
-constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kDigTextRootSize = 30;
+constexpr int32_t kDigTextNotApplicable = 1001;
 
 DGrDigText& textOf(DBase& object)
 {
@@ -20,7 +20,7 @@ DGrDigText& textOf(DBase& object)
 
 // The fields of the record every generation carries, in record order; each starts as the
 // object holds it, so that a reader keeping empty fields leaves them.
-struct CommonFields {
+struct DigTextCommonFields {
     int64_t x;
     int64_t y;
     TypedIOField io;
@@ -31,7 +31,7 @@ struct CommonFields {
     int64_t man;
     int64_t frame;
 
-    CommonFields(Terminal& terminal, DGrDigText& text)
+    DigTextCommonFields(Terminal& terminal, DGrDigText& text)
         : x(text.GetX()), y(text.GetY()), textOff(text.textOff.GetTransferText()),
           textOn(text.textOn.GetTransferText()), fontIndex(FontIndexOf(terminal, text)),
           adjust(AlignmentCode(text.adjust)), man(text.man.GetValue() ? 1 : 0), frame(text.frame.GetValue())
@@ -65,7 +65,7 @@ struct CommonFields {
     }
 };
 
-bool writeCommonFields(TransferMessage& message, Terminal& terminal, DGrDigText& text)
+bool writeDigTextCommonFields(TransferMessage& message, Terminal& terminal, DGrDigText& text)
 {
     return message.AddShort(text.GetX()) && message.AddShort(text.GetY()) && WriteTypedIO(message, terminal, text.io)
            && message.AddString(text.textOff.GetTransferText()) && message.AddString(text.textOn.GetTransferText())
@@ -87,7 +87,7 @@ int32_t TOGrDigText::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrDigText::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kDigTextRootSize;
 }
 
 int32_t TOGrDigText::CheckAdjust(DDataField& adjust)
@@ -121,12 +121,12 @@ int32_t TOGrDigText::CheckFrame(DDataField& frame)
 
 int32_t TOGrDigText::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kDigTextNotApplicable;
 }
 
 int32_t TOGrDigText::CheckTextColor(DDataField&)
 {
-    return kNotApplicable;
+    return kDigTextNotApplicable;
 }
 
 int32_t TOGrDigText::CheckTextOff(DDataField& text)
@@ -157,14 +157,14 @@ void TOGrDigText::SetDefaults(DBase& object)
 
 int32_t TOGrDigText::Write(TransferMessage& message, DBase& object)
 {
-    return writeCommonFields(message, *GetTerminal(), textOf(object)) ? 1 : 0;
+    return writeDigTextCommonFields(message, *GetTerminal(), textOf(object)) ? 1 : 0;
 }
 
 int32_t TOGrDigText::Read(TransferMessage& message, DBase& object)
 {
     DGrDigText& text = textOf(object);
     ShapeRecordReader reader(message, false);
-    CommonFields fields(*GetTerminal(), text);
+    DigTextCommonFields fields(*GetTerminal(), text);
     fields.Read(reader);
     if (!reader.Accept())
         return 0;
@@ -246,7 +246,7 @@ int32_t TOGrDigText_Q700::Write(TransferMessage& message, DBase& object)
 {
     DGrDigText& text = textOf(object);
     Terminal& terminal = *GetTerminal();
-    return writeCommonFields(message, terminal, text)
+    return writeDigTextCommonFields(message, terminal, text)
                    && TrailingFields::Write(message, terminal, GetTrailingLayout(text), text, text.bgColor,
                                             text.textColor, &text.securityLevel)
                ? 1
@@ -261,7 +261,7 @@ int32_t TOGrDigText_Q700::Read(TransferMessage& message, DBase& object)
     defaults.CopyFrom(text);
     SetDefaults(defaults);
     ShapeRecordReader reader(message, true);
-    CommonFields fields(terminal, defaults);
+    DigTextCommonFields fields(terminal, defaults);
     TrailingFields trailing(GetTrailingLayout(text), defaults, defaults.bgColor, defaults.textColor,
                             &defaults.securityLevel);
     fields.Read(reader);

@@ -9,8 +9,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 7;
-constexpr int32_t kLaterFixedPart = 6;
+constexpr int32_t kEllipseRootSize = 7;
+constexpr int32_t kEllipseLaterFixedPart = 6;
 
 DGrEllipse& ellipseOf(DBase& object)
 {
@@ -62,7 +62,7 @@ int32_t TOGrEllipse::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrEllipse::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kEllipseRootSize;
 }
 
 int32_t TOGrEllipse::CheckAll(DBase& object, DDataField*& failing)
@@ -142,7 +142,7 @@ GrPoint TOGrEllipse::GetEllipsePoint(int32_t cx, int32_t cy, int32_t radius, dou
 int32_t TOGrEllipse_Q700::GetCompiledSize(DBase&)
 {
     Terminal& terminal = *GetTerminal();
-    const int32_t size = ShapeRecordSize(terminal, kLaterFixedPart);
+    const int32_t size = ShapeRecordSize(terminal, kEllipseLaterFixedPart);
     return HasDynamics(terminal) ? size : size - 2;
 }
 

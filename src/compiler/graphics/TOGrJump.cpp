@@ -1,5 +1,7 @@
 #include "compiler/graphics/TOGrJump.h"
 
+#include "compiler/graphics/AdjustCodes.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrJump.h"
@@ -11,15 +13,11 @@ namespace td {
 namespace {
 
 constexpr int32_t kValueTooLarge = 1004;
-constexpr int32_t kStringTooLong = 1015;
 constexpr int32_t kNotPositiveOrZero = 1020;
 constexpr int32_t kNotPositive = 1021;
 constexpr int32_t kDefaultPositions = 10;
-constexpr int32_t kRight = 1;
-constexpr int32_t kLeft = 2;
-constexpr int32_t kCentre = 3;
 constexpr int32_t kRaised = 1;
-constexpr int32_t kRootSize = 30;
+constexpr int32_t kJumpRootSize = 30;
 
 DGrJump& jumpOf(DBase& object)
 {
@@ -100,7 +98,7 @@ int32_t TOGrJump::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrJump::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kJumpRootSize;
 }
 
 int32_t TOGrJump::Write(TransferMessage& message, DBase& object)
@@ -136,7 +134,8 @@ int32_t TOGrJump::CheckFrame(DDataField& frame)
 int32_t TOGrJump::CheckAdjust(DDataField& adjust)
 {
     const int32_t value = static_cast<DEnumerated&>(adjust).GetValue();
-    const bool accepted = value == kLeft || value == kCentre || (value == kRight && SupportsRightAlign());
+    const bool accepted =
+        value == kAdjustLeft || value == kAdjustCenter || (value == kAdjustRight && SupportsRightAlign());
     return accepted ? 0 : kNotPositiveOrZero;
 }
 
@@ -163,7 +162,7 @@ void TOGrJump::SetDefaults(DBase& object)
     DGrJump& jump = jumpOf(object);
     jump.BlockNo().SetValue(0);
     jump.Positions().SetValue(kDefaultPositions);
-    jump.Adjust().SetValue(kCentre);
+    jump.Adjust().SetValue(kAdjustCenter);
     jump.Frame().SetValue(kRaised);
     jump.Text().SetText("");
 }

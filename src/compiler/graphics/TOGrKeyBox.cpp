@@ -1,6 +1,7 @@
 #include "compiler/graphics/TOGrKeyBox.h"
 
 #include "compiler/graphics/FunctionRecords.h"
+#include "compiler/graphics/GraphicSizes.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "objects/graphics/DGrKeyBox.h"
 #include "render/KeyObjects.h"
@@ -15,13 +16,11 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kValueTooLarge = 1004;
+constexpr int32_t kKeyBoxValueTooLarge = 1004;
 constexpr int32_t kNoColorCheck = 1001;
-constexpr int32_t kDefaultPositions = 4;
+constexpr int32_t kKeyBoxDefaultPositions = 4;
 constexpr int32_t kDefaultRight = 40;
 constexpr int32_t kNarrowest = 10;
-// The largest size the object's size fields hold.
-constexpr int64_t kLargestSize = 32767;
 
 DGrKeyBox& boxOf(DBase& object)
 {
@@ -78,7 +77,7 @@ int32_t TOGrKeyBox::CheckAll(DBase& object, DDataField*& failing)
 int32_t TOGrKeyBox::CheckPositions(DDataField& positions)
 {
     const uint32_t value = static_cast<DUnsigned&>(positions).GetValue();
-    return value > static_cast<uint32_t>(GetMaxPositions()) ? kValueTooLarge : 0;
+    return value > static_cast<uint32_t>(GetMaxPositions()) ? kKeyBoxValueTooLarge : 0;
 }
 
 int32_t TOGrKeyBox::CheckBgColor(DDataField&)
@@ -90,7 +89,7 @@ void TOGrKeyBox::SetDefaults(DBase& object)
 {
     DGrKeyBox& box = boxOf(object);
     box.BgColor().SetValue(static_cast<uint32_t>(GetTerminal()->GetDefaultBgColor()));
-    box.Positions().SetValue(kDefaultPositions);
+    box.Positions().SetValue(kKeyBoxDefaultPositions);
     box.SetX(0);
     box.SetY(0);
     box.SetRight(kDefaultRight);

@@ -9,8 +9,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 7;
-constexpr int32_t kLaterFixedPart = 3;
+constexpr int32_t kLineRootSize = 7;
+constexpr int32_t kLineLaterFixedPart = 3;
 
 DGrLine& lineOf(DBase& object)
 {
@@ -60,7 +60,7 @@ int32_t TOGrLine::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrLine::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kLineRootSize;
 }
 
 int32_t TOGrLine::CheckAll(DBase& object, DDataField*& failing)
@@ -114,7 +114,7 @@ int32_t TOGrLine::Read(TransferMessage& message, DBase& object)
 int32_t TOGrLine_Q700::GetCompiledSize(DBase&)
 {
     Terminal& terminal = *GetTerminal();
-    const int32_t size = ShapeRecordSize(terminal, kLaterFixedPart);
+    const int32_t size = ShapeRecordSize(terminal, kLineLaterFixedPart);
     return HasDynamics(terminal) ? size + 2 : size;
 }
 

@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/graphics/FunctionRecords.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "terminal/Terminal.h"
@@ -14,14 +15,13 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 75;
-constexpr int32_t kFieldBlank = 1040;
+constexpr int32_t kMultiSymbolRootSize = 75;
 // The names every object keeps, whatever the model uses.
 constexpr int32_t kNames = 16;
 // What a differing name costs besides its characters.
 constexpr int32_t kNameOverhead = 3;
 
-DGrMultiSymbol& symbolOf(DBase& object)
+DGrMultiSymbol& multiSymbolOf(DBase& object)
 {
     return static_cast<DGrMultiSymbol&>(object);
 }
@@ -82,12 +82,12 @@ int32_t TOGrMultiSymbol::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrMultiSymbol::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kMultiSymbolRootSize;
 }
 
 int32_t TOGrMultiSymbol::CheckAll(DBase& object, DDataField*& failing)
 {
-    DGrMultiSymbol& symbol = symbolOf(object);
+    DGrMultiSymbol& symbol = multiSymbolOf(object);
     int32_t code = CheckMainIO(symbol.IO());
     if (FailsWith(code, symbol.IO(), failing))
         return code;
@@ -124,7 +124,7 @@ int32_t TOGrMultiSymbol::CheckMultiIO(DIOValue& io)
 
 void TOGrMultiSymbol::SetDefaults(DBase& object)
 {
-    DGrMultiSymbol& symbol = symbolOf(object);
+    DGrMultiSymbol& symbol = multiSymbolOf(object);
     symbol.IO().SetText("");
     symbol.IOMove().SetText("");
     for (int32_t n = 0; n < kNames; ++n)
@@ -133,7 +133,7 @@ void TOGrMultiSymbol::SetDefaults(DBase& object)
 
 int32_t TOGrMultiSymbol::Write(TransferMessage& message, DBase& object)
 {
-    DGrMultiSymbol& symbol = symbolOf(object);
+    DGrMultiSymbol& symbol = multiSymbolOf(object);
     Terminal& terminal = *GetTerminal();
     // The two zeros stand for fields the object has nothing for.
     return message.AddShort(symbol.GetX()) && message.AddShort(symbol.GetY())
@@ -146,7 +146,7 @@ int32_t TOGrMultiSymbol::Write(TransferMessage& message, DBase& object)
 
 int32_t TOGrMultiSymbol::Read(TransferMessage& message, DBase& object)
 {
-    DGrMultiSymbol& symbol = symbolOf(object);
+    DGrMultiSymbol& symbol = multiSymbolOf(object);
     ShapeRecordReader reader(message, false);
     MultiSymbolFields fields;
     int64_t unused = 0;
@@ -169,10 +169,10 @@ int32_t TOGrMultiSymbol::Read(TransferMessage& message, DBase& object)
 
 int32_t TOGrMultiSymbol_Q700::GetCompiledSize(DBase& object)
 {
-    DGrMultiSymbol& symbol = symbolOf(object);
+    DGrMultiSymbol& symbol = multiSymbolOf(object);
     Terminal& terminal = *GetTerminal();
     std::unique_ptr<DBase> made = symbol.CreateNew();
-    DGrMultiSymbol& fresh = symbolOf(*made);
+    DGrMultiSymbol& fresh = multiSymbolOf(*made);
     const int32_t coordinate = terminal.GetGraphicExtraSize() + 1;
     const int32_t signal = terminal.GetIOReferenceSize() + 1;
     const auto cost = [](bool differs, int32_t size) { return differs ? size : 0; };
@@ -193,7 +193,7 @@ int32_t TOGrMultiSymbol_Q700::CheckAll(DBase& object, DDataField*& failing)
 {
     if (const int32_t code = TOGrMultiSymbol::CheckAll(object, failing))
         return code;
-    DGrMultiSymbol& symbol = symbolOf(object);
+    DGrMultiSymbol& symbol = multiSymbolOf(object);
     const int32_t code = CheckIOMoveY(symbol.IOMoveY());
     return FailsWith(code, symbol.IOMoveY(), failing) ? code : 0;
 }
@@ -206,7 +206,7 @@ int32_t TOGrMultiSymbol_Q700::CheckIOMoveY(DIOValue& io)
 void TOGrMultiSymbol_Q700::SetDefaults(DBase& object)
 {
     TOGrMultiSymbol::SetDefaults(object);
-    symbolOf(object).IOMoveY().SetText("");
+    multiSymbolOf(object).IOMoveY().SetText("");
 }
 
 bool TOGrMultiSymbol_Q700::HasResizedExtent()
@@ -216,7 +216,7 @@ bool TOGrMultiSymbol_Q700::HasResizedExtent()
 
 int32_t TOGrMultiSymbol_Q700::Write(TransferMessage& message, DBase& object)
 {
-    DGrMultiSymbol& symbol = symbolOf(object);
+    DGrMultiSymbol& symbol = multiSymbolOf(object);
     Terminal& terminal = *GetTerminal();
     bool fitted = message.AddShort(symbol.GetX()) && message.AddShort(symbol.GetY())
                   && WriteTypedIO(message, terminal, symbol.IO()) && message.AddString(GetTerminalIOText(symbol.IOMove()));
@@ -235,7 +235,7 @@ int32_t TOGrMultiSymbol_Q700::Write(TransferMessage& message, DBase& object)
 
 int32_t TOGrMultiSymbol_Q700::Read(TransferMessage& message, DBase& object)
 {
-    DGrMultiSymbol& symbol = symbolOf(object);
+    DGrMultiSymbol& symbol = multiSymbolOf(object);
     ShapeRecordReader reader(message, true);
     MultiSymbolFields fields;
     fields.ioMoveY.typed = HasTypedIOMoveY();

@@ -12,8 +12,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 82;
-constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kMultipleChoiceRootSize = 82;
+constexpr int32_t kMultipleChoiceNotApplicable = 1001;
 
 DGrMultipleChoice& choiceOf(DBase& object)
 {
@@ -22,7 +22,7 @@ DGrMultipleChoice& choiceOf(DBase& object)
 
 // The fields every generation carries before the colours, in record order; each starts
 // as the object holds it, so that a reader keeping empty fields leaves them.
-struct CommonFields {
+struct ChoiceCommonFields {
     int64_t x;
     int64_t y;
     TypedIOField io;
@@ -32,7 +32,7 @@ struct CommonFields {
     int64_t adjust;
     int64_t frame;
 
-    CommonFields(Terminal& terminal, DGrMultipleChoice& choice)
+    ChoiceCommonFields(Terminal& terminal, DGrMultipleChoice& choice)
         : x(choice.GetX()), y(choice.GetY()), fontIndex(FontIndexOf(terminal, choice)),
           adjust(AlignmentCode(choice.adjust)), frame(choice.frame.GetValue())
     {
@@ -74,7 +74,7 @@ struct CommonFields {
     }
 };
 
-bool writeCommonFields(TransferMessage& message, Terminal& terminal, DGrMultipleChoice& choice)
+bool writeChoiceCommonFields(TransferMessage& message, Terminal& terminal, DGrMultipleChoice& choice)
 {
     if (!(message.AddShort(choice.GetX()) && message.AddShort(choice.GetY())
           && WriteTypedIO(message, terminal, choice.io)))
@@ -103,7 +103,7 @@ int32_t TOGrMultipleChoice::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrMultipleChoice::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kMultipleChoiceRootSize;
 }
 
 int32_t TOGrMultipleChoice::CheckAdjust(DDataField& adjust)
@@ -141,12 +141,12 @@ int32_t TOGrMultipleChoice::CheckFrame(DDataField& frame)
 
 int32_t TOGrMultipleChoice::CheckTextColor(DDataField&)
 {
-    return kNotApplicable;
+    return kMultipleChoiceNotApplicable;
 }
 
 int32_t TOGrMultipleChoice::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kMultipleChoiceNotApplicable;
 }
 
 int32_t TOGrMultipleChoice::CheckText(DDataField& text)
@@ -174,7 +174,7 @@ void TOGrMultipleChoice::SetDefaults(DBase& object)
 int32_t TOGrMultipleChoice::Write(TransferMessage& message, DBase& object)
 {
     DGrMultipleChoice& choice = choiceOf(object);
-    return writeCommonFields(message, *GetTerminal(), choice) && message.AddWord(choice.GetObjectId().GetValue()) ? 1
+    return writeChoiceCommonFields(message, *GetTerminal(), choice) && message.AddWord(choice.GetObjectId().GetValue()) ? 1
                                                                                                                   : 0;
 }
 
@@ -182,7 +182,7 @@ int32_t TOGrMultipleChoice::Read(TransferMessage& message, DBase& object)
 {
     DGrMultipleChoice& choice = choiceOf(object);
     ShapeRecordReader reader(message, false);
-    CommonFields fields(*GetTerminal(), choice);
+    ChoiceCommonFields fields(*GetTerminal(), choice);
     int64_t objectId = choice.GetObjectId().GetValue();
     fields.Read(reader);
     reader.KeptWord(objectId);
@@ -265,7 +265,7 @@ int32_t TOGrMultipleChoice_Q700::Write(TransferMessage& message, DBase& object)
 {
     DGrMultipleChoice& choice = choiceOf(object);
     Terminal& terminal = *GetTerminal();
-    if (!writeCommonFields(message, terminal, choice))
+    if (!writeChoiceCommonFields(message, terminal, choice))
         return 0;
     if (HasColorFields()
         && !(message.AddWord(choice.bgColor.GetValue()) && message.AddWord(choice.textColor.GetValue())))
@@ -282,7 +282,7 @@ int32_t TOGrMultipleChoice_Q700::Read(TransferMessage& message, DBase& object)
     DGrMultipleChoice& choice = choiceOf(object);
     Terminal& terminal = *GetTerminal();
     ShapeRecordReader reader(message, true);
-    CommonFields fields(terminal, choice);
+    ChoiceCommonFields fields(terminal, choice);
     int64_t bgColor = choice.bgColor.GetValue();
     int64_t textColor = choice.textColor.GetValue();
     int64_t securityLevel = choice.securityLevel.GetValue();

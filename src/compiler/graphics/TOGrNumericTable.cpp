@@ -1,6 +1,8 @@
 #include "compiler/graphics/TOGrNumericTable.h"
 
 #include "compiler/blocks/TOTxObject.h"
+#include "compiler/graphics/AdjustCodes.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
@@ -21,13 +23,9 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kTooLarge = 1004;
-constexpr int32_t kMinAboveMax = 1006;
-constexpr int32_t kWordIORequired = 1012;
+constexpr int32_t kNumericTableTooSmall = 1003;
+constexpr int32_t kNumericTableTooLarge = 1004;
 constexpr int32_t kEndIOBeyondRange = 1068;
-constexpr int32_t kRight = 1;
-constexpr int32_t kCenter = 3;
 // An unset resizable font measures its characters 8 pixels wide and high.
 constexpr int64_t kUnsetFontCell = 8;
 
@@ -42,7 +40,7 @@ uint32_t unsignedOf(DDataField& field)
     return number ? number->GetValue() : 0;
 }
 
-DFFont fontOf(const DGrNumericTable& table)
+DFFont tableFontOf(const DGrNumericTable& table)
 {
     DFFont font;
     table.GetFont(font);
@@ -93,7 +91,7 @@ struct TableFields {
           direction(family.EncodeDirection(table.direction)), x(table.GetX()), y(table.GetY()),
           minValue(table.minValue.GetValue()), maxValue(table.maxValue.GetValue()), offset(table.offset.GetValue()),
           gain(table.gain.GetValue()), positions(table.positions.GetValue()), decimals(table.decimals.GetValue()),
-          man(table.man.GetValue() ? 1 : 0), center(table.adjust.GetValue() == kCenter ? 1 : 0),
+          man(table.man.GetValue() ? 1 : 0), center(table.adjust.GetValue() == kAdjustCenter ? 1 : 0),
           zeroFill(table.zeroFill.GetValue() ? 1 : 0), fontIndex(FontIndexOf(terminal, table)),
           itemFrame(table.itemFrame.GetValue()), bgColor(table.bgColor.GetValue()),
           textColor(table.textColor.GetValue()), securityLevel(table.securityLevel.GetValue()),
@@ -144,7 +142,7 @@ struct TableFields {
         table.positions.SetValue(static_cast<uint32_t>(positions));
         table.decimals.SetValue(static_cast<uint32_t>(decimals));
         table.man.SetValue(man != 0);
-        table.adjust.SetValue(center == 1 ? kCenter : kRight);
+        table.adjust.SetValue(center == 1 ? kAdjustCenter : kAdjustRight);
         table.zeroFill.SetValue(zeroFill != 0);
         SetFontOfIndex(terminal, table, fontIndex);
         table.itemFrame.SetValue(static_cast<int32_t>(itemFrame));
@@ -233,7 +231,7 @@ int32_t TOGrNumericTable::CheckFit(DGrNumericTable& table, DDataField*& failing)
     const int64_t columns = table.columns.GetValue();
     const int64_t rows = table.rows.GetValue();
     const bool framed = table.tableFrame.GetValue() != 0;
-    DFFont font = fontOf(table);
+    DFFont font = tableFontOf(table);
     bool wide = false;
     bool high = false;
     if (font.IsResizable()) {
@@ -246,18 +244,18 @@ int32_t TOGrNumericTable::CheckFit(DGrNumericTable& table, DDataField*& failing)
         high = !wide && rows * (cell.Height() - 1 + 5) + frame >= display->GetHeight();
     }
     if (high)
-        return FailsWith(kTooLarge, table.rows, failing) ? kTooLarge : 0;
-    return wide && FailsWith(kTooLarge, table.columns, failing) ? kTooLarge : 0;
+        return FailsWith(kNumericTableTooLarge, table.rows, failing) ? kNumericTableTooLarge : 0;
+    return wide && FailsWith(kNumericTableTooLarge, table.columns, failing) ? kNumericTableTooLarge : 0;
 }
 
 int32_t TOGrNumericTable::CheckRows(DDataField& rows)
 {
-    return unsignedOf(rows) == 0 ? kTooSmall : 0;
+    return unsignedOf(rows) == 0 ? kNumericTableTooSmall : 0;
 }
 
 int32_t TOGrNumericTable::CheckColumns(DDataField& columns)
 {
-    return unsignedOf(columns) == 0 ? kTooSmall : 0;
+    return unsignedOf(columns) == 0 ? kNumericTableTooSmall : 0;
 }
 
 int32_t TOGrNumericTable::CheckDirection(DDataField&)
@@ -354,7 +352,7 @@ void TOGrNumericTable::SetDefaults(DBase& object)
     table.positions.SetValue(5);
     table.decimals.SetValue(0);
     table.zeroFill.SetValue(false);
-    table.adjust.SetValue(kRight);
+    table.adjust.SetValue(kAdjustRight);
     table.minValue.SetValue(-32768.0);
     table.maxValue.SetValue(32767.0);
     table.offset.SetValue(0.0);
@@ -385,7 +383,7 @@ int32_t TOGrNumericTable::Write(TransferMessage& message, DBase& object)
         && message.AddShort(static_cast<int32_t>(table.positions.GetValue()))
         && message.AddShort(static_cast<int32_t>(table.decimals.GetValue()))
         && message.AddShort(table.man.GetValue() ? 1 : 0)
-        && message.AddShort(table.adjust.GetValue() == kCenter ? 1 : 0)
+        && message.AddShort(table.adjust.GetValue() == kAdjustCenter ? 1 : 0)
         && message.AddShort(table.zeroFill.GetValue() ? 1 : 0) && message.AddShort(FontIndexOf(terminal, table))
         && message.AddShort(table.itemFrame.GetValue())
         && (!colors || (message.AddWord(table.bgColor.GetValue()) && message.AddWord(table.textColor.GetValue())))
@@ -450,7 +448,7 @@ int32_t TOGrNumericTable::GetCompiledSize(DBase& object)
 
 GrRect TOGrNumericTable::CellBoxOf(const DGrNumericTable& table)
 {
-    DFFont font = fontOf(table);
+    DFFont font = tableFontOf(table);
     int32_t left = 0;
     int32_t top = 0;
     int32_t right = 0;
@@ -483,7 +481,7 @@ int32_t TOGrNumericTable::GetWidth(DBase& object)
         return 0;
     const int64_t columns = table->columns.GetValue();
     const bool framed = table->tableFrame.GetValue() != 0;
-    DFFont font = fontOf(*table);
+    DFFont font = tableFontOf(*table);
     if (font.IsResizable()) {
         const auto width = static_cast<int32_t>(font.GetWidth());
         if (width != -1)
@@ -501,7 +499,7 @@ int32_t TOGrNumericTable::GetHeight(DBase& object)
         return 0;
     const int64_t rows = table->rows.GetValue();
     const bool framed = table->tableFrame.GetValue() != 0;
-    DFFont font = fontOf(*table);
+    DFFont font = tableFontOf(*table);
     if (font.IsResizable()) {
         const auto height = static_cast<int32_t>(font.GetHeight());
         if (static_cast<int32_t>(font.GetWidth()) != -1)
@@ -523,7 +521,7 @@ void TOGrNumericTable::FitRect(DBase& object, const GrRect& rect)
     const int32_t screenHeight = display ? display->GetHeight() : INT32_MAX;
     table->SetX(rect.Left());
     table->SetY(rect.Top());
-    DFFont font = fontOf(*table);
+    DFFont font = tableFontOf(*table);
     const bool framed = table->tableFrame.GetValue() != 0;
     if (terminal.SupportsResizableFonts() && font.IsResizable()) {
         const int64_t leastWidth =

@@ -3,6 +3,7 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/graphics/DefaultEmptyFields.h"
 #include "compiler/graphics/FunctionRecords.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "core/DigitText.h"
@@ -17,9 +18,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kStringTooLong = 1015;
 constexpr int32_t kStringTooShort = 1016;
-constexpr int32_t kFieldBlank = 1040;
 constexpr int32_t kInvalidCharacter = 1043;
 constexpr size_t kMaskDigits = 4;
 

@@ -1,5 +1,6 @@
 #include "compiler/graphics/TOGrObject.h"
 
+#include "compiler/graphics/GraphicMessages.h"
 #include "core/DDataField.h"
 
 #include <cmath>
@@ -8,10 +9,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kDivisionAboveRange = 1050;
-constexpr int32_t kTicAboveRange = 1051;
-constexpr int32_t kTooManyDivisions = 1052;
-constexpr int32_t kTooManyTics = 1053;
 constexpr int32_t kDivisionBelowTic = 1064;
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "compiler/blocks/TOSymbol.h"
 #include "compiler/graphics/FunctionRecords.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "core/CharFilters.h"
 #include "core/fields/DFSymbol.h"
@@ -20,11 +21,9 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 12;
-constexpr int32_t kStringTooLong = 1015;
+constexpr int32_t kStaticSymbolRootSize = 12;
 constexpr int32_t kSymbolNotFound = 1018;
-constexpr int32_t kFieldBlank = 1040;
-constexpr int32_t kInvalidCharacter = 1043;
+constexpr int32_t kStaticSymbolInvalidCharacter = 1043;
 constexpr std::string_view kBitmapSuffix = ".BMP";
 // The longest picture file name a model takes.
 constexpr size_t kLongestBitmapName = 12;
@@ -73,7 +72,7 @@ int32_t TOGrStaticSymbol::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrStaticSymbol::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kStaticSymbolRootSize;
 }
 
 int32_t TOGrStaticSymbol::CheckAll(DBase& object, DDataField*& failing)
@@ -99,13 +98,13 @@ int32_t TOGrStaticSymbol::CheckSymbolName(DString& name)
         if (text.size() > kLongestBitmapName)
             return kStringTooLong;
         if (!AllCharsMatch(std::string_view(text).substr(0, text.size() - kBitmapSuffix.size()), IsSymbolNameChar))
-            return kInvalidCharacter;
+            return kStaticSymbolInvalidCharacter;
     } else {
         DFSymbol capitals;
         capitals.SetText(text);
         capitals.MakeUpperOem();
         if (!AllCharsMatch(capitals.Get(), IsSymbolNameChar))
-            return kInvalidCharacter;
+            return kStaticSymbolInvalidCharacter;
     }
     if (auto* symbols = dynamic_cast<TOSymbol*>(GetTerminal()->GetTOSymbol())) {
         if (static_cast<int64_t>(text.size()) > symbols->GetMaxNameLength(bitmap))

@@ -1,9 +1,11 @@
 #include "compiler/graphics/TOGrStaticText.h"
 
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "core/ProjectAccessors.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "render/NoBackgroundColour.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -12,12 +14,8 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRootSize = 35;
+constexpr int32_t kStaticTextRootSize = 35;
 constexpr int32_t kNotApplicable = 1001;
-constexpr int32_t kStringTooLong = 1015;
-constexpr int32_t kFieldBlank = 1040;
-// The background colour of a model that draws none.
-constexpr uint32_t kNoBackground = 254;
 
 DGrStaticText& textOf(DBase& object)
 {
@@ -43,7 +41,7 @@ int32_t TOGrStaticText::Get(TransferMessage& message, DBase& object)
 
 int32_t TOGrStaticText::GetCompiledSize(DBase&)
 {
-    return kRootSize;
+    return kStaticTextRootSize;
 }
 
 int32_t TOGrStaticText::CheckFrame(DDataField& frame)

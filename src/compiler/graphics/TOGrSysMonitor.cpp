@@ -2,6 +2,7 @@
 
 #include "compiler/graphics/DefaultEmptyFields.h"
 #include "compiler/graphics/FunctionRecords.h"
+#include "compiler/graphics/GraphicSizes.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "objects/graphics/DGrSysMonitor.h"
 #include "terminal/TDisplay.h"
@@ -17,8 +18,6 @@ namespace {
 // The record's fields that the terminal keeps empty: 1 to 5 and 8 to 10.
 constexpr int32_t kLeadingEmpty = 5;
 constexpr int32_t kMiddleEmpty = 3;
-// The largest size the object's size fields hold.
-constexpr int64_t kLargestSize = 32767;
 
 DGrSysMonitor& monitorOf(DBase& object)
 {

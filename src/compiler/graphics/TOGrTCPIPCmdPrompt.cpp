@@ -1,6 +1,7 @@
 #include "compiler/graphics/TOGrTCPIPCmdPrompt.h"
 
 #include "compiler/graphics/FunctionRecords.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "core/fields/DFFont.h"
 #include "objects/graphics/DGrTCPIPCmdPrompt.h"
@@ -17,7 +18,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kValueTooSmall = 1003;
 constexpr int32_t kValueTooLarge = 1004;
 constexpr int32_t kDefaultRows = 10;
 constexpr int32_t kDefaultColumns = 40;

@@ -3,6 +3,8 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/graphics/DefaultEmptyFields.h"
 #include "compiler/graphics/FunctionRecords.h"
+#include "compiler/graphics/GraphicMessages.h"
+#include "compiler/graphics/GraphicSizes.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrTouchKey.h"
@@ -21,7 +23,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kValueTooSmall = 1003;
 constexpr int32_t kNotValid = 1005;
 constexpr int32_t kSymbolTooBig = 1019;
 constexpr int32_t kNotConnected = 1031;
@@ -35,8 +36,6 @@ constexpr int32_t kDefaultEdge = 40;
 constexpr int32_t kMargin = 12;
 // Pixels a character and a line take with a resizable font or stretched texts.
 constexpr int32_t kScaledCell = 5;
-// The largest size the object's size fields hold.
-constexpr int64_t kLargestSize = 32767;
 
 // The record's action keywords of functions 2 to 35; 11 and 32 take their number.
 const char* const kActionKeywords[] = {

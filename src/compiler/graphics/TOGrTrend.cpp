@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/graphics/CurveAreaFit.h"
+#include "compiler/graphics/GraphicMessages.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "core/TimeText.h"
@@ -54,22 +55,17 @@ namespace {
 using Item = TrendRecordItem;
 using Kind = TrendRecordItem::Kind;
 
-constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kTrendNotApplicable = 1001;
 constexpr int32_t kInvalidEntry = 1005;
 constexpr int32_t kTooLarge = 1004;
-constexpr int32_t kMinAboveMax = 1006;
 constexpr int32_t kWordRequired = 1012;
 constexpr int32_t kTooLong = 1015;
 constexpr int32_t kNotPositive = 1021;
 constexpr int32_t kObjectTooLarge = 1028;
 constexpr int32_t kBlank = 1040;
-constexpr int32_t kInvalidCharacter = 1043;
+constexpr int32_t kTrendInvalidCharacter = 1043;
 constexpr int32_t kInvalidTime = 1046;
 constexpr int32_t kMinEqualsMax = 1049;
-constexpr int32_t kDivisionAboveRange = 1050;
-constexpr int32_t kTicAboveRange = 1051;
-constexpr int32_t kTooManyDivisions = 1052;
-constexpr int32_t kTooManyTics = 1053;
 constexpr int32_t kNotUnique = 1058;
 constexpr uint32_t kTicsGiveTooManyDivisions = 472;
 constexpr uint32_t kDivisionGivesTooManyTics = 471;
@@ -116,7 +112,7 @@ int32_t usedCurves(const DGrTrend& trend, int32_t curves)
 DIOValue* setSignal(TObject& converter, DDataField& field, int32_t& code)
 {
     auto* io = dynamic_cast<DIOValue*>(&field);
-    code = io ? converter.CheckIO(*io) : kNotApplicable;
+    code = io ? converter.CheckIO(*io) : kTrendNotApplicable;
     return io && code == 0 && !io->IsEmpty() ? io : nullptr;
 }
 
@@ -427,62 +423,62 @@ int32_t TOGrTrend::CheckEraseTrendDataIO(DDataField& io)
 
 int32_t TOGrTrend::CheckSampleFullIO(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckSampleFullLimit(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckYMaxValueIO(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckYMinValueIO(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckGridColor(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckGrid(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckFrame(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckGain(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckOffset(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckPlotColor(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckScaleColor(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckBgColor(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckTimeScaleDiv(DDataField& time)
@@ -511,7 +507,7 @@ int32_t TOGrTrend::CheckXSampleCount(DDataField& count)
 {
     auto* samples = dynamic_cast<DUnsigned*>(&count);
     if (!samples)
-        return kNotApplicable;
+        return kTrendNotApplicable;
     if (samples->GetValue() == 0)
         return kNotPositive;
     return samples->GetValue() > GetMaxSampleCount() ? kTooLarge : 0;
@@ -521,10 +517,10 @@ int32_t TOGrTrend::CheckValueForm(DDataField& form)
 {
     auto* value = dynamic_cast<DEnumerated*>(&form);
     if (!value)
-        return kNotApplicable;
+        return kTrendNotApplicable;
     if (value->GetValue() == 1)
         return 0;
-    return value->GetValue() == 2 ? kNotApplicable : kInvalidEntry;
+    return value->GetValue() == 2 ? kTrendNotApplicable : kInvalidEntry;
 }
 
 int32_t TOGrTrend::CheckYScale(DDataField& scale)
@@ -534,7 +530,7 @@ int32_t TOGrTrend::CheckYScale(DDataField& scale)
 
 int32_t TOGrTrend::CheckEnableIO(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckIOField(DDataField& field)
@@ -549,7 +545,7 @@ int32_t TOGrTrend::CheckIOField(DDataField& field)
 
 int32_t TOGrTrend::CheckName(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend::CheckTime(DDataField& time)
@@ -575,7 +571,7 @@ int32_t TOGrTrend::NameRules(const std::string& name)
     for (char c : name) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x80 || !(std::isalnum(u) || c == '_'))
-            return kInvalidCharacter;
+            return kTrendInvalidCharacter;
     }
     return 0;
 }
@@ -940,7 +936,7 @@ int32_t TOGrTrend_Q700::CheckBgColor(DDataField& color)
 
 int32_t TOGrTrend_Q700::CheckValueForm(DDataField&)
 {
-    return kNotApplicable;
+    return kTrendNotApplicable;
 }
 
 int32_t TOGrTrend_Q700::CheckName(DDataField& name)

@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/blocks/TOTxObject.h"
+#include "compiler/graphics/AdjustCodes.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DFTextAdjust.h"
@@ -21,12 +22,9 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kRight = 1;
-constexpr int32_t kLeft = 2;
-constexpr int32_t kCenter = 3;
-constexpr int32_t kNotApplicable = 1001;
+constexpr int32_t kTextRecordNotApplicable = 1001;
 constexpr int32_t kTooSmall = 1003;
-constexpr int32_t kTooLarge = 1004;
+constexpr int32_t kTextRecordTooLarge = 1004;
 constexpr int32_t kNegativeValue = 1020;
 constexpr int32_t kMostColumns = 20;
 // The byte of the font's style.
@@ -112,14 +110,14 @@ int32_t CheckAlignment(DDataField& adjust, bool rightAllowed)
 {
     auto* choice = dynamic_cast<DEnumerated*>(&adjust);
     const int32_t value = choice ? choice->GetValue() : 0;
-    if (value == kLeft || value == kCenter || (value == kRight && rightAllowed))
+    if (value == kAdjustLeft || value == kAdjustCenter || (value == kAdjustRight && rightAllowed))
         return 0;
     return kNegativeValue;
 }
 
 int32_t CheckDecimalsField(Terminal& terminal, DDataField& decimals)
 {
-    return unsignedOf(decimals) > columnLimit(terminal) ? kTooLarge : 0;
+    return unsignedOf(decimals) > columnLimit(terminal) ? kTextRecordTooLarge : 0;
 }
 
 int32_t CheckPositionsField(Terminal& terminal, DDataField& positions)
@@ -127,25 +125,25 @@ int32_t CheckPositionsField(Terminal& terminal, DDataField& positions)
     const uint32_t value = unsignedOf(positions);
     if (value == 0)
         return kTooSmall;
-    return value > columnLimit(terminal) ? kTooLarge : 0;
+    return value > columnLimit(terminal) ? kTextRecordTooLarge : 0;
 }
 
 int32_t CheckFrameField(Terminal& terminal, DDataField& frame)
 {
     auto* choice = dynamic_cast<DEnumerated*>(&frame);
-    return choice ? terminal.CheckFrameType(*choice) : kNotApplicable;
+    return choice ? terminal.CheckFrameType(*choice) : kTextRecordNotApplicable;
 }
 
 int32_t CheckBitIOField(TObject& converter, DDataField& io)
 {
     auto* signal = dynamic_cast<DIOValue*>(&io);
-    return signal ? CheckBitIO(converter, *signal) : kNotApplicable;
+    return signal ? CheckBitIO(converter, *signal) : kTextRecordNotApplicable;
 }
 
 int32_t CheckWordIOField(TObject& converter, DDataField& io)
 {
     auto* signal = dynamic_cast<DIOValue*>(&io);
-    return signal ? CheckWordIO(converter, *signal) : kNotApplicable;
+    return signal ? CheckWordIO(converter, *signal) : kTextRecordNotApplicable;
 }
 
 bool IsWordTypeForDriver(Terminal& terminal, const DIOValue& io)

@@ -1,5 +1,6 @@
 #include "compiler/settings/TOKDPort.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "transfer/DKDPort.h"
@@ -9,7 +10,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kEntryNotValid = 1005;
 constexpr int32_t kTransferPortType = 97;
 
 TOKDPort* converter()
@@ -40,7 +40,7 @@ std::span<const uint32_t> TOKDPort_Q700_110::GetBaudrates() const { return Baudr
 
 int32_t TOKDPort::CheckDataBits(DUnsigned& dataBits)
 {
-    return dataBits.GetValue() == 8 ? 0 : kEntryNotValid;
+    return dataBits.GetValue() == 8 ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOKDPort::CheckBaudrate(DUnsignedLong& baudrate)
@@ -91,25 +91,25 @@ bool HasKDPortConverter()
 int32_t CheckKDPortPort(const DEnumerated& port)
 {
     TOKDPort* rules = converter();
-    return rules ? rules->CheckPort(const_cast<DEnumerated&>(port)) : kEntryNotValid;
+    return rules ? rules->CheckPort(const_cast<DEnumerated&>(port)) : kValidationEntryNotValid;
 }
 
 int32_t CheckKDPortBaudrate(const DUnsignedLong& baudrate)
 {
     TOKDPort* rules = converter();
-    return rules ? rules->CheckBaudrate(const_cast<DUnsignedLong&>(baudrate)) : kEntryNotValid;
+    return rules ? rules->CheckBaudrate(const_cast<DUnsignedLong&>(baudrate)) : kValidationEntryNotValid;
 }
 
 int32_t CheckKDPortDataBits(const DUnsigned& dataBits)
 {
     TOKDPort* rules = converter();
-    return rules ? rules->CheckDataBits(const_cast<DUnsigned&>(dataBits)) : kEntryNotValid;
+    return rules ? rules->CheckDataBits(const_cast<DUnsigned&>(dataBits)) : kValidationEntryNotValid;
 }
 
 int32_t CheckKDPortField(const DDataField& field)
 {
     TOKDPort* rules = converter();
-    return rules ? rules->CheckField(const_cast<DDataField&>(field)) : kEntryNotValid;
+    return rules ? rules->CheckField(const_cast<DDataField&>(field)) : kValidationEntryNotValid;
 }
 
 } // namespace td

@@ -1,5 +1,6 @@
 #include "compiler/settings/TONetPort.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/PortValueCodes.h"
 #include "compiler/settings/SerialLineRecord.h"
@@ -7,12 +8,6 @@
 #include "setup/DNetPort.h"
 
 namespace td {
-
-namespace {
-
-constexpr int32_t kEntryNotValid = 1005;
-
-} // namespace
 
 std::span<const uint32_t> TONetPort::GetBaudrates() const { return BaudrateSet::Up38400; }
 std::span<const uint32_t> TONetPort_90::GetBaudrates() const { return BaudrateSet::Up57600No38400; }
@@ -38,7 +33,8 @@ int32_t TONetPort::CheckBaudrate(DUnsignedLong& baudrate)
 
 int32_t TONetPort::CheckPortField(DEnumerated& port)
 {
-    return port.GetValue() == DCommPort::PortRS232 || port.GetValue() == DCommPort::PortRS422 ? 0 : kEntryNotValid;
+    const bool serial = port.GetValue() == DCommPort::PortRS232 || port.GetValue() == DCommPort::PortRS422;
+    return serial ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TONetPort::CheckAll(DNetPort& port, DDataField** field)

@@ -1,5 +1,6 @@
 #include "compiler/settings/TOPLCPort.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/DriverSerialDefaults.h"
 #include "compiler/settings/TOSetupObject.h"
@@ -9,8 +10,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kEntryNotValid = 1005;
-constexpr int32_t kValueTooLarge = 1004;
 constexpr int32_t kValidButUnchecked = 1001;
 constexpr uint32_t kStationLimit = 32;
 
@@ -40,17 +39,18 @@ int32_t TOPLCPort::CheckBaudrate(DUnsignedLong& baudrate)
 
 int32_t TOPLCPort::CheckPortField(DEnumerated& port)
 {
-    return port.GetValue() == DCommPort::PortRS232 || port.GetValue() == DCommPort::PortRS422 ? 0 : kEntryNotValid;
+    const bool serial = port.GetValue() == DCommPort::PortRS232 || port.GetValue() == DCommPort::PortRS422;
+    return serial ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOPLCPort_10::CheckPortField(DEnumerated& port)
 {
-    return port.GetValue() == DCommPort::PortRS422 ? 0 : kEntryNotValid;
+    return port.GetValue() == DCommPort::PortRS422 ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOPLCPort_40::CheckPortField(DEnumerated& port)
 {
-    return port.GetValue() == DCommPort::PortRS422 ? 0 : kEntryNotValid;
+    return port.GetValue() == DCommPort::PortRS422 ? 0 : kValidationEntryNotValid;
 }
 
 bool TOPLCPort::IsUseAJ71Supported(DDataField&)
@@ -86,7 +86,7 @@ int32_t TOPLCPort::CheckThisNode(DUnsigned&)
 
 int32_t TOPLCPort::CheckStation(DUnsigned& station)
 {
-    return station.GetValue() < kStationLimit ? 0 : kValueTooLarge;
+    return station.GetValue() < kStationLimit ? 0 : kValidationTooLarge;
 }
 
 void TOPLCPort::SetDriverDefaults(DPLCPort& port)

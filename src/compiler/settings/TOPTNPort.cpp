@@ -1,5 +1,6 @@
 #include "compiler/settings/TOPTNPort.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "setup/DPLCPort.h"
@@ -10,8 +11,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kEntryNotValid = 1005;
-constexpr int32_t kValueTooLarge = 1004;
 constexpr uint32_t kStationMax = 32;
 
 } // namespace
@@ -39,7 +38,8 @@ int32_t TOPTNPort::CheckBaudrate(DUnsignedLong& baudrate)
 
 int32_t TOPTNPort::CheckPortField(DEnumerated& port)
 {
-    return port.GetValue() == DCommPort::PortRS232 || port.GetValue() == DCommPort::PortRS422 ? 0 : kEntryNotValid;
+    const bool serial = port.GetValue() == DCommPort::PortRS232 || port.GetValue() == DCommPort::PortRS422;
+    return serial ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOPTNPort::CheckAll(DPTNPort& port, DDataField** field)
@@ -52,7 +52,7 @@ int32_t TOPTNPort::CheckAll(DPTNPort& port, DDataField** field)
 
 int32_t TOPTNPort::CheckStation(DUnsigned& station)
 {
-    return station.GetValue() <= kStationMax ? 0 : kValueTooLarge;
+    return station.GetValue() <= kStationMax ? 0 : kValidationTooLarge;
 }
 
 bool TOPTNPort::CopyControllerLine(DPTNPort& port, int32_t& controllerPort) const

@@ -1,5 +1,6 @@
 #include "compiler/settings/TOPortCfg.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/settings/BaudrateSets.h"
 #include "compiler/settings/DriverSerialDefaults.h"
 #include "compiler/settings/PortValueCodes.h"
@@ -13,7 +14,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kEntryNotValid = 1005;
 constexpr uint32_t kRS232Label = 11401;
 constexpr uint32_t kRS422Label = 11402;
 constexpr uint32_t kRS485Label = 21069;
@@ -96,7 +96,7 @@ int32_t TOPortCfg::CheckConnection(DEnumerated& connection, std::string_view lab
     auto* owned = dynamic_cast<DPortConfig::OwnedField*>(&connection);
     const DPortConfig* config = owned ? owned->GetOwner() : nullptr;
     if (!config)
-        return kEntryNotValid;
+        return kValidationEntryNotValid;
     bool allowed = false;
     if (label == LoadResString(kRS232Label))
         allowed = config->GetTypeId() == DPortConfig::kRS232TypeId;
@@ -104,7 +104,7 @@ int32_t TOPortCfg::CheckConnection(DEnumerated& connection, std::string_view lab
         allowed = config->GetTypeId() == DPortConfig::kRS422TypeId;
     else if (label == LoadResString(kRS485Label))
         allowed = IsRS485Allowed(*config);
-    return allowed ? 0 : kEntryNotValid;
+    return allowed ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOPortCfg::CheckBaudrate(DUnsignedLong& baudrate)

@@ -1,5 +1,6 @@
 #include "compiler/settings/TOPortObject.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/settings/PortValueCodes.h"
 #include "core/DDataField.h"
 #include "setup/DCommPort.h"
@@ -8,13 +9,12 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kEntryNotValid = 1005;
 constexpr int32_t kParityNone = 1;
 constexpr int32_t kParityEven = 3;
 
 int32_t validIf(bool condition)
 {
-    return condition ? 0 : kEntryNotValid;
+    return condition ? 0 : kValidationEntryNotValid;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "compiler/settings/TOPortSel.h"
 
+#include "compiler/ValidationCodes.h"
 #include "setup/DPortSel.h"
 #include "terminal/ExpansionSettingsSeam.h"
 #include "terminal/PortUses.h"
@@ -10,8 +11,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kEntryNotValid = 1005;
-constexpr int32_t kSameAsOther = 1059;
 // The transparent-mode codes of the ports of the two TCP/IP connections, as sent and as
 // stored until the codes are resolved.
 constexpr int32_t kOnTCPIPConn1 = 3;
@@ -91,19 +90,19 @@ int32_t TOPortSel::CheckPort(int32_t function, DEnumerated& port)
     const int32_t p = port.GetValue();
     const uint32_t rules = terminal->GetPortUseRules(function, p);
     if (p == DPortSel::PortUnset)
-        return kEntryNotValid;
+        return kValidationEntryNotValid;
     if (p == DPortSel::PortNone)
-        return (rules & PortRule::NeedsPort) != 0 ? kEntryNotValid : 0;
+        return (rules & PortRule::NeedsPort) != 0 ? kValidationEntryNotValid : 0;
     if ((rules & PortRule::Exists) == 0 || (rules & PortRule::Selectable) == 0)
-        return kEntryNotValid;
+        return kValidationEntryNotValid;
     const int32_t fixed = terminal->GetFixedPort(function);
     if (fixed != 0 && fixed != p)
-        return kEntryNotValid;
+        return kValidationEntryNotValid;
     if (!terminal->IsPortAvailable(p))
-        return kEntryNotValid;
+        return kValidationEntryNotValid;
     if (p == DPortSel::PortRS232 || p == DPortSel::PortRS422)
         return 0;
-    return isCardPortFitted(p) ? 0 : kEntryNotValid;
+    return isCardPortFitted(p) ? 0 : kValidationEntryNotValid;
 }
 
 int32_t TOPortSel::CheckAll(DPortSel& selection, DDataField** field)
@@ -139,16 +138,16 @@ int32_t TOPortSel::CheckAll(DPortSel& selection, DDataField** field)
         }
     }
     if (controllerClashes(selection, selection.plcPort, selection.plc2Port)) {
-        code = kSameAsOther;
+        code = kValidationSameAsOther;
         failed = &selection.plcPort;
     }
     if (controllerClashes(selection, selection.plc2Port, selection.plcPort)) {
-        code = kSameAsOther;
+        code = kValidationSameAsOther;
         failed = &selection.plc2Port;
     }
     if (code == 0 && selection.tcpipConn1Port.GetPort() != DPortSel::PortNone &&
         selection.tcpipConn1Port.GetPort() == selection.tcpipConn2Port.GetPort()) {
-        code = kSameAsOther;
+        code = kValidationSameAsOther;
         failed = &selection.tcpipConn2Port;
     }
     if (failed && field)

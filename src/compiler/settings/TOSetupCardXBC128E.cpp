@@ -1,6 +1,7 @@
 #include "compiler/settings/TOSetupCardXBC128E.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "setup/DSetupCardXBC128E.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -10,8 +11,6 @@ namespace td {
 namespace {
 
 constexpr uint32_t kMaxKeys = 128;
-constexpr int32_t kMustBePositive = 1021;
-constexpr int32_t kNotConnected = 1031;
 
 } // namespace
 
@@ -33,8 +32,8 @@ int32_t TOSetupCardXBC128E::CheckAll(DSetupCardXBC128E& card, DDataField** field
         {
             {&card.startIO, true, [&] { return CheckStartIO(card.startIO); }},
             {&card.numberOfKeys, true, [&] { return CheckNumberOfKeys(card.numberOfKeys); }},
-            {&card.startIO, true, [&] { return !started && keys > 0 ? kNotConnected : 0; }},
-            {&card.numberOfKeys, true, [&] { return started && keys == 0 ? kMustBePositive : 0; }},
+            {&card.startIO, true, [&] { return !started && keys > 0 ? kValidationNotConnected : 0; }},
+            {&card.numberOfKeys, true, [&] { return started && keys == 0 ? kValidationNotPositive : 0; }},
             {&card.numberOfKeys, true,
              [&] {
                  const int32_t minimum = GetTerminal()->GetXBC128EMinimum();

@@ -1,16 +1,11 @@
 #include "compiler/settings/TOSetupCardXBC64E.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/ValidationCodes.h"
 #include "setup/DSetupCardXBC64E.h"
 #include "transfer/TransferMessage.h"
 
 namespace td {
-
-namespace {
-
-constexpr int32_t kNotConnected = 1031;
-
-} // namespace
 
 int32_t TOSetupCardXBC64E::Put(TransferMessage& message, DBase& object)
 {
@@ -28,8 +23,8 @@ int32_t TOSetupCardXBC64E::CheckAll(DSetupCardXBC64E& card, DDataField** field)
         {
             {&card.startIO, true, [&] { return CheckBitIO(card.startIO); }},
             {&card.startIOLed, true, [&] { return CheckBitIO(card.startIOLed); }},
-            {&card.startIO, true, [&] { return IsIOSet(card.startIO) ? 0 : kNotConnected; }},
-            {&card.startIOLed, true, [&] { return IsIOSet(card.startIOLed) ? 0 : kNotConnected; }},
+            {&card.startIO, true, [&] { return IsIOSet(card.startIO) ? 0 : kValidationNotConnected; }},
+            {&card.startIOLed, true, [&] { return IsIOSet(card.startIOLed) ? 0 : kValidationNotConnected; }},
         },
         field);
 }

@@ -1,5 +1,6 @@
 #include "compiler/settings/TOSetupExpansionPorts.h"
 
+#include "compiler/ValidationCodes.h"
 #include "core/ObjectConverter.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/CDriverSelection.h"
@@ -18,7 +19,6 @@ namespace td {
 namespace {
 
 constexpr int32_t kExpansionStatus = 22;
-constexpr int32_t kSameAsOther = 1059;
 constexpr int32_t kNotWithDF1 = 1067;
 // The legacy model of the DF1 controllers, which cannot share the terminal with an XBC-50E.
 constexpr int32_t kDF1LegacyModel = 38;
@@ -96,7 +96,8 @@ int32_t TOSetupExpansionPorts::CheckSlot(DSetupExpansionPorts& ports, DDataField
                         {&ports.card2Type, true,
                          [&] {
                              const bool same = first == second && first != Type::NotUsed;
-                             return same || (isEthernetType(first) && isEthernetType(second)) ? kSameAsOther : 0;
+                             const bool bothEthernet = isEthernetType(first) && isEthernetType(second);
+                             return same || bothEthernet ? kValidationSameAsOther : 0;
                          }}},
                        field);
 }

@@ -5,6 +5,7 @@
 // configuration strings of the internal-variables driver (controller 8) close it.
 
 #include "compiler/blocks/TOTextLibraryTable.h"
+#include "compiler/settings/SetupMemberOf.h"
 #include "compiler/settings/TOPortCfg.h"
 #include "compiler/settings/TOPortSel.h"
 #include "compiler/settings/SettingsRecordFields.h"
@@ -243,12 +244,6 @@ private:
     std::optional<SettingsRecordReader> m_reader;
 };
 
-template <class Record>
-Record* member(DSetup& settings, int32_t number)
-{
-    return dynamic_cast<Record*>(settings.GetMember(number));
-}
-
 template <class Converter>
 Converter* converterOf(TObject* converter)
 {
@@ -308,19 +303,19 @@ void internalVariables(RecordPass& pass)
 int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferMessage& message, DSetup& settings,
                        bool writing)
 {
-    auto* signals = member<DSetupSystemSignals>(settings, DSetup::SystemSignals);
-    auto* index = member<DSetupIndex>(settings, DSetup::Index);
-    auto* country = member<DSetupCountry>(settings, DSetup::Country);
-    auto* clock = member<DSetupClock>(settings, DSetup::Clock);
-    auto* noProt = member<DSetupNoProt>(settings, DSetup::NoProt);
-    auto* ui = member<DSetupUI>(settings, DSetup::UI);
-    auto* alarm = member<DSetupAlarm>(settings, DSetup::Alarm);
-    auto* printer = member<DSetupPrinter>(settings, DSetup::Printer);
-    auto* disk = member<DSetupDisk>(settings, DSetup::Disk);
-    auto* rs232 = member<DPortConfig>(settings, DSetup::RS232);
-    auto* rs422 = member<DPortConfig>(settings, DSetup::RS422);
-    auto* ports = member<DPortSel>(settings, DSetup::PortSel);
-    auto* online = member<DSetupOnline>(settings, DSetup::Online);
+    auto* signals = SetupMemberOf<DSetupSystemSignals>(settings, DSetup::SystemSignals);
+    auto* index = SetupMemberOf<DSetupIndex>(settings, DSetup::Index);
+    auto* country = SetupMemberOf<DSetupCountry>(settings, DSetup::Country);
+    auto* clock = SetupMemberOf<DSetupClock>(settings, DSetup::Clock);
+    auto* noProt = SetupMemberOf<DSetupNoProt>(settings, DSetup::NoProt);
+    auto* ui = SetupMemberOf<DSetupUI>(settings, DSetup::UI);
+    auto* alarm = SetupMemberOf<DSetupAlarm>(settings, DSetup::Alarm);
+    auto* printer = SetupMemberOf<DSetupPrinter>(settings, DSetup::Printer);
+    auto* disk = SetupMemberOf<DSetupDisk>(settings, DSetup::Disk);
+    auto* rs232 = SetupMemberOf<DPortConfig>(settings, DSetup::RS232);
+    auto* rs422 = SetupMemberOf<DPortConfig>(settings, DSetup::RS422);
+    auto* ports = SetupMemberOf<DPortSel>(settings, DSetup::PortSel);
+    auto* online = SetupMemberOf<DSetupOnline>(settings, DSetup::Online);
     DSetupMultiLanguage* languages = settings.GetMultiLanguage();
     Terminal* terminal = version.GetTerminal();
     if (!terminal || !signals || !index || !country || !clock || !noProt || !ui || !alarm || !printer || !rs232 ||

@@ -7,6 +7,7 @@
 
 #include "compiler/settings/PortValueCodes.h"
 #include "compiler/settings/SettingsRecordFields.h"
+#include "compiler/settings/SetupMemberOf.h"
 #include "compiler/settings/TOPortObject.h"
 #include "compiler/settings/TOSetupAlarm.h"
 #include "compiler/settings/TOSetupCountry.h"
@@ -91,26 +92,20 @@ struct Parts {
     }
 };
 
-template <class Member>
-Member* member(DSetup& settings, int32_t number)
-{
-    return dynamic_cast<Member*>(settings.GetMember(number));
-}
-
 Parts partsOf(DSetup& settings, Terminal* terminal)
 {
-    return {member<DSetupSystemSignals>(settings, DSetup::SystemSignals),
-            member<DSetupCountry>(settings, DSetup::Country),
-            member<DSetupClock>(settings, DSetup::Clock),
-            member<DSetupOnline>(settings, DSetup::Online),
-            member<DPLCPort>(settings, DSetup::PLCPort),
-            member<DPTNPort>(settings, DSetup::PTNPort),
-            member<DNetPort>(settings, DSetup::NetPort),
-            member<DSetupAlarm>(settings, DSetup::Alarm),
-            member<DSetupUI>(settings, DSetup::UI),
-            member<DSetupPrinter>(settings, DSetup::Printer),
-            member<DSetupIndex>(settings, DSetup::Index),
-            member<DSetupDisk>(settings, DSetup::Disk),
+    return {SetupMemberOf<DSetupSystemSignals>(settings, DSetup::SystemSignals),
+            SetupMemberOf<DSetupCountry>(settings, DSetup::Country),
+            SetupMemberOf<DSetupClock>(settings, DSetup::Clock),
+            SetupMemberOf<DSetupOnline>(settings, DSetup::Online),
+            SetupMemberOf<DPLCPort>(settings, DSetup::PLCPort),
+            SetupMemberOf<DPTNPort>(settings, DSetup::PTNPort),
+            SetupMemberOf<DNetPort>(settings, DSetup::NetPort),
+            SetupMemberOf<DSetupAlarm>(settings, DSetup::Alarm),
+            SetupMemberOf<DSetupUI>(settings, DSetup::UI),
+            SetupMemberOf<DSetupPrinter>(settings, DSetup::Printer),
+            SetupMemberOf<DSetupIndex>(settings, DSetup::Index),
+            SetupMemberOf<DSetupDisk>(settings, DSetup::Disk),
             terminal ? dynamic_cast<TOSetupCountry*>(terminal->GetTOSetupCountry()) : nullptr,
             terminal ? dynamic_cast<TOSetupPrinter*>(terminal->GetTOSetupPrinter()) : nullptr,
             terminal ? dynamic_cast<TOPortObject*>(terminal->GetTOPLCPort()) : nullptr};

@@ -1,6 +1,8 @@
 #include "compiler/settings/TOSetupNetAccount.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/settings/NetRecords.h"
+#include "compiler/settings/NetTextLength.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "core/CharFilters.h"
 #include "setup/DSetupNetAccount.h"
@@ -14,15 +16,12 @@ namespace {
 
 constexpr int32_t kAccountMessage = 47;
 constexpr int32_t kAccountStatus = 26;
-constexpr int32_t kMustNotBeBlank = 1039;
-constexpr int32_t kMultiLanguageTextLength = 50;
-constexpr int32_t kTextLength = 20;
 
 } // namespace
 
 int32_t TOSetupNetAccount::GetMaxTextLength()
 {
-    return GetTerminal()->GetTOSetupMultiLanguage() ? kMultiLanguageTextLength : kTextLength;
+    return NetTextLength(GetTerminal());
 }
 
 int32_t TOSetupNetAccount::CheckPassword(DString& text)
@@ -37,7 +36,7 @@ int32_t TOSetupNetAccount::CheckUsername(DString& text)
     if (text.Get().size() > size_t(GetMaxTextLength()))
         return kSetupStringTooLong;
     if (text.Get().empty())
-        return kMustNotBeBlank;
+        return kValidationMustNotBeBlank;
     return AllCharsMatch(text.Get(), &IsPrintable7Bit) ? 0 : kSetupInvalidCharacter;
 }
 

@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/settings/NetRecords.h"
+#include "compiler/settings/NetTextLength.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "setup/DSetupNetConn.h"
 #include "setup/DSetupNetConnections.h"
@@ -17,13 +18,6 @@ constexpr int32_t kConnectionMessage = 45;
 constexpr int32_t kConnectionStatus = 24;
 constexpr size_t kScriptTotal = 200;
 constexpr size_t kScriptRowLimit = 32;
-constexpr int32_t kMultiLanguageTextLength = 50;
-constexpr int32_t kTextLength = 20;
-
-int32_t textLengthOf(Terminal* terminal)
-{
-    return terminal->GetTOSetupMultiLanguage() ? kMultiLanguageTextLength : kTextLength;
-}
 
 // The 27 fields of a connection record; false when one did not fit.
 bool writeConnection(TransferMessage& message, DSetupNetConn& c)
@@ -81,7 +75,7 @@ int32_t TOSetupNetConnection_Q900_500::CheckConnectedSignal(DIOValue& io)
 
 int32_t TOSetupNetConnection::GetMaxTextLength()
 {
-    return textLengthOf(GetTerminal());
+    return NetTextLength(GetTerminal());
 }
 
 int32_t TOSetupNetConnection::CheckAll(DSetupNetConn& connection, DDataField** field)

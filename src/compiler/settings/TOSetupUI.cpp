@@ -27,7 +27,7 @@ enum Option {
 
 // One row per option, one column per version 'A' to 'R': x supported, - not, c on a
 // colour display, r with the historical trend setting, n with a network-service converter.
-constexpr const char* kSupport[] = {
+constexpr const char* kOptionSupport[] = {
     //ABCDEFGHIJKLMNOPQR
     "xxxxxx-xxxxxx-xx--", // Beep
     "xxxxxxxxxxxxxxxxxx", // Repeat
@@ -61,7 +61,7 @@ int32_t TOSetupUI::ReadFields(TransferMessage&, DBase& object)
 
 bool TOSetupUI::isSupported(int option)
 {
-    switch (kSupport[option][GetColumn() - 'A']) {
+    switch (kOptionSupport[option][GetColumn() - 'A']) {
     case 'x': return true;
     case 'c': return GetTerminal()->IsColorDisplay();
     case 'r': return historicalTrendOn();

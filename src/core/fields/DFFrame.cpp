@@ -4,18 +4,18 @@ namespace td {
 
 namespace {
 
-EnumEntry g_rows[] = {
+EnumEntry g_frameRows[] = {
     {0, {}, "FALSE", 11269, 0},
     {1, {}, "TRUE", 11270, 0},
     {2, {}, "Inset", 11271, 0},
 };
-EnumArray g_table(g_rows, 3);
+EnumArray g_frameTable(g_frameRows, 3);
 
 } // namespace
 
 EnumArray& DFFrame::GetEnumArray() const
 {
-    return g_table.LoadTexts();
+    return g_frameTable.LoadTexts();
 }
 
 } // namespace td

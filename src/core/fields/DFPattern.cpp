@@ -4,17 +4,17 @@ namespace td {
 
 namespace {
 
-EnumEntry g_rows[] = {
+EnumEntry g_patternRows[] = {
     {1, {}, "Solid", 11000, 0},
     {2, {}, "Dashed", 11001, 0},
 };
-EnumArray g_table(g_rows, 2);
+EnumArray g_patternTable(g_patternRows, 2);
 
 } // namespace
 
 EnumArray& DFPattern::GetEnumArray() const
 {
-    return g_table.LoadTexts();
+    return g_patternTable.LoadTexts();
 }
 
 } // namespace td

@@ -16,11 +16,11 @@ constexpr Grid kGrids[] = {
     {1, 0, 0}, {7, 16, 40}, {3, 8, 20}, {2, 8, 40}, {4, 4, 20}, {5, 2, 20}, {6, 2, 16},
 };
 
-EnumEntry g_rows[] = {
+EnumEntry g_screenSizeRows[] = {
     {1, "Report", "Report", 0, 0}, {7, "16x40", "16x40", 0, 0}, {3, "8x20", "8x20", 0, 0}, {2, "8x40", "8x40", 0, 0},
     {4, "4x20", "4x20", 0, 0},   {5, "2x20", "2x20", 0, 0},  {6, "2x16", "2x16", 0, 0},
 };
-EnumArray g_table(g_rows, static_cast<int>(std::size(g_rows)));
+EnumArray g_screenSizeTable(g_screenSizeRows, static_cast<int>(std::size(g_screenSizeRows)));
 
 const Grid* gridOf(int32_t value)
 {
@@ -35,12 +35,12 @@ const Grid* gridOf(int32_t value)
 
 EnumArray& DFScreenSize::GetEnumArray() const
 {
-    return g_table.LoadTexts();
+    return g_screenSizeTable.LoadTexts();
 }
 
 int DFScreenSize::GetEnumCount() const
 {
-    return static_cast<int>(std::size(g_rows));
+    return static_cast<int>(std::size(g_screenSizeRows));
 }
 
 int32_t DFScreenSize::GetRows() const

@@ -4,18 +4,18 @@ namespace td {
 
 namespace {
 
-EnumEntry g_rows[] = {
+EnumEntry g_textAdjustRows[] = {
     {1, {}, "Right", 11002, 0},
     {2, {}, "Left", 11003, 0},
     {3, {}, "Center", 11004, 0},
 };
-EnumArray g_table(g_rows, 3);
+EnumArray g_textAdjustTable(g_textAdjustRows, 3);
 
 } // namespace
 
 EnumArray& DFTextAdjust::GetEnumArray() const
 {
-    return g_table.LoadTexts();
+    return g_textAdjustTable.LoadTexts();
 }
 
 } // namespace td

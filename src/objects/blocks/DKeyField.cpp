@@ -23,14 +23,14 @@ namespace {
 // The number of fields before the labels.
 constexpr int kLabelFieldsStart = 2;
 
-bool Supports(bool (TOKeyField::*predicate)())
+bool KeyFieldSupports(bool (TOKeyField::*predicate)())
 {
     TOKeyField* converter = GetTOKeyFieldForCurrentTerminal();
     return converter && (converter->*predicate)();
 }
 
 template <class Field>
-bool Accepts(int32_t (TOKeyField::*check)(Field&), Field& candidate)
+bool KeyFieldAccepts(int32_t (TOKeyField::*check)(Field&), Field& candidate)
 {
     return IsValueAcceptedBy<TOKeyField>(DKeyField::kTypeId, check, candidate);
 }
@@ -61,30 +61,30 @@ TOKeyField* GetTOKeyFieldForCurrentTerminal()
     return GetFamilyConverter<TOKeyField>(DKeyField::kTypeId);
 }
 
-bool DKeyField::SizeField::IsSupported() const { return Supports(&TOKeyField::IsSizeSupported); }
+bool DKeyField::SizeField::IsSupported() const { return KeyFieldSupports(&TOKeyField::IsSizeSupported); }
 bool DKeyField::SizeField::IsInRange(uint32_t value) const
 {
     SizeField candidate;
     candidate.SetValue(value);
-    return DUnsigned::IsInRange(value) && Accepts<DUnsigned>(&TOKeyField::CheckSize, candidate);
+    return DUnsigned::IsInRange(value) && KeyFieldAccepts<DUnsigned>(&TOKeyField::CheckSize, candidate);
 }
-bool DKeyField::ShowEmptyField::IsSupported() const { return Supports(&TOKeyField::IsShowEmptySupported); }
+bool DKeyField::ShowEmptyField::IsSupported() const { return KeyFieldSupports(&TOKeyField::IsShowEmptySupported); }
 
-bool DKeyField::UpperField::IsSupported() const { return Supports(&TOKeyField::IsUpperSupported); }
+bool DKeyField::UpperField::IsSupported() const { return KeyFieldSupports(&TOKeyField::IsUpperSupported); }
 bool DKeyField::UpperField::IsValidText(std::string_view text) const
 {
     UpperField candidate;
     candidate.SetTextString(text, false);
-    return DMultiLangString::IsValidText(text) && Accepts<DMultiLangString>(&TOKeyField::CheckUpper, candidate);
+    return DMultiLangString::IsValidText(text) && KeyFieldAccepts<DMultiLangString>(&TOKeyField::CheckUpper, candidate);
 }
 size_t DKeyField::UpperField::GetMaxLength() const { return LabelLength(); }
 
-bool DKeyField::LowerField::IsSupported() const { return Supports(&TOKeyField::IsLowerSupported); }
+bool DKeyField::LowerField::IsSupported() const { return KeyFieldSupports(&TOKeyField::IsLowerSupported); }
 bool DKeyField::LowerField::IsValidText(std::string_view text) const
 {
     LowerField candidate;
     candidate.SetTextString(text, false);
-    return DMultiLangString::IsValidText(text) && Accepts<DMultiLangString>(&TOKeyField::CheckLower, candidate);
+    return DMultiLangString::IsValidText(text) && KeyFieldAccepts<DMultiLangString>(&TOKeyField::CheckLower, candidate);
 }
 size_t DKeyField::LowerField::GetMaxLength() const { return LabelLength(); }
 

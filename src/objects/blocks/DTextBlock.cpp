@@ -9,6 +9,7 @@
 #include "core/ReportCheckResult.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"
+#include "objects/blocks/BlockTooLarge.h"
 #include "objects/text/DTxObject.h"
 #include "objects/text/DTxStaticString.h"
 #include "objects/text/TextModes.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int32_t kFirstTextType = 62;
 constexpr int32_t kLastTextType = 71;
 constexpr int32_t kKeyFieldTextType = 104;
-constexpr int32_t kBlockTooLarge = 1027;
 constexpr int32_t kTooManyRows = 1044;
 constexpr int32_t kTooManyColumns = 1045;
 

@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 541;
+constexpr uint32_t kDigPropHeading = 541;
 constexpr int32_t kMustBeBit = 1010;
 
 } // namespace
@@ -25,9 +25,10 @@ int32_t DDigProp::GetCheckCode(DDataField** failing) const
 bool DDigProp::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (page.IsTableMode())
-        return PrintRow(page, kHeading, rowStart() + " " + offValue.Get() + " " + onValue.Get(), {}, {});
-    return PrintHeading(page, kHeading) && page.PrintField(544, propertyName) && page.PrintField(536, GetObjectId()) &&
-           page.PrintField(581, io) && page.PrintField(543, offValue) && page.PrintField(542, onValue);
+        return PrintRow(page, kDigPropHeading, rowStart() + " " + offValue.Get() + " " + onValue.Get(), {}, {});
+    return PrintHeading(page, kDigPropHeading) && page.PrintField(544, propertyName) &&
+           page.PrintField(536, GetObjectId()) && page.PrintField(581, io) && page.PrintField(543, offValue) &&
+           page.PrintField(542, onValue);
 }
 
 } // namespace td

@@ -12,12 +12,12 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 534;
+constexpr uint32_t kEventHeading = 534;
 constexpr uint32_t kConditionCaption = 22160;
 constexpr uint32_t kActionCaption = 22161;
 constexpr uint32_t kParameterCaption = 22162;
-constexpr int32_t kMustBeBit = 1010;
-constexpr int32_t kMustBeWord = 1012;
+constexpr int32_t kEventMustBeBit = 1010;
+constexpr int32_t kEventMustBeWord = 1012;
 constexpr const char* kDigitalIO = "DIGIO";
 constexpr const char* kAnalogIO = "ANAIO";
 constexpr const char* kRunMacro = "RUNMACRO";
@@ -78,9 +78,9 @@ int32_t DEvent::GetCheckCode(DDataField** failing) const
 {
     int32_t code = 0;
     if (action.Get() == kDigitalIO && (io.IsEmpty() || !io.IsDigital()))
-        code = kMustBeBit;
+        code = kEventMustBeBit;
     else if (action.Get() == kAnalogIO && (io.IsEmpty() || !io.IsAnalog()))
-        code = kMustBeWord;
+        code = kEventMustBeWord;
     if (failing)
         *failing = code ? const_cast<IOField*>(&io) : nullptr;
     return code;
@@ -162,9 +162,9 @@ bool DEvent::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         const std::string text = eventName.Get() + " " + conditionValue.Get() + " " +
                                  FormatC("%u", GetObjectId().GetValue()) + " - " + action.Get() + " " + argument +
                                  " " + parameter2.Get();
-        return PrintRow(page, kHeading, text, {}, {});
+        return PrintRow(page, kEventHeading, text, {}, {});
     }
-    if (!(PrintHeading(page, kHeading) && page.PrintField(kHeading, eventName) &&
+    if (!(PrintHeading(page, kEventHeading) && page.PrintField(kEventHeading, eventName) &&
           page.PrintField(kConditionCaption, conditionValue) && page.PrintField(536, GetObjectId()) &&
           page.PrintField(kActionCaption, action)))
         return false;

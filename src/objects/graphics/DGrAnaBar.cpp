@@ -27,19 +27,19 @@ EnumEntry g_indicatorRows[] = {
 };
 EnumArray g_indicators(g_indicatorRows, 4);
 
-constexpr uint32_t kSignalLabel = 14541;
-constexpr uint32_t kMinValueLabel = 14543;
-constexpr uint32_t kMaxValueLabel = 14544;
-constexpr uint32_t kDirectionLabel = 14545;
-constexpr uint32_t kScaleLabel = 14546;
-constexpr uint32_t kBoxLabel = 14547;
-constexpr uint32_t kIndicatorLabel = 14548;
-constexpr uint32_t kScaleDivLabel = 14549;
-constexpr uint32_t kScaleTicLabel = 14550;
-constexpr uint32_t kPatternLabel = 14551;
-constexpr uint32_t kOffsetLabel = 14552;
-constexpr uint32_t kGainLabel = 14553;
-constexpr uint32_t kFrameLabel = 14554;
+constexpr uint32_t kAnaBarSignalLabel = 14541;
+constexpr uint32_t kAnaBarMinValueLabel = 14543;
+constexpr uint32_t kAnaBarMaxValueLabel = 14544;
+constexpr uint32_t kAnaBarDirectionLabel = 14545;
+constexpr uint32_t kAnaBarScaleLabel = 14546;
+constexpr uint32_t kAnaBarBoxLabel = 14547;
+constexpr uint32_t kAnaBarIndicatorLabel = 14548;
+constexpr uint32_t kAnaBarScaleDivLabel = 14549;
+constexpr uint32_t kAnaBarScaleTicLabel = 14550;
+constexpr uint32_t kAnaBarPatternLabel = 14551;
+constexpr uint32_t kAnaBarOffsetLabel = 14552;
+constexpr uint32_t kAnaBarGainLabel = 14553;
+constexpr uint32_t kAnaBarFrameLabel = 14554;
 
 } // namespace
 
@@ -107,15 +107,18 @@ bool DGrAnaBar::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         const std::string signal = FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth());
         return PrintRow(page, GetNameStringId(), signal, RangeSummary(), std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, io, std::string())
-           && PrintSupportedField(page, kScaleDivLabel, scaleDiv) && PrintSupportedField(page, kScaleTicLabel, scaleTic)
-           && PrintSupportedField(page, kMinValueLabel, minValue) && PrintSupportedField(page, kMaxValueLabel, maxValue)
-           && PrintSupportedField(page, kOffsetLabel, offset) && PrintSupportedField(page, kGainLabel, gain)
-           && PrintSupportedField(page, kPatternLabel, pattern)
-           && (!frame.IsSupported() || PrintFrameLine(page, kFrameLabel, frame))
-           && page.PrintLabelValue(LoadResString(kBoxLabel), FormatYesNo(box.GetValue()))
-           && page.PrintLabelValue(LoadResString(kScaleLabel), FormatYesNo(scale.GetValue()))
-           && PrintSupportedField(page, kDirectionLabel, direction) && PrintSupportedField(page, kIndicatorLabel, indicator);
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kAnaBarSignalLabel, io, std::string())
+           && PrintSupportedField(page, kAnaBarScaleDivLabel, scaleDiv)
+           && PrintSupportedField(page, kAnaBarScaleTicLabel, scaleTic)
+           && PrintSupportedField(page, kAnaBarMinValueLabel, minValue)
+           && PrintSupportedField(page, kAnaBarMaxValueLabel, maxValue)
+           && PrintSupportedField(page, kAnaBarOffsetLabel, offset) && PrintSupportedField(page, kAnaBarGainLabel, gain)
+           && PrintSupportedField(page, kAnaBarPatternLabel, pattern)
+           && (!frame.IsSupported() || PrintFrameLine(page, kAnaBarFrameLabel, frame))
+           && page.PrintLabelValue(LoadResString(kAnaBarBoxLabel), FormatYesNo(box.GetValue()))
+           && page.PrintLabelValue(LoadResString(kAnaBarScaleLabel), FormatYesNo(scale.GetValue()))
+           && PrintSupportedField(page, kAnaBarDirectionLabel, direction)
+           && PrintSupportedField(page, kAnaBarIndicatorLabel, indicator);
 }
 
 } // namespace td

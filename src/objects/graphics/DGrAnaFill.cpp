@@ -9,7 +9,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kSignalLabel = 14831;
+constexpr uint32_t kAnaFillSignalLabel = 14831;
 
 } // namespace
 
@@ -68,7 +68,7 @@ bool DGrAnaFill::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         const std::string signal = FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth());
         return PrintRow(page, GetNameStringId(), signal, std::string(), std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, io, std::string());
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kAnaFillSignalLabel, io, std::string());
 }
 
 } // namespace td

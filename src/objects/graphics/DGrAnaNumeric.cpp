@@ -2,6 +2,7 @@
 
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "objects/graphics/DBlockObject.h"
 #include "platform/StringTable.h"
 
@@ -11,20 +12,19 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kManText = 14428;
-constexpr uint32_t kSignalLabel = 14681;
-constexpr uint32_t kPositionsLabel = 14682;
-constexpr uint32_t kMinValueLabel = 14683;
-constexpr uint32_t kMaxValueLabel = 14684;
-constexpr uint32_t kOffsetLabel = 14685;
-constexpr uint32_t kGainLabel = 14686;
-constexpr uint32_t kDecimalsLabel = 14687;
-constexpr uint32_t kManLabel = 14688;
-constexpr uint32_t kAdjustLabel = 14689;
-constexpr uint32_t kFrameLabel = 14690;
-constexpr uint32_t kZeroFillLabel = 14691;
-constexpr uint32_t kFontLabel = 14692;
-constexpr uint32_t kSecurityLevelLabel = 14693;
+constexpr uint32_t kAnaNumericSignalLabel = 14681;
+constexpr uint32_t kAnaNumericPositionsLabel = 14682;
+constexpr uint32_t kAnaNumericMinValueLabel = 14683;
+constexpr uint32_t kAnaNumericMaxValueLabel = 14684;
+constexpr uint32_t kAnaNumericOffsetLabel = 14685;
+constexpr uint32_t kAnaNumericGainLabel = 14686;
+constexpr uint32_t kAnaNumericDecimalsLabel = 14687;
+constexpr uint32_t kAnaNumericManLabel = 14688;
+constexpr uint32_t kAnaNumericAdjustLabel = 14689;
+constexpr uint32_t kAnaNumericFrameLabel = 14690;
+constexpr uint32_t kAnaNumericZeroFillLabel = 14691;
+constexpr uint32_t kAnaNumericFontLabel = 14692;
+constexpr uint32_t kAnaNumericSecurityLevelLabel = 14693;
 
 // A detail line of a field the model has.
 bool printSupported(PrintContext& page, uint32_t labelId, const DDataField& field)
@@ -73,15 +73,18 @@ bool DGrAnaNumeric::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
             + (man.GetValue() ? LoadResString(kManText) : std::string());
         return PrintRow(page, GetNameStringId(), signal, summary, std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, io, std::string())
-           && printSupported(page, kPositionsLabel, positions) && printSupported(page, kDecimalsLabel, decimals)
-           && printSupported(page, kMinValueLabel, minValue) && printSupported(page, kMaxValueLabel, maxValue)
-           && printSupported(page, kOffsetLabel, offset) && printSupported(page, kGainLabel, gain)
-           && PrintFontLine(page, kFontLabel, *this)
-           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(man.GetValue()))
-           && (!frame.IsSupported() || PrintFrameLine(page, kFrameLabel, frame))
-           && page.PrintLabelValue(LoadResString(kZeroFillLabel), FormatYesNo(zeroFill.GetValue()))
-           && PrintAdjustLine(page, kAdjustLabel, adjust) && printSupported(page, kSecurityLevelLabel, securityLevel);
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kAnaNumericSignalLabel, io, std::string())
+           && printSupported(page, kAnaNumericPositionsLabel, positions)
+           && printSupported(page, kAnaNumericDecimalsLabel, decimals)
+           && printSupported(page, kAnaNumericMinValueLabel, minValue)
+           && printSupported(page, kAnaNumericMaxValueLabel, maxValue)
+           && printSupported(page, kAnaNumericOffsetLabel, offset) && printSupported(page, kAnaNumericGainLabel, gain)
+           && PrintFontLine(page, kAnaNumericFontLabel, *this)
+           && page.PrintLabelValue(LoadResString(kAnaNumericManLabel), FormatYesNo(man.GetValue()))
+           && (!frame.IsSupported() || PrintFrameLine(page, kAnaNumericFrameLabel, frame))
+           && page.PrintLabelValue(LoadResString(kAnaNumericZeroFillLabel), FormatYesNo(zeroFill.GetValue()))
+           && PrintAdjustLine(page, kAnaNumericAdjustLabel, adjust)
+           && printSupported(page, kAnaNumericSecurityLevelLabel, securityLevel);
 }
 
 } // namespace td

@@ -8,23 +8,23 @@ namespace td {
 
 namespace {
 
-EnumEntry g_indicatorRows[] = {
+EnumEntry g_meterIndicatorRows[] = {
     {DGrAnaSMeter::kNeedle, "Needle", "Needle", 0, 0},
     {DGrAnaSMeter::kBar, "Bar", "Bar", 0, 0},
     {DGrAnaSMeter::kBoth, "Both", "Both", 0, 0},
 };
-EnumArray g_indicators(g_indicatorRows, 3);
+EnumArray g_meterIndicators(g_meterIndicatorRows, 3);
 
-constexpr uint32_t kSignalLabel = 14601;
-constexpr uint32_t kMinValueLabel = 14602;
-constexpr uint32_t kMaxValueLabel = 14603;
-constexpr uint32_t kScaleDivLabel = 14604;
-constexpr uint32_t kScaleTicLabel = 14605;
-constexpr uint32_t kAngleLabel = 14606;
-constexpr uint32_t kOffsetLabel = 14607;
-constexpr uint32_t kGainLabel = 14608;
-constexpr uint32_t kFrameLabel = 14609;
-constexpr uint32_t kIndicatorLabel = 21324;
+constexpr uint32_t kMeterSignalLabel = 14601;
+constexpr uint32_t kMeterMinValueLabel = 14602;
+constexpr uint32_t kMeterMaxValueLabel = 14603;
+constexpr uint32_t kMeterScaleDivLabel = 14604;
+constexpr uint32_t kMeterScaleTicLabel = 14605;
+constexpr uint32_t kMeterAngleLabel = 14606;
+constexpr uint32_t kMeterOffsetLabel = 14607;
+constexpr uint32_t kMeterGainLabel = 14608;
+constexpr uint32_t kMeterFrameLabel = 14609;
+constexpr uint32_t kMeterIndicatorLabel = 21324;
 // The fields from the first bar colour on exist only while the bars are shown.
 constexpr int kFirstBarColor = 16;
 
@@ -32,7 +32,7 @@ constexpr int kFirstBarColor = 16;
 
 EnumArray& DGrAnaSMeter::Indicator::GetEnumArray() const
 {
-    return g_indicators;
+    return g_meterIndicators;
 }
 
 DGrAnaSMeter::DGrAnaSMeter()
@@ -75,13 +75,15 @@ bool DGrAnaSMeter::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         const std::string signal = FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth());
         return PrintRow(page, GetNameStringId(), signal, RangeSummary(), std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, io, std::string())
-           && PrintSupportedField(page, kScaleDivLabel, scaleDiv) && PrintSupportedField(page, kScaleTicLabel, scaleTic)
-           && PrintSupportedField(page, kMinValueLabel, minValue) && PrintSupportedField(page, kMaxValueLabel, maxValue)
-           && PrintSupportedField(page, kAngleLabel, angle) && PrintSupportedField(page, kOffsetLabel, offset)
-           && PrintSupportedField(page, kGainLabel, gain)
-           && page.PrintLabelValue(LoadResString(kIndicatorLabel), indicator.GetTextValue())
-           && (!frame.IsSupported() || PrintFrameLine(page, kFrameLabel, frame));
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kMeterSignalLabel, io, std::string())
+           && PrintSupportedField(page, kMeterScaleDivLabel, scaleDiv)
+           && PrintSupportedField(page, kMeterScaleTicLabel, scaleTic)
+           && PrintSupportedField(page, kMeterMinValueLabel, minValue)
+           && PrintSupportedField(page, kMeterMaxValueLabel, maxValue)
+           && PrintSupportedField(page, kMeterAngleLabel, angle) && PrintSupportedField(page, kMeterOffsetLabel, offset)
+           && PrintSupportedField(page, kMeterGainLabel, gain)
+           && page.PrintLabelValue(LoadResString(kMeterIndicatorLabel), indicator.GetTextValue())
+           && (!frame.IsSupported() || PrintFrameLine(page, kMeterFrameLabel, frame));
 }
 
 } // namespace td

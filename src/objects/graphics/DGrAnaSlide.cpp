@@ -2,36 +2,36 @@
 
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "platform/StringTable.h"
 
 namespace td {
 
 namespace {
 
-EnumEntry g_directionRows[] = {
+EnumEntry g_slideDirectionRows[] = {
     {DGrAnaSlide::kUp, "Up", "Up", 0, 0},
     {DGrAnaSlide::kRight, "Right", "Right", 0, 0},
 };
-EnumArray g_directions(g_directionRows, 2);
+EnumArray g_slideDirections(g_slideDirectionRows, 2);
 
-constexpr uint32_t kManText = 14428;
-constexpr uint32_t kSignalLabel = 14581;
-constexpr uint32_t kMinValueLabel = 14582;
-constexpr uint32_t kMaxValueLabel = 14583;
-constexpr uint32_t kDirectionLabel = 14584;
-constexpr uint32_t kManLabel = 14585;
-constexpr uint32_t kScaleDivLabel = 14586;
-constexpr uint32_t kScaleTicLabel = 14587;
-constexpr uint32_t kOffsetLabel = 14588;
-constexpr uint32_t kGainLabel = 14589;
-constexpr uint32_t kFrameLabel = 14590;
-constexpr uint32_t kSecurityLevelLabel = 14591;
+constexpr uint32_t kSlideSignalLabel = 14581;
+constexpr uint32_t kSlideMinValueLabel = 14582;
+constexpr uint32_t kSlideMaxValueLabel = 14583;
+constexpr uint32_t kSlideDirectionLabel = 14584;
+constexpr uint32_t kSlideManLabel = 14585;
+constexpr uint32_t kSlideScaleDivLabel = 14586;
+constexpr uint32_t kSlideScaleTicLabel = 14587;
+constexpr uint32_t kSlideOffsetLabel = 14588;
+constexpr uint32_t kSlideGainLabel = 14589;
+constexpr uint32_t kSlideFrameLabel = 14590;
+constexpr uint32_t kSlideSecurityLevelLabel = 14591;
 
 } // namespace
 
 EnumArray& DGrAnaSlide::SlideDirection::GetEnumArray() const
 {
-    return g_directions;
+    return g_slideDirections;
 }
 
 DGrAnaSlide::DGrAnaSlide()
@@ -65,14 +65,16 @@ bool DGrAnaSlide::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         const std::string summary = RangeSummary() + " " + (man.GetValue() ? LoadResString(kManText) : std::string());
         return PrintRow(page, GetNameStringId(), signal, summary, std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, io, std::string())
-           && PrintSupportedField(page, kScaleDivLabel, scaleDiv) && PrintSupportedField(page, kScaleTicLabel, scaleTic)
-           && PrintSupportedField(page, kMinValueLabel, minValue) && PrintSupportedField(page, kMaxValueLabel, maxValue)
-           && PrintSupportedField(page, kOffsetLabel, offset) && PrintSupportedField(page, kGainLabel, gain)
-           && PrintSupportedField(page, kDirectionLabel, direction)
-           && (!frame.IsSupported() || PrintFrameLine(page, kFrameLabel, frame))
-           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(man.GetValue()))
-           && PrintSupportedField(page, kSecurityLevelLabel, securityLevel);
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSlideSignalLabel, io, std::string())
+           && PrintSupportedField(page, kSlideScaleDivLabel, scaleDiv)
+           && PrintSupportedField(page, kSlideScaleTicLabel, scaleTic)
+           && PrintSupportedField(page, kSlideMinValueLabel, minValue)
+           && PrintSupportedField(page, kSlideMaxValueLabel, maxValue)
+           && PrintSupportedField(page, kSlideOffsetLabel, offset) && PrintSupportedField(page, kSlideGainLabel, gain)
+           && PrintSupportedField(page, kSlideDirectionLabel, direction)
+           && (!frame.IsSupported() || PrintFrameLine(page, kSlideFrameLabel, frame))
+           && page.PrintLabelValue(LoadResString(kSlideManLabel), FormatYesNo(man.GetValue()))
+           && PrintSupportedField(page, kSlideSecurityLevelLabel, securityLevel);
 }
 
 } // namespace td

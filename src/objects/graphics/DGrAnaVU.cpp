@@ -7,13 +7,13 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kSignalLabel = 14521;
-constexpr uint32_t kMinValueLabel = 14522;
-constexpr uint32_t kMaxValueLabel = 14523;
-constexpr uint32_t kScaleDivLabel = 14524;
-constexpr uint32_t kScaleTicLabel = 14525;
-constexpr uint32_t kOffsetLabel = 14527;
-constexpr uint32_t kGainLabel = 14528;
+constexpr uint32_t kVUSignalLabel = 14521;
+constexpr uint32_t kVUMinValueLabel = 14522;
+constexpr uint32_t kVUMaxValueLabel = 14523;
+constexpr uint32_t kVUScaleDivLabel = 14524;
+constexpr uint32_t kVUScaleTicLabel = 14525;
+constexpr uint32_t kVUOffsetLabel = 14527;
+constexpr uint32_t kVUGainLabel = 14528;
 
 } // namespace
 
@@ -47,10 +47,12 @@ bool DGrAnaVU::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         const std::string signal = FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth());
         return PrintRow(page, GetNameStringId(), signal, RangeSummary(), std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, io, std::string())
-           && PrintSupportedField(page, kScaleDivLabel, scaleDiv) && PrintSupportedField(page, kScaleTicLabel, scaleTic)
-           && PrintSupportedField(page, kMinValueLabel, minValue) && PrintSupportedField(page, kMaxValueLabel, maxValue)
-           && PrintSupportedField(page, kOffsetLabel, offset) && PrintSupportedField(page, kGainLabel, gain);
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kVUSignalLabel, io, std::string())
+           && PrintSupportedField(page, kVUScaleDivLabel, scaleDiv)
+           && PrintSupportedField(page, kVUScaleTicLabel, scaleTic)
+           && PrintSupportedField(page, kVUMinValueLabel, minValue)
+           && PrintSupportedField(page, kVUMaxValueLabel, maxValue) && PrintSupportedField(page, kVUOffsetLabel, offset)
+           && PrintSupportedField(page, kVUGainLabel, gain);
 }
 
 } // namespace td

@@ -5,6 +5,7 @@
 #include "core/ProjectAccessors.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/CRefIOTable.h"
+#include "objects/ManText.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kManText = 14428;
 constexpr uint32_t kSignalLabel = 14661;
 constexpr uint32_t kPositionsLabel = 14662;
 constexpr uint32_t kAdjustLabel = 14663;

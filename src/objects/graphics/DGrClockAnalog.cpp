@@ -8,8 +8,8 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kSecondsLabel = 14621;
-constexpr uint32_t kFrameLabel = 14622;
+constexpr uint32_t kAnalogClockSecondsLabel = 14621;
+constexpr uint32_t kAnalogClockFrameLabel = 14622;
 
 } // namespace
 
@@ -70,8 +70,8 @@ bool DGrClockAnalog::PrintBody(PrintContext& page, CPageData&, const PrintRange&
     if (page.IsTableMode())
         return PrintRow(page, GetNameStringId(), std::string(), std::string(), std::string());
     return PrintHeading(page, GetNameStringId())
-           && page.PrintLabelValue(LoadResString(kSecondsLabel), FormatYesNo(seconds.GetValue()))
-           && PrintFrameLine(page, kFrameLabel, frame);
+           && page.PrintLabelValue(LoadResString(kAnalogClockSecondsLabel), FormatYesNo(seconds.GetValue()))
+           && PrintFrameLine(page, kAnalogClockFrameLabel, frame);
 }
 
 } // namespace td

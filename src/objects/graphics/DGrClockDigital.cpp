@@ -2,21 +2,21 @@
 
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "platform/StringTable.h"
 
 namespace td {
 
 namespace {
 
-constexpr uint32_t kManText = 14428;
-constexpr uint32_t kWeekdayLabel = 14721;
-constexpr uint32_t kTimeLabel = 14722;
-constexpr uint32_t kDateLabel = 14723;
-constexpr uint32_t kManLabel = 14724;
-constexpr uint32_t kFrameLabel = 14725;
-constexpr uint32_t kFontLabel = 14726;
-constexpr uint32_t kAMPMLabel = 14727;
-constexpr uint32_t kSecurityLevelLabel = 14728;
+constexpr uint32_t kDigitalClockWeekdayLabel = 14721;
+constexpr uint32_t kDigitalClockTimeLabel = 14722;
+constexpr uint32_t kDigitalClockDateLabel = 14723;
+constexpr uint32_t kDigitalClockManLabel = 14724;
+constexpr uint32_t kDigitalClockFrameLabel = 14725;
+constexpr uint32_t kDigitalClockFontLabel = 14726;
+constexpr uint32_t kDigitalClockAMPMLabel = 14727;
+constexpr uint32_t kDigitalClockSecurityLevelLabel = 14728;
 
 } // namespace
 
@@ -57,11 +57,12 @@ bool DGrClockDigital::PrintBody(PrintContext& page, CPageData&, const PrintRange
     const auto yesNo = [&page](uint32_t labelId, const DBoolean& field) {
         return page.PrintLabelValue(LoadResString(labelId), FormatYesNo(field.GetValue()));
     };
-    return PrintHeading(page, GetNameStringId()) && yesNo(kWeekdayLabel, weekday) && yesNo(kDateLabel, date)
-           && yesNo(kTimeLabel, time) && yesNo(kAMPMLabel, ampm) && yesNo(kManLabel, man)
-           && PrintFrameLine(page, kFrameLabel, frame) && PrintFontLine(page, kFontLabel, *this)
+    return PrintHeading(page, GetNameStringId()) && yesNo(kDigitalClockWeekdayLabel, weekday)
+           && yesNo(kDigitalClockDateLabel, date) && yesNo(kDigitalClockTimeLabel, time)
+           && yesNo(kDigitalClockAMPMLabel, ampm) && yesNo(kDigitalClockManLabel, man)
+           && PrintFrameLine(page, kDigitalClockFrameLabel, frame) && PrintFontLine(page, kDigitalClockFontLabel, *this)
            && (!securityLevel.IsSupported() || securityLevel.GetTextValue().empty()
-               || page.PrintField(kSecurityLevelLabel, securityLevel));
+               || page.PrintField(kDigitalClockSecurityLevelLabel, securityLevel));
 }
 
 } // namespace td

@@ -24,16 +24,16 @@ EnumEntry g_thicknessRows[] = {
 };
 EnumArray g_thicknesses(g_thicknessRows, 2);
 
-constexpr uint32_t kSignalLabel = 14561;
-constexpr uint32_t kMinValueLabel = 14562;
-constexpr uint32_t kMaxValueLabel = 14563;
-constexpr uint32_t kStoredSamplesLabel = 14566;
-constexpr uint32_t kScaleLabel = 14568;
-constexpr uint32_t kScaleDivLabel = 14569;
-constexpr uint32_t kScaleTicLabel = 14570;
-constexpr uint32_t kPointsLabel = 14571;
-constexpr uint32_t kFrameLabel = 14573;
-constexpr uint32_t kGridLabel = 14578;
+constexpr uint32_t kDiagramSignalLabel = 14561;
+constexpr uint32_t kDiagramMinValueLabel = 14562;
+constexpr uint32_t kDiagramMaxValueLabel = 14563;
+constexpr uint32_t kDiagramStoredSamplesLabel = 14566;
+constexpr uint32_t kDiagramScaleLabel = 14568;
+constexpr uint32_t kDiagramScaleDivLabel = 14569;
+constexpr uint32_t kDiagramScaleTicLabel = 14570;
+constexpr uint32_t kDiagramPointsLabel = 14571;
+constexpr uint32_t kDiagramFrameLabel = 14573;
+constexpr uint32_t kDiagramGridLabel = 14578;
 
 // Rows 1 to 25 of the field list; the second curve's rows follow while the model draws two.
 constexpr int kOneCurveFields = 25;
@@ -181,7 +181,7 @@ bool DGrDiagram::PrintListForm(PrintContext& page)
         for (int32_t n = 0; n < curves; ++n) {
             DIOValue& io = array[static_cast<size_t>(n)];
             if (io.IsSupported()
-                && !PrintColumns(page, LoadResString(kSignalLabel) + number,
+                && !PrintColumns(page, LoadResString(kDiagramSignalLabel) + number,
                                  FormatIOForPrint(page, io, std::string(), width), "", ""))
                 return false;
         }
@@ -197,7 +197,7 @@ bool DGrDiagram::PrintDetailForm(PrintContext& page)
         return false;
     for (int32_t n = 0; n < curves; ++n) {
         const auto at = static_cast<size_t>(n);
-        const std::string label = LoadResString(kSignalLabel);
+        const std::string label = LoadResString(kDiagramSignalLabel);
         if (!PrintIOField(page, label + " X" + curveSuffix(n), xIO[at], std::string())
             || !PrintIOField(page, label + " Y" + curveSuffix(n), yIO[at], std::string()))
             return false;
@@ -217,11 +217,12 @@ bool DGrDiagram::PrintDetailForm(PrintContext& page)
         return true;
     };
     // The X axis is shown by its stored samples (the tick interval) between the Y lines.
-    return value(kScaleDivLabel, yScaleDiv) && value(kScaleTicLabel, yScaleTic) && value(kMinValueLabel, yMinValue)
-           && value(kMaxValueLabel, yMaxValue) && value(kStoredSamplesLabel, xScaleTic)
-           && value(kMinValueLabel, yMinValue) && value(kMaxValueLabel, yMaxValue) && perCurve(kPointsLabel, regCount)
-           && perCurve(kScaleLabel, valueForm) && PrintFrameLine(page, kFrameLabel, frame)
-           && page.PrintLabelValue(LoadResString(kGridLabel), FormatYesNo(grid.GetValue()));
+    return value(kDiagramScaleDivLabel, yScaleDiv) && value(kDiagramScaleTicLabel, yScaleTic)
+           && value(kDiagramMinValueLabel, yMinValue) && value(kDiagramMaxValueLabel, yMaxValue)
+           && value(kDiagramStoredSamplesLabel, xScaleTic) && value(kDiagramMinValueLabel, yMinValue)
+           && value(kDiagramMaxValueLabel, yMaxValue) && perCurve(kDiagramPointsLabel, regCount)
+           && perCurve(kDiagramScaleLabel, valueForm) && PrintFrameLine(page, kDiagramFrameLabel, frame)
+           && page.PrintLabelValue(LoadResString(kDiagramGridLabel), FormatYesNo(grid.GetValue()));
 }
 
 } // namespace td

@@ -3,6 +3,7 @@
 #include "core/NewObjectSettingsSeam.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "platform/StringTable.h"
 
 #include <cstdlib>
@@ -11,11 +12,10 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kManText = 14428;
-constexpr uint32_t kSignalLabel = 14821;
-constexpr uint32_t kPatternLabel = 14822;
-constexpr uint32_t kManLabel = 14823;
-constexpr uint32_t kSecurityLevelLabel = 14825;
+constexpr uint32_t kDigFillSignalLabel = 14821;
+constexpr uint32_t kDigFillPatternLabel = 14822;
+constexpr uint32_t kDigFillManLabel = 14823;
+constexpr uint32_t kDigFillSecurityLevelLabel = 14825;
 
 template <class Field>
 bool acceptedColor(uint32_t value, int32_t (TOGrDigFill::*check)(DDataField&))
@@ -138,10 +138,10 @@ bool DGrDigFill::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         const std::string man = m_man.GetValue() ? LoadResString(kManText) : std::string();
         return PrintRow(page, GetNameStringId(), io, man, std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, m_io, std::string())
-           && page.PrintField(kPatternLabel, m_pattern)
-           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(m_man.GetValue()))
-           && page.PrintField(kSecurityLevelLabel, m_securityLevel);
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kDigFillSignalLabel, m_io, std::string())
+           && page.PrintField(kDigFillPatternLabel, m_pattern)
+           && page.PrintLabelValue(LoadResString(kDigFillManLabel), FormatYesNo(m_man.GetValue()))
+           && page.PrintField(kDigFillSecurityLevelLabel, m_securityLevel);
 }
 
 } // namespace td

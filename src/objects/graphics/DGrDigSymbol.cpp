@@ -8,11 +8,11 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kSignalLabel = 14781;
-constexpr uint32_t kSymbolOffLabel = 14782;
-constexpr uint32_t kSymbolOnLabel = 14783;
-constexpr uint32_t kManLabel = 14784;
-constexpr uint32_t kSecurityLevelLabel = 14785;
+constexpr uint32_t kDigSymbolSignalLabel = 14781;
+constexpr uint32_t kDigSymbolSymbolOffLabel = 14782;
+constexpr uint32_t kDigSymbolSymbolOnLabel = 14783;
+constexpr uint32_t kDigSymbolManLabel = 14784;
+constexpr uint32_t kDigSymbolSecurityLevelLabel = 14785;
 
 } // namespace
 
@@ -72,10 +72,11 @@ bool DGrDigSymbol::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (page.IsTableMode())
         return PrintOffOnRow(*this, page, m_io, m_symbolOff, m_symbolOn, m_man.GetValue());
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, m_io, std::string())
-           && page.PrintField(kSymbolOffLabel, m_symbolOff) && page.PrintField(kSymbolOnLabel, m_symbolOn)
-           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(m_man.GetValue()))
-           && page.PrintField(kSecurityLevelLabel, m_securityLevel);
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kDigSymbolSignalLabel, m_io, std::string())
+           && page.PrintField(kDigSymbolSymbolOffLabel, m_symbolOff)
+           && page.PrintField(kDigSymbolSymbolOnLabel, m_symbolOn)
+           && page.PrintLabelValue(LoadResString(kDigSymbolManLabel), FormatYesNo(m_man.GetValue()))
+           && page.PrintField(kDigSymbolSecurityLevelLabel, m_securityLevel);
 }
 
 } // namespace td

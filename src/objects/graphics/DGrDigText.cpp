@@ -2,6 +2,7 @@
 
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -10,15 +11,14 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kManText = 14428;
-constexpr uint32_t kSignalLabel = 14501;
-constexpr uint32_t kTextOnLabel = 14502;
-constexpr uint32_t kTextOffLabel = 14503;
-constexpr uint32_t kFontLabel = 14504;
-constexpr uint32_t kManLabel = 14505;
-constexpr uint32_t kFrameLabel = 14506;
-constexpr uint32_t kAdjustLabel = 14507;
-constexpr uint32_t kSecurityLevelLabel = 14508;
+constexpr uint32_t kDigTextSignalLabel = 14501;
+constexpr uint32_t kDigTextTextOnLabel = 14502;
+constexpr uint32_t kDigTextTextOffLabel = 14503;
+constexpr uint32_t kDigTextFontLabel = 14504;
+constexpr uint32_t kDigTextManLabel = 14505;
+constexpr uint32_t kDigTextFrameLabel = 14506;
+constexpr uint32_t kDigTextAdjustLabel = 14507;
+constexpr uint32_t kDigTextSecurityLevelLabel = 14508;
 // The length of "DIGTX", drawn for a digital text whose two texts are empty.
 constexpr int32_t kPlaceholderLength = 5;
 
@@ -83,12 +83,12 @@ bool DGrDigText::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
                                    + (man.GetValue() ? LoadResString(kManText) : std::string());
         return PrintRow(page, GetNameStringId(), signal, states, std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, io, std::string())
-           && page.PrintField(kTextOnLabel, textOn) && page.PrintField(kTextOffLabel, textOff)
-           && PrintFontLine(page, kFontLabel, *this)
-           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(man.GetValue()))
-           && PrintFrameLine(page, kFrameLabel, frame) && PrintAdjustLine(page, kAdjustLabel, adjust)
-           && page.PrintField(kSecurityLevelLabel, securityLevel);
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kDigTextSignalLabel, io, std::string())
+           && page.PrintField(kDigTextTextOnLabel, textOn) && page.PrintField(kDigTextTextOffLabel, textOff)
+           && PrintFontLine(page, kDigTextFontLabel, *this)
+           && page.PrintLabelValue(LoadResString(kDigTextManLabel), FormatYesNo(man.GetValue()))
+           && PrintFrameLine(page, kDigTextFrameLabel, frame) && PrintAdjustLine(page, kDigTextAdjustLabel, adjust)
+           && page.PrintField(kDigTextSecurityLevelLabel, securityLevel);
 }
 
 } // namespace td

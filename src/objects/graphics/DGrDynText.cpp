@@ -2,23 +2,14 @@
 
 #include "compiler/graphics/TOGrDynText.h"
 #include "core/NewObjectSettingsSeam.h"
-#include "objects/graphics/CurrentConverter.h"
+#include "objects/graphics/DynTextConverter.h"
 #include "objects/graphics/ScreenPlacement.h"
 
 namespace td {
 
-namespace {
-
-TOGrDynText* converter()
-{
-    return CurrentConverter<TOGrDynText>(&Terminal::GetTOGrDynText);
-}
-
-} // namespace
-
 bool DGrDynText::FontField::IsSupported() const
 {
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family && family->IsFieldSupported(const_cast<FontField&>(*this));
 }
 
@@ -26,7 +17,7 @@ bool DGrDynText::FontField::IsValidText(std::string_view text) const
 {
     FontField candidate;
     candidate.SetSizeText(text);
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family && CheckValidationCode(family->CheckFont(candidate));
 }
 
@@ -53,19 +44,19 @@ bool DGrDynText::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 int32_t DGrDynText::GetXSize() const
 {
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family ? family->GetWidth(const_cast<DGrDynText&>(*this)) : 0;
 }
 
 int32_t DGrDynText::GetYSize() const
 {
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family ? family->GetHeight(const_cast<DGrDynText&>(*this)) : 0;
 }
 
 void DGrDynText::SetRect(const GrRect& rect)
 {
-    if (TOGrDynText* family = converter())
+    if (TOGrDynText* family = CurrentDynTextConverter())
         family->FitFont(*this, rect);
 }
 
@@ -104,13 +95,13 @@ bool DGrDynText::RefitToFont()
 
 int32_t DGrDynText::GetTextOffsetX() const
 {
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family ? family->GetTextOffsetX(const_cast<DGrDynText&>(*this)) : 0;
 }
 
 int32_t DGrDynText::GetTextOffsetY() const
 {
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family ? family->GetTextOffsetY(const_cast<DGrDynText&>(*this)) : 0;
 }
 

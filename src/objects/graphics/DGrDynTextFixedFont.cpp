@@ -3,23 +3,14 @@
 #include "compiler/graphics/TOGrDynText.h"
 #include "core/NewObjectSettingsSeam.h"
 #include "core/fields/DFFont.h"
-#include "objects/graphics/CurrentConverter.h"
+#include "objects/graphics/DynTextConverter.h"
 #include "objects/graphics/ScreenPlacement.h"
 
 namespace td {
 
-namespace {
-
-TOGrDynText* converter()
-{
-    return CurrentConverter<TOGrDynText>(&Terminal::GetTOGrDynText);
-}
-
-} // namespace
-
 bool DGrDynTextFixedFont::FontField::IsSupported() const
 {
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family && family->IsFieldSupported(const_cast<FontField&>(*this));
 }
 
@@ -27,7 +18,7 @@ bool DGrDynTextFixedFont::FontField::IsValidText(std::string_view text) const
 {
     FontField candidate;
     candidate.SetSizeText(text);
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family && CheckValidationCode(family->CheckFixedFont(candidate));
 }
 
@@ -57,19 +48,19 @@ bool DGrDynTextFixedFont::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 int32_t DGrDynTextFixedFont::GetXSize() const
 {
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family ? family->GetFixedFontWidth(const_cast<DGrDynTextFixedFont&>(*this)) : 0;
 }
 
 int32_t DGrDynTextFixedFont::GetYSize() const
 {
-    TOGrDynText* family = converter();
+    TOGrDynText* family = CurrentDynTextConverter();
     return family ? family->GetFixedFontHeight(const_cast<DGrDynTextFixedFont&>(*this)) : 0;
 }
 
 void DGrDynTextFixedFont::SetRect(const GrRect& rect)
 {
-    if (TOGrDynText* family = converter())
+    if (TOGrDynText* family = CurrentDynTextConverter())
         family->FitFixedFont(*this, rect);
 }
 

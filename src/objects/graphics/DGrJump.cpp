@@ -5,6 +5,7 @@
 #include "core/PrintContext.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
+#include "objects/graphics/StringDatatype.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -20,16 +21,14 @@ namespace {
 const char* const kTextProperty = "TEXT";
 // The length of "JUMP".
 constexpr int32_t kJumpWordLength = 4;
-// The data type bit of a string signal.
-constexpr uint32_t kStringDatatype = 0x20000;
 
 // Print-out strings.
 constexpr uint32_t kJumpTo = 14741;
-constexpr uint32_t kPositionsLabel = 14742;
-constexpr uint32_t kAdjustLabel = 14743;
-constexpr uint32_t kFrameLabel = 14744;
-constexpr uint32_t kTextLabel = 14745;
-constexpr uint32_t kFontSizeLabel = 14746;
+constexpr uint32_t kJumpPositionsLabel = 14742;
+constexpr uint32_t kJumpAdjustLabel = 14743;
+constexpr uint32_t kJumpFrameLabel = 14744;
+constexpr uint32_t kJumpTextLabel = 14745;
+constexpr uint32_t kJumpFontSizeLabel = 14746;
 
 template <class Field, class Check>
 bool accepted(Check check, int32_t value)
@@ -150,10 +149,10 @@ bool DGrJump::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
     m_adjust.GetText(adjust);
     return PrintHeading(page, GetNameStringId())
            && page.PrintLabelValue(LoadResString(kJumpTo), blockNo + " " + target)
-           && page.PrintField(kTextLabel, m_text) && page.PrintField(kPositionsLabel, m_positions)
-           && page.PrintLabelValue(LoadResString(kFontSizeLabel), m_font.GetSizeText())
-           && PrintFrameLine(page, kFrameLabel, m_frame)
-           && page.PrintLabelValue(LoadResString(kAdjustLabel), adjust);
+           && page.PrintField(kJumpTextLabel, m_text) && page.PrintField(kJumpPositionsLabel, m_positions)
+           && page.PrintLabelValue(LoadResString(kJumpFontSizeLabel), m_font.GetSizeText())
+           && PrintFrameLine(page, kJumpFrameLabel, m_frame)
+           && page.PrintLabelValue(LoadResString(kJumpAdjustLabel), adjust);
 }
 
 bool DGrJump::GetBgColor(DFColor& color) const

@@ -14,9 +14,9 @@ namespace td {
 namespace {
 
 constexpr int kSignalFields = 3;
-constexpr uint32_t kSignalLabel = 14801;
+constexpr uint32_t kMultiSymbolSignalLabel = 14801;
 constexpr uint32_t kMoveSignalText = 14802;
-constexpr uint32_t kSymbolLabel = 14803;
+constexpr uint32_t kMultiSymbolSymbolLabel = 14803;
 
 template <class Field>
 bool acceptedIO(const DIOValue& candidate, int32_t (TOGrMultiSymbol::*check)(DIOValue&))
@@ -185,11 +185,11 @@ bool DGrMultiSymbol::PrintSection(PrintContext& page)
 {
     const std::string move = LoadResString(kMoveSignalText);
     if (!PrintHeading(page, GetNameStringId()) || !page.PrintSeparatorSpace()
-        || !PrintIOFieldRes(page, kSignalLabel, m_io, std::string())
+        || !PrintIOFieldRes(page, kMultiSymbolSignalLabel, m_io, std::string())
         || !PrintIOField(page, "X " + move, m_ioMove, std::string())
         || !PrintIOField(page, "Y " + move, m_ioMoveY, std::string()))
         return false;
-    const std::string symbol = LoadResString(kSymbolLabel);
+    const std::string symbol = LoadResString(kMultiSymbolSymbolLabel);
     for (int32_t n = 0; n < kSymbolCount; ++n) {
         const SymbolField& field = m_symbols[size_t(n)];
         if (!field.Get().empty() && !page.PrintLabelValue(symbol + FormatC(" %u", unsigned(n)), field.Get()))

@@ -2,6 +2,7 @@
 
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -10,14 +11,13 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kManText = 14428;
-constexpr uint32_t kSignalLabel = 14701;
-constexpr uint32_t kAdjustLabel = 14702;
-constexpr uint32_t kFrameLabel = 14703;
-constexpr uint32_t kTextLabel = 14704;
-constexpr uint32_t kManLabel = 14705;
-constexpr uint32_t kFontLabel = 14706;
-constexpr uint32_t kSecurityLevelLabel = 14707;
+constexpr uint32_t kChoiceSignalLabel = 14701;
+constexpr uint32_t kChoiceAdjustLabel = 14702;
+constexpr uint32_t kChoiceFrameLabel = 14703;
+constexpr uint32_t kChoiceTextLabel = 14704;
+constexpr uint32_t kChoiceManLabel = 14705;
+constexpr uint32_t kChoiceFontLabel = 14706;
+constexpr uint32_t kChoiceSecurityLevelLabel = 14707;
 // The own fields before the eight pairs of text and flag.
 constexpr int kLeadingFields = 6;
 // The length of "MULTX", drawn for a choice whose texts are all empty.
@@ -91,17 +91,18 @@ bool DGrMultipleChoice::PrintBody(PrintContext& page, CPageData&, const PrintRan
         }
         return true;
     }
-    if (!PrintHeading(page, GetNameStringId()) || !PrintIOFieldRes(page, kSignalLabel, io, std::string()))
+    if (!PrintHeading(page, GetNameStringId()) || !PrintIOFieldRes(page, kChoiceSignalLabel, io, std::string()))
         return false;
-    const std::string textLabel = LoadResString(kTextLabel);
-    const std::string manLabel = LoadResString(kManLabel);
+    const std::string textLabel = LoadResString(kChoiceTextLabel);
+    const std::string manLabel = LoadResString(kChoiceManLabel);
     for (size_t n = 0; n < kChoices; ++n) {
         const std::string value = texts[n].GetCurrentText() + (mans[n].GetValue() ? "\t\t" + manLabel : std::string());
         if (!page.PrintLabelValue(textLabel + " " + std::to_string(n), value))
             return false;
     }
-    return PrintFontLine(page, kFontLabel, *this) && PrintFrameLine(page, kFrameLabel, frame)
-           && PrintAdjustLine(page, kAdjustLabel, adjust) && page.PrintField(kSecurityLevelLabel, securityLevel);
+    return PrintFontLine(page, kChoiceFontLabel, *this) && PrintFrameLine(page, kChoiceFrameLabel, frame)
+           && PrintAdjustLine(page, kChoiceAdjustLabel, adjust)
+           && page.PrintField(kChoiceSecurityLevelLabel, securityLevel);
 }
 
 } // namespace td

@@ -3,6 +3,7 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "driverhost/CRefIOTable.h"
+#include "objects/ManText.h"
 #include "objects/graphics/DBlockObject.h"
 #include "objects/graphics/DGrAscii.h"
 #include "platform/StringTable.h"
@@ -20,24 +21,23 @@ EnumEntry g_directionRows[] = {
 };
 EnumArray g_directions(g_directionRows, 2);
 
-constexpr uint32_t kManText = 14428;
-constexpr uint32_t kPositionsLabel = 14682;
-constexpr uint32_t kMinValueLabel = 14683;
-constexpr uint32_t kMaxValueLabel = 14684;
-constexpr uint32_t kOffsetLabel = 14685;
-constexpr uint32_t kGainLabel = 14686;
-constexpr uint32_t kDecimalsLabel = 14687;
-constexpr uint32_t kManLabel = 14688;
-constexpr uint32_t kAdjustLabel = 14689;
-constexpr uint32_t kZeroFillLabel = 14691;
-constexpr uint32_t kFontLabel = 14692;
-constexpr uint32_t kSecurityLevelLabel = 14693;
-constexpr uint32_t kStartIOLabel = 15483;
-constexpr uint32_t kRowsLabel = 15484;
-constexpr uint32_t kColumnsLabel = 15485;
+constexpr uint32_t kTablePositionsLabel = 14682;
+constexpr uint32_t kTableMinValueLabel = 14683;
+constexpr uint32_t kTableMaxValueLabel = 14684;
+constexpr uint32_t kTableOffsetLabel = 14685;
+constexpr uint32_t kTableGainLabel = 14686;
+constexpr uint32_t kTableDecimalsLabel = 14687;
+constexpr uint32_t kTableManLabel = 14688;
+constexpr uint32_t kTableAdjustLabel = 14689;
+constexpr uint32_t kTableZeroFillLabel = 14691;
+constexpr uint32_t kTableFontLabel = 14692;
+constexpr uint32_t kTableSecurityLevelLabel = 14693;
+constexpr uint32_t kTableStartIOLabel = 15483;
+constexpr uint32_t kTableRowsLabel = 15484;
+constexpr uint32_t kTableColumnsLabel = 15485;
 constexpr uint32_t kTableFrameLabel = 15486;
-constexpr uint32_t kItemFrameLabel = 15487;
-constexpr uint32_t kDirectionLabel = 15488;
+constexpr uint32_t kTableItemFrameLabel = 15487;
+constexpr uint32_t kTableDirectionLabel = 15488;
 
 // A detail line of a field the model has.
 bool printSupported(PrintContext& page, uint32_t labelId, const DDataField& field)
@@ -160,17 +160,19 @@ bool DGrNumericTable::PrintBody(PrintContext& page, CPageData&, const PrintRange
             + (man.GetValue() ? LoadResString(kManText) : std::string());
         return PrintRow(page, GetNameStringId(), signal, summary, std::string());
     }
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kStartIOLabel, startIO, std::string())
-           && printSupported(page, kRowsLabel, rows) && printSupported(page, kColumnsLabel, columns)
-           && printSupported(page, kDirectionLabel, direction) && printSupported(page, kPositionsLabel, positions)
-           && printSupported(page, kDecimalsLabel, decimals) && printSupported(page, kMinValueLabel, minValue)
-           && printSupported(page, kMaxValueLabel, maxValue) && printSupported(page, kOffsetLabel, offset)
-           && printSupported(page, kGainLabel, gain) && PrintFontLine(page, kFontLabel, *this)
-           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(man.GetValue()))
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kTableStartIOLabel, startIO, std::string())
+           && printSupported(page, kTableRowsLabel, rows) && printSupported(page, kTableColumnsLabel, columns)
+           && printSupported(page, kTableDirectionLabel, direction)
+           && printSupported(page, kTablePositionsLabel, positions)
+           && printSupported(page, kTableDecimalsLabel, decimals) && printSupported(page, kTableMinValueLabel, minValue)
+           && printSupported(page, kTableMaxValueLabel, maxValue) && printSupported(page, kTableOffsetLabel, offset)
+           && printSupported(page, kTableGainLabel, gain) && PrintFontLine(page, kTableFontLabel, *this)
+           && page.PrintLabelValue(LoadResString(kTableManLabel), FormatYesNo(man.GetValue()))
            && printSupportedFrame(page, kTableFrameLabel, tableFrame)
-           && printSupportedFrame(page, kItemFrameLabel, itemFrame)
-           && page.PrintLabelValue(LoadResString(kZeroFillLabel), FormatYesNo(zeroFill.GetValue()))
-           && PrintAdjustLine(page, kAdjustLabel, adjust) && printSupported(page, kSecurityLevelLabel, securityLevel);
+           && printSupportedFrame(page, kTableItemFrameLabel, itemFrame)
+           && page.PrintLabelValue(LoadResString(kTableZeroFillLabel), FormatYesNo(zeroFill.GetValue()))
+           && PrintAdjustLine(page, kTableAdjustLabel, adjust)
+           && printSupported(page, kTableSecurityLevelLabel, securityLevel);
 }
 
 } // namespace td

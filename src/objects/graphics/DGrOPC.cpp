@@ -9,15 +9,15 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kSignalLabel = 14625;
-constexpr uint32_t kMaskLabel = 14626;
-constexpr uint32_t kSymbolOffLabel = 14627;
-constexpr uint32_t kSymbolOnLabel = 14628;
-constexpr uint32_t kSecurityLevelLabel = 14629;
-constexpr uint32_t kManLabel = 14630;
-constexpr uint32_t kCommandLabel = 14631;
-constexpr uint32_t kCodeOffLabel = 14632;
-constexpr uint32_t kCodeOnLabel = 14633;
+constexpr uint32_t kOPCSignalLabel = 14625;
+constexpr uint32_t kOPCMaskLabel = 14626;
+constexpr uint32_t kOPCSymbolOffLabel = 14627;
+constexpr uint32_t kOPCSymbolOnLabel = 14628;
+constexpr uint32_t kOPCSecurityLevelLabel = 14629;
+constexpr uint32_t kOPCManLabel = 14630;
+constexpr uint32_t kOPCCommandLabel = 14631;
+constexpr uint32_t kOPCCodeOffLabel = 14632;
+constexpr uint32_t kOPCCodeOnLabel = 14633;
 
 } // namespace
 
@@ -87,12 +87,12 @@ bool DGrOPC::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (page.IsTableMode())
         return PrintOffOnRow(*this, page, m_io, m_symbolOff, m_symbolOn, m_man.GetValue());
-    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kSignalLabel, m_io, std::string())
-           && page.PrintField(kMaskLabel, m_mask) && page.PrintField(kSymbolOffLabel, m_symbolOff)
-           && page.PrintField(kSymbolOnLabel, m_symbolOn) && page.PrintField(kSecurityLevelLabel, m_securityLevel)
-           && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(m_man.GetValue()))
-           && PrintIOFieldRes(page, kCommandLabel, m_commandIO, std::string())
-           && page.PrintField(kCodeOffLabel, m_codeOff) && page.PrintField(kCodeOnLabel, m_codeOn);
+    return PrintHeading(page, GetNameStringId()) && PrintIOFieldRes(page, kOPCSignalLabel, m_io, std::string())
+           && page.PrintField(kOPCMaskLabel, m_mask) && page.PrintField(kOPCSymbolOffLabel, m_symbolOff)
+           && page.PrintField(kOPCSymbolOnLabel, m_symbolOn) && page.PrintField(kOPCSecurityLevelLabel, m_securityLevel)
+           && page.PrintLabelValue(LoadResString(kOPCManLabel), FormatYesNo(m_man.GetValue()))
+           && PrintIOFieldRes(page, kOPCCommandLabel, m_commandIO, std::string())
+           && page.PrintField(kOPCCodeOffLabel, m_codeOff) && page.PrintField(kOPCCodeOnLabel, m_codeOn);
 }
 
 } // namespace td

@@ -14,7 +14,7 @@ namespace td {
 namespace {
 
 constexpr int32_t kKeyBoxType = 49;
-constexpr uint32_t kSymbolLabel = 14761;
+constexpr uint32_t kStaticSymbolSymbolLabel = 14761;
 const char* const kKeyFieldName = "KEYFLD";
 const char* const kSingleKeyName = "ONEKEY";
 const char* const kBitmapEnding = ".BMP";
@@ -124,7 +124,7 @@ bool DGrStaticSymbol::PrintBody(PrintContext& page, CPageData&, const PrintRange
 {
     if (page.IsTableMode())
         return PrintRow(page, GetNameStringId(), std::string(), std::string(), m_symbol.Get());
-    return PrintHeading(page, GetNameStringId()) && page.PrintField(kSymbolLabel, m_symbol);
+    return PrintHeading(page, GetNameStringId()) && page.PrintField(kStaticSymbolSymbolLabel, m_symbol);
 }
 
 } // namespace td

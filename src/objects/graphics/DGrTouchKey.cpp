@@ -8,6 +8,7 @@
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrKeyBox.h"
+#include "objects/graphics/StringDatatype.h"
 #include "objects/lists/KeyListSeams.h"
 
 #include <algorithm>
@@ -18,9 +19,6 @@
 namespace td {
 
 namespace {
-
-// The data type bit of a string signal.
-constexpr uint32_t kStringDatatype = 0x20000;
 
 EnumEntry g_functionRows[] = {
     {1, "I/O", "I/O", 0, 0},

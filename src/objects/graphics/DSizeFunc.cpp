@@ -7,7 +7,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kHeading = 21057;
+constexpr uint32_t kSizeFuncHeading = 21057;
 
 EnumEntry g_origins[] = {
     {DSizeFunc::LowerLeft, {}, "LowerLeft", 21209, 0},
@@ -49,8 +49,8 @@ int32_t DSizeFunc::GetCheckCode(DDataField** failing) const
 bool DSizeFunc::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (page.IsTableMode())
-        return PrintRow(page, kHeading, JoinFieldTexts(*this, &DSizeFunc::EnumerateFields), {}, {});
-    return PrintHeading(page, kHeading) && page.PrintField(581, ioX) && page.PrintField(581, ioY) &&
+        return PrintRow(page, kSizeFuncHeading, JoinFieldTexts(*this, &DSizeFunc::EnumerateFields), {}, {});
+    return PrintHeading(page, kSizeFuncHeading) && page.PrintField(581, ioX) && page.PrintField(581, ioY) &&
            page.PrintField(21043, minX) && page.PrintField(21044, minY) && page.PrintField(21045, maxX) &&
            page.PrintField(21046, maxY) && page.PrintField(21051, valLowX) && page.PrintField(21052, valHighX) &&
            page.PrintField(21051, valLowY) && page.PrintField(21052, valHighY) && page.PrintField(21055, origin);

@@ -3,6 +3,7 @@
 #include "compiler/blocks/TOSymbol.h"
 #include "core/PrintWalker.h"
 #include "core/PrintContext.h"
+#include "objects/ManText.h"
 #include "objects/graphics/SymbolDrawing.h"
 #include "objects/lists/DSymbol.h"
 #include "platform/StringTable.h"
@@ -121,8 +122,6 @@ std::string OffOnDrawnName(const DFSymbol& off, const DFSymbol& on)
 bool PrintOffOnRow(const DGrObject& object, PrintContext& page, DIOValue& io, const DFSymbol& off,
                    const DFSymbol& on, bool man)
 {
-    // "MAN"
-    constexpr uint32_t kManText = 14428;
     const std::string signal = FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth());
     const std::string states =
         DBlockObject::FormatOffOn(off.Get(), on.Get()) + " " + (man ? LoadResString(kManText) : std::string());

@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
+#include "objects/graphics/StringDatatype.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,9 +14,6 @@
 namespace td {
 
 namespace {
-
-// The data type of a string signal.
-constexpr uint32_t kStringDatatype = 0x20000;
 
 bool isNamed(const DProp& prop, std::initializer_list<std::string_view> names)
 {

@@ -9,6 +9,7 @@
 #include "core/TypeRegistry.h"
 #include "core/Validation.h"
 #include "objects/lists/DKey.h"
+#include "objects/lists/DQkey.h"
 #include "objects/lists/KeyListSeams.h"
 #include "objects/lists/NumberedList.h"
 #include "terminal/THardware.h"
@@ -25,7 +26,6 @@ constexpr int32_t kMacroKeyStatus = 11;
 constexpr int32_t kFunctionKeyMessage = 17;
 constexpr int32_t kMacroKeyMessage = 18;
 constexpr int32_t kKeyboardMessage = 49;
-constexpr int32_t kKeyboardType = 13;
 constexpr int32_t kProjectType = 15;
 // Each EK message holds at most this many key records.
 constexpr int32_t kMacroKeyGroup = 16;
@@ -237,7 +237,7 @@ bool DKeyContainer::CheckCompile(TransferMessage& message)
 {
     const int32_t type = message.GetReceiveFrame().type;
     Terminal* terminal = GetCurrentTerminal();
-    const bool ownedByKeyboard = GetParent() && GetParent()->GetTypeId() == kKeyboardType;
+    const bool ownedByKeyboard = GetParent() && GetParent()->GetTypeId() == DQkey::kTypeId;
     if (type == kFunctionKeyMessage || (type == kKeyboardMessage && ownedByKeyboard))
         message.status = kFunctionKeyStatus;
     else if (type == kMacroKeyMessage && terminal && hasKeys(terminal->GetMacroKeys()))
@@ -312,7 +312,7 @@ bool DKeyContainer::PrintBody(PrintContext& page, CPageData& layout, const Print
     if (GetCount() == 0)
         return true;
     TabStopsScope tabs(page, {9, 7});
-    const bool onKeyboard = GetParent() && GetParent()->GetTypeId() == kKeyboardType;
+    const bool onKeyboard = GetParent() && GetParent()->GetTypeId() == DQkey::kTypeId;
     if (!IsInBlock() && !PrintListHeading(page, "FUNCTION KEYS", "\tKEY\tTYPE\t  USE", onKeyboard))
         return false;
     return PrintChildren(*this, page, layout, range);

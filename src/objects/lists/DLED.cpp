@@ -16,8 +16,8 @@ namespace td {
 
 namespace {
 
-const CKeywordRow kLegacyRows[] = {{"LED", 0}, {"No", 1}, {"IO", 2}};
-CKeywordTable g_legacyKeys(kLegacyRows);
+const CKeywordRow kLEDLegacyRows[] = {{"LED", 0}, {"No", 1}, {"IO", 2}};
+CKeywordTable g_ledLegacyKeys(kLEDLegacyRows);
 
 } // namespace
 
@@ -81,7 +81,7 @@ void DLED::Assign(const DLED& other)
 
 bool DLED::ImportLegacySection(ImportLineReader& reader)
 {
-    return ReadKeywordSection(reader, g_legacyKeys, [this](int32_t id, const std::string& text) {
+    return ReadKeywordSection(reader, g_ledLegacyKeys, [this](int32_t id, const std::string& text) {
         if (id == 1)
             no.SetValue(ImportLineReader::NumberFromFirstDigit(text, no.GetMax()).value_or(0));
         else if (id == 2)

@@ -7,6 +7,7 @@
 #include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
 #include "objects/lists/DLED.h"
+#include "objects/lists/DQkey.h"
 #include "objects/lists/NumberedList.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
@@ -19,9 +20,8 @@ namespace {
 
 constexpr int32_t kLEDStatus = 12;
 constexpr int32_t kLEDMessage = 19;
-constexpr int32_t kKeyboardType = 13;
 
-int32_t numberOf(const DBase* child)
+int32_t ledNumberOf(const DBase* child)
 {
     return static_cast<int32_t>(static_cast<const DLED*>(child)->no.GetValue());
 }
@@ -87,7 +87,7 @@ bool DLEDContainer::CompileQkeyLEDs(TransferMessage& message)
 
 bool DLEDContainer::isOnKeyboard() const
 {
-    return GetParent() && GetParent()->GetTypeId() == kKeyboardType;
+    return GetParent() && GetParent()->GetTypeId() == DQkey::kTypeId;
 }
 
 bool DLEDContainer::RemoveLEDsAboveModelCount()
@@ -102,7 +102,7 @@ bool DLEDContainer::RemoveLEDsAboveModelCount()
     while (child) {
         Position current = position;
         child = GetNext(position);
-        if (numberOf(GetAt(current)) > count) {
+        if (ledNumberOf(GetAt(current)) > count) {
             RemoveAt(current);
             removed = true;
         }

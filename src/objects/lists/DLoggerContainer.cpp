@@ -18,7 +18,7 @@ namespace td {
 namespace {
 
 constexpr int32_t kLoggerMessage = 50;
-constexpr uint32_t kListHeading = 985;
+constexpr uint32_t kLoggerListHeading = 985;
 
 } // namespace
 
@@ -108,7 +108,7 @@ bool DLoggerContainer::PrintBody(PrintContext& page, CPageData& layout, const Pr
 {
     if (GetCount() == 0)
         return true;
-    return page.PrintDoubleSeparator() && page.PrintHeading(LoadResString(kListHeading))
+    return page.PrintDoubleSeparator() && page.PrintHeading(LoadResString(kLoggerListHeading))
            && DContainer::PrintBody(page, layout, range);
 }
 

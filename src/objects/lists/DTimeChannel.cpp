@@ -106,7 +106,7 @@ bool partsFit(const std::vector<std::string_view>& parts)
                        [](std::string_view part) { return part.size() <= DTimeChannel::kMaxPartLength; });
 }
 
-TOTimeChannel* converter() { return GetTOTimeChannelForCurrentTerminal(); }
+TOTimeChannel* timeChannelConverter() { return GetTOTimeChannelForCurrentTerminal(); }
 
 } // namespace
 
@@ -121,7 +121,7 @@ EnumArray& DTimeChannel::GetDayTable() { return g_dayTable; }
 
 bool DTimeChannel::IOField::IsSupported() const
 {
-    TOTimeChannel* timeChannels = converter();
+    TOTimeChannel* timeChannels = timeChannelConverter();
     return timeChannels && timeChannels->IsFieldSupported(const_cast<IOField&>(*this));
 }
 bool DTimeChannel::IOField::IsValidText(std::string_view text) const
@@ -132,7 +132,7 @@ bool DTimeChannel::IOField::IsValidText(std::string_view text) const
 }
 bool DTimeChannel::TextField::IsSupported() const
 {
-    TOTimeChannel* timeChannels = converter();
+    TOTimeChannel* timeChannels = timeChannelConverter();
     return timeChannels && timeChannels->IsFieldSupported(const_cast<TextField&>(*this));
 }
 bool DTimeChannel::TextField::IsValidText(std::string_view text) const
@@ -143,7 +143,7 @@ bool DTimeChannel::TextField::IsValidText(std::string_view text) const
 }
 size_t DTimeChannel::TextField::GetMaxLength() const
 {
-    TOTimeChannel* timeChannels = converter();
+    TOTimeChannel* timeChannels = timeChannelConverter();
     return timeChannels ? static_cast<size_t>(timeChannels->GetMaxTextLength()) : 0;
 }
 
@@ -274,7 +274,7 @@ DTimeChannel::DTimeChannel(const DTimeChannel& other) : DBase(other)
 
 void DTimeChannel::applyConverterDefaults()
 {
-    if (TOTimeChannel* timeChannels = converter())
+    if (TOTimeChannel* timeChannels = timeChannelConverter())
         timeChannels->SetDefaults(*this);
 }
 
@@ -366,12 +366,12 @@ bool DTimeChannel::OnTerminalChange(bool apply)
 
 bool DTimeChannel::IsSupportedByTerminal() const
 {
-    return converter() != nullptr;
+    return timeChannelConverter() != nullptr;
 }
 
 bool DTimeChannel::Check(DBase*)
 {
-    TOTimeChannel* timeChannels = converter();
+    TOTimeChannel* timeChannels = timeChannelConverter();
     const bool checked = timeChannels && CheckValidationCode(timeChannels->CheckAll(*this, nullptr));
     return ReportCheckResult(*this, checked) && CheckIONotEmpty(*this, io);
 }

@@ -10,7 +10,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kMissingBlock = 19000;
+constexpr uint32_t kMacroMissingBlock = 19000;
 
 } // namespace
 
@@ -31,7 +31,7 @@ std::string GetEventText(DMacroKey& step)
     if (action == KeyFunction::BlockJump) {
         const auto block = static_cast<int32_t>(step.blockNo.GetValue());
         text += FormatC("%d ", block) +
-                OemToAnsi(BlockExists(block) ? GetBlockName(block) : LoadResString(kMissingBlock));
+                OemToAnsi(BlockExists(block) ? GetBlockName(block) : LoadResString(kMacroMissingBlock));
     } else if (IsStepFunction(action) && step.value.IsSupported()) {
         text += FormatC("%u", step.value.GetValue());
     } else if (action == KeyFunction::IO && !step.io.IsEmpty()) {

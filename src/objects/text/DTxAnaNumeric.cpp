@@ -4,6 +4,7 @@
 #include "core/IOFieldWalkers.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "objects/text/TxConverterQuestions.h"
 #include "objects/text/TxFieldObjectImpl.h"
 #include "platform/Numbers.h"
@@ -17,68 +18,101 @@ template class TxFieldObject<DTxAnaNumeric, TOTxAnaNumeric>;
 
 namespace {
 
-using Ask = TxConverterQuestions<TOTxAnaNumeric, DTxAnaNumeric::kTypeId>;
-using Self = DTxAnaNumeric;
+using AnaNumericQuestions = TxConverterQuestions<TOTxAnaNumeric, DTxAnaNumeric::kTypeId>;
 
 // Print-out strings.
-constexpr uint32_t kTitle = 15320;
-constexpr uint32_t kSignal = 15321;
-constexpr uint32_t kPositions = 15322;
-constexpr uint32_t kMinValue = 15323;
-constexpr uint32_t kMaxValue = 15324;
-constexpr uint32_t kOffset = 15325;
-constexpr uint32_t kGain = 15326;
-constexpr uint32_t kDecimals = 15327;
-constexpr uint32_t kMan = 15328;
-constexpr uint32_t kSecurityLevel = 15329;
-constexpr uint32_t kRowLabel = 15330;
-constexpr uint32_t kZeroFill = 21073;
-constexpr uint32_t kManText = 14428;
+constexpr uint32_t kAnaNumericTitle = 15320;
+constexpr uint32_t kAnaNumericSignal = 15321;
+constexpr uint32_t kAnaNumericPositions = 15322;
+constexpr uint32_t kAnaNumericMinValue = 15323;
+constexpr uint32_t kAnaNumericMaxValue = 15324;
+constexpr uint32_t kAnaNumericOffset = 15325;
+constexpr uint32_t kAnaNumericGain = 15326;
+constexpr uint32_t kAnaNumericDecimals = 15327;
+constexpr uint32_t kAnaNumericMan = 15328;
+constexpr uint32_t kAnaNumericSecurityLevel = 15329;
+constexpr uint32_t kAnaNumericRowLabel = 15330;
+constexpr uint32_t kAnaNumericZeroFill = 21073;
 
 } // namespace
 
-bool Self::IOField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsIOSupported, *this); }
-bool Self::IOField::IsValidIO(const DIOValue& candidate) const { return Ask::AcceptsIO<IOField>(candidate); }
-bool Self::PositionField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsPositionsSupported, *this); }
-bool Self::PositionField::IsInRange(uint32_t value) const
+bool DTxAnaNumeric::IOField::IsSupported() const
 {
-    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<PositionField>(&TOTxAnaNumeric::CheckPositions, value);
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsIOSupported, *this);
 }
-bool Self::MinValueField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsMinValueSupported, *this); }
-bool Self::MinValueField::IsInRange(double value) const
+bool DTxAnaNumeric::IOField::IsValidIO(const DIOValue& candidate) const
 {
-    return DDouble::IsInRange(value) && Ask::AcceptsValue<MinValueField>(&TOTxAnaNumeric::CheckMinValue, value);
+    return AnaNumericQuestions::AcceptsIO<IOField>(candidate);
 }
-bool Self::MaxValueField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsMaxValueSupported, *this); }
-bool Self::MaxValueField::IsInRange(double value) const
+bool DTxAnaNumeric::PositionField::IsSupported() const
 {
-    return DDouble::IsInRange(value) && Ask::AcceptsValue<MaxValueField>(&TOTxAnaNumeric::CheckMaxValue, value);
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsPositionsSupported, *this);
 }
-bool Self::OffsetField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsOffsetSupported, *this); }
-bool Self::OffsetField::IsInRange(double value) const
+bool DTxAnaNumeric::PositionField::IsInRange(uint32_t value) const
 {
-    return DDouble::IsInRange(value) && Ask::AcceptsValue<OffsetField>(&TOTxAnaNumeric::CheckOffset, value);
+    return DUnsigned::IsInRange(value)
+           && AnaNumericQuestions::AcceptsValue<PositionField>(&TOTxAnaNumeric::CheckPositions, value);
 }
-bool Self::GainField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsGainSupported, *this); }
-bool Self::GainField::IsInRange(double value) const
+bool DTxAnaNumeric::MinValueField::IsSupported() const
 {
-    return DDouble::IsInRange(value) && Ask::AcceptsValue<GainField>(&TOTxAnaNumeric::CheckGain, value);
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsMinValueSupported, *this);
 }
-bool Self::DecimalField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsDecimalsSupported, *this); }
-bool Self::DecimalField::IsInRange(uint32_t value) const
+bool DTxAnaNumeric::MinValueField::IsInRange(double value) const
 {
-    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<DecimalField>(&TOTxAnaNumeric::CheckDecimals, value);
+    return DDouble::IsInRange(value)
+           && AnaNumericQuestions::AcceptsValue<MinValueField>(&TOTxAnaNumeric::CheckMinValue, value);
 }
-bool Self::ManField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsManSupported, *this); }
-bool Self::ManField::IsValidText(std::string_view text) const
+bool DTxAnaNumeric::MaxValueField::IsSupported() const
 {
-    return Ask::AcceptsText<ManField>(&TOTxAnaNumeric::CheckMan, text);
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsMaxValueSupported, *this);
 }
-bool Self::SecurityLevelField::IsSupported() const
+bool DTxAnaNumeric::MaxValueField::IsInRange(double value) const
 {
-    return Ask::Supports(&TOTxAnaNumeric::IsSecurityLevelSupported, *this);
+    return DDouble::IsInRange(value)
+           && AnaNumericQuestions::AcceptsValue<MaxValueField>(&TOTxAnaNumeric::CheckMaxValue, value);
 }
-bool Self::ZeroFillField::IsSupported() const { return Ask::Supports(&TOTxAnaNumeric::IsZeroFillSupported, *this); }
+bool DTxAnaNumeric::OffsetField::IsSupported() const
+{
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsOffsetSupported, *this);
+}
+bool DTxAnaNumeric::OffsetField::IsInRange(double value) const
+{
+    return DDouble::IsInRange(value)
+           && AnaNumericQuestions::AcceptsValue<OffsetField>(&TOTxAnaNumeric::CheckOffset, value);
+}
+bool DTxAnaNumeric::GainField::IsSupported() const
+{
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsGainSupported, *this);
+}
+bool DTxAnaNumeric::GainField::IsInRange(double value) const
+{
+    return DDouble::IsInRange(value) && AnaNumericQuestions::AcceptsValue<GainField>(&TOTxAnaNumeric::CheckGain, value);
+}
+bool DTxAnaNumeric::DecimalField::IsSupported() const
+{
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsDecimalsSupported, *this);
+}
+bool DTxAnaNumeric::DecimalField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value)
+           && AnaNumericQuestions::AcceptsValue<DecimalField>(&TOTxAnaNumeric::CheckDecimals, value);
+}
+bool DTxAnaNumeric::ManField::IsSupported() const
+{
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsManSupported, *this);
+}
+bool DTxAnaNumeric::ManField::IsValidText(std::string_view text) const
+{
+    return AnaNumericQuestions::AcceptsText<ManField>(&TOTxAnaNumeric::CheckMan, text);
+}
+bool DTxAnaNumeric::SecurityLevelField::IsSupported() const
+{
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsSecurityLevelSupported, *this);
+}
+bool DTxAnaNumeric::ZeroFillField::IsSupported() const
+{
+    return AnaNumericQuestions::Supports(&TOTxAnaNumeric::IsZeroFillSupported, *this);
+}
 
 DTxAnaNumeric::DTxAnaNumeric()
 {
@@ -134,13 +168,14 @@ bool DTxAnaNumeric::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         const std::string summary = FormatNumberSummary(positions.GetValue(), decimals.GetValue(), minValue, maxValue,
                                                         offset.GetValue(), gain.GetValue())
                                     + (man.GetValue() ? LoadResString(kManText) : std::string());
-        return PrintRow(page, kRowLabel, PrintedIO(page, io), {}, summary);
+        return PrintRow(page, kAnaNumericRowLabel, PrintedIO(page, io), {}, summary);
     }
-    return PrintHeading(page, kTitle) && PrintIOFieldRes(page, kSignal, io, {})
-           && page.PrintField(kPositions, positions) && page.PrintField(kDecimals, decimals)
-           && PrintYesNo(page, kMan, man) && page.PrintField(kMinValue, minValue)
-           && page.PrintField(kMaxValue, maxValue) && page.PrintField(kOffset, offset) && page.PrintField(kGain, gain)
-           && page.PrintField(kSecurityLevel, securityLevel) && PrintYesNo(page, kZeroFill, zeroFill);
+    return PrintHeading(page, kAnaNumericTitle) && PrintIOFieldRes(page, kAnaNumericSignal, io, {})
+           && page.PrintField(kAnaNumericPositions, positions) && page.PrintField(kAnaNumericDecimals, decimals)
+           && PrintYesNo(page, kAnaNumericMan, man) && page.PrintField(kAnaNumericMinValue, minValue)
+           && page.PrintField(kAnaNumericMaxValue, maxValue) && page.PrintField(kAnaNumericOffset, offset)
+           && page.PrintField(kAnaNumericGain, gain) && page.PrintField(kAnaNumericSecurityLevel, securityLevel)
+           && PrintYesNo(page, kAnaNumericZeroFill, zeroFill);
 }
 
 } // namespace td

@@ -2,6 +2,7 @@
 
 #include "compiler/blocks/TOTxDateTime.h"
 #include "core/PrintContext.h"
+#include "objects/ManText.h"
 #include "objects/text/TxConverterQuestions.h"
 #include "objects/text/TxFieldObjectImpl.h"
 #include "platform/StringTable.h"
@@ -14,46 +15,56 @@ template class TxFieldObject<DTxDateTime, TOTxDateTime>;
 
 namespace {
 
-using Ask = TxConverterQuestions<TOTxDateTime, DTxDateTime::kTypeId>;
-using Self = DTxDateTime;
+using DateTimeQuestions = TxConverterQuestions<TOTxDateTime, DTxDateTime::kTypeId>;
 
 // The weekday's two characters.
 constexpr int32_t kWeekdayWidth = 2;
 
 // Print-out strings.
-constexpr uint32_t kTitle = 15400;
-constexpr uint32_t kWeekday = 15401;
-constexpr uint32_t kTime = 15402;
-constexpr uint32_t kDate = 15403;
-constexpr uint32_t kMan = 15404;
-constexpr uint32_t kSecurityLevel = 15405;
-constexpr uint32_t kManText = 14428;
+constexpr uint32_t kDateTimeTitle = 15400;
+constexpr uint32_t kDateTimeWeekday = 15401;
+constexpr uint32_t kDateTimeTime = 15402;
+constexpr uint32_t kDateTimeDate = 15403;
+constexpr uint32_t kDateTimeMan = 15404;
+constexpr uint32_t kDateTimeSecurityLevel = 15405;
 
 } // namespace
 
-bool Self::WeekdayField::IsSupported() const { return Ask::Supports(&TOTxDateTime::IsFieldSupported, *this); }
-bool Self::WeekdayField::IsValidText(std::string_view text) const
+bool DTxDateTime::WeekdayField::IsSupported() const
 {
-    return Ask::AcceptsText<WeekdayField>(&TOTxDateTime::CheckField, text);
+    return DateTimeQuestions::Supports(&TOTxDateTime::IsFieldSupported, *this);
 }
-bool Self::TimeField::IsSupported() const { return Ask::Supports(&TOTxDateTime::IsFieldSupported, *this); }
-bool Self::TimeField::IsValidText(std::string_view text) const
+bool DTxDateTime::WeekdayField::IsValidText(std::string_view text) const
 {
-    return Ask::AcceptsText<TimeField>(&TOTxDateTime::CheckField, text);
+    return DateTimeQuestions::AcceptsText<WeekdayField>(&TOTxDateTime::CheckField, text);
 }
-bool Self::DateField::IsSupported() const { return Ask::Supports(&TOTxDateTime::IsFieldSupported, *this); }
-bool Self::DateField::IsValidText(std::string_view text) const
+bool DTxDateTime::TimeField::IsSupported() const
 {
-    return Ask::AcceptsText<DateField>(&TOTxDateTime::CheckField, text);
+    return DateTimeQuestions::Supports(&TOTxDateTime::IsFieldSupported, *this);
 }
-bool Self::ManField::IsSupported() const { return Ask::Supports(&TOTxDateTime::IsManSupported, *this); }
-bool Self::ManField::IsValidText(std::string_view text) const
+bool DTxDateTime::TimeField::IsValidText(std::string_view text) const
 {
-    return Ask::AcceptsText<ManField>(&TOTxDateTime::CheckField, text);
+    return DateTimeQuestions::AcceptsText<TimeField>(&TOTxDateTime::CheckField, text);
 }
-bool Self::SecurityLevelField::IsSupported() const
+bool DTxDateTime::DateField::IsSupported() const
 {
-    return Ask::Supports(&TOTxDateTime::IsSecurityLevelSupported, *this);
+    return DateTimeQuestions::Supports(&TOTxDateTime::IsFieldSupported, *this);
+}
+bool DTxDateTime::DateField::IsValidText(std::string_view text) const
+{
+    return DateTimeQuestions::AcceptsText<DateField>(&TOTxDateTime::CheckField, text);
+}
+bool DTxDateTime::ManField::IsSupported() const
+{
+    return DateTimeQuestions::Supports(&TOTxDateTime::IsManSupported, *this);
+}
+bool DTxDateTime::ManField::IsValidText(std::string_view text) const
+{
+    return DateTimeQuestions::AcceptsText<ManField>(&TOTxDateTime::CheckField, text);
+}
+bool DTxDateTime::SecurityLevelField::IsSupported() const
+{
+    return DateTimeQuestions::Supports(&TOTxDateTime::IsSecurityLevelSupported, *this);
 }
 
 DTxDateTime::DTxDateTime()
@@ -106,18 +117,19 @@ bool DTxDateTime::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (page.IsTableMode()) {
         std::string parts;
-        for (const auto& [shown, label] : {std::pair{weekday.GetValue(), kWeekday}, std::pair{date.GetValue(), kDate},
-                                           std::pair{time.GetValue(), kTime}}) {
+        for (const auto& [shown, label] :
+             {std::pair{weekday.GetValue(), kDateTimeWeekday}, std::pair{date.GetValue(), kDateTimeDate},
+              std::pair{time.GetValue(), kDateTimeTime}}) {
             if (shown)
                 parts += LoadResString(label) + " ";
         }
         if (man.GetValue())
             parts += LoadResString(kManText);
-        return PrintRow(page, kTitle, parts, {}, {});
+        return PrintRow(page, kDateTimeTitle, parts, {}, {});
     }
-    return PrintHeading(page, kTitle) && PrintYesNo(page, kWeekday, weekday) && PrintYesNo(page, kDate, date)
-           && PrintYesNo(page, kTime, time) && PrintYesNo(page, kMan, man)
-           && page.PrintField(kSecurityLevel, securityLevel);
+    return PrintHeading(page, kDateTimeTitle) && PrintYesNo(page, kDateTimeWeekday, weekday)
+           && PrintYesNo(page, kDateTimeDate, date) && PrintYesNo(page, kDateTimeTime, time)
+           && PrintYesNo(page, kDateTimeMan, man) && page.PrintField(kDateTimeSecurityLevel, securityLevel);
 }
 
 } // namespace td

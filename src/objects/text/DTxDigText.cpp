@@ -4,6 +4,7 @@
 #include "core/IOFieldWalkers.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "objects/text/TxConverterQuestions.h"
 #include "objects/text/TxFieldObjectImpl.h"
 #include "platform/StringTable.h"
@@ -17,56 +18,66 @@ template class TxFieldObject<DTxDigText, TOTxDigText>;
 
 namespace {
 
-using Ask = TxConverterQuestions<TOTxDigText, DTxDigText::kTypeId>;
-using Self = DTxDigText;
+using DigTextQuestions = TxConverterQuestions<TOTxDigText, DTxDigText::kTypeId>;
 
 // Print-out strings.
-constexpr uint32_t kTitle = 15300;
-constexpr uint32_t kSignal = 15301;
-constexpr uint32_t kTextOff = 15302;
-constexpr uint32_t kTextOn = 15303;
-constexpr uint32_t kMan = 15304;
-constexpr uint32_t kSecurityLevel = 15305;
-constexpr uint32_t kManText = 14428;
+constexpr uint32_t kDigTextTitle = 15300;
+constexpr uint32_t kDigTextSignal = 15301;
+constexpr uint32_t kDigTextTextOff = 15302;
+constexpr uint32_t kDigTextTextOn = 15303;
+constexpr uint32_t kDigTextMan = 15304;
+constexpr uint32_t kDigTextSecurityLevel = 15305;
 
 size_t maxTextLength()
 {
-    TOTxDigText* converter = Ask::Converter();
+    TOTxDigText* converter = DigTextQuestions::Converter();
     return converter ? static_cast<size_t>(std::max(converter->GetMaxTextLength(), 0)) : 0;
 }
 
 } // namespace
 
-bool Self::IOField::IsSupported() const { return Ask::Supports(&TOTxDigText::IsIOSupported, *this); }
-bool Self::IOField::IsValidIO(const DIOValue& candidate) const { return Ask::AcceptsIO<IOField>(candidate); }
-bool Self::TextOnField::IsFieldKind(int kind) const
+bool DTxDigText::IOField::IsSupported() const { return DigTextQuestions::Supports(&TOTxDigText::IsIOSupported, *this); }
+bool DTxDigText::IOField::IsValidIO(const DIOValue& candidate) const
+{
+    return DigTextQuestions::AcceptsIO<IOField>(candidate);
+}
+bool DTxDigText::TextOnField::IsFieldKind(int kind) const
 {
     return kind == FieldKind::TextOn || DMultiLangString::IsFieldKind(kind);
 }
-bool Self::TextOnField::IsSupported() const { return Ask::Supports(&TOTxDigText::IsTextOnSupported, *this); }
-bool Self::TextOnField::IsValidText(std::string_view text) const
+bool DTxDigText::TextOnField::IsSupported() const
 {
-    return Ask::AcceptsText<TextOnField>(&TOTxDigText::CheckTextOn, text);
+    return DigTextQuestions::Supports(&TOTxDigText::IsTextOnSupported, *this);
 }
-size_t Self::TextOnField::GetMaxLength() const { return maxTextLength(); }
-bool Self::TextOffField::IsFieldKind(int kind) const
+bool DTxDigText::TextOnField::IsValidText(std::string_view text) const
+{
+    return DigTextQuestions::AcceptsText<TextOnField>(&TOTxDigText::CheckTextOn, text);
+}
+size_t DTxDigText::TextOnField::GetMaxLength() const { return maxTextLength(); }
+bool DTxDigText::TextOffField::IsFieldKind(int kind) const
 {
     return kind == FieldKind::TextOff || DMultiLangString::IsFieldKind(kind);
 }
-bool Self::TextOffField::IsSupported() const { return Ask::Supports(&TOTxDigText::IsTextOffSupported, *this); }
-bool Self::TextOffField::IsValidText(std::string_view text) const
+bool DTxDigText::TextOffField::IsSupported() const
 {
-    return Ask::AcceptsText<TextOffField>(&TOTxDigText::CheckTextOff, text);
+    return DigTextQuestions::Supports(&TOTxDigText::IsTextOffSupported, *this);
 }
-size_t Self::TextOffField::GetMaxLength() const { return maxTextLength(); }
-bool Self::ManField::IsSupported() const { return Ask::Supports(&TOTxDigText::IsManSupported, *this); }
-bool Self::ManField::IsValidText(std::string_view text) const
+bool DTxDigText::TextOffField::IsValidText(std::string_view text) const
 {
-    return Ask::AcceptsText<ManField>(&TOTxDigText::CheckMan, text);
+    return DigTextQuestions::AcceptsText<TextOffField>(&TOTxDigText::CheckTextOff, text);
 }
-bool Self::SecurityLevelField::IsSupported() const
+size_t DTxDigText::TextOffField::GetMaxLength() const { return maxTextLength(); }
+bool DTxDigText::ManField::IsSupported() const
 {
-    return Ask::Supports(&TOTxDigText::IsSecurityLevelSupported, *this);
+    return DigTextQuestions::Supports(&TOTxDigText::IsManSupported, *this);
+}
+bool DTxDigText::ManField::IsValidText(std::string_view text) const
+{
+    return DigTextQuestions::AcceptsText<ManField>(&TOTxDigText::CheckMan, text);
+}
+bool DTxDigText::SecurityLevelField::IsSupported() const
+{
+    return DigTextQuestions::Supports(&TOTxDigText::IsSecurityLevelSupported, *this);
 }
 
 DTxDigText::DTxDigText()
@@ -100,7 +111,7 @@ bool DTxDigText::CheckSignal() { return CheckIONotEmpty(*this, io); }
 
 namespace {
 
-auto orderKey(const DTxDigText& object)
+auto digTextOrderKey(const DTxDigText& object)
 {
     return std::make_tuple(object.textOn.GetCurrentText(), object.textOff.GetCurrentText(), object.man.GetValue());
 }
@@ -112,12 +123,12 @@ bool DTxDigText::IsLess(const DTxDigText& other) const
     const int byIO = io.Compare(other.io);
     if (byIO != 0)
         return byIO < 0;
-    return orderKey(*this) < orderKey(other);
+    return digTextOrderKey(*this) < digTextOrderKey(other);
 }
 
 bool DTxDigText::IsGreater(const DTxDigText& other) const
 {
-    return !IsLess(other) && !(io.Compare(other.io) == 0 && orderKey(*this) == orderKey(other));
+    return !IsLess(other) && !(io.Compare(other.io) == 0 && digTextOrderKey(*this) == digTextOrderKey(other));
 }
 
 bool DTxDigText::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
@@ -126,12 +137,12 @@ bool DTxDigText::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         std::string summary = FormatOffOn(textOff.GetOemText(), textOn.GetOemText());
         if (man.GetValue())
             summary += " 1" + LoadResString(kManText);
-        return PrintRow(page, kTitle, PrintedIO(page, io), {}, summary);
+        return PrintRow(page, kDigTextTitle, PrintedIO(page, io), {}, summary);
     }
-    return PrintHeading(page, kTitle) && PrintIOFieldRes(page, kSignal, io, {})
-           && page.PrintLabelValue(LoadResString(kTextOff), textOff.GetOemText())
-           && page.PrintLabelValue(LoadResString(kTextOn), textOn.GetOemText()) && PrintYesNo(page, kMan, man)
-           && page.PrintField(kSecurityLevel, securityLevel);
+    return PrintHeading(page, kDigTextTitle) && PrintIOFieldRes(page, kDigTextSignal, io, {})
+           && page.PrintLabelValue(LoadResString(kDigTextTextOff), textOff.GetOemText())
+           && page.PrintLabelValue(LoadResString(kDigTextTextOn), textOn.GetOemText())
+           && PrintYesNo(page, kDigTextMan, man) && page.PrintField(kDigTextSecurityLevel, securityLevel);
 }
 
 } // namespace td

@@ -19,14 +19,13 @@ template class TxFieldObject<DTxLibText, TOTxLibText>;
 
 namespace {
 
-using Ask = TxConverterQuestions<TOTxLibText, DTxLibText::kTypeId>;
-using Self = DTxLibText;
+using LibTextQuestions = TxConverterQuestions<TOTxLibText, DTxLibText::kTypeId>;
 
 // Print-out strings.
-constexpr uint32_t kTitle = 15470;
-constexpr uint32_t kSignal = 15471;
-constexpr uint32_t kLibraryNo = 15472;
-constexpr uint32_t kPositions = 15473;
+constexpr uint32_t kLibTextTitle = 15470;
+constexpr uint32_t kLibTextSignal = 15471;
+constexpr uint32_t kLibTextLibraryNo = 15472;
+constexpr uint32_t kLibTextPositions = 15473;
 
 // The message library "No" of the project's text library; null without one.
 DTextLibraryTable* libraryTable(uint32_t number)
@@ -38,31 +37,46 @@ DTextLibraryTable* libraryTable(uint32_t number)
 
 } // namespace
 
-bool Self::IOField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsIOSupported, *this); }
-bool Self::IOField::IsValidIO(const DIOValue& candidate) const { return Ask::AcceptsIO<IOField>(candidate); }
-bool Self::NoField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsNoSupported, *this); }
-bool Self::NoField::IsInRange(uint32_t value) const
+bool DTxLibText::IOField::IsSupported() const { return LibTextQuestions::Supports(&TOTxLibText::IsIOSupported, *this); }
+bool DTxLibText::IOField::IsValidIO(const DIOValue& candidate) const
 {
-    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<NoField>(&TOTxLibText::CheckNo, value);
+    return LibTextQuestions::AcceptsIO<IOField>(candidate);
 }
-bool Self::PositionField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsPositionsSupported, *this); }
-bool Self::PositionField::IsInRange(uint32_t value) const
+bool DTxLibText::NoField::IsSupported() const { return LibTextQuestions::Supports(&TOTxLibText::IsNoSupported, *this); }
+bool DTxLibText::NoField::IsInRange(uint32_t value) const
 {
-    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<PositionField>(&TOTxLibText::CheckPositions, value);
+    return DUnsigned::IsInRange(value) && LibTextQuestions::AcceptsValue<NoField>(&TOTxLibText::CheckNo, value);
 }
-bool Self::SecurityLevelField::IsSupported() const
+bool DTxLibText::PositionField::IsSupported() const
 {
-    return Ask::Supports(&TOTxLibText::IsSecurityLevelSupported, *this);
+    return LibTextQuestions::Supports(&TOTxLibText::IsPositionsSupported, *this);
 }
-bool Self::StartIndexField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsStartIndexSupported, *this); }
-bool Self::StartIndexField::IsInRange(uint32_t value) const
+bool DTxLibText::PositionField::IsInRange(uint32_t value) const
 {
-    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<StartIndexField>(&TOTxLibText::CheckStartIndex, value);
+    return DUnsigned::IsInRange(value)
+           && LibTextQuestions::AcceptsValue<PositionField>(&TOTxLibText::CheckPositions, value);
 }
-bool Self::EndIndexField::IsSupported() const { return Ask::Supports(&TOTxLibText::IsEndIndexSupported, *this); }
-bool Self::EndIndexField::IsInRange(uint32_t value) const
+bool DTxLibText::SecurityLevelField::IsSupported() const
 {
-    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<EndIndexField>(&TOTxLibText::CheckEndIndex, value);
+    return LibTextQuestions::Supports(&TOTxLibText::IsSecurityLevelSupported, *this);
+}
+bool DTxLibText::StartIndexField::IsSupported() const
+{
+    return LibTextQuestions::Supports(&TOTxLibText::IsStartIndexSupported, *this);
+}
+bool DTxLibText::StartIndexField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value)
+           && LibTextQuestions::AcceptsValue<StartIndexField>(&TOTxLibText::CheckStartIndex, value);
+}
+bool DTxLibText::EndIndexField::IsSupported() const
+{
+    return LibTextQuestions::Supports(&TOTxLibText::IsEndIndexSupported, *this);
+}
+bool DTxLibText::EndIndexField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value)
+           && LibTextQuestions::AcceptsValue<EndIndexField>(&TOTxLibText::CheckEndIndex, value);
 }
 
 DTxLibText::DTxLibText()
@@ -109,10 +123,10 @@ bool DTxLibText::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
     const DTextLibraryTable* table = libraryTable(no.GetValue());
     const std::string libraryName = table ? table->descr.Get() : std::string();
     if (page.IsTableMode())
-        return PrintRow(page, kTitle, PrintedIO(page, io), libraryName, no.GetTextValue());
-    return PrintHeading(page, kTitle) && PrintIOFieldRes(page, kSignal, io, {})
-           && page.PrintLabelValue(LoadResString(kLibraryNo), no.GetTextValue() + " " + libraryName)
-           && page.PrintField(kPositions, positions);
+        return PrintRow(page, kLibTextTitle, PrintedIO(page, io), libraryName, no.GetTextValue());
+    return PrintHeading(page, kLibTextTitle) && PrintIOFieldRes(page, kLibTextSignal, io, {})
+           && page.PrintLabelValue(LoadResString(kLibTextLibraryNo), no.GetTextValue() + " " + libraryName)
+           && page.PrintField(kLibTextPositions, positions);
 }
 
 } // namespace td

@@ -4,6 +4,7 @@
 #include "core/IOFieldWalkers.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "objects/text/TxConverterQuestions.h"
 #include "objects/text/TxFieldObjectImpl.h"
 #include "platform/Numbers.h"
@@ -17,36 +18,46 @@ template class TxFieldObject<DTxMultipleChoice, TOTxMultipleChoice>;
 
 namespace {
 
-using Ask = TxConverterQuestions<TOTxMultipleChoice, DTxMultipleChoice::kTypeId>;
-using Self = DTxMultipleChoice;
+using ChoiceQuestions = TxConverterQuestions<TOTxMultipleChoice, DTxMultipleChoice::kTypeId>;
 
 // Print-out strings.
-constexpr uint32_t kTitle = 15420;
-constexpr uint32_t kSecurityLevel = 15424;
-constexpr uint32_t kManText = 14428;
+constexpr uint32_t kChoiceTitle = 15420;
+constexpr uint32_t kChoiceSecurityLevel = 15424;
 
 } // namespace
 
-bool Self::SecurityLevelField::IsSupported() const
+bool DTxMultipleChoice::SecurityLevelField::IsSupported() const
 {
-    return Ask::Supports(&TOTxMultipleChoice::IsSecurityLevelSupported, *this);
+    return ChoiceQuestions::Supports(&TOTxMultipleChoice::IsSecurityLevelSupported, *this);
 }
-bool Self::IOField::IsSupported() const { return Ask::Supports(&TOTxMultipleChoice::IsIOSupported, *this); }
-bool Self::IOField::IsValidIO(const DIOValue& candidate) const { return Ask::AcceptsIO<IOField>(candidate); }
-bool Self::TextField::IsSupported() const { return Ask::Supports(&TOTxMultipleChoice::IsTextSupported, *this); }
-bool Self::TextField::IsValidText(std::string_view text) const
+bool DTxMultipleChoice::IOField::IsSupported() const
 {
-    return Ask::AcceptsText<TextField>(&TOTxMultipleChoice::CheckText, text);
+    return ChoiceQuestions::Supports(&TOTxMultipleChoice::IsIOSupported, *this);
 }
-size_t Self::TextField::GetMaxLength() const
+bool DTxMultipleChoice::IOField::IsValidIO(const DIOValue& candidate) const
 {
-    TOTxMultipleChoice* converter = Ask::Converter();
+    return ChoiceQuestions::AcceptsIO<IOField>(candidate);
+}
+bool DTxMultipleChoice::TextField::IsSupported() const
+{
+    return ChoiceQuestions::Supports(&TOTxMultipleChoice::IsTextSupported, *this);
+}
+bool DTxMultipleChoice::TextField::IsValidText(std::string_view text) const
+{
+    return ChoiceQuestions::AcceptsText<TextField>(&TOTxMultipleChoice::CheckText, text);
+}
+size_t DTxMultipleChoice::TextField::GetMaxLength() const
+{
+    TOTxMultipleChoice* converter = ChoiceQuestions::Converter();
     return converter ? static_cast<size_t>(std::max(converter->GetMaxTextLength(), 0)) : 0;
 }
-bool Self::ManField::IsSupported() const { return Ask::Supports(&TOTxMultipleChoice::IsManSupported, *this); }
-bool Self::ManField::IsValidText(std::string_view text) const
+bool DTxMultipleChoice::ManField::IsSupported() const
 {
-    return Ask::AcceptsText<ManField>(&TOTxMultipleChoice::CheckMan, text);
+    return ChoiceQuestions::Supports(&TOTxMultipleChoice::IsManSupported, *this);
+}
+bool DTxMultipleChoice::ManField::IsValidText(std::string_view text) const
+{
+    return ChoiceQuestions::AcceptsText<ManField>(&TOTxMultipleChoice::CheckMan, text);
 }
 
 DTxMultipleChoice::DTxMultipleChoice()
@@ -93,7 +104,7 @@ int32_t DTxMultipleChoice::GetWidth() const
 
 bool DTxMultipleChoice::HasOneSignal() const
 {
-    return Ask::Supports(&TOTxMultipleChoice::IsSecurityLevelSupported, securityLevel);
+    return ChoiceQuestions::Supports(&TOTxMultipleChoice::IsSecurityLevelSupported, securityLevel);
 }
 
 // Only an object with no signal at all fails, once, on its first signal.
@@ -116,9 +127,9 @@ bool DTxMultipleChoice::PrintBody(PrintContext& page, CPageData&, const PrintRan
     const bool oneSignal = HasOneSignal();
     bool printed = true;
     if (page.IsTableMode()) {
-        printed = PrintRow(page, kTitle, PrintedIO(page, ios[0]), {}, {});
+        printed = PrintRow(page, kChoiceTitle, PrintedIO(page, ios[0]), {}, {});
     } else {
-        printed = PrintHeading(page, kTitle);
+        printed = PrintHeading(page, kChoiceTitle);
         for (int signal = 0; printed && signal < (oneSignal ? 1 : kSignals); ++signal) {
             IOField& io = ios[static_cast<size_t>(signal)];
             if (!io.IsEmpty())
@@ -138,7 +149,7 @@ bool DTxMultipleChoice::PrintBody(PrintContext& page, CPageData&, const PrintRan
         printed = page.PrintLine(line, PrintContext::kLineMode);
     }
     if (printed && !page.IsTableMode())
-        printed = page.PrintField(kSecurityLevel, securityLevel);
+        printed = page.PrintField(kChoiceSecurityLevel, securityLevel);
     return printed;
 }
 

@@ -16,7 +16,7 @@ namespace td {
 namespace {
 
 constexpr size_t kExportPiece = 48;
-constexpr size_t kImportValueMax = 100;
+constexpr size_t kStringImportValueMax = 100;
 
 } // namespace
 
@@ -98,7 +98,7 @@ bool DTxStaticString::ImportField(TextArchive& archive)
 {
     if (!archive.IsKey("Text"))
         return DTxStaticText::ImportField(archive);
-    char value[kImportValueMax + 1] = {};
+    char value[kStringImportValueMax + 1] = {};
     if (!archive.ReadValue(value, sizeof value) || value[0] != '"')
         return true;
     std::string piece;

@@ -4,6 +4,7 @@
 #include "core/IOFieldWalkers.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
+#include "objects/ManText.h"
 #include "objects/text/TxConverterQuestions.h"
 #include "objects/text/TxFieldObjectImpl.h"
 #include "platform/StringTable.h"
@@ -14,32 +15,39 @@ template class TxFieldObject<DTxText, TOTxText>;
 
 namespace {
 
-using Ask = TxConverterQuestions<TOTxText, DTxText::kTypeId>;
-using Self = DTxText;
+using TextQuestions = TxConverterQuestions<TOTxText, DTxText::kTypeId>;
 
 // Print-out strings.
-constexpr uint32_t kTitle = 15360;
-constexpr uint32_t kSignal = 15362;
-constexpr uint32_t kPositions = 15363;
-constexpr uint32_t kMan = 15364;
-constexpr uint32_t kSecurityLevel = 15365;
-constexpr uint32_t kManText = 14428;
+constexpr uint32_t kTextTitle = 15360;
+constexpr uint32_t kTextSignal = 15362;
+constexpr uint32_t kTextPositions = 15363;
+constexpr uint32_t kTextMan = 15364;
+constexpr uint32_t kTextSecurityLevel = 15365;
 
 } // namespace
 
-bool Self::IOField::IsSupported() const { return Ask::Supports(&TOTxText::IsIOSupported, *this); }
-bool Self::IOField::IsValidIO(const DIOValue& candidate) const { return Ask::AcceptsIO<IOField>(candidate); }
-bool Self::PositionField::IsSupported() const { return Ask::Supports(&TOTxText::IsPositionsSupported, *this); }
-bool Self::PositionField::IsInRange(uint32_t value) const
+bool DTxText::IOField::IsSupported() const { return TextQuestions::Supports(&TOTxText::IsIOSupported, *this); }
+bool DTxText::IOField::IsValidIO(const DIOValue& candidate) const
 {
-    return DUnsigned::IsInRange(value) && Ask::AcceptsValue<PositionField>(&TOTxText::CheckPositions, value);
+    return TextQuestions::AcceptsIO<IOField>(candidate);
 }
-bool Self::ManField::IsSupported() const { return Ask::Supports(&TOTxText::IsManSupported, *this); }
-bool Self::ManField::IsValidText(std::string_view text) const
+bool DTxText::PositionField::IsSupported() const
 {
-    return Ask::AcceptsText<ManField>(&TOTxText::CheckField, text);
+    return TextQuestions::Supports(&TOTxText::IsPositionsSupported, *this);
 }
-bool Self::SecurityLevelField::IsSupported() const { return Ask::Supports(&TOTxText::IsSecurityLevelSupported, *this); }
+bool DTxText::PositionField::IsInRange(uint32_t value) const
+{
+    return DUnsigned::IsInRange(value) && TextQuestions::AcceptsValue<PositionField>(&TOTxText::CheckPositions, value);
+}
+bool DTxText::ManField::IsSupported() const { return TextQuestions::Supports(&TOTxText::IsManSupported, *this); }
+bool DTxText::ManField::IsValidText(std::string_view text) const
+{
+    return TextQuestions::AcceptsText<ManField>(&TOTxText::CheckField, text);
+}
+bool DTxText::SecurityLevelField::IsSupported() const
+{
+    return TextQuestions::Supports(&TOTxText::IsSecurityLevelSupported, *this);
+}
 
 DTxText::DTxText()
 {
@@ -67,10 +75,11 @@ bool DTxText::CheckSignal() { return CheckIONotEmpty(*this, io); }
 bool DTxText::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (page.IsTableMode())
-        return PrintRow(page, kTitle, PrintedIO(page, io), {}, man.GetValue() ? LoadResString(kManText) : std::string());
-    return PrintHeading(page, kTitle) && PrintIOFieldRes(page, kSignal, io, {})
-           && page.PrintField(kPositions, positions) && PrintYesNo(page, kMan, man)
-           && page.PrintField(kSecurityLevel, securityLevel);
+        return PrintRow(page, kTextTitle, PrintedIO(page, io), {},
+                        man.GetValue() ? LoadResString(kManText) : std::string());
+    return PrintHeading(page, kTextTitle) && PrintIOFieldRes(page, kTextSignal, io, {})
+           && page.PrintField(kTextPositions, positions) && PrintYesNo(page, kTextMan, man)
+           && page.PrintField(kTextSecurityLevel, securityLevel);
 }
 
 } // namespace td

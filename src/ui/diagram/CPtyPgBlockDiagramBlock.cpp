@@ -21,7 +21,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kCaption = 21219;
+constexpr uint32_t kBlockPageCaption = 21219;
 constexpr uint32_t kFontSample = 661;
 constexpr const char* kColorLabels[4] = {"Graphic block color:", "Text block color:", "System block color:",
                                          "Pseudo block color:"};
@@ -37,7 +37,7 @@ QPlainTextEdit* makePreview(QWidget* parent, int32_t id)
 
 } // namespace
 
-CPtyPgBlockDiagramBlock::CPtyPgBlockDiagramBlock() : CPropertyPageGeneral(kCaption) {}
+CPtyPgBlockDiagramBlock::CPtyPgBlockDiagramBlock() : CPropertyPageGeneral(kBlockPageCaption) {}
 
 void CPtyPgBlockDiagramBlock::CreateControls()
 {

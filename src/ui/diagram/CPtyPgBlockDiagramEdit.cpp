@@ -12,12 +12,12 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kCaption = 21220;
+constexpr uint32_t kEditPageCaption = 21220;
 constexpr int32_t kGraphicDisplay = 2;
 
 } // namespace
 
-CPtyPgBlockDiagramEdit::CPtyPgBlockDiagramEdit() : CPropertyPageGeneral(kCaption) {}
+CPtyPgBlockDiagramEdit::CPtyPgBlockDiagramEdit() : CPropertyPageGeneral(kEditPageCaption) {}
 
 bool CPtyPgBlockDiagramEdit::KeyFieldOptionsAvailable()
 {

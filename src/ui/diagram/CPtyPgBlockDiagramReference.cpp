@@ -16,7 +16,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kCaption = 21218;
+constexpr uint32_t kReferencePageCaption = 21218;
 constexpr int kIconSize = 32;
 
 // The pictures of the two styles: two boxes joined by a route of two right angles, or by
@@ -42,7 +42,7 @@ QPixmap styleIcon(bool straight)
 
 } // namespace
 
-CPtyPgBlockDiagramReference::CPtyPgBlockDiagramReference() : CPropertyPageGeneral(kCaption) {}
+CPtyPgBlockDiagramReference::CPtyPgBlockDiagramReference() : CPropertyPageGeneral(kReferencePageCaption) {}
 
 void CPtyPgBlockDiagramReference::CreateControls()
 {

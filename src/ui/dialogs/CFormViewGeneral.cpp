@@ -39,7 +39,7 @@ constexpr uint32_t kDiscardQuestion = 14000;
 constexpr uint32_t kDiscardCaption = 10103;
 
 // The check state of the button that last got the focus in any form view.
-int16_t g_checkState = 0;
+int16_t g_formViewCheckState = 0;
 
 // The numbers of a text, each after any blanks and commas; reading stops at the end of
 // the text or at anything else.
@@ -79,7 +79,7 @@ std::string positionKey(const QString& title)
 
 CFormViewGeneral::CFormViewGeneral(uint32_t templateId, const QSize& formSize)
     : m_form(new QWidget), m_resize(m_form, QRect(QPoint(0, 0), formSize)), m_project(GetCurrentProject()),
-      m_tracking(new EditTracking(m_form, g_checkState, [this] {
+      m_tracking(new EditTracking(m_form, g_formViewCheckState, [this] {
           if (m_flags & kTrackEdits)
               SetModified(true);
       }))

@@ -10,12 +10,12 @@ namespace td {
 namespace {
 
 // The check state of the button that last got the focus on any page.
-int16_t g_checkState = 0;
+int16_t g_pageCheckState = 0;
 
 } // namespace
 
 CPropertyPageGeneral::CPropertyPageGeneral(uint32_t captionId)
-    : m_captionId(captionId), m_tracking(new EditTracking(this, g_checkState, [this] {
+    : m_captionId(captionId), m_tracking(new EditTracking(this, g_pageCheckState, [this] {
           if (IsTrackingEdits())
               MarkPageModified(*this, true);
       }))

@@ -21,7 +21,7 @@ namespace {
 
 // A symbol's Source when it was cut out of a graphic block.
 constexpr int32_t kSourceGraphBlock = 6;
-constexpr int32_t kHintSymbolAdded = 5;
+constexpr int32_t kHintNewSymbolAdded = 5;
 
 } // namespace
 
@@ -61,7 +61,7 @@ DSymbol* GraphBlockEditor::MakeSymbolFromDib(const DibBytes& dib)
     if (!added)
         return nullptr;
     SetActiveDocModified(true);
-    m_host.SendHint(kHintSymbolAdded, added);
+    m_host.SendHint(kHintNewSymbolAdded, added);
     return added;
 }
 

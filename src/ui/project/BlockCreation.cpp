@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/UserPrompt.h"
 #include "terminal/Terminal.h"
+#include "ui/project/BlockDialogValues.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/ViewOpening.h"
 
@@ -20,8 +21,6 @@
 namespace td {
 
 namespace {
-
-constexpr int32_t kBlockCreatedHint = 1;
 
 TDisplay* currentDisplay()
 {

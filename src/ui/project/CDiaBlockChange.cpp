@@ -7,6 +7,7 @@
 #include "platform/UserPrompt.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/DialogItems.h"
+#include "ui/project/BlockDialogValues.h"
 #include "ui/settings/SettingsControls.h"
 
 #include <QFormLayout>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int32_t kInvalidBlockNo = 1048;
 constexpr int32_t kHighestCurrentNo = 989;
-constexpr int kNumberDigits = 3;
 
 } // namespace
 
@@ -33,7 +33,7 @@ CDiaBlockChange::CDiaBlockChange(int32_t currentNo, QWidget* parent)
     setWindowTitle("Block No");
     m_current->setValidator(new QIntValidator(0, kHighestCurrentNo, m_current));
     m_current->setReadOnly(true);
-    m_new->setMaxLength(kNumberDigits);
+    m_new->setMaxLength(kBlockNumberDigits);
     m_new->setValidator(new QIntValidator(0, 999, m_new));
     DBlockContainer* blocks = GetBlockContainer();
     if (const int32_t free = blocks ? blocks->GetFirstFreeBlockNo() : -1; free >= 0)

@@ -21,6 +21,7 @@
 #include "ui/panels/CDiaFKey.h"
 #include "ui/panels/DiaKeyField.h"
 #include "ui/project/BlockCreation.h"
+#include "ui/project/BlockDialogValues.h"
 #include "ui/project/BlockHeaderSeam.h"
 #include "ui/project/CDlgBlockTemplates.h"
 #include "ui/settings/FillRecipeDirectoryCombo.h"
@@ -50,14 +51,12 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kBlockCreatedHint = 1;
 constexpr int32_t kBlockHeaderHint = 2;
 constexpr int32_t kProjectChangedHint = 4;
 constexpr int32_t kFitFramesHint = 21;
 constexpr int32_t kObjectChangedHint = 19;
 constexpr int kAttachLength = 8;
 constexpr int kPasswordLength = 6;
-constexpr int kNumberDigits = 3;
 constexpr const char* kSaveBeforeExport = "Block header has changed. Save it before exporting it.";
 
 struct SignalCaption {
@@ -139,7 +138,7 @@ void CDiaBlockHeader::buildControls()
     auto* form = new QFormLayout;
     m_number = SettingsItem(new QLineEdit, kNumber);
     m_number->setValidator(new QIntValidator(0, 999, m_number));
-    m_number->setMaxLength(kNumberDigits);
+    m_number->setMaxLength(kBlockNumberDigits);
     form->addRow(new QLabel("&Block no:"), m_number);
     m_name = SettingsItem(new QLineEdit, kName);
     form->addRow(new QLabel("Block &name:"), m_name);

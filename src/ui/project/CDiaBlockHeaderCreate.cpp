@@ -11,6 +11,7 @@
 #include "terminal/Terminal.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/project/BlockCreation.h"
+#include "ui/project/BlockDialogValues.h"
 #include "ui/project/CDlgBlockTemplates.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
@@ -28,9 +29,6 @@
 namespace td {
 
 namespace {
-
-constexpr int32_t kBlockCreatedHint = 1;
-constexpr int kNumberDigits = 3;
 
 bool graphicByDefault(int32_t number)
 {
@@ -64,7 +62,7 @@ CDiaBlockHeaderCreate::CDiaBlockHeaderCreate(std::unique_ptr<DBlock> prototype, 
     m_startNo = m_prototype->GetNo();
     Terminal* terminal = GetCurrentTerminal();
     m_number->setValidator(new QIntValidator(0, terminal ? terminal->GetLastUserBlockNo() : 999, m_number));
-    m_number->setMaxLength(kNumberDigits);
+    m_number->setMaxLength(kBlockNumberDigits);
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

@@ -9,6 +9,7 @@
 #include "project/DProject.h"
 #include "project/JDTPStation.h"
 #include "ui/dialogs/DialogButton.h"
+#include "ui/project/IOChangeTexts.h"
 #include "ui/shell/TextCodec.h"
 #include "widgets/DialogItem.h"
 
@@ -27,7 +28,6 @@ namespace td {
 namespace {
 
 constexpr uint32_t kNoReferences = 11108;
-constexpr uint32_t kIOChangeCaption = 11109;
 constexpr uint32_t kDone = 11112;
 constexpr int kFieldWidth = 150;
 

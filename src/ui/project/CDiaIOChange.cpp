@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 #include "ui/dialogs/DialogButton.h"
 #include "ui/project/CDiaConfirmIOChange.h"
+#include "ui/project/IOChangeTexts.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/TextCodec.h"
@@ -31,8 +32,6 @@ constexpr uint32_t kToText = 11104;
 constexpr uint32_t kMoveToText = 11105;
 constexpr uint32_t kFromText = 11106;
 constexpr uint32_t kStartText = 11107;
-constexpr uint32_t kStartAfterEnd = 728;
-constexpr uint32_t kCaption = 11109;
 
 constexpr SignalRow kFromRow = {"&From I/O:", CDiaIOChange::kFromCaption, CDiaIOChange::kFromAddress,
                                 CDiaIOChange::kFromBrowse, CDiaIOChange::kFromName, 0};
@@ -51,7 +50,7 @@ CDiaIOChange::CDiaIOChange(QWidget* parent)
       m_range(SettingsItem(new QRadioButton("Move I/O &range"), kRange)),
       m_confirmEach(SettingsItem(new QCheckBox("&Confirm each change"), kConfirmEach))
 {
-    setWindowTitle(FromAnsi(LoadResString(kCaption)));
+    setWindowTitle(FromAnsi(LoadResString(kIOChangeCaption)));
     // The document is marked by the runs that change references, not by every Start.
     Flags() |= kLeavesDocument;
     auto* layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/DialogItem.h"
+#include "ui/project/IOChangeTexts.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -17,8 +18,6 @@
 namespace td {
 
 namespace {
-
-constexpr uint32_t kStartAfterEnd = 728;
 
 template <typename Widget>
 Widget* item(const QWidget& owner, int32_t id)

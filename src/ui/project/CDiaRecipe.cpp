@@ -30,7 +30,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kSettingsChangedHint = 19;
+constexpr int32_t kRecipeSettingsChangedHint = 19;
 constexpr int kDirectoryRole = Qt::UserRole;
 constexpr SignalRow kRows[] = {{"&Recipe ctrl. block:", 171, 172, 173, 676, 0},
                                {"&Current recipe reg:", 174, 175, 176, 677, 0},
@@ -363,7 +363,7 @@ void CDiaRecipe::StoreToProject()
 
 void CDiaRecipe::RefreshDependentViews()
 {
-    UpdateAllViewsOfActiveDoc(nullptr, kSettingsChangedHint, GetSetupSystemSignals());
+    UpdateAllViewsOfActiveDoc(nullptr, kRecipeSettingsChangedHint, GetSetupSystemSignals());
 }
 
 } // namespace td

@@ -11,6 +11,7 @@
 #include "ui/controls/CJQListCtrlUni.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectSheet.h"
+#include "ui/project/ViewHints.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
@@ -27,9 +28,6 @@ namespace td {
 namespace {
 
 constexpr int32_t kHintRebuilt = 4;
-constexpr int32_t kHintIONaming = 11;
-constexpr int32_t kHintSelect = 12;
-constexpr int32_t kHintUnicodeFont = 30;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 23;
 

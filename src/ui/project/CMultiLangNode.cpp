@@ -28,7 +28,7 @@ constexpr uint32_t kUserDefined = 943;
 constexpr uint32_t kFontSize = 14504;
 constexpr uint32_t kCharacterSetText = 14982;
 constexpr uint32_t kNewLanguageText = 972;
-constexpr uint32_t kDeleteText = 933;
+constexpr uint32_t kLanguageDeleteText = 933;
 constexpr uint32_t kLanguageText = 14981;
 constexpr uint32_t kRenameText = 945;
 constexpr uint32_t kPropertiesText = 920;
@@ -50,7 +50,7 @@ QAction* addCommand(QMenu& menu, uint32_t textId, uint32_t command)
 
 QString deleteText()
 {
-    return text(kDeleteText) + text(kLanguageText);
+    return text(kLanguageDeleteText) + text(kLanguageText);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ namespace td {
 namespace {
 
 constexpr uint32_t kLanguageNumbered = 35131;
-constexpr uint32_t kNameUsed = 35124;
+constexpr uint32_t kLanguageNameUsed = 35124;
 
 std::string trimmed(const std::string& text)
 {
@@ -224,7 +224,7 @@ bool CNewLanguage::Validate()
         used = used || (checked == 0 && trimmed(AnsiToOem(page->GetLanguageName())) == name);
     }
     if (used) {
-        GetUserPrompt().ShowMessage(LoadResString(kNameUsed), {}, UserPrompt::Icon::Warning);
+        GetUserPrompt().ShowMessage(LoadResString(kLanguageNameUsed), {}, UserPrompt::Icon::Warning);
         if (WasShown())
             m_name->setFocus();
         return false;

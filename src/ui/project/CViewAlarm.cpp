@@ -31,6 +31,7 @@
 #include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaAlarmImport.h"
 #include "ui/project/CEmailListBox.h"
+#include "ui/project/ViewHints.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/IsAlarmSyncAvailable.h"
 #include "ui/shell/ObjectClipboard.h"
@@ -60,28 +61,24 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 10057;
-constexpr uint32_t kDeleteQuestion = 10058;
+constexpr uint32_t kAlarmTitle = 10057;
+constexpr uint32_t kAlarmDeleteQuestion = 10058;
 constexpr uint32_t kDeleteCaption = 11010;
 constexpr uint32_t kDigitalWithAnalog = 21336;
 constexpr uint32_t kAnalogWithDigital = 21337;
 constexpr uint32_t kMustNotBeBlank = 17428;
-constexpr int32_t kHintRebuilt = 4;
-constexpr int32_t kHintIONaming = 11;
-constexpr int32_t kHintSelect = 12;
+constexpr int32_t kHintProjectRebuilt = 4;
 constexpr int32_t kHintGroups = 13;
-constexpr int32_t kHintSignalsConverted = 16;
 constexpr int32_t kHintAlarms = 17;
 constexpr int32_t kHintRemoved = 18;
 constexpr int32_t kHintChanged = 19;
 constexpr int32_t kHintAdded = 20;
-constexpr int32_t kHintUnicodeFont = 30;
 constexpr int32_t kStaticTextType = 61;
 constexpr int32_t kColumns = 4;
 constexpr int kRowHeight = 23;
 constexpr int kButtonLeft = 512;
-constexpr int kButtonWidth = 90;
-const QSize kFormSize(612, 596);
+constexpr int kAlarmButtonWidth = 90;
+const QSize kAlarmFormSize(612, 596);
 // The keywords of the value conditions, by condition value.
 constexpr const char* kConditionKeywords[] = {"", "=", "!", "<", ">"};
 
@@ -100,7 +97,7 @@ bool viewTracksObjects()
 
 } // namespace
 
-CViewAlarm::CViewAlarm() : CFormViewGeneral(kTemplate, kFormSize)
+CViewAlarm::CViewAlarm() : CFormViewGeneral(kTemplate, kAlarmFormSize)
 {
     buildControls();
 }
@@ -222,7 +219,7 @@ void CViewAlarm::buildControls()
     const auto button = [this, form, &place](const char* text, int32_t id, int x, int y, QStyle::StandardPixmap picture,
                                              const char* tip) {
         auto* made = DialogItem(new QPushButton(style()->standardIcon(picture), tr(text), form), id);
-        place(made, x, y, kButtonWidth);
+        place(made, x, y, kAlarmButtonWidth);
         made->setToolTip(tr(tip));
         return made;
     };
@@ -288,7 +285,7 @@ void CViewAlarm::Register()
 
 std::string CViewAlarm::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kAlarmTitle);
 }
 
 DAlarm& CViewAlarm::GetEditedAlarm() const
@@ -980,7 +977,7 @@ void CViewAlarm::DeleteSelected(bool ask)
     DAlarmContainer* list = alarms();
     if (rows.empty() || !list)
         return;
-    if (ask && GetUserPrompt().Ask(LoadResString(kDeleteQuestion), LoadResString(kDeleteCaption),
+    if (ask && GetUserPrompt().Ask(LoadResString(kAlarmDeleteQuestion), LoadResString(kDeleteCaption),
                                    UserPrompt::Buttons::YesNo, UserPrompt::Icon::Warning,
                                    UserPrompt::Answer::No) != UserPrompt::Answer::Yes)
         return;
@@ -1216,7 +1213,7 @@ void CViewAlarm::OnUpdate(CKDView*, int32_t hint, DBase* object)
 {
     CurrentProjectScope current(GetProject());
     switch (hint) {
-    case kHintRebuilt: {
+    case kHintProjectRebuilt: {
         std::vector<int32_t> positions;
         for (const int row : selectedRows())
             positions.push_back(positionOfRow(row));

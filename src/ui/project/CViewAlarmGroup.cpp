@@ -21,6 +21,7 @@
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectSheet.h"
 #include "ui/project/CDiaLrmGrpDeletion.h"
+#include "ui/project/ViewHints.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
@@ -38,19 +39,18 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 10102;
+constexpr uint32_t kAlarmGroupTitle = 10102;
 constexpr uint32_t kNameTaken = 10009;
 constexpr uint32_t kWarningCaption = 10101;
 constexpr uint32_t kAlarmGroup = 613;
 constexpr int32_t kHintSettings = 14;
-constexpr int32_t kHintSignalsConverted = 16;
-constexpr int32_t kHintGroups = 13;
+constexpr int32_t kHintAlarmGroups = 13;
 constexpr int32_t kHintRemovedFromViews = 18;
 constexpr int32_t kHintChangedInViews = 19;
 constexpr int32_t kHintAddedToViews = 20;
-const QSize kFormSize(548, 468);
-constexpr int kRowHeight = 23;
-constexpr int kButtonLeft = 450;
+const QSize kAlarmGroupFormSize(548, 468);
+constexpr int kAlarmGroupRowHeight = 23;
+constexpr int kAlarmGroupButtonLeft = 450;
 
 // The colour fields of the bound items 1 to 8.
 DFColor& colorField(DAlarmGroup& group, size_t n)
@@ -66,7 +66,7 @@ constexpr std::array<int32_t, 8> kColorLabels{0, 594, 0, 593, 0, 591, 0, 592};
 } // namespace
 
 CViewAlarmGroup::CViewAlarmGroup()
-    : CListPanelView(kTemplate, kFormSize, kIdList, DAlarmGroupContainer::kTypeId,
+    : CListPanelView(kTemplate, kAlarmGroupFormSize, kIdList, DAlarmGroupContainer::kTypeId,
                      GetViewSelections().AlarmGroupViewSelection)
 {
     buildControls();
@@ -80,41 +80,41 @@ void CViewAlarmGroup::buildControls()
         made->setGeometry(place);
         return made;
     };
-    QLabel* nameLabel = label("&Group name:", 596, {8, 10, 140, kRowHeight});
+    QLabel* nameLabel = label("&Group name:", 596, {8, 10, 140, kAlarmGroupRowHeight});
     m_nameEdit = DialogItem(new CUniCodeEdit(form), kIdName);
-    m_nameEdit->setGeometry(150, 10, 160, kRowHeight);
+    m_nameEdit->setGeometry(150, 10, 160, kAlarmGroupRowHeight);
     nameLabel->setBuddy(m_nameEdit);
-    QLabel* summary = label("S&ummary notify:", 597, {8, 40, 200, kRowHeight});
+    QLabel* summary = label("S&ummary notify:", 597, {8, 40, 200, kAlarmGroupRowHeight});
     const std::array<const std::array<int32_t, 4>*, 3> rows{&kIdActive, &kIdUnAck, &kIdRemoteAck};
     const char* captions[] = {"Active:", "Unack.:", "&Remote acknowledge:"};
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::array<int32_t, 4>& ids = *rows[i];
         const int y = 64 + static_cast<int>(i) * 28;
-        QLabel* caption = label(captions[i], ids[0], {8, y, 140, kRowHeight});
+        QLabel* caption = label(captions[i], ids[0], {8, y, 140, kAlarmGroupRowHeight});
         m_addresses[i] = DialogItem(new CIOEdit(form), ids[1]);
-        m_addresses[i]->setGeometry(150, y, 100, kRowHeight);
+        m_addresses[i]->setGeometry(150, y, 100, kAlarmGroupRowHeight);
         caption->setBuddy(m_addresses[i]);
         m_browses[i] = DialogItem(new CIOButton(form), ids[2]);
-        m_browses[i]->setGeometry(254, y, 30, kRowHeight);
+        m_browses[i]->setGeometry(254, y, 30, kAlarmGroupRowHeight);
         m_signalNames[i] = DialogItem(new QLineEdit(form), ids[3]);
-        m_signalNames[i]->setGeometry(288, y, 152, kRowHeight);
+        m_signalNames[i]->setGeometry(288, y, 152, kAlarmGroupRowHeight);
         m_signalNames[i]->setReadOnly(true);
     }
     summary->setBuddy(m_addresses[0]);
 
-    label("Colors", kIdColorsLabel, {8, 152, 100, kRowHeight});
-    label("BG", kIdBgLabel, {150, 152, 50, kRowHeight});
-    label("FG", kIdFgLabel, {206, 152, 50, kRowHeight});
+    label("Colors", kIdColorsLabel, {8, 152, 100, kAlarmGroupRowHeight});
+    label("BG", kIdBgLabel, {150, 152, 50, kAlarmGroupRowHeight});
+    label("FG", kIdFgLabel, {206, 152, 50, kAlarmGroupRowHeight});
     const char* rowLabels[] = {"&Active:", "Ac&knowledge:", "&Inactive:", "&Normal:"};
     // Per row: the background and foreground items.
     const int rowItems[4][2] = {{6, 5}, {0, 7}, {4, 3}, {2, 1}};
     for (int row = 0; row < 4; ++row) {
         const int y = 176 + row * 26;
-        QLabel* rowLabel = label(rowLabels[row], 591 + row, {8, y, 140, kRowHeight});
+        QLabel* rowLabel = label(rowLabels[row], 591 + row, {8, y, 140, kAlarmGroupRowHeight});
         for (int side = 0; side < 2; ++side) {
             const size_t item = static_cast<size_t>(rowItems[row][side]);
             auto* button = DialogItem(new CColorSelectButton(form), kIdColors[item]);
-            button->setGeometry(150 + side * 56, y, 50, kRowHeight);
+            button->setGeometry(150 + side * 56, y, 50, kAlarmGroupRowHeight);
             button->setToolTip(side == 0 ? tr("Background colour") : tr("Foreground colour"));
             m_colorButtons[item] = button;
         }
@@ -127,7 +127,7 @@ void CViewAlarmGroup::buildControls()
     m_list->header()->resizeSection(0, 30);
     m_list->header()->resizeSection(1, 100);
 
-    MakeButtons("A&ppend", kButtonLeft, 10, 437);
+    MakeButtons("A&ppend", kAlarmGroupButtonLeft, 10, 437);
     connect(m_update, &QPushButton::clicked, this, &CViewAlarmGroup::OnUpdateCommand);
     connect(m_append, &QPushButton::clicked, this, &CViewAlarmGroup::OnAppend);
     connect(m_insert, &QPushButton::clicked, this, &CViewAlarmGroup::OnInsert);
@@ -147,7 +147,7 @@ void CViewAlarmGroup::Register()
 
 std::string CViewAlarmGroup::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kAlarmGroupTitle);
 }
 
 DAlarmGroupContainer* CViewAlarmGroup::groups() const
@@ -233,7 +233,7 @@ void CViewAlarmGroup::AfterInitialUpdate()
         FillList();
     }
     SelectRow(0);
-    tellViews(kHintGroups, nullptr);
+    tellViews(kHintAlarmGroups, nullptr);
     ShowSelection();
     m_nameEdit->setFocus(Qt::OtherFocusReason);
     m_append->setDefault(true);
@@ -316,7 +316,7 @@ void CViewAlarmGroup::RefreshIONaming()
 
 void CViewAlarmGroup::OnOtherHint(CKDView* sender, int32_t hint, DBase*)
 {
-    if (hint == kHintGroups && sender != this)
+    if (hint == kHintAlarmGroups && sender != this)
         RefillKeepingSelection();
     else if (hint == kHintSettings)
         setupControls();
@@ -416,7 +416,7 @@ void CViewAlarmGroup::OnAppend()
     SetModified(false);
     ShowSelection();
     FocusEditWithText();
-    tellViews(kHintGroups, nullptr);
+    tellViews(kHintAlarmGroups, nullptr);
     if (added && ObjectTrackingViewOpen())
         UpdateAllViewsOfActiveDoc(nullptr, kHintAddedToViews, added);
     m_append->setDefault(true);
@@ -448,7 +448,7 @@ void CViewAlarmGroup::OnInsert()
         ShowSelection();
         FocusEditWithText();
         SetActiveDocModified(true);
-        tellViews(kHintGroups, nullptr);
+        tellViews(kHintAlarmGroups, nullptr);
         if (added && ObjectTrackingViewOpen())
             UpdateAllViewsOfActiveDoc(nullptr, kHintAddedToViews, added);
     }
@@ -498,7 +498,7 @@ void CViewAlarmGroup::OnUpdateCommand()
     SetActiveDocModified(true);
     FocusEditWithText();
     SetModified(false);
-    tellViews(kHintGroups, nullptr);
+    tellViews(kHintAlarmGroups, nullptr);
     if (stored && ObjectTrackingViewOpen())
         UpdateAllViewsOfActiveDoc(nullptr, kHintChangedInViews, stored);
     m_append->setDefault(true);
@@ -541,7 +541,7 @@ void CViewAlarmGroup::DeleteSelected(bool ask)
                 list->RemoveGroupAt(*row);
             }
         }
-        tellViews(kHintGroups, nullptr);
+        tellViews(kHintAlarmGroups, nullptr);
         FillList();
         SetModified(false);
         SelectRow(rows.front() < m_list->CountItems() ? rows.front() : rows.front() - 1);
@@ -555,7 +555,7 @@ void CViewAlarmGroup::DeleteSelected(bool ask)
         SelectRow(0);
         ShowSelection();
         m_nameEdit->setFocus(Qt::OtherFocusReason);
-        tellViews(kHintGroups, nullptr);
+        tellViews(kHintAlarmGroups, nullptr);
         if (DAlarmGroup* standIn = list->FindGroup(newGroupName()); standIn && ObjectTrackingViewOpen())
             UpdateAllViewsOfActiveDoc(nullptr, kHintAddedToViews, standIn);
     }

@@ -41,7 +41,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 10059;
+constexpr uint32_t kBlockListTitle = 10059;
 constexpr uint32_t kNumberHeading = 574;
 constexpr uint32_t kTypeHeading = 595;
 constexpr uint32_t kSizeHeading = 588;
@@ -49,25 +49,25 @@ constexpr uint32_t kNameHeading = 594;
 constexpr uint32_t kGraphicKind = 14417;
 constexpr uint32_t kSystemKind = 14422;
 constexpr uint32_t kTextKind = 14419;
-constexpr uint32_t kDeleteQuestion = 10001;
-constexpr uint32_t kDeleteCaption = 11010;
+constexpr uint32_t kBlockListDeleteQuestion = 10001;
+constexpr uint32_t kBlockListDeleteCaption = 11010;
 
 constexpr int32_t kHintBlockCreated = 1;
 constexpr int32_t kHintBlockChanged = 2;
 constexpr int32_t kHintBlockDeleted = 3;
-constexpr int32_t kHintProjectChanged = 4;
+constexpr int32_t kHintWholeProjectChanged = 4;
 constexpr int32_t kHintObjectDeleted = 18;
 constexpr int32_t kHintObjectAdded = 20;
 constexpr int32_t kHintBlockSize = 26;
 constexpr int32_t kHintEmptySelection = 29;
 
 constexpr int kNumberRole = Qt::UserRole;
-const QSize kFormSize(420, 213);
+const QSize kBlockListFormSize(420, 213);
 constexpr int kColumnWidths[] = {50, 75, 50, 100};
 
 } // namespace
 
-CViewBlockList::CViewBlockList() : CFormViewGeneral(kTemplate, kFormSize)
+CViewBlockList::CViewBlockList() : CFormViewGeneral(kTemplate, kBlockListFormSize)
 {
     // The list edits nothing itself: the view never holds unstored edits.
     Flags() &= ~kTrackEdits;
@@ -112,7 +112,7 @@ void CViewBlockList::Register()
 
 std::string CViewBlockList::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kBlockListTitle);
 }
 
 void CViewBlockList::AfterInitialUpdate()
@@ -377,7 +377,7 @@ void CViewBlockList::DeleteBlocks(bool ask)
     if (m_list->CountSelected() == 0)
         return;
     CurrentProjectScope current(GetProject());
-    if (ask && GetUserPrompt().Ask(LoadResString(kDeleteQuestion), LoadResString(kDeleteCaption),
+    if (ask && GetUserPrompt().Ask(LoadResString(kBlockListDeleteQuestion), LoadResString(kBlockListDeleteCaption),
                                    UserPrompt::Buttons::YesNo, UserPrompt::Icon::Warning,
                                    UserPrompt::Answer::No) != UserPrompt::Answer::Yes)
         return;
@@ -490,7 +490,7 @@ void CViewBlockList::OnPaste()
                 blocks()->ComputeSize();
             }
             if (count > 1)
-                tellViews(kHintProjectChanged, nullptr);
+                tellViews(kHintWholeProjectChanged, nullptr);
         }
         UpdateButtons();
     }
@@ -503,7 +503,7 @@ void CViewBlockList::OnUpdate(CKDView*, int32_t hint, DBase* object)
     switch (hint) {
     case kHintBlockCreated:
     case kHintBlockChanged:
-    case kHintProjectChanged:
+    case kHintWholeProjectChanged:
     case kHintBlockSize: RefreshRows(kNoBlock); break;
     case kHintBlockDeleted:
         if (const auto* block = dynamic_cast<const DBlock*>(object))

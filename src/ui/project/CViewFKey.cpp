@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
+#include "ui/project/ViewHints.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/ViewKind.h"
@@ -17,7 +18,6 @@ namespace td {
 namespace {
 
 constexpr uint32_t kTitle = 10060;
-constexpr int32_t kHintIONaming = 11;
 const QSize kFormSize(760, 660);
 
 // The model's function keys, then its second range of keys.

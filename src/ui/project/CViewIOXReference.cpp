@@ -30,10 +30,10 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 10214;
+constexpr uint32_t kCrossReferenceTitle = 10214;
 // The longest IO name an address line shows.
 constexpr size_t kMaxNameLength = 255;
-const QSize kFormSize(440, 271);
+const QSize kCrossReferenceFormSize(440, 271);
 constexpr int kObjectRole = Qt::UserRole;
 
 // The hints after which the table is collected anew from the project.
@@ -72,7 +72,7 @@ private:
 
 } // namespace
 
-CViewIOXReference::CViewIOXReference() : CFormViewGeneral(kTemplate, kFormSize)
+CViewIOXReference::CViewIOXReference() : CFormViewGeneral(kTemplate, kCrossReferenceFormSize)
 {
     // The view edits nothing: it never holds unstored edits.
     Flags() &= ~kTrackEdits;
@@ -117,7 +117,7 @@ void CViewIOXReference::Register()
 
 std::string CViewIOXReference::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kCrossReferenceTitle);
 }
 
 void CViewIOXReference::AfterInitialUpdate()
@@ -274,7 +274,7 @@ bool CViewIOXReference::PrintTree(PrintContext& page, CPageData& layout)
         if (m_tree->topLevelItemCount() == 0)
             return true;
         TabStopsScope columns(target, {5});
-        if (!target.PrintHeading(LoadResString(kTitle)))
+        if (!target.PrintHeading(LoadResString(kCrossReferenceTitle)))
             return false;
         for (int row = 0; row < m_tree->topLevelItemCount(); ++row) {
             const QTreeWidgetItem* root = m_tree->topLevelItem(row);

@@ -5,6 +5,7 @@
 #include "platform/StringTable.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
+#include "ui/project/ViewHints.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/ViewKind.h"
@@ -15,10 +16,8 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 10062;
+constexpr uint32_t kLedTitle = 10062;
 constexpr int32_t kHintRebuilt = 4;
-constexpr int32_t kHintIONaming = 11;
-constexpr int32_t kHintSignalsConverted = 16;
 
 // The LEDs of the current model; 0 for a model without them.
 int32_t ledCount()
@@ -46,7 +45,7 @@ void CViewLed::Register()
 
 std::string CViewLed::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kLedTitle);
 }
 
 void CViewLed::AfterInitialUpdate()

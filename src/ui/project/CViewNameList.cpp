@@ -55,7 +55,7 @@ constexpr int kEntryRole = Qt::UserRole;
 constexpr int kRowHeight = 23;
 constexpr int kButtonLeft = 500;
 constexpr int kButtonWidth = 100;
-const QSize kFormSize(610, 440);
+const QSize kNameListFormSize(610, 440);
 constexpr int32_t kControllerOf[] = {1, 2, 8};
 // Tag server operations of SendTagChange.
 constexpr int32_t kTagAdd = 1;
@@ -97,7 +97,7 @@ bool ofController(const DIOValue& field, int32_t controller)
 
 } // namespace
 
-CViewNameList::CViewNameList() : CFormViewGeneral(kTemplate, kFormSize)
+CViewNameList::CViewNameList() : CFormViewGeneral(kTemplate, kNameListFormSize)
 {
     buildControls();
 }

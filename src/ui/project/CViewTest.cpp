@@ -25,13 +25,13 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 14353;
+constexpr uint32_t kTestTitle = 14353;
 constexpr uint32_t kColumnTitle = 577;
 constexpr uint32_t kObjectNotFound = 560;
-const QSize kFormSize(420, 260);
+const QSize kTestFormSize(420, 260);
 
 // The item data of a row: the object and the type id it had when the row was added.
-constexpr int kObjectRole = Qt::UserRole;
+constexpr int kTestObjectRole = Qt::UserRole;
 constexpr int kTypeIdRole = Qt::UserRole + 1;
 
 // The hints after which rows may have lost their object, and those that name a removed one.
@@ -47,7 +47,7 @@ bool namesRemovedObject(int32_t hint)
 
 } // namespace
 
-CViewTest::CViewTest() : CFormViewGeneral(kTemplate, kFormSize)
+CViewTest::CViewTest() : CFormViewGeneral(kTemplate, kTestFormSize)
 {
     m_list = DialogItem(new CJQListCtrl(GetForm()), kIdList);
     m_list->setGeometry(7, 7, 320, 246);
@@ -78,7 +78,7 @@ void CViewTest::Register()
 
 std::string CViewTest::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kTestTitle);
 }
 
 void CViewTest::AfterInitialUpdate()
@@ -118,7 +118,7 @@ void CViewTest::AddRow(const std::string& text, const DBase* object)
     auto* item = new QTreeWidgetItem(m_list, {FromAnsi(text)});
     // A message wider than the list is read whole in its tool tip.
     item->setToolTip(0, FromAnsi(text));
-    item->setData(0, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+    item->setData(0, kTestObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
     item->setData(0, kTypeIdRole, object ? object->GetTypeId() : 0);
     updateEditButton();
 }
@@ -132,7 +132,7 @@ void CViewTest::ClearRows()
 const DBase* CViewTest::objectOf(int row) const
 {
     const QTreeWidgetItem* item = m_list->topLevelItem(row);
-    return item ? reinterpret_cast<const DBase*>(item->data(0, kObjectRole).value<quintptr>()) : nullptr;
+    return item ? reinterpret_cast<const DBase*>(item->data(0, kTestObjectRole).value<quintptr>()) : nullptr;
 }
 
 bool CViewTest::isAlive(int row) const

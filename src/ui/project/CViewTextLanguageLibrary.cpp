@@ -13,6 +13,7 @@
 #include "project/DProject.h"
 #include "ui/controls/CJQListCtrlUniCell.h"
 #include "ui/dialogs/DialogItem.h"
+#include "ui/project/ViewHints.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
@@ -31,18 +32,17 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 21084;
+constexpr uint32_t kLanguageLibraryTitle = 21084;
 constexpr uint32_t kSizeWord = 588;
 constexpr int32_t kHintCurrentColumn = 28;
-constexpr int32_t kHintUnicodeFont = 30;
 constexpr int32_t kLanguages = 10;
 constexpr int kNumberWidth = 30;
 constexpr int kLanguageWidth = 80;
-const QSize kFormSize(520, 360);
+const QSize kLanguageLibraryFormSize(520, 360);
 
 } // namespace
 
-CViewTextLanguageLibrary::CViewTextLanguageLibrary() : CFormViewGeneral(kTemplate, kFormSize)
+CViewTextLanguageLibrary::CViewTextLanguageLibrary() : CFormViewGeneral(kTemplate, kLanguageLibraryFormSize)
 {
     buildControls();
 }
@@ -86,7 +86,7 @@ void CViewTextLanguageLibrary::Register()
 
 std::string CViewTextLanguageLibrary::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kLanguageLibraryTitle);
 }
 
 QTreeView* CViewTextLanguageLibrary::GetListCtrl() const

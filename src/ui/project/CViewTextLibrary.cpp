@@ -12,6 +12,7 @@
 #include "ui/controls/CJQListCtrlUni.h"
 #include "ui/controls/CZEVEdit.h"
 #include "ui/dialogs/DialogItem.h"
+#include "ui/project/ViewHints.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/TextCodec.h"
@@ -30,14 +31,13 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 10082;
+constexpr uint32_t kLibraryTitle = 10082;
 constexpr uint32_t kDeleteQuestion = 10084;
 constexpr uint32_t kDeleteCaption = 11010;
-constexpr int32_t kHintLibraries = 15;
 constexpr int32_t kNumberLimit = 5;
-const QSize kFormSize(420, 330);
-constexpr int kRowHeight = 23;
-constexpr int kButtonLeft = 320;
+const QSize kLibraryFormSize(420, 330);
+constexpr int kLibraryRowHeight = 23;
+constexpr int kLibraryButtonLeft = 320;
 
 // The library view shows no object an opener picks.
 DBase* g_nothingToShow = nullptr;
@@ -50,7 +50,7 @@ bool isMessageLibrary(const DTextLibraryTable& table)
 } // namespace
 
 CViewTextLibrary::CViewTextLibrary()
-    : CListPanelView(kTemplate, kFormSize, kIdList, DTextLibrary::kTypeId, g_nothingToShow)
+    : CListPanelView(kTemplate, kLibraryFormSize, kIdList, DTextLibrary::kTypeId, g_nothingToShow)
 {
     buildControls();
 }
@@ -59,14 +59,14 @@ void CViewTextLibrary::buildControls()
 {
     QWidget* form = GetForm();
     auto* numberLabel = DialogItem(new QLabel(tr("&Library:"), form), 740);
-    numberLabel->setGeometry(8, 10, 60, kRowHeight);
+    numberLabel->setGeometry(8, 10, 60, kLibraryRowHeight);
     m_numberEdit = DialogItem(new QLineEdit(form), kIdNumber);
-    m_numberEdit->setGeometry(70, 10, 60, kRowHeight);
+    m_numberEdit->setGeometry(70, 10, 60, kLibraryRowHeight);
     numberLabel->setBuddy(m_numberEdit);
     auto* nameLabel = DialogItem(new QLabel(tr("&Name:"), form), 741);
-    nameLabel->setGeometry(8, 40, 60, kRowHeight);
+    nameLabel->setGeometry(8, 40, 60, kLibraryRowHeight);
     m_nameEdit = DialogItem(new CZEVEditOem(form), kIdName);
-    m_nameEdit->setGeometry(70, 40, 240, kRowHeight);
+    m_nameEdit->setGeometry(70, 40, 240, kLibraryRowHeight);
     nameLabel->setBuddy(m_nameEdit);
 
     m_list->setGeometry(8, 72, 302, 250);
@@ -75,15 +75,15 @@ void CViewTextLibrary::buildControls()
     m_list->header()->resizeSection(0, 30);
     m_list->header()->resizeSection(1, 100);
 
-    m_update = MakeButton("&Update", kIdUpdate, kButtonLeft, 10, QStyle::SP_DialogApplyButton,
+    m_update = MakeButton("&Update", kIdUpdate, kLibraryButtonLeft, 10, QStyle::SP_DialogApplyButton,
                           "Store the name into the selected library");
-    m_add = MakeButton("&Add", kIdAdd, kButtonLeft, 40, QStyle::SP_FileDialogNewFolder,
+    m_add = MakeButton("&Add", kIdAdd, kLibraryButtonLeft, 40, QStyle::SP_FileDialogNewFolder,
                        "Add an empty library of the typed number");
-    m_edit = MakeButton("&Edit...", kIdEdit, kButtonLeft, 70, QStyle::SP_FileDialogDetailedView,
+    m_edit = MakeButton("&Edit...", kIdEdit, kLibraryButtonLeft, 70, QStyle::SP_FileDialogDetailedView,
                         "Edit the texts of the selected library");
-    m_delete = MakeButton("&Delete", kIdDelete, kButtonLeft, 100, QStyle::SP_TrashIcon,
+    m_delete = MakeButton("&Delete", kIdDelete, kLibraryButtonLeft, 100, QStyle::SP_TrashIcon,
                           "Delete the selected libraries");
-    MakeButton("E&xit", kIdExit, kButtonLeft, 299, QStyle::SP_DialogCloseButton, "Close the window");
+    MakeButton("E&xit", kIdExit, kLibraryButtonLeft, 299, QStyle::SP_DialogCloseButton, "Close the window");
     connect(m_update, &QPushButton::clicked, this, &CViewTextLibrary::OnUpdateCommand);
     connect(m_add, &QPushButton::clicked, this, &CViewTextLibrary::OnAdd);
     connect(m_edit, &QPushButton::clicked, this, &CViewTextLibrary::OnEdit);
@@ -105,7 +105,7 @@ void CViewTextLibrary::Register()
 
 std::string CViewTextLibrary::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kLibraryTitle);
 }
 
 DTextLibrary* CViewTextLibrary::library() const

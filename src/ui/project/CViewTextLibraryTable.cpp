@@ -16,6 +16,7 @@
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectSheet.h"
+#include "ui/project/ViewHints.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/ObjectClipboard.h"
@@ -39,19 +40,17 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 10083;
-constexpr uint32_t kDeleteQuestion = 10085;
-constexpr uint32_t kDeleteCaption = 11010;
-constexpr int32_t kHintRebuilt = 4;
-constexpr int32_t kHintLibraries = 15;
-constexpr int32_t kHintUnicodeFont = 30;
-constexpr int32_t kNumberLimit = 5;
-const QSize kFormSize(460, 330);
-constexpr int kRowHeight = 23;
-constexpr int kButtonLeft = 360;
+constexpr uint32_t kLibraryTableTitle = 10083;
+constexpr uint32_t kLibraryTableDeleteQuestion = 10085;
+constexpr uint32_t kLibraryTableDeleteCaption = 11010;
+constexpr int32_t kHintProjectRebuilt = 4;
+constexpr int32_t kLibraryTableNumberLimit = 5;
+const QSize kLibraryTableFormSize(460, 330);
+constexpr int kLibraryTableRowHeight = 23;
+constexpr int kLibraryTableButtonLeft = 360;
 
 // The table views show no object an opener picks.
-DBase* g_nothingToShow = nullptr;
+DBase* g_noTableToShow = nullptr;
 
 bool isLibraryNumber(int32_t number)
 {
@@ -67,7 +66,7 @@ DTextLibraryTable* libraryTable(DProject* project, uint32_t number)
 } // namespace
 
 CViewTextLibraryTable::CViewTextLibraryTable(uint32_t tableNumber)
-    : CListPanelView(kTemplate, kFormSize, kIdList, DTextLibraryTable::kTypeId, g_nothingToShow),
+    : CListPanelView(kTemplate, kLibraryTableFormSize, kIdList, DTextLibraryTable::kTypeId, g_noTableToShow),
       m_tableNumber(tableNumber)
 {
     if (DTextLibraryTable* shown = table())
@@ -79,14 +78,14 @@ void CViewTextLibraryTable::buildControls()
 {
     QWidget* form = GetForm();
     auto* numberLabel = DialogItem(new QLabel(tr("Text &no.:"), form), 745);
-    numberLabel->setGeometry(8, 10, 60, kRowHeight);
+    numberLabel->setGeometry(8, 10, 60, kLibraryTableRowHeight);
     m_numberEdit = DialogItem(new QLineEdit(form), kIdNumber);
-    m_numberEdit->setGeometry(70, 10, 60, kRowHeight);
+    m_numberEdit->setGeometry(70, 10, 60, kLibraryTableRowHeight);
     numberLabel->setBuddy(m_numberEdit);
     auto* textLabel = DialogItem(new QLabel(tr("&Text:"), form), 304);
-    textLabel->setGeometry(8, 40, 60, kRowHeight);
+    textLabel->setGeometry(8, 40, 60, kLibraryTableRowHeight);
     m_textEdit = DialogItem(new CUniCodeEdit(form), kIdText);
-    m_textEdit->setGeometry(70, 40, 280, kRowHeight);
+    m_textEdit->setGeometry(70, 40, 280, kLibraryTableRowHeight);
     textLabel->setBuddy(m_textEdit);
 
     m_list->setGeometry(8, 72, 342, 250);
@@ -95,12 +94,13 @@ void CViewTextLibraryTable::buildControls()
     m_list->header()->resizeSection(0, 30);
     m_list->header()->resizeSection(1, 100);
 
-    m_update = MakeButton("&Update", kIdUpdate, kButtonLeft, 10, QStyle::SP_DialogApplyButton,
+    m_update = MakeButton("&Update", kIdUpdate, kLibraryTableButtonLeft, 10, QStyle::SP_DialogApplyButton,
                           "Store the panel into the selected text");
-    m_add = MakeButton("&Add", kIdAdd, kButtonLeft, 40, QStyle::SP_FileDialogNewFolder,
+    m_add = MakeButton("&Add", kIdAdd, kLibraryTableButtonLeft, 40, QStyle::SP_FileDialogNewFolder,
                        "Add the panel as a text of the typed number");
-    m_delete = MakeButton("&Delete", kIdDelete, kButtonLeft, 70, QStyle::SP_TrashIcon, "Delete the selected texts");
-    MakeButton("E&xit", kIdExit, kButtonLeft, 299, QStyle::SP_DialogCloseButton, "Close the window");
+    m_delete = MakeButton("&Delete", kIdDelete, kLibraryTableButtonLeft, 70, QStyle::SP_TrashIcon,
+                          "Delete the selected texts");
+    MakeButton("E&xit", kIdExit, kLibraryTableButtonLeft, 299, QStyle::SP_DialogCloseButton, "Close the window");
     connect(m_update, &QPushButton::clicked, this, &CViewTextLibraryTable::OnUpdateCommand);
     connect(m_add, &QPushButton::clicked, this, &CViewTextLibraryTable::OnAdd);
     connect(m_delete, &QPushButton::clicked, this, [this] {
@@ -129,7 +129,7 @@ void CViewTextLibraryTable::SetNextTableNumber(int32_t number)
 
 std::string CViewTextLibraryTable::GetViewTitle() const
 {
-    return FormatC(LoadResString(kTitle).c_str(), int(m_tableNumber), OemToAnsi(m_tableName).c_str());
+    return FormatC(LoadResString(kLibraryTableTitle).c_str(), int(m_tableNumber), OemToAnsi(m_tableName).c_str());
 }
 
 DTextLibraryTable* CViewTextLibraryTable::table() const
@@ -181,7 +181,7 @@ bool CViewTextLibraryTable::DescribeItem(int n, FieldBinding& record)
         record.BindFieldKind3(m_edited.no);
         record.BindVariable(m_number);
         record.SetControl(m_numberEdit);
-        record.SetTextLimit(kNumberLimit);
+        record.SetTextLimit(kLibraryTableNumberLimit);
         return true;
     case 1:
         record.BindFieldKind11(m_edited.text);
@@ -347,9 +347,9 @@ void CViewTextLibraryTable::DeleteSelected(bool ask)
     if (rows.empty() || !texts)
         return;
     WaitCursor wait;
-    if (ask && GetUserPrompt().Ask(LoadResString(kDeleteQuestion), LoadResString(kDeleteCaption),
-                                   UserPrompt::Buttons::YesNo, UserPrompt::Icon::Warning,
-                                   UserPrompt::Answer::No) != UserPrompt::Answer::Yes)
+    if (ask && GetUserPrompt().Ask(LoadResString(kLibraryTableDeleteQuestion),
+                                   LoadResString(kLibraryTableDeleteCaption), UserPrompt::Buttons::YesNo,
+                                   UserPrompt::Icon::Warning, UserPrompt::Answer::No) != UserPrompt::Answer::Yes)
         return;
     std::vector<uint32_t> numbers;
     for (const int row : rows) {
@@ -402,7 +402,7 @@ DBase* CViewTextLibraryTable::PasteObject(DBase& pasted, int32_t*)
 void CViewTextLibraryTable::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
 {
     CurrentProjectScope current(GetProject());
-    if ((hint == kHintRebuilt || hint == kHintLibraries) && sender != this) {
+    if ((hint == kHintProjectRebuilt || hint == kHintLibraries) && sender != this) {
         DTextLibraryTable* shown = table();
         if (!shown) {
             // The library is gone: the window closes without a question.

@@ -38,17 +38,17 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTitle = 10067;
-constexpr uint32_t kDeleteQuestion = 10068;
-constexpr uint32_t kDeleteCaption = 11010;
+constexpr uint32_t kTimeChannelTitle = 10067;
+constexpr uint32_t kTimeChannelDeleteQuestion = 10068;
+constexpr uint32_t kTimeChannelDeleteCaption = 11010;
 constexpr int32_t kHintRemovedFromViews = 18;
 constexpr int32_t kHintChangedInViews = 19;
 constexpr int32_t kHintAddedToViews = 20;
 constexpr int32_t kItemsPerInterval = 4;
 constexpr int32_t kTimeLength = 4;
-const QSize kFormSize(548, 436);
-constexpr int kRowHeight = 23;
-constexpr int kButtonLeft = 450;
+const QSize kTimeChannelFormSize(548, 436);
+constexpr int kTimeChannelRowHeight = 23;
+constexpr int kTimeChannelButtonLeft = 450;
 
 // The bound item of an interval's part: 0 from day, 1 to day, 2 from time, 3 to time.
 int itemOf(int interval, int part)
@@ -59,7 +59,7 @@ int itemOf(int interval, int part)
 } // namespace
 
 CViewTimeCh::CViewTimeCh()
-    : CListPanelView(kTemplate, kFormSize, kIdList, DTimeChContainer::kTypeId,
+    : CListPanelView(kTemplate, kTimeChannelFormSize, kIdList, DTimeChContainer::kTypeId,
                      GetViewSelections().TimeChannelViewSelection)
 {
     buildControls();
@@ -75,38 +75,38 @@ void CViewTimeCh::buildControls()
         made->setGeometry(place);
         return made;
     };
-    QLabel* textLabel = label("&Interval text:", 173, {8, 10, 90, kRowHeight});
+    QLabel* textLabel = label("&Interval text:", 173, {8, 10, 90, kTimeChannelRowHeight});
     m_textEdit = DialogItem(new CUniCodeEdit(form), kIdText);
-    m_textEdit->setGeometry(100, 10, 340, kRowHeight);
+    m_textEdit->setGeometry(100, 10, 340, kTimeChannelRowHeight);
     textLabel->setBuddy(m_textEdit);
-    QLabel* signalLabel = label("&Signal:", kIdSignalLabel, {8, 40, 90, kRowHeight});
+    QLabel* signalLabel = label("&Signal:", kIdSignalLabel, {8, 40, 90, kTimeChannelRowHeight});
     m_address = DialogItem(new CIOEdit(form), kIdAddress);
-    m_address->setGeometry(100, 40, 120, kRowHeight);
+    m_address->setGeometry(100, 40, 120, kTimeChannelRowHeight);
     signalLabel->setBuddy(m_address);
     m_browse = DialogItem(new CIOButton(form), kIdBrowse);
-    m_browse->setGeometry(224, 40, 30, kRowHeight);
+    m_browse->setGeometry(224, 40, 30, kTimeChannelRowHeight);
     m_signalName = DialogItem(new QLineEdit(form), kIdSignalName);
-    m_signalName->setGeometry(258, 40, 182, kRowHeight);
+    m_signalName->setGeometry(258, 40, 182, kTimeChannelRowHeight);
     m_signalName->setReadOnly(true);
 
     auto* box = DialogItem(new QGroupBox(tr("Interval"), form), kIdIntervalBox);
     box->setGeometry(8, 70, 432, 150);
-    label("No", 473, {16, 88, 26, kRowHeight});
-    label("From Day", 474, {44, 88, 100, kRowHeight});
-    label("To Day", 476, {150, 88, 100, kRowHeight});
-    label("From Time", 477, {256, 88, 84, kRowHeight});
-    label("To Time", 475, {346, 88, 84, kRowHeight});
+    label("No", 473, {16, 88, 26, kTimeChannelRowHeight});
+    label("From Day", 474, {44, 88, 100, kTimeChannelRowHeight});
+    label("To Day", 476, {150, 88, 100, kTimeChannelRowHeight});
+    label("From Time", 477, {256, 88, 84, kTimeChannelRowHeight});
+    label("To Time", 475, {346, 88, 84, kTimeChannelRowHeight});
     for (int i = 0; i < DTimeChannel::kIntervals; ++i) {
         const int y = 112 + i * 26;
-        QLabel* number = label("", 0, {16, y, 26, kRowHeight});
+        QLabel* number = label("", 0, {16, y, 26, kTimeChannelRowHeight});
         number->setText(QString("&%1").arg(i + 1));
         for (int end = 0; end < 2; ++end) {
             QComboBox*& day = m_days[static_cast<size_t>(2 * i + end)];
             day = DialogItem(new QComboBox(form), (end ? kIdToDay : kIdFromDay)[static_cast<size_t>(i)]);
-            day->setGeometry(44 + end * 106, y, 100, kRowHeight);
+            day->setGeometry(44 + end * 106, y, 100, kTimeChannelRowHeight);
             QLineEdit*& time = m_times[static_cast<size_t>(2 * i + end)];
             time = DialogItem(new QLineEdit(form), (end ? kIdToTime : kIdFromTime)[static_cast<size_t>(i)]);
-            time->setGeometry(256 + end * 90, y, 84, kRowHeight);
+            time->setGeometry(256 + end * 90, y, 84, kTimeChannelRowHeight);
             time->setMaxLength(kTimeLength);
         }
         number->setBuddy(m_days[static_cast<size_t>(2 * i)]);
@@ -120,7 +120,7 @@ void CViewTimeCh::buildControls()
     for (int column = 0; column < 3; ++column)
         m_list->header()->resizeSection(column, widths[column]);
 
-    MakeButtons("&Append", kButtonLeft, 10, 405);
+    MakeButtons("&Append", kTimeChannelButtonLeft, 10, 405);
     connect(m_update, &QPushButton::clicked, this, &CViewTimeCh::OnUpdateCommand);
     connect(m_append, &QPushButton::clicked, this, &CViewTimeCh::OnAppend);
     connect(m_insert, &QPushButton::clicked, this, &CViewTimeCh::OnInsert);
@@ -140,7 +140,7 @@ void CViewTimeCh::Register()
 
 std::string CViewTimeCh::GetViewTitle() const
 {
-    return LoadResString(kTitle);
+    return LoadResString(kTimeChannelTitle);
 }
 
 DTimeChContainer* CViewTimeCh::channels() const
@@ -417,7 +417,7 @@ void CViewTimeCh::DeleteSelected(bool ask)
     if (rows.empty() || !list)
         return;
     WaitCursor wait;
-    if (ask && GetUserPrompt().Ask(LoadResString(kDeleteQuestion), LoadResString(kDeleteCaption),
+    if (ask && GetUserPrompt().Ask(LoadResString(kTimeChannelDeleteQuestion), LoadResString(kTimeChannelDeleteCaption),
                                    UserPrompt::Buttons::YesNo, UserPrompt::Icon::Warning,
                                    UserPrompt::Answer::No) != UserPrompt::Answer::Yes)
         return;

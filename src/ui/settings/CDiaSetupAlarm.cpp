@@ -23,14 +23,14 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kSettingsChangedHint = 19;
+constexpr int32_t kAlarmSettingsChangedHint = 19;
 constexpr uint32_t kListSizeInAlarms = 15125;
 constexpr uint32_t kListSizeInKilobytes = 15126;
 constexpr uint32_t kResizable = 21096;
 constexpr int32_t kListLengthLimit = 5;
 constexpr int32_t kListEraseAddress = 186;
 
-constexpr SignalRow kRows[CDiaSetupAlarm::kSignals] = {
+constexpr SignalRow kAlarmSignalRows[CDiaSetupAlarm::kSignals] = {
     {"&Active signal:", 178, 179, 180, 181, 0},
     {"&Unack signal:", 174, 175, 176, 177, 0},
     {"&List erase signal:", 185, kListEraseAddress, 187, 188, 0},
@@ -66,7 +66,7 @@ CDiaSetupAlarm::CDiaSetupAlarm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     for (size_t n = 0; n < kSignals; ++n)
-        AddSignalRow(this, grid, static_cast<int>(n), kRows[n]);
+        AddSignalRow(this, grid, static_cast<int>(n), kAlarmSignalRows[n]);
     int row = static_cast<int>(kSignals);
     grid->addWidget(m_resetCheck, row++, 1);
     grid->addWidget(SettingsItem(new QLabel(FromAnsi(LoadResString(kListSizeInAlarms))), 183), row, 0);
@@ -169,7 +169,7 @@ void CDiaSetupAlarm::OnInitItems()
         FindDialogItem(this, 183)->setEnabled(false);
     }
     for (size_t n = 0; n < kSignals; ++n)
-        InitSignalRow(this, kRows[n], m_entries[n], field(n));
+        InitSignalRow(this, kAlarmSignalRows[n], m_entries[n], field(n));
     UpdateResetCheck();
     m_listLengthEdit->setMaxLength(kListLengthLimit);
     Terminal* terminal = GetCurrentTerminal();
@@ -245,7 +245,7 @@ void CDiaSetupAlarm::StoreToProject()
 
 void CDiaSetupAlarm::RefreshDependentViews()
 {
-    UpdateAllViewsOfActiveDoc(nullptr, kSettingsChangedHint, GetSetupAlarm());
+    UpdateAllViewsOfActiveDoc(nullptr, kAlarmSettingsChangedHint, GetSetupAlarm());
 }
 
 } // namespace td

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int32_t kHostClockFunction = 4;
 constexpr int32_t kBlocksRefitHint = 4;
-constexpr int32_t kSettingsChangedHint = 19;
+constexpr int32_t kClockSettingsChangedHint = 19;
 
 // The combo ids of the rule's choice fields, in item order (items 5 to 10).
 constexpr int32_t kRuleComboIds[6] = {598, 111, 112, 599, 113, 114};
@@ -71,7 +71,7 @@ void markPositive(QLineEdit* edit)
         edit->setText("+" + edit->text());
 }
 
-QLabel* label(const char* text, int32_t id)
+QLabel* itemLabel(const char* text, int32_t id)
 {
     return SettingsItem(new QLabel(text), id);
 }
@@ -115,9 +115,9 @@ CDiaSetupClock::CDiaSetupClock(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* formats = new QGridLayout;
-    formats->addWidget(label("&Date format:", 104), 0, 0);
+    formats->addWidget(itemLabel("&Date format:", 104), 0, 0);
     formats->addWidget(m_dateCombo, 0, 1);
-    formats->addWidget(label("&Time format:", 105), 1, 0);
+    formats->addWidget(itemLabel("&Time format:", 105), 1, 0);
     formats->addWidget(m_timeCombo, 1, 1);
     layout->addLayout(formats);
 
@@ -125,16 +125,16 @@ CDiaSetupClock::CDiaSetupClock(QWidget* parent)
 
     auto* copies = new QGridLayout;
     copies->addWidget(m_dump1, 0, 0);
-    copies->addWidget(label("Interval (s):", 173), 0, 1);
+    copies->addWidget(itemLabel("Interval (s):", 173), 0, 1);
     copies->addWidget(m_interval1Edit, 0, 2);
-    copies->addWidget(label("Controller register:", 168), 1, 0);
+    copies->addWidget(itemLabel("Controller register:", 168), 1, 0);
     copies->addWidget(m_register1Edit, 1, 1);
     copies->addWidget(m_register1Button, 1, 2);
     copies->addWidget(m_register1Name, 1, 3);
     copies->addWidget(m_dump2, 2, 0);
-    copies->addWidget(label("Interval (s):", 185), 2, 1);
+    copies->addWidget(itemLabel("Interval (s):", 185), 2, 1);
     copies->addWidget(m_interval2Edit, 2, 2);
-    copies->addWidget(label("Controller register:", 187), 3, 0);
+    copies->addWidget(itemLabel("Controller register:", 187), 3, 0);
     copies->addWidget(m_register2Edit, 3, 1);
     copies->addWidget(m_register2Button, 3, 2);
     copies->addWidget(m_register2Name, 3, 3);
@@ -144,20 +144,20 @@ CDiaSetupClock::CDiaSetupClock(QWidget* parent)
     auto* grid = new QGridLayout(rule);
     // The column headings stand above the start and end rows: the day of the week, which
     // one of the month, the month, the hour and the adjustment, whose unit follows it.
-    grid->addWidget(label("Day:", 177), 0, 1);
-    grid->addWidget(label("Week:", 191), 0, 2);
-    grid->addWidget(label("Month:", 188), 0, 3);
-    grid->addWidget(label("Hour:", 179), 0, 4);
-    grid->addWidget(label("Adjust:", 180), 0, 5);
-    grid->addWidget(label("Start:", 176), 1, 0);
-    grid->addWidget(label("End:", 178), 2, 0);
+    grid->addWidget(itemLabel("Day:", 177), 0, 1);
+    grid->addWidget(itemLabel("Week:", 191), 0, 2);
+    grid->addWidget(itemLabel("Month:", 188), 0, 3);
+    grid->addWidget(itemLabel("Hour:", 179), 0, 4);
+    grid->addWidget(itemLabel("Adjust:", 180), 0, 5);
+    grid->addWidget(itemLabel("Start:", 176), 1, 0);
+    grid->addWidget(itemLabel("End:", 178), 2, 0);
     for (int n = 0; n < 3; ++n) {
         grid->addWidget(m_ruleCombos[n], 1, 1 + n);
         grid->addWidget(m_ruleCombos[3 + n], 2, 1 + n);
     }
     grid->addWidget(m_startHourEdit, 1, 4);
     grid->addWidget(m_startAdjustEdit, 1, 5);
-    grid->addWidget(label("Hours", 189), 1, 6);
+    grid->addWidget(itemLabel("Hours", 189), 1, 6);
     grid->addWidget(m_endHourEdit, 2, 4);
     grid->addWidget(m_endAdjustEdit, 2, 5);
     auto* defaults = SettingsItem(new QGroupBox("Set Default"), 186);
@@ -377,7 +377,7 @@ void CDiaSetupClock::StoreToProject()
 
 void CDiaSetupClock::RefreshDependentViews()
 {
-    UpdateAllViewsOfActiveDoc(nullptr, kSettingsChangedHint, GetSetupClock());
+    UpdateAllViewsOfActiveDoc(nullptr, kClockSettingsChangedHint, GetSetupClock());
 }
 
 void CDiaSetupClock::applyRuleDefaults(bool us)

@@ -13,9 +13,9 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kSettingsChangedHint = 19;
+constexpr int32_t kIndexSettingsChangedHint = 19;
 
-constexpr SignalRow kRows[DSetupIndex::kRegisters] = {
+constexpr SignalRow kIndexRegisterRows[DSetupIndex::kRegisters] = {
     {"Index reg &1:", 131, 129, 130, 139, 354},  {"Index reg &2:", 132, 136, 140, 138, 360},
     {"Index reg &3:", 133, 135, 141, 137, 366},  {"Index reg &4:", 161, 162, 163, 164, 1062},
     {"Index reg &5:", 134, 142, 143, 150, 1064}, {"Index reg &6:", 144, 145, 146, 151, 1065},
@@ -32,7 +32,7 @@ CDiaSetupIndex::CDiaSetupIndex(QWidget* parent) : CDiaGeneral(parent)
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     for (size_t n = 0; n < m_entries.size(); ++n)
-        AddSignalRow(this, grid, static_cast<int>(n), kRows[n]);
+        AddSignalRow(this, grid, static_cast<int>(n), kIndexRegisterRows[n]);
     layout->addLayout(grid);
     AddOkCancel(this, layout);
 }
@@ -40,9 +40,9 @@ CDiaSetupIndex::CDiaSetupIndex(QWidget* parent) : CDiaGeneral(parent)
 void CDiaSetupIndex::OnInitItems()
 {
     for (size_t n = 0; n < m_entries.size(); ++n) {
-        InitSignalRow(this, kRows[n], m_entries[n], m_copy.registers[n]);
+        InitSignalRow(this, kIndexRegisterRows[n], m_entries[n], m_copy.registers[n]);
         // The names only show what the addresses are called.
-        FindDialogItem(this, kRows[n].nameId)->setEnabled(false);
+        FindDialogItem(this, kIndexRegisterRows[n].nameId)->setEnabled(false);
     }
 }
 
@@ -67,7 +67,7 @@ void CDiaSetupIndex::StoreToProject()
 
 void CDiaSetupIndex::RefreshDependentViews()
 {
-    UpdateAllViewsOfActiveDoc(nullptr, kSettingsChangedHint, GetSetupIndex());
+    UpdateAllViewsOfActiveDoc(nullptr, kIndexSettingsChangedHint, GetSetupIndex());
 }
 
 } // namespace td

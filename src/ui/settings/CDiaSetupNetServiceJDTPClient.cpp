@@ -3,6 +3,7 @@
 #include "core/ProjectAccessors.h"
 #include "project/DProject.h"
 #include "ui/dialogs/DialogItems.h"
+#include "ui/settings/NetServiceDataRow.h"
 #include "ui/settings/SettingsControls.h"
 #include "widgets/CJQListCtrl.h"
 
@@ -21,8 +22,7 @@ namespace {
 constexpr CDiaSetupNetServiceSlots::Texts kServerList = {
     984, 1125, "JDTP Server", 112, "Maximum number of JDTP server connections are 16.",
     "Selected JDTP server connection will be deleted. Proceed?"};
-constexpr SignalRow kDataRow = {"&Data register:", 1308, 1309, 1310, 1311, 0};
-constexpr SignalRow kControlRow = {"&Control block:", 1312, 1313, 1314, 1315, 0};
+constexpr SignalRow kClientControlRow = {"&Control block:", 1312, 1313, 1314, 1315, 0};
 
 } // namespace
 
@@ -45,8 +45,8 @@ CDiaSetupNetServiceJDTPClient::CDiaSetupNetServiceJDTPClient(DSetupNetServiceJDT
     grid->addWidget(m_portEdit, 0, 1);
     grid->addWidget(SettingsItem(new QLabel("Default JDTP Server:"), 1317), 1, 0);
     grid->addWidget(m_defaultBox, 1, 1);
-    AddSignalRow(this, grid, 2, kDataRow);
-    AddSignalRow(this, grid, 3, kControlRow);
+    AddSignalRow(this, grid, 2, kNetServiceDataRow);
+    AddSignalRow(this, grid, 3, kClientControlRow);
     grid->addWidget(m_clockSyncBox, 4, 0, 1, 2);
     grid->addWidget(m_clockServerBox, 4, 2, 1, 2);
     m_layout->addWidget(general);
@@ -96,8 +96,8 @@ void CDiaSetupNetServiceJDTPClient::OnInitItems()
     enableClockServer();
     if (m_clockServerBox->currentText().isEmpty())
         m_clockServerBox->setEditText(QString::number(copy().clockServer.GetValue()));
-    InitSignalRow(this, kDataRow, m_dataEntry, copy().dataRegIO);
-    InitSignalRow(this, kControlRow, m_controlEntry, copy().ctrlRegIO);
+    InitSignalRow(this, kNetServiceDataRow, m_dataEntry, copy().dataRegIO);
+    InitSignalRow(this, kClientControlRow, m_controlEntry, copy().ctrlRegIO);
     CurrentChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/settings/CDiaSetupNetServiceJDTPServer.h"
 
 #include "ui/dialogs/DialogItems.h"
+#include "ui/settings/NetServiceDataRow.h"
 #include "ui/settings/SettingsControls.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@ namespace td {
 
 namespace {
 
-constexpr SignalRow kDataRow = {"&Data register:", 1308, 1309, 1310, 1311, 0};
 // Without a converter the limit every model has.
 constexpr uint32_t kDefaultMaxClients = 20;
 
@@ -58,7 +58,7 @@ CDiaSetupNetServiceJDTPServer::CDiaSetupNetServiceJDTPServer(DSetupNetServiceJDT
     AddRow(grid, SettingsItem(new QLabel("Server &port:"), 1313), m_portEdit);
     AddRow(grid, SettingsItem(new QLabel("&Max Clients :"), 1345), m_maxEdit);
     grid->addWidget(m_upDown, grid->rowCount() - 1, 2);
-    AddSignalRow(this, grid, grid->rowCount(), kDataRow);
+    AddSignalRow(this, grid, grid->rowCount(), kNetServiceDataRow);
     grid->addWidget(m_clockServerBox, grid->rowCount(), 0, 1, 2);
     m_layout->addLayout(grid);
     AddOkCancel(this, m_layout);
@@ -89,7 +89,7 @@ void CDiaSetupNetServiceJDTPServer::OnInitItems()
     SetupItemControls();
     TOSetupNetService* rules = DSetupNetService::Converter();
     m_clockServerBox->setEnabled(rules && rules->IsServerClockSyncSelectable());
-    InitSignalRow(this, kDataRow, m_dataEntry, copy().dataRegIO);
+    InitSignalRow(this, kNetServiceDataRow, m_dataEntry, copy().dataRegIO);
 }
 
 bool CDiaSetupNetServiceJDTPServer::DoDataExchange(bool save)

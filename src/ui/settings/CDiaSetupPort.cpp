@@ -8,6 +8,7 @@
 #include "setup/DSetup.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/DialogItems.h"
+#include "ui/settings/PortDataBits.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
 
@@ -28,7 +29,6 @@ namespace {
 constexpr uint32_t kCaptions[3] = {10004, 10006, 10005};
 constexpr uint32_t kRemoteNode = 10010;
 constexpr int32_t kStationLimit = 5;
-constexpr int32_t kFirstDataBits = 7;
 
 template <class Port>
 Port* setupMember(DSetup::Member number)

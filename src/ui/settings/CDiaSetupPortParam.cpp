@@ -5,6 +5,7 @@
 #include "setup/SetupAccessors.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/DialogItems.h"
+#include "ui/settings/PortDataBits.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr uint32_t kPortCaption = 15041;
 constexpr uint32_t kPortNames[2] = {11401, 11402};
 constexpr int32_t kHelpIds[2] = {503, 504};
-constexpr int32_t kFirstDataBits = 7;
 
 std::string connectionText(int32_t value)
 {

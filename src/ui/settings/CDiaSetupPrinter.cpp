@@ -19,7 +19,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kSettingsChangedHint = 19;
+constexpr int32_t kPrinterSettingsChangedHint = 19;
 constexpr uint32_t kStandardText = 10241;
 constexpr int32_t kPageLengthLimit = 5;
 constexpr SignalRow kDisableRow = {"Printer &disable signal:", 998, 999, 1000, 1001, 0};
@@ -174,7 +174,7 @@ void CDiaSetupPrinter::StoreToProject()
 
 void CDiaSetupPrinter::RefreshDependentViews()
 {
-    UpdateAllViewsOfActiveDoc(nullptr, kSettingsChangedHint, GetSetupPrinter());
+    UpdateAllViewsOfActiveDoc(nullptr, kPrinterSettingsChangedHint, GetSetupPrinter());
 }
 
 } // namespace td

@@ -17,7 +17,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kSettingsChangedHint = 19;
+constexpr int32_t kSystemSignalsSettingsChangedHint = 19;
 constexpr size_t kReverse = 4;
 
 constexpr SignalRow kRows[CDiaSetupSystemSignals::kSignals] = {
@@ -119,7 +119,7 @@ void CDiaSetupSystemSignals::StoreToProject()
 
 void CDiaSetupSystemSignals::RefreshDependentViews()
 {
-    UpdateAllViewsOfActiveDoc(nullptr, kSettingsChangedHint, GetSetupSystemSignals());
+    UpdateAllViewsOfActiveDoc(nullptr, kSystemSignalsSettingsChangedHint, GetSetupSystemSignals());
 }
 
 } // namespace td

@@ -37,17 +37,17 @@ constexpr char kAllZero[] = "0.0.0.0";
 const SignalRow kConnectRow{"&Connect signal", 1377, 1378, 1379, 1380, 0};
 const SignalRow kConnectedRow{"Connected &reg", 304, 305, 318, 319, 0};
 
-QString shown(const DString& field)
+QString shownField(const DString& field)
 {
     return FromAnsi(OemToAnsi(field.Get()));
 }
 
-std::string stored(const QString& text)
+std::string storedField(const QString& text)
 {
     return AnsiToOem(ToAnsi(text));
 }
 
-QPushButton* button(const char* text, int32_t id, const char* icon, const char* tip)
+QPushButton* connectionButton(const char* text, int32_t id, const char* icon, const char* tip)
 {
     auto* pushButton = SettingsItem(new QPushButton(QIcon::fromTheme(icon), text), id);
     pushButton->setToolTip(tip);
@@ -69,8 +69,9 @@ void DIASetupTCPIPSerConn::buildControls()
     m_protocol = SettingsItem(new QComboBox, 1074);
     m_actAs = {SettingsItem(new QRadioButton("Client"), 1086), SettingsItem(new QRadioButton("Server"), 1087),
                SettingsItem(new QRadioButton("Both"), 1089)};
-    m_modem = button("&Modem...", 1083, "modem", "The dial-up modem on the connection's line");
-    m_tcpip = button("&TCP/IP...", 1077, "network-wired", "The host configuration and addresses of the connection");
+    m_modem = connectionButton("&Modem...", 1083, "modem", "The dial-up modem on the connection's line");
+    m_tcpip = connectionButton("&TCP/IP...", 1077, "network-wired",
+                               "The host configuration and addresses of the connection");
     m_userLabel = new QLabel("User&name");
     m_userName = SettingsItem(new QLineEdit, 1082);
     m_passwordLabel = new QLabel("Pass&word");
@@ -78,11 +79,12 @@ void DIASetupTCPIPSerConn::buildControls()
     m_password->setEchoMode(QLineEdit::Password);
     m_useScript = SettingsItem(new QCheckBox("&Use logon script"), 1079);
     m_connectAtBoot = SettingsItem(new QCheckBox("Connect at &boot"), 1081);
-    m_editScript = button("Edit &script...", 1080, "document-edit", "The script run at logon");
+    m_editScript = connectionButton("Edit &script...", 1080, "document-edit", "The script run at logon");
     m_security = {SettingsItem(new QRadioButton("None"), 1103), SettingsItem(new QRadioButton("PAP"), 1104),
                   SettingsItem(new QRadioButton("CHAP"), 1105)};
-    m_accounts = button("&Accounts...", 1308, "system-users", "The accounts that may log on to the terminal");
-    m_advanced = button("A&dvanced...", 1307, "preferences-other", "Header compression and the addresses of the PPP link");
+    m_accounts = connectionButton("&Accounts...", 1308, "system-users", "The accounts that may log on to the terminal");
+    m_advanced = connectionButton("A&dvanced...", 1307, "preferences-other",
+                                  "Header compression and the addresses of the PPP link");
     static_cast<QLabel*>(m_userLabel)->setBuddy(m_userName);
     static_cast<QLabel*>(m_passwordLabel)->setBuddy(m_password);
     if (const size_t length = m_working.userName.GetMaxLength(); length > 0)
@@ -153,10 +155,10 @@ void DIASetupTCPIPSerConn::buildControls()
 
 void DIASetupTCPIPSerConn::LoadItems()
 {
-    m_name->setText(shown(m_working.connectionName));
+    m_name->setText(shownField(m_working.connectionName));
     CheckRadio(m_actAs, static_cast<int32_t>(m_working.actAsServer.GetValue()));
-    m_userName->setText(shown(m_working.userName));
-    m_password->setText(shown(m_working.password));
+    m_userName->setText(shownField(m_working.userName));
+    m_password->setText(shownField(m_working.password));
     m_useScript->setChecked(m_working.useLogonScript.GetValue());
     m_connectAtBoot->setChecked(m_working.connectAtBoot.GetValue());
     const int32_t security = m_working.security.GetValue();
@@ -165,13 +167,13 @@ void DIASetupTCPIPSerConn::LoadItems()
 
 void DIASetupTCPIPSerConn::StoreChangedItems()
 {
-    m_working.connectionName.SetText(stored(m_name->text()));
+    m_working.connectionName.SetText(storedField(m_name->text()));
     if (m_protocol->currentIndex() >= 0)
         m_working.serialProtocol.SetText(ToAnsi(m_protocol->currentText()));
     if (const int32_t actAs = CheckedRadio(m_actAs); actAs >= 0)
         m_working.actAsServer.SetValue(static_cast<uint32_t>(actAs));
-    m_working.userName.SetText(stored(m_userName->text()));
-    m_working.password.SetText(stored(m_password->text()));
+    m_working.userName.SetText(storedField(m_userName->text()));
+    m_working.password.SetText(storedField(m_password->text()));
     m_working.useLogonScript.SetValue(m_useScript->isChecked());
     m_working.connectAtBoot.SetValue(m_connectAtBoot->isChecked());
     const int32_t security = CheckedRadio(m_security);

@@ -28,12 +28,12 @@ constexpr char kManual[] = "Manual";
 constexpr char kRARP[] = "RARP";
 
 // A field's OEM text as the controls show it, and back.
-QString shown(const DString& field)
+QString shownText(const DString& field)
 {
     return FromAnsi(OemToAnsi(field.Get()));
 }
 
-std::string stored(const QString& text)
+std::string storedText(const QString& text)
 {
     return AnsiToOem(ToAnsi(text));
 }
@@ -88,24 +88,24 @@ void DIASerialTCPIP::LoadItems()
     m_connection.configurationType.GetText(configuration);
     m_configuration->setCurrentText(FromAnsi(configuration));
     if (m_name)
-        m_name->setText(shown(m_connection.connectionName));
-    m_address->setText(shown(m_connection.terminalAddress));
-    m_subnetMask->setText(shown(m_connection.subnetMask));
-    m_gateway->setText(shown(m_connection.gateway));
-    m_dns1->setText(shown(m_connection.dns1));
-    m_dns2->setText(shown(m_connection.dns2));
+        m_name->setText(shownText(m_connection.connectionName));
+    m_address->setText(shownText(m_connection.terminalAddress));
+    m_subnetMask->setText(shownText(m_connection.subnetMask));
+    m_gateway->setText(shownText(m_connection.gateway));
+    m_dns1->setText(shownText(m_connection.dns1));
+    m_dns2->setText(shownText(m_connection.dns2));
 }
 
 void DIASerialTCPIP::StoreChangedItems()
 {
     m_connection.configurationType.SetText(ToAnsi(m_configuration->currentText()));
     if (m_name)
-        m_connection.connectionName.SetText(stored(m_name->text()));
-    m_connection.terminalAddress.SetText(stored(m_address->text()));
-    m_connection.subnetMask.SetText(stored(m_subnetMask->text()));
-    m_connection.gateway.SetText(stored(m_gateway->text()));
-    m_connection.dns1.SetText(stored(m_dns1->text()));
-    m_connection.dns2.SetText(stored(m_dns2->text()));
+        m_connection.connectionName.SetText(storedText(m_name->text()));
+    m_connection.terminalAddress.SetText(storedText(m_address->text()));
+    m_connection.subnetMask.SetText(storedText(m_subnetMask->text()));
+    m_connection.gateway.SetText(storedText(m_gateway->text()));
+    m_connection.dns1.SetText(storedText(m_dns1->text()));
+    m_connection.dns2.SetText(storedText(m_dns2->text()));
 }
 
 void DIASerialTCPIP::OnInitItems()
@@ -166,8 +166,8 @@ void DIASerialTCPIPModem::LoadItems()
 {
     m_enabled->setChecked(m_connection.modemEnabled.GetValue());
     m_idleMinutes = m_connection.modemDisconnectIdle.GetValue();
-    m_telephone->setText(shown(m_connection.modemTelephoneNumber));
-    m_setupString->setText(shown(m_connection.modemSetupString));
+    m_telephone->setText(shownText(m_connection.modemTelephoneNumber));
+    m_setupString->setText(shownText(m_connection.modemSetupString));
     DoDataExchange(false);
 }
 
@@ -180,8 +180,8 @@ void DIASerialTCPIPModem::StoreChangedItems()
 {
     m_connection.modemEnabled.SetValue(m_enabled->isChecked());
     m_connection.modemDisconnectIdle.SetValue(m_idleMinutes);
-    m_connection.modemTelephoneNumber.SetText(stored(m_telephone->text()));
-    m_connection.modemSetupString.SetText(stored(m_setupString->text()));
+    m_connection.modemTelephoneNumber.SetText(storedText(m_telephone->text()));
+    m_connection.modemSetupString.SetText(storedText(m_setupString->text()));
 }
 
 void DIASerialTCPIPModem::OnInitItems()
@@ -216,7 +216,7 @@ void DIASerialTCPIPLogonScript::LoadItems()
     QString text;
     for (const DSetupNetConn::LogonScriptRow& row : m_connection.logonScript) {
         if (!row.Get().empty())
-            text += shown(row) + "\n";
+            text += shownText(row) + "\n";
     }
     m_script->setPlainText(text);
 }
@@ -234,7 +234,8 @@ void DIASerialTCPIPLogonScript::storeInto(DSetupNetConn& connection) const
 {
     const QStringList script = lines();
     for (int k = 0; k < DSetupNetConn::kScriptRows; ++k)
-        connection.logonScript[k].SetText(k < script.size() ? stored(script[k].left(kMaxLineLength)) : std::string());
+        connection.logonScript[k].SetText(k < script.size() ? storedText(script[k].left(kMaxLineLength))
+                                                            : std::string());
 }
 
 bool DIASerialTCPIPLogonScript::Validate()
@@ -305,20 +306,20 @@ void CDiaSetupPPPAdvanced::LoadItems()
 {
     m_compression->setChecked(m_copy.useVJCompression.GetValue());
     m_requestRemote->setChecked(m_copy.requestRemoteAddress.GetValue());
-    m_remote->setText(shown(m_copy.requestedRemoteAddress));
+    m_remote->setText(shownText(m_copy.requestedRemoteAddress));
     m_remoteAsGateway->setChecked(m_copy.useRemoteAsGW.GetValue());
     m_requestLocal->setChecked(m_copy.requestLocalAddress.GetValue());
-    m_local->setText(shown(m_copy.requestedLocalAddress));
+    m_local->setText(shownText(m_copy.requestedLocalAddress));
 }
 
 void CDiaSetupPPPAdvanced::StoreChangedItems()
 {
     m_copy.useVJCompression.SetValue(m_compression->isChecked());
     m_copy.requestRemoteAddress.SetValue(m_requestRemote->isChecked());
-    m_copy.requestedRemoteAddress.SetText(stored(m_remote->text()));
+    m_copy.requestedRemoteAddress.SetText(storedText(m_remote->text()));
     m_copy.useRemoteAsGW.SetValue(m_remoteAsGateway->isChecked());
     m_copy.requestLocalAddress.SetValue(m_requestLocal->isChecked());
-    m_copy.requestedLocalAddress.SetText(stored(m_local->text()));
+    m_copy.requestedLocalAddress.SetText(storedText(m_local->text()));
 }
 
 void CDiaSetupPPPAdvanced::OnInitItems()

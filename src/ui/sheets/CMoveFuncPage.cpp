@@ -4,6 +4,7 @@
 #include "objects/graphics/DGrObject.h"
 #include "objects/graphics/DMoveFunc.h"
 #include "objects/graphics/DSizeFunc.h"
+#include "ui/sheets/SignalPairDefaults.h"
 
 #include <QHideEvent>
 #include <QStackedWidget>
@@ -24,8 +25,6 @@ const SignalPairFuncPage::Captions kCaptions {
       {CMoveFuncPage::kValueLowYId, "Value From:"},
       {CMoveFuncPage::kValueHighYId, "Value To:"}}},
 };
-
-constexpr uint32_t kDefaultValueHigh = 100;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "objects/graphics/DMoveFunc.h"
 #include "objects/graphics/DSizeFunc.h"
 #include "ui/dialogs/RadioChoice.h"
+#include "ui/sheets/SignalPairDefaults.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -15,7 +16,7 @@ namespace td {
 
 namespace {
 
-const SignalPairFuncPage::Captions kCaptions {
+const SignalPairFuncPage::Captions kSizeCaptions {
     "&Width",
     "&Height",
     {{{CSizeFuncPage::kMinWidthId, "Min width:"},
@@ -28,7 +29,6 @@ const SignalPairFuncPage::Captions kCaptions {
       {CSizeFuncPage::kValueHighYId, "Value max height:"}}},
 };
 
-constexpr uint32_t kDefaultValueHigh = 100;
 constexpr int32_t kUpperLeftIndex = 1;
 constexpr int32_t kOriginFieldIndex = 10;
 
@@ -45,7 +45,7 @@ int32_t originValueToIndex(int32_t value)
 
 } // namespace
 
-CSizeFuncPage::CSizeFuncPage(DBase& object) : SignalPairFuncPage(object, DSizeFunc::kTypeId, kCaptions)
+CSizeFuncPage::CSizeFuncPage(DBase& object) : SignalPairFuncPage(object, DSizeFunc::kTypeId, kSizeCaptions)
 {
     auto* box = new QGroupBox("Origin", this);
     auto* grid = new QGridLayout(box);

@@ -1,40 +1,40 @@
 #include "ui/sheets/DiaGrAnaBar.h"
 
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaGrAnaBarGeneral.h"
 
 namespace td {
 
 namespace {
 
-using Page = DiaGrAnaBarGeneral;
+using BarPage = DiaGrAnaBarGeneral;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
 template <auto Member>
-constexpr auto field = &AnalogField<DGrAnaBar, Member>;
+constexpr auto barField = &AnalogField<DGrAnaBar, Member>;
 
-constexpr AnalogItem<DGrAnaBar> kItems[] = {
-    {{kGeneral, Check, Page::kBoxId}, field<&DGrAnaBar::box>},
-    {{kGeneral, Check, Page::kScaleId}, field<&DGrAnaBar::scale>},
-    {{kGeneral, ChoiceText, Page::kPatternId, 157}, field<&DGrAnaBar::pattern>},
-    {{kGeneral, Real, Page::kGainEditId, 156}, field<&DGrAnaBar::gain>},
-    {{kGeneral, Real, Page::kMaxEditId, 154}, field<&DGrAnaBar::maxValue>},
-    {{kGeneral, Real, Page::kMinEditId, 153}, field<&DGrAnaBar::minValue>},
-    {{kGeneral, Real, Page::kOffsetEditId, 155}, field<&DGrAnaBar::offset>},
-    {{kGeneral, Real, Page::kScaleDivId, 158}, field<&DGrAnaBar::scaleDiv>},
-    {{kGeneral, Real, Page::kScaleTicId, 161}, field<&DGrAnaBar::scaleTic>},
-    {{kGeneral, Radio, Page::kDirections[0].id, 0, &kAnalogRadioGroup<Page::kDirections, 1>},
-     field<&DGrAnaBar::direction>},
-    {{kGeneral, Radio, Page::kIndicators[0].id, 0, &kAnalogRadioGroup<Page::kIndicators, 1>},
-     field<&DGrAnaBar::indicator>},
-    {{kGeneral, Colour, Page::kScaleColorId}, field<&DGrAnaBar::scaleColor>},
-    {{kGeneral, Colour, Page::kFillColorId}, field<&DGrAnaBar::fillColor>},
-    {{kGeneral, Colour, Page::kBgColorId}, field<&DGrAnaBar::bgColor>},
-    {{kGeneral, Border, kBorderNoneId}, field<&DGrAnaBar::frame>},
+constexpr AnalogItem<DGrAnaBar> kBarItems[] = {
+    {{kGeneral, Check, BarPage::kBoxId}, barField<&DGrAnaBar::box>},
+    {{kGeneral, Check, BarPage::kScaleId}, barField<&DGrAnaBar::scale>},
+    {{kGeneral, ChoiceText, BarPage::kPatternId, 157}, barField<&DGrAnaBar::pattern>},
+    {{kGeneral, Real, BarPage::kGainEditId, 156}, barField<&DGrAnaBar::gain>},
+    {{kGeneral, Real, BarPage::kMaxEditId, 154}, barField<&DGrAnaBar::maxValue>},
+    {{kGeneral, Real, BarPage::kMinEditId, 153}, barField<&DGrAnaBar::minValue>},
+    {{kGeneral, Real, BarPage::kOffsetEditId, 155}, barField<&DGrAnaBar::offset>},
+    {{kGeneral, Real, BarPage::kScaleDivId, 158}, barField<&DGrAnaBar::scaleDiv>},
+    {{kGeneral, Real, BarPage::kScaleTicId, 161}, barField<&DGrAnaBar::scaleTic>},
+    {{kGeneral, Radio, BarPage::kDirections[0].id, 0, &kAnalogRadioGroup<BarPage::kDirections, 1>},
+     barField<&DGrAnaBar::direction>},
+    {{kGeneral, Radio, BarPage::kIndicators[0].id, 0, &kAnalogRadioGroup<BarPage::kIndicators, 1>},
+     barField<&DGrAnaBar::indicator>},
+    {{kGeneral, Colour, BarPage::kScaleColorId}, barField<&DGrAnaBar::scaleColor>},
+    {{kGeneral, Colour, BarPage::kFillColorId}, barField<&DGrAnaBar::fillColor>},
+    {{kGeneral, Colour, BarPage::kBgColorId}, barField<&DGrAnaBar::bgColor>},
+    {{kGeneral, Border, kBorderNoneId}, barField<&DGrAnaBar::frame>},
 };
 
 } // namespace
 
-DiaGrAnaBar::DiaGrAnaBar(DGrAnaBar& object) : AnalogObjectSheet(kTitle, object, kItems, true)
+DiaGrAnaBar::DiaGrAnaBar(DGrAnaBar& object) : AnalogObjectSheet(kTitle, object, kBarItems, true)
 {
     AddPages(new DiaGrAnaBarGeneral(kGeneralPageCaption, Copy()), nullptr);
 }

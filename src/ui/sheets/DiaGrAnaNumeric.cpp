@@ -1,5 +1,6 @@
 #include "ui/sheets/DiaGrAnaNumeric.h"
 
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaGrAnaNumericGeneral.h"
 #include "ui/sheets/DiaGrAnaNumericInput.h"
 
@@ -7,36 +8,34 @@ namespace td {
 
 namespace {
 
-using Page = DiaGrAnaNumericGeneral;
+using NumericPage = DiaGrAnaNumericGeneral;
 using Input = DiaGrAnaNumericInput;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
-constexpr AnalogItemPage kAccess = AnalogItemPage::Access;
 template <auto Member>
-constexpr auto field = &AnalogField<DGrAnaNumeric, Member>;
+constexpr auto numericField = &AnalogField<DGrAnaNumeric, Member>;
 
 constexpr int kGainItem = 3;
 constexpr int kOffsetItem = 6;
-constexpr AnalogItem<DGrAnaNumeric> kItems[] = {
-    {{kAccess, Check, Input::kEnableInputId}, field<&DGrAnaNumeric::man>},
-    {{kGeneral, Check, Page::kZeroFillId}, field<&DGrAnaNumeric::zeroFill>},
-    {{kGeneral, Unsigned, Page::kDecimalsId, 152}, field<&DGrAnaNumeric::decimals>},
-    {{kGeneral, Real, Page::kGainEditId, 156}, field<&DGrAnaNumeric::gain>},
-    {{kAccess, Real, Input::kMaxEditId, Input::kMaxLabelId}, field<&DGrAnaNumeric::maxValue>},
-    {{kAccess, Real, Input::kMinEditId, Input::kMinLabelId}, field<&DGrAnaNumeric::minValue>},
-    {{kGeneral, Real, Page::kOffsetEditId, 155}, field<&DGrAnaNumeric::offset>},
-    {{kGeneral, Unsigned, Page::kPositionsId, 151}, field<&DGrAnaNumeric::positions>},
-    {{kGeneral, Radio, Page::kAlignments[0].id, 0, &kAnalogRadioGroup<Page::kAlignments, 1>},
-     field<&DGrAnaNumeric::adjust>},
-    {{kGeneral, Colour, Page::kTextColorId}, field<&DGrAnaNumeric::textColor>},
-    {{kGeneral, Colour, Page::kBgColorId}, field<&DGrAnaNumeric::bgColor>},
-    {{kAccess, SecurityLevel, Input::kLevelComboId}, field<&DGrAnaNumeric::securityLevel>},
-    {{kGeneral, Border, kBorderNoneId}, field<&DGrAnaNumeric::frame>},
+constexpr AnalogItem<DGrAnaNumeric> kNumericItems[] = {
+    {{kAccess, Check, Input::kEnableInputId}, numericField<&DGrAnaNumeric::man>},
+    {{kGeneral, Check, NumericPage::kZeroFillId}, numericField<&DGrAnaNumeric::zeroFill>},
+    {{kGeneral, Unsigned, NumericPage::kDecimalsId, 152}, numericField<&DGrAnaNumeric::decimals>},
+    {{kGeneral, Real, NumericPage::kGainEditId, 156}, numericField<&DGrAnaNumeric::gain>},
+    {{kAccess, Real, Input::kMaxEditId, Input::kMaxLabelId}, numericField<&DGrAnaNumeric::maxValue>},
+    {{kAccess, Real, Input::kMinEditId, Input::kMinLabelId}, numericField<&DGrAnaNumeric::minValue>},
+    {{kGeneral, Real, NumericPage::kOffsetEditId, 155}, numericField<&DGrAnaNumeric::offset>},
+    {{kGeneral, Unsigned, NumericPage::kPositionsId, 151}, numericField<&DGrAnaNumeric::positions>},
+    {{kGeneral, Radio, NumericPage::kAlignments[0].id, 0, &kAnalogRadioGroup<NumericPage::kAlignments, 1>},
+     numericField<&DGrAnaNumeric::adjust>},
+    {{kGeneral, Colour, NumericPage::kTextColorId}, numericField<&DGrAnaNumeric::textColor>},
+    {{kGeneral, Colour, NumericPage::kBgColorId}, numericField<&DGrAnaNumeric::bgColor>},
+    {{kAccess, SecurityLevel, Input::kLevelComboId}, numericField<&DGrAnaNumeric::securityLevel>},
+    {{kGeneral, Border, kBorderNoneId}, numericField<&DGrAnaNumeric::frame>},
 };
 
 } // namespace
 
-DiaGrAnaNumeric::DiaGrAnaNumeric(DGrAnaNumeric& object) : AnalogObjectSheet(kTitle, object, kItems, false)
+DiaGrAnaNumeric::DiaGrAnaNumeric(DGrAnaNumeric& object) : AnalogObjectSheet(kTitle, object, kNumericItems, false)
 {
     AddPages(new DiaGrAnaNumericGeneral(kGeneralPageCaption, Copy()), new DiaGrAnaNumericInput(kAccessPageCaption));
 }

@@ -1,42 +1,42 @@
 #include "ui/sheets/DiaGrAnaSMeter.h"
 
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaGrAnaSMeterGeneral.h"
 
 namespace td {
 
 namespace {
 
-using Page = DiaGrAnaSMeterGeneral;
+using MeterPage = DiaGrAnaSMeterGeneral;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
 template <auto Member>
-constexpr auto field = &AnalogField<DGrAnaSMeter, Member>;
+constexpr auto meterField = &AnalogField<DGrAnaSMeter, Member>;
 
-constexpr AnalogItem<DGrAnaSMeter> kItems[] = {
-    {{kGeneral, Unsigned, Page::kAngleId, 161}, field<&DGrAnaSMeter::angle>},
-    {{kGeneral, Real, Page::kGainEditId, 156}, field<&DGrAnaSMeter::gain>},
-    {{kGeneral, Real, Page::kMaxEditId, 154}, field<&DGrAnaSMeter::maxValue>},
-    {{kGeneral, Real, Page::kMinEditId, 153}, field<&DGrAnaSMeter::minValue>},
-    {{kGeneral, Real, Page::kOffsetEditId, 155}, field<&DGrAnaSMeter::offset>},
-    {{kGeneral, Real, Page::kScaleDivId, 157}, field<&DGrAnaSMeter::scaleDiv>},
-    {{kGeneral, Real, Page::kScaleTicId, 158}, field<&DGrAnaSMeter::scaleTic>},
-    {{kGeneral, Colour, Page::kScaleColorId}, field<&DGrAnaSMeter::scaleColor>},
-    {{kGeneral, Colour, Page::kNeedleColorId}, field<&DGrAnaSMeter::needleColor>},
-    {{kGeneral, Colour, Page::kBgColorId}, field<&DGrAnaSMeter::bgColor>},
-    {{kGeneral, Border, kBorderNoneId}, field<&DGrAnaSMeter::frame>},
-    {{kGeneral, Check, Page::kShowBarId}, field<&DGrAnaSMeter::showBar>},
-    {{kGeneral, Colour, Page::kLowColorId}, field<&DGrAnaSMeter::barColor1>},
-    {{kGeneral, Colour, Page::kMediumColorId}, field<&DGrAnaSMeter::barColor2>},
-    {{kGeneral, Colour, Page::kHighColorId}, field<&DGrAnaSMeter::barColor3>},
-    {{kGeneral, Real, Page::kLowValueId, 159}, field<&DGrAnaSMeter::barValue1>},
-    {{kGeneral, Real, Page::kHighValueId, 160}, field<&DGrAnaSMeter::barValue2>},
-    {{kGeneral, Radio, Page::kIndicators[0].id, 0, &kAnalogRadioGroup<Page::kIndicators, 0>},
-     field<&DGrAnaSMeter::indicator>},
+constexpr AnalogItem<DGrAnaSMeter> kMeterItems[] = {
+    {{kGeneral, Unsigned, MeterPage::kAngleId, 161}, meterField<&DGrAnaSMeter::angle>},
+    {{kGeneral, Real, MeterPage::kGainEditId, 156}, meterField<&DGrAnaSMeter::gain>},
+    {{kGeneral, Real, MeterPage::kMaxEditId, 154}, meterField<&DGrAnaSMeter::maxValue>},
+    {{kGeneral, Real, MeterPage::kMinEditId, 153}, meterField<&DGrAnaSMeter::minValue>},
+    {{kGeneral, Real, MeterPage::kOffsetEditId, 155}, meterField<&DGrAnaSMeter::offset>},
+    {{kGeneral, Real, MeterPage::kScaleDivId, 157}, meterField<&DGrAnaSMeter::scaleDiv>},
+    {{kGeneral, Real, MeterPage::kScaleTicId, 158}, meterField<&DGrAnaSMeter::scaleTic>},
+    {{kGeneral, Colour, MeterPage::kScaleColorId}, meterField<&DGrAnaSMeter::scaleColor>},
+    {{kGeneral, Colour, MeterPage::kNeedleColorId}, meterField<&DGrAnaSMeter::needleColor>},
+    {{kGeneral, Colour, MeterPage::kBgColorId}, meterField<&DGrAnaSMeter::bgColor>},
+    {{kGeneral, Border, kBorderNoneId}, meterField<&DGrAnaSMeter::frame>},
+    {{kGeneral, Check, MeterPage::kShowBarId}, meterField<&DGrAnaSMeter::showBar>},
+    {{kGeneral, Colour, MeterPage::kLowColorId}, meterField<&DGrAnaSMeter::barColor1>},
+    {{kGeneral, Colour, MeterPage::kMediumColorId}, meterField<&DGrAnaSMeter::barColor2>},
+    {{kGeneral, Colour, MeterPage::kHighColorId}, meterField<&DGrAnaSMeter::barColor3>},
+    {{kGeneral, Real, MeterPage::kLowValueId, 159}, meterField<&DGrAnaSMeter::barValue1>},
+    {{kGeneral, Real, MeterPage::kHighValueId, 160}, meterField<&DGrAnaSMeter::barValue2>},
+    {{kGeneral, Radio, MeterPage::kIndicators[0].id, 0, &kAnalogRadioGroup<MeterPage::kIndicators, 0>},
+     meterField<&DGrAnaSMeter::indicator>},
 };
 
 } // namespace
 
-DiaGrAnaSMeter::DiaGrAnaSMeter(DGrAnaSMeter& object) : AnalogObjectSheet(kTitle, object, kItems, true)
+DiaGrAnaSMeter::DiaGrAnaSMeter(DGrAnaSMeter& object) : AnalogObjectSheet(kTitle, object, kMeterItems, true)
 {
     AddPages(new DiaGrAnaSMeterGeneral(kGeneralPageCaption, Copy()), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "ui/sheets/DiaGrAnaSlide.h"
 
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaGrAnaSlideGeneral.h"
 #include "ui/sheets/DiaInputMini.h"
 
@@ -7,33 +8,31 @@ namespace td {
 
 namespace {
 
-using Page = DiaGrAnaSlideGeneral;
+using SlidePage = DiaGrAnaSlideGeneral;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
-constexpr AnalogItemPage kAccess = AnalogItemPage::Access;
 template <auto Member>
-constexpr auto field = &AnalogField<DGrAnaSlide, Member>;
+constexpr auto slideField = &AnalogField<DGrAnaSlide, Member>;
 
-constexpr AnalogItem<DGrAnaSlide> kItems[] = {
-    {{kAccess, Check, DiaInputMini::kEnableInputId}, field<&DGrAnaSlide::man>},
-    {{kGeneral, Real, Page::kGainEditId, 156}, field<&DGrAnaSlide::gain>},
-    {{kGeneral, Real, Page::kMaxEditId, 154}, field<&DGrAnaSlide::maxValue>},
-    {{kGeneral, Real, Page::kMinEditId, 153}, field<&DGrAnaSlide::minValue>},
-    {{kGeneral, Real, Page::kOffsetEditId, 155}, field<&DGrAnaSlide::offset>},
-    {{kGeneral, Real, Page::kScaleDivId, 157}, field<&DGrAnaSlide::scaleDiv>},
-    {{kGeneral, Real, Page::kScaleTicId, 158}, field<&DGrAnaSlide::scaleTic>},
-    {{kGeneral, Radio, Page::kDirections[0].id, 0, &kAnalogRadioGroup<Page::kDirections, 1>},
-     field<&DGrAnaSlide::direction>},
-    {{kGeneral, Colour, Page::kScaleColorId}, field<&DGrAnaSlide::scaleColor>},
-    {{kGeneral, Colour, Page::kButtonColorId}, field<&DGrAnaSlide::buttonColor>},
-    {{kGeneral, Colour, Page::kBgColorId}, field<&DGrAnaSlide::bgColor>},
-    {{kAccess, SecurityLevel, DiaInputMini::kLevelComboId}, field<&DGrAnaSlide::securityLevel>},
-    {{kGeneral, Border, kBorderNoneId}, field<&DGrAnaSlide::frame>},
+constexpr AnalogItem<DGrAnaSlide> kSlideItems[] = {
+    {{kAccess, Check, DiaInputMini::kEnableInputId}, slideField<&DGrAnaSlide::man>},
+    {{kGeneral, Real, SlidePage::kGainEditId, 156}, slideField<&DGrAnaSlide::gain>},
+    {{kGeneral, Real, SlidePage::kMaxEditId, 154}, slideField<&DGrAnaSlide::maxValue>},
+    {{kGeneral, Real, SlidePage::kMinEditId, 153}, slideField<&DGrAnaSlide::minValue>},
+    {{kGeneral, Real, SlidePage::kOffsetEditId, 155}, slideField<&DGrAnaSlide::offset>},
+    {{kGeneral, Real, SlidePage::kScaleDivId, 157}, slideField<&DGrAnaSlide::scaleDiv>},
+    {{kGeneral, Real, SlidePage::kScaleTicId, 158}, slideField<&DGrAnaSlide::scaleTic>},
+    {{kGeneral, Radio, SlidePage::kDirections[0].id, 0, &kAnalogRadioGroup<SlidePage::kDirections, 1>},
+     slideField<&DGrAnaSlide::direction>},
+    {{kGeneral, Colour, SlidePage::kScaleColorId}, slideField<&DGrAnaSlide::scaleColor>},
+    {{kGeneral, Colour, SlidePage::kButtonColorId}, slideField<&DGrAnaSlide::buttonColor>},
+    {{kGeneral, Colour, SlidePage::kBgColorId}, slideField<&DGrAnaSlide::bgColor>},
+    {{kAccess, SecurityLevel, DiaInputMini::kLevelComboId}, slideField<&DGrAnaSlide::securityLevel>},
+    {{kGeneral, Border, kBorderNoneId}, slideField<&DGrAnaSlide::frame>},
 };
 
 } // namespace
 
-DiaGrAnaSlide::DiaGrAnaSlide(DGrAnaSlide& object) : AnalogObjectSheet(kTitle, object, kItems, true)
+DiaGrAnaSlide::DiaGrAnaSlide(DGrAnaSlide& object) : AnalogObjectSheet(kTitle, object, kSlideItems, true)
 {
     AddPages(new DiaGrAnaSlideGeneral(kGeneralPageCaption, Copy()), new DiaInputMini(kAccessPageCaption));
 }

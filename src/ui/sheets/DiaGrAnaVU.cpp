@@ -1,33 +1,33 @@
 #include "ui/sheets/DiaGrAnaVU.h"
 
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaGrAnaVUGeneral.h"
 
 namespace td {
 
 namespace {
 
-using Page = DiaGrAnaVUGeneral;
+using VUPage = DiaGrAnaVUGeneral;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
 template <auto Member>
-constexpr auto field = &AnalogField<DGrAnaVU, Member>;
+constexpr auto vuField = &AnalogField<DGrAnaVU, Member>;
 
-constexpr AnalogItem<DGrAnaVU> kItems[] = {
-    {{kGeneral, Real, Page::kGainEditId}, field<&DGrAnaVU::gain>},
-    {{kGeneral, Real, Page::kMaxEditId, 154}, field<&DGrAnaVU::maxValue>},
-    {{kGeneral, Real, Page::kMinEditId, 153}, field<&DGrAnaVU::minValue>},
-    {{kGeneral, Real, Page::kOffsetEditId, 155}, field<&DGrAnaVU::offset>},
-    {{kGeneral, Real, Page::kScaleDivId, 157}, field<&DGrAnaVU::scaleDiv>},
-    {{kGeneral, Real, Page::kScaleTicId, 158}, field<&DGrAnaVU::scaleTic>},
-    {{kGeneral, Colour, Page::kScaleColorId}, field<&DGrAnaVU::scaleColor>},
-    {{kGeneral, Colour, Page::kNeedleColorId}, field<&DGrAnaVU::needleColor>},
-    {{kGeneral, Colour, Page::kBgColorId}, field<&DGrAnaVU::bgColor>},
-    {{kGeneral, Border, kBorderNoneId}, field<&DGrAnaVU::frame>},
+constexpr AnalogItem<DGrAnaVU> kVUItems[] = {
+    {{kGeneral, Real, VUPage::kGainEditId}, vuField<&DGrAnaVU::gain>},
+    {{kGeneral, Real, VUPage::kMaxEditId, 154}, vuField<&DGrAnaVU::maxValue>},
+    {{kGeneral, Real, VUPage::kMinEditId, 153}, vuField<&DGrAnaVU::minValue>},
+    {{kGeneral, Real, VUPage::kOffsetEditId, 155}, vuField<&DGrAnaVU::offset>},
+    {{kGeneral, Real, VUPage::kScaleDivId, 157}, vuField<&DGrAnaVU::scaleDiv>},
+    {{kGeneral, Real, VUPage::kScaleTicId, 158}, vuField<&DGrAnaVU::scaleTic>},
+    {{kGeneral, Colour, VUPage::kScaleColorId}, vuField<&DGrAnaVU::scaleColor>},
+    {{kGeneral, Colour, VUPage::kNeedleColorId}, vuField<&DGrAnaVU::needleColor>},
+    {{kGeneral, Colour, VUPage::kBgColorId}, vuField<&DGrAnaVU::bgColor>},
+    {{kGeneral, Border, kBorderNoneId}, vuField<&DGrAnaVU::frame>},
 };
 
 } // namespace
 
-DiaGrAnaVU::DiaGrAnaVU(DGrAnaVU& object) : AnalogObjectSheet(kTitle, object, kItems, true)
+DiaGrAnaVU::DiaGrAnaVU(DGrAnaVU& object) : AnalogObjectSheet(kTitle, object, kVUItems, true)
 {
     AddPages(new DiaGrAnaVUGeneral(kGeneralPageCaption, Copy()), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "ui/sheets/DiaGrDiagram.h"
 
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaGrDiagramCurves.h"
 #include "ui/sheets/DiaGrDiagramDynamics.h"
 #include "ui/sheets/DiaGrDiagramGeneral.h"
@@ -15,9 +16,6 @@ using General = DiaGrDiagramGeneral;
 using Curves = DiaGrDiagramCurves;
 using Access = DiaGrDiagramDynamics;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
-constexpr AnalogItemPage kCurves = AnalogItemPage::Curves;
-constexpr AnalogItemPage kAccess = AnalogItemPage::Dynamics;
 template <auto Member>
 constexpr auto field = &AnalogField<DGrDiagram, Member>;
 template <auto Member, size_t Curve>
@@ -41,19 +39,19 @@ constexpr AnalogItem<DGrDiagram> kItems[] = {
     {{kCurves, Radio, Curves::kThicknesses[0].id, Curves::kThicknessGroupId,
       &kAnalogRadioGroup<Curves::kThicknesses, 1>},
      field<&DGrDiagram::curveThickness>},
-    {{kAccess, Unsigned, Access::kXEditStepId, Access::kXEditStepLabelId}, field<&DGrDiagram::xEditStep>},
-    {{kAccess, Unsigned, Access::kYEditStepId, Access::kYEditStepLabelId}, field<&DGrDiagram::yEditStep>},
+    {{kDynamics, Unsigned, Access::kXEditStepId, Access::kXEditStepLabelId}, field<&DGrDiagram::xEditStep>},
+    {{kDynamics, Unsigned, Access::kYEditStepId, Access::kYEditStepLabelId}, field<&DGrDiagram::yEditStep>},
     {{kCurves, Unsigned, Curves::kRegCountIds[0], Curves::kRegCountLabelIds[0]}, entry<&DGrDiagram::regCount, 0>},
     {{kCurves, Radio, Curves::kValueForms1[0].id, 0, &kAnalogRadioGroup<Curves::kValueForms1, 1>},
      entry<&DGrDiagram::valueForm, 0>},
     {{kCurves, Colour, Curves::kCurveColorIds[0]}, entry<&DGrDiagram::curveColor, 0>},
-    {{kAccess, Check, Access::kEnableInput1Id}, entry<&DGrDiagram::man, 0>},
+    {{kDynamics, Check, Access::kEnableInput1Id}, entry<&DGrDiagram::man, 0>},
     {{kCurves, Text, Curves::kGraphNameIds[0], Curves::kGraphNameLabelIds[0]}, entry<&DGrDiagram::graphName, 0>},
     {{kCurves, Unsigned, Curves::kRegCountIds[1], Curves::kRegCountLabelIds[1]}, entry<&DGrDiagram::regCount, 1>},
     {{kCurves, Radio, Curves::kValueForms2[0].id, 0, &kAnalogRadioGroup<Curves::kValueForms2, 1>},
      entry<&DGrDiagram::valueForm, 1>},
     {{kCurves, Colour, Curves::kCurveColorIds[1]}, entry<&DGrDiagram::curveColor, 1>},
-    {{kAccess, Check, Access::kEnableInput2Id}, entry<&DGrDiagram::man, 1>},
+    {{kDynamics, Check, Access::kEnableInput2Id}, entry<&DGrDiagram::man, 1>},
     {{kCurves, Text, Curves::kGraphNameIds[1], Curves::kGraphNameLabelIds[1]}, entry<&DGrDiagram::graphName, 1>},
 };
 static_assert(std::size(kItems) == static_cast<size_t>(DiaGrDiagram::kTwoCurveItems));

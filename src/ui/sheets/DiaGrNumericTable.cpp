@@ -1,5 +1,6 @@
 #include "ui/sheets/DiaGrNumericTable.h"
 
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaGrDiagramInput.h"
 #include "ui/sheets/DiaGrNumericTableGeneral.h"
 
@@ -7,43 +8,41 @@ namespace td {
 
 namespace {
 
-using Page = DiaGrNumericTableGeneral;
+using TablePage = DiaGrNumericTableGeneral;
 using Input = DiaGrDiagramInput;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
-constexpr AnalogItemPage kAccess = AnalogItemPage::Access;
 template <auto Member>
-constexpr auto field = &AnalogField<DGrNumericTable, Member>;
+constexpr auto tableField = &AnalogField<DGrNumericTable, Member>;
 
 constexpr int kGainItem = 3;
 constexpr int kOffsetItem = 6;
-constexpr AnalogItem<DGrNumericTable> kItems[] = {
-    {{kAccess, Check, Input::kEnableInputId}, field<&DGrNumericTable::man>},
-    {{kGeneral, Check, Page::kZeroFillId}, field<&DGrNumericTable::zeroFill>},
-    {{kGeneral, Unsigned, Page::kDecimalsId, 152}, field<&DGrNumericTable::decimals>},
-    {{kGeneral, Real, Page::kGainEditId, 156}, field<&DGrNumericTable::gain>},
-    {{kAccess, Real, Input::kMaxEditId, Input::kMaxLabelId}, field<&DGrNumericTable::maxValue>},
-    {{kAccess, Real, Input::kMinEditId, Input::kMinLabelId}, field<&DGrNumericTable::minValue>},
-    {{kGeneral, Real, Page::kOffsetEditId, 155}, field<&DGrNumericTable::offset>},
-    {{kGeneral, Unsigned, Page::kPositionsId, 151}, field<&DGrNumericTable::positions>},
-    {{kGeneral, Radio, Page::kAlignments[0].id, 0, &kAnalogRadioGroup<Page::kAlignments, 1>},
-     field<&DGrNumericTable::adjust>},
-    {{kGeneral, Colour, Page::kTextColorId}, field<&DGrNumericTable::textColor>},
-    {{kGeneral, Colour, Page::kBgColorId}, field<&DGrNumericTable::bgColor>},
-    {{kAccess, SecurityLevel, Input::kLevelComboId}, field<&DGrNumericTable::securityLevel>},
-    {{kGeneral, Radio, Page::kTableBorders[0].id, 0, &kAnalogRadioGroup<Page::kTableBorders, 0>},
-     field<&DGrNumericTable::tableFrame>},
-    {{kGeneral, Radio, Page::kItemBorders[0].id, 0, &kAnalogRadioGroup<Page::kItemBorders, 0>},
-     field<&DGrNumericTable::itemFrame>},
+constexpr AnalogItem<DGrNumericTable> kTableItems[] = {
+    {{kAccess, Check, Input::kEnableInputId}, tableField<&DGrNumericTable::man>},
+    {{kGeneral, Check, TablePage::kZeroFillId}, tableField<&DGrNumericTable::zeroFill>},
+    {{kGeneral, Unsigned, TablePage::kDecimalsId, 152}, tableField<&DGrNumericTable::decimals>},
+    {{kGeneral, Real, TablePage::kGainEditId, 156}, tableField<&DGrNumericTable::gain>},
+    {{kAccess, Real, Input::kMaxEditId, Input::kMaxLabelId}, tableField<&DGrNumericTable::maxValue>},
+    {{kAccess, Real, Input::kMinEditId, Input::kMinLabelId}, tableField<&DGrNumericTable::minValue>},
+    {{kGeneral, Real, TablePage::kOffsetEditId, 155}, tableField<&DGrNumericTable::offset>},
+    {{kGeneral, Unsigned, TablePage::kPositionsId, 151}, tableField<&DGrNumericTable::positions>},
+    {{kGeneral, Radio, TablePage::kAlignments[0].id, 0, &kAnalogRadioGroup<TablePage::kAlignments, 1>},
+     tableField<&DGrNumericTable::adjust>},
+    {{kGeneral, Colour, TablePage::kTextColorId}, tableField<&DGrNumericTable::textColor>},
+    {{kGeneral, Colour, TablePage::kBgColorId}, tableField<&DGrNumericTable::bgColor>},
+    {{kAccess, SecurityLevel, Input::kLevelComboId}, tableField<&DGrNumericTable::securityLevel>},
+    {{kGeneral, Radio, TablePage::kTableBorders[0].id, 0, &kAnalogRadioGroup<TablePage::kTableBorders, 0>},
+     tableField<&DGrNumericTable::tableFrame>},
+    {{kGeneral, Radio, TablePage::kItemBorders[0].id, 0, &kAnalogRadioGroup<TablePage::kItemBorders, 0>},
+     tableField<&DGrNumericTable::itemFrame>},
     {{kAccess, Radio, Input::kDirections[0].id, 0, &kAnalogRadioGroup<Input::kDirections, 1>},
-     field<&DGrNumericTable::direction>},
-    {{kGeneral, Unsigned, Page::kColumnsId, 158}, field<&DGrNumericTable::columns>},
-    {{kGeneral, Unsigned, Page::kRowsId, 159}, field<&DGrNumericTable::rows>},
+     tableField<&DGrNumericTable::direction>},
+    {{kGeneral, Unsigned, TablePage::kColumnsId, 158}, tableField<&DGrNumericTable::columns>},
+    {{kGeneral, Unsigned, TablePage::kRowsId, 159}, tableField<&DGrNumericTable::rows>},
 };
 
 } // namespace
 
-DiaGrNumericTable::DiaGrNumericTable(DGrNumericTable& object) : AnalogObjectSheet(kTitle, object, kItems, false)
+DiaGrNumericTable::DiaGrNumericTable(DGrNumericTable& object) : AnalogObjectSheet(kTitle, object, kTableItems, false)
 {
     AddPages(new DiaGrNumericTableGeneral(kGeneralPageCaption, Copy()), new DiaGrDiagramInput(kAccessPageCaption));
 }

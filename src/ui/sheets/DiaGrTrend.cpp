@@ -3,6 +3,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
 #include "core/Validation.h"
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaGrTrendCurves.h"
 #include "ui/sheets/DiaGrTrendDynamics.h"
 #include "ui/sheets/DiaGrTrendGeneral.h"
@@ -17,45 +18,43 @@ namespace {
 using General = DiaGrTrendGeneral;
 using Curves = DiaGrTrendCurves;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
-constexpr AnalogItemPage kCurves = AnalogItemPage::Curves;
 constexpr int32_t kProjectSizeTooLarge = 1026;
 // The most curves a trend holds, and the longest time text where no converter says.
 constexpr int kMaxCurves = DiaGrTrendCurves::kCurves;
 constexpr int32_t kTimeTextLength = 8;
 template <auto Member>
-constexpr auto field = &AnalogField<DGrTrend, Member>;
+constexpr auto trendField = &AnalogField<DGrTrend, Member>;
 
 // The Y values, items 0 to 3, where the terminal keeps the trend's values as integers.
 constexpr AnalogItem<DGrTrend> kIntegerItems[] = {
-    {{kGeneral, RealAsInteger, General::kIntegerYMaxId, General::kYMaxLabelId}, field<&DGrTrend::maxValue>},
-    {{kGeneral, RealAsInteger, General::kIntegerYMinId, General::kYMinLabelId}, field<&DGrTrend::minValue>},
-    {{kGeneral, RealAsUnsigned, General::kIntegerYDivId, General::kYDivLabelId}, field<&DGrTrend::scaleDiv>},
-    {{kGeneral, RealAsUnsigned, General::kIntegerYTicId, General::kYTicLabelId}, field<&DGrTrend::scaleTic>},
+    {{kGeneral, RealAsInteger, General::kIntegerYMaxId, General::kYMaxLabelId}, trendField<&DGrTrend::maxValue>},
+    {{kGeneral, RealAsInteger, General::kIntegerYMinId, General::kYMinLabelId}, trendField<&DGrTrend::minValue>},
+    {{kGeneral, RealAsUnsigned, General::kIntegerYDivId, General::kYDivLabelId}, trendField<&DGrTrend::scaleDiv>},
+    {{kGeneral, RealAsUnsigned, General::kIntegerYTicId, General::kYTicLabelId}, trendField<&DGrTrend::scaleTic>},
 };
 
 // The items before the curves', the Y values as reals.
-constexpr AnalogItem<DGrTrend> kItems[] = {
-    {{kGeneral, Real, General::kRealYMaxId, General::kYMaxLabelId}, field<&DGrTrend::maxValue>},
-    {{kGeneral, Real, General::kRealYMinId, General::kYMinLabelId}, field<&DGrTrend::minValue>},
-    {{kGeneral, RealAsFloat, General::kRealYDivId, General::kYDivLabelId}, field<&DGrTrend::scaleDiv>},
-    {{kGeneral, RealAsFloat, General::kRealYTicId, General::kYTicLabelId}, field<&DGrTrend::scaleTic>},
-    {{kGeneral, Text, General::kTimeDivId, 164}, field<&DGrTrend::timeScaleDiv>},
-    {{kGeneral, Text, General::kTimeTicId, 165}, field<&DGrTrend::timeScaleTic>},
-    {{kGeneral, Unsigned, General::kSampleCountId, 162}, field<&DGrTrend::xSampleCount>},
-    {{kGeneral, Text, General::kSampleIntervalId, 161}, field<&DGrTrend::xSampleInt>},
-    {{kGeneral, Text, General::kTimeRangeId, 163}, field<&DGrTrend::xTimeRange>},
+constexpr AnalogItem<DGrTrend> kTrendItems[] = {
+    {{kGeneral, Real, General::kRealYMaxId, General::kYMaxLabelId}, trendField<&DGrTrend::maxValue>},
+    {{kGeneral, Real, General::kRealYMinId, General::kYMinLabelId}, trendField<&DGrTrend::minValue>},
+    {{kGeneral, RealAsFloat, General::kRealYDivId, General::kYDivLabelId}, trendField<&DGrTrend::scaleDiv>},
+    {{kGeneral, RealAsFloat, General::kRealYTicId, General::kYTicLabelId}, trendField<&DGrTrend::scaleTic>},
+    {{kGeneral, Text, General::kTimeDivId, 164}, trendField<&DGrTrend::timeScaleDiv>},
+    {{kGeneral, Text, General::kTimeTicId, 165}, trendField<&DGrTrend::timeScaleTic>},
+    {{kGeneral, Unsigned, General::kSampleCountId, 162}, trendField<&DGrTrend::xSampleCount>},
+    {{kGeneral, Text, General::kSampleIntervalId, 161}, trendField<&DGrTrend::xSampleInt>},
+    {{kGeneral, Text, General::kTimeRangeId, 163}, trendField<&DGrTrend::xTimeRange>},
     {{kGeneral, Radio, General::kYScales[0].id, 0, &kAnalogRadioGroup<General::kYScales, 1>},
-     field<&DGrTrend::yScale>},
-    {{kGeneral, Name, General::kNameId, General::kNameLabelId}, field<&DGrTrend::name>},
-    {{kGeneral, Colour, General::kGridColorId}, field<&DGrTrend::gridColor>},
-    {{kGeneral, Colour, General::kBgColorId}, field<&DGrTrend::bgColor>},
-    {{kGeneral, Check, General::kGridId}, field<&DGrTrend::grid>},
-    {{kGeneral, Colour, General::kScaleColorId}, field<&DGrTrend::scaleColor>},
-    {{kGeneral, Border, kBorderNoneId}, field<&DGrTrend::frame>},
-    {{kGeneral, Unsigned, General::kSampleFullLimitId, 166}, field<&DGrTrend::sampleFullLimit>},
+     trendField<&DGrTrend::yScale>},
+    {{kGeneral, Name, General::kNameId, General::kNameLabelId}, trendField<&DGrTrend::name>},
+    {{kGeneral, Colour, General::kGridColorId}, trendField<&DGrTrend::gridColor>},
+    {{kGeneral, Colour, General::kBgColorId}, trendField<&DGrTrend::bgColor>},
+    {{kGeneral, Check, General::kGridId}, trendField<&DGrTrend::grid>},
+    {{kGeneral, Colour, General::kScaleColorId}, trendField<&DGrTrend::scaleColor>},
+    {{kGeneral, Border, kBorderNoneId}, trendField<&DGrTrend::frame>},
+    {{kGeneral, Unsigned, General::kSampleFullLimitId, 166}, trendField<&DGrTrend::sampleFullLimit>},
 };
-static_assert(std::size(kItems) == static_cast<size_t>(DiaGrTrend::kGeneralItems));
+static_assert(std::size(kTrendItems) == static_cast<size_t>(DiaGrTrend::kGeneralItems));
 
 // Gain, offset and colour of a curve, each row of one curve's field; the field is picked
 // out by the curve at describing time.
@@ -120,7 +119,7 @@ bool DiaGrTrend::DescribeItem(int n, FieldBinding& record)
     AnalogItemValue& value = m_values[at];
     if (n < kGeneralItems) {
         const AnalogItem<DGrTrend>& item =
-            n < static_cast<int>(std::size(kIntegerItems)) && UsesIntegerValues() ? kIntegerItems[at] : kItems[at];
+            n < static_cast<int>(std::size(kIntegerItems)) && UsesIntegerValues() ? kIntegerItems[at] : kTrendItems[at];
         DescribeAnalogItem(record, item.spec, item.field(Copy()), m_general, nullptr, value);
         return true;
     }

@@ -1,30 +1,30 @@
 #include "ui/sheets/DiaTxAnaBarGraph.h"
 
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaTxAnaBarGraphGeneral.h"
 
 namespace td {
 
 namespace {
 
-using Page = DiaTxAnaBarGraphGeneral;
+using TxBarPage = DiaTxAnaBarGraphGeneral;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
 template <auto Member>
-constexpr auto field = &AnalogField<DTxAnaBar, Member>;
+constexpr auto txBarField = &AnalogField<DTxAnaBar, Member>;
 
-constexpr AnalogItem<DTxAnaBar> kItems[] = {
-    {{kGeneral, Real, Page::kGainEditId, 156}, field<&DTxAnaBar::gain>},
-    {{kGeneral, Real, Page::kMaxEditId, 154}, field<&DTxAnaBar::maxValue>},
-    {{kGeneral, Real, Page::kMinEditId, 153}, field<&DTxAnaBar::minValue>},
-    {{kGeneral, Real, Page::kOffsetEditId, 155}, field<&DTxAnaBar::offset>},
-    {{kGeneral, Unsigned, Page::kPositionsId, 151}, field<&DTxAnaBar::positions>},
-    {{kGeneral, Radio, Page::kDirections[0].id, 0, &kAnalogRadioGroup<Page::kDirections, DTxAnaBar::kLeft>},
-     field<&DTxAnaBar::direction>},
+constexpr AnalogItem<DTxAnaBar> kTxBarItems[] = {
+    {{kGeneral, Real, TxBarPage::kGainEditId, 156}, txBarField<&DTxAnaBar::gain>},
+    {{kGeneral, Real, TxBarPage::kMaxEditId, 154}, txBarField<&DTxAnaBar::maxValue>},
+    {{kGeneral, Real, TxBarPage::kMinEditId, 153}, txBarField<&DTxAnaBar::minValue>},
+    {{kGeneral, Real, TxBarPage::kOffsetEditId, 155}, txBarField<&DTxAnaBar::offset>},
+    {{kGeneral, Unsigned, TxBarPage::kPositionsId, 151}, txBarField<&DTxAnaBar::positions>},
+    {{kGeneral, Radio, TxBarPage::kDirections[0].id, 0, &kAnalogRadioGroup<TxBarPage::kDirections, DTxAnaBar::kLeft>},
+     txBarField<&DTxAnaBar::direction>},
 };
 
 } // namespace
 
-DiaTxAnaBarGraph::DiaTxAnaBarGraph(DTxAnaBar& object) : AnalogObjectSheet(kTitle, object, kItems, true)
+DiaTxAnaBarGraph::DiaTxAnaBarGraph(DTxAnaBar& object) : AnalogObjectSheet(kTitle, object, kTxBarItems, true)
 {
     AddGeneralPage(new DiaTxAnaBarGraphGeneral(kGeneralPageCaption, Copy()));
 }

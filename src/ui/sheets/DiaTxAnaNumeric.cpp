@@ -3,6 +3,7 @@
 #include "compiler/blocks/TOTxAnaNumeric.h"
 #include "core/ProjectAccessors.h"
 #include "terminal/Terminal.h"
+#include "ui/sheets/AnalogItemPages.h"
 #include "ui/sheets/DiaTxAnaNumericGeneral.h"
 
 #include <QWidget>
@@ -11,26 +12,24 @@ namespace td {
 
 namespace {
 
-using Page = DiaTxAnaNumericGeneral;
+using TxNumericPage = DiaTxAnaNumericGeneral;
 using Input = DiaGrAnaNumericInput;
 using enum AnalogItemKind;
-constexpr AnalogItemPage kGeneral = AnalogItemPage::General;
-constexpr AnalogItemPage kAccess = AnalogItemPage::Access;
 template <auto Member>
-constexpr auto field = &AnalogField<DTxAnaNumeric, Member>;
+constexpr auto txNumericField = &AnalogField<DTxAnaNumeric, Member>;
 
 constexpr int kGainItem = 2;
 constexpr int kOffsetItem = 5;
-constexpr AnalogItem<DTxAnaNumeric> kItems[] = {
-    {{kAccess, Check, Input::kEnableInputId}, field<&DTxAnaNumeric::man>},
-    {{kGeneral, Unsigned, Page::kDecimalsId, 152}, field<&DTxAnaNumeric::decimals>},
-    {{kGeneral, Real, Page::kGainEditId, 156}, field<&DTxAnaNumeric::gain>},
-    {{kAccess, Real, Input::kMaxEditId, Input::kMaxLabelId}, field<&DTxAnaNumeric::maxValue>},
-    {{kAccess, Real, Input::kMinEditId, Input::kMinLabelId}, field<&DTxAnaNumeric::minValue>},
-    {{kGeneral, Real, Page::kOffsetEditId, 155}, field<&DTxAnaNumeric::offset>},
-    {{kGeneral, Unsigned, Page::kPositionsId, 151}, field<&DTxAnaNumeric::positions>},
-    {{kAccess, SecurityLevel, Input::kLevelComboId}, field<&DTxAnaNumeric::securityLevel>},
-    {{kGeneral, Check, Page::kZeroFillId}, field<&DTxAnaNumeric::zeroFill>},
+constexpr AnalogItem<DTxAnaNumeric> kTxNumericItems[] = {
+    {{kAccess, Check, Input::kEnableInputId}, txNumericField<&DTxAnaNumeric::man>},
+    {{kGeneral, Unsigned, TxNumericPage::kDecimalsId, 152}, txNumericField<&DTxAnaNumeric::decimals>},
+    {{kGeneral, Real, TxNumericPage::kGainEditId, 156}, txNumericField<&DTxAnaNumeric::gain>},
+    {{kAccess, Real, Input::kMaxEditId, Input::kMaxLabelId}, txNumericField<&DTxAnaNumeric::maxValue>},
+    {{kAccess, Real, Input::kMinEditId, Input::kMinLabelId}, txNumericField<&DTxAnaNumeric::minValue>},
+    {{kGeneral, Real, TxNumericPage::kOffsetEditId, 155}, txNumericField<&DTxAnaNumeric::offset>},
+    {{kGeneral, Unsigned, TxNumericPage::kPositionsId, 151}, txNumericField<&DTxAnaNumeric::positions>},
+    {{kAccess, SecurityLevel, Input::kLevelComboId}, txNumericField<&DTxAnaNumeric::securityLevel>},
+    {{kGeneral, Check, TxNumericPage::kZeroFillId}, txNumericField<&DTxAnaNumeric::zeroFill>},
 };
 
 // Whether the current terminal's converter takes the offset and gain of the value.
@@ -43,7 +42,7 @@ bool takesScaling(DTxAnaNumeric& copy)
 
 } // namespace
 
-DiaTxAnaNumeric::DiaTxAnaNumeric(DTxAnaNumeric& object) : AnalogObjectSheet(kTitle, object, kItems, false)
+DiaTxAnaNumeric::DiaTxAnaNumeric(DTxAnaNumeric& object) : AnalogObjectSheet(kTitle, object, kTxNumericItems, false)
 {
     AddGeneralPage(new DiaTxAnaNumericGeneral(kGeneralPageCaption, Copy()));
     AddAccessPage(new DiaGrAnaNumericInput(kAccessPageCaption));
@@ -52,7 +51,7 @@ DiaTxAnaNumeric::DiaTxAnaNumeric(DTxAnaNumeric& object) : AnalogObjectSheet(kTit
 void DiaTxAnaNumeric::InitBinder()
 {
     AttachNumericScaling(takesScaling(Copy()), kGainItem, kOffsetItem);
-    if (QWidget* calc = FindDialogItem(GeneralPage(), Page::kCalcId))
+    if (QWidget* calc = FindDialogItem(GeneralPage(), TxNumericPage::kCalcId))
         calc->setEnabled(Copy().gain.IsSupported());
 }
 

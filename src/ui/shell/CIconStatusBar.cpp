@@ -1,6 +1,7 @@
 #include "ui/shell/CIconStatusBar.h"
 
 #include "ui/shell/ResourceBitmaps.h"
+#include "ui/shell/StatusBarPanes.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr uint32_t kStatusImages = 27;
 constexpr int kStatusImageWidth = 24;
-constexpr uint32_t kOverwritePane = 59140;
 
 // The tag-server pane: its status bar draws it.
 class TagServerPane : public QWidget {

@@ -24,6 +24,7 @@
 #include "ui/shell/CProjectFileDialog.h"
 #include "ui/shell/CSplashWnd.h"
 #include "ui/shell/CTipDlg.h"
+#include "ui/shell/GeneralSettings.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
@@ -52,7 +53,6 @@ namespace td {
 
 namespace {
 
-constexpr char kGeneral[] = "General";
 constexpr char kNoLanguageFile[] = "EXE";
 constexpr int kSplashLifetimeMs = 3000;
 constexpr uint32_t kVersionWord = 451;
@@ -169,7 +169,7 @@ bool CKDWinApp::initInstance(const QStringList& arguments)
 
     QRect placement;
     const bool placementValid = readStoredPlacement(placement);
-    const bool maximized = settings.GetProfileInt(kGeneral, "Maximized", 0) != 0;
+    const bool maximized = settings.GetProfileInt(kGeneralSettings, "Maximized", 0) != 0;
 
     m_main = std::make_unique<DMain>();
     if (!m_main->IsValid())
@@ -243,7 +243,8 @@ void CKDWinApp::readVersionStrings()
 
 void CKDWinApp::loadLanguageFile()
 {
-    const std::string choice = SettingsStore::Instance().GetProfileString(kGeneral, "Language_DLL", kNoLanguageFile);
+    const std::string choice =
+        SettingsStore::Instance().GetProfileString(kGeneralSettings, "Language_DLL", kNoLanguageFile);
     if (choice == kNoLanguageFile)
         return;
     const std::filesystem::path path = m_programFile.parent_path() / choice;
@@ -270,11 +271,12 @@ bool CKDWinApp::readStoredPlacement(QRect& placement) const
     const SettingsStore& settings = SettingsStore::Instance();
     int width = 0, height = 0;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || ScanC(settings.GetProfileString(kGeneral, "ScreenSize").c_str(), "%d,%d", &width, &height) != 2 ||
+    if (!screen ||
+        ScanC(settings.GetProfileString(kGeneralSettings, "ScreenSize").c_str(), "%d,%d", &width, &height) != 2 ||
         QSize(width, height) != screen->geometry().size())
         return false;
     int left = 0, top = 0, right = 0, bottom = 0;
-    if (ScanC(settings.GetProfileString(kGeneral, "AppWindow").c_str(), "%d,%d,%d,%d", &left, &top, &right,
+    if (ScanC(settings.GetProfileString(kGeneralSettings, "AppWindow").c_str(), "%d,%d,%d,%d", &left, &top, &right,
               &bottom) != 4 ||
         right <= left || bottom <= top)
         return false;

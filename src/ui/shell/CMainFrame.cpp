@@ -25,11 +25,13 @@
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/DocumentCommands.h"
+#include "ui/shell/GeneralSettings.h"
 #include "ui/shell/CPaletteBar.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/LanguageToolMenus.h"
 #include "ui/shell/MenuResources.h"
 #include "ui/shell/PaletteEditorView.h"
+#include "ui/shell/StatusBarPanes.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
@@ -61,7 +63,6 @@ namespace td {
 
 namespace {
 
-constexpr char kGeneral[] = "General";
 constexpr char kBarState[] = "BarState4";
 constexpr uint32_t kAbout = 623;
 constexpr int kNoChildFrame = 19;
@@ -85,7 +86,7 @@ enum : uint32_t {
     kInternalVariables = 30290, kShowLanguageIndex = 30196, kReuseIndex = 30284, kFind = 30255,
     kUnicodeFont = 30197, kToolBar = 59392, kStatusBarCommand = 59393, kControllerToolBar = 30177,
     kLanguageToolBar = 30179, kLanguageCombo = 20016, kTerminalPane = 30190, kDriverPane = 30191,
-    kSizePane = 30188, kOverwritePane = 59140, kFileNew = 57600, kFileOpen = 57601, kFileClose = 57602,
+    kSizePane = 30188, kFileNew = 57600, kFileOpen = 57601, kFileClose = 57602,
     kExit = 57665, kAppAbout = 57664, kTipOfTheDay = 30170, kRecentFirst = 57616, kWindowCascade = 57650,
     kWindowTile = 57651, kDataLogger = 30289, kMelsecNaming = 30164, kOBC = 30086,
 };
@@ -268,15 +269,15 @@ std::array<std::pair<const char*, int*>, 12> CMainFrame::storedViewValues()
 void CMainFrame::readSettings()
 {
     SettingsStore& settings = SettingsStore::Instance();
-    m_disableSizeWarnings = settings.GetProfileInt(kGeneral, "DisableSizeWarnings", m_disableSizeWarnings);
+    m_disableSizeWarnings = settings.GetProfileInt(kGeneralSettings, "DisableSizeWarnings", m_disableSizeWarnings);
     for (const auto& [name, value] : storedViewValues())
-        *value = settings.GetProfileInt(kGeneral, name, *value);
+        *value = settings.GetProfileInt(kGeneralSettings, name, *value);
 }
 
 void CMainFrame::writeSettings()
 {
     SettingsStore& settings = SettingsStore::Instance();
-    auto write = [&settings](const char* name, int value) { settings.WriteProfileInt(kGeneral, name, value); };
+    auto write = [&settings](const char* name, int value) { settings.WriteProfileInt(kGeneralSettings, name, value); };
     // Whether each bar is shown, also while the frame itself is hidden (a print request).
     write("ShowToolBar", m_standardBar->isHidden() ? 0 : 1);
     write("ShowToolBarController", m_controllerBar->isHidden() ? 0 : 1);
@@ -291,22 +292,22 @@ void CMainFrame::writePlacement()
 {
     SettingsStore& settings = SettingsStore::Instance();
     const QSize desktop = desktopSize();
-    settings.WriteProfileString(kGeneral, "ScreenSize", FormatC("%d,%d", desktop.width(), desktop.height()));
+    settings.WriteProfileString(kGeneralSettings, "ScreenSize", FormatC("%d,%d", desktop.width(), desktop.height()));
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    settings.WriteProfileString(kGeneral, "AppWindow",
+    settings.WriteProfileString(kGeneralSettings, "AppWindow",
                                 FormatC("%d,%d,%d,%d", normal.left(), normal.top(), normal.left() + normal.width(),
                                         normal.top() + normal.height()));
-    settings.WriteProfileInt(kGeneral, "Maximized", isMaximized() ? 1 : 0);
+    settings.WriteProfileInt(kGeneralSettings, "Maximized", isMaximized() ? 1 : 0);
 }
 
 void CMainFrame::saveBarState()
 {
-    SettingsStore::Instance().WriteProfileString(kGeneral, kBarState, saveState().toBase64().toStdString());
+    SettingsStore::Instance().WriteProfileString(kGeneralSettings, kBarState, saveState().toBase64().toStdString());
 }
 
 void CMainFrame::restoreBarState()
 {
-    const std::string stored = SettingsStore::Instance().GetProfileString(kGeneral, kBarState);
+    const std::string stored = SettingsStore::Instance().GetProfileString(kGeneralSettings, kBarState);
     if (stored.empty())
         return;
     // A damaged state is refused as a whole: the bars stay where they are.
@@ -726,13 +727,13 @@ void CMainFrame::onFind()
 bool CMainFrame::onChooseUnicodeFont()
 {
     SettingsStore& settings = SettingsStore::Instance();
-    QFont initial(FromAnsi(settings.GetProfileString(kGeneral, "UnicodeFontFaceName")));
+    QFont initial(FromAnsi(settings.GetProfileString(kGeneralSettings, "UnicodeFontFaceName")));
     initial.setPointSize(16);
     QFontDialog dialog(initial, this);
     dialog.setOption(QFontDialog::ScalableFonts);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    settings.WriteProfileString(kGeneral, "UnicodeFontFaceName", ToAnsi(dialog.selectedFont().family()));
+    settings.WriteProfileString(kGeneralSettings, "UnicodeFontFaceName", ToAnsi(dialog.selectedFont().family()));
     UpdateAllViewsOfActiveDoc(nullptr, kFontChangedHint, nullptr);
     return true;
 }
@@ -747,7 +748,7 @@ std::string CMainFrame::AskUnicodeFont()
 {
     GetUserPrompt().ShowMessage(LoadResString(915), {}, UserPrompt::Icon::Information);
     onChooseUnicodeFont();
-    const std::string face = SettingsStore::Instance().GetProfileString(kGeneral, "UnicodeFontFaceName");
+    const std::string face = SettingsStore::Instance().GetProfileString(kGeneralSettings, "UnicodeFontFaceName");
     return face.empty() ? "Times New Roman" : face;
 }
 
@@ -1083,7 +1084,7 @@ void CMainFrame::RebuildViewMenus(int viewKind, int offset)
     if (viewKind != kGraphicEditor) {
         takeOutPopup(kLayoutPopup);
         takeOutPopup(kGraphicObjectPopup);
-    } else if (SettingsStore::Instance().GetProfileString(kGeneral, "OPCObject", "No") != "Yes") {
+    } else if (SettingsStore::Instance().GetProfileString(kGeneralSettings, "OPCObject", "No") != "Yes") {
         if (QMenu* digital = FindSubMenu(*m_docPopups[kGraphicObjectPopup], "&Digital..."))
             digital->removeAction(FindMenuItem(*digital, kOBC));
     }
@@ -1091,7 +1092,7 @@ void CMainFrame::RebuildViewMenus(int viewKind, int offset)
     // Read once per run: a later rebuild of the menus from their resource keeps the item.
     if (!m_loggerChecked) {
         m_loggerChecked = true;
-        if (SettingsStore::Instance().GetProfileString(kGeneral, "T30HistoricalLogger") != "Yes") {
+        if (SettingsStore::Instance().GetProfileString(kGeneralSettings, "T30HistoricalLogger") != "Yes") {
             QMenu* functions = m_docPopups[kFunctionsPopup];
             functions->removeAction(FindMenuItem(*functions, kDataLogger));
         }

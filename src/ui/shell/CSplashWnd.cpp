@@ -14,7 +14,7 @@ namespace td {
 
 namespace {
 
-constexpr int kTimerMs = 1000;
+constexpr int kSplashTimerMs = 1000;
 constexpr int kCompanyNameFeature = 28;
 constexpr int kFileVersionFeature = 27;
 
@@ -65,7 +65,7 @@ bool CSplashWnd::Create()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     m_created.start();
-    m_timer.start(kTimerMs, this);
+    m_timer.start(kSplashTimerMs, this);
     show();
     repaint();
     return true;

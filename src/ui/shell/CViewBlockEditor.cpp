@@ -33,7 +33,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kUndefinedTitle = 701;
+constexpr uint32_t kUndefinedBlockTitle = 701;
 constexpr char kPositionSection[] = "Position";
 
 QColor fromRgb(uint32_t rgb)
@@ -57,7 +57,7 @@ CViewBlockEditor::~CViewBlockEditor() = default;
 
 std::string CViewBlockEditor::GetTitle()
 {
-    return LoadResString(kUndefinedTitle);
+    return LoadResString(kUndefinedBlockTitle);
 }
 
 bool CViewBlockEditor::GetToolTipText(const QPoint&, std::string&, const DBase*&)

@@ -27,6 +27,7 @@
 #include "ui/shell/ViewSelections.h"
 #include "ui/symbol/DrawSymbolPreview.h"
 #include "ui/symbol/SymbolFileImport.h"
+#include "ui/symbol/SymbolListHints.h"
 #include "widgets/CJQListCtrl.h"
 
 #include <QCheckBox>
@@ -63,10 +64,8 @@ constexpr uint32_t kBitmapFilter = 10072;
 constexpr int32_t kHintSymbolAdded = 5;
 constexpr int32_t kHintSymbolChanged = 6;
 constexpr int32_t kHintSymbolDeleted = 7;
-constexpr int32_t kHintSymbolList = 8;
 constexpr int32_t kHintSymbolRenamed = 9;
 constexpr int32_t kHintShowObject = 12;
-constexpr int32_t kHintProjectReloaded = 14;
 constexpr int32_t kHintFonts = 30;
 
 constexpr int kSymbolRole = Qt::UserRole;

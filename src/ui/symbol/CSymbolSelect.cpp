@@ -10,7 +10,9 @@
 #include "terminal/BuiltInSymbol.h"
 #include "terminal/Terminal.h"
 #include "ui/sheets/SymbolPreview.h"
+#include "ui/shell/GeneralSettings.h"
 #include "ui/shell/TextCodec.h"
+#include "ui/symbol/BuiltInSymbolName.h"
 #include "ui/symbol/SymbolFileImport.h"
 #include "widgets/CJQListCtrl.h"
 #include "widgets/DialogItem.h"
@@ -26,20 +28,12 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kNameHeading = 578;
-constexpr uint32_t kSizeHeading = 588;
-constexpr const char* kSection = "General";
+constexpr uint32_t kSymbolNameHeading = 578;
+constexpr uint32_t kSymbolSizeHeading = 588;
 constexpr const char* kShowBuiltInKey = "Show built in symbols";
 constexpr int kNameWidth = 180;
 constexpr int kSizeWidth = 50;
 constexpr int kBytesWidth = 75;
-
-bool IsBuiltIn(const std::string& oemName)
-{
-    Terminal* terminal = GetCurrentTerminal();
-    const BuiltInSymbol* builtIn = nullptr;
-    return terminal && terminal->FindBuiltInSymbol(oemName.c_str(), builtIn);
-}
 
 bool ShowsLongNames()
 {
@@ -100,7 +94,7 @@ void CSymbolSelect::OnInitItems()
 {
     DSymbolContainer* library = GetSymbolContainer();
     if (!m_initialName.empty()) {
-        m_mode = IsBuiltIn(AnsiToOem(m_initialName)) ? kShowBuiltIn : kShowUser;
+        m_mode = IsBuiltInSymbol(AnsiToOem(m_initialName)) ? kShowBuiltIn : kShowUser;
         showRadios();
         FillList();
         m_chosen = m_initialName;
@@ -113,7 +107,8 @@ void CSymbolSelect::OnInitItems()
             }
         }
     } else {
-        m_mode = SettingsStore::Instance().GetProfileInt(kSection, kShowBuiltInKey, 0) != 0 ? kShowBuiltIn : kShowUser;
+        const bool showsBuiltIn = SettingsStore::Instance().GetProfileInt(kGeneralSettings, kShowBuiltInKey, 0) != 0;
+        m_mode = showsBuiltIn ? kShowBuiltIn : kShowUser;
         if (!library || library->GetSymbolCount() == 0)
             m_mode = kShowBuiltIn;
         showRadios();
@@ -136,10 +131,10 @@ void CSymbolSelect::readRadios()
 
 void CSymbolSelect::SetColumns()
 {
-    QStringList headings {FromAnsi(LoadResString(kNameHeading))};
+    QStringList headings {FromAnsi(LoadResString(kSymbolNameHeading))};
     std::vector<int> widths {kNameWidth};
     if (m_mode == kShowUser) {
-        headings << "X" << "Y" << FromAnsi(LoadResString(kSizeHeading));
+        headings << "X" << "Y" << FromAnsi(LoadResString(kSymbolSizeHeading));
         widths.insert(widths.end(), {kSizeWidth, kSizeWidth, kBytesWidth});
     }
     m_list->setColumnCount(int(headings.size()));
@@ -206,7 +201,7 @@ void CSymbolSelect::UpdatePreview()
 void CSymbolSelect::OnShowMode()
 {
     readRadios();
-    SettingsStore::Instance().WriteProfileInt(kSection, kShowBuiltInKey, m_mode);
+    SettingsStore::Instance().WriteProfileInt(kGeneralSettings, kShowBuiltInKey, m_mode);
     FillList();
     selectFirstRow();
     UpdatePreview();

@@ -25,6 +25,7 @@
 #include "ui/shell/WaitCursor.h"
 #include "ui/symbol/CDiaSymbEdResize.h"
 #include "ui/symbol/CDiaSymbEdText.h"
+#include "ui/symbol/SymbolListHints.h"
 #include "widgets/DibPainting.h"
 
 #include <QApplication>
@@ -47,13 +48,11 @@ namespace td {
 namespace {
 
 constexpr uint32_t kSaveQuestion = 656;
-constexpr uint32_t kTitle = 657;
+constexpr uint32_t kSymbolViewTitle = 657;
 constexpr uint32_t kHelpId = 381;
-constexpr int32_t kHintSymbolAdded = 5;
-constexpr int32_t kHintSymbolChanged = 6;
-constexpr int32_t kHintSymbolDeleted = 7;
-constexpr int32_t kHintSymbolList = 8;
-constexpr int32_t kHintProjectReloaded = 14;
+constexpr int32_t kSymbolAddedHint = 5;
+constexpr int32_t kSymbolChangedHint = 6;
+constexpr int32_t kSymbolDeletedHint = 7;
 constexpr uint32_t kBackgroundOfColour = 15;
 constexpr uint32_t kNoColour = 0xFFFF;
 
@@ -211,7 +210,7 @@ std::string CSymbolView::GetViewTitle() const
 {
     CurrentProjectScope current(m_project);
     // The long name where the model shows long names, the name where no long name is set.
-    return LoadResString(kTitle) + ": " + m_copy.GetDisplayName();
+    return LoadResString(kSymbolViewTitle) + ": " + m_copy.GetDisplayName();
 }
 
 void CSymbolView::OnInitialUpdate()
@@ -1105,11 +1104,11 @@ void CSymbolView::SaveToProject()
     if (!dib || !library)
         return;
     DSymbol* target = library->FindSymbol(m_copy.name.Get());
-    int32_t hint = kHintSymbolChanged;
+    int32_t hint = kSymbolChangedHint;
     if (!target) {
         // The symbol was renamed or deleted meanwhile: it comes back under the copy's name.
         target = library->AddSymbol(m_copy);
-        hint = kHintSymbolAdded;
+        hint = kSymbolAddedHint;
     }
     if (target && target->FitBitmapToTerminal(dib.get())) {
         if (DBlockContainer* blocks = GetBlockContainer())
@@ -1142,8 +1141,8 @@ void CSymbolView::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
     (void)sender;
     CurrentProjectScope current(m_project);
     switch (hint) {
-    case kHintSymbolAdded:
-    case kHintSymbolChanged:
+    case kSymbolAddedHint:
+    case kSymbolChangedHint:
     case kHintSymbolList:
         if (object != m_symbol || !m_symbol)
             return;
@@ -1157,7 +1156,7 @@ void CSymbolView::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
         updateScrollSizes();
         viewport()->update();
         break;
-    case kHintSymbolDeleted:
+    case kSymbolDeletedHint:
         if (object != m_symbol || !m_symbol)
             return;
         m_modified = false;

@@ -18,8 +18,10 @@
 #include "ui/dialogs/CPreviewFileDialog.h"
 #include "ui/dialogs/CSymbolAlreadyExistDlg.h"
 #include "ui/dialogs/CSymbolNameDlg.h"
+#include "ui/shell/GeneralSettings.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"
+#include "ui/symbol/BuiltInSymbolName.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -40,10 +42,9 @@ constexpr uint32_t kAlreadyExists = 776;
 constexpr uint32_t kRename = 945;
 constexpr uint32_t kCouldNotOpen = 21304;
 constexpr const char* kTooLong = "Symbol filename too long.";
-constexpr const char* kSection = "General";
 constexpr const char* kImportPath = "Symbols import path";
 // Update hints: a symbol added, a symbol about to be replaced.
-constexpr int32_t kHintSymbolAdded = 5;
+constexpr int32_t kImportedSymbolHint = 5;
 constexpr int32_t kHintSymbolReplaced = 7;
 
 struct Format {
@@ -59,13 +60,6 @@ constexpr Format kFormats[] = {
     {"PNG - Portable Network Graphics", "png"}, {"TGA - Truevision Targa", "tga"},
     {"TIF - Tagged Image File Format", "tif"},
 };
-
-bool IsBuiltIn(const std::string& name)
-{
-    Terminal* terminal = GetCurrentTerminal();
-    const BuiltInSymbol* builtIn = nullptr;
-    return terminal && terminal->FindBuiltInSymbol(name.c_str(), builtIn);
-}
 
 std::string NamePrompt()
 {
@@ -120,13 +114,13 @@ bool SymbolFileImport::Run(QWidget* parent)
     CPreviewFileDialog files(true, {}, {}, m_settings.filter, parent);
     files.setWindowTitle("Import");
     files.setFileMode(QFileDialog::ExistingFiles);
-    const QString folder = FromAnsi(settings.GetProfileString(kSection, kImportPath));
+    const QString folder = FromAnsi(settings.GetProfileString(kGeneralSettings, kImportPath));
     if (!folder.isEmpty())
         files.setDirectory(folder);
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return false;
     const QStringList chosen = files.selectedFiles();
-    settings.WriteProfileString(kSection, kImportPath, ToAnsi(QFileInfo(chosen.front()).absolutePath() + '/'));
+    settings.WriteProfileString(kGeneralSettings, kImportPath, ToAnsi(QFileInfo(chosen.front()).absolutePath() + '/'));
     CDiaColorRes colours(parent);
     if (colours.exec() != 1)
         return false;
@@ -179,7 +173,7 @@ bool SymbolFileImport::ImportSymbolFile(const std::string& path, bool dither)
         return false;
     }
     symbol->dateCreated.SetText(QDate::currentDate().toString(Qt::ISODate).toStdString());
-    while (IsBuiltIn(named.Get())) {
+    while (IsBuiltInSymbol(named.Get())) {
         const std::optional<std::string> other = AskName(LoadResString(kBuiltInName), named.Get());
         if (!other)
             return true;
@@ -208,7 +202,7 @@ bool SymbolFileImport::ImportSymbolFile(const std::string& path, bool dither)
     library->AddTail(added);
     if (DBlockContainer* blocks = GetBlockContainer())
         blocks->FitObjectsToScreen();
-    UpdateAllViewsOfActiveDoc(m_settings.sender, kHintSymbolAdded, added);
+    UpdateAllViewsOfActiveDoc(m_settings.sender, kImportedSymbolHint, added);
     SetActiveDocModified(true);
     return true;
 }

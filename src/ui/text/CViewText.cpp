@@ -24,6 +24,7 @@
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 #include "ui/shell/WaitCursor.h"
+#include "ui/text/TextLineBreak.h"
 #include "widgets/DibPainting.h"
 
 #include <QClipboard>
@@ -45,7 +46,6 @@ namespace {
 
 constexpr uint32_t kTitleFormat = 568;
 constexpr int32_t kMultipleChoiceType = 68;
-constexpr char kLineBreak = '\r';
 constexpr int32_t kTextPieceLength = 199;
 // A fallback cell while the terminal has no text font.
 constexpr int32_t kDefaultCellWidth = 8;

@@ -14,6 +14,7 @@
 #include "project/ObjectClipboard.h"
 #include "terminal/Terminal.h"
 #include "ui/text/TextEditorHost.h"
+#include "ui/text/TextLineBreak.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,7 +24,6 @@ namespace td {
 namespace {
 
 constexpr uint32_t kTooManyDynamicObjects = 17310;
-constexpr char kLineBreak = '\r';
 
 bool operator<(const DTextBlock::Cell& a, const DTextBlock::Cell& b)
 {

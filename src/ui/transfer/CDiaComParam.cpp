@@ -8,6 +8,7 @@
 #include "transfer/DKDPort.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/transfer/TransferDialogItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,13 +28,6 @@ namespace td {
 namespace {
 
 constexpr int32_t kBaudrateTooLow = 1080;
-
-template <typename Widget>
-Widget* item(Widget* widget, int32_t id)
-{
-    SetDialogItemId(widget, id);
-    return widget;
-}
 
 // The index of the checked button, -1 for none.
 template <size_t N>
@@ -58,7 +52,7 @@ void checkIndex(QRadioButton* const (&buttons)[N], int32_t index)
 
 QGroupBox* radioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> buttons)
 {
-    auto* group = item(new QGroupBox(title), id);
+    auto* group = TransferItem(new QGroupBox(title), id);
     auto* row = new QHBoxLayout(group);
     for (QRadioButton* button : buttons)
         row->addWidget(button);
@@ -77,18 +71,19 @@ CDiaComParam::CDiaComParam(DKDPort& port, QWidget* parent)
     : CDiaGeneral(parent),
       m_port(port),
       m_terminal(GetCurrentProject() ? GetCurrentProject()->GetTerminal() : nullptr),
-      m_portCombo(item(new QComboBox, kPort)),
-      m_baudCombo(item(new QComboBox, kBaudrate)),
-      m_parity {item(new QRadioButton("&None"), kParityNone), item(new QRadioButton("&Even"), kParityEven),
-                item(new QRadioButton("&Odd"), kParityOdd)},
-      m_dataBits(item(new QRadioButton("&8"), kDataBits8)),
-      m_stopBits {item(new QRadioButton("&1"), kStopBits1), item(new QRadioButton("&2"), kStopBits2)},
-      m_channel {item(new QRadioButton("Use TCP/IP transfer"), kUseTCPIP),
-                 item(new QRadioButton("Use serial transfer"), kUseSerial),
-                 item(new QRadioButton("Use modem transfer"), kUseModem)},
-      m_speedManual(item(new QCheckBox("Speed set manually"), kSpeedManual)),
-      m_retriesEdit(item(new QLineEdit, kRetries)),
-      m_timeoutEdit(item(new QLineEdit, kTimeout)),
+      m_portCombo(TransferItem(new QComboBox, kPort)),
+      m_baudCombo(TransferItem(new QComboBox, kBaudrate)),
+      m_parity {TransferItem(new QRadioButton("&None"), kParityNone),
+                TransferItem(new QRadioButton("&Even"), kParityEven),
+                TransferItem(new QRadioButton("&Odd"), kParityOdd)},
+      m_dataBits(TransferItem(new QRadioButton("&8"), kDataBits8)),
+      m_stopBits {TransferItem(new QRadioButton("&1"), kStopBits1), TransferItem(new QRadioButton("&2"), kStopBits2)},
+      m_channel {TransferItem(new QRadioButton("Use TCP/IP transfer"), kUseTCPIP),
+                 TransferItem(new QRadioButton("Use serial transfer"), kUseSerial),
+                 TransferItem(new QRadioButton("Use modem transfer"), kUseModem)},
+      m_speedManual(TransferItem(new QCheckBox("Speed set manually"), kSpeedManual)),
+      m_retriesEdit(TransferItem(new QLineEdit, kRetries)),
+      m_timeoutEdit(TransferItem(new QLineEdit, kTimeout)),
       m_speedManualValue(IsTransferSpeedManual())
 {
     setWindowTitle("Communication Parameters");
@@ -99,17 +94,17 @@ CDiaComParam::CDiaComParam(DKDPort& port, QWidget* parent)
     layout->addLayout(channelColumn);
 
     // The frame of the line settings.
-    auto* line = item(new QGroupBox, kChannelFrame);
+    auto* line = TransferItem(new QGroupBox, kChannelFrame);
     auto* grid = new QGridLayout(line);
-    grid->addWidget(item(new QLabel("&Port:"), kPortLabel), 0, 0);
+    grid->addWidget(TransferItem(new QLabel("&Port:"), kPortLabel), 0, 0);
     grid->addWidget(m_portCombo, 0, 1);
-    grid->addWidget(item(new QLabel("&Baudrate:"), kBaudrateLabel), 1, 0);
+    grid->addWidget(TransferItem(new QLabel("&Baudrate:"), kBaudrateLabel), 1, 0);
     grid->addWidget(m_baudCombo, 1, 1);
-    grid->addWidget(item(new QLabel("&Retries:"), kRetriesLabel), 2, 0);
+    grid->addWidget(TransferItem(new QLabel("&Retries:"), kRetriesLabel), 2, 0);
     grid->addWidget(m_retriesEdit, 2, 1);
     layout->addWidget(line);
     auto* timeout = new QHBoxLayout;
-    timeout->addWidget(item(new QLabel("&Timeout (ms):"), kTimeoutLabel));
+    timeout->addWidget(TransferItem(new QLabel("&Timeout (ms):"), kTimeoutLabel));
     timeout->addWidget(m_timeoutEdit);
     layout->addLayout(timeout);
     m_baudCombo->setEditable(true);

@@ -15,6 +15,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/transfer/CDiaTCPIPTransfer.h"
+#include "ui/transfer/TransferDialogItem.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -118,13 +119,6 @@ constexpr OptionBox kOptions[] = {
     {CDiaTransfer::kSetClock, "Set terminal &clock", &TransferChoices::setClock},
 };
 
-template <typename Widget>
-Widget* item(Widget* widget, int32_t id)
-{
-    SetDialogItemId(widget, id);
-    return widget;
-}
-
 bool isOn(QWidget* widget)
 {
     auto* button = qobject_cast<QAbstractButton*>(widget);
@@ -223,64 +217,64 @@ void CDiaTransfer::buildControls()
                  {kElapsed, "Time elapsed:"},   {kInfo, "Info:"}};
     int row = 0;
     for (const auto& edit : edits) {
-        auto* field = item(new QLineEdit, edit.id);
+        auto* field = TransferItem(new QLineEdit, edit.id);
         field->setReadOnly(true);
         displays->addWidget(new QLabel(edit.label), row, 0);
         displays->addWidget(field, row++, 1);
     }
     auto* bar = new ProgressBarStatic;
     bar->setMinimumHeight(16);
-    m_bar = item(bar, kProgressBar);
-    m_percent = item(new QLabel("0%"), kPercent);
+    m_bar = TransferItem(bar, kProgressBar);
+    m_percent = TransferItem(new QLabel("0%"), kPercent);
     displays->addWidget(m_bar, row, 0, 1, 2);
     displays->addWidget(m_percent, row, 2);
     left->addLayout(displays);
 
     for (const auto& option : kOptions)
         if (option.id != kTrendData && option.id != kRecipeData)
-            left->addWidget(item(new QCheckBox(option.label), option.id));
+            left->addWidget(TransferItem(new QCheckBox(option.label), option.id));
 
-    auto* blocks = item(new QGroupBox("&Blocks"), kBlocksGroup);
+    auto* blocks = TransferItem(new QGroupBox("&Blocks"), kBlocksGroup);
     auto* blockRow = new QHBoxLayout(blocks);
     auto* blockRadios = new QButtonGroup(this);
     const std::pair<int32_t, const char*> radios[] = {{kBlocksNone, "None"}, {kBlocksAll, "All"}, {kBlocksFrom, "From:"}};
     for (const auto& [id, label] : radios) {
-        auto* radio = item(new QRadioButton(label), id);
+        auto* radio = TransferItem(new QRadioButton(label), id);
         blockRadios->addButton(radio);
         blockRow->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, &CDiaTransfer::EnableBlockRange);
     }
-    auto* first = item(new QLineEdit, kFirstBlock);
-    auto* last = item(new QLineEdit, kLastBlock);
+    auto* first = TransferItem(new QLineEdit, kFirstBlock);
+    auto* last = TransferItem(new QLineEdit, kLastBlock);
     blockRow->addWidget(first);
-    blockRow->addWidget(item(new QLabel("To:"), kToLabel));
+    blockRow->addWidget(TransferItem(new QLabel("To:"), kToLabel));
     blockRow->addWidget(last);
     left->addWidget(blocks);
     connect(first, &QLineEdit::textEdited, last, &QLineEdit::setText);
     for (QLineEdit* edit : {first, last})
         edit->installEventFilter(this);
 
-    auto* parts = item(new QGroupBox, kPartsGroup);
+    auto* parts = TransferItem(new QGroupBox, kPartsGroup);
     auto* partGrid = new QGridLayout(parts);
     int n = 0;
     for (const auto& part : kParts) {
-        partGrid->addWidget(item(new QCheckBox(part.label), part.id), n / 2, n % 2);
+        partGrid->addWidget(TransferItem(new QCheckBox(part.label), part.id), n / 2, n % 2);
         ++n;
     }
     left->addWidget(parts);
     auto* erase = new QHBoxLayout;
     for (const auto& option : kOptions)
         if (option.id == kTrendData || option.id == kRecipeData)
-            erase->addWidget(item(new QCheckBox(option.label), option.id));
-    erase->addWidget(item(new QCheckBox("Delete"), kDelete));
+            erase->addWidget(TransferItem(new QCheckBox(option.label), option.id));
+    erase->addWidget(TransferItem(new QCheckBox("Delete"), kDelete));
     left->addLayout(erase);
 
-    auto* driver = item(new QGroupBox("&Download driver"), kDriverGroup);
+    auto* driver = TransferItem(new QGroupBox("&Download driver"), kDriverGroup);
     auto* driverRow = new QHBoxLayout(driver);
     auto* driverRadios = new QButtonGroup(this);
     for (const auto& [id, label] : {std::pair<int32_t, const char*> {kDriverNever, "Never"},
                                     {kDriverAlways, "Always"}, {kDriverAuto, "Automatic"}}) {
-        auto* radio = item(new QRadioButton(label), id);
+        auto* radio = TransferItem(new QRadioButton(label), id);
         driverRadios->addButton(radio);
         driverRow->addWidget(radio);
     }
@@ -294,7 +288,7 @@ void CDiaTransfer::buildControls()
                    {kVerify, "&Verify", &CDiaTransfer::OnVerify},  {kStop, "Sto&p", &CDiaTransfer::OnStop},
                    {kSettings, "S&ettings...", &CDiaTransfer::OnSettings}, {kExit, "Exit", &CDiaTransfer::OnOK}};
     for (const auto& button : buttons) {
-        auto* push = item(new QPushButton(button.label), button.id);
+        auto* push = TransferItem(new QPushButton(button.label), button.id);
         push->setAutoDefault(false);
         connect(push, &QPushButton::clicked, this, button.handler);
         right->addWidget(push);

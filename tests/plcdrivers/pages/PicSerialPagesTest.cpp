@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kPanel = 1004, kNumber = 1014, kSpin = 1007, kNode = 1012, kChecksum = 1013;
+constexpr int kPanel = 1004, kSerialNumber = 1014, kSerialSpin = 1007, kSerialNode = 1012, kSerialChecksum = 1013;
 
 class PicSerialPages : public PicSheetTest {
 protected:
@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(m_driver.Open()) << m_driver.LoadError();
         HookMessages(m_driver);
     }
-    static QStringList Shown(QDialog* sheet) { return PicSheetTest::Shown(sheet, 0, kNumber, kNode, kChecksum); }
+    static QStringList Shown(QDialog* sheet) { return PicSheetTest::Shown(sheet, 0, kSerialNumber, kSerialNode, kSerialChecksum); }
     std::string Transaction() const
     {
         char text[1024];
@@ -40,7 +40,7 @@ TEST_F(PicSerialPages, SetupShowsThePanelAndTheFirstEntryAndOkStoresThem)
                             EXPECT_NE(PageControl<QWidget>(sheet, 0, 1005), nullptr);
                             EXPECT_EQ(Shown(sheet), (QStringList{"1", "12", "500"}));
                             PageEnter(sheet, 0, kPanel, "255");
-                            PageEnter(sheet, 0, kChecksum, "65535");
+                            PageEnter(sheet, 0, kSerialChecksum, "65535");
                             Press(sheet, QDialogButtonBox::Ok);
                         }),
               1);
@@ -56,24 +56,24 @@ TEST_F(PicSerialPages, EntriesStepWithWrapAndIgnoreNumbersFurtherOff)
     ASSERT_EQ(m_driver.Configure({{"0_N", "12"}, {"0_C", "500"}}), 1);
     EXPECT_EQ(Configure(m_driver,
                         [](QDialog* sheet) {
-                            ClickSpin(sheet, 0, kSpin, false);
+                            ClickSpin(sheet, 0, kSerialSpin, false);
                             EXPECT_EQ(Shown(sheet), (QStringList{"15", "0", "0"}));
-                            PageEnter(sheet, 0, kNode, "9");
-                            PageEnter(sheet, 0, kChecksum, "90");
-                            ClickSpin(sheet, 0, kSpin, true);
+                            PageEnter(sheet, 0, kSerialNode, "9");
+                            PageEnter(sheet, 0, kSerialChecksum, "90");
+                            ClickSpin(sheet, 0, kSerialSpin, true);
                             EXPECT_EQ(Shown(sheet), (QStringList{"1", "12", "500"}));
-                            TypeAndLeave(sheet, 0, kNumber, "16");
+                            TypeAndLeave(sheet, 0, kSerialNumber, "16");
                             EXPECT_EQ(Shown(sheet), (QStringList{"1", "12", "500"}));
-                            TypeAndLeave(sheet, 0, kNumber, "7");
+                            TypeAndLeave(sheet, 0, kSerialNumber, "7");
                             EXPECT_EQ(Shown(sheet), (QStringList{"7", "0", "0"}));
-                            TypeAndLeave(sheet, 0, kNumber, "0");
+                            TypeAndLeave(sheet, 0, kSerialNumber, "0");
                             EXPECT_EQ(Shown(sheet), (QStringList{"15", "9", "90"}));
                             for (const char* ignored : {"20", "17", "-1"}) {
-                                TypeAndLeave(sheet, 0, kNumber, ignored);
+                                TypeAndLeave(sheet, 0, kSerialNumber, ignored);
                                 EXPECT_EQ(Shown(sheet), (QStringList{"15", "9", "90"})) << ignored;
                             }
                             EXPECT_TRUE(Messages().empty());
-                            PageEnter(sheet, 0, kNode, "10");
+                            PageEnter(sheet, 0, kSerialNode, "10");
                             Press(sheet, QDialogButtonBox::Ok);
                         }),
               1);
@@ -88,7 +88,7 @@ TEST_F(PicSerialPages, PageTestKeepsPanelAndNodeIdsInRangeAndCancelStoresNothing
     EXPECT_EQ(Configure(m_driver,
                         [](QDialog* sheet) {
                             PageEnter(sheet, 0, kPanel, "0");
-                            ClickSpin(sheet, 0, kSpin, true);
+                            ClickSpin(sheet, 0, kSerialSpin, true);
                             EXPECT_EQ(Shown(sheet), (QStringList{"1", "0", "0"}));
                             Tabs(sheet)->setCurrentIndex(1);
                             EXPECT_EQ(Tabs(sheet)->currentIndex(), 0);
@@ -96,15 +96,15 @@ TEST_F(PicSerialPages, PageTestKeepsPanelAndNodeIdsInRangeAndCancelStoresNothing
                             Press(sheet, QDialogButtonBox::Ok);
                             EXPECT_TRUE(sheet->isVisible());
                             PageEnter(sheet, 0, kPanel, "1");
-                            PageEnter(sheet, 0, kNode, "256");
-                            TypeAndLeave(sheet, 0, kNumber, "2");
+                            PageEnter(sheet, 0, kSerialNode, "256");
+                            TypeAndLeave(sheet, 0, kSerialNumber, "2");
                             EXPECT_EQ(Shown(sheet), (QStringList{"1", "256", "0"}));
-                            PageEnter(sheet, 0, kNode, "255");
-                            PageEnter(sheet, 0, kChecksum, "70000");
+                            PageEnter(sheet, 0, kSerialNode, "255");
+                            PageEnter(sheet, 0, kSerialChecksum, "70000");
                             Press(sheet, QDialogButtonBox::Ok);
                             EXPECT_TRUE(sheet->isVisible());
-                            PageEnter(sheet, 0, kChecksum, "7");
-                            ClickSpin(sheet, 0, kSpin, true);
+                            PageEnter(sheet, 0, kSerialChecksum, "7");
+                            ClickSpin(sheet, 0, kSerialSpin, true);
                             EXPECT_EQ(Shown(sheet), (QStringList{"2", "0", "0"}));
                             Press(sheet, QDialogButtonBox::Cancel);
                         }),
