@@ -13,7 +13,9 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrObject.h"
+#include "objects/lists/DSymbol.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "terminal/Terminal.h"
@@ -26,8 +28,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kSymbolType = 16;
-constexpr int32_t kGroupType = 47;
 constexpr uint32_t kBlockNumberText = 17530;
 constexpr uint32_t kDifferentObjectCount = 17531;
 constexpr uint32_t kObjectMovedOrMissing = 17532;
@@ -126,9 +126,9 @@ void DGraphicBlock::CollectChildren(std::vector<DBase*>& list) const
     std::vector<DBase*> children;
     DBlock::CollectChildren(children);
     for (DBase* child : children) {
-        if (child->GetTypeId() == kSymbolType)
+        if (child->GetTypeId() == DSymbol::kTypeId)
             continue;
-        if (child->GetTypeId() == kGroupType) {
+        if (child->GetTypeId() == DGrGroup::kTypeId) {
             const std::vector<DBase*> members = GetGroupMembers(*child);
             list.insert(list.end(), members.begin(), members.end());
             continue;

@@ -14,6 +14,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
@@ -31,7 +32,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kGroupType = 47;
 constexpr int32_t kKeyBoxType = 49;
 constexpr int32_t kStaticTextType = 57;
 constexpr int32_t kTouchKeyType = 58;
@@ -52,7 +52,7 @@ bool SameFamily(Terminal& a, Terminal& b)
 bool HoldsObject(const DBase& group)
 {
     for (const DBase* member : GetGroupMembers(group)) {
-        if (member->GetTypeId() != kGroupType || HoldsObject(*member))
+        if (member->GetTypeId() != DGrGroup::kTypeId || HoldsObject(*member))
             return true;
     }
     return false;
@@ -74,7 +74,7 @@ bool AnyAtAnyDepth(const DBase& object, Test test)
 bool IsForegroundObject(const DBase& object)
 {
     const auto* graphic = dynamic_cast<const DGrObject*>(&object);
-    return object.GetTypeId() != kGroupType && graphic && !graphic->IsBackgroundObject();
+    return object.GetTypeId() != DGrGroup::kTypeId && graphic && !graphic->IsBackgroundObject();
 }
 
 bool IsStaticText(const DBase& object)
@@ -293,7 +293,7 @@ void DGraphicBlock::adaptKeyObjects(Terminal& terminal)
 
 bool DGraphicBlock::removeEmptyGroups()
 {
-    return RemoveChildrenIf([](const DBase& child) { return child.GetTypeId() == kGroupType && !HoldsObject(child); });
+    return RemoveChildrenIf([](const DBase& child) { return child.GetTypeId() == DGrGroup::kTypeId && !HoldsObject(child); });
 }
 
 void DGraphicBlock::dissolveForegroundGroups()
@@ -301,7 +301,7 @@ void DGraphicBlock::dissolveForegroundGroups()
     Position at;
     DBase* child = GetFirst(at);
     while (child) {
-        if (child->GetTypeId() != kGroupType || !AnyAtAnyDepth(*child, IsForegroundObject)) {
+        if (child->GetTypeId() != DGrGroup::kTypeId || !AnyAtAnyDepth(*child, IsForegroundObject)) {
             child = GetNext(at);
             continue;
         }
@@ -325,7 +325,7 @@ void DGraphicBlock::moveForegroundObjectsToTheHead()
     DBase* child = GetFirst(at);
     while (child) {
         const bool moves = IsForegroundObject(*child) || IsStaticText(*child) ||
-                           (child->GetTypeId() == kGroupType && AnyAtAnyDepth(*child, IsStaticText));
+                           (child->GetTypeId() == DGrGroup::kTypeId && AnyAtAnyDepth(*child, IsStaticText));
         if (!moves) {
             child = GetNext(at);
             continue;
@@ -361,7 +361,7 @@ void DGraphicBlock::RefreshFonts()
 {
     Position at;
     for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
-        if (child->GetTypeId() != kGroupType) {
+        if (child->GetTypeId() != DGrGroup::kTypeId) {
             ReapplyFont(*child);
             continue;
         }

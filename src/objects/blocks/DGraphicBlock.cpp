@@ -6,6 +6,7 @@
 #include "core/ProjectTestSeam.h"
 #include "core/ReportCheckResult.h"
 #include "objects/blocks/BlockTooLarge.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "objects/lists/DSymbol.h"
@@ -18,7 +19,6 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kGroupObjectType = 47;
 
 // Whether the current terminal numbers a block as the system block of that getter.
 bool IsBlockNo(int32_t blockNo, int32_t (Terminal::*getter)())
@@ -36,7 +36,7 @@ bool DGraphicBlock::CanContain(int32_t typeId) const
         return true;
     if (!IsGraphicObjectType(typeId))
         return false;
-    return typeId == kGroupObjectType || GetConverterForType(typeId) != nullptr;
+    return typeId == DGrGroup::kTypeId || GetConverterForType(typeId) != nullptr;
 }
 
 bool DGraphicBlock::AllowsEditing() const

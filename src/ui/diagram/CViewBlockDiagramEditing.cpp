@@ -60,7 +60,6 @@ namespace td {
 namespace {
 
 constexpr int32_t kSymbolType = 16;
-constexpr int32_t kGroupType = 47;
 constexpr int32_t kStaticTextType = 57;
 constexpr int32_t kEventReference = 6;
 constexpr uint32_t kResizableFont = 21096;
@@ -463,7 +462,7 @@ void CViewBlockDiagram::DeleteSelected()
                 const std::string name = FormatC(kLabelGroupFormat, keyNo);
                 block->RemoveChildrenIf([&name](DBase& child) {
                     auto* group = dynamic_cast<DGrGroup*>(&child);
-                    return child.GetTypeId() == kGroupType && group
+                    return child.GetTypeId() == DGrGroup::kTypeId && group
                            && QString::fromStdString(group->name.Get()).compare(QString::fromStdString(name),
                                                                                  Qt::CaseInsensitive)
                                   == 0;

@@ -21,6 +21,8 @@
 #include "ui/project/AlarmControls.h"
 #include "ui/project/CChooseEmail.h"
 #include "ui/project/CEmailListBox.h"
+#include "ui/project/IOChangeTexts.h"
+#include "ui/project/IOSignalRow.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/WaitCursor.h"
@@ -47,7 +49,6 @@ constexpr uint32_t kNotInList = 724;
 constexpr uint32_t kNoEnd = 725;
 constexpr uint32_t kNoStart = 726;
 constexpr uint32_t kNoGroup = 727;
-constexpr uint32_t kEndBeforeStart = 728;
 constexpr uint32_t kImported = 937;
 constexpr uint32_t kMissingComments = 938;
 constexpr uint32_t kNotBit = 17408;
@@ -118,25 +119,9 @@ void CDiaAlarmImport::buildControls()
 {
     setWindowTitle(tr("Alarm Import"));
     auto* grid = new QGridLayout(this);
-    int row = 0;
-    const auto signalRow = [this, grid, &row](const char* text, int32_t labelId, int32_t editId, int32_t buttonId,
-                                              int32_t nameId) {
-        auto* label = DialogItem(new QLabel(tr(text)), labelId);
-        auto* edit = DialogItem(new CIOEdit, editId);
-        auto* button = DialogItem(new CIOButton, buttonId);
-        button->setToolTip(tr("Choose the signal in the IO browser"));
-        auto* name = DialogItem(new QLineEdit, nameId);
-        name->setReadOnly(true);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        grid->addWidget(button, row, 2);
-        grid->addWidget(name, row++, 3, 1, 2);
-        return edit;
-    };
-    m_start = signalRow("Start I/O:", 701, kIdStart, kIdStartButton, kIdStartName);
-    m_endEdit = signalRow("End I/O:", 1502, kIdEnd, kIdEndButton, kIdEndName);
-
+    m_start = AddIOSignalRow(grid, 0, tr("Start I/O:"), {701, kIdStart, kIdStartButton, kIdStartName}, 2).edit;
+    m_endEdit = AddIOSignalRow(grid, 1, tr("End I/O:"), {1502, kIdEnd, kIdEndButton, kIdEndName}, 2).edit;
+    int row = 2;
     grid->addWidget(DialogItem(new QGroupBox(tr("Alarm settings")), 679), row++, 0, 1, 5);
     auto* when = DialogItem(new QGroupBox(tr("Alarm when")), 1487);
     auto* whenGrid = new QGridLayout(when);
@@ -160,10 +145,10 @@ void CDiaAlarmImport::buildControls()
     edge->addButton(m_off);
     grid->addWidget(when, row++, 0, 1, 5);
 
-    m_ack = signalRow("Ac&knowledge notify:", 306, kIdAck, 302, 327);
+    m_ack = AddIOSignalRow(grid, row++, tr("Ac&knowledge notify:"), {306, kIdAck, 302, 327}, 2).edit;
     m_reset = DialogItem(new QCheckBox(tr("R&eset")), kIdReset);
     grid->addWidget(m_reset, row - 1, 5);
-    m_remoteAck = signalRow("&Remote acknowledge:", 994, kIdRemoteAck, 996, 997);
+    m_remoteAck = AddIOSignalRow(grid, row++, tr("&Remote acknowledge:"), {994, kIdRemoteAck, 996, 997}, 2).edit;
 
     grid->addWidget(DialogItem(new QLabel(tr("Alarm group:")), 307), row, 0);
     m_group = DialogItem(new CUniComboBox, kIdGroup);
@@ -290,7 +275,7 @@ IONamingDrvInt* CDiaAlarmImport::checkRange()
         endAfterStart = startSeen && address == end;
     }
     if (!endAfterStart && start != end)
-        return refuse(kEndBeforeStart, m_endEdit);
+        return refuse(kStartAfterEnd, m_endEdit);
     const auto plain = [](uint32_t message, QWidget* focus) -> IONamingDrvInt* {
         GetUserPrompt().ShowMessage(LoadResString(message), {}, UserPrompt::Icon::Warning);
         focus->setFocus(Qt::OtherFocusReason);

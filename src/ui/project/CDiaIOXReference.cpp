@@ -3,10 +3,9 @@
 #include "core/Validation.h"
 #include "driverhost/CRefIOTable.h"
 #include "platform/StringTable.h"
-#include "ui/dialogs/CIOButton.h"
-#include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/project/IOChangeTexts.h"
+#include "ui/project/IOSignalRow.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -34,25 +33,13 @@ CDiaIOXReference::CDiaIOXReference(CRefIOTable& table, QWidget* parent) : CDiaGe
     setWindowTitle(tr("I/O crossreference"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    int row = 0;
-    const auto signalRow = [this, grid, &row](const char* text, int32_t labelId, int32_t editId, int32_t buttonId,
-                                              int32_t nameId) {
-        auto* label = DialogItem(new QLabel(tr(text)), labelId);
-        auto* edit = DialogItem(new CIOEdit, editId);
-        auto* button = DialogItem(new CIOButton, buttonId);
-        button->setToolTip(tr("Choose the signal in the IO browser"));
-        auto* name = DialogItem(new QLineEdit, nameId);
-        name->setReadOnly(true);
+    const IOSignalRow start = AddIOSignalRow(grid, 0, tr("&Start IO:"),
+                                             {kIdStartLabel, kIdStart, kIdStartButton, kIdStartName});
+    const IOSignalRow end = AddIOSignalRow(grid, 1, tr("&End IO:"), {kIdEndLabel, kIdEnd, kIdEndButton, kIdEndName});
+    m_startEdit = start.edit;
+    m_endEdit = end.edit;
+    for (QLineEdit* name : {start.name, end.name})
         name->setMinimumWidth(160);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        grid->addWidget(button, row, 2);
-        grid->addWidget(name, row++, 3);
-        return edit;
-    };
-    m_startEdit = signalRow("&Start IO:", kIdStartLabel, kIdStart, kIdStartButton, kIdStartName);
-    m_endEdit = signalRow("&End IO:", kIdEndLabel, kIdEnd, kIdEndButton, kIdEndName);
     layout->addLayout(grid);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     DialogItem(buttons->button(QDialogButtonBox::Ok), 1);

@@ -1,5 +1,6 @@
 #pragma once
-// The string numbers the I/O change, change confirmation and cross-reference dialogs share.
+// String numbers the I/O range dialogs share: the I/O change and its confirmation, the
+// cross reference and the alarm import.
 
 #include <cstdint>
 
