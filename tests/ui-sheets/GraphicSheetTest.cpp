@@ -568,5 +568,25 @@ TEST_F(GraphicSheet, StaticTextTakesWhatItsFixedFontFitsAcrossTheScreen)
     EXPECT_TRUE(narrowed);
 }
 
+// A sheet opens with its first field focused, so that typing goes into it: the static text
+// sheet opened with the focus nowhere, typing was lost and OK answered "Field must not be blank".
+TEST_F(GraphicSheet, SheetOpensWithTheFocusInItsFirstField)
+{
+    ForEachModel([&] {
+        for (auto [c, object] : SupportedCases()) {
+            SCOPED_TRACE(c->title);
+            Edit(*object, [&](CPropertySheetGeneral& sheet) {
+                QWidget* focus = sheet.focusWidget();
+                ASSERT_NE(focus, nullptr);
+                EXPECT_TRUE(sheet.GetPage(0)->isAncestorOf(focus)) << focus->metaObject()->className();
+                if (c->typeId == DGrStaticText::kTypeId) {
+                    EXPECT_EQ(focus, Control<QLineEdit>(sheet, 296));
+                }
+                Click(sheet, QDialogButtonBox::Cancel);
+            });
+        }
+    });
+}
+
 } // namespace
 } // namespace td::test

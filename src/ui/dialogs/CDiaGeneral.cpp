@@ -1,4 +1,5 @@
 #include "ui/dialogs/CDiaGeneral.h"
+#include "ui/dialogs/FocusChain.h"
 
 #include "core/ActiveDocumentSeam.h"
 #include "ui/dialogs/EditTracking.h"
@@ -184,12 +185,16 @@ bool CDiaGeneral::OnInitDialog()
 
 void CDiaGeneral::showEvent(QShowEvent* event)
 {
-    if (!m_initialised) {
+    const bool opening = !m_initialised;
+    if (opening) {
         m_initialised = true;
         OnInitDialog();
         BindLabelMnemonics(*this);
     }
     QDialog::showEvent(event);
+    // The dialog opens with its first field focused, unless its set-up chose another control.
+    if (opening)
+        FocusFirstTabStop(this);
 }
 
 void CDiaGeneral::OnOK()

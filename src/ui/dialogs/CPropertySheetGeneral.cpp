@@ -163,9 +163,13 @@ void CPropertySheetGeneral::OnPageModified()
 
 void CPropertySheetGeneral::setVisible(bool visible)
 {
-    if (visible && !m_initialised)
+    const bool opening = visible && !m_initialised;
+    if (opening)
         OnInitDialog();
     QDialog::setVisible(visible);
+    // The sheet opens with the first field of its front page focused, so that typing goes there.
+    if (opening && GetActivePage())
+        FocusFirstTabStop(GetActivePage());
 }
 
 bool CPropertySheetGeneral::OnInitDialog()

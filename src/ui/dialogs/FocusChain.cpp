@@ -47,6 +47,16 @@ QWidget* NextTabStopWithin(QWidget* root, QWidget* from, bool backwards)
     return nullptr;
 }
 
+void FocusFirstTabStop(QWidget* root)
+{
+    QWidget* focus = root->window()->focusWidget();
+    if (focus && (focus == root || root->isAncestorOf(focus)))
+        return;
+    // Reached by the dialog's own navigation, an edit selects its text as a tabbed-to one does.
+    if (QWidget* first = TabStopWithin(root, false))
+        first->setFocus(Qt::TabFocusReason);
+}
+
 QWidget* PreviousTabStopOutside(QWidget* root, QWidget* from)
 {
     for (QWidget* widget = from->previousInFocusChain(); widget != from; widget = widget->previousInFocusChain()) {
