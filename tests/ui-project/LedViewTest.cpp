@@ -102,10 +102,20 @@ TEST_F(LedView, UpdateStoresAndAnEmptyAddressRemovesTheStoredLed)
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_FALSE(DocumentModified());
 
+    // The model's LEDs take word signals: a bit is refused at Update with the reason, where the
+    // view once stored it and left the refusal to the project test.
+    const size_t asked = m_prompt.Asked().size();
+    Click(*m_view, CViewLed::kUpdate);
+    EXPECT_EQ(Leds().FindLED(3), nullptr);
+    ASSERT_GT(m_prompt.Asked().size(), asked);
+    EXPECT_EQ(m_prompt.Asked().back().text, "I/O must be of word type");
+    EXPECT_EQ(SavedBytes(), before);
+
+    TypeAddress("D8195");
     Click(*m_view, CViewLed::kUpdate);
     ASSERT_NE(Leds().FindLED(3), nullptr);
-    EXPECT_EQ(Leds().FindLED(3)->io.GetAddress(), "M8195");
-    EXPECT_EQ(Row(2), "L3|M8195|");
+    EXPECT_EQ(Leds().FindLED(3)->io.GetAddress(), "D8195");
+    EXPECT_EQ(Row(2), "L3|D8195|");
     EXPECT_EQ(Selected(), 3);
     EXPECT_FALSE(m_view->IsModified());
     EXPECT_EQ(views.Hints(), std::vector<int32_t>{19});

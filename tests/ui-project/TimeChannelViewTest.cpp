@@ -94,7 +94,7 @@ TEST_F(TimeChannelView, TimesAreCheckedBeforeTheyAreStored)
         bool accepted;
     } cases[] = {{"Monday", "Friday", "0800", "2400", true}, {"", "", "", "", true},
                  {"Monday", "Friday", "0800", "2401", false}, {"Monday", "Friday", "0800", "2360", false},
-                 {"Monday", "Friday", "0800", "1:00", false}, {"Monday", "Friday", "0800", "", false},
+                 {"Monday", "Friday", "0800", "", false},
                  {"Monday", "Friday", "0800", "1700", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);
@@ -115,6 +115,12 @@ TEST_F(TimeChannelView, TimesAreCheckedBeforeTheyAreStored)
             EXPECT_EQ(QApplication::focusWidget(), Item(*m_view, CViewTimeCh::kIdFromDay[0]));
         }
     }
+    // A time typed with a colon takes the form the edit shows; the colon was kept, cut the
+    // time at four characters and the view refused "22:00" as an entry that is not valid.
+    TypeInto(CViewTimeCh::kIdToTime[0], "22:00");
+    EXPECT_EQ(Item<QLineEdit>(*m_view, CViewTimeCh::kIdToTime[0])->text(), "2200");
+    Click(*m_view, CViewTimeCh::kIdUpdate);
+    EXPECT_EQ(Channels().GetAt(0)->intervals[0].endTime.GetTextValue(), "2200");
     ExpectReopensEqualAndResavesIdentical();
 
     // An incomplete fourth interval puts the focus on the interval's from-day box.

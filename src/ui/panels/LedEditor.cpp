@@ -227,7 +227,14 @@ void LedEditor::OnSelectionChanged()
 
 bool LedEditor::ValidateLed()
 {
-    return m_io.CheckAddress(true);
+    if (!m_io.CheckAddress(true))
+        return false;
+    // The model's LEDs take signals of one kind only (word or bit): a signal of the other
+    // kind is refused here, where it is typed, not first by the project test.
+    m_io.UpdateData(true);
+    std::string signal;
+    m_edited.io.GetText(signal);
+    return m_edited.io.IsValidText(signal);
 }
 
 void LedEditor::StoreSignal()

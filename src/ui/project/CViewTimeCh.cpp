@@ -17,6 +17,7 @@
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/ComboChoices.h"
+#include "ui/dialogs/ControlFilters.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectSheet.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -108,6 +109,8 @@ void CViewTimeCh::buildControls()
             time = DialogItem(new QLineEdit(form), (end ? kIdToTime : kIdFromTime)[static_cast<size_t>(i)]);
             time->setGeometry(256 + end * 90, y, 84, kTimeChannelRowHeight);
             time->setMaxLength(kTimeLength);
+            // A time is four digits, as the edit shows it: "22:00" typed reads 2200.
+            SubclassEditFilter(time, IsDigitOrSpace);
         }
         number->setBuddy(m_days[static_cast<size_t>(2 * i)]);
     }
