@@ -227,6 +227,11 @@ TEST_F(PortDialogs, PortParametersStoreTheChosenLine)
         EXPECT_TRUE(Item<QRadioButton>(&again, dataIds[c.dataRadio])->isChecked());
         EXPECT_TRUE(Item<QRadioButton>(&again, stopIds[c.stopRadio])->isChecked());
     }
+    // A port other than the two built-in ones is named as unknown; the dialog kept its general
+    // title and read the help page and title of a port beyond its two-entry tables.
+    CDiaSetupPortParam other(3);
+    other.show();
+    EXPECT_EQ(other.windowTitle().toStdString(), "Unknown port");
     ASSERT_NE(Reopened(), nullptr);
     EXPECT_EQ(GetSetupPortConfig(2)->parity.GetValue(), 1);
     EXPECT_EQ(GetSetupPortConfig(2)->dataBits.GetValue(), 7u);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr uint32_t kPortCaption = 15041;
 constexpr uint32_t kPortNames[2] = {11401, 11402};
+constexpr uint32_t kUnknownPortCaption = 705;
 constexpr int32_t kHelpIds[2] = {503, 504};
 
 std::string connectionText(int32_t value)
@@ -95,12 +96,18 @@ bool CDiaSetupPortParam::DoDataExchange(bool save)
 
 void CDiaSetupPortParam::OnInitItems()
 {
+    // Only the two built-in serial ports have a title and a help page of their own.
+    const bool builtIn = m_port == 1 || m_port == 2;
+    if (!builtIn)
+        setWindowTitle(FromAnsi(LoadResString(kUnknownPortCaption)));
     if (!m_config)
         return;
     const bool connection = m_config->connection.IsSupported();
-    setWindowTitle(FromAnsi(connection ? LoadResString(kPortCaption) + std::to_string(m_port)
-                                       : LoadResString(kPortNames[m_port - 1])));
-    m_helpId = kHelpIds[m_port - 1];
+    if (builtIn) {
+        setWindowTitle(FromAnsi(connection ? LoadResString(kPortCaption) + std::to_string(m_port)
+                                           : LoadResString(kPortNames[m_port - 1])));
+        m_helpId = kHelpIds[m_port - 1];
+    }
     auto enable = [this](std::initializer_list<int32_t> ids, bool on) {
         for (int32_t id : ids)
             FindDialogItem(this, id)->setEnabled(on);
