@@ -13,6 +13,7 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "support/TypeKeys.h"
 #include "terminal/ModelFactory.h"
 #include "ui/controls/CUniComboBox.h"
 #include "ui/panels/EditProjectObject.h"
@@ -88,6 +89,26 @@ TEST_F(AlarmGroupView, OpeningOnNoGroupsCreatesDefault)
     EXPECT_EQ(Row(0), "1|DEFAULT");
     EXPECT_EQ(Selected(), std::vector<int>{0});
     EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarmGroup::kIdName)->text(), "DEFAULT");
+}
+
+// The name takes letters, digits, "_" and the capitals Ä, Å, Ö: typed small letters of the
+// alphabet become capitals, the small ä, å and ö are refused (they once became capitals too).
+TEST_F(AlarmGroupView, NameFilterRefusesSmallLettersOutsideTheAlphabet)
+{
+    OpenModel("TAVIRO70_420");
+    ASSERT_NE(Open(), nullptr);
+    const struct {
+        QString typed;
+        QString shown;
+    } cases[] = {{"line_1", "LINE_1"}, {QString::fromUtf8("gräb"), "GRB"}, {QString::fromUtf8("Öså ö"), QString::fromUtf8("ÖS")},
+                 {QString::fromUtf8("ÄÅÖ"), QString::fromUtf8("ÄÅÖ")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto* name = Item<QLineEdit>(*m_view, CViewAlarmGroup::kIdName);
+        name->selectAll();
+        TypeKeys(name, c.typed);
+        EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarmGroup::kIdName)->text(), c.shown);
+    }
 }
 
 TEST_F(AlarmGroupView, TakenNamesAreRefusedOnAppend)

@@ -6,6 +6,22 @@
 
 namespace {
 
+// The filters upper-case as the C library does: the letters a-z only. A small letter of
+// another alphabet stays small, and the upper-case classes, which leave it out, refuse it
+// rather than take its capital.
+QChar upperAscii(QChar c)
+{
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
+}
+
+QString upperAscii(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper)
+        c = upperAscii(c);
+    return upper;
+}
+
 class CharInputFilter : public QObject {
 public:
     CharInputFilter(QLineEdit* edit, CharInputTest test, bool upperCase)
@@ -28,7 +44,7 @@ protected:
         // characters (backspace, return, escape) pass unchanged.
         if ((key->modifiers() & Qt::ControlModifier) || text.isEmpty() || text[0].unicode() < 32)
             return false;
-        const QString typed = m_upperCase ? text.toUpper() : text;
+        const QString typed = m_upperCase ? upperAscii(text) : text;
         for (const QChar c : typed) {
             if (!m_test(c)) {
                 QApplication::beep();
@@ -49,7 +65,7 @@ private:
         QString kept;
         int cursor = m_edit->cursorPosition();
         for (int i = 0; i < text.size(); ++i) {
-            const QChar c = m_upperCase ? text[i].toUpper() : text[i];
+            const QChar c = m_upperCase ? upperAscii(text[i]) : text[i];
             if (m_test(c))
                 kept += c;
             else if (i < m_edit->cursorPosition())
