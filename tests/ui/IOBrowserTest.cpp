@@ -266,6 +266,10 @@ TEST_F(IOBrowserTest, ColumnWidthsAndPlacementReturnAndUnusablePlacesAreIgnored)
     dialog.show();
     QRect first;
     Browse(dialog, [&first](CDiaIOBrowser& browser) {
+        // The first opening lays the Name column out at two fifths of the list; the list's
+        // own default column width was once taken for a width the user had left.
+        auto* list = Item<CJQListCtrl>(&browser, 984);
+        EXPECT_EQ(list->columnWidth(CDiaIOBrowser::kNameColumn), 2 * ((list->width() - 20) / 5));
         browser.setGeometry(40, 50, 520, 470);
         Item<CJQListCtrl>(&browser, 984)->setColumnWidth(CDiaIOBrowser::kCommentColumn, 133);
         first = browser.geometry();

@@ -271,6 +271,9 @@ bool CDiaIOBrowser::UsesProjectNameList() const
 
 void CDiaIOBrowser::saveColumnWidths() const
 {
+    // Until the list has its columns, its single default column has no width of the user's.
+    if (!m_columnsMade)
+        return;
     for (int n = 0; n < std::min(kColumnCount, m_list->columnCount()); ++n)
         g_columnWidths[n] = m_list->columnWidth(n);
 }
@@ -289,6 +292,7 @@ void CDiaIOBrowser::FillList()
     m_list->clear();
     m_list->setColumnCount(columns);
     m_list->setHeaderLabels(titles);
+    m_columnsMade = true;
     for (int n = 0; n < columns; ++n)
         m_list->setColumnWidth(n, n == kIOColumn ? unit : 2 * unit);
     int ioWidth = 0;

@@ -88,6 +88,8 @@ private:
     std::array<QRadioButton*, 3> m_radios;
     CIOButton* m_properties;
     CJQListCtrl* m_list;
+    // Whether FillList has made the list's columns (their widths are then the user's).
+    bool m_columnsMade = false;
     std::unique_ptr<UIRubberBandDlgMgr> m_resize;
 };
 
