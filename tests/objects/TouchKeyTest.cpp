@@ -433,7 +433,9 @@ TEST_F(TouchKeys, KeysReportTheirJumpsFromTheirBlock)
         {"block jump", 11, 12, "", {{10, 12, 4}}},
         {"alarm list", 6, 0, "", {{10, 990, 4}}},
         {"main", 8, 0, "", {{10, 0, 4}}},
-        {"macro", 32, 4, "", {{10, 20, 4}, {10, 21, 4}}},
+        // A macro's block jumps are steps of a key: they come as key jumps, not as the touch
+        // key's own.
+        {"macro", 32, 4, "", {{10, 20, 2}, {10, 21, 2}}},
         {"missing macro", 32, 5, "", {}},
         {"display signal", 1, 0, kBit, {{10, 3, 5}, {10, 7, 5}}},
         {"no signal", 1, 0, "", {}},

@@ -303,7 +303,9 @@ bool DGrTouchKey::AddDiagramReferences(BlockReferenceSink& diagram)
             targets.push_back(terminal->GetFirstBlockNoRaw());
         break;
     case TouchKeyFunction::Macro:
+        // The macro's block jumps are steps of a key, and the diagram shows them as key jumps.
         targets = GetMacroBlockJumps(static_cast<int32_t>(m_value.GetValue()));
+        kind = BlockReferenceSink::kKeyJump;
         break;
     case TouchKeyFunction::IO:
         if (!m_io.IsEmpty())
