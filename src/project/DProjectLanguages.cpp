@@ -148,6 +148,8 @@ void takeObjectTexts(DBase& object, FieldCollector& take)
     } else if (auto* choice = dynamic_cast<DTxMultipleChoice*>(&object)) {
         for (DTxMultipleChoice::TextField& text : choice->texts)
             take(text, object);
+    } else if (auto* banner = dynamic_cast<DGrAlarmBanner*>(&object)) {
+        take(banner->groupName, object);
     } else if (auto* staticText = dynamic_cast<DGrStaticText*>(&object)) {
         take(staticText->text, object);
     } else if (auto* jump = dynamic_cast<DGrJump*>(&object)) {
@@ -708,9 +710,6 @@ void DProject::CollectMultiLangFields(std::vector<DMultiLangString*>& fields, st
     auto* groups = dynamic_cast<DAlarmGroupContainer*>(GetPart(Part::AlarmGroups));
     for (DBase* child = groups ? groups->GetFirst(at) : nullptr; child; child = groups->GetNext(at))
         take(static_cast<DAlarmGroup*>(child)->groupName, *child);
-    // The group names of the alarm banners, as the alarms' and the groups' own.
-    for (DGrAlarmBanner* banner : CollectAlarmBanners(blocks))
-        take(banner->groupName, *banner);
     // The texts of the time channels.
     auto* channels = dynamic_cast<DContainer*>(GetPart(Part::TimeChannels));
     for (DBase* child = channels ? channels->GetFirst(at) : nullptr; child; child = channels->GetNext(at))

@@ -218,6 +218,19 @@ TEST_F(GraphicLibraryTexts, WalkTakesEveryLanguageFieldOfEveryKindABlockHolds)
         const bool textRow = typeId == DTxStaticChar::kTypeId || typeId == DTxStaticString::kTypeId;
         EXPECT_EQ(std::count(owners.begin(), owners.end(), object), textRow ? 1 : languageFields) << "type " << typeId;
     }
+    // The texts come in the order of the objects in their block: the alarm banner's group
+    // name once came in a pass of its own after the alarm groups, and the numbering of a
+    // first language and the cross reference followed that order.
+    std::vector<DBase*> placed;
+    for (const auto& [typeId, object] : created)
+        if (object->GetParent() == &graphic && std::find(owners.begin(), owners.end(), object) != owners.end())
+            placed.push_back(object);
+    std::vector<DBase*> walked;
+    for (DBase* owner : owners)
+        if (std::find(placed.begin(), placed.end(), owner) != placed.end() &&
+            std::find(walked.begin(), walked.end(), owner) == walked.end())
+            walked.push_back(owner);
+    EXPECT_EQ(walked, placed);
 }
 
 TEST_F(GraphicLibraryTexts, FirstLanguageNumbersGraphicTextsAndTheCleanUpAndTheCheckKeepThem)
