@@ -229,8 +229,11 @@ bool LedEditor::ValidateLed()
 {
     if (!m_io.CheckAddress(true))
         return false;
-    // The model's LEDs take signals of one kind only (word or bit): a signal of the other
-    // kind is refused here, where it is typed, not first by the project test.
+    // The model's own LEDs take signals of one kind only (word or bit): a signal of the other
+    // kind is refused here, where it is typed, not first by the project test. An expansion
+    // keyboard's LEDs follow the keyboard's rule.
+    if (m_keyboard)
+        return true;
     m_io.UpdateData(true);
     std::string signal;
     m_edited.io.GetText(signal);

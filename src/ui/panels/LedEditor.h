@@ -50,7 +50,7 @@ public:
     // Rows anew for LEDs 1 to ledCount; with keepSelection the selected row shows again,
     // otherwise none is selected.
     void Rebuild(int32_t ledCount, bool keepSelection);
-    // The driver must accept the address, and the model's LEDs its kind of signal.
+    // The driver must accept the address, and the model's own LEDs its kind of signal.
     bool ValidateLed();
     void StoreSignal();
     // The signal controls enabled as the address edit is, after the IO naming changed.
