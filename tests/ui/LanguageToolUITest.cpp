@@ -340,6 +340,22 @@ TEST_F(LanguageToolUI, YesAllNoQuestionAnswersEachButtonAndClosingIsNo)
     }
 }
 
+// A short message under a long caption shows the whole caption: the box was as narrow as
+// its text, and the title bar cut "Entry is not valid" to "Entr...valid".
+TEST_F(LanguageToolUI, MessageBoxIsWideEnoughForItsCaption)
+{
+    MessageBoxPrompt boxes;
+    for (const char* caption : {"Entry is not valid", "About the program with a very long name of its own"}) {
+        SCOPED_TRACE(caption);
+        WhenModal([caption](QWidget* box) {
+            EXPECT_EQ(box->windowTitle(), caption);
+            EXPECT_GT(box->width(), QFontMetrics(QApplication::font()).horizontalAdvance(caption));
+            box->close();
+        });
+        boxes.Ask("No.", caption, UserPrompt::Buttons::Ok, UserPrompt::Icon::Warning, UserPrompt::Answer::Ok);
+    }
+}
+
 TEST_F(LanguageToolUI, NameFileDialogIsTheOneTheControllersDriverAsksFor)
 {
     ASSERT_TRUE(Start());

@@ -5,7 +5,11 @@
 #include "ui/shell/TextCodec.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace td {
 
@@ -54,6 +58,20 @@ QMessageBox::StandardButton buttonOf(UserPrompt::Answer answer)
     return QMessageBox::Ok;
 }
 
+// A message box is as wide as its text asks; a short text under a long caption left the
+// title bar too narrow and the window manager cut the caption. The box is widened so that
+// the caption and the title bar's buttons fit.
+void widenForCaption(QMessageBox& box, const QString& caption)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + buttons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 UserPrompt::Answer answerOf(int button, UserPrompt::Answer fallback)
 {
     switch (button) {
@@ -83,6 +101,7 @@ UserPrompt::Answer MessageBoxPrompt::Ask(const std::string& text, const std::str
     QMessageBox box(iconOf(icon), FromAnsi(shownCaption), FromAnsi(text), buttonsOf(buttons),
                     QApplication::activeWindow());
     box.setDefaultButton(buttonOf(defaultAnswer));
+    widenForCaption(box, box.windowTitle());
     // Closing the box without a button gives the answer of its Escape button, else the default.
     return answerOf(box.exec(), defaultAnswer);
 }
