@@ -154,6 +154,12 @@ TEST_F(IOBrowserTest, OpensOnTheEntrysAddressAndFindsNamesExactThenByPrefixThenI
     Browse(dialog, [](CDiaIOBrowser& browser) {
         // Fault: the opening address was not looked up in the list.
         EXPECT_EQ(SelectedName(&browser), "Gearmot");
+        // The controller radios name their drivers in full: side by side, each half as wide
+        // as the dialog, they cut the names.
+        for (int id : {1455, 1456}) {
+            auto* radio = Item<QRadioButton>(&browser, id);
+            EXPECT_GE(radio->width(), radio->sizeHint().width()) << radio->text().toStdString();
+        }
         EXPECT_EQ(Item<QLineEdit>(&browser, 328)->text(), "Gearmot");
         EXPECT_EQ(Column(&browser, CDiaIOBrowser::kNameColumn),
                   QStringList({"Gearmot", "mot", "Motor", "PumpOn"}));

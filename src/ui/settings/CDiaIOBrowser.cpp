@@ -43,7 +43,7 @@ constexpr int32_t kControllers[] = {1, 2, 8};
 constexpr int kColumnCount = 5;
 constexpr uint32_t kColumnTitles[kColumnCount] = {578, 581, 587, 709, 708};
 constexpr int kDialogWidth = 460;
-constexpr int kDialogHeight = 430;
+constexpr int kDialogHeight = 454;
 constexpr int kRowHeight = 22;
 // Room beside a cell's text.
 constexpr int kCellMargin = 12;
@@ -182,12 +182,13 @@ void CDiaIOBrowser::buildControls()
     m_datatype->setGeometry(80, 66, 160, kRowHeight);
     indexLabel->setGeometry(8, 94, 70, kRowHeight);
     m_index->setGeometry(80, 94, 160, kRowHeight);
-    group->setGeometry(8, 122, right - 8, 52);
-    m_radios[0]->setGeometry(18, 144, (right - 36) / 2, kRowHeight);
-    m_radios[1]->setGeometry(26 + (right - 36) / 2, 144, (right - 36) / 2, kRowHeight);
+    // One controller a row: each radio names its driver, protocol and version in full.
+    group->setGeometry(8, 122, right - 8, 76);
+    m_radios[0]->setGeometry(18, 144, right - 36, kRowHeight);
+    m_radios[1]->setGeometry(18, 168, right - 36, kRowHeight);
     m_radios[2]->setGeometry(18, 144, 0, 0);
-    m_properties->setGeometry(8, 182, 160, 26);
-    m_list->setGeometry(8, 216, right - 8, kDialogHeight - 216 - 44);
+    m_properties->setGeometry(8, 206, 160, 26);
+    m_list->setGeometry(8, 240, right - 8, kDialogHeight - 240 - 44);
     buttons->setGeometry(right - 180, kDialogHeight - 36, 180, 28);
     setMinimumSize(kDialogWidth, kDialogHeight);
     resize(kDialogWidth, kDialogHeight);
@@ -210,9 +211,8 @@ void CDiaIOBrowser::SetupResizing()
 {
     m_resize = std::make_unique<UIRubberBandDlgMgr>(this, rect());
     m_resize->AddControl(findChild<QDialogButtonBox*>(), 1, 0, 1, 0);
-    for (int32_t id : {328, 338, 1455, 1454})
+    for (int32_t id : {328, 338, 1455, 1456, 1454})
         m_resize->AddControl(id, 0, 1, 0, 0);
-    m_resize->AddControl(m_radios[1], 1, 0, 0, 0);
     m_resize->AddControl(m_list, 0, 1, 0, 1);
 }
 
