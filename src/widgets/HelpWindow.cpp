@@ -218,6 +218,7 @@ void HelpWindow::showContentsOf(const QString& nameSpace, const QString& status)
         if (item && item->url().host().compare(nameSpace, Qt::CaseInsensitive) == 0) {
             showUrl(item->url(), kContentsTab, status);
             m_engine->contentWidget()->setCurrentIndex(model->index(row, 0));
+            m_engine->contentWidget()->expand(model->index(row, 0));
             return;
         }
     }

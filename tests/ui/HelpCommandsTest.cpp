@@ -7,9 +7,14 @@
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/ViewOpening.h"
 #include "widgets/HelpWindow.h"
 
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace td::test {
@@ -97,6 +102,41 @@ TEST_F(HelpCommandsTest, F1ShowsThePageOfTheActiveWindowAndAnUnknownContextTheCo
     EXPECT_EQ(Help()->StatusText(), "The help has no topic for the context number 4242: its contents are shown.");
 }
 
+// F1 in each project window that this test program can open shows the window's page.
+TEST_F(HelpCommandsTest, TheProjectWindowsLeadToTheirPages)
+{
+    ASSERT_TRUE(OpenProject());
+    struct Case {
+        const char* window;
+        std::function<bool()> open;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"block list", &OpenBlockListView, "block-list.html"},
+        {"LEDs", &OpenLedView, "leds.html"},
+        {"alarms", &OpenAlarmView, "alarms.html"},
+        {"time channels", &OpenTimeChannelView, "time-channels.html"},
+        {"project test", &OpenTestView, "project-test.html"},
+        {"alarm groups", &OpenAlarmGroupView, "alarm-groups.html"},
+        {"message library", &OpenTextLibraryView, "message-library.html"},
+        {"language library", &OpenLanguageLibraryView, "language-library.html"},
+        {"name list", &OpenNameListView, "name-list.html"},
+        {"language cross reference", &OpenLangXrefView, "language-cross-reference.html"},
+        {"data loggers", &OpenLoggersView, "data-loggers.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        if (!c.open()) {
+            ADD_FAILURE() << "did not open";
+            continue;
+        }
+        Frame().OnCommand(57670);
+        ASSERT_TRUE(Help());
+        EXPECT_TRUE(PageBecomes(c.page));
+        EXPECT_TRUE(Help()->StatusText().isEmpty()) << Help()->StatusText().toStdString();
+    }
+}
+
 TEST_F(HelpCommandsTest, ContextHelpShowsThePageOfTheWindowClickedNextAndEscapeEndsIt)
 {
     CKDMdiChildWnd* child = OpenProject();
@@ -138,6 +178,27 @@ TEST_F(HelpCommandsTest, F1OverADialogOpensItsPageAndLeavesTheDialogOpen)
     stranger.show();
     QTest::keyClick(&stranger, Qt::Key_F1);
     EXPECT_FALSE(Help()->isVisible());
+}
+
+TEST_F(HelpCommandsTest, TheSearchListsThePagesThatHoldTheWordsTyped)
+{
+    Frame().OnCommand(57666);
+    ASSERT_TRUE(Help());
+    auto* engine = Help()->findChild<QHelpSearchEngine*>();
+    ASSERT_TRUE(engine);
+    // The pages are indexed on a thread once the file is registered.
+    QSignalSpy indexed(engine, &QHelpSearchEngine::indexingFinished);
+    EXPECT_TRUE(indexed.count() > 0 || indexed.wait(10000));
+    QSignalSpy searched(engine, &QHelpSearchEngine::searchingFinished);
+    auto* query = Help()->findChild<QHelpSearchQueryWidget*>()->findChild<QLineEdit*>();
+    ASSERT_TRUE(query);
+    query->setText("catalogue");
+    QTest::keyClick(query, Qt::Key_Return);
+    ASSERT_TRUE(searched.count() > 0 || searched.wait(10000));
+    QStringList pages;
+    for (const QHelpSearchResult& result : engine->searchResults(0, engine->searchResultCount()))
+        pages << result.url().fileName();
+    EXPECT_TRUE(pages.contains("catalogue.html")) << pages.join(' ').toStdString();
 }
 
 } // namespace
