@@ -306,6 +306,13 @@ protected:
         std::filesystem::copy_file(TD_HELP_FILE, help("help.qch"));
         m_help.As(IID_IJQCommandTarget, m_commands);
     }
+    // The window outlives the test: it is closed, as the tests after it expect no other
+    // window on the screen.
+    void TearDown() override
+    {
+        m_help->CloseHelp();
+        HelpToolTest::TearDown();
+    }
     static QWidget* window()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
