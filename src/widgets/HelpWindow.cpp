@@ -11,6 +11,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -102,7 +103,14 @@ HelpWindow::HelpWindow()
 
     m_tabs = new QTabWidget;
     m_tabs->addTab(m_engine->contentWidget(), tr("Contents"));
-    m_tabs->addTab(m_engine->indexWidget(), tr("Index"));
+    auto* index = new QWidget;
+    auto* indexLayout = new QVBoxLayout(index);
+    indexLayout->setContentsMargins(0, 0, 0, 0);
+    m_indexFilter = new QLineEdit;
+    m_indexFilter->setPlaceholderText(tr("Type the word to look for"));
+    indexLayout->addWidget(m_indexFilter);
+    indexLayout->addWidget(m_engine->indexWidget(), 1);
+    m_tabs->addTab(index, tr("Index"));
     auto* search = new QWidget;
     auto* searchLayout = new QVBoxLayout(search);
     searchLayout->setContentsMargins(0, 0, 0, 0);
@@ -127,6 +135,8 @@ HelpWindow::HelpWindow()
                 if (!links.isEmpty())
                     showUrl(links.first().url, kIndexTab);
             });
+    connect(m_indexFilter, &QLineEdit::textEdited, this, &HelpWindow::filterIndex);
+    connect(m_indexFilter, &QLineEdit::returnPressed, m_engine->indexWidget(), &QHelpIndexWidget::activateCurrentItem);
     QHelpSearchEngine* searchEngine = m_engine->searchEngine();
     connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this,
             [searchEngine] { searchEngine->search(searchEngine->queryWidget()->searchInput()); });
@@ -277,6 +287,8 @@ bool HelpWindow::ShowIndex(const QString& file, const QString& keyword)
 
 void HelpWindow::filterIndex(const QString& keyword)
 {
+    if (m_indexFilter->text() != keyword)
+        m_indexFilter->setText(keyword);
     if (m_modelsStale || m_engine->indexModel()->isCreatingIndex())
         m_pendingIndexFilter = keyword;
     else

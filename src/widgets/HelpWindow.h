@@ -17,6 +17,7 @@
 #include <optional>
 
 class QHelpEngine;
+class QLineEdit;
 class QTabWidget;
 
 namespace td {
@@ -98,6 +99,8 @@ private:
     QTemporaryDir m_collectionDir;
     QHelpEngine* m_engine = nullptr;
     QTabWidget* m_tabs = nullptr;
+    // The word the index is shown from.
+    QLineEdit* m_indexFilter = nullptr;
     HelpBrowser* m_browser = nullptr;
     // Set while the contents and the index of a newly registered file are being read.
     bool m_modelsStale = false;

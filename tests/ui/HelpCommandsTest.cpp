@@ -10,6 +10,7 @@
 #include "ui/shell/ViewOpening.h"
 #include "widgets/HelpWindow.h"
 
+#include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QLineEdit>
@@ -199,6 +200,25 @@ TEST_F(HelpCommandsTest, TheSearchListsThePagesThatHoldTheWordsTyped)
     for (const QHelpSearchResult& result : engine->searchResults(0, engine->searchResultCount()))
         pages << result.url().fileName();
     EXPECT_TRUE(pages.contains("catalogue.html")) << pages.join(' ').toStdString();
+}
+
+TEST_F(HelpCommandsTest, TheIndexShowsThePageOfTheTitleTyped)
+{
+    Frame().OnCommand(57666);
+    ASSERT_TRUE(Help());
+    Help()->ShowIndex(QString::fromStdString((m_programFolder / "help" / "help.qch").string()));
+    EXPECT_EQ(Help()->CurrentTab(), HelpWindow::kIndexTab);
+    QLineEdit* word = nullptr;
+    for (auto* edit : Help()->findChildren<QLineEdit*>())
+        if (edit->placeholderText() == "Type the word to look for")
+            word = edit;
+    ASSERT_TRUE(word);
+    // The index is read on a thread.
+    auto* index = Help()->findChild<QHelpIndexWidget*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index->model()->rowCount() > 0; }, 5000));
+    QTest::keyClicks(word, "Alarm groups");
+    QTest::keyClick(word, Qt::Key_Return);
+    EXPECT_TRUE(PageBecomes("alarm-groups.html"));
 }
 
 } // namespace
