@@ -143,11 +143,12 @@ HelpWindow::HelpWindow()
     connect(searchEngine->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
             [this](const QUrl& url) { showUrl(url, kSearchTab); });
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
-        m_modelsStale = false;
+        m_contentsStale = false;
         if (!m_pendingContents.isEmpty())
             showContentsOf(std::exchange(m_pendingContents, {}), std::exchange(m_pendingStatus, {}));
     });
     connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+        m_indexStale = false;
         if (m_pendingIndexFilter)
             m_engine->indexWidget()->filterIndices(*std::exchange(m_pendingIndexFilter, std::nullopt));
     });
@@ -184,7 +185,7 @@ QString HelpWindow::load(const QString& file)
     if (!m_engine->registerDocumentation(path))
         return {};
     // The contents and the index are read again, on a thread of their own.
-    m_modelsStale = true;
+    m_contentsStale = m_indexStale = true;
     m_engine->setupData();
     return nameSpace;
 }
@@ -218,7 +219,7 @@ void HelpWindow::showContentsOf(const QString& nameSpace, const QString& status)
     m_tabs->setCurrentIndex(kContentsTab);
     present();
     QHelpContentModel* model = m_engine->contentModel();
-    if (m_modelsStale || model->isCreatingContents()) {
+    if (m_contentsStale || model->isCreatingContents()) {
         m_pendingContents = nameSpace;
         m_pendingStatus = status;
         return;
@@ -289,7 +290,7 @@ void HelpWindow::filterIndex(const QString& keyword)
 {
     if (m_indexFilter->text() != keyword)
         m_indexFilter->setText(keyword);
-    if (m_modelsStale || m_engine->indexModel()->isCreatingIndex())
+    if (m_indexStale || m_engine->indexModel()->isCreatingIndex())
         m_pendingIndexFilter = keyword;
     else
         m_engine->indexWidget()->filterIndices(keyword);

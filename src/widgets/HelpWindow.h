@@ -102,8 +102,9 @@ private:
     // The word the index is shown from.
     QLineEdit* m_indexFilter = nullptr;
     HelpBrowser* m_browser = nullptr;
-    // Set while the contents and the index of a newly registered file are being read.
-    bool m_modelsStale = false;
+    // Set while the contents, or the index, of a newly registered file are being read.
+    bool m_contentsStale = false;
+    bool m_indexStale = false;
     // The namespace whose contents wait for the contents to be read, and the message then.
     QString m_pendingContents;
     QString m_pendingStatus;

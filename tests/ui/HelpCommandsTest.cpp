@@ -213,10 +213,10 @@ TEST_F(HelpCommandsTest, TheIndexShowsThePageOfTheTitleTyped)
         if (edit->placeholderText() == "Type the word to look for")
             word = edit;
     ASSERT_TRUE(word);
-    // The index is read on a thread.
-    auto* index = Help()->findChild<QHelpIndexWidget*>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return index->model()->rowCount() > 0; }, 5000));
+    // The index is read on a thread: typed at once, the word waits for it.
     QTest::keyClicks(word, "Alarm groups");
+    auto* index = Help()->findChild<QHelpIndexWidget*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index->currentIndex().data().toString() == "Alarm groups"; }, 5000));
     QTest::keyClick(word, Qt::Key_Return);
     EXPECT_TRUE(PageBecomes("alarm-groups.html"));
 }
