@@ -9,6 +9,7 @@ packages=(
   liblzo2-dev nettle-dev
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
   qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
   unifont console-data zlib1g-dev python3-fonttools
   locales poppler-utils

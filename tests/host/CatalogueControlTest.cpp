@@ -177,12 +177,19 @@ TEST_F(CatalogueControlTest, F1AsksTheHelpToolForTheControlAndPassesTheKeyOn)
     startControl();
     control->Open(Utf8ToWide(write("Pumps.cat", {"Pump"})));
     clickFirstItem();
+    catalogueWindow()->setFocus();
     takeRequests();
     QTest::keyClick(catalogueWindow(), Qt::Key_F1);
     const auto requests = takeRequests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.front().file, "help.chm");
     EXPECT_EQ(requests.front().context, 410000);
+    // The key passed on to the catalogue window's parents asked for the help once at each,
+    // three times in all.
+    const auto asked = std::count_if(requests.begin(), requests.end(), [](const HelpRequest& request) {
+        return request.file == "help.chm" && request.context == 410000;
+    });
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(CatalogueControlTest, KeysCopyPasteAndRemoveInTheWindowAndEditInTheLabelEditor)

@@ -295,3 +295,101 @@ TEST_F(HelpToolTest, EveryMethodAnswersSuccessWhateverHappens)
     EXPECT_EQ(m_help->ShowHelpForScript(nullptr, nullptr), S_OK);
     EXPECT_TRUE(m_opened.files.empty());
 }
+
+// The help window the tool shows its Qt Help files in; the tool library has its own copy of
+// the window's class, so the window is read through its properties.
+class HelpWindowTest : public HelpToolTest {
+protected:
+    void SetUp() override
+    {
+        HelpToolTest::SetUp();
+        std::filesystem::copy_file(TD_HELP_FILE, help("help.qch"));
+        m_help.As(IID_IJQCommandTarget, m_commands);
+    }
+    // The window outlives the test: it is closed, as the tests after it expect no other
+    // window on the screen.
+    void TearDown() override
+    {
+        m_help->CloseHelp();
+        HelpToolTest::TearDown();
+    }
+    static QWidget* window()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "td-help-window")
+                return widget;
+        return nullptr;
+    }
+    static QString page() { return window() ? window()->property("page").toUrl().fileName() : QString(); }
+    static int tab() { return window() ? window()->property("tab").toInt() : -1; }
+    static QString status() { return window() ? window()->property("status").toString() : QString(); }
+    static bool shown() { return window() && window()->isVisible(); }
+    // The window reads the contents of a help file on a thread: the contents page follows.
+    static ::testing::AssertionResult pageBecomes(const QString& expected)
+    {
+        if (QTest::qWaitFor([&] { return page() == expected; }, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the page is " << page().toStdString();
+    }
+
+    ComPtr<IJQCommandTarget> m_commands;
+};
+
+TEST_F(HelpWindowTest, TheMenuCommandsOpenTheWindowAtTheContentsTheSearchAndTheIndex)
+{
+    EXPECT_EQ(m_commands->DoCommand(4401), S_OK);
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(pageBecomes("index.html"));
+    EXPECT_EQ(tab(), 0);
+    EXPECT_TRUE(status().isEmpty());
+    m_commands->DoCommand(4402);
+    EXPECT_EQ(tab(), 2);
+    m_commands->DoCommand(4403);
+    EXPECT_EQ(tab(), 1);
+    EXPECT_TRUE(m_opened.files.empty()) << "nothing went to the desktop";
+    const QSize size = window()->size();
+    EXPECT_GE(size.width(), 600);
+    EXPECT_GE(size.height(), 400);
+}
+
+TEST_F(HelpWindowTest, ContextNumbersAndKeywordsAreFollowedAndCloseAllClosesTheWindow)
+{
+    m_help->ShowHelpFile(u"help.chm", 410000);
+    EXPECT_TRUE(pageBecomes("catalogue.html"));
+    EXPECT_TRUE(status().isEmpty());
+    m_help->ShowHelpFile(nullptr, 413001);
+    EXPECT_EQ(page(), "update-drivers.html");
+
+    m_help->ShowHelpFile(u"help.chm", 123456);
+    EXPECT_TRUE(pageBecomes("index.html"));
+    EXPECT_EQ(tab(), 0);
+    EXPECT_EQ(status(), "The help has no topic for the context number 123456: its contents are shown.");
+
+    m_help->ShowHelpForScript(u"help.chm", u"Catalogue");
+    EXPECT_EQ(page(), "catalogue.html");
+    EXPECT_EQ(tab(), 1);
+    m_help->ShowHelpForScript(u"help.chm", u"Nothing of that name");
+    EXPECT_EQ(tab(), 1);
+    EXPECT_EQ(status(), "The help has no topic for the keyword \"Nothing of that name\": its index is shown.");
+
+    // An object without class information has a page of its own.
+    m_help->ShowHelpForObject(described(false).Get());
+    EXPECT_EQ(page(), "component-host.html");
+
+    EXPECT_EQ(m_help->CloseHelp(), S_OK);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(m_opened.files.empty());
+}
+
+TEST_F(HelpWindowTest, AnHtmlHelpFileOpensInTheWindowAndOtherFilesOnTheDesktop)
+{
+    writeFile(help("driver.chm"), "<!DOCTYPE html>\n<html><body><p>Driver help</p></body></html>\n");
+    m_help->ShowHelpFile(u"driver.chm", 7);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(window()->property("page").toUrl(), QUrl::fromLocalFile(QString::fromStdString(help("driver.chm"))));
+    EXPECT_TRUE(m_opened.files.empty());
+
+    writeFile(help("other.chm"), "ITSF");
+    m_help->ShowHelpFile(u"other.chm", 7);
+    EXPECT_EQ(m_opened.files, std::vector<std::string>{help("other.chm")});
+}

@@ -3,6 +3,8 @@
 // Cancel or Help. The libraries' messages are caught by their message hook.
 #include "support/PluginLibrary.h"
 #include "support/SheetUser.h"
+#include "support/TempDir.h"
+#include "widgets/HelpWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +16,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -337,4 +341,32 @@ TEST_F(ConfigSheet, InternSpinArrowsStayInsideTheRange)
         EXPECT_EQ(field(sheet, "1004")->text(), "4096");
         PressButton(sheet, QDialogButtonBox::Cancel);
     });
+}
+
+// The program publishes its help window to the plug-ins; a driver's help file that is Qt Help
+// or HTML opens there, a Qt Help file at the context asked for.
+TEST(DriverHelpWindow, QtHelpAndHtmlHelpFilesOpenInTheProgramsHelpWindow)
+{
+    td::HelpWindow::PublishForPlugins();
+    td::test::TempDir folder;
+    std::filesystem::copy_file(DriverPath("drv_kollmorgen_drive"), folder / "drv_kollmorgen_drive.so");
+    std::filesystem::copy_file(TD_HELP_FILE, folder / "drv_kollmorgen_drive.chm");
+    {
+        PluginLibrary library((folder / "drv_kollmorgen_drive.so").string());
+        ASSERT_TRUE(library.Loaded()) << library.Error();
+        td::test::HookMessages(library);
+        ShownMessages().clear();
+        EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 410000), 1);
+        ASSERT_TRUE(td::HelpWindow::Existing());
+        EXPECT_TRUE(td::HelpWindow::Existing()->isVisible());
+        EXPECT_EQ(td::HelpWindow::Existing()->CurrentPage().fileName(), "catalogue.html");
+
+        std::filesystem::remove(folder / "drv_kollmorgen_drive.chm");
+        std::ofstream(folder / "drv_kollmorgen_drive.chm") << "<html><body><p>Servo help</p></body></html>\n";
+        EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, 0x20001), 1);
+        EXPECT_EQ(td::HelpWindow::Existing()->CurrentPage(),
+                  QUrl::fromLocalFile(QString::fromStdString((folder / "drv_kollmorgen_drive.chm").string())));
+        EXPECT_TRUE(ShownMessages().empty());
+    }
+    td::HelpWindow::Destroy();
 }

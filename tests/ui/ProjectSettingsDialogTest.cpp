@@ -59,7 +59,7 @@ constexpr int32_t kCrossReferenceView = 14;
 constexpr char kQuestion[] = "The project contains objects not supported by this terminal. These will be deleted.";
 
 // A project window that records the hints its document sends.
-class HintView : public QWidget, public CKDView {
+class HintNumberView : public QWidget, public CKDView {
 public:
     void OnUpdate(CKDView*, int32_t hint, DBase*) override { hints.push_back(hint); }
     std::vector<int32_t> hints;
@@ -146,10 +146,10 @@ protected:
         return document;
     }
     // A window of the kind in the active document, recording hints.
-    HintView* OpenView(int32_t kind)
+    HintNumberView* OpenView(int32_t kind)
     {
-        const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new HintView; };
-        return dynamic_cast<HintView*>(App().GetMainFrame()->CreateViewFrame(kind, &factory));
+        const ViewFactory factory = [](CKDWinDoc&) -> QWidget* { return new HintNumberView; };
+        return dynamic_cast<HintNumberView*>(App().GetMainFrame()->CreateViewFrame(kind, &factory));
     }
     std::vector<int32_t> ViewKinds(CKDWinDoc& document)
     {
@@ -356,7 +356,7 @@ TEST_F(ProjectSettingsDialog, ModelChangeAsksCancelKeepsTheProjectAndOkRemovesAn
     CKDWinDoc* document = Activate(App().GetDocTemplate()->OpenDocumentFile(path.string()));
     ASSERT_NE(document, nullptr);
     DProject& project = *document->GetProject();
-    HintView* blockList = OpenView(kBlockListView);
+    HintNumberView* blockList = OpenView(kBlockListView);
     ASSERT_NE(blockList, nullptr);
     ASSERT_NE(OpenView(kCrossReferenceView), nullptr);
     // The text library's window is the active one when it closes.
@@ -418,7 +418,7 @@ TEST_F(ProjectSettingsDialog, DriverChangeTellsTheViewsAndOneControllerDropsDriv
     ASSERT_NE(document, nullptr);
     DProject& project = *document->GetProject();
     ASSERT_TRUE(project.GetTerminal()->SupportsTwoControllers());
-    HintView* view = OpenView(kCrossReferenceView);
+    HintNumberView* view = OpenView(kCrossReferenceView);
     ASSERT_NE(view, nullptr);
     Run(false, [&](QWidget* dialog) {
         EXPECT_TRUE(Item(dialog, "1043")->isEnabled());

@@ -51,6 +51,12 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         if (widget != this && !isAncestorOf(widget))
             return false;
+        // A key its first receiver leaves is offered to each of that widget's parents in
+        // turn, and the filter sees it again at each: only the first receiver (the focus
+        // widget, or the window when nothing has the focus) counts.
+        QWidget* first = QApplication::focusWidget();
+        if (widget != (first ? first : widget->window()))
+            return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         return m_control.PreTranslateKey(key->key(), key->modifiers());
     }

@@ -1,17 +1,53 @@
 #include "HtmlHelp.h"
 
+#include "widgets/HelpWindow.h"
+
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QUrl>
-
-#include <filesystem>
 
 namespace td::help {
 
 namespace {
 
 Q_LOGGING_CATEGORY(helpRequests, "td.help", QtInfoMsg)
+
+// The file that answers for file: itself, else its Qt Help form beside it; empty when
+// neither is a regular file.
+QString helpFileFor(const char* file)
+{
+    if (!file || !*file)
+        return {};
+    const QFileInfo given(QString::fromUtf8(file));
+    if (given.isFile())
+        return given.filePath();
+    const QFileInfo qtHelp(given.dir(), given.completeBaseName() + QStringLiteral(".qch"));
+    return qtHelp.isFile() ? qtHelp.filePath() : QString();
+}
+
+bool showQtHelp(const QString& file, uint32_t command, uintptr_t data)
+{
+    HelpWindow& window = HelpWindow::Instance();
+    switch (command) {
+    case HH_DISPLAY_INDEX: return window.ShowIndex(file);
+    case HH_DISPLAY_SEARCH: return window.ShowSearch(file);
+    case HH_HELP_CONTEXT: return window.ShowContext(file, uint32_t(data));
+    case HH_KEYWORD_LOOKUP: {
+        const auto* link = reinterpret_cast<const HH_AKLINK*>(data);
+        if (link && link->pszKeywords)
+            return window.ShowKeyword(file, QString::fromLocal8Bit(link->pszKeywords));
+        return window.ShowIndex(file);
+    }
+    default: return window.ShowContents(file);
+    }
+}
+
+// Deletes the help window before the library that made it goes.
+struct HelpWindowOwner {
+    ~HelpWindowOwner() { HelpWindow::Destroy(); }
+} g_helpWindowOwner;
 
 } // namespace
 
@@ -25,14 +61,20 @@ int32_t HtmlHelp(int32_t caller, const char* file, uint32_t command, uintptr_t d
     qCDebug(helpRequests).noquote().nospace()
         << "HtmlHelp command=" << command << " file=" << (file ? file : "") << " data=" << (numbered ? data : 0)
         << " keyword=" << (keyword ? keyword : "") << " caller=" << caller;
-    if (command == HH_CLOSE_ALL)
-        return kDesktopViewer;
-    std::error_code error;
-    if (!file || !*file || !std::filesystem::is_regular_file(file, error))
+    if (command == HH_CLOSE_ALL) {
+        if (HelpWindow* window = HelpWindow::Existing())
+            window->CloseAll();
+        return kHelpShown;
+    }
+    const QString help = helpFileFor(file);
+    if (help.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return 0;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return 0;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(file))) ? kDesktopViewer : 0;
+    switch (HelpWindow::KindOf(help)) {
+    case HelpWindow::FileKind::QtHelp: return showQtHelp(help, command, data) ? kHelpShown : 0;
+    case HelpWindow::FileKind::Html: return HelpWindow::Instance().ShowPage(help) ? kHelpShown : 0;
+    case HelpWindow::FileKind::Other: break;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(help)) ? kHelpShown : 0;
 }
 
 } // namespace td::help

@@ -1,9 +1,11 @@
 #pragma once
-// The help viewer of the help tool. There is no HTML Help here: a help file is any document
-// the desktop opens, and every request opens the file whole (context numbers, keywords and
-// the index or search page are not followed). Each request is logged under the category
-// "td.help" at debug level ("HtmlHelp command=15 file=/x/help.chm data=500000 keyword=
-// caller=1"), which is how one sees which files were tried.
+// The help viewer of the help tool: the program's help window (src/widgets/HelpWindow).
+// A help file is taken in its Qt Help form when it has one: "help.chm" is answered by
+// "help.qch" beside it. A Qt Help file opens in the help window at its contents, index,
+// search, context number or keyword; an HTML page opens there as it is; any other file the
+// desktop opens whole. Each request is logged under the category "td.help" at debug level
+// ("HtmlHelp command=15 file=/x/help.chm data=500000 keyword= caller=1"), which is how one
+// sees which files were tried.
 
 #include <cstdint>
 
@@ -41,14 +43,14 @@ struct HH_FTS_QUERY {
     const char* pszWindow = nullptr;
 };
 
-// The viewer's "window" when the desktop took a file: a request answers it, or 0 when
+// What a request answers when the help window or the desktop showed the file; 0 when
 // nothing opened.
-inline constexpr int32_t kDesktopViewer = 1;
+inline constexpr int32_t kHelpShown = 1;
 
 // caller is the number of the asking window; file is UTF-8; data is the command's record
-// or number. HH_CLOSE_ALL closes nothing (the desktop's viewer owns its windows) and
-// answers kDesktopViewer; any other command opens file when it is a regular file and the
-// desktop takes it.
+// or number. HH_CLOSE_ALL closes the help window (the desktop's viewers are not ours) and
+// answers kHelpShown; any other command shows file when it, or its Qt Help form, is a
+// regular file.
 int32_t HtmlHelp(int32_t caller, const char* file, uint32_t command, uintptr_t data);
 
 } // namespace td::help

@@ -26,6 +26,7 @@
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/DocumentCommands.h"
 #include "ui/shell/GeneralSettings.h"
+#include "ui/shell/HelpCommands.h"
 #include "ui/shell/CPaletteBar.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/LanguageToolMenus.h"
@@ -770,6 +771,7 @@ void CMainFrame::registerCommands()
         SetCommandHandler(kRecentFirst + i, [this, i] { m_app.OnOpenRecentFile(int(i)); }, always);
     SetCommandHandler(kAppAbout, [this] { m_app.OnAppAbout(); }, always);
     SetCommandHandler(kTipOfTheDay, [this] { m_app.OnTipOfTheDay(); }, always);
+    m_helpCommands = new HelpCommands(*this, m_app);
     SetCommandHandler(kExit, [this] { close(); }, always);
     auto withChild = [this](CmdUI& ui) { ui.enabled = GetActiveChildFrame() != nullptr; };
     SetCommandHandler(kFileClose, [this] { m_mdiArea->closeActiveSubWindow(); }, withChild);

@@ -43,6 +43,7 @@ class CKDView;
 class CKDToolBar;
 class CKDWinApp;
 class CPaletteBar;
+class HelpCommands;
 
 // The text drawn across the area of the project windows: "For internal use only" in the
 // all-in-one edition, the version text when it contains "Beta", else nothing.
@@ -251,6 +252,8 @@ private:
     QPushButton* makeButton(uint32_t id, uint32_t captionString);
 
     CKDWinApp& m_app;
+    // The help commands and keys (a child of the frame).
+    HelpCommands* m_helpCommands = nullptr;
     QMdiArea* m_mdiArea = nullptr;
 
     CIconStatusBar* m_statusBar = nullptr;

@@ -32,6 +32,7 @@ constexpr Item kFrameItems[] = {
     {1, "&Status Bar", 59393}, {1, "-", 0}, {1, "&Options|Use &block list", 30149},
     {1, "&Options|Use &terminal font", 30182}, {1, "&Options|Choose &Unicode font", 30197},
     {2, "&Menu language", 30168}, {2, "&Graphic editor...", 30069},
+    {3, "&Help Topics", 57666}, {3, "&Using Help", 57668}, {3, "-", 0},
     {3, "Tip of the Day", 30170}, {3, "-", 0}, {3, "&About", 57664},
 };
 
@@ -121,6 +122,7 @@ constexpr Item kDocumentItems[] = {
     {kWindowPopup, "&New Window", 57648}, {kWindowPopup, "&Cascade", 57650}, {kWindowPopup, "&Tile", 57651},
     {kWindowPopup, "&Arrange Icons", 57649},
 
+    {kHelpPopup, "&Help Topics", 57666}, {kHelpPopup, "&Using Help", 57668}, {kHelpPopup, "-", 0},
     {kHelpPopup, "&Controller Help", 30167}, {kHelpPopup, "Tip of the Day", 30170}, {kHelpPopup, "-", 0},
     {kHelpPopup, "&About", 57664},
 };

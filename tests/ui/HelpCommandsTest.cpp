@@ -1,0 +1,225 @@
+// The designer's help commands on the program's help file: each opens the help window on
+// its page, a window's help context and a dialog's class lead to their pages, and what has
+// none shows the contents with a message.
+
+#include "ui/ShellFixture.h"
+
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ViewOpening.h"
+#include "widgets/HelpWindow.h"
+
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace td::test {
+namespace {
+
+class HelpCommandsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        std::filesystem::create_directories(m_programFolder / "help");
+        std::filesystem::copy_file(TD_HELP_FILE, m_programFolder / "help" / "help.qch");
+        ASSERT_TRUE(Start());
+    }
+    void TearDown() override
+    {
+        HelpWindow::Destroy();
+        ShellTest::TearDown();
+    }
+
+    CMainFrame& Frame() { return *App().GetMainFrame(); }
+    static HelpWindow* Help() { return HelpWindow::Existing(); }
+    static QString Page() { return Help() ? Help()->CurrentPage().fileName() : QString(); }
+    // The window reads the contents of the help file on a thread: the contents page follows.
+    static ::testing::AssertionResult PageBecomes(const QString& expected)
+    {
+        if (QTest::qWaitFor([&] { return Page() == expected; }, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the page is " << Page().toStdString();
+    }
+    // The project's first window, active.
+    CKDMdiChildWnd* OpenProject()
+    {
+        CKDWinDoc* document = OpenProjectDocument(WriteProject("plant.hna"));
+        if (!document)
+            return nullptr;
+        CKDMdiChildWnd* child = document->GetFrames().front();
+        Frame().GetMdiArea()->setActiveSubWindow(child);
+        return child;
+    }
+};
+
+TEST_F(HelpCommandsTest, EachHelpCommandOpensTheWindowOnItsPage)
+{
+    struct Case {
+        uint32_t command;
+        const char* page;
+        int tab;
+    };
+    const Case cases[] = {{57666, "index.html", HelpWindow::kContentsTab},
+                          {57671, "index.html", HelpWindow::kContentsTab},
+                          {57668, "using-help.html", HelpWindow::kIndexTab},
+                          {57670, "index.html", HelpWindow::kContentsTab}};
+    for (const Case& c : cases) {
+        if (Help())
+            Help()->CloseAll();
+        Frame().OnCommand(c.command);
+        ASSERT_TRUE(Help()) << c.command;
+        EXPECT_TRUE(Help()->isVisible()) << c.command;
+        EXPECT_TRUE(PageBecomes(c.page)) << c.command;
+        EXPECT_EQ(Help()->CurrentTab(), c.tab) << c.command;
+        EXPECT_TRUE(Help()->StatusText().isEmpty()) << c.command;
+    }
+    // The menus offer the commands that have no key.
+    EXPECT_TRUE(Frame().FindMenuAction(57666));
+    EXPECT_TRUE(Frame().FindMenuAction(57668));
+}
+
+TEST_F(HelpCommandsTest, F1ShowsThePageOfTheActiveWindowAndAnUnknownContextTheContents)
+{
+    CKDMdiChildWnd* child = OpenProject();
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->GetFrameHelpId(), 117u) << "a project opens on the block list";
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    child->widget()->setFocus();
+    QTest::keyClick(child->widget(), Qt::Key_F1);
+    ASSERT_TRUE(Help());
+    EXPECT_TRUE(PageBecomes("block-list.html"));
+
+    child->SetFrameHelpId(4242);
+    Frame().OnCommand(57670);
+    EXPECT_TRUE(PageBecomes("index.html"));
+    EXPECT_EQ(Help()->CurrentTab(), HelpWindow::kContentsTab);
+    EXPECT_EQ(Help()->StatusText(), "The help has no topic for the context number 4242: its contents are shown.");
+}
+
+// F1 in each project window that this test program can open shows the window's page.
+TEST_F(HelpCommandsTest, TheProjectWindowsLeadToTheirPages)
+{
+    ASSERT_TRUE(OpenProject());
+    struct Case {
+        const char* window;
+        std::function<bool()> open;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"block list", &OpenBlockListView, "block-list.html"},
+        {"LEDs", &OpenLedView, "leds.html"},
+        {"alarms", &OpenAlarmView, "alarms.html"},
+        {"time channels", &OpenTimeChannelView, "time-channels.html"},
+        {"project test", &OpenTestView, "project-test.html"},
+        {"alarm groups", &OpenAlarmGroupView, "alarm-groups.html"},
+        {"message library", &OpenTextLibraryView, "message-library.html"},
+        {"language library", &OpenLanguageLibraryView, "language-library.html"},
+        {"name list", &OpenNameListView, "name-list.html"},
+        {"language cross reference", &OpenLangXrefView, "language-cross-reference.html"},
+        {"data loggers", &OpenLoggersView, "data-loggers.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        if (!c.open()) {
+            ADD_FAILURE() << "did not open";
+            continue;
+        }
+        Frame().OnCommand(57670);
+        ASSERT_TRUE(Help());
+        EXPECT_TRUE(PageBecomes(c.page));
+        EXPECT_TRUE(Help()->StatusText().isEmpty()) << Help()->StatusText().toStdString();
+    }
+}
+
+TEST_F(HelpCommandsTest, ContextHelpShowsThePageOfTheWindowClickedNextAndEscapeEndsIt)
+{
+    CKDMdiChildWnd* child = OpenProject();
+    ASSERT_TRUE(child);
+    child->SetFrameHelpId(334);
+    Frame().OnCommand(57669);
+    ASSERT_TRUE(QApplication::overrideCursor());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    QTest::mouseClick(child->widget(), Qt::LeftButton);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    ASSERT_TRUE(Help());
+    EXPECT_TRUE(PageBecomes("block-manager.html"));
+
+    Help()->CloseAll();
+    Frame().OnCommand(57669);
+    QTest::keyClick(child->widget(), Qt::Key_Escape);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_FALSE(Help()->isVisible()) << "Escape shows no help";
+}
+
+TEST_F(HelpCommandsTest, F1OverADialogOpensItsPageAndLeavesTheDialogOpen)
+{
+    bool stayedOpen = false;
+    WhenDialog([&](QWidget* dialog) {
+        // The key goes where a user's key goes: to the widget with the focus.
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+        stayedOpen = dialog->isVisible();
+        ASSERT_TRUE(Help());
+        EXPECT_TRUE(PageBecomes("about.html"));
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    Frame().OnCommand(57664);
+    EXPECT_TRUE(stayedOpen);
+
+    // A dialog of a kind the help does not know keeps its F1.
+    ASSERT_TRUE(Help());
+    Help()->CloseAll();
+    QDialog stranger(&Frame());
+    stranger.show();
+    QTest::keyClick(&stranger, Qt::Key_F1);
+    EXPECT_FALSE(Help()->isVisible());
+}
+
+TEST_F(HelpCommandsTest, TheSearchListsThePagesThatHoldTheWordsTyped)
+{
+    Frame().OnCommand(57666);
+    ASSERT_TRUE(Help());
+    auto* engine = Help()->findChild<QHelpSearchEngine*>();
+    ASSERT_TRUE(engine);
+    // The pages are indexed on a thread once the file is registered.
+    QSignalSpy indexed(engine, &QHelpSearchEngine::indexingFinished);
+    EXPECT_TRUE(indexed.count() > 0 || indexed.wait(10000));
+    QSignalSpy searched(engine, &QHelpSearchEngine::searchingFinished);
+    auto* query = Help()->findChild<QHelpSearchQueryWidget*>()->findChild<QLineEdit*>();
+    ASSERT_TRUE(query);
+    query->setText("catalogue");
+    QTest::keyClick(query, Qt::Key_Return);
+    ASSERT_TRUE(searched.count() > 0 || searched.wait(10000));
+    QStringList pages;
+    for (const QHelpSearchResult& result : engine->searchResults(0, engine->searchResultCount()))
+        pages << result.url().fileName();
+    EXPECT_TRUE(pages.contains("catalogue.html")) << pages.join(' ').toStdString();
+}
+
+TEST_F(HelpCommandsTest, TheIndexShowsThePageOfTheTitleTyped)
+{
+    Frame().OnCommand(57666);
+    ASSERT_TRUE(Help());
+    Help()->ShowIndex(QString::fromStdString((m_programFolder / "help" / "help.qch").string()));
+    EXPECT_EQ(Help()->CurrentTab(), HelpWindow::kIndexTab);
+    QLineEdit* word = nullptr;
+    for (auto* edit : Help()->findChildren<QLineEdit*>())
+        if (edit->placeholderText() == "Type the word to look for")
+            word = edit;
+    ASSERT_TRUE(word);
+    // The index is read on a thread: typed at once, the word waits for it.
+    QTest::keyClicks(word, "Alarm groups");
+    auto* index = Help()->findChild<QHelpIndexWidget*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index->currentIndex().data().toString() == "Alarm groups"; }, 5000));
+    QTest::keyClick(word, Qt::Key_Return);
+    EXPECT_TRUE(PageBecomes("alarm-groups.html"));
+}
+
+} // namespace
+} // namespace td::test
