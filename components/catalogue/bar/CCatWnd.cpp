@@ -615,14 +615,13 @@ void CCatWnd::mousePressEvent(QMouseEvent* event)
     const int previous = m_selection;
     SelectItem(hit);
     m_pressedItem = -1;
-    if (hit < 0)
-        return;
+    // Also where no item is: the menu offers pasting and the catalogue commands there.
     if (event->button() == Qt::RightButton) {
         if (auto menu = LoadCatalogueMenu(m_attributes.itemMenuId, this))
             m_bar.TrackMenu(*menu, event->globalPosition().toPoint());
         return;
     }
-    if (event->button() != Qt::LeftButton)
+    if (hit < 0 || event->button() != Qt::LeftButton)
         return;
     m_pressedItem = hit;
     m_pressPoint = point;
