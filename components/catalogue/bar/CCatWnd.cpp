@@ -5,7 +5,7 @@
 #include "CommandHost.h"
 #include "Edges.h"
 #include "ObjectArchive.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "platform/CodePage.h"
 #include "widgets/DibPainting.h"
 

@@ -2,7 +2,7 @@
 
 #include "CatalogueFile.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "platform/Exceptions.h"
 
 #include <QApplication>
