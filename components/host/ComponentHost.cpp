@@ -205,8 +205,8 @@ void ComponentHost::placeControl(Hosted& hosted)
     QString title = QString::fromStdU16String(hosted.progId);
     ComPtr<IOleObject> embedded;
     std::u16string userType;
-    if (SUCCEEDED(hosted.object.As(IID_IOleObject, embedded)) && SUCCEEDED(embedded->GetUserType(USERCLASSTYPE_SHORT, &userType)) &&
-        !userType.empty())
+    if (SUCCEEDED(hosted.object.As(IID_IOleObject, embedded)) &&
+        SUCCEEDED(embedded->GetUserType(USERCLASSTYPE_SHORT, &userType)) && !userType.empty())
         title = QString::fromStdU16String(userType);
     m_controls->addTab(window, title);
     hosted.window = window;
