@@ -29,6 +29,28 @@ using namespace td::testing;
 
 namespace {
 
+// Runs act, accepting each message box that comes up and cancelling each file dialog; what
+// came up, in order: "message: " and the box's text, or "save as".
+std::vector<std::string> answerSaveQuestions(const std::function<void()>& act)
+{
+    std::vector<std::string> asked;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked.push_back("message: " + box->text().toStdString());
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            asked.push_back("save as");
+            dialog->reject();
+        }
+    });
+    poll.start();
+    act();
+    return asked;
+}
+
 // Closes the next message box and keeps its text.
 QString answerBox(const std::function<void()>& act)
 {
@@ -522,23 +544,9 @@ TEST_F(CatalogueControlTest, AChangeToACatalogueMadeReadOnlySaysSoBeforeAskingFo
     const QString file = QString::fromStdString(pumps);
     QFile::setPermissions(file, QFile::permissions(file) & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
                                                              QFileDevice::WriteGroup | QFileDevice::WriteOther));
-    std::vector<std::string> asked;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            asked.push_back("message: " + box->text().toStdString());
-            box->accept();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            asked.push_back("save as");
-            dialog->reject();
-        }
-    });
-    poll.start();
     // The Save As dialog came without a word of why, and Cancel took the change back silently.
-    QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier);
-    poll.stop();
+    const std::vector<std::string> asked =
+        answerSaveQuestions([&] { QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier); });
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_NE(asked[0].find("read-only"), std::string::npos) << asked[0];
     EXPECT_NE(asked[0].find(pumps), std::string::npos) << asked[0];
@@ -557,27 +565,16 @@ TEST_F(CatalogueControlTest, AChangeInAReadOnlyFolderSaysSoWhenItsFileMustBeWrit
     std::filesystem::permissions(libraries(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                                   std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
-    std::vector<std::string> asked;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            asked.push_back(box->text().toStdString());
-            box->accept();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->reject();
+    // Ten saves in place, then the eleventh writes the file anew beside the old one.
+    const std::vector<std::string> asked = answerSaveQuestions([&] {
+        for (int i = 0; i < 11; ++i) {
+            QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier);
         }
     });
-    poll.start();
-    // Ten saves in place, then the eleventh writes the file anew beside the old one.
-    for (int i = 0; i < 11; ++i) {
-        QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
-        QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier);
-    }
-    poll.stop();
     std::filesystem::permissions(libraries(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], "save as");
     EXPECT_NE(asked[0].find("read-only"), std::string::npos) << asked[0];
     EXPECT_NE(asked[0].find(libraries().string()), std::string::npos) << asked[0];
 }
