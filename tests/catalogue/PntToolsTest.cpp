@@ -311,6 +311,9 @@ TEST_F(PaintTools, TheTextToolPlacesItsTextWhereClicked)
     control.SetToolMode(CPntCtrl::ToolText);
     // A click inside the whole image's frame moved that frame nowhere: the text began at
     // the image's top left, wherever the user clicked.
+    Click(4, 4);
+    EXPECT_EQ(control.GetSelectionRect(), QRect(QPoint(4, 4), QPoint(31, 31)));
+    // So did a second click inside the block before anything was typed.
     Click(12, 10);
     QTextEdit* edit = control.GetTextBar().GetEditControl(control.GetTextBar().GetAlignment());
     QTest::keyClicks(edit, "II");

@@ -410,9 +410,9 @@ void CPntCtrl::EndDragEditText(bool ok)
     OnEndSelection();
     const QRect whole(0, 0, image.GetWidth(), image.GetHeight());
     QRect rect = tracked ? tracker->rect() : whole;
-    // A click that drew no frame starts the block where it was, reaching to the image's far
-    // corner.
-    if (!tracked && ok && userText.isEmpty() && tracker->GetHitTest() == CPntRectTracker::hitNothing) {
+    // A click that neither drew nor moved a frame starts the block where it was, reaching to
+    // the image's far corner.
+    if (!tracked && ok && userText.isEmpty()) {
         const QRect fromClick = QRect(startPoint, whole.bottomRight()) & whole;
         if (!fromClick.isEmpty())
             rect = fromClick;
