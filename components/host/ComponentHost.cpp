@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace td::host {
@@ -39,6 +40,24 @@ HRESULT openStream(const std::filesystem::path& path, int32_t access, int32_t cr
 
 } // namespace
 
+class ComponentHost::PropertySink final
+    : public com::SingleInterfaceObject<IPropertyNotifySink, IID_IPropertyNotifySink> {
+public:
+    PropertySink(ComponentHost& host, IUnknown* object) : m_host(&host), m_object(object) {}
+
+    HRESULT OnChanged(int32_t) override
+    {
+        m_host->propertyChanged(m_object);
+        return S_OK;
+    }
+    HRESULT OnRequestEdit(int32_t) override { return S_OK; }
+
+private:
+    ComPtr<ComponentHost> m_host;
+    // Only compared: the host holds the object while the sink is advised.
+    IUnknown* m_object;
+};
+
 ComponentHost::ComponentHost(QMainWindow* window, QTabWidget* controls, HostSettings& settings, HostMainMenu* menu)
     : m_window(window), m_controls(controls), m_settings(settings), m_menu(menu)
 {
@@ -67,7 +86,8 @@ HRESULT ComponentHost::AddObject(const std::u16string& progId)
     HRESULT hr = CLSIDFromProgID(progId, &clsid);
     if (FAILED(hr))
         return hr;
-    Hosted hosted{progId, {}, nullptr, true};
+    Hosted hosted;
+    hosted.progId = progId;
     hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, hosted.object.PutVoid());
     if (FAILED(hr))
         return hr;
@@ -79,6 +99,7 @@ HRESULT ComponentHost::AddObject(const std::u16string& progId)
         tool->InitTool();
     loadState(hosted);
     placeControl(hosted);
+    adviseNotifications(hosted);
     m_objects.push_back(std::move(hosted));
     return S_OK;
 }
@@ -86,6 +107,8 @@ HRESULT ComponentHost::AddObject(const std::u16string& progId)
 void ComponentHost::Stop()
 {
     for (auto hosted = m_objects.rbegin(); hosted != m_objects.rend(); ++hosted) {
+        if (hosted->notifications)
+            hosted->notifications->Unadvise(hosted->notificationCookie);
         saveState(*hosted);
         ComPtr<IControlWindow> control;
         if (hosted->window && SUCCEEDED(hosted->object.As(IID_IControlWindow, control))) {
@@ -150,6 +173,27 @@ void ComponentHost::saveState(const Hosted& hosted)
     }
 }
 
+void ComponentHost::adviseNotifications(Hosted& hosted)
+{
+    ComPtr<IConnectionPointContainer> container;
+    if (FAILED(hosted.object.As(IID_IConnectionPointContainer, container)) ||
+        FAILED(container->FindConnectionPoint(IID_IPropertyNotifySink, hosted.notifications.Put())))
+        return;
+    const auto sink = ComPtr<PropertySink>::Attach(new PropertySink(*this, hosted.object.Get()));
+    if (FAILED(hosted.notifications->Advise(sink.Get(), &hosted.notificationCookie)))
+        hosted.notifications.Reset();
+}
+
+void ComponentHost::propertyChanged(IUnknown* object)
+{
+    const auto hosted = std::find_if(m_objects.begin(), m_objects.end(),
+                                     [object](const Hosted& candidate) { return candidate.object.Get() == object; });
+    ComPtr<IPersistStreamInit> persist;
+    if (hosted != m_objects.end() && SUCCEEDED(hosted->object.As(IID_IPersistStreamInit, persist)) &&
+        persist->IsDirty() == S_OK)
+        saveState(*hosted);
+}
+
 void ComponentHost::placeControl(Hosted& hosted)
 {
     ComPtr<IControlWindow> control;
@@ -161,8 +205,8 @@ void ComponentHost::placeControl(Hosted& hosted)
     QString title = QString::fromStdU16String(hosted.progId);
     ComPtr<IOleObject> embedded;
     std::u16string userType;
-    if (SUCCEEDED(hosted.object.As(IID_IOleObject, embedded)) && SUCCEEDED(embedded->GetUserType(1, &userType)) &&
-        !userType.empty())
+    if (SUCCEEDED(hosted.object.As(IID_IOleObject, embedded)) &&
+        SUCCEEDED(embedded->GetUserType(USERCLASSTYPE_SHORT, &userType)) && !userType.empty())
         title = QString::fromStdU16String(userType);
     m_controls->addTab(window, title);
     hosted.window = window;

@@ -1,8 +1,10 @@
 #pragma once
 // The host's side of its tools: it creates the tools and controls its settings list,
 // gives each a client site, initialises them, places the controls in its window and keeps
-// their state, and serves the IDE, its settings and the (empty) selection to them.
+// their state (saved again whenever an object tells of a property change that needs
+// saving), and serves the IDE, its settings and the (empty) selection to them.
 
+#include "ConnectionPoints.h"
 #include "HostMainMenu.h"
 #include "HostSettings.h"
 #include "IdeHost.h"
@@ -60,12 +62,20 @@ private:
         QWidget* window = nullptr;
         // False when the state file could not be read: it is kept as it is.
         bool saveState = true;
+        // Where the host hears of the object's property changes, and its sink's cookie.
+        ComPtr<IConnectionPoint> notifications;
+        uint32_t notificationCookie = 0;
     };
+    // Hears an object's property changes for the host.
+    class PropertySink;
 
     ~ComponentHost() = default;
     void loadState(Hosted& hosted);
     void saveState(const Hosted& hosted);
     void placeControl(Hosted& hosted);
+    void adviseNotifications(Hosted& hosted);
+    // A property of the object changed: its state is saved when it says it needs saving.
+    void propertyChanged(IUnknown* object);
 
     com::RefCount m_refs;
     QMainWindow* m_window;

@@ -48,6 +48,10 @@ inline constexpr IID IID_ISupportErrorInfo{0xDF0B3D60, 0x548F, 0x101B, {0x8E, 0x
 
 class IJQOpenCatalogueStrings;
 
+// The dispatch id of the open-catalogue collection, told to the control's containers when
+// a catalogue is opened or closed (its colour is told as DISPID_BACKCOLOR).
+inline constexpr int32_t DISPID_OPENCATALOGUESTRINGS = 1;
+
 // The catalogue control: its open catalogues, the active one and its lock, its colour.
 // The methods answer S_OK also when the operation fails; the user is told in a message box.
 class IJQCatalogue : public IDispatch {

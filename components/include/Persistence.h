@@ -169,6 +169,11 @@ inline constexpr IID IID_IOleClientSite{0x00000118, 0x0000, 0x0000, {0xC0, 0, 0,
 
 inline constexpr uint32_t DVASPECT_CONTENT = 1;
 inline constexpr uint32_t OLEMISC_SETCLIENTSITEFIRST = 0x20000;
+// The forms of a class's name for the user: its full name, a short one for menus and
+// tabs, and the name of the program it belongs to.
+inline constexpr uint32_t USERCLASSTYPE_FULL = 1;
+inline constexpr uint32_t USERCLASSTYPE_SHORT = 2;
+inline constexpr uint32_t USERCLASSTYPE_APPNAME = 3;
 
 // Only what persistence asks of an embedded object; the other operations of the platform's
 // interface are not served.
@@ -178,7 +183,7 @@ public:
     virtual HRESULT GetClientSite(IOleClientSite** site) = 0;
     virtual HRESULT GetUserClassID(CLSID* clsid) = 0;
     virtual HRESULT GetMiscStatus(uint32_t aspect, uint32_t* status) = 0;
-    // The class's name for the user (USERCLASSTYPE_FULL 1, SHORT 2, APPNAME 3).
+    // The class's name for the user in a form of USERCLASSTYPE_*.
     virtual HRESULT GetUserType(uint32_t form, std::u16string* type) = 0;
 
 protected:

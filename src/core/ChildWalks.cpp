@@ -1,6 +1,6 @@
 #include "core/ChildWalks.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"

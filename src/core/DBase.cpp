@@ -1,6 +1,6 @@
 #include "core/DBase.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ColorSchemeWalker.h"
 #include "core/FuncContainerSeam.h"
 #include "core/IOFieldWalkers.h"

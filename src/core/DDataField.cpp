@@ -1,6 +1,6 @@
 #include "core/DDataField.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
 #include "platform/CodePage.h"

@@ -1,6 +1,6 @@
 #include "core/DMapContainer.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/ChildWalks.h"
 #include "core/LongCountMarker.h"

@@ -1,6 +1,6 @@
 #include "driverhost/DIONamingContainer.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"

@@ -7,7 +7,7 @@
 
 #include "ITagbridgeServer.h"
 #include "core/ActiveDocumentSeam.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/DBase.h"
 #include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"

@@ -3,7 +3,7 @@
 
 #include "project/DProject.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"

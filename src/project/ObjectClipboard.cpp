@@ -1,6 +1,6 @@
 #include "project/ObjectClipboard.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/DBase.h"
 #include "core/DContainer.h"
 #include "core/ProjectAccessors.h"

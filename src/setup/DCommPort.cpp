@@ -1,7 +1,7 @@
 #include "setup/DCommPort.h"
 
 #include "compiler/settings/TOPLCPort.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/PrintContext.h"
 #include "core/VerifySeam.h"

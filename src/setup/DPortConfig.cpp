@@ -1,7 +1,7 @@
 #include "setup/DPortConfig.h"
 
 #include "compiler/settings/TOPortCfg.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/PrintContext.h"
 #include "core/ReportCheckResult.h"

@@ -1,6 +1,6 @@
 #include "setup/DSetup.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/ImportLineReader.h"
 #include "core/PrintContext.h"

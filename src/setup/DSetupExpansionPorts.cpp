@@ -1,6 +1,6 @@
 #include "setup/DSetupExpansionPorts.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/PrintContext.h"
 #include "core/ProjectSetupSeam.h"

@@ -1,6 +1,6 @@
 #include "setup/UnregisteredSetupMember.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "CatalogueBarFixture.h"
 
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QToolTip>
 
@@ -94,8 +95,17 @@ TEST_F(CatalogueBar, ASaveThatFailsTakesTheChangeBack)
     // The file turns read-only behind the bar's back: the save fails, and so does Save As.
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     window().SelectItem(0);
-    const bool asked = AnswerModal<QFileDialog>([&] { bar->SendCommand(ID_CAT_REMOVE); },
-                                                [](QFileDialog& dialog) { dialog.reject(); });
+    QString told;
+    const bool asked = AnswerModal<QFileDialog>(
+        [&] {
+            AnswerModal<QMessageBox>([&] { bar->SendCommand(ID_CAT_REMOVE); },
+                                     [&](QMessageBox& box) {
+                                         told = box.text();
+                                         box.accept();
+                                     });
+        },
+        [](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(told.contains("read-only")) << told.toStdString() << ": the message says why first";
     EXPECT_TRUE(asked) << "the failed save asks for another file";
     EXPECT_EQ(labels(*bar->GetCat(0)), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(window().GetCat(), bar->GetCat(0));

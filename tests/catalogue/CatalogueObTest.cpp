@@ -7,7 +7,7 @@
 #include "CCatalogueOb.h"
 #include "ClipboardFormats.h"
 #include "ObjectArchive.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 
 #include <QFileDialog>
 #include <QImageWriter>

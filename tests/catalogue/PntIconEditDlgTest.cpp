@@ -9,7 +9,10 @@
 #include "CatalogueProfile.h"
 #include "platform/SettingsStore.h"
 
+#include <QClipboard>
 #include <QSizeGrip>
+
+#include <cstdlib>
 
 using namespace td;
 using namespace td::catalogue;
@@ -177,4 +180,46 @@ TEST(PaintToolPalette, FullPaletteHasElevenRows)
     EXPECT_EQ(palette.GetCount(), 29);
     EXPECT_EQ(palette.GetRows(), 11);
     EXPECT_EQ(palette.GetButtons()[20].tooltip, "Separator1");
+}
+
+TEST_F(IconEditor, OpensShowingTheWholeIconCentredAndItsTools)
+{
+    Open();
+    // The paint control centred the icon in the size it had before it was shown: a sliver
+    // of it lay at the bottom right, without scroll bars.
+    const QRect icon = Paint().LPtoDP(Paint().IPtoLP(QRect(0, 0, 32, 32)));
+    const QRect shown = Paint().viewport()->rect();
+    EXPECT_TRUE(shown.contains(icon)) << icon.x() << ", " << icon.y();
+    EXPECT_LE(std::abs((icon.left() - shown.left()) - (shown.right() - icon.right())), 1);
+    EXPECT_LE(std::abs((icon.top() - shown.top()) - (shown.bottom() - icon.bottom())), 1);
+    ASSERT_NE(dialog.GetToolPalette(), nullptr);
+    EXPECT_TRUE(dialog.rect().contains(Palette().geometry()));
+    const QRect lastButton = Palette().GetItemRect(Palette().GetCount() - 1);
+    EXPECT_TRUE(Palette().rect().contains(lastButton));
+    for (const char* button : {"1", "2"})
+        EXPECT_TRUE(dialog.rect().contains(dialog.findChild<QWidget*>(button)->geometry())) << button;
+    SavePicture(dialog, "icon-editor-opened");
+}
+
+TEST_F(IconEditor, TheClipboardKeysWorkAsTheButtons)
+{
+    Open();
+    // Only the palette's buttons cut, copied and pasted; the keys did nothing.
+    EXPECT_EQ(QApplication::focusWidget(), &Paint()) << "the icon takes the keys at once";
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&Paint(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(32, 32));
+    EXPECT_EQ(copied.pixelColor(5, 5), QColor(255, 0, 0));
+    QImage blue(32, 32, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    QApplication::clipboard()->setImage(blue);
+    QTest::keyClick(&Paint(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Paint().GetDIBsection().GetPixel(5, 5), MakeColorRef(0, 0, 255));
+    QTest::keyClick(&Paint(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Paint().GetDIBsection().GetPixel(5, 5), MakeColorRef(255, 0, 0)) << "the paste undone";
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&Paint(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(32, 32));
+    EXPECT_NE(Paint().GetDIBsection().GetPixel(5, 5), MakeColorRef(255, 0, 0)) << "cut away";
 }

@@ -306,6 +306,32 @@ TEST_F(PaintTools, TextToolDrawsAsItIsTyped)
     EXPECT_TRUE(PixelsOf(kBlackRef).empty()) << "one undo removes the text";
 }
 
+TEST_F(PaintTools, TheTextToolPlacesItsTextWhereClicked)
+{
+    control.SetToolMode(CPntCtrl::ToolText);
+    // A click inside the whole image's frame moved that frame nowhere: the text began at
+    // the image's top left, wherever the user clicked.
+    Click(4, 4);
+    EXPECT_EQ(control.GetSelectionRect(), QRect(QPoint(4, 4), QPoint(31, 31)));
+    // So did a second click inside the block before anything was typed.
+    Click(12, 10);
+    QTextEdit* edit = control.GetTextBar().GetEditControl(control.GetTextBar().GetAlignment());
+    QTest::keyClicks(edit, "II");
+    const std::vector<QPoint> inked = PixelsOf(kBlackRef);
+    ASSERT_FALSE(inked.empty());
+    for (const QPoint& pixel : inked)
+        EXPECT_TRUE(pixel.x() >= 12 && pixel.y() >= 10) << pixel.x() << ", " << pixel.y();
+    EXPECT_EQ(control.GetSelectionRect(), QRect(QPoint(12, 10), QPoint(31, 31)));
+    // A new click elsewhere starts a new block there; the first text stays in the image.
+    Click(2, 20);
+    QTest::keyClicks(edit, "I");
+    size_t left = 0;
+    for (const QPoint& pixel : PixelsOf(kBlackRef))
+        left += pixel.x() < 12 ? 1 : 0;
+    EXPECT_GT(left, 0u);
+    EXPECT_EQ(PixelsOf(kBlackRef).size() - left, inked.size());
+}
+
 TEST_F(PaintTools, UndoHistoryKeepsFiveSnapshots)
 {
     control.SetToolMode(CPntCtrl::ToolPen);

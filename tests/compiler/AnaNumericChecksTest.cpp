@@ -6,7 +6,7 @@
 #include "compiler/graphics/TOGrAnaNumeric.h"
 #include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/GraphicTypes.h"

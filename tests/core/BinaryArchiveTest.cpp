@@ -1,7 +1,7 @@
 // The compact string length of the clipboard header: one byte up to 254, then 0xFF and a
 // 16-bit length below 65534, then 0xFF, 0xFFFF and a 32-bit length.
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>

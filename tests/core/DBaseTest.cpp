@@ -1,4 +1,4 @@
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "compiler/TObject.h"
 #include "core/DBase.h"
 #include "core/DFuncContainer.h"

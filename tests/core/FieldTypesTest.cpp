@@ -1,4 +1,4 @@
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/DDataField.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"

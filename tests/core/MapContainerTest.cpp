@@ -1,4 +1,4 @@
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/DMapContainer.h"
 #include "core/SizeTracking.h"
 #include "core/TextArchive.h"

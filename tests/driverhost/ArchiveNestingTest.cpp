@@ -5,7 +5,7 @@
 
 #include "IORefFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/DContainer.h"
 #include "driverhost/DIONamingContainer.h"
 #include "platform/Exceptions.h"

@@ -4,7 +4,7 @@
 
 #include "IORefFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "core/fields/DFIODisplay.h"
 #include "core/fields/DFIOPrinter.h"

@@ -3,7 +3,7 @@
 
 #include "IORefFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "support/VerifyPoints.h"
 #include "driverhost/DIONamingContainer.h"

@@ -6,7 +6,7 @@
 
 #include "IORefFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "driverhost/IONamingDrvInt.h"
 #include "driverhost/TagbridgeUi.h"

@@ -6,7 +6,7 @@
 #include "FuzzEnvironment.h"
 #include "FuzzTarget.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "project/DProject.h"
 #include "core/TypeRegistry.h"
 #include "core/TypeRegistrySeam.h"

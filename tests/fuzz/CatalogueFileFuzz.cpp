@@ -7,7 +7,7 @@
 #include "FuzzTarget.h"
 
 #include "CCatalogue.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "platform/Exceptions.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 
 #include "CCatalogueOb.h"
 #include "ObjectArchive.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "platform/Exceptions.h"
 
 #include <QImage>

@@ -4,17 +4,23 @@
 #include "HostEnvironment.h"
 
 #include "CCatalogue.h"
+#include "ConnectionPoints.h"
 #include "ControlWindow.h"
 #include "IJQCatalogue.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include <cstring>
 
@@ -22,6 +28,28 @@ using namespace td;
 using namespace td::testing;
 
 namespace {
+
+// Runs act, accepting each message box that comes up and cancelling each file dialog; what
+// came up, in order: "message: " and the box's text, or "save as".
+std::vector<std::string> answerSaveQuestions(const std::function<void()>& act)
+{
+    std::vector<std::string> asked;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked.push_back("message: " + box->text().toStdString());
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            asked.push_back("save as");
+            dialog->reject();
+        }
+    });
+    poll.start();
+    act();
+    return asked;
+}
 
 // Closes the next message box and keeps its text.
 QString answerBox(const std::function<void()>& act)
@@ -127,11 +155,19 @@ protected:
     ComPtr<IJQCatalogue> control;
 };
 
-TEST_F(CatalogueControlTest, TheHostShowsTheControlTitledByItsClass)
+TEST_F(CatalogueControlTest, TheHostShowsTheControlTitledByItsUserTypeName)
 {
     startControl();
     ASSERT_EQ(m_window->Controls()->count(), 1);
-    EXPECT_EQ(m_window->Controls()->tabText(0), "JQCatalogue Class");
+    // The tab read the class's registry name "JQCatalogue Class".
+    EXPECT_EQ(m_window->Controls()->tabText(0), "Library");
+    ComPtr<IOleObject> embedded;
+    ASSERT_EQ(control.As(IID_IOleObject, embedded), S_OK);
+    std::u16string userType;
+    EXPECT_EQ(embedded->GetUserType(USERCLASSTYPE_SHORT, &userType), S_OK);
+    EXPECT_EQ(userType, u"Library");
+    EXPECT_EQ(embedded->GetUserType(USERCLASSTYPE_FULL, &userType), S_OK);
+    EXPECT_EQ(userType, u"JQCatalogue Class");
     ComPtr<IJQTool> tool;
     ASSERT_EQ(control.As(IID_IJQTool, tool), S_OK);
     std::u16string title;
@@ -414,4 +450,203 @@ TEST_F(CatalogueControlTest, SetIconGivesTheActiveCatalogueTheFilesIcon)
     catalogue::CCatalogue reread;
     ASSERT_EQ(reread.Open(QString::fromStdString(pumps)), 0);
     EXPECT_FALSE(reread.GetIcon().isNull()) << "saved with the catalogue";
+}
+
+namespace {
+
+// Each window of the host, its second catalogue's button kept at the foot of the control.
+struct HostSize {
+    int width;
+    int height;
+};
+
+} // namespace
+
+TEST_F(CatalogueControlTest, TheBarAndItsWindowFollowTheHostAtEveryResize)
+{
+    startHost();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    control = hostedObject<IJQCatalogue>(IID_IJQCatalogue);
+    ASSERT_TRUE(control);
+    QApplication::processEvents();
+    control->Open(Utf8ToWide(write("Pumps.cat", {"Pump"})));
+    control->Open(Utf8ToWide(write("Valves.cat", {"Valve"})));
+    control->put_Active(0);
+    // The host at its own size first, then grown and shrunk as a user drags its frame.
+    const HostSize sizes[] = {{0, 0}, {1000, 800}, {500, 400}, {320, 260}, {900, 700}};
+    for (const HostSize& size : sizes) {
+        if (size.width)
+            m_window->resize(size.width, size.height);
+        QApplication::processEvents();
+        SCOPED_TRACE(std::to_string(m_window->width()) + " x " + std::to_string(m_window->height()));
+        ASSERT_TRUE(catalogueWindow());
+        QWidget* bar = catalogueWindow()->parentWidget();
+        // The second catalogue's button below the first one's window was off the control
+        // at the host's size, and shrinking left the bar, its titles and padlocks wider.
+        EXPECT_EQ(bar->geometry(), controlWindow()->rect());
+        const QRect shown = catalogueWindow()->geometry();
+        EXPECT_EQ(shown.width(), controlWindow()->width());
+        EXPECT_EQ(controlWindow()->height() - (shown.y() + shown.height()), shown.y()) << "one button below";
+    }
+}
+
+TEST_F(CatalogueControlTest, ARightClickOnAnEmptyCatalogueOffersPasteAndNew)
+{
+    startControl();
+    control->Open(Utf8ToWide(write("Empty.cat", {})));
+    QApplication::clipboard()->setText("Pump");
+    bool paste = false;
+    bool fresh = false;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        shown = true;
+        for (const QAction* action : menu->actions()) {
+            if (action->text() == "&Paste")
+                paste = action->isEnabled();
+            if (action->menu() && action->text() == "Cata&logue")
+                for (const QAction* entry : action->menu()->actions())
+                    fresh = fresh || (entry->text() == "&New" && entry->isEnabled());
+        }
+        menu->close();
+    });
+    // Nothing happened on a right click that hit no item.
+    QTest::mouseClick(catalogueWindow(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(paste);
+    EXPECT_TRUE(fresh);
+}
+
+TEST_F(CatalogueControlTest, LeavingTheHostLeavesTheCataloguesAsTheyWere)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump", "Valve"});
+    const std::string valves = write("Valves.cat", {"Valve"});
+    control->Open(Utf8ToWide(valves));
+    control->Open(Utf8ToWide(pumps));
+    clickFirstItem();
+    QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(labelsOnDisk(pumps), (std::vector<std::string>{"Pump", "Valve", "Pump"}));
+    const std::string changed = fileText(pumps);
+    const std::string unchanged = fileText(valves);
+    // Every exit appended a header and an item table to each open catalogue.
+    m_window->close();
+    control.Reset();
+    EXPECT_EQ(fileText(pumps), changed);
+    EXPECT_EQ(fileText(valves), unchanged);
+}
+
+TEST_F(CatalogueControlTest, AChangeToACatalogueMadeReadOnlySaysSoBeforeAskingForAnotherFile)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    clickFirstItem();
+    QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
+    // Made read-only behind the control's back.
+    const QString file = QString::fromStdString(pumps);
+    QFile::setPermissions(file, QFile::permissions(file) & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                             QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    // The Save As dialog came without a word of why, and Cancel took the change back silently.
+    const std::vector<std::string> asked =
+        answerSaveQuestions([&] { QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier); });
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[0].find("read-only"), std::string::npos) << asked[0];
+    EXPECT_NE(asked[0].find(pumps), std::string::npos) << asked[0];
+    EXPECT_EQ(asked[1], "save as");
+    EXPECT_EQ(labelsOnDisk(pumps), std::vector<std::string>{"Pump"});
+}
+
+TEST_F(CatalogueControlTest, AChangeInAReadOnlyFolderSaysSoWhenItsFileMustBeWrittenAnew)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    clickFirstItem();
+    std::filesystem::permissions(libraries(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                  std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    // Ten saves in place, then the eleventh writes the file anew beside the old one.
+    const std::vector<std::string> asked = answerSaveQuestions([&] {
+        for (int i = 0; i < 11; ++i) {
+            QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier);
+        }
+    });
+    std::filesystem::permissions(libraries(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], "save as");
+    EXPECT_NE(asked[0].find("read-only"), std::string::npos) << asked[0];
+    EXPECT_NE(asked[0].find(libraries().string()), std::string::npos) << asked[0];
+}
+
+namespace {
+
+// The changes the control reports, in order.
+class RecordingSink final : public com::SingleInterfaceObject<IPropertyNotifySink, IID_IPropertyNotifySink> {
+public:
+    HRESULT OnChanged(int32_t dispid) override
+    {
+        changed.push_back(dispid);
+        return S_OK;
+    }
+    HRESULT OnRequestEdit(int32_t dispid) override
+    {
+        asked.push_back(dispid);
+        return refuse ? S_FALSE : S_OK;
+    }
+    std::vector<int32_t> changed;
+    std::vector<int32_t> asked;
+    bool refuse = false;
+};
+
+constexpr int32_t kOpenCatalogueStringsId = 1;
+
+} // namespace
+
+TEST_F(CatalogueControlTest, PropertyChangesReachTheContainerAndTheHostKeepsThemAtOnce)
+{
+    startControl();
+    ComPtr<IConnectionPointContainer> container;
+    ASSERT_EQ(control.As(IID_IConnectionPointContainer, container), S_OK);
+    ComPtr<IConnectionPoint> point;
+    ASSERT_EQ(container->FindConnectionPoint(IID_IPropertyNotifySink, point.Put()), S_OK);
+    ComPtr<IConnectionPoint> none;
+    EXPECT_EQ(container->FindConnectionPoint(DIID__IJQCatalogueEvents, none.Put()), CONNECT_E_NOCONNECTION);
+    IID iid;
+    EXPECT_EQ(point->GetConnectionInterface(&iid), S_OK);
+    EXPECT_EQ(iid, IID_IPropertyNotifySink);
+    auto sink = ComPtr<RecordingSink>::Attach(new RecordingSink());
+    uint32_t cookie = 0;
+    ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
+
+    EXPECT_EQ(control->put_BackColor(0x00336699), S_OK);
+    EXPECT_EQ(sink->asked, std::vector<int32_t>{DISPID_BACKCOLOR});
+    EXPECT_EQ(sink->changed, std::vector<int32_t>{DISPID_BACKCOLOR});
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    EXPECT_EQ(sink->changed, (std::vector<int32_t>{DISPID_BACKCOLOR, kOpenCatalogueStringsId}));
+    // The host wrote the control's state only when it closed.
+    QApplication::processEvents();
+    const auto state = m_window->Settings().StateFile(u"objshelf_addin.JQCatalogue");
+    const std::string kept = fileText(state);
+    EXPECT_NE(kept.find("3368601"), std::string::npos) << "the colour";
+    EXPECT_NE(kept.find(pumps), std::string::npos) << "the open catalogue";
+
+    // A container may refuse a change it is asked about.
+    sink->refuse = true;
+    EXPECT_EQ(control->put_BackColor(0x00FF0000), S_FALSE);
+    uint32_t colour = 0;
+    control->get_BackColor(&colour);
+    EXPECT_EQ(colour, 0x00336699u);
+    EXPECT_EQ(point->Unadvise(cookie), S_OK);
+    EXPECT_EQ(point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
+    control->put_BackColor(0x00123456);
+    EXPECT_EQ(sink->changed.size(), 2u) << "no word after the sink was withdrawn";
 }

@@ -221,3 +221,40 @@ TEST(Layering, WidgetsIncludeOnlyThePlatformLayer)
         }
     }
 }
+
+TEST(Layering, ComponentsTakeNoSourceOrHeaderOfSrcAboveThePlatform)
+{
+    // The component libraries never link the designer: of src/ they compile in platform
+    // sources and include platform and widgets headers only. The catalogue's libraries once
+    // compiled the core's binary archive into themselves.
+    static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+    static const std::regex sourceOfSrc(R"(/src/([A-Za-z0-9_/]+)/[A-Za-z0-9_.]+\.(cpp|cmake))");
+    const fs::path root = fs::path(TD_SOURCE_DIR) / "components";
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = entry.path().filename().string();
+        const std::string extension = entry.path().extension().string();
+        const bool build = name == "CMakeLists.txt";
+        if (!build && extension != ".h" && extension != ".cpp")
+            continue;
+        const std::string relative = fs::relative(entry.path(), root).generic_string();
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::smatch match;
+            if (build) {
+                for (auto found = std::sregex_iterator(line.begin(), line.end(), sourceOfSrc);
+                     found != std::sregex_iterator(); ++found)
+                    EXPECT_EQ((*found)[1].str(), "platform") << relative << ":" << number << " compiles " << found->str();
+                continue;
+            }
+            if (!std::regex_search(line, match, includeLine))
+                continue;
+            const std::string include = match[1];
+            const Layer layer = layerOf(include);
+            EXPECT_TRUE(layer.rank < 0 || layer.folder == "platform" || layer.folder == "widgets")
+                << relative << ":" << number << " includes \"" << include << "\"";
+        }
+    }
+}

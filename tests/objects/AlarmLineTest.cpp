@@ -6,7 +6,7 @@
 
 #include "compiler/blocks/TOAlarm.h"
 #include "compiler/blocks/TOAlarmGroup.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TypeRegistry.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DFGroupName.h"

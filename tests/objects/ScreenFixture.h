@@ -4,7 +4,7 @@
 // that gives every text object one size and places it where a rectangle asks.
 
 #include "compiler/graphics/TOGrDynText.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/DBase.h"
 #include "core/TextArchive.h"
 #include "support/ProjectWithTerminal.h"

@@ -2,7 +2,7 @@
 // model, the project file's scan lines and chunks, the clipboard and bitmap files, names
 // and their case rule, renaming on a terminal change, and the usage count.
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/DFuncContainer.h"
 #include "core/Validation.h"
 #include "core/fields/DFSymbol.h"

@@ -4,7 +4,7 @@
 
 #include "ProjectFileFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DBlockDiagramSettings.h"
 #include "objects/blocks/DKeyField.h"

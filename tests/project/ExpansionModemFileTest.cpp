@@ -5,7 +5,7 @@
 
 #include "ProjectFileFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupExpansionPorts.h"
 #include "setup/DSetupModem.h"

@@ -6,7 +6,7 @@
 
 #include "ProjectFileFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "driverhost/DriverCatalogue.h"
 #include "setup/DPLCPort.h"
 #include "setup/DPTNPort.h"

@@ -3,7 +3,7 @@
 
 #include "LanguageFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmGroup.h"

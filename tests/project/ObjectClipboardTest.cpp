@@ -4,7 +4,7 @@
 
 #include "ProjectFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/text/DTxAnaBar.h"

@@ -7,7 +7,7 @@
 #include "ProjectFileFixture.h"
 
 #include "../terminal/ModelFactory.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/PrintWalker.h"
 #include "core/TextArchive.h"
 #include "setup/DSetup.h"

@@ -4,7 +4,7 @@
 
 #include "ProjectFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "driverhost/DDriverConfig.h"

@@ -7,7 +7,7 @@
 #include "ProjectFileFixture.h"
 
 #include "../terminal/ModelFactory.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ImportLineReader.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupDataBuffert.h"

@@ -5,7 +5,7 @@
 
 #include "ProjectFileFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"

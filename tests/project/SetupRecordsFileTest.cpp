@@ -6,7 +6,7 @@
 
 #include "ProjectFileFixture.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "setup/DSetup.h"
 #include "setup/DSetupClock.h"
 #include "setup/DSetupCountry.h"

@@ -6,7 +6,7 @@
 #include "ProjectFileFixture.h"
 
 #include "../terminal/ModelFactory.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
 #include "objects/blocks/DBlockContainer.h"

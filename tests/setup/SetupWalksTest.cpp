@@ -2,7 +2,7 @@
 // which members each leaves out, where each stops, the print-out's parts, and the
 // clipboard form of members whose class is not registered.
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "driverhost/CRefIOTable.h"
 #include "core/PrintContext.h"
 #include "core/TextArchive.h"

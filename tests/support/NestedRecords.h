@@ -2,7 +2,7 @@
 // Binary archive records of containers nested inside each other, built byte by byte from
 // the record of one empty container, so that a hostile depth needs no deep store.
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/DBase.h"
 
 #include <cstdint>

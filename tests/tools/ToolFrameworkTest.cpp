@@ -133,7 +133,14 @@ TEST_F(ToolFrameworkTest, EmbeddingAnswersFromTheClassKey)
     EXPECT_EQ(clsid, CLSID_FixtureTool);
     EXPECT_EQ(embedded->GetUserClassID(nullptr), E_POINTER);
     std::u16string type;
-    EXPECT_EQ(embedded->GetUserType(1, &type), S_OK);
+    EXPECT_EQ(embedded->GetUserType(USERCLASSTYPE_FULL, &type), S_OK);
+    EXPECT_EQ(type, u"Fixture Tool");
+    EXPECT_EQ(embedded->GetUserType(USERCLASSTYPE_SHORT, &type), S_OK);
+    EXPECT_EQ(type, u"Fixture Tool") << "no short name of its own: the full one";
+    ComponentRegistry::SetDefault("CLSID\\" + StringFromCLSID(CLSID_FixtureTool) + "\\AuxUserType\\2", "Fixture");
+    EXPECT_EQ(embedded->GetUserType(USERCLASSTYPE_SHORT, &type), S_OK);
+    EXPECT_EQ(type, u"Fixture");
+    EXPECT_EQ(embedded->GetUserType(USERCLASSTYPE_FULL, &type), S_OK);
     EXPECT_EQ(type, u"Fixture Tool");
     uint32_t status = 99;
     EXPECT_EQ(embedded->GetMiscStatus(DVASPECT_CONTENT, &status), S_OK);

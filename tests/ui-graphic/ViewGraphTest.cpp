@@ -33,9 +33,20 @@
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewRegistry.h"
+#include "ui/shell/ObjectClipboard.h"
+#include "platform/CodePage.h"
+#include "platform/DynamicLibrary.h"
+
+#include "ComBase.h"
+#include "ControlWindow.h"
+#include "IJQCatalogue.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCursor>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPrintDialog>
@@ -768,6 +779,155 @@ TEST_F(GraphicEditorView, ClicksKeysAndDragsFarOutsideTheDisplayDoNoHarm)
     view->SetZoom(16);
     view->GrabWindow();
     EXPECT_EQ(Objects(*view).size(), objects);
+}
+
+
+namespace {
+
+// The fields of two objects of one type that differ, each as "keyword: value != value";
+// their time stamps aside, which every paste sets to the day it was made.
+std::vector<std::string> DifferingFields(const DBase& original, const DBase& copy)
+{
+    std::vector<std::string> differing;
+    if (original.GetTypeId() != copy.GetTypeId())
+        return {"type " + std::to_string(original.GetTypeId()) + " != " + std::to_string(copy.GetTypeId())};
+    auto& left = const_cast<DBase&>(original);
+    auto& right = const_cast<DBase&>(copy);
+    for (int32_t level = 0; FieldEnumerator fields = left.GetFieldEnumerator(level); ++level) {
+        FieldRef a;
+        FieldRef b;
+        for (int n = 0; fields(left, n, &a) && fields(right, n, &b); ++n)
+            if (a.inCompare && !dynamic_cast<const DFTimeStamp*>(a.field) && !a.field->IsEqual(*b.field))
+                differing.push_back(std::string(a.field->GetKeyword()) + ": " + a.field->GetTextValue() +
+                                    " != " + b.field->GetTextValue());
+    }
+    return differing;
+}
+
+// The object catalogue control made by its library's class factory, the library loaded
+// as the component host loads it; its window shown alone.
+class CatalogueControl {
+public:
+    CatalogueControl()
+    {
+        // Component libraries stay loaded until the process ends.
+        static const DynamicLibrary library(TD_CATALOGUE_LIBRARY);
+        const auto classObject =
+            reinterpret_cast<DllGetClassObjectFunction>(library.Symbol(kDllGetClassObjectName));
+        ComPtr<IClassFactory> factory;
+        EXPECT_TRUE(classObject &&
+                    classObject(CLSID_JQCatalogue, IID_IClassFactory, factory.PutVoid()) == S_OK &&
+                    factory->CreateInstance(nullptr, IID_IJQCatalogue, m_control.PutVoid()) == S_OK);
+    }
+    ~CatalogueControl() { Close(); }
+
+    void Show()
+    {
+        ASSERT_TRUE(m_control);
+        ASSERT_EQ(m_control.As(IID_IControlWindow, m_placed), S_OK);
+        m_placed->CreateControlWindow(nullptr, &m_window);
+        ASSERT_NE(m_window, nullptr);
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        m_window->repaint();
+    }
+    void Close()
+    {
+        if (m_placed)
+            m_placed->DestroyControlWindow();
+        m_placed.Reset();
+        m_control.Reset();
+        m_window = nullptr;
+    }
+    IJQCatalogue& Control() { return *m_control.Get(); }
+    // The window of the active catalogue's items, with the keyboard focus.
+    QWidget* Items()
+    {
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
+        auto* items = m_window->findChild<QWidget*>("28610");
+        if (items)
+            items->setFocus();
+        return items;
+    }
+
+private:
+    ComPtr<IJQCatalogue> m_control;
+    ComPtr<IControlWindow> m_placed;
+    QWidget* m_window = nullptr;
+};
+
+} // namespace
+
+TEST_F(GraphicEditorView, ObjectsKeptInACataloguePasteBackAsTheyWereCopied)
+{
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    // Three objects of different kinds, in the block's order.
+    std::vector<DGrObject*> originals;
+    for (DGrObject* object : Objects(*view)) {
+        const bool seen = std::any_of(originals.begin(), originals.end(),
+                                      [object](DGrObject* kept) { return kept->GetTypeId() == object->GetTypeId(); });
+        if (!seen && originals.size() < 3)
+            originals.push_back(object);
+    }
+    ASSERT_EQ(originals.size(), 3u);
+    view->GetEditor().ClearSelection();
+    for (DGrObject* object : originals)
+        view->GetEditor().Select(object);
+    view->OnCommand(CViewGraph::kEditCopy);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied && copied->hasFormat(GetObjectClipboardFormat()) && copied->hasImage());
+    const QImage picture = qvariant_cast<QImage>(copied->imageData());
+
+    // Pasted into a new catalogue, which saves it at once.
+    const std::filesystem::path file = m_temp / "Objects.cat";
+    {
+        CatalogueControl catalogue;
+        catalogue.Show();
+        WhenModal([&file](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file.string()));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        catalogue.Control().Close();
+        ASSERT_TRUE(std::filesystem::exists(file));
+        ASSERT_NE(catalogue.Items(), nullptr);
+        QTest::keyClick(catalogue.Items(), Qt::Key_V, Qt::ControlModifier);
+    }
+    // The catalogue opened again, its item copied: the objects and their picture as copied.
+    // The item kept only a bitmap, which the editor pasted as a new symbol.
+    QGuiApplication::clipboard()->clear();
+    {
+        CatalogueControl catalogue;
+        catalogue.Show();
+        catalogue.Control().Open(Utf8ToWide(file.string()));
+        QWidget* items = catalogue.Items();
+        ASSERT_NE(items, nullptr);
+        QTest::mouseClick(items, Qt::LeftButton, Qt::NoModifier, QPoint(25, 19));
+        QTest::keyClick(items, Qt::Key_C, Qt::ControlModifier);
+    }
+    const QMimeData* restored = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(restored && restored->hasFormat(GetObjectClipboardFormat()));
+    EXPECT_EQ(qvariant_cast<QImage>(restored->imageData()).convertToFormat(QImage::Format_RGB32),
+              picture.convertToFormat(QImage::Format_RGB32));
+
+    // Pasted into a new block of another project of the same model.
+    const std::filesystem::path other = m_temp / "other.hna";
+    std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "graphic" / "plant.hna", other);
+    ASSERT_NE(OpenProjectDocument(other), nullptr);
+    CViewGraph* target = OpenEditor(7);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(Enabled(*target, CViewGraph::kEditPaste));
+    target->OnCommand(CViewGraph::kEditPaste);
+    const std::vector<DGrObject*> pasted = Objects(*target);
+    ASSERT_EQ(pasted.size(), originals.size());
+    for (size_t i = 0; i < pasted.size(); ++i)
+        EXPECT_EQ(DifferingFields(*originals[i], *pasted[i]), std::vector<std::string>{}) << i;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "ui/ShellFixture.h"
 
 #include "core/ActiveDocumentSeam.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/CDriverSelection.h"
 #include "objects/lists/DKey.h"

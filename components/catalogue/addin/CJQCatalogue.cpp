@@ -23,8 +23,9 @@ namespace {
 
 constexpr int kBarWindowId = 333;
 
-// The control's window: the first paint makes the bar, later paints fit it to the window.
-// While it lives it sees every key first, as the host's accelerator translation would.
+// The control's window: the first paint makes the bar, and the bar fills the window at
+// every size it takes. While it lives it sees every key first, as the host's accelerator
+// translation would.
 class ControlWindow final : public QWidget {
 public:
     ControlWindow(CJQCatalogue& control, QWidget* parent) : QWidget(parent), m_control(control)
@@ -38,12 +39,14 @@ protected:
     {
         if (!m_control.Bar())
             m_control.OnFirstDraw(*this);
-        else {
-            m_control.Bar()->setGeometry(rect());
-            m_control.Bar()->update();
-        }
     }
-    void resizeEvent(QResizeEvent*) override { update(); }
+    // Fitted here, not when painting: a bar that covers the whole window leaves this
+    // window nothing to paint once it shrinks.
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (m_control.Bar())
+            m_control.Bar()->setGeometry(rect());
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
@@ -88,7 +91,7 @@ HRESULT streamValue(IStream& stream, T& value, bool write)
 
 CJQCatalogue::CJQCatalogue() : m_openCatalogues(ComPtr<IJQOpenCatalogueStrings>::Attach(new CJQOpenCatalogueStrings()))
 {
-    SetToolTitle("Library");
+    SetToolTitle(kTitle);
 }
 
 CJQCatalogue::~CJQCatalogue() { DestroyControlWindow(); }
@@ -113,6 +116,8 @@ HRESULT CJQCatalogue::QueryInterface(const IID& iid, void** object)
         *object = static_cast<IJQTool*>(this);
     else if (iid == IID_IControlWindow)
         *object = static_cast<IControlWindow*>(this);
+    else if (iid == IID_IConnectionPointContainer)
+        *object = static_cast<IConnectionPointContainer*>(this);
     else {
         *object = nullptr;
         return E_NOINTERFACE;
@@ -154,6 +159,22 @@ HRESULT CJQCatalogue::GetClassInfo(const TypeInfo** info)
 }
 
 HRESULT CJQCatalogue::InterfaceSupportsErrorInfo(const IID& iid) { return iid == IID_IJQCatalogue ? S_OK : S_FALSE; }
+
+HRESULT CJQCatalogue::FindConnectionPoint(const IID& iid, IConnectionPoint** point)
+{
+    if (!point)
+        return E_POINTER;
+    *point = nullptr;
+    if (iid != IID_IPropertyNotifySink)
+        return CONNECT_E_NOCONNECTION;
+    return m_propertyNotifications.QueryInterface(IID_IConnectionPoint, reinterpret_cast<void**>(point));
+}
+
+void CJQCatalogue::propertyChanged(int32_t dispid)
+{
+    m_dirty = true;
+    m_propertyNotifications.Changed(dispid);
+}
 
 // --- IJQCatalogue -------------------------------------------------------------------------
 
@@ -239,10 +260,12 @@ HRESULT CJQCatalogue::get_BackColor(uint32_t* colour)
 
 HRESULT CJQCatalogue::put_BackColor(uint32_t colour)
 {
+    if (!m_propertyNotifications.RequestEdit(DISPID_BACKCOLOR))
+        return S_FALSE;
     m_backColour = colour;
-    m_dirty = true;
     if (m_bar)
         m_bar->SetBackColor(colour);
+    propertyChanged(DISPID_BACKCOLOR);
     return S_OK;
 }
 
@@ -331,16 +354,17 @@ bool CJQCatalogue::PreTranslateKey(int key, Qt::KeyboardModifiers modifiers)
 
 void CJQCatalogue::AddOpenCatalogue(const QString& path)
 {
-    int32_t found = 0;
-    if (m_openCatalogues->FindString(path.toStdU16String(), &found) != S_OK)
-        m_openCatalogues->Add(path.toStdU16String());
+    // The collection refuses a path it holds.
+    if (SUCCEEDED(m_openCatalogues->Add(path.toStdU16String())))
+        propertyChanged(DISPID_OPENCATALOGUESTRINGS);
 }
 
 void CJQCatalogue::RemoveOpenCatalogue(const QString& path)
 {
     int32_t found = 0;
-    if (m_openCatalogues->FindString(path.toStdU16String(), &found) == S_OK)
-        m_openCatalogues->Remove(found);
+    if (m_openCatalogues->FindString(path.toStdU16String(), &found) == S_OK &&
+        SUCCEEDED(m_openCatalogues->Remove(found)))
+        propertyChanged(DISPID_OPENCATALOGUESTRINGS);
 }
 
 void CJQCatalogue::showError(const char* text)
@@ -436,9 +460,10 @@ HRESULT CJQCatalogue::Save(IPropertyBag* bag, bool, bool)
     if (FAILED(written))
         return written;
     if (SUCCEEDED(hr) && m_bar) {
+        // In bar order; a path already present is skipped.
         m_openCatalogues->Clear();
         for (int i = 0; i < m_bar->GetCount(); ++i)
-            AddOpenCatalogue(m_bar->GetCatFileName(i));
+            m_openCatalogues->Add(m_bar->GetCatFileName(i).toStdU16String());
         m_bar->SaveOpen();
     }
     int32_t count = 0;

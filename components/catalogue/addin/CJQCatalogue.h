@@ -4,6 +4,9 @@
 // JQOpenCatalogueStrings collection and its background colour, in a property bag and, with
 // the framework's version and extent before the property bag's text, in a stream.
 //
+// It tells its containers of changes to its colour and to its open catalogues through the
+// property-change connection point, and asks them before its colour changes.
+//
 // The host places it through IControlWindow and keeps it through IPersistStreamInit; the
 // in-place activation, view and storage interfaces of a full control are not served.
 
@@ -13,7 +16,9 @@
 #include "KalvoIDEClient.h"
 
 #include "ComRuntime.h"
+#include "ConnectionPoints.h"
 #include "ControlWindow.h"
+#include "PropertyNotifyPoint.h"
 
 #include <QPointer>
 #include <QSize>
@@ -36,8 +41,11 @@ class CJQCatalogue final : public IJQCatalogue,
                            public IJQToolImpl<CJQCatalogue>,
                            public KalvoIDEClient<CJQCatalogue>,
                            public IProvideClassInfo,
-                           public ISupportErrorInfo {
+                           public ISupportErrorInfo,
+                           public IConnectionPointContainer {
 public:
+    // The control's title as a tool and its short name for the user.
+    static constexpr const char* kTitle = "Library";
     static constexpr uint32_t kDefaultBackColour = 0x00C08000;
     // The framework's property-map form in a stream.
     static constexpr uint32_t kStreamVersion = 0x0300;
@@ -81,6 +89,8 @@ public:
     // IProvideClassInfo, ISupportErrorInfo
     HRESULT GetClassInfo(const TypeInfo** info) override;
     HRESULT InterfaceSupportsErrorInfo(const IID& iid) override;
+    // IConnectionPointContainer: the property-change notifications only.
+    HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
 
     // The first drawing: reads the host's libraries folder, makes the bar and opens the
     // collection's catalogues.
@@ -92,6 +102,8 @@ public:
 
     JQCCatManager* Bar() const { return m_bar; }
     const QString& LibrariesDir() const { return m_librariesDir; }
+    // Adds the path to the open catalogues, or removes it, when it is not already so; a
+    // change is told to the containers.
     void AddOpenCatalogue(const QString& path);
     void RemoveOpenCatalogue(const QString& path);
 
@@ -99,6 +111,8 @@ private:
     ~CJQCatalogue() override;
     void showError(const char* text);
     IUnknown* identity() { return static_cast<IJQCatalogue*>(this); }
+    // A persisted property changed: the control needs saving and its containers hear of it.
+    void propertyChanged(int32_t dispid);
 
     com::RefCount m_refs;
     com::ModuleObject m_module;
@@ -110,6 +124,7 @@ private:
     QString m_librariesDir;
     QSize m_extent;
     bool m_dirty = false;
+    com::PropertyNotifyPoint m_propertyNotifications{*this};
 };
 
 } // namespace td::objshelf

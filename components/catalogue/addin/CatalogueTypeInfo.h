@@ -2,6 +2,7 @@
 // The compiled-in type description of the catalogue control: IJQCatalogue and the class
 // JQCatalogue with the library's help file and topics.
 
+#include "ConnectionPoints.h"
 #include "IJQCatalogue.h"
 
 namespace td::objshelf {
@@ -9,7 +10,7 @@ namespace td::objshelf {
 inline constexpr const char* kCatalogueHelpFile = "help.chm";
 
 inline constexpr TypeMember kCatalogueMembers[] = {
-    {1, "GetOpenCatalogueStrings", "pVal", MemberKind::PropertyGet, 0},
+    {DISPID_OPENCATALOGUESTRINGS, "GetOpenCatalogueStrings", "pVal", MemberKind::PropertyGet, 0},
     {2, "Close", "", MemberKind::Method, 410001},
     {3, "Open", "FileName", MemberKind::Method, 410002},
     {4, "Active", "pVal", MemberKind::PropertyGet, 410003},
@@ -18,8 +19,8 @@ inline constexpr TypeMember kCatalogueMembers[] = {
     {6, "Lock", "", MemberKind::Method, 410005},
     {7, "Unlock", "", MemberKind::Method, 410006},
     {8, "SetIcon", "IconName", MemberKind::Method, 410007},
-    {-501, "BackColor", "pclr", MemberKind::PropertyGet, 410008},
-    {-501, "BackColor", "clr", MemberKind::PropertyPut, 410008},
+    {DISPID_BACKCOLOR, "BackColor", "pclr", MemberKind::PropertyGet, 410008},
+    {DISPID_BACKCOLOR, "BackColor", "clr", MemberKind::PropertyPut, 410008},
     {10, "IsLocked", "", MemberKind::Method, 410009},
 };
 

@@ -89,7 +89,9 @@ bool JQCCatManager::SaveOpen()
 {
     for (int i = 0; i < GetCount(); ++i) {
         catalogue::CCatalogue& open = *GetCat(i);
-        if (open.GetPath().isEmpty() || open.IsPermanentlyLocked())
+        // Every change is saved as it is made: a catalogue whose file holds it all stays as
+        // it is, and the eleventh exit does not write it anew.
+        if (open.GetPath().isEmpty() || open.IsPermanentlyLocked() || !open.IsModified())
             continue;
         try {
             open.Save(Attributes().maxIncrementalSaves);

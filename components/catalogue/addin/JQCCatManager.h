@@ -24,7 +24,8 @@ public:
     uint32_t GetBackColor() const;
     // Makes the file's icon, as the desktop shows it, the active catalogue's icon.
     bool LoadIconFromFile(const QString& path);
-    // Saves every open catalogue with a file; one that cannot be written is left as it is.
+    // Saves every open catalogue with a file that holds changes its file does not; one that
+    // cannot be written is left as it is.
     bool SaveOpen();
 
 private:

@@ -23,13 +23,15 @@ const ComponentRegistry::ServerClass kCatalogueClass{CLSID_JQCatalogue,
                                                      {}};
 
 // The control's keys beyond those of every tool: a programmable, insertable control with
-// its toolbox bitmap and status flags (recompose on resize, cannot link inside,
-// inside-out, activate when visible, set client site first).
+// its toolbox bitmap, status flags (recompose on resize, cannot link inside, inside-out,
+// activate when visible, set client site first) and its short name for the user, the
+// title it has as a tool.
 bool registerControlKeys()
 {
     const std::string key = "CLSID\\" + StringFromCLSID(CLSID_JQCatalogue);
     const std::string library = ComponentRegistry::ThisLibrary().string();
     return ComponentRegistry::SetDefault(key + "\\Programmable", "") &&
+           ComponentRegistry::SetDefault(key + "\\AuxUserType\\2", objshelf::CJQCatalogue::kTitle) &&
            ComponentRegistry::SetDefault(key + "\\Control", "") &&
            ComponentRegistry::SetDefault(key + "\\Insertable", "") &&
            ComponentRegistry::SetDefault(key + "\\ToolboxBitmap32", library + ", 102") &&

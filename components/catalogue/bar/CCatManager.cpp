@@ -6,8 +6,11 @@
 #include "SysColour.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +50,19 @@ public:
 private:
     QAction& m_action;
 };
+
+// Why a catalogue's file could not be written in place: its file or its folder is
+// read-only, or what the failed write said.
+QString saveFailureReason(const QString& path, const QString& failure)
+{
+    const QFileInfo file(path);
+    if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner))
+        return CCatManager::tr("the file is read-only");
+    const QFileInfo folder(file.absolutePath());
+    if (!(folder.permissions() & QFileDevice::WriteOwner))
+        return CCatManager::tr("its folder %1 is read-only").arg(folder.absoluteFilePath());
+    return failure.isEmpty() ? CCatManager::tr("the file could not be written") : failure;
+}
 
 } // namespace
 
@@ -183,12 +199,27 @@ int CCatManager::Save(int index)
     // A file that cannot be written is a failed save, taken back by the caller; the
     // exception does not leave the window's event.
     int result = -1;
-    try {
-        result = catalogue.GetPath().isEmpty() ? -1 : catalogue.Save(m_attributes ? m_attributes->maxIncrementalSaves : 10);
+    QString failure;
+    if (!catalogue.GetPath().isEmpty()) {
+        try {
+            result = catalogue.Save(m_attributes ? m_attributes->maxIncrementalSaves : 10);
+        } catch (const std::exception& error) {
+            failure = QString::fromLocal8Bit(error.what());
+        }
+        // The user learns why before being asked for another file.
         if (result != 0)
+            QMessageBox::warning(this, QApplication::applicationDisplayName(),
+                                 tr("The catalogue %1 cannot be saved in %2: %3.\nSave it in another file; Cancel "
+                                    "takes the change back.")
+                                     .arg(catalogue.GetTitle(), catalogue.GetPath(),
+                                          saveFailureReason(catalogue.GetPath(), failure)));
+    }
+    if (result != 0) {
+        try {
             result = catalogue.SaveAs();
-    } catch (const std::exception&) {
-        result = -1;
+        } catch (const std::exception&) {
+            result = -1;
+        }
     }
     if (result != 0)
         return -1;

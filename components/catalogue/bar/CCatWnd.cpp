@@ -5,7 +5,7 @@
 #include "CommandHost.h"
 #include "Edges.h"
 #include "ObjectArchive.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "platform/CodePage.h"
 #include "widgets/DibPainting.h"
 
@@ -434,8 +434,29 @@ bool CCatWnd::DoCacheData(QMimeData& data, int index)
 
 namespace {
 
-// The item of the data's first usable format: its own form, text or a bitmap; null when
-// the data has none of them or its own form is damaged.
+// Whether the item keeps the format as it came: not the text and the picture, which it
+// keeps as the standard text and bitmap formats, nor the picture's other forms.
+bool keptAsItCame(const QString& format)
+{
+    return format != QLatin1String("text/plain") && !format.startsWith(QLatin1String("text/plain;")) &&
+           format != QLatin1String("application/x-qt-image") && !format.startsWith(QLatin1String("image/"));
+}
+
+// Gives the item every other format of the data byte for byte under its name, so that
+// copying the item offers the same data again (a designer's objects beside their picture).
+void keepOtherFormats(CCatalogueOb& item, const QMimeData& data)
+{
+    for (const QString& format : data.formats()) {
+        if (!keptAsItCame(format))
+            continue;
+        const QByteArray bytes = data.data(format);
+        item.CopyGlobalData(RegisterClipboardFormat(format.toStdString()),
+                            std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+}
+
+// The item of the data's first usable format: its own form, text or a bitmap, with the
+// data's other formats; null when the data has none of them or its own form is damaged.
 std::unique_ptr<CCatalogueOb> itemFromData(const QMimeData& data, const CCatAttributes& attributes)
 {
     if (data.hasFormat(kCatalogueObjectFormat)) {
@@ -462,6 +483,7 @@ std::unique_ptr<CCatalogueOb> itemFromData(const QMimeData& data, const CCatAttr
         std::vector<uint8_t> bytes(text.begin(), text.end());
         bytes.push_back(0);
         item->CopyGlobalData(CF_TEXT, bytes);
+        keepOtherFormats(*item, data);
         return item;
     }
     if (data.hasImage()) {
@@ -480,6 +502,7 @@ std::unique_ptr<CCatalogueOb> itemFromData(const QMimeData& data, const CCatAttr
         else
             item->SetIcon(image, nullptr, size);
         item->CopyGlobalData(CF_DIB, *dib);
+        keepOtherFormats(*item, data);
         return item;
     }
     return nullptr;
@@ -615,14 +638,13 @@ void CCatWnd::mousePressEvent(QMouseEvent* event)
     const int previous = m_selection;
     SelectItem(hit);
     m_pressedItem = -1;
-    if (hit < 0)
-        return;
+    // Also where no item is: the menu offers pasting and the catalogue commands there.
     if (event->button() == Qt::RightButton) {
         if (auto menu = LoadCatalogueMenu(m_attributes.itemMenuId, this))
             m_bar.TrackMenu(*menu, event->globalPosition().toPoint());
         return;
     }
-    if (event->button() != Qt::LeftButton)
+    if (hit < 0 || event->button() != Qt::LeftButton)
         return;
     m_pressedItem = hit;
     m_pressPoint = point;

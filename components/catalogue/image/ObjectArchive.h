@@ -13,7 +13,7 @@
 
 #include "CObject.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 
 #include <cstdint>
 #include <map>

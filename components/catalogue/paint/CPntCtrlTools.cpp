@@ -408,7 +408,15 @@ void CPntCtrl::EndDragEditText(bool ok)
 {
     const bool tracked = tracker->Finish(ok);
     OnEndSelection();
-    QRect rect = tracked ? tracker->rect() : QRect(0, 0, image.GetWidth(), image.GetHeight());
+    const QRect whole(0, 0, image.GetWidth(), image.GetHeight());
+    QRect rect = tracked ? tracker->rect() : whole;
+    // A click that neither drew nor moved a frame starts the block where it was, reaching to
+    // the image's far corner.
+    if (!tracked && ok && userText.isEmpty()) {
+        const QRect fromClick = QRect(startPoint, whole.bottomRight()) & whole;
+        if (!fromClick.isEmpty())
+            rect = fromClick;
+    }
     if (!userText.isEmpty()) {
         // The text goes back in, at the new frame or, when the frame stayed, where it was.
         if (!tracked)
@@ -588,10 +596,18 @@ void CPntCtrl::keyPressEvent(QKeyEvent* event)
         return;
     }
     if ((event->modifiers() & Qt::ControlModifier) && !buttonDown && !tracker) {
-        if (event->key() == Qt::Key_Z)
-            Undo();
-        else if (event->key() == Qt::Key_Y)
-            Redo();
+        // The clipboard keys do what the palette's buttons do, in the text tool on its text.
+        switch (event->key()) {
+        case Qt::Key_X: Cut(); return;
+        case Qt::Key_C: Copy(); return;
+        case Qt::Key_V:
+            if (IsDataAvailable())
+                Paste();
+            return;
+        case Qt::Key_Z: Undo(); break;
+        case Qt::Key_Y: Redo(); break;
+        default: break;
+        }
         if (toolMode == ToolText)
             textBar.Clear();
         return;

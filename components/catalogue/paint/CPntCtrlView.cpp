@@ -79,6 +79,14 @@ void CPntCtrl::resizeEvent(QResizeEvent* event)
     ResetScrollBars();
 }
 
+void CPntCtrl::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    // Centred before it was shown, the image was placed in a size the control never had.
+    if (centreImage)
+        CentreImage(true);
+}
+
 void CPntCtrl::scrollContentsBy(int, int)
 {
     // The scroll requests invalidate what they moved themselves.

@@ -92,6 +92,8 @@ bool CPntIconEditDlg::OnInitDialog()
     const int previewSide = kIconSide + 2 * kBorder - 1;
     preview->resize(previewSide, previewSide);
     paintCtrl->Reset();
+    // The keys go to the icon from the start: the clipboard, undo and the text tool's typing.
+    paintCtrl->setFocus(Qt::OtherFocusReason);
 
     AddFlexConstraint(1, flexMoveX, flexFixedY);
     AddFlexConstraint(2, flexMoveX, flexFixedY);

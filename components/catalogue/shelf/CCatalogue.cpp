@@ -2,7 +2,7 @@
 
 #include "CatalogueFile.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "platform/Exceptions.h"
 
 #include <QApplication>
@@ -146,6 +146,17 @@ int CCatalogue::UnlockPerm()
         return -1;
     m_permanentLock = isReadOnly(m_path);
     return m_permanentLock ? -1 : 0;
+}
+
+bool CCatalogue::IsModified() const
+{
+    const auto unwritten = [](const std::unique_ptr<CCatalogueOb>& item, uint32_t offset) {
+        return offset == 0 || item->IsDirty();
+    };
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (unwritten(m_items[i], m_itemOffsets[i]))
+            return true;
+    return unwritten(m_propertyItem, m_propertyItemOffset);
 }
 
 void CCatalogue::markAllChanged()

@@ -91,6 +91,9 @@ public:
 
     // Incremental saves since the last full write.
     int GetIncrementalSaves() const { return m_incrementalSaves; }
+    // Whether a save would write anything but a new item table: an item or the property
+    // item is not in the file, or has changed since it was written.
+    bool IsModified() const;
 
 private:
     void loadTable(BinaryArchive& file);

@@ -5,7 +5,7 @@
 
 #include "ObjectArchive.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The embedding interface of a tool, whose one real task is keeping the client site. The
-// user type and miscellaneous status come from the tool's class key in the component
+// user type names and miscellaneous status come from the tool's class key in the component
 // registry. T provides GetObjectCLSID().
 
 #include "ComRuntime.h"
@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 
 #include <charconv>
+#include <string>
 
 namespace td {
 
@@ -39,14 +40,18 @@ public:
         *clsid = T::GetObjectCLSID();
         return S_OK;
     }
-    // The class key's default value, whatever the form asked.
-    HRESULT GetUserType(uint32_t, std::u16string* type) override
+    // The full form is the class key's default value; another form is the default value of
+    // its "AuxUserType\<form>" key, or the full form when the class has none.
+    HRESULT GetUserType(uint32_t form, std::u16string* type) override
     {
         if (!type)
             return E_POINTER;
-        const auto name = ComponentRegistry::GetValue(classKey());
+        auto name = ComponentRegistry::GetValue(classKey());
         if (!name)
             return REGDB_E_CLASSNOTREG;
+        if (form != USERCLASSTYPE_FULL)
+            if (const auto named = ComponentRegistry::GetValue(classKey() + "\\AuxUserType\\" + std::to_string(form)))
+                name = named;
         *type = AnsiToWide(*name);
         return S_OK;
     }

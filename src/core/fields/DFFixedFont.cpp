@@ -1,6 +1,6 @@
 #include "core/fields/DFFixedFont.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"

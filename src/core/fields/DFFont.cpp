@@ -1,6 +1,6 @@
 #include "core/fields/DFFont.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "platform/Numbers.h"
 #include "terminal/Terminal.h"

@@ -1,6 +1,6 @@
 #include "core/fields/DIOValue.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/IONamingSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"

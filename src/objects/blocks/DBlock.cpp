@@ -1,7 +1,7 @@
 #include "objects/blocks/DBlock.h"
 
 #include "compiler/blocks/TOBlock.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectTestSeam.h"

@@ -2,7 +2,7 @@
 
 #include "compiler/blocks/TOTextBlock.h"
 #include "core/ActiveDocumentSeam.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ObjectConverter.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectTestSeam.h"

@@ -1,6 +1,6 @@
 #include "objects/lists/CMultiLangText.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"

@@ -1,7 +1,7 @@
 #include "objects/lists/DQkey.h"
 
 #include "compiler/blocks/TOQkey.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"

@@ -1,7 +1,7 @@
 #include "objects/lists/DSymbol.h"
 
 #include "compiler/blocks/TOSymbol.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/CharFilters.h"
 #include "core/ChildSections.h"
 #include "core/PrintContext.h"

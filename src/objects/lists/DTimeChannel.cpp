@@ -1,7 +1,7 @@
 #include "objects/lists/DTimeChannel.h"
 
 #include "compiler/blocks/TOTimeChannel.h"
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/IOFieldWalkers.h"
 #include "core/ImportLineReader.h"

@@ -1,6 +1,6 @@
 #include "objects/text/DTxStaticString.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/ObjectConverter.h"
 #include "core/TextArchive.h"

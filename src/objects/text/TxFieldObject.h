@@ -7,7 +7,7 @@
 // object's part and then the class's list, and each of them refreshes what the object
 // derives from its fields (its width).
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ChildSections.h"
 #include "core/ReportCheckResult.h"
 #include "core/TerminalChangeFields.h"

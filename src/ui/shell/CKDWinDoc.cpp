@@ -1,6 +1,6 @@
 #include "ui/shell/CKDWinDoc.h"
 
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/TagbridgeSeam.h"
 #include "objects/lists/DKey.h"

@@ -1,4 +1,4 @@
-#include "core/BinaryArchive.h"
+#include "platform/BinaryArchive.h"
 
 #include "platform/Exceptions.h"
 
