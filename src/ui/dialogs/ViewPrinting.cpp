@@ -202,7 +202,7 @@ bool PrintDocumentOnPrinter(CKDWinDoc& document, const std::string& printerName)
                                     UserPrompt::Icon::Error);
         return false;
     }
-    if (printerName.empty() && printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (printerName.empty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
         GetUserPrompt().ShowMessage(LoadResString(kNoPrinter), {}, UserPrompt::Icon::Error);
         return false;
     }
