@@ -3,7 +3,7 @@
 // anything, so that the program ends cleanly when it is told to from outside; during the
 // start-up they close the open message box and end the program once the start-up is over.
 // The forms of the command line that end by themselves report on standard error instead
-// of message boxes that no one would answer. With TD_REPORT_FIRST_IDLE set in the
+// of message boxes that no one would answer, and run offscreen when there is no display. With TD_REPORT_FIRST_IDLE set in the
 // environment the program writes one line, "<program>: first idle", to standard error
 // once its main window is up and idle, so that a benchmark can time the start-up.
 #include "platform/LargePageHeapScope.h"
@@ -132,8 +132,15 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!hasDisplay(argc, argv)) {
-        explainMissingDisplay(argv[0]);
-        return 1;
+        // A print request or a batch save shows no window: it runs without a display.
+        QStringList given;
+        for (int n = 1; n < argc; ++n)
+            given.push_back(QString::fromLocal8Bit(argv[n]));
+        if (!td::CommandLineInfo::RunsUnattended(given)) {
+            explainMissingDisplay(argv[0]);
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // Qt, the main frame and its windows take some megabytes of memory the process has not
     // touched yet: until the start-up is over the heap grows by them at once, in large pages.

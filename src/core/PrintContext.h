@@ -71,6 +71,19 @@ public:
         (void)packedBitmap;
         return true;
     }
+    // Whether the rows of text blocks are drawn in the terminal's raster font.
+    virtual bool IsTerminalFontMode() const { return false; }
+    // A line that begins with a text and goes on, right of it, with a packed bitmap of
+    // width by height pixels scaled to fill the rest of the line's width; the line is as
+    // tall as the scaled picture. A canvas that draws no pictures prints the text alone.
+    virtual bool PrintImageLine(const std::string& text, const std::vector<uint8_t>& packedBitmap, int32_t width,
+                                int32_t height)
+    {
+        (void)packedBitmap;
+        (void)width;
+        (void)height;
+        return PrintLine(text, kLineMode);
+    }
     // A line of text in the bold font.
     virtual bool PrintBoldText(const std::string& text, int32_t mode) { return PrintLine(text, mode); }
     // A centred line in the title font.
@@ -104,10 +117,12 @@ public:
     static constexpr int32_t kLineMode = 2;
     static constexpr int32_t kLabelMode = 0;
 
-    // A labelled line of a section.
-    bool PrintLabelValue(const std::string& label, const std::string& value)
+    // A labelled line of a section: nothing for an empty value; on a page a tab, the label,
+    // a tab, ":" and the value (OEM), one column in from the label lines of
+    // PrintLabelValueMode so that the values of a section line up under one tab stop.
+    virtual bool PrintLabelValue(const std::string& label, const std::string& value)
     {
-        return PrintLabelValueMode(label, value, kLineMode);
+        return value.empty() || PrintLabelValueMode(label, value, kLineMode);
     }
     // The labelled line of a field the terminal supports and that holds a text; nothing
     // (true) for any other field (PrintWalker.cpp).

@@ -127,12 +127,27 @@ void PageData::Clear()
 
 // ---- wrapping ----------------------------------------------------------------------------
 
+int32_t NextTabPosition(const std::vector<int32_t>& stops, int32_t x, int32_t defaultWidth)
+{
+    // One stop sets the distance of every stop, as the tabbed text output of the page takes
+    // a single stop.
+    int32_t grid = stops.size() == 1 ? stops.front() : defaultWidth;
+    if (stops.size() > 1) {
+        if (const auto next = std::upper_bound(stops.begin(), stops.end(), x); next != stops.end())
+            return *next;
+    }
+    if (grid <= 0)
+        grid = 1;
+    return x < 0 ? 0 : (x / grid + 1) * grid;
+}
+
 std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>& width, int32_t startX,
                                   std::string_view text, const std::vector<int32_t>& stops, int32_t right,
-                                  int32_t mode)
+                                  int32_t mode, int32_t defaultTab)
 {
     if (mode == 0)
         return {std::string(text)};
+    const int32_t tabWidth = defaultTab > 0 ? defaultTab : 8 * std::max(width("0"), 1);
     // The longest prefix of the cell that ends before the limit (widths grow with the prefix).
     const auto fitting = [&](int32_t x, std::string_view cell, int32_t limit) {
         if (cell.empty() || x + width(cell) < limit)
@@ -201,14 +216,19 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
             continuation += rest;
             if (tab == std::string::npos)
                 break;
-            // The next column starts at the first stop past this one's text, or a blank on
-            // past the last stop, as the page draws it. The continuation crosses the same
-            // stops, so that continued text stays in its column.
+            // The next column starts where the page's tab expansion puts it. The
+            // continuation takes as many tabs from this column's start as reach the same
+            // place, so that continued text stays in its column.
             const int32_t end = x + width(cell.substr(0, keep));
-            const auto next = std::upper_bound(stops.begin(), stops.end(), end);
-            const int32_t nextX = next == stops.end() ? end + width(" ") : *next;
+            const int32_t nextX = NextTabPosition(stops, end, tabWidth);
             line += '\t';
-            continuation.append(size_t(next - stop) + 1, '\t');
+            for (int32_t at = x; at < nextX;) {
+                const int32_t step = NextTabPosition(stops, at, tabWidth);
+                continuation += '\t';
+                if (step <= at)
+                    break;
+                at = step;
+            }
             x = nextX;
             begin = tab + 1;
         }
@@ -304,7 +324,7 @@ bool PrintLayout::PrintText(const std::string& text, PrintFont font, int32_t mod
     const int32_t height = m_device.LineHeight(font);
     const auto measure = [&](std::string_view part) { return m_device.TextWidth(font, part); };
     const std::vector<std::string> lines =
-        WrapText(measure, 0, text, m_tabs, GetPrintableWidth(), mode);
+        WrapText(measure, 0, text, m_tabs, GetPrintableWidth(), mode, 8 * m_device.AverageCharWidth());
     if (!FitsOnPage(int32_t(lines.size()) * height))
         NewPage();
     if (!IsDrawing()) {
@@ -317,6 +337,44 @@ bool PrintLayout::PrintText(const std::string& text, PrintFont font, int32_t mod
         }
     }
     return ContinuePrinting();
+}
+
+bool PrintLayout::PrintImageLine(const std::string& text, const std::vector<uint8_t>& packedBitmap, int32_t width,
+                                 int32_t height)
+{
+    // The picture starts where the page's tab expansion ends the text.
+    const int32_t tabWidth = 8 * m_device.AverageCharWidth();
+    int32_t x = 0;
+    for (size_t begin = 0;;) {
+        const size_t tab = text.find('\t', begin);
+        x += m_device.TextWidth(PrintFont::Normal, std::string_view(text).substr(begin, tab == std::string::npos ? std::string::npos : tab - begin));
+        if (tab == std::string::npos)
+            break;
+        x = NextTabPosition(m_tabs, x, tabWidth);
+        begin = tab + 1;
+    }
+    x += m_device.AverageCharWidth();
+    const int32_t room = GetPrintableWidth() - x;
+    if (!IsTerminalFontMode() || width <= 0 || height <= 0 || room <= 0)
+        return PrintLine(text, kLineMode);
+    const double scale = double(room) / width;
+    const int32_t pictureWidth = int32_t(width * scale);
+    const int32_t pictureHeight = std::max(int32_t(height * scale), 1);
+    const int32_t lineHeight = m_device.LineHeight(PrintFont::Normal);
+    const int32_t rowHeight = std::max(lineHeight, pictureHeight);
+    if (!FitsOnPage(rowHeight))
+        NewPage();
+    if (IsDrawing()) {
+        m_device.DrawText(PrintFont::Normal, m_pos.left, m_pos.top + (rowHeight - lineHeight) / 2, text, absoluteStops());
+        m_device.DrawImage(packedBitmap, m_pos.left + x, m_pos.top, pictureWidth, pictureHeight);
+    }
+    AdvanceY(rowHeight);
+    return ContinuePrinting();
+}
+
+bool PrintLayout::PrintLabelValue(const std::string& label, const std::string& value)
+{
+    return value.empty() || PrintLine("\t" + label + "\t:" + OemToAnsi(value), kLineMode);
 }
 
 bool PrintLayout::PrintLabelValueMode(const std::string& label, const std::string& value, int32_t mode)

@@ -108,9 +108,17 @@ private:
 // where it reaches its tab stop (the text after the last stop at right); mode 2 the rest of
 // a cut column, broken at its last space, continued on the next line in the same column.
 // Positions count from the left edge of the lines; width measures a text.
+// Past the last stop, and everywhere when there is one stop only, columns start at the
+// multiples of the default tab width (8 average characters; with one stop, that stop).
 std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>& width, int32_t startX,
                                   std::string_view text, const std::vector<int32_t>& stops, int32_t right,
-                                  int32_t mode);
+                                  int32_t mode, int32_t defaultTab = 0);
+
+// Where the text after a tab at x starts, as the page's tabbed text output places it: the
+// first stop past x; past the last stop the next multiple of the default width; with a
+// single stop, the next multiple of that stop. Positions count from the left edge of the
+// lines.
+int32_t NextTabPosition(const std::vector<int32_t>& stops, int32_t x, int32_t defaultWidth);
 
 // Device units per terminal pixel for screen images on a draw rectangle.
 double ImageScale(int32_t drawWidth, int32_t drawHeight, int32_t bodyIndent, int32_t averageCharWidth,
@@ -151,6 +159,9 @@ public:
     bool PrintText(const std::string& text, PrintFont font, int32_t mode);
     bool PrintLine(const std::string& text, int32_t mode) override { return PrintText(text, PrintFont::Normal, mode); }
     bool PrintBoldText(const std::string& text, int32_t mode) override { return PrintText(text, PrintFont::Bold, mode); }
+    // Nothing for an empty value; else a tab, the label, a tab, ":" and the value (OEM) in
+    // the normal font.
+    bool PrintLabelValue(const std::string& label, const std::string& value) override;
     // The label, then a tab, a colon, a blank and the value (OEM), or only a tab for an empty
     // value; bold while prompts are.
     bool PrintLabelValueMode(const std::string& label, const std::string& value, int32_t mode) override;
@@ -161,6 +172,12 @@ public:
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     bool PrintBitmapAt(bool ruler, int32_t xOffset, int32_t yOffset, int32_t width, int32_t height,
                        const std::vector<uint8_t>& packedBitmap) override;
+    // On while the device copies bitmaps and pictures are printed.
+    bool IsTerminalFontMode() const override { return m_bitmapsAllowed && m_printGraphics; }
+    // The text in the normal font, the picture from where the text's last column ends to
+    // the right edge; as PrintLine while no picture can be drawn.
+    bool PrintImageLine(const std::string& text, const std::vector<uint8_t>& packedBitmap, int32_t width,
+                        int32_t height) override;
     int32_t GetTextWidth(const std::string& text) const override;
     int32_t GetPrintableWidth() const override { return m_pos.right - m_bodyLeft; }
     int32_t GetAverageCharWidth() const override { return m_device.AverageCharWidth(); }

@@ -1,8 +1,10 @@
 #include "driverhost/DIONaming.h"
 
+#include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
 #include "core/fields/DIOValue.h"
 #include "driverhost/CPLCDriver.h"
+#include "platform/CodePage.h"
 
 namespace td {
 
@@ -101,6 +103,12 @@ bool DIONaming::ConvertIOToNewDriver()
     if (converted)
         SetIOAddress(io.GetAddress());
     return converted;
+}
+
+bool DIONaming::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    return page.PrintLine(OemToAnsi(GetIOName() + "\t" + GetIOAddress() + "\t" + GetIOComment()),
+                          PrintContext::kLineMode);
 }
 
 } // namespace td

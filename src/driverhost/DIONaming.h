@@ -68,6 +68,8 @@ public:
     // Converts the address into the notation of the controller's new driver.
     bool ConvertIOToNewDriver() override;
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
+    // One line of the name list's print-out: name, address and comment.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
 private:
     AddressField m_address;

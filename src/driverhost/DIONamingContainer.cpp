@@ -1,11 +1,15 @@
 #include "driverhost/DIONamingContainer.h"
 
+#include "core/PrintContext.h"
 #include "platform/BinaryArchive.h"
 #include "core/ProjectAccessors.h"
+#include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
 #include "core/fields/DIOValue.h"
 #include "driverhost/CPLCDriver.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "platform/TextCompare.h"
 
 #include <set>
@@ -578,6 +582,20 @@ void RegisterIONamingTypes()
 {
     TypeRegistry::SetFactory(DIONaming::kTypeId, [] { return static_cast<DBase*>(new DIONaming(1)); });
     TypeRegistry::SetFactory(DIONamingContainer::kTypeId, [] { return static_cast<DBase*>(new DIONamingContainer(1)); });
+}
+
+bool DIONamingContainer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    // "I/O name list" and "Name\tI/O\tComment".
+    constexpr uint32_t kNameListHeading = 21313;
+    constexpr uint32_t kNameListColumns = 21315;
+    if (GetCount() == 0)
+        return true;
+    TabStopsScope columns(page, {30, 15, 20, 20, 20});
+    if (!page.PrintHeading(FormatC("%s %d", LoadResString(kNameListHeading).c_str(), GetController())) ||
+        !page.PrintLabelValueMode(LoadResString(kNameListColumns), std::string(), 0))
+        return false;
+    return DContainer::PrintBody(page, layout, range);
 }
 
 } // namespace td

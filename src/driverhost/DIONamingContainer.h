@@ -114,6 +114,9 @@ public:
     // Converts every entry's address, then files the entries under their new addresses.
     bool ConvertIOToNewDriver() override;
     FieldEnumerator GetFieldEnumerator(int32_t level) const override;
+    // The heading "I/O name list <controller>", the column line and every entry; nothing for
+    // an empty list.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
 private:
     void index(DBase* child);

@@ -37,41 +37,42 @@ constexpr uint32_t kProjectTest = 477;
 
 // A section of the body: its choice, its part of the project, whether it is left out for
 // an empty list, whether it prints as a whole (its body) rather than object by object, and
-// what its title adds to the part's name.
+// its title in the contents.
 struct BodySection {
     int32_t PrintOptions::*choice;
     DProject::Part part;
     bool onlyWhenFilled;
     bool asBody;
-    const char* titleSuffix;
+    const char* title;
 };
 
+// The titles are the contents' own, whatever the parts call themselves on their pages.
 using P = DProject::Part;
 constexpr BodySection kSections[] = {
-    {&PrintOptions::ioNameList, P::IONameList1, true, false, " 1"},
-    {&PrintOptions::ioNameList2, P::IONameList2, true, false, " 2"},
-    {&PrintOptions::ioNameListIntern, P::IONameList8, true, false, ""},
-    {&PrintOptions::printAll, P::Blocks, true, false, ""},
-    {&PrintOptions::functionKeys, P::FunctionKeys, true, false, ""},
-    {&PrintOptions::leds, P::Leds, true, false, ""},
-    {&PrintOptions::passwords, P::Password, false, true, ""},
-    {&PrintOptions::alarms, P::AlarmGroups, true, false, ""},
-    {&PrintOptions::alarms, P::Alarms, true, false, ""},
-    {&PrintOptions::timeChannels, P::TimeChannels, true, false, ""},
-    {&PrintOptions::macros, P::Macros, true, false, ""},
-    {&PrintOptions::dataExchange, P::DataExchange, false, true, ""},
+    {&PrintOptions::ioNameList, P::IONameList1, true, false, "I/O name list 1"},
+    {&PrintOptions::ioNameList2, P::IONameList2, true, false, "I/O name list 2"},
+    {&PrintOptions::ioNameListIntern, P::IONameList8, true, false, "I/O name list Internal variables"},
+    {&PrintOptions::printAll, P::Blocks, true, false, "Blocks"},
+    {&PrintOptions::functionKeys, P::FunctionKeys, true, false, "Global function keys"},
+    {&PrintOptions::leds, P::Leds, true, false, "LED"},
+    {&PrintOptions::passwords, P::Password, false, true, "Passwords"},
+    {&PrintOptions::alarms, P::AlarmGroups, true, false, "Alarm groups"},
+    {&PrintOptions::alarms, P::Alarms, true, false, "Alarms"},
+    {&PrintOptions::timeChannels, P::TimeChannels, true, false, "Time channels"},
+    {&PrintOptions::macros, P::Macros, true, false, "Macros"},
+    {&PrintOptions::dataExchange, P::DataExchange, false, true, "Controller data exchange container"},
     // The loggers print whenever chosen, in the body as in the contents, so that the page
     // numbers of the later contents lines stay with their parts.
-    {&PrintOptions::loggers, P::DataLoggers, false, true, ""},
-    {&PrintOptions::symbols, P::Symbols, true, false, ""},
-    {&PrintOptions::textLibrary, P::TextLibrary, true, false, ""},
-    {&PrintOptions::setup, P::Setup, false, true, ""},
-    {&PrintOptions::setup, P::RecipeSignals, false, true, ""},
+    {&PrintOptions::loggers, P::DataLoggers, false, true, "Data logging"},
+    {&PrintOptions::symbols, P::Symbols, true, false, "Symbols"},
+    {&PrintOptions::textLibrary, P::TextLibrary, true, false, "Message library"},
+    {&PrintOptions::setup, P::Setup, false, true, "Setup"},
+    {&PrintOptions::setup, P::RecipeSignals, false, true, "SetupRecipeSignals"},
 };
 
 // The text strips come last, in a part of their own like every section: a part shared with
 // the section before them would skip the strips on the pages after that section's end.
-constexpr BodySection kTextStrips {&PrintOptions::textStrips, P::TextStrips, true, false, ""};
+constexpr BodySection kTextStrips {&PrintOptions::textStrips, P::TextStrips, true, false, "Text strips"};
 
 // The part of the section when the body prints it; null when it does not.
 DBase* chosenPart(const DProject& project, const BodySection& section, const PrintOptions& options)
@@ -83,11 +84,12 @@ DBase* chosenPart(const DProject& project, const BodySection& section, const Pri
     return list && list->GetCount() > 0 ? part : nullptr;
 }
 
+// The blocks print all (choice 1) or those numbered From to To (choice 2).
 PrintRange rangeOf(const BodySection& section, const PrintOptions& options)
 {
     if (section.part != P::Blocks)
         return PrintRange();
-    return {2, options.fromBlock, options.toBlock};
+    return {options.printAll, options.fromBlock, options.toBlock};
 }
 
 bool printSection(DBase& part, const BodySection& section, PrintContext& page, CPageData& layout,
@@ -101,7 +103,7 @@ bool printSection(DBase& part, const BodySection& section, PrintContext& page, C
 
 std::string titleOf(const BodySection& section)
 {
-    return OemToAnsi(GetTypeDisplayName(DProject::GetPartTypeId(section.part))) + section.titleSuffix;
+    return section.title;
 }
 
 // The project test's points printed from the list the counting pass collected.

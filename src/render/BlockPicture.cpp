@@ -1,13 +1,22 @@
 // The picture of a graphic block (objects/blocks/BlockObjectsSeam.h): the whole display
 // rendered through a drawing context without window or editor, so that the print-out and
-// the fly-leaf show the block as the editor paints it.
+// the fly-leaf show the block as the editor paints it. And a text block's rows in the
+// print-out, drawn in the raster font the text block editor shows them in.
 
 #include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/Dib.h"
+#include "objects/lists/LanguageProject.h"
+#include "render/CTextFont.h"
 #include "render/TerminalDrawContext.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
+
+#include <algorithm>
 
 namespace td {
 
@@ -23,6 +32,42 @@ std::vector<uint8_t> RenderBlockPicture(DGraphicBlock& block)
     context.Attach(nullptr, GetCurrentProject(), &block, nullptr);
     HDIB picture = context.RenderRegionToDib(0, 0, context.GetDisplayWidth(), context.GetDisplayHeight(), false);
     return picture ? std::move(*picture) : std::vector<uint8_t>();
+}
+
+int32_t TextBlockRowColumns(DTextBlock& block)
+{
+    // The print-out renders the columns 0 to 98 of a row.
+    constexpr int32_t kPrintedColumns = 99;
+    int32_t columns = block.screenSize.IsSupported() ? block.screenSize.GetColumns() : 0;
+    if (columns <= 0) {
+        Terminal* terminal = GetCurrentTerminal();
+        const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
+        if (display)
+            columns = display->IsTextDisplay() ? display->GetTextColumns() : display->GetCharacterColumns();
+    }
+    return columns > 0 ? std::min(columns, kPrintedColumns) : kPrintedColumns;
+}
+
+bool PrintTextBlockRow(PrintContext& page, DTextBlock& block, const std::string& mark, const std::string& row)
+{
+    Terminal* terminal = GetCurrentTerminal();
+    LanguageProject* project = GetCurrentLanguageProject();
+    int32_t unicodeFont = -1;
+    const int32_t charSet = project ? project->GetLangTool().GetEditCharSet(unicodeFont) : 0;
+    const CTextFont* font = terminal ? terminal->GetPreviewTextFont(block.screenSize.GetValue(), 0, charSet) : nullptr;
+    if (!font || !font->GetGlyphBitmap())
+        return page.PrintLine(mark + row, PrintContext::kLineMode);
+    const int32_t cellWidth = (font->GetCellWidth() + font->GetHorizontalSpacing()) * font->GetZoom();
+    const int32_t cellHeight = (font->GetCellHeight() + font->GetVerticalSpacing()) * font->GetZoom();
+    const int32_t columns = TextBlockRowColumns(block);
+    HDIB picture = DibCreate(columns * cellWidth, cellHeight, 8);
+    if (!picture)
+        return page.PrintLine(mark + row, PrintContext::kLineMode);
+    // Black ink on the paper's white.
+    DibSetColorTable(*picture, {0xFFFFFF, 0x000000});
+    const std::string shown = row.substr(0, size_t(columns));
+    font->DrawText(*picture, 0, 0, shown, 1, 0, 1);
+    return page.PrintImageLine(mark, *picture, columns * cellWidth, cellHeight);
 }
 
 } // namespace td

@@ -285,7 +285,7 @@ bool DSetupAlarm::OnTerminalChange(bool apply)
 
 bool DSetupAlarm::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    return page.PrintSeparator() && page.PrintLabelValue(LoadResString(kAlarmHeading), std::string()) &&
+    return page.PrintSeparator() && page.PrintLabelValueMode(LoadResString(kAlarmHeading), std::string(), PrintContext::kLabelMode) &&
            PrintIOFieldRes(page, kActiveSignal, ioActive, std::string()) &&
            PrintIOFieldRes(page, kUnackSignal, ioUnAck, std::string()) && page.PrintField(kListSize, listLength) &&
            page.PrintLabelValue(LoadResString(kAlarmSymbol), symbol.GetTextValue()) &&

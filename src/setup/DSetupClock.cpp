@@ -208,7 +208,7 @@ bool DSetupClock::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
     return PrintSetupCaption(page, kCaption) && field(15007, dateFormat) && field(15008, timeFormat) &&
            field(15001, useTermClock) && dump(dumpToDevice, ioDump, interval) &&
            dump(dumpToDevice2, ioDump2, interval2) &&
-           (!startWDay.IsSupported() || page.PrintLabelValue(LoadResString(15009), std::string())) &&
+           (!startWDay.IsSupported() || page.PrintLabelValueMode(LoadResString(15009), std::string(), PrintContext::kLabelMode)) &&
            always(15010, startWDay) && always(15011, startOrderWDay) && always(15012, startMonth) &&
            field(15013, startHour) && field(15014, startAdjust) && always(15015, endWDay) &&
            always(15016, endOrderWDay) && always(15017, endMonth) && field(15018, endHour) && field(15019, endAdjust);

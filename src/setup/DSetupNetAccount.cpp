@@ -128,7 +128,7 @@ bool DSetupNetAccount::PrintBody(PrintContext& page, CPageData&, const PrintRang
 {
     std::string name;
     GetTypeDisplayName(name);
-    if (!page.PrintLabelValue(OemToAnsi(name), std::string()) ||
+    if (!page.PrintLabelValueMode(OemToAnsi(name), std::string(), PrintContext::kLabelMode) ||
         !page.PrintLabelValue(LoadResString(kUserNameCaption), username.Get()) ||
         !page.PrintLabelValue(LoadResString(kPasswordCaption), MaskedPassword(password.Get())))
         return false;

@@ -192,7 +192,7 @@ bool DSetupNetConn::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     std::string name;
     GetTypeDisplayName(name);
-    if (!page.PrintLabelValue(OemToAnsi(name), std::string()) ||
+    if (!page.PrintLabelValueMode(OemToAnsi(name), std::string(), PrintContext::kLabelMode) ||
         !PrintSetupLabelValue(page, 17600, connectionName.Get()) ||
         !PrintSetupLabelValue(page, 17601, configurationType.GetKeywordText()) ||
         !PrintSetupLabelValue(page, 17602, terminalAddress.Get()) || !PrintSetupLabelValue(page, 17603, dns1.Get()) ||

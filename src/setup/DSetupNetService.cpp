@@ -218,7 +218,7 @@ bool DSetupNetService::PrintBody(PrintContext& page, CPageData&, const PrintRang
 {
     std::string name;
     GetTypeDisplayName(name);
-    return page.PrintLabelValue(OemToAnsi(name), std::string()) &&
+    return page.PrintLabelValueMode(OemToAnsi(name), std::string(), PrintContext::kLabelMode) &&
            (!port.IsSupported() || PrintSetupLabelValue(page, kServicePort, port.GetTextValue())) &&
            PrintSetupLabelValue(page, kServiceEnabled, FormatYesNo(enabled.GetValue()));
 }

@@ -7,7 +7,7 @@ namespace td {
 
 bool PrintSetupCaption(PrintContext& page, uint32_t captionId)
 {
-    return page.PrintSeparator() && page.PrintLabelValue(LoadResString(captionId), std::string());
+    return page.PrintSeparator() && page.PrintLabelValueMode(LoadResString(captionId), std::string(), PrintContext::kLabelMode);
 }
 
 bool PrintSetupLine(PrintContext& page, uint32_t captionId, const std::string& value)

@@ -212,7 +212,14 @@ TEST_F(DesignerProcess, PrintRequestOpensTheProjectAndEnds)
 {
     const auto project = Fixture("small.hna", m_temp / "projects");
     Launch({"-p", project.string()});
-    EXPECT_EQ(WaitForExit(), 0);
+    // The request prints on the default printer; a machine without any says so and fails.
+    const std::optional<int> status = WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    if (*status != 0) {
+        EXPECT_EQ(*status, 1);
+        EXPECT_NE(readBytes(m_stderr).find("No printer installed, add printer."), std::string::npos)
+            << readBytes(m_stderr);
+    }
     EXPECT_EQ(Setting("Recent File List", "File1"), project.string());
     // The main frame stayed hidden and was never closed by the user.
     EXPECT_EQ(Setting("General", "AppWindow"), "");

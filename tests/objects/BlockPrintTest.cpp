@@ -88,13 +88,20 @@ TEST_F(BlockPrint, HeaderShowsTheSignalsAndOptionsButNeverThePassword)
     EXPECT_TRUE(has("Password\t: ********"));
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
-    // The two completion lines always, the first with its reset mark.
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.rfind("\tCompletion signal\t: ", 0) == 0; }),
-              2);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    // A completion line stood alone, twice, under print and mail signals the page left
+    // out: it prints only with a signal to complete or an address of its own.
+    const auto completionLines = [](const std::vector<std::string>& printed) {
+        return std::count_if(printed.begin(), printed.end(),
+                             [](const std::string& line) { return line.rfind("\tCompletion signal\t: ", 0) == 0; });
+    };
+    EXPECT_EQ(completionLines(lines), 0);
+    block->ioPrinter.SetText(kBit);
+    const std::vector<std::string> withPrinter = Print(*block);
+    EXPECT_EQ(completionLines(withPrinter), 1);
+    EXPECT_TRUE(std::any_of(withPrinter.begin(), withPrinter.end(), [](const std::string& line) {
         return line.rfind("\tCompletion signal\t: ", 0) == 0 && line.ends_with(" R");
     }));
+    block->ioPrinter.SetText("");
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.rfind("\tDisplay signal\t: ", 0) == 0; }));
     // No print signal: no line.

@@ -259,7 +259,8 @@ TEST_F(GraphicTexts, PrintOutsInBothLayouts)
             text += line + "\n";
         return text;
     }();
-    EXPECT_NE(all.find("Text 0\t: Stop\t\tManeuverable\nText 1\n"), std::string::npos) << all;
+    // A choice without a text prints no line.
+    EXPECT_NE(all.find("Text 0\t: Stop\t\tManeuverable\nFont size"), std::string::npos) << all;
 
     DGrAscii ascii(5, 6);
     ascii.positions.SetValue(12);

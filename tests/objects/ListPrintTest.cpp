@@ -68,14 +68,14 @@ TEST_F(ListPrint, PasswordsPrintMaskedWithSignalsAndTimeout)
     password.ioLogin.SetText(kBit);
     password.passwordRunProg.SetText("77");
     const std::vector<std::string> lines = Print(password);
-    ASSERT_EQ(lines.size(), 3u + 8u + 1u + 2u);
+    // A level without a password prints no line.
+    ASSERT_EQ(lines.size(), 3u + 1u + 1u + 2u);
     EXPECT_EQ(lines[1], "# Passwords");
     // The print-out used to show every password in the clear.
     EXPECT_EQ(lines[3], "Password sec. level   1\t: ********");
-    EXPECT_EQ(lines[4], "Password sec. level   2");
-    EXPECT_EQ(lines[11], "\tLogin signal\t: Internal variables: M8192");
-    EXPECT_EQ(lines[12], "Timout limit\t: 0 minutes");
-    EXPECT_EQ(lines[13], "Password RUN->PROG\t: ********");
+    EXPECT_EQ(lines[4], "\tLogin signal\t: Internal variables: M8192");
+    EXPECT_EQ(lines[5], "Timout limit\t: 0 minutes");
+    EXPECT_EQ(lines[6], "Password RUN->PROG\t: ********");
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("1234"), std::string::npos);
 }

@@ -386,8 +386,11 @@ TEST_F(NetSettings, PrintOutsFollowTheListsWithPasswordsMasked)
         EXPECT_EQ(line.rfind("Script row", 0), std::string::npos);
     }
     second.useLogonScript.SetValue(true);
-    expectInOrder(PrintedLines(second), {"Script row 1\t: ATZ", "Script row 2", "Script row 3\t: CONNECT",
-                                         "Script row 10"});
+    // An empty row prints no line, as any labelled line without a value.
+    const std::vector<std::string> withScript = PrintedLines(second);
+    expectInOrder(withScript, {"Script row 1\t: ATZ", "Script row 3\t: CONNECT"});
+    for (const std::string& line : withScript)
+        EXPECT_NE(line.rfind("Script row 2", 0), 0u) << line;
 
     // The base version offers two rights: only they are printed.
     const std::vector<std::string> accounts = PrintedLines(*GetSetupNetAccounts());

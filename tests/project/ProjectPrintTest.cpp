@@ -110,9 +110,17 @@ protected:
             *printed = result;
         return device.texts;
     }
+    // The contents' own titles of the sections, not the parts' type names.
     static std::string title(DProject::Part part)
     {
-        return OemToAnsi(GetTypeDisplayName(DProject::GetPartTypeId(part)));
+        switch (part) {
+        case DProject::Part::Password: return "Passwords";
+        case DProject::Part::DataExchange: return "Controller data exchange container";
+        case DProject::Part::DataLoggers: return "Data logging";
+        case DProject::Part::Symbols: return "Symbols";
+        case DProject::Part::TextStrips: return "Text strips";
+        default: ADD_FAILURE() << "no title for the part"; return {};
+        }
     }
 };
 

@@ -255,12 +255,299 @@ TEST_F(ProjectPdfPrint, EverySectionReadsAsWholeLabelsValuesAndHeadings)
         const QRegularExpression line(QStringLiteral("^\\s*") + pattern + QStringLiteral("\\s*$"));
         return std::any_of(lines.begin(), lines.end(), [&](const QString& text) { return line.match(text).hasMatch(); });
     };
-    for (const char* pattern : {"Graphblock 0: Main", "Completion signal\\s+:", "Password sec\\. level\\s+1",
+    // (Without a print signal the block prints no completion line, and a password level
+    // without a password no line.)
+    for (const char* pattern : {"Graphblock 0: Main",
                                 "INDEX REGISTERS", "DATE/TIME FORMAT", "Baud rate\\s*:\\s*9600",
                                 "Timeout \\(s\\)\\s*:\\s*5", "Expansion card slot 1\\s*:\\s*Not used"})
         EXPECT_TRUE(hasLine(QString::fromLatin1(pattern))) << pattern;
     for (const QString& text : lines)
         EXPECT_NE(text.trimmed().size(), 1) << "a column cut to one character: " << text.toStdString();
+}
+
+} // namespace
+} // namespace td::test
+
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/lists/CLangTool.h"
+#include "platform/DibLayout.h"
+#include "render/CTextFont.h"
+#include "terminal/Terminal.h"
+#include "ui/dialogs/ViewPrinting.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPageSetupDialog>
+#include <QPrinterInfo>
+#include <QRadioButton>
+
+namespace td::test {
+namespace {
+
+// Every choice of the print dialog on, the Block Manager fitted to its page.
+void chooseEverySection(PrintOptions& options)
+{
+    for (int32_t PrintOptions::*choice :
+         {&PrintOptions::blockList, &PrintOptions::alarms, &PrintOptions::timeChannels, &PrintOptions::functionKeys,
+          &PrintOptions::leds, &PrintOptions::symbols, &PrintOptions::setup, &PrintOptions::textLibrary,
+          &PrintOptions::blockDiagram, &PrintOptions::textStrips, &PrintOptions::xref, &PrintOptions::ioNameList,
+          &PrintOptions::ioNameList2, &PrintOptions::ioNameListIntern, &PrintOptions::passwords,
+          &PrintOptions::contents, &PrintOptions::flyLeaf, &PrintOptions::testList, &PrintOptions::macros,
+          &PrintOptions::dataExchange, &PrintOptions::loggers, &PrintOptions::printAll})
+        options.*choice = 1;
+}
+
+// The lines pdftotext reads from a PDF file with its layout; empty when it did not run.
+QStringList pdfLines(const std::filesystem::path& pdf)
+{
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), FromPath(pdf), QStringLiteral("-")});
+    if (!extract.waitForFinished(60000) || extract.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(extract.readAllStandardOutput()).split(u'\n');
+}
+
+// The index of the first line matching the pattern whole, blanks around it left out; -1
+// for none.
+qsizetype findLine(const QStringList& lines, const QString& pattern, qsizetype from = 0)
+{
+    const QRegularExpression line(QStringLiteral("^\\s*") + pattern + QStringLiteral("\\s*$"));
+    for (qsizetype n = from; n < lines.size(); ++n)
+        if (line.match(lines[n]).hasMatch())
+            return n;
+    return -1;
+}
+
+class DocumentationPrint : public ShellTest {
+protected:
+    // Opens the documentation fixture (a project with something of every part) as the
+    // program's document.
+    CKDWinDoc* OpenFixture()
+    {
+        EXPECT_TRUE(Start());
+        return OpenProjectDocument(CopyTestProject("print/documentation.hna"));
+    }
+    // Prints the open document on a PDF printer with the choices and gives the file.
+    std::filesystem::path PrintFixture(CKDWinDoc& document, const std::function<void(PrintOptions&)>& choose)
+    {
+        PrintOptions& options = GetMain()->GetPrintOptions();
+        options = PrintOptions();
+        choose(options);
+        const std::filesystem::path pdf = m_temp / "documentation.pdf";
+        SetPdfPrinter("Documentation PDF", pdf.string());
+        EXPECT_TRUE(PrintDocumentOnPrinter(document, "Documentation PDF"));
+        SetPdfPrinter("Documentation PDF", {});
+        return pdf;
+    }
+};
+
+// With every section chosen the contents named the IO name lists, symbols and recipes
+// while the pages showed no names, no symbols, only the graphic blocks' headers, and the
+// sections under the object types' class names.
+TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTitle)
+{
+    CKDWinDoc* document = OpenFixture();
+    ASSERT_NE(document, nullptr);
+    const QStringList lines = pdfLines(PrintFixture(*document, chooseEverySection));
+    ASSERT_FALSE(lines.isEmpty()) << "pdftotext (poppler-utils) did not run";
+
+    // The contents, each title followed by its page.
+    const qsizetype contents = findLine(lines, QStringLiteral("Contents"));
+    ASSERT_GE(contents, 0);
+    for (const char* title : {"I/O name list 1", "Blocks", "Global function keys", "LED", "Passwords", "Alarm groups",
+                              "Alarms", "Time channels", "Macros", "Controller data exchange container",
+                              "Data logging", "Symbols", "Message library", "Setup", "SetupRecipeSignals",
+                              "I/O cross reference", "Block Manager", "Project Test"})
+        EXPECT_GE(findLine(lines, QRegularExpression::escape(QString::fromLatin1(title)) + QStringLiteral("\\s+\\d+"),
+                           contents),
+                  0)
+            << title;
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("Container"))) << line.toStdString();
+
+    // Each section's heading and the first line of its content right below it. The
+    // recipe settings print nothing of their own.
+    struct Section {
+        const char* heading;
+        const char* firstLine;
+    };
+    const Section sections[] = {
+        {"I/O name list 1", "Name\\s+I/O\\s+Comment"},
+        {"Block list", "Block No\\s+Type\\s+Block Name"},
+        {"Graphblock 3: Pumps", "Cursor thickness\\s+:1"},
+        {"MULTISYMBOL\\s+\\[80,50\\]", "Analog signal\\s+: D8193"},
+        {"Textblock 7:", "1\\|"},
+        {"FUNCTION KEYS", "KEY\\s+TYPE\\s+USE"},
+        {"LED'S", "LED\\s+SIGNAL\\s+NAME"},
+        {"Passwords", "Password sec\\. level 1\\s+:\\*{8}"},
+        {"Alarm groups", "Group Name 1\\s+:DEFAULT"},
+        {"ALARMS", "Alarmtext 1\\s+:Pump 1 overload"},
+        {"TIMECHANNELS", "Text 1\\s+:Pump, hall 2"},
+        {"Macros", "Macro: Start"},
+        {"Controller data exchange container", "Channel\\s+: Analog"},
+        {"GRAPHIC SYMBOLS", "VALVE"},
+        {"VALVE", "Size X,Y \\(pixels\\)\\s+: 12, 9"},
+        {"Message library", "Library\\s+5 - Messages"},
+        {"TERMINAL SETUP", "SYSTEM SIGNALS"},
+        {"I/O cross reference", "D8192 TANK_LEVEL"},
+        {"Project Test", "Dynamics - From value must be smaller than To value"},
+    };
+    for (const Section& section : sections) {
+        const qsizetype heading = findLine(lines, QString::fromLatin1(section.heading), contents + 1);
+        ASSERT_GE(heading, 0) << section.heading;
+        qsizetype next = heading + 1;
+        while (next < lines.size() && lines[next].trimmed().isEmpty())
+            ++next;
+        ASSERT_LT(next, lines.size()) << section.heading;
+        EXPECT_GE(findLine(lines.mid(next, 1), QString::fromLatin1(section.firstLine)), 0)
+            << section.heading << " is followed by " << lines[next].toStdString();
+    }
+    EXPECT_GE(findLine(lines, QStringLiteral("PUMP_RUN\\s+M8192\\s+Pump 1 running")), 0);
+    // A completion signal is printed with the signal it completes, never alone.
+    EXPECT_EQ(findLine(lines, QStringLiteral("Completion signal\\s*:")), -1);
+    // The labelled lines of a section put their values under one column.
+    const auto colonColumn = [&](const char* label) {
+        const qsizetype n = findLine(lines, QString::fromLatin1(label) + QStringLiteral("\\s+:.*"));
+        return n < 0 ? -1 : lines[n].indexOf(u':');
+    };
+    // (pdftotext places the glyphs of a proportional font to a column, give or take one.)
+    const qsizetype column = colonColumn("Alarmtext 1");
+    EXPECT_GT(column, 0);
+    for (const char* label : {"Group name", "Signal", "Alarm when", "Jump->"})
+        EXPECT_LE(std::abs(colonColumn(label) - column), 1) << label;
+}
+
+// The rows of a text block were printed as text in the page's font; they are pictures
+// of the terminal's raster font, each row's cells the glyphs of its characters.
+TEST_F(DocumentationPrint, TextBlockRowsPrintInTheTerminalsRasterFont)
+{
+    CKDWinDoc* document = OpenFixture();
+    ASSERT_NE(document, nullptr);
+    DProject& project = *document->GetProject();
+    const std::filesystem::path pdf = PrintFixture(*document, [](PrintOptions& options) {
+        options.printAll = 2;
+        options.fromBlock = 7;
+        options.toBlock = 7;
+    });
+    const QStringList lines = pdfLines(pdf);
+    ASSERT_FALSE(lines.isEmpty()) << "pdftotext (poppler-utils) did not run";
+    // Each row keeps its number and the mark of a raster row.
+    EXPECT_GE(findLine(lines, QStringLiteral("1\\|")), 0);
+    EXPECT_EQ(findLine(lines, QStringLiteral("1!.*")), -1);
+
+    // The font the text block editor shows the block in.
+    CurrentProjectScope current(&project);
+    auto* block = dynamic_cast<DTextBlock*>(GetBlockContainer()->FindBlock(7));
+    ASSERT_NE(block, nullptr);
+    int32_t unicodeFont = -1;
+    const CTextFont* font = project.GetTerminal()->GetPreviewTextFont(
+        block->screenSize.GetValue(), 0, project.GetLangTool().GetEditCharSet(unicodeFont));
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(font->GetGlyphBitmap(), nullptr);
+    const std::string row = block->RenderRows().at(0);
+    ASSERT_FALSE(row.empty());
+    const int32_t cellWidth = font->GetCellWidth();
+    const int32_t cellHeight = font->GetCellHeight();
+
+    // The pictures of the file as they are stored in it.
+    const std::filesystem::path images = m_temp / "images";
+    std::filesystem::create_directories(images);
+    QProcess extract;
+    extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), FromPath(pdf), FromPath(images / "row")});
+    ASSERT_TRUE(extract.waitForFinished(60000) && extract.exitCode() == 0) << "pdfimages (poppler-utils) did not run";
+    std::vector<QImage> rows;
+    for (const QString& name : QDir(FromPath(images)).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        const QImage image(FromPath(images) + u'/' + name);
+        if (image.height() == cellHeight && image.width() % cellWidth == 0)
+            rows.push_back(image);
+    }
+    ASSERT_FALSE(rows.empty());
+    // Row 1: each cell shows ink exactly where the font's glyph of its character has it.
+    const QImage& first = rows.front();
+    const DibBytes& strip = *font->GetGlyphBitmap();
+    ASSERT_GE(first.width(), int(row.size()) * cellWidth);
+    for (size_t column = 0; column < row.size(); ++column) {
+        const int32_t code = uint8_t(row[column]);
+        ASSERT_GE(code, font->GetFirstCode());
+        for (int32_t y = 0; y < cellHeight; ++y) {
+            for (int32_t x = 0; x < cellWidth; ++x) {
+                // In the strip a 0 bit is ink.
+                const bool ink = DibGetPixel(strip, uint32_t((code - font->GetFirstCode()) * cellWidth + x), uint32_t(y)) == 0;
+                const bool printed = qGray(first.pixel(int(column) * cellWidth + x, y)) < 128;
+                ASSERT_EQ(printed, ink) << "'" << row[column] << "' at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// Print Setup's choice held for the next print of the run: a landscape page stays
+// landscape.
+TEST_F(DocumentationPrint, PrintSetupKeepsItsChoiceForTheNextPrint)
+{
+    CKDWinDoc* document = OpenFixture();
+    ASSERT_NE(document, nullptr);
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QRadioButton* landscape = nullptr;
+        for (QRadioButton* button : dialog->findChildren<QRadioButton*>())
+            if (button->text().remove(u'&') == QStringLiteral("Landscape"))
+                landscape = button;
+        ASSERT_NE(landscape, nullptr);
+        landscape->click();
+        dialog->accept();
+    });
+    App().GetMainFrame()->OnCommand(57606);
+    QPrinter printer;
+    ApplyPrinterChoice(printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    const std::filesystem::path pdf = PrintFixture(*document, [](PrintOptions& options) { options.passwords = 1; });
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {FromPath(pdf)});
+    ASSERT_TRUE(info.waitForFinished(60000) && info.exitCode() == 0) << "pdfinfo (poppler-utils) did not run";
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+}
+
+// The print request of the command line printed nothing: it opened the project and ended.
+TEST_F(DocumentationPrint, PrintToRequestPrintsWithTheStoredChoicesAndEnds)
+{
+    for (const char* key : {"PrintContents", "PrintFlyLeaf", "PrintBlockList", "PrintAlarms", "PrintTimeChannels",
+                            "PrintFunctionKeys", "PrintLeds", "PrintSymbol", "PrintSetup", "PrintTextLibrary",
+                            "PrintBlockDiagram", "PrintTextStrips", "PrintXRef", "PrintPasswords", "PrintTestList"})
+        Settings().WriteProfileInt("Settings", key, 0);
+    Settings().WriteProfileInt("Settings", "PrintIONameList", 1);
+    const std::filesystem::path project = CopyTestProject("print/documentation.hna");
+    const std::filesystem::path pdf = m_temp / "request.pdf";
+    SetPdfPrinter("Office PDF", pdf.string());
+    EXPECT_FALSE(Start({"-pt", FromPath(project), "Office PDF", "pdfdriver", "LPT1:"}));
+    SetPdfPrinter("Office PDF", {});
+    EXPECT_EQ(App().GetMainFrame(), nullptr);
+    EXPECT_EQ(App().ExitInstance(), 0);
+    const QStringList lines = pdfLines(pdf);
+    ASSERT_FALSE(lines.isEmpty()) << "no PDF was printed";
+    EXPECT_GE(findLine(lines, QStringLiteral("I/O name list 1")), 0);
+    EXPECT_GE(findLine(lines, QStringLiteral("TANK_LEVEL\\s+D8192\\s+Level of tank 2 in mm")), 0);
+    EXPECT_EQ(findLine(lines, QStringLiteral("Block list")), -1);
+}
+
+TEST_F(DocumentationPrint, PrintRequestOnAnUnknownPrinterOrWithoutOneFails)
+{
+    const std::filesystem::path project = CopyTestProject("print/documentation.hna");
+    EXPECT_FALSE(Start({"-pt", FromPath(project), "Nowhere"}));
+    EXPECT_EQ(App().ExitInstance(), 1);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "The printer \"Nowhere\" is not known.");
+    Restart();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer: -p prints on it";
+    EXPECT_FALSE(Start({"-p", FromPath(project)}));
+    EXPECT_EQ(App().ExitInstance(), 1);
+    EXPECT_EQ(Messages().back(), "No printer installed, add printer.");
 }
 
 } // namespace

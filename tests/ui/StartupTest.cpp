@@ -8,6 +8,7 @@
 #include "project/DMain.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinDoc.h"
+#include "ui/dialogs/ViewPrinting.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CSplashWnd.h"
 #include "ui/shell/ShellAccessors.h"
@@ -154,7 +155,11 @@ TEST_F(StartupTest, CaptionNamesTheOpenedProjectAndItBecomesRecentFileOne)
 TEST_F(StartupTest, PrintRequestOpensTheFileWithTheFrameHiddenAndEndsTheProgram)
 {
     const auto project = WriteProject("plant.hna");
-    EXPECT_FALSE(Start({"-p", QString::fromStdString(project.string())}));
+    // A PDF file stands for the printer, which this machine need not have.
+    SetPdfPrinter("Plant PDF", (m_temp / "plant.pdf").string());
+    EXPECT_FALSE(Start({"-pt", QString::fromStdString(project.string()), "Plant PDF"}));
+    SetPdfPrinter("Plant PDF", {});
+    EXPECT_TRUE(std::filesystem::exists(m_temp / "plant.pdf"));
     EXPECT_EQ(App().GetSplashWnd(), nullptr);
     EXPECT_EQ(App().GetMainFrame(), nullptr);
     EXPECT_EQ(App().ExitInstance(), 0);

@@ -5,15 +5,18 @@
 // - the groups: the members of a group and taking them out of it;
 // - the static texts: whether a static text shows no text, and whether it has none of
 //   its own;
-// - the rendering: the block's picture in the print-out and on the fly-leaf.
+// - the rendering: the block's picture in the print-out and on the fly-leaf, and a text
+//   block's rows in the terminal's raster font.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace td {
 
 class DBase;
 class DGraphicBlock;
+class DTextBlock;
 class PrintContext;
 
 // The members of a group object, in their order; none for any other object.
@@ -35,5 +38,13 @@ bool PrintBlockPicture(PrintContext& page, DGraphicBlock& block);
 // The block drawn as the terminal shows it: a packed bitmap (header, colour table, pixel
 // rows) of the display's size; empty when it cannot be rendered.
 std::vector<uint8_t> RenderBlockPicture(DGraphicBlock& block);
+// Prints one row of a text block: the mark, then the row's characters drawn in the raster
+// font the terminal model gives the block's screen size and the project's editing
+// character set, as wide as the block's row, scaled to the page. As a text line when the
+// model has no such font. False when the page does not take it.
+bool PrintTextBlockRow(PrintContext& page, DTextBlock& block, const std::string& mark, const std::string& row);
+// The columns a text block's row shows: its screen size's, else the display's text
+// columns, at most the 99 the print-out renders.
+int32_t TextBlockRowColumns(DTextBlock& block);
 
 } // namespace td

@@ -66,6 +66,38 @@ std::string ResetMark(const DBoolean& reset)
     return reset.GetValue() ? " R" : "";
 }
 
+// The completion signal of a print or mail signal, on the line after it: printed whenever
+// the model has it and either signal holds an address, so that it never stands alone
+// under a signal the page left out.
+bool printCompletionLine(PrintContext& page, DIOValue& signal, DIOValue& completion, const DBoolean& reset)
+{
+    if (!completion.IsSupported() || (completion.IsEmpty() && (!signal.IsSupported() || signal.IsEmpty())))
+        return true;
+    return PrintIOLine(page, LoadResString(kCompletionSignal), completion, ResetMark(reset));
+}
+
+// The parts of a block's page record: its keys, its key field, then its objects in the
+// order they print.
+constexpr int32_t kKeysPart = 0;
+constexpr int32_t kKeyFieldPart = 1;
+constexpr int32_t kFirstObjectPart = 2;
+
+// Each object the model supports and the range takes, into the next part of the block.
+bool printObjects(PrintContext& page, CPageData& layout, const PrintRange& range, const std::vector<DBase*>& objects)
+{
+    for (int32_t n = 0; n < kFirstObjectPart; ++n)
+        layout.GetPart(n);
+    int32_t next = kFirstObjectPart;
+    for (DBase* object : objects) {
+        if (!object->IsSupportedByTerminal() || !object->IsInPrintRange(page, range))
+            continue;
+        CPageData* part = layout.GetPart(next++);
+        if (!part || !object->Print(page, *part, range))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- the block list ---------------------------------------------------------------------
@@ -108,12 +140,11 @@ bool DBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& 
                 static_cast<int>(GetNo()), OemToAnsi(name.Get()).c_str());
     if (!page.PrintDoubleSeparator() || !page.PrintHeading(heading) || !page.PrintSeparator())
         return false;
-    const std::string completion = LoadResString(kCompletionSignal);
     if (!PrintIOFieldRes(page, kDisplaySignal, ioDisplay, std::string()) ||
         !PrintIOFieldRes(page, kPrintSignal, ioPrinter, std::string()) ||
-        !PrintIOLine(page, completion, ioPrCompl, ResetMark(prComplIOReset)) ||
+        !printCompletionLine(page, ioPrinter, ioPrCompl, prComplIOReset) ||
         !PrintIOFieldRes(page, kMailSignal, mailToSignal, std::string()) ||
-        !PrintIOLine(page, completion, ioMailCompl, ResetMark(mailComplIOReset)) ||
+        !printCompletionLine(page, mailToSignal, ioMailCompl, mailComplIOReset) ||
         !page.PrintField(kMailTo, mailTo) || !page.PrintField(kMailAttach, mailAttach))
         return false;
     // The password stays in the file and the terminal; the print-out shows only that one
@@ -133,9 +164,11 @@ bool DBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& 
     const TFKey* keyboard = terminal ? terminal->GetKeyboardKeys() : nullptr;
     if (keyboard && keyboard->GetKeyCount() != 0 && !page.PrintSeparator())
         return false;
-    if (!m_keys->Print(page, layout, range))
+    // The keys and the key field each lie in a part of the block's own, ahead of the
+    // objects' parts: printed into the block's record they would end the block there.
+    if (!m_keys->Print(page, *layout.GetPart(kKeysPart), range))
         return false;
-    return !m_keyField->IsSupportedByTerminal() || m_keyField->Print(page, layout, range);
+    return !m_keyField->IsSupportedByTerminal() || m_keyField->Print(page, *layout.GetPart(kKeyFieldPart), range);
 }
 
 bool DBlock::PrintStatusWord(PrintContext& page)
@@ -177,13 +210,7 @@ bool DGraphicBlock::PrintBody(PrintContext& page, CPageData& layout, const Print
     });
     if (page.IsObjectTableMode() && !page.PrintLine(LoadResString(kObjectColumns), PrintContext::kLineMode))
         return false;
-    int32_t index = 1;
-    for (DBase* object : objects) {
-        CPageData* part = layout.GetPart(index++);
-        if (!part || !object->Print(page, *part, range))
-            return false;
-    }
-    return true;
+    return printObjects(page, layout, range, objects);
 }
 
 bool DGraphicBlock::PrintStartsNewPage(PrintContext& page, const PrintRange&)
@@ -234,17 +261,24 @@ bool DTextBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRan
 {
     if (!DBlock::PrintBody(page, layout, range) || !page.PrintSeparator() || !page.PrintSeparator())
         return false;
-    // The rows are printed as plain text; the terminal's raster font is not drawn.
+    // In the terminal's raster font each row is a picture, marked '|'; as text, '!'.
+    const bool rasterRows = page.IsTerminalFontMode();
     const std::vector<std::string> rows = RenderRows();
     for (size_t row = 0; row < rows.size(); ++row) {
-        if (!page.PrintLine(FormatC("\t%3u%c", static_cast<unsigned>(row + 1), '!') + rows[row], PrintContext::kLineMode))
+        const std::string mark = FormatC("\t%3u%c", static_cast<unsigned>(row + 1), rasterRows ? '|' : '!');
+        if (rasterRows ? !PrintTextBlockRow(page, *this, mark, rows[row])
+                       : !page.PrintLine(mark + rows[row], PrintContext::kLineMode))
             return false;
     }
     if (!page.PrintSeparator())
         return false;
     if (page.IsObjectTableMode() && !page.PrintLine(LoadResString(kObjectColumns), PrintContext::kLineMode))
         return false;
-    return DContainer::PrintBody(page, layout, range);
+    std::vector<DBase*> objects;
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at))
+        objects.push_back(child);
+    return printObjects(page, layout, range, objects);
 }
 
 bool DTextBlock::PrintStartsNewPage(PrintContext& page, const PrintRange&)

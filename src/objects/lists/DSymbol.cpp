@@ -15,6 +15,7 @@
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/DibImage.h"
 #include "objects/lists/SymbolBitmapLines.h"
+#include "platform/CodePage.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -577,16 +578,17 @@ void DSymbol::GetTypeDisplayName(std::string& text) const
     text += " " + name.Get();
 }
 
-bool DSymbol::PrintKeepsTogether(PrintContext& page, const PrintRange&)
+// Kept together on both passes: a symbol's picture and its lines on one page.
+bool DSymbol::PrintKeepsTogether(PrintContext&, const PrintRange&)
 {
-    return !page.IsCountingPass();
+    return true;
 }
 
 bool DSymbol::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (m_dib && !page.PrintBitmap(*m_dib, DibWidth(*m_dib), DibHeight(*m_dib)))
         return false;
-    if (!page.PrintHeading(name.Get()))
+    if (!page.PrintHeading(OemToAnsi(name.Get())))
         return false;
     std::string colors;
     nbrOfColors.GetText(colors);

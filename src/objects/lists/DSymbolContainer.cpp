@@ -399,14 +399,16 @@ void DSymbolContainer::renameFoldedDuplicates()
     }
 }
 
+// The same answer on the counting pass as on the output pass: a section that started a
+// page only when drawn would lie past the pages the count recorded for it, and never print.
 bool DSymbolContainer::PrintStartsNewPage(PrintContext& page, const PrintRange&)
 {
-    return !page.IsCountingPass();
+    return !page.IsObjectTableMode();
 }
 
 bool DSymbolContainer::PrintKeepsTogether(PrintContext& page, const PrintRange&)
 {
-    return !page.IsCountingPass();
+    return !page.IsObjectTableMode();
 }
 
 bool DSymbolContainer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)

@@ -49,7 +49,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -995,8 +994,7 @@ void CViewBlockDiagram::OnCommand(uint32_t id)
         if (id == kPrint) {
             PrintProjectWithDialog(*this, m_project, frame());
         } else if (id == kPrintDirect) {
-            QPrinter printer;
-            PrintProjectTo(*this, m_project, frame(), printer);
+            PrintProjectDirect(*this, m_project, frame());
         } else {
             PreviewProjectPrint(*this, m_project, frame());
         }

@@ -437,8 +437,7 @@ void CFormViewGeneral::OnFilePrint()
 
 void CFormViewGeneral::OnFilePrintDirect()
 {
-    QPrinter printer;
-    PrintTo(printer);
+    PrintProjectDirect(*this, m_project, GetFrame());
 }
 
 void CFormViewGeneral::OnFilePrintPreview()

@@ -60,8 +60,12 @@ void PainterPrintDevice::DrawText(PrintFont font, int32_t x, int32_t y, std::str
     m_painter.setPen(Qt::black);
     const QFontMetrics& metrics = GetMetrics(font);
     const int32_t baseline = y + metrics.ascent();
-    // Each column from its tab stop: the first stop past the end of the text before it,
-    // or one average character on when no stop is left.
+    // Each column where the tab expansion of the layout puts it (NextTabPosition), the
+    // stops counted from the line's left edge.
+    std::vector<int32_t> relative;
+    for (const int32_t stop : stops)
+        relative.push_back(stop - x);
+    const int32_t tabWidth = 8 * AverageCharWidth();
     int32_t column = x;
     size_t begin = 0;
     for (;;) {
@@ -71,14 +75,7 @@ void PainterPrintDevice::DrawText(PrintFont font, int32_t x, int32_t y, std::str
         if (tab == std::string_view::npos)
             return;
         const int32_t end = column + metrics.horizontalAdvance(part);
-        int32_t next = end + AverageCharWidth();
-        for (const int32_t stop : stops) {
-            if (stop > end) {
-                next = stop;
-                break;
-            }
-        }
-        column = next;
+        column = x + NextTabPosition(relative, end - x, tabWidth);
         begin = tab + 1;
     }
 }

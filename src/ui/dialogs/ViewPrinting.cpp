@@ -15,14 +15,21 @@
 #include "ui/shell/TextCodec.h"
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+
+#include <map>
+#include <optional>
 
 namespace td {
 
 namespace {
 
 constexpr uint32_t kPrintFailed = 61702;
+constexpr uint32_t kNoPrinter = 983;
 constexpr uint32_t kCommandFailed = 61705;
 constexpr uint32_t kPreviewHelpId = 114;
 // The highest page a print range may name.
@@ -30,7 +37,79 @@ constexpr int kLastPage = 65535;
 // The longest document name a print job takes.
 constexpr int kMaxPrintTitle = 31;
 
+// What Print Setup and the print dialog chose, until the program ends.
+struct KeptPrinter {
+    QString name;
+    QPageLayout layout;
+};
+
+std::optional<KeptPrinter>& keptPrinter()
+{
+    static std::optional<KeptPrinter> kept;
+    return kept;
+}
+
+std::map<std::string, std::string>& pdfPrinters()
+{
+    static std::map<std::string, std::string> printers;
+    return printers;
+}
+
 } // namespace
+
+void ApplyPrinterChoice(QPrinter& printer)
+{
+    const std::optional<KeptPrinter>& kept = keptPrinter();
+    if (!kept)
+        return;
+    if (!kept->name.isEmpty())
+        printer.setPrinterName(kept->name);
+    printer.setPageLayout(kept->layout);
+}
+
+void KeepPrinterChoice(const QPrinter& printer)
+{
+    // A print into a file chose no printer: the printer stays as it was.
+    const QString name = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+    keptPrinter() = KeptPrinter {name, printer.pageLayout()};
+}
+
+bool RunPrintSetup(QWidget* parent)
+{
+    QPrinter printer;
+    ApplyPrinterChoice(printer);
+    // Without an installed printer the page set-up is the PDF output's, which the print
+    // into a file and the preview then take.
+    if (!printer.isValid())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    QPageSetupDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    KeepPrinterChoice(printer);
+    return true;
+}
+
+bool SelectNamedPrinter(QPrinter& printer, const std::string& name)
+{
+    if (const auto pdf = pdfPrinters().find(name); pdf != pdfPrinters().end()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf->second));
+        return true;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(FromAnsi(name));
+    if (info.isNull())
+        return false;
+    printer.setPrinterName(info.printerName());
+    return true;
+}
+
+void SetPdfPrinter(const std::string& name, const std::string& path)
+{
+    if (path.empty())
+        pdfPrinters().erase(name);
+    else
+        pdfPrinters()[name] = path;
+}
 
 QString ViewPrintTitle(const CKDMdiChildWnd* frame)
 {
@@ -98,14 +177,46 @@ void PrintProjectWithDialog(QWidget& view, DProject* project, const CKDMdiChildW
     if (!main)
         return;
     QPrinter printer;
+    ApplyPrinterChoice(printer);
     CDiaPrint dialog(&printer, main->GetPrintOptions(), &view);
-    if (dialog.DoModal() == QDialog::Accepted && !dialog.IsPreview())
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    KeepPrinterChoice(printer);
+    if (!dialog.IsPreview())
         PrintProjectTo(view, project, frame, printer);
+}
+
+bool PrintProjectDirect(QWidget& view, DProject* project, const CKDMdiChildWnd* frame)
+{
+    QPrinter printer;
+    ApplyPrinterChoice(printer);
+    return PrintProjectTo(view, project, frame, printer);
+}
+
+bool PrintDocumentOnPrinter(CKDWinDoc& document, const std::string& printerName)
+{
+    QPrinter printer;
+    ApplyPrinterChoice(printer);
+    if (!printerName.empty() && !SelectNamedPrinter(printer, printerName)) {
+        GetUserPrompt().ShowMessage("The printer \"" + printerName + "\" is not known.", {},
+                                    UserPrompt::Icon::Error);
+        return false;
+    }
+    if (printerName.empty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GetUserPrompt().ShowMessage(LoadResString(kNoPrinter), {}, UserPrompt::Icon::Error);
+        return false;
+    }
+    CKDMdiChildWnd* frame = document.GetFrames().empty() ? nullptr : document.GetFrames().front();
+    QWidget* owner = frame ? static_cast<QWidget*>(frame) : GetMainFrame();
+    if (!owner)
+        return false;
+    return PrintProjectTo(*owner, document.GetProject(), frame, printer);
 }
 
 void PreviewProjectPrint(QWidget& view, DProject* project, CKDMdiChildWnd* frame)
 {
     QPrinter printer;
+    ApplyPrinterChoice(printer);
     if (!printer.isValid()) {
         GetUserPrompt().ShowMessage(LoadResString(kCommandFailed), {}, UserPrompt::Icon::Warning);
         return;

@@ -17,6 +17,7 @@
 #include "terminal/EditionTables.h"
 #include "terminal/TerminalCatalogue.h"
 #include "ui/dialogs/CDiaProgress.h"
+#include "ui/dialogs/ViewPrinting.h"
 #include "ui/shell/CAboutDlg.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -303,11 +304,13 @@ void CKDWinApp::runCommandLine(const QStringList& arguments)
     switch (m_commandLine.shellCommand) {
     case CommandLineInfo::ShellCommand::FilePrint:
     case CommandLineInfo::ShellCommand::FilePrintTo:
-        // The print engine prints the document once it is built; the program ends after it.
+        // The documentation prints with the stored choices; the program ends after it.
         if (m_commandLine.fileName.empty()) {
             GetUserPrompt().ShowMessage("No project file to print was given.", {}, UserPrompt::Icon::Error);
             m_commandLineFailed = true;
-        } else if (!m_docTemplate->OpenDocumentFile(m_commandLine.fileName)) {
+        } else if (CKDWinDoc* document = m_docTemplate->OpenDocumentFile(m_commandLine.fileName); !document) {
+            m_commandLineFailed = true;
+        } else if (!PrintDocumentOnPrinter(*document, m_commandLine.printerName)) {
             m_commandLineFailed = true;
         }
         break;
@@ -504,6 +507,11 @@ void CKDWinApp::OnTipOfTheDay()
 {
     CTipDlg dialog;
     dialog.exec();
+}
+
+void CKDWinApp::OnFilePrintSetup()
+{
+    RunPrintSetup(m_mainFrame.get());
 }
 
 } // namespace td

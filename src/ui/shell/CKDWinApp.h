@@ -107,6 +107,8 @@ public:
     void OnOpenRecentFile(int index);
     void OnAppAbout();
     void OnTipOfTheDay();
+    // Print Setup: the printer's page set-up, kept for the next print while the program runs.
+    void OnFilePrintSetup();
 
     // Closes the splash window: by a key or mouse press, from idle processing or by its own
     // timer. The start-up tip follows on the next idle call.

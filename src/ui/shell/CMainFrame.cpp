@@ -87,7 +87,7 @@ enum : uint32_t {
     kInternalVariables = 30290, kShowLanguageIndex = 30196, kReuseIndex = 30284, kFind = 30255,
     kUnicodeFont = 30197, kToolBar = 59392, kStatusBarCommand = 59393, kControllerToolBar = 30177,
     kLanguageToolBar = 30179, kLanguageCombo = 20016, kTerminalPane = 30190, kDriverPane = 30191,
-    kSizePane = 30188, kFileNew = 57600, kFileOpen = 57601, kFileClose = 57602,
+    kSizePane = 30188, kFileNew = 57600, kFileOpen = 57601, kFileClose = 57602, kFilePrintSetup = 57606,
     kExit = 57665, kAppAbout = 57664, kTipOfTheDay = 30170, kRecentFirst = 57616, kWindowCascade = 57650,
     kWindowTile = 57651, kDataLogger = 30289, kMelsecNaming = 30164, kOBC = 30086,
 };
@@ -772,6 +772,7 @@ void CMainFrame::registerCommands()
     SetCommandHandler(kAppAbout, [this] { m_app.OnAppAbout(); }, always);
     SetCommandHandler(kTipOfTheDay, [this] { m_app.OnTipOfTheDay(); }, always);
     m_helpCommands = new HelpCommands(*this, m_app);
+    SetCommandHandler(kFilePrintSetup, [this] { m_app.OnFilePrintSetup(); }, always);
     SetCommandHandler(kExit, [this] { close(); }, always);
     auto withChild = [this](CmdUI& ui) { ui.enabled = GetActiveChildFrame() != nullptr; };
     SetCommandHandler(kFileClose, [this] { m_mdiArea->closeActiveSubWindow(); }, withChild);

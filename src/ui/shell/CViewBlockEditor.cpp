@@ -26,7 +26,6 @@
 
 
 #include <QPainter>
-#include <QPrinter>
 
 
 namespace td {
@@ -279,8 +278,7 @@ void CViewBlockEditor::OnCommand(uint32_t id)
     if (id == kFilePrint) {
         PrintProjectWithDialog(*this, m_project, GetFrame());
     } else if (id == kFilePrintDirect) {
-        QPrinter printer;
-        PrintProjectTo(*this, m_project, GetFrame(), printer);
+        PrintProjectDirect(*this, m_project, GetFrame());
     } else if (id == kFilePrintPreview) {
         PreviewProjectPrint(*this, m_project, GetFrame());
     }

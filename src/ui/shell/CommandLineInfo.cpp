@@ -62,9 +62,10 @@ const char* CommandLineInfo::HelpText()
            "                         [-savedemodir <folder>] [-savesplash] [-syncalarms | -syncalarmsman]\n"
            "\n"
            "  <file>                 opens the project file\n"
-           "  -p <file>              opens the project file with the window hidden, then ends (print request)\n"
+           "  -p <file>              prints the project's documentation with the stored print choices\n"
+           "                         on the default printer, with the window hidden, then ends\n"
            "  -pt <file> <printer> [<driver> <port>]\n"
-           "                         as -p, for a named printer\n"
+           "                         as -p, on the named printer (driver and port are not needed)\n"
            "  -savedemodir <folder>  opens every file of the folder as a project, saves it again in place\n"
            "                         and ends\n"
            "  -savesplash            writes the splash picture to SETUP.BMP (8 bits a pixel) in the\n"
@@ -76,7 +77,7 @@ const char* CommandLineInfo::HelpText()
            "\n"
            "Switches count only as whole arguments. The forms that end by themselves (-p, -pt,\n"
            "-savedemodir) report errors on standard error and end with status 1 when they could not\n"
-           "do their work. SIGTERM and SIGINT close the main window without any question (modified\n"
+           "do their work (a file that does not open, a printer that is not known). SIGTERM and SIGINT close the main window without any question (modified\n"
            "projects are not saved) and the program ends with status 0.\n";
 }
 
