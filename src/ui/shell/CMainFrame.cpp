@@ -1336,8 +1336,14 @@ bool CMainFrame::childShown() const
 void CMainFrame::showPalette(Palette palette, bool wanted)
 {
     CPaletteBar* bar = m_palettes[palette];
-    if (bar->isHidden() == wanted)
-        bar->setVisible(wanted);
+    if (bar->isHidden() != wanted)
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    bar->setVisible(wanted);
+    // A palette that appears beside its editor leaves the keyboard with the editor, unless
+    // a dialog has it.
+    if (wanted && bar->isFloating() && isVisible() && (!active || active == this))
+        activateWindow();
 }
 
 void CMainFrame::ShowTextBlockPalette(bool show)
