@@ -4,6 +4,7 @@
 
 #include "ui/ShellFixture.h"
 
+#include "core/ObjectSheetSeam.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
@@ -13,6 +14,7 @@
 #include "support/PlantProject.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/graphic/GridSettings.h"
+#include "ui/sheets/ObjectSheets.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -24,6 +26,8 @@
 #include "ui/shell/ViewRegistry.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -200,6 +204,64 @@ TEST_F(GraphicViewEditing, TypedBlanksStayInTheTextAndEscapeEndsTheEntry)
     EXPECT_FALSE(view->GetEditor().IsEnteringText());
     EXPECT_EQ(Objects().size(), before + 1);
     EXPECT_TRUE(document->IsModified());
+}
+
+// The real property sheets while it lives; afterwards none, as the other tests expect.
+struct ObjectSheetsForOneTest {
+    ObjectSheetsForOneTest() { RegisterObjectSheets(); }
+    ~ObjectSheetsForOneTest()
+    {
+        for (int32_t type = 0; type < 256; ++type)
+            RegisterObjectSheet(type, {});
+    }
+};
+
+// In a project of several languages a new text is entered in its property sheet.
+TEST_F(GraphicViewEditing, WithLanguagesDeleteRightAfterPlacingATextTakesItAway)
+{
+    const ObjectSheetsForOneTest realSheets;
+    ASSERT_EQ(GetCurrentProject()->AddLanguage(nullptr, "English"), 0);
+    std::vector<std::string> sheets;
+    const auto enterText = [&sheets](const char* entered) {
+        WhenModal([&sheets, entered](QWidget* sheet) {
+            sheets.push_back(sheet->windowTitle().toStdString());
+            auto* text = sheet->findChild<QLineEdit*>();
+            ASSERT_NE(text, nullptr);
+            text->setText(entered);
+            QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+    };
+    const size_t before = Objects().size();
+    view->OnCommand(30035);
+    enterText("Hello");
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(50, 150));
+    ASSERT_EQ(sheets, std::vector<std::string>{"Static text"});
+    ASSERT_EQ(Objects().size(), before + 1);
+    auto* text = dynamic_cast<DGrStaticText*>(Objects().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text.GetCurrentText(), "Hello");
+    EXPECT_FALSE(view->GetEditor().IsEnteringText());
+    EXPECT_EQ(view->GetEditor().GetSelection(), std::list<DGrObject*>{text});
+    // Without it Delete opened the text's sheet again and the text stayed.
+    GetMainFrame()->UpdateCommandStates();
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(Objects().size(), before);
+    EXPECT_TRUE(document->IsModified());
+    view->OnCommand(CViewGraph::kEditUndo);
+    EXPECT_EQ(Objects().size(), before + 1);
+
+    // A sheet closed without a text leaves the entry open, as before: no text is placed.
+    view->OnCommand(30035);
+    WhenModal([&sheets](QWidget* sheet) {
+        sheets.push_back(sheet->windowTitle().toStdString());
+        static_cast<QDialog*>(sheet)->reject();
+    });
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(50, 100));
+    EXPECT_EQ(sheets.size(), 2u);
+    EXPECT_TRUE(view->GetEditor().IsEnteringText());
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(Objects().size(), before + 1);
 }
 
 } // namespace

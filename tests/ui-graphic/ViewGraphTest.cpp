@@ -29,6 +29,7 @@
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/CPaletteBar.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
@@ -52,8 +53,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
+#include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 
 namespace td::test {
 namespace {
@@ -454,6 +457,48 @@ TEST_F(GraphicEditorView, ToolCommandsFollowTheModelTheBlockAndTheChosenTool)
         EXPECT_FALSE(Enabled(*monitor, id)) << id;
     EXPECT_TRUE(Enabled(*monitor, 30027));
     EXPECT_TRUE(Enabled(*monitor, 30028));
+}
+
+// The plant's model has no touch keys; a model of another family has them.
+TEST_F(GraphicEditorView, OnAModelWithoutTouchKeysTheTouchKeyToolIsOffFromTheStart)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = GetMainFrame();
+    frame->resize(1200, 900);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const std::filesystem::path touchProject = m_temp / "touch.hna";
+    std::ofstream(touchProject) << "; TAVIRO PROG project\n\n[Project]\nTerminal=TAVIRO71_420\n"
+                                   "PLCDriver=Intern\nPLCProtocol=Intern\nPLCModel=Intern\n";
+    ASSERT_NE(OpenProjectDocument(touchProject), nullptr);
+    ASSERT_NE(GetCurrentTerminal()->GetTOGrTouchKey(), nullptr);
+    ASSERT_NE(GetBlockContainer()->CreateBlock(kFrameBlock, true), nullptr);
+    ASSERT_NE(OpenEditor(kFrameBlock), nullptr);
+    const auto button = [frame](uint32_t id) -> QToolButton* {
+        for (auto* shown : frame->GetPalette(CMainFrame::GraphicPalette)->findChildren<QToolButton*>())
+            if (shown->defaultAction() && shown->defaultAction()->data().toUInt() == id)
+                return shown;
+        return nullptr;
+    };
+    QToolButton* touchKey = button(30085);
+    ASSERT_NE(touchKey, nullptr);
+    RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(touchKey->isEnabled());
+
+    // Without it the button kept the other window's state until the program was next idle:
+    // it looked on, a click on it did nothing and the next click placed the last tool's object.
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(GetCurrentTerminal()->GetTOGrTouchKey(), nullptr);
+    EXPECT_FALSE(touchKey->isEnabled());
+    EXPECT_FALSE(frame->FindMenuAction(30085)->isEnabled());
+    EXPECT_EQ(touchKey->toolTip(), "Touch key");
+    QTest::mouseClick(button(30035), Qt::LeftButton);
+    QTest::mouseClick(touchKey, Qt::LeftButton);
+    EXPECT_EQ(view->GetEditor().GetCreateType(), 57);
+    RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(button(30035)->defaultAction()->isChecked());
+    EXPECT_FALSE(touchKey->defaultAction()->isChecked());
 }
 
 TEST_F(GraphicEditorView, TheTwoColourModelHasNoThreeDimensionalRectanglesOrColourButtons)

@@ -21,6 +21,7 @@
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/MenuResources.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewKind.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
@@ -41,6 +43,9 @@ namespace td::test {
 namespace {
 
 constexpr int32_t kBlockNo = 5;
+// Commands of the Edit menu that the text editor does not handle.
+constexpr uint32_t kUndo = 57643;
+constexpr uint32_t kSelectAll = 30151;
 
 class TextEditorView : public ShellTest {
 protected:
@@ -55,11 +60,17 @@ protected:
         ShellTest::TearDown();
     }
     // A project of the model with text block 5 named "Main" of the given row width,
-    // opened as a document, and the editor opened on the block.
-    CViewText* Open(const std::string& model, int32_t width)
+    // opened as a document, and the editor opened on the block. With the frame shown, the
+    // editor opens in the active main window and has the keyboard only if it kept it.
+    CViewText* Open(const std::string& model, int32_t width, bool frameShown = false)
     {
         Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
         EXPECT_TRUE(Start());
+        if (frameShown) {
+            GetMainFrame()->resize(1000, 800);
+            GetMainFrame()->show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(GetMainFrame()));
+        }
         path = m_temp / "text.hna";
         std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
                             << "\nPLCDriver=Intern\nPLCProtocol=Intern\nPLCModel=Intern\n";
@@ -77,10 +88,11 @@ protected:
         EXPECT_TRUE(OpenTextBlockEditor(kBlockNo));
         auto* view = dynamic_cast<CViewText*>(GetActiveChildView());
         EXPECT_NE(view, nullptr);
-        if (view) {
+        if (frameShown)
+            RunUntil([] { return false; }, 50);
+        else if (view)
             view->setFocus();
-            QCoreApplication::processEvents();
-        }
+        QCoreApplication::processEvents();
         return view;
     }
     DTextBlock& Block(CViewText& view) { return *view.GetTextBlock(); }
@@ -266,6 +278,51 @@ TEST_F(TextEditorView, CopyPutsObjectsAndRowsOfTextOnTheClipboard)
     view->OnCommand(CViewText::kEditCut);
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(), QString("AB\r\n"));
     EXPECT_EQ(Rows(*view), "CDAB|CD");
+}
+
+// The Edit menu as a user meets it after opening the editor and typing: its items follow
+// the editor's selection and the clipboard, run from the menu and by their keys, and Undo
+// and Select all, which the text editor does not have, stay greyed.
+TEST_F(TextEditorView, TheEditMenuFollowsTheSelectionAndTheClipboardAfterTyping)
+{
+    CViewText* view = Open("TAVIRO10_200", 0, true);
+    ASSERT_NE(view, nullptr);
+    QGuiApplication::clipboard()->clear();
+    // Without it the text palette that appeared with the editor took the keyboard, and the
+    // typing went into its character list instead of the block.
+    ASSERT_EQ(QApplication::focusWidget(), view);
+    QTest::keyClicks(QApplication::focusWidget(), "ABCD");
+    EXPECT_EQ(Rows(*view), "ABCD");
+    CMainFrame* frame = GetMainFrame();
+    QMenu* edit = frame->GetDocumentPopup(kEditPopup);
+    const auto states = [frame, edit] {
+        emit edit->aboutToShow();
+        std::string shown;
+        for (uint32_t id : std::initializer_list<uint32_t>{kUndo, CViewText::kEditCut, CViewText::kEditCopy, CViewText::kEditPaste,
+                            CViewText::kEditClear, kSelectAll})
+            shown += frame->FindMenuAction(id)->isEnabled() ? '1' : '0';
+        return shown;
+    };
+    // Undo, Cut, Copy, Paste, Delete, Select all.
+    EXPECT_EQ(states(), "000000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(states(), "011010");
+    frame->FindMenuAction(CViewText::kEditCopy)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("ABCD\r\n"));
+    EXPECT_EQ(states(), "011110");
+    frame->FindMenuAction(CViewText::kEditClear)->trigger();
+    EXPECT_EQ(Rows(*view), "");
+    EXPECT_EQ(states(), "000100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Rows(*view), "ABCD");
+    // Cut by its key; the paste left the cursor where it was.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+    // The idle time between two key presses updates the items.
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Rows(*view), "ABC");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("D\r\n"));
 }
 
 TEST_F(TextEditorView, PastedTextTakesLineBreaksAndRefusedCharactersBecomeQuestionMarks)

@@ -1,18 +1,29 @@
 // The main frame: its view settings, bar state, the document menu by view kind, the status
-// panes, the tool palettes, the watermark and the frame commands.
+// panes, the tool palettes, the watermark and the frame commands; each editor opened
+// through the shell with its own popup's items, their enabling, check marks and commands.
 
 #include "ui/ShellFixture.h"
 
 #include "core/ProjectAccessors.h"
+#include "core/ObjectSheetSeam.h"
 #include "core/ProjectLimitsSeam.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DAlarm.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/LanguageDisplaySeam.h"
+#include "objects/text/DTxAnaNumeric.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
+#include "support/PlantProject.h"
 #include "support/TagbridgeConnections.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CAlarmEdit.h"
+#include "ui/graphic/CViewGraph.h"
+#include "ui/project/CViewAlarm.h"
+#include "ui/sheets/ObjectSheets.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -25,17 +36,23 @@
 #include "ui/shell/MenuResources.h"
 #include "ui/shell/PaletteEditorView.h"
 #include "ui/shell/ResourceBitmaps.h"
+#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewKind.h"
+#include "ui/shell/ViewOpening.h"
+#include "ui/shell/ViewRegistry.h"
+#include "ui/symbol/CSymbolView.h"
+#include "ui/text/CViewText.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
-#include <QTest>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 
 namespace td::test {
 namespace {
@@ -766,6 +783,317 @@ TEST_F(MainFrameTest, AskUnicodeFontGivesTheStoredFaceOrTimesNewRoman)
     Settings().WriteProfileString("General", "UnicodeFontFaceName", "Unifont");
     WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_EQ(Frame()->AskUnicodeFont(), "Unifont");
+}
+
+// ---- the editors' own popups ------------------------------------------------------------
+
+constexpr int32_t kMenuTextBlockNo = 40;
+
+// An item of a popup: its menu path below the popup ("&Line/&Single") and its command id.
+struct EditorMenuItem {
+    std::string path;
+    uint32_t id;
+    bool operator==(const EditorMenuItem&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const EditorMenuItem& item)
+{
+    return out << item.path << " " << item.id;
+}
+
+// The items of the popup and its submenus in menu order, separators left out.
+std::vector<EditorMenuItem> EditorMenuItemsOf(const QMenu& popup, const std::string& above = {})
+{
+    std::vector<EditorMenuItem> items;
+    for (QAction* action : popup.actions()) {
+        if (action->isSeparator())
+            continue;
+        const std::string path = above + action->text().toStdString();
+        if (QMenu* sub = action->menu()) {
+            const std::vector<EditorMenuItem> inner = EditorMenuItemsOf(*sub, path + "/");
+            items.insert(items.end(), inner.begin(), inner.end());
+        } else {
+            items.push_back({path, action->data().toUInt()});
+        }
+    }
+    return items;
+}
+
+// The same without the mnemonics' ampersands.
+std::vector<EditorMenuItem> WithoutMnemonics(std::vector<EditorMenuItem> items)
+{
+    for (EditorMenuItem& item : items)
+        std::erase(item.path, '&');
+    return items;
+}
+
+class EditorMenus : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        CViewGraph::Register();
+        CViewText::Register();
+        CSymbolView::Register();
+        CViewAlarm::Register();
+        RegisterObjectSheets();
+    }
+    void TearDown() override
+    {
+        for (int32_t kind : {kViewGraphicBlockEditor, kViewTextBlockEditor, kViewSymbol, kViewAlarms})
+            RegisterViewFactory(kind, {});
+        // The other tests run without property sheets.
+        for (int32_t type = 0; type < 256; ++type)
+            RegisterObjectSheet(type, {});
+        ShellTest::TearDown();
+    }
+
+    CMainFrame* Frame() { return App().GetMainFrame(); }
+
+    // The plant project opened as a document, with a text block of its own.
+    bool OpenPlant()
+    {
+        if (!Start())
+            return false;
+        Frame()->resize(1200, 900);
+        Frame()->show();
+        CKDWinDoc* document = OpenProjectDocument(CopyTestProject("graphic/plant.hna"));
+        if (!document)
+            return false;
+        auto* block = dynamic_cast<DTextBlock*>(GetBlockContainer()->CreateBlock(kMenuTextBlockNo, false));
+        EXPECT_NE(block, nullptr);
+        return block != nullptr;
+    }
+    // Lets the queued menu rebuild run, then updates the items as the idle time does.
+    void Settle()
+    {
+        QCoreApplication::processEvents();
+        Frame()->UpdateCommandStates();
+    }
+    // The titles of the menu bar's popups, in order.
+    std::vector<std::string> MenuBarTitles()
+    {
+        std::vector<std::string> titles;
+        for (QAction* action : Frame()->menuBar()->actions())
+            titles.push_back(action->text().toStdString());
+        return titles;
+    }
+    // The editor's popup as the menu bar shows it: the one at the popup's place.
+    QMenu* Shown(int popup)
+    {
+        QMenu* menu = Frame()->GetDocumentPopup(popup);
+        EXPECT_TRUE(Frame()->IsPopupInMenuBar(menu)) << popup;
+        return menu;
+    }
+    // Runs the command from the editor's popup as a click on its item does; false when the
+    // item is not there or greyed.
+    bool RunFromMenu(int popup, uint32_t id)
+    {
+        QAction* item = FindMenuItem(*Shown(popup), id);
+        if (!item || !item->isEnabled())
+            return false;
+        item->trigger();
+        Settle();
+        return true;
+    }
+    // The property sheet that opens next is closed with OK.
+    void AnswerSheetWithOk()
+    {
+        WhenModal([](QWidget* dialog) {
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr) << dialog->windowTitle().toStdString();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+    }
+
+    static std::vector<std::string> Titles(std::initializer_list<const char*> editorPopups)
+    {
+        std::vector<std::string> titles{"&File", "&Edit", "&View", "F&unctions", "&Setup"};
+        titles.insert(titles.end(), editorPopups.begin(), editorPopups.end());
+        titles.insert(titles.end(), {"&Transfer", "&Window", "&Help"});
+        return titles;
+    }
+};
+
+TEST_F(EditorMenus, TheGraphicEditorsObjectMenuHoldsEveryToolOfThePalette)
+{
+    ASSERT_TRUE(OpenPlant());
+    ASSERT_TRUE(OpenGraphicBlockEditor(kPlantBlock));
+    auto* view = dynamic_cast<CViewGraph*>(GetActiveChildView());
+    ASSERT_NE(view, nullptr);
+    Settle();
+    EXPECT_EQ(MenuBarTitles(), Titles({"&Object", "&Layout"}));
+    // The OBC item is an item of other editions only.
+    const std::vector<EditorMenuItem> expected{
+        {"Move to front", 30100},
+        {"Move to background", 30101},
+        {"Group", 30104},
+        {"Ungroup", 30105},
+        {"Library", 30150},
+        {"Pointer", 30027},
+        {"Block select", 30028},
+        {"Create symbol", 30029},
+        {"Line/Single", 30030},
+        {"Line/Poly line", 30124},
+        {"Ellipse/Transparent", 30031},
+        {"Ellipse/Filled", 30065},
+        {"Rectangle/Transparent", 30032},
+        {"Rectangle/Filled", 30066},
+        {"3DRectangle/Transparent/Raised", 30082},
+        {"3DRectangle/Transparent/Inset", 30076},
+        {"3DRectangle/Filled/Raised", 30083},
+        {"3DRectangle/Filled/Inset", 30077},
+        {"Arc", 30033},
+        {"Static symbol", 30034},
+        {"Static text", 30035},
+        {"Jump", 30057},
+        {"Keyfield", 30084},
+        {"Touch key", 30085},
+        {"Digital.../Text", 30036},
+        {"Digital.../Symbol", 30037},
+        {"Digital.../Fill", 30038},
+        {"Analog.../Numeric", 30039},
+        {"Analog.../Bar", 30040},
+        {"Analog.../VU-meter", 30041},
+        {"Analog.../Trend", 30042},
+        {"Analog.../Slide", 30043},
+        {"Analog.../Speedometer", 30044},
+        {"Analog.../Multisymbol", 30045},
+        {"Analog.../Multiple choice", 30046},
+        {"Analog.../ASCII", 30047},
+        {"Analog.../Diagram", 30070},
+        {"Analog.../Fill", 30075},
+        {"Analog.../Numeric table", 30148},
+        {"Time.../Analog clock", 30048},
+        {"Time.../Digital clock", 30049},
+        {"Alarm Banner", 30071},
+        {"Message", 30109},
+        {"TCP/IP command prompt", 30185},
+    };
+    QMenu* object = Shown(kGraphicObjectPopup);
+    EXPECT_EQ(WithoutMnemonics(EditorMenuItemsOf(*object)), expected);
+    // The edition's rule finds the "&Digital..." submenu as the 21st item.
+    ASSERT_GT(object->actions().size(), 20);
+    ASSERT_NE(object->actions()[20]->menu(), nullptr);
+    EXPECT_EQ(object->actions()[20]->text(), "&Digital...");
+
+    // An item shows the tool's state as its palette button does.
+    Terminal* terminal = GetCurrentTerminal();
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(FindMenuItem(*object, 30085)->isEnabled(), terminal->GetTOGrTouchKey() != nullptr);
+    ASSERT_TRUE(RunFromMenu(kGraphicObjectPopup, 30066));
+    EXPECT_EQ(view->GetEditor().GetTool(), GraphBlockEditor::kToolCreateObject);
+    EXPECT_EQ(view->GetEditor().GetCreateType(), 55);
+    EXPECT_EQ(view->GetEditor().GetFill(), 1);
+    EXPECT_TRUE(FindMenuItem(*object, 30066)->isChecked());
+    EXPECT_FALSE(FindMenuItem(*object, 30032)->isChecked());
+    ASSERT_TRUE(RunFromMenu(kGraphicObjectPopup, 30124));
+    EXPECT_TRUE(view->GetEditor().IsPolyLineArmed());
+    EXPECT_TRUE(FindMenuItem(*object, 30124)->isChecked());
+    EXPECT_FALSE(FindMenuItem(*object, 30066)->isChecked());
+}
+
+TEST_F(EditorMenus, TheTextEditorsObjectMenuInsertsItsObjectsAtTheCursor)
+{
+    ASSERT_TRUE(OpenPlant());
+    ASSERT_TRUE(OpenTextBlockEditor(kMenuTextBlockNo));
+    auto* view = dynamic_cast<CViewText*>(GetActiveChildView());
+    ASSERT_NE(view, nullptr);
+    Settle();
+    EXPECT_EQ(MenuBarTitles(), Titles({"&Object"}));
+    const std::vector<EditorMenuItem> expected{
+        {"Analog &numeric...", 30021}, {"&Bar graph...", 30022}, {"&Digital text...", 30067},
+        {"&Jump...", 30023},           {"&Multiple choice...", 30024}, {"Date/T&ime...", 30025},
+        {"&Text...", 30026},           {"M&essage...", 30111},
+    };
+    QMenu* object = Shown(kTextObjectPopup);
+    EXPECT_EQ(EditorMenuItemsOf(*object), expected);
+    Terminal* terminal = GetCurrentTerminal();
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(FindMenuItem(*object, 30022)->isEnabled(), terminal->GetTOTxAnaBar() != nullptr);
+
+    view->GetCursor().MoveTo(2, 3, false);
+    Settle();
+    AnswerSheetWithOk();
+    ASSERT_TRUE(RunFromMenu(kTextObjectPopup, 30021));
+    DTxObject* placed = view->GetTextBlock()->FindAt(2, 3);
+    ASSERT_NE(dynamic_cast<DTxAnaNumeric*>(placed), nullptr);
+}
+
+TEST_F(EditorMenus, TheAlarmViewsObjectMenuInsertsAFieldAtTheCaret)
+{
+    ASSERT_TRUE(OpenPlant());
+    ASSERT_TRUE(OpenAlarmView());
+    auto* view = dynamic_cast<CViewAlarm*>(GetActiveChildView());
+    ASSERT_NE(view, nullptr);
+    view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
+    Settle();
+    EXPECT_EQ(MenuBarTitles(), Titles({"&Object"}));
+    const std::vector<EditorMenuItem> expected{{"Analog &numeric...", 30021}, {"&Digital text...", 30067}};
+    EXPECT_EQ(EditorMenuItemsOf(*Shown(kMessageObjectPopup)), expected);
+
+    CAlarmEdit* edit = view->GetTextEdit();
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(edit, "Level ");
+    Settle();
+    AnswerSheetWithOk();
+    ASSERT_TRUE(RunFromMenu(kMessageObjectPopup, 30021));
+    DAlarm& alarm = view->GetEditedAlarm();
+    DBase* field = nullptr;
+    DContainer::Position at;
+    for (DBase* child = alarm.GetFirst(at); child; child = alarm.GetNext(at)) {
+        if (dynamic_cast<DTxAnaNumeric*>(child))
+            field = child;
+    }
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(static_cast<DTxAnaNumeric*>(field)->GetColumn(), 6);
+}
+
+TEST_F(EditorMenus, TheSymbolEditorsDrawMenuChoosesItsTools)
+{
+    ASSERT_TRUE(OpenPlant());
+    DSymbol made;
+    made.InitSymbol();
+    made.name.SetText("MENU");
+    ASSERT_TRUE(made.AllocBitmap(16, 16));
+    DSymbol* symbol = GetSymbolContainer()->AddSymbol(made);
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_TRUE(OpenSymbolEditor(*symbol, false));
+    auto* view = dynamic_cast<CSymbolView*>(GetActiveChildView());
+    ASSERT_NE(view, nullptr);
+    Settle();
+    EXPECT_EQ(MenuBarTitles(), Titles({"&Draw"}));
+    const std::vector<EditorMenuItem> expected{
+        {"&Pointer", 30129},
+        {"Sele&ct", 30130},
+        {"Pe&n", 30131},
+        {"&Brush", 30144},
+        {"&Line/&Single", 30132},
+        {"&Line/&Poly line", 30145},
+        {"&Rectangle/&Rectangle", 30133},
+        {"&Rectangle/&Filled rectangle", 30142},
+        {"&Ellipse/&Ellipse", 30134},
+        {"&Ellipse/&Filled ellipse", 30143},
+        {"&Arc", 30135},
+        {"Fi&ll", 30141},
+        {"Te&xt", 30146},
+        {"Color &dropper", 30183},
+        {"&Mirror", 30136},
+        {"&Flip", 30137},
+        {"Ro&tate right", 30138},
+        {"In&vert", 30139},
+        {"Re&size...", 30140},
+    };
+    QMenu* draw = Shown(kDrawPopup);
+    EXPECT_EQ(EditorMenuItemsOf(*draw), expected);
+
+    ASSERT_TRUE(RunFromMenu(kDrawPopup, 30143));
+    EXPECT_EQ(view->GetTool(), SymbolTool::FilledEllipse);
+    EXPECT_TRUE(FindMenuItem(*draw, 30143)->isChecked());
+    EXPECT_FALSE(FindMenuItem(*draw, 30129)->isChecked());
+    // Invert is for two-colour symbols only.
+    EXPECT_EQ(FindMenuItem(*draw, 30139)->isEnabled(), symbol->GetColorCount() == 2);
 }
 
 } // namespace

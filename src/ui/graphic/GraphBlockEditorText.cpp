@@ -120,7 +120,17 @@ void GraphBlockEditor::BeginTextEdit(const GrPoint& terminal, bool search)
             return;
         }
         text = made.release();
-        editTextInSheet(*text);
+        // In a project of several languages the text is entered in its sheet. A text that
+        // came back from it is placed like any object made through its sheet: it is the
+        // selection, so that Delete takes it away and Enter opens its sheet again, instead
+        // of a text entry whose every key would open the sheet once more.
+        if (editTextInSheet(*text) && !IsEmptyStaticText(*text)) {
+            recomputeBlockSize();
+            InvalidateAll();
+            ClearSelection();
+            Select(text);
+            return;
+        }
     }
     m_activeObject = text;
     m_caret = caret;

@@ -639,7 +639,19 @@ void CMainFrame::UpdateCommandStates()
         m_recentActions[i]->setVisible(!path.empty());
         m_recentActions[i]->setText(QString("&%1 %2").arg(i + 1).arg(FromPath(path)));
     }
+    updateActionStates();
+    updateLanguageCombo();
+    updateStatusPanes();
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (auto* frame = qobject_cast<CKDMdiChildWnd*>(window); frame && frame->GetView())
+            frame->GetView()->OnIdleUpdate();
+    }
+    // The document's states take precedence while a document is active.
+    UpdateDocumentCommandStates(*this);
+}
 
+void CMainFrame::updateActionStates()
+{
     CKDView* view = activeView();
     auto apply = [this, view](uint32_t id, QAction* action) {
         const auto found = m_handlers.find(id);
@@ -662,14 +674,6 @@ void CMainFrame::UpdateCommandStates()
         apply(id, action);
     for (const auto& [id, action] : m_barActions)
         apply(id, action);
-    updateLanguageCombo();
-    updateStatusPanes();
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
-        if (auto* frame = qobject_cast<CKDMdiChildWnd*>(window); frame && frame->GetView())
-            frame->GetView()->OnIdleUpdate();
-    }
-    // The document's states take precedence while a document is active.
-    UpdateDocumentCommandStates(*this);
 }
 
 bool CMainFrame::anyProjectOpen() const
@@ -1339,8 +1343,14 @@ bool CMainFrame::childShown() const
 void CMainFrame::showPalette(Palette palette, bool wanted)
 {
     CPaletteBar* bar = m_palettes[palette];
-    if (bar->isHidden() == wanted)
-        bar->setVisible(wanted);
+    if (bar->isHidden() != wanted)
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    bar->setVisible(wanted);
+    // A palette that appears beside its editor leaves the keyboard with the editor, unless
+    // a dialog has it.
+    if (wanted && bar->isFloating() && isVisible() && (!active || active == this))
+        activateWindow();
 }
 
 void CMainFrame::ShowTextBlockPalette(bool show)
@@ -1428,6 +1438,9 @@ void CMainFrame::onChildActivated()
     CKDMdiChildWnd::OnMDIActivate(child);
     UpdateFrameTitle();
     PostRebuildMenus();
+    // The palettes that came with the window show its view's tools from the start, not the
+    // states of the window before it until the program is next idle.
+    updateActionStates();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

@@ -232,6 +232,8 @@ private:
     void removeEditionItems();
     void onChildActivated();
     void updateStatusPanes();
+    // The enabled states and check marks of the menu items and buttons.
+    void updateActionStates();
     void setPaneIfChanged(uint32_t paneId, const std::string& text, std::string& last);
     void updateLanguageCombo();
     // The registered dialog of the class; without one the status bar says so.

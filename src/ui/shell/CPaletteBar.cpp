@@ -23,6 +23,8 @@ CPaletteBar::CPaletteBar(QWidget* parent) : QDockWidget(parent), m_grid(new QWid
     m_layout->setSpacing(1);
     setWidget(m_grid);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    // Shown beside the editor it serves, a floating palette leaves the keyboard to it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void CPaletteBar::SetButtons(const std::vector<uint32_t>& ids, const MakeButtonAction& makeAction)
