@@ -118,8 +118,9 @@ constexpr Item kDocumentItems[] = {
     {kBlockManagerPopup, "&Delete", 30118}, {kBlockManagerPopup, "&Open", 30119}, {kBlockManagerPopup, "&Header", 30112},
     {kBlockManagerPopup, "-", 0}, {kBlockManagerPopup, "&Settings...", 30153},
 
-    {kWindowPopup, "&New Window", 57648}, {kWindowPopup, "&Cascade", 57650}, {kWindowPopup, "&Tile", 57651},
-    {kWindowPopup, "&Arrange Icons", 57649},
+    // Minimised windows line up along the area's bottom by themselves: no command
+    // arranges them.
+    {kWindowPopup, "&Cascade", 57650}, {kWindowPopup, "&Tile", 57651},
 
     {kHelpPopup, "&Controller Help", 30167}, {kHelpPopup, "Tip of the Day", 30170}, {kHelpPopup, "-", 0},
     {kHelpPopup, "&About", 57664},
