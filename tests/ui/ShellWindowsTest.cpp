@@ -66,15 +66,17 @@ private:
     QtMessageHandler m_previous;
 };
 
-// Every font dialog that comes up is answered at once (confirmed or cancelled) and counted,
-// however many come, so that a paint that asks shows as a count and not as a hang.
+// Every font dialog that comes up is answered at once (confirmed or cancelled) and counted.
+// Paints that ask again after each answer would never end: from the third dialog on, a face
+// is stored, so that a fault shows as a count and not as a hang.
 class FontDialogAnswers {
 public:
     explicit FontDialogAnswers(bool confirm)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this, confirm] {
             if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
-                ++m_count;
+                if (++m_count >= 3)
+                    SettingsStore::Instance().WriteProfileString("General", "UnicodeFontFaceName", "DejaVu Sans");
                 confirm ? dialog->accept() : dialog->reject();
             }
         });
@@ -383,8 +385,8 @@ TEST_F(ShellWindowsTest, FindInTheLanguagesOpensWithoutAskingForAFont)
 {
     StartShown();
     ASSERT_NE(OpenProjectDocument(CopyTestProject("lists/languages.hna")), nullptr);
-    ASSERT_TRUE(OpenLanguageLibraryView());
     FontDialogAnswers cancel(false);
+    ASSERT_TRUE(OpenLanguageLibraryView());
     Pick(kFind);
     EXPECT_EQ(cancel.Count(), 0);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
