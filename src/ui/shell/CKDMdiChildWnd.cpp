@@ -98,7 +98,13 @@ QSize CKDMdiChildWnd::GetUsableMinimum()
 
 QSize CKDMdiChildWnd::viewSize() const
 {
-    const QSize shown = QMdiSubWindow::sizeHint();
+    QSize shown = QMdiSubWindow::sizeHint();
+    // A form shows whole at the size of its laid-out form, which its scroll area's own
+    // hint does not give.
+    if (const auto* form = qobject_cast<const QScrollArea*>(widget()); form && form->widget()) {
+        const int frame = 2 * form->frameWidth();
+        shown += form->widget()->size() + QSize(frame, frame) - form->sizeHint();
+    }
     if (shown.width() >= kUsableWidth && shown.height() >= kUsableHeight)
         return shown;
     const CMainFrame* mainFrame = GetMainFrame();
@@ -389,15 +395,15 @@ void CKDMdiChildWnd::changeEvent(QEvent* event)
     QMdiSubWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // A window first shown maximised has no normal size of its own to go back to.
+    // A window first shown maximised has no normal size of its own to go back to: it
+    // takes the one that shows its view.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
-        (change->oldState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
-        (width() < kUsableWidth || height() < kUsableHeight)) {
-        if (m_normalGeometry.isValid())
-            setGeometry(m_normalGeometry);
-        else
+        (change->oldState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        if (!m_normalGeometry.isValid())
             FitToView();
+        else if (width() < kUsableWidth || height() < kUsableHeight)
+            setGeometry(m_normalGeometry);
     }
     onSize();
 }
