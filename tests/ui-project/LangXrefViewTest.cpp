@@ -341,5 +341,30 @@ TEST_F(LangXrefView, TheToolTipAsksForARightClickOverAnItemWhileToolTipsAreOn)
     EXPECT_EQ(Hover(Centre(NumberItem(3))), "");
 }
 
+// The tip stayed above every window once a double click had opened the object's editor,
+// and above the menu of a right click.
+TEST_F(LangXrefView, TheToolTipGoesWhenAnObjectOpensOrTheMenuComes)
+{
+    OpenWithUses();
+    const auto shown = [this] {
+        const CBubble& bubble = Tree().GetBubble();
+        return bubble.isVisible() || bubble.GetTimer().isActive();
+    };
+    QTreeWidgetItem* object = NumberItem(1)->child(0);
+    ASSERT_EQ(Hover(Centre(object)), "Right-click to edit.");
+    EXPECT_NE(RightClick(object), "no menu");
+    EXPECT_FALSE(shown());
+
+    App().GetMainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(App().GetMainFrame()));
+    ASSERT_EQ(Hover(Centre(object)), "Right-click to edit.");
+    Tree().GetBubble().OnTimer();
+    ASSERT_TRUE(Tree().GetBubble().isVisible());
+    QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, Centre(object));
+    QCoreApplication::processEvents();
+    ASSERT_NE(FindViewOfKind(kViewGraphicBlockEditor, 1), nullptr);
+    EXPECT_FALSE(shown());
+}
+
 } // namespace
 } // namespace td::test

@@ -262,10 +262,9 @@ TEST_F(FrameUsabilityTest, AProjectThatIsOnlyLookedAtClosesWithoutAQuestion)
             EXPECT_TRUE(document->IsModified());
             document->SetModifiedFlag(false);
         }
-        // File > Close closes the active window: the project's windows one by one.
+        // File > Close closes the project with all its windows.
         m_prompt.ClearAsked();
-        for (size_t windows = document->GetFrames().size(); windows > 0; --windows)
-            Frame()->OnCommand(kClose);
+        Frame()->OnCommand(kClose);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_TRUE(App().GetDocTemplate()->GetDocuments().empty());

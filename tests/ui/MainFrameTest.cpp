@@ -602,7 +602,6 @@ public:
     {
         commands.push_back({controlId, value, text});
     }
-    bool IsAlignPaletteWanted() const override { return selected >= 2; }
     bool CanSearch() const override { return true; }
 
     struct Command {
@@ -612,7 +611,6 @@ public:
         bool operator==(const Command&) const = default;
     };
     std::vector<Command> commands;
-    int selected = 0;
 };
 
 TEST_F(MainFrameTest, PaletteChoicesGoToTheEditorOfTheirKindOnly)
@@ -636,20 +634,19 @@ TEST_F(MainFrameTest, PaletteChoicesGoToTheEditorOfTheirKindOnly)
     EXPECT_EQ(view->commands, (std::vector<PaletteTestView::Command>{{20013, 2, "3"}, {20018, 33, "!"}}));
 }
 
-TEST_F(MainFrameTest, AlignPaletteWaitsForTwoSelectedObjects)
+// The align palette came up by itself once two objects were selected, over the graphic
+// palette's tools, and the user could not switch it on.
+TEST_F(MainFrameTest, AlignPaletteFollowsItsSettingBesideTheGraphicPalette)
 {
     ASSERT_TRUE(Start());
     CKDMdiChildWnd* child = OpenChild("plant.hna", 7);
     ASSERT_NE(child, nullptr);
-    auto* view = new PaletteTestView;
-    child->SetView(view);
-    view->selected = 1;
+    child->SetView(new PaletteTestView);
     Frame()->UpdateToolPalettes();
     EXPECT_TRUE(Visible(CMainFrame::GraphicPalette));
-    EXPECT_FALSE(Visible(CMainFrame::AlignPalette));
-    view->selected = 2;
-    Frame()->UpdateToolPalettes();
     EXPECT_TRUE(Visible(CMainFrame::AlignPalette));
+    const QRect graphic = Frame()->GetPalette(CMainFrame::GraphicPalette)->frameGeometry();
+    EXPECT_FALSE(Frame()->GetPalette(CMainFrame::AlignPalette)->frameGeometry().intersects(graphic));
     Frame()->GetViewSettings().showAlignPalette = 0;
     Frame()->UpdateToolPalettes();
     EXPECT_FALSE(Visible(CMainFrame::AlignPalette));

@@ -371,6 +371,46 @@ TEST_F(PeripheralsTree, HoverHelpTellsWhatTheItemUnderTheMouseOffers)
     });
 }
 
+// The bubble below the pointer stayed up over the context menu that opens there too, and a
+// double click only folded the item instead of opening it.
+TEST_F(PeripheralsTree, TheBubbleLeavesTheMenuAndADoubleClickOpensTheItem)
+{
+    ASSERT_NE(OpenWithCards("TAVIRO70_420"), nullptr);
+    App().GetMainFrame()->SetShowToolTips(true);
+    WithTree([](CDiaSetupPeripherals& dialog, Tree& tree) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
+        Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Centre(tree, printer));
+        ASSERT_EQ(Bubble(tree), "Right-click to edit.");
+        EXPECT_NE(RightClick(tree, printer), "no menu");
+        EXPECT_EQ(Bubble(tree), "");
+
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Centre(tree, printer));
+        ASSERT_EQ(Bubble(tree), "Right-click to edit.");
+        QTreeWidgetItem* port = printer->parent();
+        ASSERT_NE(port, nullptr);
+        ASSERT_TRUE(port->isExpanded());
+        std::string title = "-";
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&title, &tree] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != tree.window()) {
+                title = modal->windowTitle().toStdString();
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+        cancel.start(10);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, Centre(tree, printer));
+        cancel.stop();
+        EXPECT_NE(title, "-");
+        EXPECT_EQ(Bubble(tree), "");
+        EXPECT_TRUE(port->isExpanded());
+    });
+}
+
 namespace {
 
 std::vector<int32_t> Stations()

@@ -1,8 +1,6 @@
 #include "ui/controls/UnicodeFont.h"
 
 #include "platform/SettingsStore.h"
-#include "ui/shell/CMainFrame.h"
-#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QWidget>
@@ -11,9 +9,12 @@ namespace td {
 
 QFont GetUnicodeFont()
 {
+    // Never asked for here: lists ask for the font while they paint, and a dialog run from
+    // a paint leaves the window's painter open. Until the user chooses a face (View >
+    // Options), the default one serves.
     std::string face = SettingsStore::Instance().GetProfileString("General", "UnicodeFontFaceName");
     if (face.empty())
-        face = GetMainFrame() ? GetMainFrame()->AskUnicodeFont() : std::string("Times New Roman");
+        face = kDefaultUnicodeFace;
     QFont font(FromAnsi(face));
     font.setPixelSize(16);
     font.setWeight(QFont::Normal);

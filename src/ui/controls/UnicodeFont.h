@@ -1,12 +1,15 @@
 #pragma once
 // The font of the Unicode text controls: the face of the setting "UnicodeFontFaceName"
-// (the main frame asks the user for one while none is set), 16 pixels high.
+// (the default face while none is set), 16 pixels high.
 
 #include <QFont>
 
 class QWidget;
 
 namespace td {
+
+// The face the Unicode controls use until the user chooses one.
+inline constexpr char kDefaultUnicodeFace[] = "Times New Roman";
 
 QFont GetUnicodeFont();
 

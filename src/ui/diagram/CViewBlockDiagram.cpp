@@ -217,7 +217,7 @@ void CViewBlockDiagram::OnInitialUpdate()
         QRect normal;
         ApplyFramePlacement(*child,
                             SettingsStore::Instance().GetProfileString(kPositionSection, child->windowTitle().toStdString()),
-                            normal);
+                            normal, CKDMdiChildWnd::GetUsableMinimum());
     }
 }
 
@@ -226,7 +226,7 @@ void CViewBlockDiagram::OnDestroy()
     m_autoScroll.stop();
     if (CKDMdiChildWnd* child = frame())
         SettingsStore::Instance().WriteProfileString(kPositionSection, child->windowTitle().toStdString(),
-                                                     FormatFramePlacement(*child, child->geometry()));
+                                                     FormatFramePlacement(*child, child->GetNormalGeometry()));
 }
 
 void CViewBlockDiagram::updateMetrics()

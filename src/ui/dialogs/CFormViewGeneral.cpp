@@ -223,7 +223,7 @@ void CFormViewGeneral::restorePlacement(CKDMdiChildWnd& frame)
         m_normalGeometry = frame.geometry();
         return;
     }
-    ApplyFramePlacement(frame, entry, m_normalGeometry);
+    ApplyFramePlacement(frame, entry, m_normalGeometry, CKDMdiChildWnd::GetUsableMinimum());
 }
 
 void CFormViewGeneral::restoreColumnWidths()

@@ -110,7 +110,6 @@ public:
 
     // PaletteEditorView.
     void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) override;
-    bool IsAlignPaletteWanted() const override;
 
     // TerminalWindow.
     bool BeginPainting() override;

@@ -332,8 +332,11 @@ void CViewGraph::OnCommand(uint32_t id)
         }
         break;
     case kAlignToolbox:
-        if (CMainFrame* frame = GetMainFrame())
-            frame->GetViewSettings().showAlignPalette = frame->GetPalette(CMainFrame::AlignPalette)->isVisible() ? 0 : 1;
+        if (CMainFrame* frame = GetMainFrame()) {
+            const bool wasShown = frame->GetPalette(CMainFrame::AlignPalette)->isVisible();
+            frame->GetViewSettings().showAlignPalette = wasShown ? 0 : 1;
+            frame->ShowGraphicBlockPalettes(true);
+        }
         break;
     case kShowBackgroundBlock: toggleBackgroundBlock(); break;
     case kGridSettings: runGridSettings(); break;
@@ -399,11 +402,6 @@ void CViewGraph::toggleGrid()
     grid.SetSnap(!grid.IsSnap());
     SettingsStore::Instance().WriteProfileInt(kGridSection, kSnapKey, grid.IsSnap() ? 1 : 0);
     GetDocument().UpdateAllViews(nullptr, GraphBlockEditor::kHintBlockChanged, nullptr);
-}
-
-bool CViewGraph::IsAlignPaletteWanted() const
-{
-    return m_editor->GetSelectionCount() >= 2 && !m_editor->IsPolyLineActive();
 }
 
 void CViewGraph::CollectSelection(std::vector<DBase*>& list)
@@ -635,6 +633,8 @@ void CViewGraph::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
             repaintAll();
         return;
     }
+    // The texts change with the language index shown: the kept picture is painted anew.
+    case kHintRepaint27:
     case kHintRepaint30: repaintAll(); return;
     default: break;
     }

@@ -131,6 +131,8 @@ void CLangXrefTreeCtrl::Fill()
 
 void CLangXrefTreeCtrl::EditSelected()
 {
+    // The editor or dialog that opens takes the pointer: the tip would stay above it.
+    m_tip.Hide();
     if (!GetSelection())
         return;
     // The object must still be the project's: a dialog run meanwhile may have removed it.
@@ -193,6 +195,7 @@ void CLangXrefTreeCtrl::CollapseAllItems()
 
 void CLangXrefTreeCtrl::ShowContextMenu()
 {
+    m_tip.Hide();
     QMenu menu(this);
     const auto add = [&](uint32_t text, uint32_t command) {
         QAction* action = menu.addAction(FromAnsi(LoadResString(text)));
@@ -247,6 +250,27 @@ void CLangXrefTreeCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     QTreeWidget::mouseMoveEvent(event);
     updateBubble(event->position().toPoint());
+}
+
+void CLangXrefTreeCtrl::leaveEvent(QEvent* event)
+{
+    m_tip.Hide();
+    QTreeWidget::leaveEvent(event);
+}
+
+void CLangXrefTreeCtrl::changeEvent(QEvent* event)
+{
+    // The tip is a window of its own: it goes when the tree's window is no longer the
+    // active one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_tip.Hide();
+    QTreeWidget::changeEvent(event);
+}
+
+void CLangXrefTreeCtrl::hideEvent(QHideEvent* event)
+{
+    m_tip.Hide();
+    QTreeWidget::hideEvent(event);
 }
 
 void CLangXrefTreeCtrl::updateBubble(const QPoint& at)

@@ -155,6 +155,21 @@ void CPeripheralsTreeCtrl::leaveEvent(QEvent* event)
     QTreeWidget::leaveEvent(event);
 }
 
+void CPeripheralsTreeCtrl::changeEvent(QEvent* event)
+{
+    // The bubble is a window of its own: it goes when the dialog is no longer the active
+    // window (a dialog opened from the tree, another program).
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        HideHoverHelp();
+    QTreeWidget::changeEvent(event);
+}
+
+void CPeripheralsTreeCtrl::hideEvent(QHideEvent* event)
+{
+    HideHoverHelp();
+    QTreeWidget::hideEvent(event);
+}
+
 void CPeripheralsTreeCtrl::beginDrag(QTreeWidgetItem* item, const QPoint& point)
 {
     PeripheralItem decoded;

@@ -214,6 +214,19 @@ void CPeripheralsTreeCtrl::keyPressEvent(QKeyEvent* event)
     QTreeWidget::keyPressEvent(event);
 }
 
+void CPeripheralsTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidgetItem* item = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : nullptr;
+    if (!item || m_dragging || !OpenItem(item, false)) {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    HideHoverHelp();
+    setCurrentItem(item);
+    OpenSelectedItem();
+}
+
 void CPeripheralsTreeCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     // A right click opened the menu on its press already.
@@ -225,6 +238,8 @@ void CPeripheralsTreeCtrl::OnContextMenu()
 {
     if (CancelDrag())
         return;
+    // The bubble below the pointer would cover the menu, which opens there too.
+    HideHoverHelp();
     QTreeWidgetItem* selected = currentItem();
     QMenu menu(this);
     m_contextItem = selected;

@@ -76,6 +76,7 @@ CKDWinDoc* CKDDocTemplate::OpenDocumentFile(const std::string& path, bool makeVi
     frame->SetView(viewClass ? (*viewClass)(*document) : nullptr);
     if (makeVisible) {
         frame->show();
+        frame->FitToView();
         // The view loads once its window is shown, as in every window opened later.
         if (CKDView* view = frame->GetView())
             view->OnInitialUpdate();

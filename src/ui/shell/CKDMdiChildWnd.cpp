@@ -13,10 +13,13 @@
 #include "ui/shell/ViewKind.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
 #include <QIcon>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace td {
 
@@ -27,6 +30,9 @@ constexpr uint32_t kDataLoggingTitle = 985;
 constexpr uint32_t kUndefinedTitle = 662;
 // The frame's own resource, whose icon windows of the other kinds show.
 constexpr uint32_t kFrameResource = 3;
+// Below this size a window shows too little of its view to work in.
+constexpr int kUsableWidth = 200;
+constexpr int kUsableHeight = 150;
 
 // The window the main frame had active when it last told the windows.
 QPointer<CKDMdiChildWnd> g_activeFrame;
@@ -81,19 +87,84 @@ void CKDMdiChildWnd::SetView(QWidget* view)
     setWidget(view ? view : new QWidget);
     delete previous;
     if (view)
-        fitToView();
+        FitToView();
     OnUpdateFrameTitle();
 }
 
-void CKDMdiChildWnd::fitToView()
+QSize CKDMdiChildWnd::GetUsableMinimum()
 {
-    // The size the view asks for, within the area of the project windows once it is shown.
-    QSize size = sizeHint();
+    return {kUsableWidth, kUsableHeight};
+}
+
+QSize CKDMdiChildWnd::viewSize() const
+{
+    QSize shown = QMdiSubWindow::sizeHint();
+    // A form shows whole at the size of its laid-out form, which its scroll area's own
+    // hint does not give.
+    if (const auto* form = qobject_cast<const QScrollArea*>(widget()); form && form->widget()) {
+        const int frame = 2 * form->frameWidth();
+        shown += form->widget()->size() + QSize(frame, frame) - form->sizeHint();
+    }
+    if (shown.width() >= kUsableWidth && shown.height() >= kUsableHeight)
+        return shown;
     const CMainFrame* mainFrame = GetMainFrame();
     const QMdiArea* area = mdiArea() ? mdiArea() : mainFrame ? mainFrame->GetMdiArea() : nullptr;
-    if (area && area->isVisible())
-        size = size.boundedTo(area->viewport()->size());
-    resize(size.expandedTo(minimumSizeHint()));
+    const QSize room = area ? area->viewport()->size() * 3 / 4 : QSize();
+    return shown.expandedTo(room).expandedTo(GetUsableMinimum());
+}
+
+void CKDMdiChildWnd::FitToView()
+{
+    if (isMinimized() || isMaximized())
+        return;
+    const CMainFrame* mainFrame = GetMainFrame();
+    const QMdiArea* area = mdiArea() ? mdiArea() : mainFrame ? mainFrame->GetMdiArea() : nullptr;
+    if (!area || !area->isVisible()) {
+        resize(viewSize());
+        return;
+    }
+    const QSize room = area->viewport()->size();
+    // A scrolling drawing (the block diagram) shows more the larger it is: it takes the
+    // free area. A form or list shows its content whole.
+    const bool drawing = qobject_cast<const QAbstractScrollArea*>(widget()) && !qobject_cast<const QScrollArea*>(widget());
+    QPoint at = isVisible() ? pos() : QPoint();
+    QSize size = drawing ? QSize(room.width() - at.x(), room.height() - at.y()) : viewSize();
+    size = size.expandedTo(GetUsableMinimum()).boundedTo(room);
+    at.setX(std::clamp(at.x(), 0, room.width() - size.width()));
+    at.setY(std::clamp(at.y(), 0, room.height() - size.height()));
+    setGeometry(QRect(at, size));
+    // Unchanged, the geometry sends no event that would note it.
+    noteNormalGeometry();
+}
+
+QRect CKDMdiChildWnd::GetNormalGeometry() const
+{
+    return m_normalGeometry.isValid() ? m_normalGeometry : geometry();
+}
+
+QSize CKDMdiChildWnd::sizeHint() const
+{
+    return m_normalGeometry.isValid() ? m_normalGeometry.size() : viewSize();
+}
+
+void CKDMdiChildWnd::noteNormalGeometry()
+{
+    // The state of a project window also carries whether it is the active one.
+    if (isVisible() && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && width() >= kUsableWidth &&
+        height() >= kUsableHeight)
+        m_normalGeometry = geometry();
+}
+
+void CKDMdiChildWnd::moveEvent(QMoveEvent* event)
+{
+    QMdiSubWindow::moveEvent(event);
+    noteNormalGeometry();
+}
+
+void CKDMdiChildWnd::resizeEvent(QResizeEvent* event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    noteNormalGeometry();
 }
 
 uint32_t CKDMdiChildWnd::GetViewKindIconId(int32_t kind)
@@ -278,10 +349,27 @@ void CKDMdiChildWnd::CloseFromDocument()
     if (m_document)
         m_document->RemoveFrame(this);
     m_document = nullptr;
+    const bool maximized = isMaximized();
     hide();
-    if (QMdiArea* area = mdiArea())
+    QMdiArea* area = mdiArea();
+    if (area)
         area->removeSubWindow(this);
     deleteLater();
+    // The windows of the area are maximised together: the one that takes over stays so.
+    if (!area || !maximized)
+        return;
+    QMdiSubWindow* next = area->currentSubWindow();
+    if (!next) {
+        const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = windows.rbegin(); it != windows.rend() && !next; ++it) {
+            if ((*it)->isVisible())
+                next = *it;
+        }
+    }
+    if (next) {
+        area->setActiveSubWindow(next);
+        next->showMaximized();
+    }
 }
 
 void CKDMdiChildWnd::closeEvent(QCloseEvent* event)
@@ -305,8 +393,19 @@ void CKDMdiChildWnd::closeEvent(QCloseEvent* event)
 void CKDMdiChildWnd::changeEvent(QEvent* event)
 {
     QMdiSubWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        onSize();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // A window first shown maximised has no normal size of its own to go back to: it
+    // takes the one that shows its view.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
+        (change->oldState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        if (!m_normalGeometry.isValid())
+            FitToView();
+        else if (width() < kUsableWidth || height() < kUsableHeight)
+            setGeometry(m_normalGeometry);
+    }
+    onSize();
 }
 
 } // namespace td

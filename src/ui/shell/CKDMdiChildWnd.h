@@ -5,6 +5,7 @@
 // Activating it makes its document's project the current project.
 
 #include <QMdiSubWindow>
+#include <QRect>
 
 #include <cstdint>
 
@@ -29,6 +30,19 @@ public:
     // Puts view (a widget implementing CKDView; null: an empty widget) into the window in
     // place of the one it holds; the window takes the size that shows the view.
     void SetView(QWidget* view);
+    // Sizes the window, neither minimised nor maximised, for its view within the area of
+    // the project windows: a drawing that scrolls fills the area from the window's place,
+    // any other view gets the size that shows it whole; the window moves up and left
+    // where that size does not fit from its place.
+    void FitToView();
+    // The rectangle the window last had while neither minimised nor maximised; its
+    // present one while it never was.
+    QRect GetNormalGeometry() const;
+    // The smallest size at which a window still shows its view usably.
+    static QSize GetUsableMinimum();
+    // The window's own size when it is laid out again (cascaded): the normal size it had
+    // last, else the size that shows its view.
+    QSize sizeHint() const override;
 
     // The help context of the window; views set and read it.
     void SetFrameHelpId(uint32_t helpId) { m_helpId = helpId; }
@@ -57,18 +71,25 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void onActivate();
     // tellView: the view hears that its window is no longer the active one.
     void onDeactivate(const CKDMdiChildWnd* takingOver, bool tellView = true);
     void onSize();
-    void fitToView();
+    // The size that shows the view, never below the usable minimum; a view that tells no
+    // size of its own gets three quarters of the area.
+    QSize viewSize() const;
+    // Remembers the geometry while the window shows normally at a usable size.
+    void noteNormalGeometry();
 
     CKDWinDoc* m_document;
     int32_t m_viewKind;
     uint32_t m_helpId = 0;
     uint32_t m_iconId = 0;
+    QRect m_normalGeometry;
 };
 
 } // namespace td

@@ -15,6 +15,7 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/COemCharComboBox.h"
+#include "ui/controls/UnicodeFont.h"
 #include "ui/shell/CChooseLanguage.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -68,6 +69,8 @@ constexpr char kBarState[] = "BarState4";
 constexpr uint32_t kAbout = 623;
 constexpr int kNoChildFrame = 19;
 constexpr int kTimerMs = 1000;
+// The room between palettes that float side by side, as between a palette and the screen.
+constexpr int kPaletteGap = 5;
 // The hint that tells views the font of their texts changed.
 constexpr int32_t kFontChangedHint = 30;
 // The hint that makes views repaint what they show.
@@ -754,7 +757,7 @@ std::string CMainFrame::AskUnicodeFont()
     GetUserPrompt().ShowMessage(LoadResString(915), {}, UserPrompt::Icon::Information);
     onChooseUnicodeFont();
     const std::string face = SettingsStore::Instance().GetProfileString(kGeneralSettings, "UnicodeFontFaceName");
-    return face.empty() ? "Times New Roman" : face;
+    return face.empty() ? kDefaultUnicodeFace : face;
 }
 
 void CMainFrame::onPaletteControl(uint32_t id, int viewKind, int value, const QString& text)
@@ -779,8 +782,8 @@ void CMainFrame::registerCommands()
     SetCommandHandler(kFilePrintSetup, [this] { m_app.OnFilePrintSetup(); }, always);
     SetCommandHandler(kExit, [this] { close(); }, always);
     auto withChild = [this](CmdUI& ui) { ui.enabled = GetActiveChildFrame() != nullptr; };
-    SetCommandHandler(kFileClose, [this] { m_mdiArea->closeActiveSubWindow(); }, withChild);
-    SetCommandHandler(kWindowCascade, [this] { m_mdiArea->cascadeSubWindows(); }, withChild);
+    SetCommandHandler(kFileClose, [this] { closeActiveDocument(); }, withChild);
+    SetCommandHandler(kWindowCascade, [this] { cascadeWindows(); }, withChild);
     SetCommandHandler(kWindowTile, [this] { m_mdiArea->tileSubWindows(); }, withChild);
 
     SetCommandHandler(
@@ -1347,10 +1350,38 @@ void CMainFrame::showPalette(Palette palette, bool wanted)
         return;
     const QWidget* active = QApplication::activeWindow();
     bar->setVisible(wanted);
+    if (wanted)
+        keepPaletteClear(*bar);
     // A palette that appears beside its editor leaves the keyboard with the editor, unless
     // a dialog has it.
     if (wanted && bar->isFloating() && isVisible() && (!active || active == this))
         activateWindow();
+}
+
+void CMainFrame::keepPaletteClear(CPaletteBar& bar)
+{
+    if (!bar.isFloating())
+        return;
+    // A palette that comes up over another floating one moves to its left, so that no
+    // palette hides the tools of another.
+    const QScreen* screen = bar.screen() ? bar.screen() : QGuiApplication::primaryScreen();
+    const int leftmost = screen ? screen->availableGeometry().left() : 0;
+    QRect placed = bar.frameGeometry();
+    for (bool moved = true; moved && placed.left() >= leftmost;) {
+        moved = false;
+        for (const CPaletteBar* other : m_palettes) {
+            if (other == &bar || other->isHidden() || !other->isFloating())
+                continue;
+            const QRect taken = other->frameGeometry();
+            if (placed.intersects(taken)) {
+                placed.moveRight(taken.left() - kPaletteGap);
+                moved = true;
+            }
+        }
+    }
+    placed.moveLeft(std::max(placed.left(), leftmost));
+    if (placed.topLeft() != bar.frameGeometry().topLeft())
+        bar.move(placed.topLeft());
 }
 
 void CMainFrame::ShowTextBlockPalette(bool show)
@@ -1383,12 +1414,9 @@ void CMainFrame::ShowGraphicBlockPalettes(bool show)
         return;
     const bool graphic = show && m_view.showGraphicBlockPalette && childShown();
     showPalette(GraphicPalette, graphic);
-    bool align = show && m_view.showAlignPalette && childShown();
-    if (align) {
-        const auto* editor = dynamic_cast<const PaletteEditorView*>(GetActiveChildFrame()->widget());
-        align = !editor || editor->IsAlignPaletteWanted();
-    }
-    showPalette(AlignPalette, align);
+    // The align palette is the user's to switch (View > Toolbars): it stays while the
+    // editor is active, its commands enabled by the selection.
+    showPalette(AlignPalette, show && m_view.showAlignPalette && childShown());
     if (graphic) {
         // Line styles exist on two-colour displays only.
         Terminal* terminal = GetCurrentTerminal();
@@ -1398,6 +1426,39 @@ void CMainFrame::ShowGraphicBlockPalettes(bool show)
 }
 
 // --- window -----------------------------------------------------------------------------
+
+void CMainFrame::closeActiveDocument()
+{
+    CKDMdiChildWnd* child = GetActiveChildFrame();
+    CKDWinDoc* document = child ? child->GetDocument() : nullptr;
+    CKDDocTemplate* docTemplate = m_app.GetDocTemplate();
+    if (!document || !docTemplate)
+        return;
+    // Every window may keep the document open: a view asks about its unsaved edits first.
+    for (CKDMdiChildWnd* frame : document->GetFrames()) {
+        if (!frame->CanClose())
+            return;
+    }
+    if (document->SaveModified())
+        docTemplate->CloseDocument(document);
+}
+
+void CMainFrame::cascadeWindows()
+{
+    m_mdiArea->cascadeSubWindows();
+    // Each window keeps its own size, as far as the area holds it from its new place.
+    const QSize room = m_mdiArea->viewport()->size();
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (!window->isVisible() || window->isMinimized())
+            continue;
+        const QRect placed = window->geometry();
+        const QSize size = placed.size()
+                               .boundedTo(QSize(room.width() - placed.x(), room.height() - placed.y()))
+                               .expandedTo(CKDMdiChildWnd::GetUsableMinimum());
+        if (size != placed.size())
+            window->resize(size);
+    }
+}
 
 void CMainFrame::CloseWithoutQuestions()
 {

@@ -231,6 +231,11 @@ private:
     void takeOutPopup(int popup);
     void removeEditionItems();
     void onChildActivated();
+    // File > Close: the active window's document with all its windows, after its views'
+    // close checks and the question whether to save it.
+    void closeActiveDocument();
+    // Window > Cascade, each window at its own size within the area.
+    void cascadeWindows();
     void updateStatusPanes();
     // The enabled states and check marks of the menu items and buttons.
     void updateActionStates();
@@ -245,6 +250,7 @@ private:
     void onPaletteControl(uint32_t id, int viewKind, int value, const QString& text);
     void relabelBars();
     void showPalette(Palette palette, bool wanted);
+    void keepPaletteClear(CPaletteBar& bar);
     bool childShown() const;
     std::array<std::pair<const char*, int*>, 12> storedViewValues();
     void applyDefaultViewKind();

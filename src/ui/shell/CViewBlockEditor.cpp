@@ -220,7 +220,7 @@ void CViewBlockEditor::OnDestroy()
 {
     if (CKDMdiChildWnd* frame = GetFrame())
         SettingsStore::Instance().WriteProfileString(kPositionSection, frame->windowTitle().toStdString(),
-                                                     FormatFramePlacement(*frame, frame->geometry()));
+                                                     FormatFramePlacement(*frame, frame->GetNormalGeometry()));
 }
 
 void CViewBlockEditor::OnUpdate(CKDView*, int32_t hint, DBase* object)

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 namespace td {
@@ -22,7 +23,7 @@ std::string FormatFramePlacement(const QWidget& frame, const QRect& normal)
                    normal.left() + normal.width(), normal.top() + normal.height());
 }
 
-bool ApplyFramePlacement(QWidget& frame, const std::string& entry, QRect& normalGeometry)
+bool ApplyFramePlacement(QWidget& frame, const std::string& entry, QRect& normalGeometry, const QSize& minimum)
 {
     if (entry.empty())
         return false;
@@ -31,8 +32,9 @@ bool ApplyFramePlacement(QWidget& frame, const std::string& entry, QRect& normal
     ScanC(entry.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d,%d", &value[0], &value[1], &value[2], &value[3], &value[4],
           &value[5], &value[6], &value[7], &value[8]);
     const QRect normal(QPoint(value[5], value[6]), QPoint(value[7] - 1, value[8] - 1));
-    // A damaged entry without a size would leave a window nobody can see.
-    if (normal.isValid())
+    // A damaged entry, or one kept from a window that had shrunk to its title bar, would
+    // leave a window nobody can work in.
+    if (normal.isValid() && normal.width() >= minimum.width() && normal.height() >= minimum.height())
         frame.setGeometry(normal);
     normalGeometry = frame.geometry();
     if (value[0] == kShowMaximized)

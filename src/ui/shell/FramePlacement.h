@@ -7,13 +7,15 @@
 #include <string>
 
 class QRect;
+class QSize;
 class QWidget;
 
 namespace td {
 
 std::string FormatFramePlacement(const QWidget& frame, const QRect& normal);
 // Applies a stored entry to the frame (a window stored minimised opens restored) and gives
-// the frame's normal rectangle; false for an empty entry, which leaves the frame alone.
-bool ApplyFramePlacement(QWidget& frame, const std::string& entry, QRect& normalGeometry);
+// the frame's normal rectangle; false for an empty entry, which leaves the frame alone. A
+// stored rectangle below minimum leaves the frame's size as it is.
+bool ApplyFramePlacement(QWidget& frame, const std::string& entry, QRect& normalGeometry, const QSize& minimum);
 
 } // namespace td

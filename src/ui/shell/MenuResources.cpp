@@ -158,8 +158,9 @@ constexpr Item kDocumentItems[] = {
     {kDrawPopup, "&Flip", 30137}, {kDrawPopup, "Ro&tate right", 30138}, {kDrawPopup, "In&vert", 30139},
     {kDrawPopup, "Re&size...", 30140},
 
-    {kWindowPopup, "&New Window", 57648}, {kWindowPopup, "&Cascade", 57650}, {kWindowPopup, "&Tile", 57651},
-    {kWindowPopup, "&Arrange Icons", 57649},
+    // Minimised windows line up along the area's bottom by themselves: no command
+    // arranges them.
+    {kWindowPopup, "&Cascade", 57650}, {kWindowPopup, "&Tile", 57651},
 
     {kHelpPopup, "&Help Topics", 57666}, {kHelpPopup, "&Using Help", 57668}, {kHelpPopup, "-", 0},
     {kHelpPopup, "&Controller Help", 30167}, {kHelpPopup, "Tip of the Day", 30170}, {kHelpPopup, "-", 0},

@@ -1,7 +1,6 @@
 #pragma once
 // What the palettes need of the editor view of the active child frame: the palette
-// controls' choices go to it, and the graphic editor answers whether the align palette
-// is wanted. The editors implement it in their views.
+// controls' choices go to it. The editors implement it in their views.
 
 #include <cstdint>
 #include <string>
@@ -16,8 +15,6 @@ public:
     // A palette control's choice: the control's id, the chosen index (a colour for the
     // colour buttons) and the chosen text.
     virtual void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) = 0;
-    // At least two objects are selected and no poly line is being drawn.
-    virtual bool IsAlignPaletteWanted() const = 0;
     // The font the character list draws its items in: the text editor's terminal font.
     virtual const CTextFont* GetPaletteTextFont() const { return nullptr; }
 };

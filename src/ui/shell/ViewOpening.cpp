@@ -161,6 +161,7 @@ CKDView* CMainFrame::CreateViewFrame(int32_t viewKind, const ViewFactory* viewCl
     frame->SetView(view);
     m_mdiArea->addSubWindow(frame);
     frame->show();
+    frame->FitToView();
     if (CKDView* made = frame->GetView())
         made->OnInitialUpdate();
     m_mdiArea->setActiveSubWindow(frame);

@@ -126,7 +126,6 @@ public:
     bool IsCommandChecked(uint32_t id) const override;
     void OnFrameActivate() override { SyncSymbolPalette(); }
     void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) override;
-    bool IsAlignPaletteWanted() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -779,6 +779,8 @@ void CViewText::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
         }
         return;
     case kHintBlocksChanged: loadFontMetrics(); break;
+    // The texts change with the language index shown: the kept picture is painted anew.
+    case kHintRepaint27: repaintAll(); break;
     default: break;
     }
     if (CKDMdiChildWnd* frame = GetFrame())

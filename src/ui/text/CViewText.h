@@ -89,7 +89,6 @@ public:
 
     // PaletteEditorView.
     void OnPaletteCommand(uint32_t controlId, int value, const std::string& text) override;
-    bool IsAlignPaletteWanted() const override { return false; }
     const CTextFont* GetPaletteTextFont() const override { return m_font; }
 
     // TextEditorHost.
