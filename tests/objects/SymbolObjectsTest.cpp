@@ -17,6 +17,7 @@
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrMultiSymbol.h"
+#include "objects/graphics/DGrOPC.h"
 #include "objects/graphics/BuiltInSymbolRef.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DMoveFunc.h"
@@ -658,9 +659,20 @@ TEST_F(SymbolObjects, ObjectsDrawTheirFirstNameScaledWhereStored)
     file.SetStoredXSize(12);
     file.SetStoredYSize(6);
     file.Draw(nullptr, 0);
-    ASSERT_EQ(dc.blits.size(), 2u);
+    AddSymbol("OFF", 8, 4);
+    DGrOPC obc;
+    obc.SetX(40);
+    obc.SetY(30);
+    obc.SymbolOff().SetText("OFF");  // the off symbol before the on symbol
+    obc.SymbolOn().SetText("ON");
+    obc.Draw(nullptr, 0);
+    DGrOPC unnamed;  // no symbol named: nothing to draw
+    unnamed.Draw(nullptr, 0);
+    ASSERT_EQ(dc.blits.size(), 3u);
     EXPECT_EQ(std::vector<int32_t>({dc.blits[0].x, dc.blits[0].y, dc.blits[0].w}), std::vector<int32_t>({10, 10, 24}));
     EXPECT_EQ(std::vector<int32_t>({dc.blits[1].x, dc.blits[1].w, dc.blits[1].h}), std::vector<int32_t>({20, 12, 6}));
+    EXPECT_EQ(std::vector<int32_t>({dc.blits[2].x, dc.blits[2].y, dc.blits[2].w, dc.blits[2].h}),
+              std::vector<int32_t>({40, 30, 8, 4}));
 }
 
 // ---- terminal change -----------------------------------------------------------------------

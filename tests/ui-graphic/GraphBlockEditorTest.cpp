@@ -6,6 +6,7 @@
 
 #include "compiler/blocks/TOBlock.h"
 #include "core/ProjectLimitsSeam.h"
+#include "objects/blocks/DKeyField.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/Dib.h"
@@ -418,6 +419,22 @@ TEST_F(GraphEditor, TheDrawingContextPaintsThroughTheEditorAndRendersTheWholeBlo
     ASSERT_TRUE(during);
     EXPECT_TRUE(DibEqual(still.get(), during.get()));
     EXPECT_EQ(editor->GetDragMode(), GraphBlockEditor::kDragMove);
+}
+
+// The block's key field labels show in the editor as they show on the block's picture.
+TEST_F(GraphEditor, TheEditorPaintsTheKeyFieldLabelsOfItsBlock)
+{
+    Open("TAVIRO30_420");
+    HDIB bare = context.RenderRegionToDib(0, 0, width, height, false);
+    DKeyField& keys = block->GetKeyField();
+    keys.size.SetValue(1);
+    keys.lower[0].SetText("AB");
+    HDIB labelled = context.RenderRegionToDib(0, 0, width, height, false);
+    context.Attach(nullptr, &Project(), block, editor.get());
+    HDIB edited = context.RenderRegionToDib(0, 0, width, height, false);
+    ASSERT_TRUE(bare && labelled && edited);
+    EXPECT_FALSE(DibEqual(bare.get(), labelled.get()));
+    EXPECT_TRUE(DibEqual(labelled.get(), edited.get()));
 }
 
 TEST_F(GraphEditor, ObjectsPaintFromTheBackWithTheBackgroundBlockFirstAndDraggedOnesLeftOut)
