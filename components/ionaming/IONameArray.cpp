@@ -7,23 +7,45 @@
 
 namespace td::ionaming {
 
+namespace {
+
+// A stable sort by merging the ascending runs of the input, pairs of neighbouring runs in
+// rounds: O(n log r) comparisons for r runs, so input in order costs one pass, a file in
+// order but for a few declarations a few merges, and any input O(n log n).
+template <class Less>
+void mergeRuns(std::vector<IONameEntry*>& items, Less less)
+{
+    std::vector<size_t> bounds{0};
+    for (size_t i = 1; i < items.size(); ++i)
+        if (less(items[i], items[i - 1]))
+            bounds.push_back(i);
+    bounds.push_back(items.size());
+    while (bounds.size() > 2) {
+        const size_t runs = bounds.size() - 1;
+        std::vector<size_t> merged{0};
+        for (size_t run = 0; run + 2 <= runs; run += 2) {
+            std::inplace_merge(items.begin() + std::ptrdiff_t(bounds[run]), items.begin() + std::ptrdiff_t(bounds[run + 1]),
+                               items.begin() + std::ptrdiff_t(bounds[run + 2]), less);
+            merged.push_back(bounds[run + 2]);
+        }
+        if (runs % 2 == 1)
+            merged.push_back(bounds[runs]);
+        bounds = std::move(merged);
+    }
+}
+
+} // namespace
+
 bool IONameArray::Build(const IONameList& list, IONameCompare compare)
 {
     m_items.clear();
     m_cursor = -1;
     m_compare = std::move(compare);
-    bool inOrder = true;
-    for (IONameNode* node = list.First(); node; node = list.Next(*node)) {
-        auto* entry = static_cast<IONameEntry*>(node);
-        if (inOrder && !m_items.empty() && m_compare(*m_items.back(), *entry) > 0)
-            inOrder = false;
-        m_items.push_back(entry);
-    }
+    for (IONameNode* node = list.First(); node; node = list.Next(*node))
+        m_items.push_back(static_cast<IONameEntry*>(node));
     if (m_items.empty())
         return false;
-    if (!inOrder)
-        std::stable_sort(m_items.begin(), m_items.end(),
-                         [this](const IONameEntry* a, const IONameEntry* b) { return m_compare(*a, *b) < 0; });
+    mergeRuns(m_items, [this](const IONameEntry* a, const IONameEntry* b) { return m_compare(*a, *b) < 0; });
     m_cursor = 0;
     return true;
 }

@@ -17,9 +17,9 @@ using IONameCompare = std::function<int(const IONameEntry& a, const IONameEntry&
 class IONameArray {
 public:
     // Sorts the list's entries with compare; false for an empty list. The sort is stable
-    // (equal entries keep their file order) and takes O(n log n) comparisons whatever the
-    // order of the input; input in order is not sorted at all. The cursor stands on the
-    // first entry afterwards.
+    // (equal entries keep their file order) and merges the input's ascending runs: O(n log n)
+    // comparisons whatever the order of the input, one pass for input in order and a few
+    // for input nearly in order. The cursor stands on the first entry afterwards.
     bool Build(const IONameList& list, IONameCompare compare);
     // Of neighbours that compare equal the earlier leaves the view (not the list): of a run
     // of equal entries the last in file order stays. One pass.
