@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <system_error>
 #include <tuple>
@@ -86,55 +85,24 @@ std::string entryName(const char* name)
     return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
-// The unpack's own folders, one in each folder a target goes to ("<folder>/.cab-unpack-XXXXXX",
-// made with mkdtemp): each file is written there and renamed over its target, so that a
-// temporary file lives where no entry can name it (entry names have no folders, and
-// names of this form are refused). The folders go, whatever is left in them, when the
-// unpack ends.
-class PrivateFolders {
-public:
-    PrivateFolders() = default;
-    PrivateFolders(const PrivateFolders&) = delete;
-    PrivateFolders& operator=(const PrivateFolders&) = delete;
-    ~PrivateFolders()
-    {
-        for (const auto& [folder, own] : m_folders) {
-            std::error_code ignored;
-            fs::remove_all(own, ignored);
-        }
-    }
-
-    // The unpack's folder beside target; empty when none can be made.
-    fs::path For(const fs::path& target)
-    {
-        const fs::path folder = target.parent_path();
-        if (const auto found = m_folders.find(folder); found != m_folders.end())
-            return found->second;
-        std::string pattern = (folder / (std::string(DriverCabinet::kPrivateFolderPrefix) + "XXXXXX")).string();
-        if (!::mkdtemp(pattern.data()))
-            return {};
-        return m_folders.emplace(folder, pattern).first->second;
-    }
-
-private:
-    std::map<fs::path, fs::path> m_folders;
-};
-
-bool extractEntry(mscab_decompressor* decompressor, mscabd_file* file, const fs::path& target, PrivateFolders& folders)
+// Unpacks the entry over target through a private folder of its own beside the target
+// ("<folder>/.cab-unpack-XXXXXX", made with mkdtemp): the file is written there and renamed
+// over the target, so that the temporary file lives where no entry can name it (entry
+// names have no folders, and names of this form are refused). The folder goes whatever
+// happens.
+bool extractEntry(mscab_decompressor* decompressor, mscabd_file* file, const fs::path& target)
 {
-    const fs::path own = folders.For(target);
-    if (own.empty())
+    std::string own = (target.parent_path() / (std::string(DriverCabinet::kPrivateFolderPrefix) + "XXXXXX")).string();
+    if (!::mkdtemp(own.data()))
         return false;
-    const fs::path partial = own / ("entry" + std::string(DriverCabinet::kPartialSuffix));
-    if (decompressor->extract(decompressor, file, partial.c_str()) != MSPACK_ERR_OK) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        return false;
-    }
+    const fs::path partial = fs::path(own) / ("entry" + std::string(DriverCabinet::kPartialSuffix));
     std::error_code error;
-    fs::rename(partial, target, error);
-    if (error)
-        fs::remove(partial, error);
+    if (decompressor->extract(decompressor, file, partial.c_str()) != MSPACK_ERR_OK)
+        error = std::make_error_code(std::errc::io_error);
+    else
+        fs::rename(partial, target, error);
+    std::error_code ignored;
+    fs::remove_all(own, ignored);
     return !error;
 }
 
@@ -164,16 +132,14 @@ bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callba
         return false;
     // A package spanning several cabinets cannot be completed from this one file.
     bool ok = !cab->prevname && !cab->nextname && !cab->next && !cab->prevcab && !cab->nextcab;
-    {
-        PrivateFolders folders;
-        for (mscabd_file* file = ok ? cab->files : nullptr; file && ok; file = file->next) {
-            const std::string name = entryName(file->filename);
-            fs::path target;
-            const Answer answer = !IsSafeEntryName(name) ? Answer::Fail : callback(name, target);
-            if (answer == Answer::Skip)
-                continue;
-            ok = answer == Answer::Extract && !target.empty() && extractEntry(decompressor.get(), file, target, folders);
-        }
+    for (mscabd_file* file = ok ? cab->files : nullptr; file && ok; file = file->next) {
+        const std::string name = entryName(file->filename);
+        fs::path target;
+        const bool named = IsSafeEntryName(name);
+        const Answer answer = !named ? Answer::Fail : callback(name, target);
+        if (answer == Answer::Skip)
+            continue;
+        ok = answer == Answer::Extract && !target.empty() && extractEntry(decompressor.get(), file, target);
     }
     decompressor->close(decompressor.get(), cab);
     return ok;

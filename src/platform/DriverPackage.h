@@ -35,10 +35,10 @@ int CompareDriverVersions(std::string_view a, std::string_view b);
 // Unpacks a cabinet file. For each entry the callback gets the entry's file name (its
 // folders in the cabinet dropped) and answers where it goes: into the target it sets,
 // skipped, or the whole package fails. Each file is written into a
-// private folder of the unpack inside its target's folder (kPrivateFolderPrefix and six
+// private folder of its own inside its target's folder (kPrivateFolderPrefix and six
 // characters of mkdtemp) and renamed over its target from there, so a failure never
-// leaves a partly written target and no temporary file shares a path with an entry;
-// the private folders go when the unpack ends. Files unpacked before a failure stay.
+// leaves a partly written target and no temporary file shares a path with an entry; the
+// private folder goes right after. Files unpacked before a failure stay.
 class DriverCabinet {
 public:
     enum class Answer { Extract, Skip, Fail };

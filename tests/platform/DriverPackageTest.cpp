@@ -144,21 +144,21 @@ TEST(DriverCabinet, NamesOfTemporaryFilesAreRefusedAndTemporaryFilesLiveInAPriva
     EXPECT_TRUE(DriverCabinet::IsSafeEntryName("part~"));
     EXPECT_TRUE(DriverCabinet::IsSafeEntryName("a.cab-unpack-x"));
 
-    // While the package unpacks, the folder holds the files unpacked so far and the unpack's
-    // private folder, empty between two entries; afterwards the files alone.
+    // Between two entries the folder holds the files unpacked so far and nothing else (the
+    // private folder of an entry goes with it); afterwards the files alone. An entry that
+    // cannot be written leaves no private folder either.
     const auto cabinet = dir / "good.cab";
-    ASSERT_TRUE(test::MakeCabinet(cabinet, {{"a.so", "a"}, {"b.so", "b"}}));
+    ASSERT_TRUE(test::MakeCabinet(cabinet, {{"a.so", "a"}, {"b.so", "b"}, {"c.so", "c"}}));
     std::vector<std::vector<std::string>> seen;
     EXPECT_TRUE(DriverCabinet::Extract(cabinet, [&](const std::string& name, std::filesystem::path& target) {
         seen.push_back(entriesOf(out));
         return intoOut(name, target);
     }));
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_TRUE(seen[0].empty());
-    ASSERT_EQ(seen[1].size(), 2u);
-    EXPECT_EQ(seen[1][0].rfind(".cab-unpack-", 0), 0u) << seen[1][0];
-    EXPECT_EQ(seen[1][0].size(), std::string(".cab-unpack-XXXXXX/").size());
-    EXPECT_EQ(seen[1][1], "a.so");
-    EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"a.so", "b.so"}));
+    EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{}, {"a.so"}, {"a.so", "b.so"}}));
+    EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"a.so", "b.so", "c.so"}));
     EXPECT_EQ(textOf(out / "b.so"), "b");
+    std::filesystem::remove(out / "c.so");
+    std::filesystem::create_directories(out / "c.so" / "taken");
+    EXPECT_FALSE(DriverCabinet::Extract(cabinet, intoOut));
+    EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"a.so", "b.so", "c.so/"}));
 }
