@@ -14,6 +14,7 @@ packages=(
   unifont console-data zlib1g-dev python3-fonttools
   locales poppler-utils
   libmspack-dev gcab
+  libmagick++-6.q16-dev
   lld
 )
 

@@ -1,6 +1,6 @@
 #include "CIONameIndex.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <string_view>
 
 namespace td::ionaming {
@@ -77,14 +77,23 @@ int mewtocolKey(const std::string& io)
     return key;
 }
 
-// The address without its device letter, right-aligned in ten characters and cut to ten,
-// so that numbers of different lengths compare by value.
-std::string numberField(const std::string& io)
+// Two texts right-aligned against each other, the shorter padded with blanks in front,
+// so that numbers of different lengths compare by value (5 before 10, 1F before 20), A to
+// Z folded; every character counts, however long the texts. Texts equal so that differ
+// in length (blanks in front of one) order the shorter first, so that only equal texts
+// compare equal.
+int compareRightAligned(std::string_view a, std::string_view b)
 {
-    const std::string rest = io.empty() ? std::string() : io.substr(1);
-    char field[11];
-    std::snprintf(field, sizeof field, "%10.10s", rest.c_str());
-    return field;
+    const size_t length = std::max(a.size(), b.size());
+    const size_t padA = length - a.size();
+    const size_t padB = length - b.size();
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char ca = i < padA ? ' ' : fold(a[i - padA]);
+        const unsigned char cb = i < padB ? ' ' : fold(b[i - padB]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace
@@ -112,9 +121,11 @@ IONameCompare CIONameIndex::AddressComparison(AddressKeys keys)
         const int keyB = DeviceOrderKey(keys, b.io);
         if (keyA != keyB)
             return keyA < keyB ? -1 : 1;
+        // A known device: what follows its letter, right-aligned (the letter decided the key).
         if (keyA != 0)
-            return compareFolded(numberField(a.io), numberField(b.io));
-        return compareFolded(a.io.empty() ? a.io : a.io.substr(1), b.io.empty() ? b.io : b.io.substr(1));
+            return compareRightAligned(std::string_view(a.io).substr(1), std::string_view(b.io).substr(1));
+        // An address of a form the keys do not know compares whole, as it stands.
+        return compareFolded(a.io, b.io);
     };
 }
 

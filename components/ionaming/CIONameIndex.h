@@ -22,7 +22,10 @@ public:
 
     // Names compare without regard to the case of A to Z.
     static int CompareNames(const IONameEntry& a, const IONameEntry& b);
-    // Addresses compare by device order key, then by their numbers (X5 before X10).
+    // Addresses compare by device order key, then by what follows the device letter,
+    // right-aligned so that numbers compare by value (X5 before X10); an address of a form
+    // the keys do not know (key 0) compares as it stands. Every character counts: only
+    // addresses equal but for the case of A to Z compare equal.
     static IONameCompare AddressComparison(AddressKeys keys);
     // The device order key of an address; 0 for an unknown device.
     static int DeviceOrderKey(AddressKeys keys, const std::string& io);

@@ -2,6 +2,7 @@
 
 #include "ProtocolRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <fstream>
@@ -338,12 +339,12 @@ size_t CIecNameFileReader::parseGlobalBlock(size_t at, const std::string& protoc
 // qualifies.
 void CIecNameFileReader::attachComments()
 {
+    // The declarations are in file order, so their lines never decrease: the last one on a
+    // line is found by a binary search, and the comments attach in O(m log n).
     const auto lastOnLine = [this](int line) -> IONameEntry* {
-        IONameEntry* found = nullptr;
-        for (const Declared& declared : m_declared)
-            if (declared.line == line)
-                found = declared.entry;
-        return found;
+        const auto after = std::upper_bound(m_declared.begin(), m_declared.end(), line,
+                                            [](int wanted, const Declared& declared) { return wanted < declared.line; });
+        return after == m_declared.begin() || std::prev(after)->line != line ? nullptr : std::prev(after)->entry;
     };
     for (const Comment& comment : m_comments) {
         IONameEntry* entry = lastOnLine(comment.line);

@@ -9,21 +9,28 @@ namespace td::ionaming {
 
 namespace {
 
-// Beyond this many neighbours out of order a general sort beats the bubble sort.
-constexpr int kNearlySorted = 12;
-
-void bubbleSort(std::vector<IONameEntry*>& items, const IONameCompare& compare)
+// A stable sort by merging the ascending runs of the input, pairs of neighbouring runs in
+// rounds: O(n log r) comparisons for r runs, so input in order costs one pass, a file in
+// order but for a few declarations a few merges, and any input O(n log n).
+template <class Less>
+void mergeRuns(std::vector<IONameEntry*>& items, Less less)
 {
-    size_t end = items.size();
-    while (end > 1) {
-        size_t lastSwap = 0;
-        for (size_t i = 0; i + 1 < end; ++i) {
-            if (compare(*items[i], *items[i + 1]) > 0) {
-                std::swap(items[i], items[i + 1]);
-                lastSwap = i + 1;
-            }
+    std::vector<size_t> bounds{0};
+    for (size_t i = 1; i < items.size(); ++i)
+        if (less(items[i], items[i - 1]))
+            bounds.push_back(i);
+    bounds.push_back(items.size());
+    while (bounds.size() > 2) {
+        const size_t runs = bounds.size() - 1;
+        std::vector<size_t> merged{0};
+        for (size_t run = 0; run + 2 <= runs; run += 2) {
+            std::inplace_merge(items.begin() + std::ptrdiff_t(bounds[run]), items.begin() + std::ptrdiff_t(bounds[run + 1]),
+                               items.begin() + std::ptrdiff_t(bounds[run + 2]), less);
+            merged.push_back(bounds[run + 2]);
         }
-        end = lastSwap;
+        if (runs % 2 == 1)
+            merged.push_back(bounds[runs]);
+        bounds = std::move(merged);
     }
 }
 
@@ -34,54 +41,48 @@ bool IONameArray::Build(const IONameList& list, IONameCompare compare)
     m_items.clear();
     m_cursor = -1;
     m_compare = std::move(compare);
-    int outOfOrder = 0;
-    for (IONameNode* node = list.First(); node; node = list.Next(*node)) {
-        auto* entry = static_cast<IONameEntry*>(node);
-        if (!m_items.empty() && outOfOrder <= kNearlySorted && m_compare(*m_items.back(), *entry) > 0)
-            ++outOfOrder;
-        m_items.push_back(entry);
-    }
+    for (IONameNode* node = list.First(); node; node = list.Next(*node))
+        m_items.push_back(static_cast<IONameEntry*>(node));
     if (m_items.empty())
         return false;
-    if (outOfOrder > kNearlySorted)
-        std::sort(m_items.begin(), m_items.end(),
-                  [this](const IONameEntry* a, const IONameEntry* b) { return m_compare(*a, *b) < 0; });
-    else if (outOfOrder > 0)
-        bubbleSort(m_items, m_compare);
+    mergeRuns(m_items, [this](const IONameEntry* a, const IONameEntry* b) { return m_compare(*a, *b) < 0; });
     m_cursor = 0;
     return true;
 }
 
 void IONameArray::RemoveDuplicates()
 {
-    size_t i = 0;
-    while (i + 1 < m_items.size()) {
-        if (m_compare(*m_items[i], *m_items[i + 1]) == 0)
-            m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
+    // Of each run of equal neighbours the last stays, in one pass.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (i + 1 < m_items.size() && m_compare(*m_items[i], *m_items[i + 1]) == 0)
+            continue;
+        m_items[kept++] = m_items[i];
     }
+    m_items.resize(kept);
     if (m_cursor >= Count())
         m_cursor = m_items.empty() ? -1 : 0;
 }
 
 IONameEntry* IONameArray::Find(const IONameEntry& probe)
 {
-    const auto it = std::lower_bound(m_items.begin(), m_items.end(), &probe,
-                                     [this](const IONameEntry* a, const IONameEntry* b) { return m_compare(*a, *b) < 0; });
-    if (it == m_items.end() || m_compare(**it, probe) != 0)
+    const int at = lowerBound(probe);
+    if (at == Count() || m_compare(*m_items[static_cast<size_t>(at)], probe) != 0)
         return nullptr;
-    return moveTo(static_cast<int>(it - m_items.begin()));
+    return moveTo(at);
 }
 
 IONameEntry* IONameArray::FindGE(const IONameEntry& probe)
 {
-    if (IONameEntry* entry = Find(probe))
-        return entry;
-    for (int i = 0; i < Count(); ++i)
-        if (m_compare(*m_items[static_cast<size_t>(i)], probe) >= 0)
-            return moveTo(i);
-    return nullptr;
+    const int at = lowerBound(probe);
+    return at == Count() ? nullptr : moveTo(at);
+}
+
+int IONameArray::lowerBound(const IONameEntry& probe) const
+{
+    const auto it = std::lower_bound(m_items.begin(), m_items.end(), &probe,
+                                     [this](const IONameEntry* a, const IONameEntry* b) { return m_compare(*a, *b) < 0; });
+    return static_cast<int>(it - m_items.begin());
 }
 
 IONameEntry* IONameArray::First()

@@ -16,12 +16,13 @@ using IONameCompare = std::function<int(const IONameEntry& a, const IONameEntry&
 
 class IONameArray {
 public:
-    // Sorts the list's entries with compare; false for an empty list. Input that is nearly
-    // in order (at most 12 neighbours out of order) is bubble sorted, which keeps the file
-    // order of equal entries; input in order is not sorted at all. The cursor stands on the
-    // first entry afterwards.
+    // Sorts the list's entries with compare; false for an empty list. The sort is stable
+    // (equal entries keep their file order) and merges the input's ascending runs: O(n log n)
+    // comparisons whatever the order of the input, one pass for input in order and a few
+    // for input nearly in order. The cursor stands on the first entry afterwards.
     bool Build(const IONameList& list, IONameCompare compare);
-    // Of neighbours that compare equal the earlier leaves the view (not the list).
+    // Of neighbours that compare equal the earlier leaves the view (not the list): of a run
+    // of equal entries the last in file order stays. One pass.
     void RemoveDuplicates();
     int Count() const { return static_cast<int>(m_items.size()); }
 
@@ -39,6 +40,8 @@ public:
     IONameEntry* Curr() const;
 
 private:
+    // The place of the first entry not before the probe; Count() when there is none.
+    int lowerBound(const IONameEntry& probe) const;
     IONameEntry* moveTo(int index);
 
     IONameCompare m_compare;

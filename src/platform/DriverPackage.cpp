@@ -2,6 +2,8 @@
 
 #include <mspack.h>
 
+#include <stdlib.h>
+
 #include <charconv>
 #include <fstream>
 #include <memory>
@@ -83,18 +85,24 @@ std::string entryName(const char* name)
     return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
+// Unpacks the entry over target through a private folder of its own beside the target
+// ("<folder>/.cab-unpack-XXXXXX", made with mkdtemp): the file is written there and renamed
+// over the target, so that the temporary file lives where no entry can name it (entry
+// names have no folders, and names of this form are refused). The folder goes whatever
+// happens.
 bool extractEntry(mscab_decompressor* decompressor, mscabd_file* file, const fs::path& target)
 {
-    const fs::path partial = target.string() + ".part~";
-    if (decompressor->extract(decompressor, file, partial.c_str()) != MSPACK_ERR_OK) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
+    std::string own = (target.parent_path() / (std::string(DriverCabinet::kPrivateFolderPrefix) + "XXXXXX")).string();
+    if (!::mkdtemp(own.data()))
         return false;
-    }
+    const fs::path partial = fs::path(own) / ("entry" + std::string(DriverCabinet::kPartialSuffix));
     std::error_code error;
-    fs::rename(partial, target, error);
-    if (error)
-        fs::remove(partial, error);
+    if (decompressor->extract(decompressor, file, partial.c_str()) != MSPACK_ERR_OK)
+        error = std::make_error_code(std::errc::io_error);
+    else
+        fs::rename(partial, target, error);
+    std::error_code ignored;
+    fs::remove_all(own, ignored);
     return !error;
 }
 
@@ -105,6 +113,12 @@ int CompareDriverVersions(std::string_view a, std::string_view b)
     const auto left = versionParts(a);
     const auto right = versionParts(b);
     return left < right ? -1 : left > right ? 1 : 0;
+}
+
+bool DriverCabinet::IsSafeEntryName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && !name.ends_with(kPartialSuffix)
+        && !name.starts_with(kPrivateFolderPrefix);
 }
 
 bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callback)
@@ -121,7 +135,7 @@ bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callba
     for (mscabd_file* file = ok ? cab->files : nullptr; file && ok; file = file->next) {
         const std::string name = entryName(file->filename);
         fs::path target;
-        const bool named = !name.empty() && name != "." && name != "..";
+        const bool named = IsSafeEntryName(name);
         const Answer answer = !named ? Answer::Fail : callback(name, target);
         if (answer == Answer::Skip)
             continue;

@@ -34,17 +34,28 @@ int CompareDriverVersions(std::string_view a, std::string_view b);
 
 // Unpacks a cabinet file. For each entry the callback gets the entry's file name (its
 // folders in the cabinet dropped) and answers where it goes: into the target it sets,
-// skipped, or the whole package fails. Each file is written beside its target and renamed
-// over it, so a failure never leaves a partly written target; files unpacked before a
-// failure stay.
+// skipped, or the whole package fails. Each file is written into a
+// private folder of its own inside its target's folder (kPrivateFolderPrefix and six
+// characters of mkdtemp) and renamed over its target from there, so a failure never
+// leaves a partly written target and no temporary file shares a path with an entry; the
+// private folder goes right after. Files unpacked before a failure stay.
 class DriverCabinet {
 public:
     enum class Answer { Extract, Skip, Fail };
     using EntryCallback = std::function<Answer(const std::string& name, std::filesystem::path& target)>;
 
+    // The names of the unpack's private folders and of its temporary files.
+    static constexpr std::string_view kPrivateFolderPrefix = ".cab-unpack-";
+    static constexpr std::string_view kPartialSuffix = ".part~";
+
     // False when the file is no cabinet, belongs to a set of several cabinets, holds an
-    // entry without a file name (or named "." or ".."), or an entry failed or could not be written.
+    // entry whose name is not safe (IsSafeEntryName), or an entry failed or could not be
+    // written.
     static bool Extract(const std::filesystem::path& cabinet, const EntryCallback& callback);
+    // An entry's file name that may be unpacked: not empty, not "." or "..", not ending
+    // like a temporary file (kPartialSuffix, which could not be told from a half-written
+    // file) and not beginning like a private folder of the unpack.
+    static bool IsSafeEntryName(std::string_view name);
 };
 
 } // namespace td

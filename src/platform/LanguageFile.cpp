@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,7 @@ constexpr char kStringsSection[] = "[Strings]";
 constexpr char kFileVersionKey[] = "FileVersion";
 // A language file is a short text; anything larger is not one.
 constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
+constexpr char kElfMagic[] = "\x7f" "ELF";
 
 std::string unescape(const std::string& text)
 {
@@ -52,11 +54,19 @@ bool parseVersion(const std::string& text, uint32_t& high, uint32_t& low)
 
 } // namespace
 
+bool LanguageFile::IsBinary(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[4] = {};
+    in.read(head, sizeof head);
+    return in.gcount() == sizeof head && std::memcmp(head, kElfMagic, sizeof head) == 0;
+}
+
 std::unique_ptr<LanguageFile> LanguageFile::Load(const std::filesystem::path& path)
 {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileBytes || !std::filesystem::is_regular_file(path, error))
+    if (error || size > kMaxFileBytes || !std::filesystem::is_regular_file(path, error) || IsBinary(path))
         return nullptr;
     std::ifstream in(path, std::ios::binary);
     if (!in)

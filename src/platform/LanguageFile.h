@@ -7,6 +7,12 @@
 //
 // The language file that is made the resource module (StringTable.h) answers
 // LoadResString before the program's own table.
+//
+// One rule tells a language file from a binary, for the language choice and the version
+// library alike (VersionLibrary.h): a file that begins with the ELF magic is a binary,
+// whose version is its version record section, and never a language file, whatever text
+// follows the magic; any other file is a language file when Load takes it, and its version
+// is the one Load read.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,8 +27,11 @@ namespace td {
 
 class LanguageFile {
 public:
-    // The file at path; null when it cannot be read or has no version record.
+    // The file at path; null when it cannot be read, is a binary (IsBinary) or has no
+    // version record.
     static std::unique_ptr<LanguageFile> Load(const std::filesystem::path& path);
+    // Whether the file begins with the ELF magic: a binary, never a language file.
+    static bool IsBinary(const std::filesystem::path& path);
 
     uint32_t VersionHigh() const { return m_high; }
     uint32_t VersionLow() const { return m_low; }

@@ -26,12 +26,6 @@ public:
         m_size = m_stream ? static_cast<std::uint64_t>(m_stream.tellg()) : 0;
     }
 
-    bool IsElf()
-    {
-        std::vector<unsigned char> magic;
-        return Read(0, 4, magic) && std::memcmp(magic.data(), "\x7f" "ELF", 4) == 0;
-    }
-
     // The bytes of the named section, when the file is an ELF file that has it.
     std::optional<std::vector<unsigned char>> Section(const char* wanted)
     {
@@ -139,11 +133,12 @@ std::optional<ParsedRecord> readLanguageFileRecord(const std::string& path)
 
 std::optional<ParsedRecord> readRecord(const std::string& path)
 {
+    // The language files' rule tells a binary from a language file (LanguageFile.h).
+    if (!td::LanguageFile::IsBinary(path))
+        return readLanguageFileRecord(path);
     ElfFile file(path);
     const auto bytes = file.Section(td::kVersionSectionName);
     const std::size_t head = td::kVersionRecordMagic.size() + 8;
-    if (!bytes && !file.IsElf())
-        return readLanguageFileRecord(path);
     if (!bytes || bytes->size() < head ||
         std::memcmp(bytes->data(), td::kVersionRecordMagic.data(), td::kVersionRecordMagic.size()) != 0)
         return std::nullopt;

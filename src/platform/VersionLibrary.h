@@ -54,8 +54,9 @@ constexpr std::uint32_t VersionLow(unsigned build, unsigned revision)
 } // namespace td
 
 // The file version of the binary or language file (LanguageFile.h) at path as its high
-// and low number. False, with both numbers 0, for a file without a version record (or one
-// that cannot be read).
+// and low number; which of the two a file is, the language files' rule decides
+// (LanguageFile::IsBinary: the ELF magic makes a binary). False, with both numbers 0, for a
+// file without a version record (or one that cannot be read).
 bool jq_ChkVersion(const std::string& path, std::uint32_t& high, std::uint32_t& low);
 
 // The text of one key of the binary's version record ("CompanyName", "FileDescription",

@@ -1,6 +1,8 @@
 // Fuzz target: a driver package (cabinet file) unpacked with the designer's callback into
 // a driver folder and a program folder of the run's own. Whatever the package holds, files
-// land only in the driver folder, "manual" and "demo", and no partly written file is left.
+// land only in the driver folder, "manual" and "demo", no file is named like the
+// unpacker's temporary files, and neither a partly written file nor a private folder of the
+// unpack is left.
 
 #include "FuzzEnvironment.h"
 #include "FuzzTarget.h"

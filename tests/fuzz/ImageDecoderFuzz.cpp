@@ -1,6 +1,6 @@
 // Fuzz target: a picture file of any format imported as a symbol. The program's decoder
-// (the image library's readers, installed as at start-up) makes it a bitmap of 1, 8 or 24
-// bits; a symbol then loads the file for a two-colour, a 16-colour and a 256-colour
+// (the image library's readers, and ImageMagick for PCX, DCX and PCD, installed as at
+// start-up) makes it a bitmap of 1, 8 or 24 bits of a size DibPictureSizeAllowed takes; a symbol then loads the file for a two-colour, a 16-colour and a 256-colour
 // display. Whatever decodes loads, and a loaded symbol is an 8-bit bitmap no larger than
 // the display whose pixels are colours the display has; what does not decode is refused.
 
@@ -9,6 +9,7 @@
 
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DSymbol.h"
+#include "objects/lists/DibImage.h"
 #include "project/DProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         fuzz::Require(project.GetTerminal() && project.GetTerminal()->GetDisplay()->GetColorCount() == display.colors);
     }
     InstallQtImageDecoder();
-    // Pictures beyond a megabyte take the same path, only slower: each run stays short.
+    // Pictures beyond a megabyte take the same path, only slower: each run stays short (the
+    // limit bounds ImageMagick's pictures too).
     QImageReader::setAllocationLimit(1);
     return 0;
 }
@@ -67,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const HDIB decoded = QtImageDecoder().Decode(path);
     if (decoded)
         fuzz::Require(DibIsWellFormed(*decoded) && DibCompression(*decoded) == 0
-                      && (DibBitCount(*decoded) == 1 || DibBitCount(*decoded) == 8 || DibBitCount(*decoded) == 24));
+                      && (DibBitCount(*decoded) == 1 || DibBitCount(*decoded) == 8 || DibBitCount(*decoded) == 24)
+                      && DibPictureSizeAllowed(DibWidth(*decoded), DibHeight(*decoded)));
     // A file starting "BM" is read as a Windows bitmap by the core, not by the decoder.
     const bool bitmapFile = std::string_view(reinterpret_cast<const char*>(data), size).starts_with("BM");
     for (const Display& display : kDisplays) {

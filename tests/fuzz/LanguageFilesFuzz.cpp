@@ -1,7 +1,8 @@
 // Fuzz target: a language file beside the program, as the language choice and the version
 // library read it (a file that begins with the ELF magic goes to the ELF reader), then made
 // the resource module while messages are formatted with the program's own arguments. A
-// file that loads has a version; a translation never changes the arguments a message takes.
+// file that loads has a version, the one the version library reads (one rule decides both,
+// LanguageFile.h); a translation never changes the arguments a message takes.
 
 #include "FuzzEnvironment.h"
 #include "FuzzTarget.h"
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Require(!file || versioned);
     if (!file)
         return 0;
+    fuzz::Require(!LanguageFile::IsBinary(path) && high == file->VersionHigh() && low == file->VersionLow());
     const std::shared_ptr<const LanguageFile> previous = SetResourceModule(file);
     // A text, two numbers, a number and a hexadecimal one: the formats of messages shown.
     FormatC(LoadResString(61713).c_str(), path.c_str());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,14 @@ TEST(CIONameIndexTest, ComparisonsFollowTheirTables)
         {"D0", "WX0", -1, -1, -1},  // MEWTOCOL: D alone is unknown, and unknown sorts first
         {"Q1", "Q2", -1, -1, -1},   // unknown devices: key 0, compared as they stand
         {"Q9", "X0", -1, -1, -1},   // key 0 sorts first
-        {"\xe4", "z", 1, -1, 0},  // MELSEC: z is the device Z
+        {"\xe4", "z", 1, -1, 1},  // MELSEC: z is the device Z; MEWTOCOL: both unknown, compared whole
+        // Addresses compare whole: numbers were cut to ten characters, and unknown forms lost
+        // their first character, so each pair compared equal.
+        {"X2147483647A", "X21474836475", 1, 1, 1},
+        {"D12345678901", "D2345678901", -1, 1, -1},  // MEWTOCOL: D alone is unknown
+        {"X1234567890123", "X1234567890124", -1, -1, -1},
+        {"#5", "$5", -1, -1, -1},
+        {"%IX0", "%QX0", -1, -1, -1},
     };
     const IONameCompare melsec = CIONameIndex::AddressComparison(AddressKeys::Melsec);
     const IONameCompare mewtocol = CIONameIndex::AddressComparison(AddressKeys::Mewtocol);
@@ -124,6 +132,66 @@ TEST(CIONameIndexTest, DuplicatesLeaveTheViewsOnly)
     ASSERT_TRUE(index.Build(&CIONameIndex::CompareNames, CIONameIndex::AddressComparison(AddressKeys::Melsec)));
     EXPECT_EQ(index.Names().Count(), 2);
     EXPECT_EQ(walkIO(index), (std::vector<std::string>{"X1=Motor", "X2=Pump"}));
+}
+
+// The comparison fault in a file: two declarations at addresses that differ only past the
+// tenth character of their number, or only in the first character of a form the keys do
+// not know, are two entries, each found by its own address.
+TEST(CIONameIndexTest, AddressesDifferingAnywhereAreTwoEntries)
+{
+    for (const AddressKeys keys : {AddressKeys::Melsec, AddressKeys::Mewtocol}) {
+        CIONameIndex index;
+        fill(index, {{"a", "X2147483647A"}, {"b", "X21474836475"}, {"c", "#5"}, {"d", "$5"}});
+        ASSERT_TRUE(index.Build(&CIONameIndex::CompareNames, CIONameIndex::AddressComparison(keys)));
+        EXPECT_EQ(index.IO().Count(), 4);
+        EXPECT_EQ(index.FindIO("X2147483647A")->name, "a");
+        EXPECT_EQ(index.FindIO("X21474836475")->name, "b");
+        EXPECT_EQ(index.FindIO("#5")->name, "c");
+        EXPECT_EQ(index.FindIO("$5")->name, "d");
+        EXPECT_EQ(index.FindIO("X2147483647"), nullptr);
+    }
+}
+
+// Building the views takes O(n log n) comparisons whatever the order: a file in order but
+// for its twelve lowest addresses at the end (one neighbour out of order) was bubble sorted,
+// each of those moving one place a pass: some n * n / 2 comparisons. Counted, not timed
+// (bench_ionaming measures the time).
+TEST(CIONameIndexTest, BuildingTakesNLogNComparisonsForANearlySortedFile)
+{
+    constexpr int kEntries = 4000;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 12; i < kEntries; ++i)
+        entries.push_back({"n" + std::to_string(i), "D" + std::to_string(i)});
+    for (int i = 0; i < 12; ++i)
+        entries.push_back({"n" + std::to_string(i), "D" + std::to_string(i)});
+    // Duplicates of every tenth address, later in the file: the later stays.
+    for (int i = 0; i < kEntries; i += 10)
+        entries.push_back({"m" + std::to_string(i), "D" + std::to_string(i)});
+    const size_t n = entries.size();
+    CIONameIndex index;
+    fill(index, entries);
+    size_t comparisons = 0;
+    const IONameCompare address = CIONameIndex::AddressComparison(AddressKeys::Melsec);
+    const auto counted = [&](const IONameCompare& compare) {
+        return IONameCompare([&comparisons, compare](const IONameEntry& a, const IONameEntry& b) {
+            ++comparisons;
+            return compare(a, b);
+        });
+    };
+    ASSERT_TRUE(index.Build(counted(&CIONameIndex::CompareNames), counted(address)));
+    // Two views, each sorted and cleared of duplicates: log2(4400) is under 13.
+    EXPECT_LT(comparisons, 2 * 2 * 13 * n) << comparisons;
+    EXPECT_EQ(index.IO().Count(), kEntries);
+    int expected = 0;
+    for (IONameEntry* entry = index.IO().First(); entry; entry = index.IO().Next(), ++expected) {
+        ASSERT_EQ(entry->io, "D" + std::to_string(expected));
+        EXPECT_EQ(entry->name, (expected % 10 == 0 ? "m" : "n") + std::to_string(expected));
+    }
+    // A lookup takes O(log n) comparisons, also the at-or-after one that misses.
+    comparisons = 0;
+    EXPECT_EQ(index.FindIOGE("C5")->io, "D0");
+    EXPECT_EQ(index.FindIOGE("D40000"), nullptr);
+    EXPECT_LT(comparisons, 2 * 2 * 13u) << comparisons;
 }
 
 TEST(CIONameIndexTest, AnEmptyIndexDoesNotBuild)

@@ -148,6 +148,58 @@ TEST_F(CIecNameFileReaderTest, CommentsAttachToTheirOwnDeclaration)
     EXPECT_EQ(reader.GetCommentLength("X0"), 14);
 }
 
+// Addresses compare whole: two declarations at addresses that differ only past the tenth
+// character of the number, or only in the first character of a form the keys do not know,
+// were one entry, the other answering both lookups.
+TEST_F(CIecNameFileReaderTest, DeclarationsAtAddressesDifferingAnywhereAreAllKept)
+{
+    const std::string content = globals(
+        "  A AT X2147483647A : BOOL; (* first *)\n"
+        "  B AT X21474836475 : BOOL; (* second *)\n"
+        "  C AT #5 : BOOL;\n"
+        "  D AT $5 : BOOL;\n");
+    for (const char* protocol : {"Melsec A CPU", "MEWTOCOL-COM"}) {
+        SCOPED_TRACE(protocol);
+        CIecNameFileReader reader(write(content), protocol);
+        ASSERT_TRUE(reader.IsValid());
+        std::string name, comment;
+        EXPECT_EQ(reader.IOToName("X2147483647A", name), 1);
+        EXPECT_EQ(name, "A");
+        EXPECT_EQ(reader.IOToName("X21474836475", name), 1);
+        EXPECT_EQ(name, "B");
+        EXPECT_EQ(reader.IOToComment("X21474836475", comment), 1);
+        EXPECT_EQ(comment, " second ");
+        EXPECT_EQ(reader.IOToName("#5", name), 1);
+        EXPECT_EQ(name, "C");
+        EXPECT_EQ(reader.IOToName("$5", name), 1);
+        EXPECT_EQ(name, "D");
+        EXPECT_EQ(entries(reader).size(), 4u);
+    }
+}
+
+// Many declarations, each with comments on its line and alone on the next: every comment
+// finds its declaration (the attachment looks the line up instead of walking every
+// declaration for every comment).
+TEST_F(CIecNameFileReaderTest, CommentsOfManyDeclarationsAttachToTheirOwn)
+{
+    std::string declarations;
+    for (int i = 0; i < 2000; ++i) {
+        declarations += "  N" + std::to_string(i) + " AT %MW0." + std::to_string(i) + " : INT;";
+        declarations += i % 2 == 0 ? " (*c" + std::to_string(i) + "*)\n" : "\n  (*alone" + std::to_string(i) + "*)\n";
+    }
+    declarations += "  X AT %MW0.5000 : INT; Y AT %MW0.5001 : INT; (*both on one line*)\n";
+    CIecNameFileReader reader(write(globals(declarations)), "Melsec A CPU");
+    ASSERT_TRUE(reader.IsValid());
+    std::string comment;
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(reader.IOToComment("D" + std::to_string(i), comment), 1) << i;
+        EXPECT_EQ(comment, (i % 2 == 0 ? "c" : "alone") + std::to_string(i));
+    }
+    EXPECT_EQ(reader.IOToComment("D5000", comment), 0);
+    EXPECT_EQ(reader.IOToComment("D5001", comment), 1);
+    EXPECT_EQ(comment, "both on one line");
+}
+
 TEST(CIecAddressMappingTest, EveryMappingRow)
 {
     const std::vector<std::pair<std::string, std::string>> melsec = {

@@ -30,6 +30,9 @@ const std::vector<std::vector<std::string>> kLayerOrder = {
     {"compiler"},
     {"terminal/models"},
     {"project"},
+    // The older picture formats read with ImageMagick, Qt-free; the user interface's
+    // picture decoder calls them.
+    {"pictures"},
     // Qt pieces that the designer and the components share; they include the platform
     // layer only.
     {"widgets"},

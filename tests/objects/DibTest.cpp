@@ -184,6 +184,55 @@ TEST_F(DibFileTest, DamagedBitmapFilesAreRefused)
     EXPECT_FALSE(DibLoadFile(other));
 }
 
+// The 70-byte bitmap the symbol_pictures fuzz target found (its corpus holds it as
+// wide-no-rows-70-bytes.bmp): 1,207,959,552 pixels wide, no row high, 4 bits with four
+// colours. Well formed, since no row needs a byte; its colour reduction asked for 14 GB of
+// error rows before a pixel was looked at.
+std::vector<uint8_t> wideBitmapWithoutRows()
+{
+    std::vector<uint8_t> bytes(70, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    DibWriteU32(&bytes[2], 70);
+    DibWriteU32(&bytes[10], 70);
+    DibWriteU32(&bytes[14], kDibInfoHeaderSize);
+    DibWriteU32(&bytes[18], 0x48000000);
+    DibWriteU16(&bytes[26], 1);
+    DibWriteU16(&bytes[28], 4);
+    DibWriteU32(&bytes[46], 4);
+    DibWriteU32(&bytes[58], 0xFFFFFF);
+    return bytes;
+}
+
+TEST_F(DibFileTest, APictureOfNoPixelsOrBeyondTheBoundsIsRefusedBeforeItsBuffers)
+{
+    const std::vector<uint8_t> bytes = wideBitmapWithoutRows();
+    const HDIB read = DibReadBmp(bytes);
+    ASSERT_TRUE(read);
+    const std::string path = (m_dir / "wide.bmp").string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    // The symbol import and the preview load through here: refused, nothing reduced.
+    ASSERT_EQ(DibLoadFile(path), nullptr);
+    const std::vector<uint32_t> palette = {0x000000, 0xFFFFFF};
+    EXPECT_EQ(DibReduceToPalette(*read, palette, 2, false), nullptr);
+    EXPECT_EQ(DibReduceToPalette(*read, palette, 2, true), nullptr);
+
+    // The bounds: a pixel each way at least, kMaxPictureSide each way and kMaxPicturePixels
+    // in all at most.
+    EXPECT_TRUE(DibPictureSizeAllowed(1, 1));
+    EXPECT_FALSE(DibPictureSizeAllowed(0, 5));
+    EXPECT_FALSE(DibPictureSizeAllowed(5, 0));
+    EXPECT_FALSE(DibPictureSizeAllowed(-1, 5));
+    EXPECT_TRUE(DibPictureSizeAllowed(kMaxPictureSide, kMaxPicturePixels / kMaxPictureSide));
+    EXPECT_FALSE(DibPictureSizeAllowed(kMaxPictureSide + 1, 1));
+    EXPECT_FALSE(DibPictureSizeAllowed(1, kMaxPictureSide + 1));
+    EXPECT_FALSE(DibPictureSizeAllowed(kMaxPictureSide, kMaxPictureSide));
+    // A picture of no rows made here reduces to nothing either.
+    const HDIB empty = DibCreate(40, 0, 24);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(DibReduceToPalette(*empty, palette, 2, false), nullptr);
+}
+
 TEST(DibReduceTest, NearestColourAndKeptIndices)
 {
     const std::vector<uint32_t> palette = {0x000000, 0xFFFFFF, 0xFF0000, 0x0000FF};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -105,4 +106,59 @@ TEST(DriverCabinet, AFileThatIsNoCabinetOrATargetThatCannotBeWrittenFails)
     ASSERT_TRUE(test::MakeCabinet(dir / "good.cab", {{"a.so", "a"}}));
     EXPECT_FALSE(DriverCabinet::Extract(dir / "good.cab", anywhere));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
+}
+
+// The driver_cabinet fuzz target's find: an entry named like the unpacker's temporary file
+// ("<name>.part~") was unpacked under that name, where it could not be told from a
+// half-written file and shared its path with the temporary file of the entry it names.
+// Such names fail the package as "." and ".." do, and so do names of the unpack's private
+// folders; temporary files live inside such a folder, which goes when the unpack ends.
+TEST(DriverCabinet, NamesOfTemporaryFilesAreRefusedAndTemporaryFilesLiveInAPrivateFolder)
+{
+    test::TempDir dir;
+    const auto out = dir / "out";
+    std::filesystem::create_directories(out);
+    const auto intoOut = [&](const std::string& name, std::filesystem::path& target) {
+        target = out / name;
+        return DriverCabinet::Answer::Extract;
+    };
+    const auto entriesOf = [](const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string() + (entry.is_directory() ? "/" : ""));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    for (const std::string unsafe : {"DrvA.so.part~", "x.part~", ".part~", ".cab-unpack-Ab12Cd", ".cab-unpack-"}) {
+        SCOPED_TRACE(unsafe);
+        const auto cabinet = dir / "unsafe.cab";
+        ASSERT_TRUE(test::MakeCabinet(cabinet, {{"DrvA.so", "library"}, {unsafe, "named like ours"}}));
+        EXPECT_FALSE(DriverCabinet::IsSafeEntryName(unsafe));
+        EXPECT_FALSE(DriverCabinet::Extract(cabinet, intoOut));
+        // The entry before stays; nothing of the unsafe name, no private folder is left.
+        EXPECT_EQ(entriesOf(out), std::vector<std::string>{"DrvA.so"});
+        std::filesystem::remove(out / "DrvA.so");
+    }
+    EXPECT_TRUE(DriverCabinet::IsSafeEntryName("DrvA.so"));
+    EXPECT_TRUE(DriverCabinet::IsSafeEntryName("part~"));
+    EXPECT_TRUE(DriverCabinet::IsSafeEntryName("a.cab-unpack-x"));
+
+    // Between two entries the folder holds the files unpacked so far and nothing else (the
+    // private folder of an entry goes with it); afterwards the files alone. An entry that
+    // cannot be written leaves no private folder either.
+    const auto cabinet = dir / "good.cab";
+    ASSERT_TRUE(test::MakeCabinet(cabinet, {{"a.so", "a"}, {"b.so", "b"}, {"c.so", "c"}}));
+    std::vector<std::vector<std::string>> seen;
+    EXPECT_TRUE(DriverCabinet::Extract(cabinet, [&](const std::string& name, std::filesystem::path& target) {
+        seen.push_back(entriesOf(out));
+        return intoOut(name, target);
+    }));
+    EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{}, {"a.so"}, {"a.so", "b.so"}}));
+    EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"a.so", "b.so", "c.so"}));
+    EXPECT_EQ(textOf(out / "b.so"), "b");
+    std::filesystem::remove(out / "c.so");
+    std::filesystem::create_directories(out / "c.so" / "taken");
+    EXPECT_FALSE(DriverCabinet::Extract(cabinet, intoOut));
+    EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"a.so", "b.so", "c.so/"}));
 }

@@ -60,6 +60,35 @@ TEST_F(LanguageFileTest, FileWithoutAVersionIsNoLanguageFile)
     }
 }
 
+// The language_files fuzz target's find: a file that begins with the ELF magic loaded as a
+// language file while the version library found no version in it. One rule decides both:
+// such a file is a binary, never a language file, whatever text follows the magic.
+TEST_F(LanguageFileTest, AFileStartingWithTheElfMagicIsABinaryNeverALanguageFile)
+{
+    const auto path = Write("langelf.lng", std::string("\x7f" "ELF\n[Version]\nFileVersion=1.2.3.4\n"
+                                                       "CompanyName=Tolvanes\n[Strings]\n523=Deutsch\n"));
+    EXPECT_TRUE(LanguageFile::IsBinary(path));
+    EXPECT_EQ(LanguageFile::Load(path), nullptr);
+    uint32_t high = 1, low = 1;
+    EXPECT_FALSE(jq_ChkVersion(path.string(), high, low));
+    std::string company = "x";
+    EXPECT_FALSE(jq_GetVerStr(path.string(), "CompanyName", company));
+    EXPECT_TRUE(company.empty());
+    // The magic alone decides: the same text without it is a language file of that version.
+    const auto text = Write("langtxt.lng", "[Version]\nFileVersion=1.2.3.4\n[Strings]\n523=Deutsch\n");
+    EXPECT_FALSE(LanguageFile::IsBinary(text));
+    const auto file = LanguageFile::Load(text);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(jq_ChkVersion(text.string(), high, low));
+    EXPECT_EQ(high, file->VersionHigh());
+    EXPECT_EQ(low, file->VersionLow());
+    EXPECT_EQ(high, (1u << 16) | 2u);
+    // Shorter than the magic: no binary, and no language file without a version.
+    const auto shortFile = Write("langshort.lng", "\x7f" "EL");
+    EXPECT_FALSE(LanguageFile::IsBinary(shortFile));
+    EXPECT_EQ(LanguageFile::Load(shortFile), nullptr);
+}
+
 TEST_F(LanguageFileTest, ResourceModuleAnswersFirstAndTheProgramsTableFillsIn)
 {
     const auto path = Write("langdeu.lng", "[Version]\nFileVersion=1.0.0.0\n[Strings]\n523=Deutsch\n"

@@ -7,6 +7,7 @@
 
 #include "objects/lists/Dib.h"
 #include "objects/lists/DibImage.h"
+#include "support/MagickPictures.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/CDiaColorRes.h"
 #include "ui/dialogs/CPreviewFileDialog.h"
@@ -301,6 +302,31 @@ TEST_F(SymbolManagerTest, ImportAddsTheFilesAsSymbolsAndListsThem)
     EXPECT_EQ(Column(*manager, 0), (std::vector<std::string>{"PUMP", "tank"}));
     EXPECT_FALSE(manager->IsModified());
     EXPECT_TRUE(document->IsModified());
+}
+
+// The manager's import reads the older formats too: a PCX written by ImageMagick's own
+// writer becomes a symbol of its size; before, it failed with "Failed to load symbol".
+TEST_F(SymbolManagerTest, ImportReadsAPaintbrushPicture)
+{
+    CSymbolManager* manager = Open("graphic/plant.hna");
+    ASSERT_NE(manager, nullptr);
+    const std::filesystem::path file = m_temp / "valve.pcx";
+    ASSERT_TRUE(test::WriteMagickPicture(file, "PCX", {test::SplitPage(9, 5, 4, 0x000000, 0xFFFFFF)}));
+    WhenModals({[&](QWidget* modal) {
+                    auto* dialog = qobject_cast<CPreviewFileDialog*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    dialog->selectFile(FromPath(file));
+                    static_cast<QDialog*>(dialog)->accept();
+                },
+                [](QWidget* modal) { qobject_cast<QDialog*>(modal)->done(1); }});
+    PressButton(manager, CSymbolManager::kIdImport);
+    DSymbol* valve = Library().FindSymbolByLongName("valve");
+    ASSERT_NE(valve, nullptr);
+    EXPECT_EQ(valve->xSize.GetValue(), 9u);
+    EXPECT_EQ(valve->ySize.GetValue(), 5u);
+    EXPECT_EQ(DibGetColor(*valve->GetDIB(), valve->GetPixel(0, 0)), 0x000000u);
+    EXPECT_EQ(DibGetColor(*valve->GetDIB(), valve->GetPixel(8, 4)), 0xFFFFFFu);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SymbolManagerTest, AnImportedNameTooLongForShortNamesIsOfferedCutAndCleaned)

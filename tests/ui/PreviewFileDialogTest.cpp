@@ -2,15 +2,18 @@
 // display's colours, fitted into the frame, its size below it, and "-" for a broken file.
 
 #include "objects/lists/Dib.h"
+#include "objects/lists/ImageDecoderSeam.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "support/ClickButton.h"
+#include "support/MagickPictures.h"
 #include "support/ProjectWithTerminal.h"
 #include "support/TempDir.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
 #include "ui/dialogs/CPreviewFileDialog.h"
+#include "ui/symbol/QtImageDecoder.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace td::test {
@@ -36,9 +40,13 @@ protected:
         }
         ASSERT_NE(m_model, nullptr);
         m_colours = m_model->GetTerminal()->GetDisplay()->GetColorTable();
+        // The program's decoder, as the program installs it at start-up.
+        m_previousDecoder = GetImageDecoder();
+        InstallQtImageDecoder();
     }
     void TearDown() override
     {
+        SetImageDecoder(m_previousDecoder);
         m_model.reset();
         TerminalCatalogue::Clear();
     }
@@ -59,6 +67,7 @@ protected:
     TempDir m_temp;
     std::unique_ptr<ProjectWithTerminal> m_model;
     std::vector<uint32_t> m_colours;
+    ImageDecoder* m_previousDecoder = nullptr;
 };
 
 TEST_F(PreviewFiles, PicturesAreReducedFittedAndMeasuredAndBrokenFilesShowDashes)
@@ -95,6 +104,35 @@ TEST_F(PreviewFiles, PicturesAreReducedFittedAndMeasuredAndBrokenFilesShowDashes
     CPreviewFileDialog dialog(true, "bmp", "", "Pictures (*.bmp *.png)");
     dialog.show();
     emit dialog.currentChanged(QString::fromStdString(broken));
+    EXPECT_EQ(dialog.GetPreview(), nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel*>("previewWidth")->text(), "Width: -");
+    EXPECT_EQ(dialog.findChild<QLabel*>("previewHeight")->text(), "Height: -");
+}
+
+// The preview reads as the symbol import reads: a PCX (written by ImageMagick's own writer)
+// shows, and the 70-byte bitmap of 1,207,959,552 by 0 pixels the symbol_pictures fuzz
+// target found shows dashes without a reduction of its 14 GB of error rows being tried.
+TEST_F(PreviewFiles, OlderFormatsShowAndPicturesBeyondTheBoundsShowDashes)
+{
+    const std::filesystem::path pcx = m_temp / "plant.pcx";
+    ASSERT_TRUE(WriteMagickPicture(pcx, "PCX", {SplitPage(300, 100, 150, m_colours[1], m_colours[4])}));
+    CPreviewFileDialog dialog(true, "pcx", "", "Pictures (*.pcx *.bmp)");
+    dialog.show();
+    emit dialog.currentChanged(QString::fromStdString(pcx.string()));
+    const DibBytes* preview = dialog.GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(DibWidth(*preview), 300);
+    EXPECT_EQ(DibHeight(*preview), 100);
+    EXPECT_EQ(DibGetPixel(*preview, 10, 10), 1u);
+    EXPECT_EQ(DibGetPixel(*preview, 290, 90), 4u);
+
+    std::string wide(70, '\0');
+    const unsigned char header[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 70, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0x48,
+                                    0, 0, 0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4};
+    std::copy(std::begin(header), std::end(header), wide.begin());
+    const std::string bitmap = (m_temp / "wide.bmp").string();
+    std::ofstream(bitmap, std::ios::binary) << wide;
+    emit dialog.currentChanged(QString::fromStdString(bitmap));
     EXPECT_EQ(dialog.GetPreview(), nullptr);
     EXPECT_EQ(dialog.findChild<QLabel*>("previewWidth")->text(), "Width: -");
     EXPECT_EQ(dialog.findChild<QLabel*>("previewHeight")->text(), "Height: -");

@@ -23,6 +23,7 @@
 #include "ui/symbol/QtImageDecoder.h"
 #include "ui/symbol/SymbolFileImport.h"
 #include "support/AnswerSymbolName.h"
+#include "support/MagickPictures.h"
 #include "support/PopulatedProject.h"
 #include "widgets/CJQListCtrl.h"
 
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -406,6 +408,97 @@ TEST_F(SymbolSelect, FormatsTheDecoderCannotReadFailToLoad)
     EXPECT_FALSE(import.ImportSymbolFile(pcx.string(), false));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to load symbol"});
     EXPECT_EQ(Library().FindSymbol("OLD"), nullptr);
+}
+
+// The pixels of the symbol as colour indices, row by row.
+std::vector<uint32_t> PixelsOf(const DSymbol& symbol)
+{
+    std::vector<uint32_t> pixels;
+    for (uint32_t y = 0; y < symbol.ySize.GetValue(); ++y)
+        for (uint32_t x = 0; x < symbol.xSize.GetValue(); ++x)
+            pixels.push_back(symbol.GetPixel(x, y));
+    return pixels;
+}
+
+// PCX, DCX (its first page) and PCD, written by ImageMagick's own writers, import as the
+// same picture written as PNG does: the same size and the same colours of the display.
+// Before, they failed with "Failed to load symbol".
+TEST_F(SymbolSelect, PcxDcxAndPcdPicturesImportAsThePngOfThemDoes)
+{
+    SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
+    const uint32_t black = 0x000000, red = 0xFF0000, white = 0xFFFFFF;
+    const MagickPage page = SplitPage(10, 6, 5, black, red);
+    const std::string png = WritePicture("reference.png", 10, 6);
+    ASSERT_TRUE(WriteMagickPicture(m_temp / "paintbrush.pcx", "PCX", {page}));
+    ASSERT_TRUE(WriteMagickPicture(m_temp / "pages.dcx", "DCX", {page, SplitPage(7, 3, 1, white, black)}));
+    for (const bool dither : {false, true}) {
+        SCOPED_TRACE(dither);
+        ASSERT_TRUE(import.ImportSymbolFile(png, dither));
+        ASSERT_TRUE(import.ImportSymbolFile((m_temp / "paintbrush.pcx").string(), dither));
+        ASSERT_TRUE(import.ImportSymbolFile((m_temp / "pages.dcx").string(), dither));
+        const DSymbol* reference = Library().FindSymbolByLongName("reference");
+        ASSERT_NE(reference, nullptr);
+        for (const char* name : {"paintbrush", "pages"}) {
+            const DSymbol* symbol = Library().FindSymbolByLongName(name);
+            ASSERT_NE(symbol, nullptr) << name;
+            EXPECT_EQ(symbol->xSize.GetValue(), 10u) << name;
+            EXPECT_EQ(symbol->ySize.GetValue(), 6u) << name;
+            EXPECT_EQ(PixelsOf(*symbol), PixelsOf(*reference)) << name;
+            Library().Remove(const_cast<DSymbol*>(symbol));
+        }
+        Library().Remove(const_cast<DSymbol*>(reference));
+    }
+    EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
+
+    // A Photo CD holds its base image of 768 x 512 (YCC, so colours come back near, not
+    // equal): cut to the display like any picture, black on the left, red on the right.
+    ASSERT_TRUE(WriteMagickPicture(m_temp / "photo.pcd", "PCD", {SplitPage(768, 512, 64, black, red)}));
+    ASSERT_TRUE(import.ImportSymbolFile((m_temp / "photo.pcd").string(), false));
+    const DSymbol* photo = Library().FindSymbolByLongName("photo");
+    ASSERT_NE(photo, nullptr);
+    const TDisplay& display = *GetCurrentTerminal()->GetDisplay();
+    EXPECT_EQ(int32_t(photo->xSize.GetValue()), std::min(768, display.GetWidth()));
+    EXPECT_EQ(int32_t(photo->ySize.GetValue()), std::min(512, display.GetHeight()));
+    const DibBytes& bitmap = *photo->GetDIB();
+    EXPECT_EQ(DibGetColor(bitmap, photo->GetPixel(10, 10)), black);
+    const uint32_t right = DibGetColor(bitmap, photo->GetPixel(photo->xSize.GetValue() - 10, 10));
+    EXPECT_GT(right >> 16, 0x80u) << std::hex << right;
+    EXPECT_LT(right & 0xFFFF, 0x4040u) << std::hex << right;
+    EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
+}
+
+// The formats no library of Debian reads (CMP, FPX, MPT) stay in the filter and fail with
+// the import's message; so does a picture of no pixels or beyond the bounds of a picture
+// (the 70-byte bitmap, 1,207,959,552 pixels wide and no row high, the symbol_pictures fuzz
+// target found: its colour reduction asked for 14 GB).
+TEST_F(SymbolSelect, FormatsNoLibraryReadsAndPicturesBeyondTheBoundsFailWithTheMessage)
+{
+    SymbolFileImport import({SymbolFileImport::GraphicFilesFilter(), nullptr});
+    const std::pair<const char*, std::string> files[] = {
+        {"leadtools.cmp", std::string("LEAD") + std::string(200, '\x01')},
+        {"flashpix.fpx", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(504, '\0')},
+        {"mpt.mpt", std::string(300, '\x7F')},
+    };
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path path = m_temp / name;
+        std::ofstream(path, std::ios::binary) << content;
+        EXPECT_FALSE(import.ImportSymbolFile(path.string(), false));
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to load symbol"});
+        m_prompt.ClearAsked();
+    }
+    std::string wide(70, '\0');
+    const unsigned char header[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 70, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0x48,
+                                    0, 0, 0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4};
+    std::copy(std::begin(header), std::end(header), wide.begin());
+    const std::filesystem::path path = m_temp / "wide.bmp";
+    std::ofstream(path, std::ios::binary) << wide;
+    for (const bool dither : {false, true}) {
+        EXPECT_FALSE(import.ImportSymbolFile(path.string(), dither));
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to load symbol"});
+        m_prompt.ClearAsked();
+    }
+    EXPECT_EQ(Library().FindSymbolByLongName("wide"), nullptr);
 }
 
 TEST_F(SymbolSelect, TheFilterOffersTheGraphicFormatsFirstCombined)

@@ -58,26 +58,32 @@ ImageDecoder* SetImageDecoder(ImageDecoder* decoder)
 
 ImageDecoder* GetImageDecoder() { return g_decoder; }
 
+bool DibPictureSizeAllowed(int64_t width, int64_t height)
+{
+    return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide
+        && width * height <= kMaxPicturePixels;
+}
+
 HDIB DibLoadFile(const std::string& path)
 {
     std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes)
         return nullptr;
+    HDIB picture;
     if (bytes->size() >= 2 && (*bytes)[0] == 'B' && (*bytes)[1] == 'M')
-        return DibReadBmp(std::vector<uint8_t>(bytes->begin(), bytes->end()));
-    if (!g_decoder)
+        picture = DibReadBmp(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+    else if (g_decoder)
+        picture = g_decoder->Decode(path);
+    if (!picture || !DibIsWellFormed(*picture) || !DibPictureSizeAllowed(DibWidth(*picture), DibHeight(*picture)))
         return nullptr;
-    HDIB decoded = g_decoder->Decode(path);
-    if (decoded && !DibIsWellFormed(*decoded))
-        return nullptr;
-    return decoded;
+    return picture;
 }
 
 HDIB DibReduceToPalette(const DibBytes& dib, const std::vector<uint32_t>& palette, uint32_t colorCount,
                         bool dither)
 {
     const uint32_t count = std::min<uint32_t>(colorCount, uint32_t(std::min<size_t>(palette.size(), 256)));
-    if (count == 0 || DibCompression(dib) != 0)
+    if (count == 0 || DibCompression(dib) != 0 || !DibPictureSizeAllowed(DibWidth(dib), DibHeight(dib)))
         return nullptr;
     const int32_t width = DibWidth(dib);
     const int32_t height = DibHeight(dib);

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -100,9 +99,8 @@ HDIB CPreviewFileDialog::LoadPreview(const QString& path)
     if (path.isEmpty())
         return nullptr;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    HDIB picture = image.isNull() ? nullptr : ImageToDib(image);
+    // Read as the symbol import reads it: the same formats, the same size bounds.
+    HDIB picture = DibLoadFile(path.toStdString());
     Terminal* terminal = GetCurrentTerminal();
     const TDisplay* display = terminal ? terminal->GetDisplay() : nullptr;
     if (picture && display)

@@ -19,8 +19,10 @@ public:
                        QWidget* parent = nullptr);
     ~CPreviewFileDialog() override;
 
-    // The picture of the path reduced to the current terminal's display; null for an empty
-    // path or a file that cannot be read as a picture.
+    // The picture of the path, read as the symbol import reads it (DibLoadFile: Windows
+    // bitmaps by the core, other formats by the installed decoder, within the picture size
+    // bounds), reduced to the current terminal's display; null for an empty path or a file
+    // that cannot be read as a picture.
     static HDIB LoadPreview(const QString& path);
     // The picture shown now; null when there is none.
     const DibBytes* GetPreview() const { return m_preview.get(); }
