@@ -82,6 +82,10 @@ public:
     int ChangeIcon(int index, int size);
     // The first icon of an icon file; null for other files.
     static QImage ReadIconFromFile(const QString& path, uint32_t unused = 0);
+    // Makes the picture of an icon or bitmap file the icon of the item at index, size
+    // pixels square, as ChangeIcon does with the file chosen; a file that gives no icon is
+    // told to the user and gives -1.
+    int ChangeIconFromFile(const QString& path, int index, int size) { return changeIconFrom(path, index, size); }
 
     // The whole file through an open file that allows seeking: storing writes the header
     // and appends what changed (all of it for a full write, which starts from an empty
@@ -97,7 +101,11 @@ private:
     void loadWholeArchive(BinaryArchive& file, uint32_t length);
     void markAllChanged();
     int writeFull();
+    // What the catalogue's file holds that is still in use, as far as this catalogue knows:
+    // the header, the records read or written since and a table.
+    uint64_t fileBytesInUse() const;
     int changeIconFrom(const QString& path, int index, int size);
+    static QImage iconAtSize(const QString& path, int size);
 
     std::vector<std::unique_ptr<CCatalogueOb>> m_items;
     QString m_path;
@@ -108,6 +116,19 @@ private:
     int m_incrementalSaves = 0;
     std::unique_ptr<CCatalogueOb> m_propertyItem;
     uint32_t m_propertyItemOffset = 0;
+};
+
+// While one lives, a catalogue file that does not open says this after its reason (what
+// the caller then does about it); the previous note comes back when it ends.
+class CCatalogueOpenNote {
+public:
+    explicit CCatalogueOpenNote(const QString& note);
+    ~CCatalogueOpenNote();
+    CCatalogueOpenNote(const CCatalogueOpenNote&) = delete;
+    CCatalogueOpenNote& operator=(const CCatalogueOpenNote&) = delete;
+
+private:
+    QString m_previous;
 };
 
 } // namespace catalogue
