@@ -126,10 +126,14 @@ bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callba
         std::error_code error;
         if (!fs::exists(cabinet, error))
             return fail("the file does not exist");
-        const int code = decompressor->last_error(decompressor.get());
-        return fail(code == MSPACK_ERR_OPEN || code == MSPACK_ERR_READ
-                        ? "the file cannot be read"
-                        : "the file is not a driver package (a cabinet file)");
+        std::ifstream in(cabinet, std::ios::binary);
+        char signature[4] = {};
+        if (!in)
+            return fail("the file cannot be read");
+        // A cabinet starts with "MSCF"; one that does and still does not open is damaged.
+        in.read(signature, sizeof signature);
+        return fail(std::string(signature, size_t(in.gcount())) == "MSCF" ? "the package is damaged"
+                                                                            : "the file is not a driver package (a cabinet file)");
     }
     // A package spanning several cabinets cannot be completed from this one file.
     bool ok = !cab->prevname && !cab->nextname && !cab->next && !cab->prevcab && !cab->nextcab;

@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace td;
 using namespace td::fixture;
@@ -168,7 +170,21 @@ TEST_F(HostTest, AnUnreadableStateIsKeptAsItIs)
     const auto file = m_window->Settings().StateFile(u"tool_fixtures.FixtureTool");
     m_window.reset();
     writeFile(file, "not a state");
+    // The host says so once, naming the file.
+    QStringList boxes;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    poll.start();
     startHost();
+    poll.stop();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QString::fromStdString(file.string()))) << boxes[0].toStdString();
     auto control = fixtureTool();
     ASSERT_TRUE(control);
     EXPECT_EQ(control->Calls(), (std::vector<std::string>{"OnInitTool", "Load", "InitNew"}));
