@@ -82,10 +82,10 @@ public:
     int ChangeIcon(int index, int size);
     // The first icon of an icon file; null for other files.
     static QImage ReadIconFromFile(const QString& path, uint32_t unused = 0);
-    // Makes the picture of an icon or bitmap file the icon of the item at index, size
-    // pixels square, as ChangeIcon does with the file chosen; a file that gives no icon is
-    // told to the user and gives -1.
-    int ChangeIconFromFile(const QString& path, int index, int size) { return changeIconFrom(path, index, size); }
+    // Makes the picture of an icon or bitmap file the item's icon, size pixels square (a
+    // larger picture stretched to it, a smaller one centred); false, the icon as it was and
+    // the reason in words for a file that gives none. ChangeIcon's work without its dialogs.
+    static bool SetItemIconFromFile(const QString& path, int size, CCatalogueOb& item, QString* reason);
 
     // The whole file through an open file that allows seeking: storing writes the header
     // and appends what changed (all of it for a full write, which starts from an empty

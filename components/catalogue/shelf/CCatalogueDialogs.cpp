@@ -88,35 +88,44 @@ int CCatalogue::ChangeIcon(int index, int size)
 
 int CCatalogue::changeIconFrom(const QString& path, int index, int size)
 {
-    if (index < 0 || index >= GetSize() || size <= 0)
+    if (index < 0 || index >= GetSize())
         return -1;
     // The reason a file gives no icon is told here, once: the caller only hears -1.
-    const auto refuse = [&path](const QString& reason) {
-        QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                             QStringLiteral("The icon cannot be taken from %1: %2.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
-        return -1;
+    QString reason;
+    if (SetItemIconFromFile(path, size, *m_items[size_t(index)], &reason))
+        return 0;
+    QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                         QStringLiteral("The icon cannot be taken from %1: %2.").arg(QDir::toNativeSeparators(path), reason));
+    return -1;
+}
+
+bool CCatalogue::SetItemIconFromFile(const QString& path, int size, CCatalogueOb& item, QString* reason)
+{
+    const auto refuse = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
     };
+    if (size <= 0)
+        return refuse(QStringLiteral("no icon size is set"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
-    const QByteArray type = file.peek(2);
-    CCatalogueOb& item = *m_items[size_t(index)];
-    if (type == "BM") {
+    if (file.peek(2) == "BM") {
         CDib bitmap;
         COLORREF transparent = 0;
         if (!bitmap.Read(file, &transparent, 0))
             return refuse(QString::fromStdString(bitmap.GetReadError()));
         if (!item.SetIcon(bitmap, nullptr, size))
             return refuse(QStringLiteral("its compressed pixels cannot be shown"));
-        return 0;
+        return true;
     }
     file.close();
     const QImage icon = iconAtSize(path, size);
     if (icon.isNull())
         return refuse(QStringLiteral("it is neither an icon file nor a bitmap"));
     item.SetIcon(icon);
-    return 0;
+    return true;
 }
 
 // The file's icon at size by size pixels, as a bitmap becomes one: its image of that size
