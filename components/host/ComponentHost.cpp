@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -155,13 +154,12 @@ void ComponentHost::saveState(const Hosted& hosted)
         if (SUCCEEDED(hr))
             hr = persist->Save(stream.Get(), true);
         stream.Reset();
-        if (FAILED(hr)) {
-            char code[16];
-            std::snprintf(code, sizeof code, "0x%08x", static_cast<unsigned>(hr));
-            reason = std::string("the control could not write its state (error ") + code + ")";
-        } else if (writer.Commit(&reason)) {
+        if (FAILED(hr))
+            reason = QStringLiteral("the control could not write its state (error 0x%1)")
+                         .arg(static_cast<uint32_t>(hr), 8, 16, QLatin1Char('0'))
+                         .toStdString();
+        else if (writer.Commit(&reason))
             return;
-        }
     }
     m_stateFailures << QStringLiteral("The state of %1 could not be saved in %2: %3. The file keeps the state saved "
                                       "before.")

@@ -25,6 +25,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <memory>
+
 using namespace td;
 using namespace td::testing;
 using td::test::UiScript;
@@ -138,6 +140,21 @@ protected:
     {
         tool()->UpdateDriversFromInternet();
         EXPECT_TRUE(script.Done());
+    }
+    // Chooses the list file in "From disk"'s file dialog whenever one comes up, while the
+    // timer lives.
+    static std::unique_ptr<QTimer> chooseListFile(const std::filesystem::path& file)
+    {
+        auto poll = std::make_unique<QTimer>();
+        QObject::connect(poll.get(), &QTimer::timeout, [file] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
+                dialog->selectFile(QString::fromStdString(file.string()));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        poll->start(20);
+        return poll;
     }
     bool tempFilesLeft() const
     {
@@ -433,15 +450,7 @@ TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
     startHost();
 
     std::vector<QStringList> rows;
-    QTimer fileDialog;
-    QObject::connect(&fileDialog, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
-            dialog->selectFile(QString::fromStdString((m_dir / "disk" / "list.kdd").string()));
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    fileDialog.start(20);
+    const auto fileDialog = chooseListFile(m_dir / "disk" / "list.kdd");
     UiScript disk({
         {"Update drivers from disk",
          [&](QWidget* window) {
@@ -556,14 +565,7 @@ TEST_F(UpdateDriverToolTest, FromDiskSaysWhatFailedForEachPackageAndInstallsInto
     writeFile(m_dir / "disk" / "B.cab", "a text, no package");
     writeFile(m_dir / "disk" / "list.kdd", "A\ta\t1.0.0\tA.cab\nB\tb\t1.0.0\tB.cab\nC\tc\t1.0.0\tC.cab\n");
     startHost();
-    QTimer fileDialog;
-    QObject::connect(&fileDialog, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            dialog->selectFile(QString::fromStdString((m_dir / "disk" / "list.kdd").string()));
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    fileDialog.start(20);
+    const auto fileDialog = chooseListFile(m_dir / "disk" / "list.kdd");
     UiScript disk({
         {"Update drivers from disk",
          [&](QWidget* window) {
