@@ -51,6 +51,10 @@ int main(int argc, char** argv)
     DynamicLibrary module(library);
     const char* entryName = unregister ? kDllUnregisterServerName : kDllRegisterServerName;
     const auto entry = module.IsLoaded() ? reinterpret_cast<DllRegisterServerFunction>(module.Symbol(entryName)) : nullptr;
+    // The library stays loaded until the program ends, as in every process of the
+    // components: unloaded, what its start-up allocated would count as leaked.
+    if (module.IsLoaded())
+        ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     if (!module.IsLoaded()) {
         const char* why = ::dlerror();
         std::fprintf(stderr, "td_regsvr: %s does not load: %s\n", library.c_str(), why ? why : "no reason given");
