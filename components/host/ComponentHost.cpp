@@ -5,12 +5,14 @@
 #include "ISatchel.h"
 #include "WindowHandles.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <QMainWindow>
 #include <QTabWidget>
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace td::host {
 
@@ -142,35 +144,50 @@ void ComponentHost::loadState(Hosted& hosted)
         return;
     }
     ComPtr<IStream> stream;
-    if (FAILED(openStream(file, GENERIC_READ, jqFileOpenExisting, stream)) || FAILED(persist->Load(stream.Get()))) {
-        // An unreadable state starts the control afresh and is left on disk as it is.
-        qWarning("The state of %s in %s could not be read; it is kept and not saved over", WideToUtf8(hosted.progId).c_str(),
-                 file.string().c_str());
+    HRESULT hr = openStream(file, GENERIC_READ, jqFileOpenExisting, stream);
+    if (SUCCEEDED(hr))
+        hr = persist->Load(stream.Get());
+    if (FAILED(hr)) {
+        // An unreadable state (a hand edit, a damaged file) starts the control afresh; the
+        // file is left as it is and not saved over, so that nothing in it is lost.
+        m_stateFailures << QStringLiteral("The saved state of %1 in %2 could not be read (error 0x%3). The file is "
+                                          "kept as it is and is not saved over when the host closes.")
+                               .arg(QString::fromStdU16String(hosted.progId), QString::fromStdString(file.string()))
+                               .arg(static_cast<uint32_t>(hr), 8, 16, QLatin1Char('0'));
         hosted.saveState = false;
         persist->InitNew();
     }
 }
 
+// Written to a temporary file beside the state file, flushed to the disk and renamed over
+// it: a save that fails or is cut short leaves the last state whole.
 void ComponentHost::saveState(const Hosted& hosted)
 {
     ComPtr<IPersistStreamInit> persist;
     if (!hosted.saveState || FAILED(hosted.object.As(IID_IPersistStreamInit, persist)))
         return;
     const auto file = m_settings.StateFile(hosted.progId);
-    const auto written = std::filesystem::path(file.string() + ".new");
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    ComPtr<IStream> stream;
-    HRESULT hr = openStream(written, GENERIC_WRITE, jqFileCreateAlways, stream);
-    if (SUCCEEDED(hr))
-        hr = persist->Save(stream.Get(), true);
-    stream.Reset();
-    if (SUCCEEDED(hr))
-        std::filesystem::rename(written, file, error);
-    if (FAILED(hr) || error) {
-        std::filesystem::remove(written, error);
-        qWarning("The state of %s could not be saved in %s", WideToUtf8(hosted.progId).c_str(), file.string().c_str());
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::string reason;
+    AtomicFileWriter writer;
+    if (writer.Open(file, &reason)) {
+        ComPtr<IStream> stream;
+        HRESULT hr = openStream(writer.GetTemporaryPath(), GENERIC_WRITE, jqFileOpenExisting, stream);
+        if (SUCCEEDED(hr))
+            hr = persist->Save(stream.Get(), true);
+        stream.Reset();
+        if (FAILED(hr))
+            reason = QStringLiteral("the control could not write its state (error 0x%1)")
+                         .arg(static_cast<uint32_t>(hr), 8, 16, QLatin1Char('0'))
+                         .toStdString();
+        else if (writer.Commit(&reason))
+            return;
     }
+    m_stateFailures << QStringLiteral("The state of %1 could not be saved in %2: %3. The file keeps the state saved "
+                                      "before.")
+                           .arg(QString::fromStdU16String(hosted.progId), QString::fromStdString(file.string()),
+                                QString::fromStdString(reason));
 }
 
 void ComponentHost::adviseNotifications(Hosted& hosted)
@@ -193,6 +210,8 @@ void ComponentHost::propertyChanged(IUnknown* object)
         persist->IsDirty() == S_OK)
         saveState(*hosted);
 }
+
+QStringList ComponentHost::TakeStateFailures() { return std::exchange(m_stateFailures, {}); }
 
 void ComponentHost::placeControl(Hosted& hosted)
 {

@@ -40,6 +40,9 @@ public:
     // Saves the controls' state, takes their windows down, tells every object the host
     // closes, withdraws the sites and lets the objects go. Start may follow again.
     void Stop();
+    // What went wrong with the controls' state files since the last call, one text each:
+    // a state that did not read at Start, a state that could not be saved at Stop.
+    QStringList TakeStateFailures();
     // A new client site of this host.
     ComPtr<IOleClientSite> NewSite();
 
@@ -83,6 +86,7 @@ private:
     HostSettings& m_settings;
     HostMainMenu* m_menu;
     std::vector<Hosted> m_objects;
+    QStringList m_stateFailures;
 };
 
 } // namespace td::host

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -26,7 +27,20 @@ HostWindow::HostWindow(const std::filesystem::path& settingsFile)
     resize(800, 600);
 }
 
-HostWindow::~HostWindow() { m_host->Stop(); }
+HostWindow::~HostWindow()
+{
+    // Closed without its close box (the program's end): no window is left to tell.
+    m_host->Stop();
+    for (const QString& failure : m_host->TakeStateFailures())
+        qWarning("%s", qPrintable(failure));
+}
+
+void HostWindow::tellStateFailures()
+{
+    const QStringList failures = m_host->TakeStateFailures();
+    if (!failures.isEmpty())
+        QMessageBox::warning(this, windowTitle(), failures.join(QLatin1String("\n\n")));
+}
 
 void HostWindow::Start()
 {
@@ -36,11 +50,13 @@ void HostWindow::Start()
         label->setToolTip(failures.join(QLatin1Char('\n')));
         statusBar()->addWidget(label, 1);
     }
+    tellStateFailures();
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)
 {
     m_host->Stop();
+    tellStateFailures();
     event->accept();
 }
 

@@ -20,7 +20,8 @@ public:
     explicit HostWindow(const std::filesystem::path& settingsFile);
     ~HostWindow() override;
 
-    // Starts the host; what failed is shown in the status bar.
+    // Starts the host; what could not be created is shown in the status bar, a state file
+    // that does not read in one message.
     void Start();
     ComponentHost& Host() { return *m_host.Get(); }
     HostSettings& Settings() { return m_settings; }
@@ -30,6 +31,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One message box for what went wrong with the state files, when anything did.
+    void tellStateFailures();
+
     HostSettings m_settings;
     QTabWidget* m_controls;
     ComPtr<HostMainMenu> m_menu;

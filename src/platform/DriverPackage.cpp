@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <memory>
@@ -121,28 +122,96 @@ bool DriverCabinet::IsSafeEntryName(std::string_view name)
         && !name.starts_with(kPrivateFolderPrefix);
 }
 
-bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callback)
+bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callback, std::string* failure)
 {
+    const auto fail = [failure](std::string reason) {
+        if (failure)
+            *failure = std::move(reason);
+        return false;
+    };
+    if (failure)
+        failure->clear();
     const std::unique_ptr<mscab_decompressor, CabDecompressorDeleter> decompressor(
         mspack_create_cab_decompressor(nullptr));
     if (!decompressor)
-        return false;
+        return fail("the unpacker could not be started");
     mscabd_cabinet* cab = decompressor->open(decompressor.get(), cabinet.c_str());
-    if (!cab)
-        return false;
+    if (!cab) {
+        std::error_code error;
+        if (!fs::exists(cabinet, error))
+            return fail("the file does not exist");
+        std::ifstream in(cabinet, std::ios::binary);
+        char signature[4] = {};
+        if (!in)
+            return fail("the file cannot be read");
+        // A cabinet starts with "MSCF"; one that does and still does not open is damaged.
+        in.read(signature, sizeof signature);
+        return fail(std::string(signature, size_t(in.gcount())) == "MSCF" ? "the package is damaged"
+                                                                            : "the file is not a driver package (a cabinet file)");
+    }
     // A package spanning several cabinets cannot be completed from this one file.
     bool ok = !cab->prevname && !cab->nextname && !cab->next && !cab->prevcab && !cab->nextcab;
+    if (!ok)
+        fail("the package is one of a set of several cabinets");
     for (mscabd_file* file = ok ? cab->files : nullptr; file && ok; file = file->next) {
         const std::string name = entryName(file->filename);
         fs::path target;
-        const bool named = IsSafeEntryName(name);
-        const Answer answer = !named ? Answer::Fail : callback(name, target);
+        if (!IsSafeEntryName(name)) {
+            ok = fail(name.empty() ? std::string("the package holds a file without a name")
+                                   : "the package holds a file of a name that cannot be unpacked safely: " + name);
+            break;
+        }
+        const Answer answer = callback(name, target);
         if (answer == Answer::Skip)
             continue;
         ok = answer == Answer::Extract && !target.empty() && extractEntry(decompressor.get(), file, target);
+        if (!ok && answer == Answer::Extract) {
+            const int code = decompressor->last_error(decompressor.get());
+            fail(code == MSPACK_ERR_OPEN || code == MSPACK_ERR_WRITE || code == MSPACK_ERR_OK
+                     ? name + " could not be written to " + target.string()
+                     : "the package is damaged: " + name + " does not unpack");
+        }
     }
     decompressor->close(decompressor.get(), cab);
     return ok;
+}
+
+std::string CheckDriverList(const std::vector<DriverListRow>& rows)
+{
+    const auto isText = [](const std::string& field) {
+        return std::none_of(field.begin(), field.end(),
+                            [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; });
+    };
+    const auto isVersion = [](const std::string& version) {
+        int dots = 0;
+        bool digit = false;
+        for (const char c : version) {
+            if (c >= '0' && c <= '9') {
+                digit = true;
+            } else if (c == '.' && digit && dots < 2) {
+                ++dots;
+                digit = false;
+            } else {
+                return false;
+            }
+        }
+        return dots == 2 && digit;
+    };
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const DriverListRow& row = rows[index];
+        if (row == DriverListRow{})
+            continue;
+        const std::string line = "line " + std::to_string(index + 1);
+        if (!isText(row.name) || !isText(row.description) || !isText(row.version) || !isText(row.location))
+            return line + " holds characters that are no text";
+        if (row.name.empty())
+            return line + " names no driver";
+        if (!isVersion(row.version))
+            return line + " gives no version of the form major.minor.build";
+        if (row.location.empty())
+            return line + " gives no package";
+    }
+    return {};
 }
 
 } // namespace td

@@ -27,6 +27,11 @@ struct DriverListRow {
 // return. Nothing when the file cannot be read.
 std::optional<std::vector<DriverListRow>> ReadDriverList(const std::filesystem::path& file);
 
+// Why the rows read from a file are no driver list: the first line (counted from 1) that is
+// not empty and does not give a name, a version "major.minor.build" and a location, or that
+// holds characters that are no text; empty when every line does.
+std::string CheckDriverList(const std::vector<DriverListRow>& rows);
+
 // Compares two "major.minor.build" versions part by part: below 0 when a is older, 0 when
 // equal, above 0 when newer. A part that does not parse, and every part after it, counts
 // as 0 ("Not installed" is 0.0.0).
@@ -50,8 +55,9 @@ public:
 
     // False when the file is no cabinet, belongs to a set of several cabinets, holds an
     // entry whose name is not safe (IsSafeEntryName), or an entry failed or could not be
-    // written.
-    static bool Extract(const std::filesystem::path& cabinet, const EntryCallback& callback);
+    // written; failure then says why in words, empty when the callback refused an entry.
+    static bool Extract(const std::filesystem::path& cabinet, const EntryCallback& callback,
+                        std::string* failure = nullptr);
     // An entry's file name that may be unpacked: not empty, not "." or "..", not ending
     // like a temporary file (kPartialSuffix, which could not be told from a half-written
     // file) and not beginning like a private folder of the unpack.

@@ -40,7 +40,51 @@ bool DriverDownload::IsAllowed(const QUrl& url)
 
 DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& callbacks, QString* file)
 {
+    m_result = fetch(url, callbacks, file);
+    return m_result;
+}
+
+QString DriverDownload::FailureText(const QUrl& url) const
+{
+    const QString host = url.host().isEmpty() ? url.toDisplayString() : url.host();
+    const QString name = url.fileName().isEmpty() ? url.toDisplayString() : url.fileName();
+    QString text;
+    switch (m_result) {
+    case Result::Done:
+    case Result::Cancelled: return {};
+    case Result::NoTemporaryFile:
+        text = QStringLiteral("No temporary file could be made for %1: %2").arg(name, m_responseText);
+        break;
+    case Result::ReadFailed:
+        text = QStringLiteral("The download of %1 from %2 broke off: %3").arg(name, host, m_responseText);
+        break;
+    case Result::OpenFailed:
+        if (!IsAllowed(url))
+            text = QStringLiteral("%1 is no https address; only https addresses are downloaded.")
+                       .arg(url.toDisplayString());
+        else if (m_httpStatus && m_errorCode == 404)
+            text = QStringLiteral("The file %1 is not on the server %2.").arg(name, host);
+        else if (m_httpStatus)
+            text = QStringLiteral("The server %1 refused %2: %3 %4.").arg(host, name).arg(m_errorCode).arg(m_responseText);
+        else if (m_errorCode == QNetworkReply::HostNotFoundError)
+            text = QStringLiteral("The server %1 was not found: check the download address and the network.").arg(host);
+        else if (m_errorCode == QNetworkReply::ConnectionRefusedError)
+            text = QStringLiteral("No connection to %1: the server refused it.").arg(host);
+        else if (m_errorCode == QNetworkReply::TimeoutError || m_errorCode == QNetworkReply::OperationCanceledError)
+            text = QStringLiteral("No connection to %1: the server did not answer in time.").arg(host);
+        else if (m_errorCode >= QNetworkReply::SslHandshakeFailedError && m_errorCode <= QNetworkReply::UnknownNetworkError)
+            text = QStringLiteral("No connection to %1: %2.").arg(host, m_responseText);
+        else
+            text = QStringLiteral("%1 could not be fetched from %2: %3.").arg(name, host, m_responseText);
+        break;
+    }
+    return text + QStringLiteral(" (Error code %1.)").arg(m_errorCode);
+}
+
+DriverDownload::Result DriverDownload::fetch(const QUrl& url, const Callbacks& callbacks, QString* file)
+{
     m_errorCode = 0;
+    m_httpStatus = false;
     m_responseText.clear();
     const auto status = [&](Stage stage) {
         if (callbacks.status)
@@ -105,7 +149,6 @@ DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& c
         reply->abort();
         return Result::Cancelled;
     }
-    status(Stage::Completed);
     const QByteArray rest = reply->readAll();
     if (temporary->write(rest) != rest.size())
         writeFailed = true;
@@ -113,6 +156,7 @@ DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& c
     const QVariant httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (httpStatus.isValid() && (httpStatus.toInt() < 200 || httpStatus.toInt() > 299)) {
         m_errorCode = httpStatus.toInt();
+        m_httpStatus = true;
         m_responseText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         return Result::OpenFailed;
     }
@@ -127,6 +171,8 @@ DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& c
     }
     temporary->setAutoRemove(false);
     *file = temporary->fileName();
+    // Told only now: a request that failed never reads as completed in the status line.
+    status(Stage::Completed);
     return Result::Done;
 }
 

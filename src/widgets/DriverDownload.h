@@ -28,7 +28,7 @@ public:
         Connecting,   // a connection to the server is being made
         RequestSent,  // the server has the request
         Answering,    // the answer's headers came in
-        Completed,    // the transfer ended
+        Completed,    // the whole resource came in
     };
     struct Callbacks {
         std::function<void(Stage)> status;
@@ -44,15 +44,23 @@ public:
     Result Fetch(const QUrl& url, const Callbacks& callbacks, QString* file);
 
     int ErrorCode() const { return m_errorCode; }
+    // What went wrong with the last Fetch of url, in words a user reads (the server not
+    // found, no connection, the file not on the server...), ending with the error code
+    // for support; empty after a Fetch that did not fail.
+    QString FailureText(const QUrl& url) const;
     // The server's or the network's text of the last failure, empty when there is none.
     const QString& ResponseText() const { return m_responseText; }
 
     static bool IsAllowed(const QUrl& url);
 
 private:
+    Result fetch(const QUrl& url, const Callbacks& callbacks, QString* file);
+
     bool m_direct;
     int m_errorCode = 0;
     QString m_responseText;
+    Result m_result = Result::Done;
+    bool m_httpStatus = false;  // m_errorCode is the server's HTTP status
 };
 
 } // namespace td

@@ -262,8 +262,11 @@ TEST_F(CatalogueFile, AnotherVersionShowsTheArchiveError)
 {
     CCatalogue catalogue;
     QString shown;
-    EXPECT_EQ(Open(catalogue, QString(TD_TEST_DATA_DIR) + "/catalogue/wrong-version.cat", &shown), -1);
-    EXPECT_EQ(shown, "The catalogue file is of an unknown version.");
+    const QString file = QString(TD_TEST_DATA_DIR) + "/catalogue/wrong-version.cat";
+    EXPECT_EQ(Open(catalogue, file, &shown), -1);
+    // The message names the file it is about.
+    EXPECT_EQ(shown, "The catalogue " + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()) +
+                         " could not be opened: The catalogue file is of an unknown version.");
     EXPECT_EQ(catalogue.GetTitle(), "New Catalogue");
     EXPECT_EQ(Open(catalogue, Path("missing.cat"), &shown), -1);
 }

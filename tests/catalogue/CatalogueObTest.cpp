@@ -9,11 +9,14 @@
 #include "ObjectArchive.h"
 #include "platform/BinaryArchive.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace td::catalogue {
 namespace {
@@ -244,18 +247,32 @@ TEST(CatalogueItemIcon, AnIconWithAlphaAndNoIcon)
 
 class CatalogueIconFile : public ::testing::Test {
 protected:
-    int ChangeIcon(const QString& file)
+    // Chooses the file in the icon dialog (an empty name cancels it); the text of a message
+    // box that follows goes to message.
+    int ChangeIcon(const QString& file, QString* message = nullptr)
     {
         int result = 0;
-        const bool shown = test::AnswerModal<QFileDialog>([&] { result = catalogue.ChangeIcon(0, 32); },
-                                                           [&](QFileDialog& dialog) {
-                                                               if (file.isEmpty()) {
-                                                                   dialog.reject();
-                                                                   return;
-                                                               }
-                                                               dialog.selectFile(file);
-                                                               static_cast<QDialog&>(dialog).accept();
-                                                           });
+        bool shown = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (message)
+                    *message = box->text();
+                box->accept();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !shown) {
+                shown = true;
+                if (file.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        poll.start();
+        result = catalogue.ChangeIcon(0, 32);
         EXPECT_TRUE(shown);
         return result;
     }
@@ -275,7 +292,9 @@ TEST_F(CatalogueIconFile, ADamagedBitmapKeepsTheIcon)
     const QImage before = catalogue.GetAt(0)->GetIcon();
     const QString damaged = folder.filePath("damaged.bmp");
     ASSERT_TRUE(test::WriteFileBytes(damaged, Bytes("BM and nothing of a bitmap")));
-    EXPECT_EQ(ChangeIcon(damaged), -1);
+    QString message;
+    EXPECT_EQ(ChangeIcon(damaged, &message), -1);
+    EXPECT_TRUE(message.contains("damaged.bmp")) << message.toStdString();
     EXPECT_EQ(catalogue.GetAt(0)->GetIcon(), before);
 }
 
@@ -295,9 +314,11 @@ TEST_F(CatalogueIconFile, BitmapsAndIconFilesBecomeTheIcon)
     const QString icon = folder.filePath("pump.ico");
     ASSERT_TRUE(QImageWriter(icon, "ico").write(picture));
     EXPECT_EQ(ChangeIcon(icon), 0);
+    // A smaller icon is centred at the icon size, as a smaller bitmap is.
     const QImage fromIcon = catalogue.GetAt(0)->GetIcon();
-    ASSERT_EQ(fromIcon.size(), QSize(16, 16));
-    EXPECT_EQ(fromIcon.pixel(5, 6), qRgb(250, 100, 0));
+    ASSERT_EQ(fromIcon.size(), QSize(32, 32));
+    EXPECT_EQ(fromIcon.pixel(5 + 8, 6 + 8), qRgb(250, 100, 0));
+    EXPECT_EQ(fromIcon.pixel(5, 6), 0u);
     EXPECT_EQ(fromIcon.pixel(0, 0), 0u);
 
     EXPECT_EQ(ChangeIcon(QString()), -1) << "cancelled";

@@ -230,6 +230,8 @@ TEST_F(HelpToolTest, TheSharedDriversFolderComesFromTheRegistryWithASlashAdded)
         m_settings->get_CommonFilePath(&path);
         return path ? std::u16string(path) : std::u16string(u"(null)");
     };
+    // Registering the driver update tool wrote the key: without it first.
+    ComponentRegistry::DeleteKey(key);
     EXPECT_EQ(read(), u"kept/") << "no key";
     ComponentRegistry::SetDefault(key, "/opt/drivers");
     EXPECT_EQ(read(), u"/opt/drivers/");

@@ -43,6 +43,10 @@ void HostEnvironment::SetUp()
     setHostValue("Controls", "");
     setHostValue("HelpDir", helpDir());
     setHostValue("LibrariesDir", (m_dir / "Libraries/").string());
+    // Registering the driver update tool named the build's driver folder as the shared
+    // drivers folder: the tool stages into a folder of the test's own instead.
+    ComponentRegistry::SetDefault("HKEY_LOCAL_MACHINE\\Software\\Tolvanes\\Shared Files\\OPC Drivers",
+                                  (m_dir / "shared").string());
     logged.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("td.help.debug=true"));
     previousHandler = qInstallMessageHandler(recordHelp);

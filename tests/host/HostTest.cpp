@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace td;
 using namespace td::fixture;
@@ -168,13 +170,62 @@ TEST_F(HostTest, AnUnreadableStateIsKeptAsItIs)
     const auto file = m_window->Settings().StateFile(u"tool_fixtures.FixtureTool");
     m_window.reset();
     writeFile(file, "not a state");
+    // The host says so once, naming the file.
+    QStringList boxes;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    poll.start();
     startHost();
+    poll.stop();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QString::fromStdString(file.string()))) << boxes[0].toStdString();
     auto control = fixtureTool();
     ASSERT_TRUE(control);
     EXPECT_EQ(control->Calls(), (std::vector<std::string>{"OnInitTool", "Load", "InitNew"}));
     control->State() = "new";
     m_window.reset();
     EXPECT_EQ(fileText(file), "not a state");
+}
+
+TEST_F(HostTest, AStateThatCannotBeSavedIsToldOnceAndTheFileKeepsTheLastOne)
+{
+    setHostValue("Tools", "");
+    setHostValue("Controls", "tool_fixtures.FixtureTool");
+    startHost();
+    fixtureTool()->State() = "kept";
+    m_window->close();
+    const auto file = m_window->Settings().StateFile(u"tool_fixtures.FixtureTool");
+    startHost();
+    m_window->show();
+    fixtureTool()->State() = "unsaved";
+    QStringList boxes;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    poll.start();
+    m_window->close();
+    poll.stop();
+    // Without the mend the failure went to standard error only.
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("The state of tool_fixtures.FixtureTool could not be saved in " +
+                                    QString::fromStdString(file.string())))
+        << boxes[0].toStdString();
+    EXPECT_EQ(fileText(file), "state:kept");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{file.filename().string()}) << "no temporary file is left";
 }
 
 TEST_F(HostTest, StateFilesAreNamedSafelyAfterTheirProgId)

@@ -16,11 +16,16 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
+
+#include <memory>
 
 using namespace td;
 using namespace td::testing;
@@ -135,6 +140,21 @@ protected:
     {
         tool()->UpdateDriversFromInternet();
         EXPECT_TRUE(script.Done());
+    }
+    // Chooses the list file in "From disk"'s file dialog whenever one comes up, while the
+    // timer lives.
+    static std::unique_ptr<QTimer> chooseListFile(const std::filesystem::path& file)
+    {
+        auto poll = std::make_unique<QTimer>();
+        QObject::connect(poll.get(), &QTimer::timeout, [file] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
+                dialog->selectFile(QString::fromStdString(file.string()));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        poll->start(20);
+        return poll;
     }
     bool tempFilesLeft() const
     {
@@ -355,11 +375,16 @@ TEST_F(UpdateDriverToolTest, FailedDownloadsAndPackagesTellTheUserAndTheNextRowS
     runInternet(script);
 
     ASSERT_EQ(script.messages.size(), 7u);
-    EXPECT_EQ(script.messages[0], "pkg_download_addin: InternetOpenUrl, ErrorCode: 404");
-    EXPECT_TRUE(script.messages[2].startsWith("pkg_download_addin: InternetReadFileErrorCode: ")) << script.messages[2].toStdString();
-    EXPECT_TRUE(script.messages[4].startsWith("pkg_download_addin: Failed to extract drivers.\n"))
-        << script.messages[4].toStdString();
-    EXPECT_EQ(script.messages[5].left(44), "pkg_download_addin: InternetOpenUrl, ErrorCo");
+    // Each says in words what failed and names the file, the code kept for support.
+    const QString host = QUrl(m_server.Url("/")).host();
+    EXPECT_EQ(script.messages[0], "pkg_download_addin: The file missing.cab is not on the server " + host +
+                                      ". (Error code 404.)");
+    EXPECT_TRUE(script.messages[2].startsWith("pkg_download_addin: The download of cut.cab from " + host + " broke off: "))
+        << script.messages[2].toStdString();
+    EXPECT_EQ(script.messages[4], "pkg_download_addin: Failed to extract drivers from " + m_server.Url("/drivers/manual.cab") +
+                                      ": no application path is registered for the program, so C.pdf has no folder.");
+    EXPECT_EQ(script.messages[5], "pkg_download_addin: http://example.com/drivers/D.cab is no https address; only https "
+                                  "addresses are downloaded. (Error code 0.)");
     EXPECT_FALSE(std::filesystem::exists(staging() / "C.pdf"));
     // The outside plain-http address was never asked for.
     EXPECT_EQ(m_server.Requests().size(), 4u);
@@ -425,22 +450,14 @@ TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
     startHost();
 
     std::vector<QStringList> rows;
-    QTimer fileDialog;
-    QObject::connect(&fileDialog, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
-            dialog->selectFile(QString::fromStdString((m_dir / "disk" / "list.kdd").string()));
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    fileDialog.start(20);
+    const auto fileDialog = chooseListFile(m_dir / "disk" / "list.kdd");
     UiScript disk({
-        {"UpdateDrivers from disk",
+        {"Update drivers from disk",
          [&](QWidget* window) {
              QTreeWidget* list = listOf(window);
              for (int index = 0; index < list->topLevelItemCount(); ++index)
                  rows.push_back(row(list, index));
-             EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("1001"))->text(), "Install");
+             EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("1001"))->text(), "&Install");
              list->setFocus();
              QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
              click(window, "1001");
@@ -476,4 +493,155 @@ TEST_F(UpdateDriverToolTest, F1InTheListAsksTheHelpToolForItsTopic)
     const auto requests = takeRequests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.front(), (HelpRequest{15, "help.chm", 413001, ""}));
+}
+
+TEST_F(UpdateDriverToolTest, RegistrationWritesTheSharedDriversFolderWhichASettingOverrides)
+{
+    DynamicLibrary library(std::string(TD_COMPONENT_DIR) + "/libpkg_download_addin.so");
+    const auto registerServer = reinterpret_cast<DllRegisterServerFunction>(library.Symbol(kDllRegisterServerName));
+    ASSERT_TRUE(registerServer);
+    ComponentRegistry::DeleteKey(kSharedDriversKey);
+    // Without the mend the key was never written: every package failed for want of it.
+    ASSERT_EQ(registerServer(), S_OK);
+    const auto designerDrivers = std::filesystem::path(TD_COMPONENT_DIR).parent_path() / "drivers";
+    EXPECT_EQ(std::filesystem::path(ComponentRegistry::GetValue(kSharedDriversKey).value_or("")).lexically_normal(),
+              designerDrivers.lexically_normal());
+    // The designer's own driver folder setting.
+    SettingsStore(m_dir / "config" / "terminal-designer" / "settings.ini")
+        .WriteProfileString("HMI Drivers", "Dir", (m_dir / "designer-drivers").string());
+    ASSERT_EQ(registerServer(), S_OK);
+    EXPECT_EQ(ComponentRegistry::GetValue(kSharedDriversKey), (m_dir / "designer-drivers").string());
+    // The tool's own setting wins.
+    SettingsStore(profile()).WriteProfileString("Settings", "SharedDriversDir", shared().string());
+    ASSERT_EQ(registerServer(), S_OK);
+    EXPECT_EQ(ComponentRegistry::GetValue(kSharedDriversKey), shared().string());
+}
+
+TEST_F(UpdateDriverToolTest, InstalledVersionsComeFromTheDriverLibrariesInTheSharedFolder)
+{
+    // A library of this build with its version record (2.0.0.176) stands in for a driver.
+    std::filesystem::copy_file(kSatchelLibrary, shared() / "DrvSat.so");
+    m_server.Set("/drivers/drivers.kdd", {test::LoopbackHttpServer::Kind::Answer, 200, "DrvSat\ts\t2.0.1\tS.cab\n"});
+    startHost();
+    UiScript script({
+        {"Connect to Internet", press("1")},
+        {"Download drivers from Internet",
+         [](QWidget* window) {
+             QTreeWidget* list = listOf(window);
+             ASSERT_EQ(list->topLevelItemCount(), 1);
+             // Without the mend only components of the drivers' category counted: "Not installed".
+             EXPECT_EQ(row(list, 0)[3], "2.0.0");
+             click(window, "1002");
+             EXPECT_TRUE(list->topLevelItem(0)->isSelected());
+             click(window, "2");
+         }},
+    });
+    runInternet(script);
+}
+
+TEST_F(UpdateDriverToolTest, ARegistrationThatFailsIsToldNamingTheLibrary)
+{
+    std::filesystem::create_directories(staging());
+    writeFile(staging() / "broken.so", "no library");
+    UiScript script({{"pkg_download_addin", acceptBox}});
+    startHost();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.Done(); }, 30000));
+    // Without the mend the failure went to standard error only.
+    ASSERT_EQ(script.messages.size(), 1u);
+    const QString library = QString::fromStdString((shared() / "broken.so").string());
+    EXPECT_TRUE(script.messages[0].startsWith("pkg_download_addin: The driver library " + library +
+                                              " was installed but not registered: "))
+        << script.messages[0].toStdString();
+    EXPECT_TRUE(script.messages[0].contains("broken.so does not load")) << script.messages[0].toStdString();
+}
+
+TEST_F(UpdateDriverToolTest, FromDiskSaysWhatFailedForEachPackageAndInstallsIntoTheSetFolder)
+{
+    // No key: the tool's setting names the shared folder.
+    ComponentRegistry::DeleteKey(kSharedDriversKey);
+    SettingsStore(profile()).WriteProfileString("Settings", "SharedDriversDir", shared().string());
+    std::filesystem::create_directories(m_dir / "disk");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "A.cab", {{"A.so", "a"}}));
+    writeFile(m_dir / "disk" / "B.cab", "a text, no package");
+    writeFile(m_dir / "disk" / "list.kdd", "A\ta\t1.0.0\tA.cab\nB\tb\t1.0.0\tB.cab\nC\tc\t1.0.0\tC.cab\n");
+    startHost();
+    const auto fileDialog = chooseListFile(m_dir / "disk" / "list.kdd");
+    UiScript disk({
+        {"Update drivers from disk",
+         [&](QWidget* window) {
+             QTreeWidget* list = listOf(window);
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+             QTimer::singleShot(0, window, [window] {
+                 click(window, "1001");
+                 click(window, "2");
+             });
+         }},
+        {"pkg_download_addin", acceptBox},
+        {"pkg_download_addin", acceptBox},
+        {"Information", acceptBox},
+    });
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(disk.Done());
+    ASSERT_EQ(disk.messages.size(), 3u);
+    // Without the mend both said only "Failed to extract drivers".
+    const std::string folder = (m_dir / "disk").string();
+    EXPECT_EQ(disk.messages[0].toStdString(), "pkg_download_addin: Failed to extract drivers from " + folder +
+                                                  "/B.cab: the file is not a driver package (a cabinet file).");
+    EXPECT_EQ(disk.messages[1].toStdString(),
+              "pkg_download_addin: Failed to extract drivers from " + folder + "/C.cab: the file does not exist.");
+    EXPECT_EQ(fileText(staging() / "A.so"), "a");
+}
+
+TEST_F(UpdateDriverToolTest, AListThatDoesNotParseIsRefusedWithItsLine)
+{
+    m_server.Set("/drivers/drivers.kdd",
+                 {test::LoopbackHttpServer::Kind::Answer, 200, "DrvA\ta\t1.0.0\tA.cab\n<html><body>Moved</body></html>\n"});
+    startHost();
+    UiScript script({
+        {"Connect to Internet", press("1")},
+        {"pkg_download_addin", acceptBox},
+        {"Download drivers from Internet",
+         [](QWidget* window) {
+             // Without the mend the page showed as rows of junk, without a word.
+             EXPECT_EQ(listOf(window)->topLevelItemCount(), 0);
+             click(window, "2");
+         }},
+    });
+    runInternet(script);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0], "pkg_download_addin: " + m_server.Url("/drivers/drivers.kdd") +
+                                      " is not a driver list: line 2 gives no version of the form major.minor.build.");
+}
+
+TEST_F(UpdateDriverToolTest, NoConnectionIsSaidInWordsAndNeverAsACompletedRequest)
+{
+    // A loopback port nobody listens on.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    SettingsStore(profile()).WriteProfileString("Settings", "DriverDownloadUrl",
+                                                "http://127.0.0.1:" + std::to_string(port) + "/drivers/");
+    startHost();
+    QString status;
+    UiScript script({
+        {"Connect to Internet", press("1")},
+        {"pkg_download_addin",
+         [&](QWidget* box) {
+             for (QWidget* window : QApplication::topLevelWidgets())
+                 if (window->objectName() == "progress")
+                     if (auto* text = window->findChild<QLabel*>(QStringLiteral("1003")))
+                         status = text->text();
+             acceptBox(box);
+         }},
+        {"pkg_download_addin", acceptBox},
+        {"Download drivers from Internet", press("2")},
+    });
+    runInternet(script);
+    ASSERT_FALSE(script.messages.empty());
+    // Without the mend: "InternetOpenUrl, ErrorCode: 1" over "Successfully completed the
+    // asynchronous operation.".
+    EXPECT_EQ(script.messages[0], "pkg_download_addin: No connection to 127.0.0.1: the server refused it. (Error code 1.)");
+    EXPECT_NE(status, "Successfully completed the asynchronous operation.");
 }

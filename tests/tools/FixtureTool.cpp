@@ -166,8 +166,11 @@ public:
         m_state = text.substr(6);
         return S_OK;
     }
+    // The state "unsaved" cannot be saved: a control whose save fails.
     HRESULT Save(IStream* stream, bool) override
     {
+        if (m_state == "unsaved")
+            return E_FAIL;
         const std::string text = "state:" + m_state;
         return stream->Write(text.data(), static_cast<uint32_t>(text.size()), nullptr);
     }

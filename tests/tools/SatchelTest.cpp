@@ -106,6 +106,33 @@ TEST_F(SatchelTest, StringsRoundTripWithTheirBreaksQuotesAndBackslashes)
     }
 }
 
+TEST_F(SatchelTest, LongStringsContinueOnLinesTheReaderTakes)
+{
+    // Dots, capital Es, quotes and backslashes anywhere, and a break in the middle.
+    std::u16string value;
+    for (int i = 0; i < 60; ++i)
+        value += u"/Folder.E\\\"" + std::u16string(8, char16_t(u'a' + i % 26));
+    value += u"\r\n" + value;
+    auto object = withProperties(CLSID_FixtureBag2, {{u"OpenCatalougeString1", VARIANT::Bstr(value)}});
+    const std::string text = save(object.Get());
+    size_t start = 0;
+    for (size_t end = text.find("\r\n"); end != std::string::npos; start = end + 2, end = text.find("\r\n", start))
+        EXPECT_LE(end - start, 498u) << text.substr(start, end - start);
+    auto loaded = roundTrip(object.Get());
+    ASSERT_EQ(loaded->Properties().size(), 1u);
+    EXPECT_EQ(loaded->Properties()[0].value.text, value);
+}
+
+TEST_F(SatchelTest, NamesThatWouldNotReadBackFailTheWriting)
+{
+    for (const std::u16string& name : {std::u16string(u"Two words"), std::u16string(), std::u16string(500, u'N')}) {
+        auto object = withProperties(CLSID_FixtureBag2, {{name, VARIANT::I4(1)}});
+        auto text = newText();
+        EXPECT_TRUE(FAILED(newBag()->SaveObjectToStream(text.Get(), object.Get(), u"Obj"))) << name.size();
+        EXPECT_EQ(textOf(text.Get()).find(" = "), std::string::npos) << "no line of it is written";
+    }
+}
+
 TEST_F(SatchelTest, NumbersReadBackAsWholeNumbersOrReals)
 {
     ComPtr<IJQSatchel> bag;

@@ -150,7 +150,6 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
     std::ofstream(m_temp / "disk" / "list.kdd")
         << "drv_sample_plc\tSample PLC\t2.1.4\tsample.cab\r\n"
            "Intern\tInternal\t1.0.0\t" << withFolder << "\r\n"
-           "NoTabs\n"
            "\n"
            "Damaged\tdamaged package\t1.0.0\tdamaged.cab\n"
            "Missing\tmissing package\t1.0.0\tmissing.cab\n";
@@ -163,14 +162,13 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
     ASSERT_TRUE(list);
     const QString disk = QString::fromStdString((m_temp / "disk").string());
     EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kName),
-              (QStringList{"", "Damaged", "Intern", "Missing", "NoTabs", "drv_sample_plc"}));
+              (QStringList{"", "Damaged", "Intern", "Missing", "drv_sample_plc"}));
     EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kDescription),
-              (QStringList{"", "damaged package", "Internal", "missing package", "", "Sample PLC"}));
+              (QStringList{"", "damaged package", "Internal", "missing package", "Sample PLC"}));
     EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kInstalled),
-              (QStringList{"Not installed", "Not installed", "1.00.00 ", "Not installed", "Not installed",
-                           "Not installed"}));
+              (QStringList{"Not installed", "Not installed", "1.00.00 ", "Not installed", "Not installed"}));
     EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kLocation),
-              (QStringList{"", disk + "/damaged.cab", QString::fromStdString(withFolder), disk + "/missing.cab", "",
+              (QStringList{"", disk + "/damaged.cab", QString::fromStdString(withFolder), disk + "/missing.cab",
                            disk + "/sample.cab"}));
     QStringList headings;
     for (int index = 0; index < CDiaDriverDownloadWEB::kColumns; ++index)
@@ -188,7 +186,11 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
     EXPECT_TRUE(dialog.grab().save(pngPath("td-driver-download-disk.png")));
 
     QTest::mouseClick(button(&dialog, "1085"), Qt::LeftButton);
-    EXPECT_EQ(Messages(), (std::vector<std::string>(2, "Failed to extract driver")));
+    // Each names its package and says why.
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Failed to extract driver from " + disk.toStdString() +
+                                  "/damaged.cab: the package is damaged: b.so does not unpack.",
+                              "Failed to extract driver from " + disk.toStdString() + "/missing.cab: the file does not exist."}));
     EXPECT_EQ(fileText(m_folder / "drv_sample_plc.so"), samplePlc());
     EXPECT_EQ(fileText(m_folder / "x.so"), "x");
     EXPECT_EQ(fileText(m_program.Path() / "manual" / "Manual.PDF"), "manual");
@@ -200,7 +202,7 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
         drivers.push_back(entry.path().filename().string());
     std::sort(drivers.begin(), drivers.end());
     EXPECT_EQ(drivers, (std::vector<std::string>{"Intern.so", "drv_sample_plc.so", "x.so"}));
-    EXPECT_EQ(list->topLevelItem(5)->text(CDiaDriverDownloadWEB::kInstalled), "2.01.03 Beta");
+    EXPECT_EQ(list->topLevelItem(4)->text(CDiaDriverDownloadWEB::kInstalled), "2.01.03 Beta");
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -228,10 +230,11 @@ TEST_F(DriverDownloadDialog, InternetModeListsTheServersDriversAndInstallsTheCho
 
     // The 404 and the refused plain-http address, each with the request's error first.
     ASSERT_EQ(m_prompt.Asked().size(), 4u);
-    EXPECT_EQ(m_prompt.Asked()[0].text, "InternetOpenUrl, error code: 404");
+    EXPECT_EQ(m_prompt.Asked()[0].text, "The file Gone.cab is not on the server 127.0.0.1. (Error code 404.)");
     EXPECT_EQ(m_prompt.Asked()[1].caption, "Failed to download driver");
     EXPECT_EQ(m_prompt.Asked()[1].text, "Not Found");
-    EXPECT_EQ(m_prompt.Asked()[2].text, "InternetOpenUrl, error code: 0");
+    EXPECT_EQ(m_prompt.Asked()[2].text,
+              "http://example.com/drivers/Plain.cab is no https address; only https addresses are downloaded. (Error code 0.)");
     EXPECT_EQ(m_prompt.Asked()[3].caption, "Failed to download driver");
     EXPECT_EQ(fileText(m_folder / "Pkg.so"), "lib");
     EXPECT_EQ(fileText(m_program.Path() / "manual" / "guide.pdf"), "guide");
@@ -287,13 +290,15 @@ TEST_F(DriverDownloadDialog, FailuresBeforeTheListLeaveTheDialogOpenAndEmpty)
     const Case cases[] = {
         {"connect closed", [](DriverDownloadDialog&) {}, closeConnect, {"Failed to connect to Internet"}},
         {"no list", [](DriverDownloadDialog&) {}, connectDirect(true),
-         {"InternetOpenUrl, error code: 404", "Failed to download drivers list"}},
+         {"The file drivers.kdd is not on the server 127.0.0.1. (Error code 404.)", "Failed to download drivers list"}},
         {"no temporary folder",
          [](DriverDownloadDialog& test) {
              test.serveList("A\ta\t1.0.0\tA.cab\n");
              qputenv("TMPDIR", (test.m_tmp / "missing").string().c_str());
          },
-         connectDirect(true), {"Couldn't open temporary file", "Failed to download drivers list"}},
+         connectDirect(true),
+         {"No temporary file could be made for drivers.kdd: There is no temporary folder. (Error code 0.)",
+          "Failed to download drivers list"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,6 +312,21 @@ TEST_F(DriverDownloadDialog, FailuresBeforeTheListLeaveTheDialogOpenAndEmpty)
         EXPECT_EQ(listOf(&dialog)->topLevelItemCount(), 0);
         EXPECT_EQ(Messages(), c.messages);
     }
+}
+
+TEST_F(DriverDownloadDialog, WithoutADownloadAddressItSaysWhereToSetOne)
+{
+    SettingsStore::Instance().WriteProfileString("General", "DriverDownloadAddress", "");
+    CDiaDriverDownloadWEB dialog;
+    UiScript script({connectDirect(true)});
+    dialog.show();
+    EXPECT_TRUE(script.Done());
+    // Without the mend: "InternetOpenUrl, error code: 0".
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"No download address is set: set DriverDownloadAddress in the "
+                                                    "section General of " +
+                                                        SettingsStore::Instance().File().string() + ".",
+                                                    "Failed to download drivers list"}));
+    EXPECT_TRUE(requestedPaths().empty());
 }
 
 TEST_F(DriverDownloadDialog, InstalledVersionsShowTheirPartsAndBetaForALowestPartOfZero)

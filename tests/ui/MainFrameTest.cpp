@@ -45,6 +45,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
@@ -53,6 +54,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
 
 namespace td::test {
 namespace {
@@ -573,6 +578,37 @@ TEST_F(MainFrameTest, DriverDownloadNeedsNoProjectOpenAndItsRegisteredDialog)
     Frame()->OnCommand(30166);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(Messages(), (std::vector<std::string>(2, "Please close all open projects before downloading drivers")));
+    RegisterDialog("CDiaDriverDownloadWEB", {});
+}
+
+TEST_F(MainFrameTest, FromDiskRefusesAFileThatIsNoDriverListWhenChosen)
+{
+    ASSERT_TRUE(Start());
+    int runs = 0;
+    RegisterDialog("CDiaDriverDownloadWEB", [&runs](QWidget* parent, const std::string&) {
+        ++runs;
+        auto dialog = std::make_unique<QDialog>(parent);
+        QTimer::singleShot(0, dialog.get(), &QDialog::reject);
+        return dialog;
+    });
+    const auto file = std::filesystem::temp_directory_path() / "td-not-a-list.kdd";
+    std::ofstream(file, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(QString::fromStdString(file.string()));
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    poll.start();
+    Frame()->OnCommand(30166);
+    poll.stop();
+    // Without the mend its bytes were listed as driver rows offered for install.
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{file.string() + " is not a driver list: line 1 gives no version "
+                                                                   "of the form major.minor.build."});
+    std::filesystem::remove(file);
     RegisterDialog("CDiaDriverDownloadWEB", {});
 }
 

@@ -1,6 +1,7 @@
 #include "CJQCatalogue.h"
 
 #include "CCatWnd.h"
+#include "CCatalogue.h"
 #include "CJQOpenCatalogueStrings.h"
 #include "CatalogueCommandHost.h"
 #include "CatalogueTypeInfo.h"
@@ -319,8 +320,12 @@ void CJQCatalogue::OnFirstDraw(QWidget& window)
         if (SUCCEEDED(m_openCatalogues->get_Item(i, &name)))
             names.push_back(QString::fromStdU16String(name));
     }
-    for (const QString& name : names)
-        m_bar->Open(&name);
+    {
+        // A catalogue of the list that does not open leaves the list: its message says so.
+        const catalogue::CCatalogueOpenNote note(QStringLiteral("It is removed from the list of open catalogues."));
+        for (const QString& name : names)
+            m_bar->Open(&name);
+    }
     m_bar->SetBackColor(m_backColour);
     m_bar->show();
 }
@@ -406,11 +411,11 @@ HRESULT CJQCatalogue::Save(IStream* stream, bool clearDirty)
     HRESULT saved = CoCreateInstance(CLSID_JQSatchel, nullptr, CLSCTX_ALL, IID_IJQSatchel, satchel.PutVoid());
     if (SUCCEEDED(saved))
         saved = satchel->SaveObjectToStream(stream, identity(), u"");
-    if (FAILED(saved) && saved != E_NOINTERFACE) {
-        showError("Error AtlIPersistStreamInit_Save ");
-        return hr;
-    }
-    if (SUCCEEDED(saved) && clearDirty)
+    // A state that could not be written is a failed save: the caller keeps what it had
+    // and tells the user, once.
+    if (FAILED(saved))
+        return saved;
+    if (clearDirty)
         m_dirty = false;
     return saved;
 }
@@ -436,10 +441,10 @@ HRESULT CJQCatalogue::Load(IStream* stream)
     HRESULT loaded = CoCreateInstance(CLSID_JQSatchel, nullptr, CLSCTX_ALL, IID_IJQSatchel, satchel.PutVoid());
     if (SUCCEEDED(loaded))
         loaded = satchel->LoadObjectFromStream(stream, identity());
-    if (FAILED(loaded)) {
-        showError("Error AtlIPersistStreamInit_Load ");
-        return hr;
-    }
+    // A state that does not read is a failed load: the caller keeps the state as it is
+    // (never saving an empty control over it) and tells the user, once.
+    if (FAILED(loaded))
+        return loaded;
     m_dirty = false;
     return loaded;
 }
@@ -500,13 +505,20 @@ HRESULT CJQCatalogue::Load(IPropertyBag* bag, IErrorLog* log)
     VARIANT number;
     const int32_t count = readValue(*bag, u"NumberOfStrings", VT_I2, log, number) ? int32_t(number.integer) : 0;
     m_openCatalogues->Clear();
+    // A missing name (a count larger than the names present) or one present already is
+    // told once for the whole bag; an empty name names no catalogue and is dropped.
+    bool failed = false;
     for (int32_t i = 1; i <= count; ++i) {
         VARIANT name;
-        if (!readValue(*bag, stringKey(i), VT_BSTR, log, name))
-            name.text.clear();
-        if (FAILED(m_openCatalogues->Add(name.text)))
-            showError("Error PropBag->Read");
+        if (!readValue(*bag, stringKey(i), VT_BSTR, log, name)) {
+            failed = true;
+            continue;
+        }
+        if (!name.text.empty() && FAILED(m_openCatalogues->Add(name.text)))
+            failed = true;
     }
+    if (failed)
+        showError("Error PropBag->Read");
     return S_OK;
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace td {
@@ -64,23 +65,37 @@ void CDib::DeleteObject()
 uint32_t CDib::pixelOffset() const { return DibReadU32(m_block.data() + 10); }
 uint32_t CDib::tableStart() const { return kDibFileHeaderSize + DibReadU32(m_block.data() + kDibFileHeaderSize); }
 
-bool CDib::takeBlock(std::vector<uint8_t> block)
+bool CDib::takeBlock(std::vector<uint8_t> block, std::string* why)
 {
     DeleteObject();
-    if (block.size() < kDibFileHeaderSize + kDibCoreHeaderSize || block[0] != 'B' || block[1] != 'M')
+    const auto refuse = [why](const char* reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    if (block.size() < kDibFileHeaderSize + kDibCoreHeaderSize || block[0] != 'B' || block[1] != 'M')
+        return refuse("it is not a bitmap file");
     const DibBytes packedDib(block.begin() + kDibFileHeaderSize, block.end());
     // Only info headers; a one-bit picture has both its colours.
-    if (!DibFitsBytes(packedDib) || DibHeaderSize(packedDib) == kDibCoreHeaderSize
-        || (DibBitCount(packedDib) == 1 && DibNumColors(packedDib) < 2))
+    if (!DibFitsBytes(packedDib))
+        return refuse("its header does not agree with its bytes");
+    if (DibHeaderSize(packedDib) == kDibCoreHeaderSize)
+        return refuse("its header is of the older core form, which is not read");
+    if (DibBitCount(packedDib) == 1 && DibNumColors(packedDib) < 2)
+        return refuse("its colour table lacks a colour");
+    // A compression the class does not know would be held as bytes nobody can show.
+    const uint32_t compression = DibCompression(packedDib);
+    if (compression != BI_RGB && compression != BI_RLE8 && compression != BI_RLE4 && compression != BI_BITFIELDS) {
+        if (why)
+            *why = "its compression (number " + std::to_string(compression) + ") is not known";
         return false;
+    }
     // The pixels lie where the file header says, after the colour table, and end inside.
     const uint64_t offset = DibReadU32(block.data() + 10);
-    const uint64_t pixelBytes = DibCompression(packedDib) == BI_RGB ? DibImageSize(packedDib)
-                                                                    : DibReadU32(packedDib.data() + 20);
+    const uint64_t pixelBytes = compression == BI_RGB ? DibImageSize(packedDib) : DibReadU32(packedDib.data() + 20);
     if (offset < kDibFileHeaderSize + uint64_t(DibHeaderSize(packedDib)) + DibPaletteSize(packedDib)
         || offset + pixelBytes > block.size())
-        return false;
+        return refuse("its pixels do not lie inside the file");
     m_colorBits = DibBitCount(packedDib);
     m_block = std::move(block);
     return true;
@@ -248,12 +263,15 @@ bool CDib::Read(QFile& file, COLORREF* transparent, uint32_t extra)
     }
     if (bitmap.isNull())
         bitmap = ReadIconFromFile(file, transparent, extra);
+    m_readError.clear();
     if (!bitmap.isNull())
         return Init(bitmap, bitmap.depth(), false);
-    if (!file.seek(0))
+    if (!file.seek(0)) {
+        m_readError = file.errorString().toStdString();
         return false;
+    }
     const QByteArray bytes = file.readAll();
-    return takeBlock(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return takeBlock(std::vector<uint8_t>(bytes.begin(), bytes.end()), &m_readError);
 }
 
 bool CDib::Write(QFile& file) const

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QFile;
@@ -60,6 +61,8 @@ public:
     // file's start; false and an empty image otherwise. For an icon with transparent
     // pixels the colour put behind them is written to transparent.
     bool Read(QFile& file, COLORREF* transparent, uint32_t extra);
+    // Why the last Read failed, in words ("its compression (number 9) is not known").
+    const std::string& GetReadError() const { return m_readError; }
     // Writes the whole block (a complete bitmap file) at the file's position.
     bool Write(QFile& file) const;
 
@@ -101,8 +104,9 @@ public:
 
 private:
     // Takes a complete bitmap file image as the block; false (and empty) when it is not
-    // one: no type B, M, a pixel offset outside, or a header that disagrees with the bytes.
-    bool takeBlock(std::vector<uint8_t> block);
+    // one: no type B, M, a pixel offset outside, a header that disagrees with the bytes or
+    // a compression other than none, RLE8, RLE4 and bit fields. why gets the reason.
+    bool takeBlock(std::vector<uint8_t> block, std::string* why = nullptr);
     // The block without its file header, the pixels right after the colour table.
     std::vector<uint8_t> packed() const;
     uint32_t pixelOffset() const;
@@ -110,6 +114,7 @@ private:
 
     std::vector<uint8_t> m_block;
     int m_colorBits = 0;
+    std::string m_readError;
     ReaderHook m_readerHook;
     PackHook m_packHook;
 };

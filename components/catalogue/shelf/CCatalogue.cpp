@@ -4,18 +4,28 @@
 
 #include "platform/BinaryArchive.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
+
+#include <utility>
 
 namespace td::catalogue {
 
 namespace {
 
 constexpr const char* kNewCatalogueTitle = "New Catalogue";
+// A save writes the whole file once its unused part (what later saves replaced) would pass
+// half of the file and this many bytes, so that a catalogue saved over and over in short
+// sessions does not grow without end.
+constexpr uint64_t kDeadBytesForFullWrite = 4096;
+
+// What a catalogue that does not open says after its reason, while a CCatalogueOpenNote lives.
+QString openFailureNote;
 constexpr QFileDevice::Permissions kWritePermissions =
     QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
@@ -191,7 +201,22 @@ void CCatalogue::Store(QFileDevice& file, bool full)
     table.WriteUInt32(m_propertyItemOffset);
     BinaryArchive tableOffset;
     tableOffset.WriteUInt32(AppendToCatalogue(file, table.GetBytes()));
+    // On the disk before the header points at it, so that a power loss leaves the header
+    // pointing at the old table or at a complete new one.
+    SyncCatalogue(file);
     WriteAtPosition(file, kTableOffsetPosition, tableOffset.GetBytes());
+    SyncCatalogue(file);
+}
+
+uint64_t CCatalogue::fileBytesInUse() const
+{
+    uint64_t bytes = 12 + 4 * (uint64_t(m_items.size()) + 2);
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_itemOffsets[i] != 0)
+            bytes += m_items[i]->GetFileBytes();
+    if (m_propertyItemOffset != 0)
+        bytes += m_propertyItem->GetFileBytes();
+    return bytes;
 }
 
 void CCatalogue::Load(BinaryArchive& file)
@@ -259,8 +284,12 @@ int CCatalogue::Open(const QString& path)
         BinaryArchive archive(std::string(bytes.constData(), size_t(bytes.size())));
         Load(archive);
     } catch (const FrameworkException& error) {
-        QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                             QString::fromStdString(error.what()));
+        QString text = QStringLiteral("The catalogue %1 could not be opened: %2")
+                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                QString::fromStdString(error.what()));
+        if (!openFailureNote.isEmpty())
+            text += QLatin1Char(' ') + openFailureNote;
+        QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
         return -1;
     }
     m_path = QFileInfo(path).absoluteFilePath();
@@ -279,7 +308,10 @@ int CCatalogue::Save(int maxIncremental)
         BinaryArchive magic;
         magic.WriteUInt32(kCatalogueMagic);
         const bool current = file.read(4) == QByteArray::fromStdString(magic.GetBytes());
-        full = !current || ++m_incrementalSaves > maxIncremental;
+        const uint64_t size = uint64_t(file.size());
+        const uint64_t inUse = fileBytesInUse();
+        const bool wasteful = size > inUse && size - inUse > kDeadBytesForFullWrite && (size - inUse) * 2 > size;
+        full = !current || ++m_incrementalSaves > maxIncremental || wasteful;
     }
     if (full) {
         file.close();
@@ -301,22 +333,32 @@ int CCatalogue::writeFull()
     // A catalogue that may not be written (permanently locked) stays as it is.
     if (QFileInfo::exists(m_path) && (isReadOnly(m_path) || !QFileInfo(m_path).isWritable()))
         return -1;
-    // Written to a temporary file in the same folder that replaces the catalogue once
-    // complete: a failure on the way leaves the old file as it was.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written to a temporary file in the same folder, flushed to the disk and renamed over
+    // the catalogue once complete: a failure on the way leaves the old file as it was.
+    AtomicFileWriter writer;
+    if (!writer.Open(m_path.toStdString()))
         return -1;
     try {
-        Store(file, true);
-        if (!file.commit())
+        QFile file(QString::fromStdString(writer.GetTemporaryPath()));
+        if (!file.open(QIODevice::ReadWrite))
             throw FileException(FileException::Generic, m_path.toStdString(),
                                 "The catalogue " + m_path.toStdString() + " could not be written: "
                                     + file.errorString().toStdString());
+        Store(file, true);
+        file.close();
+        std::string error;
+        if (!writer.Commit(&error))
+            throw FileException(FileException::Generic, m_path.toStdString(),
+                                "The catalogue " + m_path.toStdString() + " could not be written: " + error);
     } catch (...) {
         markAllChanged();
         throw;
     }
     return 0;
 }
+
+CCatalogueOpenNote::CCatalogueOpenNote(const QString& note) : m_previous(std::exchange(openFailureNote, note)) {}
+
+CCatalogueOpenNote::~CCatalogueOpenNote() { openFailureNote = m_previous; }
 
 } // namespace td::catalogue

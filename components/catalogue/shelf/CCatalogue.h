@@ -82,6 +82,10 @@ public:
     int ChangeIcon(int index, int size);
     // The first icon of an icon file; null for other files.
     static QImage ReadIconFromFile(const QString& path, uint32_t unused = 0);
+    // Makes the picture of an icon or bitmap file the item's icon, size pixels square (a
+    // larger picture stretched to it, a smaller one centred); false, the icon as it was and
+    // the reason in words for a file that gives none. ChangeIcon's work without its dialogs.
+    static bool SetItemIconFromFile(const QString& path, int size, CCatalogueOb& item, QString* reason);
 
     // The whole file through an open file that allows seeking: storing writes the header
     // and appends what changed (all of it for a full write, which starts from an empty
@@ -100,7 +104,11 @@ private:
     void loadWholeArchive(BinaryArchive& file, uint32_t length);
     void markAllChanged();
     int writeFull();
+    // What the catalogue's file holds that is still in use, as far as this catalogue knows:
+    // the header, the records read or written since and a table.
+    uint64_t fileBytesInUse() const;
     int changeIconFrom(const QString& path, int index, int size);
+    static QImage iconAtSize(const QString& path, int size);
 
     std::vector<std::unique_ptr<CCatalogueOb>> m_items;
     QString m_path;
@@ -111,6 +119,19 @@ private:
     int m_incrementalSaves = 0;
     std::unique_ptr<CCatalogueOb> m_propertyItem;
     uint32_t m_propertyItemOffset = 0;
+};
+
+// While one lives, a catalogue file that does not open says this after its reason (what
+// the caller then does about it); the previous note comes back when it ends.
+class CCatalogueOpenNote {
+public:
+    explicit CCatalogueOpenNote(const QString& note);
+    ~CCatalogueOpenNote();
+    CCatalogueOpenNote(const CCatalogueOpenNote&) = delete;
+    CCatalogueOpenNote& operator=(const CCatalogueOpenNote&) = delete;
+
+private:
+    QString m_previous;
 };
 
 } // namespace catalogue

@@ -7,10 +7,15 @@
 #include "CatalogueFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace td::catalogue {
 
@@ -83,25 +88,86 @@ int CCatalogue::ChangeIcon(int index, int size)
 
 int CCatalogue::changeIconFrom(const QString& path, int index, int size)
 {
+    if (index < 0 || index >= GetSize())
+        return -1;
+    // The reason a file gives no icon is told here, once: the caller only hears -1.
+    QString reason;
+    if (SetItemIconFromFile(path, size, *m_items[size_t(index)], &reason))
+        return 0;
+    QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                         QStringLiteral("The icon cannot be taken from %1: %2.").arg(QDir::toNativeSeparators(path), reason));
+    return -1;
+}
+
+bool CCatalogue::SetItemIconFromFile(const QString& path, int size, CCatalogueOb& item, QString* reason)
+{
+    const auto refuse = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (size <= 0)
+        return refuse(QStringLiteral("no icon size is set"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray type = file.peek(2);
-    CCatalogueOb& item = *m_items[size_t(index)];
-    if (type == "BM") {
+        return refuse(file.errorString());
+    if (file.peek(2) == "BM") {
         CDib bitmap;
         COLORREF transparent = 0;
         if (!bitmap.Read(file, &transparent, 0))
-            return -1;
-        item.SetIcon(bitmap, nullptr, size);
-        return 0;
+            return refuse(QString::fromStdString(bitmap.GetReadError()));
+        if (!item.SetIcon(bitmap, nullptr, size))
+            return refuse(QStringLiteral("its compressed pixels cannot be shown"));
+        return true;
     }
     file.close();
-    const QImage icon = ReadIconFromFile(path);
+    const QImage icon = iconAtSize(path, size);
     if (icon.isNull())
-        return -1;
+        return refuse(QStringLiteral("it is neither an icon file nor a bitmap"));
     item.SetIcon(icon);
-    return 0;
+    return true;
+}
+
+// The file's icon at size by size pixels, as a bitmap becomes one: its image of that size
+// when it has one, else the smallest larger one stretched smoothly (or, without one, the
+// largest centred). An icon file may hold a picture of any size; kept whole it would make
+// the catalogue as large.
+QImage CCatalogue::iconAtSize(const QString& path, int size)
+{
+    QImageReader reader(path);
+    if (reader.format() != "ico")
+        return {};
+    int chosen = -1;
+    QSize chosenSize;
+    for (int i = 0; i < std::max(reader.imageCount(), 1); ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        const QSize candidate = reader.size();
+        const bool fits = candidate.width() >= size && candidate.height() >= size;
+        const bool chosenFits = chosenSize.width() >= size && chosenSize.height() >= size;
+        const auto area = [](QSize s) { return qint64(s.width()) * s.height(); };
+        if (chosen < 0 || (fits && (!chosenFits || area(candidate) < area(chosenSize)))
+            || (!fits && !chosenFits && area(candidate) > area(chosenSize))) {
+            chosen = i;
+            chosenSize = candidate;
+        }
+    }
+    QImageReader picked(path, "ico");
+    if (chosen > 0 && !picked.jumpToImage(chosen))
+        return {};
+    QImage icon = picked.read();
+    if (icon.isNull())
+        return {};
+    icon = icon.convertToFormat(QImage::Format_ARGB32);
+    if (icon.width() > size || icon.height() > size)
+        return icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage centred(size, size, QImage::Format_ARGB32);
+    centred.fill(Qt::transparent);
+    QPainter painter(&centred);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage((size - icon.width()) / 2, (size - icon.height()) / 2, icon);
+    painter.end();
+    return centred;
 }
 
 QImage CCatalogue::ReadIconFromFile(const QString& path, uint32_t)

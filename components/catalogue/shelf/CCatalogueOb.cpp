@@ -45,6 +45,15 @@ bool CCatalogueOb::IsDirty() const
 
 void CCatalogueOb::SetDirty() { m_offsets.fill(0); }
 
+uint64_t CCatalogueOb::GetFileBytes() const
+{
+    uint64_t bytes = kRecordHeaderSize;
+    for (size_t section = 0; section < m_offsets.size(); ++section)
+        if (m_offsets[section] != 0)
+            bytes += m_sizes[section];
+    return bytes;
+}
+
 int CCatalogueOb::FindData(const std::string& name) const
 {
     const auto found = std::find(m_entryNames.begin(), m_entryNames.end(), name);
@@ -188,9 +197,11 @@ void CCatalogueOb::writeSection(Section section, ObjectArchive& archive) const
 uint32_t CCatalogueOb::Write(QFileDevice& file)
 {
     for (const Section section : {LabelSection, ColourSection, MaskSection, DataSection}) {
-        if (m_offsets[section] == 0)
-            m_offsets[section] = AppendToCatalogue(
-                file, StoreStream([&](ObjectArchive& archive) { writeSection(section, archive); }));
+        if (m_offsets[section] != 0)
+            continue;
+        const std::string bytes = StoreStream([&](ObjectArchive& archive) { writeSection(section, archive); });
+        m_offsets[section] = AppendToCatalogue(file, bytes);
+        m_sizes[section] = uint32_t(bytes.size());
     }
     BinaryArchive header;
     for (const uint32_t offset : m_offsets)
@@ -205,21 +216,28 @@ void CCatalogueOb::Read(BinaryArchive& file, uint32_t headerOffset)
     for (uint32_t& offset : offsets)
         offset = file.ReadUInt32();
     // Each section is a stream of its own, with a table of classes and objects of its own.
+    std::array<uint32_t, 4> sizes{};
+    const auto sizeOf = [&](Section section) { sizes[section] = uint32_t(file.GetPosition() - offsets[section]); };
     file.Seek(offsets[LabelSection]);
     ObjectArchive label(file);
     m_label = label.ReadString();
+    sizeOf(LabelSection);
     file.Seek(offsets[ColourSection]);
     ObjectArchive colour(file);
     std::unique_ptr<CDib> colourImage = readImage(colour);
+    sizeOf(ColourSection);
     file.Seek(offsets[MaskSection]);
     ObjectArchive mask(file);
     std::unique_ptr<CDib> maskImage = readImage(mask);
+    sizeOf(MaskSection);
     m_colourImage = std::move(colourImage);
     m_maskImage = std::move(maskImage);
     file.Seek(offsets[DataSection]);
     ObjectArchive data(file);
     readEntries(data);
+    sizeOf(DataSection);
     m_offsets = offsets;
+    m_sizes = sizes;
 }
 
 ObjectArchive& operator>>(ObjectArchive& archive, CCatalogueOb*& item)

@@ -59,6 +59,9 @@ public:
     // True when any section has changed since it was written.
     bool IsDirty() const;
     void SetDirty();
+    // What the item's record takes in its catalogue file: the sections it has there (those
+    // not changed since) and its record header.
+    uint64_t GetFileBytes() const;
 
     size_t GetDataCount() const { return m_entryData.size(); }
     const std::string& GetDataName(size_t index) const { return m_entryNames[index]; }
@@ -94,7 +97,8 @@ public:
     void SetIcon(const QImage& colour, const QImage* mask);
     // From an image (and a mask of the image's size) at size by size pixels: a larger image
     // is stretched smoothly without a mask, a smaller one centred, transparent around it.
-    void SetIcon(const CDib& image, const CDib* mask, int size);
+    // False, and the icon as it was, for an image that gives no picture (a compressed one).
+    bool SetIcon(const CDib& image, const CDib* mask, int size);
     // Draws the icon at size by size pixels; the target stays where the mask is set.
     void Paint(QPainter& painter, QPoint topLeft, int size) const;
 
@@ -121,8 +125,12 @@ private:
     std::vector<uint32_t> m_entryFormats;
     std::vector<std::string> m_entryNames;
     std::vector<std::vector<uint8_t>> m_entryData;
-    // By section: its offset in the catalogue file, 0 when it has changed.
+    static constexpr uint64_t kRecordHeaderSize = 16;
+
+    // By section: its offset in the catalogue file, 0 when it has changed, and its length
+    // there.
     std::array<uint32_t, 4> m_offsets{};
+    std::array<uint32_t, 4> m_sizes{};
 };
 
 // Reads one object record that must be a new CCatalogueOb: the caller owns it. A null

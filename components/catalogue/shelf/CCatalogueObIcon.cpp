@@ -97,14 +97,14 @@ void CCatalogueOb::SetIcon(const QImage& colour, const QImage* mask)
     markIconChanged();
 }
 
-void CCatalogueOb::SetIcon(const CDib& image, const CDib* mask, int size)
+bool CCatalogueOb::SetIcon(const CDib& image, const CDib* mask, int size)
 {
     const QImage picture = pictureOf(image);
     if (picture.isNull() || size <= 0)
-        return;
+        return false;
     if (picture.width() > size || picture.height() > size) {
         SetIcon(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), nullptr);
-        return;
+        return true;
     }
     const int x = (size - picture.width()) >> 1;
     const int y = (size - picture.height()) >> 1;
@@ -125,6 +125,7 @@ void CCatalogueOb::SetIcon(const CDib& image, const CDib* mask, int size)
         }
     }
     SetIcon(colour, &bits);
+    return true;
 }
 
 void CCatalogueOb::Paint(QPainter& painter, QPoint topLeft, int size) const

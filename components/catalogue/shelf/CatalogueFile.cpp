@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <unistd.h>
 
 namespace td::catalogue {
 
@@ -33,6 +34,12 @@ void WriteAtPosition(QFileDevice& file, uint32_t position, const std::string& by
     // Flushed at once, so that a failure shows here and the file's size is its end.
     if (!file.seek(position) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
         || !file.flush())
+        throwWriteError(file);
+}
+
+void SyncCatalogue(QFileDevice& file)
+{
+    if (!file.flush() || file.handle() < 0 || ::fsync(file.handle()) != 0)
         throwWriteError(file);
 }
 

@@ -27,6 +27,8 @@ QString CatalogueTitle(const QString& path);
 // Appends the bytes at the end of the file; returns the offset they start at.
 uint32_t AppendToCatalogue(QFileDevice& file, const std::string& bytes);
 void WriteAtPosition(QFileDevice& file, uint32_t position, const std::string& bytes);
+// Puts what was written to the file on the disk (FileException when that fails).
+void SyncCatalogue(QFileDevice& file);
 
 // One stream of its own (a fresh table of classes and objects), filled by fill.
 template <class Fill>

@@ -74,8 +74,10 @@ fs::path ComponentRegistry::LibraryOf(const CLSID& clsid)
     const auto library = GetValue(classKey(clsid) + "\\InprocServer32");
     if (!library || library->empty())
         return {};
+    // Made whole here: a library loaded through "folder/../.." keeps that name, and a
+    // folder on the way may be gone when the name is used again.
     const fs::path path(*library);
-    return path.is_absolute() ? path : File().parent_path() / path;
+    return (path.is_absolute() ? path : File().parent_path() / path).lexically_normal();
 }
 
 bool ComponentRegistry::RegisterClass(const ServerClass& server, const fs::path& library)
@@ -124,7 +126,7 @@ fs::path ComponentRegistry::ThisLibrary()
     Dl_info info{};
     if (!::dladdr(reinterpret_cast<void*>(&ComponentRegistry::ThisLibrary), &info) || !info.dli_fname)
         return {};
-    return info.dli_fname;
+    return fs::path(info.dli_fname).lexically_normal();
 }
 
 } // namespace td

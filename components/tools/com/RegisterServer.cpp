@@ -1,10 +1,14 @@
 // td_regsvr: registers a component library in the component registry by calling its
 // DllRegisterServer, or with -u its DllUnregisterServer. -s keeps it silent. The build runs
-// it on every component after linking, so the build tree's registry names them all.
+// it on every component after linking, so the build tree's registry names them all. It ends
+// with 0 when the registration succeeded, 1 when it failed (the reason on standard error), 2
+// for a wrong command line and 3 for a library without a registration entry.
 
 #include "ComBase.h"
 #include "ComponentRegistry.h"
 #include "platform/DynamicLibrary.h"
+
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
@@ -13,6 +17,9 @@
 using namespace td;
 
 namespace {
+
+// The exit status for a library that has no registration entry.
+constexpr int kNoRegistrationEntry = 3;
 
 int usage()
 {
@@ -44,10 +51,20 @@ int main(int argc, char** argv)
     DynamicLibrary module(library);
     const char* entryName = unregister ? kDllUnregisterServerName : kDllRegisterServerName;
     const auto entry = module.IsLoaded() ? reinterpret_cast<DllRegisterServerFunction>(module.Symbol(entryName)) : nullptr;
-    if (!entry) {
-        std::fprintf(stderr, "td_regsvr: %s %s\n", library.c_str(),
-                     module.IsLoaded() ? "has no registration entry" : "does not load");
+    // The library stays loaded until the program ends, as in every process of the
+    // components: unloaded, what its start-up allocated would count as leaked.
+    if (module.IsLoaded())
+        ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    if (!module.IsLoaded()) {
+        const char* why = ::dlerror();
+        std::fprintf(stderr, "td_regsvr: %s does not load: %s\n", library.c_str(), why ? why : "no reason given");
         return 1;
+    }
+    // A library without the entry is no component: there is nothing to register.
+    if (!entry) {
+        if (!silent)
+            std::fprintf(stderr, "td_regsvr: %s has no registration entry\n", library.c_str());
+        return kNoRegistrationEntry;
     }
     const HRESULT hr = entry();
     if (FAILED(hr)) {

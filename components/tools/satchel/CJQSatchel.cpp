@@ -289,6 +289,10 @@ HRESULT CJQSatchel::saveToFile(const std::u16string& fileName, bool shift, IUnkn
         m_streamFile = ComPtr<CJQFileStream>::Attach(new CJQFileStream());
         m_streamFile->put_Filename(fileName + u"s");
         hr = SaveObjectToStream(static_cast<IStream*>(file.Get()), object, objectName);
+        // The separate stream file is written in place: it is on the disk before the text
+        // that refers to it replaces the old one.
+        if (SUCCEEDED(hr) && m_streamFile && m_streamFile->IsOpen())
+            hr = m_streamFile->Commit(0);
         m_streamFile.Reset();
     } else {
         hr = WriteToStream(static_cast<IStream*>(file.Get()));

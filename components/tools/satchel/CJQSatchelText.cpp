@@ -79,15 +79,26 @@ struct CJQSatchel::ParsedLine {
 
 // --- Writing ----------------------------------------------------------------------------
 
-// The indentation, then the text with every LF turned into CR LF.
+// The indentation, then the text with every LF turned into CR LF. A line longer than the
+// reader takes is not written: the writing fails instead, so that no text is ever written
+// that does not read back.
 HRESULT CJQSatchel::writeLine(IStream* stream, int level, const std::string& text)
 {
     std::string out(static_cast<size_t>(level) * 4, ' ');
+    size_t lineLength = out.size();
     for (const char c : text) {
-        if (c == '\n')
+        if (c == '\n') {
+            if (lineLength > kMaxLine)
+                return E_FAIL;
+            lineLength = 0;
             out += '\r';
+        } else {
+            ++lineLength;
+        }
         out += c;
     }
+    if (lineLength > kMaxLine)
+        return E_FAIL;
     return stream->Write(out.data(), static_cast<uint32_t>(out.size()), nullptr);
 }
 
@@ -115,6 +126,10 @@ HRESULT CJQSatchel::WriteDataValue(IStream* stream, int level)
 {
     if ((m_value.vt & VT_ARRAY) || m_value.vt == VT_RECORD)
         return E_NOTIMPL;
+    // The reader takes the name as the first token of its line: an empty name, or one with
+    // white space in it, would not read back.
+    if (m_name.empty() || m_name.find_first_of(" \t\r\n") != std::string::npos)
+        return E_INVALIDARG;
     if (m_value.vt == VT_BSTR)
         return WriteStringValue(stream, level);
     VARIANT text;
@@ -129,19 +144,37 @@ HRESULT CJQSatchel::WriteDataValue(IStream* stream, int level)
 }
 
 // name = "segment", further segments on lines of their own with their quote under the
-// first one; a quote or backslash in the text gets a backslash before it.
+// first one; a quote or backslash in the text gets a backslash before it. A segment longer
+// than a line takes goes on in continuation lines: its line ends without the closing
+// quote, and the next line's quoted text joins it without a break.
 HRESULT CJQSatchel::WriteStringValue(IStream* stream, int level)
 {
     const std::string text = WideToAnsi(m_value.text);
-    const std::string continuation(static_cast<size_t>(level) * 4 + m_name.size() + 3, ' ');
+    const size_t indentation = static_cast<size_t>(level) * 4;
+    const std::string continuation(indentation + m_name.size() + 3, ' ');
+    // What a line holds after the indentation, the name (or the blanks under it) and the
+    // opening quote: at least one escaped character and the closing quote.
+    const size_t prefix = indentation + m_name.size() + 3 + 1;
+    if (prefix + 3 > kMaxLine)
+        return E_FAIL;
+    const size_t room = kMaxLine - prefix - 1;
     std::string out = m_name + " = ";
     size_t i = 0;
     for (;;) {
         out += '"';
+        size_t used = 0;
         for (; i < text.size() && text[i] != '\r' && text[i] != '\n'; ++i) {
-            if (text[i] == '"' || text[i] == '\\')
+            const bool escaped = text[i] == '"' || text[i] == '\\';
+            if (used + (escaped ? 2 : 1) > room) {
+                out += '\n' + continuation + '"';
+                used = 0;
+            }
+            if (escaped) {
                 out += '\\';
+                ++used;
+            }
             out += text[i];
+            ++used;
         }
         out += "\"\n";
         if (i == text.size())
@@ -289,10 +322,9 @@ VARIANT CJQSatchel::ReadStringValue(const std::string& line, size_t& at, bool co
     }
     if (quoted) {
         const bool closed = at < line.size() && line[at] == '"';
-        if (closed)
-            m_openString = false;
-        else if (text.find_first_of(".E") == std::string::npos)
-            m_openString = true;
+        // A quoted value whose line ends before its closing quote goes on in the next line,
+        // whatever it holds: the writer continues long values that way.
+        m_openString = !closed;
         return VARIANT::Bstr(AnsiToWide(text));
     }
     // A number; whatever follows it (a comment) is passed over.

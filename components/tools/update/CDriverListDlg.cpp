@@ -43,13 +43,13 @@ CDriverListDlg::CDriverListDlg(const QString& listFile, QWidget* parent)
 
 void CDriverListDlg::build()
 {
-    setWindowTitle(m_diskMode ? tr("UpdateDrivers from disk") : tr("Download drivers from Internet"));
+    setWindowTitle(m_diskMode ? tr("Update drivers from disk") : tr("Download drivers from Internet"));
     m_list = new DriverListCtrl({tr("Driver name"), tr("Description"), tr("Version"), tr("Installed version"),
                                  tr("Location")},
                                 QSize(kListWidth, kListHeight), this);
     m_list->setObjectName(QStringLiteral("1000"));
     m_download = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown),
-                                 m_diskMode ? tr("Install") : tr("&Download"), this);
+                                 m_diskMode ? tr("&Install") : tr("&Download"), this);
     m_download->setObjectName(QStringLiteral("1001"));
     m_download->setToolTip(m_diskMode ? tr("Install the selected drivers") : tr("Download the selected drivers"));
     m_download->setEnabled(false);
@@ -82,7 +82,7 @@ void CDriverListDlg::OnInitDialog()
     auto progress = std::make_unique<CDriverProgressDlg>(
         m_diskMode ? tr("Reading drivers file") : tr("Connecting to Internet"), this);
     if (m_diskMode) {
-        readList(m_listFile);
+        readList(m_listFile, m_listFile);
     } else {
         CConnectInternetDlg connectDialog;
         if (connectDialog.exec() == QDialog::Accepted)
@@ -96,18 +96,24 @@ void CDriverListDlg::OnInitDialog()
             if (!CDriverProgressDlg::IsCancelled())
                 ShowFrameworkMessage(tr("Failed to download driver list"));
         } else {
-            readList(file);
+            readList(file, GetListUrl(m_tool ? m_tool->ConfigurationFileText() : QStringLiteral("drivers.kdd")));
             QFile::remove(file);
         }
     }
     FillInstalledVersions();
 }
 
-void CDriverListDlg::readList(const QString& file)
+void CDriverListDlg::readList(const QString& file, const QString& shownName)
 {
     const auto rows = ReadDriverList(file.toStdString());
     if (!rows) {
-        ShowFrameworkMessage(tr("Cannot read the driver list %1.").arg(file));
+        ShowFrameworkMessage(tr("Cannot read the driver list %1.").arg(shownName));
+        return;
+    }
+    // A file that is no driver list (another file chosen, a server's error page) would
+    // show rows of junk: it is refused with its first line that does not parse.
+    if (const std::string problem = CheckDriverList(*rows); !problem.empty()) {
+        ShowFrameworkMessage(tr("%1 is not a driver list: %2.").arg(shownName, QString::fromStdString(problem)));
         return;
     }
     const fs::path folder = fs::path(file.toStdString()).parent_path();
@@ -176,7 +182,7 @@ void CDriverListDlg::DownloadSelected()
             if (UnpackPackage(location.toStdString()))
                 m_changesMade = true;
             else
-                ShowFrameworkMessage(tr("Failed to extract drivers"));
+                ShowFrameworkMessage(tr("Failed to extract drivers from %1: %2.").arg(location, GetLastErrorText()));
             continue;
         }
         QString file;
@@ -184,7 +190,7 @@ void CDriverListDlg::DownloadSelected()
             if (UnpackPackage(file.toStdString()))
                 m_changesMade = true;
             else
-                ShowFrameworkMessage(tr("Failed to extract drivers") + QStringLiteral(".\n") + GetLastErrorText());
+                ShowFrameworkMessage(tr("Failed to extract drivers from %1: %2.").arg(location, GetLastErrorText()));
             QFile::remove(file);
         } else if (!CDriverProgressDlg::IsCancelled()) {
             ShowInternetError("Failed to download driver");

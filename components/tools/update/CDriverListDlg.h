@@ -43,7 +43,8 @@ public:
 
 private:
     void build();
-    void readList(const QString& file);
+    // Reads the list file; shownName names it in messages (the address it came from).
+    void readList(const QString& file, const QString& shownName);
     void FillInstalledVersions();
     bool IsStaged(const std::string& name) const;
     void UpdateDownloadButton();

@@ -11,12 +11,16 @@
 #include "WindowHandles.h"
 #include "platform/CodePage.h"
 #include "platform/SettingsStore.h"
+#include "platform/Files.h"
 #include "platform/TextCompare.h"
+#include "platform/VersionLibrary.h"
 
 #include <QFileDialog>
 #include <QProcess>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace td::update {
 
@@ -132,6 +136,7 @@ HRESULT CJQUpdateDriverTool::put_WindowHandle(int32_t window)
     m_windowHandle = window;
     if (window != 0)
         m_parent = WindowHandles::Window(window);
+    tellInstallFailures();
     return S_OK;
 }
 
@@ -165,6 +170,7 @@ HRESULT CJQUpdateDriverTool::OnInitTool()
     }
     if (window != 0)
         m_parent = WindowHandles::Window(window);
+    tellInstallFailures();
     return S_OK;
 }
 
@@ -203,9 +209,33 @@ void CJQUpdateDriverTool::ShowHelp()
         help->ShowHelpFile(u"help.chm", kDialogHelpContext);
 }
 
+std::string CJQUpdateDriverTool::SharedDriversSetting()
+{
+    return SettingsStore(ProfileFile()).GetProfileString("Settings", "SharedDriversDir", "");
+}
+
+std::string CJQUpdateDriverTool::DesignerDriverFolder()
+{
+    // The components lie in the folder "components" beside the designer, whose driver folder
+    // is "drivers" beside it unless its settings name another.
+    const fs::path program = ComponentRegistry::ThisLibrary().parent_path().parent_path();
+    return SettingsStore(UserConfigDirectory() / "settings.ini")
+        .GetProfileString("HMI Drivers", "Dir", (program / "drivers").string());
+}
+
+HRESULT CJQUpdateDriverTool::RegisterSharedDriversDir()
+{
+    std::string folder = SharedDriversSetting();
+    if (folder.empty())
+        folder = DesignerDriverFolder();
+    return ComponentRegistry::SetDefault(kSharedDriversKey, folder) ? S_OK : REGDB_E_WRITEREGDB;
+}
+
 std::string CJQUpdateDriverTool::GetSharedDriversDir()
 {
-    std::string folder = ComponentRegistry::GetValue(kSharedDriversKey).value_or("");
+    std::string folder = SharedDriversSetting();
+    if (folder.empty())
+        folder = ComponentRegistry::GetValue(kSharedDriversKey).value_or("");
     if (folder.size() >= kMaxPath)
         return {};
     while (folder.size() > 1 && folder.back() == '/')
@@ -242,18 +272,50 @@ void CJQUpdateDriverTool::InstallStagedFile(const fs::path& staged)
         return;
     if (!fs::remove(staged, error))
         return;
-    if (staged.extension() == ".so")
-        RegisterServer(staged.stem().string());
+    std::string failure;
+    if (staged.extension() == ".so" && !RegisterServer(staged.stem().string(), &failure))
+        m_installFailures << QString::fromStdString(failure);
 }
 
-// The registration program lives beside the program that holds the components folder.
-bool CJQUpdateDriverTool::RegisterServer(const std::string& name)
+// The registration program lives beside the program that holds the components folder. It
+// is waited for, so that what it could not do is told: a library without a registration
+// entry (a driver plug-in of the designer, no component) needs none.
+bool CJQUpdateDriverTool::RegisterServer(const std::string& name, std::string* failure)
 {
+    constexpr int kRegistrationMs = 60000;
+    constexpr int kNoRegistrationEntry = 3;
     const fs::path program = ComponentRegistry::ThisLibrary().parent_path().parent_path() / "td_regsvr";
     const std::string shared = GetSharedDriversDir();
-    return QProcess::startDetached(QString::fromStdString(program.string()),
-                                   {QStringLiteral("-s"), QString::fromStdString(shared + "/" + name + ".so")},
-                                   QString::fromStdString(shared));
+    const std::string library = shared + "/" + name + ".so";
+    QProcess registration;
+    registration.setWorkingDirectory(QString::fromStdString(shared));
+    registration.start(QString::fromStdString(program.string()), {QStringLiteral("-s"), QString::fromStdString(library)});
+    QString reason;
+    if (!registration.waitForStarted(kRegistrationMs))
+        reason = QStringLiteral("the registration program %1 could not be started: %2")
+                     .arg(QString::fromStdString(program.string()), registration.errorString());
+    else if (!registration.waitForFinished(kRegistrationMs))
+        reason = QStringLiteral("the registration program did not end");
+    else if (registration.exitStatus() != QProcess::NormalExit)
+        reason = QStringLiteral("the registration program ended abnormally");
+    else if (registration.exitCode() != 0 && registration.exitCode() != kNoRegistrationEntry)
+        reason = QString::fromLocal8Bit(registration.readAllStandardError()).trimmed();
+    if (reason.isEmpty())
+        return true;
+    if (failure)
+        *failure = QStringLiteral("The driver library %1 was installed but not registered: %2")
+                       .arg(QString::fromStdString(library), reason)
+                       .toStdString();
+    return false;
+}
+
+// Once the host's window is there: what the install at creation could not do.
+void CJQUpdateDriverTool::tellInstallFailures()
+{
+    if (m_installFailures.isEmpty())
+        return;
+    const QString text = std::exchange(m_installFailures, {}).join(QLatin1Char('\n'));
+    ShowToolMessageBox(m_windowHandle, text.toLocal8Bit().constData(), "pkg_download_addin", MB_OK | MB_ICONWARNING);
 }
 
 HRESULT CJQUpdateDriverTool::EnumInstalledDrivers(std::vector<CInstalledDriver>* list)
@@ -299,7 +361,37 @@ HRESULT CJQUpdateDriverTool::EnumInstalledDrivers(std::vector<CInstalledDriver>*
             // A driver that throws ends its batch; the next batch still runs.
         }
     }
+    listDriverLibraries(*list);
     return S_OK;
+}
+
+// The driver libraries in the shared drivers folder, as the designer reads its own: each
+// library with a version record, its version "major.minor.build" from that record.
+// Libraries the category listed already are not listed twice.
+void CJQUpdateDriverTool::listDriverLibraries(std::vector<CInstalledDriver>& list)
+{
+    const std::string shared = GetSharedDriversDir();
+    if (shared.empty())
+        return;
+    std::error_code error;
+    std::vector<fs::path> libraries;
+    for (fs::directory_iterator entry(shared, error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().extension() == ".so" && entry->is_regular_file(error))
+            libraries.push_back(entry->path());
+    std::sort(libraries.begin(), libraries.end());
+    for (const fs::path& library : libraries) {
+        const bool listed = std::any_of(list.begin(), list.end(), [&](const CInstalledDriver& driver) {
+            return fs::path(driver.m_strPath).lexically_normal() == library.lexically_normal();
+        });
+        uint32_t high = 0;
+        uint32_t low = 0;
+        if (listed || !jq_ChkVersion(library.string(), high, low))
+            continue;
+        std::string name;
+        jq_GetVerStr(library.string(), "FileDescription", name);
+        list.push_back({library.string(), name,
+                        std::to_string(high >> 16) + "." + std::to_string(high & 0xFFFF) + "." + std::to_string(low >> 16)});
+    }
 }
 
 } // namespace td::update

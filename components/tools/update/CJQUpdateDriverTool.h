@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -61,8 +62,15 @@ public:
     // One entry per driver component registered in the drivers' category that answers
     // both driver interfaces.
     HRESULT EnumInstalledDrivers(std::vector<CInstalledDriver>* list);
-    // The "@" value of the shared drivers key, without a trailing "/"; empty without one.
+    // The shared drivers folder without a trailing "/": "Settings"/"SharedDriversDir" of the
+    // tool's profile when set, else the "@" value of the shared drivers key; empty without
+    // either.
     static std::string GetSharedDriversDir();
+    // Registration: writes the shared drivers key, the profile's folder when it names one,
+    // else the designer's driver folder.
+    static HRESULT RegisterSharedDriversDir();
+    static std::string SharedDriversSetting();
+    static std::string DesignerDriverFolder();
     QString ConfigurationFileText() const;
     // F1 in the dialogs: the help tool's "help.chm" at the dialogs' topic.
     void ShowHelp();
@@ -71,10 +79,14 @@ public:
     // shared drivers directory and deleted; the libraries are registered.
     void InstallStagedUpdates();
     void InstallStagedFile(const std::filesystem::path& staged);
-    static bool RegisterServer(const std::string& name);
+    // Registers the library of that name in the shared drivers folder; false, with what
+    // failed (the file, the reason) in failure, when the registration failed.
+    static bool RegisterServer(const std::string& name, std::string* failure = nullptr);
 
 private:
     void runList(class CDriverListDlg& dialog);
+    void listDriverLibraries(std::vector<CInstalledDriver>& list);
+    void tellInstallFailures();
 
     com::RefCount m_refs;
     com::ModuleObject m_module;
@@ -82,6 +94,8 @@ private:
     std::u16string m_configurationFile;
     int32_t m_windowHandle = 0;
     QPointer<QWidget> m_parent;
+    // What the install at creation could not do, told once the host's window is known.
+    QStringList m_installFailures;
 };
 
 } // namespace td::update

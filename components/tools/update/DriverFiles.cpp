@@ -60,6 +60,15 @@ QString GetListUrl(const QString& configurationFile) { return GetBaseUrl() + con
 bool DownloadFile(const QString& url, const QString& caption, bool direct, QString* file)
 {
     CDriverProgressDlg::SetProgressCaption(caption);
+    // Without a download location a list or package name is no address at all.
+    if (QUrl(url).isRelative() && GetBaseUrl().trimmed().isEmpty()) {
+        lastFailure = {0, QStringLiteral("No download address is set.")};
+        lastErrorText = lastFailure.responseText;
+        ShowFrameworkMessage(QStringLiteral("No download address is set: set DriverDownloadUrl in the section "
+                                            "Settings of %1.")
+                                 .arg(QString::fromStdString(ProfileFile().string())));
+        return false;
+    }
     DriverDownload download(direct);
     DriverDownload::Callbacks callbacks;
     callbacks.status = [](DriverDownload::Stage stage) {
@@ -69,13 +78,9 @@ bool DownloadFile(const QString& url, const QString& caption, bool direct, QStri
     callbacks.cancelled = [] { return CDriverProgressDlg::IsCancelled(); };
     const DriverDownload::Result result = download.Fetch(QUrl(url), callbacks, file);
     lastFailure = {download.ErrorCode(), download.ResponseText()};
-    lastErrorText = download.ResponseText() + QLatin1Char('\n');
-    const bool openFailed =
-        result == DriverDownload::Result::OpenFailed || result == DriverDownload::Result::NoTemporaryFile;
-    if (openFailed && !CDriverProgressDlg::IsCancelled())
-        ShowFrameworkMessage(QStringLiteral("InternetOpenUrl, ErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
-    else if (result == DriverDownload::Result::ReadFailed && !CDriverProgressDlg::IsCancelled())
-        ShowFrameworkMessage(QStringLiteral("InternetReadFileErrorCode: %1").arg(static_cast<unsigned>(download.ErrorCode())));
+    lastErrorText = download.ResponseText();
+    if (result != DriverDownload::Result::Done && !CDriverProgressDlg::IsCancelled())
+        ShowFrameworkMessage(download.FailureText(QUrl(url)));
     return result == DriverDownload::Result::Done;
 }
 
@@ -114,20 +119,23 @@ DriverCabinet::Answer CabinetCallback(const std::string& name, fs::path& target)
     if (manual || demo) {
         const std::string application = ApplicationPath();
         if (application.empty()) {
-            lastErrorText = QStringLiteral("No application path is registered for %1.\n").arg(QString::fromStdString(name));
+            lastErrorText = QStringLiteral("no application path is registered for the program, so %1 has no folder")
+                                .arg(QString::fromStdString(name));
             return DriverCabinet::Answer::Fail;
         }
         folder = (fs::path(application) / (manual ? "manual" : "demo")).string();
     } else {
         // Without a shared drivers directory there is nowhere to stage drivers.
         if (sharedDriversDir.empty()) {
-            lastErrorText = QStringLiteral("No shared drivers directory is registered.\n");
+            lastErrorText = QStringLiteral("no shared drivers folder is registered (SharedDriversDir in the section "
+                                           "Settings of %1 sets one)")
+                                .arg(QString::fromStdString(ProfileFile().string()));
             return DriverCabinet::Answer::Fail;
         }
         folder = sharedDriversDir + "/UpdateDrivers";
     }
     if (!CreateDirectoryPath(folder)) {
-        lastErrorText = QStringLiteral("Cannot create %1.\n").arg(QString::fromStdString(folder));
+        lastErrorText = QStringLiteral("the folder %1 cannot be made").arg(QString::fromStdString(folder));
         return DriverCabinet::Answer::Fail;
     }
     target = fs::path(folder) / name;
@@ -138,8 +146,14 @@ DriverCabinet::Answer CabinetCallback(const std::string& name, fs::path& target)
 
 bool UnpackPackage(const fs::path& package)
 {
-    lastErrorText = QStringLiteral("The package is damaged or cannot be written.\n");
-    return DriverCabinet::Extract(package, CabinetCallback);
+    lastErrorText.clear();
+    std::string failure;
+    if (DriverCabinet::Extract(package, CabinetCallback, &failure))
+        return true;
+    // The callback said why it refused a file; the package's own faults come from the unpacker.
+    if (!failure.empty() || lastErrorText.isEmpty())
+        lastErrorText = QString::fromStdString(failure.empty() ? "the package cannot be unpacked" : failure);
+    return false;
 }
 
 } // namespace td::update

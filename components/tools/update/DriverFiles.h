@@ -39,7 +39,7 @@ bool DownloadFile(const QString& url, const QString& caption, bool direct, QStri
 
 // A standard error box with caption and the last failed download's server text.
 void ShowInternetError(const char* caption);
-// The text of the last failure of the download or the unpacking, ending in a line end.
+// Why the last download or unpacking failed, in words.
 QString GetLastErrorText();
 
 // Where one file of a package goes: the staging folder, or "manual" or "demo" of the

@@ -36,7 +36,9 @@ TD_COM_EXPORT HRESULT DllRegisterServer()
     const HRESULT hr = RegisterTool(kUpdateToolClass);
     if (FAILED(hr))
         return hr;
-    return ComponentRegistry::SetDefault(classKey() + "\\Programmable", "") ? S_OK : REGDB_E_WRITEREGDB;
+    if (!ComponentRegistry::SetDefault(classKey() + "\\Programmable", ""))
+        return REGDB_E_WRITEREGDB;
+    return update::CJQUpdateDriverTool::RegisterSharedDriversDir();
 }
 
 TD_COM_EXPORT HRESULT DllUnregisterServer() { return UnregisterTool(kUpdateToolClass); }

@@ -2,6 +2,7 @@
 
 #include "driverhost/DriverCatalogue.h"
 #include "platform/DriverPackage.h"
+#include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
@@ -36,8 +37,6 @@ constexpr int32_t kDownloadAddress = 17;
 constexpr const char* kListName = "drivers.kdd";
 
 enum : uint32_t {
-    kNoTemporaryFile = 527,
-    kErrorCode = 528,
     kRequestCompleted = 740,
     kReceivingResponse = 746,
     kSendingRequest = 748,
@@ -168,6 +167,12 @@ void CDiaDriverDownloadWEB::insertRows(const std::string& listFile)
         showMessage("The driver list " + listFile + " cannot be read.", {}, UserPrompt::Icon::Warning);
         return;
     }
+    // A server's error page or another file would show rows of junk.
+    if (const std::string problem = CheckDriverList(*rows); !problem.empty()) {
+        showMessage((m_diskMode ? listFile : std::string(kListName)) + " is not a driver list: " + problem + ".", {},
+                    UserPrompt::Icon::Warning);
+        return;
+    }
     const fs::path folder = fs::path(listFile).parent_path();
     m_list->setSortingEnabled(false);
     for (const DriverListRow& row : *rows) {
@@ -237,7 +242,8 @@ void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string loca
 {
     if (m_diskMode) {
         if (!InstallDriverPackage(location))
-            showMessage(LoadResString(kExtractFailed), {}, UserPrompt::Icon::Warning);
+            showMessage(LoadResString(kExtractFailed) + " from " + location + ": " + LastCabinetError() + ".", {},
+                        UserPrompt::Icon::Warning);
         return;
     }
     if (!location.starts_with("http"))
@@ -249,7 +255,8 @@ void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string loca
         return;
     }
     if (!InstallDriverPackage(file))
-        showMessage(LoadResString(kExtractFailed) + ".\n" + LastCabinetError(), {}, UserPrompt::Icon::Warning);
+        showMessage(LoadResString(kExtractFailed) + " from " + location + ": " + LastCabinetError() + ".", {},
+                    UserPrompt::Icon::Warning);
     std::error_code ignored;
     fs::remove(file, ignored);
 }
@@ -257,6 +264,14 @@ void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string loca
 bool CDiaDriverDownloadWEB::DownloadToTempFile(const std::string& url, const std::string& title, std::string& file)
 {
     SetProgressTextTitle(title);
+    // Without a download address a list or package name is no address at all.
+    if (GetEditionBrandString(kDownloadAddress).empty() && !url.starts_with("http")) {
+        m_lastResponse = "No download address is set.";
+        showMessage("No download address is set: set DriverDownloadAddress in the section General of "
+                        + SettingsStore::Instance().File().string() + ".",
+                    {}, UserPrompt::Icon::Warning);
+        return false;
+    }
     DriverDownload download(m_direct.value_or(false));
     DriverDownload::Callbacks callbacks;
     callbacks.status = showStage;
@@ -270,13 +285,7 @@ bool CDiaDriverDownloadWEB::DownloadToTempFile(const std::string& url, const std
     }
     if (result == DriverDownload::Result::Cancelled || IsProgressTextCancelled())
         return false;
-    const std::string code = LoadResString(kErrorCode) + ": " + std::to_string(static_cast<unsigned>(download.ErrorCode()));
-    if (result == DriverDownload::Result::NoTemporaryFile)
-        showMessage(LoadResString(kNoTemporaryFile), {}, UserPrompt::Icon::Warning);
-    else if (result == DriverDownload::Result::OpenFailed)
-        showMessage("InternetOpenUrl, " + code, {}, UserPrompt::Icon::Warning);
-    else
-        showMessage("InternetReadFile, " + code, {}, UserPrompt::Icon::Warning);
+    showMessage(ToAnsi(download.FailureText(QUrl(FromAnsi(url)))), {}, UserPrompt::Icon::Warning);
     return false;
 }
 

@@ -39,7 +39,7 @@ DriverCabinet::Answer InstallCabinetFile(const std::string& name, fs::path& targ
         folder = ProgramDirectory() / "demo";
     std::error_code error;
     if (folder.empty() || (!fs::is_directory(folder, error) && !fs::create_directories(folder, error))) {
-        lastError = "The folder " + folder.string() + " cannot be made.";
+        lastError = "the folder " + folder.string() + " cannot be made";
         return DriverCabinet::Answer::Fail;
     }
     target = folder / name;
@@ -52,8 +52,14 @@ const std::string& LastCabinetError() { return lastError; }
 
 bool InstallDriverPackage(const fs::path& package)
 {
-    lastError = "The package is damaged, belongs to a set of cabinets or cannot be written.";
-    return DriverCabinet::Extract(package, InstallCabinetFile);
+    lastError.clear();
+    std::string failure;
+    if (DriverCabinet::Extract(package, InstallCabinetFile, &failure))
+        return true;
+    // The callback said why it refused a file; the package's own faults come from the unpacker.
+    if (!failure.empty() || lastError.empty())
+        lastError = failure.empty() ? "the package cannot be unpacked" : failure;
+    return false;
 }
 
 } // namespace td

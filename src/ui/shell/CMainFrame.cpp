@@ -5,6 +5,7 @@
 #include "core/ProjectLimitsSeam.h"
 #include "core/fields/DFFont.h"
 #include "driverhost/TagbridgeSeam.h"
+#include "platform/DriverPackage.h"
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -712,8 +713,18 @@ void CMainFrame::onDriverDownload(bool fromDisk)
     }
     CKDFileDialog dialog(true, "kdd", {}, CKDFileDialog::FileMustExist | CKDFileDialog::OverwritePrompt, this);
     dialog.AddFilter("Driver File", "*.kdd", true);
-    if (dialog.DoModal() == QDialog::Accepted)
-        runRegisteredDialog("CDiaDriverDownloadWEB", dialog.GetPathName());
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    // A file that is no driver list is refused here, with the reason, rather than listed as
+    // rows of junk whose install can only fail.
+    const std::string listFile = dialog.GetPathName();
+    const auto rows = ReadDriverList(listFile);
+    const std::string problem = rows ? CheckDriverList(*rows) : "it cannot be read";
+    if (!problem.empty()) {
+        GetUserPrompt().ShowMessage(listFile + " is not a driver list: " + problem + ".", {}, UserPrompt::Icon::Warning);
+        return;
+    }
+    runRegisteredDialog("CDiaDriverDownloadWEB", listFile);
 }
 
 void CMainFrame::onFind()
