@@ -17,6 +17,8 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/DTextLibraryText.h"
 #include "objects/text/DTxStaticString.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
@@ -33,6 +35,7 @@
 #include "ui/shell/ObjectClipboard.h"
 
 #include <fstream>
+#include <map>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +136,25 @@ protected:
         DAlarmGroup* group = GetAlarmGroupContainer()->FindGroup("PUMPS");
         ASSERT_NE(group, nullptr);
         alarm.groupName.SetFromField(group->groupName, true);
+    }
+    // The fixture with its Unicode language (table 1001) cut out, written to the temporary
+    // folder; empty when the fixture is not as expected.
+    std::filesystem::path WriteKeysWithoutUnicodeLanguage()
+    {
+        std::string text = ReadBytes(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject);
+        const size_t number = text.find("        No=1001\n");
+        const size_t start = number == std::string::npos ? number : text.rfind("        [[[Text library table]]]", number);
+        const size_t end = number == std::string::npos
+                               ? number
+                               : std::min(text.find("\n        [[[", number), text.find("\n    [[", number));
+        EXPECT_NE(start, std::string::npos);
+        EXPECT_NE(end, std::string::npos);
+        if (start == std::string::npos || end == std::string::npos)
+            return {};
+        text.erase(start, end + 1 - start);
+        const std::filesystem::path path = m_temp / kKeysProject;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
     }
     // A tagged alarm of the project.
     void AddTagged(uint32_t tagId, const std::string& address, const std::string& text)
@@ -399,6 +421,180 @@ TEST_F(AlarmView, TheTextEditorKeepsItsOwnClipboardWhileFocused)
     EXPECT_EQ(Alarms().GetCount(), 2);
 }
 
+// --- texts in two languages ---------------------------------------------------------
+
+// The fixture with its Unicode language replaced by the 8-bit language "Deutsch" (alarm
+// texts "Pumpe 1 Ueberlast" and "Ventil klemmt"), saved and opened as a document, English
+// current.
+class AlarmLanguages : public AlarmView {
+protected:
+    // Each language table's texts by table and text number.
+    using Tables = std::map<uint32_t, std::map<uint32_t, std::string>>;
+
+    void OpenTwoLanguages()
+    {
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+        ASSERT_TRUE(Start());
+        const std::filesystem::path keys = WriteKeysWithoutUnicodeLanguage();
+        ASSERT_FALSE(keys.empty());
+        m_path = m_temp / "languages.hna";
+        {
+            std::unique_ptr<DProject> project = OpenProjectFile(keys);
+            ASSERT_NE(project, nullptr);
+            CurrentProjectScope current(project.get());
+            ASSERT_EQ(project->AddLanguage(project->GetTextTable(0), "Deutsch"), 1);
+            ASSERT_TRUE(project->SetLibraryText(14, "Pumpe 1 Ueberlast", 1));
+            ASSERT_TRUE(project->SetLibraryText(15, "Ventil klemmt", 1));
+            project->SetCurrentLanguage(0, false);
+            ASSERT_TRUE(WriteProjectFile(*project, m_path));
+        }
+        m_document = OpenProjectDocument(m_path);
+        ASSERT_NE(m_document, nullptr);
+        m_document->SetModifiedFlag(false);
+    }
+    // Picks the language in the main frame's language box as a user does.
+    void ChooseLanguage(int index)
+    {
+        App().GetMainFrame()->UpdateCommandStates();
+        auto* combo = qobject_cast<QComboBox*>(App().GetMainFrame()->GetBarControl(20016));
+        ASSERT_NE(combo, nullptr);
+        const int entry = combo->findData(index);
+        ASSERT_GE(entry, 0);
+        combo->setCurrentIndex(entry);
+        emit combo->activated(entry);
+        ASSERT_EQ(Project().GetCurrentLanguageIndex(), index);
+    }
+    static Tables LanguageTables(const std::filesystem::path& file)
+    {
+        Tables tables;
+        std::unique_ptr<DProject> project = OpenProjectFile(file);
+        EXPECT_NE(project, nullptr);
+        if (!project)
+            return tables;
+        CurrentProjectScope current(project.get());
+        for (int32_t index = 0; DTextLibraryTable* table = project->GetTextTable(index); ++index) {
+            std::vector<DBase*> entries;
+            table->CollectChildren(entries);
+            for (DBase* child : entries) {
+                auto* entry = static_cast<DTextLibraryTextLang*>(child);
+                tables[table->GetNumber()][entry->GetNumber()] = entry->text.Get();
+            }
+        }
+        return tables;
+    }
+    void ClickIntoText()
+    {
+        CAlarmEdit* edit = m_view->GetTextEdit();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    }
+    void SelectAllAndType(const char* text)
+    {
+        CAlarmEdit* edit = m_view->GetTextEdit();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+
+    std::filesystem::path m_path;
+};
+
+// The editor's copy of the alarm shared its texts' library numbers with the alarm of the
+// project, so what was typed in the second language went into that language's table
+// at once, and Exit with "Discard changes" left it there.
+TEST_F(AlarmLanguages, ADiscardedTextEditLeavesEveryLanguageAsItWas)
+{
+    OpenTwoLanguages();
+    const Tables before = LanguageTables(m_path);
+    ASSERT_EQ(before.at(1001).at(14), "Pumpe 1 Ueberlast");
+    ChooseLanguage(1);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Row(0), "1|M8192|1|Pumpe 1 Ueberlast");
+    ClickRow(0);
+    ClickIntoText();
+    SelectAllAndType("Tank level high");
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank level high");
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click(*m_view, CViewAlarm::kIdExit);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
+    EXPECT_EQ(FindViewOfKind(kViewAlarms), nullptr);
+    m_document->OnFileSave();
+    EXPECT_EQ(LanguageTables(m_path), before);
+}
+
+// Update in the second language writes that language's wording only, under the alarm's own
+// text number; the other alarm and the first language keep theirs, also in the reopened
+// file. Before, the editor wrote each key into the shared text at once.
+TEST_F(AlarmLanguages, UpdateChangesOnlyTheCurrentLanguageOfThatAlarm)
+{
+    OpenTwoLanguages();
+    Tables expected = LanguageTables(m_path);
+    ChooseLanguage(1);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    ClickIntoText();
+    SelectAllAndType("Tank voll");
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Row(0), "1|M8192|1|Tank voll      ");
+    EXPECT_EQ(Row(1), "2|M8193|1|Ventil klemmt");
+    // Looking at the next alarm, and back, changes nothing.
+    ClickRow(1);
+    ClickRow(0);
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank voll");
+    m_document->OnFileSave();
+    expected[1001][14] = "Tank voll";
+    EXPECT_EQ(LanguageTables(m_path), expected);
+    ChooseLanguage(0);
+    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
+}
+
+// Select-all and typing replaces the whole line, in overwrite mode too: the line showed the
+// typed letter padded with blanks to the longest language's length of the replaced text.
+TEST_F(AlarmLanguages, SelectAllAndTypingReplacesTheLineInEveryMode)
+{
+    OpenTwoLanguages();
+    ASSERT_NE(Open(), nullptr);
+    for (const bool overwrite : {false, true}) {
+        for (const int language : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "overwrite " << overwrite << ", language " << language);
+            ChooseLanguage(language);
+            ClickRow(1);
+            ClickRow(0);
+            ClickIntoText();
+            if (overwrite)
+                QTest::keyClick(m_view->GetTextEdit(), Qt::Key_Insert);
+            SelectAllAndType("Tank level high");
+            EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank level high");
+            m_prompt.Script(UserPrompt::Answer::Yes);
+            ClickRow(1);
+        }
+    }
+}
+
+// The group box refilled for a change of the project (here another language chosen after
+// an alarm was added and the project saved) counted as an edit of the user's: the next
+// selection and closing the view asked to discard changes that were not there.
+TEST_F(AlarmLanguages, ClosingAfterAddAndSaveAsksNothing)
+{
+    OpenTwoLanguages();
+    ChooseLanguage(1);
+    ASSERT_NE(Open(), nullptr);
+    TypeText("Pump 2 overload");
+    TypeSignal("M8194");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    App().GetMainFrame()->OnCommand(57603);
+    EXPECT_FALSE(DocumentModified());
+    m_prompt.ClearAsked();
+    ChooseLanguage(0);
+    for (const int32_t hint : {4, 11, 13, 16, 17, 30})
+        UpdateAllViewsOfActiveDoc(nullptr, hint, nullptr);
+    Click(*m_view, CViewAlarm::kIdExit);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(FindViewOfKind(kViewAlarms), nullptr);
+}
+
 // --- e-mail recipients ----------------------------------------------------------------
 
 class MailChooser : public AlarmView {
@@ -427,16 +623,8 @@ protected:
     {
         Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
         ASSERT_TRUE(Start());
-        std::string text = ReadBytes(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject);
-        const size_t number = text.find("        No=1001\n");
-        ASSERT_NE(number, std::string::npos);
-        const size_t start = text.rfind("        [[[Text library table]]]", number);
-        const size_t end = std::min(text.find("\n        [[[", number), text.find("\n    [[", number));
-        ASSERT_NE(start, std::string::npos);
-        ASSERT_NE(end, std::string::npos);
-        text.erase(start, end + 1 - start);
-        const std::filesystem::path path = m_temp / kKeysProject;
-        std::ofstream(path, std::ios::binary) << text;
+        const std::filesystem::path path = WriteKeysWithoutUnicodeLanguage();
+        ASSERT_FALSE(path.empty());
         m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
         ASSERT_NE(m_document, nullptr);
         m_document->SetModifiedFlag(false);

@@ -954,6 +954,7 @@ void CViewAlarm::OnUpdateButton()
     if (!checkSignalType() || !ValidateAndStore())
         return;
     m_update->setEnabled(false);
+    m_textEdit->StoreTextsInLibrary();
     DAlarm* stored = nullptr;
     {
         AssignModeScope mode(CLangTool::kShareIndex);
@@ -1212,6 +1213,16 @@ bool CViewAlarm::eventFilter(QObject* watched, QEvent* event)
 void CViewAlarm::OnUpdate(CKDView*, int32_t hint, DBase* object)
 {
     CurrentProjectScope current(GetProject());
+    // Controls refilled for a change of the project are no edit of the user's: a view
+    // without pending edits stays so.
+    const bool modified = IsModified();
+    updateForHint(hint, object);
+    if (!modified)
+        SetModified(false);
+}
+
+void CViewAlarm::updateForHint(int32_t hint, DBase* object)
+{
     switch (hint) {
     case kHintProjectRebuilt: {
         std::vector<int32_t> positions;
