@@ -17,12 +17,12 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
-#include "objects/lists/DTextLibraryTable.h"
-#include "objects/lists/DTextLibraryText.h"
 #include "objects/text/DTxStaticString.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
+#include "support/ChooseLanguage.h"
+#include "support/LanguageTables.h"
 #include "support/TagbridgeConnections.h"
 #include "ui/controls/CAlarmEdit.h"
 #include "ui/dialogs/CIOEdit.h"
@@ -35,7 +35,6 @@
 #include "ui/shell/ObjectClipboard.h"
 
 #include <fstream>
-#include <map>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -428,9 +427,6 @@ TEST_F(AlarmView, TheTextEditorKeepsItsOwnClipboardWhileFocused)
 // current.
 class AlarmLanguages : public AlarmView {
 protected:
-    // Each language table's texts by table and text number.
-    using Tables = std::map<uint32_t, std::map<uint32_t, std::string>>;
-
     void OpenTwoLanguages()
     {
         Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
@@ -452,36 +448,7 @@ protected:
         ASSERT_NE(m_document, nullptr);
         m_document->SetModifiedFlag(false);
     }
-    // Picks the language in the main frame's language box as a user does.
-    void ChooseLanguage(int index)
-    {
-        App().GetMainFrame()->UpdateCommandStates();
-        auto* combo = qobject_cast<QComboBox*>(App().GetMainFrame()->GetBarControl(20016));
-        ASSERT_NE(combo, nullptr);
-        const int entry = combo->findData(index);
-        ASSERT_GE(entry, 0);
-        combo->setCurrentIndex(entry);
-        emit combo->activated(entry);
-        ASSERT_EQ(Project().GetCurrentLanguageIndex(), index);
-    }
-    static Tables LanguageTables(const std::filesystem::path& file)
-    {
-        Tables tables;
-        std::unique_ptr<DProject> project = OpenProjectFile(file);
-        EXPECT_NE(project, nullptr);
-        if (!project)
-            return tables;
-        CurrentProjectScope current(project.get());
-        for (int32_t index = 0; DTextLibraryTable* table = project->GetTextTable(index); ++index) {
-            std::vector<DBase*> entries;
-            table->CollectChildren(entries);
-            for (DBase* child : entries) {
-                auto* entry = static_cast<DTextLibraryTextLang*>(child);
-                tables[table->GetNumber()][entry->GetNumber()] = entry->text.Get();
-            }
-        }
-        return tables;
-    }
+    void ChooseLanguage(int index) { test::ChooseLanguage(*App().GetMainFrame(), index); }
     void ClickIntoText()
     {
         CAlarmEdit* edit = m_view->GetTextEdit();
@@ -503,7 +470,7 @@ protected:
 TEST_F(AlarmLanguages, ADiscardedTextEditLeavesEveryLanguageAsItWas)
 {
     OpenTwoLanguages();
-    const Tables before = LanguageTables(m_path);
+    const LanguageTables before = ReadLanguageTables(m_path);
     ASSERT_EQ(before.at(1001).at(14), "Pumpe 1 Ueberlast");
     ChooseLanguage(1);
     ASSERT_NE(Open(), nullptr);
@@ -519,7 +486,7 @@ TEST_F(AlarmLanguages, ADiscardedTextEditLeavesEveryLanguageAsItWas)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
     EXPECT_EQ(FindViewOfKind(kViewAlarms), nullptr);
     m_document->OnFileSave();
-    EXPECT_EQ(LanguageTables(m_path), before);
+    EXPECT_EQ(ReadLanguageTables(m_path), before);
 }
 
 // Update in the second language writes that language's wording only, under the alarm's own
@@ -528,7 +495,7 @@ TEST_F(AlarmLanguages, ADiscardedTextEditLeavesEveryLanguageAsItWas)
 TEST_F(AlarmLanguages, UpdateChangesOnlyTheCurrentLanguageOfThatAlarm)
 {
     OpenTwoLanguages();
-    Tables expected = LanguageTables(m_path);
+    LanguageTables expected = ReadLanguageTables(m_path);
     ChooseLanguage(1);
     ASSERT_NE(Open(), nullptr);
     ClickRow(0);
@@ -543,7 +510,7 @@ TEST_F(AlarmLanguages, UpdateChangesOnlyTheCurrentLanguageOfThatAlarm)
     EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank voll");
     m_document->OnFileSave();
     expected[1001][14] = "Tank voll";
-    EXPECT_EQ(LanguageTables(m_path), expected);
+    EXPECT_EQ(ReadLanguageTables(m_path), expected);
     ChooseLanguage(0);
     EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
 }

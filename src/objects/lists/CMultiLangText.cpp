@@ -137,7 +137,7 @@ void CMultiLangText::SetText(std::string_view text, bool keep)
         else
             m_index = 0;
     }
-    if (!written && m_index == 0 && (!text.empty() || text != m_text))
+    if (!written && m_index == 0 && (!text.empty() || text != m_text) && !AreNewTextsKeptOwn())
         m_index = uint32_t(state.project->AddLibraryText(text, keep));
     m_text = text;
 }
@@ -158,7 +158,7 @@ void CMultiLangText::SetWideText(std::u16string_view text, bool keep)
         else
             m_index = 0;
     }
-    if (!written && m_index == 0 && (!text.empty() || text != m_wide))
+    if (!written && m_index == 0 && (!text.empty() || text != m_wide) && !AreNewTextsKeptOwn())
         m_index = uint32_t(state.project->AddLibraryTextW(text, keep));
     m_wide = text;
 }
