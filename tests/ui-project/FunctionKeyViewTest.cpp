@@ -15,6 +15,8 @@
 #include "terminal/THardware.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/panels/EditProjectObject.h"
+#include "ui/project/BlockHeaderDialogs.h"
+#include "ui/project/CDiaBlockHeader.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaNewMacro.h"
 #include "ui/project/CViewFKey.h"
@@ -74,6 +76,28 @@ TEST_F(FunctionKeyView, CommandShowsBothKeyRangesInFourColumns)
     ASSERT_EQ(List().topLevelItemCount(), FirstRangeCount()) << "the model's second range is empty";
     EXPECT_EQ(Selected(), 0);
     EXPECT_FALSE(Item(*m_view, CViewFKey::kKeyField)->isVisible());
+}
+
+// A block renamed in its header dialog while the view is open: the jump key's row and the
+// block names to choose from kept the old name until the view was opened again.
+TEST_F(FunctionKeyView, ARenamedBlockShowsItsNewNameAtOnce)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    ClickRow(1);
+    ASSERT_EQ(Row(1), "F2|Jump to specified block|12|");
+    ASSERT_FALSE(m_view->IsModified());
+    WhenModal([](QWidget* dialog) {
+        auto* name = Item<QLineEdit>(*dialog, CDiaBlockHeader::kName);
+        name->selectAll();
+        QTest::keyClicks(name, "FILLING");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(OpenBlockHeaderDialog(12));
+    EXPECT_EQ(Row(1), "F2|Jump to specified block|12|FILLING");
+    EXPECT_EQ(Item<QComboBox>(*m_view, CViewFKey::kBlockName)->currentText(), "FILLING");
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_FALSE(m_view->IsModified());
 }
 
 TEST_F(FunctionKeyView, ModelWithoutFunctionKeysOpensNoView)
