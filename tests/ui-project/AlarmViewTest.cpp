@@ -515,6 +515,34 @@ TEST_F(AlarmLanguages, UpdateChangesOnlyTheCurrentLanguageOfThatAlarm)
     EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
 }
 
+// An edit kept when another language is chosen is the wording of the language it was typed
+// in: Update stores it there, not in the language current at Update, and the alarm keeps its
+// group (the refilled group box had lost the choice, and the alarm went to "DEFAULT").
+TEST_F(AlarmLanguages, AnEditKeptOverALanguageChangeIsStoredInItsLanguage)
+{
+    OpenTwoLanguages();
+    LanguageTables expected = ReadLanguageTables(m_path);
+    ChooseLanguage(1);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    ClickIntoText();
+    SelectAllAndType("Tank voll");
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::No);
+    ChooseLanguage(0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank voll");
+    QTest::keyClick(m_view->GetTextEdit(), Qt::Key_End);
+    QTest::keyClicks(m_view->GetTextEdit(), "!");
+    EXPECT_EQ(Item<QComboBox>(*m_view, CViewAlarm::kIdGroup)->currentText(), "PUMPS");
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->groupName.GetCurrentText(), "PUMPS");
+    m_document->OnFileSave();
+    expected[1001][14] = "Tank voll!";
+    EXPECT_EQ(ReadLanguageTables(m_path), expected);
+}
+
 // Select-all and typing replaces the whole line, in overwrite mode too: the line showed the
 // typed letter padded with blanks to the longest language's length of the replaced text.
 TEST_F(AlarmLanguages, SelectAllAndTypingReplacesTheLineInEveryMode)

@@ -4,11 +4,11 @@
 #include "core/ProjectLimits.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DAlarm.h"
-#include "objects/lists/LanguageProject.h"
 #include "objects/lists/OwnTextsScope.h"
 #include "objects/text/DTxStaticString.h"
 #include "objects/text/TextModes.h"
 #include "platform/CodePage.h"
+#include "project/DProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/OemText.h"
@@ -56,6 +56,8 @@ CAlarmEdit::~CAlarmEdit() = default;
 void CAlarmEdit::LoadAlarm(const DAlarm& alarm)
 {
     m_alarm->CopyFrom(alarm);
+    DProject* project = GetCurrentProject();
+    m_language = project ? project->GetCurrentLanguageIndex() : -1;
     m_libraryNumbers.clear();
     for (const auto& [string, field] : stringsBeforeFields()) {
         DMultiLangString& text = string->GetTextField();
@@ -97,10 +99,11 @@ std::vector<std::pair<DTxStaticString*, const DTxObject*>> CAlarmEdit::stringsBe
 
 void CAlarmEdit::StoreTextsInLibrary()
 {
-    LanguageProject* project = GetCurrentLanguageProject();
+    DProject* project = GetCurrentProject();
     if (!project || !project->GetLangTool().IsMultiLanguageActive())
         return;
     const bool unicode = IsUnicodeTextOn();
+    const bool reuse = project->GetLangTool().IsReuseOn();
     std::map<const DTxObject*, size_t> taken;
     for (const auto& [string, field] : stringsBeforeFields()) {
         DMultiLangString& text = string->GetTextField();
@@ -114,14 +117,19 @@ void CAlarmEdit::StoreTextsInLibrary()
         const std::vector<uint32_t>& numbers = m_libraryNumbers[field];
         const size_t next = taken[field]++;
         const uint32_t number = next < numbers.size() ? numbers[next] : 0;
-        // A numbered text takes the wording in this language; a new one is added (shared
-        // with an equal text only while the project reuses its texts).
-        const bool keep = number != 0 || project->GetLangTool().IsReuseOn();
-        text.SetLibraryIndex(number);
+        // A numbered text takes the wording in the language it was loaded in.
+        if (number != 0 && (unicode ? project->SetLibraryTextW(int32_t(number), wide, m_language)
+                                    : project->SetLibraryText(int32_t(number), oem, m_language))) {
+            text.SetLibraryIndex(number);
+            continue;
+        }
+        // Any other becomes a new library text, shared with an equal text only while the
+        // project reuses its texts.
+        text.SetLibraryIndex(0);
         if (unicode)
-            text.SetWideText(wide, keep);
+            text.SetWideText(wide, reuse);
         else
-            text.SetTextString(oem, keep);
+            text.SetTextString(oem, reuse);
     }
 }
 

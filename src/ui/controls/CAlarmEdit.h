@@ -30,10 +30,10 @@ public:
     // own in the current language: what is typed reaches the text library only through
     // StoreTextsInLibrary, and a discarded edit leaves every language as it was.
     void LoadAlarm(const DAlarm& alarm);
-    // The static texts into the current language of the text library, each under the
-    // number that a text before the same field had when the alarm was loaded (the other
-    // languages keep their wording); a text without one becomes a new library text. The
-    // working copy then shares those numbers, as the alarm of the project is to.
+    // The static texts into the text library in the language the alarm was loaded in, each
+    // under the number that a text before the same field had then (the other languages
+    // keep their wording); a text without one becomes a new library text. The working copy
+    // then shares those numbers, as the alarm of the project is to.
     void StoreTextsInLibrary();
     // The working copy.
     DAlarm& GetAlarm() { return *m_alarm; }
@@ -83,6 +83,8 @@ private:
     // The library numbers of the loaded alarm's static texts in column order, by the field
     // they stood before (null: after the last field).
     std::map<const DTxObject*, std::vector<uint32_t>> m_libraryNumbers;
+    // The language the loaded texts are in (-1: the current one).
+    int32_t m_language = -1;
     // The text the last rendering showed: an edit that still shows it needs no rebuild.
     QString m_rendered;
     // What Copy put on the system clipboard: while it is still there, Paste takes the

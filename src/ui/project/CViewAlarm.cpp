@@ -1247,11 +1247,16 @@ void CViewAlarm::updateForHint(int32_t hint, DBase* object)
         showTagbridgeControls();
         break;
     case kHintSelect: SelectAlarm(object); break;
-    case kHintGroups:
+    case kHintGroups: {
+        // A group chosen for an edit in progress stays chosen (by its library text).
+        const QVariant chosen = m_group->currentData();
         FillAlarmGroupCombo(*m_group, m_unicode);
-        if (!IsModified() && m_list->GetSingleSelection() >= 0)
+        if (IsModified())
+            m_group->setCurrentIndex(chosen.isValid() ? m_group->findData(chosen) : -1);
+        else if (m_list->GetSingleSelection() >= 0)
             SelectAlarmGroup(*m_group, GetEditedAlarm(), m_unicode);
         break;
+    }
     case kHintSignalsConverted: FillList(); break;
     case kHintAlarms:
         FillList();
