@@ -460,6 +460,17 @@ protected:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, text);
     }
+    // With German current, the view opened, the first alarm chosen and its text replaced
+    // as a user does it: a click into the text, Ctrl+A and typing.
+    void RetypeFirstAlarmInGerman(const char* text)
+    {
+        ChooseLanguage(1);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_EQ(Row(0), "1|M8192|1|Pumpe 1 Ueberlast");
+        ClickRow(0);
+        ClickIntoText();
+        SelectAllAndType(text);
+    }
 
     std::filesystem::path m_path;
 };
@@ -472,12 +483,7 @@ TEST_F(AlarmLanguages, ADiscardedTextEditLeavesEveryLanguageAsItWas)
     OpenTwoLanguages();
     const LanguageTables before = ReadLanguageTables(m_path);
     ASSERT_EQ(before.at(1001).at(14), "Pumpe 1 Ueberlast");
-    ChooseLanguage(1);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(Row(0), "1|M8192|1|Pumpe 1 Ueberlast");
-    ClickRow(0);
-    ClickIntoText();
-    SelectAllAndType("Tank level high");
+    ASSERT_NO_FATAL_FAILURE(RetypeFirstAlarmInGerman("Tank level high"));
     EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank level high");
     m_prompt.ClearAsked();
     m_prompt.Script(UserPrompt::Answer::Yes);
@@ -496,11 +502,7 @@ TEST_F(AlarmLanguages, UpdateChangesOnlyTheCurrentLanguageOfThatAlarm)
 {
     OpenTwoLanguages();
     LanguageTables expected = ReadLanguageTables(m_path);
-    ChooseLanguage(1);
-    ASSERT_NE(Open(), nullptr);
-    ClickRow(0);
-    ClickIntoText();
-    SelectAllAndType("Tank voll");
+    ASSERT_NO_FATAL_FAILURE(RetypeFirstAlarmInGerman("Tank voll"));
     Click(*m_view, CViewAlarm::kIdUpdate);
     EXPECT_EQ(Row(0), "1|M8192|1|Tank voll      ");
     EXPECT_EQ(Row(1), "2|M8193|1|Ventil klemmt");
@@ -522,11 +524,7 @@ TEST_F(AlarmLanguages, AnEditKeptOverALanguageChangeIsStoredInItsLanguage)
 {
     OpenTwoLanguages();
     LanguageTables expected = ReadLanguageTables(m_path);
-    ChooseLanguage(1);
-    ASSERT_NE(Open(), nullptr);
-    ClickRow(0);
-    ClickIntoText();
-    SelectAllAndType("Tank voll");
+    ASSERT_NO_FATAL_FAILURE(RetypeFirstAlarmInGerman("Tank voll"));
     m_prompt.ClearAsked();
     m_prompt.Script(UserPrompt::Answer::No);
     ChooseLanguage(0);
