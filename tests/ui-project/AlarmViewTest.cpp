@@ -403,6 +403,20 @@ TEST_F(AlarmView, PastingAnAlarmOfAMissingGroupCreatesItInPlaceOfDefault)
     EXPECT_EQ(Groups(), (std::vector<std::string>{"VALVES", "PUMPS"}));
 }
 
+// A block renamed in its header dialog while the view is open: the info block names kept
+// the old name until the view was opened again.
+TEST_F(AlarmView, ARenamedBlockShowsAmongTheInfoBlocksAtOnce)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    auto* names = Item<QComboBox>(*m_view, CViewAlarm::kIdInfoBlockName);
+    ASSERT_GE(names->findText("Pumps"), 0);
+    ASSERT_NO_FATAL_FAILURE(RenameInHeaderDialog(3, "Pumps hall"));
+    EXPECT_EQ(names->findText("Pumps"), -1);
+    EXPECT_GE(names->findText("Pumps hall"), 0);
+    EXPECT_FALSE(m_view->IsModified());
+}
+
 TEST_F(AlarmView, TheTextEditorKeepsItsOwnClipboardWhileFocused)
 {
     OpenFixture(kKeysProject);

@@ -15,8 +15,6 @@
 #include "terminal/THardware.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/panels/EditProjectObject.h"
-#include "ui/project/BlockHeaderDialogs.h"
-#include "ui/project/CDiaBlockHeader.h"
 #include "ui/project/CDiaMacro.h"
 #include "ui/project/CDiaNewMacro.h"
 #include "ui/project/CViewFKey.h"
@@ -87,13 +85,7 @@ TEST_F(FunctionKeyView, ARenamedBlockShowsItsNewNameAtOnce)
     ClickRow(1);
     ASSERT_EQ(Row(1), "F2|Jump to specified block|12|");
     ASSERT_FALSE(m_view->IsModified());
-    WhenModal([](QWidget* dialog) {
-        auto* name = Item<QLineEdit>(*dialog, CDiaBlockHeader::kName);
-        name->selectAll();
-        QTest::keyClicks(name, "FILLING");
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    ASSERT_TRUE(OpenBlockHeaderDialog(12));
+    ASSERT_NO_FATAL_FAILURE(RenameInHeaderDialog(12, "FILLING"));
     EXPECT_EQ(Row(1), "F2|Jump to specified block|12|FILLING");
     EXPECT_EQ(Item<QComboBox>(*m_view, CViewFKey::kBlockName)->currentText(), "FILLING");
     EXPECT_EQ(Selected(), 1);

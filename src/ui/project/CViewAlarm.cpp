@@ -67,6 +67,7 @@ constexpr uint32_t kDeleteCaption = 11010;
 constexpr uint32_t kDigitalWithAnalog = 21336;
 constexpr uint32_t kAnalogWithDigital = 21337;
 constexpr uint32_t kMustNotBeBlank = 17428;
+constexpr int32_t kHintBlockHeaderChanged = 2;
 constexpr int32_t kHintProjectRebuilt = 4;
 constexpr int32_t kHintGroups = 13;
 constexpr int32_t kHintAlarms = 17;
@@ -1221,10 +1222,27 @@ void CViewAlarm::OnUpdate(CKDView*, int32_t hint, DBase* object)
         SetModified(false);
 }
 
+void CViewAlarm::refillInfoBlocks()
+{
+    // The number shown stays; the names are those the blocks have now. Refilled, the boxes
+    // hold no edit of the user's.
+    const QString number = m_infoBlock->currentText();
+    const bool showing = m_showing;
+    const bool modified = IsModified();
+    m_showing = true;
+    FillInfoBlockCombos(*m_infoBlock, *m_infoBlockName);
+    m_infoBlock->setEditText(number);
+    MatchInfoBlockName(*m_infoBlock, *m_infoBlockName);
+    m_showing = showing;
+    SetModified(modified);
+}
+
 void CViewAlarm::updateForHint(int32_t hint, DBase* object)
 {
     switch (hint) {
+    case kHintBlockHeaderChanged: refillInfoBlocks(); break;
     case kHintProjectRebuilt: {
+        refillInfoBlocks();
         std::vector<int32_t> positions;
         for (const int row : selectedRows())
             positions.push_back(positionOfRow(row));
