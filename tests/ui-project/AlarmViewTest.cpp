@@ -21,6 +21,8 @@
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
+#include "support/ChooseLanguage.h"
+#include "support/LanguageTables.h"
 #include "support/TagbridgeConnections.h"
 #include "ui/controls/CAlarmEdit.h"
 #include "ui/dialogs/CIOEdit.h"
@@ -133,6 +135,25 @@ protected:
         DAlarmGroup* group = GetAlarmGroupContainer()->FindGroup("PUMPS");
         ASSERT_NE(group, nullptr);
         alarm.groupName.SetFromField(group->groupName, true);
+    }
+    // The fixture with its Unicode language (table 1001) cut out, written to the temporary
+    // folder; empty when the fixture is not as expected.
+    std::filesystem::path WriteKeysWithoutUnicodeLanguage()
+    {
+        std::string text = ReadBytes(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject);
+        const size_t number = text.find("        No=1001\n");
+        const size_t start = number == std::string::npos ? number : text.rfind("        [[[Text library table]]]", number);
+        const size_t end = number == std::string::npos
+                               ? number
+                               : std::min(text.find("\n        [[[", number), text.find("\n    [[", number));
+        EXPECT_NE(start, std::string::npos);
+        EXPECT_NE(end, std::string::npos);
+        if (start == std::string::npos || end == std::string::npos)
+            return {};
+        text.erase(start, end + 1 - start);
+        const std::filesystem::path path = m_temp / kKeysProject;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
     }
     // A tagged alarm of the project.
     void AddTagged(uint32_t tagId, const std::string& address, const std::string& text)
@@ -382,6 +403,20 @@ TEST_F(AlarmView, PastingAnAlarmOfAMissingGroupCreatesItInPlaceOfDefault)
     EXPECT_EQ(Groups(), (std::vector<std::string>{"VALVES", "PUMPS"}));
 }
 
+// A block renamed in its header dialog while the view is open: the info block names kept
+// the old name until the view was opened again.
+TEST_F(AlarmView, ARenamedBlockShowsAmongTheInfoBlocksAtOnce)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    auto* names = Item<QComboBox>(*m_view, CViewAlarm::kIdInfoBlockName);
+    ASSERT_GE(names->findText("Pumps"), 0);
+    ASSERT_NO_FATAL_FAILURE(RenameInHeaderDialog(3, "Pumps hall"));
+    EXPECT_EQ(names->findText("Pumps"), -1);
+    EXPECT_GE(names->findText("Pumps hall"), 0);
+    EXPECT_FALSE(m_view->IsModified());
+}
+
 TEST_F(AlarmView, TheTextEditorKeepsItsOwnClipboardWhileFocused)
 {
     OpenFixture(kKeysProject);
@@ -397,6 +432,174 @@ TEST_F(AlarmView, TheTextEditorKeepsItsOwnClipboardWhileFocused)
     App().GetMainFrame()->OnCommand(kEditCopy);
     EXPECT_FALSE(ClipboardHasObjectsOfType(DAlarmContainer::kTypeId)) << "no alarms went to the clipboard";
     EXPECT_EQ(Alarms().GetCount(), 2);
+}
+
+// --- texts in two languages ---------------------------------------------------------
+
+// The fixture with its Unicode language replaced by the 8-bit language "Deutsch" (alarm
+// texts "Pumpe 1 Ueberlast" and "Ventil klemmt"), saved and opened as a document, English
+// current.
+class AlarmLanguages : public AlarmView {
+protected:
+    void OpenTwoLanguages()
+    {
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+        ASSERT_TRUE(Start());
+        const std::filesystem::path keys = WriteKeysWithoutUnicodeLanguage();
+        ASSERT_FALSE(keys.empty());
+        m_path = m_temp / "languages.hna";
+        {
+            std::unique_ptr<DProject> project = OpenProjectFile(keys);
+            ASSERT_NE(project, nullptr);
+            CurrentProjectScope current(project.get());
+            ASSERT_EQ(project->AddLanguage(project->GetTextTable(0), "Deutsch"), 1);
+            ASSERT_TRUE(project->SetLibraryText(14, "Pumpe 1 Ueberlast", 1));
+            ASSERT_TRUE(project->SetLibraryText(15, "Ventil klemmt", 1));
+            project->SetCurrentLanguage(0, false);
+            ASSERT_TRUE(WriteProjectFile(*project, m_path));
+        }
+        m_document = OpenProjectDocument(m_path);
+        ASSERT_NE(m_document, nullptr);
+        m_document->SetModifiedFlag(false);
+    }
+    void ChooseLanguage(int index) { test::ChooseLanguage(*App().GetMainFrame(), index); }
+    void ClickIntoText()
+    {
+        CAlarmEdit* edit = m_view->GetTextEdit();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    }
+    void SelectAllAndType(const char* text)
+    {
+        CAlarmEdit* edit = m_view->GetTextEdit();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+    // With German current, the view opened, the first alarm chosen and its text replaced
+    // as a user does it: a click into the text, Ctrl+A and typing.
+    void RetypeFirstAlarmInGerman(const char* text)
+    {
+        ChooseLanguage(1);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_EQ(Row(0), "1|M8192|1|Pumpe 1 Ueberlast");
+        ClickRow(0);
+        ClickIntoText();
+        SelectAllAndType(text);
+    }
+
+    std::filesystem::path m_path;
+};
+
+// The editor's copy of the alarm shared its texts' library numbers with the alarm of the
+// project, so what was typed in the second language went into that language's table
+// at once, and Exit with "Discard changes" left it there.
+TEST_F(AlarmLanguages, ADiscardedTextEditLeavesEveryLanguageAsItWas)
+{
+    OpenTwoLanguages();
+    const LanguageTables before = ReadLanguageTables(m_path);
+    ASSERT_EQ(before.at(1001).at(14), "Pumpe 1 Ueberlast");
+    ASSERT_NO_FATAL_FAILURE(RetypeFirstAlarmInGerman("Tank level high"));
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank level high");
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click(*m_view, CViewAlarm::kIdExit);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
+    EXPECT_EQ(FindViewOfKind(kViewAlarms), nullptr);
+    m_document->OnFileSave();
+    EXPECT_EQ(ReadLanguageTables(m_path), before);
+}
+
+// Update in the second language writes that language's wording only, under the alarm's own
+// text number; the other alarm and the first language keep theirs, also in the reopened
+// file. Before, the editor wrote each key into the shared text at once.
+TEST_F(AlarmLanguages, UpdateChangesOnlyTheCurrentLanguageOfThatAlarm)
+{
+    OpenTwoLanguages();
+    LanguageTables expected = ReadLanguageTables(m_path);
+    ASSERT_NO_FATAL_FAILURE(RetypeFirstAlarmInGerman("Tank voll"));
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Row(0), "1|M8192|1|Tank voll      ");
+    EXPECT_EQ(Row(1), "2|M8193|1|Ventil klemmt");
+    // Looking at the next alarm, and back, changes nothing.
+    ClickRow(1);
+    ClickRow(0);
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank voll");
+    m_document->OnFileSave();
+    expected[1001][14] = "Tank voll";
+    EXPECT_EQ(ReadLanguageTables(m_path), expected);
+    ChooseLanguage(0);
+    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
+}
+
+// An edit kept when another language is chosen is the wording of the language it was typed
+// in: Update stores it there, not in the language current at Update, and the alarm keeps its
+// group (the refilled group box had lost the choice, and the alarm went to "DEFAULT").
+TEST_F(AlarmLanguages, AnEditKeptOverALanguageChangeIsStoredInItsLanguage)
+{
+    OpenTwoLanguages();
+    LanguageTables expected = ReadLanguageTables(m_path);
+    ASSERT_NO_FATAL_FAILURE(RetypeFirstAlarmInGerman("Tank voll"));
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::No);
+    ChooseLanguage(0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank voll");
+    QTest::keyClick(m_view->GetTextEdit(), Qt::Key_End);
+    QTest::keyClicks(m_view->GetTextEdit(), "!");
+    EXPECT_EQ(Item<QComboBox>(*m_view, CViewAlarm::kIdGroup)->currentText(), "PUMPS");
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->groupName.GetCurrentText(), "PUMPS");
+    m_document->OnFileSave();
+    expected[1001][14] = "Tank voll!";
+    EXPECT_EQ(ReadLanguageTables(m_path), expected);
+}
+
+// Select-all and typing replaces the whole line, in overwrite mode too: the line showed the
+// typed letter padded with blanks to the longest language's length of the replaced text.
+TEST_F(AlarmLanguages, SelectAllAndTypingReplacesTheLineInEveryMode)
+{
+    OpenTwoLanguages();
+    ASSERT_NE(Open(), nullptr);
+    for (const bool overwrite : {false, true}) {
+        for (const int language : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "overwrite " << overwrite << ", language " << language);
+            ChooseLanguage(language);
+            ClickRow(1);
+            ClickRow(0);
+            ClickIntoText();
+            if (overwrite)
+                QTest::keyClick(m_view->GetTextEdit(), Qt::Key_Insert);
+            SelectAllAndType("Tank level high");
+            EXPECT_EQ(m_view->GetTextEdit()->text(), "Tank level high");
+            m_prompt.Script(UserPrompt::Answer::Yes);
+            ClickRow(1);
+        }
+    }
+}
+
+// The group box refilled for a change of the project (here another language chosen after
+// an alarm was added and the project saved) counted as an edit of the user's: the next
+// selection and closing the view asked to discard changes that were not there.
+TEST_F(AlarmLanguages, ClosingAfterAddAndSaveAsksNothing)
+{
+    OpenTwoLanguages();
+    ChooseLanguage(1);
+    ASSERT_NE(Open(), nullptr);
+    TypeText("Pump 2 overload");
+    TypeSignal("M8194");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    App().GetMainFrame()->OnCommand(57603);
+    EXPECT_FALSE(DocumentModified());
+    m_prompt.ClearAsked();
+    ChooseLanguage(0);
+    for (const int32_t hint : {4, 11, 13, 16, 17, 30})
+        UpdateAllViewsOfActiveDoc(nullptr, hint, nullptr);
+    Click(*m_view, CViewAlarm::kIdExit);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(FindViewOfKind(kViewAlarms), nullptr);
 }
 
 // --- e-mail recipients ----------------------------------------------------------------
@@ -427,16 +630,8 @@ protected:
     {
         Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
         ASSERT_TRUE(Start());
-        std::string text = ReadBytes(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject);
-        const size_t number = text.find("        No=1001\n");
-        ASSERT_NE(number, std::string::npos);
-        const size_t start = text.rfind("        [[[Text library table]]]", number);
-        const size_t end = std::min(text.find("\n        [[[", number), text.find("\n    [[", number));
-        ASSERT_NE(start, std::string::npos);
-        ASSERT_NE(end, std::string::npos);
-        text.erase(start, end + 1 - start);
-        const std::filesystem::path path = m_temp / kKeysProject;
-        std::ofstream(path, std::ios::binary) << text;
+        const std::filesystem::path path = WriteKeysWithoutUnicodeLanguage();
+        ASSERT_FALSE(path.empty());
         m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
         ASSERT_NE(m_document, nullptr);
         m_document->SetModifiedFlag(false);

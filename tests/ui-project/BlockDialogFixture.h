@@ -11,6 +11,8 @@
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "terminal/Terminal.h"
+#include "ui/project/BlockHeaderDialogs.h"
+#include "ui/project/CDiaBlockHeader.h"
 #include "ui/project/CDlgBlockTemplates.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 
@@ -49,6 +51,18 @@ protected:
     Terminal& Model() { return *GetCurrentTerminal(); }
 
     static bool Shown(const QWidget* widget) { return widget && !widget->isHidden(); }
+    // Renames the block in its header dialog as a user does: the name typed, then OK.
+    void RenameInHeaderDialog(int32_t blockNo, const char* name)
+    {
+        WhenModal([name](QWidget* dialog) {
+            auto* edit = qobject_cast<QLineEdit*>(FindDialogItem(dialog, CDiaBlockHeader::kName));
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            QTest::keyClicks(edit, name);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        ASSERT_TRUE(OpenBlockHeaderDialog(blockNo));
+    }
 };
 
 } // namespace td::test

@@ -76,6 +76,22 @@ TEST_F(FunctionKeyView, CommandShowsBothKeyRangesInFourColumns)
     EXPECT_FALSE(Item(*m_view, CViewFKey::kKeyField)->isVisible());
 }
 
+// A block renamed in its header dialog while the view is open: the jump key's row and the
+// block names to choose from kept the old name until the view was opened again.
+TEST_F(FunctionKeyView, ARenamedBlockShowsItsNewNameAtOnce)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    ClickRow(1);
+    ASSERT_EQ(Row(1), "F2|Jump to specified block|12|");
+    ASSERT_FALSE(m_view->IsModified());
+    ASSERT_NO_FATAL_FAILURE(RenameInHeaderDialog(12, "FILLING"));
+    EXPECT_EQ(Row(1), "F2|Jump to specified block|12|FILLING");
+    EXPECT_EQ(Item<QComboBox>(*m_view, CViewFKey::kBlockName)->currentText(), "FILLING");
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_FALSE(m_view->IsModified());
+}
+
 TEST_F(FunctionKeyView, ModelWithoutFunctionKeysOpensNoView)
 {
     OpenModel("TAVIRO67_400");

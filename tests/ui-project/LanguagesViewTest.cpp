@@ -10,6 +10,7 @@
 #include "objects/lists/DUnicodeCharacters.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "project/LanguageTextFiles.h"
 #include "ui/controls/CEditItemUni.h"
 #include "ui/controls/CJQListCtrlUniCell.h"
 #include "ui/controls/CUniCodeEdit.h"
@@ -20,12 +21,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace td::test {
 namespace {
@@ -33,6 +37,7 @@ namespace {
 constexpr uint32_t kLanguagesCommand = 30211;
 constexpr uint32_t kFindCommand = 30255;
 constexpr uint32_t kLibraryCommand = 30094;
+constexpr uint32_t kImportCommand = 30249;
 
 TEST(TextMatchers, WholeWordCaseAndEmptyTexts)
 {
@@ -286,6 +291,45 @@ TEST_F(LanguagesView, ActivationRemovesUnusedTextsAndLeavingAdjustsTheTexts)
     EXPECT_GE(RowOf(uint32_t(added)), 0);
     EXPECT_GE(RowOf(levelLow), 0);
     ExpectTablesSurviveSaving();
+}
+
+// A language import through the menu while the grid is open: the grid kept showing the
+// texts from before until it was opened again (a refill without new rows wrote no cell).
+TEST_F(LanguagesView, AnImportShowsInTheOpenGridAtOnce)
+{
+    OpenLanguages();
+    ASSERT_NE(Open(), nullptr);
+    const uint32_t pumpOn = NumberOf("Pump on");
+    ASSERT_EQ(Grid().topLevelItem(RowOf(pumpOn))->text(1).toStdString(), "Pump on");
+    const std::filesystem::path path = m_temp / "texts.txt";
+    {
+        CurrentProjectScope current(&Project());
+        ASSERT_TRUE(ExportLanguageTexts(Project(), {1, path.string(), LanguageTextEncoding::Ansi, '\t'}));
+    }
+    std::string content = ReadBytes(path);
+    const size_t at = content.find("\"Pump on\"");
+    ASSERT_NE(at, std::string::npos) << content;
+    content.replace(at, 9, "\"Pump started\"");
+    std::ofstream(path, std::ios::binary) << content;
+    // "Choose for Import" with OK, the file, the separator (tab), then "Update language".
+    WhenModal([&path](QWidget* choice) {
+        WhenModal([&path](QWidget* files) {
+            WhenModal([](QWidget* separators) {
+                separators->findChild<QComboBox*>()->setCurrentIndex(0);
+                QTest::mouseClick(separators->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                                  Qt::LeftButton);
+            });
+            files->findChild<QComboBox*>("encodingCombo")->setCurrentIndex(1);
+            files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path.string()));
+            static_cast<QDialog*>(files)->accept();
+        });
+        QTest::mouseClick(choice->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    App().GetMainFrame()->OnCommand(kImportCommand);
+    ASSERT_EQ(LanguageText(1000, pumpOn)->text.Get(), "Pump started");
+    EXPECT_EQ(FindViewOfKind(kViewLanguageLibrary), m_view);
+    EXPECT_EQ(Grid().topLevelItem(RowOf(pumpOn))->text(1).toStdString(), "Pump started");
 }
 
 class FindDialog : public LanguagesView {

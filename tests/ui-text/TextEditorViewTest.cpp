@@ -13,6 +13,8 @@
 #include "project/DProject.h"
 #include "render/CTextFont.h"
 #include "render/front/TerminalPainter.h"
+#include "support/ChooseLanguage.h"
+#include "support/LanguageTables.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CDataTipCtrl.h"
@@ -38,6 +40,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <set>
 
 namespace td::test {
 namespace {
@@ -380,6 +383,57 @@ TEST_F(TextEditorView, EditsAreSavedAndReadBackEqual)
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(Rows(*reopened), rows);
     EXPECT_EQ(rows, "HELLO|WORLD");
+}
+
+// A row typed in the second language: the editor had written every keystroke into a text
+// of the library, so English kept the first letters ("Dr") of what was typed in German and
+// the single characters became texts of their own that nothing used.
+TEST_F(TextEditorView, ARowTypedInTheSecondLanguageIsOneTextInTheLibrary)
+{
+    CViewText* view = Open("TAVIRO70_420", 0);
+    ASSERT_NE(view, nullptr);
+    DProject& project = *document->GetProject();
+    ASSERT_EQ(project.AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(project.AddLanguage(nullptr, "Deutsch"), 1);
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    App().GetDocTemplate()->CloseDocument(document);
+    RunEventLoop();
+    document = OpenProjectDocument(path);
+    ASSERT_NE(document, nullptr);
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    const LanguageTables before = ReadLanguageTables(path);
+    ASSERT_TRUE(OpenTextBlockEditor(kBlockNo));
+    view = dynamic_cast<CViewText*>(GetActiveChildView());
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QTest::keyClicks(view, "Druck 123");
+    EXPECT_EQ(Rows(*view), "Druck.123");
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    const LanguageTables after = ReadLanguageTables(path);
+    std::set<std::string> added;
+    for (const auto& [table, texts] : after) {
+        for (const auto& [number, text] : texts) {
+            if (!before.count(table) || !before.at(table).count(number))
+                added.insert(std::to_string(table) + ":" + text);
+        }
+    }
+    EXPECT_EQ(added, (std::set<std::string>{"1000:Druck 123", "1001:Druck 123"}));
+
+    // Typed on in English, the text is a translation: German keeps its wording.
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End);
+    QTest::keyClicks(view, "4");
+    EXPECT_EQ(Rows(*view), "Druck.1234");
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    LanguageTables translated = after;
+    for (auto& [table, texts] : translated) {
+        for (auto& [number, text] : texts) {
+            if (text == "Druck 123" && table == 1000)
+                text = "Druck 1234";
+        }
+    }
+    EXPECT_EQ(ReadLanguageTables(path), translated);
 }
 
 TEST_F(TextEditorView, HintsOfItsBlockCloseTheWindowAndOthersDoNot)

@@ -110,6 +110,32 @@ TEST_F(TextControls, OemEditHoldsTheTerminalCharactersWhileTheTerminalFontIsOn)
     EXPECT_TRUE(ControlNeedsOemConversion(child));
 }
 
+// Ctrl+A and typing replace the whole text, with the Insert key pressed before as well,
+// in the terminal font and without it.
+TEST_F(TextControls, SelectAllAndTypingReplaceTheTextOfEveryTextEdit)
+{
+    for (const bool terminalFont : {false, true}) {
+        m_display.oemDisplay = terminalFont;
+        CZEVEditOem oem;
+        CZEVEditAnsi ansi;
+        CUniCodeEdit unicode;
+        unicode.SetUnicodeMode(true);
+        for (QLineEdit* edit : std::initializer_list<QLineEdit*>{&oem, &ansi, &unicode}) {
+            for (const bool insertKey : {false, true}) {
+                SCOPED_TRACE(testing::Message() << edit->metaObject()->className() << ", terminal font "
+                                                << terminalFont << ", Insert " << insertKey);
+                edit->setText("Pump 1 overload");
+                edit->show();
+                if (insertKey)
+                    QTest::keyClick(edit, Qt::Key_Insert);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                TypeText(edit, QString::fromUtf8("Tä"));
+                EXPECT_EQ(edit->text(), QString::fromUtf8("Tä"));
+            }
+        }
+    }
+}
+
 TEST_F(TextControls, OemComboBoxConvertsWhatIsTypedWhileTheTerminalFontIsOn)
 {
     m_display.oemDisplay = true;

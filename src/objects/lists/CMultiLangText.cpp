@@ -90,6 +90,9 @@ int32_t CMultiLangText::GetLength()
     const LanguageState state;
     if (state.active && m_index != 0 && !state.indexDisplay)
         return state.project->GetMaxTextLength(int32_t(m_index));
+    // A Unicode text of its own is as long as its wide form (its stored form is empty).
+    if (state.active && state.unicodeMode() && !state.indexDisplay)
+        return int32_t(m_wide.size());
     return int32_t(GetText().size());
 }
 
@@ -134,7 +137,7 @@ void CMultiLangText::SetText(std::string_view text, bool keep)
         else
             m_index = 0;
     }
-    if (!written && m_index == 0 && (!text.empty() || text != m_text))
+    if (!written && m_index == 0 && (!text.empty() || text != m_text) && !AreNewTextsKeptOwn())
         m_index = uint32_t(state.project->AddLibraryText(text, keep));
     m_text = text;
 }
@@ -143,7 +146,9 @@ void CMultiLangText::SetWideText(std::u16string_view text, bool keep)
 {
     const LanguageState state;
     if (!state.active) {
+        // A text of its own keeps its 8-bit form as well, which its width is read from.
         m_wide = text;
+        m_text = WideToOem(text);
         return;
     }
     bool written = false;
@@ -153,7 +158,7 @@ void CMultiLangText::SetWideText(std::u16string_view text, bool keep)
         else
             m_index = 0;
     }
-    if (!written && m_index == 0 && (!text.empty() || text != m_wide))
+    if (!written && m_index == 0 && (!text.empty() || text != m_wide) && !AreNewTextsKeptOwn())
         m_index = uint32_t(state.project->AddLibraryTextW(text, keep));
     m_wide = text;
 }
@@ -177,6 +182,7 @@ void CMultiLangText::AssignFrom(CMultiLangText& other, bool keep)
     const LanguageState state;
     if (!state.active) {
         m_text = other.GetText();
+        m_wide = other.GetWideText();
         m_index = other.m_index;
     } else if (keep) {
         m_index = other.m_index;

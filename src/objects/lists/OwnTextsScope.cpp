@@ -5,6 +5,7 @@ namespace td {
 namespace {
 
 int scopes = 0;
+int newTextScopes = 0;
 
 } // namespace
 
@@ -21,6 +22,21 @@ OwnTextsScope::~OwnTextsScope()
 bool AreOwnTextsForced()
 {
     return scopes > 0;
+}
+
+NewTextsScope::NewTextsScope()
+{
+    ++newTextScopes;
+}
+
+NewTextsScope::~NewTextsScope()
+{
+    --newTextScopes;
+}
+
+bool AreNewTextsKeptOwn()
+{
+    return newTextScopes > 0;
 }
 
 } // namespace td

@@ -2,9 +2,13 @@
 
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DAlarm.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "objects/text/DTxStaticString.h"
+#include "objects/text/TextModes.h"
 #include "platform/CodePage.h"
+#include "project/DProject.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/OemText.h"
@@ -52,12 +56,81 @@ CAlarmEdit::~CAlarmEdit() = default;
 void CAlarmEdit::LoadAlarm(const DAlarm& alarm)
 {
     m_alarm->CopyFrom(alarm);
+    DProject* project = GetCurrentProject();
+    m_language = project ? project->GetCurrentLanguageIndex() : -1;
+    m_libraryNumbers.clear();
+    for (const auto& [string, field] : stringsBeforeFields()) {
+        DMultiLangString& text = string->GetTextField();
+        m_libraryNumbers[field].push_back(text.GetValue().GetLibraryIndex());
+        // The wording in the current language, read while the text still refers to it.
+        const bool unicode = IsUnicodeTextOn();
+        const std::u16string wide = unicode ? text.GetWideText() : OemToWide(text.GetCurrentText());
+        const std::string oem = unicode ? WideToOem(wide) : text.GetCurrentText();
+        OwnTextsScope own;
+        text.SetLibraryIndex(0);
+        text.SetTextString(oem, false);
+        text.SetWideText(wide, false);
+    }
+    OwnTextsScope own;
     m_alarm->RecomputeLength();
     m_alarm->SetModified(false);
     m_alarm->SetActive(true);
     m_alarm->ClearSelectionFlags();
     render();
     showAlarmState();
+}
+
+std::vector<std::pair<DTxStaticString*, const DTxObject*>> CAlarmEdit::stringsBeforeFields()
+{
+    std::vector<std::pair<DTxStaticString*, const DTxObject*>> strings;
+    size_t waiting = 0;
+    DContainer::Position at;
+    for (DBase* object = m_alarm->GetFirst(at); object; object = m_alarm->GetNext(at)) {
+        auto* child = static_cast<DTxObject*>(object);
+        if (auto* string = dynamic_cast<DTxStaticString*>(child)) {
+            strings.emplace_back(string, nullptr);
+        } else if (!child->IsStaticText()) {
+            for (; waiting < strings.size(); ++waiting)
+                strings[waiting].second = child;
+        }
+    }
+    return strings;
+}
+
+void CAlarmEdit::StoreTextsInLibrary()
+{
+    DProject* project = GetCurrentProject();
+    if (!project || !project->GetLangTool().IsMultiLanguageActive())
+        return;
+    const bool unicode = IsUnicodeTextOn();
+    const bool reuse = project->GetLangTool().IsReuseOn();
+    std::map<const DTxObject*, size_t> taken;
+    for (const auto& [string, field] : stringsBeforeFields()) {
+        DMultiLangString& text = string->GetTextField();
+        std::string oem;
+        std::u16string wide;
+        {
+            OwnTextsScope own;
+            oem = text.GetCurrentText();
+            wide = text.GetWideText();
+        }
+        const std::vector<uint32_t>& numbers = m_libraryNumbers[field];
+        const size_t next = taken[field]++;
+        const uint32_t number = next < numbers.size() ? numbers[next] : 0;
+        // A numbered text takes the wording in the language it was loaded in.
+        if (number != 0 && (unicode ? project->SetLibraryTextW(int32_t(number), wide, m_language)
+                                    : project->SetLibraryText(int32_t(number), oem, m_language))) {
+            text.SetLibraryIndex(number);
+            continue;
+        }
+        // Any other becomes a new library text, shared with an equal text only while the
+        // project reuses its texts.
+        text.SetLibraryIndex(0);
+        if (unicode)
+            text.SetWideText(wide, reuse);
+        else
+            text.SetTextString(oem, reuse);
+    }
 }
 
 void CAlarmEdit::SelectAll()
@@ -72,6 +145,7 @@ void CAlarmEdit::SelectAll()
 
 void CAlarmEdit::render()
 {
+    OwnTextsScope own;
     const int32_t columns = lineColumns();
     const std::string line = m_alarm->RenderPlainText(columns);
     m_alarm->text.SetText(line);
@@ -86,19 +160,16 @@ void CAlarmEdit::synchronize()
 {
     if (text() == m_rendered)
         return;
+    OwnTextsScope own;
     // The static texts are made again from the edit's text; the fields stay and take the
-    // columns of the "#" marks in order. The texts keep their library references in order.
-    std::vector<uint32_t> libraryIndexes;
+    // columns of the "#" marks in order.
     std::vector<DTxObject*> fields;
     DContainer::Position at;
     for (DBase* object = m_alarm->GetFirst(at); object;) {
         DContainer::Position here = at;
         DBase* next = m_alarm->GetNext(at);
         auto* child = static_cast<DTxObject*>(object);
-        if (auto* string = dynamic_cast<DTxStaticString*>(child)) {
-            libraryIndexes.push_back(string->GetTextField().GetValue().GetLibraryIndex());
-            m_alarm->RemoveAt(here);
-        } else if (child->IsStaticText()) {
+        if (child->IsStaticText()) {
             m_alarm->RemoveAt(here);
         } else {
             fields.push_back(child);
@@ -124,14 +195,12 @@ void CAlarmEdit::synchronize()
         field->SetColumn(static_cast<int32_t>(mark));
         from = mark + 1;
     }
-    size_t nextIndex = 0;
     for (size_t start = 0; start < wide.size();) {
         const size_t mark = wide.find(u'#', start);
         const size_t end = mark == std::u16string::npos ? wide.size() : mark;
         if (end > start) {
             auto string = std::make_unique<DTxStaticString>();
             string->SetColumn(static_cast<int32_t>(start));
-            string->GetTextField().SetLibraryIndex(nextIndex < libraryIndexes.size() ? libraryIndexes[nextIndex++] : 0);
             if (IsUnicodeMode())
                 string->SetText(std::u16string_view(wide).substr(start, end - start));
             else
@@ -181,6 +250,7 @@ void CAlarmEdit::reportChange()
 
 void CAlarmEdit::typed(QKeyEvent* event)
 {
+    OwnTextsScope own;
     if (m_alarm->HasSelection())
         m_alarm->DeleteSelection();
     DeleteSelection();
@@ -220,6 +290,7 @@ void CAlarmEdit::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Delete:
         handled = plain([&] {
             synchronize();
+            OwnTextsScope own;
             m_alarm->Delete();
         });
         break;
@@ -313,6 +384,7 @@ void CAlarmEdit::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CAlarmEdit::Copy()
 {
+    OwnTextsScope own;
     int32_t first = 0;
     int32_t last = 0;
     m_alarm->GetSelection(first, last);
@@ -325,6 +397,7 @@ void CAlarmEdit::Copy()
 
 void CAlarmEdit::Cut()
 {
+    OwnTextsScope own;
     synchronize();
     Copy();
     if (m_alarm->HasSelection() && m_alarm->Delete()) {
@@ -336,6 +409,7 @@ void CAlarmEdit::Cut()
 
 void CAlarmEdit::Clear()
 {
+    OwnTextsScope own;
     synchronize();
     if (m_alarm->Delete()) {
         render();
@@ -346,6 +420,7 @@ void CAlarmEdit::Clear()
 
 void CAlarmEdit::Paste()
 {
+    OwnTextsScope own;
     synchronize();
     const QString clipboard = QApplication::clipboard()->text();
     if (m_alarm->GetClipboard() && clipboard == m_copiedText) {
@@ -379,9 +454,18 @@ void CAlarmEdit::pasteText(const QString& pasted)
     render();
 }
 
-void CAlarmEdit::InsertNumeric()
+void CAlarmEdit::prepareFieldInsertion()
 {
     synchronize();
+    OwnTextsScope own;
+    if (m_alarm->HasSelection())
+        m_alarm->DeleteSelection();
+    m_alarm->SplitAtCursor();
+}
+
+void CAlarmEdit::InsertNumeric()
+{
+    prepareFieldInsertion();
     if (m_alarm->InsertAnaNumeric())
         render();
     showAlarmState();
@@ -390,7 +474,7 @@ void CAlarmEdit::InsertNumeric()
 
 void CAlarmEdit::InsertDigitalText()
 {
-    synchronize();
+    prepareFieldInsertion();
     if (m_alarm->InsertDigText())
         render();
     showAlarmState();

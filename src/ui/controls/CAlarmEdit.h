@@ -8,11 +8,16 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace td {
 
 class DAlarm;
+class DTxObject;
+class DTxStaticString;
 
 class CAlarmEdit : public CUniCodeEdit {
     Q_OBJECT
@@ -21,7 +26,15 @@ public:
     ~CAlarmEdit() override;
 
     // Takes a copy of the alarm and shows its line; the editor is active, nothing selected.
+    // Copied sharing the alarm's library texts, the copy's static texts become texts of its
+    // own in the current language: what is typed reaches the text library only through
+    // StoreTextsInLibrary, and a discarded edit leaves every language as it was.
     void LoadAlarm(const DAlarm& alarm);
+    // The static texts into the text library in the language the alarm was loaded in, each
+    // under the number that a text before the same field had then (the other languages
+    // keep their wording); a text without one becomes a new library text. The working copy
+    // then shares those numbers, as the alarm of the project is to.
+    void StoreTextsInLibrary();
     // The working copy.
     DAlarm& GetAlarm() { return *m_alarm; }
     void SelectAll();
@@ -58,8 +71,20 @@ private:
     void updatePalette();
     void pasteText(const QString& text);
     void reportChange();
+    // The field that follows each static string of the working copy (null after the last
+    // field), in column order.
+    std::vector<std::pair<DTxStaticString*, const DTxObject*>> stringsBeforeFields();
+    // Before a field is inserted: the selection goes and the string under the caret is
+    // split while the texts are the editor's own, so that the field's property sheet
+    // changes no static text.
+    void prepareFieldInsertion();
 
     std::unique_ptr<DAlarm> m_alarm;
+    // The library numbers of the loaded alarm's static texts in column order, by the field
+    // they stood before (null: after the last field).
+    std::map<const DTxObject*, std::vector<uint32_t>> m_libraryNumbers;
+    // The language the loaded texts are in (-1: the current one).
+    int32_t m_language = -1;
     // The text the last rendering showed: an edit that still shows it needs no rebuild.
     QString m_rendered;
     // What Copy put on the system clipboard: while it is still there, Paste takes the

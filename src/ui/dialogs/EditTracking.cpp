@@ -76,7 +76,12 @@ void EditTracking::track(QWidget* control)
                 m_markModified();
         });
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        connect(combo, &QComboBox::currentIndexChanged, this, mark);
+        // An editable box reports its edits by its text: the entry it picks for a typed
+        // text when it loses the focus changes nothing.
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] {
+            if (!combo->isEditable())
+                m_markModified();
+        });
         connect(combo, &QComboBox::editTextChanged, this, mark);
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
         connect(box, &QCheckBox::clicked, this, [this, box] {

@@ -1,7 +1,7 @@
 #pragma once
 // Tells the window when the user has edited one of its controls, by the controls' change
-// signals: typing in an edit box that is not read-only, a changed selection or edit text
-// of a combo box, a click on a check box (not into the indeterminate state of a
+// signals: typing in an edit box that is not read-only, a changed selection of a combo box
+// (the edit text of an editable one), a click on a check box (not into the indeterminate state of a
 // three-state box) and a click that changes the state a radio button had when it got the
 // focus. Focus moves and push buttons never count. The window's last and previous
 // focused child are kept, and the check state of the button that last got the focus is

@@ -75,6 +75,10 @@ public:
     bool WasChanged() const { return m_changed != 0; }
 
     CJQListCtrl* GetListControl() const { return m_list; }
+    // The rows' texts and the block choices again from the project, after a change made
+    // elsewhere (a block renamed, a key stored by another window); the selection and the
+    // edited key stay as they are.
+    void RefreshFromProject();
     void FillKeyList();
     void SetKeyRow(int row, DKey& key);
     void GetKeyOfRow(int row, DKey& key);

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <charconv>
@@ -224,6 +225,28 @@ void FunctionKeyEditor::fillFunctionControls()
     FillBlockChoiceCombos(*m_blockNumber, *m_blockName);
     m_blockName->model()->sort(0);
     FillMacros();
+}
+
+void FunctionKeyEditor::RefreshFromProject()
+{
+    int row = 0;
+    for (const FunctionKeyRange& range : m_ranges) {
+        for (int32_t n = range.first; n < range.first + range.count; ++n) {
+            DKey key;
+            m_keys->GetKeyCopy(n, key);
+            SetKeyRow(row++, key);
+        }
+    }
+    // Refilled without signals: the new names are no edit of the user's.
+    const QSignalBlocker numbers(m_blockNumber);
+    const QSignalBlocker names(m_blockName);
+    const QString number = m_blockNumber->currentText();
+    m_blockNumber->clear();
+    m_blockName->clear();
+    FillBlockChoiceCombos(*m_blockNumber, *m_blockName);
+    m_blockName->model()->sort(0);
+    m_blockNumber->setCurrentText(number);
+    bringBlockNameInStep();
 }
 
 void FunctionKeyEditor::FillOtherFunctions()

@@ -67,6 +67,7 @@ constexpr uint32_t kDeleteCaption = 11010;
 constexpr uint32_t kDigitalWithAnalog = 21336;
 constexpr uint32_t kAnalogWithDigital = 21337;
 constexpr uint32_t kMustNotBeBlank = 17428;
+constexpr int32_t kHintBlockHeaderChanged = 2;
 constexpr int32_t kHintProjectRebuilt = 4;
 constexpr int32_t kHintGroups = 13;
 constexpr int32_t kHintAlarms = 17;
@@ -954,6 +955,7 @@ void CViewAlarm::OnUpdateButton()
     if (!checkSignalType() || !ValidateAndStore())
         return;
     m_update->setEnabled(false);
+    m_textEdit->StoreTextsInLibrary();
     DAlarm* stored = nullptr;
     {
         AssignModeScope mode(CLangTool::kShareIndex);
@@ -1212,8 +1214,35 @@ bool CViewAlarm::eventFilter(QObject* watched, QEvent* event)
 void CViewAlarm::OnUpdate(CKDView*, int32_t hint, DBase* object)
 {
     CurrentProjectScope current(GetProject());
+    // Controls refilled for a change of the project are no edit of the user's: a view
+    // without pending edits stays so.
+    const bool modified = IsModified();
+    updateForHint(hint, object);
+    if (!modified)
+        SetModified(false);
+}
+
+void CViewAlarm::refillInfoBlocks()
+{
+    // The number shown stays; the names are those the blocks have now. Refilled, the boxes
+    // hold no edit of the user's.
+    const QString number = m_infoBlock->currentText();
+    const bool showing = m_showing;
+    const bool modified = IsModified();
+    m_showing = true;
+    FillInfoBlockCombos(*m_infoBlock, *m_infoBlockName);
+    m_infoBlock->setEditText(number);
+    MatchInfoBlockName(*m_infoBlock, *m_infoBlockName);
+    m_showing = showing;
+    SetModified(modified);
+}
+
+void CViewAlarm::updateForHint(int32_t hint, DBase* object)
+{
     switch (hint) {
+    case kHintBlockHeaderChanged: refillInfoBlocks(); break;
     case kHintProjectRebuilt: {
+        refillInfoBlocks();
         std::vector<int32_t> positions;
         for (const int row : selectedRows())
             positions.push_back(positionOfRow(row));
@@ -1236,11 +1265,16 @@ void CViewAlarm::OnUpdate(CKDView*, int32_t hint, DBase* object)
         showTagbridgeControls();
         break;
     case kHintSelect: SelectAlarm(object); break;
-    case kHintGroups:
+    case kHintGroups: {
+        // A group chosen for an edit in progress stays chosen (by its library text).
+        const QVariant chosen = m_group->currentData();
         FillAlarmGroupCombo(*m_group, m_unicode);
-        if (!IsModified() && m_list->GetSingleSelection() >= 0)
+        if (IsModified())
+            m_group->setCurrentIndex(chosen.isValid() ? m_group->findData(chosen) : -1);
+        else if (m_list->GetSingleSelection() >= 0)
             SelectAlarmGroup(*m_group, GetEditedAlarm(), m_unicode);
         break;
+    }
     case kHintSignalsConverted: FillList(); break;
     case kHintAlarms:
         FillList();

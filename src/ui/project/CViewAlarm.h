@@ -121,6 +121,10 @@ protected:
 
 private:
     void buildControls();
+    // OnUpdate's reaction to one hint.
+    void updateForHint(int32_t hint, DBase* object);
+    // The info block choices anew (blocks renamed, made or deleted elsewhere).
+    void refillInfoBlocks();
     DAlarmContainer* alarms() const;
     // The alarm of a row (through its item data) and its container position.
     DAlarm* alarmOfRow(int row) const;

@@ -66,10 +66,13 @@ void CViewFKey::AfterInitialUpdate()
     start = 0;
 }
 
-void CViewFKey::OnUpdate(CKDView*, int32_t hint, DBase*)
+void CViewFKey::OnUpdate(CKDView* sender, int32_t hint, DBase*)
 {
     if (hint == kHintIONaming)
         m_editor->EnableSignalLikeAddress();
+    // The rows show what other windows changed: a renamed block, a key stored elsewhere.
+    if (sender != this)
+        m_editor->RefreshFromProject();
 }
 
 void CViewFKey::SetupResizeLayout()

@@ -35,6 +35,7 @@ namespace {
 constexpr uint32_t kLanguageLibraryTitle = 21084;
 constexpr uint32_t kSizeWord = 588;
 constexpr int32_t kHintCurrentColumn = 28;
+constexpr int32_t kHintObjectsChanged = 4;
 constexpr int32_t kLanguages = 10;
 constexpr int kNumberWidth = 30;
 constexpr int kLanguageWidth = 80;
@@ -154,8 +155,11 @@ void CViewTextLanguageLibrary::FillList(bool rebuild)
         m_grid->setColumnCount(1);
     }
     m_columnCount = 0;
+    // The rows that stay take the texts as they are now.
     std::map<uint32_t, int> rowOf;
-    bool first = true;
+    for (int row = 0; !refill && row < m_grid->CountItems(); ++row)
+        rowOf[m_grid->topLevelItem(row)->data(0, Qt::UserRole).toUInt()] = row;
+    bool first = refill;
     for (int32_t index = 0; index < kLanguages; ++index) {
         DTextLibraryTable* table = user ? project->GetTextTable(index) : project->GetTextTable1200(index);
         if (!table)
@@ -165,7 +169,7 @@ void CViewTextLanguageLibrary::FillList(bool rebuild)
             m_grid->InsertColumn(index, column, FromAnsi(OemToAnsi(table->descr.Get())), kLanguageWidth);
         if (table->IsUnicode())
             m_grid->SetColumnUnicode(column - 1);
-        for (DBase* child = refill ? table->GetFirst() : nullptr; child; child = table->GetNext()) {
+        for (DBase* child = table->GetFirst(); child; child = table->GetNext()) {
             auto* entry = dynamic_cast<DTextLibraryTextLang*>(child);
             // Text 0 is the empty text of the user languages.
             if (!entry || (user && entry->GetNumber() == 0))
@@ -250,6 +254,9 @@ void CViewTextLanguageLibrary::OnUpdate(CKDView* sender, int32_t hint, DBase*)
     } else if (hint == kHintUnicodeFont) {
         // A new grid takes the Unicode font anew.
         FillList(true);
+    } else if (hint == kHintObjectsChanged || hint == kHintLibraries) {
+        // Texts changed elsewhere (an import, another view) show at once.
+        FillList(false);
     }
 }
 

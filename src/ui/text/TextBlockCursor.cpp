@@ -5,6 +5,8 @@
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
 #include "core/TypeRegistrySeam.h"
+#include "objects/lists/CLangTool.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "objects/text/DTxObject.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
@@ -17,6 +19,7 @@
 #include "ui/text/TextLineBreak.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace td {
@@ -59,6 +62,8 @@ TextBlockCursor::TextBlockCursor(TextEditorHost& host) : m_host(host), m_project
 
 void TextBlockCursor::SetBlock(DTextBlock* block)
 {
+    if (block != m_block)
+        m_newTexts.clear();
     m_block = block;
     m_selecting = false;
     m_anchor = m_end = {m_row, m_column};
@@ -503,6 +508,15 @@ int32_t TextBlockCursor::overwriteGrowth(char c) const
 
 void TextBlockCursor::TypeChar(char c)
 {
+    {
+        NewTextsScope own;
+        typeChar(c);
+    }
+    storeNewTexts();
+}
+
+void TextBlockCursor::typeChar(char c)
+{
     if (!m_block)
         return;
     const Cell mark = GetEndOfBlock();
@@ -581,6 +595,15 @@ void TextBlockCursor::DeleteSelection()
 
 void TextBlockCursor::DeleteAtCursor()
 {
+    {
+        NewTextsScope own;
+        deleteAtCursor();
+    }
+    storeNewTexts();
+}
+
+void TextBlockCursor::deleteAtCursor()
+{
     if (!m_block)
         return;
     if (m_selecting) {
@@ -611,6 +634,68 @@ void TextBlockCursor::DeleteAtCursor()
         m_host.SendHint(kHintObjectDeleted, deleted.get());
     UpdateScrollBars();
     m_host.PlaceCaret(m_row, m_column);
+}
+
+void TextBlockCursor::storeNewTexts()
+{
+    if (!m_block || !m_project || !m_project->GetLangTool().IsMultiLanguageActive())
+        return;
+    CLangTool& tool = m_project->GetLangTool();
+    const int32_t language = m_project->GetCurrentLanguageIndex();
+    const bool unicode = m_project->IsUnicodeTextMode();
+    const bool reuse = tool.IsReuseOn();
+    // A text typed in another language is a translation from now on.
+    std::erase_if(m_newTexts, [language](const auto& entry) { return entry.second != language; });
+    std::set<uint32_t> used;
+    DContainer::Position at;
+    for (DBase* child = m_block->GetFirst(at); child; child = m_block->GetNext(at)) {
+        DMultiLangString* text = nullptr;
+        if (auto* string = dynamic_cast<DTxStaticString*>(child))
+            text = &string->GetTextField();
+        else if (auto* character = dynamic_cast<DTxStaticChar*>(child))
+            text = &character->GetTextField();
+        if (!text)
+            continue;
+        uint32_t number = text->GetValue().GetLibraryIndex();
+        if (number == 0) {
+            // Shared with an equal text only where the project reuses its texts.
+            if (unicode)
+                text->SetWideText(text->GetWideText(), reuse);
+            else
+                text->SetTextString(text->GetCurrentText(), reuse);
+            number = text->GetValue().GetLibraryIndex();
+            if (number != 0 && !reuse)
+                m_newTexts.emplace(number, language);
+        }
+        used.insert(number);
+        if (!m_newTexts.count(number))
+            continue;
+        const std::u16string wide = text->GetWideText();
+        const std::string own = text->GetCurrentText();
+        for (const LanguageListItem& other : tool.GetLanguageList()) {
+            if (other.data == language)
+                continue;
+            if (unicode)
+                m_project->SetLibraryTextW(int32_t(number), wide, other.data);
+            else
+                m_project->SetLibraryText(int32_t(number), own, other.data);
+        }
+    }
+    std::vector<uint32_t> merged;
+    for (const auto& [number, typedIn] : m_newTexts) {
+        if (!used.count(number))
+            merged.push_back(number);
+    }
+    if (merged.empty())
+        return;
+    std::set<uint32_t> inProject;
+    for (DMultiLangString* text : m_project->CollectMultiLangTexts())
+        inProject.insert(text->GetValue().GetLibraryIndex());
+    for (const uint32_t number : merged) {
+        if (!inProject.count(number))
+            m_project->RemoveLibraryText(int32_t(number));
+        m_newTexts.erase(number);
+    }
 }
 
 void TextBlockCursor::Backspace()

@@ -9,6 +9,7 @@
 #include "objects/blocks/DTextBlock.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -73,7 +74,10 @@ public:
     void EndOfBlock(bool extend);
     void ToggleOverwrite();
 
-    // Editing.
+    // Editing. In a multi-language project the static texts that an edit makes stay texts
+    // of their own until the edit is complete; they then become library texts with their
+    // whole text in every language, and stay so while the language they were typed in is
+    // current. A text typed into a text that was there before changes that language only.
     void TypeChar(char c);
     void DeleteAtCursor();
     void Backspace();
@@ -129,6 +133,12 @@ private:
     void widenedSelection(Cell& start, Cell& end) const;
     bool isSelected(int32_t row, int32_t column, const Cell& start, const Cell& end) const;
     int32_t overwriteGrowth(char c) const;
+    void typeChar(char c);
+    void deleteAtCursor();
+    // After an edit: the static texts of their own become library texts, the editor's new
+    // texts take their whole text into every language, and the numbers of new texts that
+    // the edit merged into others leave the library.
+    void storeNewTexts();
     // Puts the object being created on the insertion cell after the memory check (it stays
     // pending when the check refuses); the block owns it from then on, and has deleted it
     // when it refused it.
@@ -158,6 +168,9 @@ private:
     bool m_creating = false;
     std::unique_ptr<DBase> m_pending;
     Cell m_insert;
+    // The library numbers of the texts this editor made, by the language they were typed
+    // in.
+    std::map<uint32_t, int32_t> m_newTexts;
 };
 
 } // namespace td

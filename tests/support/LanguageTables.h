@@ -1,0 +1,42 @@
+#pragma once
+// The texts of a project file's language tables, by table number and text number, as the
+// file holds them: for comparing the languages of a saved project with those before.
+
+#include "core/ProjectAccessors.h"
+#include "objects/lists/DTextLibraryTable.h"
+#include "objects/lists/DTextLibraryText.h"
+#include "project/DProject.h"
+#include "project/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td::test {
+
+using LanguageTables = std::map<uint32_t, std::map<uint32_t, std::string>>;
+
+inline LanguageTables ReadLanguageTables(const std::filesystem::path& file)
+{
+    LanguageTables tables;
+    std::unique_ptr<DProject> project = OpenProjectFile(file);
+    EXPECT_NE(project, nullptr) << file;
+    if (!project)
+        return tables;
+    CurrentProjectScope current(project.get());
+    for (int32_t index = 0; DTextLibraryTable* table = project->GetTextTable(index); ++index) {
+        std::vector<DBase*> entries;
+        table->CollectChildren(entries);
+        for (DBase* child : entries) {
+            auto* entry = static_cast<DTextLibraryTextLang*>(child);
+            tables[table->GetNumber()][entry->GetNumber()] = entry->text.Get();
+        }
+    }
+    return tables;
+}
+
+} // namespace td::test
