@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
@@ -149,7 +150,11 @@ protected:
         QObject::connect(poll.get(), &QTimer::timeout, [file] {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
-                dialog->selectFile(QString::fromStdString(file.string()));
+                // Typed as a user does: a second dialog of the process did not take the file
+                // by selectFile while its folder's listing was still being read.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(file.string()));
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         });
