@@ -146,8 +146,15 @@ std::string TransferSession::StatusLine(const TransferMessage& message)
         break;
     case TransferStatus::Error:
         // The record that did not fit.
-        if (!message.currentItem.empty())
+        if (!message.currentItem.empty()) {
             line += " " + OemToAnsi(message.currentItem);
+            break;
+        }
+        [[fallthrough]];
+    case TransferStatus::TimeOut:
+        // The status alone does not tell the user that nothing is on the line, nor which line.
+        if (const std::string silence = message.GetNoReplyText(); !silence.empty())
+            line += ": " + silence;
         break;
     default:
         break;

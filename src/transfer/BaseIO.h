@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
 
 namespace td {
@@ -42,6 +43,10 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return GetInQueueCount() > 0;
     }
+
+    // Where the channel leads, in words for the user ("the serial port COM1 (/dev/ttyS0)");
+    // empty for a channel that leads to no terminal.
+    virtual std::string GetPlace() const { return {}; }
 
     TransferMessage* GetOwner() const { return m_owner; }
     void SetOwner(TransferMessage* owner) { m_owner = owner; }

@@ -38,6 +38,11 @@ std::string SIO::GetErrorText() const
     return m_failure;
 }
 
+std::string SIO::GetPlace() const
+{
+    return m_serial ? "the serial port " + m_serial->GetPortAndDevice() : std::string();
+}
+
 bool SIO::SetBreak()
 {
     return m_serial && m_serial->SetBreak();

@@ -24,6 +24,7 @@ public:
     std::string GetErrorText() const;
 
     int32_t Idle() override { return 0; }
+    std::string GetPlace() const override;
     bool SetBreak() override;
     bool ClearBreak() override;
     bool PurgeInput() override;

@@ -127,7 +127,8 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
     m_lastError = 0;
     m_lastErrorText.clear();
     m_devicePath = DevicePathForPort(port);
-    const std::string where = portName(port) + " (" + m_devicePath + ")";
+    m_portAndDevice = portName(port) + " (" + m_devicePath + ")";
+    const std::string& where = m_portAndDevice;
 
     const int fd = ::open(m_devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

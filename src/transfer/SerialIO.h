@@ -44,6 +44,8 @@ public:
     // Why the last Open failed, in words for the user; empty after a success.
     const std::string& GetLastErrorText() const { return m_lastErrorText; }
     const std::string& GetDevicePath() const { return m_devicePath; }
+    // The port's name and device, as "COM1 (/dev/ttyS0)", since the last Open.
+    const std::string& GetPortAndDevice() const { return m_portAndDevice; }
 
     bool SetBreak();
     bool ClearBreak();
@@ -94,6 +96,7 @@ private:
     int32_t m_lastError = 0;
     std::string m_lastErrorText;
     std::string m_devicePath;
+    std::string m_portAndDevice;
     uint32_t m_baud = 0;
     int32_t m_parity = ParityNone;
     int32_t m_dataBits = 8;

@@ -120,6 +120,11 @@ void CTCPTransfer::closeData()
     m_receivedBegin = m_receivedEnd = 0;
 }
 
+std::string CTCPTransfer::GetPlace() const
+{
+    return "the TCP/IP connection to " + m_host + " port " + std::to_string(m_dataPort);
+}
+
 int32_t CTCPTransfer::Idle()
 {
     TransferMessage* owner = GetOwner();

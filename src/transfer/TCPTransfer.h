@@ -68,6 +68,7 @@ public:
     void Dump(std::ostream& out) const;
 
     int32_t Idle() override;
+    std::string GetPlace() const override;
     bool SetBreak() override { return true; }
     bool ClearBreak() override { return true; }
     bool PurgeInput() override { return true; }

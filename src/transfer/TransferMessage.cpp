@@ -709,6 +709,7 @@ void TransferMessage::SetPump(TransferPump* pump)
     m_lastRefreshMs = tickCount();
     m_refreshedProgress = progressBytes;
     m_refreshedPercent = m_percent;
+    m_refreshedStatus = status;
 }
 
 int32_t TransferMessage::PumpMessages(int32_t n)
@@ -728,10 +729,12 @@ int32_t TransferMessage::pump(int32_t n, bool pause)
     }
     if (dispatched == 0) {
         const uint32_t now = tickCount();
-        if (progressBytes != m_refreshedProgress || m_percent != m_refreshedPercent ||
+        // A new step is shown at once: its first wait may be all the user sees of it.
+        if (progressBytes != m_refreshedProgress || m_percent != m_refreshedPercent || status != m_refreshedStatus ||
             now - m_lastRefreshMs > 1000 || now < m_lastRefreshMs) {
             m_refreshedProgress = progressBytes;
             m_refreshedPercent = m_percent;
+            m_refreshedStatus = status;
             if (!m_fileMode && m_pump)
                 m_pump->UpdateProgress(*this);
             m_lastRefreshMs = tickCount();
@@ -1056,6 +1059,14 @@ bool TransferMessage::OpenSerial(int32_t port, uint32_t baud, int32_t parity, in
     }
     AttachChannel(std::move(channel));
     return true;
+}
+
+std::string TransferMessage::GetNoReplyText() const
+{
+    if (m_lastResult != kNoReply || !m_channel || m_fileMode)
+        return {};
+    const std::string place = m_channel->GetPlace();
+    return place.empty() ? std::string() : "no terminal answered on " + place;
 }
 
 int32_t TransferMessage::OpenTCP(const std::string& host, uint32_t dataPort, uint32_t controlPort, bool login,

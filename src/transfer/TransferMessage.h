@@ -272,6 +272,9 @@ public:
     void AttachChannel(std::unique_ptr<BaseIO> channel);
     BaseIO* GetChannel() const { return m_channel.get(); }
     const std::string& GetChannelErrorText() const { return m_channelError; }
+    // After an exchange that got no reply: that no terminal answered, and where ("no
+    // terminal answered on the serial port COM1 (/dev/ttyS0)"); empty otherwise.
+    std::string GetNoReplyText() const;
     // While set the message writes a transfer file: no replies exist.
     void SetFileMode(bool on) { m_fileMode = on; }
     bool IsFileMode() const { return m_fileMode; }
@@ -372,6 +375,7 @@ private:
     uint32_t m_lastRefreshMs = 0;
     uint32_t m_refreshedProgress = 0;
     int32_t m_refreshedPercent = 0;
+    int32_t m_refreshedStatus = 0;
 
     std::unique_ptr<std::array<uint16_t, 256>> m_crcTable;
 };

@@ -15,8 +15,9 @@ class TransferPump {
 public:
     virtual ~TransferPump() = default;
 
-    // Dispatches up to n waiting events (all of them for n = 0). Returns how many were
-    // dispatched, or a negative number when the application is quitting.
+    // Dispatches up to n waiting events (all of them for n = 0). Returns how many are still
+    // waiting (0 lets the transfer show its progress), or a negative number when the
+    // application is quitting.
     virtual int32_t DispatchEvents(int32_t n) = 0;
     // Shows the message's status and progress (called at most about once a second
     // unless the progress changed).

@@ -422,16 +422,20 @@ TEST(TransferPumping, TheProgressIsShownWhenItChanged)
     EXPECT_EQ(pump.refreshes, 2);
     message.PumpMessages(1);
     EXPECT_EQ(pump.refreshes, 2);
+    // A new step is shown at once: a step that only waits for its reply showed nothing.
+    message.status = TransferStatus::InitSend;
+    message.PumpMessages(1);
+    EXPECT_EQ(pump.refreshes, 3);
 
     // Events waiting are dispatched instead; a transfer file shows no progress.
     pump.waiting = 1;
     message.progressBytes += 100;
     message.PumpMessages(1);
-    EXPECT_EQ(pump.refreshes, 2);
+    EXPECT_EQ(pump.refreshes, 3);
     pump.waiting = 0;
     message.SetFileMode(true);
     message.PumpMessages(1);
-    EXPECT_EQ(pump.refreshes, 2);
+    EXPECT_EQ(pump.refreshes, 3);
 }
 
 TEST(TransferPumping, ThePumpRefusesReentryAndReportsACancel)

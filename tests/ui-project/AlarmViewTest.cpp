@@ -193,6 +193,23 @@ TEST_F(AlarmView, OpensOnTheFixtureWithItsAlarmsAndLooksChangeNothing)
     ExpectBytesAsBefore(before);
 }
 
+// Every caption of the form shows its whole text and keeps clear of the field beside it:
+// "&Remote acknowledge:" was cut to "Remote acknowledg".
+TEST_F(AlarmView, TheFormsCaptionsShowTheirWholeText)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    for (QLabel* caption : m_view->findChildren<QLabel*>()) {
+        if (caption->text().isEmpty() || !caption->isVisibleTo(m_view))
+            continue;
+        SCOPED_TRACE(caption->text().toStdString());
+        EXPECT_GE(caption->width(), caption->sizeHint().width());
+        if (QWidget* field = caption->buddy()) {
+            EXPECT_LE(caption->geometry().right(), field->geometry().left());
+        }
+    }
+}
+
 TEST_F(AlarmView, PopulatedProjectsShowTheirAlarmsAndLookingChangesNothing)
 {
     int opened = 0;

@@ -75,6 +75,15 @@ TEST_F(SymbolPage, TheStaticSymbolPageShowsTheSymbolAndOkWritesTheTypedOne)
     EXPECT_EQ(page->Sizes().YEdit()->text(), "9");
     EXPECT_FALSE(page->Sizes().XEdit()->isEnabled());
     EXPECT_FALSE(page->DynamicBox()->isEnabled());
+    // The preview was laid over "Resizable" and the size captions.
+    for (const int32_t id : {SymbolSizeBoxes::kResizableId, SymbolSizeBoxes::kXLabelId, SymbolSizeBoxes::kYLabelId,
+                             SymbolSizeBoxes::kXSizeId, SymbolSizeBoxes::kYSizeId}) {
+        QWidget* control = FindDialogItem(page, id);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_FALSE(control->geometry().intersects(page->Preview()->geometry())) << id;
+        EXPECT_GE(control->width(), control->sizeHint().width()) << id;
+    }
+    EXPECT_FALSE(page->DynamicBox()->geometry().intersects(page->Preview()->geometry()));
 
     TypeName(page->NameEdit(), "NOSUCH");
     EXPECT_EQ(sheet->Copy().Symbol().Get(), "");

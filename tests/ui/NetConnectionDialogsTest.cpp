@@ -19,13 +19,14 @@
 #include <QRadioButton>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTimer>
 
 namespace td::test {
 namespace {
 
-constexpr char kEthernetTitle[] = "TCP/IP Network Connection";
+constexpr char kEthernetTitle[] = "Ethernet TCP/IP Connection";
 constexpr char kSerialTitle[] = "Serial TCP/IP Connection";
 constexpr uint32_t kConnection1 = 30126;
 constexpr uint32_t kConnection2 = 30127;
@@ -86,15 +87,19 @@ TEST_F(NetConnectionDialogs, ThePortOfTheConnectionPicksTheDialog)
         for (const int32_t number : {1, 2}) {
             SCOPED_TRACE(std::to_string(c.port) + " on connection " + std::to_string(number));
             PortOf(number).SetPortValue(c.port);
+            const std::string expected = c.title + std::string(" ") + std::to_string(number);
             std::string title;
             std::string name;
             Run(number == 1 ? kConnection1 : kConnection2, [&](QWidget* dialog) {
                 title = dialog->windowTitle().toStdString();
-                const int nameId = title == kSerialTitle ? 1073 : 1092;
+                const int nameId = c.title == kSerialTitle ? 1073 : 1092;
                 name = Item<QLineEdit>(dialog, nameId)->text().toStdString();
+                // The title was cut: the dialog was narrower than its title bar needs.
+                EXPECT_GT(dialog->width(), QFontMetrics(QApplication::font()).horizontalAdvance(dialog->windowTitle()));
                 Press(dialog, QDialogButtonBox::Cancel);
             });
-            EXPECT_EQ(title, c.title);
+            // The title names the connection the dialog edits.
+            EXPECT_EQ(title, expected);
             EXPECT_EQ(name, number == 1 ? "First" : "Second");
         }
     }
@@ -169,7 +174,7 @@ TEST_F(NetConnectionDialogs, OkWritesItsOwnConnectionOnlyAndTheProjectReopensEqu
     DSetupNetConn first;
     first.CopyFrom(*Connection(1));
     Run(kConnection2, [](QWidget* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), "TCP/IP Network Connection");
+        EXPECT_EQ(dialog->windowTitle(), "Ethernet TCP/IP Connection 2");
         Type(Item<QLineEdit>(dialog, 1092), "Line B");
         Choose(Item<QComboBox>(dialog, 1093), "RARP");
         const std::pair<int, const char*> typed[] = {{1094, "255.255.0.0"},
@@ -215,7 +220,7 @@ TEST_F(SerialConnectionDialog, ActAsAndVerificationEnableTheLogonControls)
     const bool connectedSignal = converter->SupportsConnectedSignal(probe.connectedSignal);
     const bool atBoot = converter->SupportsConnectAtBoot(probe.connectAtBoot);
     Run(kConnection1, [&](QWidget* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), kSerialTitle);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), std::string(kSerialTitle) + " 1");
         EXPECT_EQ(Item<QComboBox>(dialog, 1074)->currentText(), "PPP");
         EXPECT_EQ(Item<QLineEdit>(dialog, 1068)->echoMode(), QLineEdit::Password);
         const int actAsIds[] = {1086, 1087, 1089};

@@ -16,9 +16,12 @@
 #include "ui/symbol/QtImageDecoder.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QSettings>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,35 @@ TEST_F(PreviewFiles, OlderFormatsShowAndPicturesBeyondTheBoundsShowDashes)
     EXPECT_EQ(dialog.GetPreview(), nullptr);
     EXPECT_EQ(dialog.findChild<QLabel*>("previewWidth")->text(), "Width: -");
     EXPECT_EQ(dialog.findChild<QLabel*>("previewHeight")->text(), "Height: -");
+}
+
+// The file list's details show their whole texts and all fit beside the preview: the size
+// read "391...tes" and the date was out of sight.
+TEST_F(PreviewFiles, TheDetailsOfTheFilesShowTheirWholeTexts)
+{
+    WritePicture("plant.png", "PNG");
+    // A new user's dialog: without the column widths an earlier file dialog left.
+    QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
+    CPreviewFileDialog dialog(true, "bmp", "", "Pictures (*.bmp *.png)");
+    dialog.setDirectory(QString::fromStdString(m_temp.Path().string()));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* files = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }, 5000));
+    const QModelIndex folder = files->rootIndex();
+    const QHeaderView& header = *files->header();
+    QStyleOptionViewItem option;
+    option.initFrom(files);
+    for (int column = 1; column < header.count(); ++column) {
+        const QModelIndex detail = files->model()->index(0, column, folder);
+        SCOPED_TRACE(files->model()->headerData(column, Qt::Horizontal).toString().toStdString() + " " +
+                     detail.data().toString().toStdString());
+        EXPECT_GE(header.sectionSize(column), files->itemDelegateForIndex(detail)->sizeHint(option, detail).width());
+        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column));
+        EXPECT_LE(header.sectionViewportPosition(column) + header.sectionSize(column), files->viewport()->width());
+    }
 }
 
 } // namespace

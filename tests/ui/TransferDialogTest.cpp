@@ -57,6 +57,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace td::test {
 namespace {
@@ -351,6 +352,7 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
         whileBusy["exit"] = dialog->Item(CDiaTransfer::kExit)->isEnabled();
         whileBusy["complete"] = dialog->Item(CDiaTransfer::kComplete)->isEnabled();
         whileBusy["settings"] = dialog->Item(CDiaTransfer::kSettings)->isEnabled();
+        whileBusy["titled"] = dialog->windowTitle().startsWith("Sending");
     });
     probe.start(0);
     m_prompt.Script(UserPrompt::Answer::Yes);
@@ -364,6 +366,7 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     EXPECT_FALSE(whileBusy["exit"]);
     EXPECT_FALSE(whileBusy["complete"]);
     EXPECT_FALSE(whileBusy["settings"]);
+    EXPECT_TRUE(whileBusy["titled"]);
 
     EXPECT_FALSE(IsTransferRunning());
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
@@ -372,7 +375,7 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     EXPECT_EQ(static_cast<QLabel*>(dialog->Item(CDiaTransfer::kPercent))->text(), "100%");
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kRetries)).toInt(), message.GetRetryCount());
     EXPECT_TRUE(textOf(dialog->Item(CDiaTransfer::kElapsed)).contains(QRegularExpression("^\\d\\d:\\d\\d$")));
-    EXPECT_TRUE(dialog->windowTitle().startsWith("Sending"));
+    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
     // The terminal version without its family prefix.
     EXPECT_FALSE(textOf(dialog->Item(CDiaTransfer::kTerminalVersion)).isEmpty());
     EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
@@ -384,7 +387,7 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
     EXPECT_EQ(m_prompt.Asked()[0].text, "No differences found");
-    EXPECT_TRUE(dialog->windowTitle().startsWith("Verify"));
+    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
 
     // Receive takes the terminal's project back into the open one.
     m_prompt.ClearAsked();
@@ -393,10 +396,47 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
     EXPECT_EQ(m_prompt.Asked()[0].text, "Receive project from terminal?");
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
-    EXPECT_TRUE(dialog->windowTitle().startsWith("Receive"));
+    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
     EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
     dialog->Session()->Message().CloseChannel();
     EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
+}
+
+// A line where no terminal answers: the dialog showed nothing while it waited, then a bare
+// "Transmission error" under the title of the command that had ended.
+TEST_F(TransferDialogTest, ASilentLineShowsTheWaitAndSaysThatNoTerminalAnsweredOnWhichPort)
+{
+    useModel("TAVIRO70_420");
+    terminal.SetDefaultReply(TerminalSimulator::Reply::Silent);
+    // Short waits: no break pulses of the mode and speed steps, two tries of 200 ms.
+    GetMain()->GetTransferPort().GetTimeoutField().SetValue(200);
+    SetTransferSpeedManual(true);
+    auto dialog = open();
+    if (isChecked(dialog->Item(CDiaTransfer::kAutoSwitch)))
+        clickBox(dialog->Item(CDiaTransfer::kAutoSwitch));
+    std::set<std::string> statusWhileBusy;
+    std::set<std::string> titleWhileBusy;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!dialog->IsBusy())
+            return;
+        statusWhileBusy.insert(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString());
+        titleWhileBusy.insert(dialog->windowTitle().toStdString());
+    });
+    probe.start(20);
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    probe.stop();
+    EXPECT_TRUE(statusWhileBusy.count("Init send")) << testing::PrintToString(statusWhileBusy);
+    ASSERT_EQ(titleWhileBusy.size(), 1u);
+    EXPECT_EQ(titleWhileBusy.begin()->rfind("Sending ", 0), 0u) << *titleWhileBusy.begin();
+    const QString status = textOf(dialog->Item(CDiaTransfer::kStatus));
+    EXPECT_EQ(status.toStdString(), "Transmission time out: no terminal answered on the serial port COM1 (" +
+                                        terminal.DevicePath() + ")");
+    EXPECT_EQ(static_cast<QLineEdit*>(dialog->Item(CDiaTransfer::kStatus))->cursorPosition(), 0);
+    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Send project to terminal?"});
+    EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
 }
 
 TEST_F(TransferDialogTest, AVerifyOfAChangedProjectListsItsDifferences)

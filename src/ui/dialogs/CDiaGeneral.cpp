@@ -9,6 +9,8 @@
 #include "ui/shell/ViewOpening.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 
 namespace td {
 
@@ -209,6 +211,12 @@ void CDiaGeneral::OnCancel()
 {
     QDialog::reject();
     resumeToolPalettes();
+}
+
+int TitleBarWidth(const QWidget& window, const QString& title)
+{
+    const int buttons = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + buttons;
 }
 
 void SetModifiedTitleMark(QWidget* window, uint32_t& flags, uint32_t modifiedBit, bool on)

@@ -104,5 +104,8 @@ private:
 // nothing when the bit already has that state.
 void SetModifiedTitleMark(QWidget* window, uint32_t& flags, uint32_t modifiedBit, bool on);
 void SetModifiedTitleMark(CDiaGeneral* dialog, bool on);
+// How wide a window must be for the window manager to show its whole title: the title in
+// the title bar's font and room for the bar's buttons. A narrower window gets its title cut.
+int TitleBarWidth(const QWidget& window, const QString& title);
 
 } // namespace td

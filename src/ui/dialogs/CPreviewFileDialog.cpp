@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace td {
@@ -76,8 +78,20 @@ CPreviewFileDialog::CPreviewFileDialog(bool open, const QString& defaultExtensio
     column->addWidget(m_width);
     column->addWidget(m_height);
     column->addStretch();
-    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
         grid->addLayout(column, 0, grid->columnCount(), grid->rowCount(), 1);
+        // The preview widens the dialog instead of narrowing the file list.
+        resize(width() + column->sizeHint().width() + grid->horizontalSpacing(), height());
+    }
+    // The details after the name (size, type, date) are as wide as their texts; the name
+    // takes what is left.
+    if (auto* files = findChild<QTreeView*>("treeView")) {
+        QHeaderView& header = *files->header();
+        header.setStretchLastSection(false);
+        header.setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int section = 1; section < header.count(); ++section)
+            header.setSectionResizeMode(section, QHeaderView::ResizeToContents);
+    }
     showPreview(nullptr);
     connect(this, &QFileDialog::currentChanged, this, &CPreviewFileDialog::OnFileNameChange);
     connect(this, &QFileDialog::directoryEntered, this, &CPreviewFileDialog::OnFolderChange);

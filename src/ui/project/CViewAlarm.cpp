@@ -131,23 +131,30 @@ void CViewAlarm::buildControls()
         place(made, x, y, width);
         return made;
     };
+    // The captions left of the fields are as wide as the widest of them asks, at least 120;
+    // the fields start after them and keep their right edges.
+    int captionWidth = 120;
+    for (const char* text : {"A&larm text:", "&Signal:", "Ac&knowledge notify:", "&Remote acknowledge:",
+                             "Alarm group:", "&Mail to address:"})
+        captionWidth = std::max(captionWidth, QLabel(tr(text), form).sizeHint().width());
+    const int shift = captionWidth - 120;
     const auto signalRow = [&](const char* text, int32_t labelId, int32_t editId, int32_t buttonId, int32_t nameId,
                                int y, CIOEdit*& edit, CIOButton*& button, QLineEdit*& name) {
-        QLabel* caption = label(text, labelId, 8, y, 120);
+        QLabel* caption = label(text, labelId, 8, y, captionWidth);
         edit = DialogItem(new CIOEdit(form), editId);
-        place(edit, 130, y, 110);
+        place(edit, 130 + shift, y, 110);
         caption->setBuddy(edit);
         button = DialogItem(new CIOButton(form), buttonId);
-        place(button, 244, y, 30);
+        place(button, 244 + shift, y, 30);
         button->setToolTip(tr("Choose the signal in the IO browser"));
         name = DialogItem(new QLineEdit(form), nameId);
-        place(name, 278, y, 150);
+        place(name, 278 + shift, y, 150 - shift);
         name->setReadOnly(true);
     };
 
-    QLabel* textLabel = label("A&larm text:", 304, 8, 10, 120);
+    QLabel* textLabel = label("A&larm text:", 304, 8, 10, captionWidth);
     m_textEdit = DialogItem(new CAlarmEdit(form), kIdText);
-    place(m_textEdit, 130, 10, 370);
+    place(m_textEdit, 130 + shift, 10, 370 - shift);
     textLabel->setBuddy(m_textEdit);
     signalRow("&Signal:", 305, kIdSignal, kIdSignalButton, kIdSignalName, 40, m_signal, m_signalButton, m_signalName);
 
@@ -178,9 +185,9 @@ void CViewAlarm::buildControls()
     signalRow("&Remote acknowledge:", 994, kIdRemoteAck, kIdRemoteAckButton, kIdRemoteAckName, 184, m_remoteAck,
               m_remoteAckButton, m_remoteAckName);
 
-    QLabel* groupLabel = label("Alarm group:", kIdGroupLabel, 8, 214, 120);
+    QLabel* groupLabel = label("Alarm group:", kIdGroupLabel, 8, 214, captionWidth);
     m_group = DialogItem(new CUniComboBox(form), kIdGroup);
-    place(m_group, 130, 214, 130);
+    place(m_group, 130 + shift, 214, 130 - shift);
     groupLabel->setBuddy(m_group);
     QLabel* infoLabel = label("&Info block:", kIdInfoBlockLabel, 270, 214, 70);
     m_infoBlock = DialogItem(new QComboBox(form), kIdInfoBlock);
@@ -190,9 +197,9 @@ void CViewAlarm::buildControls()
     m_infoBlockName = DialogItem(new CZEVComboBox(form), kIdInfoBlockName);
     place(m_infoBlockName, 404, 214, 96);
 
-    m_mailLabel = label("&Mail to address:", kIdMailLabel, 8, 244, 120);
+    m_mailLabel = label("&Mail to address:", kIdMailLabel, 8, 244, captionWidth);
     m_mailList = DialogItem(new CEmailListBox(form), kIdMailList);
-    place(m_mailList, 130, 244, 330, 48);
+    place(m_mailList, 130 + shift, 244, 330 - shift, 48);
     m_mailLabel->setBuddy(m_mailList);
     m_mailChoose = DialogItem(new QPushButton("...", form), kIdMailChoose);
     place(m_mailChoose, 464, 244, 36);

@@ -6,9 +6,16 @@
 
 namespace td {
 
+namespace {
+
+constexpr uint32_t kEthernetConnectionText = 491;
+
+} // namespace
+
 DIASetupTCPIPEthConn::DIASetupTCPIPEthConn(int32_t connection, QWidget* parent)
     : WorkingConnection(connection),
-      DIASerialTCPIP(m_working, "TCP/IP Network Connection", {1092, 1093, 1088, 1094, 1089, 1090, 1091}, parent)
+      DIASerialTCPIP(m_working, ConnectionTitle(kEthernetConnectionText, connection),
+                     {1092, 1093, 1088, 1094, 1089, 1090, 1091}, parent)
 {
     // The gateway takes any length; the check on OK refuses what is no address.
     for (CIPEdit* edit : {m_address, m_subnetMask, m_dns1, m_dns2})

@@ -4,6 +4,7 @@
 #include "terminal/Terminal.h"
 #include "core/ProjectAccessors.h"
 #include "ui/dialogs/ComboChoices.h"
+#include "ui/dialogs/CDiaGeneral.h"
 #include "ui/settings/SerialTCPIPDialogs.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/CMainFrame.h"
@@ -27,6 +28,7 @@ namespace td {
 
 namespace {
 
+constexpr uint32_t kSerialConnectionText = 492;
 constexpr uint32_t kAccountsCommand = 30181;
 constexpr int32_t kObjectChangedHint = 19;
 constexpr int32_t kClient = 0;
@@ -59,7 +61,8 @@ QPushButton* connectionButton(const char* text, int32_t id, const char* icon, co
 DIASetupTCPIPSerConn::DIASetupTCPIPSerConn(int32_t connection, QWidget* parent)
     : CDiaGeneral(parent), WorkingConnection(connection)
 {
-    setWindowTitle("Serial TCP/IP Connection");
+    setWindowTitle(ConnectionTitle(kSerialConnectionText, connection));
+    setMinimumWidth(TitleBarWidth(*this, windowTitle()));
     buildControls();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// "Serial TCP/IP Connection": TCP/IP connection 1 or 2 over a serial line (PPP): its name
+// "Serial TCP/IP Connection 1" or "... 2": TCP/IP connection 1 or 2 over a serial line (PPP): its name
 // and protocol, whether the terminal calls, answers or both, the login, the two signals
 // that request and report the connection, the logon script and the PPP verification. The
 // address, modem, script and PPP options are edited in their own dialogs on the same

@@ -5,6 +5,7 @@
 #include "platform/StringTable.h"
 #include "ui/controls/CIPEdit.h"
 #include "ui/dialogs/ComboChoices.h"
+#include "ui/dialogs/CDiaGeneral.h"
 #include "ui/settings/NetServiceDialogs.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
@@ -53,7 +54,7 @@ DIASerialTCPIP::DIASerialTCPIP(DSetupNetConn& connection, QWidget* parent)
     Flags() |= kLeavesDocument;
 }
 
-DIASerialTCPIP::DIASerialTCPIP(DSetupNetConn& connection, const char* title, const Ids& ids, QWidget* parent)
+DIASerialTCPIP::DIASerialTCPIP(DSetupNetConn& connection, const QString& title, const Ids& ids, QWidget* parent)
     : CDiaGeneral(parent),
       m_connection(connection),
       m_configuration(SettingsItem(new QComboBox, ids.configuration)),
@@ -64,6 +65,7 @@ DIASerialTCPIP::DIASerialTCPIP(DSetupNetConn& connection, const char* title, con
       m_dns2(SettingsItem(new CIPEdit, ids.dns2))
 {
     setWindowTitle(title);
+    setMinimumWidth(TitleBarWidth(*this, title));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     if (ids.name) {

@@ -47,7 +47,8 @@ protected:
         int32_t dns1;
         int32_t dns2;
     };
-    DIASerialTCPIP(DSetupNetConn& connection, const char* title, const Ids& ids, QWidget* parent);
+    // The dialog is at least as wide as its title.
+    DIASerialTCPIP(DSetupNetConn& connection, const QString& title, const Ids& ids, QWidget* parent);
 
     DSetupNetConn& m_connection;
     QLineEdit* m_name = nullptr;

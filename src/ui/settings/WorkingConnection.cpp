@@ -1,6 +1,7 @@
 #include "ui/settings/WorkingConnection.h"
 
 #include "setup/DSetupNetConnections.h"
+#include "platform/StringTable.h"
 #include "setup/SetupAccessors.h"
 
 namespace td {
@@ -9,6 +10,11 @@ DSetupNetConn* WorkingConnection::ProjectConnection(int32_t number)
 {
     DSetupNetConnections* connections = GetSetupNetConnections();
     return connections ? connections->FindConnection(number) : nullptr;
+}
+
+QString WorkingConnection::ConnectionTitle(uint32_t kindTextId, int32_t number)
+{
+    return QString::fromStdString(LoadResString(kindTextId) + " " + std::to_string(number));
 }
 
 WorkingConnection::WorkingConnection(int32_t number)

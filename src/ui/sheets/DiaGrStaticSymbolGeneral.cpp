@@ -68,9 +68,10 @@ void DiaGrStaticSymbolGeneral::CreateControls()
     grid->addWidget(label, 0, 0);
     grid->addWidget(m_edit, 0, 1);
     grid->addWidget(m_select, 0, 2);
-    grid->addWidget(m_preview, 1, 0, 4, 1);
-    grid->addWidget(m_dynamic, 1, 1, 1, 2);
+    // The check boxes and the size boxes take the first two columns, the preview the third.
+    grid->addWidget(m_dynamic, 1, 0, 1, 2);
     m_sizes.Create(this, *grid, 2);
+    grid->addWidget(m_preview, 1, 2, 4, 1);
     grid->setRowStretch(5, 1);
     m_edit->setMaxLength(std::max(LongestSymbolName(), takesDynamicBitmaps() ? kLongestBitmapName : 0));
 

@@ -1,15 +1,14 @@
 #include "ui/shell/MessageBoxPrompt.h"
 
 #include "platform/StringTable.h"
+#include "ui/dialogs/CDiaGeneral.h"
 #include "ui/project/CYesAllNoDlg.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-#include <QStyle>
 
 namespace td {
 
@@ -66,10 +65,8 @@ void widenForCaption(QMessageBox& box, const QString& caption)
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;
-    const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + buttons;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    grid->addItem(new QSpacerItem(TitleBarWidth(box, caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 UserPrompt::Answer answerOf(int button, UserPrompt::Answer fallback)

@@ -8,7 +8,6 @@
 #include "terminal/Terminal.h"
 #include "transfer/DKDPort.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/DialogRegistry.h"
@@ -137,11 +136,15 @@ void enable(QWidget* widget, bool on)
         widget->setEnabled(on);
 }
 
+// A text longer than its edit shows its beginning, and the whole of it as the tip.
 void showText(QWidget* widget, const std::string& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(widget);
-    if (edit && edit->text() != QString::fromStdString(text))
+    if (edit && edit->text() != QString::fromStdString(text)) {
         edit->setText(QString::fromStdString(text));
+        edit->setCursorPosition(0);
+        edit->setToolTip(edit->text());
+    }
 }
 
 // The terminal's version without the first "Q50 ".
@@ -395,8 +398,10 @@ int32_t CDiaTransfer::DispatchEvents(int32_t)
 {
     if (QCoreApplication::closingDown())
         return -1;
+    // Every waiting event is dispatched, so none is left: the transfer may show its
+    // progress now. Answering otherwise left the displays untouched for a whole command.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return 1;
+    return 0;
 }
 
 void CDiaTransfer::UpdateProgress(const TransferMessage& message)
@@ -585,9 +590,8 @@ void CDiaTransfer::CommandEnded(bool sound)
 {
     SetTransferRunning(false);
     m_busy = false;
-    // A channel that did not open transferred nothing: the dialog is idle again.
-    if (m_session && m_session->Message().status == TransferStatus::PortFailed)
-        setWindowTitle(idleTitle(m_projectMode));
+    // The title named the command while it ran; the dialog is idle again.
+    setWindowTitle(idleTitle(m_projectMode));
     UpdateControls();
     if (sound)
         QApplication::beep();
