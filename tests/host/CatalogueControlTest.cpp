@@ -7,6 +7,7 @@
 #include "ConnectionPoints.h"
 #include "ControlWindow.h"
 #include "IJQCatalogue.h"
+#include "OpenCatalogueNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,20 +126,7 @@ protected:
     }
     QWidget* controlWindow() const { return m_window->Controls()->widget(0); }
     QWidget* catalogueWindow() const { return controlWindow()->findChild<QWidget*>("28610"); }
-    std::vector<std::string> collection()
-    {
-        ComPtr<IJQOpenCatalogueStrings> strings;
-        EXPECT_EQ(control->GetOpenCatalogueStrings(strings.Put()), S_OK);
-        int32_t count = 0;
-        strings->get_Count(&count);
-        std::vector<std::string> names;
-        for (int32_t i = 1; i <= count; ++i) {
-            std::u16string name;
-            strings->get_Item(i, &name);
-            names.push_back(WideToUtf8(name));
-        }
-        return names;
-    }
+    std::vector<std::string> collection() { return OpenCatalogueNames(*control.Get()); }
     ComPtr<IPropertyBag> bagOf(ComPtr<IJQSatchel> satchel)
     {
         ComPtr<IPropertyBag> bag;

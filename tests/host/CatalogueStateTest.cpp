@@ -8,6 +8,7 @@
 
 #include "CCatalogue.h"
 #include "IJQCatalogue.h"
+#include "OpenCatalogueNames.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -188,20 +189,7 @@ protected:
 
     QWidget* controlWindow() const { return m_window->Controls()->widget(0); }
     QWidget* catalogueWindow() const { return controlWindow()->findChild<QWidget*>("28610"); }
-    std::vector<std::string> collection()
-    {
-        ComPtr<IJQOpenCatalogueStrings> strings;
-        EXPECT_EQ(control->GetOpenCatalogueStrings(strings.Put()), S_OK);
-        int32_t count = 0;
-        strings->get_Count(&count);
-        std::vector<std::string> names;
-        for (int32_t i = 1; i <= count; ++i) {
-            std::u16string name;
-            strings->get_Item(i, &name);
-            names.push_back(WideToUtf8(name));
-        }
-        return names;
-    }
+    std::vector<std::string> collection() { return OpenCatalogueNames(*control.Get()); }
     // "Change Icon" of the first item from its context menu, choosing file; the texts of
     // the boxes that came up.
     QStringList changeFirstIcon(const QString& file)
