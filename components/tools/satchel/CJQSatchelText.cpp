@@ -242,6 +242,12 @@ HRESULT CJQSatchel::ReadFromStreamHelper(CBufferedStream& reader, bool top, int 
             kept += WideToAnsi(parsed.value.text);
             continue;
         }
+        // A value without a name that continues no string before it is no property: a bag
+        // holding it could not be written again.
+        if (parsed.name.empty() && !parsed.value.IsObject()) {
+            hr = E_FAIL;
+            break;
+        }
         appendKept();
         CJQSatchel* child = GetNewPropBag();
         child->setName(parsed.name);
