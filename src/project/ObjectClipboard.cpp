@@ -8,6 +8,8 @@
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
+#include "objects/graphics/DGrGroup.h"
+#include "objects/graphics/DGrObject.h"
 #include "platform/Exceptions.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
@@ -49,6 +51,35 @@ void reportFailure(uint32_t promptId, const std::string& cause)
 {
     GetUserPrompt().ShowMessage(LoadResString(promptId) + "\n" + kClipboardName + ": " + cause, {},
                                 UserPrompt::Icon::Warning);
+}
+
+// Whether every graphic object under object (also inside groups) lies within a reach no
+// display comes near: a clip is outside input, and positions and sizes near the ends of
+// 32 bits overflow every computation of an object's edges.
+bool withinReach(const DBase& object)
+{
+    constexpr int64_t kReach = int64_t(1) << 20;
+    const auto near = [](int64_t value) { return value >= -kReach && value <= kReach; };
+    if (const auto* graphic = dynamic_cast<const DGrObject*>(&object)) {
+        if (!near(graphic->GetX()) || !near(graphic->GetY()) || !near(graphic->GetXSize()) ||
+            !near(graphic->GetYSize()))
+            return false;
+    }
+    if (const auto* group = dynamic_cast<const DGrGroup*>(&object)) {
+        std::vector<DGrObject*> leaves;
+        group->CollectLeaves(leaves);
+        for (const DGrObject* leaf : leaves)
+            if (leaf != &object && !withinReach(*leaf))
+                return false;
+    }
+    if (const auto* container = dynamic_cast<const DContainer*>(&object)) {
+        std::vector<DBase*> children;
+        container->CollectChildren(children);
+        for (const DBase* child : children)
+            if (!withinReach(*child))
+                return false;
+    }
+    return true;
 }
 
 // Installs the terminal and drivers a clip was copied with in the project for as long as
@@ -179,6 +210,10 @@ bool ReadClipboardStream(DBase& root, std::string_view bytes)
         if (!(source == own))
             context = std::make_unique<SourceContextScope>(*project, source);
         root.Serialize(archive);
+        if (!withinReach(root)) {
+            reportFailure(kFailedToOpen, "an object lies far outside any terminal's display");
+            return false;
+        }
         root.ComputeSize();
         if (context && context->IsInstalled())
             context->Convert(root);

@@ -304,6 +304,10 @@ HRESULT CJQSatchel::ReadDataValue(const std::string& line, ParsedLine& parsed)
     }
     if (GetNextToken(line, at) != "=" || skipBlanks(line, at) == line.size())
         return E_FAIL;
+    // A name the writer would refuse (white space taken in through an escape) is refused
+    // here too, so that every bag that reads writes again.
+    if (first.find_first_of(" \t\r\n") != std::string::npos)
+        return E_FAIL;
     parsed.name = AnsiToWide(first);
     parsed.value = ReadStringValue(line, at, false);
     return S_OK;

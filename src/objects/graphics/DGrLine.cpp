@@ -13,10 +13,12 @@ namespace td {
 
 namespace {
 
-// The end coordinate of a signed size: the start itself for 0, else |size| pixels on.
+// The end coordinate of a signed size: the start itself for 0, else |size| pixels on; a
+// coordinate beyond 32 bits (a line read from outside) stops at the range's end.
 int32_t endOf(int32_t start, int32_t size)
 {
-    return size > 0 ? start + size - 1 : size < 0 ? start + size + 1 : start;
+    const int64_t end = size > 0 ? int64_t(start) + size - 1 : size < 0 ? int64_t(start) + size + 1 : start;
+    return int32_t(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
 }
 
 int32_t halfAfter(uint32_t width)
