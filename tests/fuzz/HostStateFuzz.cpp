@@ -97,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ComPtr<IStream> saved = memoryStream({});
     fuzz::Require(control->Save(saved.Get(), true) == S_OK);
     const std::string written = bytesOf(saved.Get());
-    fuzz::Require(written.find("= \"\"") == std::string::npos);  // no empty catalogue name
+    // No empty catalogue name in the text; the version and the extent before it are bytes
+    // that may spell anything.
+    fuzz::Require(written.size() >= 12 && written.find("= \"\"", 12) == std::string::npos);
     fuzz::Require(newControl()->Load(memoryStream(written).Get()) == S_OK);
     return 0;
 }
