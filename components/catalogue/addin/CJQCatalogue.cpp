@@ -505,12 +505,19 @@ HRESULT CJQCatalogue::Load(IPropertyBag* bag, IErrorLog* log)
     VARIANT number;
     const int32_t count = readValue(*bag, u"NumberOfStrings", VT_I2, log, number) ? int32_t(number.integer) : 0;
     m_openCatalogues->Clear();
-    // A missing name (a count larger than the names present) or one present already is
-    // told once for the whole bag; an empty name names no catalogue and is dropped.
+    // A missing name (a count larger than the names present), one present already or one
+    // holding a line break is told once for the whole bag; an empty name names no catalogue
+    // and is dropped.
     bool failed = false;
     for (int32_t i = 1; i <= count; ++i) {
         VARIANT name;
         if (!readValue(*bag, stringKey(i), VT_BSTR, log, name)) {
+            failed = true;
+            continue;
+        }
+        // A name holding a line break is no file name of a catalogue (a damaged bag): it is
+        // told with the others and dropped.
+        if (name.text.find_first_of(u"\r\n") != std::u16string::npos) {
             failed = true;
             continue;
         }
