@@ -19,6 +19,13 @@ std::string FormatCV(const char* format, va_list args);
 // sscanf in the C locale; returns the number of converted items like sscanf.
 int ScanC(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
+// The value, or INT32_MIN/INT32_MAX when it lies beyond 32 bits: coordinates and sizes
+// read from outside may add up past the range, and stop at its end rather than wrap round.
+inline int32_t SaturateInt32(int64_t value)
+{
+    return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : int32_t(value);
+}
+
 // 32-bit atol: skips leading white space, optional sign, then digits up to the first
 // non-digit; no digits gives 0; a value outside 32 bits saturates at INT32_MIN/INT32_MAX.
 int32_t ParseLong32(std::string_view text);

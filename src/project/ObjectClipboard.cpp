@@ -69,7 +69,7 @@ bool withinReach(const DBase& object)
         std::vector<DGrObject*> leaves;
         group->CollectLeaves(leaves);
         for (const DGrObject* leaf : leaves)
-            if (leaf != &object && !withinReach(*leaf))
+            if (!withinReach(*leaf))
                 return false;
     }
     if (const auto* container = dynamic_cast<const DContainer*>(&object)) {

@@ -1,7 +1,7 @@
 // The catalogue control inside the real host, with the real help tool and property bag:
 // its COM surface, its keys, and its state kept in bags, streams and between host starts.
 
-#include "HostEnvironment.h"
+#include "CatalogueHostEnvironment.h"
 
 #include "CCatalogue.h"
 #include "ConnectionPoints.h"
@@ -71,18 +71,8 @@ QString answerBox(const std::function<void()>& act)
 
 } // namespace
 
-class CatalogueControlTest : public HostEnvironment {
+class CatalogueControlTest : public CatalogueHostEnvironment {
 protected:
-    void SetUp() override
-    {
-        HostEnvironment::SetUp();
-        // The host's defaults: the help tool and the catalogue control.
-        SettingsStore(m_dir / "component_host.ini").DeleteValue(host::HostSettings::kSection, "Controls");
-        setHostValue("Tools", "docs_viewer_addin.JQHelpTool");
-        std::filesystem::create_directories(libraries());
-    }
-
-    std::filesystem::path libraries() const { return m_dir / "Libraries"; }
     // A catalogue file in the libraries folder with items of these labels.
     std::string write(const std::string& name, const std::vector<std::string>& labels) const
     {

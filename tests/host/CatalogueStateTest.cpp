@@ -4,11 +4,12 @@
 // bitmaps of any compression, files saved in many sessions, and saves through the
 // platform's flushed temporary files.
 
-#include "HostEnvironment.h"
+#include "CatalogueHostEnvironment.h"
 
 #include "CCatalogue.h"
 #include "IJQCatalogue.h"
 #include "OpenCatalogueNames.h"
+#include "UserAnswers.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -26,41 +27,6 @@ using namespace td;
 using namespace td::testing;
 
 namespace {
-
-// Answers what comes up while an action runs, as a user would: the message boxes (their
-// texts kept), the next file dialog (with file), the popup menus (one key each, in order).
-struct UserAnswers {
-    QStringList boxes;
-    QString file;
-    std::vector<Qt::Key> popupKeys;
-
-    void run(const std::function<void()>& act)
-    {
-        QWidget* lastPopup = nullptr;
-        size_t key = 0;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                if (popup != lastPopup && key < popupKeys.size()) {
-                    lastPopup = popup;
-                    QTest::keyClick(popup, popupKeys[key++]);
-                }
-                return;
-            }
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                boxes << box->text();
-                box->accept();
-            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !file.isEmpty()) {
-                dialog->selectFile(std::exchange(file, {}));
-                static_cast<QDialog*>(dialog)->accept();
-            }
-        });
-        poll.start();
-        act();
-    }
-};
 
 std::string bytesOf(const std::filesystem::path& path)
 {
@@ -118,18 +84,8 @@ QByteArray iconWithPicture(int side)
 
 } // namespace
 
-class CatalogueStateTest : public HostEnvironment {
+class CatalogueStateTest : public CatalogueHostEnvironment {
 protected:
-    void SetUp() override
-    {
-        HostEnvironment::SetUp();
-        // The host's defaults: the help tool and the catalogue control.
-        SettingsStore(m_dir / "component_host.ini").DeleteValue(host::HostSettings::kSection, "Controls");
-        setHostValue("Tools", "docs_viewer_addin.JQHelpTool");
-        std::filesystem::create_directories(libraries());
-    }
-
-    std::filesystem::path libraries() const { return m_dir / "Libraries"; }
     std::filesystem::path stateFile() const { return m_dir / "component_host" / "objshelf_addin.JQCatalogue.state"; }
 
     // A catalogue file with items of these labels, each with a 32 by 32 icon.

@@ -2,6 +2,7 @@
 // fill, their sites and services, and the controls with their state.
 
 #include "HostEnvironment.h"
+#include "UserAnswers.h"
 
 #include "IJQHelpTool.h"
 #include "WindowHandles.h"
@@ -9,12 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 using namespace td;
 using namespace td::fixture;
@@ -171,18 +170,9 @@ TEST_F(HostTest, AnUnreadableStateIsKeptAsItIs)
     m_window.reset();
     writeFile(file, "not a state");
     // The host says so once, naming the file.
-    QStringList boxes;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes << box->text();
-            box->accept();
-        }
-    });
-    poll.start();
-    startHost();
-    poll.stop();
+    UserAnswers answers;
+    answers.run([&] { startHost(); });
+    const QStringList& boxes = answers.boxes;
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QString::fromStdString(file.string()))) << boxes[0].toStdString();
     auto control = fixtureTool();
@@ -204,18 +194,9 @@ TEST_F(HostTest, AStateThatCannotBeSavedIsToldOnceAndTheFileKeepsTheLastOne)
     startHost();
     m_window->show();
     fixtureTool()->State() = "unsaved";
-    QStringList boxes;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes << box->text();
-            box->accept();
-        }
-    });
-    poll.start();
-    m_window->close();
-    poll.stop();
+    UserAnswers answers;
+    answers.run([&] { m_window->close(); });
+    const QStringList& boxes = answers.boxes;
     // Without the mend the failure went to standard error only.
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("The state of tool_fixtures.FixtureTool could not be saved in " +

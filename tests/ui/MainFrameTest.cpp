@@ -807,17 +807,6 @@ TEST_F(MainFrameTest, LanguageCommandsGoToTheLanguageToolOnMultiLanguageProjects
     EXPECT_EQ(system->actions()[1]->text(), "Font size");
 }
 
-TEST_F(MainFrameTest, AskUnicodeFontGivesTheStoredFaceOrTimesNewRoman)
-{
-    ASSERT_TRUE(Start());
-    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    EXPECT_EQ(Frame()->AskUnicodeFont(), "Times New Roman");
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Unicode font"});
-    Settings().WriteProfileString("General", "UnicodeFontFaceName", "Unifont");
-    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    EXPECT_EQ(Frame()->AskUnicodeFont(), "Unifont");
-}
-
 // ---- the editors' own popups ------------------------------------------------------------
 
 constexpr int32_t kMenuTextBlockNo = 40;

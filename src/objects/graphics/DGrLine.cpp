@@ -2,6 +2,7 @@
 
 #include "core/NewObjectSettingsSeam.h"
 #include "core/TextArchive.h"
+#include "platform/Numbers.h"
 #include "terminal/EditionPredicates.h"
 #include "terminal/TDisplay.h"
 
@@ -17,8 +18,7 @@ namespace {
 // coordinate beyond 32 bits (a line read from outside) stops at the range's end.
 int32_t endOf(int32_t start, int32_t size)
 {
-    const int64_t end = size > 0 ? int64_t(start) + size - 1 : size < 0 ? int64_t(start) + size + 1 : start;
-    return int32_t(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
+    return SaturateInt32(size > 0 ? int64_t(start) + size - 1 : size < 0 ? int64_t(start) + size + 1 : start);
 }
 
 int32_t halfAfter(uint32_t width)

@@ -247,22 +247,9 @@ int32_t DGrObject::SetRight(int32_t r)
     return GetRight();
 }
 
-namespace {
-
-// The far edge of an object at start with that extent. Positions and sizes read from outside
-// (a file, the clipboard) may lie anywhere in 32 bits: the edge stops at the range's end
-// rather than wrapping round to the other side.
-int32_t farEdge(int32_t start, int32_t extent)
-{
-    const int64_t edge = int64_t(start) + extent - 1;
-    return int32_t(std::clamp<int64_t>(edge, INT32_MIN, INT32_MAX));
-}
-
-} // namespace
-
 int32_t DGrObject::GetRight() const
 {
-    return farEdge(GetX(), GetXSize());
+    return SaturateInt32(int64_t(GetX()) + GetXSize() - 1);
 }
 
 int32_t DGrObject::SetBottom(int32_t b)
@@ -273,7 +260,7 @@ int32_t DGrObject::SetBottom(int32_t b)
 
 int32_t DGrObject::GetBottom() const
 {
-    return farEdge(GetY(), GetYSize());
+    return SaturateInt32(int64_t(GetY()) + GetYSize() - 1);
 }
 
 void DGrObject::GetBottomRight(GrPoint& point) const

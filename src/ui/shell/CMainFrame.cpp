@@ -16,7 +16,6 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/COemCharComboBox.h"
-#include "ui/controls/UnicodeFont.h"
 #include "ui/shell/CChooseLanguage.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -761,14 +760,6 @@ void CMainFrame::applyDefaultViewKind()
 {
     // New document windows open on the block list or on the block diagram.
     SetDefaultViewKind(m_view.blockListAsDefault ? kViewBlockList : kViewBlockDiagram);
-}
-
-std::string CMainFrame::AskUnicodeFont()
-{
-    GetUserPrompt().ShowMessage(LoadResString(915), {}, UserPrompt::Icon::Information);
-    onChooseUnicodeFont();
-    const std::string face = SettingsStore::Instance().GetProfileString(kGeneralSettings, "UnicodeFontFaceName");
-    return face.empty() ? kDefaultUnicodeFace : face;
 }
 
 void CMainFrame::onPaletteControl(uint32_t id, int viewKind, int value, const QString& text)

@@ -169,9 +169,6 @@ public:
     // Forgets for which project the language combo box was filled: the next update
     // refills it.
     void ResetLanguageCombo() { m_languageComboProject = nullptr; }
-    // Asks for the Unicode font and returns the stored face name ("Times New Roman" when
-    // none is stored).
-    std::string AskUnicodeFont();
 
     // Answers of the languages (LanguageDisplay).
     bool IsLanguageIndexShown() const override { return m_showLanguageIndex; }
