@@ -465,6 +465,56 @@ TEST_F(BlockManagerView, FrameAndHandlesArePaintedOnceByInversion)
     EXPECT_EQ(image.pixel(anchor.x + 2, anchor.y - 2), plain.pixel(anchor.x + 2, anchor.y - 2));
 }
 
+// A repaint of part of the window leaves out the boxes, arrows and handles that miss it:
+// painted for each narrow strip of the window, across and down, the diagram must leave
+// every pixel as the whole diagram painted with the same clip does, in both looks, every
+// box and arrow selected.
+TEST_F(BlockManagerView, RepaintOfAnyStripMatchesTheWholeDiagram)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    GetActiveChildFrame()->resize(260, 150);
+    QCoreApplication::processEvents();
+    BlockDiagram& diagram = *view->GetDiagram();
+    const QRect window = view->viewport()->rect();
+    QImage culled(window.size(), QImage::Format_RGB32);
+    QImage whole(window.size(), QImage::Format_RGB32);
+    const auto paint = [&](QImage& image, const QRect& clip, const DeviceRect* area) {
+        image.fill(QColor(0xC0, 0xC0, 0xC0));
+        QPainter painter(&image);
+        painter.setClipRect(clip);
+        view->OnPrepareDC(painter);
+        QPainterFrontCanvas canvas(painter);
+        view->PaintDiagram(canvas, area);
+    };
+    const auto compareStrips = [&](const char* look) {
+        std::vector<QRect> strips;
+        for (int y = 0; y < window.height(); y += 4)
+            strips.emplace_back(0, y, window.width(), 4);
+        for (int x = 0; x < window.width(); x += 4)
+            strips.emplace_back(x, 0, 4, window.height());
+        for (const QRect& strip : strips) {
+            const DeviceRect area = view->ClientToDiagram(strip);
+            paint(culled, strip, &area);
+            paint(whole, strip, nullptr);
+            ASSERT_EQ(culled, whole)
+                << look << " zoom " << view->GetZoom() << " at " << strip.x() << "," << strip.y();
+        }
+    };
+    for (const bool threeD : {false, true}) {
+        const char* look = threeD ? "3D, straight" : "flat, routed";
+        diagram.settings.block3DLook = diagram.settings.ref3DLook = threeD;
+        diagram.settings.refDrawStraight = threeD;
+        diagram.settings.refDrawToHigher = diagram.settings.refDrawToSame = true;
+        diagram.Rebuild();
+        view->OnCommand(CViewBlockDiagram::kSelectAll);
+        // The flat look at 100 %, the other at the largest zoom.
+        while (threeD && Enabled(*view, CViewBlockDiagram::kZoomIn))
+            view->OnCommand(CViewBlockDiagram::kZoomIn);
+        compareStrips(look);
+    }
+}
+
 TEST(KeyFieldLabel, SplitsAtTheLastBlankWithinTheLimit)
 {
     // Blanks after the 4th and 9th characters: split at the first, as the second lies

@@ -66,6 +66,34 @@ TEST_F(BlockDiagramPaint, ThreeDLinesHaveTheirLightAndShadowSides)
     EXPECT_EQ(At(40, 20), kBlack);
 }
 
+TEST_F(BlockDiagramPaint, PolylinePaintsAsItsLinesOneByOne)
+{
+    // Routes with corners, a slant, a segment of no length and one turning back, at one,
+    // a fifth and twice the size (wide pens).
+    const std::vector<Point> route {{10, 10}, {60, 10}, {60, 40}, {60, 40}, {20, 70}, {90, 70}, {40, 70}, {40, 20}};
+    for (const int32_t scale : {5, 1, 10}) {
+        FrontCanvas::Mapping mapping;
+        mapping.windowExtent = {5, 5};
+        mapping.viewportExtent = {scale, scale};
+        mapping.viewportOrigin = {3, 2};
+        QImage lines(m_image.size(), QImage::Format_RGB32);
+        lines.fill(Qt::white);
+        m_image.fill(Qt::white);
+        Paint([&](FrontCanvas& dc) {
+            dc.SetMapping(mapping);
+            dc.Polyline(route);
+        });
+        {
+            QPainter painter(&lines);
+            QPainterFrontCanvas dc(painter);
+            dc.SetMapping(mapping);
+            for (size_t i = 0; i + 1 < route.size(); ++i)
+                dc.Line(route[i], route[i + 1]);
+        }
+        EXPECT_EQ(m_image, lines) << "scale " << scale << "/5";
+    }
+}
+
 TEST_F(BlockDiagramPaint, ArrowHeads)
 {
     Point base;

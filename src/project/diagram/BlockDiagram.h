@@ -89,16 +89,16 @@ public:
     void RouteAll();
     bool IsAreaOccupied(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2) const;
 
-    // Painting and hit testing (BlockDiagramPaint.cpp).
-    void PaintAll(FrontCanvas& dc) const;
-    void DrawLine(FrontCanvas& dc, Point from, Point to) const;
+    // Painting and hit testing (BlockDiagramPaint.cpp). With an area (diagram units, right
+    // and bottom excluded) only the boxes, arrows and handles that may paint in it.
+    void PaintAll(FrontCanvas& dc, const DeviceRect* area = nullptr) const;
     void Draw3DLine(FrontCanvas& dc, Point from, Point to) const;
     void DrawArrow(FrontCanvas& dc, Point from, Point to, float length, float angle) const;
     void Draw3DArrow(FrontCanvas& dc, Point from, Point to, float length, float angle) const;
     static void ComputeArrowHead(Point from, Point to, float length, float angle, Point& base, Point& side1,
                                  Point& side2);
     static void DrawMark(FrontCanvas& dc, Point point, int32_t type);
-    void PaintSelection(FrontCanvas& dc);
+    void PaintSelection(FrontCanvas& dc, const DeviceRect* area = nullptr);
     BlockNode* NodeAt(Point point) const;
     BlockNode* ExpandBoxAt(Point point) const;
     BlockReference* ReferenceAt(Point point) const;

@@ -8,6 +8,7 @@
 #include "objects/blocks/DBlock.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -37,6 +38,52 @@ void polyline(FrontCanvas& dc, std::initializer_list<Point> points)
     }
 }
 
+// How far beyond its points or its box an item may paint, in diagram units: the 3D look's
+// offsets, the arrow heads' sides, wide pens and the selection handles.
+constexpr int32_t kPaintReach = 8;
+
+// Whether the bounds, grown by the reach, meet the area (right and bottom excluded); true
+// without an area.
+bool meets(const DeviceRect* area, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    return !area || (left - kPaintReach < area->right && right + kPaintReach > area->left &&
+                     top - kPaintReach < area->bottom && bottom + kPaintReach > area->top);
+}
+
+bool nodeMeets(const BlockNode& node, const DeviceRect* area)
+{
+    if (!area)
+        return true;
+    DeviceRect r;
+    node.GetRect(r);
+    return meets(area, r.left, r.top, r.right, r.bottom);
+}
+
+// A route's points; without a route, the anchors the handles mark.
+bool referenceMeets(const BlockReference& reference, const DeviceRect* area)
+{
+    if (!area)
+        return true;
+    if (reference.points.size() < 2) {
+        RoutePoint first;
+        RoutePoint second;
+        reference.ClosestAnchors(first, second);
+        return meets(area, std::min(first.x, second.x), std::min(first.y, second.y), std::max(first.x, second.x),
+                     std::max(first.y, second.y));
+    }
+    int32_t left = reference.points[0].x;
+    int32_t top = reference.points[0].y;
+    int32_t right = left;
+    int32_t bottom = top;
+    for (const RoutePoint& p : reference.points) {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    return meets(area, left, top, right, bottom);
+}
+
 uint32_t nodeColor(const BlockNode& node, const BlockDiagram::Settings& settings)
 {
     if (!node.block)
@@ -50,17 +97,33 @@ uint32_t nodeColor(const BlockNode& node, const BlockDiagram::Settings& settings
 
 } // namespace
 
-void BlockDiagram::PaintAll(FrontCanvas& dc) const
+void BlockDiagram::PaintAll(FrontCanvas& dc, const DeviceRect* area) const
 {
     dc.Save();
     dc.SelectStockPen(StockPen::Black);
     for (const BlockNode* root : {mainRoot, globalRoot, unrefRoot})
         if (root)
-            root->Paint(dc);
+            root->Paint(dc, area);
     dc.Restore();
 }
 
-void BlockNode::Paint(FrontCanvas& dc) const
+void BlockNode::Paint(FrontCanvas& dc, const DeviceRect* area) const
+{
+    if (nodeMeets(*this, area))
+        paintBox(dc);
+    for (const BlockReference* reference : references) {
+        if (expanded) {
+            if (reference->target && reference->target->parent == this)
+                reference->target->Paint(dc, area);
+            if (referenceMeets(*reference, area))
+                reference->Paint(dc);
+        } else if (reference->target && reference->target->visible && referenceMeets(*reference, area)) {
+            reference->Paint(dc);
+        }
+    }
+}
+
+void BlockNode::paintBox(FrontCanvas& dc) const
 {
     const BlockDiagram& d = *diagram;
     const BlockDiagram::Settings& s = d.settings;
@@ -134,15 +197,6 @@ void BlockNode::Paint(FrontCanvas& dc) const
         if (!expanded)
             dc.Line({midX, box.top + 2}, {midX, box.bottom - 2});
     }
-    for (const BlockReference* reference : references) {
-        if (expanded) {
-            if (reference->target && reference->target->parent == this)
-                reference->target->Paint(dc);
-            reference->Paint(dc);
-        } else if (reference->target && reference->target->visible) {
-            reference->Paint(dc);
-        }
-    }
     dc.Restore();
 }
 
@@ -151,11 +205,19 @@ void BlockReference::Paint(FrontCanvas& dc) const
     if (!IsShown() || points.size() < 2)
         return;
     const BlockDiagram& d = *diagram;
-    for (size_t i = 0; i + 2 < points.size(); ++i) {
-        if (d.settings.ref3DLook)
+    // The segments before the last, which carries the head.
+    if (d.settings.ref3DLook) {
+        for (size_t i = 0; i + 2 < points.size(); ++i)
             d.Draw3DLine(dc, toPoint(points[i]), toPoint(points[i + 1]));
-        else
-            d.DrawLine(dc, toPoint(points[i]), toPoint(points[i + 1]));
+    } else if (points.size() > 2) {
+        std::vector<Point> shaft;
+        shaft.reserve(points.size() - 1);
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            shaft.push_back(toPoint(points[i]));
+        dc.Save();
+        dc.SelectStockPen(StockPen::Black);
+        dc.Polyline(shaft);
+        dc.Restore();
     }
     const Point from = toPoint(points[points.size() - 2]);
     const Point to = toPoint(points.back());
@@ -163,14 +225,6 @@ void BlockReference::Paint(FrontCanvas& dc) const
         d.Draw3DArrow(dc, from, to, kArrowLength, kArrowAngle);
     else
         d.DrawArrow(dc, from, to, kArrowLength, kArrowAngle);
-}
-
-void BlockDiagram::DrawLine(FrontCanvas& dc, Point from, Point to) const
-{
-    dc.Save();
-    dc.SelectStockPen(StockPen::Black);
-    dc.Line(from, to);
-    dc.Restore();
 }
 
 void BlockDiagram::Draw3DLine(FrontCanvas& dc, Point from, Point to) const
@@ -298,18 +352,18 @@ void BlockReference::DrawMarks(FrontCanvas& dc) const
     BlockDiagram::DrawMark(dc, toPoint(second), 8);
 }
 
-void BlockDiagram::PaintSelection(FrontCanvas& dc)
+void BlockDiagram::PaintSelection(FrontCanvas& dc, const DeviceRect* area)
 {
     for (const auto& node : nodes) {
         if (!node->visible)
             node->selected = false;
-        else if (node->selected)
+        else if (node->selected && nodeMeets(*node, area))
             node->DrawMarks(dc);
     }
     for (const auto& reference : references) {
         if (!reference->drawn)
             reference->selected = false;
-        else if (reference->selected)
+        else if (reference->selected && referenceMeets(*reference, area))
             reference->DrawMarks(dc);
     }
 }

@@ -124,7 +124,7 @@ void BlockDiagram::paintOnPage(PrintLayout& page, const FrontCanvas::Mapping& ma
     dc->SetMapping(mapping);
     if (clip)
         dc->IntersectClip(*clip);
-    PaintAll(*dc);
+    PaintAll(*dc, clip);
     dc->Restore();
 }
 

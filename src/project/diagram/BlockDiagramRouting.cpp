@@ -3,6 +3,7 @@
 // pushed aside where they would lie on other routes.
 
 #include "project/diagram/BlockDiagram.h"
+#include "project/diagram/RouteSegments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,12 +108,21 @@ void BlockDiagram::RouteAll()
 {
     for (const auto& node : nodes)
         std::fill(std::begin(node->portCount), std::end(node->portCount), 0);
+    // The diagram's references first, then the Unref root's: the order of routing and the
+    // order in which a segment gives way to the routes it lies on.
+    std::vector<BlockReference*> order;
+    order.reserve(references.size() + (unrefRoot ? unrefRoot->references.size() : 0));
+    for (const auto& reference : references)
+        order.push_back(reference.get());
+    if (unrefRoot)
+        order.insert(order.end(), unrefRoot->references.begin(), unrefRoot->references.end());
+    RouteSegments segments({order.begin(), order.end()});
     for (int32_t pass = 0; pass < 2; ++pass) {
-        for (const auto& reference : references)
-            reference->Route(pass);
-        if (unrefRoot)
-            for (BlockReference* reference : unrefRoot->references)
-                reference->Route(pass);
+        for (BlockReference* reference : order) {
+            segments.Remove(*reference);
+            reference->Route(pass, segments);
+            segments.Add(*reference);
+        }
     }
 }
 
@@ -138,7 +148,7 @@ void BlockReference::ClosestAnchors(RoutePoint& first, RoutePoint& second) const
     }
 }
 
-void BlockReference::Route(int32_t pass)
+void BlockReference::Route(int32_t pass, const RouteSegments& segments)
 {
     if (pass == 0)
         points.clear();
@@ -162,14 +172,14 @@ void BlockReference::Route(int32_t pass)
         RoutePoint second;
         ClosestAnchors(first, second);
         points = {first, second};
-        resolveOverlaps();
+        resolveOverlaps(segments);
         return;
     }
     if (target)
-        routeOrthogonal(pass);
+        routeOrthogonal(pass, segments);
 }
 
-void BlockReference::routeOrthogonal(int32_t pass)
+void BlockReference::routeOrthogonal(int32_t pass, const RouteSegments& segments)
 {
     BlockDiagram& d = *diagram;
     const uint32_t sL = source->level;
@@ -262,24 +272,17 @@ void BlockReference::routeOrthogonal(int32_t pass)
     }
     if (!route.empty())
         points = std::move(route);
-    resolveOverlaps();
+    resolveOverlaps(segments);
 }
 
-void BlockReference::resolveOverlaps()
+void BlockReference::resolveOverlaps(const RouteSegments& segments)
 {
-    BlockDiagram& d = *diagram;
     for (int32_t sweep = 0; sweep < kOverlapSweeps; ++sweep) {
         bool moved = false;
         for (size_t segment = 0; segment + 1 < points.size(); ++segment) {
-            bool segmentMoved = false;
-            for (const auto& other : d.references)
-                if (other.get() != this && (segmentMoved = ResolveOverlap(points[segment], points[segment + 1], *other)))
-                    break;
-            if (!segmentMoved && d.unrefRoot)
-                for (const BlockReference* other : d.unrefRoot->references)
-                    if (other != this && (segmentMoved = ResolveOverlap(points[segment], points[segment + 1], *other)))
-                        break;
-            moved = moved || segmentMoved;
+            // Only the first route lying on the segment's line moves it; the others would not.
+            if (const BlockReference* other = segments.FirstOverlapping(points[segment], points[segment + 1], *this))
+                moved = ResolveOverlap(points[segment], points[segment + 1], *other) || moved;
         }
         if (!moved)
             return;

@@ -60,9 +60,13 @@ public:
     RoutePoint GetPort(int32_t side);
     bool IsInArea(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2) const;
 
-    // Painting (BlockDiagramPaint.cpp).
-    void Paint(FrontCanvas& dc) const;
+    // Painting (BlockDiagramPaint.cpp): the box, then each reference after the subtree it
+    // leads to; with an area, only what may paint in it.
+    void Paint(FrontCanvas& dc, const DeviceRect* area = nullptr) const;
     void DrawMarks(FrontCanvas& dc) const;
+
+private:
+    void paintBox(FrontCanvas& dc) const;
 };
 
 // Left and top inclusive, right and bottom exclusive.

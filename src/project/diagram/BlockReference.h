@@ -13,6 +13,7 @@ namespace td {
 class BlockDiagram;
 class BlockNode;
 class DBase;
+class RouteSegments;
 
 class BlockReference {
 public:
@@ -41,7 +42,8 @@ public:
     bool IsShown() const;
 
     // Routing (BlockDiagramRouting.cpp).
-    void Route(int32_t pass);
+    // The segments: those of the other routes as they lie now.
+    void Route(int32_t pass, const RouteSegments& segments);
     void ClosestAnchors(RoutePoint& first, RoutePoint& second) const;
     // Moves the segment from a to b of this route aside (5 units left or up, or to the top
     // of its range) while it lies on a parallel segment of the other route; whether it moved.
@@ -56,8 +58,8 @@ public:
     static uint32_t Distance(Point a, Point b);
 
 private:
-    void routeOrthogonal(int32_t pass);
-    void resolveOverlaps();
+    void routeOrthogonal(int32_t pass, const RouteSegments& segments);
+    void resolveOverlaps(const RouteSegments& segments);
 };
 
 } // namespace td

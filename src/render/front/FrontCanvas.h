@@ -66,6 +66,13 @@ public:
     virtual void SetNotXorMode(bool on) = 0;
     // A line in the pen from one point to the other, the end point left out.
     virtual void Line(Point from, Point to) = 0;
+    // The lines from each point to the next, each as Line draws it; a canvas that can draws
+    // them in one go.
+    virtual void Polyline(const std::vector<Point>& points)
+    {
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            Line(points[i], points[i + 1]);
+    }
     // A closed polygon: the inside in the brush, the outline in the pen.
     virtual void Polygon(const std::vector<Point>& points) = 0;
     // Outline in the pen over [left, right - 1] x [top, bottom - 1], inside in the brush;

@@ -48,6 +48,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -275,7 +276,17 @@ QPoint CViewBlockDiagram::DiagramToClient(BlockDiagram::Point point) const
     return {int(std::ceil(device.x() - 0.0001)), int(std::ceil(device.y() - 0.0001))};
 }
 
-void CViewBlockDiagram::PaintDiagram(FrontCanvas& dc)
+DeviceRect CViewBlockDiagram::ClientToDiagram(const QRect& client) const
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    OnPrepareDC(painter);
+    const QRectF area = painter.worldTransform().inverted().mapRect(QRectF(client).adjusted(-1, -1, 1, 1));
+    return {int32_t(std::floor(area.left())), int32_t(std::floor(area.top())), int32_t(std::ceil(area.right())) + 1,
+            int32_t(std::ceil(area.bottom())) + 1};
+}
+
+void CViewBlockDiagram::PaintDiagram(FrontCanvas& dc, const DeviceRect* area)
 {
     if (!m_diagram)
         return;
@@ -294,8 +305,8 @@ void CViewBlockDiagram::PaintDiagram(FrontCanvas& dc)
     dc.Line(P {4, 4}, P {e, 4});
     dc.Line(P {6, h - 1}, P {e - 1, h - 1});
     dc.Line(P {e - 1, h - 1}, P {e - 1, 6});
-    d.PaintAll(dc);
-    d.PaintSelection(dc);
+    d.PaintAll(dc, area);
+    d.PaintSelection(dc, area);
     // The feedback of a drag, inverted over the picture.
     if (m_dragState == kDragNone)
         return;
@@ -311,13 +322,15 @@ void CViewBlockDiagram::PaintDiagram(FrontCanvas& dc)
     dc.SetNotXorMode(false);
 }
 
-void CViewBlockDiagram::paintEvent(QPaintEvent*)
+void CViewBlockDiagram::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), FromColorRef(BlockDiagram::kFaceColor));
     OnPrepareDC(painter);
+    // The painter is clipped to the update rectangle: what lies outside would leave no pixel.
+    const DeviceRect area = ClientToDiagram(event->rect());
     QPainterFrontCanvas canvas(painter);
-    PaintDiagram(canvas);
+    PaintDiagram(canvas, &area);
 }
 
 bool CViewBlockDiagram::viewportEvent(QEvent* event)

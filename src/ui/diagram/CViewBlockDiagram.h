@@ -86,6 +86,9 @@ public:
     // Diagram coordinates of a point of the window, and back.
     BlockDiagram::Point ClientToDiagram(const QPoint& client) const;
     QPoint DiagramToClient(BlockDiagram::Point point) const;
+    // The diagram area a rectangle of the window shows, a device pixel more each way for
+    // rounding (right and bottom excluded).
+    DeviceRect ClientToDiagram(const QRect& client) const;
     void ClearSelection();
     void UpdateScrollSize();
     // The only selected node with a block; null with none or more than one selected.
@@ -95,8 +98,10 @@ public:
     std::string GetNodeToolTip(const BlockNode& node, bool overExpandBox) const;
     std::string GetReferenceToolTip(const BlockReference& reference) const;
     // Paints the diagram as the window shows it at the origin (frame, boxes, handles, drag
-    // feedback), in diagram units; boxes no longer shown lose their selection.
-    void PaintDiagram(FrontCanvas& dc);
+    // feedback), in diagram units; boxes no longer shown lose their selection. With an area
+    // (diagram units, right and bottom excluded) the boxes and arrows that cannot paint in
+    // it are left out.
+    void PaintDiagram(FrontCanvas& dc, const DeviceRect* area = nullptr);
 
     // Editing (CViewBlockDiagramEditing.cpp).
     bool CreateReferenceAuto(BlockNode& source, BlockNode& target);

@@ -116,11 +116,30 @@ QPen QPainterFrontCanvas::logicalPen() const
 
 void QPainterFrontCanvas::Line(Point from, Point to)
 {
-    if (!m_state.hasPen)
+    Polyline({from, to});
+}
+
+void QPainterFrontCanvas::Polyline(const std::vector<Point>& points)
+{
+    if (!m_state.hasPen || points.size() < 2)
         return;
     const QTransform t = m_painter.worldTransform();
-    const QPoint a = t.map(QPoint(from.x, from.y));
-    const QPoint b = t.map(QPoint(to.x, to.y));
+    const QPen pen = devicePen();
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.resetTransform();
+    m_painter.setPen(pen);
+    QPoint a = t.map(QPoint(points[0].x, points[0].y));
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPoint b = t.map(QPoint(points[i].x, points[i].y));
+        deviceLine(a, b, pen);
+        a = b;
+    }
+    m_painter.restore();
+}
+
+void QPainterFrontCanvas::deviceLine(const QPoint& a, const QPoint& b, const QPen& pen)
+{
     const int32_t dx = b.x() - a.x();
     const int32_t dy = b.y() - a.y();
     if (dx == 0 && dy == 0)
@@ -134,16 +153,10 @@ void QPainterFrontCanvas::Line(Point from, Point to)
         const int32_t y = b.y() - (dy > 0 ? 1 : -1);
         end = QPoint(a.x() + int32_t(std::lround(double(y - a.y()) * dx / dy)), y);
     }
-    const QPen pen = devicePen();
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.resetTransform();
-    m_painter.setPen(pen);
     if (pen.width() > 1 && a == end)
         m_painter.drawPoint(a);
     else
         m_painter.drawLine(a, end);
-    m_painter.restore();
 }
 
 void QPainterFrontCanvas::Polygon(const std::vector<Point>& points)

@@ -33,6 +33,7 @@ public:
     void SelectPen(uint32_t rgb, int32_t width) override;
     void SetNotXorMode(bool on) override;
     void Line(Point from, Point to) override;
+    void Polyline(const std::vector<Point>& points) override;
     void Polygon(const std::vector<Point>& points) override;
     void Rectangle(const DeviceRect& rect) override;
     void SelectFont(const LogFont& font) override;
@@ -61,6 +62,9 @@ private:
     // The pen of the state in device pixels: its width scaled by the mapping, a cosmetic
     // pen for one pixel.
     QPen devicePen() const;
+    // Draws the line between the device points in the device pen, the painter set up for
+    // it (no transformation, no antialiasing).
+    void deviceLine(const QPoint& a, const QPoint& b, const QPen& pen);
     // The pen of the state in logical units; cosmetic one pixel until a mapping is set.
     QPen logicalPen() const;
 
