@@ -479,6 +479,34 @@ TEST_F(BlockDiagramRouting, ShapesOfTheRoutes)
     }
 }
 
+TEST_F(BlockDiagramRouting, RoutesGiveWayToTheRoutesWhereTheyLieNow)
+{
+    OnlyBlocks({0, 1, 2, 3, 4, 5, 6});
+    for (const auto& [from, to] : {std::pair {0, 1}, {0, 2}, {0, 3}, {1, 4}, {1, 5}, {2, 6}, {1, 2}, {2, 3}, {3, 1},
+                                   {5, 6}, {6, 4}, {4, 0}, {3, 0}, {6, 1}})
+        Jump(from, to);
+    BlockDiagram diagram(*m_project);
+    const auto route = [&diagram](uint32_t from, uint32_t to) {
+        for (const auto& reference : diagram.references)
+            if (reference->sourceNo == from && reference->targetNo == to)
+                return pointsOf(*reference);
+        return std::vector<std::pair<int32_t, int32_t>>();
+    };
+    using Points = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(route(3, 1), (Points {{475, 125}, {500, 125}, {500, 40}, {475, 40}}));
+    EXPECT_EQ(route(4, 0), (Points {{620, 45}, {620, 50}, {130, 50}, {130, 45}}));
+    // The last route down at x 500 and across at y 50 lies on both: it moves 5 left, then
+    // 5 up.
+    EXPECT_EQ(route(6, 1), (Points {{515, 100}, {495, 100}, {495, 45}, {365, 45}, {365, 45}}));
+    // Routed again after a collapse, it no longer meets the route from 6 to 4, which was
+    // routed away from x 750 before it: only its way across moves.
+    Node(diagram, 2).expanded = false;
+    diagram.Layout();
+    diagram.RouteAll();
+    EXPECT_EQ(route(6, 4), (Points {{870, 55}, {870, 35}, {725, 35}}));
+    EXPECT_EQ(route(6, 1), (Points {{765, 70}, {750, 70}, {750, 45}, {365, 45}, {365, 45}}));
+}
+
 TEST_F(BlockDiagramRouting, OverlappingSegmentsMoveAsideAndWrap)
 {
     OnlyBlocks({0, 1});
