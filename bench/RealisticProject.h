@@ -6,6 +6,8 @@
 // groups; function keys; a symbol library; two languages in the text library. The size is
 // given in objects (about 1,000, 10,000 or 100,000); the project passes the project check.
 // The surroundings (settings, driver folder, catalogue, prompt) are the benchmark's own.
+// Beside it smaller projects for the drawings: blocks as an operator's menus (the Block
+// Manager) and one block of many objects (the graphic editor).
 
 #include "core/DFuncContainer.h"
 #include "core/ProjectAccessors.h"
@@ -18,6 +20,7 @@
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrLine.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
@@ -54,6 +57,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace td::bench {
 
@@ -150,6 +154,17 @@ inline const char* wordAddress(int n)
     std::abort();
 }
 
+// A project of the benchmark's model and driver with its parts, the graphic types registered.
+inline std::unique_ptr<DProject> emptyProject()
+{
+    auto project = std::make_unique<DProject>(kModelId, &kInternDriver);
+    CurrentProjectScope current(project.get());
+    if (!project->CreateParts(0))
+        fail("the project's parts");
+    RegisterGraphicTypes();
+    return project;
+}
+
 inline void add(DBlock& block, DBase* object)
 {
     if (!block.AddTail(object))
@@ -173,17 +188,18 @@ inline void symbolLibrary()
     }
 }
 
-// Ten rows of ten objects: rectangles, ellipses, lines, static texts, static and digital
-// symbols; every fifth object shows itself by a digital property.
-inline void graphicBlock(DBlockContainer& blocks, int32_t blockNo)
+// Ten rows of ten objects, each further hundred a layer over them 3 pixels further right
+// and down: rectangles, ellipses, lines, static texts, static and digital symbols; every
+// fifth object shows itself by a digital property.
+inline void graphicBlock(DBlockContainer& blocks, int32_t blockNo, int objects = ProjectShape::kObjectsPerGraphicBlock)
 {
     DBlock* block = blocks.CreateBlock(blockNo, true);
     if (!block)
         fail(numbered("graphic block ", blockNo));
     block->name.SetText(numbered("Screen ", blockNo));
-    for (int n = 0; n < ProjectShape::kObjectsPerGraphicBlock; ++n) {
-        const int32_t x = (n % 10) * 30;
-        const int32_t y = (n / 10) * 22;
+    for (int n = 0; n < objects; ++n) {
+        const int32_t x = (n % 10) * 30 + (n / 100) * 3;
+        const int32_t y = (n / 10 % 10) * 22 + (n / 100) * 3;
         DGrObject* object = nullptr;
         switch (n % 6) {
         case 0: {
@@ -329,17 +345,36 @@ inline void languages(DProject& project)
         fail("languages");
 }
 
+// The screens of a menu tree: a title on each, a jump to each of the fan-out screens below
+// it and, below the top, one back to the top screen.
+inline void menuScreens(DBlockContainer& blocks, const std::vector<int32_t>& screens, size_t fanOut)
+{
+    for (size_t n = 0; n < screens.size(); ++n) {
+        DBlock* block = blocks.FindBlock(screens[n]);
+        block->name.SetText(numbered("Menu ", screens[n]));
+        add(*block, new DGrStaticText(0, 0));
+        int32_t y = 20;
+        for (size_t child = n * fanOut + 1; child <= n * fanOut + fanOut && child < screens.size(); ++child, y += 20) {
+            auto* jump = new DGrJump(0, y);
+            jump->BlockNo().SetValue(uint32_t(screens[child]));
+            add(*block, jump);
+        }
+        if (n != 0) {
+            auto* home = new DGrJump(200, 0);
+            home->BlockNo().SetValue(uint32_t(screens[0]));
+            add(*block, home);
+        }
+    }
+}
+
 } // namespace detail
 
 // The project of the given shape, checked; aborts with the reason when it cannot be built
 // or fails the check.
 inline std::unique_ptr<DProject> MakeRealisticProject(const ProjectShape& shape)
 {
-    auto project = std::make_unique<DProject>(kModelId, &kInternDriver);
+    std::unique_ptr<DProject> project = detail::emptyProject();
     CurrentProjectScope current(project.get());
-    if (!project->CreateParts(0))
-        detail::fail("the project's parts");
-    RegisterGraphicTypes();
     detail::symbolLibrary();
     DBlockContainer& blocks = *GetBlockContainer();
     int32_t blockNo = 1;
@@ -356,6 +391,37 @@ inline std::unique_ptr<DProject> MakeRealisticProject(const ProjectShape& shape)
         detail::fail("the project check fails: " + GetValidationMessage() + " (size " +
                      std::to_string(project->GetSize()) + " of " +
                      std::to_string(project->GetTerminal()->GetProjectMemorySize()) + ")");
+    return project;
+}
+
+// A project of the given number of blocks: the model's system blocks and graphic blocks
+// from number 0 on as an operator's menus, each screen leading to four below it and back
+// to the main screen (block 0). Aborts when it cannot be built.
+inline std::unique_ptr<DProject> MakeMenuTreeProject(int32_t blockCount)
+{
+    std::unique_ptr<DProject> project = detail::emptyProject();
+    CurrentProjectScope current(project.get());
+    DBlockContainer& blocks = *GetBlockContainer();
+    std::vector<int32_t> screens;
+    for (int32_t blockNo = 0; blocks.GetCount() < blockCount; ++blockNo) {
+        if (blocks.FindBlock(blockNo))
+            continue;
+        if (!blocks.CreateBlock(blockNo, true))
+            detail::fail(detail::numbered("graphic block ", blockNo));
+        screens.push_back(blockNo);
+    }
+    detail::menuScreens(blocks, screens, 4);
+    return project;
+}
+
+// A project of one graphic block (number 1) of the given number of objects, laid out as the
+// realistic project's blocks are; aborts when it cannot be built.
+inline std::unique_ptr<DProject> MakeGraphicBlockProject(int objects)
+{
+    std::unique_ptr<DProject> project = detail::emptyProject();
+    CurrentProjectScope current(project.get());
+    detail::symbolLibrary();
+    detail::graphicBlock(*GetBlockContainer(), 1, objects);
     return project;
 }
 
