@@ -10,6 +10,7 @@
 #include "project/DProject.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace td {
 
@@ -123,7 +124,10 @@ void BlockDiagram::Populate()
             if (auto* block = dynamic_cast<DBlock*>(child))
                 nodes.push_back(std::make_unique<BlockNode>(*this, block));
     }
-    project->AddDiagramReferences(*this);
+    {
+        const NodeIndexScope index(*this);
+        project->AddDiagramReferences(*this);
+    }
     Rebuild();
 }
 
@@ -137,10 +141,27 @@ void BlockDiagram::AddReference(int32_t sourceNo, int32_t targetNo, int32_t kind
 
 BlockNode* BlockDiagram::FindNode(uint32_t blockNo) const
 {
+    if (m_nodeIndex) {
+        const auto found = m_nodeIndex->find(blockNo);
+        return found == m_nodeIndex->end() ? nullptr : found->second;
+    }
     for (const auto& node : nodes)
         if (node->blockNo == blockNo)
             return node.get();
     return nullptr;
+}
+
+BlockDiagram::NodeIndexScope::NodeIndexScope(BlockDiagram& diagram) : m_diagram(diagram)
+{
+    // The first node of each number, as the walk finds it.
+    for (const auto& node : diagram.nodes)
+        m_index.emplace(node->blockNo, node.get());
+    diagram.m_nodeIndex = &m_index;
+}
+
+BlockDiagram::NodeIndexScope::~NodeIndexScope()
+{
+    m_diagram.m_nodeIndex = nullptr;
 }
 
 bool BlockDiagram::AddBlock(uint32_t blockNo)
@@ -262,100 +283,160 @@ bool BlockDiagram::RemoveReference(BlockReference* reference)
     return true;
 }
 
+// What a rebuild looks up while it hangs the nodes into trees, so that no step walks every
+// reference for every node: the references of each source and of each target in the
+// diagram's order, and the blocks not reached yet in the order of the nodes.
+struct BlockDiagram::Reachability {
+    explicit Reachability(const BlockDiagram& diagram);
+    // The reference now starts at the Global root: it joins the root's list in its place.
+    void MoveToGlobal(BlockReference& reference, BlockNode& globalRoot);
+    bool IsPending(const BlockNode* node) const { return pending.count(node) != 0; }
+
+    std::unordered_map<const BlockReference*, size_t> place;
+    std::unordered_map<const BlockNode*, std::vector<BlockReference*>> bySource;
+    // Only the references from no block or from the Global root, the ones it adopts.
+    std::unordered_map<const BlockNode*, std::vector<BlockReference*>> toAdopt;
+    std::unordered_set<const BlockNode*> targets;
+    std::vector<BlockNode*> pendingOrder;
+    std::unordered_set<const BlockNode*> pending;
+};
+
+BlockDiagram::Reachability::Reachability(const BlockDiagram& diagram)
+{
+    for (const auto& node : diagram.nodes) {
+        if (node->blockNo != 0 && node->blockNo != BlockNode::kNone) {
+            pendingOrder.push_back(node.get());
+            pending.insert(node.get());
+        }
+    }
+    for (size_t i = 0; i < diagram.references.size(); ++i) {
+        BlockReference* reference = diagram.references[i].get();
+        place.emplace(reference, i);
+        if (reference->source)
+            bySource[reference->source].push_back(reference);
+        if (reference->target)
+            targets.insert(reference->target);
+        if (reference->target && (!reference->source || reference->source == diagram.globalRoot))
+            toAdopt[reference->target].push_back(reference);
+    }
+}
+
+void BlockDiagram::Reachability::MoveToGlobal(BlockReference& reference, BlockNode& globalRoot)
+{
+    if (reference.source == &globalRoot)
+        return;
+    reference.source = &globalRoot;
+    std::vector<BlockReference*>& list = bySource[&globalRoot];
+    const size_t at = place.at(&reference);
+    list.insert(std::upper_bound(list.begin(), list.end(), at,
+                                 [this](size_t value, const BlockReference* other) { return value < place.at(other); }),
+                &reference);
+}
+
 void BlockDiagram::Rebuild()
 {
     mainRoot = FindNode(0);
-    std::vector<BlockNode*> pendingBlocks;
-    for (const auto& node : nodes) {
+    for (const auto& node : nodes)
         node->reached = false;
-        if (node->blockNo != 0 && node->blockNo != BlockNode::kNone)
-            pendingBlocks.push_back(node.get());
+    {
+        const NodeIndexScope index(*this);
+        for (const auto& reference : references)
+            reference->ResolveNodes();
     }
-    for (const auto& reference : references)
-        reference->ResolveNodes();
+    Reachability reach(*this);
     if (mainRoot)
-        MarkReachable(*mainRoot, pendingBlocks);
-    AttachGlobalReferences(pendingBlocks);
-    AttachUnreferencedBlocks(pendingBlocks);
+        MarkReachable(*mainRoot, reach);
+    AttachGlobalReferences(reach);
+    AttachUnreferencedBlocks(reach);
     Layout();
     RouteAll();
 }
 
-void BlockDiagram::MarkReachable(BlockNode& node, std::vector<BlockNode*>& pendingBlocks)
+void BlockDiagram::MarkReachable(BlockNode& node, Reachability& reach)
 {
     node.reached = true;
-    for (const auto& reference : references) {
-        if (reference->source != &node)
-            continue;
-        if (!contains(node.references, reference.get()))
-            node.references.push_back(reference.get());
-        if (reference->target && reference->target != &node && !reference->target->reached)
-            eraseValue(pendingBlocks, reference->target);
+    if (const auto outgoing = reach.bySource.find(&node); outgoing != reach.bySource.end()) {
+        for (BlockReference* reference : outgoing->second) {
+            if (!contains(node.references, reference))
+                node.references.push_back(reference);
+            if (reference->target && reference->target != &node && !reference->target->reached)
+                reach.pending.erase(reference->target);
+        }
     }
     // By index: the recursion appends to other nodes' lists only.
     for (size_t i = 0; i < node.references.size(); ++i) {
         BlockNode* target = node.references[i]->target;
         if (target && !target->reached)
-            MarkReachable(*target, pendingBlocks);
+            MarkReachable(*target, reach);
     }
 }
 
-void BlockDiagram::AttachGlobalReferences(std::vector<BlockNode*>& pendingBlocks)
+void BlockDiagram::AttachGlobalReferences(Reachability& reach)
 {
     for (const auto& node : nodes) {
-        for (const auto& reference : references) {
-            if ((reference->source && reference->source != globalRoot) || reference->target != node.get())
-                continue;
-            reference->source = globalRoot;
-            if (!contains(globalRoot->references, reference.get()))
-                globalRoot->references.push_back(reference.get());
-            eraseValue(pendingBlocks, node.get());
-            MarkReachable(*node, pendingBlocks);
+        const auto adopted = reach.toAdopt.find(node.get());
+        if (adopted == reach.toAdopt.end())
+            continue;
+        for (BlockReference* reference : adopted->second) {
+            reach.MoveToGlobal(*reference, *globalRoot);
+            if (!contains(globalRoot->references, reference))
+                globalRoot->references.push_back(reference);
+            reach.pending.erase(node.get());
+            MarkReachable(*node, reach);
         }
     }
 }
 
-void BlockDiagram::AttachUnreferencedBlocks(std::vector<BlockNode*>& pendingBlocks)
+void BlockDiagram::AttachUnreferencedBlocks(Reachability& reach)
 {
     if (unrefRoot) {
         unrefRoot->references.clear();
         unrefReferences.clear();
     }
-    const auto isTarget = [this](const BlockNode* node) {
-        return std::any_of(references.begin(), references.end(),
-                           [node](const auto& reference) { return reference->target == node; });
-    };
-    while (!pendingBlocks.empty()) {
-        auto picked = std::find_if_not(pendingBlocks.begin(), pendingBlocks.end(), isTarget);
-        if (picked == pendingBlocks.end()) {
+    std::unordered_set<uint32_t> hung;
+    // No block becomes a target or pending again: the first pending block nothing jumps to
+    // lies at or after the one found last.
+    size_t free = 0;
+    while (!reach.pending.empty()) {
+        while (free < reach.pendingOrder.size() &&
+               (!reach.IsPending(reach.pendingOrder[free]) || reach.targets.count(reach.pendingOrder[free])))
+            ++free;
+        BlockNode* node = free < reach.pendingOrder.size() ? reach.pendingOrder[free] : nullptr;
+        if (!node) {
             // They only reach each other: the one with the most jumps to other blocks.
-            picked = pendingBlocks.begin();
             ptrdiff_t most = 0;
-            for (auto candidate = pendingBlocks.begin(); candidate != pendingBlocks.end(); ++candidate) {
+            for (BlockNode* candidate : reach.pendingOrder) {
+                if (!reach.IsPending(candidate))
+                    continue;
+                const auto outgoing = reach.bySource.find(candidate);
                 const ptrdiff_t count =
-                    std::count_if(references.begin(), references.end(), [node = *candidate](const auto& reference) {
-                        return reference->source == node && reference->target && reference->target != node;
-                    });
-                if (count > most) {
+                    outgoing == reach.bySource.end()
+                        ? 0
+                        : std::count_if(outgoing->second.begin(), outgoing->second.end(),
+                                        [candidate](const BlockReference* reference) {
+                                            return reference->target && reference->target != candidate;
+                                        });
+                if (!node || count > most) {
                     most = count;
-                    picked = candidate;
+                    node = candidate;
                 }
             }
         }
-        BlockNode* node = *picked;
         if (!unrefRoot) {
             nodes.push_back(std::make_unique<BlockNode>(*this, nullptr, LoadResString(kUnrefName)));
             unrefRoot = nodes.back().get();
         }
-        auto reference = std::make_unique<BlockReference>(*this, kUnreferenced, BlockNode::kNone, node->blockNo, nullptr);
-        reference->source = unrefRoot;
-        reference->target = node;
-        if (!unrefRoot->FindEqualReference(*reference)) {
+        // Unref's references differ by their target's number only.
+        if (hung.insert(node->blockNo).second) {
+            auto reference =
+                std::make_unique<BlockReference>(*this, kUnreferenced, BlockNode::kNone, node->blockNo, nullptr);
+            reference->source = unrefRoot;
+            reference->target = node;
             unrefRoot->references.push_back(reference.get());
             unrefReferences.push_back(std::move(reference));
         }
-        pendingBlocks.erase(picked);
-        MarkReachable(*node, pendingBlocks);
+        reach.pending.erase(node);
+        MarkReachable(*node, reach);
     }
     if (unrefRoot && unrefRoot->references.empty())
         removeUnrefRoot();

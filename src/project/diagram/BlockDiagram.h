@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace td {
@@ -132,10 +133,25 @@ public:
     Settings settings;
 
 private:
+    struct Reachability;
+    // While it lives, FindNode looks numbers up in an index of the nodes as they are now;
+    // nodes must not come, go or change their numbers meanwhile.
+    class NodeIndexScope {
+    public:
+        explicit NodeIndexScope(BlockDiagram& diagram);
+        ~NodeIndexScope();
+        NodeIndexScope(const NodeIndexScope&) = delete;
+        NodeIndexScope& operator=(const NodeIndexScope&) = delete;
+
+    private:
+        BlockDiagram& m_diagram;
+        std::unordered_map<uint32_t, BlockNode*> m_index;
+    };
+
     void Populate();
-    void MarkReachable(BlockNode& node, std::vector<BlockNode*>& pendingBlocks);
-    void AttachGlobalReferences(std::vector<BlockNode*>& pendingBlocks);
-    void AttachUnreferencedBlocks(std::vector<BlockNode*>& pendingBlocks);
+    void MarkReachable(BlockNode& node, Reachability& reach);
+    void AttachGlobalReferences(Reachability& reach);
+    void AttachUnreferencedBlocks(Reachability& reach);
     void removeUnrefRoot();
     // Steps of an update: the references collected in pending replace those of the list.
     bool mergePending(std::vector<BlockReference*>& list);
@@ -145,6 +161,8 @@ private:
     bool printTiles(PrintLayout& page, FrontCanvas::Mapping mapping) const;
     // Paints the diagram on the page being drawn, clipped to the rectangle when there is one.
     void paintOnPage(PrintLayout& page, const FrontCanvas::Mapping& mapping, const DeviceRect* clip) const;
+
+    const std::unordered_map<uint32_t, BlockNode*>* m_nodeIndex = nullptr;
 };
 
 } // namespace td
