@@ -105,7 +105,7 @@ double blockManagerMs(DesignerShell& shell)
     }
     window->resize(kWindow);
     PaintCounter counter;
-    auto* view = dynamic_cast<QAbstractScrollArea*>(GetActiveChildView());
+    auto* view = dynamic_cast<CViewBlockDiagram*>(GetActiveChildView());
     view->viewport()->installEventFilter(&counter);
     DesignerShell::Settle();
     const double ms = double(clock.nsecsElapsed()) / 1e6;
