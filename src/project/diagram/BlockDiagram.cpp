@@ -125,7 +125,7 @@ void BlockDiagram::Populate()
                 nodes.push_back(std::make_unique<BlockNode>(*this, block));
     }
     {
-        const NodeIndexScope index(*this);
+        const IndexScope<NodeIndex> index(m_nodeIndex, nodeIndex());
         project->AddDiagramReferences(*this);
     }
     Rebuild();
@@ -151,17 +151,12 @@ BlockNode* BlockDiagram::FindNode(uint32_t blockNo) const
     return nullptr;
 }
 
-BlockDiagram::NodeIndexScope::NodeIndexScope(BlockDiagram& diagram) : m_diagram(diagram)
+BlockDiagram::NodeIndex BlockDiagram::nodeIndex() const
 {
-    // The first node of each number, as the walk finds it.
-    for (const auto& node : diagram.nodes)
-        m_index.emplace(node->blockNo, node.get());
-    diagram.m_nodeIndex = &m_index;
-}
-
-BlockDiagram::NodeIndexScope::~NodeIndexScope()
-{
-    m_diagram.m_nodeIndex = nullptr;
+    NodeIndex index;
+    for (const auto& node : nodes)
+        index.emplace(node->blockNo, node.get());
+    return index;
 }
 
 bool BlockDiagram::AddBlock(uint32_t blockNo)
@@ -339,7 +334,7 @@ void BlockDiagram::Rebuild()
     for (const auto& node : nodes)
         node->reached = false;
     {
-        const NodeIndexScope index(*this);
+        const IndexScope<NodeIndex> index(m_nodeIndex, nodeIndex());
         for (const auto& reference : references)
             reference->ResolveNodes();
     }

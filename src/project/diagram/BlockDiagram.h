@@ -11,6 +11,7 @@
 #include "render/front/FrontCanvas.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -134,19 +135,27 @@ public:
 
 private:
     struct Reachability;
-    // While it lives, FindNode looks numbers up in an index of the nodes as they are now;
-    // nodes must not come, go or change their numbers meanwhile.
-    class NodeIndexScope {
+    // The first node of each number.
+    using NodeIndex = std::unordered_map<uint32_t, BlockNode*>;
+    // The rows of the shown nodes of each level, ascending.
+    using OccupiedCells = std::map<uint32_t, std::vector<uint32_t>>;
+    // Puts an index where the look-ups find it for the scope's life: FindNode uses the node
+    // index, IsAreaOccupied the cells; what it indexes must not change meanwhile.
+    template <class Index>
+    class IndexScope {
     public:
-        explicit NodeIndexScope(BlockDiagram& diagram);
-        ~NodeIndexScope();
-        NodeIndexScope(const NodeIndexScope&) = delete;
-        NodeIndexScope& operator=(const NodeIndexScope&) = delete;
+        IndexScope(const Index*& slot, Index index) : m_slot(slot), m_index(std::move(index)) { m_slot = &m_index; }
+        ~IndexScope() { m_slot = nullptr; }
+        IndexScope(const IndexScope&) = delete;
+        IndexScope& operator=(const IndexScope&) = delete;
 
     private:
-        BlockDiagram& m_diagram;
-        std::unordered_map<uint32_t, BlockNode*> m_index;
+        const Index*& m_slot;
+        Index m_index;
     };
+    NodeIndex nodeIndex() const;
+    // The cells of the nodes the walk of IsInArea reaches from the roots.
+    OccupiedCells occupiedCells() const;
 
     void Populate();
     void MarkReachable(BlockNode& node, Reachability& reach);
@@ -162,7 +171,8 @@ private:
     // Paints the diagram on the page being drawn, clipped to the rectangle when there is one.
     void paintOnPage(PrintLayout& page, const FrontCanvas::Mapping& mapping, const DeviceRect* clip) const;
 
-    const std::unordered_map<uint32_t, BlockNode*>* m_nodeIndex = nullptr;
+    const NodeIndex* m_nodeIndex = nullptr;
+    const OccupiedCells* m_occupiedCells = nullptr;
 };
 
 } // namespace td

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace td {
 
@@ -79,6 +80,32 @@ RoutePoint BlockNode::GetPort(int32_t side)
     return candidate;
 }
 
+namespace {
+
+// Whether the reference leads to a node the layout placed under the node, a level further right.
+bool leadsToPlacedChild(const BlockNode& node, const BlockReference& reference)
+{
+    return reference.target && reference.target->parent == &node && reference.target->level == node.level + 1;
+}
+
+// The cells of the shown nodes of the node's subtree as the layout placed it; a node already
+// walked is not walked again, its subtree being the same whichever way the walk reaches it.
+void collectCells(const BlockNode& node, std::map<uint32_t, std::vector<uint32_t>>& cells,
+                  std::unordered_set<const BlockNode*>& walked)
+{
+    if (!walked.insert(&node).second)
+        return;
+    if (node.visible)
+        cells[node.level].push_back(node.row);
+    if (!node.expanded)
+        return;
+    for (const BlockReference* reference : node.references)
+        if (leadsToPlacedChild(node, *reference))
+            collectCells(*reference->target, cells, walked);
+}
+
+} // namespace
+
 bool BlockNode::IsInArea(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2) const
 {
     if (visible && level >= x1 && level <= x2 && row >= y1 && row <= y2)
@@ -86,10 +113,21 @@ bool BlockNode::IsInArea(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2) con
     if (!expanded)
         return false;
     for (const BlockReference* reference : references)
-        if (reference->target && reference->target->parent == this && reference->target->level == level + 1 &&
-            reference->target->IsInArea(x1, y1, x2, y2))
+        if (leadsToPlacedChild(*this, *reference) && reference->target->IsInArea(x1, y1, x2, y2))
             return true;
     return false;
+}
+
+BlockDiagram::OccupiedCells BlockDiagram::occupiedCells() const
+{
+    OccupiedCells cells;
+    std::unordered_set<const BlockNode*> walked;
+    for (const BlockNode* root : {mainRoot, globalRoot, unrefRoot})
+        if (root)
+            collectCells(*root, cells, walked);
+    for (auto& [level, rows] : cells)
+        std::sort(rows.begin(), rows.end());
+    return cells;
 }
 
 bool BlockDiagram::IsAreaOccupied(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2) const
@@ -98,6 +136,14 @@ bool BlockDiagram::IsAreaOccupied(uint32_t x1, uint32_t y1, uint32_t x2, uint32_
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
+    if (m_occupiedCells) {
+        for (auto level = m_occupiedCells->lower_bound(x1); level != m_occupiedCells->end() && level->first <= x2; ++level) {
+            const auto row = std::lower_bound(level->second.begin(), level->second.end(), y1);
+            if (row != level->second.end() && *row <= y2)
+                return true;
+        }
+        return false;
+    }
     for (const BlockNode* root : {mainRoot, globalRoot, unrefRoot})
         if (root && root->IsInArea(x1, y1, x2, y2))
             return true;
@@ -117,6 +163,7 @@ void BlockDiagram::RouteAll()
     if (unrefRoot)
         order.insert(order.end(), unrefRoot->references.begin(), unrefRoot->references.end());
     RouteSegments segments({order.begin(), order.end()});
+    const IndexScope<OccupiedCells> cells(m_occupiedCells, occupiedCells());
     for (int32_t pass = 0; pass < 2; ++pass) {
         for (BlockReference* reference : order) {
             segments.Remove(*reference);
