@@ -354,8 +354,8 @@ bool PrintLayout::PrintText(const std::string& text, PrintFont font, int32_t mod
     return ContinuePrinting();
 }
 
-bool PrintLayout::PrintImageLine(const std::string& text, const std::vector<uint8_t>& packedBitmap, int32_t width,
-                                 int32_t height)
+bool PrintLayout::PrintImageLine(const std::string& text, int32_t width, int32_t height,
+                                 const std::function<std::vector<uint8_t>()>& packedBitmap)
 {
     // The picture starts where the page's tab expansion ends the text.
     const int32_t tabWidth = 8 * m_device.AverageCharWidth();
@@ -381,7 +381,7 @@ bool PrintLayout::PrintImageLine(const std::string& text, const std::vector<uint
         NewPage();
     if (IsDrawing()) {
         m_device.DrawText(PrintFont::Normal, m_pos.left, m_pos.top + (rowHeight - lineHeight) / 2, text, absoluteStops());
-        m_device.DrawImage(packedBitmap, m_pos.left + x, m_pos.top, pictureWidth, pictureHeight);
+        m_device.DrawImage(packedBitmap(), m_pos.left + x, m_pos.top, pictureWidth, pictureHeight);
     }
     AdvanceY(rowHeight);
     return ContinuePrinting();

@@ -65,9 +65,12 @@ bool PrintTextBlockRow(PrintContext& page, DTextBlock& block, const std::string&
         return page.PrintLine(mark + row, PrintContext::kLineMode);
     // Black ink on the paper's white.
     DibSetColorTable(*picture, {0xFFFFFF, 0x000000});
-    const std::string shown = row.substr(0, size_t(columns));
-    font->DrawText(*picture, 0, 0, shown, 1, 0, 1);
-    return page.PrintImageLine(mark, *picture, columns * cellWidth, cellHeight);
+    // The glyphs are drawn only for the page that shows the row: the counting pass and
+    // the passes of the other pages take the row's height alone.
+    return page.PrintImageLine(mark, columns * cellWidth, cellHeight, [&] {
+        font->DrawText(*picture, 0, 0, row.substr(0, size_t(columns)), 1, 0, 1);
+        return std::move(*picture);
+    });
 }
 
 } // namespace td
