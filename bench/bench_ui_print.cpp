@@ -3,9 +3,10 @@
 // the dialog offers for the model) with all blocks, printed through the program's print on
 // a PDF printer. "pdfwriter_ms" is the yardstick, timed in the same run: the text that print
 // produced, read back with pdftotext's layout (untimed), written page by page through
-// QPdfWriter on the same page size, each run of text between wide gaps drawn with
-// QPainter::drawText in the print's normal font (Arial 10 pt) at its column and line;
-// "over_pdfwriter" is the print's time over it. The pictures of the print (block
+// QPdfWriter on the same page size and resolution, each run of text between wide gaps
+// drawn with QPainter::drawText in the print's normal font (Arial 10 pt) at its column and
+// line, the best of three writes after one more; "over_pdfwriter" is the print's time over
+// it. The pictures of the print (block
 // pictures, text block rows, the terminal front) are not in the yardstick.
 
 #include "DesignerWindows.h"
@@ -58,28 +59,28 @@ void chooseEverySection(CMainFrame& frame)
         std::abort();
 }
 
-// The pages of text pdftotext reads from the file with its layout, each page its lines.
+// The pages of text pdftotext reads from the file with its layout, each page its lines;
+// none when it did not run.
 std::vector<QStringList> pagesOfText(const std::filesystem::path& pdf)
 {
     QProcess extract;
     extract.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
     if (!extract.waitForFinished(120000) || extract.exitCode() != 0)
-        std::abort();
+        return {};
     std::vector<QStringList> pages;
     for (const QString& page : QString::fromUtf8(extract.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts))
         pages.push_back(page.split(u'\n'));
     return pages;
 }
 
-// Seconds to write the pages through QPdfWriter on the printer's page layout and
-// resolution: each run of text
+// Writes the pages through QPdfWriter on the printer's page layout and resolution: each
+// run of text
 // between gaps of two blanks or more drawn at its column (the average character width a
 // column) on its line (the font's line height a line).
-double pdfWriterSeconds(const std::vector<QStringList>& pages, const QPrinter& printer, const std::filesystem::path& pdf)
+void writeWithPdfWriter(const std::vector<QStringList>& pages, const QPrinter& printer, const std::filesystem::path& pdf)
 {
     static const QRegularExpression run(QStringLiteral("\\S+(?: \\S+)*"));
-    const Clock::time_point start = Clock::now();
     QPdfWriter writer(QString::fromStdString(pdf.string()));
     writer.setPageLayout(printer.pageLayout());
     writer.setResolution(printer.resolution());
@@ -104,7 +105,6 @@ double pdfWriterSeconds(const std::vector<QStringList>& pages, const QPrinter& p
         }
     }
     painter.end();
-    return SecondsSince(start);
 }
 
 void BM_DocumentationPrint(benchmark::State& state)
@@ -125,11 +125,17 @@ void BM_DocumentationPrint(benchmark::State& state)
     seconds /= double(state.iterations());
 
     const std::vector<QStringList> pages = pagesOfText(pdf);
+    if (pages.empty()) {
+        state.SkipWithError("pdftotext (poppler-utils) did not read the printed file");
+        shell.CloseAll();
+        return;
+    }
     QPrinter printer;
     ApplyPrinterChoice(printer);
-    const double yardstick = pdfWriterSeconds(pages, printer, ProjectSurroundings().folder / "yardstick.pdf");
+    const std::filesystem::path written = ProjectSurroundings().folder / "yardstick.pdf";
+    const double yardstick = BestSeconds(3, [&] { writeWithPdfWriter(pages, printer, written); });
     std::filesystem::remove(pdf);
-    std::filesystem::remove(ProjectSurroundings().folder / "yardstick.pdf");
+    std::filesystem::remove(written);
     shell.CloseAll();
     state.counters["pages"] = double(pages.size());
     state.counters["pdfwriter_ms"] = 1e3 * yardstick;
