@@ -155,8 +155,8 @@ void CViewIOXReference::collectFromProject()
 void CViewIOXReference::FillTree()
 {
     m_tree->clear();
-    // The lines are made outside the tree and handed to it at once: each line added to the
-    // tree on its own is announced to the view, which costs more than the line itself.
+    // The lines are made outside the tree and handed to it at once: a line added to the
+    // tree on its own is announced to the tree's model and view, one by one for thousands.
     QList<QTreeWidgetItem*> roots;
     roots.reserve(static_cast<qsizetype>(m_table.GetCount()));
     for (size_t index = 0; index < m_table.GetCount(); ++index) {
