@@ -27,6 +27,12 @@ int compareIO(const DIOValue& first, const DIOValue& second)
     return a.Compare(b);
 }
 
+// The controller IO order puts the field under, resolved on a copy as compareIO does.
+int32_t orderingController(const DIOValue& field)
+{
+    return DIOValue(field).GetDriverIndex(true);
+}
+
 } // namespace
 
 bool AddIOReference(CRefIOTable& table, DIOValue& field, DBase& object)
@@ -43,19 +49,26 @@ IOFieldCursor* CRefObjArray::AddObject(DBase* object)
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    return m_records.back().get();
+    IOFieldCursor* record = m_records.back().get();
+    try {
+        m_byOwner.try_emplace(object, record);
+    } catch (const std::bad_alloc&) {
+        m_records.pop_back();
+        return nullptr;
+    }
+    return record;
 }
 
 IOFieldCursor* CRefObjArray::FindObject(const DBase* object) const
 {
-    for (const auto& record : m_records)
-        if (record->GetOwner() == object)
-            return record.get();
-    return nullptr;
+    const auto found = m_byOwner.find(object);
+    return found == m_byOwner.end() ? nullptr : found->second;
 }
 
 void CRefObjArray::RemoveObject(const DBase* object)
 {
+    if (m_byOwner.erase(object) == 0)
+        return;
     std::erase_if(m_records, [object](const auto& record) { return record->GetOwner() == object; });
 }
 
@@ -148,25 +161,61 @@ IORefEntry* CRefIOArray::search(const DIOValue& key, size_t& place) const
     return nullptr;
 }
 
-IORefEntry* CRefIOArray::InsertSorted(const DIOValue& field)
+IORefEntry* CRefIOArray::findByText(int32_t controller, const std::string& address) const
 {
-    size_t place = m_entries.size();
-    if (m_sorted)
-        search(field, place);
-    try {
-        auto entry = std::make_unique<IORefEntry>(field);
-        IORefEntry* added = entry.get();
-        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
-        return added;
-    } catch (const std::bad_alloc&) {
+    const auto texts = m_byText.find(controller);
+    if (texts == m_byText.end())
         return nullptr;
+    const auto found = texts->second.find(address);
+    return found == texts->second.end() ? nullptr : found->second;
+}
+
+IORefEntry* CRefIOArray::FindOrInsert(const DIOValue& field)
+{
+    const int32_t controller = orderingController(field);
+    if (IORefEntry* known = findByText(controller, field.GetAddress()))
+        return known;
+    size_t place = m_entries.size();
+    IORefEntry* entry = search(field, place);
+    if (!entry) {
+        if (!m_sorted)
+            place = m_entries.size();
+        try {
+            auto made = std::make_unique<IORefEntry>(field);
+            entry = made.get();
+            m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(place), std::move(made));
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
     }
+    try {
+        m_byText[controller].emplace(field.GetAddress(), entry);
+    } catch (const std::bad_alloc&) {
+        // An entry missing from the texts is still found by halving.
+    }
+    return entry;
 }
 
 IORefEntry* CRefIOArray::Find(const DIOValue& field) const
 {
+    if (IORefEntry* known = findByText(orderingController(field), field.GetAddress()))
+        return known;
     size_t place = 0;
     return search(field, place);
+}
+
+void CRefIOArray::RemoveAt(size_t index)
+{
+    const IORefEntry* removed = m_entries[index].get();
+    for (auto& [controller, texts] : m_byText)
+        std::erase_if(texts, [removed](const auto& text) { return text.second == removed; });
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CRefIOArray::RemoveAll()
+{
+    m_byText.clear();
+    m_entries.clear();
 }
 
 // ---- CRefIOTable ---------------------------------------------------------------------------
@@ -203,9 +252,7 @@ bool CRefIOTable::AddReference(const DIOValue& address, DBase& object, DIOValue&
 {
     if (address.IsEmpty() || !isInRange(address))
         return true;
-    IORefEntry* entry = m_entries.Find(address);
-    if (!entry)
-        entry = m_entries.InsertSorted(address);
+    IORefEntry* entry = m_entries.FindOrInsert(address);
     if (!entry)
         return false;
     return !m_recordObjects || entry->AddField(object, field);

@@ -11,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace td {
@@ -30,7 +32,7 @@ class CRefObjArray {
 public:
     // Appends a new record for object; null when it cannot be added.
     IOFieldCursor* AddObject(DBase* object);
-    // The object's record (linear search); null when it has none.
+    // The object's first record; null when it has none.
     IOFieldCursor* FindObject(const DBase* object) const;
     // Deletes every record of object.
     void RemoveObject(const DBase* object);
@@ -39,6 +41,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<IOFieldCursor>> m_records;
+    // Each owner's first record: a busy address has thousands of records, and every field
+    // recorded looks its owner up.
+    std::unordered_map<const DBase*, IOFieldCursor*> m_byOwner;
 };
 
 // One used address: a copy of the IO field's value, the records of the objects using it
@@ -80,21 +85,29 @@ private:
 class CRefIOArray {
 public:
     void SetSorted(bool sorted) { m_sorted = sorted; }
-    // Creates the entry of field and inserts it at its place in IO order (appended while
-    // the sorted flag is clear); null when it cannot be added.
-    IORefEntry* InsertSorted(const DIOValue& field);
-    // The entry with an equal address (search by halving); null when there is none.
+    // The entry with an equal address; when there is none, a new entry of field inserted at
+    // its place in IO order (appended while the sorted flag is clear). Null when it cannot
+    // be added.
+    IORefEntry* FindOrInsert(const DIOValue& field);
+    // The entry with an equal address (by its text, else by halving); null when there is none.
     IORefEntry* Find(const DIOValue& field) const;
     size_t GetCount() const { return m_entries.size(); }
     IORefEntry* GetAt(size_t index) const { return index < m_entries.size() ? m_entries[index].get() : nullptr; }
-    void RemoveAt(size_t index) { m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index)); }
-    void RemoveAll() { m_entries.clear(); }
+    void RemoveAt(size_t index);
+    void RemoveAll();
 
 private:
     // The entry equal to key, else null with place set to where key belongs.
     IORefEntry* search(const DIOValue& key, size_t& place) const;
+    // The entry recorded under the address text for the controller; null when none is.
+    IORefEntry* findByText(int32_t controller, const std::string& address) const;
 
     std::vector<std::unique_ptr<IORefEntry>> m_entries;
+    // The entries by controller and address text as they were met, so that an address met
+    // again costs no driver comparisons: a project uses each address many times. A text the
+    // driver found equal to an entry's address is kept for that entry too. Like the order,
+    // this holds while the controllers' drivers stay as they were when the entries were made.
+    std::map<int32_t, std::unordered_map<std::string, IORefEntry*>> m_byText;
     bool m_sorted = false;
 };
 

@@ -65,6 +65,38 @@ const SingleByteCodePage& ansi()
     return page;
 }
 
+// Each byte of one code page as the other's byte of the same character, made once: the
+// lists and print-outs convert their texts a character at a time by the hundred thousand.
+using ByteTranslation = std::array<char, 256>;
+
+ByteTranslation byteTranslation(const SingleByteCodePage& from, const SingleByteCodePage& to)
+{
+    ByteTranslation table{};
+    for (int b = 0; b < 256; ++b)
+        table[size_t(b)] = to.FromWide(from.ToWide(char(b)));
+    return table;
+}
+
+const ByteTranslation& oemToAnsiBytes()
+{
+    static const ByteTranslation table = byteTranslation(oem(), ansi());
+    return table;
+}
+
+const ByteTranslation& ansiToOemBytes()
+{
+    static const ByteTranslation table = byteTranslation(ansi(), oem());
+    return table;
+}
+
+std::string translateBytes(const ByteTranslation& table, std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = table[static_cast<unsigned char>(c)];
+    return out;
+}
+
 void appendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -145,23 +177,17 @@ std::string utf8ToSingleByte(const SingleByteCodePage& page, std::string_view te
 
 } // namespace
 
-char OemToAnsiChar(char c) { return ansi().FromWide(oem().ToWide(c)); }
-char AnsiToOemChar(char c) { return oem().FromWide(ansi().ToWide(c)); }
+char OemToAnsiChar(char c) { return oemToAnsiBytes()[static_cast<unsigned char>(c)]; }
+char AnsiToOemChar(char c) { return ansiToOemBytes()[static_cast<unsigned char>(c)]; }
 
 std::string OemToAnsi(std::string_view text)
 {
-    std::string out(text);
-    for (char& c : out)
-        c = OemToAnsiChar(c);
-    return out;
+    return translateBytes(oemToAnsiBytes(), text);
 }
 
 std::string AnsiToOem(std::string_view text)
 {
-    std::string out(text);
-    for (char& c : out)
-        c = AnsiToOemChar(c);
-    return out;
+    return translateBytes(ansiToOemBytes(), text);
 }
 
 std::string OemToUtf8(std::string_view text) { return singleByteToUtf8(oem(), text); }

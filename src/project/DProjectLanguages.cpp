@@ -129,40 +129,48 @@ private:
     std::vector<DBase*>* m_owners;
 };
 
+// A digital text's "on" text, then its "off" text.
+template <class DigitalText>
+void takeOnAndOffTexts(DigitalText& digital, FieldCollector& take)
+{
+    take(digital.textOn, digital);
+    take(digital.textOff, digital);
+}
+
 // The multi-language texts of one object of a block or an alarm, in the walk's order for
-// its kind; a group stands for its leaves.
+// its kind; a group stands for its leaves. The kinds are told by their type numbers (each
+// belongs to one class without subclasses): most objects are of none of these kinds, and
+// a cast to each in turn walked every object's class chain ten times over.
 void takeObjectTexts(DBase& object, FieldCollector& take)
 {
-    if (auto* group = dynamic_cast<DGrGroup*>(&object)) {
+    switch (object.GetTypeId()) {
+    case DGrGroup::kTypeId: {
         std::vector<DGrObject*> leaves;
-        group->CollectLeaves(leaves);
+        static_cast<DGrGroup&>(object).CollectLeaves(leaves);
         for (DGrObject* leaf : leaves)
             takeObjectTexts(*leaf, take);
-    } else if (auto* string = dynamic_cast<DTxStaticString*>(&object)) {
-        take(string->GetTextField(), object);
-    } else if (auto* character = dynamic_cast<DTxStaticChar*>(&object)) {
-        take(character->GetTextField(), object);
-    } else if (auto* digital = dynamic_cast<DTxDigText*>(&object)) {
-        take(digital->textOn, object);
-        take(digital->textOff, object);
-    } else if (auto* choice = dynamic_cast<DTxMultipleChoice*>(&object)) {
-        for (DTxMultipleChoice::TextField& text : choice->texts)
+        break;
+    }
+    case DTxStaticString::kTypeId: take(static_cast<DTxStaticString&>(object).GetTextField(), object); break;
+    case DTxStaticChar::kTypeId: take(static_cast<DTxStaticChar&>(object).GetTextField(), object); break;
+    case DTxDigText::kTypeId: takeOnAndOffTexts(static_cast<DTxDigText&>(object), take); break;
+    case DTxMultipleChoice::kTypeId:
+        for (DTxMultipleChoice::TextField& text : static_cast<DTxMultipleChoice&>(object).texts)
             take(text, object);
-    } else if (auto* banner = dynamic_cast<DGrAlarmBanner*>(&object)) {
-        take(banner->groupName, object);
-    } else if (auto* staticText = dynamic_cast<DGrStaticText*>(&object)) {
-        take(staticText->text, object);
-    } else if (auto* jump = dynamic_cast<DGrJump*>(&object)) {
-        take(jump->Text(), object);
-    } else if (auto* graphicDigital = dynamic_cast<DGrDigText*>(&object)) {
-        take(graphicDigital->textOn, object);
-        take(graphicDigital->textOff, object);
-    } else if (auto* key = dynamic_cast<DGrTouchKey*>(&object)) {
+        break;
+    case DGrAlarmBanner::kTypeId: take(static_cast<DGrAlarmBanner&>(object).groupName, object); break;
+    case DGrStaticText::kTypeId: take(static_cast<DGrStaticText&>(object).text, object); break;
+    case DGrJump::kTypeId: take(static_cast<DGrJump&>(object).Text(), object); break;
+    case DGrDigText::kTypeId: takeOnAndOffTexts(static_cast<DGrDigText&>(object), take); break;
+    case DGrTouchKey::kTypeId:
         for (int32_t n = 0; n < DGrTouchKey::kTextCount; ++n)
-            take(key->Text(n), object);
-    } else if (auto* graphicChoice = dynamic_cast<DGrMultipleChoice*>(&object)) {
-        for (DGrMultipleChoice::TextField& text : graphicChoice->texts)
+            take(static_cast<DGrTouchKey&>(object).Text(n), object);
+        break;
+    case DGrMultipleChoice::kTypeId:
+        for (DGrMultipleChoice::TextField& text : static_cast<DGrMultipleChoice&>(object).texts)
             take(text, object);
+        break;
+    default: break;
     }
 }
 

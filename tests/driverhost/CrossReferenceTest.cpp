@@ -138,6 +138,57 @@ TEST_F(CrossReference, AFieldIsRecordedOncePerObjectAndAnAddressOncePerTable)
     EXPECT_EQ(addressesOnly.GetReferenceCount(), 0u);
 }
 
+TEST_F(CrossReference, AddressesAndOwnersMetAgainAfterRemovalsFindTheirPresentEntriesAndRecords)
+{
+    // Texts the driver calls equal share the entry of the first; the same text of another
+    // controller is an entry of its own.
+    DIOValue d5 = io("D5"), d05 = io("D05"), d5u = io("D5/U"), second = io("D5@2"), d6 = io("D6");
+    CRefIOTable table;
+    for (DIOValue* field : {&d5, &d05, &second})
+        ASSERT_TRUE(table.AddReference(*field, m_first));
+    ASSERT_TRUE(table.AddReference(d5u, m_second));
+    ASSERT_TRUE(table.AddReference(d6, m_second));
+    EXPECT_EQ(addresses(table),
+              (std::vector<std::string>{"Controller1: D5", "Controller1: D6", "Controller2: D5"}));
+    IORefEntry* d5Entry = table.Find(d5);
+    ASSERT_NE(d5Entry, nullptr);
+    EXPECT_EQ(table.Find(d05), d5Entry);
+    EXPECT_EQ(table.Find(d5u), d5Entry);
+    EXPECT_NE(table.Find(second), d5Entry);
+    EXPECT_EQ(d5Entry->FindObject(m_first)->GetCount(), 2u);
+
+    // An owner removed and recorded again gets a fresh record after the others.
+    ASSERT_TRUE(table.AddReference(d5, m_second));
+    table.RemoveObject(m_first);
+    EXPECT_EQ(d5Entry->FindObject(m_first), nullptr);
+    ASSERT_TRUE(table.AddReference(d05, m_first));
+    ASSERT_EQ(d5Entry->GetObjectCount(), 2u);
+    EXPECT_EQ(d5Entry->FirstObject(), &m_second);
+    EXPECT_EQ(d5Entry->NextObject(), &m_first);
+    EXPECT_EQ(d5Entry->FindObject(m_first)->GetCount(), 1u);
+    EXPECT_EQ(d5Entry->FindObject(m_second)->GetCount(), 2u);
+
+    // A deep copy finds its own records, and loses them without touching the original's.
+    IORefEntry copy(*d5Entry);
+    EXPECT_NE(copy.FindObject(m_first), d5Entry->FindObject(m_first));
+    copy.RemoveObject(m_first);
+    EXPECT_EQ(copy.FindObject(m_first), nullptr);
+    EXPECT_NE(d5Entry->FindObject(m_first), nullptr);
+
+    // Addresses met after their entries went are new entries, named by the text met now.
+    table.RemoveObject(m_first);
+    table.RemoveObject(m_second);
+    ASSERT_EQ(table.GetCount(), 0u);
+    for (DIOValue* field : {&d05, &second, &d5})
+        ASSERT_TRUE(table.AddReference(*field, m_second));
+    EXPECT_EQ(addresses(table), (std::vector<std::string>{"Controller1: D05", "Controller2: D5"}));
+    EXPECT_EQ(table.GetReferenceCount(), 3u);
+    table.RemoveAll();
+    EXPECT_EQ(table.Find(d5), nullptr);
+    ASSERT_TRUE(table.AddReference(d6, m_first));
+    EXPECT_EQ(addresses(table), std::vector<std::string>{"Controller1: D6"});
+}
+
 TEST_F(CrossReference, TheObjectWalkRunsThroughTheRecordsOfEveryEntryInOrder)
 {
     DIOValue a = io("D3"), b = io("D1"), c = io("D3"), d = io("MW2@2");

@@ -15,6 +15,17 @@ TEST(CodePage, OemAndAnsiLettersMapBothWays)
     EXPECT_EQ(AnsiToUtf8("\x80"), "\xE2\x82\xAC");
 }
 
+TEST(CodePage, EveryByteConvertsBetweenOemAndAnsiAsItsCharacterDoes)
+{
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, char(b));
+        EXPECT_EQ(OemToAnsi(byte), WideToAnsi(OemToWide(byte))) << b;
+        EXPECT_EQ(AnsiToOem(byte), WideToOem(AnsiToWide(byte))) << b;
+        EXPECT_EQ(std::string(1, OemToAnsiChar(char(b))), OemToAnsi(byte)) << b;
+        EXPECT_EQ(std::string(1, AnsiToOemChar(char(b))), AnsiToOem(byte)) << b;
+    }
+}
+
 TEST(CodePage, EveryOemByteSurvivesTheWideRoundTrip)
 {
     std::string all;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace td {
 
@@ -148,8 +149,9 @@ void DGrObject::GetTypeDisplayName(std::string& name) const
 {
     std::string typeName;
     TypeDisplayNameFromId(GetTypeId(), typeName);
-    name = LoadResString(kBlockText) + FormatC(" %d: ", GetBlockNumber()) + typeName
-           + FormatC(", [%d,%d]", m_x.GetValue(), m_y.GetValue());
+    // Joined without printf formats: the cross reference names thousands of objects.
+    name = LoadResString(kBlockText) + " " + std::to_string(GetBlockNumber()) + ": " + typeName + ", [" +
+           std::to_string(m_x.GetValue()) + "," + std::to_string(m_y.GetValue()) + "]";
 }
 
 bool DGrObject::OnTerminalChange(bool apply)

@@ -155,6 +155,10 @@ void CViewIOXReference::collectFromProject()
 void CViewIOXReference::FillTree()
 {
     m_tree->clear();
+    // The lines are made outside the tree and handed to it at once: a line added to the
+    // tree on its own is announced to the tree's model and view, one by one for thousands.
+    QList<QTreeWidgetItem*> roots;
+    roots.reserve(static_cast<qsizetype>(m_table.GetCount()));
     for (size_t index = 0; index < m_table.GetCount(); ++index) {
         DIOValue io;
         m_table.GetIOAt(index, io);
@@ -164,16 +168,22 @@ void CViewIOXReference::FillTree()
         IONaming* naming = GetControllerIONaming(io.GetDriverIndex(true));
         if (naming && naming->IOToName(io.GetAddress(), name) && !name.empty())
             text += " " + name.substr(0, kMaxNameLength);
-        auto* root = new QTreeWidgetItem(m_tree, {FromAnsi(OemToAnsi(text))});
+        auto* root = new QTreeWidgetItem(QStringList{FromAnsi(OemToAnsi(text))});
+        roots.append(root);
         if (!entry)
             continue;
+        QList<QTreeWidgetItem*> lines;
+        lines.reserve(static_cast<qsizetype>(entry->GetObjectCount()));
         for (DBase* object = entry->FirstObject(); object; object = entry->NextObject()) {
             std::string typeName;
             object->GetTypeDisplayName(typeName);
-            auto* line = new QTreeWidgetItem(root, {FromAnsi(OemToAnsi(typeName))});
+            auto* line = new QTreeWidgetItem(QStringList{FromAnsi(OemToAnsi(typeName))});
             line->setData(0, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+            lines.append(line);
         }
+        root->addChildren(lines);
     }
+    m_tree->addTopLevelItems(roots);
 }
 
 std::set<QString> CViewIOXReference::SaveExpanded() const
