@@ -2,7 +2,8 @@
 // The designer's shell offscreen in the benchmark's process, for timing its windows as a
 // user meets them: the application object on a program folder of the benchmark's own (the
 // built designer's file, so its version record is the program's), settings without splash
-// window and start-up tip, the build's driver folder and the shipped settings; project files
+// window and start-up tip, the build's driver folder and the shipped settings, the object
+// sheets and editor windows registered as the program's main registers them; project files
 // opened as the program's documents. The Qt application is the benchmark main's
 // (BenchQtMain.cpp). Beside it the yardstick of the list views: a plain QTreeWidget filled
 // with the same rows.
@@ -13,11 +14,17 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 #include "project/ProgramDefaults.h"
+#include "ui/diagram/CViewBlockDiagram.h"
+#include "ui/graphic/CViewGraph.h"
+#include "ui/sheets/ObjectSheets.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDWinApp.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/symbol/CSymbolManager.h"
+#include "ui/symbol/CSymbolView.h"
+#include "ui/text/CViewText.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -102,6 +109,13 @@ private:
         settings.WriteProfileString("Settings", "NoSplash", "Yes");
         settings.WriteProfileInt("Tip", "StartUp", 1);
         SetProgramDefaultsFile(TD_SHIPPED_SETTINGS);
+        // The object sheets and the editors' windows, as the program's main registers them.
+        RegisterObjectSheets();
+        CViewText::Register();
+        CViewGraph::Register();
+        CViewBlockDiagram::Register();
+        CSymbolManager::Register();
+        CSymbolView::Register();
         m_app = std::make_unique<CKDWinApp>(program);
         if (!m_app->InitInstance({})) {
             std::fprintf(stderr, "the designer's shell did not start\n");

@@ -43,18 +43,6 @@ namespace {
 constexpr uint32_t kBlockManagerCommand = 30107;
 const QSize kWindow(900, 650);
 
-// The shell with the windows of the drawings registered, as the program's main does.
-DesignerShell& shellWithDrawings()
-{
-    static const bool registered = [] {
-        CViewGraph::Register();
-        CViewBlockDiagram::Register();
-        return true;
-    }();
-    (void)registered;
-    return DesignerShell::Instance();
-}
-
 // Counts the paint events of a widget.
 class PaintCounter : public QObject {
 public:
@@ -121,7 +109,7 @@ double blockManagerMs(DesignerShell& shell)
 
 void BM_BlockManager(benchmark::State& state)
 {
-    DesignerShell& shell = shellWithDrawings();
+    DesignerShell& shell = DesignerShell::Instance();
     // Projects open on the block list, so that the Block Manager opens by its command.
     shell.Frame().GetViewSettings().blockListAsDefault = 1;
     SetDefaultViewKind(kViewBlockList);
@@ -184,7 +172,7 @@ double repaintMs(CViewGraph& view, const QRect& part)
 
 void BM_GraphicEditorPaint(benchmark::State& state)
 {
-    DesignerShell& shell = shellWithDrawings();
+    DesignerShell& shell = DesignerShell::Instance();
     shell.Open(savedProject("graphic-1000", MakeGraphicBlockProject(1000)));
     if (!OpenGraphicBlockEditor(1)) {
         std::fprintf(stderr, "the graphic editor did not open\n");
