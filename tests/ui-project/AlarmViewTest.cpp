@@ -402,6 +402,42 @@ TEST_F(AlarmView, CopyAndPasteAppendOrReplaceTheSelectedRows)
     ExpectReopensEqualAndResavesIdentical();
 }
 
+// Rows sorted by signal stand apart from the container's order: each command must reach
+// the alarms of the selected rows and put its result at their places.
+TEST_F(AlarmView, CommandsOnRowsSortedBySignalReachTheAlarmsOfThoseRows)
+{
+    OpenFixture(kKeysProject);
+    for (const char* address : {"M8196", "M8194", "M8195"})
+        AddAlarm(address);
+    m_document->SetModifiedFlag(false);
+    ASSERT_NE(Open(), nullptr);
+    ClickHeader(1);
+    EXPECT_EQ(Column(List(), 1), (std::vector<std::string>{"M8192", "M8193", "M8194", "M8195", "M8196"}));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"1", "2", "4", "5", "3"}));
+
+    // A refill for a rebuilt project selects the same alarms again.
+    ClickRow(1);
+    CtrlClickRow(3);
+    UpdateAllViewsOfActiveDoc(nullptr, 4, nullptr);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"1", "2", "4", "5", "3"}));
+
+    // Copied in row order, pasted before the alarm of the one selected row.
+    ListCommand(kEditCopy);
+    ClickRow(2);
+    ListCommand(kEditPaste);
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8193", "M8196", "M8193", "M8195", "M8194", "M8195"}));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"1", "2", "4", "6", "5", "7", "3"}));
+    EXPECT_EQ(Selected(), (std::vector<int>{3})) << "the row of the alarm the copies went before";
+
+    ClickRow(2);
+    CtrlClickRow(4);
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click(*m_view, CViewAlarm::kIdDelete);
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8193", "M8196", "M8194", "M8195"}));
+    ExpectReopensEqualAndResavesIdentical();
+}
+
 TEST_F(AlarmView, PastingAnAlarmOfAMissingGroupCreatesItInPlaceOfDefault)
 {
     OpenFixture(kKeysProject);

@@ -131,12 +131,15 @@ private:
     int32_t positionOfRow(int row) const;
     // The rows' item data, and the row that holds a position (-1 when none).
     int rowOfPosition(int32_t position) const;
+    // The alarms of the rows (null for a row without one) in one walk of the container, and
+    // the rows of the positions (-1 for one no row holds) in one pass over the rows.
+    std::vector<DAlarm*> alarmsOfRows(const std::vector<int>& rows) const;
+    std::vector<int> rowsOfPositions(const std::vector<int32_t>& positions) const;
     std::vector<int> selectedRows() const;
     void selectRow(int row);
     void setRowTexts(int row, DAlarm& alarm);
-    // Sorts the rows by CompareRows with the shared sort state.
+    // Sorts the rows by the column and direction of the shared sort state, stable.
     void sortRows();
-    int compareRows(int a, int b) const;
     void onSignalTypeChanged();
     void onAckRequiredClicked();
     void onAckTextChanged();

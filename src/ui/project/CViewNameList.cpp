@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace td {
 
@@ -428,12 +429,15 @@ void CViewNameList::RefillList()
     }
 }
 
-DIONaming* CViewNameList::entryOf(int row) const
+DIONaming* CViewNameList::rowEntry(int row) const
 {
     const QTreeWidgetItem* item = m_list->topLevelItem(row);
-    if (!item || !IsEditable())
-        return nullptr;
-    auto* entry = reinterpret_cast<DIONaming*>(item->data(kColumnName, kEntryRole).value<quintptr>());
+    return item ? reinterpret_cast<DIONaming*>(item->data(kColumnName, kEntryRole).value<quintptr>()) : nullptr;
+}
+
+DIONaming* CViewNameList::entryOf(int row) const
+{
+    DIONaming* entry = IsEditable() ? rowEntry(row) : nullptr;
     DContainer::Position at;
     return entry && names()->IndexOf(entry, at) >= 0 ? entry : nullptr;
 }
@@ -674,18 +678,26 @@ void CViewNameList::OnDelete()
         return;
     const std::vector<int> rows = m_list->GetSelectedItems(m_list->CountItems());
     std::vector<std::string> removed;
+    // The places of the list's entries, found in one walk; a row whose entry is not among
+    // them is left alone.
+    std::unordered_map<const DBase*, DContainer::Position> places;
+    DContainer::Position at;
+    for (DBase* child = names()->GetFirst(at); child; child = names()->GetNext(at))
+        places.emplace(child, at);
     m_filling = true;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        DIONaming* entry = entryOf(*row);
-        if (!entry)
+        const auto place = places.find(rowEntry(*row));
+        if (place == places.end())
             continue;
+        auto* entry = static_cast<DIONaming*>(names()->GetAt(place->second));
         if (!entry->GetTagbridgeName().empty())
             naming()->SendTagChange(kTagDelete, entry->GetTagID(), OemToAnsi(entry->GetIOName()),
                                     OemToAnsi(entry->GetTagbridgeName()), "", OemToAnsi(entry->GetIOAddress()),
                                     OemToAnsi(entry->GetIOComment()), int32_t(entry->GetDatatype()));
         removed.push_back(entry->GetIOName());
-        DContainer::Position at;
-        names()->RemoveAt(names()->IndexOf(entry, at));
+        DContainer::Position doomed = place->second;
+        places.erase(place);
+        names()->RemoveAt(doomed);
         SetActiveDocModified(true);
         delete m_list->takeTopLevelItem(*row);
     }

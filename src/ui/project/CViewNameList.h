@@ -125,6 +125,8 @@ private:
     CPLCDriver* driver() const;
     // The entry a row carries (editable mode); null for none.
     DIONaming* entryOf(int row) const;
+    // The entry recorded in a row, whether or not it is still in the list.
+    DIONaming* rowEntry(int row) const;
     // The rows' texts as the source holds them (OEM).
     std::vector<Row> sourceRows() const;
     void setRowTexts(int row, const DIONaming& entry);
