@@ -107,6 +107,17 @@ int CJQListCtrlUni::InsertItemW(int row, const std::string& text)
     return row;
 }
 
+void CJQListCtrlUni::AppendItemsW(const QList<QTreeWidgetItem*>& items)
+{
+    std::vector<std::u16string>& texts = m_columns[0].texts;
+    int row = topLevelItemCount();
+    for (const QTreeWidgetItem* item : items) {
+        makeRoom(texts, row);
+        texts[static_cast<size_t>(row++)] = item->text(0).toStdU16String();
+    }
+    addTopLevelItems(items);
+}
+
 void CJQListCtrlUni::DeleteItem(int row)
 {
     std::vector<std::u16string>& texts = m_columns[0].texts;

@@ -451,14 +451,21 @@ void CViewAlarm::FillList()
         m_list->SetColumnUnicode(2);
     m_textEdit->SetUnicodeMode(m_unicode);
     if (DAlarmContainer* list = alarms()) {
-        // Showing the alarms changes none of them: the text column renders each line.
+        // Showing the alarms changes none of them: the text column renders each line. The
+        // rows are made whole before the list takes them all at once.
+        QList<QTreeWidgetItem*> rows;
+        std::vector<std::u16string> wideTexts;
         DContainer::Position at;
         int32_t n = 0;
         for (DBase* child = list->GetFirst(at); child; child = list->GetNext(at), ++n) {
-            m_list->InsertItemW(n, std::to_string(n + 1));
-            m_list->topLevelItem(n)->setData(0, Qt::UserRole, n);
-            setRowTexts(n, *static_cast<DAlarm*>(child));
+            auto* item = new QTreeWidgetItem(QStringList{FromAnsi(std::to_string(n + 1))});
+            item->setData(0, Qt::UserRole, n);
+            wideTexts.push_back(setItemTexts(*item, *static_cast<DAlarm*>(child)));
+            rows.append(item);
         }
+        m_list->AppendItemsW(rows);
+        for (int row = 0; m_unicode && row < n; ++row)
+            m_list->SetCellTextW(row, 3, wideTexts[static_cast<size_t>(row)]);
     }
     sortRows();
     ShowSelectedAlarm();
@@ -468,18 +475,24 @@ void CViewAlarm::FillList()
 
 void CViewAlarm::setRowTexts(int row, DAlarm& alarm)
 {
-    QTreeWidgetItem* item = m_list->topLevelItem(row);
-    item->setText(1, FromAnsi(OemToAnsi(alarm.ioActive.FormatDisplayText(false))));
+    const std::u16string wide = setItemTexts(*m_list->topLevelItem(row), alarm);
+    if (m_unicode)
+        m_list->SetCellTextW(row, 3, wide);
+}
+
+std::u16string CViewAlarm::setItemTexts(QTreeWidgetItem& item, DAlarm& alarm) const
+{
+    item.setText(1, FromAnsi(OemToAnsi(alarm.ioActive.FormatDisplayText(false))));
     std::string when;
     if (alarm.condition.IsSupported() && alarm.condition.IsValueCondition())
         when = std::string(kConditionKeywords[alarm.condition.GetValue()]) + alarm.conditionValue.Get();
     else
         when = alarm.alarmOnFalling.GetValue() ? "0" : "1";
-    item->setText(2, FromAnsi(when));
+    item.setText(2, FromAnsi(when));
     if (m_unicode)
-        m_list->SetCellTextW(row, 3, alarm.GetWideText(DAlarm::GetAlarmConverterInfo()));
-    else
-        item->setText(3, FromAnsi(OemToAnsi(alarm.RenderPlainText(DAlarm::GetAlarmConverterInfo()))));
+        return alarm.GetWideText(DAlarm::GetAlarmConverterInfo());
+    item.setText(3, FromAnsi(OemToAnsi(alarm.RenderPlainText(DAlarm::GetAlarmConverterInfo()))));
+    return {};
 }
 
 int32_t CViewAlarm::positionOfRow(int row) const

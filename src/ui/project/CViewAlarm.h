@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTreeWidgetItem;
 
 namespace td {
 
@@ -138,6 +139,9 @@ private:
     std::vector<int> selectedRows() const;
     void selectRow(int row);
     void setRowTexts(int row, DAlarm& alarm);
+    // The signal, condition and (unless in Unicode text mode) text columns of the alarm's
+    // item; in Unicode text mode the wide text for its text column.
+    std::u16string setItemTexts(QTreeWidgetItem& item, DAlarm& alarm) const;
     // Sorts the rows by the column and direction of the shared sort state, stable.
     void sortRows();
     void onSignalTypeChanged();

@@ -373,17 +373,14 @@ std::vector<CViewNameList::Row> CViewNameList::sourceRows() const
     return rows;
 }
 
-void CViewNameList::setRowTexts(int row, const DIONaming& entry)
+QTreeWidgetItem* CViewNameList::newRow(const DIONaming& entry) const
 {
-    QTreeWidgetItem* item = m_list->topLevelItem(row);
-    item->setText(kColumnName, shown(entry.GetIOName()));
-    item->setText(kColumnAddress, shown(entry.GetIOAddress()));
-    item->setText(kColumnComment, shown(entry.GetIOComment()));
-    if (IsTagbridgeMode()) {
-        item->setText(3, FromAnsi(entry.GetDatatypeText()));
-        item->setText(4, shown(entry.GetTagbridgeName()));
-    }
+    QStringList texts = {shown(entry.GetIOName()), shown(entry.GetIOAddress()), shown(entry.GetIOComment())};
+    if (IsTagbridgeMode())
+        texts << FromAnsi(entry.GetDatatypeText()) << shown(entry.GetTagbridgeName());
+    auto* item = new QTreeWidgetItem(texts);
     item->setData(kColumnName, kEntryRole, QVariant::fromValue(quintptr(&entry)));
+    return item;
 }
 
 void CViewNameList::RefillList()
@@ -404,17 +401,21 @@ void CViewNameList::RefillList()
                          : m_sortKey == kSortComment ? DIONamingContainer::ByComment
                                                      : DIONamingContainer::ByName);
             CPLCDriver* own = driver();
+            // The rows are made whole before the list takes them all at once.
+            QList<QTreeWidgetItem*> rows;
             DContainer::Position at;
             for (DBase* child = list->GetFirst(at); child; child = list->GetNext(at)) {
                 const auto& entry = static_cast<const DIONaming&>(*child);
                 if (IsTagbridgeMode() && own && !own->ValidateIO(entry.GetIOAddress()))
                     continue;
-                m_list->addTopLevelItem(new QTreeWidgetItem);
-                setRowTexts(m_list->CountItems() - 1, entry);
+                rows.append(newRow(entry));
             }
+            m_list->addTopLevelItems(rows);
         } else {
+            QList<QTreeWidgetItem*> rows;
             for (const Row& row : sourceRows())
-                m_list->addTopLevelItem(new QTreeWidgetItem({shown(row.name), shown(row.address), shown(row.comment)}));
+                rows.append(new QTreeWidgetItem({shown(row.name), shown(row.address), shown(row.comment)}));
+            m_list->addTopLevelItems(rows);
         }
         m_filling = false;
     }
@@ -589,8 +590,7 @@ void CViewNameList::insertEntry(const DIONaming& entry, int replacedRow)
     if (replacedRow >= 0)
         delete m_list->takeTopLevelItem(replacedRow);
     // The rows stand in the list's order: the entry's position is its row.
-    m_list->insertTopLevelItem(position, new QTreeWidgetItem);
-    setRowTexts(position, *added);
+    m_list->insertTopLevelItem(position, newRow(*added));
     m_filling = false;
     m_list->SelectSingle(position);
     m_list->scrollToItem(m_list->topLevelItem(position));

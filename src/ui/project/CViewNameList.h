@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTreeWidgetItem;
 
 namespace td {
 
@@ -129,7 +130,8 @@ private:
     DIONaming* rowEntry(int row) const;
     // The rows' texts as the source holds them (OEM).
     std::vector<Row> sourceRows() const;
-    void setRowTexts(int row, const DIONaming& entry);
+    // A new row showing the entry and carrying it.
+    QTreeWidgetItem* newRow(const DIONaming& entry) const;
     void selectController(int index);
     void setRadioCaptions();
     void checkControllers();
