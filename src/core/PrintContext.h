@@ -7,6 +7,7 @@
 // page does not take the output, and the caller stops.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +76,10 @@ public:
     virtual bool IsTerminalFontMode() const { return false; }
     // A line that begins with a text and goes on, right of it, with a packed bitmap of
     // width by height pixels scaled to fill the rest of the line's width; the line is as
-    // tall as the scaled picture. A canvas that draws no pictures prints the text alone.
-    virtual bool PrintImageLine(const std::string& text, const std::vector<uint8_t>& packedBitmap, int32_t width,
-                                int32_t height)
+    // tall as the scaled picture. The picture is asked for only where the line is drawn.
+    // A canvas that draws no pictures prints the text alone.
+    virtual bool PrintImageLine(const std::string& text, int32_t width, int32_t height,
+                                const std::function<std::vector<uint8_t>()>& packedBitmap)
     {
         (void)packedBitmap;
         (void)width;

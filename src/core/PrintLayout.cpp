@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace td {
 
@@ -148,14 +149,27 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
     if (mode == 0)
         return {std::string(text)};
     const int32_t tabWidth = defaultTab > 0 ? defaultTab : 8 * std::max(width("0"), 1);
+    // The pieces of the line being wrapped measured so far: the fit of a column, the run-on
+    // check of the rest of the line and the place of the next column ask for the same
+    // pieces, and each measure shapes its text. A piece is its place in the line.
+    std::vector<std::pair<std::string_view, int32_t>> measured;
+    const auto measure = [&](std::string_view piece) {
+        for (const auto& [known, pieceWidth] : measured) {
+            if (known.data() == piece.data() && known.size() == piece.size())
+                return pieceWidth;
+        }
+        const int32_t pieceWidth = width(piece);
+        measured.emplace_back(piece, pieceWidth);
+        return pieceWidth;
+    };
     // The longest prefix of the cell that ends before the limit (widths grow with the prefix).
     const auto fitting = [&](int32_t x, std::string_view cell, int32_t limit) {
-        if (cell.empty() || x + width(cell) < limit)
+        if (cell.empty() || x + measure(cell) < limit)
             return cell.size();
         size_t low = 0, high = cell.size() - 1;
         while (low < high) {
             const size_t middle = (low + high + 1) / 2;
-            if (x + width(cell.substr(0, middle)) < limit)
+            if (x + measure(cell.substr(0, middle)) < limit)
                 low = middle;
             else
                 high = middle - 1;
@@ -167,10 +181,10 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
         int32_t total = 0;
         for (size_t begin = 0;;) {
             const size_t tab = rest.find('\t', begin);
-            total += width(rest.substr(begin, tab == std::string_view::npos ? std::string_view::npos : tab - begin));
+            total += measure(rest.substr(begin, tab == std::string_view::npos ? std::string_view::npos : tab - begin));
             if (tab == std::string_view::npos)
                 return total;
-            total += width(" ");
+            total += measure(" ");
             begin = tab + 1;
         }
     };
@@ -219,7 +233,7 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
             // The next column starts where the page's tab expansion puts it. The
             // continuation takes as many tabs from this column's start as reach the same
             // place, so that continued text stays in its column.
-            const int32_t end = x + width(cell.substr(0, keep));
+            const int32_t end = x + measure(cell.substr(0, keep));
             const int32_t nextX = NextTabPosition(stops, end, tabWidth);
             line += '\t';
             for (int32_t at = x; at < nextX;) {
@@ -236,6 +250,7 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
         if (mode != 2 || !cut || continuation.find_first_not_of('\t') == std::string::npos)
             return lines;
         pending = std::move(continuation);
+        measured.clear();
     }
 }
 
@@ -339,8 +354,8 @@ bool PrintLayout::PrintText(const std::string& text, PrintFont font, int32_t mod
     return ContinuePrinting();
 }
 
-bool PrintLayout::PrintImageLine(const std::string& text, const std::vector<uint8_t>& packedBitmap, int32_t width,
-                                 int32_t height)
+bool PrintLayout::PrintImageLine(const std::string& text, int32_t width, int32_t height,
+                                 const std::function<std::vector<uint8_t>()>& packedBitmap)
 {
     // The picture starts where the page's tab expansion ends the text.
     const int32_t tabWidth = 8 * m_device.AverageCharWidth();
@@ -366,7 +381,7 @@ bool PrintLayout::PrintImageLine(const std::string& text, const std::vector<uint
         NewPage();
     if (IsDrawing()) {
         m_device.DrawText(PrintFont::Normal, m_pos.left, m_pos.top + (rowHeight - lineHeight) / 2, text, absoluteStops());
-        m_device.DrawImage(packedBitmap, m_pos.left + x, m_pos.top, pictureWidth, pictureHeight);
+        m_device.DrawImage(packedBitmap(), m_pos.left + x, m_pos.top, pictureWidth, pictureHeight);
     }
     AdvanceY(rowHeight);
     return ContinuePrinting();

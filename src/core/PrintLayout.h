@@ -175,9 +175,10 @@ public:
     // On while the device copies bitmaps and pictures are printed.
     bool IsTerminalFontMode() const override { return m_bitmapsAllowed && m_printGraphics; }
     // The text in the normal font, the picture from where the text's last column ends to
-    // the right edge; as PrintLine while no picture can be drawn.
-    bool PrintImageLine(const std::string& text, const std::vector<uint8_t>& packedBitmap, int32_t width,
-                        int32_t height) override;
+    // the right edge, rendered only on the page being drawn; as PrintLine while no picture
+    // can be drawn.
+    bool PrintImageLine(const std::string& text, int32_t width, int32_t height,
+                        const std::function<std::vector<uint8_t>()>& packedBitmap) override;
     int32_t GetTextWidth(const std::string& text) const override;
     int32_t GetPrintableWidth() const override { return m_pos.right - m_bodyLeft; }
     int32_t GetAverageCharWidth() const override { return m_device.AverageCharWidth(); }

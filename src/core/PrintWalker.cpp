@@ -56,7 +56,9 @@ bool PrintObject(DBase& object, PrintContext& page, CPageData& layout, const Pri
         if (startsNewPage && !page.IsAtPageTop())
             page.NewPage();
         const PrintContext::PagePos start = page.GetPagePos();
-        const std::unique_ptr<CPageData> savedLayout = layout.Clone();
+        // Only the counting pass moves an object that must stay together, and lays it out
+        // again from this record.
+        const std::unique_ptr<CPageData> savedLayout = page.IsCountingPass() ? layout.Clone() : nullptr;
         TabStopsSaved tabStops(page);
         layout.MarkStart(page);
         object.PrintBody(page, layout, range);

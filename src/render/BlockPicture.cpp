@@ -36,8 +36,6 @@ std::vector<uint8_t> RenderBlockPicture(DGraphicBlock& block)
 
 int32_t TextBlockRowColumns(DTextBlock& block)
 {
-    // The print-out renders the columns 0 to 98 of a row.
-    constexpr int32_t kPrintedColumns = 99;
     int32_t columns = block.screenSize.IsSupported() ? block.screenSize.GetColumns() : 0;
     if (columns <= 0) {
         Terminal* terminal = GetCurrentTerminal();
@@ -45,10 +43,11 @@ int32_t TextBlockRowColumns(DTextBlock& block)
         if (display)
             columns = display->IsTextDisplay() ? display->GetTextColumns() : display->GetCharacterColumns();
     }
-    return columns > 0 ? std::min(columns, kPrintedColumns) : kPrintedColumns;
+    return columns > 0 ? std::min(columns, DTextBlock::kPrintedColumns) : DTextBlock::kPrintedColumns;
 }
 
-bool PrintTextBlockRow(PrintContext& page, DTextBlock& block, const std::string& mark, const std::string& row)
+bool PrintTextBlockRow(PrintContext& page, DTextBlock& block, const std::string& mark,
+                       const std::function<std::string()>& row)
 {
     Terminal* terminal = GetCurrentTerminal();
     LanguageProject* project = GetCurrentLanguageProject();
@@ -56,18 +55,21 @@ bool PrintTextBlockRow(PrintContext& page, DTextBlock& block, const std::string&
     const int32_t charSet = project ? project->GetLangTool().GetEditCharSet(unicodeFont) : 0;
     const CTextFont* font = terminal ? terminal->GetPreviewTextFont(block.screenSize.GetValue(), 0, charSet) : nullptr;
     if (!font || !font->GetGlyphBitmap())
-        return page.PrintLine(mark + row, PrintContext::kLineMode);
+        return page.PrintLine(mark + row(), PrintContext::kLineMode);
     const int32_t cellWidth = (font->GetCellWidth() + font->GetHorizontalSpacing()) * font->GetZoom();
     const int32_t cellHeight = (font->GetCellHeight() + font->GetVerticalSpacing()) * font->GetZoom();
     const int32_t columns = TextBlockRowColumns(block);
     HDIB picture = DibCreate(columns * cellWidth, cellHeight, 8);
     if (!picture)
-        return page.PrintLine(mark + row, PrintContext::kLineMode);
+        return page.PrintLine(mark + row(), PrintContext::kLineMode);
     // Black ink on the paper's white.
     DibSetColorTable(*picture, {0xFFFFFF, 0x000000});
-    const std::string shown = row.substr(0, size_t(columns));
-    font->DrawText(*picture, 0, 0, shown, 1, 0, 1);
-    return page.PrintImageLine(mark, *picture, columns * cellWidth, cellHeight);
+    // The row is rendered and its glyphs drawn only for the page that shows it: the
+    // counting pass and the passes of the other pages take the row's height alone.
+    return page.PrintImageLine(mark, columns * cellWidth, cellHeight, [&] {
+        font->DrawText(*picture, 0, 0, row().substr(0, size_t(columns)), 1, 0, 1);
+        return std::move(*picture);
+    });
 }
 
 } // namespace td

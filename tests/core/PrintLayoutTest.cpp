@@ -160,6 +160,45 @@ TEST(PrintLayout, WrapModesKeepTextInItsColumn)
               (std::vector<std::string> {"abcde", "fghij", "kl"}));
 }
 
+// The lines of each case worked out from the wrapping rules, every character 5 units wide
+// (the default tab 8 characters, 40 units, unless given). Each piece of a line is measured
+// once; a measure taken from another piece would move a cut or a column.
+TEST(PrintLayout, WrappedLinesFollowTheRules)
+{
+    struct Case {
+        const char* text;
+        std::vector<int32_t> stops;
+        int32_t right;
+        int32_t mode;
+        int32_t defaultTab;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Mode 0: the text as it is, however wide.
+        {"abcdefgh\tx", {20, 60}, 30, 0, 0, {"abcdefgh\tx"}},
+        // Mode 1: a column is cut before its stop and the rest dropped.
+        {"abcdefgh\tx", {20, 60}, 100, 1, 0, {"abc\tx"}},
+        // Mode 2: the column runs on while the whole line ends before the right edge ...
+        {"abcdefgh\tx", {20, 60}, 100, 2, 0, {"abcdefgh\tx"}},
+        {"Temperature\t: 12", {30, 60}, 200, 2, 0, {"Temperature\t: 12"}},
+        // ... else a word runs on to the right edge, and the next column breaks after its
+        // last blank that fits, at one character at least.
+        {"Temperature\t: 12", {30, 60}, 70, 2, 0, {"Temperature\t:", "\t\t1", "\t\t2"}},
+        // The continuation starts in the column of the text it continues, blanks dropped.
+        {"\tone two three four", {20}, 60, 2, 0, {"\tone two", "\tthree", "\tfour"}},
+        {"\tone   two", {20}, 50, 2, 0, {"\tone  ", "\ttwo"}},
+        {"name\tlong value text", {}, 100, 2, 0, {"name\tlong value", "\ttext"}},
+        {"a\tb\tcc dd", {}, 80, 2, 30, {"a\tb\tcc", "\t\tdd"}},
+        // The same text in several columns, each measured where it stands.
+        {"ab\tab\tab", {20, 40}, 55, 2, 0, {"ab\tab\tab"}},
+        {"ab\tab\tab", {20, 40}, 48, 2, 0, {"ab\tab\ta", "\t\tb"}},
+    };
+    const auto width = [](std::string_view text) { return int32_t(text.size()) * 5; };
+    for (const Case& c : cases)
+        EXPECT_EQ(WrapText(width, 0, c.text, c.stops, c.right, c.mode, c.defaultTab), c.lines)
+            << c.text << " right " << c.right << " mode " << c.mode;
+}
+
 TEST(PrintLayout, AnEmptyColumnAtTheRightEdgeEndsTheLine)
 {
     const auto width = [](std::string_view text) { return int32_t(text.size()) * 5; };

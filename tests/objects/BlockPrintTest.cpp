@@ -7,7 +7,9 @@
 
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/text/DTxStaticString.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,25 @@ TEST_F(BlockPrint, HeaderShowsTheSignalsAndOptionsButNeverThePassword)
                              [](const std::string& line) { return line.find("Print signal") != std::string::npos; }));
     // The file keeps the password.
     EXPECT_EQ(block->password.Get(), "secret");
+}
+
+// The rows of a text block print as they are rendered, one at a time: each numbered row
+// must carry its own row's text, a string run on into the next row included.
+TEST_F(BlockPrint, TextBlockPrintsEachRowWithItsOwnText)
+{
+    auto* block = dynamic_cast<DTextBlock*>(Blocks().CreateBlock(7, false));
+    ASSERT_NE(block, nullptr);
+    block->blockWidth.SetValue(10);
+    block->AddTail(new DTxStaticString(std::string_view("Tank"), 0, 2));
+    block->AddTail(new DTxStaticString(std::string_view("level high"), 2, 6));
+    ASSERT_EQ(block->RenderRows(), (std::vector<std::string> {"  Tank", "", "      leve", "l high"}));
+    const std::vector<std::string> lines = Print(*block);
+    std::vector<std::string> rows;
+    for (const std::string& line : lines) {
+        if (line.size() >= 5 && line[0] == '\t' && line[4] == '!')
+            rows.push_back(line);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string> {"\t  1!  Tank", "\t  2!", "\t  3!      leve", "\t  4!l high"}));
 }
 
 TEST_F(BlockPrint, StatusWordOfZeroPrintsNothing)

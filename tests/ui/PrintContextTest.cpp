@@ -41,6 +41,24 @@ TEST(PrintContext, LinesAreAsHighAsTheFontWithItsLeading)
     EXPECT_EQ(page.GetPagePos().top, normal.height() + normal.leading());
 }
 
+// A print job keeps the widths it measured; a width kept for one font and given for
+// another, or for a text's prefix, would move the columns and the cuts of the lines.
+TEST(PrintContext, EachFontMeasuresEveryTextItsOwnWidthEveryTime)
+{
+    QImage image(600, 800, QImage::Format_RGB32);
+    QPainter painter(&image);
+    CPrintContext page(painter, {1, 0, 0, 600, 800}, false, 320);
+    EXPECT_NE(page.TextWidth(PrintFont::Normal, "Pump 1 overload"), page.TextWidth(PrintFont::Title, "Pump 1 overload"));
+    for (int round = 0; round < 2; ++round) {
+        for (const PrintFont font : {PrintFont::Normal, PrintFont::Title, PrintFont::Bold, PrintFont::Heading}) {
+            const QFontMetrics metrics(page.GetFont(font), &image);
+            for (const char* text : {"Pump 1 overload", "Pump", ""})
+                EXPECT_EQ(page.TextWidth(font, text), metrics.horizontalAdvance(QString::fromLatin1(text)))
+                    << int(font) << " " << text;
+        }
+    }
+}
+
 TEST(PrintContext, RulesAreDrawnHalfALineBelowTheirTopOnlyOnTheOutputPage)
 {
     QImage image(600, 800, QImage::Format_RGB32);

@@ -271,6 +271,7 @@ TEST_F(ProjectPdfPrint, EverySectionReadsAsWholeLabelsValuesAndHeadings)
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/CLangTool.h"
+#include "platform/CodePage.h"
 #include "platform/DibLayout.h"
 #include "render/CTextFont.h"
 #include "terminal/Terminal.h"
@@ -281,6 +282,8 @@ TEST_F(ProjectPdfPrint, EverySectionReadsAsWholeLabelsValuesAndHeadings)
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace td::test {
 namespace {
@@ -479,6 +482,47 @@ TEST_F(DocumentationPrint, TextBlockRowsPrintInTheTerminalsRasterFont)
             }
         }
     }
+}
+
+// "All" in the block range printed only the blocks of the range a print before had
+// chosen, its From and To still stored.
+TEST_F(DocumentationPrint, AllBlocksPrintAfterARangePrintWithTheRangeStillStored)
+{
+    CKDWinDoc* document = OpenFixture();
+    ASSERT_NE(document, nullptr);
+    // Each block's heading as its section prints it.
+    std::vector<std::pair<int32_t, QString>> headings;
+    {
+        CurrentProjectScope current(document->GetProject());
+        DBlockContainer* blocks = GetBlockContainer();
+        ASSERT_NE(blocks, nullptr);
+        DContainer::Position at;
+        for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
+            const auto* block = static_cast<DBlock*>(child);
+            const QString kind = block->IsGraphicBlock() ? QStringLiteral("Graphblock")
+                                 : block->IsTextBlock()  ? QStringLiteral("Textblock")
+                                                         : QStringLiteral("Systemblock");
+            const QString heading =
+                QStringLiteral("%1 %2: %3").arg(kind).arg(block->GetNo()).arg(FromAnsi(OemToAnsi(block->name.Get())));
+            headings.emplace_back(block->GetNo(), QRegularExpression::escape(heading.trimmed()));
+        }
+    }
+    ASSERT_GT(headings.size(), 2u);
+    const auto blocks = [](int32_t printAll) {
+        return [printAll](PrintOptions& options) {
+            options.printAll = printAll;
+            options.fromBlock = 7;
+            options.toBlock = 7;
+        };
+    };
+    const QStringList range = pdfLines(PrintFixture(*document, blocks(2)));
+    ASSERT_FALSE(range.isEmpty()) << "pdftotext (poppler-utils) did not run";
+    for (const auto& [number, heading] : headings)
+        EXPECT_EQ(findLine(range, heading) >= 0, number == 7) << heading.toStdString();
+    const QStringList all = pdfLines(PrintFixture(*document, blocks(1)));
+    ASSERT_FALSE(all.isEmpty());
+    for (const auto& [number, heading] : headings)
+        EXPECT_GE(findLine(all, heading), 0) << heading.toStdString();
 }
 
 // Print Setup's choice held for the next print of the run: a landscape page stays

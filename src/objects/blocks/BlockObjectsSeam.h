@@ -9,6 +9,7 @@
 //   block's rows in the terminal's raster font.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ std::vector<uint8_t> RenderBlockPicture(DGraphicBlock& block);
 // Prints one row of a text block: the mark, then the row's characters drawn in the raster
 // font the terminal model gives the block's screen size and the project's editing
 // character set, as wide as the block's row, scaled to the page. As a text line when the
-// model has no such font. False when the page does not take it.
-bool PrintTextBlockRow(PrintContext& page, DTextBlock& block, const std::string& mark, const std::string& row);
+// model has no such font. The row's text is asked for only where it is printed as text or
+// drawn. False when the page does not take it.
+bool PrintTextBlockRow(PrintContext& page, DTextBlock& block, const std::string& mark,
+                       const std::function<std::string()>& row);
 // The columns a text block's row shows: its screen size's, else the display's text
 // columns, at most the 99 the print-out renders.
 int32_t TextBlockRowColumns(DTextBlock& block);

@@ -235,25 +235,33 @@ bool DSystemBlock::PrintKeepsTogether(PrintContext& page, const PrintRange&)
 
 // ---- text blocks -----------------------------------------------------------------------
 
-std::vector<std::string> DTextBlock::RenderRows(int32_t columns)
+int32_t DTextBlock::renderedRowCount(const std::vector<DTxObject*>& objects)
 {
-    const int32_t lastColumn = columns - 1;
-    const std::vector<DTxObject*> objects = textObjects();
     int32_t lastRow = -1;
     for (const DTxObject* object : objects) {
         if (!object->IsEndOfBlock())
             lastRow = std::max(lastRow, object->GetEndColumn() == 0 ? object->GetEndRow() - 1 : object->GetEndRow());
     }
-    std::vector<std::string> rows;
-    for (int32_t row = 0; row <= lastRow; ++row) {
-        std::string text;
-        for (const DTxObject* object : objects) {
-            if (!object->IsEndOfBlock())
-                object->RenderRow(text, row, 0, lastColumn);
-        }
-        text.erase(text.find_last_not_of(' ') + 1);
-        rows.push_back(text);
+    return lastRow + 1;
+}
+
+std::string DTextBlock::renderRow(const std::vector<DTxObject*>& objects, int32_t row, int32_t lastColumn)
+{
+    std::string text;
+    for (const DTxObject* object : objects) {
+        if (!object->IsEndOfBlock())
+            object->RenderRow(text, row, 0, lastColumn);
     }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::vector<std::string> DTextBlock::RenderRows(int32_t columns)
+{
+    const std::vector<DTxObject*> objects = textObjects();
+    std::vector<std::string> rows;
+    for (int32_t row = 0, count = renderedRowCount(objects); row < count; ++row)
+        rows.push_back(renderRow(objects, row, columns - 1));
     return rows;
 }
 
@@ -261,13 +269,16 @@ bool DTextBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRan
 {
     if (!DBlock::PrintBody(page, layout, range) || !page.PrintSeparator() || !page.PrintSeparator())
         return false;
-    // In the terminal's raster font each row is a picture, marked '|'; as text, '!'.
+    // In the terminal's raster font each row is a picture, marked '|'; as text, '!'. A
+    // picture's row is rendered only for the page that shows it.
     const bool rasterRows = page.IsTerminalFontMode();
-    const std::vector<std::string> rows = RenderRows();
-    for (size_t row = 0; row < rows.size(); ++row) {
+    const std::vector<DTxObject*> texts = textObjects();
+    const int32_t rows = renderedRowCount(texts);
+    for (int32_t row = 0; row < rows; ++row) {
         const std::string mark = FormatC("\t%3u%c", static_cast<unsigned>(row + 1), rasterRows ? '|' : '!');
-        if (rasterRows ? !PrintTextBlockRow(page, *this, mark, rows[row])
-                       : !page.PrintLine(mark + rows[row], PrintContext::kLineMode))
+        const auto text = [&] { return renderRow(texts, row, kPrintedColumns - 1); };
+        if (rasterRows ? !PrintTextBlockRow(page, *this, mark, text)
+                       : !page.PrintLine(mark + text(), PrintContext::kLineMode))
             return false;
     }
     if (!page.PrintSeparator())

@@ -162,9 +162,11 @@ public:
     bool WarnTooManyRows();
     static bool IsTextChar(char c);
 
-    // The rows of the block as the print-out shows them, the first columns (99 unless
-    // told), trailing blanks cut, while a row has content.
-    std::vector<std::string> RenderRows(int32_t columns = 99);
+    // The columns of a row the print-out renders.
+    static constexpr int32_t kPrintedColumns = 99;
+    // The rows of the block as the print-out shows them, the first columns (all it renders
+    // unless told), trailing blanks cut, while a row has content.
+    std::vector<std::string> RenderRows(int32_t columns = kPrintedColumns);
 
     BlockWidthField blockWidth;
     ScreenSizeField screenSize;
@@ -172,6 +174,10 @@ public:
 private:
     // The children as text objects, in list order.
     std::vector<DTxObject*> textObjects();
+    // The number of rows RenderRows gives for the objects, and one row of them up to the
+    // last column.
+    static int32_t renderedRowCount(const std::vector<DTxObject*>& objects);
+    static std::string renderRow(const std::vector<DTxObject*>& objects, int32_t row, int32_t lastColumn);
     DTxObject* objectAt(Position position) const;
     // Takes the object at position out and deletes it; position moves to the next child.
     void removeObject(Position& position);

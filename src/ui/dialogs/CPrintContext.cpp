@@ -50,7 +50,12 @@ int32_t PainterPrintDevice::AverageCharWidth() const
 
 int32_t PainterPrintDevice::TextWidth(PrintFont font, std::string_view text) const
 {
-    return GetMetrics(font).horizontalAdvance(toQt(text));
+    Widths& widths = m_widths[size_t(font)];
+    if (const auto known = widths.find(text); known != widths.end())
+        return known->second;
+    const int32_t width = GetMetrics(font).horizontalAdvance(toQt(text));
+    widths.emplace(text, width);
+    return width;
 }
 
 void PainterPrintDevice::DrawText(PrintFont font, int32_t x, int32_t y, std::string_view text,
@@ -58,8 +63,7 @@ void PainterPrintDevice::DrawText(PrintFont font, int32_t x, int32_t y, std::str
 {
     m_painter.setFont(GetFont(font));
     m_painter.setPen(Qt::black);
-    const QFontMetrics& metrics = GetMetrics(font);
-    const int32_t baseline = y + metrics.ascent();
+    const int32_t baseline = y + GetMetrics(font).ascent();
     // Each column where the tab expansion of the layout puts it (NextTabPosition), the
     // stops counted from the line's left edge.
     std::vector<int32_t> relative;
@@ -70,11 +74,11 @@ void PainterPrintDevice::DrawText(PrintFont font, int32_t x, int32_t y, std::str
     size_t begin = 0;
     for (;;) {
         const size_t tab = text.find('\t', begin);
-        const QString part = toQt(text.substr(begin, tab == std::string_view::npos ? std::string_view::npos : tab - begin));
-        m_painter.drawText(column, baseline, part);
+        const std::string_view part = text.substr(begin, tab == std::string_view::npos ? std::string_view::npos : tab - begin);
+        m_painter.drawText(column, baseline, toQt(part));
         if (tab == std::string_view::npos)
             return;
-        const int32_t end = column + metrics.horizontalAdvance(part);
+        const int32_t end = column + TextWidth(font, part);
         column = x + NextTabPosition(relative, end - x, tabWidth);
         begin = tab + 1;
     }

@@ -10,6 +10,10 @@
 #include <QFontMetrics>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 class QPainter;
 
@@ -38,9 +42,18 @@ public:
     const QFontMetrics& GetMetrics(PrintFont font) const { return m_metrics[size_t(font)]; }
 
 private:
+    // Texts looked up by their view, without a copy.
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    using Widths = std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>>;
+
     QPainter& m_painter;
     std::array<QFont, 4> m_fonts;
     std::array<QFontMetrics, 4> m_metrics;
+    // The widths of the texts measured so far in each font. The counting pass and the pass
+    // of every page lay the same texts out again, and each measure shapes its text.
+    mutable std::array<Widths, 4> m_widths;
 };
 
 // One print job's context: the painter's device, the page's draw rectangle, the compact
