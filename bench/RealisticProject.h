@@ -14,6 +14,9 @@
 #include "core/Validation.h"
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/DriverCatalogue.h"
+#include "driverhost/DIONaming.h"
+#include "driverhost/DIONamingContainer.h"
+#include "driverhost/IONamingDrvInt.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
@@ -125,6 +128,11 @@ struct ProjectShape {
     int graphicBlocks;
     int textBlocks;
     int alarms;
+    // Entries of controller 1's IO name list (not counted as objects).
+    int ioNames = 0;
+    // The two languages; without them texts are the project's own (a language table holds
+    // no more than about a thousand alarm texts).
+    bool languages = true;
 };
 
 namespace detail {
@@ -295,6 +303,23 @@ inline void alarms(int count)
     }
 }
 
+// "Tag n" on the word D n, with a comment.
+inline void ioNames(DProject& project, int count)
+{
+    IONamingDrvInt* naming = project.GetControllerIONaming(1);
+    DIONamingContainer* names = naming ? naming->GetNamingContainer() : nullptr;
+    if (count > 0 && !names)
+        fail("controller 1 has no IO name list");
+    for (int n = 0; n < count; ++n) {
+        DIONaming entry(1);
+        entry.SetIOName(numbered("Tag ", n));
+        entry.SetIOAddress(numbered("D", n));
+        entry.SetIOComment(numbered("Value of station ", n % 64));
+        if (!names->AddNew(entry))
+            fail(numbered("IO name ", n));
+    }
+}
+
 inline void functionKeys(int32_t jumpTo)
 {
     TFKey* hardware = GetCurrentTerminal()->GetFunctionKeys();
@@ -385,7 +410,9 @@ inline std::unique_ptr<DProject> MakeRealisticProject(const ProjectShape& shape)
     detail::alarms(shape.alarms);
     detail::functionKeys(1);
     detail::memoryCard();
-    detail::languages(*project);
+    if (shape.languages)
+        detail::languages(*project);
+    detail::ioNames(*project, shape.ioNames);
     project->AdjustMultiLanguageTexts();
     if (!project->Check(nullptr))
         detail::fail("the project check fails: " + GetValidationMessage() + " (size " +

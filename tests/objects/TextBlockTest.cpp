@@ -305,6 +305,28 @@ TEST(TextBlockRows, PrintRowsShowEveryRowUpToTheLastObject)
     EXPECT_EQ(block.RenderRows(), (Rows {" top", "", "bottom  #---"}));
 }
 
+TEST(TextBlockRows, StringsWrapAtTheRowWidthOrBreakAtTheirLineBreaks)
+{
+    struct Case {
+        int32_t width;
+        const char* text;
+        int32_t row;
+        int32_t column;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {4, "abcdefghij", 0, 2, {"  ab", "cdef", "ghij"}},
+        {5, "abcdefg", 1, 4, {"", "    a", "bcdef", "g"}},
+        {0, "ab\rcd\r\ref", 1, 3, {"", "   ab", "cd", "", "ef"}},
+    };
+    for (const Case& c : cases) {
+        DTextBlock block;
+        SetWidth(block, c.width);
+        block.AddTail(new DTxStaticString(std::string_view(c.text), c.row, c.column));
+        EXPECT_EQ(block.RenderRows(), c.rows) << c.text;
+    }
+}
+
 TEST(TextBlockRows, ContentsCompareCellByCellSkippingBlanks)
 {
     DTextBlock mine(4);

@@ -228,6 +228,7 @@ TEST_F(AlarmView, PopulatedProjectsShowTheirAlarmsAndLookingChangesNothing)
         }
         for (int row = 0; row < Rows(); ++row) {
             EXPECT_EQ(List().topLevelItem(row)->text(0).toInt(), row + 1);
+            EXPECT_EQ(List().GetCellTextW(row, 1), List().topLevelItem(row)->text(0).toStdU16String());
             ClickRow(row);
             EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text().toStdString(),
                       Alarms().GetAlarmAt(row)->ioActive.GetAddress());
@@ -400,6 +401,70 @@ TEST_F(AlarmView, CopyAndPasteAppendOrReplaceTheSelectedRows)
     EXPECT_EQ(Groups(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"})) << "no group was missing";
     EXPECT_TRUE(DocumentModified());
     ExpectReopensEqualAndResavesIdentical();
+}
+
+// Rows sorted by signal stand apart from the container's order: each command must reach
+// the alarms of the selected rows and put its result at their places.
+TEST_F(AlarmView, CommandsOnRowsSortedBySignalReachTheAlarmsOfThoseRows)
+{
+    OpenFixture(kKeysProject);
+    for (const char* address : {"M8196", "M8194", "M8195"})
+        AddAlarm(address);
+    m_document->SetModifiedFlag(false);
+    ASSERT_NE(Open(), nullptr);
+    ClickHeader(1);
+    EXPECT_EQ(Column(List(), 1), (std::vector<std::string>{"M8192", "M8193", "M8194", "M8195", "M8196"}));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"1", "2", "4", "5", "3"}));
+
+    // A refill for a rebuilt project selects the same alarms again.
+    ClickRow(1);
+    CtrlClickRow(3);
+    UpdateAllViewsOfActiveDoc(nullptr, 4, nullptr);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"1", "2", "4", "5", "3"}));
+
+    // Copied in row order, pasted before the alarm of the one selected row.
+    ListCommand(kEditCopy);
+    ClickRow(2);
+    ListCommand(kEditPaste);
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8193", "M8196", "M8193", "M8195", "M8194", "M8195"}));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"1", "2", "4", "6", "5", "7", "3"}));
+    EXPECT_EQ(Selected(), (std::vector<int>{3})) << "the row of the alarm the copies went before";
+
+    ClickRow(2);
+    CtrlClickRow(4);
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click(*m_view, CViewAlarm::kIdDelete);
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8193", "M8196", "M8194", "M8195"}));
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+// In Unicode text mode the text column draws each row's wide text; the rows must get their
+// own alarm's, in the order sorting gives them too.
+TEST_F(AlarmView, UnicodeTextModeShowsEachAlarmsWideText)
+{
+    OpenFixture(kKeysProject);
+    AddAlarm("M8194");
+    int language = 0;
+    while (!Project().IsUnicodeTextMode() && language < Project().GetTextTableCount())
+        test::ChooseLanguage(*App().GetMainFrame(), language++);
+    ASSERT_TRUE(Project().IsUnicodeTextMode()) << "the fixture has a Unicode language";
+    ASSERT_NE(Open(), nullptr);
+    const auto expectWideTexts = [this] {
+        CurrentProjectScope current(&Project());
+        for (int row = 0; row < Rows(); ++row) {
+            DAlarm* alarm = Alarms().GetAlarmAt(List().topLevelItem(row)->text(0).toInt() - 1);
+            const std::u16string wide = alarm->GetWideText(DAlarm::GetAlarmConverterInfo());
+            EXPECT_EQ(List().GetCellTextW(row, 3), wide) << row;
+            EXPECT_EQ(List().topLevelItem(row)->text(3), QString(qsizetype(wide.size()), QChar('W'))) << row;
+        }
+    };
+    EXPECT_TRUE(List().IsColumnUnicode(2));
+    expectWideTexts();
+    ClickHeader(1);
+    ClickHeader(1);
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::string>{"3", "2", "1"}));
+    expectWideTexts();
 }
 
 TEST_F(AlarmView, PastingAnAlarmOfAMissingGroupCreatesItInPlaceOfDefault)

@@ -119,6 +119,27 @@ TEST_F(NameListView, UpdateOffersRebindOnlyForAMovedAddressAndDeleteClearsTheUse
     ExpectReopensEqualAndResavesIdentical();
 }
 
+TEST_F(NameListView, DeletingRowsApartRemovesTheirEntriesOnly)
+{
+    OpenPlant();
+    for (const auto& [name, address] : {std::pair {"Alpha", "M11"}, std::pair {"Beta", "M12"},
+                                        std::pair {"Gamma", "M13"}, std::pair {"Delta", "M14"}})
+        AddEntry(name, address, name);
+    ASSERT_NE(Open(), nullptr);
+    // Rows by name: Alpha, Beta, Delta, Gamma.
+    ClickListRow(List(), 0);
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      List().visualItemRect(List().topLevelItem(2)).center());
+    ASSERT_EQ(List().GetSelectedItems(4), (std::vector<int>{0, 2}));
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click(*m_view, CViewNameList::kIdDelete);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Beta=M12#Beta", "Gamma=M13#Gamma"}));
+    ASSERT_EQ(List().CountItems(), 2);
+    EXPECT_EQ(List().topLevelItem(0)->text(0), "Beta");
+    EXPECT_EQ(List().topLevelItem(1)->text(0), "Gamma");
+    ExpectReopensEqualAndResavesIdentical();
+}
+
 TEST_F(NameListView, ExportThenImportGivesTheSameListForEverySeparator)
 {
     OpenPlant();

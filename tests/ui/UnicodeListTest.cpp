@@ -51,6 +51,14 @@ TEST(UnicodeList, WideTextsKeepAPlaceholderAndGrowByWholeBlocks)
     list.DeleteAllItems();
     EXPECT_FALSE(list.IsColumnUnicode(1));
     EXPECT_EQ(list.topLevelItemCount(), 0);
+
+    // Filled anew, each row has its own second column text, appended or inserted between.
+    list.InsertItemW(0, "a");
+    list.InsertItemW(1, "c");
+    list.InsertItemW(1, "b");
+    EXPECT_EQ(list.GetCellTextW(0, 1), u"a");
+    EXPECT_EQ(list.GetCellTextW(1, 1), u"b");
+    EXPECT_EQ(list.GetCellTextW(2, 1), u"c");
 }
 
 class TextGrid : public ::testing::Test {

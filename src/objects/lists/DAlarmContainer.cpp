@@ -78,10 +78,16 @@ DAlarm* DAlarmContainer::AddAlarmCopy(const DAlarm& alarm)
 DAlarm* DAlarmContainer::InsertAlarmCopyAt(int32_t index, const DAlarm& alarm)
 {
     Position at;
-    if (!GetAlarmAtPos(index, at))
+    GetAlarmAtPos(index, at);
+    return InsertAlarmCopyBefore(at, alarm);
+}
+
+DAlarm* DAlarmContainer::InsertAlarmCopyBefore(Position position, const DAlarm& alarm)
+{
+    if (!position)
         return AddAlarmCopy(alarm);
     auto copy = std::make_unique<DAlarm>(alarm);
-    return InsertBefore(at, copy.get()) ? copy.release() : nullptr;
+    return InsertBefore(position, copy.get()) ? copy.release() : nullptr;
 }
 
 DAlarm* DAlarmContainer::ReplaceAlarmAt(int32_t index, const DAlarm& alarm)
@@ -95,11 +101,14 @@ DAlarm* DAlarmContainer::ReplaceAlarmAt(int32_t index, const DAlarm& alarm)
 bool DAlarmContainer::RemoveAlarmAt(int32_t index)
 {
     Position at;
-    if (!GetAlarmAtPos(index, at))
-        return false;
-    if (GetAt(at) == m_lastRead)
+    return GetAlarmAtPos(index, at) && RemoveAlarm(at);
+}
+
+bool DAlarmContainer::RemoveAlarm(Position& position)
+{
+    if (position && GetAt(position) == m_lastRead)
         m_lastRead = nullptr;
-    return RemoveAt(at);
+    return RemoveAt(position);
 }
 
 bool DAlarmContainer::CanContain(int32_t typeId) const

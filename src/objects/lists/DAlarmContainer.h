@@ -24,11 +24,15 @@ public:
     DAlarm* AddAlarmCopy(const DAlarm& alarm);
     // A copy of alarm before the one at the index, or at the end past it; null on failure.
     DAlarm* InsertAlarmCopyAt(int32_t index, const DAlarm& alarm);
+    // A copy of alarm before the one at the position, or at the end for a null position.
+    DAlarm* InsertAlarmCopyBefore(Position position, const DAlarm& alarm);
     // The alarm at the index takes alarm's data, keeping its text objects where it can;
     // null when the index is out of range.
     DAlarm* ReplaceAlarmAt(int32_t index, const DAlarm& alarm);
     // Removes and deletes the alarm at the index; false when there is none.
     bool RemoveAlarmAt(int32_t index);
+    // Removes and deletes the alarm at the position; false when it points at none.
+    bool RemoveAlarm(Position& position);
 
     // Object protocol.
     int32_t GetTypeId() const override { return kTypeId; }

@@ -167,11 +167,29 @@ int32_t DTxStaticString::RenderRow(std::string& buffer, int32_t row, int32_t c1,
 {
     const std::string text = GetText();
     const char lineBreak = GetLineBreakChar();
+    // Each character's place as PositionOfIndex gives it, found in one pass: the place after
+    // the line breaks and characters before it, or its cell in rows of the host's width.
+    const int32_t lastIndex = GetWidth();
+    const int32_t width = GetRowWidth();
+    int32_t walkRow = GetRow();
+    int32_t walkColumn = GetColumn();
     int32_t written = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        int32_t r = 0;
-        int32_t c = 0;
-        if (text[i] == lineBreak || !PositionOfIndex(static_cast<int32_t>(i), r, c))
+        int32_t r = walkRow;
+        int32_t c = walkColumn;
+        if (width > 0) {
+            const int64_t n = GetColumn() + static_cast<int64_t>(GetRow()) * width + static_cast<int64_t>(i);
+            r = static_cast<int32_t>(n / width);
+            c = static_cast<int32_t>(n % width);
+        }
+        const bool isBreak = text[i] == lineBreak;
+        if (isBreak) {
+            ++walkRow;
+            walkColumn = 0;
+        } else {
+            ++walkColumn;
+        }
+        if (isBreak || static_cast<int64_t>(i) > lastIndex)
             continue;
         if (r != row || c < c1 || c > c2)
             continue;

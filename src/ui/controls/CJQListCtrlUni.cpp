@@ -93,12 +93,29 @@ int CJQListCtrlUni::GetCellTextCapacity(int column) const
 
 int CJQListCtrlUni::InsertItemW(int row, const std::string& text)
 {
-    row = std::clamp(row, 0, topLevelItemCount());
+    const int count = topLevelItemCount();
+    row = std::clamp(row, 0, count);
     std::vector<std::u16string>& texts = m_columns[0].texts;
     makeRoom(texts, row);
-    texts.insert(texts.begin() + row, FromAnsi(text).toStdU16String());
+    // A row at the end takes the place of a text that removed rows left behind (the texts
+    // past the last row belong to no row), so that filling a list anew moves no texts.
+    if (row == count)
+        texts[static_cast<size_t>(row)] = FromAnsi(text).toStdU16String();
+    else
+        texts.insert(texts.begin() + row, FromAnsi(text).toStdU16String());
     insertTopLevelItem(row, new QTreeWidgetItem(QStringList{FromAnsi(text)}));
     return row;
+}
+
+void CJQListCtrlUni::AppendItemsW(const QList<QTreeWidgetItem*>& items)
+{
+    std::vector<std::u16string>& texts = m_columns[0].texts;
+    int row = topLevelItemCount();
+    for (const QTreeWidgetItem* item : items) {
+        makeRoom(texts, row);
+        texts[static_cast<size_t>(row++)] = item->text(0).toStdU16String();
+    }
+    addTopLevelItems(items);
 }
 
 void CJQListCtrlUni::DeleteItem(int row)

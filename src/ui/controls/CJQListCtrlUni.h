@@ -34,6 +34,9 @@ public:
     // Inserts a row with the text in column 0, the text also going into column 1's wide
     // texts at that row; the new row.
     int InsertItemW(int row, const std::string& text);
+    // Appends the rows at once, as InsertItemW at the end does each: its column 0 text also
+    // goes into column 1's wide texts at its row. The list owns them then.
+    void AppendItemsW(const QList<QTreeWidgetItem*>& items);
     void DeleteItem(int row);
 
 protected:

@@ -50,8 +50,9 @@ void FillAlarmGroupCombo(CUniComboBox& combo, bool unicode)
     combo.clear();
     combo.SetUnicodeMode(unicode);
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
-    for (int32_t i = 0; groups && i < groups->GetCount(); ++i) {
-        DAlarmGroup* group = groups->GetGroupAt(i);
+    DContainer::Position at;
+    for (DBase* child = groups ? groups->GetFirst(at) : nullptr; child; child = groups->GetNext(at)) {
+        auto* group = static_cast<DAlarmGroup*>(child);
         const int index = unicode ? combo.AddStringW(group->groupName.GetWideText())
                                   : combo.AddString(shown(combo, group->groupName.GetCurrentText()));
         combo.setItemData(index, group->groupName.GetValue().GetLibraryIndex());

@@ -451,13 +451,21 @@ void CViewAlarm::FillList()
         m_list->SetColumnUnicode(2);
     m_textEdit->SetUnicodeMode(m_unicode);
     if (DAlarmContainer* list = alarms()) {
-        // Showing the alarms changes none of them: the text column renders each line.
-        for (int32_t n = 0; n < list->GetCount(); ++n) {
-            DAlarm* alarm = list->GetAlarmAt(n);
-            m_list->InsertItemW(n, std::to_string(n + 1));
-            m_list->topLevelItem(n)->setData(0, Qt::UserRole, n);
-            setRowTexts(n, *alarm);
+        // Showing the alarms changes none of them: the text column renders each line. The
+        // rows are made whole before the list takes them all at once.
+        QList<QTreeWidgetItem*> rows;
+        std::vector<std::u16string> wideTexts;
+        DContainer::Position at;
+        int32_t n = 0;
+        for (DBase* child = list->GetFirst(at); child; child = list->GetNext(at), ++n) {
+            auto* item = new QTreeWidgetItem(QStringList{FromAnsi(std::to_string(n + 1))});
+            item->setData(0, Qt::UserRole, n);
+            wideTexts.push_back(setItemTexts(*item, *static_cast<DAlarm*>(child)));
+            rows.append(item);
         }
+        m_list->AppendItemsW(rows);
+        for (int row = 0; m_unicode && row < n; ++row)
+            m_list->SetCellTextW(row, 3, wideTexts[static_cast<size_t>(row)]);
     }
     sortRows();
     ShowSelectedAlarm();
@@ -467,18 +475,24 @@ void CViewAlarm::FillList()
 
 void CViewAlarm::setRowTexts(int row, DAlarm& alarm)
 {
-    QTreeWidgetItem* item = m_list->topLevelItem(row);
-    item->setText(1, FromAnsi(OemToAnsi(alarm.ioActive.FormatDisplayText(false))));
+    const std::u16string wide = setItemTexts(*m_list->topLevelItem(row), alarm);
+    if (m_unicode)
+        m_list->SetCellTextW(row, 3, wide);
+}
+
+std::u16string CViewAlarm::setItemTexts(QTreeWidgetItem& item, DAlarm& alarm) const
+{
+    item.setText(1, FromAnsi(OemToAnsi(alarm.ioActive.FormatDisplayText(false))));
     std::string when;
     if (alarm.condition.IsSupported() && alarm.condition.IsValueCondition())
         when = std::string(kConditionKeywords[alarm.condition.GetValue()]) + alarm.conditionValue.Get();
     else
         when = alarm.alarmOnFalling.GetValue() ? "0" : "1";
-    item->setText(2, FromAnsi(when));
+    item.setText(2, FromAnsi(when));
     if (m_unicode)
-        m_list->SetCellTextW(row, 3, alarm.GetWideText(DAlarm::GetAlarmConverterInfo()));
-    else
-        item->setText(3, FromAnsi(OemToAnsi(alarm.RenderPlainText(DAlarm::GetAlarmConverterInfo()))));
+        return alarm.GetWideText(DAlarm::GetAlarmConverterInfo());
+    item.setText(3, FromAnsi(OemToAnsi(alarm.RenderPlainText(DAlarm::GetAlarmConverterInfo()))));
+    return {};
 }
 
 int32_t CViewAlarm::positionOfRow(int row) const
@@ -503,6 +517,41 @@ int CViewAlarm::rowOfPosition(int32_t position) const
     return -1;
 }
 
+std::vector<DAlarm*> CViewAlarm::alarmsOfRows(const std::vector<int>& rows) const
+{
+    std::vector<DAlarm*> byPosition;
+    if (DAlarmContainer* list = alarms()) {
+        DContainer::Position at;
+        for (DBase* child = list->GetFirst(at); child; child = list->GetNext(at))
+            byPosition.push_back(static_cast<DAlarm*>(child));
+    }
+    std::vector<DAlarm*> found;
+    for (const int row : rows) {
+        const int32_t position = positionOfRow(row);
+        found.push_back(position >= 0 && size_t(position) < byPosition.size() ? byPosition[size_t(position)] : nullptr);
+    }
+    return found;
+}
+
+std::vector<int> CViewAlarm::rowsOfPositions(const std::vector<int32_t>& positions) const
+{
+    std::vector<int> rowOf;
+    for (int row = 0; row < m_list->CountItems(); ++row) {
+        const int32_t position = positionOfRow(row);
+        if (position < 0)
+            continue;
+        if (rowOf.size() <= size_t(position))
+            rowOf.resize(size_t(position) + 1, -1);
+        // The first row holding a position is its row.
+        if (rowOf[size_t(position)] < 0)
+            rowOf[size_t(position)] = row;
+    }
+    std::vector<int> rows;
+    for (const int32_t position : positions)
+        rows.push_back(position >= 0 && size_t(position) < rowOf.size() ? rowOf[size_t(position)] : -1);
+    return rows;
+}
+
 std::vector<int> CViewAlarm::selectedRows() const
 {
     return m_list->GetSelectedItems(m_list->CountItems());
@@ -515,44 +564,49 @@ void CViewAlarm::selectRow(int row)
         m_list->scrollToItem(item);
 }
 
-int CViewAlarm::compareRows(int a, int b) const
-{
-    const QTreeWidgetItem* first = m_list->topLevelItem(a);
-    const QTreeWidgetItem* second = m_list->topLevelItem(b);
-    int result = 0;
-    switch (g_sortColumn) {
-    case 0: result = first->text(0).toInt() - second->text(0).toInt(); break;
-    case 1: {
-        DAlarm::IOActiveField left;
-        DAlarm::IOActiveField right;
-        left.SetText(ToAnsi(first->text(1)));
-        right.SetText(ToAnsi(second->text(1)));
-        result = left.Compare(right);
-        break;
-    }
-    default:
-        if (m_unicode && g_sortColumn == 3) {
-            const std::u16string left = m_list->GetCellTextW(a, 3);
-            const std::u16string right = m_list->GetCellTextW(b, 3);
-            result = left < right ? -1 : (right < left ? 1 : 0);
-        } else {
-            const std::string left = ToAnsi(first->text(g_sortColumn));
-            const std::string right = ToAnsi(second->text(g_sortColumn));
-            result = left.compare(right);
-        }
-        break;
-    }
-    return (result > 0) - (result < 0);
-}
-
 void CViewAlarm::sortRows()
 {
+    // Direction 0 keeps the container's order.
+    if (g_sortDirection == 0)
+        return;
     const int count = m_list->CountItems();
-    std::vector<int> order(static_cast<size_t>(count));
+    const auto rows = static_cast<size_t>(count);
+    // Each row's key is made once: a comparison then reads no cell and parses no address.
+    const bool byWideText = m_unicode && g_sortColumn == 3;
+    std::vector<int> numbers(g_sortColumn == 0 ? rows : 0);
+    std::vector<DAlarm::IOActiveField> addresses(g_sortColumn == 1 ? rows : 0);
+    std::vector<std::string> texts(g_sortColumn > 1 && !byWideText ? rows : 0);
+    std::vector<std::u16string> wideTexts(byWideText ? rows : 0);
+    for (int row = 0; row < count; ++row) {
+        const QTreeWidgetItem* item = m_list->topLevelItem(row);
+        const auto at = static_cast<size_t>(row);
+        if (g_sortColumn == 0)
+            numbers[at] = item->text(0).toInt();
+        else if (g_sortColumn == 1)
+            addresses[at].SetText(ToAnsi(item->text(1)));
+        else if (byWideText)
+            wideTexts[at] = m_list->GetCellTextW(row, 3);
+        else
+            texts[at] = ToAnsi(item->text(g_sortColumn));
+    }
+    const auto compare = [&](size_t a, size_t b) {
+        int result = 0;
+        if (g_sortColumn == 0)
+            result = numbers[a] - numbers[b];
+        else if (g_sortColumn == 1)
+            result = addresses[a].Compare(addresses[b]);
+        else if (byWideText)
+            result = wideTexts[a] < wideTexts[b] ? -1 : (wideTexts[b] < wideTexts[a] ? 1 : 0);
+        else
+            result = texts[a].compare(texts[b]);
+        return (result > 0) - (result < 0);
+    };
+    std::vector<int> order(rows);
     for (int i = 0; i < count; ++i)
         order[static_cast<size_t>(i)] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return compareRows(a, b) * g_sortDirection < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return compare(static_cast<size_t>(a), static_cast<size_t>(b)) * g_sortDirection < 0;
+    });
     if (std::is_sorted(order.begin(), order.end()))
         return;
     // The rows again in the new order, each with its texts and item data.
@@ -594,10 +648,7 @@ void CViewAlarm::SortByColumn(int column)
     }();
     m_showing = true;
     sortRows();
-    std::vector<int> rows;
-    for (const int32_t position : positions)
-        rows.push_back(rowOfPosition(position));
-    m_list->SelectItems(rows);
+    m_list->SelectItems(rowsOfPositions(positions));
     m_showing = false;
     m_list->SetCurrentColumn(column);
 }
@@ -996,9 +1047,20 @@ void CViewAlarm::DeleteSelected(bool ask)
     for (const int row : rows)
         positions.push_back(positionOfRow(row));
     std::sort(positions.begin(), positions.end());
-    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-        NotifyAlarmViews(list->GetAlarmAt(*position), kHintRemoved);
-        list->RemoveAlarmAt(*position);
+    // The places of the alarms in one walk; they go from the last one up.
+    std::vector<DContainer::Position> places;
+    DContainer::Position at;
+    auto wanted = positions.begin();
+    int32_t index = 0;
+    for (DBase* child = list->GetFirst(at); child && wanted != positions.end(); child = list->GetNext(at), ++index) {
+        while (wanted != positions.end() && *wanted < index)
+            ++wanted;
+        if (wanted != positions.end() && *wanted == index)
+            places.push_back(at);
+    }
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        NotifyAlarmViews(static_cast<DAlarm*>(list->GetAt(*place)), kHintRemoved);
+        list->RemoveAlarm(*place);
     }
     m_showing = true;
     FillList();
@@ -1062,8 +1124,8 @@ void CViewAlarm::OnEditCopy()
         return;
     WaitCursor wait;
     DAlarmContainer copies;
-    for (const int row : rows) {
-        if (DAlarm* alarm = alarmOfRow(row)) {
+    for (DAlarm* alarm : alarmsOfRows(rows)) {
+        if (alarm) {
             // The copy shares the alarm's library texts: copying adds none to the project.
             AssignModeScope mode(CLangTool::kShareIndex);
             auto copy = std::make_unique<DAlarm>(*alarm);
@@ -1121,11 +1183,20 @@ void CViewAlarm::OnEditPaste()
         at = positionOfRow(rows.front());
     }
     int32_t next = at;
+    // The copies go before the alarm at that place, one after the other.
+    DContainer::Position before;
+    list->GetAlarmAtPos(at, before);
     for (DBase* object = objects->GetFirst(position); object; object = objects->GetNext(position)) {
         auto* alarm = dynamic_cast<DAlarm*>(object);
         if (!alarm)
             continue;
-        DAlarm* added = next >= 0 ? list->InsertAlarmCopyAt(next++, *alarm) : list->AddAlarmCopy(*alarm);
+        DAlarm* added = nullptr;
+        if (next >= 0) {
+            added = list->InsertAlarmCopyBefore(before, *alarm);
+            ++next;
+        } else {
+            added = list->AddAlarmCopy(*alarm);
+        }
         NotifyAlarmViews(added, kHintAdded);
     }
     FillList();
@@ -1255,12 +1326,8 @@ void CViewAlarm::updateForHint(int32_t hint, DBase* object)
             positions.push_back(positionOfRow(row));
         m_showing = true;
         FillList();
-        std::vector<int> rows;
-        for (const int32_t position : positions) {
-            if (const int row = rowOfPosition(position); row >= 0)
-                rows.push_back(row);
-        }
-        m_list->SelectItems(rows);
+        // A position no row holds any longer selects nothing.
+        m_list->SelectItems(rowsOfPositions(positions));
         m_showing = false;
         ShowSelectedAlarm();
         break;
@@ -1299,8 +1366,8 @@ void CViewAlarm::updateForHint(int32_t hint, DBase* object)
 
 bool CViewAlarm::ApplyToSelection(CRefIOTable& table)
 {
-    for (const int row : selectedRows()) {
-        if (DAlarm* alarm = alarmOfRow(row); alarm && !alarm->CollectIOReferences(table))
+    for (DAlarm* alarm : alarmsOfRows(selectedRows())) {
+        if (alarm && !alarm->CollectIOReferences(table))
             return false;
     }
     return true;

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTreeWidgetItem;
 
 namespace td {
 
@@ -131,12 +132,18 @@ private:
     int32_t positionOfRow(int row) const;
     // The rows' item data, and the row that holds a position (-1 when none).
     int rowOfPosition(int32_t position) const;
+    // The alarms of the rows (null for a row without one) in one walk of the container, and
+    // the rows of the positions (-1 for one no row holds) in one pass over the rows.
+    std::vector<DAlarm*> alarmsOfRows(const std::vector<int>& rows) const;
+    std::vector<int> rowsOfPositions(const std::vector<int32_t>& positions) const;
     std::vector<int> selectedRows() const;
     void selectRow(int row);
     void setRowTexts(int row, DAlarm& alarm);
-    // Sorts the rows by CompareRows with the shared sort state.
+    // The signal, condition and (unless in Unicode text mode) text columns of the alarm's
+    // item; in Unicode text mode the wide text for its text column.
+    std::u16string setItemTexts(QTreeWidgetItem& item, DAlarm& alarm) const;
+    // Sorts the rows by the column and direction of the shared sort state, stable.
     void sortRows();
-    int compareRows(int a, int b) const;
     void onSignalTypeChanged();
     void onAckRequiredClicked();
     void onAckTextChanged();

@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace td {
 
@@ -372,17 +373,14 @@ std::vector<CViewNameList::Row> CViewNameList::sourceRows() const
     return rows;
 }
 
-void CViewNameList::setRowTexts(int row, const DIONaming& entry)
+QTreeWidgetItem* CViewNameList::newRow(const DIONaming& entry) const
 {
-    QTreeWidgetItem* item = m_list->topLevelItem(row);
-    item->setText(kColumnName, shown(entry.GetIOName()));
-    item->setText(kColumnAddress, shown(entry.GetIOAddress()));
-    item->setText(kColumnComment, shown(entry.GetIOComment()));
-    if (IsTagbridgeMode()) {
-        item->setText(3, FromAnsi(entry.GetDatatypeText()));
-        item->setText(4, shown(entry.GetTagbridgeName()));
-    }
+    QStringList texts = {shown(entry.GetIOName()), shown(entry.GetIOAddress()), shown(entry.GetIOComment())};
+    if (IsTagbridgeMode())
+        texts << FromAnsi(entry.GetDatatypeText()) << shown(entry.GetTagbridgeName());
+    auto* item = new QTreeWidgetItem(texts);
     item->setData(kColumnName, kEntryRole, QVariant::fromValue(quintptr(&entry)));
+    return item;
 }
 
 void CViewNameList::RefillList()
@@ -403,17 +401,21 @@ void CViewNameList::RefillList()
                          : m_sortKey == kSortComment ? DIONamingContainer::ByComment
                                                      : DIONamingContainer::ByName);
             CPLCDriver* own = driver();
+            // The rows are made whole before the list takes them all at once.
+            QList<QTreeWidgetItem*> rows;
             DContainer::Position at;
             for (DBase* child = list->GetFirst(at); child; child = list->GetNext(at)) {
                 const auto& entry = static_cast<const DIONaming&>(*child);
                 if (IsTagbridgeMode() && own && !own->ValidateIO(entry.GetIOAddress()))
                     continue;
-                m_list->addTopLevelItem(new QTreeWidgetItem);
-                setRowTexts(m_list->CountItems() - 1, entry);
+                rows.append(newRow(entry));
             }
+            m_list->addTopLevelItems(rows);
         } else {
+            QList<QTreeWidgetItem*> rows;
             for (const Row& row : sourceRows())
-                m_list->addTopLevelItem(new QTreeWidgetItem({shown(row.name), shown(row.address), shown(row.comment)}));
+                rows.append(new QTreeWidgetItem({shown(row.name), shown(row.address), shown(row.comment)}));
+            m_list->addTopLevelItems(rows);
         }
         m_filling = false;
     }
@@ -428,12 +430,15 @@ void CViewNameList::RefillList()
     }
 }
 
-DIONaming* CViewNameList::entryOf(int row) const
+DIONaming* CViewNameList::rowEntry(int row) const
 {
     const QTreeWidgetItem* item = m_list->topLevelItem(row);
-    if (!item || !IsEditable())
-        return nullptr;
-    auto* entry = reinterpret_cast<DIONaming*>(item->data(kColumnName, kEntryRole).value<quintptr>());
+    return item ? reinterpret_cast<DIONaming*>(item->data(kColumnName, kEntryRole).value<quintptr>()) : nullptr;
+}
+
+DIONaming* CViewNameList::entryOf(int row) const
+{
+    DIONaming* entry = IsEditable() ? rowEntry(row) : nullptr;
     DContainer::Position at;
     return entry && names()->IndexOf(entry, at) >= 0 ? entry : nullptr;
 }
@@ -585,8 +590,7 @@ void CViewNameList::insertEntry(const DIONaming& entry, int replacedRow)
     if (replacedRow >= 0)
         delete m_list->takeTopLevelItem(replacedRow);
     // The rows stand in the list's order: the entry's position is its row.
-    m_list->insertTopLevelItem(position, new QTreeWidgetItem);
-    setRowTexts(position, *added);
+    m_list->insertTopLevelItem(position, newRow(*added));
     m_filling = false;
     m_list->SelectSingle(position);
     m_list->scrollToItem(m_list->topLevelItem(position));
@@ -674,18 +678,26 @@ void CViewNameList::OnDelete()
         return;
     const std::vector<int> rows = m_list->GetSelectedItems(m_list->CountItems());
     std::vector<std::string> removed;
+    // The places of the list's entries, found in one walk; a row whose entry is not among
+    // them is left alone.
+    std::unordered_map<const DBase*, DContainer::Position> places;
+    DContainer::Position at;
+    for (DBase* child = names()->GetFirst(at); child; child = names()->GetNext(at))
+        places.emplace(child, at);
     m_filling = true;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        DIONaming* entry = entryOf(*row);
-        if (!entry)
+        const auto place = places.find(rowEntry(*row));
+        if (place == places.end())
             continue;
+        auto* entry = static_cast<DIONaming*>(names()->GetAt(place->second));
         if (!entry->GetTagbridgeName().empty())
             naming()->SendTagChange(kTagDelete, entry->GetTagID(), OemToAnsi(entry->GetIOName()),
                                     OemToAnsi(entry->GetTagbridgeName()), "", OemToAnsi(entry->GetIOAddress()),
                                     OemToAnsi(entry->GetIOComment()), int32_t(entry->GetDatatype()));
         removed.push_back(entry->GetIOName());
-        DContainer::Position at;
-        names()->RemoveAt(names()->IndexOf(entry, at));
+        DContainer::Position doomed = place->second;
+        places.erase(place);
+        names()->RemoveAt(doomed);
         SetActiveDocModified(true);
         delete m_list->takeTopLevelItem(*row);
     }

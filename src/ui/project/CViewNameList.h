@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTreeWidgetItem;
 
 namespace td {
 
@@ -125,9 +126,12 @@ private:
     CPLCDriver* driver() const;
     // The entry a row carries (editable mode); null for none.
     DIONaming* entryOf(int row) const;
+    // The entry recorded in a row, whether or not it is still in the list.
+    DIONaming* rowEntry(int row) const;
     // The rows' texts as the source holds them (OEM).
     std::vector<Row> sourceRows() const;
-    void setRowTexts(int row, const DIONaming& entry);
+    // A new row showing the entry and carrying it.
+    QTreeWidgetItem* newRow(const DIONaming& entry) const;
     void selectController(int index);
     void setRadioCaptions();
     void checkControllers();
