@@ -167,12 +167,29 @@ int32_t DTxStaticString::RenderRow(std::string& buffer, int32_t row, int32_t c1,
 {
     const std::string text = GetText();
     const char lineBreak = GetLineBreakChar();
+    // Each character's place as PositionOfIndex gives it, found in one walk of the text
+    // instead of a walk from the start for every character.
+    const int32_t lastIndex = GetWidth();
+    const int32_t rowWidth = GetRowWidth();
+    int32_t walkRow = GetRow();
+    int32_t walkColumn = GetColumn();
     int32_t written = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        int32_t r = 0;
-        int32_t c = 0;
-        if (text[i] == lineBreak || !PositionOfIndex(static_cast<int32_t>(i), r, c))
+        int32_t r = walkRow;
+        int32_t c = walkColumn;
+        if (text[i] == lineBreak) {
+            ++walkRow;
+            walkColumn = 0;
             continue;
+        }
+        ++walkColumn;
+        if (static_cast<int64_t>(i) > lastIndex)
+            continue;
+        if (rowWidth > 0) {
+            const int64_t n = GetColumn() + static_cast<int64_t>(GetRow()) * rowWidth + static_cast<int64_t>(i);
+            r = static_cast<int32_t>(n / rowWidth);
+            c = static_cast<int32_t>(n % rowWidth);
+        }
         if (r != row || c < c1 || c > c2)
             continue;
         const auto at = static_cast<size_t>(c - c1);
