@@ -107,7 +107,13 @@ bool DBlockContainer::PrintBody(PrintContext& page, CPageData& layout, const Pri
 {
     if (GetCount() == 0)
         return true;
-    {
+    // The list has the first part of the record, ahead of the blocks' parts, so that the
+    // pass of a page after the list skips it instead of laying it out again.
+    CPageData* list = layout.GetPart(0);
+    if (!list)
+        return false;
+    if (list->PrintPart(page)) {
+        list->MarkStart(page);
         TabStopsScope tabs(page, {2, 6, 10});
         const std::string columns =
             "\t" + LoadResString(kBlockNo) + "\t" + LoadResString(kType) + "\t" + LoadResString(kBlockName);
@@ -123,8 +129,9 @@ bool DBlockContainer::PrintBody(PrintContext& page, CPageData& layout, const Pri
             if (!page.PrintLine(line, PrintContext::kLineMode))
                 return false;
         }
+        list->MarkEnd(page);
     }
-    return DContainer::PrintBody(page, layout, range);
+    return PrintChildrenFrom(page, layout, range, 1);
 }
 
 bool DBlockContainer::PrintStartsNewPage(PrintContext& page, const PrintRange&)
