@@ -277,7 +277,12 @@ std::unique_ptr<DBase> DContainer::CreateNew() const
 
 bool DContainer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
-    int32_t printed = 0;
+    return PrintChildrenFrom(page, layout, range, 0);
+}
+
+bool DContainer::PrintChildrenFrom(PrintContext& page, CPageData& layout, const PrintRange& range, int32_t firstPart)
+{
+    int32_t printed = firstPart;
     for (DBase* child : m_children) {
         if (!child->IsSupportedByTerminal() || !child->IsInPrintRange(page, range))
             continue;

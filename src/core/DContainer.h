@@ -82,6 +82,8 @@ public:
     // Every child the terminal supports and the range takes prints itself, each with the
     // layout's record of the next printed child; the first refusal ends it with false.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
+    // The same with the records of the children from the layout's part firstPart on.
+    bool PrintChildrenFrom(PrintContext& page, CPageData& layout, const PrintRange& range, int32_t firstPart);
 
     // Iteration with the caller's position: GetFirst, then GetNext until null.
     DBase* GetFirst(Position& position);

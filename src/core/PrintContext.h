@@ -72,6 +72,13 @@ public:
         (void)packedBitmap;
         return true;
     }
+    // The same as PrintBitmap with the picture asked for only where it is drawn: the
+    // function gives the packed bitmap of width by height pixels.
+    virtual bool PrintBitmapWhenDrawn(int32_t width, int32_t height,
+                                      const std::function<std::vector<uint8_t>()>& packedBitmap)
+    {
+        return PrintBitmap(packedBitmap(), width, height);
+    }
     // Whether the rows of text blocks are drawn in the terminal's raster font.
     virtual bool IsTerminalFontMode() const { return false; }
     // A line that begins with a text and goes on, right of it, with a packed bitmap of

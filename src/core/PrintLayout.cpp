@@ -474,6 +474,20 @@ void PrintLayout::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 bool PrintLayout::PrintBitmapAt(bool ruler, int32_t xOffset, int32_t yOffset, int32_t width, int32_t height,
                                 const std::vector<uint8_t>& packedBitmap)
 {
+    return placeBitmap(ruler, xOffset, yOffset, width, height,
+                       [&](int32_t x, int32_t y, int32_t w, int32_t h) { m_device.DrawImage(packedBitmap, x, y, w, h); });
+}
+
+bool PrintLayout::PrintBitmapWhenDrawn(int32_t width, int32_t height,
+                                       const std::function<std::vector<uint8_t>()>& packedBitmap)
+{
+    return placeBitmap(false, 0, 0, width, height,
+                       [&](int32_t x, int32_t y, int32_t w, int32_t h) { m_device.DrawImage(packedBitmap(), x, y, w, h); });
+}
+
+bool PrintLayout::placeBitmap(bool ruler, int32_t xOffset, int32_t yOffset, int32_t width, int32_t height,
+                              const std::function<void(int32_t x, int32_t y, int32_t w, int32_t h)>& draw)
+{
     if (!m_bitmapsAllowed || !m_printGraphics)
         return true;
     const int32_t lineHeight = m_device.LineHeight(PrintFont::Normal);
@@ -491,7 +505,7 @@ bool PrintLayout::PrintBitmapAt(bool ruler, int32_t xOffset, int32_t yOffset, in
         m_device.FillWhite(x - 2, y - 2, w + 2, h + 2);
         if (ruler)
             drawRuler(x, y, w, h);
-        m_device.DrawImage(packedBitmap, x, y, w, h);
+        draw(x, y, w, h);
     }
     AdvanceY(needed);
     return ContinuePrinting();

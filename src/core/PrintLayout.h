@@ -172,6 +172,8 @@ public:
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     bool PrintBitmapAt(bool ruler, int32_t xOffset, int32_t yOffset, int32_t width, int32_t height,
                        const std::vector<uint8_t>& packedBitmap) override;
+    bool PrintBitmapWhenDrawn(int32_t width, int32_t height,
+                              const std::function<std::vector<uint8_t>()>& packedBitmap) override;
     // On while the device copies bitmaps and pictures are printed.
     bool IsTerminalFontMode() const override { return m_bitmapsAllowed && m_printGraphics; }
     // The text in the normal font, the picture from where the text's last column ends to
@@ -217,6 +219,10 @@ private:
     // The stops as the device takes them: absolute x positions.
     std::vector<int32_t> absoluteStops() const;
     void drawRuler(int32_t x, int32_t y, int32_t width, int32_t height);
+    // Takes the room of a picture of width by height terminal pixels below the next line;
+    // on the page being drawn, draw gets the picture's place on the page.
+    bool placeBitmap(bool ruler, int32_t xOffset, int32_t yOffset, int32_t width, int32_t height,
+                     const std::function<void(int32_t x, int32_t y, int32_t w, int32_t h)>& draw);
 
     PrintDevice& m_device;
     PagePos m_draw;

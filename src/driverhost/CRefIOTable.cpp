@@ -338,10 +338,10 @@ void CRefIOTable::RemoveAll()
 
 bool CRefIOTable::Print(PrintContext& page, CPageData& layout)
 {
-    return PrintListPart(page, layout, [this](PrintContext& target) { return printBody(target); });
+    return PrintListPart(page, layout, [&](PrintContext& target) { return printBody(target, layout); });
 }
 
-bool CRefIOTable::printBody(PrintContext& page)
+bool CRefIOTable::printBody(PrintContext& page, CPageData& layout)
 {
     if (m_entries.GetCount() == 0)
         return true;
@@ -349,22 +349,39 @@ bool CRefIOTable::printBody(PrintContext& page)
     if (!page.PrintDoubleSeparator() || !page.PrintHeading(LoadResString(kCrossReferenceHeading)) ||
         !page.PrintSeparatorSpace())
         return false;
+    // Each address is a part of the record of its own, so that the pass of a page skips the
+    // addresses of the pages before it instead of laying them out again.
     for (size_t i = 0; i < m_entries.GetCount(); ++i) {
-        IORefEntry& entry = *m_entries.GetAt(i);
-        DIOValue io(entry.GetIO());
-        const std::string display = io.FormatDisplayText(false);
-        std::string label = display, name;
-        IONaming* naming = GetControllerIONaming(entry.GetDriverIndex());
-        if (naming && naming->IOToName(io.GetAddress(), name) && !name.empty())
-            label += " " + name;
-        if (!page.PrintLabelValueMode(label, std::string(), PrintContext::kLabelMode))
+        CPageData* part = layout.GetPart(int32_t(i));
+        if (!part)
             return false;
-        for (DBase* object = entry.FirstObject(); object; object = entry.NextObject()) {
-            std::string typeName;
-            TypeDisplayNameFromId(object->GetTypeId(), typeName);
-            if (!page.PrintLine("\t" + OemToAnsi(typeName), PrintContext::kLineMode))
+        if (part->PrintPart(page)) {
+            part->MarkStart(page);
+            if (!printEntry(page, *m_entries.GetAt(i)))
                 return false;
+            part->MarkEnd(page);
         }
+        if (!part->ContinuePrinting(page))
+            return false;
+    }
+    return true;
+}
+
+bool CRefIOTable::printEntry(PrintContext& page, IORefEntry& entry)
+{
+    DIOValue io(entry.GetIO());
+    const std::string display = io.FormatDisplayText(false);
+    std::string label = display, name;
+    IONaming* naming = GetControllerIONaming(entry.GetDriverIndex());
+    if (naming && naming->IOToName(io.GetAddress(), name) && !name.empty())
+        label += " " + name;
+    if (!page.PrintLabelValueMode(label, std::string(), PrintContext::kLabelMode))
+        return false;
+    for (DBase* object = entry.FirstObject(); object; object = entry.NextObject()) {
+        std::string typeName;
+        TypeDisplayNameFromId(object->GetTypeId(), typeName);
+        if (!page.PrintLine("\t" + OemToAnsi(typeName), PrintContext::kLineMode))
+            return false;
     }
     return true;
 }

@@ -156,7 +156,9 @@ public:
 
 private:
     bool isInRange(const DIOValue& field) const;
-    bool printBody(PrintContext& page);
+    bool printBody(PrintContext& page, CPageData& layout);
+    // An address line and the lines of the objects that use the address.
+    bool printEntry(PrintContext& page, IORefEntry& entry);
 
     DIOValue m_from;
     DIOValue m_to;

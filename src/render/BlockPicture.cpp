@@ -22,8 +22,16 @@ namespace td {
 
 bool PrintBlockPicture(PrintContext& page, DGraphicBlock& block)
 {
-    const std::vector<uint8_t> picture = RenderBlockPicture(block);
-    return picture.empty() || page.PrintBitmap(picture, DibWidth(picture), DibHeight(picture));
+    // The render paints into an 8-bit bitmap of the display's size and returns all of it,
+    // so the picture has that size, and there is none where no such bitmap can be made.
+    // That known, the block is rendered only for the page that draws its picture.
+    TerminalDrawContext context;
+    context.Attach(nullptr, GetCurrentProject(), &block, nullptr);
+    const int32_t width = context.GetDisplayWidth();
+    const int32_t height = context.GetDisplayHeight();
+    if (width <= 0 || height <= 0 || !DibCreate(width, height, 8))
+        return true;
+    return page.PrintBitmapWhenDrawn(width, height, [&] { return RenderBlockPicture(block); });
 }
 
 std::vector<uint8_t> RenderBlockPicture(DGraphicBlock& block)

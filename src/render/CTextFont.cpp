@@ -125,6 +125,8 @@ void CTextFont::DrawGlyph(DibBytes& dc, int32_t x, int32_t y, uint8_t code, uint
         return;
     const int64_t width = DibWidth(dc);
     const int64_t height = DibHeight(dc);
+    // A bitmap of a byte a pixel takes each block's rows as runs of bytes.
+    const bool bytePixels = DibBitCount(dc) == 8;
     const int32_t left = m_cellWidth * (code - m_firstCode);
     for (int32_t row = 0; row < m_cellHeight; ++row) {
         for (int32_t column = 0; column < m_cellWidth; ++column) {
@@ -135,9 +137,15 @@ void CTextFont::DrawGlyph(DibBytes& dc, int32_t x, int32_t y, uint8_t code, uint
             const int64_t x2 = std::min<int64_t>(x + (column + 1) * block, width);
             const int64_t y1 = std::max<int64_t>(y + row * block, 0);
             const int64_t y2 = std::min<int64_t>(y + (row + 1) * block, height);
-            for (int64_t py = y1; py < y2; ++py)
+            for (int64_t py = y1; py < y2 && x1 < x2; ++py) {
+                if (bytePixels) {
+                    uint8_t* run = DibPixelAddress(dc, uint32_t(x1), uint32_t(py));
+                    std::fill(run, run + (x2 - x1), uint8_t(colour));
+                    continue;
+                }
                 for (int64_t px = x1; px < x2; ++px)
                     DibSetPixel(dc, uint32_t(px), uint32_t(py), colour);
+            }
         }
     }
 }

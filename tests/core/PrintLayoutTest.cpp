@@ -266,6 +266,44 @@ TEST(PrintLayout, ImageTakesItsScaledHeightBelowALine)
     EXPECT_EQ(layout.GetPagePos().top, 280) << "graphics off leaves images out";
 }
 
+// A picture given on demand takes the room PrintBitmap gives it in every pass and on every
+// page, and is asked for only where it is drawn.
+TEST(PrintLayout, PictureOnDemandIsAskedForOnlyWhereDrawn)
+{
+    struct Case {
+        bool counting;
+        int32_t outputPage;
+        bool graphics;
+        bool drawn;
+    };
+    for (const Case& c : {Case {true, 1, true, false}, Case {false, 1, true, true}, Case {false, 2, true, true},
+                          Case {false, 3, true, false}, Case {false, 1, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.counting << " " << c.outputPage << " " << c.graphics);
+        RecordingDevice eagerDevice, lazyDevice;
+        PrintLayout eager(eagerDevice, {1, 0, 0, 527, 1400}, false, 100);
+        PrintLayout lazy(lazyDevice, {1, 0, 0, 527, 1400}, false, 100);
+        size_t asked = 0;
+        for (PrintLayout* layout : {&eager, &lazy}) {
+            layout->SetCountingPass(c.counting);
+            layout->SetOutputPage(c.outputPage);
+            layout->SetPrintGraphics(c.graphics);
+        }
+        // Eight pictures of 280 units fill page 1 and go on to page 2.
+        for (int n = 0; n < 8; ++n) {
+            EXPECT_EQ(lazy.PrintBitmapWhenDrawn(100, 100,
+                                                [&] {
+                                                    ++asked;
+                                                    return std::vector<uint8_t> {1, 2, 3};
+                                                }),
+                      eager.PrintBitmap({1, 2, 3}, 100, 100));
+            EXPECT_EQ(lazy.GetPagePos(), eager.GetPagePos());
+        }
+        EXPECT_EQ(lazyDevice.images, eagerDevice.images);
+        EXPECT_EQ(asked, lazyDevice.images.size());
+        EXPECT_EQ(asked > 0, c.drawn);
+    }
+}
+
 // Prints `lines` lines as one part of the document.
 bool printPart(PrintLayout& layout, CPageData& part, int lines)
 {

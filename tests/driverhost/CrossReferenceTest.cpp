@@ -4,6 +4,7 @@
 
 #include "IORefFixture.h"
 
+#include "core/PrintLayout.h"
 #include "core/TypeRegistry.h"
 #include "driverhost/CRefIOTable.h"
 #include "driverhost/DIONaming.h"
@@ -263,6 +264,66 @@ TEST_F(CrossReference, PrintOutNamesEachAddressAndTheTypesOfItsObjects)
         EXPECT_EQ(full.lines.size(), accepted);
         EXPECT_EQ(full.tabs, PrintContext::TabStops{100});
     }
+}
+
+// The texts a page of the print-out draws, with their places.
+class TextPage : public PrintDevice {
+public:
+    int32_t LineHeight(PrintFont) const override { return 10; }
+    int32_t AverageCharWidth() const override { return 5; }
+    int32_t TextWidth(PrintFont, std::string_view text) const override { return int32_t(text.size()) * 5; }
+    bool CanDrawBitmaps() const override { return true; }
+    void DrawText(PrintFont, int32_t x, int32_t y, std::string_view text, const std::vector<int32_t>&) override
+    {
+        texts.push_back(std::to_string(x) + "," + std::to_string(y) + " " + std::string(text));
+    }
+    void DrawLine(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+    void FillWhite(int32_t, int32_t, int32_t, int32_t) override {}
+    void DrawImage(const std::vector<uint8_t>&, int32_t, int32_t, int32_t, int32_t) override {}
+    bool DrawPicture(const std::string&, int32_t, int32_t, int32_t, int32_t) override { return false; }
+    int32_t DotsPerInch() const override { return 300; }
+
+    std::vector<std::string> texts;
+};
+
+// Each page's pass starts at the addresses of its page; without their records it would
+// draw what a pass laid out from the start draws, so the pages must hold the same texts.
+TEST_F(CrossReference, EachPageOfThePrintOutHoldsWhatALayoutFromTheStartDraws)
+{
+    std::vector<DIOValue> fields;
+    for (int n = 0; n < 60; ++n) {
+        fields.push_back(io("D" + std::to_string(n)));
+        if (n % 3 == 0)
+            fields.push_back(io("D" + std::to_string(n)));
+    }
+    CRefIOTable table;
+    for (size_t n = 0; n < fields.size(); ++n)
+        ASSERT_TRUE(table.AddReference(fields[n], n % 2 ? m_second : m_first));
+    TextPage device;
+    PrintLayout layout(device, {1, 0, 0, 1000, 600}, false, 100);
+    PageData record;
+    layout.SetCountingPass(true);
+    EXPECT_TRUE(table.Print(layout, record));
+    const int32_t pages = layout.GetPageRange(record).to;
+    ASSERT_GE(pages, 3);
+    size_t drawn = 0;
+    for (int32_t page = 1; page <= pages; ++page) {
+        std::vector<std::string> texts[2];
+        for (const bool fromStart : {false, true}) {
+            device.texts.clear();
+            layout.ResetPosition();
+            layout.SetCountingPass(false);
+            layout.SetOutputPage(page);
+            NoLayout none;
+            table.Print(layout, fromStart ? static_cast<CPageData&>(none) : record);
+            texts[fromStart] = device.texts;
+        }
+        EXPECT_EQ(texts[0], texts[1]) << "page " << page;
+        EXPECT_FALSE(texts[0].empty()) << "page " << page;
+        drawn += texts[0].size();
+    }
+    // The heading and rule, an address line a line for each address, a line per object.
+    EXPECT_GE(drawn, 2 + 60 + fields.size());
 }
 
 TEST_F(CrossReference, ADriversComparisonOutOfRangeOrInconsistentLosesNoReference)

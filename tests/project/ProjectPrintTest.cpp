@@ -5,6 +5,7 @@
 
 #include "core/BlockReferenceSink.h"
 #include "core/PrintLayout.h"
+#include "core/PrintWalker.h"
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"
 #include "objects/blocks/DBlock.h"
@@ -26,6 +27,7 @@
 #include "render/RecordingFrontCanvas.h"
 #include "render/front/FrontPrint.h"
 #include "support/PopulatedProject.h"
+#include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace td::test {
 namespace {
@@ -163,6 +166,39 @@ TEST_F(Documentation, FlyLeafNamesTheDocumentAndPushesTheContentsToTheNextPage)
     ASSERT_GE(page2.size(), 2u);
     EXPECT_EQ(page2[0], "Contents");
     EXPECT_EQ(page2[1], "\t" + title(DProject::Part::Password) + "\t2");
+}
+
+// The pass of a page after the block list skips the list by its record; the pages the
+// list covers must hold what a layout from the start draws on them.
+TEST_F(Documentation, BlockListPagesHoldWhatALayoutFromTheStartDraws)
+{
+    auto* blocks = dynamic_cast<DBlockContainer*>(m_project->GetPart(DProject::Part::Blocks));
+    ASSERT_NE(blocks, nullptr);
+    for (int32_t number = 100; number < 180; ++number)
+        ASSERT_NE(blocks->CreateBlock(number, true), nullptr);
+    BlankDevice device;
+    PrintLayout layout(device, {1, 0, 0, 1000, 40}, false, 240);
+    PageData record;
+    EXPECT_TRUE(PrintObject(*blocks, layout, record, PrintRange()));
+    std::vector<std::string> pages[2];
+    for (int32_t page = 1; page <= 4; ++page) {
+        for (const bool fromStart : {false, true}) {
+            device.texts.clear();
+            layout.ResetPosition();
+            layout.SetCountingPass(false);
+            layout.SetOutputPage(page);
+            NoLayout none;
+            PrintObject(*blocks, layout, fromStart ? static_cast<CPageData&>(none) : record, PrintRange());
+            EXPECT_FALSE(device.texts.empty()) << page;
+            pages[fromStart].push_back(std::accumulate(device.texts.begin(), device.texts.end(), std::string(),
+                                                       [](std::string all, const std::string& text) {
+                                                           return std::move(all) + text + "\n";
+                                                       }));
+        }
+    }
+    EXPECT_EQ(pages[0], pages[1]);
+    // The list covers more than a page: its last block is not on page 1.
+    EXPECT_EQ(pages[0][0].find("\t179\t"), std::string::npos);
 }
 
 // The start block drawn in the page font, or not as the terminal's text screen.

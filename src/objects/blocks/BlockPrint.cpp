@@ -22,6 +22,7 @@
 #include "terminal/Terminal.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace td {
@@ -106,7 +107,13 @@ bool DBlockContainer::PrintBody(PrintContext& page, CPageData& layout, const Pri
 {
     if (GetCount() == 0)
         return true;
-    {
+    // The list has the first part of the record, ahead of the blocks' parts, so that the
+    // pass of a page after the list skips it instead of laying it out again.
+    CPageData* list = layout.GetPart(0);
+    if (!list)
+        return false;
+    if (list->PrintPart(page)) {
+        list->MarkStart(page);
         TabStopsScope tabs(page, {2, 6, 10});
         const std::string columns =
             "\t" + LoadResString(kBlockNo) + "\t" + LoadResString(kType) + "\t" + LoadResString(kBlockName);
@@ -122,8 +129,9 @@ bool DBlockContainer::PrintBody(PrintContext& page, CPageData& layout, const Pri
             if (!page.PrintLine(line, PrintContext::kLineMode))
                 return false;
         }
+        list->MarkEnd(page);
     }
-    return DContainer::PrintBody(page, layout, range);
+    return PrintChildrenFrom(page, layout, range, 1);
 }
 
 bool DBlockContainer::PrintStartsNewPage(PrintContext& page, const PrintRange&)
@@ -202,12 +210,21 @@ bool DGraphicBlock::PrintBody(PrintContext& page, CPageData& layout, const Print
     CollectChildren(objects);
     if (objects.empty())
         return true;
-    // The object lowest on the screen comes first.
-    std::stable_sort(objects.begin(), objects.end(), [](const DBase* a, const DBase* b) {
-        const auto* first = dynamic_cast<const DGrObject*>(a);
-        const auto* second = dynamic_cast<const DGrObject*>(b);
-        return first && second && DGrObject::ComparePosition(*first, *second) > 0;
+    // The object lowest on the screen comes first. Each object's placed side is looked up
+    // once, not in every comparison; the objects' numbers are sorted, in the same steps.
+    std::vector<const DGrObject*> placed(objects.size());
+    std::transform(objects.begin(), objects.end(), placed.begin(),
+                   [](const DBase* object) { return dynamic_cast<const DGrObject*>(object); });
+    std::vector<size_t> order(objects.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&placed](size_t a, size_t b) {
+        return placed[a] && placed[b] && DGrObject::ComparePosition(*placed[a], *placed[b]) > 0;
     });
+    std::vector<DBase*> sorted;
+    sorted.reserve(objects.size());
+    for (const size_t n : order)
+        sorted.push_back(objects[n]);
+    objects = std::move(sorted);
     if (page.IsObjectTableMode() && !page.PrintLine(LoadResString(kObjectColumns), PrintContext::kLineMode))
         return false;
     return printObjects(page, layout, range, objects);

@@ -33,19 +33,21 @@ PainterPrintDevice::PainterPrintDevice(QPainter& painter)
       m_fonts {documentFont(10, false, painter.device()), documentFont(30, true, painter.device()),
                documentFont(10, true, painter.device()), documentFont(15, true, painter.device())},
       m_metrics {QFontMetrics(m_fonts[0], painter.device()), QFontMetrics(m_fonts[1], painter.device()),
-                 QFontMetrics(m_fonts[2], painter.device()), QFontMetrics(m_fonts[3], painter.device())}
+                 QFontMetrics(m_fonts[2], painter.device()), QFontMetrics(m_fonts[3], painter.device())},
+      m_averageCharWidth(m_metrics[size_t(PrintFont::Normal)].averageCharWidth())
 {
+    for (size_t font = 0; font < m_metrics.size(); ++font)
+        m_lineHeights[font] = m_metrics[font].height() + m_metrics[font].leading();
 }
 
 int32_t PainterPrintDevice::LineHeight(PrintFont font) const
 {
-    const QFontMetrics& metrics = GetMetrics(font);
-    return metrics.height() + metrics.leading();
+    return m_lineHeights[size_t(font)];
 }
 
 int32_t PainterPrintDevice::AverageCharWidth() const
 {
-    return GetMetrics(PrintFont::Normal).averageCharWidth();
+    return m_averageCharWidth;
 }
 
 int32_t PainterPrintDevice::TextWidth(PrintFont font, std::string_view text) const

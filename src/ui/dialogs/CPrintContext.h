@@ -54,6 +54,10 @@ private:
     // The widths of the texts measured so far in each font. The counting pass and the pass
     // of every page lay the same texts out again, and each measure shapes its text.
     mutable std::array<Widths, 4> m_widths;
+    // The fonts' line heights and the normal font's average character width, asked for at
+    // every line and read from the font files each time.
+    std::array<int32_t, 4> m_lineHeights;
+    int32_t m_averageCharWidth;
 };
 
 // One print job's context: the painter's device, the page's draw rectangle, the compact
