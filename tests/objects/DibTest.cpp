@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 namespace td {
 namespace {
@@ -90,6 +94,104 @@ TEST(DibTest, CropClampsToTheBitmapAndKeepsTheColourTable)
     EXPECT_EQ(DibGetPixel(*cropped, 1, 0), 3u);
     EXPECT_EQ(DibGetColor(*cropped, 3), 0x123456u);
     EXPECT_FALSE(DibCrop(*dib, 3, 0, 2, 0));
+}
+
+// A bitmap as the outside gives it, its pixel bytes (padding included) filled with a
+// pattern: header of 12 (core), 40 or 108 bytes, the used-colours field, compression and a
+// negative (top-down) height as given.
+DibBytes outsideBitmap(uint32_t headerSize, int32_t bits, int32_t width, int32_t height, uint32_t usedColors,
+                       uint32_t compression)
+{
+    const bool core = headerSize == kDibCoreHeaderSize;
+    const uint32_t entry = core ? 3 : 4;
+    const uint32_t colors = usedColors != 0 ? usedColors : bits <= 8 ? 1u << bits : 0;
+    const uint32_t stride = uint32_t((bits * width + 31) / 32 * 4);
+    DibBytes dib(headerSize + colors * entry + stride * uint32_t(std::abs(height)));
+    DibWriteU32(dib.data(), headerSize);
+    if (core) {
+        DibWriteU16(dib.data() + 4, uint32_t(width));
+        DibWriteU16(dib.data() + 6, uint32_t(height));
+        DibWriteU16(dib.data() + 8, 1);
+        DibWriteU16(dib.data() + 10, uint32_t(bits));
+    } else {
+        DibWriteU32(dib.data() + 4, uint32_t(width));
+        DibWriteU32(dib.data() + 8, uint32_t(height));
+        DibWriteU16(dib.data() + 12, 1);
+        DibWriteU16(dib.data() + 14, uint32_t(bits));
+        DibWriteU32(dib.data() + 16, compression);
+        DibWriteU32(dib.data() + 32, usedColors);
+    }
+    for (size_t i = headerSize; i < dib.size(); ++i)
+        dib[i] = uint8_t(i * 37 + i / 7);
+    return dib;
+}
+
+// The crop pixel by pixel through the layout's pixel access: what DibCrop gives.
+HDIB referenceCrop(const DibBytes& dib, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const int32_t bits = DibBitCount(dib);
+    x2 = std::min(x2, DibWidth(dib) - 1);
+    y2 = std::min(y2, DibHeight(dib) - 1);
+    if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1 || DibCompression(dib) != 0 || (bits != 1 && bits != 4 && bits != 8))
+        return nullptr;
+    HDIB crop = DibCreate(x2 - x1 + 1, y2 - y1 + 1, bits);
+    for (uint32_t i = 0; i < std::min(DibNumColors(*crop), DibNumColors(dib)); ++i)
+        DibSetColor(*crop, i, DibGetColor(dib, i));
+    for (int32_t y = y1; y <= y2; ++y)
+        for (int32_t x = x1; x <= x2; ++x)
+            DibSetPixel(*crop, uint32_t(x - x1), uint32_t(y - y1), DibGetPixel(dib, uint32_t(x), uint32_t(y)));
+    return crop;
+}
+
+// Every crop of bitmaps of each kind, at every start column (odd pixels, the middle of a
+// byte), every end column up to beyond the right edge, rows from the top, the middle and
+// beyond the bottom: the same bytes as the pixel-by-pixel crop, header, colour table,
+// pixels, cleared bits after the last pixel and padding.
+TEST(DibTest, CropCopiesTheSameBytesAsPixelByPixel)
+{
+    struct Case {
+        const char* what;
+        uint32_t headerSize;
+        int32_t bits, width, height;
+        uint32_t usedColors, compression;
+    } cases[] = {
+        {"1 bit, a row of 17 pixels in 3 bytes and 1 of padding", 40, 1, 17, 4, 0, 0},
+        {"1 bit, 40 pixels: whole bytes, no padding", 40, 1, 40, 3, 0, 0},
+        {"1 bit, core header", 12, 1, 11, 3, 0, 0},
+        {"4 bits, odd width", 40, 4, 9, 4, 0, 0},
+        {"4 bits, 8 pixels: no padding", 40, 4, 8, 3, 0, 0},
+        {"4 bits, 5 colours used", 40, 4, 7, 3, 5, 0},
+        {"4 bits, core header", 12, 4, 5, 3, 0, 0},
+        {"8 bits, width 5 padded to 8", 40, 8, 5, 4, 0, 0},
+        {"8 bits, 20 colours used", 40, 8, 6, 3, 20, 0},
+        {"8 bits, header of 108 bytes", 108, 8, 7, 3, 0, 0},
+        {"8 bits, core header", 12, 8, 3, 3, 0, 0},
+        {"8 bits, top-down rows", 40, 8, 4, -3, 0, 0},
+        {"8 bits, run-length compressed", 40, 8, 4, 3, 0, 1},
+        {"16 bits", 40, 16, 3, 3, 0, 0},
+        {"24 bits", 40, 24, 5, 3, 0, 0},
+        {"32 bits", 40, 32, 3, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const DibBytes dib = outsideBitmap(c.headerSize, c.bits, c.width, c.height, c.usedColors, c.compression);
+        const int32_t w = c.width;
+        const int32_t h = std::abs(c.height);
+        const std::pair<int32_t, int32_t> rows[] = {{0, h - 1}, {1, 1}, {h - 2, h + 5}, {h, h + 1}, {2, 0}};
+        for (const auto& [y1, y2] : rows) {
+            for (int32_t x1 = -1; x1 <= w; ++x1) {
+                for (int32_t x2 = x1 - 1; x2 <= w + 1; ++x2) {
+                    SCOPED_TRACE(std::string(c.what) + ", columns " + std::to_string(x1) + " to " +
+                                 std::to_string(x2) + ", rows " + std::to_string(y1) + " to " + std::to_string(y2));
+                    HDIB crop = DibCrop(dib, x1, y1, x2, y2);
+                    HDIB expected = referenceCrop(dib, x1, y1, x2, y2);
+                    ASSERT_EQ(crop != nullptr, expected != nullptr);
+                    if (expected) {
+                        ASSERT_TRUE(*crop == *expected);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(DibTest, FillSetsEveryPixelByBitCount)

@@ -48,10 +48,9 @@ bool DibEqual(const DibBytes* a, const DibBytes* b)
 
 namespace {
 
-// A new bitmap of the same bit count and colour table whose pixel (x, y) is the source's
-// pixel at source(x, y); null for compressed bitmaps and bit counts other than 1, 4 and 8.
-template <class SourcePoint>
-HDIB resampled(const DibBytes& dib, int32_t width, int32_t height, SourcePoint source)
+// A zero-filled bitmap of the size with the source's bit count and colour table; null for
+// compressed bitmaps and bit counts other than 1, 4 and 8.
+HDIB sameKindOfBitmap(const DibBytes& dib, int32_t width, int32_t height)
 {
     const int32_t bits = DibBitCount(dib);
     if (DibCompression(dib) != 0 || (bits != 1 && bits != 4 && bits != 8))
@@ -62,13 +61,29 @@ HDIB resampled(const DibBytes& dib, int32_t width, int32_t height, SourcePoint s
     const uint32_t colors = std::min(DibNumColors(*result), DibNumColors(dib));
     for (uint32_t i = 0; i < colors; ++i)
         DibSetColor(*result, i, DibGetColor(dib, i));
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const auto [sx, sy] = source(x, y);
-            DibSetPixel(*result, uint32_t(x), uint32_t(y), DibGetPixel(dib, uint32_t(sx), uint32_t(sy)));
+    return result;
+}
+
+// Copies count bits starting at bit first of the source row to the start of the target
+// row, a byte at a time: each target byte takes the rest of one source byte and the start
+// of the next, and no source byte is read beyond the one that holds the last bit. The bits
+// after the last one copied are cleared.
+void copyRowBits(uint8_t* to, const uint8_t* from, uint64_t first, uint64_t count)
+{
+    const uint8_t* source = from + first / 8;
+    const uint32_t shift = uint32_t(first % 8);
+    const size_t bytes = size_t((count + 7) / 8);
+    if (shift == 0) {
+        std::memcpy(to, source, bytes);
+    } else {
+        const size_t sourceBytes = size_t((shift + count + 7) / 8);
+        for (size_t i = 0; i < bytes; ++i) {
+            const uint32_t next = i + 1 < sourceBytes ? source[i + 1] : 0;
+            to[i] = uint8_t((uint32_t(source[i]) << shift) | (next >> (8 - shift)));
         }
     }
-    return result;
+    if (const uint32_t rest = uint32_t(count % 8))
+        to[bytes - 1] &= uint8_t(0xFF << (8 - rest));
 }
 
 } // namespace
@@ -79,8 +94,21 @@ HDIB DibCrop(const DibBytes& dib, int32_t x1, int32_t y1, int32_t x2, int32_t y2
     y2 = std::min(y2, DibHeight(dib) - 1);
     if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1)
         return nullptr;
-    return resampled(dib, x2 - x1 + 1, y2 - y1 + 1,
-                     [x1, y1](int32_t x, int32_t y) { return std::pair(x + x1, y + y1); });
+    const int32_t width = x2 - x1 + 1;
+    const int32_t height = y2 - y1 + 1;
+    HDIB result = sameKindOfBitmap(dib, width, height);
+    if (!result)
+        return nullptr;
+    // Rows are stored bottom row first: the top-down row y is stored row height - 1 - y.
+    const uint64_t bits = uint64_t(DibBitCount(dib));
+    const size_t fromStride = DibStride(dib);
+    const size_t toStride = DibStride(*result);
+    const uint8_t* fromTop = DibBits(dib) + size_t(DibHeight(dib) - 1 - y1) * fromStride;
+    uint8_t* toTop = DibBits(*result) + size_t(height - 1) * toStride;
+    for (int32_t y = 0; y < height; ++y)
+        copyRowBits(toTop - size_t(y) * toStride, fromTop - size_t(y) * fromStride, bits * uint64_t(x1),
+                    bits * uint64_t(width));
+    return result;
 }
 
 HDIB DibScale(const DibBytes& dib, int32_t width, int32_t height)
@@ -89,11 +117,18 @@ HDIB DibScale(const DibBytes& dib, int32_t width, int32_t height)
     const int64_t sourceHeight = DibHeight(dib);
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return nullptr;
+    HDIB result = sameKindOfBitmap(dib, width, height);
+    if (!result)
+        return nullptr;
     // Each target pixel takes the source pixel under its centre.
-    return resampled(dib, width, height, [&](int32_t x, int32_t y) {
-        return std::pair(int32_t((2 * x + 1) * sourceWidth / (2 * int64_t(width))),
-                         int32_t((2 * y + 1) * sourceHeight / (2 * int64_t(height))));
-    });
+    for (int32_t y = 0; y < height; ++y) {
+        const auto sy = uint32_t((2 * y + 1) * sourceHeight / (2 * int64_t(height)));
+        for (int32_t x = 0; x < width; ++x) {
+            const auto sx = uint32_t((2 * x + 1) * sourceWidth / (2 * int64_t(width)));
+            DibSetPixel(*result, uint32_t(x), uint32_t(y), DibGetPixel(dib, sx, sy));
+        }
+    }
+    return result;
 }
 
 void DibFill(DibBytes& dib, uint32_t color)
