@@ -6,7 +6,8 @@
 // its resident size once open ("peak_over_held"). Scanning reads every line of the file
 // through the text archive without making objects: the archive's own share of opening.
 // Opening a block of groups nested 20, 40 and 256 deep shows that the time grows with the
-// number of groups ("per_group").
+// number of groups ("per_group"); the growth benchmark opens the 40 and the 256 deep one in
+// each iteration and reports the growth exponent of the open between them.
 
 #include "FileYardstick.h"
 #include "ProjectFileOfSize.h"
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -89,9 +91,19 @@ BENCHMARK(BM_SaveProject)->Apply(ThreeRepetitions)->Arg(1000)->Arg(10000)->Arg(1
 BENCHMARK(BM_OpenProject)->Apply(ThreeRepetitions)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_ScanProjectText)->Apply(ThreeRepetitions)->Arg(100000);
 
-// A project whose block 1 holds one group of a rectangle and the next group, depth deep.
-std::filesystem::path nestedGroupsFile(int depth)
+// A project whose block 1 holds one group of a rectangle and the next group, depth deep,
+// written to a file. The project made is kept with the file, so that the driver plug-in
+// stays loaded and an open times the reading of the groups rather than loading the
+// plug-in anew, as it would when no other project of the process holds it.
+struct NestedGroupsFile {
+    std::filesystem::path path;
+    std::unique_ptr<DProject> project;
+};
+
+NestedGroupsFile nestedGroupsFile(int depth)
 {
+    // The settings and the main object the project needs, before it is made.
+    const std::filesystem::path folder = ProjectSurroundings().folder;
     auto project = std::make_unique<DProject>(kModelId, &kInternDriver);
     CurrentProjectScope current(project.get());
     if (!project->CreateParts(0))
@@ -108,21 +120,43 @@ std::filesystem::path nestedGroupsFile(int depth)
         group = std::move(outer);
     }
     block->AddTail(group.release());
-    const std::filesystem::path path = ProjectSurroundings().folder / ("nested-" + std::to_string(depth) + ".tdp");
+    const std::filesystem::path path = folder / ("nested-" + std::to_string(depth) + ".tdp");
     if (!WriteProjectFile(*project, path))
         std::abort();
-    return path;
+    return {path, std::move(project)};
 }
 
 void BM_OpenNestedGroups(benchmark::State& state)
 {
     const int depth = int(state.range(0));
-    const std::filesystem::path path = nestedGroupsFile(depth);
+    const NestedGroupsFile file = nestedGroupsFile(depth);
     for (auto _ : state)
-        benchmark::DoNotOptimize(OpenProjectFile(path));
+        benchmark::DoNotOptimize(OpenProjectFile(file.path));
     state.counters["per_group"] =
         benchmark::Counter(double(depth), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OpenNestedGroups)->Apply(ThreeRepetitions)->Arg(20)->Arg(40)->Arg(256);
+
+// Both depths opened in each iteration, so that the exponent compares times of one run:
+// log(t256 / t40) / log(256 / 40), 1 when opening grows linearly with the groups.
+void BM_NestedGroupsGrowth(benchmark::State& state)
+{
+    const NestedGroupsFile shallow = nestedGroupsFile(40);
+    const NestedGroupsFile deep = nestedGroupsFile(256);
+    double shallowSeconds = 0;
+    double deepSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(OpenProjectFile(shallow.path));
+        shallowSeconds += SecondsSince(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(OpenProjectFile(deep.path));
+        deepSeconds += SecondsSince(start);
+    }
+    state.counters["ms_40"] = shallowSeconds * 1e3 / double(state.iterations());
+    state.counters["ms_256"] = deepSeconds * 1e3 / double(state.iterations());
+    state.counters["growth_exponent"] = std::log(deepSeconds / shallowSeconds) / std::log(256.0 / 40.0);
+}
+BENCHMARK(BM_NestedGroupsGrowth)->Apply(ThreeRepetitions);
 
 } // namespace

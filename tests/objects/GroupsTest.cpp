@@ -237,6 +237,43 @@ TEST(Groups, GroupsNested256DeepOpenAndLayOutWhile257AreRefusedWithTheLine)
     }
 }
 
+// Groups three deep read from their text and adapted to the terminal as an open adapts
+// them (each member group after the group that lays it out) stay where the file has them;
+// resized, every level scales from its recorded frame.
+TEST(Groups, NestedGroupsReadAndAdaptedStayAndScaleWhenResized)
+{
+    ShapeScreen screen;
+    auto innermost = std::make_unique<DGrGroup>(60, 30, 40, 10);
+    innermost->AddMember(ShapeAt(60, 30, 69, 39));
+    innermost->AddMember(ShapeAt(90, 30, 99, 39));
+    auto inner = std::make_unique<DGrGroup>(40, 20, 60, 20);
+    inner->AddMember(ShapeAt(40, 20, 59, 29));
+    inner->AddMember(std::move(innermost));
+    DGrGroup outer(0, 0, 100, 50);
+    outer.AddMember(ShapeAt(10, 10, 29, 19));
+    outer.AddMember(std::move(inner));
+
+    DGrGroup read;
+    ImportInto(read, ExportOf(outer));
+    read.OnTerminalChange(true);
+    const auto groupRects = [](const DGrGroup& group) {
+        const auto* inner = static_cast<const DGrGroup*>(group.GetMembers().at(1));
+        return std::vector<GrRect> {RectOf(group), RectOf(*inner), RectOf(*inner->GetMembers().at(1))};
+    };
+    EXPECT_EQ(groupRects(read), (std::vector<GrRect> {Rect(0, 0, 99, 49), Rect(40, 20, 99, 39), Rect(60, 30, 99, 39)}));
+    EXPECT_EQ(LeafRects(read), (std::vector<GrRect> {Rect(10, 10, 29, 19), Rect(40, 20, 59, 29), Rect(60, 30, 69, 39),
+                                                     Rect(90, 30, 99, 39)}));
+
+    // Twice the size: a corner c of the outer frame goes to 2c; the inner group then
+    // spans 119 x 39 for its recorded 60 x 20, the innermost 78 x 18 for 40 x 10, and each
+    // scaled corner is rounded half up.
+    read.SetRect(Rect(0, 0, 199, 99));
+    EXPECT_EQ(groupRects(read),
+              (std::vector<GrRect> {Rect(0, 0, 199, 99), Rect(80, 40, 198, 78), Rect(120, 60, 197, 77)}));
+    EXPECT_EQ(LeafRects(read), (std::vector<GrRect> {Rect(20, 20, 58, 38), Rect(80, 40, 118, 58),
+                                                     Rect(120, 60, 138, 76), Rect(179, 60, 196, 76)}));
+}
+
 TEST(Groups, TwoDeepGroupsReopenEqualAndResaveTheSame)
 {
     ShapeScreen screen;

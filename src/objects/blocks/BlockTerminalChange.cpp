@@ -48,16 +48,6 @@ bool SameFamily(Terminal& a, Terminal& b)
     return CompareNoCase(a.GetFamilyName(), b.GetFamilyName()) == 0;
 }
 
-// Whether a group holds an object at any depth.
-bool HoldsObject(const DBase& group)
-{
-    for (const DBase* member : GetGroupMembers(group)) {
-        if (member->GetTypeId() != DGrGroup::kTypeId || HoldsObject(*member))
-            return true;
-    }
-    return false;
-}
-
 // Whether an object or any member of it at any depth passes the test.
 template <class Test>
 bool AnyAtAnyDepth(const DBase& object, Test test)
@@ -293,7 +283,9 @@ void DGraphicBlock::adaptKeyObjects(Terminal& terminal)
 
 bool DGraphicBlock::removeEmptyGroups()
 {
-    return RemoveChildrenIf([](const DBase& child) { return child.GetTypeId() == DGrGroup::kTypeId && !HoldsObject(child); });
+    return RemoveChildrenIf([](const DBase& child) {
+        return child.GetTypeId() == DGrGroup::kTypeId && !static_cast<const DGrGroup&>(child).HoldsLeaf();
+    });
 }
 
 void DGraphicBlock::dissolveForegroundGroups()

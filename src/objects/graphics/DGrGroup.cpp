@@ -44,26 +44,55 @@ int32_t scaledCoordinate(int32_t recorded, int32_t origin, int32_t size, int32_t
     return placed(origin + double(size) * (double(recorded - recordedOrigin) / double(recordedSize)));
 }
 
+// Calls that nest, each run of them counted from the outermost: the one entered while none
+// is open starts the next run.
+struct NestedCalls {
+    int depth = 0;
+    uint64_t run = 0;
+};
+
+class NestedCallScope {
+public:
+    explicit NestedCallScope(NestedCalls& calls)
+        : m_calls(calls)
+    {
+        if (m_calls.depth++ == 0)
+            ++m_calls.run;
+    }
+    ~NestedCallScope() { --m_calls.depth; }
+    NestedCallScope(const NestedCallScope&) = delete;
+    NestedCallScope& operator=(const NestedCallScope&) = delete;
+
+private:
+    NestedCalls& m_calls;
+};
+
 // The layout of nested groups. Placing a group's members sets the rectangle of each member
 // group, which places its own members, and a group places its members at least twice (to
 // measure its extent, then for good): without care the work doubles with every level. The
 // outermost SetRect opens a layout pass; within it a group given the rectangle it was
 // last laid out for is left as it is, since laying it out again would give the same, and
 // its extent is the one measured at the end of that layout.
-int g_layoutDepth = 0;
-uint64_t g_layoutPass = 0;
+NestedCalls g_layoutPasses;
 
-class LayoutPass {
-public:
-    LayoutPass()
-    {
-        if (g_layoutDepth++ == 0)
-            ++g_layoutPass;
-    }
-    ~LayoutPass() { --g_layoutDepth; }
-    LayoutPass(const LayoutPass&) = delete;
-    LayoutPass& operator=(const LayoutPass&) = delete;
-};
+// The adaptation of groups to a terminal (OnTerminalChange), from the outermost group's
+// start to its end. A group adapts itself before its members, and its own adaptation lays
+// it out again for the rectangle its holder's layout has just given it, with nothing in
+// its subtree changed in between: at every level the whole subtree again. A group whose
+// last layout neither narrowed nor moved it, in which every leaf's fields came out of
+// their second placing as they went in and every member group was settled, would come
+// out of that layout as it is: it is settled, and within the adaptation its layout for
+// that rectangle is left out.
+NestedCalls g_adaptations;
+
+// The stored fields of an object as bytes: whether placing it changed any of them.
+std::string storedFields(DBase& object)
+{
+    BinaryArchive archive;
+    for (int32_t level = 0; FieldEnumerator enumerator = object.GetFieldEnumerator(level); ++level)
+        DBase::SerializeFieldList(archive, object, enumerator);
+    return archive.GetBytes();
+}
 
 // Groups being read from a project text, each inside the one before.
 uint32_t g_importDepth = 0;
@@ -337,6 +366,19 @@ void DGrGroup::CollectLeaves(std::vector<DGrObject*>& leaves) const
     }
 }
 
+bool DGrGroup::HoldsLeaf() const
+{
+    for (const auto& record : m_records) {
+        const DGrObject* member = record->GetMember();
+        if (!member)
+            break;
+        const auto* group = dynamic_cast<const DGrGroup*>(member);
+        if (!group || group->HoldsLeaf())
+            return true;
+    }
+    return false;
+}
+
 DGrObject* DGrGroup::FindMemberAt(const GrPoint& point) const
 {
     for (DGrObject* member : GetMembers()) {
@@ -351,6 +393,12 @@ DGrObject* DGrGroup::FindMemberAt(const GrPoint& point) const
 
 void DGrGroup::UpdateMembers()
 {
+    placeMembers(false);
+}
+
+bool DGrGroup::placeMembers(bool judge)
+{
+    bool unchanged = true;
     for (const auto& record : m_records) {
         DGrObject* member = record->GetMember();
         if (!member || !member->IsSupportedByTerminal())
@@ -361,9 +409,23 @@ void DGrGroup::UpdateMembers()
         const auto y = [&](const DInteger& corner) {
             return scaledCoordinate(corner.GetValue(), GetY(), GetYSize(), yOrg.GetValue(), yOrgSize.GetValue());
         };
-        member->SetCorners(GrPoint {x(record->xOrgTL), y(record->yOrgTL)},
-                           GrPoint {x(record->xOrgBR), y(record->yOrgBR)});
+        const GrPoint topLeft {x(record->xOrgTL), y(record->yOrgTL)};
+        const GrPoint bottomRight {x(record->xOrgBR), y(record->yOrgBR)};
+        auto* group = judge ? dynamic_cast<DGrGroup*>(member) : nullptr;
+        const std::string before = judge && !group ? storedFields(*member) : std::string();
+        member->SetCorners(topLeft, bottomRight);
+        if (!judge || !unchanged)
+            continue;
+        if (group) {
+            GrRect given;
+            given.SetCorners(topLeft, bottomRight);
+            given.Normalize();
+            unchanged = group->isSettledFor(given);
+        } else {
+            unchanged = storedFields(*member) == before;
+        }
     }
+    return unchanged;
 }
 
 bool DGrGroup::FitToMembers()
@@ -521,6 +583,10 @@ bool DGrGroup::ImportText(TextArchive& archive)
 
 bool DGrGroup::OnTerminalChange(bool apply)
 {
+    // The group's own adaptation lays out its members, then each member group's asks to be
+    // laid out for the rectangle it has just been given; one that settled then has nothing
+    // to do (see isSettledFor), instead of laying out its whole subtree again.
+    const NestedCallScope adaptation(g_adaptations);
     bool result = DGrDynFreeSize::OnTerminalChange(apply);
     for (auto it = m_records.begin(); it != m_records.end();) {
         DGrObject* member = (*it)->GetMember();
@@ -534,7 +600,7 @@ bool DGrGroup::OnTerminalChange(bool apply)
             // becomes a key box).
             const auto* group = dynamic_cast<const DGrGroup*>((*it)->GetMember());
             // A member group that has lost every leaf goes with its record.
-            if (apply && group && group->CountLeaves() == 0) {
+            if (apply && group && !group->HoldsLeaf()) {
                 it = m_records.erase(it);
                 continue;
             }
@@ -575,10 +641,17 @@ bool DGrGroup::CollectIOReferences(CRefIOTable& table)
 
 void DGrGroup::SetRect(const GrRect& rect)
 {
-    if (g_layoutDepth > 0 && m_laidOutPass == g_layoutPass && m_laidOutFor == rect)
+    if (g_layoutPasses.depth > 0 && m_laidOutPass == g_layoutPasses.run && m_laidOutFor == rect)
         return;
-    const LayoutPass pass;
+    if (isSettledFor(rect)) {
+        // Nothing has changed since it was laid out: its extent holds in this pass too.
+        if (g_layoutPasses.depth > 0)
+            m_laidOutPass = g_layoutPasses.run;
+        return;
+    }
+    const NestedCallScope pass(g_layoutPasses);
     m_laidOutPass = 0;
+    m_settledInAdaptation = 0;
     const int32_t displayWidth = GetDisplayWidth();
     const int32_t displayHeight = GetDisplayHeight();
     SetX(rect.Left());
@@ -587,6 +660,8 @@ void DGrGroup::SetRect(const GrRect& rect)
     SetYSize(std::min(rect.Height(), displayHeight));
     UpdateMembers();
     GrRect extent;
+    // Whether the group was narrowed or moved: then the members were placed anew.
+    bool refitted = false;
     // Narrow (then lower) the group in steps of 2 until its extent fits the display or no
     // longer changes.
     const auto shrink = [&](auto size, auto setSize, auto extentSize, int32_t limit) {
@@ -599,11 +674,14 @@ void DGrGroup::SetRect(const GrRect& rect)
             previous = current;
             (this->*setSize)((this->*size)() - 2);
             UpdateMembers();
+            refitted = true;
         }
     };
     shrink(&DGrGroup::GetXSize, &DGrGroup::SetXSize, &GrRect::Width, displayWidth);
     shrink(&DGrGroup::GetYSize, &DGrGroup::SetYSize, &GrRect::Height, displayHeight);
     GetExtent(extent);
+    const int32_t x = GetX();
+    const int32_t y = GetY();
     if (extent.Right() >= displayWidth)
         SetX(displayWidth - extent.Width());
     if (extent.Left() < 0)
@@ -612,10 +690,26 @@ void DGrGroup::SetRect(const GrRect& rect)
         SetY(displayHeight - extent.Height());
     if (extent.Top() < 0)
         SetY(GetY() - extent.Top());
-    UpdateMembers();
+    refitted = refitted || GetX() != x || GetY() != y;
+    // Only a member group's settling is asked for later (see isSettledFor).
+    const bool judge = g_adaptations.depth > 0 && GetGroup() && !refitted;
+    const bool unchanged = placeMembers(judge);
     GetExtent(m_laidOutExtent);
     m_laidOutFor = rect;
-    m_laidOutPass = g_layoutPass;
+    m_laidOutPass = g_layoutPasses.run;
+    if (judge && unchanged) {
+        GetRect(m_laidOutRect);
+        m_settledInAdaptation = g_adaptations.run;
+    }
+}
+
+bool DGrGroup::isSettledFor(const GrRect& rect) const
+{
+    if (g_adaptations.depth == 0 || m_settledInAdaptation != g_adaptations.run || !(m_laidOutFor == rect))
+        return false;
+    GrRect own;
+    GetRect(own);
+    return own == m_laidOutRect;
 }
 
 void DGrGroup::Draw(CViewGraph* view, int32_t arg)
@@ -645,7 +739,7 @@ bool DGrGroup::IsBackgroundObject() const
 void DGrGroup::GetExtent(GrRect& extent) const
 {
     // Measured at the end of a layout in the pass still running, it has not changed since.
-    if (g_layoutDepth > 0 && m_laidOutPass == g_layoutPass) {
+    if (g_layoutPasses.depth > 0 && m_laidOutPass == g_layoutPasses.run) {
         extent = m_laidOutExtent;
         return;
     }

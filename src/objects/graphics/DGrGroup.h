@@ -110,6 +110,8 @@ public:
     // The members, counting the members of member groups instead of the groups.
     int32_t CountLeaves() const;
     void CollectLeaves(std::vector<DGrObject*>& leaves) const;
+    // Whether any member at any depth is no group; it stops at the first one found.
+    bool HoldsLeaf() const;
     // The first member that contains the point (inside a member group, its member).
     DGrObject* FindMemberAt(const GrPoint& point) const;
     // Places every member the terminal supports from its recorded corners.
@@ -140,7 +142,9 @@ public:
     bool CollectIOReferences(CRefIOTable& table) override;
     // Sets the rectangle, narrows the group in steps of 2 until its extent fits the
     // screen, then moves it onto the screen. Member groups are laid out once for each
-    // rectangle they are given, however often the layout asks them for it.
+    // rectangle they are given, however often the layout asks them for it; while groups
+    // adapt to a terminal, a member group settled by its holder's layout is not laid out
+    // again for the same rectangle.
     void SetRect(const GrRect& rect) override;
     void Draw(CViewGraph* view, int32_t arg) override;
     void DrawBackgroundPass(CViewGraph* view, int32_t arg) override;
@@ -160,6 +164,12 @@ public:
 
 private:
     DGrGroupObject* adopt(std::unique_ptr<DGrGroupObject> record, bool first);
+    // UpdateMembers; with judge set, whether the placing changed nothing: every leaf's
+    // fields came out as they went in and every member group is settled for its rectangle.
+    bool placeMembers(bool judge);
+    // Whether, in the running adaptation to a terminal, the group's last layout was for
+    // this rectangle and left it settled, and its own rectangle is still the one it gave.
+    bool isSettledFor(const GrRect& rect) const;
     std::vector<std::unique_ptr<DGrGroupObject>>::iterator findRecord(const DGrObject* object);
 
     std::vector<std::unique_ptr<DGrGroupObject>> m_records;
@@ -168,6 +178,10 @@ private:
     GrRect m_laidOutFor;
     GrRect m_laidOutExtent;
     uint64_t m_laidOutPass = 0;
+    // The adaptation in which the last layout left the group settled (0: none), and the
+    // group's rectangle then.
+    uint64_t m_settledInAdaptation = 0;
+    GrRect m_laidOutRect;
 };
 
 } // namespace td
