@@ -4,7 +4,6 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace td {
 
@@ -149,27 +148,14 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
     if (mode == 0)
         return {std::string(text)};
     const int32_t tabWidth = defaultTab > 0 ? defaultTab : 8 * std::max(width("0"), 1);
-    // The pieces of the line being wrapped measured so far: the fit of a column, the run-on
-    // check of the rest of the line and the place of the next column ask for the same
-    // pieces, and each measure shapes its text. A piece is its place in the line.
-    std::vector<std::pair<std::string_view, int32_t>> measured;
-    const auto measure = [&](std::string_view piece) {
-        for (const auto& [known, pieceWidth] : measured) {
-            if (known.data() == piece.data() && known.size() == piece.size())
-                return pieceWidth;
-        }
-        const int32_t pieceWidth = width(piece);
-        measured.emplace_back(piece, pieceWidth);
-        return pieceWidth;
-    };
     // The longest prefix of the cell that ends before the limit (widths grow with the prefix).
     const auto fitting = [&](int32_t x, std::string_view cell, int32_t limit) {
-        if (cell.empty() || x + measure(cell) < limit)
+        if (cell.empty() || x + width(cell) < limit)
             return cell.size();
         size_t low = 0, high = cell.size() - 1;
         while (low < high) {
             const size_t middle = (low + high + 1) / 2;
-            if (x + measure(cell.substr(0, middle)) < limit)
+            if (x + width(cell.substr(0, middle)) < limit)
                 low = middle;
             else
                 high = middle - 1;
@@ -181,10 +167,10 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
         int32_t total = 0;
         for (size_t begin = 0;;) {
             const size_t tab = rest.find('\t', begin);
-            total += measure(rest.substr(begin, tab == std::string_view::npos ? std::string_view::npos : tab - begin));
+            total += width(rest.substr(begin, tab == std::string_view::npos ? std::string_view::npos : tab - begin));
             if (tab == std::string_view::npos)
                 return total;
-            total += measure(" ");
+            total += width(" ");
             begin = tab + 1;
         }
     };
@@ -233,7 +219,7 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
             // The next column starts where the page's tab expansion puts it. The
             // continuation takes as many tabs from this column's start as reach the same
             // place, so that continued text stays in its column.
-            const int32_t end = x + measure(cell.substr(0, keep));
+            const int32_t end = x + width(cell.substr(0, keep));
             const int32_t nextX = NextTabPosition(stops, end, tabWidth);
             line += '\t';
             for (int32_t at = x; at < nextX;) {
@@ -250,7 +236,6 @@ std::vector<std::string> WrapText(const std::function<int32_t(std::string_view)>
         if (mode != 2 || !cut || continuation.find_first_not_of('\t') == std::string::npos)
             return lines;
         pending = std::move(continuation);
-        measured.clear();
     }
 }
 

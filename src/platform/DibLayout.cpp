@@ -64,15 +64,29 @@ size_t storedRowOffset(const DibBytes& dib, uint32_t y)
 
 namespace {
 
-// A zero-filled bitmap of exactly that bit count; null where DibCreate gives null.
-HDIB createWithBits(int32_t width, int32_t height, int32_t bits)
+// The bytes of a bitmap of exactly that bit count with an info header; 0 for a negative
+// size or one whose bytes would not fit 32 bits.
+uint64_t createdBytes(int32_t width, int32_t height, int32_t bits)
 {
     if (width < 0 || height < 0)
-        return nullptr;
+        return 0;
     const uint64_t colors = bits <= 8 ? (1u << bits) : 0;
     const uint64_t image = strideFor(bits, width) * uint64_t(height);
     const uint64_t total = kDibInfoHeaderSize + colors * 4 + image;
-    if (total > 0x7FFFFFFF)
+    return total > 0x7FFFFFFF ? 0 : total;
+}
+
+// The bit count DibCreate gives a bitmap asked for with bitCount.
+int32_t createdBitCount(int32_t bitCount)
+{
+    return bitCount <= 1 ? 1 : bitCount <= 4 ? 4 : bitCount <= 8 ? 8 : bitCount <= 24 ? 24 : 4;
+}
+
+// A zero-filled bitmap of exactly that bit count; null where DibCreate gives null.
+HDIB createWithBits(int32_t width, int32_t height, int32_t bits)
+{
+    const uint64_t total = createdBytes(width, height, bits);
+    if (total == 0)
         return nullptr;
     auto dib = std::make_unique<DibBytes>(size_t(total), uint8_t(0));
     uint8_t* header = dib->data();
@@ -88,8 +102,12 @@ HDIB createWithBits(int32_t width, int32_t height, int32_t bits)
 
 HDIB DibCreate(int32_t width, int32_t height, int32_t bitCount)
 {
-    return createWithBits(width, height,
-                          bitCount <= 1 ? 1 : bitCount <= 4 ? 4 : bitCount <= 8 ? 8 : bitCount <= 24 ? 24 : 4);
+    return createWithBits(width, height, createdBitCount(bitCount));
+}
+
+bool DibCanCreate(int32_t width, int32_t height, int32_t bitCount)
+{
+    return createdBytes(width, height, createdBitCount(bitCount)) != 0;
 }
 
 HDIB DibCreate32(int32_t width, int32_t height) { return createWithBits(width, height, 32); }

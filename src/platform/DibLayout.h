@@ -40,6 +40,8 @@ std::array<uint8_t, kDibFileHeaderSize> DibFileHeader(uint32_t fileSize, uint32_
 // the bit count is rounded up to 1, 4, 8 or 24 (above 24: 4). Null for a negative size or
 // one whose bytes would not fit 32 bits.
 HDIB DibCreate(int32_t width, int32_t height, int32_t bitCount);
+// Whether DibCreate makes a bitmap of that size and bit count, without making it.
+bool DibCanCreate(int32_t width, int32_t height, int32_t bitCount);
 // The same with 32 bits a pixel (blue, green, red, unused).
 HDIB DibCreate32(int32_t width, int32_t height);
 // Frees the bitmap; the handle is null afterwards.

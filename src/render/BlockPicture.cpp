@@ -29,7 +29,7 @@ bool PrintBlockPicture(PrintContext& page, DGraphicBlock& block)
     context.Attach(nullptr, GetCurrentProject(), &block, nullptr);
     const int32_t width = context.GetDisplayWidth();
     const int32_t height = context.GetDisplayHeight();
-    if (width <= 0 || height <= 0 || !DibCreate(width, height, 8))
+    if (width <= 0 || height <= 0 || !DibCanCreate(width, height, 8))
         return true;
     return page.PrintBitmapWhenDrawn(width, height, [&] { return RenderBlockPicture(block); });
 }
