@@ -40,6 +40,28 @@ HRESULT openStream(const std::filesystem::path& path, int32_t access, int32_t cr
     return hr;
 }
 
+// The state persist saves, in a memory stream (a property bag of Satchel holds one).
+HRESULT saveToMemory(IPersistStreamInit& persist, std::string& bytes)
+{
+    ComPtr<IStream> memory;
+    HRESULT hr = CoCreateInstance(CLSID_JQSatchel, nullptr, CLSCTX_INPROC_SERVER, IID_IStream, memory.PutVoid());
+    if (SUCCEEDED(hr))
+        hr = persist.Save(memory.Get(), true);
+    uint64_t size = 0;
+    if (SUCCEEDED(hr))
+        hr = memory->Seek(0, STREAM_SEEK_END, &size);
+    // An empty stream has nothing to read back (and says so with a failure).
+    if (SUCCEEDED(hr) && size > 0)
+        hr = memory->Seek(0, STREAM_SEEK_SET, nullptr);
+    if (SUCCEEDED(hr) && size > 0) {
+        bytes.resize(size);
+        uint32_t read = 0;
+        hr = memory->Read(bytes.data(), uint32_t(size), &read);
+        bytes.resize(SUCCEEDED(hr) ? read : 0);
+    }
+    return hr;
+}
+
 } // namespace
 
 class ComponentHost::PropertySink final
@@ -159,8 +181,10 @@ void ComponentHost::loadState(Hosted& hosted)
     }
 }
 
-// Written to a temporary file beside the state file, flushed to the disk and renamed over
-// it: a save that fails or is cut short leaves the last state whole.
+// The control writes its state into memory; the host writes that to a temporary file
+// beside the state file, flushed to the disk and renamed over it: a save that fails or is
+// cut short leaves the last state whole, and a failure of the disk is told in the system's
+// words.
 void ComponentHost::saveState(const Hosted& hosted)
 {
     ComPtr<IPersistStreamInit> persist;
@@ -170,20 +194,13 @@ void ComponentHost::saveState(const Hosted& hosted)
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::string reason;
-    AtomicFileWriter writer;
-    if (writer.Open(file, &reason)) {
-        ComPtr<IStream> stream;
-        HRESULT hr = openStream(writer.GetTemporaryPath(), GENERIC_WRITE, jqFileOpenExisting, stream);
-        if (SUCCEEDED(hr))
-            hr = persist->Save(stream.Get(), true);
-        stream.Reset();
-        if (FAILED(hr))
-            reason = QStringLiteral("the control could not write its state (error 0x%1)")
-                         .arg(static_cast<uint32_t>(hr), 8, 16, QLatin1Char('0'))
-                         .toStdString();
-        else if (writer.Commit(&reason))
-            return;
-    }
+    std::string state;
+    if (const HRESULT hr = saveToMemory(*persist.Get(), state); FAILED(hr))
+        reason = QStringLiteral("the control could not write its state (error 0x%1)")
+                     .arg(static_cast<uint32_t>(hr), 8, 16, QLatin1Char('0'))
+                     .toStdString();
+    else if (WriteFileAtomically(file, state, &reason))
+        return;
     m_stateFailures << QStringLiteral("The state of %1 could not be saved in %2: %3. The file keeps the state saved "
                                       "before.")
                            .arg(QString::fromStdU16String(hosted.progId), QString::fromStdString(file.string()),

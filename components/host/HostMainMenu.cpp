@@ -13,6 +13,11 @@ namespace td::host {
 
 namespace {
 
+// The help tool's "Controller help" sends the user to the designer's Controller Properties
+// dialog, which this host does not have: the host refuses that row, as a host may refuse
+// any row, and the tool goes on without it.
+constexpr int32_t kControllerHelpCommand = 4406;
+
 // An item of the menu as a tool holds it: pictures go to its row.
 class HostMenuItem final : public com::SingleInterfaceObject<IJQMenuItem, IID_IJQMenuItem> {
 public:
@@ -90,6 +95,8 @@ HRESULT HostMainMenu::AddMenuItem(int32_t menuId, int32_t position, int32_t subP
         *item = nullptr;
     if (!text || menuId <= 0 || position < 0 || subPosition < 0)
         return E_INVALIDARG;
+    if (menuId == kHelpMenu && commandId == kControllerHelpCommand)
+        return E_NOTIMPL;
     ComPtr<IUnknown> identity;
     if (target)
         target->QueryInterface(IID_IUnknown, identity.PutVoid());

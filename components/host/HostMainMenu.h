@@ -27,6 +27,7 @@ public:
     // The menu bar stays the window's; actions are added to the File menu after the tools'
     // rows (the host's own Exit).
     HostMainMenu(QMenuBar* bar, std::vector<QAction*> fileActions);
+    // Rows leading to parts of the designer the host does not have are refused.
 
     // The pictures of the host's image list, by number (1 upwards); null for others.
     static QIcon Image(int number);

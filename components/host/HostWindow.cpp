@@ -1,6 +1,7 @@
 #include "HostWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -15,6 +16,9 @@ HostWindow::HostWindow(const std::filesystem::path& settingsFile)
     : m_settings(settingsFile), m_controls(new QTabWidget(this))
 {
     setWindowTitle(QString::fromStdString(m_settings.Setting("ProductName").value_or("")));
+    // The components title their boxes with the program's display name: the host's own
+    // title, not the name of its file.
+    QApplication::setApplicationDisplayName(windowTitle());
     setCentralWidget(m_controls);
     m_controls->setDocumentMode(true);
 
@@ -44,6 +48,9 @@ void HostWindow::tellStateFailures()
 
 void HostWindow::Start()
 {
+    // What the tools tell as they start comes over the shown window, with the focus.
+    show();
+    activateWindow();
     const QStringList failures = m_host->Start();
     if (!failures.isEmpty()) {
         auto* label = new QLabel(failures.join(QLatin1String("; ")));

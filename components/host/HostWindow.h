@@ -20,8 +20,8 @@ public:
     explicit HostWindow(const std::filesystem::path& settingsFile);
     ~HostWindow() override;
 
-    // Starts the host; what could not be created is shown in the status bar, a state file
-    // that does not read in one message.
+    // Shows the window and starts the host; what could not be created is shown in the status
+    // bar, a state file that does not read in one message.
     void Start();
     ComponentHost& Host() { return *m_host.Get(); }
     HostSettings& Settings() { return m_settings; }

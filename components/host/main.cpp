@@ -13,6 +13,5 @@ int main(int argc, char** argv)
         argc > 1 ? std::filesystem::path(argv[1]) : td::host::HostSettings::DefaultFile();
     td::host::HostWindow window(settings);
     window.Start();
-    window.show();
     return application.exec();
 }

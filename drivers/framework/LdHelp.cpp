@@ -30,9 +30,16 @@ void LdShowHelp(int context)
             std::filesystem::rename(delivered, file, error);
     }
     std::error_code error;
+    const bool present = !file.empty() && std::filesystem::is_regular_file(file, error);
     const LdUserInterface* ui = LdGetUserInterface();
-    if (!file.empty() && std::filesystem::is_regular_file(file, error) && ui && ui->openHelp &&
-        ui->openHelp(file, context))
+    if (present && ui && ui->openHelp && ui->openHelp(file, context))
         return;
-    LdMessageBox("Could not initialize help system!", LdMessageIcon::Stop, "Error");
+    // The user learns which driver's help failed and which file to install or look at.
+    std::string text = "Could not initialize help system!";
+    if (!file.empty()) {
+        const std::string driver = std::filesystem::path(file).stem().string();
+        text += "\n\nThe help file of the driver " + driver + (present ? " could not be opened:\n" : " is missing:\n") +
+                file;
+    }
+    LdMessageBox(text, LdMessageIcon::Stop, "Error");
 }

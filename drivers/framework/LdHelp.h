@@ -9,7 +9,8 @@ std::string LdHelpFileName();
 
 // Shows the help at the context (0: the contents) through the installed help viewer. A
 // help file delivered under the help file's name with ".hlp" appended first replaces the
-// help file. When nothing can be opened, the message "Could not initialize help system!".
+// help file. When nothing can be opened, the message "Could not initialize help system!"
+// with the driver's name and the help file that is missing or could not be opened.
 void LdShowHelp(int context);
 
 // Whether a delivered help file replaces an existing help file (the default) or only takes

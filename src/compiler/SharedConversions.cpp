@@ -145,6 +145,12 @@ const char* YesNoOfBoolean(const DBoolean& field)
     return YesNoOf(field.GetValue() ? 1 : 0);
 }
 
+uint32_t UnsignedOf(DDataField& field)
+{
+    auto* number = dynamic_cast<DUnsigned*>(&field);
+    return number ? number->GetValue() : 0;
+}
+
 const char* YesNoOf(int32_t flag)
 {
     return flag != 0 ? "Y" : "N";

@@ -13,6 +13,7 @@ namespace td {
 
 class CDriverSelection;
 class DBoolean;
+class DDataField;
 class DEnumerated;
 class DFTextAdjust;
 class DIOValue;
@@ -38,6 +39,9 @@ bool AddTerminalIO(TransferMessage& message, DIOValue& io);
 bool ReadTerminalIO(TransferMessage& message, DIOValue& io, bool takeEmpty = false);
 // The application setting Settings/OctalTranslation: off when 0 or missing.
 bool IsOctalTranslationOn();
+
+// The number a field holds; 0 for a field that holds no unsigned number.
+uint32_t UnsignedOf(DDataField& field);
 
 // "Y" for a set field or a non-zero flag, else "N".
 const char* YesNoOfBoolean(const DBoolean& field);

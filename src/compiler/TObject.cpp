@@ -113,11 +113,13 @@ std::string TObject::driverAddressText(DIOValue& io, DBoolean& flag)
 {
     if (invertedBitPrefix(io).empty())
         return GetTerminalIOText(io) + (flag.GetValue() ? "R" : "");
-    // The driver names the inverted bit in the address itself, so the project's address
-    // takes that type before it is written.
-    if (flag.GetValue())
-        io.SetDatatype(kInvertedBitDatatype);
-    return GetTerminalIOText(io);
+    if (!flag.GetValue())
+        return GetTerminalIOText(io);
+    // The driver names the inverted bit in the address itself: a copy of the address takes
+    // that type for the terminal, the project keeps the address the user gave.
+    DIOValue inverted(io);
+    inverted.SetDatatype(kInvertedBitDatatype);
+    return GetTerminalIOText(inverted);
 }
 
 void TObject::setFromDriverAddressText(const std::string& text, DIOValue& io, DBoolean& flag,

@@ -87,7 +87,8 @@ private:
     // The driver's prefix of the inverted-bit data type; empty when it names none.
     static std::string invertedBitPrefix(const DIOValue& io);
     // The string of the driver's own address text: the terminal's text of the IO, with
-    // "R" appended for a set flag when the driver has no inverted-bit prefix.
+    // "R" appended for a set flag when the driver has no inverted-bit prefix, else with
+    // the inverted-bit type of a copy of the address. The IO stays as the user gave it.
     std::string driverAddressText(DIOValue& io, DBoolean& flag);
     // Sets the IO and the flag from a received address in the driver's own text, read by
     // the driver of the controller the text names.

@@ -3,6 +3,7 @@
 #include "platform/BinaryArchive.h"
 #include "core/ColorSchemeWalker.h"
 #include "core/FuncContainerSeam.h"
+#include "core/FunctionNumberScope.h"
 #include "core/IOFieldWalkers.h"
 #include "core/ObjectConverter.h"
 #include "core/PrintWalker.h"
@@ -209,7 +210,7 @@ bool DBase::Compile(TransferMessage& message)
 {
     ObjectConverter* converter = GetConverterForType(GetTypeId());
     const bool hasFunctions = m_functions && GetFuncContainerChildCount(*m_functions) > 0;
-    m_objectId.SetValue(hasFunctions ? NextProjectFunctionNumber() : 0);
+    FunctionNumberScope number(*this, hasFunctions ? NextProjectFunctionNumber() : 0);
     bool result = converter ? converter->Put(message, *this) != 0 : true;
     // An empty function container is not put.
     if (hasFunctions && result) {

@@ -3,6 +3,7 @@
 #include "platform/BinaryArchive.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
+#include "core/fields/DFMultiLineText.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -13,6 +14,30 @@
 namespace td {
 
 namespace {
+
+// A text holding a line feed or carriage return is written under its keyword with this
+// mark in front, its line ends and backslashes escaped as in multi-line texts. Texts
+// without line ends are written as they are held, under the plain keyword, as older files
+// hold every text: those read back as written, backslashes included.
+constexpr char kEscapedTextMark = '\\';
+
+std::string escapedKeyword(const char* keyword)
+{
+    return kEscapedTextMark + std::string(keyword);
+}
+
+// The current key is the escaped form of the field's keyword (or alternative) with index.
+bool isEscapedKeyOf(TextArchive& archive, const DDataField& field, int32_t index)
+{
+    // Nearly every key line offered here is some other field's: the mark is looked at
+    // before any key is formed.
+    if (!archive.KeyStartsWith(std::string_view(&kEscapedTextMark, 1)))
+        return false;
+    if (archive.IsKey(escapedKeyword(field.GetKeyword()), index))
+        return true;
+    const char* alternative = field.GetAltKeyword();
+    return alternative && archive.IsKey(escapedKeyword(alternative), index);
+}
 
 // Upper and lower case in the ANSI code page 1252, independent of the process locale.
 char upperAnsi(char c)
@@ -150,14 +175,23 @@ bool DString::IsValidText(std::string_view text) const
 
 bool DString::Export(TextArchive& archive, int32_t index) const
 {
-    return archive.WriteString(GetKeyword(), m_text, index);
+    if (m_text.find_first_of("\r\n") == std::string::npos)
+        return archive.WriteString(GetKeyword(), m_text, index);
+    // Raw, a line end would end the key line and lose the rest of the text.
+    return archive.WriteString(escapedKeyword(GetKeyword()), DFMultiLineText::Escape(m_text), index);
 }
 
 bool DString::Import(TextArchive& archive, int32_t index)
 {
-    if (!IsOwnKey(archive, index))
+    if (IsOwnKey(archive, index)) {
+        archive.ReadString(m_text);
+        return true;
+    }
+    if (!isEscapedKeyOf(archive, *this, index))
         return false;
-    archive.ReadString(m_text);
+    std::string_view escaped;
+    archive.ReadString(escaped);
+    m_text = DFMultiLineText::Unescape(escaped);
     return true;
 }
 

@@ -66,7 +66,7 @@ bool CStdioFileEx::WriteString(const std::string& text)
         m_bytes += lines;
         return true;
     }
-    return WriteString(AnsiToWide(lines));
+    return WriteString(AnsiToWide(text));
 }
 
 bool CStdioFileEx::WriteString(const std::u16string& text)
@@ -74,6 +74,8 @@ bool CStdioFileEx::WriteString(const std::u16string& text)
     if (!m_open || !m_writing)
         return false;
     for (const char16_t unit : text) {
+        if (unit == u'\n')
+            m_bytes.append("\r\0", 2);
         m_bytes += static_cast<char>(unit & 0xFF);
         m_bytes += static_cast<char>(unit >> 8);
     }
@@ -106,12 +108,16 @@ bool CStdioFileEx::ReadString(std::u16string& line)
                                                     static_cast<unsigned char>(m_bytes[m_position + 1]) << 8);
         m_position += 2;
         any = true;
-        if (unit == u'\r' || unit == 0xFEFF)
+        if (unit == 0xFEFF)
             continue;
+        if (unit == u'\n' && !line.empty() && line.back() == u'\r')
+            line.pop_back();
         line += unit;
         if (unit == u'\n')
             break;
     }
+    if (!line.empty() && line.back() == u'\r')
+        line.pop_back();
     return any;
 }
 

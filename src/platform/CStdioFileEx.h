@@ -34,14 +34,16 @@ public:
     // An LF in the text ends a line: written CR LF. A UTF-16 file gets the text converted
     // from the ANSI code page.
     bool WriteString(const std::string& text);
-    // Units as they are (a UTF-16 file).
+    // Units as they are (a UTF-16 file), but an LF is written CR LF here too.
     bool WriteString(const std::u16string& text);
 
-    // The next line of an 8-bit file without its line end; false at the end and in a
-    // UTF-16 file.
+    // The next line of an 8-bit file without its line end (LF, or CR LF: one CR before
+    // the LF goes, so that a CR of the text written before an LF comes back); false at the
+    // end and in a UTF-16 file.
     bool ReadString(std::string& line);
-    // The next line of a UTF-16 file with its LF (CR and byte order marks dropped); the
-    // last line may lack the LF. False at the end and in an 8-bit file.
+    // The next line of a UTF-16 file with its LF (the one CR before it and byte order
+    // marks dropped, other CRs kept); the last line may lack the LF. False at the end and
+    // in an 8-bit file.
     bool ReadString(std::u16string& line);
 
 private:

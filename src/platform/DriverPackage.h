@@ -1,6 +1,7 @@
 #pragma once
 // Driver packages as the driver downloads deliver them: the driver list file (one driver a
-// line), the versions it names, and the cabinet files that hold a driver's files. Qt-free,
+// line), the versions it names, the cabinet files that hold a driver's files and their
+// installation, whole or not at all, after each library was loaded apart. Qt-free,
 // so that the component libraries compile it in as well as the designer.
 
 #include <filesystem>
@@ -55,7 +56,8 @@ public:
 
     // False when the file is no cabinet, belongs to a set of several cabinets, holds an
     // entry whose name is not safe (IsSafeEntryName), or an entry failed or could not be
-    // written; failure then says why in words, empty when the callback refused an entry.
+    // written; failure then says why in words (for an entry not written, its target and the
+    // system's reason, "No space left on device"), empty when the callback refused an entry.
     static bool Extract(const std::filesystem::path& cabinet, const EntryCallback& callback,
                         std::string* failure = nullptr);
     // An entry's file name that may be unpacked: not empty, not "." or "..", not ending
@@ -63,5 +65,58 @@ public:
     // file) and not beginning like a private folder of the unpack.
     static bool IsSafeEntryName(std::string_view name);
 };
+
+// Installing a package whole or not at all, as both driver downloads (the designer's and
+// the driver update tool's) do: every file of the package is first written into a private
+// folder beside its target and every library in it must load on this machine; only then
+// are the files moved over their targets, and a move that fails puts back what was moved
+// before. So a package that fails half-way, or that holds a file named like a library that
+// is none, leaves every installed file as it was.
+
+// Why a package was not installed, for the caller's own words.
+struct PackageInstallFailure {
+    enum class Kind {
+        None,
+        Unpack,      // the package is unusable or its placement refused a file: reason says
+                     // why, empty when the placement refused (it keeps its own reason)
+        NoLibrary,   // file is a library this machine cannot load: reason is the loader's
+        NotChecked,  // file is a library nobody could load to check it: reason says why
+        NotWritten,  // file could not be written to where: reason is the system's
+    };
+    Kind kind = Kind::None;
+    std::string file;
+    std::string where;
+    std::string reason;
+};
+
+// Why the library written at a path cannot be loaded here; empty when it can. judged: set
+// when the answer is the loader's verdict, cleared when the library could not be loaded to
+// find out (the library is then not installed either).
+using LibraryLoadCheck = std::function<std::string(const std::filesystem::path& library, bool& judged)>;
+
+// Installs the package: placement gives each file's target (DriverCabinet's callback),
+// check judges each file whose target ends in ".so". False, with why in failure, when
+// nothing was installed.
+bool InstallPackageWhole(const std::filesystem::path& package, const DriverCabinet::EntryCallback& placement,
+                         const LibraryLoadCheck& check, PackageInstallFailure* failure);
+
+// The registration program td_regsvr run on one library, in a process of its own: with
+// "-c" it only loads the library, which tells whether this machine can load it without
+// putting the asking program at risk (a broken library's start-up code may crash or hang
+// the process that loads it), with "-s" it registers the library. The designer and the
+// driver update tool both ask it before a driver library replaces an installed one.
+
+// Runs program with option on library in the library's folder and waits for it (a minute
+// at most); empty when it ended well (a library without a registration entry needs none),
+// else why not in words. judged: whether the program ran to its end, so that its answer is
+// a verdict on the library (false when it could not be started, hung or crashed).
+std::string RunRegistrationProgram(const std::filesystem::path& program, const char* option,
+                                   const std::filesystem::path& library, bool* judged = nullptr);
+
+// Why this machine cannot load the library at path, empty when it can: the loader's reason
+// alone, since the library's path (often a temporary one) says nothing to the user. It is
+// loaded by the registration program at program, never by the asking process.
+std::string LibraryLoadProblem(const std::filesystem::path& program, const std::filesystem::path& library,
+                               bool* judged = nullptr);
 
 } // namespace td

@@ -244,4 +244,61 @@ std::filesystem::path ProgramDirectory()
     return exe.empty() ? std::filesystem::current_path() : exe.parent_path();
 }
 
+namespace {
+
+struct flock wholeFileLock(short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;  // to the end of the file, however it grows
+    return lock;
+}
+
+} // namespace
+
+FileLock::Result FileLock::Acquire(const std::filesystem::path& path)
+{
+    Release();
+    bool writable = true;
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        writable = false;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0)
+        return Result::Failed;
+    struct flock lock = wholeFileLock(writable ? F_WRLCK : F_RDLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        const int cause = errno;
+        ::close(fd);
+        errno = cause;
+        return cause == EAGAIN || cause == EACCES ? Result::InUse : Result::Failed;
+    }
+    m_fd = fd;
+    m_path = path;
+    return Result::Locked;
+}
+
+void FileLock::Release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
+}
+
+bool FileLock::IsHeldElsewhere(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Asking for an exclusive lock finds a holder of either kind.
+    struct flock lock = wholeFileLock(F_WRLCK);
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
 } // namespace td

@@ -1,6 +1,6 @@
 #pragma once
 // File helpers: saving through a temporary file so a failed save never loses the old
-// copy, whole-file reading, and the program's well-known folders.
+// copy, whole-file reading, advisory locks, and the program's well-known folders.
 
 #include <cstdint>
 #include <filesystem>
@@ -63,6 +63,37 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std
 // The whole file, or empty when it cannot be read (reason in error).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::string* error = nullptr);
+
+// An advisory lock on a file that every designer honours: a project open in one designer
+// cannot be opened or saved over by a second one. The lock lives as long as the object (an
+// open file description lock, so two documents of one process exclude each other as two
+// processes do).
+class FileLock {
+public:
+    enum class Result { Locked, InUse, Failed };
+
+    FileLock() = default;
+    ~FileLock() { Release(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Locks path, releasing any file held before: exclusively when the file can be written,
+    // else shared (a read-only file may be open in several designers, none of which can save
+    // it). InUse when another holder keeps it; Failed when the file does not open (errno says
+    // why).
+    Result Acquire(const std::filesystem::path& path);
+    void Release();
+    bool IsHeld() const { return m_fd >= 0; }
+    const std::filesystem::path& GetPath() const { return m_path; }
+
+    // Whether another holder keeps an exclusive or shared lock on path; a file that does not
+    // exist or cannot be opened is held by nobody.
+    static bool IsHeldElsewhere(const std::filesystem::path& path);
+
+private:
+    int m_fd = -1;
+    std::filesystem::path m_path;
+};
 
 // The name under which the program keeps its settings: the settings folder's name.
 const char* ApplicationProfileName();

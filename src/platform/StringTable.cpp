@@ -68,18 +68,31 @@ const StringEntry* findEntry(uint32_t id)
     return it != table.end() && it->id == id ? &*it : nullptr;
 }
 
+// The widest field width or precision a translated text may give: no message shows more,
+// and every showing of a larger one pads for seconds or asks for gigabytes.
+constexpr uint32_t kLargestFieldWidth = 256;
+
 // The arguments a printf format takes, in order: each conversion as its length modifiers
 // and its kind ("*" for a width or precision taken from the arguments, "%" for "%%").
-// Flags, widths and precisions that take no argument do not matter.
+// Flags, widths and precisions that take no argument do not matter, unless one is above
+// kLargestFieldWidth: then "!" stands in the conversion, which no program text has.
 std::string conversions(std::string_view text)
 {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%')
             continue;
+        uint32_t number = 0;
         for (++i; i < text.size() && std::strchr("-+ #0123456789.*", text[i]); ++i) {
             if (text[i] == '*')
                 out += "*,";
+            if (text[i] < '0' || text[i] > '9') {
+                number = 0;
+                continue;
+            }
+            number = std::min<uint32_t>(number * 10 + uint32_t(text[i] - '0'), kLargestFieldWidth + 1);
+            if (number > kLargestFieldWidth && (out.empty() || out.back() != '!'))
+                out += '!';
         }
         for (; i < text.size() && std::strchr("hlLqjzt", text[i]); ++i)
             out += text[i];
@@ -153,6 +166,20 @@ std::string LoadResString(uint32_t id)
     if (auto text = moduleText(id, entry))
         return std::move(*text);
     return entry ? std::string(entry->text) : std::string();
+}
+
+std::string FillInResString(uint32_t id, std::initializer_list<std::string> values)
+{
+    std::string text = LoadResString(id);
+    size_t at = 0;
+    for (const std::string& value : values) {
+        at = text.find("%s", at);
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
 }
 
 size_t LoadResText(uint32_t id, char* buffer, size_t size)

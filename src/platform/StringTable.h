@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ uint64_t GetResourceModuleGeneration();
 // printf conversions (count, order and kind) differ from the program's own text of the
 // number is not taken: the texts serve as formats.
 std::string LoadResString(uint32_t id);
+
+// The text of a string resource with each "%s" in turn replaced by the next value; a "%s"
+// inside a value is not replaced again.
+std::string FillInResString(uint32_t id, std::initializer_list<std::string> values);
 
 // The text of the program's own table, whatever the resource module.
 std::string LoadProgramResString(uint32_t id);

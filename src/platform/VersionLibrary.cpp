@@ -2,6 +2,7 @@
 
 #include "platform/LanguageFile.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -207,3 +208,15 @@ std::string jq_FmtVersion(std::uint32_t high, std::uint32_t low, bool twoDigitMi
         text += "." + std::to_string(parts[i]);
     return text;
 }
+
+namespace td {
+
+std::string FormatDriverVersion(std::uint32_t high, std::uint32_t low)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%d.%02d.%02d %s", static_cast<int16_t>(high >> 16),
+                  static_cast<int16_t>(high & 0xffff), static_cast<int>(low >> 16), (low & 0xffff) == 0 ? "Beta" : "");
+    return text;
+}
+
+} // namespace td

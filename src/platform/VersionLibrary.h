@@ -69,3 +69,13 @@ bool jq_GetVerStr(const std::string& path, const std::string& key, std::string& 
 // with at least two digits ("3.05.6.1"); shortForm leaves out trailing parts that are 0
 // (but keeps major and minor: "1.00").
 std::string jq_FmtVersion(std::uint32_t high, std::uint32_t low, bool twoDigitMinor, bool shortForm);
+
+namespace td {
+
+// A driver library's version as the driver lists of the designer and of the driver update
+// tool show it: "%d.%02d.%02d %s" of the major and minor number (each a signed 16-bit
+// number) and the build, the suffix "Beta" when the last part is 0, else an empty suffix
+// (so a released version ends in a blank).
+std::string FormatDriverVersion(std::uint32_t high, std::uint32_t low);
+
+} // namespace td

@@ -77,9 +77,9 @@ static_assert(std::size(kPartTypeIds) == static_cast<size_t>(DProject::Part::Cou
 constexpr int32_t kGraphicDisplayKind = 2;
 
 // Message texts of the driver binding.
-constexpr uint32_t kTheDriver = 33100;
-constexpr uint32_t kSelectingAnother = 33101;
-constexpr uint32_t kNoOtherDriver = 33102;
+constexpr uint32_t kTheDriver = 21214;
+constexpr uint32_t kSelectingAnother = 786;
+constexpr uint32_t kNoOtherDriver = 787;
 
 bool isServedByADriver(int32_t modelId)
 {
@@ -334,12 +334,6 @@ bool DProject::EnumerateFields(DBase& object, int n, FieldRef* ref)
     if (n < 0 || static_cast<size_t>(n) >= std::size(fields))
         return false;
     ref->field = fields[n];
-    if (ref->field == &self.password) {
-        // Without the user's choice to keep it in the project, the password stays out of
-        // files and archives.
-        ref->inText = self.m_savePassword;
-        ref->inArchive = self.m_savePassword;
-    }
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,11 +155,6 @@ public:
     bool RemakeParts();
     // The part of a kind; null before CreateParts.
     DBase* GetPart(Part part) const { return m_parts[static_cast<size_t>(part)].get(); }
-
-    // The TCP/IP password goes into project files only when the user chose to save it
-    // there; otherwise it lives for the session alone.
-    void SetSavePasswordInProject(bool save) { m_savePassword = save; }
-    bool IsPasswordSavedInProject() const { return m_savePassword; }
 
     // --- terminal and controller drivers ---------------------------------------------
     Terminal* GetTerminal() const { return m_terminal.get(); }
@@ -327,6 +323,8 @@ public:
     bool GetSystemLibraryText(int32_t textNo, std::string& text, std::u16string& wtext, bool& isUnicode,
                               int32_t tableIndex = -1) override;
     int32_t GetMaxTextLength(int32_t textNo) override;
+    bool SetLangText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) override;
+    bool SetLangTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) override;
     bool SetLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) override;
     bool SetLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) override;
     bool SetSystemLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) override;
@@ -340,6 +338,10 @@ public:
     // from every user language; with keepLowest the current table's lowest-numbered text
     // stays. True when a text was removed (only then is the project modified).
     bool RemoveUnusedLibraryTexts(bool keepLowest = false);
+    // The same, keeping the texts of the numbers in kept whether used or not.
+    bool RemoveUnusedLibraryTexts(const std::set<uint32_t>& kept);
+    // The numbers of the current language's texts.
+    std::set<uint32_t> LibraryTextNumbers();
     void ReloadLanguageTexts();
     // Appends every multi-language text field of the project to fields, in this order:
     // for each block the texts of its text and graphic objects (a group's leaves in its
@@ -463,6 +465,8 @@ public:
     ColorSchemeField colorScheme;
     ShowTerminalAroundField showTerminalAround;
     UseridField userId;
+    // The TCP/IP transfer password; the transfer dialog leaves it empty unless the user
+    // chose to save it in the project.
     PasswordField password;
     TCPIPAddressField tcpipAddress;
     TCPIPTransferPortField tcpipTransferPort;
@@ -549,10 +553,13 @@ private:
     // The lowest free text number from 1 of the current table (0 means no reference).
     int32_t nextFreeTextNumber();
     int32_t addLibraryText(std::string_view text, std::u16string_view wtext, bool reuse, bool wideSource);
-    // Stores both forms of a text in an existing entry of one user language table.
-    bool setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex);
-    // Stores both forms of a text in an existing entry of the table; false without either.
-    bool storeText(DTextLibraryTable* table, int32_t textNo, std::string_view text, std::u16string_view wtext);
+    // Stores both forms of a text under its number in one user language table.
+    bool setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex,
+                        bool addMissing);
+    // Stores both forms of a text under its number in the table, replacing the entry there
+    // or, when addMissing, adding one; false when nothing was stored.
+    bool storeText(DTextLibraryTable* table, int32_t textNo, std::string_view text, std::u16string_view wtext,
+                   bool addMissing);
     // -6, -5, -2 or 0 after the checks every new language name passes (languages: how
     // many the group holds).
     int32_t checkLanguageName(const std::string& name, size_t languages);
@@ -574,7 +581,6 @@ private:
     int32_t m_defaultDriverIndex = 1;
     bool m_receiving = false;
     int32_t m_uploadedOrientation = 0;
-    bool m_savePassword = false;
     bool m_internalConfigOffered = false;
     uint16_t m_functionCounter = 0;
     // What ReceiveDriverConfig keeps from one frame of a message to the next.

@@ -55,13 +55,14 @@ namespace td {
 namespace {
 
 constexpr int32_t kMaxLanguages = 10;
-constexpr uint32_t kNameTooLong = 35120;
-constexpr uint32_t kNameEmpty = 35121;
-constexpr uint32_t kTooManyLanguages = 35122;
-constexpr uint32_t kNothingToCopy = 35123;
-constexpr uint32_t kNameUsed = 35124;
+constexpr uint32_t kNameTooLong = 875;
+constexpr uint32_t kNameEmpty = 717;
+constexpr uint32_t kTooManyLanguages = 867;
+constexpr uint32_t kNothingToCopy = 21091;
+constexpr uint32_t kNameUsed = 866;
 constexpr uint32_t kNoUserLanguage = 35125;
-constexpr uint32_t kAdjustingTexts = 35129;
+constexpr uint32_t kAdjustingTexts = 893;
+constexpr uint32_t kReadingTexts = 34007;
 
 std::string trimmed(const std::string& text)
 {
@@ -539,47 +540,66 @@ int32_t DProject::GetMaxTextLength(int32_t textNo)
     return longest;
 }
 
-bool DProject::setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex)
+bool DProject::setLibraryText(int32_t textNo, std::string_view text, std::u16string_view wtext, int32_t tableIndex,
+                              bool addMissing)
 {
     ensureLanguageTables();
-    return storeText(tableIndex < 0 ? m_currentTable : mapped(m_userTables, tableIndex), textNo, text, wtext);
+    return storeText(tableIndex < 0 ? m_currentTable : mapped(m_userTables, tableIndex), textNo, text, wtext,
+                     addMissing);
 }
 
-bool DProject::storeText(DTextLibraryTable* table, int32_t textNo, std::string_view text, std::u16string_view wtext)
+bool DProject::storeText(DTextLibraryTable* table, int32_t textNo, std::string_view text, std::u16string_view wtext,
+                         bool addMissing)
 {
     DTextLibraryTextLang* entry = langText(table, textNo);
-    if (!entry)
+    if (!entry && (!addMissing || !table || textNo < 0 || table->FindText(uint32_t(textNo))))
         return false;
     DTextLibraryTextLang changed;
-    changed.CopyFrom(*entry);
+    if (entry)
+        changed.CopyFrom(*entry);
+    else
+        changed.SetNumber(uint32_t(textNo));
     changed.text.SetText(text);
     changed.textW.SetWideText(wtext);
     changed.uniCode.SetValue(table->IsUnicode());
-    table->UpdateLangText(changed);
+    if (entry)
+        table->UpdateLangText(changed);
+    else
+        table->AddText(changed);
     m_langChange->SetChanged(1);
     return true;
 }
 
+bool DProject::SetLangText(int32_t textNo, std::string_view text, int32_t tableIndex)
+{
+    return setLibraryText(textNo, text, OemToWide(text), tableIndex, false);
+}
+
+bool DProject::SetLangTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex)
+{
+    return setLibraryText(textNo, WideToOem(text), text, tableIndex, false);
+}
+
 bool DProject::SetLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex)
 {
-    return setLibraryText(textNo, text, OemToWide(text), tableIndex);
+    return setLibraryText(textNo, text, OemToWide(text), tableIndex, true);
 }
 
 bool DProject::SetLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex)
 {
-    return setLibraryText(textNo, WideToOem(text), text, tableIndex);
+    return setLibraryText(textNo, WideToOem(text), text, tableIndex, true);
 }
 
 bool DProject::SetSystemLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex)
 {
     return storeText(tableIndex < 0 ? GetFirstSystemTable() : GetTextTable1200(tableIndex), textNo, text,
-                     OemToWide(text));
+                     OemToWide(text), true);
 }
 
 bool DProject::SetSystemLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex)
 {
     return storeText(tableIndex < 0 ? GetFirstSystemTable() : GetTextTable1200(tableIndex), textNo,
-                     WideToOem(text), text);
+                     WideToOem(text), text, true);
 }
 
 int32_t DProject::nextFreeTextNumber()
@@ -739,13 +759,18 @@ void DProject::ConvertToMultiLanguage()
     if (DSetupMultiLanguage* settings = setupMultiLanguage()) {
         const bool enabled = settings->enable.GetValue();
         settings->enable.SetValue(true);
-        forEachTextBlock([](DTextBlock& block) {
-            block.ClearCachedRef(DContainer::Position());
-            block.SplitAtLineBreaks();
-            block.SortByPosition();
-            block.AdjustAllText(true);
-            block.ClearCachedRef(DContainer::Position());
-        });
+        {
+            auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+            ProgressWindowScope progress(LoadResString(kReadingTexts) + "...", blocks ? blocks->GetCount() : 0);
+            forEachTextBlock([](DTextBlock& block) {
+                block.ClearCachedRef(DContainer::Position());
+                block.SplitAtLineBreaks();
+                block.SortByPosition();
+                block.AdjustAllText(true);
+                block.ClearCachedRef(DContainer::Position());
+                ProgressAdvance(1);
+            });
+        }
         settings->enable.SetValue(enabled);
     }
     for (DMultiLangString* text : CollectMultiLangTexts()) {
@@ -759,29 +784,40 @@ void DProject::ConvertToMultiLanguage()
     SetModified(true);
 }
 
+std::set<uint32_t> DProject::LibraryTextNumbers()
+{
+    std::set<uint32_t> numbers;
+    ensureLanguageTables();
+    if (!m_currentTable)
+        return numbers;
+    std::vector<DBase*> entries;
+    m_currentTable->CollectChildren(entries);
+    for (DBase* child : entries) {
+        if (auto* entry = dynamic_cast<DTextLibraryTextBase*>(child))
+            numbers.insert(entry->GetNumber());
+    }
+    return numbers;
+}
+
 bool DProject::RemoveUnusedLibraryTexts(bool keepLowest)
+{
+    const std::set<uint32_t> numbers = LibraryTextNumbers();
+    std::set<uint32_t> kept;
+    if (keepLowest && !numbers.empty())
+        kept.insert(*numbers.begin());
+    return RemoveUnusedLibraryTexts(kept);
+}
+
+bool DProject::RemoveUnusedLibraryTexts(const std::set<uint32_t>& kept)
 {
     std::set<uint32_t> used;
     for (DMultiLangString* text : CollectMultiLangTexts())
         used.insert(text->GetValue().GetLibraryIndex());
-    ensureLanguageTables();
-    if (!m_currentTable)
-        return false;
-    std::vector<DBase*> entries;
-    m_currentTable->CollectChildren(entries);
     std::vector<uint32_t> unused;
-    std::optional<uint32_t> lowest;
-    for (DBase* child : entries) {
-        auto* entry = dynamic_cast<DTextLibraryTextBase*>(child);
-        if (!entry)
-            continue;
-        if (!lowest || entry->GetNumber() < *lowest)
-            lowest = entry->GetNumber();
-        if (!used.count(entry->GetNumber()))
-            unused.push_back(entry->GetNumber());
+    for (const uint32_t number : LibraryTextNumbers()) {
+        if (!used.count(number) && !kept.count(number))
+            unused.push_back(number);
     }
-    if (keepLowest && lowest)
-        std::erase(unused, *lowest);
     for (uint32_t number : unused)
         RemoveLibraryText(int32_t(number));
     // Only a removal changes the project.
@@ -795,6 +831,9 @@ void DProject::ReloadLanguageTexts()
     RebuildLanguageTables();
     if (!m_currentTable)
         return;
+    // The texts take their wording from the current table again. That is no edit of the
+    // project (a verify does it and must leave the project as it was); a caller that
+    // changes the project through it, such as removing the last language, marks it.
     for (DMultiLangString* text : CollectMultiLangTexts()) {
         // Index 0 is no reference: the text keeps its own wording.
         const uint32_t index = text->GetValue().GetLibraryIndex();
@@ -804,7 +843,6 @@ void DProject::ReloadLanguageTexts()
         const std::string own = m_currentTable->IsUnicode() ? WideToOem(entry->textW.GetWideText()) : entry->text.Get();
         text->GetValue().SetStoredText(own);
     }
-    SetModified(true);
 }
 
 void DProject::AdjustMultiLanguageTexts()

@@ -6,6 +6,7 @@
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/IONameFile.h"
 #include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr int32_t kLanguages = 10;
 constexpr uint32_t kCouldNotOpenFile = 21304;
+constexpr uint32_t kUnclosedRow = 35132;
+// The import's questions for each language column, and their caption "Import".
+constexpr uint32_t kUpdateLanguageQuestion = 30192;
+constexpr uint32_t kCreateLanguageQuestion = 30193;
+constexpr uint32_t kImportCaption = 729;
 
 // The language tables of the kind by index (0-9), those that exist.
 std::map<int32_t, DTextLibraryTable*> tablesOf(DProject& project, int32_t kind)
@@ -53,10 +59,12 @@ void couldNotOpen()
     GetUserPrompt().ShowMessage(LoadResString(kCouldNotOpenFile), {}, UserPrompt::Icon::Warning);
 }
 
-std::string withName(const char* format, const std::string& name)
+// The question of the string table's number with the language name in place of its "%s".
+std::string withName(uint32_t question, const std::string& name)
 {
-    std::string text = format;
-    text.replace(text.find("%s"), 2, name);
+    std::string text = LoadResString(question);
+    if (const size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, name);
     return text;
 }
 
@@ -65,7 +73,7 @@ bool confirmed(const std::string& question, bool& all)
 {
     if (all)
         return true;
-    const UserPrompt::Answer answer = GetUserPrompt().Ask(question, "Import", UserPrompt::Buttons::YesAllNo,
+    const UserPrompt::Answer answer = GetUserPrompt().Ask(question, LoadResString(kImportCaption), UserPrompt::Buttons::YesAllNo,
                                                           UserPrompt::Icon::Question, UserPrompt::Answer::Yes);
     all = answer == UserPrompt::Answer::All;
     return answer == UserPrompt::Answer::Yes || all;
@@ -139,6 +147,13 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
                                     "Import", UserPrompt::Icon::Warning);
         return false;
     }
+    // A row whose quoted text runs to the end of the file has lost its end: nothing of the
+    // file can be told apart from that text, so the import stops before any question.
+    if (const int line = names.FindUnclosedRow()) {
+        GetUserPrompt().ShowMessage(FormatC(LoadResString(kUnclosedRow).c_str(), line), "Import",
+                                    UserPrompt::Icon::Warning);
+        return false;
+    }
     std::string header;
     bool changed = false;
     if (names.SkipToFirstLine(&header)) {
@@ -157,10 +172,10 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
                 if (table->descr.Get() == oemName && tables.contains(index))
                     target = tables.at(index);
             if (target) {
-                if (!confirmed(withName("Update language \"%s\" ?", name), updateAll))
+                if (!confirmed(withName(kUpdateLanguageQuestion, name), updateAll))
                     continue;
             } else {
-                if (!confirmed(withName("Create new language \"%s\" ?", name), createAll))
+                if (!confirmed(withName(kCreateLanguageQuestion, name), createAll))
                     continue;
                 const int32_t index = file.kind == 1
                                           ? project.AddLanguage(project.GetCurrentTextTable(), oemName)

@@ -227,6 +227,14 @@ bool ReadClipboardStream(DBase& root, std::string_view bytes)
     return true;
 }
 
+bool ReadClipboardObjects(DBase& root, std::string_view bytes)
+{
+    if (!ReadClipboardStream(root, bytes))
+        return false;
+    root.ComputeSize();
+    return true;
+}
+
 std::unique_ptr<DBase> ReadClipboardObjects(int32_t typeId, std::string_view bytes)
 {
     std::unique_ptr<DBase> root(CreateObjectOfType(typeId));
@@ -235,9 +243,8 @@ std::unique_ptr<DBase> ReadClipboardObjects(int32_t typeId, std::string_view byt
     // A new block list holds block 0; the clip's blocks are the only ones it may hold.
     if (typeId == kBlockContainerType)
         static_cast<DContainer&>(*root).RemoveAll();
-    if (!ReadClipboardStream(*root, bytes))
+    if (!ReadClipboardObjects(*root, bytes))
         return nullptr;
-    root->ComputeSize();
     return root;
 }
 

@@ -29,6 +29,8 @@ bool WriteClipboardStream(DBase& root, std::string& bytes);
 // on every way out.
 bool ReadClipboardStream(DBase& root, std::string_view bytes);
 
+// Fills root from the stream and sizes it; false as ReadClipboardStream.
+bool ReadClipboardObjects(DBase& root, std::string_view bytes);
 // A new object of typeId filled from the stream and sized; null when the type cannot be
 // made or the stream does not fill it (see ReadClipboardStream).
 std::unique_ptr<DBase> ReadClipboardObjects(int32_t typeId, std::string_view bytes);

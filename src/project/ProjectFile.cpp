@@ -486,9 +486,9 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
                                                               " cannot be read at line " + std::to_string(line) +
                                                               ": " + archive.GetLine());
     }
-    // Every file this program writes names the version that wrote it and holds its last
-    // part; a file of an older program may end before any part.
-    if (project.productVersion.Get() != LoadResString(kOlderVersion) && !fileHoldsLastPart(path, *tail, whole, depth))
+    // Every file this program version writes names that version and holds its last part;
+    // a file of another version may end before parts that version did not know.
+    if (project.productVersion.Get() == programVersion("FileVersion") && !fileHoldsLastPart(path, *tail, whole, depth))
         throwIncomplete(path);
     archive.CloseRead();
 

@@ -29,57 +29,69 @@ namespace td {
 
 namespace {
 
-// "Contents", "Block Manager", "I/O cross reference", "Project Test".
+// "Contents", "Block Manager", "I/O cross reference", "Project Test", "Project is valid".
 constexpr uint32_t kContents = 495;
 constexpr uint32_t kBlockManager = 612;
 constexpr uint32_t kCrossReference = 10214;
 constexpr uint32_t kProjectTest = 477;
+constexpr uint32_t kProjectIsValid = 14351;
 
-// A section of the body: its choice, its part of the project, whether it is left out for
-// an empty list, whether it prints as a whole (its body) rather than object by object, and
-// its title in the contents.
+// When a chosen section prints: always, only when its list has entries, or only when the
+// terminal has the part.
+enum class Shown { Always, WhenFilled, WhenSupported };
+
+// A section of the body: its choice, its part of the project, when it prints, whether it
+// prints as a whole (its body) rather than object by object, and the string of its title
+// in the contents, followed for an IO name list by the list's controller.
 struct BodySection {
     int32_t PrintOptions::*choice;
     DProject::Part part;
-    bool onlyWhenFilled;
+    Shown shown;
     bool asBody;
-    const char* title;
+    uint32_t title;
+    int32_t controller = 0;
 };
 
 // The titles are the contents' own, whatever the parts call themselves on their pages.
 using P = DProject::Part;
 constexpr BodySection kSections[] = {
-    {&PrintOptions::ioNameList, P::IONameList1, true, false, "I/O name list 1"},
-    {&PrintOptions::ioNameList2, P::IONameList2, true, false, "I/O name list 2"},
-    {&PrintOptions::ioNameListIntern, P::IONameList8, true, false, "I/O name list Internal variables"},
-    {&PrintOptions::printAll, P::Blocks, true, false, "Blocks"},
-    {&PrintOptions::functionKeys, P::FunctionKeys, true, false, "Global function keys"},
-    {&PrintOptions::leds, P::Leds, true, false, "LED"},
-    {&PrintOptions::passwords, P::Password, false, true, "Passwords"},
-    {&PrintOptions::alarms, P::AlarmGroups, true, false, "Alarm groups"},
-    {&PrintOptions::alarms, P::Alarms, true, false, "Alarms"},
-    {&PrintOptions::timeChannels, P::TimeChannels, true, false, "Time channels"},
-    {&PrintOptions::macros, P::Macros, true, false, "Macros"},
-    {&PrintOptions::dataExchange, P::DataExchange, false, true, "Controller data exchange container"},
+    {&PrintOptions::ioNameList, P::IONameList1, Shown::WhenFilled, false, 21313, 1},
+    {&PrintOptions::ioNameList2, P::IONameList2, Shown::WhenFilled, false, 21313, 2},
+    {&PrintOptions::ioNameListIntern, P::IONameList8, Shown::WhenFilled, false, 21313, 8},
+    {&PrintOptions::printAll, P::Blocks, Shown::WhenFilled, false, 21460},
+    {&PrintOptions::functionKeys, P::FunctionKeys, Shown::WhenFilled, false, 21461},
+    {&PrintOptions::leds, P::Leds, Shown::WhenFilled, false, 17146},
+    {&PrintOptions::passwords, P::Password, Shown::Always, true, 13025},
+    {&PrintOptions::alarms, P::AlarmGroups, Shown::WhenFilled, false, 21462},
+    {&PrintOptions::alarms, P::Alarms, Shown::WhenFilled, false, 17108},
+    {&PrintOptions::timeChannels, P::TimeChannels, Shown::WhenFilled, false, 17109},
+    {&PrintOptions::macros, P::Macros, Shown::WhenFilled, false, 21158},
+    {&PrintOptions::dataExchange, P::DataExchange, Shown::Always, true, 21198},
     // The loggers print whenever chosen, in the body as in the contents, so that the page
     // numbers of the later contents lines stay with their parts.
-    {&PrintOptions::loggers, P::DataLoggers, false, true, "Data logging"},
-    {&PrintOptions::symbols, P::Symbols, true, false, "Symbols"},
-    {&PrintOptions::textLibrary, P::TextLibrary, true, false, "Message library"},
-    {&PrintOptions::setup, P::Setup, false, true, "Setup"},
-    {&PrintOptions::setup, P::RecipeSignals, false, true, "SetupRecipeSignals"},
+    {&PrintOptions::loggers, P::DataLoggers, Shown::Always, true, 985},
+    {&PrintOptions::symbols, P::Symbols, Shown::WhenFilled, false, 17110},
+    {&PrintOptions::textLibrary, P::TextLibrary, Shown::WhenFilled, false, 17185},
+    {&PrintOptions::setup, P::Setup, Shown::Always, true, 17149},
+    // The recipe settings print with the setup on the terminals that keep recipes.
+    {&PrintOptions::setup, P::RecipeSignals, Shown::WhenSupported, true, 879},
 };
 
 // The text strips come last, in a part of their own like every section: a part shared with
 // the section before them would skip the strips on the pages after that section's end.
-constexpr BodySection kTextStrips {&PrintOptions::textStrips, P::TextStrips, true, false, "Text strips"};
+constexpr BodySection kTextStrips {&PrintOptions::textStrips, P::TextStrips, Shown::WhenFilled, false, 21463};
+
+// "Internal variables", the name of the IO name list of controller 8.
+constexpr uint32_t kInternalVariables = 990;
 
 // The part of the section when the body prints it; null when it does not.
 DBase* chosenPart(const DProject& project, const BodySection& section, const PrintOptions& options)
 {
     DBase* part = options.*section.choice ? project.GetPart(section.part) : nullptr;
-    if (!part || !section.onlyWhenFilled)
+    if (!part || section.shown == Shown::Always)
         return part;
+    if (section.shown == Shown::WhenSupported)
+        return part->IsSupportedByTerminal() ? part : nullptr;
     const auto* list = dynamic_cast<const DContainer*>(part);
     return list && list->GetCount() > 0 ? part : nullptr;
 }
@@ -103,14 +115,19 @@ bool printSection(DBase& part, const BodySection& section, PrintContext& page, C
 
 std::string titleOf(const BodySection& section)
 {
-    return section.title;
+    const std::string title = LoadResString(section.title);
+    if (section.controller == 0)
+        return title;
+    const std::string list = section.controller == 8 ? LoadResString(kInternalVariables) : FormatC("%d", section.controller);
+    return title + " " + list;
 }
 
-// The project test's points printed from the list the counting pass collected.
+// The project test's points printed from the list the counting pass collected; a test
+// that found nothing says that the project is valid.
 bool printTestList(std::unique_ptr<CTestPointArray>& list, PrintContext& page, CPageData& layout)
 {
     std::unique_ptr<CTestPointArray> active = SetTestPointList(std::move(list));
-    const bool printed = PrintTestPoints(page, layout);
+    const bool printed = PrintTestPoints(page, layout, LoadResString(kProjectIsValid));
     list = SetTestPointList(std::move(active));
     return printed;
 }
@@ -157,7 +174,7 @@ std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptio
                                     return !pageLayout || diagram->PrintSection(*pageLayout, layout, options);
                                 }});
     }
-    if (options.testList && m_printTestList && !m_printTestList->empty())
+    if (options.testList && m_printTestList)
         sections.push_back({LoadResString(kProjectTest), [this](PrintContext& page, CPageData& layout) {
                                 return printTestList(m_printTestList, page, layout);
                             }});

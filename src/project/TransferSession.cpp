@@ -368,7 +368,9 @@ bool TransferSession::Receive(const TransferValues& values)
 {
     if (!mayStart(m_projectMode ? "Receive project from terminal?" : nullptr, "Receive"))
         return false;
-    TransferChoices choices = values.choices;
+    TransferValues taken = values;
+    m_view.ForceCompleteProject(taken);
+    TransferChoices choices = taken.choices;
     choices.complete = true;
     choices.blocks = 1;
     m_autoSwitch = choices.autoSwitch;
@@ -395,7 +397,9 @@ bool TransferSession::Verify(const TransferValues& values)
     }
     if (!mayStart(nullptr, nullptr))
         return false;
-    TransferChoices choices = values.choices;
+    TransferValues taken = values;
+    m_view.ForceCompleteProject(taken);
+    TransferChoices choices = taken.choices;
     choices.complete = true;
     choices.blocks = 1;
     m_autoSwitch = choices.autoSwitch;

@@ -59,6 +59,9 @@ public:
     virtual bool AskLogin(const std::string& caption, bool checkRights, std::string& password) = 0;
     // The received project replaced the document's contents.
     virtual void RefreshViews() = 0;
+    // Receive and Verify read the whole project: once the command may start, the dialog
+    // checks "Send complete project", applies it and takes its values again into values.
+    virtual void ForceCompleteProject(TransferValues& values) = 0;
 };
 
 class TransferSession {

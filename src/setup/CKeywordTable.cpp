@@ -32,14 +32,18 @@ int32_t CKeywordTable::GetCurrentId() const
 }
 
 bool ReadKeywordSection(ImportLineReader& reader, CKeywordTable& table,
-                        const std::function<void(int32_t id, const std::string& value)>& apply)
+                        const std::function<void(int32_t id, const std::string& value)>& apply,
+                        const std::function<void()>& accepted)
 {
     while (reader.IsBlank())
         if (!reader.ParseLine())
             return false;
     if (!reader.IsSection() || table.Find(reader.GetSection().c_str()) != 0)
         return false;
-    return reader.ParseLine() && ReadKeywordLines(reader, table, apply);
+    const bool more = reader.ParseLine();
+    if (accepted)
+        accepted();
+    return more && ReadKeywordLines(reader, table, apply);
 }
 
 bool ReadKeywordLines(ImportLineReader& reader, CKeywordTable& table,

@@ -38,10 +38,12 @@ private:
 
 // Reads one section of the older sectioned format: skips blank lines, wants the section
 // whose id in the table is 0, then hands each key line's id (-1 for an unknown key) and
-// value to apply until the next section. True when the reader stopped at a next section;
-// false at the end of the input or when the section is another.
+// value to apply until the next section; accepted, when given, is called once the header
+// is known to be the section's, before any key. True when the reader stopped at a next
+// section; false at the end of the input or when the section is another.
 bool ReadKeywordSection(ImportLineReader& reader, CKeywordTable& table,
-                        const std::function<void(int32_t id, const std::string& value)>& apply);
+                        const std::function<void(int32_t id, const std::string& value)>& apply,
+                        const std::function<void()>& accepted = {});
 // The same from the reader's current line on, without a header of its own.
 bool ReadKeywordLines(ImportLineReader& reader, CKeywordTable& table,
                       const std::function<void(int32_t id, const std::string& value)>& apply);

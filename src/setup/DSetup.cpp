@@ -270,16 +270,20 @@ bool DSetup::ImportLegacy(ImportLineReader& reader)
     auto* alarm = dynamic_cast<DSetupAlarm*>(GetMember(Alarm));
     LegacyControllerPort controllerPort(*this);
     bool started = false;
-    const bool ended = ReadKeywordSection(reader, g_legacyKeys, [&](int32_t id, const std::string& value) {
-        if (!started)
+    const bool ended = ReadKeywordSection(
+        reader, g_legacyKeys,
+        [&](int32_t id, const std::string& value) {
+            if (alarm)
+                applyLegacyAlarmKey(*alarm, id, value);
+            ApplyLegacyRecordKey(*this, id, value);
+            ApplyLegacyPortKey(*this, id, value);
+            controllerPort.Apply(id, value);
+        },
+        [&] {
+            // The older format keeps no controller register for the clock.
             ClearLegacyClockRegister(*this);
-        started = true;
-        if (alarm)
-            applyLegacyAlarmKey(*alarm, id, value);
-        ApplyLegacyRecordKey(*this, id, value);
-        ApplyLegacyPortKey(*this, id, value);
-        controllerPort.Apply(id, value);
-    });
+            started = true;
+        });
     if (started)
         controllerPort.WriteBack();
     return ended;

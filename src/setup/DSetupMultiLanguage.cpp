@@ -2,6 +2,7 @@
 
 #include "compiler/settings/TOSetupMultiLanguage.h"
 #include "core/ActiveDocumentSeam.h"
+#include "core/PrintWalker.h"
 #include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
 #include "core/TypeRegistry.h"
@@ -315,6 +316,11 @@ bool DSetupMultiLanguage::OnTerminalChange(bool apply)
         }
     }
     return DSetupObject::OnTerminalChange(apply) || changed;
+}
+
+bool DSetupMultiLanguage::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    return PrintFieldList(*this, page);
 }
 
 void RegisterSetupMultiLanguageType()

@@ -89,6 +89,8 @@ public:
     bool IsSupportedByTerminal() const override;
     bool Check(DBase* context) override;
     bool OnTerminalChange(bool apply) override;
+    // Every supported field, the per-language ones with their index.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     EnableField enable;
     IOField io;

@@ -1,11 +1,17 @@
 #include "setup/DSetupRecipeSignals.h"
 
+#include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"
 #include "objects/lists/KeyListSeams.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "setup/DSetupSystemSignals.h"
 #include "setup/SetupAccessors.h"
 #include "transfer/TransferMessage.h"
+
+#include <algorithm>
 
 namespace td {
 
@@ -14,6 +20,10 @@ namespace {
 // The transfer step and the message of the recipe settings ("RS").
 constexpr int32_t kRecipeStep = 28;
 constexpr int32_t kRecipeMessage = 43;
+// "Recipes", "Enable directories", "Directory %d".
+constexpr uint32_t kRecipesHeading = 879;
+constexpr uint32_t kEnableDirectoriesCaption = 21468;
+constexpr uint32_t kDirectoryCaption = 21469;
 
 bool supportedByRecipeSignals(bool (TOSetupRecipeSignals::*predicate)(DDataField&), const DDataField& field)
 {
@@ -136,18 +146,39 @@ bool DSetupRecipeSignals::CheckCompile(TransferMessage& message)
     return true;
 }
 
-bool DSetupRecipeSignals::PrintBody(PrintContext&, CPageData&, const PrintRange&)
+bool DSetupRecipeSignals::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
+    if (!Converter())
+        return true;
+    if (!page.PrintDoubleSeparator() || !page.PrintHeading(LoadResString(kRecipesHeading)) || !page.PrintSeparator())
+        return false;
+    if (enableDirectories.IsSupported() && !PrintLineRes(page, kEnableDirectoriesCaption, enableDirectories.GetValue()))
+        return false;
+    // The directories the terminal keeps that have a name.
+    const size_t count = std::min(kDirectoryCount, static_cast<size_t>(GetTerminalDirectoryCount()));
+    for (size_t n = 0; n < count; ++n) {
+        const DirectoryField& name = directory[n];
+        if (!name.IsSupported() || name.Get().empty())
+            continue;
+        if (!page.PrintLabelValue(FormatC(LoadResString(kDirectoryCaption).c_str(), static_cast<int>(n + 1)),
+                                  OemToAnsi(name.Get())))
+            return false;
+    }
     return true;
 }
 
-// The key lists and block converters ask whether the project's recipe directories are
-// on. A model without the switch has them off whatever the field holds, so what a block
-// writes to the file does not depend on a value the file cannot keep.
+bool AreRecipeDirectoriesSupported()
+{
+    DSetupRecipeSignals* recipes = GetSetupRecipeSignals();
+    return recipes && recipes->enableDirectories.IsSupported();
+}
+
+// The key lists ask whether the project's recipe directories are on. A model without the
+// switch has them off whatever the field holds.
 bool IsRecipeDirectoriesEnabled()
 {
     DSetupRecipeSignals* recipes = GetSetupRecipeSignals();
-    return recipes && recipes->enableDirectories.IsSupported() && recipes->enableDirectories.GetValue();
+    return AreRecipeDirectoriesSupported() && recipes->enableDirectories.GetValue();
 }
 
 } // namespace td

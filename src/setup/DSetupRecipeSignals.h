@@ -52,7 +52,8 @@ public:
     // Reads a received recipe settings message into the record. False, with nothing
     // changed, without a recipe converter.
     bool CheckCompile(TransferMessage& message) override;
-    // Prints nothing.
+    // On a terminal that keeps recipes: the heading, whether directories are used and the
+    // name of each directory the terminal keeps that has one.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     EnableDirectoriesField enableDirectories;

@@ -83,21 +83,6 @@ constexpr uint32_t kTextCannotLock = 29103;
 constexpr uint32_t kTextNotSerial = 29104;
 constexpr uint32_t kTextLineRefused = 29105;
 
-// The text with each "%s" replaced by the next of the values.
-std::string fillIn(uint32_t textId, std::initializer_list<std::string> values)
-{
-    std::string text = LoadResString(textId);
-    size_t at = 0;
-    for (const std::string& value : values) {
-        at = text.find("%s", at);
-        if (at == std::string::npos)
-            break;
-        text.replace(at, 2, value);
-        at += value.size();
-    }
-    return text;
-}
-
 } // namespace
 
 SerialIO::~SerialIO()
@@ -134,11 +119,11 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENODEV || error == ENXIO)
-            failOpen(kErrorOpen, fillIn(kTextMissing, {where}));
+            failOpen(kErrorOpen, FillInResString(kTextMissing, {where}));
         else if (error == EBUSY)
-            failOpen(kErrorOpen, fillIn(kTextBusy, {where}));
+            failOpen(kErrorOpen, FillInResString(kTextBusy, {where}));
         else
-            failOpen(kErrorOpen, fillIn(kTextCannotOpen, {where, std::strerror(error)}));
+            failOpen(kErrorOpen, FillInResString(kTextCannotOpen, {where, std::strerror(error)}));
         return kErrorOpen;
     }
     // Exclusive use: the advisory lock keeps out every program that honours it (and a
@@ -147,14 +132,14 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK)
-            failOpen(kErrorOpen, fillIn(kTextBusy, {where}));
+            failOpen(kErrorOpen, FillInResString(kTextBusy, {where}));
         else
-            failOpen(kErrorOpen, fillIn(kTextCannotLock, {where, std::strerror(error)}));
+            failOpen(kErrorOpen, FillInResString(kTextCannotLock, {where, std::strerror(error)}));
         return kErrorOpen;
     }
     if (!::isatty(fd)) {
         ::close(fd);
-        failOpen(kErrorOpen, fillIn(kTextNotSerial, {where}));
+        failOpen(kErrorOpen, FillInResString(kTextNotSerial, {where}));
         return kErrorOpen;
     }
     ::ioctl(fd, TIOCEXCL);
@@ -165,7 +150,7 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
     if (lineError != 0) {
         Close();
         m_lastError = lineError;
-        m_lastErrorText = fillIn(kTextLineRefused, {where, std::strerror(lineError)});
+        m_lastErrorText = FillInResString(kTextLineRefused, {where, std::strerror(lineError)});
         return lineError;
     }
     PurgeInput();

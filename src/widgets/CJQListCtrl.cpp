@@ -36,9 +36,10 @@ CJQListCtrl::CJQListCtrl(QWidget* parent) : QTreeWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setItemDelegate(new RowHeightDelegate(this));
-    // The columns keep the widths they are given; a list whose one text column fills its
-    // width asks for that itself.
+    // The columns keep the widths they are given, also below the style's least section
+    // width; a list whose one text column fills its width asks for that itself.
     header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
 }
 
 CJQListCtrl::SelectionState CJQListCtrl::state() const

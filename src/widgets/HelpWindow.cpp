@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace td {
@@ -256,13 +257,29 @@ void HelpWindow::present()
 
 void HelpWindow::showEvent(QShowEvent* event)
 {
+    // The window and its frame open inside the screen's free area, clear of its panels.
+    const QScreen* screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
     // The first showing takes a size that shows the contents beside a readable page.
     if (!property("sized").toBool()) {
         setProperty("sized", true);
         QSize size(900, 620);
-        if (const QScreen* screen = this->screen())
-            size = size.boundedTo(screen->availableSize());
+        if (screen)
+            size = size.boundedTo(room.marginsRemoved(frame).size());
         resize(size);
+    }
+    if (screen) {
+        QRect placed = frameGeometry();
+        placed.moveRight(std::min(placed.right(), room.right()));
+        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+        placed.moveLeft(std::max(placed.left(), room.left()));
+        placed.moveTop(std::max(placed.top(), room.top()));
+        if (placed.topLeft() != frameGeometry().topLeft())
+            move(placed.topLeft());
     }
     QMainWindow::showEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "CatalogueTestSupport.h"
 
 #include "CCatalogue.h"
+#include "CatalogueFile.h"
 #include "platform/Exceptions.h"
 
 #include <QDir>
@@ -13,7 +14,10 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 namespace td::catalogue {
@@ -191,6 +195,23 @@ TEST_F(CatalogueFile, AFullWriteThatFailsLeavesTheOldFile)
     EXPECT_EQ(reopened.GetAt(0)->GetDataBytes(0), payload);
 }
 
+// A disk that fills up may fail only when the file is flushed to it; a FIFO fails there
+// too, and its reason must be the system's.
+TEST_F(CatalogueFile, AFailedFlushToTheDiskSaysWhatTheSystemSaid)
+{
+    ASSERT_EQ(::mkfifo(Path("parts.cat").toLocal8Bit().constData(), 0600), 0);
+    QFile file(Path("parts.cat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    try {
+        SyncCatalogue(file);
+        ADD_FAILURE() << "the flush of a FIFO succeeded";
+    } catch (const FileException& error) {
+        // Qt had seen no failure and said "Unknown error".
+        EXPECT_EQ(std::string(error.what()), std::strerror(EINVAL));
+        EXPECT_EQ(error.GetPath(), Path("parts.cat").toStdString());
+    }
+}
+
 TEST_F(CatalogueFile, APermanentlyLockedFileIsNotWritten)
 {
     CCatalogue catalogue;
@@ -266,7 +287,7 @@ TEST_F(CatalogueFile, AnotherVersionShowsTheArchiveError)
     EXPECT_EQ(Open(catalogue, file, &shown), -1);
     // The message names the file it is about.
     EXPECT_EQ(shown, "The catalogue " + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()) +
-                         " could not be opened: The catalogue file is of an unknown version.");
+                         " could not be opened: the file is of an unknown catalogue version.");
     EXPECT_EQ(catalogue.GetTitle(), "New Catalogue");
     EXPECT_EQ(Open(catalogue, Path("missing.cat"), &shown), -1);
 }
@@ -327,6 +348,11 @@ TEST_F(CatalogueFile, DamagedFilesDoNotOpen)
         {"a section offset past the end", record + 4, uint32_t(good.size())},
         {"an entry size past the end", dataSection + 2 + 4 + 2 + 10 + 2, 0x40000000},
     };
+    // The box said "... could not be opened: a position past the end of the archive" (or
+    // "The catalogue file is shorter than its archive."), in the reader's words.
+    const QString cutShort = "The catalogue " + QDir::toNativeSeparators(Path("bad.cat")) +
+                             " could not be opened: the file ends before the data it refers to; it is damaged or "
+                             "was cut short.";
     for (const Damage& damage : damages) {
         std::vector<uint8_t> bytes = good;
         const std::vector<uint8_t> value = FileBytes().U32(damage.value).bytes;
@@ -335,17 +361,23 @@ TEST_F(CatalogueFile, DamagedFilesDoNotOpen)
         CCatalogue opened;
         QString shown;
         EXPECT_EQ(Open(opened, Path("bad.cat"), &shown), -1) << damage.what;
-        EXPECT_FALSE(shown.isEmpty()) << damage.what;
+        EXPECT_EQ(shown.toStdString(), cutShort.toStdString()) << damage.what;
     }
     for (size_t length = 0; length < good.size(); ++length) {
         ASSERT_TRUE(test::WriteFileBytes(Path("bad.cat"), std::vector<uint8_t>(good.begin(), good.begin() + ptrdiff_t(length))));
         CCatalogue opened;
-        EXPECT_EQ(Open(opened, Path("bad.cat")), -1) << length;
+        QString shown;
+        EXPECT_EQ(Open(opened, Path("bad.cat"), &shown), -1) << length;
+        if (!shown.isEmpty()) {
+            EXPECT_EQ(shown.toStdString(), cutShort.toStdString()) << length;
+        }
     }
     const std::vector<uint8_t> inflated = FileBytes().U32(0x7FFFFFFF).U16(2).bytes;
     ASSERT_TRUE(test::WriteFileBytes(Path("bad.cat"), inflated));
     CCatalogue opened;
-    EXPECT_EQ(Open(opened, Path("bad.cat")), -1) << "a whole-archive length past the end";
+    QString shown;
+    EXPECT_EQ(Open(opened, Path("bad.cat"), &shown), -1) << "a whole-archive length past the end";
+    EXPECT_EQ(shown.toStdString(), cutShort.toStdString());
 }
 
 TEST_F(CatalogueFile, MoveInsertAndRemoveKeepToTheCatalogue)

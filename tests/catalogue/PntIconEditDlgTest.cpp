@@ -223,3 +223,29 @@ TEST_F(IconEditor, TheClipboardKeysWorkAsTheButtons)
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(32, 32));
     EXPECT_NE(Paint().GetDIBsection().GetPixel(5, 5), MakeColorRef(255, 0, 0)) << "cut away";
 }
+
+TEST_F(IconEditor, TheTextToolStartsItsTextWhereClicked)
+{
+    Open(false);
+    QTest::mouseClick(&Palette(), Qt::LeftButton, {}, Palette().GetItemRect(Palette().CommandToIndex(52780)).center());
+    ASSERT_EQ(Paint().GetToolMode(), CPntCtrl::ToolText);
+    // One click on the centre pixel, the hand moving two screen pixels within it: that
+    // rubber band spanned no pixel and the block became the whole icon, the text at its top
+    // left.
+    QTest::mouseMove(Paint().viewport(), Device(16, 16));
+    QTest::mousePress(Paint().viewport(), Qt::LeftButton, {}, Device(16, 16));
+    QTest::mouseMove(Paint().viewport(), Device(16, 16) + QPoint(2, 1));
+    QTest::mouseRelease(Paint().viewport(), Qt::LeftButton, {}, Device(16, 16) + QPoint(2, 1));
+    EXPECT_EQ(Paint().GetSelectionRect(), QRect(QPoint(16, 16), QPoint(31, 31)));
+    QTest::keyClick(QApplication::focusWidget(), 'X');
+    EXPECT_EQ(Paint().GetUserText(), "X");
+    int inked = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (Paint().GetDIBsection().GetPixel(x, y) == MakeColorRef(255, 0, 0))
+                continue;
+            ++inked;
+            EXPECT_TRUE(x >= 16 && y >= 16) << x << ", " << y;
+        }
+    EXPECT_GT(inked, 0);
+}

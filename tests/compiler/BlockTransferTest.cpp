@@ -86,6 +86,12 @@ const std::string kRectangleQ300 = "SQ\n10\n20\n39\n34\n0\n1\n0\n0\n\x01";
 const std::string kRectangleQ700 = "SQ\n10\n20\n39\n34\n1\n0\n0\n0\n0\n\x01";
 // The mail part of the header: attachment, mail signal, completion signal, addresses.
 const std::string kMail = "log.txt\n\n\n1,2\n";
+// A model with recipe directories carries the block's directory after the mail part (the
+// graphic headers before the newest once more), whether the project switched directories
+// on or not: it used to go only while they were on, one field short of what the terminal
+// reads. Block 5 is in directory 4, the other blocks in none.
+const std::string kNoDirectory = "0\n0\n";
+const std::string kDirectoryOf5 = "4\n4\n";
 const std::map<int32_t, std::string> kBlockKeys = {{2, "MAIN"}, {9, "BL3"}};
 
 enum class Model { Taviro30, Taviro70, Taviro69, Taviro91, ZevQ900, Zev90, ZevQ700 };
@@ -136,6 +142,7 @@ void fillProject()
     second->GetKeyField().upper[1].SetTextString("Up", false);
     second->mailAttach.SetText("log.txt");
     second->mailTo.SetText("1,2");
+    second->recipeDirectory.SetValue(4);
 }
 
 TEST_F(BlockTransfer, GraphicBlocksArriveByteExactInTheHeaderOfEachGeneration)
@@ -152,24 +159,25 @@ TEST_F(BlockTransfer, GraphicBlocksArriveByteExactInTheHeaderOfEachGeneration)
     // The graphic block's screen code is the one its text-block reader takes for graphic (0):
     // with the display's 1 every graphic block came back from the terminal as a text block.
     const std::string taviro30Block3 = "3\n\n\n\n\n0\n0\n0\n" + keyRecords(1, 8) + "0\n1\n" + "1\n" +
-                                       std::string(12, '\n') + "\n\n\n\n" + kGroupStart + kRectangleQ300 + kGroupEnd;
+                                       std::string(12, '\n') + "\n\n\n\n" + kNoDirectory + kGroupStart + kRectangleQ300 + kGroupEnd;
     const std::string taviro30Block5 = "5\n\n\n\n\n0\n0\n0\n" + keyRecords(1, 8, kBlockKeys) + "0\n0\n" +
-                                       "2\nStart\n\n\nUp\n" + std::string(8, '\n') + kMail + kGroupStart + kGroupEnd;
+                                       "2\nStart\n\n\nUp\n" + std::string(8, '\n') + kMail + kDirectoryOf5 + kGroupStart + kGroupEnd;
     // Keyboard keys 1 to 16: the first eight before the object count, the others after
     // the cursor and the background block.
     const std::string taviro70Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n" + keyRecords(1, 8) + "1\n1\n15\n1\n0\n" +
-                                       keyRecords(9, 16) + "\n\n\n\n" + kGroupStart + kRectangleQ700 + kGroupEnd;
+                                       keyRecords(9, 16) + "\n\n\n\n" + kNoDirectory + kGroupStart + kRectangleQ700 + kGroupEnd;
     const std::string taviro70Block5 = "5\n\n1\n15\n\n\n\n0\n0\n0\n" + keyRecords(1, 8, kBlockKeys) + "1\n0\n15\n1\n0\n" +
-                                       keyRecords(9, 16, kBlockKeys) + kMail + kGroupStart + kGroupEnd;
+                                       keyRecords(9, 16, kBlockKeys) + kMail + kDirectoryOf5 + kGroupStart + kGroupEnd;
     // No keyboard: the same header without keys.
-    const std::string taviro69Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kGroupStart +
-                                       kRectangleQ700 + kGroupEnd;
-    const std::string taviro69Block5 = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n0\n15\n1\n0\n" + kMail + kGroupStart + kGroupEnd;
+    const std::string taviro69Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kNoDirectory +
+                                       kGroupStart + kRectangleQ700 + kGroupEnd;
+    const std::string taviro69Block5 =
+        "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n0\n15\n1\n0\n" + kMail + kDirectoryOf5 + kGroupStart + kGroupEnd;
     // The newest header: the graphic flag before the object count, cursor and background
     // block after it, then the keys (none on this model) and the mail part.
-    const std::string taviro91Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kGroupStart +
+    const std::string taviro91Block3 = "3\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n0\n" + kGroupStart +
                                        kRectangleQ700 + kGroupEnd;
-    const std::string taviro91Block5 = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n0\n15\n1\n0\n" + kMail + kGroupStart + kGroupEnd;
+    const std::string taviro91Block5 = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n0\n15\n1\n0\n" + kMail + "4\n" + kGroupStart + kGroupEnd;
     // The first generation: "EOL" in the fourth field, the reset flag as a letter, the
     // password and the five keys in their oldest record; no body end on its pixel display.
     const std::string zev90Block3 = "3\n\n\nEOL\n\nN\n0\n\n1\n\n2\n\n3\n\n4\n\n5\n\n1\n1\n" + kGroupStart +
@@ -366,7 +374,7 @@ TEST_F(BlockTransfer, FillObjectsFollowEveryOtherObject)
     addRectangle(*block);
     std::unique_ptr<TransferMessage> message = openMessage();
     const std::string data = compile(*message, 5, 5);
-    const std::string header = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n2\n15\n1\n0\n\n\n\n\n";
+    const std::string header = "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n2\n15\n1\n0\n\n\n\n\n" + kNoDirectory;
     EXPECT_EQ(data, header + kGroupStart + kRectangleQ700 + "FI\n1\n2\n\n0\n0\n4\n2\n0\n0\n\x01" + kGroupEnd);
     message->CloseChannel();
 }
@@ -414,7 +422,7 @@ TEST_F(BlockTransfer, PixelDisplayWithoutExtendedTransferTakesNoBodyEnd)
     addRectangle(*GetBlockContainer()->CreateBlock(5, true));
     std::unique_ptr<TransferMessage> message = openMessage();
     const std::string data = compile(*message, 5, 5);
-    EXPECT_EQ(data, "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kGroupStart + kRectangleQ700);
+    EXPECT_EQ(data, "5\n\n1\n15\n\n\n\n0\n0\n0\n1\n1\n15\n1\n0\n\n\n\n\n" + kNoDirectory + kGroupStart + kRectangleQ700);
     message->CloseChannel();
 }
 

@@ -145,11 +145,12 @@ TEST_F(IOReference, DriverAddressTextCarriesTheControllerAndTheInvertedBitPrefix
     OpenProject(kPrefixDriver, kPrefixDriver);
     const std::vector<PutCase> cases = {
         {"M12", false, "M12\n0\n", "M12"},
-        // The flag becomes the inverted-bit type of the project's own address.
-        {"M12", true, "R/M12\n0\n", "R/M12"},
+        // The flag goes out as the inverted-bit type of the address. Without the copy the
+        // project's own address took that type and was saved as "R/M12".
+        {"M12", true, "R/M12\n0\n", "M12"},
         {"D100", false, "D100\n0\n", "D100"},
         {"M5@2", false, "M5@2\n0\n", "M5"},
-        {"M5@2", true, "R/M5@2\n0\n", "R/M5"},
+        {"M5@2", true, "R/M5@2\n0\n", "M5"},
         {"M0@8", false, "M0@8\n0\n", "M0"},
         {"", false, "\n0\n", ""},
     };

@@ -11,6 +11,7 @@
 #include "objects/lists/DLoggerContainer.h"
 #include "support/ObjectText.h"
 #include "support/PrintCanvas.h"
+#include "terminal/models/Taviro5.h"
 #include "terminal/models/Taviro70.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,23 @@ TEST_F(LoggerConverter, ANewLoggerExportsItsFieldsInOrder)
     // The full limit takes 0 to 65534.
     EXPECT_TRUE(logger.sampleFullLimit.IsValidText("65534"));
     EXPECT_FALSE(logger.sampleFullLimit.IsValidText("65535"));
+}
+
+// The count and the interval took any number and any time text as valid where they were
+// entered; only the logger's check refused them later.
+TEST_F(LoggerConverter, CountAndIntervalAreValidOnlyAsTheConverterSays)
+{
+    const DLogger logger;
+    for (const auto& [text, valid] : std::vector<std::pair<const char*, bool>>{
+             {"1", true}, {"65534", true}, {"0", false}, {"65535", false}})
+        EXPECT_EQ(logger.sampleCount.IsValidText(text), valid) << text;
+    for (const auto& [text, valid] : std::vector<std::pair<const char*, bool>>{
+             {"01:02:03", true}, {"00:00:00", false}})
+        EXPECT_EQ(logger.sampleInt.IsValidText(text), valid) << text;
+    // Without the converter nothing is valid, as for the other fields.
+    open(test::make<TAVIRO5_100>(), true);
+    EXPECT_EQ(GetFamilyConverter<TOLogger>(DLogger::kTypeId), nullptr);
+    EXPECT_FALSE(DLogger().sampleCount.IsValidText("10"));
 }
 
 // The list in the project text: read back into a new list it is equal and writes the same.

@@ -231,6 +231,7 @@ public:
     int32_t Put(TransferMessage&, DBase& object) override
     {
         put.push_back(&object);
+        numbers.push_back(object.GetObjectId().GetValue());
         return putResult;
     }
     int32_t Get(TransferMessage&, DBase& object) override
@@ -241,6 +242,8 @@ public:
     int32_t GetCompiledSize(DBase&) override { return size; }
 
     std::vector<const DBase*> put;
+    // The ObjectId each object carried while it was put.
+    std::vector<uint32_t> numbers;
     std::vector<const DBase*> got;
     bool putResult = true;
     bool getResult = true;
@@ -691,13 +694,15 @@ TEST_F(DBaseTest, RandomTextImportNeverCrashes)
     }
 }
 
-TEST_F(DBaseTest, CompileWithoutConverterSucceedsAndClearsTheObjectId)
+// The number an object carries in the message is the message's only: without that a
+// download wrote it into the object, and the next save into the project file.
+TEST_F(DBaseTest, CompileWithoutConverterSucceedsAndKeepsTheObjectId)
 {
     TestItem item;
     item.GetObjectId().SetValue(17);
     TransferMessage message;
     EXPECT_TRUE(item.Compile(message));
-    EXPECT_EQ(item.GetObjectId().GetValue(), 0u);
+    EXPECT_EQ(item.GetObjectId().GetValue(), 17u);
     EXPECT_TRUE(item.CheckCompile(message));
 }
 
@@ -709,8 +714,9 @@ TEST_F(DBaseTest, CompileOfEmptyFunctionContainerWritesObjectIdZeroAndPutsNoCont
     ASSERT_NE(item.GetOrCreateFunctions(), nullptr);
     TransferMessage message;
     EXPECT_TRUE(item.Compile(message));
-    EXPECT_EQ(item.GetObjectId().GetValue(), 0u);
     EXPECT_EQ(terminal->objects().put, (std::vector<const DBase*>{&item}));
+    EXPECT_EQ(terminal->objects().numbers, std::vector<uint32_t> {0u});
+    EXPECT_EQ(item.GetObjectId().GetValue(), 17u);
     EXPECT_TRUE(terminal->functions().put.empty());
 }
 
@@ -728,8 +734,11 @@ TEST_F(DBaseTest, CompileNumbersObjectsWithFunctionsAndPutsTheirContainer)
     TransferMessage message;
     EXPECT_TRUE(first.Compile(message));
     EXPECT_TRUE(second.Compile(message));
-    EXPECT_NE(first.GetObjectId().GetValue(), 0u);
-    EXPECT_EQ(second.GetObjectId().GetValue(), (first.GetObjectId().GetValue() + 1) % 65536);
+    ASSERT_EQ(objects.numbers.size(), 2u);
+    EXPECT_NE(objects.numbers[0], 0u);
+    EXPECT_EQ(objects.numbers[1], (objects.numbers[0] + 1) % 65536);
+    EXPECT_EQ(first.GetObjectId().GetValue(), 0u);
+    EXPECT_EQ(second.GetObjectId().GetValue(), 0u);
     EXPECT_EQ(functions.put, (std::vector<const DBase*>{&FuncContainerAsBase(*first.GetFunctions()),
                                                         &FuncContainerAsBase(*second.GetFunctions())}));
 

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::filesystem::path path = fuzz::WriteInput("texts.txt", data, size);
     for (const LanguageTextEncoding encoding :
          {LanguageTextEncoding::Oem, LanguageTextEncoding::Ansi, LanguageTextEncoding::Unicode}) {
-        for (const char separator : {'\t', ';'}) {
+        for (const char separator : {'\t', ';', ','}) {
             // A fresh project each time: languages the import creates stay out of the next run.
             DProject project(117, nullptr);
             CurrentProjectScope current(&project);

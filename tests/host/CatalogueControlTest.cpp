@@ -8,6 +8,7 @@
 #include "ControlWindow.h"
 #include "IJQCatalogue.h"
 #include "OpenCatalogueNames.h"
+#include "UserAnswers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,9 +22,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
+#include <fstream>
 
 using namespace td;
 using namespace td::testing;
@@ -52,8 +56,8 @@ std::vector<std::string> answerSaveQuestions(const std::function<void()>& act)
     return asked;
 }
 
-// Closes the next message box and keeps its text.
-QString answerBox(const std::function<void()>& act)
+// Closes the next message box and keeps its text (and its title in title).
+QString answerBox(const std::function<void()>& act, QString* title = nullptr)
 {
     QString text;
     QTimer poll;
@@ -61,6 +65,8 @@ QString answerBox(const std::function<void()>& act)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text();
+            if (title)
+                *title = box->windowTitle();
             box->accept();
         }
     });
@@ -128,6 +134,18 @@ protected:
     {
         ASSERT_TRUE(catalogueWindow());
         QTest::mouseClick(catalogueWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(25, 19));
+    }
+
+    // Opens the catalogue, copies its first item and makes its file read-only behind the
+    // control's back.
+    void copyFirstItemOfReadOnly(const std::string& path)
+    {
+        control->Open(Utf8ToWide(path));
+        clickFirstItem();
+        QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
+        const QString file = QString::fromStdString(path);
+        QFile::setPermissions(file, QFile::permissions(file) & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                                 QFileDevice::WriteGroup | QFileDevice::WriteOther));
     }
 
     ComPtr<IJQCatalogue> control;
@@ -312,7 +330,10 @@ TEST_F(CatalogueControlTest, TheDefaultColourIsSavedAsANumberAndDuplicateNamesAr
         poll.start();
         EXPECT_EQ(persist->Load(bag.Get(), nullptr), S_OK);
         EXPECT_EQ(boxes, 1);
-        EXPECT_EQ(text, "Error PropBag->Read");
+        // "Error PropBag->Read", naming neither the name nor what was wrong with it.
+        EXPECT_EQ(text.toStdString(), "The saved state of the catalogue control could not be read in full: the "
+                                      "catalogue /a/b.cat is named more than once. The catalogues it names that "
+                                      "could be read are open.");
         uint32_t colourRead = 1;
         created->get_BackColor(&colourRead);
         EXPECT_EQ(colourRead, 0u) << damaged;
@@ -522,13 +543,7 @@ TEST_F(CatalogueControlTest, AChangeToACatalogueMadeReadOnlySaysSoBeforeAskingFo
 {
     startControl();
     const std::string pumps = write("Pumps.cat", {"Pump"});
-    control->Open(Utf8ToWide(pumps));
-    clickFirstItem();
-    QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
-    // Made read-only behind the control's back.
-    const QString file = QString::fromStdString(pumps);
-    QFile::setPermissions(file, QFile::permissions(file) & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                                                             QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    copyFirstItemOfReadOnly(pumps);
     // The Save As dialog came without a word of why, and Cancel took the change back silently.
     const std::vector<std::string> asked =
         answerSaveQuestions([&] { QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier); });
@@ -627,4 +642,119 @@ TEST_F(CatalogueControlTest, PropertyChangesReachTheContainerAndTheHostKeepsThem
     EXPECT_EQ(point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
     control->put_BackColor(0x00123456);
     EXPECT_EQ(sink->changed.size(), 2u) << "no word after the sink was withdrawn";
+}
+
+TEST_F(CatalogueControlTest, ACatalogueSavedInAnotherFileIsKeptInTheHostsStateAtOnce)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    copyFirstItemOfReadOnly(pumps);
+    const std::string moved = (libraries() / "Moved.cat").string();
+    UserAnswers answers;
+    answers.file = QString::fromStdString(moved);
+    answers.run([&] { QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier); });
+    ASSERT_EQ(answers.boxes.size(), 1) << answers.boxes.join('|').toStdString();
+    ASSERT_EQ(labelsOnDisk(moved), (std::vector<std::string>{"Pump", "Pump"}));
+    EXPECT_EQ(collection(), std::vector<std::string>{moved});
+    // The host's state named the old file until the host closed: a host that died before
+    // that opened the old file again.
+    QApplication::processEvents();
+    const std::string kept = fileText(m_window->Settings().StateFile(u"objshelf_addin.JQCatalogue"));
+    EXPECT_NE(kept.find(moved), std::string::npos) << kept;
+    EXPECT_EQ(kept.find(pumps), std::string::npos) << kept;
+}
+
+TEST_F(CatalogueControlTest, TheNewCatalogueDialogStartsInTheLibrariesAfterAnotherFileDialog)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    // A file dialog used in another folder: Qt's dialogs start where the last one was left.
+    const auto elsewhere = m_dir / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const QString bitmap = QString::fromStdString((elsewhere / "pump.bmp").string());
+    QImage picture(32, 32, QImage::Format_RGB888);
+    picture.fill(qRgb(0, 128, 255));
+    ASSERT_TRUE(picture.save(bitmap, "BMP"));
+    UserAnswers changing;
+    changing.file = bitmap;
+    changing.popupKeys = {Qt::Key_I, Qt::Key_I};
+    changing.run([&] {
+        clickFirstItem();
+        QTest::mouseClick(catalogueWindow(), Qt::RightButton, Qt::NoModifier, QPoint(25, 19));
+    });
+    ASSERT_TRUE(changing.boxes.isEmpty()) << changing.boxes.join('|').toStdString();
+    ASSERT_TRUE(changing.file.isEmpty()) << "the icon's file dialog was used";
+    QStringList started;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            started << dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    poll.start();
+    control->Close();
+    poll.stop();
+    // Without the mend the dialog opened in the folder of the icon.
+    EXPECT_EQ(started, QStringList{QString::fromStdString(libraries().string())});
+}
+
+TEST_F(CatalogueControlTest, ClosingEveryCatalogueAndCancellingNewKeepsNoEmptyName)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    const std::vector<std::string> asked = answerSaveQuestions([&] { control->Close(); });
+    EXPECT_EQ(asked, std::vector<std::string>{"save as"});
+    EXPECT_TRUE(collection().empty());
+    QApplication::processEvents();
+    // The catalogue without a file stood in the state as an empty name.
+    const auto state = m_window->Settings().StateFile(u"objshelf_addin.JQCatalogue");
+    EXPECT_EQ(fileText(state).find("\"\""), std::string::npos) << fileText(state);
+    m_window->close();
+    control.Reset();
+    EXPECT_EQ(fileText(state).find("\"\""), std::string::npos) << fileText(state);
+    EXPECT_NE(fileText(state).find("NumberOfStrings = 0"), std::string::npos) << fileText(state);
+}
+
+TEST_F(CatalogueControlTest, ACatalogueThatCannotBeWrittenSaysWhatTheSystemSaid)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    control->Open(Utf8ToWide(pumps));
+    clickFirstItem();
+    QTest::keyClick(catalogueWindow(), Qt::Key_C, Qt::ControlModifier);
+    // The file may not grow, as on a full disk.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = std::filesystem::file_size(pumps);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::vector<std::string> asked =
+        answerSaveQuestions([&] { QTest::keyClick(catalogueWindow(), Qt::Key_V, Qt::ControlModifier); });
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], "save as");
+    // The box named the file twice: "... cannot be saved in <file>: The catalogue <file>
+    // could not be written: File too large."
+    EXPECT_EQ(asked[0], "message: The catalogue Pumps cannot be saved in " + pumps + ": " + std::strerror(EFBIG) +
+                            ".\nSave it in another file; Cancel takes the change back.");
+    EXPECT_EQ(labelsOnDisk(pumps), std::vector<std::string>{"Pump"});
+}
+
+TEST_F(CatalogueControlTest, TheCataloguesBoxesAreTitledAsTheHost)
+{
+    startControl();
+    const std::string pumps = write("Pumps.cat", {"Pump"});
+    const std::string whole = fileText(pumps);
+    std::ofstream(pumps, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    QString title;
+    answerBox([&] { control->Open(Utf8ToWide(pumps)); }, &title);
+    // The box was titled with the program's file name, "td_component_host" (here the test's).
+    EXPECT_EQ(title.toStdString(), "Component Host");
+    EXPECT_EQ(m_window->windowTitle().toStdString(), "Component Host");
 }

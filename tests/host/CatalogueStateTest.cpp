@@ -19,6 +19,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -228,8 +233,12 @@ TEST_F(CatalogueStateTest, ACountLargerThanItsNamesIsToldOnceAndEmptyNamesAreDro
 
     UserAnswers starting;
     start(starting);
-    // Without the mend each missing name showed a modal box of its own.
-    EXPECT_EQ(starting.boxes, QStringList{"Error PropBag->Read"});
+    // Without the mend each missing name showed a modal box of its own; then one box said
+    // "Error PropBag->Read", naming no file.
+    ASSERT_EQ(starting.boxes.size(), 1);
+    EXPECT_EQ(starting.boxes[0].toStdString(),
+              "The saved state in " + stateFile().string() + " could not be read in full: 38 of its 40 names of open "
+              "catalogues are missing. The catalogues it names that could be read are open.");
     EXPECT_EQ(collection(), std::vector<std::string>{pumps});
     close();
     const std::string saved = bytesOf(stateFile());
@@ -336,4 +345,29 @@ TEST_F(CatalogueStateTest, StatesAndFullWritesGoThroughTheFlushedTemporaryFiles)
     start();
     EXPECT_EQ(collection(), std::vector<std::string>{pumps});
     close();
+}
+
+TEST_F(CatalogueStateTest, AStateThatCannotBeWrittenSaysWhatTheSystemSaid)
+{
+    const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});
+    start();
+    // The state file may not grow, as on a full disk, while the list of open catalogues
+    // changes.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    control->Open(Utf8ToWide(pumps));
+    QApplication::processEvents();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    UserAnswers closing;
+    close(closing);
+    ASSERT_EQ(closing.boxes.size(), 1) << closing.boxes.join('|').toStdString();
+    // The box said "the control could not write its state (error 0x80004005)".
+    EXPECT_TRUE(closing.boxes[0].contains(QString::fromStdString(stateFile().string()))) << closing.boxes[0].toStdString();
+    EXPECT_TRUE(closing.boxes[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << closing.boxes[0].toStdString();
+    EXPECT_FALSE(closing.boxes[0].contains("0x8")) << closing.boxes[0].toStdString();
 }

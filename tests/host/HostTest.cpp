@@ -31,12 +31,11 @@ TEST_F(HostTest, ToolsFillTheMenuBarInMenuAndPositionOrderWithTheirPictures)
 
     QMenu* help = menu("&Help");
     ASSERT_TRUE(help);
-    EXPECT_EQ(texts(help), (QStringList{"&Contents...", "&Search...", "&Index...", "Controller help"}));
+    EXPECT_EQ(texts(help), (QStringList{"&Contents...", "&Search...", "&Index..."}));
     const auto actions = help->actions();
     EXPECT_EQ(picture(actions[0]), QImage(":/docs_viewer_addin/204").convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(picture(actions[1]), QImage(":/docs_viewer_addin/203").convertToFormat(QImage::Format_ARGB32));
     EXPECT_TRUE(actions[2]->icon().isNull());
-    EXPECT_TRUE(actions[3]->icon().isNull());
     EXPECT_EQ(QImage(":/docs_viewer_addin/204").size(), QSize(16, 16));
 
     QMenu* fixtureMenu = menu("&Fixture");
@@ -50,6 +49,21 @@ TEST_F(HostTest, ToolsFillTheMenuBarInMenuAndPositionOrderWithTheirPictures)
     EXPECT_EQ(texts(rows[4]->menu()), QStringList{"Inner"});
     EXPECT_TRUE(fixtureMenu->menuAction()->icon().isNull()) << "a top-level menu takes no bitmap";
     EXPECT_EQ(texts(menu("&File")), QStringList{"E&xit"});
+}
+
+TEST_F(HostTest, TheHostRefusesControllerHelpWhichLeadsToADialogItDoesNotHave)
+{
+    startHost();
+    // The Help menu offered "Controller help", whose box sent the user to the Controller
+    // Properties dialog of the designer: the host has none.
+    EXPECT_FALSE(texts(menu("&Help")).contains("Controller help"));
+    ComPtr<IJQMenuItem> item;
+    auto* bar = new host::HostMainMenu(m_window->menuBar(), {});
+    const ComPtr<host::HostMainMenu> held = ComPtr<host::HostMainMenu>::Attach(bar);
+    EXPECT_EQ(bar->AddMenuItem(kHelpMenu, 14, 0, u"Controller help", 4406, nullptr, item.Put(), nullptr), E_NOTIMPL);
+    EXPECT_FALSE(item);
+    EXPECT_EQ(bar->AddMenuItem(kHelpMenu, 15, 0, u"Other", 4406 + 1, nullptr, item.Put(), nullptr), S_OK);
+    EXPECT_TRUE(item);
 }
 
 TEST_F(HostTest, ChoosingAnItemRunsItsToolsCommand)
@@ -88,7 +102,7 @@ TEST_F(HostTest, ASiteChangeMovesExactlyThatToolsRows)
 
     EXPECT_EQ(help->SetClientSite(m_window->Host().NewSite().Get()), S_OK);
     ASSERT_TRUE(menu("&Help"));
-    EXPECT_EQ(texts(menu("&Help")).size(), 4);
+    EXPECT_EQ(texts(menu("&Help")).size(), 3);
 }
 
 TEST_F(HostTest, ToolsReachTheHostsServicesThroughTheirSite)

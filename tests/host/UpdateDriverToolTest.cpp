@@ -8,6 +8,7 @@
 #include "IOpcDriverInfo.h"
 #include "OpcDriverFixtures.h"
 #include "support/Cabinet.h"
+#include "support/FileSizeLimit.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/UiScript.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
@@ -26,7 +28,15 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 using namespace td;
 using namespace td::testing;
@@ -60,6 +70,69 @@ QString pngPath(const char* name) { return QString::fromStdString((std::filesyst
 
 QTreeWidget* listOf(QWidget* window) { return window->findChild<QTreeWidget*>(QStringLiteral("1000")); }
 
+// The title the tool's message boxes carry.
+constexpr const char* kToolTitle = "Update drivers";
+
+// A driver library of this build, as a package entry holds it.
+std::string driverLibrary()
+{
+    std::ifstream in(TD_OPC_DRIVER_FIXTURES, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Text that is no library, long enough that the loader reads its header.
+const std::string kNoLibrary(200, 'x');
+
+// The names in a folder, sorted (a private folder of an unpack would show).
+std::vector<std::string> namesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whether a window of the title was shown while the watch lived (it is closed at once).
+class WindowWatch {
+public:
+    explicit WindowWatch(const QString& title)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, title] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->windowTitle() == title) {
+                    seen = true;
+                    window->close();
+                }
+        });
+        m_timer.start(20);
+    }
+    bool seen = false;
+
+private:
+    QTimer m_timer;
+};
+
+// Chooses the list file in "From disk"'s file dialog whenever one comes up, while the
+// timer lives.
+std::unique_ptr<QTimer> chooseListFile(const std::filesystem::path& file)
+{
+    auto poll = std::make_unique<QTimer>();
+    QObject::connect(poll.get(), &QTimer::timeout, [file] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
+            // Typed as a user does: a second dialog of the process did not take the file
+            // by selectFile while its folder's listing was still being read.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file.string()));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    poll->start(20);
+    return poll;
+}
 QStringList row(QTreeWidget* list, int index)
 {
     QStringList cells;
@@ -142,25 +215,6 @@ protected:
         tool()->UpdateDriversFromInternet();
         EXPECT_TRUE(script.Done());
     }
-    // Chooses the list file in "From disk"'s file dialog whenever one comes up, while the
-    // timer lives.
-    static std::unique_ptr<QTimer> chooseListFile(const std::filesystem::path& file)
-    {
-        auto poll = std::make_unique<QTimer>();
-        QObject::connect(poll.get(), &QTimer::timeout, [file] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                EXPECT_EQ(dialog->nameFilters(), QStringList{"Driver File (*.kdd)"});
-                // Typed as a user does: a second dialog of the process did not take the file
-                // by selectFile while its folder's listing was still being read.
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->setText(QString::fromStdString(file.string()));
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            }
-        });
-        poll->start(20);
-        return poll;
-    }
     bool tempFilesLeft() const
     {
         return std::filesystem::directory_iterator(m_dir / "tmp") != std::filesystem::directory_iterator();
@@ -225,9 +279,14 @@ TEST_F(UpdateDriverToolTest, StagedFilesAreInstalledAtCreationAndOnlyLowerCaseLi
     writeFile(staging() / "c.chm", "help");
     writeFile(staging() / "d.chm", "blocked");
     writeFile(staging() / "e.txt", "other");
-    // A target that cannot be replaced keeps its file staged.
+    // A target that cannot be replaced keeps its file staged, and the user hears why.
     std::filesystem::create_directories(shared() / "d.chm");
+    UiScript script({{kToolTitle, acceptBox}});
     startHost();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.Done(); }, 30000));
+    EXPECT_EQ(script.messages, (std::vector<QString>{QString::fromStdString(
+                                   std::string(kToolTitle) + ": " + (shared() / "d.chm").string() +
+                                   " was not installed: " + std::make_error_code(std::errc::is_a_directory).message())}));
 
     EXPECT_TRUE(std::filesystem::exists(shared() / "a.so"));
     EXPECT_EQ(fileText(shared() / "b.SO"), "upper");
@@ -237,6 +296,8 @@ TEST_F(UpdateDriverToolTest, StagedFilesAreInstalledAtCreationAndOnlyLowerCaseLi
     EXPECT_FALSE(std::filesystem::exists(staging() / "c.chm"));
     EXPECT_TRUE(std::filesystem::exists(staging() / "d.chm"));
     EXPECT_TRUE(std::filesystem::exists(staging() / "e.txt"));
+    // Nothing of the installs' own is left beside the drivers.
+    EXPECT_EQ(namesIn(shared()), (std::vector<std::string>{"UpdateDrivers", "a.so", "b.SO", "c.chm", "d.chm"}));
     // The registration program runs on its own: a.so's class moves to the installed copy.
     // A sanitized registration run on a busy machine takes seconds: the wait is generous.
     const std::string classKey = "CLSID\\" + StringFromCLSID(fixture::CLSID_FixtureTool) + "\\InprocServer32";
@@ -256,7 +317,7 @@ TEST_F(UpdateDriverToolTest, FromInternetListsTheDriversAndDownloadsAndUnpacksTh
     registerApplicationPath();
     m_server.Set("/drivers/drivers.kdd", {test::LoopbackHttpServer::Kind::Answer, 200,
                                           "DrvB\tDriver B\t1.2.255\tDrvB.cab\r\nDrvA\tDriver A\t1.2.3\tDrvA.cab\r\n"});
-    serveCabinet("/drivers/DrvA.cab", {{"DrvA.so", "lib"}, {"DrvA.chm", "help"}, {"DrvA.pdf", "manual"},
+    serveCabinet("/drivers/DrvA.cab", {{"DrvA.so", driverLibrary()}, {"DrvA.chm", "help"}, {"DrvA.pdf", "manual"},
                                        {"demo.zip", "demo"}});
     startHost();
     std::filesystem::create_directories(staging());
@@ -302,7 +363,7 @@ TEST_F(UpdateDriverToolTest, FromInternetListsTheDriversAndDownloadsAndUnpacksTh
     runInternet(script);
 
     EXPECT_EQ(script.messages, (std::vector<QString>{"Information: Restart the application to receive the changes.  "}));
-    EXPECT_EQ(fileText(staging() / "DrvA.so"), "lib");
+    EXPECT_EQ(fileText(staging() / "DrvA.so"), driverLibrary());
     EXPECT_EQ(fileText(staging() / "DrvA.chm"), "help");
     EXPECT_EQ(fileText(m_dir / "app" / "manual" / "DrvA.pdf"), "manual");
     EXPECT_EQ(fileText(m_dir / "app" / "demo" / "demo.zip"), "demo");
@@ -351,7 +412,7 @@ TEST_F(UpdateDriverToolTest, FailedDownloadsAndPackagesTellTheUserAndTheNextRowS
                   "A\ta\t1.0.0\tmissing.cab\nB\tb\t1.0.0\tcut.cab\nC\tc\t1.0.0\tmanual.cab\n"
                   "D\td\t1.0.0\thttp://example.com/drivers/D.cab\n"});
     m_server.Set("/drivers/cut.cab", {test::LoopbackHttpServer::Kind::Cut, 200, QByteArray(2000, 'x')});
-    serveCabinet("/drivers/manual.cab", {{"C.so", "lib"}, {"C.pdf", "manual"}});
+    serveCabinet("/drivers/manual.cab", {{"C.so", driverLibrary()}, {"C.pdf", "manual"}});
     SettingsStore(profile()).WriteProfileString("Settings", "UseDirectInternetConnection", "Yes");
     startHost();
 
@@ -372,25 +433,28 @@ TEST_F(UpdateDriverToolTest, FailedDownloadsAndPackagesTellTheUserAndTheNextRowS
              });
          }},
     });
-    // The boxes come while the rows run, in row order.
-    for (const char* title : {"pkg_download_addin", "Failed to download driver", "pkg_download_addin",
-                              "Failed to download driver", "pkg_download_addin", "pkg_download_addin",
-                              "Failed to download driver"})
-        script.Append({title, acceptBox});
+    // One box after the last row lists every package that did not come in.
+    script.Append({kToolTitle, acceptBox});
     runInternet(script);
 
-    ASSERT_EQ(script.messages.size(), 7u);
+    ASSERT_EQ(script.messages.size(), 1u);
+    const QStringList lines = script.messages[0].split('\n');
+    ASSERT_EQ(lines.size(), 4) << script.messages[0].toStdString();
     // Each says in words what failed and names the file, the code kept for support.
+    // Without the mend each failed download gave two boxes, each bad package its own.
     const QString host = QUrl(m_server.Url("/")).host();
-    EXPECT_EQ(script.messages[0], "pkg_download_addin: The file missing.cab is not on the server " + host +
-                                      ". (Error code 404.)");
-    EXPECT_TRUE(script.messages[2].startsWith("pkg_download_addin: The download of cut.cab from " + host + " broke off: "))
-        << script.messages[2].toStdString();
-    EXPECT_EQ(script.messages[4], "pkg_download_addin: Failed to extract drivers from " + m_server.Url("/drivers/manual.cab") +
-                                      ": no application path is registered for the program, so C.pdf has no folder.");
-    EXPECT_EQ(script.messages[5], "pkg_download_addin: http://example.com/drivers/D.cab is no https address; only https "
-                                  "addresses are downloaded. (Error code 0.)");
+    EXPECT_EQ(lines[0], QString(kToolTitle) + ": Failed to download driver A: The file missing.cab is not on the server " +
+                           host + ". (Error code 404.)");
+    EXPECT_TRUE(lines[1].startsWith("Failed to download driver B: The download of cut.cab from " + host + " broke off: "))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "Failed to extract drivers from " + m_server.Url("/drivers/manual.cab") +
+                            ": no application path is registered for the program, so C.pdf has no folder.");
+    EXPECT_EQ(lines[3], "Failed to download driver D: http://example.com/drivers/D.cab is no https address; only https "
+                        "addresses are downloaded. (Error code 0.)");
     EXPECT_FALSE(std::filesystem::exists(staging() / "C.pdf"));
+    // Nothing of the package that failed is installed: without the mend its library stayed.
+    EXPECT_FALSE(std::filesystem::exists(staging() / "C.so"));
+    EXPECT_EQ(namesIn(staging()), std::vector<std::string>{});
     // The outside plain-http address was never asked for.
     EXPECT_EQ(m_server.Requests().size(), 4u);
     EXPECT_FALSE(tempFilesLeft());
@@ -448,7 +512,7 @@ TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
 {
     registerApplicationPath();
     std::filesystem::create_directories(m_dir / "disk" / "other");
-    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "A.cab", {{"A.so", "a"}}));
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "A.cab", {{"A.so", driverLibrary()}}));
     ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "other" / "B.cab", {{"B.chm", "b"}}));
     const std::string other = (m_dir / "disk" / "other" / "B.cab").string();
     writeFile(m_dir / "disk" / "list.kdd", "A\ta\t1.0.0\tA.cab\nB\tb\t2.0.0\t" + other + "\n");
@@ -475,7 +539,7 @@ TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][4].toStdString(), (m_dir / "disk" / "A.cab").string());
     EXPECT_EQ(rows[1][4].toStdString(), other);
-    EXPECT_EQ(fileText(staging() / "A.so"), "a");
+    EXPECT_EQ(fileText(staging() / "A.so"), driverLibrary());
     EXPECT_EQ(fileText(staging() / "B.chm"), "b");
 }
 
@@ -535,7 +599,8 @@ TEST_F(UpdateDriverToolTest, InstalledVersionsComeFromTheDriverLibrariesInTheSha
              QTreeWidget* list = listOf(window);
              ASSERT_EQ(list->topLevelItemCount(), 1);
              // Without the mend only components of the drivers' category counted: "Not installed".
-             EXPECT_EQ(row(list, 0)[3], "2.0.0");
+             // The designer's form of the version: without the mend "2.0.0" here.
+             EXPECT_EQ(row(list, 0)[3], "2.00.00 ");
              click(window, "1002");
              EXPECT_TRUE(list->topLevelItem(0)->isSelected());
              click(window, "2");
@@ -544,20 +609,30 @@ TEST_F(UpdateDriverToolTest, InstalledVersionsComeFromTheDriverLibrariesInTheSha
     runInternet(script);
 }
 
-TEST_F(UpdateDriverToolTest, ARegistrationThatFailsIsToldNamingTheLibrary)
+TEST_F(UpdateDriverToolTest, AStagedFileThatIsNoLibraryReplacesNoDriverAndIsToldOnce)
 {
     std::filesystem::create_directories(staging());
-    writeFile(staging() / "broken.so", "no library");
-    UiScript script({{"pkg_download_addin", acceptBox}});
+    std::filesystem::copy_file(TD_OPC_DRIVER_FIXTURES, shared() / "broken.so");
+    writeFile(staging() / "broken.so", kNoLibrary);
+    UiScript script({{kToolTitle, acceptBox}});
     startHost();
     EXPECT_TRUE(QTest::qWaitFor([&] { return script.Done(); }, 30000));
-    // Without the mend the failure went to standard error only.
+    // Without the mend the text replaced the driver, and the host said at every start that
+    // it was installed but not registered.
     ASSERT_EQ(script.messages.size(), 1u);
     const QString library = QString::fromStdString((shared() / "broken.so").string());
-    EXPECT_TRUE(script.messages[0].startsWith("pkg_download_addin: The driver library " + library +
-                                              " was installed but not registered: "))
-        << script.messages[0].toStdString();
-    EXPECT_TRUE(script.messages[0].contains("broken.so does not load")) << script.messages[0].toStdString();
+    EXPECT_EQ(script.messages[0], QString(kToolTitle) + ": " + library +
+                                      " was not installed: it is no library this machine can load (invalid ELF header)");
+    EXPECT_EQ(fileText(shared() / "broken.so"), driverLibrary());
+    EXPECT_EQ(namesIn(shared()), (std::vector<std::string>{"UpdateDrivers", "broken.so"}));
+    EXPECT_EQ(namesIn(staging()), std::vector<std::string>{});
+
+    // The next start has nothing to tell.
+    m_window.reset();
+    UiScript quiet({{kToolTitle, acceptBox}});
+    startHost();
+    QTest::qWait(200);
+    EXPECT_FALSE(quiet.Done());
 }
 
 TEST_F(UpdateDriverToolTest, FromDiskSaysWhatFailedForEachPackageAndInstallsIntoTheSetFolder)
@@ -566,7 +641,7 @@ TEST_F(UpdateDriverToolTest, FromDiskSaysWhatFailedForEachPackageAndInstallsInto
     ComponentRegistry::DeleteKey(kSharedDriversKey);
     SettingsStore(profile()).WriteProfileString("Settings", "SharedDriversDir", shared().string());
     std::filesystem::create_directories(m_dir / "disk");
-    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "A.cab", {{"A.so", "a"}}));
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "A.cab", {{"A.so", driverLibrary()}}));
     writeFile(m_dir / "disk" / "B.cab", "a text, no package");
     writeFile(m_dir / "disk" / "list.kdd", "A\ta\t1.0.0\tA.cab\nB\tb\t1.0.0\tB.cab\nC\tc\t1.0.0\tC.cab\n");
     startHost();
@@ -582,20 +657,19 @@ TEST_F(UpdateDriverToolTest, FromDiskSaysWhatFailedForEachPackageAndInstallsInto
                  click(window, "2");
              });
          }},
-        {"pkg_download_addin", acceptBox},
-        {"pkg_download_addin", acceptBox},
+        {kToolTitle, acceptBox},
         {"Information", acceptBox},
     });
     tool()->UpdateDriversFromFile();
     EXPECT_TRUE(disk.Done());
-    ASSERT_EQ(disk.messages.size(), 3u);
-    // Without the mend both said only "Failed to extract drivers".
+    ASSERT_EQ(disk.messages.size(), 2u);
+    // Without the mend both said only "Failed to extract drivers", in a box each.
     const std::string folder = (m_dir / "disk").string();
-    EXPECT_EQ(disk.messages[0].toStdString(), "pkg_download_addin: Failed to extract drivers from " + folder +
-                                                  "/B.cab: the file is not a driver package (a cabinet file).");
-    EXPECT_EQ(disk.messages[1].toStdString(),
-              "pkg_download_addin: Failed to extract drivers from " + folder + "/C.cab: the file does not exist.");
-    EXPECT_EQ(fileText(staging() / "A.so"), "a");
+    EXPECT_EQ(disk.messages[0].toStdString(),
+              std::string(kToolTitle) + ": Failed to extract drivers from " + folder +
+                  "/B.cab: the file is not a driver package (a cabinet file).\nFailed to extract drivers from " + folder +
+                  "/C.cab: the file does not exist.");
+    EXPECT_EQ(fileText(staging() / "A.so"), driverLibrary());
 }
 
 TEST_F(UpdateDriverToolTest, AListThatDoesNotParseIsRefusedWithItsLine)
@@ -605,17 +679,14 @@ TEST_F(UpdateDriverToolTest, AListThatDoesNotParseIsRefusedWithItsLine)
     startHost();
     UiScript script({
         {"Connect to Internet", press("1")},
-        {"pkg_download_addin", acceptBox},
-        {"Download drivers from Internet",
-         [](QWidget* window) {
-             // Without the mend the page showed as rows of junk, without a word.
-             EXPECT_EQ(listOf(window)->topLevelItemCount(), 0);
-             click(window, "2");
-         }},
+        {kToolTitle, acceptBox},
     });
+    // Without the mend the page showed as rows of junk, without a word; then an empty list.
+    WindowWatch list("Download drivers from Internet");
     runInternet(script);
+    EXPECT_FALSE(list.seen);
     ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0], "pkg_download_addin: " + m_server.Url("/drivers/drivers.kdd") +
+    EXPECT_EQ(script.messages[0], QString(kToolTitle) + ": " + m_server.Url("/drivers/drivers.kdd") +
                                       " is not a driver list: line 2 gives no version of the form major.minor.build.");
 }
 
@@ -632,7 +703,7 @@ TEST_F(UpdateDriverToolTest, NoConnectionIsSaidInWordsAndNeverAsACompletedReques
     QString status;
     UiScript script({
         {"Connect to Internet", press("1")},
-        {"pkg_download_addin",
+        {kToolTitle,
          [&](QWidget* box) {
              for (QWidget* window : QApplication::topLevelWidgets())
                  if (window->objectName() == "progress")
@@ -640,13 +711,178 @@ TEST_F(UpdateDriverToolTest, NoConnectionIsSaidInWordsAndNeverAsACompletedReques
                          status = text->text();
              acceptBox(box);
          }},
-        {"pkg_download_addin", acceptBox},
-        {"Download drivers from Internet", press("2")},
     });
+    // Without the mend a second box said "Failed to download driver list", and an empty
+    // list followed.
+    WindowWatch list("Download drivers from Internet");
     runInternet(script);
-    ASSERT_FALSE(script.messages.empty());
+    EXPECT_FALSE(list.seen);
     // Without the mend: "InternetOpenUrl, ErrorCode: 1" over "Successfully completed the
     // asynchronous operation.".
-    EXPECT_EQ(script.messages[0], "pkg_download_addin: No connection to 127.0.0.1: the server refused it. (Error code 1.)");
+    EXPECT_EQ(script.messages, (std::vector<QString>{QString(kToolTitle) +
+                                                     ": Failed to download driver list: No connection to 127.0.0.1: the "
+                                                     "server refused it. (Error code 1.)"}));
     EXPECT_NE(status, "Successfully completed the asynchronous operation.");
+}
+
+TEST_F(UpdateDriverToolTest, WhatTheToolsTellAtStartComesOverTheHostWindowWithTheFocus)
+{
+    std::filesystem::create_directories(staging());
+    writeFile(staging() / "broken.so", "no library");
+    bool windowShown = false;
+    bool overTheWindow = false;
+    bool focused = false;
+    int waited = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        windowShown = m_window && m_window->isVisible();
+        overTheWindow = m_window && box->parentWidget() && box->parentWidget()->window() == m_window.get();
+        // The focus follows the activation: given a moment.
+        focused = QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget());
+        if (focused || ++waited > 100)
+            box->accept();
+    });
+    poll.start();
+    startHost();
+    poll.stop();
+    // The box came before the host's window, belonging to no window and without the focus.
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(overTheWindow);
+    EXPECT_TRUE(focused);
+}
+
+// Installs every row of the list file from disk as a user does (install presses Install),
+// answering the boxes of the steps given after the list's own.
+class UpdateFromDisk {
+public:
+    using Install = std::function<void(QWidget* list)>;
+    explicit UpdateFromDisk(const std::filesystem::path& listFile, Install install = press("1001"))
+        : m_fileDialog(chooseListFile(listFile)),
+          m_script({{"Update drivers from disk",
+                     [install](QWidget* window) {
+                         QTreeWidget* list = listOf(window);
+                         list->setFocus();
+                         QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+                         QTimer::singleShot(0, window, [window, install] {
+                             install(window);
+                             click(window, "2");
+                         });
+                     }}})
+    {
+    }
+    UiScript& Script() { return m_script; }
+
+private:
+    std::unique_ptr<QTimer> m_fileDialog;
+    UiScript m_script;
+};
+
+TEST_F(UpdateDriverToolTest, APackageWhoseLibraryDoesNotLoadLeavesNothingBehind)
+{
+    registerApplicationPath();
+    std::filesystem::create_directories(m_dir / "disk");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "Good.cab", {{"Good.so", driverLibrary()}, {"Good.chm", "help"}}));
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "Bad.cab",
+                                  {{"Bad.chm", "help"}, {"Bad.pdf", "manual"}, {"Bad.so", kNoLibrary}, {"Bad.zip", "demo"}}));
+    writeFile(m_dir / "disk" / "list.kdd", "Bad\tb\t1.0.0\tBad.cab\nGood\tg\t1.0.0\tGood.cab\n");
+    // The driver installed before.
+    std::filesystem::copy_file(TD_OPC_DRIVER_FIXTURES, shared() / "Bad.so");
+    startHost();
+    UpdateFromDisk disk(m_dir / "disk" / "list.kdd");
+    disk.Script().Append({kToolTitle, acceptBox});
+    disk.Script().Append({"Information", acceptBox});
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(disk.Script().Done());
+
+    ASSERT_FALSE(disk.Script().messages.empty());
+    EXPECT_EQ(disk.Script().messages[0].toStdString(),
+              std::string(kToolTitle) + ": Failed to extract drivers from " + (m_dir / "disk" / "Bad.cab").string() +
+                  ": Bad.so was not installed: it is no library this machine can load (invalid ELF header).");
+    // Without the mend the text was staged to replace the driver at the next start, and
+    // the package's help file, manual and demonstration were installed beside it.
+    EXPECT_EQ(namesIn(staging()), (std::vector<std::string>{"Good.chm", "Good.so"}));
+    EXPECT_EQ(fileText(staging() / "Good.so"), driverLibrary());
+    EXPECT_EQ(namesIn(m_dir / "app" / "manual"), std::vector<std::string>{});
+    EXPECT_EQ(namesIn(m_dir / "app" / "demo"), std::vector<std::string>{});
+    EXPECT_EQ(fileText(shared() / "Bad.so"), driverLibrary());
+}
+
+TEST_F(UpdateDriverToolTest, AFullDiskWhileInstallingIsToldWithTheSystemsTextAndTheFile)
+{
+    registerApplicationPath();
+    std::filesystem::create_directories(m_dir / "disk");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "Big.cab", {{"Big.chm", "first"}, {"Big.pdf", std::string(64 * 1024, 'm')}}));
+    writeFile(m_dir / "disk" / "list.kdd", "Big\tb\t1.0.0\tBig.cab\n");
+    startHost();
+    // A file size limit stands in for a full disk: writes past it fail with EFBIG.
+    UpdateFromDisk disk(m_dir / "disk" / "list.kdd", [](QWidget* window) {
+        const test::FileSizeLimit limit(16 * 1024);
+        click(window, "1001");
+    });
+    disk.Script().Append({kToolTitle, acceptBox});
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(disk.Script().Done());
+
+    // Without the mend the text named no reason.
+    const std::string manual = (m_dir / "app" / "manual" / "Big.pdf").string();
+    EXPECT_EQ(disk.Script().messages, (std::vector<QString>{QString::fromStdString(
+                                          std::string(kToolTitle) + ": Failed to extract drivers from " +
+                                          (m_dir / "disk" / "Big.cab").string() + ": Big.pdf could not be written to " +
+                                          manual + ": " + std::strerror(EFBIG) + ".")}));
+    EXPECT_EQ(namesIn(staging()), std::vector<std::string>{});
+    EXPECT_EQ(namesIn(m_dir / "app" / "manual"), std::vector<std::string>{});
+}
+
+TEST_F(UpdateDriverToolTest, TheBuildsRegistrationGivesTheHostItsApplicationPathForManualsAndDemos)
+{
+    // The build's registration run on the tool in an installation of its own: the program
+    // td_regsvr on the library in its components folder, into a registry of that run.
+    const auto installation = m_dir / "installation";
+    std::filesystem::create_directories(installation / "components");
+    std::filesystem::copy_file(std::string(TD_COMPONENT_DIR) + "/libpkg_download_addin.so",
+                               installation / "components" / "libpkg_download_addin.so");
+    const auto registry = m_dir / "installation-registry.ini";
+    QProcess registration;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(ComponentRegistry::kEnvironmentName, QString::fromStdString(registry.string()));
+    registration.setProcessEnvironment(environment);
+    registration.start(QString::fromStdString((std::filesystem::path(TD_COMPONENT_DIR).parent_path() / "td_regsvr").string()),
+                       {"-s", QString::fromStdString((installation / "components" / "libpkg_download_addin.so").string())});
+    ASSERT_TRUE(registration.waitForFinished(60000));
+    ASSERT_EQ(registration.exitCode(), 0) << registration.readAllStandardError().toStdString();
+    // The host program the build makes beside the components is the one named.
+    const std::string host = "td_component_host";
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(TD_COMPONENT_DIR).parent_path() / host));
+    const std::string appPaths = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+    std::optional<std::string> registered;
+    {
+        ComponentRegistry::Scope scope(registry);
+        registered = ComponentRegistry::GetValue(appPaths + host, "Path");
+    }
+    // Without the mend no application path was registered: every package with a manual or
+    // a demonstration failed.
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(std::filesystem::path(*registered), installation);
+
+    // This test program stands in for the host: a package with a library, a manual and a
+    // demonstration installs under the path registered.
+    const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    ComponentRegistry::SetValue(appPaths + program, "Path", *registered);
+    std::filesystem::create_directories(m_dir / "disk");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "din.cab",
+                                  {{"din.so", driverLibrary()}, {"din.pdf", "manual"}, {"din.zip", "demo"}}));
+    writeFile(m_dir / "disk" / "list.kdd", "din\td\t1.0.0\tdin.cab\n");
+    startHost();
+    UpdateFromDisk disk(m_dir / "disk" / "list.kdd");
+    disk.Script().Append({"Information", acceptBox});
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(disk.Script().Done());
+    EXPECT_EQ(disk.Script().messages, (std::vector<QString>{"Information: Restart the application to receive the changes.  "}));
+    EXPECT_EQ(fileText(staging() / "din.so"), driverLibrary());
+    EXPECT_EQ(fileText(installation / "manual" / "din.pdf"), "manual");
+    EXPECT_EQ(fileText(installation / "demo" / "din.zip"), "demo");
 }

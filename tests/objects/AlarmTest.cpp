@@ -19,6 +19,7 @@
 #include "objects/text/DTxDigText.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
+#include "platform/BinaryArchive.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupMultiLanguage.h"
 #include "setup/DSetupNetServices.h"
@@ -139,6 +140,19 @@ TEST_F(Alarms, LineFormsRepairOverlapsAndKeepGapsAsBlanks)
     DAlarm empty;
     EXPECT_EQ(empty.RenderText(78), "");
     EXPECT_EQ(empty.RenderPlainText(78), "");
+}
+
+// The language cross reference listed "Alarm GroupMOTORS" and "AlarmStatic string, [1,1]":
+// the words of a display name ran together.
+TEST_F(Alarms, DisplayNamesPartTheAlarmAndItsGroupFromWhatFollows)
+{
+    std::string name;
+    AddGroup("MOTORS").GetTypeDisplayName(name);
+    EXPECT_EQ(name, "Alarm Group MOTORS");
+    DAlarm alarm;
+    AddString(alarm, "Pump", 3);
+    static_cast<DBase*>(alarm.GetFirst())->GetTypeDisplayName(name);
+    EXPECT_EQ(name, "Alarm Static string, [1,4]");
 }
 
 TEST_F(Alarms, ChildrenAreFoundInsertedAndShiftedByColumn)
@@ -395,25 +409,53 @@ TEST_F(Alarms, EqualAlarmsAreOrderedByTheirNumericsAndDigitalTextsOwnOrder)
     }
 }
 
+// Reads one exported alarm section into the alarm.
+bool importAlarmSection(DAlarm& alarm, const std::string& text)
+{
+    TextArchive archive;
+    archive.OpenMemoryRead(text);
+    archive.NextLine();
+    archive.NextLine();
+    archive.EnterLevel();
+    DBase::ResetImportCache();
+    return alarm.ImportText(archive);
+}
+
 TEST_F(Alarms, ImportedGroupNamesAreUpperCaseAndAnEmptyOneKeepsTheName)
 {
-    const auto importSection = [](DAlarm& alarm, const std::string& text) {
-        TextArchive archive;
-        archive.OpenMemoryRead(text);
-        archive.NextLine();
-        archive.NextLine();
-        archive.EnterLevel();
-        DBase::ResetImportCache();
-        return alarm.ImportText(archive);
-    };
     DAlarm alarm;
-    ASSERT_TRUE(importSection(alarm, "[Alarm]\nGroupName=Motors\nText=ABC\n"));
+    ASSERT_TRUE(importAlarmSection(alarm, "[Alarm]\nGroupName=Motors\nText=ABC\n"));
     EXPECT_EQ(alarm.groupName.GetCurrentText(), "MOTORS");
     ASSERT_EQ(alarm.GetCount(), 1);
     EXPECT_EQ(alarm.GetLength(), 3);
     EXPECT_EQ(alarm.RenderPlainText(78), "ABC");
-    importSection(alarm, "[Alarm]\nGroupName=\nText=ABC\n");
+    importAlarmSection(alarm, "[Alarm]\nGroupName=\nText=ABC\n");
     EXPECT_EQ(alarm.groupName.GetCurrentText(), "MOTORS");
+}
+
+// An alarm read from the terminal without a block to show (4294967295) came back from the
+// project file and from the document as block 0 and as 65535: a jump the terminal never had.
+TEST_F(Alarms, AlarmWithoutBlockKeepsItThroughTheFileAndTheDocument)
+{
+    for (const uint32_t block : {4294967295u, 0u, 12u}) {
+        DAlarm alarm;
+        alarm.blockNo.SetValue(block);
+        TextArchive out;
+        out.OpenMemoryWrite();
+        ASSERT_TRUE(alarm.ExportText(out));
+        EXPECT_NE(out.GetWrittenText().find("BlockNo=" + std::to_string(block) + "\n"), std::string::npos);
+        DAlarm read;
+        read.blockNo.SetValue(7);
+        ASSERT_TRUE(importAlarmSection(read, out.GetWrittenText()));
+        EXPECT_EQ(read.blockNo.GetValue(), block);
+
+        BinaryArchive stored;
+        alarm.Serialize(stored);
+        BinaryArchive loaded(stored.GetBytes());
+        DAlarm copied;
+        copied.Serialize(loaded);
+        EXPECT_EQ(copied.blockNo.GetValue(), block);
+    }
 }
 
 TEST_F(Alarms, LegacySectionSetsTheFieldsAndTheText)

@@ -322,7 +322,8 @@ TEST_F(BlockChecks, FieldsTheBlockRootOffers)
         {&block.statusWord, true},   {&block.password, false},     {&block.bgColor, false},
         {&block.fgColor, false},     {&block.mailToSignal, false}, {&block.ioMailCompl, false},
         {&block.mailComplIOReset, false}, {&block.mailTo, false},  {&block.mailAttach, false},
-        {&block.recipeDirectory, false},
+        // The model has recipe directories, so every block carries one, switched on or not.
+        {&block.recipeDirectory, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.field->IsSupported(), c.supported) << c.field->GetKeyword();

@@ -114,8 +114,10 @@ TEST_F(DynamicsTransfer, GroupMembersAndTheirFunctionsComeBackAsBlockObjects)
     for (size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(arrived[i]->GetTypeId(), sent[i]->GetTypeId()) << i;
         EXPECT_TRUE(arrived[i]->IsEqualTo(*sent[i])) << i;
+        // The objects arrive with the numbers the download gave them, their functions with
+        // their owner's.
         if (dynamic_cast<const DGrObject*>(sent[i]))
-            owner = sent[i]->GetObjectId().GetValue();
+            owner = arrived[i]->GetObjectId().GetValue();
         else
             EXPECT_EQ(arrived[i]->GetObjectId().GetValue(), owner) << i;
     }

@@ -409,12 +409,14 @@ TEST_F(EventsAndMacros, ReceivedMacrosAreNamedOrDroppedAndBadNumbersRefused)
     }
 }
 
-TEST_F(EventsAndMacros, ModelWithoutMacrosSendsNoneAndSucceeds)
+// A model without macros reported the macros as sent.
+TEST_F(EventsAndMacros, ModelWithoutMacrosSendsNoneAndSaysSo)
 {
     Macros().AddMacro(MacroOf(1, "A", {JumpStep(2)}));
     UseModel(std::make_unique<TAVIRO30_300>());
     auto message = OpenMessage();
-    EXPECT_TRUE(Macros().Compile(*message));
+    EXPECT_FALSE(Macros().Compile(*message));
+    EXPECT_EQ(message->status, 27);
     EXPECT_TRUE(m_terminal.Frames().empty());
 }
 

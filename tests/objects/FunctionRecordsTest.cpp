@@ -8,6 +8,7 @@
 #include "compiler/graphics/TOEvent.h"
 #include "compiler/graphics/TOSizeFunc.h"
 #include "core/DFuncContainer.h"
+#include "core/ProjectSeam.h"
 #include "core/TypeRegistrySeam.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
@@ -100,7 +101,8 @@ TEST_F(FunctionRecords, FunctionsFollowTheirObjectWithItsFunctionNumber)
     functions->AddTail(move);
 
     const std::string first = Compiled(rectangle);
-    const uint32_t number = rectangle.GetObjectId().GetValue();
+    // The number the object drew from the project's counter.
+    const uint32_t number = CurrentProjectFunctionNumber();
     ASSERT_NE(number, 0u);
     const std::string n = std::to_string(number);
     ASSERT_GE(first.size(), object.size());
@@ -110,15 +112,17 @@ TEST_F(FunctionRecords, FunctionsFollowTheirObjectWithItsFunctionNumber)
               "\x01" "AP\nD8192@8\n" + n + "\nFGCOL\n3\n"
               "\x01" "SZ\nD8192@8\n\n" + n + "\n1\n2\n3\n4\n5\n7\n6\n8\n2\n"
               "\x01" "MA\n\nD8192@8\n" + n + "\n1\n2\n30\n40\n5\n7\n60\n80\n");
-    for (DBase* function : {static_cast<DBase*>(size), static_cast<DBase*>(move)})
-        EXPECT_EQ(function->GetObjectId().GetValue(), number);
+    // The number is the message's only. Without that the object and its functions kept it,
+    // and the next save of the project wrote it into the file.
+    for (DBase* kept : {static_cast<DBase*>(&rectangle), static_cast<DBase*>(size), static_cast<DBase*>(move)})
+        EXPECT_EQ(kept->GetObjectId().GetValue(), 0u);
 
     // The next object with functions has the next number; one without has none.
-    Compiled(rectangle);
-    EXPECT_EQ(rectangle.GetObjectId().GetValue(), number + 1);
-    EXPECT_EQ(size->GetObjectId().GetValue(), number + 1);
-    Compiled(plain);
-    EXPECT_EQ(plain.GetObjectId().GetValue(), 0u);
+    const std::string next = std::to_string(number + 1);
+    EXPECT_NE(Compiled(rectangle).find("\x01" "SZ\nD8192@8\n\n" + next + "\n"), std::string::npos);
+    EXPECT_EQ(CurrentProjectFunctionNumber(), number + 1);
+    EXPECT_EQ(Compiled(plain), object);
+    EXPECT_EQ(CurrentProjectFunctionNumber(), number + 1);
 }
 
 TEST_F(FunctionRecords, RecordsReadBackIntoEqualFunctions)

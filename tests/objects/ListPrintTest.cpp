@@ -11,6 +11,8 @@
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DMacroEventContainer.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,24 @@ TEST_F(ListPrint, KeyListPrintsItsHeadingAndOneLinePerKeyInUse)
                                "\tF4\tJump to specified block  7 - Pumps"}));
     GetBlockContainer()->DeleteBlock(7);
     EXPECT_EQ(Print(keys).back(), "\tF4\tJump to specified block  7 - *** MISSING BLOCK ***");
+}
+
+// A key that runs a macro printed "Run macro" without saying which.
+TEST_F(ListPrint, KeyRunningAMacroNamesTheMacro)
+{
+    DMacroEventContainer macro;
+    macro.no.SetValue(4);
+    macro.name.SetText("Start");
+    ASSERT_NE(GetMacrosContainer()->AddMacro(macro), nullptr);
+    DKeyContainer& keys = *GetKeyContainer();
+    DKey run(5);
+    run.type.SetValue(KeyFunction::Macro);
+    run.value.SetValue(4);
+    keys.StoreKey(5, run);
+    EXPECT_EQ(Print(keys).back(), "\tF5\tRun macro  Start");
+    // A number no macro has prints as the number.
+    keys.FindKey(5)->value.SetValue(9);
+    EXPECT_EQ(Print(keys).back(), "\tF5\tRun macro  9");
 }
 
 TEST_F(ListPrint, LEDListPrintsItsHeadingAndTheLEDsWithASignal)

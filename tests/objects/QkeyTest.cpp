@@ -3,6 +3,7 @@
 // simulator's pseudo-terminal, its failures and bad received frames.
 
 #include "ListFixture.h"
+#include "support/PrintCanvas.h"
 
 #include "compiler/blocks/TOQkey.h"
 #include "objects/lists/DKey.h"
@@ -184,6 +185,29 @@ TEST_F(Qkeys, TerminalChangeAdaptsFieldsAndEveryList)
     UseModel(std::make_unique<ListModel<TOKey_Q900_600, TOPassword>>(ModelShape{8, 20, 0, false, false}));
     EXPECT_TRUE(keyboard.OnTerminalChange(true));
     EXPECT_EQ(keyboard.GetLEDs().GetCount(), 0);
+}
+
+// The keyboards' strip sheets printed inside each keyboard, between its lines and the next
+// keyboard, instead of after every keyboard of the list.
+TEST_F(Qkeys, ListPrintsEveryKeyboardThenTheStripsOfEach)
+{
+    DQkeyContainer list;
+    EXPECT_TRUE(PrintedLines(list).empty());
+    TwoKeyboards(list);
+    const std::vector<std::string> lines = PrintedLines(list);
+    const std::string first = GetEditionString(22) + " 3";
+    const std::string second = GetEditionString(22) + " 7";
+    ASSERT_GE(lines.size(), 9u);
+    const std::vector<std::string> head = {"===", "# " + GetEditionString(23), "===", first, "\tLED Acknowledge\t: YES",
+                                           "\tEnable I/O\t: Internal variables: M8192", "\tDim I/O\t: Internal variables: M8193",
+                                           "Nuber of function keys\t: 16", "Number of LEDs\t: 16", "---"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + head.size()), head);
+    const auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    EXPECT_LT(at(second), at(first + " - Text strips"));
+    EXPECT_LT(at(first + " - Text strips"), at(second + " - Text strips"));
+    EXPECT_LT(at(second + " - Text strips"), static_cast<std::ptrdiff_t>(lines.size()));
 }
 
 // ---- the KE message ------------------------------------------------------------------------

@@ -842,6 +842,17 @@ TEST_F(SymbolObjects, AKeyFieldSymbolInAGroupIsReplacedInTheGroup)
     // The full-height key field moves to the top of the display.
     EXPECT_EQ(std::pair(members[0]->GetX(), members[0]->GetY()), std::pair(12, 0));
     EXPECT_EQ(members[1]->GetTypeId(), DGrDigFill::kTypeId);
+    // The group takes the box in and lays it out where it is; without that it kept the
+    // symbol's small corners for the box, and its next layout cut the box to one position.
+    GrRect box;
+    members[0]->GetRect(box);
+    GrRect frame;
+    group->GetRect(frame);
+    EXPECT_TRUE(frame.Top() <= box.Top() && frame.Bottom() >= box.Bottom());
+    group->SetRect(frame);
+    GrRect after;
+    members[0]->GetRect(after);
+    EXPECT_EQ(after, box);
 }
 
 TEST_F(SymbolObjects, WithoutAKeyBoxFactoryTheKeyFieldSymbolStays)

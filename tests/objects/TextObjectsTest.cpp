@@ -11,6 +11,8 @@
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
 #include "support/AnaBarObjects.h"
+#include "support/ProgramLanguageFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,22 @@ TEST(TextObjects, ScreenSizePicksExactPairsAndReportsOtherwise)
         EXPECT_EQ(size.GetRows(), c.value == 1 ? 0 : c.rows);
         EXPECT_EQ(size.GetColumns(), c.value == 1 ? 0 : c.columns);
     }
+}
+
+// The sizes' texts are the string table's, so that a language file translates them; the
+// file keeps the keywords.
+TEST(TextObjects, ALanguageFileTranslatesTheScreenSizes)
+{
+    TempDir temp;
+    const ProgramLanguageFile language(temp / "langnor.lng", "11877=Rapport\n11875=8 x 40\n");
+    DFScreenSize size;
+    size.SetValue(DFScreenSize::kReport);
+    EXPECT_EQ(size.GetTextValue(), "Rapport");
+    EXPECT_EQ(size.GetKeywordText(), "Report");
+    size.SetText("8 x 40");
+    EXPECT_EQ(size.GetValue(), 2);
+    EXPECT_EQ(size.GetKeywordText(), "8x40");
+    EXPECT_EQ(std::string(size.GetChoiceText(2)), "8x20");
 }
 
 TEST(TextObjects, AnObjectRunsOnAtTheRowWidthAndNotInFreeRows)

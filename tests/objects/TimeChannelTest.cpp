@@ -100,6 +100,12 @@ TEST_F(TimeChannels, ChecksFollowEachVersionsLimits)
         {"Monday,Friday,0800,1700", "Pump", {0, 0, 0, 0, 0}},
         {"Monday,Friday,0800,2400", "Pump", {1047, 1047, 1047, 0, 0}},
         {"Monday,Friday,2400,2400", "Pump", {1047, 1047, 1047, 1047, 1047}},
+        // Minutes 60 to 99 of any hour once passed and were sent as such.
+        {"Monday,Friday,2359,2359", "Pump", {0, 0, 0, 0, 0}},
+        {"Monday,Friday,2375,2380", "Pump", {1047, 1047, 1047, 1047, 1047}},
+        {"Monday,Friday,0800,2360", "Pump", {1047, 1047, 1047, 1047, 1047}},
+        {"Monday,Friday,1275,1700", "Pump", {1047, 1047, 1047, 1047, 1047}},
+        {"Monday,Friday,0800,0099", "Pump", {1047, 1047, 1047, 1047, 1047}},
         {",,0800,1700", "Pump", {1047, 1047, 1047, 1047, 1047}},
         {"Monday,,0800,1700", "Pump", {0, 0, 0, 0, 0}},
         {"Monday,Friday,,1700", "Pump", {1047, 1047, 1047, 1047, 1047}},

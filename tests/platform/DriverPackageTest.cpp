@@ -1,10 +1,12 @@
 #include "platform/DriverPackage.h"
 #include "support/Cabinet.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +21,41 @@ std::string textOf(const std::filesystem::path& file)
     text << in.rdbuf();
     return text.str();
 }
+
+// Every entry under folder with its content ("name=content", folders "name/").
+std::vector<std::string> packageFolderState(const std::filesystem::path& folder)
+{
+    std::vector<std::string> state;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).string();
+        state.push_back(entry.is_directory() ? name + "/" : name + "=" + textOf(entry.path()));
+    }
+    std::sort(state.begin(), state.end());
+    return state;
+}
+
+// A driver folder with an installed driver "a.so" and a manual folder. The placement puts
+// manuals (".pdf") into the manual folder and refuses ".txt" files.
+struct PackageInstallFolders {
+    PackageInstallFolders()
+    {
+        std::filesystem::create_directories(drivers);
+        std::filesystem::create_directories(manual);
+        std::ofstream(drivers / "a.so") << "old a";
+    }
+    DriverCabinet::EntryCallback Placement() const
+    {
+        return [this](const std::string& name, std::filesystem::path& target) {
+            if (name.ends_with(".txt"))
+                return DriverCabinet::Answer::Fail;
+            target = (name.ends_with(".pdf") ? manual : drivers) / name;
+            return DriverCabinet::Answer::Extract;
+        };
+    }
+    test::TempDir dir;
+    std::filesystem::path drivers = dir / "drivers";
+    std::filesystem::path manual = dir / "manual";
+};
 
 } // namespace
 
@@ -161,4 +198,166 @@ TEST(DriverCabinet, NamesOfTemporaryFilesAreRefusedAndTemporaryFilesLiveInAPriva
     std::filesystem::create_directories(out / "c.so" / "taken");
     EXPECT_FALSE(DriverCabinet::Extract(cabinet, intoOut));
     EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"a.so", "b.so", "c.so/"}));
+}
+
+// A full disk while unpacking, made with a file size limit (EFBIG stands for ENOSPC): the
+// entry fails with its target and the system's reason. Without the mend the message gave
+// no reason, and an entry whose last bytes failed only when its file was closed was
+// unpacked cut short and counted as done.
+TEST(DriverCabinet, AnEntryTheDiskCannotHoldFailsWithTheSystemsReason)
+{
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "out");
+    struct Case {
+        size_t entryBytes;
+        rlim_t limit;
+    };
+    for (const Case c : {Case{64 * 1024, 16 * 1024}, Case{100, 50}}) {
+        SCOPED_TRACE(c.entryBytes);
+        const auto cabinet = dir / "big.cab";
+        ASSERT_TRUE(test::MakeCabinet(cabinet, {{"big.so", std::string(c.entryBytes, 'x')}}));
+        std::string failure;
+        bool ok = true;
+        {
+            const test::FileSizeLimit limit(c.limit);
+            ok = DriverCabinet::Extract(
+                cabinet,
+                [&](const std::string& name, std::filesystem::path& target) {
+                    target = dir / "out" / name;
+                    return DriverCabinet::Answer::Extract;
+                },
+                &failure);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(failure, "big.so could not be written to " + (dir / "out" / "big.so").string() + ": " +
+                               std::strerror(EFBIG));
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "out"));
+    }
+}
+
+
+TEST(PackageInstall, APackageThatFailsAnywhereLeavesEveryInstalledFileAsItWas)
+{
+    using Kind = PackageInstallFailure::Kind;
+    struct Case {
+        const char* name;
+        test::CabinetEntries entries;
+        bool occupied;  // "taken.so" in the driver folder is a folder
+        Kind kind;
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        // The library that does not load comes last: the files before it are in already.
+        {"a library that does not load", {{"a.so", "new a"}, {"guide.pdf", "new guide"}, {"c.so", "broken"}}, false,
+         Kind::NoLibrary, "c.so", "invalid ELF header"},
+        {"a library nobody could load", {{"a.so", "new a"}, {"guide.pdf", "new guide"}, {"c.so", "unchecked"}}, false,
+         Kind::NotChecked, "c.so", "no loader"},
+        {"a target that cannot be replaced", {{"a.so", "new a"}, {"guide.pdf", "new guide"}, {"taken.so", "t"}}, true,
+         Kind::NotWritten, "taken.so", std::make_error_code(std::errc::is_a_directory).message()},
+        {"a file the placement refuses", {{"a.so", "new a"}, {"guide.pdf", "new guide"}, {"refused.txt", "r"}}, false,
+         Kind::Unpack, "", ""},
+        {"a damaged package", {}, false, Kind::Unpack, "", "the file is not a driver package (a cabinet file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PackageInstallFolders folders;
+        const auto& [dir, drivers, manual] = folders;
+        std::ofstream(manual / "guide.pdf") << "old guide";
+        if (c.occupied)
+            std::filesystem::create_directories(drivers / "taken.so" / "inside");
+        const auto package = dir / "package.cab";
+        if (c.entries.empty())
+            std::ofstream(package) << "no cabinet";
+        else
+            ASSERT_TRUE(test::MakeCabinet(package, c.entries));
+        const auto before = std::make_pair(packageFolderState(drivers), packageFolderState(manual));
+
+
+        std::vector<std::string> checked;
+        const auto check = [&](const std::filesystem::path& library, bool& judged) {
+            checked.push_back(library.filename().string());
+            judged = textOf(library) != "unchecked";
+            return textOf(library) == "broken"      ? std::string("invalid ELF header")
+                   : textOf(library) == "unchecked" ? std::string("no loader")
+                                                    : std::string();
+        };
+        PackageInstallFailure failure;
+        EXPECT_FALSE(InstallPackageWhole(package, folders.Placement(), check, &failure));
+        EXPECT_EQ(failure.kind, c.kind);
+        EXPECT_EQ(failure.file, c.file);
+        EXPECT_EQ(failure.reason, c.reason);
+        EXPECT_EQ(failure.where, c.kind == Kind::NotWritten ? (drivers / c.file).string() : "");
+        EXPECT_EQ(std::make_pair(packageFolderState(drivers), packageFolderState(manual)), before);
+        // Every library is checked before anything is moved.
+        const std::vector<std::string> allChecked = c.kind == Kind::NoLibrary || c.kind == Kind::NotChecked ? std::vector<std::string>{"a.so", "c.so"}
+                                                    : c.kind == Kind::NotWritten ? std::vector<std::string>{"a.so", "taken.so"}
+                                                                                 : std::vector<std::string>{};
+        EXPECT_EQ(checked, allChecked);
+    }
+}
+
+TEST(PackageInstall, AWholePackageReplacesTheInstalledFilesAndChecksEachLibrary)
+{
+    const PackageInstallFolders folders;
+    const auto& [dir, drivers, manual] = folders;
+    std::ofstream(drivers / "kept.so") << "kept";
+    const auto package = dir / "package.cab";
+    ASSERT_TRUE(test::MakeCabinet(package, {{"sub/a.so", "new a"}, {"guide.pdf", "guide"}, {"b.so", "b"},
+                                            {"A.SO", "capitals"}, {"a.so", "newer a"}}));
+    std::vector<std::string> checked;
+    const auto check = [&](const std::filesystem::path& library, bool&) {
+        checked.push_back(textOf(library));
+        return std::string();
+    };
+    PackageInstallFailure failure{PackageInstallFailure::Kind::Unpack, "x", "y", "z"};
+    EXPECT_TRUE(InstallPackageWhole(package, folders.Placement(), check, &failure));
+    EXPECT_EQ(failure.kind, PackageInstallFailure::Kind::None);
+    // A name held twice is installed once, with its last content; only "*.so" is loaded.
+    EXPECT_EQ(checked, (std::vector<std::string>{"newer a", "b"}));
+    EXPECT_EQ(packageFolderState(drivers), (std::vector<std::string>{"A.SO=capitals", "a.so=newer a", "b.so=b", "kept.so=kept"}));
+    EXPECT_EQ(packageFolderState(manual), (std::vector<std::string>{"guide.pdf=guide"}));
+}
+
+// The registration program run apart on a library: small shell scripts stand in for it, so
+// that each way a run can end is met by a real process.
+TEST(RegistrationProgram, EachWayTheProgramEndsGivesAVerdictOrSaysWhyThereIsNone)
+{
+    test::TempDir dir;
+    const auto library = dir / "lib" / "x.so";
+    std::filesystem::create_directories(library.parent_path());
+    std::ofstream(library) << "x";
+    struct Case {
+        const char* name;
+        const char* script;  // empty: no program at all
+        std::string problem;
+        bool judged;
+    };
+    const std::string path = library.string();
+    const Case cases[] = {
+        {"loads", "exit 0", "", true},
+        {"no registration entry", "echo 'no entry' >&2; exit 3", "", true},
+        // The program runs in the library's folder with the option and the full path.
+        {"arguments and folder", "[ \"$1\" = -c ] && [ \"$2\" = \"$PWD/x.so\" ] || exit 5", "", true},
+        {"loader's reason", "echo \"td_regsvr: $2 does not load: $2: invalid ELF header\" >&2; exit 1",
+         "invalid ELF header", true},
+        {"reason without prefix", "echo '  missing symbol ld_Init ' >&2; exit 1", "missing symbol ld_Init", true},
+        // Without the mend a failure that wrote nothing counted as success.
+        {"silent failure", "exit 1", "the registration program ended with status 1", true},
+        {"crash", "kill -SEGV $$", "the registration program ended abnormally", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto program = dir / "regsvr";
+        std::ofstream(program, std::ios::trunc) << "#!/bin/sh\n" << c.script << "\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        bool judged = !c.judged;
+        EXPECT_EQ(LibraryLoadProblem(program, library, &judged), c.problem);
+        EXPECT_EQ(judged, c.judged);
+    }
+    bool judged = true;
+    const std::string missing = (dir / "absent").string();
+    EXPECT_EQ(RunRegistrationProgram(dir / "absent", "-c", library, &judged),
+              "the registration program " + missing + " could not be started: No such file or directory");
+    EXPECT_FALSE(judged);
 }

@@ -140,6 +140,15 @@ TEST_F(LanguageFileTest, TranslationWithOtherConversionsLeavesTheProgramsTextAnd
         {523, "Deutsch", true},
         {523, "Deutsch %s", false},
         {523, "Deutsch 100%", false},
+        // A width or precision above 256 padded for seconds and asked for up to 2 GB on
+        // every showing of the message.
+        {61713, "%256s wurde nicht gefunden.", true},
+        {61713, "%-.256s wurde nicht gefunden.", true},
+        {61713, "%257s wurde nicht gefunden.", false},
+        {61713, "%2147483647s wurde nicht gefunden.", false},
+        {61713, "%2000000000s wurde nicht gefunden.", false},
+        {61713, "%.99999999999999999999s wurde nicht gefunden.", false},
+        {912, "Zeichen %u mit Unicode 0x%0400X fehlt.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.translation);

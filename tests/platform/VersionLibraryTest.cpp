@@ -34,5 +34,15 @@ TEST(VersionLibrary, FileTooShortForItsElfHeaderHasNoVersionRecord)
     }
 }
 
+// The one form of a driver library's version in the designer's driver list and in the
+// update tool's, from the file version's parts.
+TEST(VersionLibrary, DriverVersionsShowTheirPartsAndBetaForALastPartOfZero)
+{
+    EXPECT_EQ(FormatDriverVersion(VersionHigh(1, 0), VersionLow(0, 5)), "1.00.00 ");
+    EXPECT_EQ(FormatDriverVersion(VersionHigh(2, 1), VersionLow(3, 0)), "2.01.03 Beta");
+    EXPECT_EQ(FormatDriverVersion(VersionHigh(3, 110), VersionLow(300, 1)), "3.110.300 ");
+    EXPECT_EQ(FormatDriverVersion(VersionHigh(1, 5), VersionLow(0, 0)), "1.05.00 Beta");
+}
+
 } // namespace
 } // namespace td

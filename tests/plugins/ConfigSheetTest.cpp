@@ -215,7 +215,11 @@ TEST_F(ConfigSheet, HelpWithoutAHelpFileSaysSoAndKeepsTheSheetOpen)
         PressButton(sheet, QDialogButtonBox::Help);
         QTest::keyClick(sheet, Qt::Key_F1);
         EXPECT_TRUE(sheet->isVisible());
-        EXPECT_EQ(messageTexts(), std::vector<std::string>(2, "Could not initialize help system!"));
+        const std::string help =
+            std::filesystem::path(DriverPath("drv_kollmorgen_drive")).replace_extension("chm").string();
+        EXPECT_EQ(messageTexts(), std::vector<std::string>(2, "Could not initialize help system!\n\nThe help file of "
+                                                              "the driver drv_kollmorgen_drive is missing:\n" +
+                                                                  help));
         PressButton(sheet, QDialogButtonBox::Cancel);
     });
 }

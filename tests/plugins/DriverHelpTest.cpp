@@ -27,10 +27,13 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
 
 } // namespace
 
+// The message said only "Could not initialize help system!": not whose help failed, nor
+// which file was missing.
 TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
 {
     // The build folder holds no help files.
-    ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(DriverPath("Intern")).replace_extension("chm")));
+    const std::string help = std::filesystem::path(DriverPath("Intern")).replace_extension("chm").string();
+    ASSERT_FALSE(std::filesystem::exists(help));
     PluginLibrary library(DriverPath("Intern"));
     ASSERT_TRUE(library.Loaded()) << library.Error();
     td::test::HookMessages(library);
@@ -39,7 +42,8 @@ TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
         ShownMessages().clear();
         EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, context), 1);
         ASSERT_EQ(ShownMessages().size(), 1u);
-        EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
+        EXPECT_EQ(ShownMessages()[0].text,
+                  "Could not initialize help system!\n\nThe help file of the driver Intern is missing:\n" + help);
         EXPECT_EQ(ShownMessages()[0].caption, "Error");
         EXPECT_EQ(ShownMessages()[0].icon, 0);
     }
@@ -61,7 +65,9 @@ TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
     EXPECT_FALSE(std::filesystem::exists(folder / "Intern.chm.hlp"));
     // Without a desktop the file cannot be shown.
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
+    EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!\n\nThe help file of the driver Intern "
+                                       "could not be opened:\n" +
+                                           (folder / "Intern.chm").string());
 }
 
 TEST(DriverHelp, LibraryThatKeepsItsHelpTakesADeliveredFileOnlyWhenThereIsNone)
@@ -107,6 +113,8 @@ TEST(DriverHelp, EveryHandleOpensTheHelpAtItsContext)
         EXPECT_EQ(readFile(folder / "drv_idec_plc.chm"), "new help");
         // Without a desktop the file cannot be shown, whatever the handle.
         ASSERT_EQ(ShownMessages().size(), 1u) << handle;
-        EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
+        EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!\n\nThe help file of the driver "
+                                           "drv_idec_plc could not be opened:\n" +
+                                               (folder / "drv_idec_plc.chm").string());
     }
 }

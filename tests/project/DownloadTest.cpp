@@ -40,6 +40,24 @@ const std::map<std::string, int> kStepRank = {
     {"DX", 28}, {"LG", 29}, {"RS", 30}, {"EOT", 31},
 };
 
+// The ObjectIds of the project's objects with functions, in block order; none are 0.
+std::vector<uint32_t> FunctionIds(DProject& project)
+{
+    std::vector<uint32_t> ids;
+    auto* blocks = dynamic_cast<DContainer*>(project.GetPart(DProject::Part::Blocks));
+    for (DBase* block = blocks ? blocks->GetFirst() : nullptr; block; block = blocks->GetNext()) {
+        auto* objects = dynamic_cast<DContainer*>(block);
+        if (!objects)
+            continue;
+        DContainer::Position at;
+        for (DBase* object = objects->GetFirst(at); object; object = objects->GetNext(at)) {
+            if (object->GetObjectId().GetValue() != 0)
+                ids.push_back(object->GetObjectId().GetValue());
+        }
+    }
+    return ids;
+}
+
 class Download : public ProjectTest {
 protected:
     void SetUp() override
@@ -126,38 +144,30 @@ protected:
         return options;
     }
 
+    // The ObjectIds the download gave the objects with functions, in block order: 1, 2, ...
+    // They are in the terminal, which sends the project back into a new one of the model;
+    // the project sent keeps its own.
+    void ExpectDenseFunctionIdsOnTheTerminal(DProject& sent, const std::string& model)
+    {
+        WaitForTheEnd(terminal);
+        EXPECT_EQ(FunctionIds(sent), std::vector<uint32_t> {});
+        const uint16_t counter = sent.GetFunctionCounter();
+        PopulatedProject received(model, false);
+        auto message = OpenFor(received.Project());
+        ASSERT_TRUE(received.Project().Upload(*message, Complete(), false));
+        message->CloseChannel();
+        const std::vector<uint32_t> ids = FunctionIds(received.Project());
+        ASSERT_FALSE(ids.empty());
+        for (size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(ids[i], uint32_t(i + 1));
+        EXPECT_EQ(counter, ids.size());
+    }
+
     TerminalSimulator terminal;
     SimulatorLine line {terminal};
     DownloadPump pump;
 };
 
-// The ObjectIds the download gave the objects with functions, in block order.
-std::vector<uint32_t> FunctionIds(DProject& project)
-{
-    std::vector<uint32_t> ids;
-    auto* blocks = dynamic_cast<DContainer*>(project.GetPart(DProject::Part::Blocks));
-    for (DBase* block = blocks ? blocks->GetFirst() : nullptr; block; block = blocks->GetNext()) {
-        auto* objects = dynamic_cast<DContainer*>(block);
-        if (!objects)
-            continue;
-        DContainer::Position at;
-        for (DBase* object = objects->GetFirst(at); object; object = objects->GetNext(at)) {
-            if (object->GetObjectId().GetValue() != 0)
-                ids.push_back(object->GetObjectId().GetValue());
-        }
-    }
-    return ids;
-}
-
-// The ObjectIds the download gave the objects with functions, in block order: 1, 2, ...
-void ExpectDenseFunctionIds(DProject& project)
-{
-    const std::vector<uint32_t> ids = FunctionIds(project);
-    ASSERT_FALSE(ids.empty());
-    for (size_t i = 0; i < ids.size(); ++i)
-        EXPECT_EQ(ids[i], uint32_t(i + 1));
-    EXPECT_EQ(project.GetFunctionCounter(), ids.size());
-}
 
 TEST_F(Download, EveryModelReceivesItsPartsInTheDownloadOrder)
 {
@@ -222,11 +232,12 @@ TEST_F(Download, ObjectIdsAreDenseFromOneInEveryDownload)
 {
     PopulatedProject populated("TAVIRO30_420");
     DProject& project = populated.Project();
-    auto message = ReadyToSend(project);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
+        auto message = ReadyToSend(project);
         ASSERT_TRUE(project.Download(*message, Complete()));
-        ExpectDenseFunctionIds(project);
+        message->CloseChannel();
+        ExpectDenseFunctionIdsOnTheTerminal(project, "TAVIRO30_420");
     }
 }
 
@@ -491,7 +502,8 @@ TEST_F(Download, ASecondDownloadWhileOneRunsIsRefusedAndChangesNothing)
 
     ASSERT_TRUE(project.Download(*message, Complete()));
     ASSERT_EQ(refused, std::vector<bool> {true});
-    ExpectDenseFunctionIds(project);
+    message->CloseChannel();
+    ExpectDenseFunctionIdsOnTheTerminal(project, "TAVIRO30_420");
 }
 
 TEST_F(Download, ALegacyControlUnitRunsOnItsSubstituteForTheDownloadOnly)

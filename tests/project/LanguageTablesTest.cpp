@@ -2,14 +2,17 @@
 // texts across the language tables and the per-language settings.
 
 #include "LanguageFixture.h"
+#include "support/PrintCanvas.h"
 
 #include "core/ProjectAccessors.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/DTimeChContainer.h"
 #include "objects/lists/DTimeChannel.h"
+#include "support/ProgramLanguageFile.h"
 #include "terminal/Terminal.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace td::test {
@@ -81,6 +84,27 @@ TEST_F(LanguageTest, NameChecksRefuseInOrderWithTheirMessagesAndChangeNothing)
     EXPECT_EQ(m_project->GetTextTableCount(), 10);
 }
 
+// The refusals' messages are the string table's texts under their numbers, so that a
+// language file translates them.
+TEST_F(LanguageTest, ALanguageFileTranslatesTheRefusalsOfALanguageName)
+{
+    const ProgramLanguageFile language(m_temp / "langnor.lng", "875=Navnet er for langt\n717=Navnet kan ikke v\xe6re tomt.\n"
+                                                               "867=Det er ikke plass til flere spr\xe5k\n"
+                                                               "21091=Ingen spr\xe5k \xe5 kopiere fra\n");
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    EXPECT_EQ(m_project->AddLanguage(nullptr, std::string(151, 'x')), -6);
+    EXPECT_EQ(m_project->AddLanguage(nullptr, " "), -5);
+    EXPECT_EQ(m_project->AddSystemLanguage(nullptr, "Norsk"), -4);
+    for (int n = 1; n < 10; ++n)
+        ASSERT_EQ(m_project->AddLanguage(nullptr, "Language " + std::to_string(n)), n);
+    EXPECT_EQ(m_project->AddLanguage(nullptr, "Eleventh"), -2);
+    std::vector<std::string> asked;
+    for (const auto& question : m_scripted.Asked())
+        asked.push_back(question.text);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Navnet er for langt", "Navnet kan ikke v\xe6re tomt.",
+                                               "Ingen spr\xe5k \xe5 kopiere fra", "Det er ikke plass til flere spr\xe5k"}));
+}
+
 TEST_F(LanguageTest, RemovingTheCurrentLanguageMakesAnotherCurrent)
 {
     DTextLibraryTable& messages = messageTable(5, {"Start"});
@@ -131,7 +155,7 @@ TEST_F(LanguageTest, RemovingTheLastLanguageSwitchesOffAndLeavesItsTextsInTheObj
     EXPECT_EQ(messageText(messages, 1).text.GetCurrentText(), "Go");
 }
 
-TEST_F(LanguageTest, LibraryTextsAreReusedAddedToEveryLanguageAndNeverMadeBySetting)
+TEST_F(LanguageTest, LibraryTextsAreReusedAddedToEveryLanguageAndNeverMadeByWritingOne)
 {
     ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
     ASSERT_EQ(m_project->AddLanguage(nullptr, "Deutsch"), 1);
@@ -143,8 +167,9 @@ TEST_F(LanguageTest, LibraryTextsAreReusedAddedToEveryLanguageAndNeverMadeBySett
     EXPECT_EQ(library().FindTable(1000)->GetCount(), count);
     EXPECT_NE(m_project->AddLibraryText("Pump", false), pump);
 
-    // Setting a number the current table lacks makes nothing.
-    EXPECT_FALSE(m_project->SetLibraryText(4000, "Ghost"));
+    // Writing a number the current table lacks makes nothing.
+    EXPECT_FALSE(m_project->SetLangText(4000, "Ghost"));
+    EXPECT_FALSE(m_project->SetLangTextW(4000, u"Ghost"));
     EXPECT_EQ(library().FindTable(1001)->FindText(4000), nullptr);
 
     const int32_t copy = m_project->CopyLibraryText(pump);
@@ -152,6 +177,38 @@ TEST_F(LanguageTest, LibraryTextsAreReusedAddedToEveryLanguageAndNeverMadeBySett
     EXPECT_EQ(wording(copy, 0), "Pump");
     EXPECT_EQ(wording(copy, 1), "Pump");
     EXPECT_EQ(m_project->CopyLibraryText(0), 0);
+}
+
+TEST_F(LanguageTest, SettingATextANumberLacksAddsItToThatTableOnly)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "Deutsch"), 1);
+    ASSERT_EQ(m_project->AddSystemLanguage(m_project->GetTextTable(0), "English"), 0);
+    m_project->GetLangChange().TestAndReset(1);
+
+    EXPECT_TRUE(m_project->SetLibraryText(4000, "Ghost", 1));
+    EXPECT_EQ(wording(4000, 1), "Ghost");
+    EXPECT_EQ(wording(4000, 0), "<missing>");
+    EXPECT_TRUE(m_project->GetLangChange().TestAndReset(1));
+    EXPECT_TRUE(m_project->SetLibraryTextW(4001, u"Geist", 1));
+    EXPECT_EQ(wording(4001, 1), "Geist");
+    EXPECT_TRUE(m_project->SetLibraryText(4000, "Spuk", 1));
+    EXPECT_EQ(wording(4000, 1), "Spuk");
+
+    EXPECT_TRUE(m_project->SetSystemLibraryText(4002, "Spook", 0));
+    EXPECT_TRUE(m_project->SetSystemLibraryTextW(4003, u"Phantom", 0));
+    std::string text;
+    std::u16string wide;
+    bool isUnicode = false;
+    EXPECT_TRUE(m_project->GetSystemLibraryText(4002, text, wide, isUnicode, 0));
+    EXPECT_EQ(text, "Spook");
+    EXPECT_TRUE(m_project->GetSystemLibraryText(4003, text, wide, isUnicode, 0));
+    EXPECT_EQ(text, "Phantom");
+    EXPECT_EQ(library().FindTable(1000)->FindText(4002), nullptr);
+
+    // A table that does not exist stores nothing.
+    EXPECT_FALSE(m_project->SetLibraryText(4000, "Ghost", 7));
+    EXPECT_FALSE(m_project->SetSystemLibraryText(4000, "Ghost", 7));
 }
 
 TEST_F(LanguageTest, TablesCopyTheirTextsWithTheSameReferences)
@@ -238,6 +295,20 @@ TEST_F(LanguageTest, PerLanguageSettingsRefuseBadTablesAndValues)
     EXPECT_EQ(settings().GetFontField(&message), nullptr);
     EXPECT_EQ(settings().SetCharSetText(english, "Greek"), 0);
     EXPECT_EQ(settings().GetCharSetText(english), "Greek");
+}
+
+// The multi-language settings were missing from the settings print-out.
+TEST_F(LanguageTest, MultiLanguageSettingsPrintEveryFieldWithItsIndex)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(settings().SetCharSetText(m_project->GetTextTable(0), "Greek"), 0);
+    const std::vector<std::string> lines = PrintedLines(settings());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "---");
+    EXPECT_EQ(lines[1], "Multi language");
+    for (const char* line : {"\tCharSet[0]\t: Greek", "\tCharSet[1]\t: Swedish", "\tSystenLangFont[9]\t: 8x16"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    EXPECT_TRUE(StopsWhenThePageIsFull(settings(), 3));
 }
 
 TEST_F(LanguageTest, UserDefinedSystemLanguageIsCreatedOnlyWhenTheUserAgrees)

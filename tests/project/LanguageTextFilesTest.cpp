@@ -10,6 +10,8 @@
 #include "objects/lists/DTextLibrary.h"
 #include "objects/lists/DTextLibraryText.h"
 #include "platform/Files.h"
+#include "platform/LanguageFile.h"
+#include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "project/LanguageTextFiles.h"
 
@@ -73,6 +75,18 @@ protected:
         return lines;
     }
 
+    // Exports, changes text 2 of the second language and text 1 of the first, and imports
+    // the file again with All.
+    void exportChangeAndImport(LanguageTextEncoding encoding, char separator)
+    {
+        ASSERT_TRUE(ExportLanguageTexts(*m_project, file(encoding, separator)));
+        ASSERT_TRUE(m_project->SetLibraryText(m_start, "changed", 1));
+        ASSERT_TRUE(m_project->SetLibraryText(m_stop, "changed", 0));
+        m_scripted.ClearAsked();
+        m_scripted.Script(UserPrompt::Answer::All);
+        EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding, separator)));
+    }
+
     int32_t m_start = 0;
     int32_t m_stop = 0;
 };
@@ -106,6 +120,24 @@ TEST_F(LanguageTextFiles, ExportRowsFollowTheFirstLanguage)
     ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
     EXPECT_EQ(bytes(), "\"Index\"\t\"English\"\t\"Deutsch\"\t\r\n" +
                            rows({"", "Stop", "Start"}, {"", "Halt", "Anfang \xe4"}));
+}
+
+// The import's questions and their caption are the string table's texts under their
+// numbers, with the language name in place, so that a language file translates them.
+TEST_F(LanguageTextFiles, ALanguageFileTranslatesTheImportQuestions)
+{
+    put("\"Index\"\t\"English\"\t\"Norsk\"\t\r\n" + rows({"", "Stop", "Start", "DEFAULT"}, {"", "Stans", "Start", "DEFAULT"}));
+    const std::filesystem::path language = m_temp / "langnor.lng";
+    std::ofstream(language) << "[Version]\nFileVersion=3.1.7.2\n[Strings]\n30192=Oppdatere spr\xe5ket \"%s\"?\n"
+                               "30193=Lage spr\xe5ket \"%s\"?\n729=Innlesing\n";
+    const auto previous = SetResourceModule(LanguageFile::Load(language));
+    m_scripted.Script(UserPrompt::Answer::Yes);
+    m_scripted.Script(UserPrompt::Answer::No);
+    EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    SetResourceModule(previous);
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Oppdatere spr\xe5ket \"English\"?", "Lage spr\xe5ket \"Norsk\"?"}));
+    for (const auto& question : m_scripted.Asked())
+        EXPECT_EQ(question.caption, "Innlesing");
 }
 
 // Importing an unchanged export asks twice and changes nothing.
@@ -210,12 +242,7 @@ TEST_F(LanguageTextFiles, TextsWithSeparatorsAndQuotesRoundTrip)
                     continue;
                 SCOPED_TRACE(std::string(1, separator) + " " + text + " " + std::to_string(int(encoding)));
                 ASSERT_TRUE(m_project->SetLibraryText(m_start, text, 1));
-                ASSERT_TRUE(ExportLanguageTexts(*m_project, file(encoding, separator)));
-                ASSERT_TRUE(m_project->SetLibraryText(m_start, "changed", 1));
-                ASSERT_TRUE(m_project->SetLibraryText(m_stop, "changed", 0));
-                m_scripted.ClearAsked();
-                m_scripted.Script(UserPrompt::Answer::All);
-                EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding, separator)));
+                exportChangeAndImport(encoding, separator);
                 EXPECT_EQ(wording(m_start, 1), text);
                 EXPECT_EQ(wording(m_stop, 0), "Stop");
             }
@@ -227,6 +254,63 @@ TEST_F(LanguageTextFiles, TextsWithSeparatorsAndQuotesRoundTrip)
     EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi, ';')));
     EXPECT_EQ(wording(m_start, 1), "Los");
     EXPECT_EQ(wording(m_stop, 0), "Aus");
+}
+
+// Texts holding line feeds and carriage returns, next to quotes and separators, come back
+// whole in both languages, in every separator and encoding. Without the mend a line feed
+// was written bare and cut its row on import: the rest of the text, and the other
+// language's text of that number, were lost.
+TEST_F(LanguageTextFiles, TextsWithLineBreaksRoundTripInBothLanguages)
+{
+    const std::pair<std::string, std::string> texts[] = {
+        {"\n", "T"},
+        {"Zeile 1\nZeile 2", "Line 1\r\nLine 2"},
+        {"Ende\r", "\rAnfang"},
+        {"\"\n", "\n\""},
+        {"a\",\nb", "x\";\r\n\"y"},
+        {"\"\"\n\n\"", "a\tb\n\t"},
+        {"// kein Kommentar\n//", "\n\n"},
+    };
+    for (const LanguageTextEncoding encoding :
+         {LanguageTextEncoding::Oem, LanguageTextEncoding::Ansi, LanguageTextEncoding::Unicode}) {
+        for (const char separator : {'\t', ' ', ',', ';'}) {
+            for (const auto& [german, english] : texts) {
+                SCOPED_TRACE(std::string(1, separator) + " " + german + " " + std::to_string(int(encoding)));
+                ASSERT_TRUE(m_project->SetLibraryText(m_start, german, 1));
+                ASSERT_TRUE(m_project->SetLibraryText(m_stop, english, 0));
+                exportChangeAndImport(encoding, separator);
+                EXPECT_EQ(wording(m_start, 1), german);
+                EXPECT_EQ(wording(m_stop, 0), english);
+                EXPECT_EQ(wording(m_start, 0), "Start");
+                EXPECT_EQ(wording(m_stop, 1), "Halt");
+            }
+        }
+    }
+}
+
+// A last row that opens a quote and never closes it: it once imported as a text of a bare
+// line feed. The import names the row's line and changes nothing.
+TEST_F(LanguageTextFiles, ARowWhoseQuoteNeverClosesIsRefusedWithItsLine)
+{
+    const std::string ansi = "\"Index\",\"English\",\"Deutsch\",\r\n// translated\r\n0,\"\",\"\",\r\n"
+                             "1,\"Stop\",\"Halt\",\r\n\r\n2,\"Start\",\"Los\",\r\n3,T,\"\n";
+    std::string wide = "\xff\xfe";
+    for (const char c : ansi) {
+        wide += c;
+        wide += '\0';
+    }
+    for (const auto& [content, encoding] :
+         {std::pair{wide, LanguageTextEncoding::Unicode}, std::pair{ansi, LanguageTextEncoding::Ansi}}) {
+        put(content);
+        m_scripted.ClearAsked();
+        m_scripted.Script(UserPrompt::Answer::All);
+        EXPECT_FALSE(ImportLanguageTexts(*m_project, file(encoding, ',')));
+        EXPECT_EQ(asked(), std::vector<std::string>{"Import interrupted: the quoted text that begins in line 7 does not end."});
+        EXPECT_EQ(wording(m_start, 1), "Anfang \x84");
+        EXPECT_EQ(wording(m_stop, 1), "Halt");
+        EXPECT_EQ(wording(3, 0), "DEFAULT");
+        EXPECT_EQ(wording(3, 1), "DEFAULT");
+    }
 }
 
 // A mistyped text number names itself and leaves the language as it was, however many

@@ -194,6 +194,17 @@ TEST_F(LanguageToolCommands, ConvertingALanguageAsksAndCancelKeepsIt)
     EXPECT_EQ(m_project->GetTextTableCount(), 1) << "a language that is given converts, it is not removed";
 }
 
+// A name that only begins with "Unicode" was taken for an 8-bit character set and refused.
+TEST_F(LanguageToolCommands, NameLongerThanUnicodeIsAGroupTheFirstWhenUnknown)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    DTextLibraryTable* english = m_project->GetCurrentTextTable();
+    m_scripted.Script(UserPrompt::Answer::Ok);
+    ASSERT_TRUE(tool().SetCharacterSet("Unicode-Klingon"));
+    EXPECT_TRUE(english->IsUnicode());
+    EXPECT_EQ(tool().GetCharSetDisplayText(english), "Unicode Arabic");
+}
+
 TEST_F(LanguageToolCommands, CountryCharacterSetOfAUnicodeProjectRemovesItsLanguageOnlyAfterTheQuestion)
 {
     // Going back to 8 bits once removed the project's only language without a word.

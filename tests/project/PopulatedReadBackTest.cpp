@@ -6,6 +6,7 @@
 #include "ProjectFixture.h"
 
 #include "core/DContainer.h"
+#include "core/ObjectConverter.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -13,6 +14,7 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DMacroEventContainer.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
@@ -141,6 +143,9 @@ TEST_F(PopulatedReadBack, EveryPartReadsBackEqualIntoANewProjectOnEveryModel)
                 SCOPED_TRACE(c.name);
                 // The alarm groups send their alarms where the model has groups.
                 if (c.name == std::string("alarms") && GetCurrentTerminal()->GetTOAlarmGroup())
+                    continue;
+                // A model without macros takes none, and its macro list says so.
+                if (c.name == std::string("macros") && !GetConverterForType(DMacroEventContainer::kTypeId))
                     continue;
                 if (DBase* part = c.part(sent.Project()); part && part->IsSupportedByTerminal())
                     sends.emplace_back(&c, send(*part));

@@ -258,6 +258,48 @@ TEST_F(ProjectFile, ForeignDriverIndexAndUnknownSectionsAreSkipped)
             << "controller " << controller;
 }
 
+// The TCP/IP login of the project, the password included, is part of the file: an opened
+// file that held one saves it again (the transfer dialog keeps the password in the project
+// only when the user chose to save it there).
+TEST_F(ProjectFile, TransferLoginIsReadAndWrittenBack)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    project->userId.SetText("operator");
+    project->password.SetText("s3cret");
+    const auto first = m_files / "login.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, first));
+    EXPECT_NE(readBytes(first).find("\nPwd=s3cret\n"), std::string::npos);
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(first);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->userId.Get(), "operator");
+    EXPECT_EQ(reopened->password.Get(), "s3cret");
+    const auto second = m_files / "login-again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, second));
+    EXPECT_EQ(readBytes(second), readBytes(first));
+}
+
+// A file of another program version may end before the parts this version writes last
+// (an older program knew no data loggers): it opens with what it holds.
+TEST_F(ProjectFile, FileOfAnotherVersionWithoutTheLastPartsOpens)
+{
+    std::unique_ptr<DProject> project = populatedProject();
+    const auto path = m_files / "older.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, path));
+    std::string text = readBytes(path);
+    const size_t version = text.find("\nProductVersion=");
+    ASSERT_NE(version, std::string::npos);
+    text.replace(version, text.find('\n', version + 1) - version, "\nProductVersion=4.10 Build 100");
+    const size_t exchange = text.find("\n    [[DriverDataExchangeContainer]]\n");
+    ASSERT_NE(exchange, std::string::npos);
+    writeBytes(path, text.substr(0, exchange + 1));
+
+    std::unique_ptr<DProject> opened = OpenProjectFile(path);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->productVersion.Get(), "4.10 Build 100");
+    EXPECT_EQ(opened->GetDriverConfig(2)->GetStrings(), project->GetDriverConfig(2)->GetStrings());
+}
+
 TEST_F(ProjectFile, ProjectSectionIsFoundAtAnyDepthAndTheFirstOneIsRead)
 {
     std::unique_ptr<DProject> project = OpenProjectFile(fixture("project-at-depth.txt"));

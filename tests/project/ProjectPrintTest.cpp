@@ -24,6 +24,7 @@
 #include "project/PrintOptions.h"
 #include "project/TextScreenPicture.h"
 #include "project/diagram/BlockDiagram.h"
+#include "setup/DSetupRecipeSignals.h"
 #include "render/RecordingFrontCanvas.h"
 #include "render/front/FrontPrint.h"
 #include "support/PopulatedProject.h"
@@ -399,6 +400,46 @@ std::vector<std::string> linesFrom(const std::vector<std::string>& texts, const 
 {
     const auto start = std::find(texts.begin(), texts.end(), from);
     return start == texts.end() ? std::vector<std::string>() : std::vector<std::string>(start, texts.end());
+}
+
+// A project test that found nothing left the chosen test result out of the print.
+TEST_F(Documentation, TestResultOfAProjectWithoutFindingsSaysItIsValid)
+{
+    PrintOptions options;
+    options.contents = 1;
+    options.testList = 1;
+    const std::vector<std::string> texts = printPages(*m_project, options, [] {});
+    const std::string heading = LoadResString(477);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "\t" + heading + "\t1");
+    EXPECT_EQ(linesFrom(texts, heading), (std::vector<std::string> {heading, "", LoadResString(14351)}));
+}
+
+// The contents listed the recipe settings by their internal name for a page that showed
+// nothing of them; the directories were printed nowhere.
+TEST_F(Documentation, RecipeSettingsPrintTheirDirectoriesUnderTheirTitle)
+{
+    DSetupRecipeSignals* recipes = GetSetupRecipeSignals();
+    ASSERT_NE(recipes, nullptr);
+    ASSERT_TRUE(recipes->IsSupportedByTerminal());
+    recipes->enableDirectories.SetValue(true);
+    recipes->directory[1].SetText("BATCH1");
+    PrintOptions options;
+    options.contents = 1;
+    options.setup = 1;
+    const std::vector<std::string> texts = printPages(*m_project, options, [] {});
+    const std::string title = LoadResString(879);
+    const auto contentsLine = std::find_if(texts.begin(), texts.end(), [&title](const std::string& text) {
+        return text.rfind("\t" + title + "\t", 0) == 0;
+    });
+    EXPECT_NE(contentsLine, texts.end());
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find("SetupRecipeSignals"), std::string::npos) << text;
+    const std::vector<std::string> section = linesFrom(texts, title);
+    ASSERT_GE(section.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(section.begin() + 1, section.begin() + 4),
+              (std::vector<std::string> {"\tEnable directories\t: YES", "\tDirectory 1\t:DEFAULT",
+                                         "\tDirectory 2\t:BATCH1"}));
 }
 
 // The label of a block's box: its name, or its number without one.

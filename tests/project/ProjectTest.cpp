@@ -11,12 +11,15 @@
 #include "driverhost/DIONamingContainer.h"
 #include "objects/lists/DLoggerContainer.h"
 #include "platform/Exceptions.h"
+#include "platform/LanguageFile.h"
+#include "platform/StringTable.h"
 #include "project/GenericProjectPart.h"
 #include "project/ProjectFile.h"
 #include "support/NestedRecords.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
+#include <fstream>
 #include <stdexcept>
 
 namespace td::test {
@@ -154,6 +157,22 @@ TEST_F(DriverBinding, NoDriverAtAllEndsWithTheMessageAndLeavesTheCurrentProject)
                              "driver supporting this terminal found");
     EXPECT_EQ(GetCurrentProject(), before);
     EXPECT_EQ(m_main.GetCount(), 1);
+}
+
+// The message is made of the string table's texts under their own numbers, so that a
+// language file translates it; the texts sat under numbers no language file uses.
+TEST_F(DriverBinding, TheMissingDriverMessageComesFromTheLanguageFile)
+{
+    Install("drv_second_plc");
+    const std::filesystem::path language = m_temp / "langnor.lng";
+    std::ofstream(language) << "[Version]\nFileVersion=3.1.7.2\n[Strings]\n21214=Driveren\n"
+                               "786=kunne ikke lastes. Velger en annen.\n";
+    const auto previous = SetResourceModule(LanguageFile::Load(language));
+    const CDriverSelection missing("drv_missing", "PROTO", "MODEL");
+    DProject project(kTaviro30_410, &missing);
+    SetResourceModule(previous);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Driveren drv_missing -PROTO -MODEL kunne ikke lastes. Velger en annen.");
 }
 
 TEST_F(DriverBinding, SecondControllerIsDroppedOnOneControllerModels)
@@ -353,17 +372,18 @@ TEST_F(ProjectFields, DefaultsAfterConstruction)
     EXPECT_EQ(count, 33);
 }
 
-TEST_F(ProjectFields, PasswordReachesFilesOnlyWhenTheUserChoseToSaveIt)
+// The transfer dialog keeps the password in the project only when the user chose to save
+// it there; what the project holds is what its fields write.
+TEST_F(ProjectFields, PasswordReachesFilesOnlyWhenTheProjectHoldsOne)
 {
     Install("drv_sample_plc");
     DProject project(kTaviro30_410, &kSample);
-    project.password.SetText("s3cret");
-    for (bool save : {false, true}) {
-        project.SetSavePasswordInProject(save);
+    for (const std::string saved : {"", "s3cret"}) {
+        project.password.SetText(saved);
         TextArchive archive;
         archive.OpenMemoryWrite();
         ASSERT_TRUE(project.ExportFields(archive));
-        EXPECT_EQ(archive.GetWrittenText().find("s3cret") != std::string::npos, save) << save;
+        EXPECT_EQ(archive.GetWrittenText().find("s3cret") != std::string::npos, !saved.empty()) << saved;
         EXPECT_EQ(archive.GetWrittenText().find("Uid=") != std::string::npos, true);
     }
 }
@@ -515,13 +535,18 @@ TEST_F(ProjectArchive, NameListsNestedThirtyThousandDeepInAProjectAreRefused)
     EXPECT_EQ(GetCurrentProject(), before);
 }
 
-TEST_F(ProjectArchive, PasswordStaysOutOfTheArchiveUnlessSaved)
+// The transfer dialog leaves the password in the project only when the user chose to save
+// it there; what the project holds travels with its archive.
+TEST_F(ProjectArchive, PasswordTheProjectHoldsTravelsWithItsArchive)
 {
     DProject source(kTaviro30_410, &kSample);
     source.password.SetText("s3cret");
     BinaryArchive store;
     source.Serialize(store);
-    EXPECT_EQ(store.GetBytes().find("s3cret"), std::string::npos);
+    DProject copy(0, nullptr);
+    BinaryArchive load(store.GetBytes());
+    copy.Serialize(load);
+    EXPECT_EQ(copy.password.Get(), "s3cret");
 }
 
 } // namespace

@@ -380,8 +380,13 @@ TEST(SettingsPrint, PrintOutsListTheSupportedFields)
                   (std::vector<std::string>{"---", "Transparent mode configuration", "Mode\t: Passtrough",
                                             "Controller\t: Controller 1", "Timeout (s)\t: 5"}));
         EXPECT_TRUE(StopsWhenThePageIsFull(transp, 3));
+        // The recipe settings printed nothing, so their directories were printed nowhere.
         DSetupRecipeSignals recipes;
-        EXPECT_TRUE(PrintedLines(recipes).empty());
+        recipes.directory[2].SetText("BATCH1");
+        EXPECT_EQ(PrintedLines(recipes),
+                  (std::vector<std::string>{"===", "# Recipes", "---", "\tEnable directories\t: NO",
+                                            "Directory 1\t: DEFAULT", "Directory 3\t: BATCH1"}));
+        EXPECT_TRUE(StopsWhenThePageIsFull(recipes, 4));
     }
 }
 

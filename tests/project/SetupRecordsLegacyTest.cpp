@@ -126,6 +126,17 @@ TEST_F(SetupRecordsLegacy, AnotherSectionLeavesTheClockRegisterAndEveryRecord)
     EXPECT_EQ(GetSetupSystemSignals()->ioDisplay.GetAddress(), "D7");
 }
 
+TEST_F(SetupRecordsLegacy, AcceptedSectionEmptiesTheClockRegisterEvenWithoutKeyLines)
+{
+    // The older format keeps no controller register for the clock: an accepted section
+    // drops it whether or not the section has any key line.
+    for (const char* text : {"[Setup]\n\n[Alarm]\n", "[Setup]\n", "[Setup]\nUnknownKey=3\n[Alarm]\n"}) {
+        GetSetupClock()->ioDump.SetText("D99");
+        Import(text);
+        EXPECT_EQ(GetSetupClock()->ioDump.GetAddress(), "") << text;
+    }
+}
+
 TEST_F(SetupRecordsLegacy, ControllerPortRowsTakeEffectAtTheSectionsEndInAnyOrder)
 {
     struct Case {

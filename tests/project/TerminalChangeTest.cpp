@@ -5,6 +5,7 @@
 #include "LanguageFixture.h"
 
 #include "core/TypeRegistry.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
@@ -13,6 +14,7 @@
 #include "platform/ProgressSink.h"
 #include "project/ProjectFile.h"
 #include "project/GenericProjectPart.h"
+#include "support/ProgramLanguageFile.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
@@ -283,15 +285,40 @@ TEST_F(TerminalChange, TheChangeAndTheTextAdjustmentOpenTheirProgressWindows)
     EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro70_200, &kSample, nullptr));
     EXPECT_EQ(log, (std::vector<std::string>{"Checking project...", "range 100", "closed at 0"}));
 
+    // The first language reads the text blocks in, a step each, and then adjusts the texts.
+    const auto count = [&](DProject::Part part) { return static_cast<DContainer*>(m_project->GetPart(part))->GetCount(); };
+    auto* blocks = static_cast<DBlockContainer*>(m_project->GetPart(DProject::Part::Blocks));
+    ASSERT_NE(blocks->CreateBlock(7, false), nullptr);
+    ASSERT_NE(blocks->CreateBlock(8, false), nullptr);
+    const int32_t steps = count(DProject::Part::Blocks) + count(DProject::Part::Alarms);
+    log.clear();
     ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    const std::string blockCount = std::to_string(count(DProject::Part::Blocks));
+    EXPECT_EQ(log, (std::vector<std::string>{"Reading...", "range " + blockCount, "closed at 2",
+                                             "Adjusting multi language texts...", "range " + std::to_string(steps),
+                                             "closed at " + std::to_string(steps)}));
     m_project->AddLibraryText("Pump", false);
     log.clear();
-    const auto count = [&](DProject::Part part) { return static_cast<DContainer*>(m_project->GetPart(part))->GetCount(); };
-    const int32_t steps = count(DProject::Part::Blocks) + count(DProject::Part::Alarms);
     m_project->AdjustMultiLanguageTexts();
     EXPECT_EQ(log, (std::vector<std::string>{"Adjusting multi language texts...", "range " + std::to_string(steps),
                                              "closed at " + std::to_string(steps)}));
     SetProgressWindowOpener(previous);
+}
+
+// The text adjustment's progress title is the string table's text under its number.
+TEST_F(TerminalChange, ALanguageFileTranslatesTheTextAdjustmentsProgressTitle)
+{
+    const ProgramLanguageFile language(m_temp / "langnor.lng", "893=Tilpasser flerspr\xe5klige tekster\n");
+    std::vector<std::string> log;
+    const ProgressWindowOpener previous =
+        SetProgressWindowOpener([&log]() -> std::unique_ptr<ProgressSink> { return std::make_unique<RecordingWindow>(log); });
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    m_project->AddLibraryText("Pump", false);
+    log.clear();
+    m_project->AdjustMultiLanguageTexts();
+    SetProgressWindowOpener(previous);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Tilpasser flerspr\xe5klige tekster...");
 }
 
 TEST_F(TerminalChange, ModelWithFewerLEDsDropsTheLEDsAboveItsCount)

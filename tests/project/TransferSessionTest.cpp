@@ -106,6 +106,7 @@ public:
         return login(password);
     }
     void RefreshViews() override { events.push_back("refresh"); }
+    void ForceCompleteProject(TransferValues& values) override { values.choices.complete = true; }
 
     std::vector<std::string> events;
     std::function<bool(std::string&)> login;

@@ -149,9 +149,9 @@ struct TerminalChangeCase {
     uint32_t expectedLevel;
 };
 
-class TerminalChange : public Walkers, public ::testing::WithParamInterface<TerminalChangeCase> {};
+class TerminalChangeFieldReset : public Walkers, public ::testing::WithParamInterface<TerminalChangeCase> {};
 
-TEST_P(TerminalChange, ResetsFieldsWhoseSupportChanged)
+TEST_P(TerminalChangeFieldReset, ResetsFieldsWhoseSupportChanged)
 {
     const TerminalChangeCase& test = GetParam();
     std::unique_ptr<Terminal> previous = TerminalCatalogue::CreateTerminal(kTaviro10_200);
@@ -175,7 +175,7 @@ TEST_P(TerminalChange, ResetsFieldsWhoseSupportChanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TerminalChange,
+    Cases, TerminalChangeFieldReset,
     ::testing::Values(TerminalChangeCase{"SupportedByBothIsKept", kMeterType, 0, true, 40},
                       TerminalChangeCase{"LostSupportIsReset", kMeterType, kTaviro10_200, true, 5},
                       TerminalChangeCase{"WithoutApplyNothingChanges", kMeterType, kTaviro10_200, false, 40},

@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace td {
 namespace {
@@ -112,6 +113,52 @@ TEST(TerminalScales, UncountableStepsDrawNothing)
     }
     EXPECT_TRUE(colourDrawing([] { RasterQ700::DrawScale({10, 40, 110, 40, 0, 100, 10, 20, 5, 0, false, 0, kColour}); })
                     .empty());
+}
+
+// The runs of consecutive numbers in a set: their lengths.
+std::vector<int32_t> runLengths(const std::set<int32_t>& numbers)
+{
+    std::vector<int32_t> runs;
+    int32_t previous = 0;
+    for (const int32_t n : numbers) {
+        if (runs.empty() || n != previous + 1)
+            runs.push_back(0);
+        ++runs.back();
+        previous = n;
+    }
+    return runs;
+}
+
+// A bar from 0 to 250 with a label every 20 drew its thirteen labels over each other: the
+// labels that would run into the one before are left out, their marks stay.
+TEST(TerminalScales, LabelsTooCloseForAllAreThinnedNotDrawnOverEachOther)
+{
+    int32_t cw = 0;
+    int32_t ch = 0;
+    RasterQ700::GetFontCell(0, cw, ch);
+    // Horizontal from x 10 to 109: 7.9 pixels a label; labels above y 40 (marks up to y 37).
+    const Points across = colourDrawing([] { RasterQ700::DrawScale({10, 40, 109, 40, 0, 250, 0, 20, 2, 0, false, 0, kColour}); });
+    EXPECT_EQ(columnsInRow(across, 37, 0, 127).size(), 13u) << "every label keeps its mark";
+    std::set<int32_t> columns;
+    for (const auto& [x, y] : across)
+        if (y < 37)
+            columns.insert(x);
+    const std::vector<int32_t> labels = runLengths(columns);
+    EXPECT_GE(labels.size(), 4u);
+    for (const int32_t width : labels)
+        EXPECT_LE(width, 3 * cw);
+    EXPECT_LE(*columns.begin(), 10) << "the first label stays";
+
+    // Upwards from y 60 to 10: 3.9 pixels a label; labels left of x 60 (marks from x 57).
+    const Points up = colourDrawing([] { RasterQ700::DrawScale({60, 10, 70, 60, 0, 250, 0, 20, 0, 0, false, 0, kColour}); });
+    std::set<int32_t> rows;
+    for (const auto& [x, y] : up)
+        if (x < 57)
+            rows.insert(y);
+    const std::vector<int32_t> lines = runLengths(rows);
+    EXPECT_GE(lines.size(), 2u);
+    for (const int32_t height : lines)
+        EXPECT_LE(height, ch);
 }
 
 } // namespace

@@ -82,6 +82,9 @@ constexpr Addresses kInternAddresses {"M8192", "M8193", "D8192", "D8193"};
 // The sample driver (`kSample`), which serves the small models, takes "D<n>" for bits and
 // words; the internal-variables driver does not serve their series.
 constexpr Addresses kSampleAddresses {"D100", "D101", "D8192", "D8193"};
+// The Modbus slave driver, the default driver of the larger models: coils and holding
+// registers.
+constexpr Addresses kModbusAddresses {"00012", "00013", "40001", "40002"};
 
 Addresses g_io = kInternAddresses;
 
@@ -489,7 +492,9 @@ void Populate(DProject& project)
 {
     CDriverSelection driver;
     project.GetDriverSelection(nullptr, &driver, 1);
-    g_io = driver == kSample ? kSampleAddresses : kInternAddresses;
+    g_io = driver == kSample                                 ? kSampleAddresses
+           : driver.GetDriver() == "drv_modbus_responder" ? kModbusAddresses
+                                                             : kInternAddresses;
     RegisterGraphicTypes();
     DBlockContainer& blocks = *GetBlockContainer();
     symbols();

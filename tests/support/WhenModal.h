@@ -3,6 +3,7 @@
 // and gets the dialog, as a user would act in it.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -28,12 +29,15 @@ inline void WhenModal(ModalAction action)
         if (widget->isVisible() && widget->isModal())
             shown->emplace_back(widget);
     auto* timer = new QTimer(QCoreApplication::instance());
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action, shown] {
+    // A deadline on the clock, not a count of ticks: on a busy machine the dialog may take
+    // a while to come up under the sanitizers.
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, action, shown] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && std::find(shown->begin(), shown->end(), modal) != shown->end())
             modal = nullptr;
-        if (!modal && ++*tries < 300)
+        if (!modal && waited->elapsed() < 30000)
             return;
         timer->stop();
         timer->deleteLater();

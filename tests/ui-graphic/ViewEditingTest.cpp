@@ -11,6 +11,8 @@
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "project/DProject.h"
+#include "support/LanguageTables.h"
 #include "support/PlantProject.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/graphic/GridSettings.h"
@@ -32,6 +34,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <set>
 
 namespace td::test {
 namespace {
@@ -45,7 +48,8 @@ protected:
         GetGridSettings().Reset();
         ASSERT_TRUE(Start());
         GetMainFrame()->resize(1200, 900);
-        document = OpenProjectDocument(CopyTestProject("graphic/plant.hna"));
+        path = CopyTestProject("graphic/plant.hna");
+        document = OpenProjectDocument(path);
         ASSERT_NE(document, nullptr);
         ASSERT_TRUE(OpenGraphicBlockEditor(kPlantBlock));
         view = dynamic_cast<CViewGraph*>(GetActiveChildView());
@@ -88,6 +92,7 @@ protected:
     }
     static GrRect RectOf(const DGrObject& object) { return GraphBlockEditor::NormalizedRect(object); }
 
+    std::filesystem::path path;
     CKDWinDoc* document = nullptr;
     CViewGraph* view = nullptr;
 };
@@ -262,6 +267,58 @@ TEST_F(GraphicViewEditing, WithLanguagesDeleteRightAfterPlacingATextTakesItAway)
     EXPECT_TRUE(view->GetEditor().IsEnteringText());
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_EQ(Objects().size(), before + 1);
+}
+
+// The static text copied and pasted in a two-language project: the selection's copy, the
+// clipboard's reading and the paste each gave the text a library text of its own, so the
+// saved file kept texts in both languages that nothing used.
+TEST_F(GraphicViewEditing, ACopiedAndPastedTextLeavesNoUnusedTextsInTheLibrary)
+{
+    GetMainFrame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GetMainFrame()));
+    DProject* project = document->GetProject();
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(project->AddLanguage(nullptr, "Deutsch"), 1);
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    App().GetDocTemplate()->CloseDocument(document);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    document = OpenProjectDocument(path);
+    ASSERT_NE(document, nullptr);
+    project = document->GetProject();
+    ASSERT_TRUE(OpenGraphicBlockEditor(kPlantBlock));
+    view = dynamic_cast<CViewGraph*>(GetActiveChildView());
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    RunUntil([] { return false; }, 50);
+    const LanguageTables before = ReadLanguageTables(path);
+    const std::set<uint32_t> numbers = project->LibraryTextNumbers();
+    const size_t count = Objects().size();
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(22, 82));
+    auto* hello = dynamic_cast<DGrStaticText*>(view->GetEditor().GetFirstSelected());
+    ASSERT_NE(hello, nullptr);
+    // The idle time between two key presses enables the Edit menu's items and their keys.
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(ClipboardHasObjectsOfType(DGraphicBlock::kTypeId));
+    // The copy leaves the library as it was.
+    EXPECT_EQ(project->LibraryTextNumbers(), numbers);
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Objects().size(), count + 1);
+    auto* pasted = dynamic_cast<DGrStaticText*>(view->GetEditor().GetFirstSelected());
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_NE(pasted, hello);
+    EXPECT_EQ(pasted->text.GetCurrentText(), "HELLO");
+    EXPECT_TRUE(document->IsModified());
+    // Only the pasted text's own library text is new.
+    std::set<uint32_t> expected = numbers;
+    expected.insert(pasted->text.GetValue().GetLibraryIndex());
+    EXPECT_EQ(project->LibraryTextNumbers(), expected);
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    const LanguageTables after = ReadLanguageTables(path);
+    for (const uint32_t table : {1000u, 1001u})
+        EXPECT_EQ(after.at(table).size() - before.at(table).size(), expected.size() - numbers.size()) << table;
 }
 
 } // namespace

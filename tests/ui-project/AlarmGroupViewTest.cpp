@@ -111,6 +111,46 @@ TEST_F(AlarmGroupView, NameFilterRefusesSmallLettersOutsideTheAlphabet)
     }
 }
 
+// An Append refused for a word address once stored the panel's name into the selected
+// group "DEFAULT", so the next Append replaced it instead of adding a row.
+TEST_F(AlarmGroupView, RefusedAppendChangesNothing)
+{
+    OpenModel("TAVIRO71_410", "drv_modbus_responder", "ModBus S RTU", "ModBus");
+    ASSERT_EQ(Project().AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(Project().AddLanguage(nullptr, "Swedish"), 1);
+    Project().SetCurrentLanguage(0, false);
+    m_document->SetModifiedFlag(false);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Row(0), "1|DEFAULT");
+    m_document->SetModifiedFlag(false);
+    const std::string before = SavedBytes();
+
+    TypeName("GRP1");
+    TypeInto(CViewAlarmGroup::kIdActive[1], "40200");
+    m_prompt.ClearAsked();
+    Click(*m_view, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(LastMessage(), "I/O must be of bit type");
+    EXPECT_EQ(Names(), std::vector<std::string>{"DEFAULT"});
+    EXPECT_EQ(Row(0), "1|DEFAULT");
+    EXPECT_FALSE(DocumentModified());
+    EXPECT_TRUE(m_view->IsModified()) << "the panel keeps the edit";
+    ExpectBytesAsBefore(before);
+
+    TypeInto(CViewAlarmGroup::kIdActive[1], "00200");
+    Click(*m_view, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(Names(), std::vector<std::string>{"GRP1"}) << "the new group takes the place of DEFAULT";
+    EXPECT_EQ(Groups().GetGroupAt(0)->ioActive.GetAddress(), "00200");
+    EXPECT_EQ(Row(0), "1|GRP1");
+    EXPECT_TRUE(DocumentModified());
+
+    // The next Append adds a row.
+    TypeName("GRP2");
+    Click(*m_view, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"GRP1", "GRP2"}));
+    EXPECT_EQ(Row(1), "2|GRP2");
+    ExpectReopensEqualAndResavesIdentical();
+}
+
 TEST_F(AlarmGroupView, TakenNamesAreRefusedOnAppend)
 {
     OpenFixture(kKeysProject);

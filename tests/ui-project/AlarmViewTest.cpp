@@ -176,6 +176,10 @@ TEST_F(AlarmView, OpensOnTheFixtureWithItsAlarmsAndLooksChangeNothing)
     EXPECT_EQ(m_view->GetViewTitle(), "Alarm messages");
     EXPECT_EQ(List().headerItem()->text(0), "No:");
     EXPECT_EQ(List().headerItem()->text(2), "Alarm when");
+    std::vector<int> widths;
+    for (int column = 0; column < List().columnCount(); ++column)
+        widths.push_back(List().columnWidth(column));
+    EXPECT_EQ(widths, (std::vector<int>{30, 50, 20, 100}));
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
     EXPECT_EQ(Row(1), "2|M8193|1|Valve stuck");
@@ -239,6 +243,71 @@ TEST_F(AlarmView, PopulatedProjectsShowTheirAlarmsAndLookingChangesNothing)
         ExpectBytesAsBefore(before);
     }
     EXPECT_GE(opened, 3) << "the models of this edition open";
+}
+
+// Clicking rows is no edit: showing an alarm once marked the view modified, so the next
+// click, Exit and a language switch asked whether to discard changes no one made.
+TEST_F(AlarmView, ClickingRowsLeavesTheViewUnmodified)
+{
+    int opened = 0;
+    for (const std::string& model : PopulatedModels()) {
+        SCOPED_TRACE(model);
+        if (!OpenPopulated(model) || !Open())
+            continue;
+        ++opened;
+        m_prompt.ClearAsked();
+        for (int row = 0; row < Rows(); ++row) {
+            SCOPED_TRACE(row);
+            ClickRow(row);
+            EXPECT_EQ(Selected(), std::vector<int>{row});
+            EXPECT_FALSE(m_view->IsModified());
+            EXPECT_FALSE(m_view->GetFrame()->windowTitle().contains('*')) << m_view->GetFrame()->windowTitle().toStdString();
+        }
+        EXPECT_TRUE(m_prompt.Asked().empty()) << LastMessage();
+        m_view->CloseIfDiscarded();
+        QApplication::processEvents();
+        EXPECT_TRUE(m_prompt.Asked().empty()) << LastMessage();
+    }
+    EXPECT_GE(opened, 2) << "the models with alarms";
+}
+
+// An edit kept by answering No lost its mark, so the next row clicked or Exit dropped it
+// without a question.
+TEST_F(AlarmView, AnEditKeptAtTheQuestionStaysMarked)
+{
+    OpenFixture(kKeysProject);
+    const std::string before = SavedBytes();
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    TypeText("Pump 1 hot");
+    ASSERT_TRUE(m_view->IsModified());
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::No);
+    ClickRow(1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Pump 1 hot");
+    EXPECT_TRUE(m_view->IsModified());
+    EXPECT_TRUE(m_view->GetFrame()->windowTitle().endsWith('*'));
+
+    // Asked again; Yes discards the edit.
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    ClickRow(1);
+    EXPECT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    EXPECT_FALSE(m_view->IsModified());
+    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
+    ExpectBytesAsBefore(before);
+
+    // An edit kept over the question is then stored by Update.
+    TypeText("Valve jammed");
+    m_prompt.Script(UserPrompt::Answer::No);
+    ClickRow(0);
+    EXPECT_TRUE(m_view->IsModified());
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_FALSE(m_view->IsModified());
+    EXPECT_EQ(Alarms().GetAlarmAt(1)->text.Get(), "Valve jammed");
 }
 
 TEST_F(AlarmView, AddOnNoAlarmsAppendsNumberOneAndAdvancesTheSignal)
@@ -483,6 +552,56 @@ TEST_F(AlarmView, PastingAnAlarmOfAMissingGroupCreatesItInPlaceOfDefault)
     ListCommand(kEditPaste);
     EXPECT_EQ(Alarms().GetCount(), 3);
     EXPECT_EQ(Groups(), (std::vector<std::string>{"VALVES", "PUMPS"}));
+}
+
+TEST_F(AlarmView, PastingIntoAnotherProjectBringsTheMissingGroupWhole)
+{
+    OpenFixture(kKeysProject);
+    DAlarmGroup* pumps = GetAlarmGroupContainer()->FindGroup("PUMPS");
+    ASSERT_NE(pumps, nullptr);
+    pumps->ioActive.SetText("M100");
+    pumps->ioUnAck.SetText("M101");
+    pumps->ioGrpAck.SetText("M102");
+    pumps->activeBgColor.SetValue(2);
+    pumps->normalFgColor.SetValue(9);
+    const auto groupFields = [](DAlarmGroup& group) {
+        std::vector<std::string> texts;
+        for (const DDataField* field :
+             std::initializer_list<const DDataField*>{&group.ioActive, &group.ioUnAck, &group.ioGrpAck,
+                                                      &group.activeBgColor, &group.activeFgColor, &group.ackBgColor,
+                                                      &group.ackFgColor, &group.inactiveBgColor,
+                                                      &group.inactiveFgColor, &group.normalBgColor,
+                                                      &group.normalFgColor})
+            texts.push_back(field->GetTextValue());
+        return texts;
+    };
+    const std::vector<std::string> copied = groupFields(*pumps);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    ListCommand(kEditCopy);
+
+    // Another project, from the fixture, without the group.
+    const std::filesystem::path other = m_temp / "other.hna";
+    std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject, other);
+    m_document = App().GetDocTemplate()->OpenDocumentFile(other.string());
+    ASSERT_NE(m_document, nullptr);
+    DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
+    for (int32_t i = groups.GetCount() - 1; i >= 0; --i) {
+        if (groups.GetGroupAt(i)->groupName.GetCurrentText() == "PUMPS")
+            groups.RemoveGroupAt(i);
+    }
+    m_document->SetModifiedFlag(false);
+    ASSERT_NE(Open(), nullptr);
+    List().SelectItem(-1, false);
+    ListCommand(kEditPaste);
+    EXPECT_EQ(Alarms().GetCount(), 3);
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"VALVES", "PUMPS"}));
+    DAlarmGroup* pasted = GetAlarmGroupContainer()->FindGroup("PUMPS");
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(groupFields(*pasted), copied);
+    EXPECT_EQ(pasted->ioActive.GetAddress(), "M100");
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
 }
 
 // A block renamed in its header dialog while the view is open: the info block names kept

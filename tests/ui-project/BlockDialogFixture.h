@@ -2,8 +2,11 @@
 // The fixture of the block dialog tests: the real shell with a fixture project of the front
 // panel tests (tests/data/panels: the 70-line model with the graphic blocks 0 "Main",
 // 3 "Pumps" and 12 and the text block 7) or a small project of another model opened as a
-// document, and the template folders of the run forgotten.
+// document, the projects of the populated models opened as documents, and the template
+// folders of the run forgotten.
 
+#include "project/ProjectFile.h"
+#include "support/PopulatedProject.h"
 #include "support/ReplaceText.h"
 #include "ui-panels/PanelFixture.h"
 
@@ -33,18 +36,43 @@ protected:
         CDlgBlockTemplates::GroupTemplateFolder().clear();
     }
 
-    // A new project of the model over the internal driver, opened as a document.
-    void OpenModel(const std::string& model)
+    // A new project of the model over the internal driver, or over the driver, protocol and
+    // controller model given, opened as a document.
+    void OpenModel(const std::string& model, const char* driver = "Intern", const char* protocol = "Intern",
+                   const char* plcModel = "Intern")
     {
         Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
         ASSERT_TRUE(Start());
         const std::filesystem::path path = m_temp / (model + ".hna");
-        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model
-                            << "\nPLCDriver=Intern\nPLCProtocol=Intern\nPLCModel=Intern\n";
+        std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model << "\nPLCDriver=" << driver
+                            << "\nPLCProtocol=" << protocol << "\nPLCModel=" << plcModel << "\n";
         m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
         ASSERT_NE(m_document, nullptr) << (Messages().empty() ? std::string() : Messages().back());
         SetCurrentProject(m_document->GetProject());
         m_document->SetModifiedFlag(false);
+    }
+
+    // The populated project of the model written to a file and opened as a document; false
+    // when the program refuses the file (a model of another edition).
+    bool OpenPopulated(const std::string& model)
+    {
+        if (!m_app) {
+            Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+            if (!Start())
+                return false;
+        }
+        const std::filesystem::path path = m_temp / (model + "-populated.hna");
+        {
+            PopulatedProject populated(model);
+            EXPECT_TRUE(WriteProjectFile(populated.Project(), path));
+        }
+        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        if (!document)
+            return false;
+        m_document = document;
+        SetCurrentProject(m_document->GetProject());
+        m_document->SetModifiedFlag(false);
+        return true;
     }
 
     DBlock* Block(int32_t blockNo) { return GetBlockContainer()->FindBlock(blockNo); }

@@ -446,6 +446,25 @@ TEST_F(BlockListView, SystemOntoSystemReplacesWithoutAQuestion)
     ExpectSavedAsListed();
 }
 
+// The question before a pasted block replaces another is the string table's text under its
+// number, with its caption, so that a language file translates both.
+TEST_F(BlockListView, ALanguageFileTranslatesTheQuestionBeforeABlockIsOverwritten)
+{
+    UseLanguage("10008=Overskrive blokken?\n10101=Advarsel\n");
+    OpenList();
+    Select({7});
+    Command(kEditCopy);
+    DBlock* pumps = Block(3);
+    AnswerRenumber({"3"});
+    m_prompt.Script(UserPrompt::Answer::No);
+    WhenModal([](QWidget* modal) { modal->close(); });
+    Command(kEditPaste);
+    ASSERT_FALSE(m_prompt.Asked().empty());
+    EXPECT_EQ(m_prompt.Asked().front().text, "Overskrive blokken?");
+    EXPECT_EQ(m_prompt.Asked().front().caption, "Advarsel");
+    EXPECT_EQ(Block(3), pumps);
+}
+
 TEST_F(BlockListView, TextOntoGraphicReplacesTheBlockByOneOfTheOtherKind)
 {
     OpenList();

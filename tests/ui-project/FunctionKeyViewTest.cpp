@@ -21,8 +21,10 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewSelections.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,6 +94,53 @@ TEST_F(FunctionKeyView, ARenamedBlockShowsItsNewNameAtOnce)
     EXPECT_FALSE(m_view->IsModified());
 }
 
+// Selecting keys is no edit: showing a key marked the view modified, so the click on F2
+// asked at once whether to discard changes, and so did Exit.
+TEST_F(FunctionKeyView, ClickingKeysAsksNothing)
+{
+    int opened = 0;
+    for (const std::string& model : PopulatedModels()) {
+        SCOPED_TRACE(model);
+        if (!OpenPopulated(model) || !OpenView())
+            continue;
+        ++opened;
+        m_prompt.ClearAsked();
+        EXPECT_FALSE(m_view->IsModified());
+        for (int row = 1; row < List().topLevelItemCount(); ++row) {
+            SCOPED_TRACE(row);
+            ClickRow(row);
+            EXPECT_EQ(Selected(), row);
+            EXPECT_FALSE(m_view->IsModified());
+            EXPECT_FALSE(m_view->GetFrame()->windowTitle().contains('*'));
+        }
+        ClickRow(0);
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        m_view->CloseIfDiscarded();
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_FALSE(DocumentModified());
+    }
+    EXPECT_GE(opened, 2) << "the models with function keys";
+}
+
+TEST_F(FunctionKeyView, ClickingKeysOfANewModbusProjectAsksNothing)
+{
+    OpenModel("TAVIRO71_410", "drv_modbus_responder", "ModBus S RTU", "ModBus");
+    ASSERT_EQ(Project().AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(Project().AddLanguage(nullptr, "Swedish"), 1);
+    Project().SetCurrentLanguage(0, false);
+    ASSERT_NE(OpenView(), nullptr);
+    m_prompt.ClearAsked();
+    EXPECT_FALSE(m_view->IsModified());
+    for (int row = 1; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        ClickRow(row);
+        EXPECT_EQ(Selected(), row);
+        EXPECT_FALSE(m_view->IsModified());
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
 TEST_F(FunctionKeyView, ModelWithoutFunctionKeysOpensNoView)
 {
     OpenModel("TAVIRO67_400");
@@ -134,6 +183,44 @@ TEST_F(FunctionKeyView, UpdateStoresRemovesAndMovesOnWithItsHints)
     ExpectReopensEqualAndResavesIdentical();
 }
 
+// The key functions and events are the language file's texts in the rows and the choices;
+// a translated event chosen still enables its value, and the file keeps the keywords.
+TEST_F(FunctionKeyView, ALanguageFileTranslatesTheFunctionsAndEvents)
+{
+    UseLanguage("11250=I/U\n10090=Kortvarig\n10094=Gruppert\n453=Gruppe nr.\n11260=Hopp til blokk\n"
+                "11264=Les oppskrift\n");
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    EXPECT_EQ(Row(0), "F1|I/U Kortvarig|M8192|");
+    EXPECT_EQ(Row(1), "F2|Hopp til blokk|12|");
+    ClickRow(0);
+    auto* event = Item<QComboBox>(*m_view, CViewFKey::kEvent);
+    EXPECT_EQ(event->currentText(), "Kortvarig");
+    event->setCurrentIndex(event->findText("Gruppert", Qt::MatchExactly));
+    ASSERT_GE(event->currentIndex(), 0);
+    emit event->activated(event->currentIndex());
+    EXPECT_EQ(Item<QLabel>(*m_view, CViewFKey::kEventValueLabel)->text(), "Gruppe nr.");
+    ASSERT_TRUE(Enabled(CViewFKey::kEventValue));
+    Type(Item<QLineEdit>(*m_view, CViewFKey::kEventValue), "3");
+    Click(*m_view, CViewFKey::kUpdate);
+    ASSERT_NE(Keys().FindKey(1), nullptr);
+    EXPECT_EQ(Keys().FindKey(1)->ioEventType.GetValue(), KeyIOEvent::Grouped);
+    EXPECT_EQ(Row(0), "F1|I/U Gruppert: 3|M8192|");
+
+    ClickRow(3);
+    Click(*m_view, CViewFKey::kOtherRadio);
+    auto* other = Item<QComboBox>(*m_view, CViewFKey::kOtherList);
+    other->setCurrentIndex(other->findText("Les oppskrift", Qt::MatchExactly));
+    ASSERT_GE(other->currentIndex(), 0);
+    Click(*m_view, CViewFKey::kUpdate);
+    ASSERT_NE(Keys().FindKey(4), nullptr);
+    EXPECT_EQ(Keys().FindKey(4)->type.GetValue(), 16);
+    const std::string saved = SavedBytes();
+    EXPECT_NE(saved.find("IOEventType=Grouped"), std::string::npos);
+    EXPECT_NE(saved.find("Type=RecRead"), std::string::npos);
+    EXPECT_EQ(saved.find("Gruppert"), std::string::npos);
+}
+
 // A value typed after the function click was once stored without the key converter's check.
 TEST_F(FunctionKeyView, TypedValuesAreCheckedBeforeTheyAreStored)
 {
@@ -155,6 +242,27 @@ TEST_F(FunctionKeyView, TypedValuesAreCheckedBeforeTheyAreStored)
     ASSERT_NE(Keys().FindKey(5), nullptr);
     EXPECT_EQ(Keys().FindKey(5)->value.GetValue(), 4u);
     ExpectReopensEqualAndResavesIdentical();
+}
+
+// A refused Update left the focus on the button: the user had to find the refused value.
+TEST_F(FunctionKeyView, ARefusedValueTakesTheFocusToItsControl)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    m_view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
+    ClickRow(4);
+    Click(*m_view, CViewFKey::kIncrementRadio);
+    auto* level = Item<QComboBox>(*m_view, CViewFKey::kSecurityNumber);
+    level->lineEdit()->selectAll();
+    QTest::keyClicks(level->lineEdit(), "9");
+    auto* update = Item<QPushButton>(*m_view, CViewFKey::kUpdate);
+    update->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(update, Qt::Key_Space);
+    EXPECT_EQ(Keys().FindKey(5), nullptr) << "the refused key is not stored";
+    const QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == level || focused == level->lineEdit());
+    EXPECT_FALSE(m_document->IsModified());
 }
 
 TEST_F(FunctionKeyView, TwoRowsDisableTheFunctionsButKeepTheMacroControls)

@@ -1,8 +1,7 @@
 #pragma once
 // The fixture of the tests of the list views that edit one object in a panel above the
 // list (time channels, alarm groups): the view opened through the document's command, its
-// rows, selections made as a user makes them, and projects of the populated models opened
-// as documents.
+// rows and selections made as a user makes them.
 
 #include "BlockDialogFixture.h"
 
@@ -35,29 +34,6 @@ protected:
         }
         return m_view;
     }
-    // The populated project of the model written to a file and opened as a document; false
-    // when the program refuses the file (a model of another edition).
-    bool OpenPopulated(const std::string& model)
-    {
-        if (!m_app) {
-            Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
-            if (!Start())
-                return false;
-        }
-        const std::filesystem::path path = m_temp / (model + "-populated.hna");
-        {
-            PopulatedProject populated(model);
-            EXPECT_TRUE(WriteProjectFile(populated.Project(), path));
-        }
-        CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
-        if (!document)
-            return false;
-        m_document = document;
-        SetCurrentProject(m_document->GetProject());
-        m_document->SetModifiedFlag(false);
-        return true;
-    }
-
     CJQListCtrlUni& List() { return *m_view->GetList(); }
     std::string Row(int row) { return RowText(List(), row); }
     int Rows() { return List().topLevelItemCount(); }

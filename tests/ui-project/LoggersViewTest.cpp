@@ -191,6 +191,37 @@ TEST_F(LoggersView, DialogNormalisesTheIntervalChecksRangesAndStoresOnOk)
     ExpectReopensEqualAndResavesIdentical();
 }
 
+// A value the terminal refuses keeps the dialog open with the focus on its own box.
+TEST_F(LoggersView, AValueTheTerminalRefusesFocusesItsBox)
+{
+    OpenWithLoggers();
+    m_view->OnCommand(CLoggersTree::kAdd);
+    m_document->SetModifiedFlag(false);
+    const std::string before = SavedBytes();
+    CLogger dialog(Logger(0), App().GetMainFrame());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    Type(Item<QLineEdit>(dialog, CLogger::kName), "LOG1");
+    const struct {
+        int32_t edit;
+        const char* typed;
+    } cases[] = {{CLogger::kSampleCount, "0"}, {CLogger::kSampleInterval, "00:00:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* edit = Item<QLineEdit>(dialog, c.edit);
+        const QString old = edit->text();
+        Type(edit, c.typed);
+        Item<QLineEdit>(dialog, CLogger::kName)->setFocus();
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), edit) << testing::PrintToString(Messages());
+        Type(edit, old);
+    }
+    dialog.reject();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(DocumentModified());
+}
+
 TEST_F(LoggersView, NameOfAnotherLoggerIsRefusedItsOwnPasses)
 {
     OpenWithLoggers();

@@ -212,6 +212,24 @@ TEST_F(NameListView, ImportGuessesTheSeparatorNumbersDuplicatesAndOffersToRemove
     EXPECT_EQ(Rows(), (std::vector<std::string>{"A;x|M30|"}));
 }
 
+// The file dialogs' filter descriptions are the string table's texts, so that a language
+// file translates them (the import dialog, with the OID files of the driver).
+TEST_F(NameListView, ALanguageFileTranslatesTheFiltersOfTheImportDialog)
+{
+    UseLanguage("714=Tekstfil\n713=fil\n692=Alle filer\n");
+    OpenWithDriver("drv_pic_serial", "GiddProtocol", "PiC");
+    ASSERT_NE(Open(), nullptr);
+    QStringList filters;
+    WhenModal([&filters](QWidget* modal) {
+        auto* files = qobject_cast<CKDFileDialog*>(modal);
+        ASSERT_NE(files, nullptr);
+        filters = files->nameFilters();
+        files->reject();
+    });
+    Click(*m_view, CViewNameList::kIdImport);
+    EXPECT_EQ(filters, (QStringList{"Tekstfil (*.txt)", "OID fil (*.oid)", "Alle filer (*.*)"}));
+}
+
 TEST_F(NameListView, OidFilesAddTheirNodeAndReplaceItOnTheSecondImport)
 {
     OpenWithDriver("drv_pic_serial", "GiddProtocol", "PiC");

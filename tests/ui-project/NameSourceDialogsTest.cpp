@@ -199,6 +199,26 @@ TEST_F(NameSourceDialogs, WaitingErrorsOpenTheErrorsDialogWithOneRowPerText)
     EXPECT_EQ(server.errorTexts.size(), 1u);
 }
 
+// The name list's column headers and the errors dialog's column are
+// the string table's texts, so that a language file translates them.
+TEST_F(NameSourceDialogs, ALanguageFileTranslatesTheColumnHeadersOfTheNameListAndTheErrorsDialog)
+{
+    UseLanguage("578=Navn\n581=Adresse\n587=Kommentar\n709=Datatype\n708=Tagbridge-navn\n721=Feiltekst\n");
+    TagbridgeConnections connections;
+    OpenWithDriver("drv_melsec_naming");
+    FakeTagbridgeServer& server = connections.Connect(Project(), 1);
+    ASSERT_NE(Open(), nullptr);
+    std::vector<std::string> headers;
+    for (int column = 0; column < List().columnCount(); ++column)
+        headers.push_back(List().headerItem()->text(column).toStdString());
+    EXPECT_EQ(headers, (std::vector<std::string>{"Navn", "Adresse", "Kommentar", "Datatype", "Tagbridge-navn"}));
+
+    server.status = kTagbridgeErrors;
+    server.errorTexts = {"Tag PUMP unknown"};
+    CDiaTagbridgeErrors errors(server);
+    EXPECT_EQ(errors.GetList()->headerItem()->text(0), "Feiltekst");
+}
+
 TEST_F(NameSourceDialogs, NameListViewPicture)
 {
     OpenPlant();

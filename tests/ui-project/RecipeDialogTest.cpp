@@ -229,6 +229,25 @@ TEST_F(RecipeDialog, LastDirectoryIsNotDeleted)
     EXPECT_EQ(Names(), std::vector<std::string>{"ONLY"});
 }
 
+// A model that keeps 8 directories shows none stored from index 8 on, and OK empties them.
+TEST_F(RecipeDialog, DirectoriesBeyondTheModelsCountAreNotShownAndOkEmptiesThem)
+{
+    OpenModel("TAVIRO10_400");
+    ASSERT_EQ(DSetupRecipeSignals::GetTerminalDirectoryCount(), 8);
+    Recipe().directory[7].SetText("SEVEN");
+    Recipe().directory[8].SetText("EIGHT");
+    Recipe().directory[31].SetText("LAST");
+    Open();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "SEVEN"}));
+    m_dialog->accept();
+    ASSERT_FALSE(m_dialog->isVisible()) << (Messages().empty() ? std::string() : Messages().back());
+    EXPECT_TRUE(DocumentModified());
+    EXPECT_EQ(Recipe().directory[0].Get(), "DEFAULT");
+    EXPECT_EQ(Recipe().directory[7].Get(), "SEVEN");
+    EXPECT_EQ(Recipe().directory[8].Get(), "");
+    EXPECT_EQ(Recipe().directory[31].Get(), "");
+}
+
 TEST_F(RecipeDialog, CancelChangesNothing)
 {
     OpenFixture(kKeysProject);

@@ -9,11 +9,13 @@
 #include "objects/lists/DTimeChannel.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/panels/EditProjectObject.h"
+#include "ui/project/CViewTest.h"
 #include "ui/project/CViewTimeCh.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ViewSelections.h"
 
 #include <QComboBox>
+#include <fstream>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,6 +23,7 @@ namespace td::test {
 namespace {
 
 constexpr uint32_t kTimeChannelCommand = 30016;
+constexpr uint32_t kProjectTest = 30064;
 
 class TimeChannelView : public ListPanelTest<CViewTimeCh> {
 protected:
@@ -131,6 +134,73 @@ TEST_F(TimeChannelView, TimesAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(QApplication::focusWidget(), Item(*m_view, CViewTimeCh::kIdFromDay[3]))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
     EXPECT_TRUE(Channels().GetAt(0)->intervals[3].startTime.GetTextValue().empty());
+}
+
+// The day boxes offer the language file's day names; a name longer than a time may be is
+// still a day, and the file keeps the days' keywords.
+TEST_F(TimeChannelView, ALanguageFileTranslatesTheDays)
+{
+    UseLanguage("11800=Segunda-feira\n11801=Ter\xe7" "a-feira\n11804=Sexta-feira\n11806=Domingo\n");
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    auto* from = Item<QComboBox>(*m_view, CViewTimeCh::kIdFromDay[0]);
+    auto* to = Item<QComboBox>(*m_view, CViewTimeCh::kIdToDay[0]);
+    EXPECT_EQ(from->currentText(), "Segunda-feira");
+    EXPECT_EQ(to->currentText(), "Sexta-feira");
+    ASSERT_GE(from->count(), 8);
+    EXPECT_EQ(from->itemText(2), QString::fromLatin1("Ter\xe7" "a-feira"));
+    EXPECT_EQ(from->itemText(7), "Domingo");
+    to->setCurrentText("Domingo");
+    from->setCurrentText(QString::fromLatin1("Ter\xe7" "a-feira"));
+    Click(*m_view, CViewTimeCh::kIdUpdate);
+    const DTimeChannel::IntervalField& interval = Channels().GetAt(0)->intervals[0];
+    EXPECT_EQ(interval.startDay.GetValue(), 2);
+    EXPECT_EQ(interval.endDay.GetValue(), 7);
+    from->setCurrentText("Segunda-feira");
+    Click(*m_view, CViewTimeCh::kIdUpdate);
+    EXPECT_EQ(interval.startDay.GetValue(), 1) << "a day name of 13 characters";
+    const std::string saved = SavedBytes();
+    EXPECT_NE(saved.find("StartDay_0=MO"), std::string::npos);
+    EXPECT_NE(saved.find("EndDay_0=SU"), std::string::npos);
+}
+
+// A stored time whose minutes are 60 to 99 passed the project test and was sent as such;
+// the view refuses such a time as it is typed, the stored file met no check.
+TEST_F(TimeChannelView, TheProjectTestRefusesStoredMinutesAboveFiftyNine)
+{
+    const std::string fixture = ReadBytes(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject);
+    const std::string original = "StartTime_0=0800\n";
+    ASSERT_NE(fixture.find(original), std::string::npos);
+    const struct {
+        const char* line;
+        bool refused;
+    } cases[] = {{"StartTime_0=0800\n", false}, {"StartTime_0=2359\n", false}, {"StartTime_0=2375\n", true},
+                 {"StartTime_0=1275\n", true},  {"EndTime_0=2360\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string edited = fixture;
+        const std::string line = c.line;
+        const std::string key = line.substr(0, line.find('=') + 1);
+        const size_t at = edited.find(key);
+        edited.replace(at, edited.find('\n', at) + 1 - at, line);
+        const std::filesystem::path path = m_temp / ("times" + std::to_string(&c - cases) + ".hna");
+        std::ofstream(path, std::ios::binary) << edited;
+        if (!m_app) {
+            ASSERT_TRUE(Start());
+        }
+        m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+        ASSERT_NE(m_document, nullptr);
+        App().GetMainFrame()->OnCommand(kProjectTest);
+        QApplication::processEvents();
+        auto* result = dynamic_cast<CViewTest*>(FindViewOfKind(kViewTest));
+        int intervalRows = 0;
+        for (int row = 0; result && row < result->GetList()->CountItems(); ++row)
+            intervalRows += result->GetList()->topLevelItem(row)->text(0).endsWith("- Time interval is not valid");
+        EXPECT_EQ(intervalRows, c.refused ? 1 : 0);
+        if (result)
+            result->CloseIfDiscarded();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(TimeChannelView, InsertPlacesTheNewChannelAtTheSelectedRow)

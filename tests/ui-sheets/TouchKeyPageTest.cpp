@@ -12,6 +12,7 @@
 #include "objects/lists/DMacrosContainer.h"
 #include "setup/DSetupRecipeSignals.h"
 #include "support/ClickButton.h"
+#include "support/ProgramLanguageFile.h"
 #include "support/SheetUser.h"
 #include "support/TouchModel.h"
 #include "ui/controls/CZEVComboBox.h"
@@ -441,6 +442,84 @@ TEST_F(TouchKeyPage, KeyMadeOnThePagesSurvivesSaveAndReopen)
     EXPECT_NE(record.find("IOEvent=InpAnalog"), std::string::npos);
     EXPECT_NE(record.find("Gain=2.5"), std::string::npos);
     EXPECT_TRUE(record == FirstKeyRecord(FileBytes(second)));
+}
+
+
+// In another language the page shows the language file's functions, events and value
+// labels, choosing a translated event still enables the controls of that event, and the
+// project file keeps the keywords.
+TEST_F(TouchKeyPage, ALanguageFileTranslatesTheChoicesAndThePageStillFollowsTheEvent)
+{
+    const ProgramLanguageFile language(m_temp / "langnor.lng",
+                                    "10090=Kortvarig\n10091=Veksle\n10092=Sett\n10093=Nullstill\n10094=Gruppert\n"
+                                    "10095=Sett analog\n10096=\xd8k analog\n10097=Senk analog\n10098=Analog inn\n"
+                                    "452=Verdi\n453=Gruppe nr.\n11255=Vis alarmliste\n11264=Les oppskrift\n");
+    {
+        // A key on a bit, which a group number can drive.
+        DGrTouchKey& key = NewKey(TouchKeyFunction::IO, TouchKeyEvent::Grouped);
+        key.IOEventType().SetValue(TouchKeyEvent::Momentary);
+        auto sheet = OpenKey(key);
+        DiaGrTouchKeyGeneral& page = *sheet->general;
+        QStringList expected;
+        for (const auto& [value, text] : std::vector<std::pair<int32_t, QString>>{
+                 {1, "Kortvarig"}, {2, "Veksle"}, {3, "Sett"}, {4, "Nullstill"}, {5, "Gruppert"},
+                 {6, "Sett analog"}, {7, QString::fromLatin1("\xd8k analog")}, {8, "Senk analog"}, {9, "Analog inn"}})
+            if (key.IOEventType().IsValueAllowed(value))
+                expected << text;
+        EXPECT_EQ(Items(page.EventCombo()), expected);
+        EXPECT_EQ(page.EventCombo()->currentText(), "Kortvarig");
+
+        struct Case {
+            QString event;
+            const char* label;
+            bool value;
+            bool scaling;
+        };
+        const Case cases[] = {
+            {"Gruppert", "Gruppe nr.", true, false},
+            {"Sett analog", "Verdi", true, false},
+            {QString::fromLatin1("\xd8k analog"), "Verdi", true, false},
+            {"Senk analog", "Verdi", true, false},
+            {"Analog inn", "", false, true},
+            {"Veksle", "", false, false},
+            {"Gruppert", "Gruppe nr.", true, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.event.toStdString());
+            Choose(page.EventCombo(), c.event);
+            EXPECT_EQ(page.ValueLabel()->text(), c.label);
+            EXPECT_EQ(page.ValueEdit()->isEnabled(), c.value);
+            EXPECT_EQ(page.ScalingGroup()->isEnabled(), c.scaling);
+        }
+        Type(page.ValueEdit(), "12");
+        Click(*sheet, QDialogButtonBox::Ok);
+        ASSERT_EQ(sheet->result(), QDialog::Accepted);
+        EXPECT_EQ(key.IOEventType().GetValue(), TouchKeyEvent::Grouped);
+        EXPECT_EQ(key.EventValue().Get(), "12");
+        const std::string record = FirstKeyRecord(ProjectBytes());
+        EXPECT_NE(record.find("IOEvent=Grouped\n"), std::string::npos) << record;
+        EXPECT_NE(record.find("EventValue=12"), std::string::npos) << record;
+    }
+    {
+        // Leaving the I/O action shows "Momentary" again, without a value label.
+        DGrTouchKey& key = NewKey(TouchKeyFunction::IO, TouchKeyEvent::Grouped);
+        auto sheet = OpenKey(key);
+        ClickAction(*sheet->general, KeyAction::Function);
+        EXPECT_EQ(sheet->general->EventCombo()->currentText(), "Kortvarig");
+        EXPECT_EQ(sheet->general->ValueLabel()->text(), "");
+        Click(*sheet, QDialogButtonBox::Cancel);
+    }
+    {
+        DGrTouchKey& key = NewKey(TouchKeyFunction::AlarmList);
+        auto sheet = OpenKey(key);
+        EXPECT_EQ(sheet->general->FunctionCombo()->currentText(), "Vis alarmliste");
+        Choose(sheet->general->FunctionCombo(), "Les oppskrift");
+        Click(*sheet, QDialogButtonBox::Ok);
+        ASSERT_EQ(sheet->result(), QDialog::Accepted);
+        EXPECT_EQ(key.Type().GetValue(), 15);
+        const std::string record = FirstKeyRecord(ProjectBytes());
+        EXPECT_NE(record.find("Type=RecRead\n"), std::string::npos) << record;
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace td::test {
@@ -364,6 +365,39 @@ TEST_F(SymbolManagerTest, AnImportedNameTooLongForShortNamesIsOfferedCutAndClean
     EXPECT_EQ(Column(*manager, 0), std::vector<std::string>{expected});
     ASSERT_NE(SaveAndReopen(), nullptr);
     EXPECT_NE(Library().FindSymbol(expected), nullptr);
+}
+
+// The question's caption and label are the string table's texts under their numbers, so
+// that a language file translates them.
+TEST_F(SymbolManagerTest, ALanguageFileTranslatesTheQuestionForACutName)
+{
+    UseLanguage("984=Symbolfilnavnet er for langt.\n720=Nytt navn\n");
+    CSymbolManager* manager = Open("graphic/mono.hna");
+    ASSERT_NE(manager, nullptr);
+    QImage picture(6, 4, QImage::Format_Mono);
+    picture.fill(0);
+    const std::filesystem::path file = m_temp / "my picture.bmp";
+    ASSERT_TRUE(picture.save(FromPath(file)));
+    QString caption;
+    QStringList labels;
+    WhenModals({[&](QWidget* modal) {
+                    auto* dialog = qobject_cast<CPreviewFileDialog*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    dialog->selectFile(FromPath(file));
+                    static_cast<QDialog*>(dialog)->accept();
+                },
+                [](QWidget* modal) { qobject_cast<QDialog*>(modal)->done(1); },
+                [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<CSymbolNameDlg*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    caption = dialog->windowTitle();
+                    for (const QLabel* label : dialog->findChildren<QLabel*>())
+                        labels << label->text();
+                    dialog->reject();
+                }});
+    PressButton(manager, CSymbolManager::kIdImport);
+    EXPECT_EQ(caption, "Symbolfilnavnet er for langt.");
+    EXPECT_TRUE(labels.contains("Nytt navn:")) << labels.join("|").toStdString();
 }
 
 } // namespace

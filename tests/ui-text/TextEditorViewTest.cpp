@@ -10,11 +10,14 @@
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/Dib.h"
 #include "objects/text/DTxAnaNumeric.h"
+#include "objects/text/DTxStaticChar.h"
+#include "objects/text/DTxStaticString.h"
 #include "project/DProject.h"
 #include "render/CTextFont.h"
 #include "render/front/TerminalPainter.h"
 #include "support/ChooseLanguage.h"
 #include "support/LanguageTables.h"
+#include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CDataTipCtrl.h"
@@ -99,6 +102,30 @@ protected:
         return view;
     }
     DTextBlock& Block(CViewText& view) { return *view.GetTextBlock(); }
+    // Saves the project, closes it, opens it again and the editor on its block.
+    CViewText* SaveAndReopen()
+    {
+        EXPECT_TRUE(document->DoSave(path.string(), true));
+        App().GetDocTemplate()->CloseDocument(document);
+        RunEventLoop();
+        document = OpenProjectDocument(path);
+        if (!document || !OpenTextBlockEditor(kBlockNo))
+            return nullptr;
+        return dynamic_cast<CViewText*>(GetActiveChildView());
+    }
+    // Open on a free-width block of a TAVIRO70_420 project given the languages "English" and
+    // "Deutsch", saved and opened again, the first language current and the editor focused.
+    CViewText* OpenInTwoLanguages()
+    {
+        if (!Open("TAVIRO70_420", 0))
+            return nullptr;
+        EXPECT_EQ(document->GetProject()->AddLanguage(nullptr, "English"), 0);
+        EXPECT_EQ(document->GetProject()->AddLanguage(nullptr, "Deutsch"), 1);
+        CViewText* view = SaveAndReopen();
+        if (view)
+            view->setFocus();
+        return view;
+    }
     // The block's rows as text, '.' for a blank.
     static std::string Rows(CViewText& view)
     {
@@ -117,6 +144,18 @@ protected:
         bool enabled = false;
         EXPECT_TRUE(view.HandlesCommand(id, enabled));
         return enabled;
+    }
+    // The texts of after that before lacks, as "table:text".
+    static std::set<std::string> AddedTexts(const LanguageTables& before, const LanguageTables& after)
+    {
+        std::set<std::string> added;
+        for (const auto& [table, texts] : after) {
+            for (const auto& [number, text] : texts) {
+                if (!before.count(table) || !before.at(table).count(number))
+                    added.insert(std::to_string(table) + ":" + text);
+            }
+        }
+        return added;
     }
     static void RunEventLoop()
     {
@@ -195,6 +234,45 @@ TEST_F(TextEditorView, KeysThatChangeNothingLeaveASavedDocumentUnmodified)
     EXPECT_FALSE(document->IsModified());
     QTest::keyClicks(view, "C");
     EXPECT_TRUE(document->IsModified());
+}
+
+// The idle passes after a save (command states, the block-size notice to the other views)
+// write nothing into the project: only the next edit marks it.
+TEST_F(TextEditorView, IdleTimeAfterASaveLeavesTheDocumentUnmodified)
+{
+    CViewText* view = Open("TAVIRO71_410", 0, true);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "Pumpe 1");
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    ASSERT_FALSE(document->IsModified());
+    RunUntil([this] { return document->IsModified(); }, 300);
+    EXPECT_FALSE(document->IsModified());
+    QTest::keyClicks(view, "2");
+    EXPECT_TRUE(document->IsModified());
+}
+
+// Ctrl+F11 lays the block's text out anew: characters standing side by side become one
+// string, which the project has to save.
+TEST_F(TextEditorView, CtrlF11JoinsNeighbouringCharactersAndMarksTheDocumentModified)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    Block(*view).AddTail(new DTxStaticChar('A', 0, 0));
+    Block(*view).AddTail(new DTxStaticChar('B', 0, 1));
+    document->SetModifiedFlag(false);
+    QTest::keyClick(view, Qt::Key_F11);
+    EXPECT_EQ(Block(*view).GetCount(), 2);
+    EXPECT_FALSE(document->IsModified());
+    QTest::keyClick(view, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_EQ(Rows(*view), "AB");
+    ASSERT_EQ(Block(*view).GetCount(), 1);
+    DContainer::Position at;
+    EXPECT_NE(dynamic_cast<DTxStaticString*>(Block(*view).GetFirst(at)), nullptr);
+    EXPECT_TRUE(document->IsModified());
+    // Laid out once more, nothing changes and the saved state stays.
+    document->SetModifiedFlag(false);
+    QTest::keyClick(view, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(TextEditorView, EnterInAFreeWidthBlockTypesOnlyALineBreak)
@@ -342,6 +420,74 @@ TEST_F(TextEditorView, PastedTextTakesLineBreaksAndRefusedCharactersBecomeQuesti
     EXPECT_FALSE(Enabled(*view, CViewText::kEditPaste));
 }
 
+// Text pasted before text that stands in the block: the pasted text lay over what was there
+// and the block's repair of overlaps took it out again, so nothing was pasted.
+TEST_F(TextEditorView, PastedTextMakesRoomForItselfBeforeTheText)
+{
+    CViewText* view = Open("TAVIRO10_200", 0);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "Hello");
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, "World");
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("AB");
+    view->OnCommand(CViewText::kEditPaste);
+    EXPECT_EQ(Rows(*view), "ABHello|World");
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("C\r\nD");
+    view->OnCommand(CViewText::kEditPaste);
+    EXPECT_EQ(Rows(*view), "C|DABHello|World");
+    EXPECT_TRUE(document->IsModified());
+}
+
+// Rows of text pasted in a two-language project: each keystroke of the paste changed a
+// text of the library in one language only, so the other language kept the first two
+// letters ("Pu") of the pasted rows, all of them in one text across the line break.
+TEST_F(TextEditorView, RowsOfPastedTextAreTheSameTextsInBothLanguages)
+{
+    CViewText* view = OpenInTwoLanguages();
+    ASSERT_NE(view, nullptr);
+    const LanguageTables before = ReadLanguageTables(path);
+    QGuiApplication::clipboard()->setText("Pumpe\r\nTank 2");
+    view->OnCommand(CViewText::kEditPaste);
+    EXPECT_EQ(Rows(*view), "Pumpe|Tank.2");
+    view = SaveAndReopen();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(AddedTexts(before, ReadLanguageTables(path)),
+              (std::set<std::string>{"1000:Pumpe", "1001:Pumpe", "1000:Tank 2", "1001:Tank 2"}));
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Rows(*view), "Pumpe|Tank.2");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    EXPECT_EQ(Rows(*view), "Pumpe|Tank.2");
+}
+
+// Text pasted just before a row that has its own wording in the second language: the two
+// texts were joined into the pasted one, and the second language lost its wording of the row.
+TEST_F(TextEditorView, PastingBeforeATranslatedRowKeepsItsTranslation)
+{
+    CViewText* view = OpenInTwoLanguages();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "Pumpe");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Insert);
+    QTest::keyClicks(view, "Pompe");
+    QTest::keyClick(view, Qt::Key_Insert);
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("AB");
+    view->OnCommand(CViewText::kEditPaste);
+    EXPECT_EQ(Rows(*view), "ABPumpe");
+    view = SaveAndReopen();
+    ASSERT_NE(view, nullptr);
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Rows(*view), "ABPumpe");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    EXPECT_EQ(Rows(*view), "ABPompe");
+}
+
 TEST_F(TextEditorView, CreateCommandsFollowTheModelsConvertersAndTheCursorCell)
 {
     CViewText* view = Open("TAVIRO10_200", 20);
@@ -410,13 +556,7 @@ TEST_F(TextEditorView, ARowTypedInTheSecondLanguageIsOneTextInTheLibrary)
     EXPECT_EQ(Rows(*view), "Druck.123");
     ASSERT_TRUE(document->DoSave(path.string(), true));
     const LanguageTables after = ReadLanguageTables(path);
-    std::set<std::string> added;
-    for (const auto& [table, texts] : after) {
-        for (const auto& [number, text] : texts) {
-            if (!before.count(table) || !before.at(table).count(number))
-                added.insert(std::to_string(table) + ":" + text);
-        }
-    }
+    const std::set<std::string> added = AddedTexts(before, after);
     EXPECT_EQ(added, (std::set<std::string>{"1000:Druck 123", "1001:Druck 123"}));
 
     // Typed on in English, the text is a translation: German keeps its wording.
@@ -434,6 +574,119 @@ TEST_F(TextEditorView, ARowTypedInTheSecondLanguageIsOneTextInTheLibrary)
         }
     }
     EXPECT_EQ(ReadLanguageTables(path), translated);
+}
+
+// Rows typed with Enter in a two-language project: the engine moved the cursor to the new
+// row and the view's Enter moved it down once more, so every row stood one empty row below
+// the one before, on the screen, in the saved file and in the print-out.
+TEST_F(TextEditorView, RowsTypedWithEnterInTwoLanguagesFollowEachOther)
+{
+    CViewText* view = OpenInTwoLanguages();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(document->GetProject()->IsMultiLanguageOn());
+    QTest::keyClicks(view, "Tank");
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(At(*view), std::make_pair(1, 0));
+    QTest::keyClicks(view, "Level");
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, "Temp");
+    EXPECT_EQ(Rows(*view), "Tank|Level|Temp");
+
+    // In the second language the first row is overwritten and a row is added below the last.
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    view->setFocus();
+    EXPECT_EQ(Rows(*view), "Tank|Level|Temp");
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Insert);
+    QTest::keyClicks(view, "Tonk");
+    QTest::keyClick(view, Qt::Key_Insert);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, "Druck");
+    EXPECT_EQ(Rows(*view), "Tonk|Level|Temp|Druck");
+    view = SaveAndReopen();
+    ASSERT_NE(view, nullptr);
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Rows(*view), "Tank|Level|Temp|Druck");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    EXPECT_EQ(Rows(*view), "Tonk|Level|Temp|Druck");
+    std::vector<std::string> printed;
+    for (const std::string& line : PrintedLines(Block(*view))) {
+        if (line.size() >= 5 && line[0] == '\t' && line[4] == '!')
+            printed.push_back(line);
+    }
+    EXPECT_EQ(printed, (std::vector<std::string> {"\t  1!Tonk", "\t  2!Level", "\t  3!Temp", "\t  4!Druck"}));
+}
+
+// Overwriting a row in the second language: the editor sized each keystroke on a copy of
+// the row's text, and every copy stayed in the library as a text that nothing used.
+TEST_F(TextEditorView, OverwritingInTheSecondLanguageChangesOnlyThatLanguagesText)
+{
+    CViewText* view = OpenInTwoLanguages();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "Tank 1");
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    const LanguageTables before = ReadLanguageTables(path);
+
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Insert);
+    QTest::keyClicks(view, "Tonk 2");
+    EXPECT_EQ(Rows(*view), "Tonk.2");
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    LanguageTables translated = before;
+    for (auto& [number, text] : translated[1001]) {
+        if (text == "Tank 1")
+            text = "Tonk 2";
+    }
+    EXPECT_EQ(ReadLanguageTables(path), translated);
+}
+
+// Four characters of a row copied and pasted on a new row of a two-language project: the
+// copy, the clipboard's reading and the paste each put the texts into the library, so
+// three texts that nothing used stayed in both languages of the saved file.
+TEST_F(TextEditorView, ACopiedAndPastedTextLeavesNoUnusedTextsInTheLibrary)
+{
+    CViewText* view = Open("TAVIRO71_410", 0, true);
+    ASSERT_NE(view, nullptr);
+    DProject* project = document->GetProject();
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(project->AddLanguage(nullptr, "Deutsch"), 1);
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    App().GetDocTemplate()->CloseDocument(document);
+    RunEventLoop();
+    document = OpenProjectDocument(path);
+    ASSERT_NE(document, nullptr);
+    project = document->GetProject();
+    ASSERT_TRUE(OpenTextBlockEditor(kBlockNo));
+    view = dynamic_cast<CViewText*>(GetActiveChildView());
+    ASSERT_NE(view, nullptr);
+    RunUntil([] { return false; }, 50);
+    ASSERT_EQ(QApplication::focusWidget(), view);
+    QTest::keyClicks(view, "Pumpe 1");
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int n = 0; n < 4; ++n)
+        QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    const LanguageTables before = ReadLanguageTables(path);
+    // The idle time between two key presses enables the Edit menu's items and their keys.
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(ClipboardHasObjectsOfType(DTextBlock::kTypeId));
+    // The copy leaves the library as it was.
+    EXPECT_EQ(project->LibraryTextNumbers(), (std::set<uint32_t>{0, 1, 3}));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Home);
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Rows(*view), "Pumpe.1|Pump");
+    EXPECT_TRUE(document->IsModified());
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    const LanguageTables after = ReadLanguageTables(path);
+    const std::set<std::string> added = AddedTexts(before, after);
+    EXPECT_EQ(added, (std::set<std::string>{"1000:Pump", "1001:Pump"}));
+    EXPECT_EQ(after.at(1000).size(), after.at(1001).size());
 }
 
 TEST_F(TextEditorView, HintsOfItsBlockCloseTheWindowAndOthersDoNot)

@@ -23,6 +23,8 @@
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/graphics/DGrLine.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
 #include "core/fields/DFColor.h"
 #include "project/ProjectFile.h"
 
@@ -411,6 +413,36 @@ TEST_F(ColorSchemeDialog, ApplyLeavesLinesUnlessAllObjectsAreCheckedAndTheProjec
     ASSERT_TRUE(WriteProjectFile(*reopened, second));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     EXPECT_NE(ReadBytes(first).find("FgColor=" + std::to_string((before + 1) % 16)), std::string::npos);
+}
+
+// Applying changes the project at once: the document is marked, and the dialog's Cancel
+// afterwards takes nothing back. Only the alarm group "DEFAULT" takes the colours.
+TEST_F(ColorSchemeDialog, ApplyMarksTheDocumentAndOnlyTheDefaultAlarmGroupChanges)
+{
+    DBlock* block = GetBlockContainer()->CreateBlock(4, true);
+    ASSERT_NE(block, nullptr);
+    auto* groups = static_cast<DAlarmGroupContainer*>(GetCurrentProject()->GetPart(DProject::Part::AlarmGroups));
+    ASSERT_NE(groups, nullptr);
+    ASSERT_NE(groups->FindGroup("DEFAULT"), nullptr);
+    DAlarmGroup other(*groups->FindGroup("DEFAULT"));
+    other.groupName.SetText("PUMPS");
+    ASSERT_NE(groups->AddGroupCopy(other), nullptr);
+    const uint32_t blockBefore = block->bgColor.GetValue();
+    const uint32_t groupBefore = groups->FindGroup("PUMPS")->activeBgColor.GetValue();
+    const uint32_t blockColour = (blockBefore + 1) % 16, groupColour = (groupBefore + 1) % 16;
+    WriteScheme("Day", "[ColorScheme]\nGraphicBlockBgColor=" + std::to_string(blockColour) +
+                           "\nAlarmGroupActiveBgColor=" + std::to_string(groupColour) + "\n");
+    m_document->SetModifiedFlag(false);
+    Open("Day");
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    Click("224");
+    EXPECT_TRUE(m_document->IsModified());
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(block->bgColor.GetValue(), blockColour);
+    EXPECT_EQ(groups->FindGroup("DEFAULT")->activeBgColor.GetValue(), groupColour);
+    EXPECT_EQ(groups->FindGroup("PUMPS")->activeBgColor.GetValue(), groupBefore);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "project/DProject.h"
 #include "setup/DPortSel.h"
 #include "setup/SetupAccessors.h"
+#include "terminal/models/Taviro30.h"
+#include "transfer/TransferMessage.h"
 #include "support/TagbridgeConnections.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -66,6 +68,18 @@ protected:
             QTimer::singleShot(0, dialog.get(), &QDialog::accept);
             return dialog;
         });
+    }
+
+    // File > Export project transfer file, with the target typed into the save dialog.
+    void ExportTransferFileTo(const std::filesystem::path& target)
+    {
+        WhenDialog([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<CKDFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->SetFileNameText(target.string());
+            dialog->accept();
+        });
+        Frame()->OnCommand(30285);
     }
 
     bool Enabled(uint32_t id)
@@ -382,6 +396,53 @@ TEST_F(DocumentCommandsTest, ExportWritesTheTransferFileChosenInTheSaveDialog)
     ASSERT_TRUE(std::filesystem::exists(target));
     EXPECT_GT(std::filesystem::file_size(target), 0u);
     EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0).toStdString(), "Transfer file written to " + target.string());
+}
+
+// The export of the transfer file from the issue: File > Export project transfer file on a
+// project whose alarms come on when their signal goes off, then File > Save. Without the
+// copy the export gave the alarm's own signal the inverted bit and the file then held
+// "IOActive=00012R".
+TEST_F(DocumentCommandsTest, ExportingTheTransferFileLeavesTheSavedProjectAsItWas)
+{
+    ASSERT_TRUE(Start());
+    const auto project = CopyTestProject("projectfile/inverted-bits.hna");
+    CKDWinDoc* document = OpenProjectDocument(project);
+    ASSERT_NE(document, nullptr);
+    document->OnFileSave();
+    const std::string before = ReadBytes(project);
+    ASSERT_NE(before.find("IOActive=00012\n"), std::string::npos);
+    const auto target = m_temp / "plant.dat";
+    ExportTransferFileTo(target);
+    ASSERT_TRUE(std::filesystem::exists(target));
+    EXPECT_FALSE(document->IsModified());
+    document->OnFileSave();
+    EXPECT_EQ(ReadBytes(project), before);
+}
+
+// A model whose transfer message cannot be made.
+class ModelWithoutTransferMessage : public TAVIRO30_410 {
+public:
+    std::unique_ptr<TransferMessage> CreateTransferMessage() override { return nullptr; }
+};
+
+// Without the result's check the status bar said "Transfer file written to ..." after the
+// failure box, and nothing had been written.
+TEST_F(DocumentCommandsTest, AnExportThatCannotMakeItsMessageSaysSoAndWritesNothing)
+{
+    ASSERT_TRUE(Start());
+    const auto project = m_temp / "plant.hna";
+    std::filesystem::copy_file(std::filesystem::path(TD_TEST_DATA_DIR) / "shell" / "small.hna", project);
+    CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(project.string());
+    ASSERT_NE(document, nullptr);
+    document->GetProject()->SetTerminal(std::make_unique<ModelWithoutTransferMessage>());
+    const auto exports = m_temp / "exports";
+    std::filesystem::create_directories(exports);
+    Frame()->SetMessageText("Transfer file written to " + QString::fromStdString((exports / "old.dat").string()));
+    ExportTransferFileTo(exports / "plant.dat");
+    EXPECT_EQ(Messages(), std::vector<std::string> {"Failed to allocate memory"});
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0).toStdString(), "For Help, press F1");
+    // No file, and no temporary one beside it.
+    EXPECT_TRUE(std::filesystem::is_empty(exports));
 }
 
 TEST_F(DocumentCommandsTest, BitmapEditorFallsBackToTheDefaultProgramThenTheFileManager)

@@ -12,6 +12,7 @@
 #include "platform/ProgressSink.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
+#include "support/FileSizeLimit.h"
 #include "support/TagbridgeConnections.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
@@ -32,6 +33,9 @@
 #include <QUrl>
 
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -155,27 +159,54 @@ namespace {
 
 constexpr int32_t kDefaultControllers[] = {1, 2, 8};
 
-// Limits the size of files this process may write, so that a save fails part-way as on a
-// full disk; the limit and the signal are restored when it goes.
-class FileSizeLimit {
+// A second designer: a process of its own that holds the file's lock until it is told to let
+// go, or that only tries to take it.
+class OtherDesigner {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit OtherDesigner(const std::filesystem::path& path)
     {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        int release[2];
+        int report[2];
+        if (::pipe(release) != 0 || ::pipe(report) != 0)
+            return;
+        const std::string file = path.string();
+        m_child = ::fork();
+        if (m_child == 0) {
+            // Only system calls after the fork of a process with threads: the lock a designer
+            // takes on the project it opens.
+            ::close(release[1]);
+            ::close(report[0]);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            const int fd = ::open(file.c_str(), O_RDWR);
+            const char result = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 'L' : 'N';
+            (void)::write(report[1], &result, 1);
+            char ignored;
+            (void)::read(release[0], &ignored, 1);
+            ::_exit(0);
+        }
+        ::close(release[0]);
+        ::close(report[1]);
+        m_release = release[1];
+        char result = 0;
+        m_locked = ::read(report[0], &result, 1) == 1 && result == 'L';
+        ::close(report[0]);
     }
-    ~FileSizeLimit()
+    ~OtherDesigner()
     {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
+        ::close(m_release);
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
     }
+    bool Locked() const { return m_locked; }
+
+    static bool CanLock(const std::filesystem::path& path) { return OtherDesigner(path).Locked(); }
 
 private:
-    rlimit m_previous{};
-    void (*m_handler)(int) = nullptr;
+    pid_t m_child = -1;
+    int m_release = -1;
+    bool m_locked = false;
 };
 
 class DocumentFileTest : public ShellTest {
@@ -600,6 +631,89 @@ TEST_F(DocumentFileTest, FailedTransferFileExportIsReportedWithThePathAndLeavesN
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("Failed to open document.\n" + target.string(), 0), 0u);
     EXPECT_EQ(FilesIn(m_temp.Path()), filesBefore);
+}
+
+TEST_F(DocumentFileTest, AProjectOpenInOneDesignerIsRefusedByAnotherUntilItsWindowCloses)
+{
+    ASSERT_TRUE(Start());
+    const auto path = Fixture("small.hna");
+    const std::string inUse = "Failed to open document.\nThe file " + path.string() +
+                              " is already open in a designer window.";
+    {
+        OtherDesigner other(path);
+        ASSERT_TRUE(other.Locked());
+        EXPECT_EQ(Open(path), nullptr);
+        EXPECT_EQ(Messages(), std::vector<std::string>{inUse});
+        EXPECT_EQ(m_waits, (std::vector<int>{1000, 1000}));
+    }
+    CKDWinDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(OtherDesigner::CanLock(path));
+    // A save replaces the file: the new one is held as the old one was.
+    SetDirectoryBatchSave(true);
+    document->SetModifiedFlag();
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    EXPECT_FALSE(OtherDesigner::CanLock(path));
+    // A second window of this designer is refused too.
+    m_prompt.ClearAsked();
+    EXPECT_EQ(Open(path), nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string>{inUse});
+    // Save As moves the lock to the new name.
+    const auto renamed = m_temp / "renamed.hna";
+    ASSERT_TRUE(document->DoSave(renamed.string(), true));
+    EXPECT_TRUE(OtherDesigner::CanLock(path));
+    EXPECT_FALSE(OtherDesigner::CanLock(renamed));
+    App().GetDocTemplate()->CloseDocument(document);
+    EXPECT_TRUE(OtherDesigner::CanLock(renamed));
+}
+
+TEST_F(DocumentFileTest, SaveOverAProjectAnotherDesignerHoldsIsRefusedAndChangesNothing)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = Open(Fixture("small.hna"));
+    ASSERT_NE(document, nullptr);
+    SetDirectoryBatchSave(true);
+    const auto held = Fixture("tiny.hna");
+    const std::string before = ReadBytes(held);
+    OtherDesigner other(held);
+    ASSERT_TRUE(other.Locked());
+    document->SetModifiedFlag();
+    for (bool replace : {true, false}) {
+        m_prompt.ClearAsked();
+        EXPECT_FALSE(document->DoSave(held.string(), replace));
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to save document.\nThe file " + held.string() +
+                                                       " is already open in a designer window."});
+    }
+    EXPECT_EQ(ReadBytes(held), before);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->GetPathName(), (m_temp / "small.hna").string());
+}
+
+TEST_F(DocumentFileTest, WindowsOpenMaximisedOnceTheUserMaximisedOneAlsoAtTheNextStart)
+{
+    ASSERT_TRUE(Start());
+    const auto path = Fixture("small.hna");
+    CKDWinDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    CKDMdiChildWnd* frame = document->GetFrames().front();
+    EXPECT_FALSE(frame->isMaximized());
+    frame->showMaximized();
+    App().GetMainFrame()->CloseWithoutQuestions();
+    EXPECT_EQ(Settings().GetProfileInt("General", "MDIMaximized", -1), 1);
+    Restart();
+    ASSERT_TRUE(Start());
+    // The setting was read and written back but every window still opened at its view's size.
+    document = Open(path);
+    ASSERT_NE(document, nullptr);
+    frame = document->GetFrames().front();
+    EXPECT_TRUE(frame->isMaximized());
+    // Restored, the next window opens at the size of its view again.
+    frame->showNormal();
+    CKDWinDoc* second = Open(Fixture("tiny.hna"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->GetFrames().front()->isMaximized());
+    App().GetMainFrame()->CloseWithoutQuestions();
+    EXPECT_EQ(Settings().GetProfileInt("General", "MDIMaximized", -1), 0);
 }
 
 TEST_F(DocumentFileTest, SerializeCarriesTheProjectIntoANewDocument)

@@ -80,6 +80,8 @@ protected:
         std::filesystem::create_directories(m_tmp);
         qputenv("TMPDIR", m_tmp.string().c_str());
         std::filesystem::copy_file(std::filesystem::path(TD_DRIVER_DIR) / "Intern.so", m_folder / "Intern.so");
+        // The registration program beside the program loads each library before it is installed.
+        std::filesystem::create_symlink(TD_REGISTRATION_PROGRAM, m_program.Path() / "td_regsvr");
         SettingsStore::Instance().WriteProfileString("General", "DriverDownloadAddress",
                                                      m_server.Url("/drivers/").toStdString());
     }
@@ -93,6 +95,7 @@ protected:
     }
 
     static std::string samplePlc() { return fileText(std::string(TD_PROJECT_PLUGIN_DIR) + "/drv_sample_plc.so"); }
+    static std::string intern() { return fileText(std::filesystem::path(TD_DRIVER_DIR) / "Intern.so"); }
     void serve(const QByteArray& path, const test::CabinetEntries& entries)
     {
         const auto file = m_temp / "served.cab";
@@ -142,7 +145,7 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
                                                                    {"Manual.PDF", "manual"},
                                                                    {"readme.txt", "demo"},
                                                                    {"plant.hna", "project"},
-                                                                   {"sub/x.so", "x"}}));
+                                                                   {"sub/x.so", intern()}}));
     ASSERT_TRUE(test::MakeCabinet(m_temp / "disk" / "damaged.cab", {{"b.so", std::string(20000, 'b')}}));
     const std::string damaged = fileText(m_temp / "disk" / "damaged.cab");
     std::ofstream(m_temp / "disk" / "damaged.cab", std::ios::binary) << damaged.substr(0, damaged.size() / 2);
@@ -191,8 +194,8 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
                               "Failed to extract driver from " + disk.toStdString() +
                                   "/damaged.cab: the package is damaged: b.so does not unpack.",
                               "Failed to extract driver from " + disk.toStdString() + "/missing.cab: the file does not exist."}));
-    EXPECT_EQ(fileText(m_folder / "drv_sample_plc.so"), samplePlc());
-    EXPECT_EQ(fileText(m_folder / "x.so"), "x");
+    EXPECT_TRUE(fileText(m_folder / "drv_sample_plc.so") == samplePlc());
+    EXPECT_TRUE(fileText(m_folder / "x.so") == intern());
     EXPECT_EQ(fileText(m_program.Path() / "manual" / "Manual.PDF"), "manual");
     EXPECT_EQ(fileText(m_program.Path() / "demo" / "readme.txt"), "demo");
     EXPECT_EQ(fileText(m_program.Path() / "demo" / "plant.hna"), "project");
@@ -206,12 +209,66 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
     EXPECT_TRUE(dialog.isVisible());
 }
 
+// A package is installed whole or not at all: a file named like a library that is none
+// never replaces a working driver (which the designer would then fail to load at every
+// start), and a package that fails half-way leaves none of its files behind.
+TEST_F(DriverDownloadDialog, APackageThatFailsAnywhereInstallsNothingAndKeepsTheWorkingDriver)
+{
+    struct Case {
+        const char* name;
+        test::CabinetEntries entries;
+        std::function<void(const std::filesystem::path& program)> arrange;
+        std::string reason;
+    };
+    const std::string program = m_program.Path().string();
+    const Case cases[] = {
+        {"no library over a working driver",
+         {{"Sample.so", samplePlc()}, {"readme.txt", "demo"}, {"Intern.so", std::string(200, 'x')}},
+         [](const std::filesystem::path&) {}, "Intern.so is no library this machine can load (invalid ELF header)"},
+        {"a folder that cannot be made half-way",
+         {{"Intern.so", samplePlc()}, {"Sample.so", samplePlc()}, {"readme.txt", "demo"}},
+         [](const std::filesystem::path& folder) {
+             std::filesystem::remove_all(folder / "demo");
+             std::ofstream(folder / "demo") << "a file";
+         },
+         "the folder " + program + "/demo cannot be made"},
+        {"no registration program to load the library", {{"Intern.so", samplePlc()}},
+         [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "td_regsvr"); },
+         "Intern.so was not installed: the registration program " + program +
+             "/td_regsvr could not be started: No such file or directory"},
+    };
+    const auto package = m_temp / "disk" / "pkg.cab";
+    std::filesystem::create_directories(package.parent_path());
+    std::ofstream(m_temp / "disk" / "list.kdd") << "Intern\tInternal\t2.0.0\tpkg.cab\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_prompt.ClearAsked();
+        ASSERT_TRUE(test::MakeCabinet(package, c.entries));
+        c.arrange(m_program.Path());
+        CDiaDriverDownloadWEB dialog((m_temp / "disk" / "list.kdd").string());
+        dialog.show();
+        QTest::mouseClick(button(&dialog, "26"), Qt::LeftButton);
+        ASSERT_EQ(selectedNames(listOf(&dialog)), QStringList{"Intern"});
+        QTest::mouseClick(button(&dialog, "1085"), Qt::LeftButton);
+
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"Failed to extract driver from " + package.string() + ": " + c.reason + "."});
+        std::vector<std::string> drivers;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            drivers.push_back(entry.path().filename().string());
+        EXPECT_EQ(drivers, std::vector<std::string>{"Intern.so"});
+        EXPECT_TRUE(fileText(m_folder / "Intern.so") == intern());
+        EXPECT_FALSE(std::filesystem::exists(m_program.Path() / "demo" / "readme.txt"));
+        EXPECT_EQ(listOf(&dialog)->topLevelItem(0)->text(CDiaDriverDownloadWEB::kInstalled), "1.00.00 ");
+    }
+}
+
 TEST_F(DriverDownloadDialog, InternetModeListsTheServersDriversAndInstallsTheChosenPackages)
 {
     serveList("Pkg\tPackage\t1.0.0\tPkg.cab\r\nGone\tgone\t1.0.0\tGone.cab\r\n"
               "Full\tfull address\t1.0.0\t" + m_server.Url("/other/Full.cab").toUtf8() + "\r\n"
               "Plain\tplain http\t1.0.0\thttp://example.com/drivers/Plain.cab\r\n");
-    serve("/drivers/Pkg.cab", {{"Pkg.so", "lib"}, {"guide.pdf", "guide"}});
+    serve("/drivers/Pkg.cab", {{"Pkg.so", samplePlc()}, {"guide.pdf", "guide"}});
     serve("/other/Full.cab", {{"full.zip", "zip"}});
 
     CDiaDriverDownloadWEB dialog;
@@ -236,7 +293,7 @@ TEST_F(DriverDownloadDialog, InternetModeListsTheServersDriversAndInstallsTheCho
     EXPECT_EQ(m_prompt.Asked()[2].text,
               "http://example.com/drivers/Plain.cab is no https address; only https addresses are downloaded. (Error code 0.)");
     EXPECT_EQ(m_prompt.Asked()[3].caption, "Failed to download driver");
-    EXPECT_EQ(fileText(m_folder / "Pkg.so"), "lib");
+    EXPECT_TRUE(fileText(m_folder / "Pkg.so") == samplePlc());
     EXPECT_EQ(fileText(m_program.Path() / "manual" / "guide.pdf"), "guide");
     EXPECT_EQ(fileText(m_program.Path() / "demo" / "full.zip"), "zip");
     EXPECT_EQ(requestedPaths(),
@@ -248,7 +305,7 @@ TEST_F(DriverDownloadDialog, CancelWhileTheServerHoldsAPackageStopsAfterThatRowW
 {
     serveList("A\ta\t1.0.0\tA.cab\nB\tb\t1.0.0\tB.cab\n");
     m_server.Set("/drivers/A.cab", {LoopbackHttpServer::Kind::Hold, 200, {}});
-    serve("/drivers/B.cab", {{"B.so", "b"}});
+    serve("/drivers/B.cab", {{"B.so", samplePlc()}});
     CDiaDriverDownloadWEB dialog;
     UiScript script({connectDirect(false)});
     dialog.show();
@@ -327,13 +384,6 @@ TEST_F(DriverDownloadDialog, WithoutADownloadAddressItSaysWhereToSetOne)
                                                         SettingsStore::Instance().File().string() + ".",
                                                     "Failed to download drivers list"}));
     EXPECT_TRUE(requestedPaths().empty());
-}
-
-TEST_F(DriverDownloadDialog, InstalledVersionsShowTheirPartsAndBetaForALowestPartOfZero)
-{
-    EXPECT_EQ(CDiaDriverDownloadWEB::FormatInstalledVersion(VersionHigh(1, 0), VersionLow(0, 5)), "1.00.00 ");
-    EXPECT_EQ(CDiaDriverDownloadWEB::FormatInstalledVersion(VersionHigh(2, 1), VersionLow(3, 0)), "2.01.03 Beta");
-    EXPECT_EQ(CDiaDriverDownloadWEB::FormatInstalledVersion(VersionHigh(3, 110), VersionLow(300, 1)), "3.110.300 ");
 }
 
 TEST_F(DriverDownloadDialog, TheCommandsRunTheRegisteredDialogInEitherMode)

@@ -4,6 +4,8 @@
 
 #include "ui/ShellFixture.h"
 
+#include "project/PrintOptions.h"
+#include "ui/dialogs/CDiaPrint.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -15,6 +17,10 @@
 #include <QHelpSearchQueryWidget>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QScreen>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -158,6 +164,23 @@ TEST_F(HelpCommandsTest, ContextHelpShowsThePageOfTheWindowClickedNextAndEscapeE
     EXPECT_FALSE(Help()->isVisible()) << "Escape shows no help";
 }
 
+// The print dialog's Help button shows the dialog's own page; the dialog stays open.
+TEST_F(HelpCommandsTest, ThePrintDialogsHelpButtonOpensItsPage)
+{
+    ASSERT_NE(OpenProject(), nullptr);
+    QPrinter printer;
+    PrintOptions options;
+    CDiaPrint dialog(&printer, options, &Frame());
+    dialog.show();
+    auto* help = dialog.findChild<QPushButton*>(QString::number(CDiaPrint::kHelp));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isEnabled());
+    QTest::mouseClick(help, Qt::LeftButton);
+    ASSERT_TRUE(Help());
+    EXPECT_TRUE(PageBecomes("print-project.html"));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(HelpCommandsTest, F1OverADialogOpensItsPageAndLeavesTheDialogOpen)
 {
     bool stayedOpen = false;
@@ -219,6 +242,39 @@ TEST_F(HelpCommandsTest, TheIndexShowsThePageOfTheTitleTyped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return index->currentIndex().data().toString() == "Alarm groups"; }, 5000));
     QTest::keyClick(word, Qt::Key_Return);
     EXPECT_TRUE(PageBecomes("alarm-groups.html"));
+}
+
+// Help > Controller Help said only "Could not initialize help system!": not which driver's
+// help it was, nor which file was missing.
+TEST_F(HelpCommandsTest, ControllerHelpNamesTheDriverAndItsMissingHelpFile)
+{
+    ASSERT_NE(OpenProject(), nullptr);
+    Frame().OnRebuildMenus();
+    Frame().UpdateCommandStates();
+    std::string text;
+    WhenModal([&text](QWidget* box) {
+        text = static_cast<QMessageBox*>(box)->text().toStdString();
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    Frame().OnCommand(30167);
+    const std::string first = "Could not initialize help system!\n\nThe help file of the driver drv_modbus_responder "
+                              "is missing:\n";
+    ASSERT_EQ(text.substr(0, first.size()), first) << text;
+    const std::filesystem::path help = text.substr(first.size());
+    EXPECT_EQ(help.filename(), "drv_modbus_responder.chm");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(help).replace_extension("so"))) << help;
+    EXPECT_FALSE(std::filesystem::exists(help));
+}
+
+// The help window opened with its bottom edge off the screen.
+TEST_F(HelpCommandsTest, TheHelpWindowOpensInsideTheScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    HelpWindow::Instance().move(room.right() - 200, room.bottom() - 150);
+    Frame().OnCommand(57666);
+    ASSERT_TRUE(Help() && Help()->isVisible());
+    EXPECT_TRUE(room.contains(Help()->frameGeometry()));
+    EXPECT_GE(Help()->width(), std::min(900, room.width() / 2));
 }
 
 } // namespace

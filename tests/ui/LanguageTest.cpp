@@ -22,11 +22,6 @@ protected:
         WriteLanguage("langnor.lng", "9.9.7.2", "523=Norsk\n");
         WriteLanguage("langxxx.lng", "3.1.7.2", "451=Version\n");
     }
-    void WriteLanguage(const std::string& name, const std::string& version, const std::string& strings)
-    {
-        std::ofstream(m_programFolder / name) << "; language file\n[Version]\nFileVersion=" << version
-                                              << "\n[Strings]\n" << strings;
-    }
     static std::vector<std::string> Listed(const CChooseLanguage& dialog)
     {
         std::vector<std::string> names;

@@ -22,8 +22,10 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/CAlarmEdit.h"
 #include "ui/graphic/CViewGraph.h"
+#include "ui/project/CDiaRecipeDirectory.h"
 #include "ui/project/CViewAlarm.h"
 #include "ui/sheets/ObjectSheets.h"
+#include "ui/shell/CAboutDlg.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
@@ -43,9 +45,11 @@
 #include "ui/symbol/CSymbolView.h"
 #include "ui/text/CViewText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
@@ -53,6 +57,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -1116,6 +1121,70 @@ TEST_F(EditorMenus, TheSymbolEditorsDrawMenuChoosesItsTools)
     EXPECT_FALSE(FindMenuItem(*draw, 30129)->isChecked());
     // Invert is for two-colour symbols only.
     EXPECT_EQ(FindMenuItem(*draw, 30139)->isEnabled(), symbol->GetColorCount() == 2);
+}
+
+// The Block Manager's toolbox came back where the stored bar state put it, also at the
+// screen's corner over the File and Edit menus, or off the screen, after the designer was
+// closed with another window active.
+TEST_F(MainFrameTest, AStoredPalettePositionOffTheScreenOrOverTheMenusIsIgnored)
+{
+    struct Case {
+        const char* where;
+        std::function<QPoint(const QRect& frame)> place;
+    };
+    const Case cases[] = {
+        {"the screen's corner", [](const QRect&) { return QPoint(0, 0); }},
+        {"the frame's corner", [](const QRect& frame) { return frame.topLeft(); }},
+        {"off the screen", [](const QRect& frame) {
+             return QPoint(QGuiApplication::primaryScreen()->availableGeometry().right() + 20, frame.top() + 100);
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenChild("plant.hna", 13), nullptr);
+        Frame()->UpdateToolPalettes();
+        CPaletteBar* bar = Frame()->GetPalette(CMainFrame::BlockPalette);
+        ASSERT_TRUE(bar->isVisible());
+        bar->move(c.place(Frame()->frameGeometry()));
+        ASSERT_NE(OpenChild("other.hna", 0), nullptr);
+        Frame()->UpdateToolPalettes();
+        EXPECT_FALSE(bar->isVisible());
+        Frame()->CloseWithoutQuestions();
+        Restart();
+
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenChild("plant.hna", 13), nullptr);
+        Frame()->UpdateToolPalettes();
+        bar = Frame()->GetPalette(CMainFrame::BlockPalette);
+        ASSERT_TRUE(bar->isVisible()) << c.where;
+        const QRect placed = bar->frameGeometry();
+        const QRect menus(Frame()->menuBar()->mapToGlobal(QPoint(0, 0)), Frame()->menuBar()->size());
+        const QRect client(Frame()->GetMdiArea()->mapToGlobal(QPoint(0, 0)), Frame()->GetMdiArea()->size());
+        EXPECT_TRUE(client.contains(placed.topLeft())) << c.where;
+        EXPECT_FALSE(placed.intersects(menus)) << c.where;
+        Frame()->CloseWithoutQuestions();
+        Restart();
+    }
+}
+
+// Titles were cut: the Align toolbox showed "Al...", the recipe directory dialog "Recipe
+// ...rectory", the about box "About ... O PROG".
+TEST_F(MainFrameTest, WindowsOpenWideEnoughForTheirWholeTitle)
+{
+    ASSERT_TRUE(Start());
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    for (int palette = 0; palette < CMainFrame::PaletteCount; ++palette) {
+        CPaletteBar* bar = Frame()->GetPalette(CMainFrame::Palette(palette));
+        EXPECT_GT(bar->width(), titleFont.horizontalAdvance(bar->windowTitle())) << bar->windowTitle().toStdString();
+    }
+    CDiaRecipeDirectory recipe(Frame());
+    CAboutDlg about(Frame());
+    for (QDialog* dialog : std::initializer_list<QDialog*> {&recipe, &about}) {
+        dialog->show();
+        EXPECT_GT(dialog->width(), titleFont.horizontalAdvance(dialog->windowTitle()))
+            << dialog->windowTitle().toStdString();
+        dialog->hide();
+    }
 }
 
 } // namespace

@@ -23,7 +23,9 @@
 #include "ui/shell/DialogRegistry.h"
 #include "widgets/CJQListCtrl.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -213,6 +215,32 @@ TEST_F(NetServiceDialogs, OkStoresWhatReopensAndCancelLeavesTheProject)
     Click(Item(dialog.get(), 1072));
     Press(dialog.get(), QDialogButtonBox::Ok);
     EXPECT_NE(control->requestAuthentication.GetValue(), authentication);
+}
+
+TEST_F(NetServiceDialogs, PastedLineBreaksInALoginTextSurviveSavingAndReopening)
+{
+    OpenFixture("panels/keys.hna");
+    const std::string text = "Hello\r\nC:\\new\\ \\n\nend";
+    {
+        std::unique_ptr<QDialog> dialog = Show("CDiaSetupNetServiceFTPServer", 125);
+        auto* edit = Item<QLineEdit>(dialog.get(), 1364);
+        edit->clear();
+        edit->setFocus();
+        QApplication::clipboard()->setText(QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        Press(dialog.get(), QDialogButtonBox::Ok);
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    }
+    auto* ftp = dynamic_cast<DSetupNetServiceFTPServer*>(Service(125));
+    ASSERT_NE(ftp, nullptr);
+    ASSERT_EQ(ftp->preLoginText.Get(), text);
+    const std::string first = Saved();
+    m_document = Reopened();
+    ASSERT_NE(m_document, nullptr);
+    ftp = dynamic_cast<DSetupNetServiceFTPServer*>(Service(125));
+    ASSERT_NE(ftp, nullptr);
+    EXPECT_EQ(ftp->preLoginText.Get(), text);
+    EXPECT_EQ(Saved(), first);
 }
 
 TEST_F(NetServiceDialogs, WWWOffersTheAccountsInListOrderAfterAnEmptyEntry)

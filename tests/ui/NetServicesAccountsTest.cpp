@@ -186,6 +186,7 @@ TEST_F(NetServicesAccounts, AccountsAreAddedRenamedAndDeletedInPlace)
 {
     Run(kAccountsCommand, [this](QWidget* dialog) {
         EXPECT_EQ(Item<QLineEdit>(dialog, 1068)->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(Item<CJQListCtrl>(dialog, 984)->columnWidth(0), 135);
         // Update without a selection appends.
         Enter(dialog, "  bob ", "pw1");
         Click(dialog, 1117);

@@ -360,7 +360,7 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
     ASSERT_GE(contents, 0);
     for (const char* title : {"I/O name list 1", "Blocks", "Global function keys", "LED", "Passwords", "Alarm groups",
                               "Alarms", "Time channels", "Macros", "Controller data exchange container",
-                              "Data logging", "Symbols", "Message library", "Setup", "SetupRecipeSignals",
+                              "Data logging", "Symbols", "Message library", "Setup", "Recipes",
                               "I/O cross reference", "Block Manager", "Project Test"})
         EXPECT_GE(findLine(lines, QRegularExpression::escape(QString::fromLatin1(title)) + QStringLiteral("\\s+\\d+"),
                            contents),
@@ -369,8 +369,7 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(QStringLiteral("Container"))) << line.toStdString();
 
-    // Each section's heading and the first line of its content right below it. The
-    // recipe settings print nothing of their own.
+    // Each section's heading and the first line of its content right below it.
     struct Section {
         const char* heading;
         const char* firstLine;
@@ -393,6 +392,7 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
         {"VALVE", "Size X,Y \\(pixels\\)\\s+: 12, 9"},
         {"Message library", "Library\\s+5 - Messages"},
         {"TERMINAL SETUP", "SYSTEM SIGNALS"},
+        {"Recipes", "Enable directories\\s+: YES"},
         {"I/O cross reference", "D8192 TANK_LEVEL"},
         {"Project Test", "Dynamics - From value must be smaller than To value"},
     };
@@ -419,6 +419,41 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
     EXPECT_GT(column, 0);
     for (const char* label : {"Group name", "Signal", "Alarm when", "Jump->"})
         EXPECT_LE(std::abs(colonColumn(label) - column), 1) << label;
+}
+
+// With blocks, macros and the test result chosen the contents named the recipe settings
+// by their internal name for a page without them, the recipe directories were printed
+// nowhere, and a key that runs a macro did not say which.
+TEST_F(DocumentationPrint, RecipesAndMacroKeysPrintWhatTheyHold)
+{
+    CKDWinDoc* document = OpenFixture();
+    ASSERT_NE(document, nullptr);
+    const QStringList lines = pdfLines(PrintFixture(*document, [](PrintOptions& options) {
+        options.contents = 1;
+        options.printAll = 1;
+        options.macros = 1;
+        options.testList = 1;
+        options.functionKeys = 1;
+        options.setup = 1;
+    }));
+    ASSERT_FALSE(lines.isEmpty()) << "pdftotext (poppler-utils) did not run";
+    const qsizetype contents = findLine(lines, QStringLiteral("Contents"));
+    ASSERT_GE(contents, 0);
+    for (const char* title : {"Blocks", "Global function keys", "Macros", "Setup", "Recipes", "Project Test"})
+        EXPECT_GE(findLine(lines, QString::fromLatin1(title) + QStringLiteral("\\s+\\d+"), contents), 0) << title;
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("SetupRecipeSignals"))) << line.toStdString();
+
+    EXPECT_GE(findLine(lines, QStringLiteral("F3\\s+Run macro\\s+Start")), 0);
+    const qsizetype recipes = findLine(lines, QStringLiteral("Recipes"), contents + 1);
+    ASSERT_GE(recipes, 0);
+    const qsizetype enabled = findLine(lines, QStringLiteral("Enable directories\\s+: YES"), recipes);
+    ASSERT_GE(enabled, 0);
+    EXPECT_EQ(findLine(lines, QStringLiteral("Directory 1\\s+:DEFAULT"), recipes), enabled + 1);
+    EXPECT_EQ(findLine(lines, QStringLiteral("Directory 2\\s+:BATCH1"), recipes), enabled + 2);
+    const qsizetype test = findLine(lines, QStringLiteral("Project Test"), contents + 1);
+    ASSERT_GE(test, 0);
+    EXPECT_GE(findLine(lines, QStringLiteral("Dynamics - From value must be smaller than To value"), test), 0);
 }
 
 // The rows of a text block were printed as text in the page's font; they are pictures
@@ -596,3 +631,4 @@ TEST_F(DocumentationPrint, PrintRequestOnAnUnknownPrinterOrWithoutOneFails)
 
 } // namespace
 } // namespace td::test
+

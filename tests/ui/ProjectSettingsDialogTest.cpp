@@ -47,6 +47,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace td::test {
 namespace {
@@ -238,8 +239,77 @@ protected:
         EXPECT_EQ(chosen, title);
     }
 
+    // Presses Enter where the dialog's focus is, as a user does; gives the title of a
+    // dialog that Enter opened instead (closed again at once), empty when none came up.
+    static std::string PressEnter(QWidget* dialog)
+    {
+        std::string opened;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&opened, dialog] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != dialog) {
+                opened = modal->windowTitle().toStdString();
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+        guard.start(500);
+        QWidget* focus = dialog->focusWidget();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+        return opened;
+    }
+    // The chooser a click on the button opens takes Enter as OK.
+    static void ExpectEnterAccepts(QWidget* dialog, const char* button)
+    {
+        bool accepted = false;
+        WhenModal([&accepted](QWidget* chooser) {
+            EXPECT_EQ(PressEnter(chooser), "");
+            accepted = !chooser->isVisible() && static_cast<QDialog*>(chooser)->result() == QDialog::Accepted;
+        });
+        QTest::mouseClick(Item<QPushButton>(dialog, button), Qt::LeftButton);
+        EXPECT_TRUE(accepted) << button;
+    }
+
     std::filesystem::path m_drivers = m_temp / "drivers";
 };
+
+// Enter in the dialogs of File > New presses OK: without the fix the dialog opened with the
+// focus on controller 2's "Change...", which took Enter and opened the driver chooser.
+TEST_F(ProjectSettingsDialog, FileNewEnterPressesOkInEachDialog)
+{
+    Settings().WriteProfileString("General", "Terminal", "TAVIRO70_410");
+    CDriverSelection("drv_sample_plc", "DEMO", "DEMO").SaveAsDefault();
+    std::unique_ptr<Terminal> model = TerminalCatalogue::CreateTerminalByName("TAVIRO70_410");
+    ASSERT_NE(model, nullptr);
+    std::filesystem::create_directories(BuildColorFolderPath(*model));
+    Run(true, [&](QWidget* dialog) {
+        ASSERT_TRUE(Item(dialog, "979")->isEnabled()) << "the model and driver offer a second controller";
+        ASSERT_NE(dialog->focusWidget(), nullptr);
+        EXPECT_EQ(dialog->focusWidget()->objectName(), "1007");
+        for (const char* change : {"1007", "978", "979", "483"})
+            ExpectEnterAccepts(dialog, change);
+        EXPECT_EQ(Text(dialog, "1004"), displayName("TAVIRO70_410"));
+        EXPECT_EQ(PressEnter(dialog), "");
+    });
+    ASSERT_NE(GetActiveDoc(), nullptr) << testing::PrintToString(Messages());
+    EXPECT_EQ(GetActiveDoc()->GetProject()->GetTerminal()->GetModelName(), "TAVIRO70_410");
+}
+
+// Enter with the focus on a "Change..." button is OK too, and OK in settings mode leaves
+// an unchanged project as it was.
+TEST_F(ProjectSettingsDialog, EnterOnAChangeButtonPressesOk)
+{
+    CKDWinDoc* document = OpenModel("TAVIRO70_410");
+    ASSERT_NE(document, nullptr);
+    const std::string before = Saved(*document);
+    for (const char* change : {"1007", "978", "979", "483"}) {
+        Run(false, [&](QWidget* dialog) {
+            Item(dialog, change)->setFocus();
+            EXPECT_EQ(PressEnter(dialog), "") << change;
+        });
+        EXPECT_EQ(Saved(*document), before) << change;
+    }
+}
 
 TEST_F(ProjectSettingsDialog, FileNewShowsTheDefaultsAndOkOpensAProjectForTheChoice)
 {

@@ -103,7 +103,9 @@ protected:
                          const std::string& driver = "PLCDriver=drv_modbus_responder\nPLCProtocol=ModBus S "
                                                      "RTU\nPLCModel=ModBus\n")
     {
-        const std::filesystem::path path = m_temp / (model + ".hna");
+        // A file of its own each time: a project open in a window is locked against a
+        // second opening.
+        const std::filesystem::path path = m_temp / (model + "-" + std::to_string(++m_opened) + ".hna");
         std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=" << model << "\n" << driver;
         CKDWinDoc* document = App().GetDocTemplate()->OpenDocumentFile(path.string());
         EXPECT_NE(document, nullptr) << model;
@@ -128,6 +130,7 @@ protected:
     }
 
     std::filesystem::path m_path;
+    int m_opened = 0;
     CKDWinDoc* m_document = nullptr;
 };
 

@@ -73,6 +73,19 @@ protected:
         return *m_app;
     }
     bool Start(const QStringList& arguments = {}) { return App().InitInstance(arguments); }
+    // A language file beside the program: its version record and its "[Strings]" lines.
+    void WriteLanguage(const std::string& name, const std::string& version, const std::string& strings)
+    {
+        std::ofstream(m_programFolder / name) << "; language file\n[Version]\nFileVersion=" << version
+                                              << "\n[Strings]\n" << strings;
+    }
+    // A language file of the program's version with these "[Strings]" lines, chosen for the
+    // next start as the user chooses it.
+    void UseLanguage(const std::string& strings)
+    {
+        WriteLanguage("langtst.lng", "3.1.7.2", strings);
+        Settings().WriteProfileString("General", "Language_DLL", "langtst.lng");
+    }
     // Ends the application as the program does and makes a fresh one for the next start.
     void Restart()
     {

@@ -28,6 +28,7 @@
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/shell/CMainFrame.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ShellAccessors.h"
 #include "objects/blocks/DBlock.h"
@@ -143,6 +144,21 @@ protected:
         return dialog;
     }
 
+    // The dialog of a project on a line where no terminal answers, set to send without
+    // switching the terminal's mode. Short waits: no break pulses of the mode and speed
+    // steps, two tries of 200 ms.
+    std::unique_ptr<CDiaTransfer> openOnASilentLine()
+    {
+        useModel("TAVIRO70_420");
+        terminal.SetDefaultReply(TerminalSimulator::Reply::Silent);
+        GetMain()->GetTransferPort().GetTimeoutField().SetValue(200);
+        SetTransferSpeedManual(true);
+        auto dialog = open();
+        if (isChecked(dialog->Item(CDiaTransfer::kAutoSwitch)))
+            clickBox(dialog->Item(CDiaTransfer::kAutoSwitch));
+        return dialog;
+    }
+
     // Checks and closes the verify errors dialog once it is up; a verify reads the whole
     // project back first, so it may take a while.
     static void whenVerifyErrors(std::function<void(CDiaVerifyErrors&)> check)
@@ -227,6 +243,24 @@ TEST_F(TransferDialogTest, ControlsFollowTheModelsCapabilities)
     }
 }
 
+// Trend data is offered where the model's trends keep a sampled history in the terminal;
+// a two-colour model draws trends without one.
+TEST_F(TransferDialogTest, TrendDataIsOfferedWhereTrendsKeepSamples)
+{
+    const std::pair<const char*, bool> models[] = {{"TAVIRO70_420", true}, {"ZEVQ300_100", false}};
+    for (const auto& [model, offered] : models) {
+        SCOPED_TRACE(model);
+        useModel(model);
+        RememberedTransferChoices().eraseTrends = true;
+        auto dialog = open();
+        ASSERT_TRUE(dialog->Item(CDiaTransfer::kDelete)->isEnabled());
+        EXPECT_EQ(dialog->Item(CDiaTransfer::kTrendData)->isEnabled(), offered);
+        EXPECT_EQ(isChecked(dialog->Item(CDiaTransfer::kTrendData)), offered);
+        dialog.reset();
+        GetMain()->SetCurrentProject(nullptr);
+    }
+}
+
 TEST_F(TransferDialogTest, LanguageModeOnlyReceives)
 {
     useModel("TAVIRO70_420");
@@ -237,6 +271,23 @@ TEST_F(TransferDialogTest, LanguageModeOnlyReceives)
     EXPECT_FALSE(dialog->Item(CDiaTransfer::kTestOnSend)->isEnabled());
     EXPECT_FALSE(dialog->Item(CDiaTransfer::kComplete)->isEnabled());
     EXPECT_FALSE(dialog->Item(CDiaTransfer::kAlarms)->isEnabled());
+}
+
+TEST_F(TransferDialogTest, OpeningShowsTheTextsAgainInPlaceOfLibraryIndexes)
+{
+    DProject& project = useModel("TAVIRO70_420");
+    ASSERT_GE(project.AddLanguage(nullptr, "English"), 0);
+    ASSERT_TRUE(project.IsMultiLanguageOn());
+    CMainFrame* frame = GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->OnCommand(30196);
+    ASSERT_TRUE(frame->GetShowLanguageIndex());
+    auto dialog = open();
+    EXPECT_FALSE(frame->GetShowLanguageIndex());
+    dialog.reset();
+    // Opened again, it leaves the texts shown.
+    dialog = open();
+    EXPECT_FALSE(frame->GetShowLanguageIndex());
 }
 
 TEST_F(TransferDialogTest, DisplaysDropTheFamilyPrefixAndCapThePercent)
@@ -406,14 +457,7 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
 // "Transmission error" under the title of the command that had ended.
 TEST_F(TransferDialogTest, ASilentLineShowsTheWaitAndSaysThatNoTerminalAnsweredOnWhichPort)
 {
-    useModel("TAVIRO70_420");
-    terminal.SetDefaultReply(TerminalSimulator::Reply::Silent);
-    // Short waits: no break pulses of the mode and speed steps, two tries of 200 ms.
-    GetMain()->GetTransferPort().GetTimeoutField().SetValue(200);
-    SetTransferSpeedManual(true);
-    auto dialog = open();
-    if (isChecked(dialog->Item(CDiaTransfer::kAutoSwitch)))
-        clickBox(dialog->Item(CDiaTransfer::kAutoSwitch));
+    auto dialog = openOnASilentLine();
     std::set<std::string> statusWhileBusy;
     std::set<std::string> titleWhileBusy;
     QTimer probe;
@@ -437,6 +481,73 @@ TEST_F(TransferDialogTest, ASilentLineShowsTheWaitAndSaysThatNoTerminalAnsweredO
     EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
     EXPECT_EQ(Messages(), std::vector<std::string>{"Send project to terminal?"});
     EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
+}
+
+// The final message of a transfer with no terminal on the line is longer than the status
+// field was wide: only its beginning showed and the rest had to be scrolled to. The field
+// grows with it: from its first character to its last the text is in view.
+TEST_F(TransferDialogTest, TheFinalMessageOfASilentLineShowsWholeInTheStatusField)
+{
+    auto dialog = openOnASilentLine();
+    auto* field = static_cast<QLineEdit*>(dialog->Item(CDiaTransfer::kStatus));
+    const int widthBefore = field->width();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QString status = field->text();
+    ASSERT_NE(status.indexOf("no terminal answered on the serial port COM1"), -1) << status.toStdString();
+    // The message was wider than the field the dialog opened with.
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(status), widthBefore);
+
+    EXPECT_EQ(field->cursorPosition(), 0);
+    auto cursorRect = [field] { return field->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+    const QRect first = cursorRect();
+    field->end(false);
+    const QRect last = cursorRect();
+    field->home(false);
+    // Had the field to scroll to its end, the last character would lie less than the text's
+    // width from the first, and the first would have moved.
+    EXPECT_NEAR(last.center().x() - first.center().x(), field->fontMetrics().horizontalAdvance(status), 1);
+    EXPECT_GE(first.center().x(), 0);
+    EXPECT_LE(last.center().x(), field->rect().right());
+    EXPECT_EQ(cursorRect(), first);
+    // The dialog made room for the field: it is all inside the window.
+    EXPECT_TRUE(dialog->rect().contains(QRect(field->mapTo(dialog.get(), QPoint(0, 0)), field->size())));
+}
+
+// Receive and Verify read the whole project, so the dialog shows "Send complete project"
+// for them; a Receive the user declined used to check it all the same, throwing away the
+// parts chosen for a partial send.
+TEST_F(TransferDialogTest, ReceiveAndVerifyTakeTheCompleteProjectOnlyOnceTheyStart)
+{
+    auto dialog = openOnASilentLine();
+    auto choosePartialSetup = [&] {
+        clickBox(dialog->Item(CDiaTransfer::kComplete));
+        clickBox(dialog->Item(CDiaTransfer::kSetup));
+        ASSERT_FALSE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
+        ASSERT_TRUE(isChecked(dialog->Item(CDiaTransfer::kSetup)));
+    };
+
+    // Verify asks nothing: it starts at once, on a line where nobody answers.
+    ASSERT_NO_FATAL_FAILURE(choosePartialSetup());
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kVerify)), Qt::LeftButton);
+    ASSERT_FALSE(m_prompt.Asked().empty());
+    EXPECT_EQ(m_prompt.Asked().back().caption, "Verify Error");
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kAlarms)));
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kBlocksAll)));
+    EXPECT_FALSE(dialog->Item(CDiaTransfer::kSetup)->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(choosePartialSetup());
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::No);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kReceive)), Qt::LeftButton);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Receive project from terminal?"});
+    EXPECT_FALSE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kSetup)));
+    EXPECT_FALSE(isChecked(dialog->Item(CDiaTransfer::kAlarms)));
+    EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kBlocksNone)));
+    EXPECT_TRUE(dialog->Item(CDiaTransfer::kSetup)->isEnabled());
 }
 
 TEST_F(TransferDialogTest, AVerifyOfAChangedProjectListsItsDifferences)

@@ -372,9 +372,9 @@ void CJQCatalogue::RemoveOpenCatalogue(const QString& path)
         propertyChanged(DISPID_OPENCATALOGUESTRINGS);
 }
 
-void CJQCatalogue::showError(const char* text)
+void CJQCatalogue::showError(const QString& text)
 {
-    ShowToolMessageBox(m_window ? WindowHandles::Handle(m_window) : 0, text, "Error", MB_OK);
+    ShowToolMessageBox(m_window ? WindowHandles::Handle(m_window) : 0, text.toLocal8Bit().constData(), "Error", MB_OK);
 }
 
 // --- Persistence --------------------------------------------------------------------------
@@ -437,10 +437,17 @@ HRESULT CJQCatalogue::Load(IStream* stream)
     if (FAILED(hr))
         return hr;
     m_extent = QSize(width, height);
+    // What the bag cannot give is told naming the file it came from.
+    ComPtr<IJQFileStream> file;
+    std::u16string fileName;
+    if (SUCCEEDED(stream->QueryInterface(IID_IJQFileStream, file.PutVoid())))
+        file->get_Filename(&fileName);
+    const QString previousStateFile = std::exchange(m_stateFile, QString::fromStdU16String(fileName));
     ComPtr<IJQSatchel> satchel;
     HRESULT loaded = CoCreateInstance(CLSID_JQSatchel, nullptr, CLSCTX_ALL, IID_IJQSatchel, satchel.PutVoid());
     if (SUCCEEDED(loaded))
         loaded = satchel->LoadObjectFromStream(stream, identity());
+    m_stateFile = previousStateFile;
     // A state that does not read is a failed load: the caller keeps the state as it is
     // (never saving an empty control over it) and tells the user, once.
     if (FAILED(loaded))
@@ -465,10 +472,12 @@ HRESULT CJQCatalogue::Save(IPropertyBag* bag, bool, bool)
     if (FAILED(written))
         return written;
     if (SUCCEEDED(hr) && m_bar) {
-        // In bar order; a path already present is skipped.
+        // In bar order; a path already present is skipped, and so is the new catalogue
+        // without a file that stands in the bar after every catalogue was closed.
         m_openCatalogues->Clear();
         for (int i = 0; i < m_bar->GetCount(); ++i)
-            m_openCatalogues->Add(m_bar->GetCatFileName(i).toStdU16String());
+            if (!m_bar->IsNew(i))
+                m_openCatalogues->Add(m_bar->GetCatFileName(i).toStdU16String());
         m_bar->SaveOpen();
     }
     int32_t count = 0;
@@ -505,27 +514,40 @@ HRESULT CJQCatalogue::Load(IPropertyBag* bag, IErrorLog* log)
     VARIANT number;
     const int32_t count = readValue(*bag, u"NumberOfStrings", VT_I2, log, number) ? int32_t(number.integer) : 0;
     m_openCatalogues->Clear();
-    // A missing name (a count larger than the names present), one present already or one
-    // holding a line break is told once for the whole bag; an empty name names no catalogue
-    // and is dropped.
-    bool failed = false;
+    // Missing names (a count larger than the names present), names present already and
+    // names holding a line break are told once for the whole bag; an empty name names no
+    // catalogue and is dropped.
+    int32_t missing = 0;
+    int32_t broken = 0;
+    QStringList repeated;
     for (int32_t i = 1; i <= count; ++i) {
         VARIANT name;
         if (!readValue(*bag, stringKey(i), VT_BSTR, log, name)) {
-            failed = true;
+            ++missing;
             continue;
         }
         // A name holding a line break is no file name of a catalogue (a damaged bag): it is
         // told with the others and dropped.
         if (name.text.find_first_of(u"\r\n") != std::u16string::npos) {
-            failed = true;
+            ++broken;
             continue;
         }
         if (!name.text.empty() && FAILED(m_openCatalogues->Add(name.text)))
-            failed = true;
+            repeated << QString::fromStdU16String(name.text);
     }
-    if (failed)
-        showError("Error PropBag->Read");
+    QStringList wrong;
+    if (missing > 0)
+        wrong << QStringLiteral("%1 of its %2 names of open catalogues are missing").arg(missing).arg(count);
+    if (broken > 0)
+        wrong << QStringLiteral("%1 of the names hold a line break").arg(broken);
+    for (const QString& name : repeated)
+        wrong << QStringLiteral("the catalogue %1 is named more than once").arg(name);
+    if (!wrong.isEmpty())
+        showError(QStringLiteral("The saved state %1 could not be read in full: %2. The catalogues it names that "
+                                 "could be read are open.")
+                      .arg(m_stateFile.isEmpty() ? QStringLiteral("of the catalogue control")
+                                                 : QStringLiteral("in %1").arg(m_stateFile),
+                           wrong.join(QStringLiteral("; "))));
     return S_OK;
 }
 

@@ -109,7 +109,7 @@ public:
 
 private:
     ~CJQCatalogue() override;
-    void showError(const char* text);
+    void showError(const QString& text);
     IUnknown* identity() { return static_cast<IJQCatalogue*>(this); }
     // A persisted property changed: the control needs saving and its containers hear of it.
     void propertyChanged(int32_t dispid);
@@ -123,6 +123,8 @@ private:
     ComPtr<IJQOpenCatalogueStrings> m_openCatalogues;
     QString m_librariesDir;
     QSize m_extent;
+    // The file the state is being loaded from, while it is (empty when it comes from no file).
+    QString m_stateFile;
     bool m_dirty = false;
     com::PropertyNotifyPoint m_propertyNotifications{*this};
 };

@@ -65,6 +65,19 @@ bool JQCCatManager::Close(int index)
     return closed;
 }
 
+int JQCCatManager::Save(int index)
+{
+    const QString before = GetCatFileName(IsValidItem(index) ? index : GetActive());
+    const int saved = CCatPntManager::Save(index);
+    const QString after = GetCatFileName(IsValidItem(index) ? index : GetActive());
+    // Told at once, so that the host keeps the new name even if it never closes properly.
+    if (saved == 0 && after != before) {
+        m_owner.RemoveOpenCatalogue(before);
+        m_owner.AddOpenCatalogue(after);
+    }
+    return saved;
+}
+
 void JQCCatManager::SetBackColor(uint32_t colour)
 {
     CCatPntManager::SetBackColor(QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));

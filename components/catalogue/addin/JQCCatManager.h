@@ -19,6 +19,8 @@ public:
     bool New() override;
     bool Open(const QString* name) override;
     bool Close(int index) override;
+    // A catalogue saved in another file after its own failed is kept under its new name.
+    int Save(int index) override;
 
     void SetBackColor(uint32_t colour);
     uint32_t GetBackColor() const;

@@ -79,7 +79,7 @@ public:
 
     // Saves the catalogue (an invalid index: the active one), asking for a file when the
     // catalogue cannot be saved where it is.
-    int Save(int index);
+    virtual int Save(int index);
     void PrepareForUndo();
     void Undo();
 

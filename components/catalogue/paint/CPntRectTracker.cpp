@@ -151,9 +151,9 @@ bool CPntRectTracker::Finish(bool ok)
         return false;
     tracking = false;
     control->ClearTrackerFeedback();
-    const bool changed = ok && moved && trackRect != originalRect;
-    Finalise(changed);
-    return changed;
+    // A rubber band that stayed within one image pixel (a click with a jitter of the hand)
+    // gives no rectangle: the caller treats it as the click it was.
+    return Finalise(ok && moved && trackRect != originalRect);
 }
 
 void CPntRectTracker::SnapToGrid()
@@ -241,15 +241,16 @@ QRect CPntRectTracker::ConvertToImageCoords() const
                          std::clamp(b, 0, height));
 }
 
-void CPntRectTracker::Finalise(bool ok)
+bool CPntRectTracker::Finalise(bool ok)
 {
     control->SetSelectionRect(startSelection, false);
     if (ok) {
         trackRect = NormalizedRect(ConvertToImageCoords());
         if (trackRect.width() != 0 && trackRect.height() != 0)
-            return;
+            return true;
     }
     trackRect = imageBounds;
+    return false;
 }
 
 void CPntRectTracker::DrawTrackerRect(const QRect& rect)

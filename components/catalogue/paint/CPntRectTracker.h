@@ -61,7 +61,8 @@ private:
     void AdjustRect(int handle, QRect& rect);
     QRect ConvertToImageCoords() const;
     void SnapToGrid();
-    void Finalise(bool ok);
+    // The tracked rectangle in image pixels, or the whole image; true when it kept a rectangle.
+    bool Finalise(bool ok);
 
     void beginTracking(int handle, bool eraseLast);
     QPoint snap(QPoint point) const;

@@ -227,7 +227,7 @@ void CCatalogue::Load(BinaryArchive& file)
         return;
     }
     if (file.ReadUInt32() != kCatalogueVersion)
-        throw ArchiveException(ArchiveException::BadIndex, "The catalogue file is of an unknown version.");
+        throw ArchiveException(ArchiveException::BadIndex, "the file is of an unknown catalogue version");
     loadTable(file);
 }
 
@@ -236,7 +236,7 @@ void CCatalogue::loadTable(BinaryArchive& file)
     file.Seek(file.ReadUInt32());
     const uint32_t count = file.ReadUInt32();
     if (uint64_t(count) * 4 > file.GetRemaining())
-        throw ArchiveException(ArchiveException::EndOfFile, "The item table goes beyond the end of the catalogue file.");
+        throw ArchiveException(ArchiveException::EndOfFile, "the item table goes beyond the end of the file");
     std::vector<uint32_t> offsets(count);
     for (uint32_t& offset : offsets)
         offset = file.ReadUInt32();
@@ -259,7 +259,7 @@ void CCatalogue::loadTable(BinaryArchive& file)
 void CCatalogue::loadWholeArchive(BinaryArchive& file, uint32_t length)
 {
     if (length > file.GetRemaining())
-        throw ArchiveException(ArchiveException::EndOfFile, "The catalogue file is shorter than its archive.");
+        throw ArchiveException(ArchiveException::EndOfFile, "the file is shorter than the list of items it announces");
     std::string bytes(length, '\0');
     file.ReadBytes(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
     BinaryArchive list(std::move(bytes));
@@ -284,9 +284,15 @@ int CCatalogue::Open(const QString& path)
         BinaryArchive archive(std::string(bytes.constData(), size_t(bytes.size())));
         Load(archive);
     } catch (const FrameworkException& error) {
-        QString text = QStringLiteral("The catalogue %1 could not be opened: %2")
-                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                                QString::fromStdString(error.what()));
+        // Every way in which the file ends too early means the same to the user; the other
+        // reasons are clauses of their own.
+        const auto* archive = dynamic_cast<const ArchiveException*>(&error);
+        const QString reason = archive && archive->GetCause() == ArchiveException::EndOfFile
+                                   ? QStringLiteral("the file ends before the data it refers to; it is damaged or "
+                                                    "was cut short")
+                                   : QString::fromStdString(error.what());
+        QString text = QStringLiteral("The catalogue %1 could not be opened: %2.")
+                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
         if (!openFailureNote.isEmpty())
             text += QLatin1Char(' ') + openFailureNote;
         QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
@@ -336,20 +342,18 @@ int CCatalogue::writeFull()
     // Written to a temporary file in the same folder, flushed to the disk and renamed over
     // the catalogue once complete: a failure on the way leaves the old file as it was.
     AtomicFileWriter writer;
-    if (!writer.Open(m_path.toStdString()))
-        return -1;
+    std::string opening;
+    if (!writer.Open(m_path.toStdString(), &opening))
+        throw FileException(FileException::Generic, m_path.toStdString(), opening);
     try {
         QFile file(QString::fromStdString(writer.GetTemporaryPath()));
         if (!file.open(QIODevice::ReadWrite))
-            throw FileException(FileException::Generic, m_path.toStdString(),
-                                "The catalogue " + m_path.toStdString() + " could not be written: "
-                                    + file.errorString().toStdString());
+            throw FileException(FileException::Generic, m_path.toStdString(), file.errorString().toStdString());
         Store(file, true);
         file.close();
         std::string error;
         if (!writer.Commit(&error))
-            throw FileException(FileException::Generic, m_path.toStdString(),
-                                "The catalogue " + m_path.toStdString() + " could not be written: " + error);
+            throw FileException(FileException::Generic, m_path.toStdString(), error);
     } catch (...) {
         markAllChanged();
         throw;

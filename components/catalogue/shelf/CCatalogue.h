@@ -12,7 +12,8 @@
 // item list; it is read and written anew in the current format by the next save.
 //
 // Results are 0 for success and -1 for failure. Framework exceptions of writing
-// (FileException, ArchiveException) reach the caller of Save and SaveAs.
+// (FileException, ArchiveException) reach the caller of Save and SaveAs; a FileException
+// names the catalogue's file and tells, as its text, the system's reason.
 
 #include "CCatalogueOb.h"
 

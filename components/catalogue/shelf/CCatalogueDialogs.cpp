@@ -26,10 +26,12 @@ constexpr const char* kAllFilesFilter = "All Files (*.*)";
 // The icons of programs and libraries are not read here; such files give no icon.
 constexpr const char* kIconFilter = "Icon Files (*.ico *.exe *.dll *.bmp)";
 
-// The file chosen in Qt's own file dialog; empty when cancelled.
+// The file chosen in Qt's own file dialog, started in the current directory (Qt's dialogs
+// would start where the last one was left, and the callers choose the folder by it);
+// empty when cancelled.
 QString chooseFile(QFileDialog::AcceptMode mode, const QStringList& filters)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(QApplication::activeWindow(), QString(), QDir::currentPath());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setNameFilters(filters);

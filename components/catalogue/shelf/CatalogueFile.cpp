@@ -5,6 +5,8 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <unistd.h>
 
@@ -12,13 +14,14 @@ namespace td::catalogue {
 
 namespace {
 
-[[noreturn]] void throwWriteError(QFileDevice& file)
+[[noreturn]] void throwWriteError(QFileDevice& file, const std::string& reason)
 {
-    const auto cause = file.error() == QFileDevice::ResourceError ? FileException::DiskFull : FileException::Generic;
-    throw FileException(cause, file.fileName().toStdString(),
-                        "The catalogue " + file.fileName().toStdString() + " could not be written: "
-                            + file.errorString().toStdString());
+    const auto cause = file.error() == QFileDevice::ResourceError || errno == ENOSPC ? FileException::DiskFull
+                                                                                    : FileException::Generic;
+    throw FileException(cause, file.fileName().toStdString(), reason);
 }
+
+[[noreturn]] void throwWriteError(QFileDevice& file) { throwWriteError(file, file.errorString().toStdString()); }
 
 } // namespace
 
@@ -39,16 +42,19 @@ void WriteAtPosition(QFileDevice& file, uint32_t position, const std::string& by
 
 void SyncCatalogue(QFileDevice& file)
 {
-    if (!file.flush() || file.handle() < 0 || ::fsync(file.handle()) != 0)
+    if (!file.flush() || file.handle() < 0)
         throwWriteError(file);
+    // A disk that fills up may only say so here; Qt knows nothing of this failure, so the
+    // system's own text is told (not Qt's "Unknown error").
+    if (::fsync(file.handle()) != 0)
+        throwWriteError(file, std::strerror(errno));
 }
 
 uint32_t AppendToCatalogue(QFileDevice& file, const std::string& bytes)
 {
     const qint64 end = file.size();
     if (end < 0 || uint64_t(end) + bytes.size() > std::numeric_limits<uint32_t>::max())
-        throw FileException(FileException::DiskFull, file.fileName().toStdString(),
-                            "The catalogue " + file.fileName().toStdString() + " would grow beyond 4 GB.");
+        throw FileException(FileException::DiskFull, file.fileName().toStdString(), "the file would grow beyond 4 GB");
     WriteAtPosition(file, uint32_t(end), bytes);
     return uint32_t(end);
 }

@@ -1,8 +1,10 @@
 // td_regsvr: registers a component library in the component registry by calling its
-// DllRegisterServer, or with -u its DllUnregisterServer. -s keeps it silent. The build runs
-// it on every component after linking, so the build tree's registry names them all. It ends
-// with 0 when the registration succeeded, 1 when it failed (the reason on standard error), 2
-// for a wrong command line and 3 for a library without a registration entry.
+// DllRegisterServer, or with -u its DllUnregisterServer. -s keeps it silent; -c only loads
+// the library, to learn whether this machine can load it, and registers nothing. The build
+// runs it on every component after linking, so the build tree's registry names them all. It
+// ends with 0 when the registration (or the load) succeeded, 1 when it failed (the reason on
+// standard error), 2 for a wrong command line and 3 for a library without a registration
+// entry.
 
 #include "ComBase.h"
 #include "ComponentRegistry.h"
@@ -23,7 +25,7 @@ constexpr int kNoRegistrationEntry = 3;
 
 int usage()
 {
-    std::fprintf(stderr, "usage: td_regsvr [-u] [-s] <component library>\n");
+    std::fprintf(stderr, "usage: td_regsvr [-u] [-s] [-c] <component library>\n");
     return 2;
 }
 
@@ -33,12 +35,15 @@ int main(int argc, char** argv)
 {
     bool unregister = false;
     bool silent = false;
+    bool loadOnly = false;
     std::string library;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-u") == 0)
             unregister = true;
         else if (std::strcmp(argv[i], "-s") == 0)
             silent = true;
+        else if (std::strcmp(argv[i], "-c") == 0)
+            loadOnly = true;
         else if (argv[i][0] == '-' || !library.empty())
             return usage();
         else
@@ -60,6 +65,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "td_regsvr: %s does not load: %s\n", library.c_str(), why ? why : "no reason given");
         return 1;
     }
+    if (loadOnly)
+        return 0;
     // A library without the entry is no component: there is nothing to register.
     if (!entry) {
         if (!silent)

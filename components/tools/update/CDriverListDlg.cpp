@@ -5,6 +5,7 @@
 #include "CJQUpdateDriverTool.h"
 #include "DriverFiles.h"
 #include "FrameworkMessage.h"
+#include "UpdateToolStrings.h"
 
 #include "ToolMessageBox.h"
 #include "platform/DriverPackage.h"
@@ -75,46 +76,53 @@ void CDriverListDlg::build()
     layout->addLayout(buttons);
 }
 
-void CDriverListDlg::OnInitDialog()
+bool CDriverListDlg::OnInitDialog()
 {
     if (m_tool)
         SetSharedDriversDir(m_tool->GetSharedDriversDir());
     auto progress = std::make_unique<CDriverProgressDlg>(
         m_diskMode ? tr("Reading drivers file") : tr("Connecting to Internet"), this);
     if (m_diskMode) {
-        readList(m_listFile, m_listFile);
+        if (!readList(m_listFile, m_listFile))
+            return false;
     } else {
         CConnectInternetDlg connectDialog;
         if (connectDialog.exec() == QDialog::Accepted)
             m_direct = connectDialog.Direct();
         QString file;
+        const QString url = GetListUrl(m_tool ? m_tool->ConfigurationFileText() : QStringLiteral("drivers.kdd"));
         if (!m_direct) {
             if (!CDriverProgressDlg::IsCancelled())
                 ShowInternetError("Failed to connect to Internet");
-        } else if (!DownloadFile(GetListUrl(m_tool ? m_tool->ConfigurationFileText() : QStringLiteral("drivers.kdd")),
-                                 tr("Downloading list of drivers"), *m_direct, &file)) {
-            if (!CDriverProgressDlg::IsCancelled())
-                ShowFrameworkMessage(tr("Failed to download driver list"));
+        } else if (!DownloadFile(url, tr("Downloading list of drivers"), *m_direct, &file)) {
+            // One box says what failed; an empty list after it would tell nothing more.
+            if (!CDriverProgressDlg::IsCancelled()) {
+                ShowFrameworkMessage(LoadToolString(kListNotDownloadedString).arg(GetLastErrorText()));
+                return false;
+            }
         } else {
-            readList(file, GetListUrl(m_tool ? m_tool->ConfigurationFileText() : QStringLiteral("drivers.kdd")));
+            const bool read = readList(file, url);
             QFile::remove(file);
+            if (!read)
+                return false;
         }
     }
     FillInstalledVersions();
+    return true;
 }
 
-void CDriverListDlg::readList(const QString& file, const QString& shownName)
+bool CDriverListDlg::readList(const QString& file, const QString& shownName)
 {
     const auto rows = ReadDriverList(file.toStdString());
     if (!rows) {
         ShowFrameworkMessage(tr("Cannot read the driver list %1.").arg(shownName));
-        return;
+        return false;
     }
     // A file that is no driver list (another file chosen, a server's error page) would
     // show rows of junk: it is refused with its first line that does not parse.
     if (const std::string problem = CheckDriverList(*rows); !problem.empty()) {
         ShowFrameworkMessage(tr("%1 is not a driver list: %2.").arg(shownName, QString::fromStdString(problem)));
-        return;
+        return false;
     }
     const fs::path folder = fs::path(file.toStdString()).parent_path();
     m_list->setSortingEnabled(false);
@@ -129,6 +137,7 @@ void CDriverListDlg::readList(const QString& file, const QString& shownName)
         item->setText(LocationColumn, QString::fromStdString(location));
     }
     m_list->setSortingEnabled(true);
+    return true;
 }
 
 bool CDriverListDlg::IsStaged(const std::string& name) const
@@ -165,10 +174,19 @@ void CDriverListDlg::MarkNewer()
 
 void CDriverListDlg::UpdateDownloadButton() { m_download->setEnabled(m_list->CountSelected() > 0); }
 
+// What failed is told once, after the last row: one box lists every package that did not
+// come in, each with its reason.
 void CDriverListDlg::DownloadSelected()
 {
     const auto progress = std::make_unique<CDriverProgressDlg>(
         m_diskMode ? tr("Update drivers from disk") : tr("Download drivers from internet"), this);
+    QStringList failures;
+    const auto unpack = [&](const QString& package, const QString& location) {
+        if (UnpackPackage(package.toStdString()))
+            m_changesMade = true;
+        else
+            failures << LoadToolString(kNotExtractedString).arg(location, GetLastErrorText());
+    };
     const int count = m_list->topLevelItemCount();
     for (int index = 0; index < count && !CDriverProgressDlg::IsCancelled(); ++index) {
         const QTreeWidgetItem* item = m_list->topLevelItem(index);
@@ -179,24 +197,20 @@ void CDriverListDlg::DownloadSelected()
             location = GetBaseUrl() + location;
         const QString name = item->text(NameColumn);
         if (m_diskMode) {
-            if (UnpackPackage(location.toStdString()))
-                m_changesMade = true;
-            else
-                ShowFrameworkMessage(tr("Failed to extract drivers from %1: %2.").arg(location, GetLastErrorText()));
+            unpack(location, location);
             continue;
         }
         QString file;
         if (DownloadFile(location, tr("Downloading driver ") + name, m_direct.value_or(false), &file)) {
-            if (UnpackPackage(file.toStdString()))
-                m_changesMade = true;
-            else
-                ShowFrameworkMessage(tr("Failed to extract drivers from %1: %2.").arg(location, GetLastErrorText()));
+            unpack(file, location);
             QFile::remove(file);
         } else if (!CDriverProgressDlg::IsCancelled()) {
-            ShowInternetError("Failed to download driver");
+            failures << LoadToolString(kNotDownloadedString).arg(name, GetLastErrorText());
         }
     }
     FillInstalledVersions();
+    if (!failures.isEmpty())
+        ShowFrameworkMessage(failures.join(QLatin1Char('\n')));
 }
 
 void CDriverListDlg::showHelp()

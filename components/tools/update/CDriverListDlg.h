@@ -34,8 +34,9 @@ public:
     void SetTool(CJQUpdateDriverTool* tool) { m_tool = tool; }
     bool ChangesMade() const { return m_changesMade; }
 
-    // Fills the list; the tool's dialogs call it before exec.
-    void OnInitDialog();
+    // Fills the list; the tool's dialogs call it before exec. False, the user told why,
+    // when there is no list to show.
+    bool OnInitDialog();
     void MarkNewer();
     void DownloadSelected();
 
@@ -44,7 +45,8 @@ public:
 private:
     void build();
     // Reads the list file; shownName names it in messages (the address it came from).
-    void readList(const QString& file, const QString& shownName);
+    // False, the user told why, when it is no driver list.
+    bool readList(const QString& file, const QString& shownName);
     void FillInstalledVersions();
     bool IsStaged(const std::string& name) const;
     void UpdateDownloadButton();

@@ -3,6 +3,7 @@
 #include "CDriverListDlg.h"
 #include "DriverFiles.h"
 #include "MaxPath.h"
+#include "UpdateToolStrings.h"
 
 #include "ComponentRegistry.h"
 #include "IJQHelpTool.h"
@@ -16,9 +17,12 @@
 #include "platform/VersionLibrary.h"
 
 #include <QFileDialog>
-#include <QProcess>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -177,7 +181,8 @@ HRESULT CJQUpdateDriverTool::OnInitTool()
 void CJQUpdateDriverTool::runList(CDriverListDlg& dialog)
 {
     dialog.SetTool(this);
-    dialog.OnInitDialog();
+    if (!dialog.OnInitDialog())
+        return;
     dialog.exec();
     if (dialog.ChangesMade())
         restartMessage();
@@ -231,6 +236,17 @@ HRESULT CJQUpdateDriverTool::RegisterSharedDriversDir()
     return ComponentRegistry::SetDefault(kSharedDriversKey, folder) ? S_OK : REGDB_E_WRITEREGDB;
 }
 
+// The build runs the registration, and the host is the program that loads the tool: its
+// application path is the folder that holds it beside the components folder, where the
+// designer keeps its "manual" and "demo" folders too.
+HRESULT CJQUpdateDriverTool::RegisterApplicationPath()
+{
+    const fs::path program = ComponentRegistry::ThisLibrary().parent_path().parent_path();
+    return ComponentRegistry::SetValue(std::string(kAppPathsKey) + TD_HOST_PROGRAM, "Path", program.string())
+               ? S_OK
+               : REGDB_E_WRITEREGDB;
+}
+
 std::string CJQUpdateDriverTool::GetSharedDriversDir()
 {
     std::string folder = SharedDriversSetting();
@@ -263,43 +279,60 @@ void CJQUpdateDriverTool::InstallStagedUpdates()
     }
 }
 
-// A copy that fails (the target in use or read-only) leaves the file staged for the next start.
+// The staged file is copied into a temporary file beside its target, a library ("*.so") is
+// loaded from there to learn that this machine can load it, and only then is the copy
+// renamed over the target: a file that is no library never replaces a driver, and a copy
+// that fails (a full disk, a read-only folder) leaves the old file. Either is told; a file
+// that is no library leaves the staging folder, one that could not be copied or checked
+// stays staged for the next start.
 void CJQUpdateDriverTool::InstallStagedFile(const fs::path& staged)
 {
     const fs::path target = fs::path(GetSharedDriversDir()) / staged.filename();
+    std::string copy = (target.parent_path() / ("." + staged.filename().string() + "-XXXXXX")).string();
+    const int descriptor = ::mkstemp(copy.data());
     std::error_code error;
-    if (!fs::copy_file(staged, target, fs::copy_options::overwrite_existing, error) || error)
+    if (descriptor < 0) {
+        error.assign(errno, std::generic_category());
+    } else {
+        ::close(descriptor);
+        fs::copy_file(staged, copy, fs::copy_options::overwrite_existing, error);
+    }
+    const bool library = staged.extension() == ".so";
+    QString problem;
+    bool judged = false;
+    if (!error && library)
+        problem = LibraryLoadProblem(copy, &judged);
+    if (!error && problem.isEmpty())
+        fs::rename(copy, target, error);
+    std::error_code ignored;
+    const QString shown = QString::fromStdString(target.string());
+    if (!problem.isEmpty()) {
+        fs::remove(copy, ignored);
+        // Without the loader's verdict (the registration program missing) the file stays.
+        if (judged)
+            fs::remove(staged, ignored);
+        m_installFailures << LoadToolString(judged ? kNoLibraryString : kNotInstalledString).arg(shown, problem);
         return;
+    }
+    if (error) {
+        if (descriptor >= 0)
+            fs::remove(copy, ignored);
+        m_installFailures << LoadToolString(kNotInstalledString).arg(shown, QString::fromStdString(error.message()));
+        return;
+    }
     if (!fs::remove(staged, error))
         return;
     std::string failure;
-    if (staged.extension() == ".so" && !RegisterServer(staged.stem().string(), &failure))
+    if (library && !RegisterServer(staged.stem().string(), &failure))
         m_installFailures << QString::fromStdString(failure);
 }
 
-// The registration program lives beside the program that holds the components folder. It
-// is waited for, so that what it could not do is told: a library without a registration
-// entry (a driver plug-in of the designer, no component) needs none.
+// A library without a registration entry (a driver plug-in of the designer, no component)
+// needs none.
 bool CJQUpdateDriverTool::RegisterServer(const std::string& name, std::string* failure)
 {
-    constexpr int kRegistrationMs = 60000;
-    constexpr int kNoRegistrationEntry = 3;
-    const fs::path program = ComponentRegistry::ThisLibrary().parent_path().parent_path() / "td_regsvr";
-    const std::string shared = GetSharedDriversDir();
-    const std::string library = shared + "/" + name + ".so";
-    QProcess registration;
-    registration.setWorkingDirectory(QString::fromStdString(shared));
-    registration.start(QString::fromStdString(program.string()), {QStringLiteral("-s"), QString::fromStdString(library)});
-    QString reason;
-    if (!registration.waitForStarted(kRegistrationMs))
-        reason = QStringLiteral("the registration program %1 could not be started: %2")
-                     .arg(QString::fromStdString(program.string()), registration.errorString());
-    else if (!registration.waitForFinished(kRegistrationMs))
-        reason = QStringLiteral("the registration program did not end");
-    else if (registration.exitStatus() != QProcess::NormalExit)
-        reason = QStringLiteral("the registration program ended abnormally");
-    else if (registration.exitCode() != 0 && registration.exitCode() != kNoRegistrationEntry)
-        reason = QString::fromLocal8Bit(registration.readAllStandardError()).trimmed();
+    const std::string library = GetSharedDriversDir() + "/" + name + ".so";
+    const QString reason = RunRegistrationProgram("-s", library);
     if (reason.isEmpty())
         return true;
     if (failure)
@@ -315,7 +348,8 @@ void CJQUpdateDriverTool::tellInstallFailures()
     if (m_installFailures.isEmpty())
         return;
     const QString text = std::exchange(m_installFailures, {}).join(QLatin1Char('\n'));
-    ShowToolMessageBox(m_windowHandle, text.toLocal8Bit().constData(), "pkg_download_addin", MB_OK | MB_ICONWARNING);
+    ShowToolMessageBox(m_windowHandle, text.toLocal8Bit().constData(),
+                       LoadToolString(kToolTitleString).toLocal8Bit().constData(), MB_OK | MB_ICONWARNING);
 }
 
 HRESULT CJQUpdateDriverTool::EnumInstalledDrivers(std::vector<CInstalledDriver>* list)
@@ -325,7 +359,7 @@ HRESULT CJQUpdateDriverTool::EnumInstalledDrivers(std::vector<CInstalledDriver>*
     std::error_code error;
     if (!fs::exists(ComponentRegistry::File(), error)) {
         JQMessageBox("Unable to create ComponentCategoriesMgr.\nPlease install and register the control.",
-                     "pkg_download_addin", MB_OK | MB_ICONERROR);
+                     LoadToolString(kToolTitleString).toLocal8Bit().constData(), MB_OK | MB_ICONERROR);
         return E_FAIL;
     }
     const std::string category = "\\Implemented Categories\\" + StringFromCLSID(CATID_OpcDrivers);
@@ -366,7 +400,7 @@ HRESULT CJQUpdateDriverTool::EnumInstalledDrivers(std::vector<CInstalledDriver>*
 }
 
 // The driver libraries in the shared drivers folder, as the designer reads its own: each
-// library with a version record, its version "major.minor.build" from that record.
+// library with a version record, its version from that record in the designer's form.
 // Libraries the category listed already are not listed twice.
 void CJQUpdateDriverTool::listDriverLibraries(std::vector<CInstalledDriver>& list)
 {
@@ -389,8 +423,7 @@ void CJQUpdateDriverTool::listDriverLibraries(std::vector<CInstalledDriver>& lis
             continue;
         std::string name;
         jq_GetVerStr(library.string(), "FileDescription", name);
-        list.push_back({library.string(), name,
-                        std::to_string(high >> 16) + "." + std::to_string(high & 0xFFFF) + "." + std::to_string(low >> 16)});
+        list.push_back({library.string(), name, FormatDriverVersion(high, low)});
     }
 }
 

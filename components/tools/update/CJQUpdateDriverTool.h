@@ -69,6 +69,9 @@ public:
     // Registration: writes the shared drivers key, the profile's folder when it names one,
     // else the designer's driver folder.
     static HRESULT RegisterSharedDriversDir();
+    // Registration: the application path of the host program (TD_HOST_PROGRAM), under
+    // which a package's manuals and demonstrations are unpacked.
+    static HRESULT RegisterApplicationPath();
     static std::string SharedDriversSetting();
     static std::string DesignerDriverFolder();
     QString ConfigurationFileText() const;
@@ -76,7 +79,8 @@ public:
     void ShowHelp();
 
     // Installs what the staging folder holds: "*.so" and "*.chm" are copied into the
-    // shared drivers directory and deleted; the libraries are registered.
+    // shared drivers directory and deleted; the libraries are registered. A library this
+    // machine cannot load replaces nothing.
     void InstallStagedUpdates();
     void InstallStagedFile(const std::filesystem::path& staged);
     // Registers the library of that name in the shared drivers folder; false, with what

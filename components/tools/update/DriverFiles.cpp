@@ -1,12 +1,13 @@
 #include "DriverFiles.h"
 
 #include "CDriverProgressDlg.h"
-#include "FrameworkMessage.h"
 #include "MaxPath.h"
+#include "UpdateToolStrings.h"
 
 #include "ComponentRegistry.h"
 #include "ToolMessageBox.h"
 #include "platform/Files.h"
+#include "platform/DriverPackage.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextCompare.h"
 #include "widgets/DriverDownload.h"
@@ -20,8 +21,6 @@ namespace td::update {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kAppPathsKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
 
 std::string sharedDriversDir;
 DownloadFailure lastFailure;
@@ -40,6 +39,9 @@ QString statusText(DriverDownload::Stage stage)
     }
     return {};
 }
+
+// The registration program lies beside the program that holds the components folder.
+fs::path registrationProgram() { return ComponentRegistry::ThisLibrary().parent_path().parent_path() / "td_regsvr"; }
 
 } // namespace
 
@@ -63,10 +65,8 @@ bool DownloadFile(const QString& url, const QString& caption, bool direct, QStri
     // Without a download location a list or package name is no address at all.
     if (QUrl(url).isRelative() && GetBaseUrl().trimmed().isEmpty()) {
         lastFailure = {0, QStringLiteral("No download address is set.")};
-        lastErrorText = lastFailure.responseText;
-        ShowFrameworkMessage(QStringLiteral("No download address is set: set DriverDownloadUrl in the section "
-                                            "Settings of %1.")
-                                 .arg(QString::fromStdString(ProfileFile().string())));
+        lastErrorText = QStringLiteral("No download address is set: set DriverDownloadUrl in the section Settings of %1.")
+                            .arg(QString::fromStdString(ProfileFile().string()));
         return false;
     }
     DriverDownload download(direct);
@@ -78,9 +78,7 @@ bool DownloadFile(const QString& url, const QString& caption, bool direct, QStri
     callbacks.cancelled = [] { return CDriverProgressDlg::IsCancelled(); };
     const DriverDownload::Result result = download.Fetch(QUrl(url), callbacks, file);
     lastFailure = {download.ErrorCode(), download.ResponseText()};
-    lastErrorText = download.ResponseText();
-    if (result != DriverDownload::Result::Done && !CDriverProgressDlg::IsCancelled())
-        ShowFrameworkMessage(download.FailureText(QUrl(url)));
+    lastErrorText = download.FailureText(QUrl(url));
     return result == DriverDownload::Result::Done;
 }
 
@@ -144,16 +142,50 @@ DriverCabinet::Answer CabinetCallback(const std::string& name, fs::path& target)
     return DriverCabinet::Answer::Extract;
 }
 
+namespace {
+
+// Why the last package failed, in the tool's words.
+QString packageFailureText(const PackageInstallFailure& failure)
+{
+    const QString file = QString::fromStdString(failure.file);
+    const QString reason = QString::fromStdString(failure.reason);
+    switch (failure.kind) {
+    case PackageInstallFailure::Kind::None: return {};
+    case PackageInstallFailure::Kind::NoLibrary: return LoadToolString(kNoLibraryString).arg(file, reason);
+    case PackageInstallFailure::Kind::NotChecked: return LoadToolString(kNotInstalledString).arg(file, reason);
+    case PackageInstallFailure::Kind::NotWritten:
+        return LoadToolString(kNotWrittenString).arg(file, QString::fromStdString(failure.where), reason);
+    case PackageInstallFailure::Kind::Unpack: break;
+    }
+    // The callback said why it refused a file; the package's own faults come from the unpacker.
+    if (!reason.isEmpty())
+        return reason;
+    return lastErrorText.isEmpty() ? QStringLiteral("the package cannot be unpacked") : lastErrorText;
+}
+
+} // namespace
+
 bool UnpackPackage(const fs::path& package)
 {
     lastErrorText.clear();
-    std::string failure;
-    if (DriverCabinet::Extract(package, CabinetCallback, &failure))
+    PackageInstallFailure failure;
+    const auto loads = [](const fs::path& library, bool& judged) {
+        return LibraryLoadProblem(library, &judged).toStdString();
+    };
+    if (InstallPackageWhole(package, CabinetCallback, loads, &failure))
         return true;
-    // The callback said why it refused a file; the package's own faults come from the unpacker.
-    if (!failure.empty() || lastErrorText.isEmpty())
-        lastErrorText = QString::fromStdString(failure.empty() ? "the package cannot be unpacked" : failure);
+    lastErrorText = packageFailureText(failure);
     return false;
+}
+
+QString RunRegistrationProgram(const char* option, const fs::path& library, bool* judged)
+{
+    return QString::fromStdString(td::RunRegistrationProgram(registrationProgram(), option, library, judged));
+}
+
+QString LibraryLoadProblem(const fs::path& library, bool* judged)
+{
+    return QString::fromStdString(td::LibraryLoadProblem(registrationProgram(), library, judged));
 }
 
 } // namespace td::update

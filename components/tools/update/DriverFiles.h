@@ -33,8 +33,9 @@ struct DownloadFailure {
 };
 
 // Fetches url into a temporary file (its path in file, deleted by the caller) under the
-// progress window with caption; direct: no proxy. Messages of failed requests are shown
-// unless the progress window was cancelled; false then.
+// progress window with caption; direct: no proxy. False when the download failed or was
+// cancelled; GetLastErrorText then says what failed in words (empty when cancelled), for
+// the caller's one message.
 bool DownloadFile(const QString& url, const QString& caption, bool direct, QString* file);
 
 // A standard error box with caption and the last failed download's server text.
@@ -45,13 +46,29 @@ QString GetLastErrorText();
 // Where one file of a package goes: the staging folder, or "manual" or "demo" of the
 // application path.
 DriverCabinet::Answer CabinetCallback(const std::string& name, std::filesystem::path& target);
-// Unpacks a package with CabinetCallback.
+// Unpacks a package with CabinetCallback, all or nothing: every file is written beside its
+// target first and each library ("*.so") must load on this machine (LibraryLoadProblem);
+// only then are the files moved over their targets, and a move that fails puts back what
+// was moved before. Nothing of a package that failed is left.
 bool UnpackPackage(const std::filesystem::path& package);
 
+// The registry key under which the installation names a program's application path, in
+// the value "Path": this followed by the program's file name.
+inline constexpr const char* kAppPathsKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
 // The application path the installation registered for the running program; empty when
 // none is.
 std::string ApplicationPath();
 // Creates every folder of path that is missing; false at the first that cannot be made.
 bool CreateDirectoryPath(const std::string& path);
+
+// Runs the registration program td_regsvr, which lies beside the program that holds the
+// components folder, with option ("-s" registers, "-c" only loads) on library and waits for
+// it; empty when it ended well (a library without a registration entry needs none), else
+// why not in words. judged: whether the program ran to its end, so that its answer is a
+// verdict on the library (false when it could not be started, hung or crashed).
+QString RunRegistrationProgram(const char* option, const std::filesystem::path& library, bool* judged = nullptr);
+// Why this machine cannot load the library at path, empty when it can. It is loaded by the
+// registration program, apart from the host, whose process a broken library cannot harm.
+QString LibraryLoadProblem(const std::filesystem::path& library, bool* judged = nullptr);
 
 } // namespace td::update

@@ -38,7 +38,8 @@ TD_COM_EXPORT HRESULT DllRegisterServer()
         return hr;
     if (!ComponentRegistry::SetDefault(classKey() + "\\Programmable", ""))
         return REGDB_E_WRITEREGDB;
-    return update::CJQUpdateDriverTool::RegisterSharedDriversDir();
+    const HRESULT folder = update::CJQUpdateDriverTool::RegisterSharedDriversDir();
+    return FAILED(folder) ? folder : update::CJQUpdateDriverTool::RegisterApplicationPath();
 }
 
 TD_COM_EXPORT HRESULT DllUnregisterServer() { return UnregisterTool(kUpdateToolClass); }

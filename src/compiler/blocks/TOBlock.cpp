@@ -131,7 +131,7 @@ int32_t TOBlock::WriteExtension(TransferMessage& message, DBlock& block)
         return 0;
     if (block.mailTo.IsSupported() && !message.AddString(block.mailTo.Get()))
         return 0;
-    if (IsRecipeDirectoriesEnabled() && !message.AddShort(static_cast<int32_t>(block.recipeDirectory.GetValue())))
+    if (AreRecipeDirectoriesSupported() && !message.AddShort(static_cast<int32_t>(block.recipeDirectory.GetValue())))
         return 0;
     return 1;
 }
@@ -148,7 +148,7 @@ int32_t TOBlock::ReadExtension(TransferMessage& message, DBlock& block)
     if (block.mailTo.IsSupported() && message.ReadString(text) && !message.WasFieldEmpty())
         block.mailTo.SetText(text);
     uint32_t directory = 0;
-    if (IsRecipeDirectoriesEnabled() && message.ReadUnsignedLong(directory) && !message.WasFieldEmpty()) {
+    if (AreRecipeDirectoriesSupported() && message.ReadUnsignedLong(directory) && !message.WasFieldEmpty()) {
         if (directory > block.recipeDirectory.GetMax()) {
             message.status = TransferStatus::AllocFailed;
             return 0;
@@ -401,7 +401,7 @@ bool TOBlock::hasTouchKeys()
 
 bool TOBlock::IsRecipeDirectorySupported()
 {
-    return IsRecipeDirectoriesEnabled();
+    return AreRecipeDirectoriesSupported();
 }
 
 bool TOBlock::IsCursorThicknessSupported(DBlock& block)

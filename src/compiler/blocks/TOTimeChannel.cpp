@@ -19,6 +19,7 @@ constexpr int32_t kIntervalNotValid = 1047;
 // The status of the time channel step of a transfer.
 constexpr int32_t kTimeChannelStatus = 9;
 constexpr uint32_t kLatestStartTime = 2399;
+constexpr uint32_t kLastMinute = 59;
 
 // A time text as hours times 100 plus minutes: the unsigned number at its start, leading
 // blanks skipped.
@@ -254,7 +255,10 @@ int32_t TOTimeChannel::CheckInterval(DTimeChannel::IntervalField& interval)
     const std::string& end = interval.endTime.Get();
     if (interval.startDay.GetValue() == 0 || start.empty() || end.empty())
         return kIntervalNotValid;
-    if (timeNumber(start) > kLatestStartTime || timeNumber(end) > GetLatestEndTime())
+    // The last two digits are the minutes: 60 to 99 name no time and would be sent as such.
+    const uint32_t from = timeNumber(start);
+    const uint32_t to = timeNumber(end);
+    if (from > kLatestStartTime || to > GetLatestEndTime() || from % 100 > kLastMinute || to % 100 > kLastMinute)
         return kIntervalNotValid;
     return 0;
 }

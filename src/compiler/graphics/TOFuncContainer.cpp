@@ -1,6 +1,7 @@
 #include "compiler/graphics/TOFuncContainer.h"
 
 #include "core/DFuncContainer.h"
+#include "core/FunctionNumberScope.h"
 #include "core/ProjectSeam.h"
 
 #include <vector>
@@ -12,13 +13,14 @@ int32_t TOFuncContainer::Put(TransferMessage& message, DBase& object)
     auto* functions = dynamic_cast<DFuncContainer*>(&object);
     if (!functions)
         return 0;
+    // Each function's record carries the number of its owner, which the owner's put drew.
     const uint16_t number = CurrentProjectFunctionNumber();
-    functions->GetObjectId().SetValue(number);
+    FunctionNumberScope container(*functions, number);
     std::vector<DBase*> children;
     functions->CollectChildren(children);
     int32_t result = 1;
     for (DBase* function : children) {
-        function->GetObjectId().SetValue(number);
+        FunctionNumberScope numbered(*function, number);
         ObjectConverter* converter = GetConverterForType(function->GetTypeId());
         if (!converter || converter->Put(message, *function) == 0)
             result = 0;

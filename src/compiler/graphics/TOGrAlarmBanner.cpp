@@ -1,5 +1,6 @@
 #include "compiler/graphics/TOGrAlarmBanner.h"
 
+#include "compiler/SharedConversions.h"
 #include "compiler/graphics/BooleanFlag.h"
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
@@ -33,12 +34,6 @@ constexpr int32_t kWideDisplay = 601;
 DGrAlarmBanner& bannerOf(DBase& object)
 {
     return static_cast<DGrAlarmBanner&>(object);
-}
-
-uint32_t unsignedOf(DDataField& field)
-{
-    auto* number = dynamic_cast<DUnsigned*>(&field);
-    return number ? number->GetValue() : 0;
 }
 
 uint32_t listLength()
@@ -182,7 +177,7 @@ int32_t TOGrAlarmBanner::CheckBgColor(DDataField&)
 
 int32_t TOGrAlarmBanner::CheckPositions(DDataField& positions)
 {
-    const uint32_t value = unsignedOf(positions);
+    const uint32_t value = UnsignedOf(positions);
     if (value == 0)
         return kAlarmBannerTooSmall;
     return value > MostPositions() ? kTooLarge : 0;
@@ -190,12 +185,12 @@ int32_t TOGrAlarmBanner::CheckPositions(DDataField& positions)
 
 int32_t TOGrAlarmBanner::CheckIndex(DDataField& index)
 {
-    return unsignedOf(index) > HighestIndex() ? kOutOfRange : 0;
+    return UnsignedOf(index) > HighestIndex() ? kOutOfRange : 0;
 }
 
 int32_t TOGrAlarmBanner::CheckListLineNo(DDataField& line)
 {
-    const uint32_t value = unsignedOf(line);
+    const uint32_t value = UnsignedOf(line);
     return value > 0 && value <= listLength() ? 0 : kUndefinedLine;
 }
 

@@ -1,5 +1,6 @@
 #include "compiler/graphics/TOGrNumericTable.h"
 
+#include "compiler/SharedConversions.h"
 #include "compiler/blocks/TOTxObject.h"
 #include "compiler/graphics/AdjustCodes.h"
 #include "compiler/graphics/GraphicMessages.h"
@@ -32,12 +33,6 @@ constexpr int64_t kUnsetFontCell = 8;
 DGrNumericTable& tableOf(DBase& object)
 {
     return static_cast<DGrNumericTable&>(object);
-}
-
-uint32_t unsignedOf(DDataField& field)
-{
-    auto* number = dynamic_cast<DUnsigned*>(&field);
-    return number ? number->GetValue() : 0;
 }
 
 DFFont tableFontOf(const DGrNumericTable& table)
@@ -250,12 +245,12 @@ int32_t TOGrNumericTable::CheckFit(DGrNumericTable& table, DDataField*& failing)
 
 int32_t TOGrNumericTable::CheckRows(DDataField& rows)
 {
-    return unsignedOf(rows) == 0 ? kNumericTableTooSmall : 0;
+    return UnsignedOf(rows) == 0 ? kNumericTableTooSmall : 0;
 }
 
 int32_t TOGrNumericTable::CheckColumns(DDataField& columns)
 {
-    return unsignedOf(columns) == 0 ? kNumericTableTooSmall : 0;
+    return UnsignedOf(columns) == 0 ? kNumericTableTooSmall : 0;
 }
 
 int32_t TOGrNumericTable::CheckDirection(DDataField&)

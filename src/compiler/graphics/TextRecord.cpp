@@ -37,12 +37,6 @@ DFFont fontOf(const DGrDynText& object)
     return font;
 }
 
-uint32_t unsignedOf(DDataField& field)
-{
-    auto* number = dynamic_cast<DUnsigned*>(&field);
-    return number ? number->GetValue() : 0;
-}
-
 // The display's character columns, at most 20.
 int64_t columnLimit(Terminal& terminal)
 {
@@ -117,12 +111,12 @@ int32_t CheckAlignment(DDataField& adjust, bool rightAllowed)
 
 int32_t CheckDecimalsField(Terminal& terminal, DDataField& decimals)
 {
-    return unsignedOf(decimals) > columnLimit(terminal) ? kTextRecordTooLarge : 0;
+    return UnsignedOf(decimals) > columnLimit(terminal) ? kTextRecordTooLarge : 0;
 }
 
 int32_t CheckPositionsField(Terminal& terminal, DDataField& positions)
 {
-    const uint32_t value = unsignedOf(positions);
+    const uint32_t value = UnsignedOf(positions);
     if (value == 0)
         return kTooSmall;
     return value > columnLimit(terminal) ? kTextRecordTooLarge : 0;

@@ -17,8 +17,8 @@ constexpr Grid kGrids[] = {
 };
 
 EnumEntry g_screenSizeRows[] = {
-    {1, "Report", "Report", 0, 0}, {7, "16x40", "16x40", 0, 0}, {3, "8x20", "8x20", 0, 0}, {2, "8x40", "8x40", 0, 0},
-    {4, "4x20", "4x20", 0, 0},   {5, "2x20", "2x20", 0, 0},  {6, "2x16", "2x16", 0, 0},
+    {1, {}, "Report", 11877, 0}, {7, {}, "16x40", 11879, 0}, {3, {}, "8x20", 11880, 0}, {2, {}, "8x40", 11875, 0},
+    {4, {}, "4x20", 11876, 0},   {5, {}, "2x20", 11878, 0},  {6, {}, "2x16", 11881, 0},
 };
 EnumArray g_screenSizeTable(g_screenSizeRows, static_cast<int>(std::size(g_screenSizeRows)));
 

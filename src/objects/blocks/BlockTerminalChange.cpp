@@ -15,6 +15,7 @@
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrGroup.h"
+#include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
@@ -32,9 +33,7 @@ namespace td {
 
 namespace {
 
-constexpr int32_t kKeyBoxType = 49;
 constexpr int32_t kStaticTextType = 57;
-constexpr int32_t kTouchKeyType = 58;
 constexpr int32_t kLastStatusFeature = 9;
 
 int32_t ColorCount(Terminal* terminal)
@@ -261,23 +260,16 @@ void DBlock::ClearUnsupportedStatusBits(TOBlock* converter)
 
 void DGraphicBlock::adaptKeyObjects(Terminal& terminal)
 {
-    // A key box becomes touch keys where the model has touch keys, and back. The model's
-    // answers hold for the whole block; the type is asked before the converter look-up.
-    const bool toTouchKeys = terminal.GetTOGrTouchKey() != nullptr;
-    const bool toKeyBoxes = terminal.GetTOGrKeyBox() != nullptr;
-    if (!toTouchKeys && !toKeyBoxes)
-        return;
+    // A key box becomes touch keys where the model has touch keys, and back. Groups do
+    // the same with their members in their own terminal change.
     Position at;
     DBase* child = GetFirst(at);
     while (child) {
         DBase* changing = child;
         // The next child is taken first: the changing one may replace or remove itself.
         child = GetNext(at);
-        const int32_t type = changing->GetTypeId();
-        if ((type == kKeyBoxType && toTouchKeys) || (type == kTouchKeyType && toKeyBoxes)) {
-            if (!changing->IsSupportedByTerminal())
-                changing->OnTerminalChange(true);
-        }
+        if (TurnsIntoOtherKeyKind(*changing, terminal))
+            changing->OnTerminalChange(true);
     }
 }
 

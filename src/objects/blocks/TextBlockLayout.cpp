@@ -38,6 +38,16 @@ std::string staticTextOf(const DTxObject& object)
     return {};
 }
 
+// Whether a static object's text is a text of the library, which holds it in every language.
+bool isLibraryText(const DTxObject& object)
+{
+    if (const auto* string = dynamic_cast<const DTxStaticString*>(&object))
+        return string->GetTextField().GetValue().GetLibraryIndex() != 0;
+    if (const auto* character = dynamic_cast<const DTxStaticChar*>(&object))
+        return character->GetTextField().GetValue().GetLibraryIndex() != 0;
+    return false;
+}
+
 // The index of the first blank of the first run of more than maxGap blanks; npos when
 // there is none.
 size_t longBlankRun(const std::string& text, int32_t maxGap)
@@ -134,7 +144,11 @@ bool DTextBlock::mayMerge(const DTxObject& current, const DTxObject* next) const
     if (gap > static_cast<uint64_t>(settings.maxGap) ||
         static_cast<uint64_t>(current.GetWidth()) + gap >= static_cast<uint64_t>(settings.maxStringLength))
         return false;
-    return !IsMultiLanguageTextOn() || current.GetRow() == next->GetRow();
+    if (!IsMultiLanguageTextOn())
+        return true;
+    // Joined, two texts of the library would keep the first one's number: the second one's
+    // wording would be lost in every language but the current one.
+    return current.GetRow() == next->GetRow() && !(isLibraryText(current) && isLibraryText(*next));
 }
 
 bool DTextBlock::AdjustText(Position position, bool merge)

@@ -6,6 +6,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/VerifySeam.h"
 #include "objects/blocks/BlockObjectsSeam.h"
+#include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/GraphicTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/StringTable.h"
@@ -431,11 +432,26 @@ bool DGrGroup::placeMembers(bool judge)
 bool DGrGroup::FitToMembers()
 {
     bool changed = false;
-    bool any = false;
-    GrRect span;
-    for (DGrObject* member : GetMembers()) {
+    for (DGrObject* member : GetMembers())
         if (auto* group = dynamic_cast<DGrGroup*>(member))
             changed = group->FitToMembers() || changed;
+    GrRect span;
+    if (!spanOfMembers(span))
+        return changed;
+    GrRect rect;
+    GetRect(rect);
+    rect.Normalize();
+    // A refitted member group no longer matches the corners recorded for it.
+    if (!changed && rect == span)
+        return changed;
+    takeFrame(span);
+    return true;
+}
+
+bool DGrGroup::spanOfMembers(GrRect& span) const
+{
+    bool any = false;
+    for (const DGrObject* member : GetMembers()) {
         GrRect own;
         member->GetRect(own);
         own.Normalize();
@@ -445,26 +461,27 @@ bool DGrGroup::FitToMembers()
             span = own;
         any = true;
     }
-    GrRect rect;
-    GetRect(rect);
-    rect.Normalize();
-    // A refitted member group no longer matches the corners recorded for it.
-    if (!any || (!changed && rect == span))
-        return changed;
-    SetX(span.Left());
-    SetY(span.Top());
-    SetXSize(span.Width());
-    SetYSize(span.Height());
-    xOrg.SetValue(span.Left());
-    yOrg.SetValue(span.Top());
-    xOrgSize.SetValue(span.Width());
-    yOrgSize.SetValue(span.Height());
+    return any;
+}
+
+void DGrGroup::takeFrame(const GrRect& rect)
+{
+    SetX(rect.Left());
+    SetY(rect.Top());
+    SetXSize(rect.Width());
+    SetYSize(rect.Height());
+    xOrg.SetValue(rect.Left());
+    yOrg.SetValue(rect.Top());
+    xOrgSize.SetValue(rect.Width());
+    yOrgSize.SetValue(rect.Height());
     for (const auto& record : m_records) {
         if (!record->GetMember())
             break;
         record->RecordCorners();
     }
-    return true;
+    // Its rectangle and frame are new: no earlier layout of it holds.
+    m_laidOutPass = 0;
+    m_settledInAdaptation = 0;
 }
 
 int32_t DGrGroup::GetSize() const
@@ -583,11 +600,30 @@ bool DGrGroup::ImportText(TextArchive& archive)
 
 bool DGrGroup::OnTerminalChange(bool apply)
 {
+    bool replaced = false;
+    return adaptToTerminal(apply, replaced);
+}
+
+bool DGrGroup::adaptToTerminal(bool apply, bool& replaced)
+{
     // The group's own adaptation lays out its members, then each member group's asks to be
     // laid out for the rectangle it has just been given; one that settled then has nothing
     // to do (see isSettledFor), instead of laying out its whole subtree again.
     const NestedCallScope adaptation(g_adaptations);
     bool result = DGrDynFreeSize::OnTerminalChange(apply);
+    // Members put in another's place here or in a member group, placed by their conversion.
+    bool replacedHere = false;
+    Terminal* terminal = GetCurrentTerminal();
+    if (apply && terminal) {
+        // As in a block: a key box or touch key of the kind the model lacks becomes the other
+        // kind before the members the model does not take are dropped.
+        for (DGrObject* member : GetMembers()) {
+            if (!TurnsIntoOtherKeyKind(*member, *terminal))
+                continue;
+            result = member->OnTerminalChange(true) || result;
+            replacedHere = true;
+        }
+    }
     for (auto it = m_records.begin(); it != m_records.end();) {
         DGrObject* member = (*it)->GetMember();
         if (!member) {
@@ -595,9 +631,13 @@ bool DGrGroup::OnTerminalChange(bool apply)
             continue;
         }
         if (member->IsSupportedByTerminal()) {
-            result = member->OnTerminalChange(apply) || result;
+            if (auto* group = dynamic_cast<DGrGroup*>(member))
+                result = group->adaptToTerminal(apply, replacedHere) || result;
+            else
+                result = member->OnTerminalChange(apply) || result;
             // The member may have put another object in its place (a key-field symbol
             // becomes a key box).
+            replacedHere = replacedHere || (*it)->GetMember() != member;
             const auto* group = dynamic_cast<const DGrGroup*>((*it)->GetMember());
             // A member group that has lost every leaf goes with its record.
             if (apply && group && !group->HoldsLeaf()) {
@@ -612,7 +652,22 @@ bool DGrGroup::OnTerminalChange(bool apply)
         result = true;
         it = m_records.erase(it);
     }
+    if (replacedHere) {
+        recordMembersAsPlaced();
+        replaced = true;
+    }
     return result;
+}
+
+void DGrGroup::recordMembersAsPlaced()
+{
+    GrRect rect;
+    GetRect(rect);
+    rect.Normalize();
+    GrRect span;
+    if (spanOfMembers(span))
+        rect.Union(span);
+    takeFrame(rect);
 }
 
 bool DGrGroup::ConvertIOToNewDriver()

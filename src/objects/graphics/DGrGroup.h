@@ -164,6 +164,18 @@ public:
 
 private:
     DGrGroupObject* adopt(std::unique_ptr<DGrGroupObject> record, bool first);
+    // OnTerminalChange; replaced is set when a member here or in a member group was put in
+    // another object's place (a key box became touch keys, a touch key a key box).
+    bool adaptToTerminal(bool apply, bool& replaced);
+    // Takes the rectangle that covers the group and its members as its rectangle and frame
+    // and records every member's corners as they stand: the next layout leaves each member
+    // where it is, converted members included.
+    void recordMembersAsPlaced();
+    // The union of the members' rectangles; false without members.
+    bool spanOfMembers(GrRect& span) const;
+    // Takes the rectangle as the group's rectangle and frame and records every member's
+    // corners as they stand.
+    void takeFrame(const GrRect& rect);
     // UpdateMembers; with judge set, whether the placing changed nothing: every leaf's
     // fields came out as they went in and every member group is settled for its rectangle.
     bool placeMembers(bool judge);

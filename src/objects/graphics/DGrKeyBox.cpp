@@ -70,6 +70,14 @@ bool DGrKeyBox::OnTerminalChange(bool apply)
     return CommonTerminalChange(apply);
 }
 
+bool TurnsIntoOtherKeyKind(const DBase& object, Terminal& terminal)
+{
+    const int32_t type = object.GetTypeId();
+    const bool otherKind = (type == DGrKeyBox::kTypeId && terminal.GetTOGrTouchKey()) ||
+                           (type == kTouchKeyType && terminal.GetTOGrKeyBox());
+    return otherKind && !object.IsSupportedByTerminal();
+}
+
 bool DGrKeyBox::ReplaceByTouchKeys()
 {
     auto* group = dynamic_cast<DGrGroup*>(GetGroup());

@@ -61,4 +61,9 @@ private:
     PositionsField m_positions;
 };
 
+// Whether the object is a key box or a touch key that the terminal does not take while it
+// takes the other kind: on a change to that terminal the object turns into the other kind
+// (its own OnTerminalChange) instead of being dropped.
+bool TurnsIntoOtherKeyKind(const DBase& object, Terminal& terminal);
+
 } // namespace td

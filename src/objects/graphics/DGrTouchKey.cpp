@@ -21,68 +21,68 @@ namespace td {
 namespace {
 
 EnumEntry g_functionRows[] = {
-    {1, "I/O", "I/O", 0, 0},
-    {15, "Load recipe", "RecRead", 0, 0},
-    {16, "Save recipe", "RecWrite", 0, 0},
-    {17, "Delete recipe", "RecDelete", 0, 0},
-    {31, "Append recipe", "RecAppend", 0, 0},
-    {12, "Login to specified security level", "Login", 0, 0},
-    {13, "Logout", "Logout", 0, 0},
-    {14, "Change login password", "LogSet", 0, 0},
-    {3, "Scroll one page up", "PageUp", 0, 0},
-    {4, "Scroll one page down", "PageDown", 0, 0},
-    {18, "Zoom up text size", "ZoomUp", 0, 0},
-    {19, "Zoom down text size", "ZoomDown", 0, 0},
-    {23, "Save recipe on memory card", "RecToCard", 0, 0},
-    {24, "Load recipe from memory card", "RecFromCard", 0, 0},
-    {25, "Erase recipe on memory card", "RecDeleteCard", 0, 0},
-    {26, "Save project on memory card", "ProjToCard", 0, 0},
-    {27, "Load project from memory card", "ProjFromCard", 0, 0},
-    {28, "Erase project on memory card", "ProjDeleteCard", 0, 0},
-    {5, "Acknowledge alarm", "AlarmAck", 0, 0},
-    {6, "Show alarm list", "AlarmList", 0, 0},
-    {22, "Jump to info block connected to the alarm", "AlarmInfo", 0, 0},
-    {2, "Return to previous block", "Return", 0, 0},
-    {8, "Jump to main block (block 0)", "Main", 0, 0},
-    {11, "Jump to specified block", "BlockJump", 0, 0},
-    {9, "Set digital obj/Increment analog obj", "Increment", 0, 0},
-    {10, "Reset digital obj/Decrement analog obj", "Decrement", 0, 0},
-    {7, "Show object info", "Info", 0, 0},
-    {20, "Enter", "Enter", 0, 0},
-    {21, "Show diagnostics page", "Diag", 0, 0},
-    {29, "TCP/IP Connect", "Connect", 0, 0},
-    {30, "TCP/IP Disconnect", "Disconnect", 0, 0},
-    {32, "Run macro", "Macro", 0, 0},
-    {33, "Change recipe directory", "RecCD", 0, 0},
-    {34, "Make recipe directory", "RecMD", 0, 0},
-    {35, "Delete recipe directory", "RecDD", 0, 0},
+    {1, {}, "I/O", 11250, 0},
+    {15, {}, "RecRead", 11264, 0},
+    {16, {}, "RecWrite", 11265, 0},
+    {17, {}, "RecDelete", 11266, 0},
+    {31, {}, "RecAppend", 11015, 0},
+    {12, {}, "Login", 11261, 0},
+    {13, {}, "Logout", 11262, 0},
+    {14, {}, "LogSet", 11263, 0},
+    {3, {}, "PageUp", 11252, 0},
+    {4, {}, "PageDown", 11253, 0},
+    {18, {}, "ZoomUp", 11005, 0},
+    {19, {}, "ZoomDown", 11006, 0},
+    {23, {}, "RecToCard", 11305, 0},
+    {24, {}, "RecFromCard", 11306, 0},
+    {25, {}, "RecDeleteCard", 11313, 0},
+    {26, {}, "ProjToCard", 11314, 0},
+    {27, {}, "ProjFromCard", 11315, 0},
+    {28, {}, "ProjDeleteCard", 11316, 0},
+    {5, {}, "AlarmAck", 11254, 0},
+    {6, {}, "AlarmList", 11255, 0},
+    {22, {}, "AlarmInfo", 11304, 0},
+    {2, {}, "Return", 11251, 0},
+    {8, {}, "Main", 11257, 0},
+    {11, {}, "BlockJump", 11260, 0},
+    {9, {}, "Increment", 11258, 0},
+    {10, {}, "Decrement", 11259, 0},
+    {7, {}, "Info", 11256, 0},
+    {20, {}, "Enter", 11007, 0},
+    {21, {}, "Diag", 11008, 0},
+    {29, {}, "Connect", 11013, 0},
+    {30, {}, "Disconnect", 11014, 0},
+    {32, {}, "Macro", 21162, 0},
+    {33, {}, "RecCD", 21196, 0},
+    {34, {}, "RecMD", 21334, 0},
+    {35, {}, "RecDD", 21335, 0},
 };
 EnumArray g_functionTable(g_functionRows, static_cast<int>(std::size(g_functionRows)));
 
 // "On" and "Off" are read as 3 and 4; writing uses each value's first row.
 EnumEntry g_eventRows[] = {
-    {1, "Momentary", "Momentary", 0, 0},  {2, "Toggle", "Toggle", 0, 0},
-    {3, "Set", "Set", 0, 0},              {4, "Reset", "Reset", 0, 0},
-    {5, "Grouped", "Grouped", 0, 0},      {6, "Set Analog", "SetAnalog", 0, 0},
-    {7, "Inc Analog", "IncAnalog", 0, 0}, {8, "Dec Analog", "DecAnalog", 0, 0},
-    {3, "Set", "On", 0, 0},               {4, "Reset", "Off", 0, 0},
-    {9, "Input Analog", "InpAnalog", 0, 0},
+    {1, {}, "Momentary", 10090, 0}, {2, {}, "Toggle", 10091, 0},
+    {3, {}, "Set", 10092, 0}, {4, {}, "Reset", 10093, 0},
+    {5, {}, "Grouped", 10094, 0}, {6, {}, "SetAnalog", 10095, 0},
+    {7, {}, "IncAnalog", 10096, 0}, {8, {}, "DecAnalog", 10097, 0},
+    {3, {}, "On", 10092, 0}, {4, {}, "Off", 10093, 0},
+    {9, {}, "InpAnalog", 10098, 0},
 };
 EnumArray g_eventTable(g_eventRows, static_cast<int>(std::size(g_eventRows)));
 
 EnumEntry g_buttonRows[] = {
-    {1, "Circular", "Circular", 0, 0},
-    {2, "Rectangular", "Rectangular", 0, 0},
-    {3, "Invisible", "Invisible", 0, 0},
+    {1, {}, "Circular", 15430, 0},
+    {2, {}, "Rectangular", 15431, 0},
+    {3, {}, "Invisible", 15432, 0},
 };
 EnumArray g_buttonTable(g_buttonRows, static_cast<int>(std::size(g_buttonRows)));
 
 EnumEntry g_positionRows[] = {
-    {1, "Upper left", "UpperLeft", 0, 0},     {2, "Upper center", "UpperCenter", 0, 0},
-    {3, "Upper right", "UpperRight", 0, 0},   {4, "Mid left", "MidLeft", 0, 0},
-    {5, "Mid center", "MidCenter", 0, 0},     {6, "Mid right", "MidRight", 0, 0},
-    {7, "Lower left", "LowerLeft", 0, 0},     {8, "Lower center", "LowerCenter", 0, 0},
-    {9, "Lower right", "LowerRight", 0, 0},   {10, "Stretched", "Fill", 0, 0},
+    {1, {}, "UpperLeft", 21210, 0}, {2, {}, "UpperCenter", 21367, 0},
+    {3, {}, "UpperRight", 21211, 0}, {4, {}, "MidLeft", 21368, 0},
+    {5, {}, "MidCenter", 21369, 0}, {6, {}, "MidRight", 21370, 0},
+    {7, {}, "LowerLeft", 21209, 0}, {8, {}, "LowerCenter", 21371, 0},
+    {9, {}, "LowerRight", 21212, 0}, {10, {}, "Fill", 21372, 0},
 };
 EnumArray g_positionTable(g_positionRows, static_cast<int>(std::size(g_positionRows)));
 
@@ -129,7 +129,7 @@ bool DGrTouchKey::TextsSupported()
 
 bool DGrTouchKey::TextField::IsSupported() const { return TextsSupported(); }
 
-EnumArray& DGrTouchKey::TypeField::GetEnumArray() const { return g_functionTable; }
+EnumArray& DGrTouchKey::TypeField::GetEnumArray() const { return g_functionTable.LoadTexts(); }
 int DGrTouchKey::TypeField::GetEnumCount() const { return g_functionTable.GetCount(); }
 bool DGrTouchKey::TypeField::IsValueAllowed(int32_t value) const
 {
@@ -141,14 +141,14 @@ bool DGrTouchKey::BgColorField::IsInRange(uint32_t value) const
     return accepted<BgColorField>(&TOGrTouchKey::CheckBgColor, value);
 }
 
-EnumArray& DGrTouchKey::ButtonTypeField::GetEnumArray() const { return g_buttonTable; }
+EnumArray& DGrTouchKey::ButtonTypeField::GetEnumArray() const { return g_buttonTable.LoadTexts(); }
 int DGrTouchKey::ButtonTypeField::GetEnumCount() const { return g_buttonTable.GetCount(); }
 bool DGrTouchKey::ButtonTypeField::IsValueAllowed(int32_t value) const
 {
     return DEnumerated::IsValueAllowed(value) && accepted<ButtonTypeField>(&TOGrTouchKey::CheckButtonType, value);
 }
 
-EnumArray& DGrTouchKey::IOEventTypeField::GetEnumArray() const { return g_eventTable; }
+EnumArray& DGrTouchKey::IOEventTypeField::GetEnumArray() const { return g_eventTable.LoadTexts(); }
 int DGrTouchKey::IOEventTypeField::GetEnumCount() const { return g_eventTable.GetCount(); }
 bool DGrTouchKey::IOEventTypeField::IsValueAllowed(int32_t value) const
 {
@@ -164,7 +164,7 @@ bool DGrTouchKey::SymbolField::IsValidText(std::string_view text) const
            && IsValueAcceptedBy<TOGrTouchKey>(kTypeId, &TOGrTouchKey::CheckSymbol, static_cast<DDataField&>(candidate));
 }
 
-EnumArray& DGrTouchKey::PositionField::GetEnumArray() const { return g_positionTable; }
+EnumArray& DGrTouchKey::PositionField::GetEnumArray() const { return g_positionTable.LoadTexts(); }
 int DGrTouchKey::PositionField::GetEnumCount() const { return g_positionTable.GetCount(); }
 bool DGrTouchKey::PositionField::IsSupported() const { return TextsSupported(); }
 bool DGrTouchKey::TextColorField::IsSupported() const { return TextsSupported(); }

@@ -16,6 +16,7 @@
 #include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
 
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -26,7 +27,7 @@ namespace {
 constexpr uint32_t kFirstUnicodeGroupName = 953;
 constexpr uint32_t kUserDefined = 943;
 constexpr uint32_t kBuiltIn = 944;
-constexpr uint32_t kLanguageNumbered = 35131;
+constexpr uint32_t kLanguageNumbered = 946;
 constexpr uint32_t kFirstFontSizeCommand = 30276;
 constexpr const char* kFontSizes[] = {"8x8", "8x16", "12x16", "16x8", "16x16"};
 constexpr const char* kUnicode = "Unicode";
@@ -241,8 +242,10 @@ bool CLangTool::switchProject(bool toUnicode)
 
 bool CLangTool::SetCharacterSet(const std::string& name, DTextLibraryTable* table)
 {
+    // A longer name than "Unicode" is one of its language groups, the first when it names
+    // none of them.
     const std::string unicodePrefix = std::string(kUnicode) + " ";
-    if (name.size() > unicodePrefix.size() && name.starts_with(unicodePrefix)) {
+    if (name.size() > std::strlen(kUnicode) && std::string_view(name).starts_with(kUnicode)) {
         uint32_t command = kFirstUnicodeCommand;
         for (int32_t group = 0; group < kUnicodeGroups; ++group) {
             if (name == unicodePrefix + GetUnicodeGroupName(group))

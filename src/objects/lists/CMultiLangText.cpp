@@ -133,7 +133,7 @@ void CMultiLangText::SetText(std::string_view text, bool keep)
     bool written = false;
     if (m_index != 0) {
         if (keep)
-            written = state.project->SetLibraryText(int32_t(m_index), text);
+            written = state.project->SetLangText(int32_t(m_index), text);
         else
             m_index = 0;
     }
@@ -154,7 +154,7 @@ void CMultiLangText::SetWideText(std::u16string_view text, bool keep)
     bool written = false;
     if (m_index != 0) {
         if (keep)
-            written = state.project->SetLibraryTextW(int32_t(m_index), text);
+            written = state.project->SetLangTextW(int32_t(m_index), text);
         else
             m_index = 0;
     }

@@ -22,6 +22,7 @@
 #include "objects/text/DTxDigText.h"
 #include "objects/text/DTxStaticChar.h"
 #include "objects/text/DTxStaticString.h"
+#include "platform/BinaryArchive.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -192,6 +193,27 @@ bool DAlarm::BlockNoField::IsInRange(uint32_t value) const
     candidate.SetValue(value);
     return (value == kNoBlock || DUnsigned::IsInRange(value)) &&
            IsValueAcceptedBy<TOAlarm>(kTypeId, &TOAlarm::CheckBlockNo, candidate);
+}
+
+bool DAlarm::BlockNoField::Import(TextArchive& archive, int32_t index)
+{
+    if (!DUnsigned::Import(archive, index))
+        return false;
+    uint32_t value = 0;
+    if (archive.ReadULong(value) && value == kNoBlock)
+        SetValue(kNoBlock);
+    return true;
+}
+
+void DAlarm::BlockNoField::Serialize(BinaryArchive& archive)
+{
+    constexpr uint16_t kNoBlockWord = 0xffff;
+    if (archive.IsStoring()) {
+        archive.WriteUInt16(GetValue() == kNoBlock ? kNoBlockWord : static_cast<uint16_t>(GetValue()));
+        return;
+    }
+    const uint16_t word = archive.ReadUInt16();
+    SetValue(word == kNoBlockWord ? kNoBlock : word);
 }
 
 bool DAlarm::AlarmOnFallingField::IsSupported() const

@@ -72,6 +72,10 @@ public:
         const char* GetKeyword() const override { return "BlockNo"; }
         bool IsSupported() const override;
         bool IsInRange(uint32_t value) const override;
+        // "No block" (4294967295) is above the 16 bits of an unsigned field: the key line
+        // is read in full, and the document's word 65535 stands for it.
+        bool Import(TextArchive& archive, int32_t index) override;
+        void Serialize(BinaryArchive& archive) override;
     };
     class AlarmOnFallingField : public DBoolean {
     public:

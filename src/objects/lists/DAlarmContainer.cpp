@@ -10,6 +10,7 @@
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DAlarmImportProjectContainer.h"
+#include "platform/StringTable.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
@@ -19,6 +20,9 @@
 namespace td {
 
 namespace {
+
+// The heading of the list, "ALARMS".
+constexpr uint32_t kAlarmListHeading = 21466;
 
 // The status of the alarm step of a transfer.
 constexpr int32_t kAlarmStatus = 8;
@@ -179,7 +183,7 @@ bool DAlarmContainer::PrintBody(PrintContext& page, CPageData& layout, const Pri
     const bool table = page.IsTableMode();
     TabStopsScope tabs(page, table ? std::vector<int32_t>{8, 25, 20, 15, 12, 6, 6, 6, 20}
                                    : std::vector<int32_t>{9, 26, 26, 2, 2, 1, 2, 5});
-    return page.PrintDoubleSeparator() && page.PrintHeading("ALARMS") &&
+    return page.PrintDoubleSeparator() && page.PrintHeading(LoadResString(kAlarmListHeading)) &&
            (!table || (page.PrintLabelValueMode("NO\tMESSAGE\tSIGNAL\tNAME\tGROUP\tPRT\tHST\tACK\tACK. SIGNAL",
                                                 std::string(), PrintContext::kLineMode) &&
                        page.PrintSeparator())) &&

@@ -167,7 +167,9 @@ bool DAlarmGroup::Check(DBase*)
 void DAlarmGroup::GetTypeDisplayName(std::string& name) const
 {
     DBase::GetTypeDisplayName(name);
-    name += groupName.GetCurrentText();
+    // "Alarm Group MOTORS", parted by a blank as an alarm from its text.
+    if (const std::string group = groupName.GetCurrentText(); !group.empty())
+        name += " " + group;
 }
 
 bool DAlarmGroup::OnTerminalChange(bool apply)

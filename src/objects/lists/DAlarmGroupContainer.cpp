@@ -10,12 +10,16 @@
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/text/TextModes.h"
 #include "platform/CodePage.h"
+#include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
 namespace td {
 
 namespace {
+
+// The heading of the list, "Alarm groups".
+constexpr uint32_t kAlarmGroupListHeading = 21462;
 
 // The status of the alarm group step of a transfer.
 constexpr int32_t kAlarmGroupStatus = 16;
@@ -230,7 +234,7 @@ bool DAlarmGroupContainer::PrintBody(PrintContext& page, CPageData& layout, cons
         return true;
     const bool table = page.IsTableMode();
     TabStopsScope tabs(page, table ? std::vector<int32_t>{25, 20, 20, 20} : std::vector<int32_t>{9, 26, 13, 2, 2, 1, 2});
-    return page.PrintDoubleSeparator() && page.PrintHeading("Alarm groups") &&
+    return page.PrintDoubleSeparator() && page.PrintHeading(LoadResString(kAlarmGroupListHeading)) &&
            (!table || (page.PrintLabelValueMode("NO NAME\tACTIVE SIGNAL\tUNACKED SIGNAL\tGROUP ACK. SIGNAL",
                                                 std::string(), PrintContext::kLabelMode) &&
                        page.PrintSeparator())) &&

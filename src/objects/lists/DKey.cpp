@@ -4,6 +4,7 @@
 #include "compiler/blocks/TOQkey.h"
 #include "core/BlockReferenceSink.h"
 #include "core/ChildSections.h"
+#include "core/FunctionNumberScope.h"
 #include "core/ImportLineReader.h"
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
@@ -23,52 +24,52 @@ namespace {
 
 // The key functions in the order of their choices.
 EnumEntry g_functionRows[] = {
-    {1, "I/O", "I/O", 0, 0},
-    {16, "Load recipe", "RecRead", 0, 0},
-    {17, "Save recipe", "RecWrite", 0, 0},
-    {18, "Delete recipe", "RecDelete", 0, 0},
-    {34, "Append recipe", "RecAppend", 0, 0},
-    {13, "Login to specified security level", "Login", 0, 0},
-    {14, "Logout", "Logout", 0, 0},
-    {15, "Change login password", "LogSet", 0, 0},
-    {3, "Scroll one page up", "PageUp", 0, 0},
-    {4, "Scroll one page down", "PageDown", 0, 0},
-    {19, "Zoom up text size", "ZoomUp", 0, 0},
-    {20, "Zoom down text size", "ZoomDown", 0, 0},
-    {26, "Save recipe on memory card", "RecToCard", 0, 0},
-    {27, "Load recipe from memory card", "RecFromCard", 0, 0},
-    {28, "Erase recipe on memory card", "RecDeleteCard", 0, 0},
-    {29, "Save project on memory card", "ProjToCard", 0, 0},
-    {30, "Load project from memory card", "ProjFromCard", 0, 0},
-    {31, "Erase project on memory card", "ProjDeleteCard", 0, 0},
-    {5, "Acknowledge alarm", "AlarmAck", 0, 0},
-    {6, "Show alarm list", "AlarmList", 0, 0},
-    {25, "Jump to info block connected to the alarm", "AlarmInfo", 0, 0},
-    {23, "List alarm groups", "List", 0, 0},
-    {2, "Return to previous block", "Return", 0, 0},
-    {8, "Jump to main block (block 0)", "Main", 0, 0},
-    {11, "Jump to specified block", "BlockJump", 0, 0},
-    {9, "Set digital obj/Increment analog obj", "Increment", 0, 0},
-    {10, "Reset digital obj/Decrement analog obj", "Decrement", 0, 0},
-    {12, "Set digital object momentarily to 1", "Momentary", 0, 0},
-    {24, "Set analog object to value", "Set", 0, 0},
-    {7, "Show object info", "Info", 0, 0},
-    {21, "Enter", "Enter", 0, 0},
-    {22, "Show diagnostics page", "Diag", 0, 0},
-    {32, "TCP/IP Connect", "Connect", 0, 0},
-    {33, "TCP/IP Disconnect", "Disconnect", 0, 0},
-    {35, "Run macro", "Macro", 0, 0},
-    {36, "Change recipe directory", "RecCD", 0, 0},
-    {37, "Make recipe directory", "RecMD", 0, 0},
-    {38, "Delete recipe directory", "RecDD", 0, 0},
+    {1, {}, "I/O", 11250, 0},
+    {16, {}, "RecRead", 11264, 0},
+    {17, {}, "RecWrite", 11265, 0},
+    {18, {}, "RecDelete", 11266, 0},
+    {34, {}, "RecAppend", 11015, 0},
+    {13, {}, "Login", 11261, 0},
+    {14, {}, "Logout", 11262, 0},
+    {15, {}, "LogSet", 11263, 0},
+    {3, {}, "PageUp", 11252, 0},
+    {4, {}, "PageDown", 11253, 0},
+    {19, {}, "ZoomUp", 11005, 0},
+    {20, {}, "ZoomDown", 11006, 0},
+    {26, {}, "RecToCard", 11305, 0},
+    {27, {}, "RecFromCard", 11306, 0},
+    {28, {}, "RecDeleteCard", 11313, 0},
+    {29, {}, "ProjToCard", 11314, 0},
+    {30, {}, "ProjFromCard", 11315, 0},
+    {31, {}, "ProjDeleteCard", 11316, 0},
+    {5, {}, "AlarmAck", 11254, 0},
+    {6, {}, "AlarmList", 11255, 0},
+    {25, {}, "AlarmInfo", 11304, 0},
+    {23, {}, "List", 11299, 0},
+    {2, {}, "Return", 11251, 0},
+    {8, {}, "Main", 11257, 0},
+    {11, {}, "BlockJump", 11260, 0},
+    {9, {}, "Increment", 11258, 0},
+    {10, {}, "Decrement", 11259, 0},
+    {12, {}, "Momentary", 11852, 0},
+    {24, {}, "Set", 11312, 0},
+    {7, {}, "Info", 11256, 0},
+    {21, {}, "Enter", 11007, 0},
+    {22, {}, "Diag", 11008, 0},
+    {32, {}, "Connect", 11013, 0},
+    {33, {}, "Disconnect", 11014, 0},
+    {35, {}, "Macro", 21162, 0},
+    {36, {}, "RecCD", 21196, 0},
+    {37, {}, "RecMD", 21334, 0},
+    {38, {}, "RecDD", 21335, 0},
 };
 EnumArray g_functionTable(g_functionRows, static_cast<int>(std::size(g_functionRows)));
 
 EnumEntry g_eventRows[] = {
-    {1, "Momentary", "Momentary", 0, 0},  {2, "Toggle", "Toggle", 0, 0},
-    {3, "Set", "Set", 0, 0},              {4, "Reset", "Reset", 0, 0},
-    {5, "Grouped", "Grouped", 0, 0},      {6, "Set Analog", "SetAnalog", 0, 0},
-    {7, "Inc Analog", "IncAnalog", 0, 0}, {8, "Dec Analog", "DecAnalog", 0, 0},
+    {1, {}, "Momentary", 10090, 0}, {2, {}, "Toggle", 10091, 0},
+    {3, {}, "Set", 10092, 0}, {4, {}, "Reset", 10093, 0},
+    {5, {}, "Grouped", 10094, 0}, {6, {}, "SetAnalog", 10095, 0},
+    {7, {}, "IncAnalog", 10096, 0}, {8, {}, "DecAnalog", 10097, 0},
 };
 EnumArray g_eventTable(g_eventRows, static_cast<int>(std::size(g_eventRows)));
 
@@ -97,8 +98,8 @@ DKeyContainer* listOf(const DKey& key)
 
 } // namespace
 
-EnumArray& GetKeyFunctionTable() { return g_functionTable; }
-EnumArray& GetKeyIOEventTable() { return g_eventTable; }
+EnumArray& GetKeyFunctionTable() { return g_functionTable.LoadTexts(); }
+EnumArray& GetKeyIOEventTable() { return g_eventTable.LoadTexts(); }
 CKeywordTable& GetLegacyKeyKeywords() { return g_legacyKeys; }
 
 TOKey* GetTOKeyForCurrentTerminal()
@@ -119,7 +120,7 @@ bool DKey::NoField::IsInRange(uint32_t number) const
     return DUnsigned::IsInRange(number) && accepts(&TOKey::CheckKeyNo, candidate);
 }
 
-EnumArray& DKey::TypeField::GetEnumArray() const { return g_functionTable; }
+EnumArray& DKey::TypeField::GetEnumArray() const { return GetKeyFunctionTable(); }
 int DKey::TypeField::GetEnumCount() const { return g_functionTable.GetCount(); }
 bool DKey::TypeField::IsValueAllowed(int32_t candidateValue) const
 {
@@ -129,7 +130,7 @@ bool DKey::TypeField::IsValueAllowed(int32_t candidateValue) const
 }
 
 bool DKey::IOEventTypeField::IsSupported() const { return supports(&TOKey::IsIOEventTypeSupported); }
-EnumArray& DKey::IOEventTypeField::GetEnumArray() const { return g_eventTable; }
+EnumArray& DKey::IOEventTypeField::GetEnumArray() const { return GetKeyIOEventTable(); }
 int DKey::IOEventTypeField::GetEnumCount() const { return g_eventTable.GetCount(); }
 bool DKey::IOEventTypeField::IsValueAllowed(int32_t candidateValue) const
 {
@@ -297,7 +298,8 @@ bool DKey::IsEqualTo(const DBase& other) const
 
 bool DKey::Compile(TransferMessage& message)
 {
-    GetObjectId().SetValue(0);
+    // A key carries no functions: its record names none, and the key keeps its own number.
+    FunctionNumberScope number(*this, 0);
     TOKey* converter = GetTOKeyForCurrentTerminal();
     return !converter || converter->Put(message, *this) != 0;
 }

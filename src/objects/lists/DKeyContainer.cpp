@@ -12,6 +12,7 @@
 #include "objects/lists/DQkey.h"
 #include "objects/lists/KeyListSeams.h"
 #include "objects/lists/NumberedList.h"
+#include "platform/StringTable.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -20,6 +21,9 @@
 namespace td {
 
 namespace {
+
+// The heading of the list, "FUNCTION KEYS".
+constexpr uint32_t kFunctionKeysHeading = 21464;
 
 constexpr int32_t kFunctionKeyStatus = 10;
 constexpr int32_t kMacroKeyStatus = 11;
@@ -313,7 +317,7 @@ bool DKeyContainer::PrintBody(PrintContext& page, CPageData& layout, const Print
         return true;
     TabStopsScope tabs(page, {9, 7});
     const bool onKeyboard = GetParent() && GetParent()->GetTypeId() == DQkey::kTypeId;
-    if (!IsInBlock() && !PrintListHeading(page, "FUNCTION KEYS", "\tKEY\tTYPE\t  USE", onKeyboard))
+    if (!IsInBlock() && !PrintListHeading(page, LoadResString(kFunctionKeysHeading), "\tKEY\tTYPE\t  USE", onKeyboard))
         return false;
     return PrintChildren(*this, page, layout, range);
 }

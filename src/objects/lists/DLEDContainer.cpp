@@ -9,6 +9,7 @@
 #include "objects/lists/DLED.h"
 #include "objects/lists/DQkey.h"
 #include "objects/lists/NumberedList.h"
+#include "platform/StringTable.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
@@ -17,6 +18,9 @@
 namespace td {
 
 namespace {
+
+// The heading of the list, "LED'S".
+constexpr uint32_t kLedListHeading = 21465;
 
 constexpr int32_t kLEDStatus = 12;
 constexpr int32_t kLEDMessage = 19;
@@ -203,7 +207,7 @@ bool DLEDContainer::PrintBody(PrintContext& page, CPageData& layout, const Print
     if (GetCount() == 0)
         return true;
     TabStopsScope tabs(page, {6, 3, 12, 20, 20});
-    return PrintListHeading(page, "LED'S", "\t\tLED\tSIGNAL\t\tNAME", isOnKeyboard()) &&
+    return PrintListHeading(page, LoadResString(kLedListHeading), "\t\tLED\tSIGNAL\t\tNAME", isOnKeyboard()) &&
            PrintChildren(*this, page, layout, range);
 }
 

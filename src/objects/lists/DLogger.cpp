@@ -46,6 +46,26 @@ bool DLogger::NameField::IsValidText(std::string_view text) const
     return CheckValidationCode(family->CheckName(candidate));
 }
 
+bool DLogger::SampleCountField::IsValidText(std::string_view text) const
+{
+    TOLogger* family = converter();
+    if (!family || !DUnsigned::IsValidText(text))
+        return false;
+    SampleCountField candidate;
+    candidate.SetText(text);
+    return CheckValidationCode(family->CheckSampleCount(candidate));
+}
+
+bool DLogger::SampleIntField::IsValidText(std::string_view text) const
+{
+    TOLogger* family = converter();
+    if (!family || !DFTimeHMS::IsValidText(text))
+        return false;
+    SampleIntField candidate;
+    candidate.SetText(text);
+    return CheckValidationCode(family->CheckSampleInt(candidate));
+}
+
 DLogger::DLogger()
 {
     if (TOLogger* family = converter())

@@ -37,10 +37,12 @@ public:
     class SampleCountField : public DUnsigned {
     public:
         const char* GetKeyword() const override { return "SampleCount"; }
+        bool IsValidText(std::string_view text) const override;
     };
     class SampleIntField : public DFTimeHMS {
     public:
         const char* GetKeyword() const override { return "SampleInt"; }
+        bool IsValidText(std::string_view text) const override;
     };
     class StoreAllField : public DBoolean {
     public:

@@ -3,6 +3,7 @@
 #include "core/PrintContext.h"
 #include "core/ReportCheckResult.h"
 #include "core/Validation.h"
+#include "objects/lists/KeySteps.h"
 #include "objects/lists/ListPositions.h"
 #include "objects/lists/MacroEventText.h"
 #include "platform/CodePage.h"
@@ -121,7 +122,7 @@ std::string DMacroEventContainer::fullStepLine(DMacroKey& step) const
     } else if (action == KeyFunction::BlockJump) {
         const auto block = static_cast<int32_t>(step.blockNo.GetValue());
         value = FormatC("%d", block);
-        name = BlockExists(block) ? GetBlockName(block) : std::string("*** MISSING BLOCK ***");
+        name = BlockExists(block) ? GetBlockName(block) : LoadResString(kMissingBlockText);
     } else if (IsStepFunction(action) && step.value.IsSupported()) {
         value = FormatC("%u", step.value.GetValue());
     }

@@ -101,9 +101,9 @@ bool DMacrosContainer::Compile(TransferMessage& message)
 {
     message.status = kMacroStatus;
     ObjectConverter* converter = GetConverterForType(DMacroEventContainer::kTypeId);
-    // A model without macros takes none; the step still succeeds.
+    // A model without macros takes none: nothing is sent and the list says so.
     if (!converter)
-        return true;
+        return false;
     Position at;
     for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
         message.Reset(kMacroMessage);
@@ -144,6 +144,12 @@ bool DMacrosContainer::PrintBody(PrintContext& page, CPageData& layout, const Pr
 }
 
 // The block jumps of a macro, which keys and events that run it show in the block diagram.
+std::string GetMacroNameByNumber(int32_t macroNo)
+{
+    DMacrosContainer* macros = GetMacrosContainer();
+    return macros ? macros->GetMacroName(macroNo) : std::string();
+}
+
 std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo)
 {
     DMacrosContainer* macros = GetMacrosContainer();

@@ -36,8 +36,8 @@ public:
     bool CanContain(int32_t typeId) const override { return typeId == DMacroEventContainer::kTypeId; }
     int32_t GetTypeId() const override { return kTypeId; }
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DMacrosContainer>(); }
-    // One MC message per macro; nothing when the model has no macro converter. A macro the
-    // converter cannot write fails the step and nothing of it is sent.
+    // One MC message per macro; nothing, and false, when the model has no macro converter.
+    // A macro the converter cannot write fails the step and nothing of it is sent.
     bool Compile(TransferMessage& message) override;
     // Reads one received MC message into a macro and appends it when it has a name.
     bool CheckCompile(TransferMessage& message) override;

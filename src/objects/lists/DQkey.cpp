@@ -241,7 +241,7 @@ bool DQkey::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& r
            page.PrintLabelValue("Nuber of function keys", numFKeys.GetTextValue()) &&
            page.PrintLabelValue("Number of LEDs", numLEDs.GetTextValue()) && page.PrintSeparator() &&
            m_keys->PrintBody(page, layout, range) && page.PrintSeparator() && m_leds->PrintBody(page, layout, range) &&
-           page.PrintSeparator() && m_strips->PrintBody(page, layout, range);
+           page.PrintSeparator();
 }
 
 } // namespace td

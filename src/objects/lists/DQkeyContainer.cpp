@@ -2,10 +2,12 @@
 
 #include "compiler/blocks/TOQkey.h"
 #include "core/PrintContext.h"
+#include "core/PrintWalker.h"
 #include "core/TypeRegistry.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DQkey.h"
+#include "objects/lists/DTextStripContainer.h"
 #include "terminal/EditionTables.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
@@ -130,10 +132,22 @@ bool DQkeyContainer::PrintBody(PrintContext& page, CPageData& layout, const Prin
         return true;
     if (!page.PrintDoubleSeparator() || !page.PrintHeading(GetEditionString(kNetworkEdition)))
         return false;
+    // Every keyboard, and then every keyboard's strip sheets, each in a part of the page
+    // data of its own. A sheet is drawn where it lies on the paper, whatever stands there:
+    // its page holds nothing else.
+    if (!PrintChildrenFrom(page, layout, range, 0))
+        return false;
+    int32_t part = GetCount();
     Position at;
-    for (DBase* child = GetFirst(at); child; child = GetNext(at))
-        if (!child->Print(page, layout, range))
+    for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
+        auto* keyboard = dynamic_cast<DQkey*>(child);
+        CPageData* record = keyboard ? layout.GetPart(part++) : nullptr;
+        const auto sheets = [&](PrintContext& sheet) {
+            return keyboard->GetTextStrips().PrintBody(sheet, *record, range) && sheet.NewPage();
+        };
+        if (record && !PrintListPart(page, *record, sheets, true))
             return false;
+    }
     return true;
 }
 

@@ -40,7 +40,8 @@ public:
     bool CheckCompile(TransferMessage& message) override;
     bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
     bool PrintKeepsTogether(PrintContext&, const PrintRange&) override { return true; }
-    // The edition's keyboard network heading and every keyboard.
+    // The edition's keyboard network heading, every keyboard, then every keyboard's text
+    // strips.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
 private:

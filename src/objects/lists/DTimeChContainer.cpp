@@ -4,11 +4,15 @@
 #include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
 #include "objects/lists/DTimeChannel.h"
+#include "platform/StringTable.h"
 #include "transfer/TransferMessage.h"
 
 namespace td {
 
 namespace {
+
+// The heading of the list, "TIMECHANNELS".
+constexpr uint32_t kTimeChannelListHeading = 21467;
 
 // The status of the time channel step of a transfer.
 constexpr int32_t kTimeChannelStatus = 9;
@@ -77,7 +81,7 @@ bool DTimeChContainer::PrintBody(PrintContext& page, CPageData& layout, const Pr
     if (GetCount() == 0)
         return true;
     TabStopsScope tabs(page, {9, 14, 26, 43, 8, 1, 1, 1, 1, 5, 1, 1, 3, 5, 5, 5, 5});
-    return page.PrintDoubleSeparator() && page.PrintHeading("TIMECHANNELS") && page.PrintSeparator() &&
+    return page.PrintDoubleSeparator() && page.PrintHeading(LoadResString(kTimeChannelListHeading)) && page.PrintSeparator() &&
            DContainer::PrintBody(page, layout, range);
 }
 

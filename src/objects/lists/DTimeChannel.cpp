@@ -13,6 +13,7 @@
 #include "core/VerifySeam.h"
 #include "objects/lists/DTimeChContainer.h"
 #include "platform/Numbers.h"
+#include "platform/TextCompare.h"
 #include "setup/CKeywordTable.h"
 
 #include <algorithm>
@@ -28,9 +29,8 @@ namespace {
 constexpr int32_t kEntryNotValid = 1005;
 
 EnumEntry g_dayRows[] = {
-    {0, "", "", 0, 0},          {1, "Monday", "MO", 0, 0},  {2, "Tuesday", "TU", 0, 0},
-    {3, "Wednesday", "WE", 0, 0}, {4, "Thursday", "TH", 0, 0}, {5, "Friday", "FR", 0, 0},
-    {6, "Saturday", "SA", 0, 0}, {7, "Sunday", "SU", 0, 0},
+    {0, {}, "", 0, 0},         {1, {}, "MO", 11800, 0}, {2, {}, "TU", 11801, 0}, {3, {}, "WE", 11802, 0},
+    {4, {}, "TH", 11803, 0}, {5, {}, "FR", 11804, 0}, {6, {}, "SA", 11805, 0}, {7, {}, "SU", 11806, 0},
 };
 EnumArray g_dayTable(g_dayRows, static_cast<int>(std::size(g_dayRows)));
 
@@ -100,10 +100,23 @@ std::vector<std::string_view> splitParts(std::string_view text)
     return parts;
 }
 
+bool isDayName(std::string_view text)
+{
+    const EnumArray& days = DTimeChannel::GetDayTable();
+    for (int n = 0; n < days.GetCount(); ++n)
+        if (EqualsNoCase(days.GetEntry(n)->displayText, text))
+            return true;
+    return false;
+}
+
+// Each part holds at most 11 characters; a day may also be any day's name, which a
+// language file can make longer.
 bool partsFit(const std::vector<std::string_view>& parts)
 {
-    return std::all_of(parts.begin(), parts.end(),
-                       [](std::string_view part) { return part.size() <= DTimeChannel::kMaxPartLength; });
+    for (size_t n = 0; n < parts.size(); ++n)
+        if (parts[n].size() > DTimeChannel::kMaxPartLength && !(n < 2 && isDayName(parts[n])))
+            return false;
+    return true;
 }
 
 TOTimeChannel* timeChannelConverter() { return GetTOTimeChannelForCurrentTerminal(); }
@@ -115,7 +128,7 @@ TOTimeChannel* GetTOTimeChannelForCurrentTerminal()
     return GetFamilyConverter<TOTimeChannel>(DTimeChannel::kTypeId);
 }
 
-EnumArray& DTimeChannel::GetDayTable() { return g_dayTable; }
+EnumArray& DTimeChannel::GetDayTable() { return g_dayTable.LoadTexts(); }
 
 // ---- fields --------------------------------------------------------------------------------
 
@@ -147,7 +160,7 @@ size_t DTimeChannel::TextField::GetMaxLength() const
     return timeChannels ? static_cast<size_t>(timeChannels->GetMaxTextLength()) : 0;
 }
 
-EnumArray& DTimeChannel::DayField::GetEnumArray() const { return g_dayTable; }
+EnumArray& DTimeChannel::DayField::GetEnumArray() const { return GetDayTable(); }
 int DTimeChannel::DayField::GetEnumCount() const { return g_dayTable.GetCount(); }
 
 void DTimeChannel::DayField::SetText(std::string_view text)

@@ -12,6 +12,7 @@
 #include "platform/UserPrompt.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace td {
 
@@ -46,31 +47,36 @@ Text fieldOf(const Text& line, int n, typename Text::value_type delimiter)
 }
 
 // Field n (1-based) of a line whose fields may be quoted: a field that begins with a double
-// quote runs to the quote before a delimiter or the line's end, delimiters inside it
-// included, and a doubled quote inside it stands for one. Quotes go; an unquoted field
-// reads as fieldOf reads it.
+// quote runs to the quote before a delimiter or the line's end, delimiters and line feeds
+// inside it included, and a doubled quote inside it stands for one. Quotes go; an unquoted
+// field reads as fieldOf reads it. open, when given, tells whether the line ended inside
+// a quoted field before field n ended.
 template <typename Text>
-Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter)
+Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter, bool* open = nullptr)
 {
     using Char = typename Text::value_type;
     const auto ends = [delimiter](Char c) { return c == delimiter || c == 0 || c == '\n'; };
+    if (open)
+        *open = false;
     size_t at = 0;
     for (int field = 1; n > 0; ++field) {
         Text text;
         if (at < line.size() && line[at] == '"') {
-            for (++at; at < line.size(); ++at) {
+            bool closed = false;
+            for (++at; at < line.size() && !closed; ++at) {
                 if (line[at] != '"') {
                     text += line[at];
                 } else if (at + 1 < line.size() && line[at + 1] == '"') {
                     text += line[++at];
                 } else if (at + 1 == line.size() || ends(line[at + 1])) {
-                    ++at;
-                    break;
+                    closed = true;
                 } else {
                     // A lone quote inside the text (files of older exports did not double it).
                     text += line[at];
                 }
             }
+            if (open)
+                *open = !closed;
         }
         while (at < line.size() && !ends(line[at]))
             text += line[at++];
@@ -81,6 +87,42 @@ Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter)
         ++at;
     }
     return {};
+}
+
+// Whether a quoted field of the line is still open at its end: the row goes on in the next
+// line, as a text's own line breaks are written.
+template <typename Text>
+bool endsInsideQuotes(const Text& line, typename Text::value_type delimiter)
+{
+    bool open = false;
+    quotedFieldOf(line, std::numeric_limits<int>::max(), delimiter, &open);
+    return open;
+}
+
+// Reads the next data row: the next line that is neither empty nor a comment and, while a
+// quoted field of it is still open, a line feed and the line after it. Counts the lines
+// read in lineNumber and keeps the row's first in firstLine. False at the end of the file;
+// closed is false when the file ended inside the row's quotes.
+template <typename Text, typename ReadLine>
+bool readDataRowOf(ReadLine readLine, typename Text::value_type delimiter, Text& row, int& lineNumber,
+                   int& firstLine, bool& closed)
+{
+    do {
+        if (!readLine(row))
+            return false;
+        ++lineNumber;
+    } while (row.empty() || (row.size() >= 2 && row[0] == '/' && row[1] == '/'));
+    firstLine = lineNumber;
+    closed = !endsInsideQuotes(row, delimiter);
+    Text next;
+    while (!closed && readLine(next)) {
+        ++lineNumber;
+        row += '\n';
+        row += next;
+        // The line goes on inside the quoted field the row left open.
+        closed = !endsInsideQuotes(Text(1, '"') + next, delimiter);
+    }
+    return true;
 }
 
 // A text as a quoted field: in double quotes, each quote inside doubled.
@@ -150,15 +192,36 @@ std::string IONameFile::toOem(const std::string& text) const
 
 bool IONameFile::readAnyLine(std::string& line)
 {
+    ++m_lineNumber;
     if (!m_file.IsUnicode())
         return m_file.ReadString(line);
     std::u16string wide;
-    if (!m_file.ReadString(wide))
+    if (!readWideLine(wide))
         return false;
-    if (!wide.empty() && wide.back() == u'\n')
-        wide.pop_back();
     line = WideToAnsi(wide);
     return true;
+}
+
+bool IONameFile::readWideLine(std::u16string& line)
+{
+    if (!m_file.ReadString(line))
+        return false;
+    if (!line.empty() && line.back() == u'\n')
+        line.pop_back();
+    return true;
+}
+
+bool IONameFile::readDataRow(std::string& row, bool& closed)
+{
+    return readDataRowOf([this](std::string& line) { return m_file.ReadString(line); }, m_delimiter, row,
+                         m_lineNumber, m_rowLine, closed);
+}
+
+bool IONameFile::readDataRow(std::u16string& row, bool& closed)
+{
+    return readDataRowOf([this](std::u16string& line) { return readWideLine(line); },
+                         static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)), row, m_lineNumber,
+                         m_rowLine, closed);
 }
 
 bool IONameFile::DetectDelimiter(char& delimiter)
@@ -281,6 +344,7 @@ bool IONameFile::SkipToFirstLine(std::string* first)
     if (!canRead())
         return false;
     m_file.SeekToBegin();
+    m_lineNumber = 0;
     std::string line;
     while (readAnyLine(line)) {
         if (!trimmed(line).empty() && !isComment(line)) {
@@ -381,6 +445,20 @@ bool IONameFile::ReadNames(DIONamingContainer& list, int format)
     return IsOpen();
 }
 
+int IONameFile::FindUnclosedRow()
+{
+    if (!SkipToFirstLine())
+        return 0;
+    bool closed = true;
+    std::string row;
+    std::u16string wideRow;
+    while (m_file.IsUnicode() ? readDataRow(wideRow, closed) : readDataRow(row, closed)) {
+        if (!closed)
+            return m_rowLine;
+    }
+    return 0;
+}
+
 bool IONameFile::ReadTextLibrary(DTextLibraryTable& table, int textColumn)
 {
     m_linesRead = 0;
@@ -397,27 +475,25 @@ bool IONameFile::ReadTextLibrary(DTextLibraryTable& table, int textColumn)
         std::string numberText;
         std::u16string wideText;
         std::string text;
+        bool closed = true;
         if (unicodeFile) {
-            std::u16string line;
-            if (!m_file.ReadString(line))
+            std::u16string row;
+            if (!readDataRow(row, closed))
                 break;
-            if (line.empty() || line == u"\n" || (line.size() >= 2 && line[0] == u'/' && line[1] == u'/'))
-                continue;
-            numberText = WideToAnsi(GetFieldW(line, m_nameColumn));
-            ReadQuotedField(line, textColumn, wideText);
+            numberText = WideToAnsi(GetFieldW(row, m_nameColumn));
+            ReadQuotedField(row, textColumn, wideText);
         } else {
-            std::string line;
-            if (!m_file.ReadString(line))
+            std::string row;
+            if (!readDataRow(row, closed))
                 break;
-            if (line.empty() || isComment(line))
-                continue;
-            numberText = toOem(GetField(line, m_nameColumn));
-            ReadQuotedField(line, textColumn, text);
+            numberText = toOem(GetField(row, m_nameColumn));
+            ReadQuotedField(row, textColumn, text);
             text = toOem(text);
         }
         ++m_linesRead;
         const std::optional<uint32_t> number = ParseUInt32Strict(numberText);
-        if (!number) {
+        // A row whose quotes the file never closes has no end to take its text from.
+        if (!number || !closed) {
             ++m_linesRejected;
             continue;
         }

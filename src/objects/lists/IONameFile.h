@@ -52,7 +52,8 @@ public:
     bool WriteThreeFields(const std::string& a, const std::string& b, const std::string& c);
     bool WriteFieldAndQuotedField(const std::string& a, const std::string& b);
     bool WritePlainField(const std::string& a);
-    // The text in double quotes, each quote inside doubled, and the delimiter.
+    // The text in double quotes, each quote inside doubled, and the delimiter. Line breaks
+    // of the text stay inside the quotes (an LF written CR LF, as every line end).
     bool WriteField(const std::string& a);
     bool WriteFieldW(const std::u16string& a);
     bool WriteNewLine();
@@ -75,10 +76,15 @@ public:
     // FpwinProCsv); counts the lines read and those that gave no name or no address.
     // Returns IsOpen. A UTF-16 file gives no names.
     bool ReadNames(DIONamingContainer& list, int format);
-    // Adds the texts of the lines after the header line to the table: the number from the
+    // Adds the texts of the rows after the header line to the table: the number from the
     // name column, the text from textColumn; a number that is there already keeps its
-    // text. Lines without a valid number are counted as rejected. Returns IsOpen.
+    // text. A row goes on over the line breaks inside its quoted texts. Rows without a
+    // valid number, and a row whose quotes the file never closes, are counted as rejected.
+    // Returns IsOpen.
     bool ReadTextLibrary(DTextLibraryTable& table, int textColumn);
+    // The line (1-based) where the first data row begins whose quotes the file never
+    // closes; 0 when every row ends.
+    int FindUnclosedRow();
 
 private:
     bool canWrite() const { return m_open && m_writing; }
@@ -87,6 +93,11 @@ private:
     std::string toOem(const std::string& text) const;
     // The next line without its end, 8-bit or UTF-16 after the file (UTF-16 as ANSI).
     bool readAnyLine(std::string& line);
+    // The next line of a UTF-16 file without its LF.
+    bool readWideLine(std::u16string& line);
+    // The next data row after the header (ReadTextLibrary), 8-bit or UTF-16 after the file.
+    bool readDataRow(std::string& row, bool& closed);
+    bool readDataRow(std::u16string& row, bool& closed);
     void readPicHeader(DIONamingContainer& list);
 
     CStdioFileEx m_file;
@@ -99,6 +110,9 @@ private:
     int m_commentColumn = 3;
     int m_linesRead = 0;
     int m_linesRejected = 0;
+    // Lines read since the file's start, and the first line of the last data row read.
+    int m_lineNumber = 0;
+    int m_rowLine = 0;
     std::string m_node = "0";
 };
 

@@ -15,6 +15,9 @@ class DBase;
 
 // The recipe settings' "EnableDirectories" of the current project.
 bool IsRecipeDirectoriesEnabled();
+// Whether the current model has recipe directories at all (it offers "EnableDirectories"):
+// then every block header carries the block's recipe directory, switched on or not.
+bool AreRecipeDirectoriesSupported();
 
 // Whether the current project has a block of that number.
 bool BlockExists(int32_t blockNo);
@@ -28,5 +31,7 @@ std::vector<int32_t> GetBlocksWithDisplaySignal(const std::string& address);
 // The target blocks of the block jump steps of the macro numbered macroNo, in step order;
 // none when there is no such macro.
 std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo);
+// The name of the macro numbered macroNo; empty when there is no such macro.
+std::string GetMacroNameByNumber(int32_t macroNo);
 
 } // namespace td

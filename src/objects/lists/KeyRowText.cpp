@@ -9,10 +9,6 @@
 
 namespace td {
 
-namespace {
-constexpr uint32_t kMissingBlock = 19000;
-} // namespace
-
 std::string FormatKeyName(const DKey& key)
 {
     return FormatC("F%u", key.no.GetValue());
@@ -29,7 +25,7 @@ std::string FormatKeyAction(const DKey& key)
     text += '\t';
     if (action == KeyFunction::BlockJump) {
         const auto block = static_cast<int32_t>(key.blockNo.GetValue());
-        text += FormatC("%d\t", block) + (BlockExists(block) ? GetBlockName(block) : LoadResString(kMissingBlock));
+        text += FormatC("%d\t", block) + (BlockExists(block) ? GetBlockName(block) : LoadResString(kMissingBlockText));
     } else {
         text += '\t' + key.io.GetAddress();
     }

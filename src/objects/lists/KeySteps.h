@@ -11,11 +11,15 @@
 #include "objects/lists/KeyListSeams.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "setup/CKeywordTable.h"
 
 #include <string>
 
 namespace td {
+
+// The printed name of a step's block that the project no longer has.
+inline constexpr uint32_t kMissingBlockText = 19000;
 
 namespace KeyFunction {
 inline constexpr int32_t IO = 1;
@@ -68,7 +72,8 @@ bool KeyStepsEqual(const Step& a, const Step& b)
 
 // One line of a list's print-out: tab, "F" and the number, tab, the key function, the
 // value of a step function, then ": " (targetColon) or two blanks and what the key acts
-// on: the printed signal or the block number and title.
+// on: the printed signal, the block number and title, or the name of the macro it runs
+// (its number when no macro has it).
 template <class Step>
 std::string FormatKeyStepLine(const PrintContext& page, Step& step, bool targetColon)
 {
@@ -83,7 +88,11 @@ std::string FormatKeyStepLine(const PrintContext& page, Step& step, bool targetC
     } else if (action == KeyFunction::BlockJump) {
         const auto block = static_cast<int32_t>(step.blockNo.GetValue());
         line += FormatC("%d", block) + " - " +
-                (BlockExists(block) ? OemToAnsi(GetBlockName(block)) : std::string("*** MISSING BLOCK ***"));
+                (BlockExists(block) ? OemToAnsi(GetBlockName(block)) : LoadResString(kMissingBlockText));
+    } else if (action == KeyFunction::Macro) {
+        const auto macro = static_cast<int32_t>(step.value.GetValue());
+        const std::string name = GetMacroNameByNumber(macro);
+        line += name.empty() ? FormatC("%d", macro) : OemToAnsi(name);
     }
     return line;
 }

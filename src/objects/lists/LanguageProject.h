@@ -49,6 +49,10 @@ public:
                                       int32_t tableIndex = -1) = 0;
     // Writes the text of an existing number into one user language table; false when the
     // table or the number is missing (a number is never made here).
+    virtual bool SetLangText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) = 0;
+    virtual bool SetLangTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) = 0;
+    // Stores the text under its number in one user language table, replacing the entry there
+    // or adding one; false when the table is missing.
     virtual bool SetLibraryText(int32_t textNo, std::string_view text, int32_t tableIndex = -1) = 0;
     virtual bool SetLibraryTextW(int32_t textNo, std::u16string_view text, int32_t tableIndex = -1) = 0;
     // The same in a user-defined system language table (tableIndex -1: the second current

@@ -65,7 +65,8 @@ void DTxObject::GetTypeDisplayName(std::string& name) const
     if (isInAlarm(*this)) {
         std::string alarmName;
         TypeDisplayNameFromId(kAlarmTypeId, alarmName);
-        name = alarmName + typeName + place;
+        // The alarm and the object's type are two words: a blank parts them.
+        name = alarmName + " " + typeName + place;
         return;
     }
     name = typeName + place;

@@ -297,6 +297,10 @@ QWidget* CDiaPrint::buildTab()
             &QPushButton::clicked, this, [this] { storeAndSave(); });
     connect(addButton(kPreview, "Pre&view", "Show the pages with these choices instead of printing"),
             &QPushButton::clicked, this, &CDiaPrint::onPreview);
+    connect(addButton(kHelp, "&Help", "Show the help page of this dialog"), &QPushButton::clicked, this, [this] {
+        if (CMainFrame* frame = GetMainFrame())
+            frame->ShowHelpFor(this);
+    });
     buttons->addStretch();
     grid->addLayout(buttons, 3, 0, 1, 2);
 

@@ -33,6 +33,7 @@ public:
         kXRefAsView = 1021, kIONameList = 1300, kIONameList2 = 1301, kIONameListIntern = 1302,
         kPasswords = 1029, kTestList = 1030, kMacros = 631, kDataExchange = 632, kLoggers = 1558,
         kCompact = 1013, kMarkAll = 1025, kMarkNone = 759, kSaveSettings = 1015, kPreview = 891,
+        kHelp = 533,
     };
     static constexpr uint32_t kFilePrintPreview = 57609;
 

@@ -25,6 +25,7 @@
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CPaletteBar.h"
+#include "ui/shell/ClipboardLibraryTexts.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
@@ -423,6 +424,7 @@ bool CViewGraph::ApplyToSelection(CRefIOTable& table)
 
 void CViewGraph::copyToClipboard(bool cut)
 {
+    const ClipboardLibraryTexts texts(GetProject());
     withContext([&] {
         // The picture of the selection is taken before a cut takes the objects away.
         GrRect area;
@@ -460,6 +462,7 @@ void CViewGraph::paste()
 {
     WaitCursor wait;
     if (ClipboardHasObjectsOfType(DGraphicBlock::kTypeId)) {
+        const ClipboardLibraryTexts texts(GetProject());
         withContext([&] { m_editor->Paste(); });
         GetDocument().UpdateAllViews(nullptr, kHintSymbolsChanged, nullptr);
     } else if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && data->hasImage()) {

@@ -260,7 +260,39 @@ bool FunctionKeyEditor::ValidateKey()
     if (!converter)
         return true;
     DDataField* failing = nullptr;
-    return CheckValidationCode(converter->CheckAll(m_edited, &failing));
+    if (CheckValidationCode(converter->CheckAll(m_edited, &failing)))
+        return true;
+    // The user is taken to the control of the refused field.
+    if (QWidget* control = controlOfField(failing))
+        control->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QWidget* FunctionKeyEditor::controlOfField(const DDataField* field) const
+{
+    if (!field)
+        return nullptr;
+    if (field == &m_edited.io)
+        return m_address;
+    if (field == &m_edited.ioEventType)
+        return m_event;
+    if (field == &m_edited.eventValue)
+        return m_eventValue;
+    if (field == &m_edited.blockNo)
+        return m_blockNumber;
+    if (field == &m_edited.securityLevel)
+        return m_securityNumber;
+    if (field == &m_edited.type)
+        return m_otherRadio->isChecked() ? static_cast<QWidget*>(m_otherList) : nullptr;
+    if (field != &m_edited.value)
+        return nullptr;
+    if (m_incrementRadio->isChecked())
+        return m_incrementValue;
+    if (m_decrementRadio->isChecked())
+        return m_decrementValue;
+    if (m_setRadio->isChecked())
+        return m_setValue;
+    return m_macroRadio->isChecked() ? m_macroList : nullptr;
 }
 
 void FunctionKeyEditor::StoreSignal()

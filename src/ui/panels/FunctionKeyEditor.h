@@ -115,6 +115,8 @@ private:
     void onEventChosen();
     void onBlockNameChosen();
     void onBlockNumberChanged(const QString& text);
+    // The control that shows a field of the edited key; null for none.
+    QWidget* controlOfField(const DDataField* field) const;
     // The name list shows the block whose number the number combo holds.
     void bringBlockNameInStep();
 

@@ -18,7 +18,6 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kMissingBlock = 19000;
 constexpr uint32_t kGroupNumberLabel = 453;
 constexpr uint32_t kValueLabel = 452;
 // The number format code of an unsigned 32-bit number.
@@ -50,7 +49,7 @@ FunctionKeyRow FormatFunctionKeyRow(DKey& key, const DKeyField* keyField, const 
         row.value = FormatC("%d", blockNo);
         DBlockContainer* blocks = GetBlockContainer();
         DBlock* block = blocks ? blocks->FindBlock(blockNo) : nullptr;
-        row.name = block ? OemToAnsi(block->name.GetTextValue()) : LoadResString(kMissingBlock);
+        row.name = block ? OemToAnsi(block->name.GetTextValue()) : LoadResString(kMissingBlockText);
     } else if (IsStepFunction(function) && key.value.IsSupported()) {
         row.value = FormatC("%u", key.value.GetValue());
     } else if (function == KeyFunction::IO && !key.IsUnused()) {

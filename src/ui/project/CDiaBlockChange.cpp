@@ -4,6 +4,7 @@
 #include "core/Validation.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/DialogItems.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int32_t kInvalidBlockNo = 1048;
 constexpr int32_t kHighestCurrentNo = 989;
+// The question before the new number replaces a block, and its caption "Warning".
+constexpr uint32_t kOverwriteBlockQuestion = 10008;
+constexpr uint32_t kOverwriteBlockCaption = 10101;
 
 } // namespace
 
@@ -70,7 +74,7 @@ void CDiaBlockChange::OnOK()
     }
     DBlockContainer* blocks = GetBlockContainer();
     if (blocks && blocks->FindBlock(m_newNo) &&
-        GetUserPrompt().Ask("Selected block will be overwritten. Proceed?", "Warning", UserPrompt::Buttons::YesNo,
+        GetUserPrompt().Ask(LoadResString(kOverwriteBlockQuestion), LoadResString(kOverwriteBlockCaption), UserPrompt::Buttons::YesNo,
                             UserPrompt::Icon::Warning, UserPrompt::Answer::No) != UserPrompt::Answer::Yes) {
         m_new->setFocus(Qt::OtherFocusReason);
         m_new->selectAll();

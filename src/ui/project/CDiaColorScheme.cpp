@@ -1,5 +1,6 @@
 #include "ui/project/CDiaColorScheme.h"
 
+#include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
@@ -439,6 +440,9 @@ void CDiaColorScheme::OnApply()
         return;
     StoreEditedColor();
     ApplySchemeToProject(*project, m_scheme, all);
+    // The objects changed at once and no Cancel takes them back: the document must say so,
+    // or closing it would drop the new colours without a question.
+    SetActiveDocModified(true);
     UpdateAllViewsOfActiveDoc(nullptr, kColorsChangedHint, nullptr);
     UpdateAllViewsOfActiveDoc(nullptr, kRedrawHint, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "driverhost/IONamingDrvInt.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "project/DProject.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/DialogItem.h"
@@ -25,6 +26,7 @@ namespace {
 // The items of a project text end with this character.
 constexpr char kItemEnd = '\x05';
 constexpr const char* kNotConnected = "SHOULDBECONNECTED=0";
+constexpr uint32_t kSelectMelsecFile = 691;
 
 std::vector<std::string> projectsOf(ITagbridgeServer* server)
 {
@@ -86,7 +88,7 @@ CDiaMelsecIONaming::CDiaMelsecIONaming(int32_t controller, QWidget* parent)
     grid->addWidget(m_configure, 2, 1, Qt::AlignLeft);
     layout->addLayout(grid);
     AddButtons(*layout, "Take the names from the chosen source");
-    connect(m_browse, &QPushButton::clicked, this, [this] { Browse("Select MELSEC file", "MELSEC", "*.nam *.asc"); });
+    connect(m_browse, &QPushButton::clicked, this, [this] { Browse(LoadResString(kSelectMelsecFile), "MELSEC", "*.nam *.asc"); });
     connect(m_configure, &QPushButton::clicked, this, &CDiaMelsecIONaming::Configure);
     UpdateControls();
 }

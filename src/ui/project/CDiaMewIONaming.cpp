@@ -2,6 +2,7 @@
 
 #include "driverhost/IONamingDrvInt.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 
 #include <QHBoxLayout>
@@ -14,6 +15,14 @@
 
 namespace td {
 
+namespace {
+
+// The browse title: "Select", the file kind, "file".
+constexpr uint32_t kSelectNameFile = 790;
+constexpr uint32_t kNameFileWord = 791;
+
+} // namespace
+
 CDiaMewIONaming::CDiaMewIONaming(int32_t controller, QWidget* parent) : CDiaNameFileSource(controller, parent)
 {
     setWindowTitle("NAiS I/O naming");
@@ -25,7 +34,7 @@ CDiaMewIONaming::CDiaMewIONaming(int32_t controller, QWidget* parent) : CDiaName
     layout->addLayout(row);
     AddButtons(*layout, "Use this name file for the controller");
     connect(m_browse, &QPushButton::clicked, this,
-            [this] { Browse("Select NAiS Control 1131 file", "NAiS Control", "*.asc"); });
+            [this] { Browse(LoadResString(kSelectNameFile) + " NAiS Control 1131 " + LoadResString(kNameFileWord), "NAiS Control", "*.asc"); });
 }
 
 int CDiaMewIONaming::exec()

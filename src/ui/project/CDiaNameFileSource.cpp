@@ -2,6 +2,7 @@
 
 #include "core/ProjectAccessors.h"
 #include "driverhost/IONamingDrvInt.h"
+#include "platform/StringTable.h"
 #include "project/DProject.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/shell/CKDFileDialog.h"
@@ -15,6 +16,12 @@
 #include <QStyle>
 
 namespace td {
+
+namespace {
+
+constexpr uint32_t kAllFilesFilter = 692;
+
+} // namespace
 
 CDiaNameFileSource::CDiaNameFileSource(int32_t controller, QWidget* parent)
     : CDiaGeneral(parent),
@@ -34,7 +41,7 @@ void CDiaNameFileSource::Browse(const std::string& title, const std::string& des
     CKDFileDialog files(true, "asc", "", CKDFileDialog::HideReadOnly | CKDFileDialog::NoChangeDir, this);
     files.SetTitle(title);
     files.AddFilter(description, pattern, true);
-    files.AddFilter("All Files", "*.*", false);
+    files.AddFilter(LoadResString(kAllFilesFilter), "*.*", false);
     files.SetInitialDirFromPath(GetPath());
     if (files.DoModal() == QDialog::Accepted)
         m_path->setText(FromPath(files.GetPathName()));

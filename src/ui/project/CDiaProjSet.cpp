@@ -164,6 +164,19 @@ CDiaProjSet::CDiaProjSet(bool newProject, QWidget* parent)
     layout->addWidget(m_driverText);
     layout->addWidget(buttons);
 
+    // The dialog opens on the terminal's "Change..." and Enter presses OK wherever the focus
+    // is: the "Change..." buttons open their choosers only when clicked or given Space.
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    QWidget* previous = changeModel;
+    for (QPushButton* change : {changeModel, change1, static_cast<QPushButton*>(m_change2), m_changeScheme}) {
+        change->setAutoDefault(false);
+        setTabOrder(previous, change);
+        previous = change;
+    }
+    setTabOrder(previous, ok);
+    setTabOrder(ok, buttons->button(QDialogButtonBox::Cancel));
+
     connect(buttons, &QDialogButtonBox::accepted, this, &CDiaProjSet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDiaProjSet::reject);
     connect(changeModel, &QPushButton::clicked, this, &CDiaProjSet::OnChangeTerminal);

@@ -4,6 +4,7 @@
 #include "core/ProjectAccessors.h"
 #include "driverhost/IONamingDrvInt.h"
 #include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "project/DProject.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/shell/DialogRegistry.h"
@@ -19,13 +20,19 @@
 
 namespace td {
 
+namespace {
+
+constexpr uint32_t kErrorTextTitle = 721;
+
+} // namespace
+
 CDiaTagbridgeErrors::CDiaTagbridgeErrors(ITagbridgeServer& server, QWidget* parent)
     : QDialog(parent), m_list(DialogItem(new CJQListCtrl(this), kIdList))
 {
     setWindowTitle("Tagbridge errors");
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(1);
-    m_list->setHeaderLabels({"Error text"});
+    m_list->setHeaderLabels({FromAnsi(LoadResString(kErrorTextTitle))});
     m_list->setMinimumSize(420, 200);
     m_list->header()->resizeSection(0, 400);
     // The one column of error texts fills the list's width.

@@ -283,8 +283,8 @@ void CListPanelView::OnPaste()
             SelectRow(first);
             ShowSelection();
         }
+        SetActiveDocModified(true);
     }
-    SetActiveDocModified(true);
 }
 
 void CListPanelView::OnUpdate(CKDView* sender, int32_t hint, DBase* object)

@@ -1,11 +1,13 @@
 #include "ui/project/CLogger.h"
 
+#include "compiler/blocks/TOLogger.h"
 #include "core/DContainer.h"
 #include "core/ProjectAccessors.h"
 #include "core/TimeText.h"
 #include "core/Validation.h"
 #include "objects/graphics/DGrTrend.h"
 #include "platform/Numbers.h"
+#include "terminal/Terminal.h"
 #include "ui/controls/CZEVEdit.h"
 #include "ui/dialogs/ControlFilters.h"
 #include "ui/dialogs/NumberRange.h"
@@ -189,8 +191,16 @@ bool CLogger::Validate()
         m_nameEdit->selectAll();
         return false;
     }
-    if (!m_copy.Check(nullptr))
+    // The terminal's check names the field it refuses: that field's box takes the focus.
+    Terminal* terminal = GetCurrentTerminal();
+    auto* converter = terminal ? dynamic_cast<TOLogger*>(terminal->GetTOLogger()) : nullptr;
+    DDataField* failing = nullptr;
+    if (converter && !CheckValidationCode(converter->CheckAll(m_copy, failing))) {
+        FieldBinding record;
+        if (failing && FindItemByField(failing, record) && record.GetControl())
+            record.GetControl()->setFocus(Qt::OtherFocusReason);
         return false;
+    }
     OnSampleIntervalLeft();
     return true;
 }

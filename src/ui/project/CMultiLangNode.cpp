@@ -33,7 +33,7 @@ constexpr uint32_t kLanguageText = 14981;
 constexpr uint32_t kRenameText = 945;
 constexpr uint32_t kPropertiesText = 920;
 constexpr uint32_t kDeleteQuestion = 21154;
-constexpr uint32_t kNameUsed = 35124;
+constexpr uint32_t kNameUsed = 866;
 constexpr int32_t kMaxLanguages = 10;
 
 QString text(uint32_t id)

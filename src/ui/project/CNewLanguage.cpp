@@ -29,8 +29,8 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kLanguageNumbered = 35131;
-constexpr uint32_t kLanguageNameUsed = 35124;
+constexpr uint32_t kLanguageNumbered = 946;
+constexpr uint32_t kLanguageNameUsed = 866;
 
 std::string trimmed(const std::string& text)
 {

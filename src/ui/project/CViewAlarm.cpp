@@ -27,6 +27,7 @@
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/DialogItem.h"
+#include "ui/project/AlarmClipboardList.h"
 #include "ui/project/AlarmControls.h"
 #include "ui/project/CChooseEmail.h"
 #include "ui/project/CDiaAlarmImport.h"
@@ -758,11 +759,14 @@ void CViewAlarm::ShowSelectedAlarm()
         m_mailChoose->setEnabled(false);
     }
     m_textEdit->update();
-    if (!refused)
-        m_previousRow = m_list->GetSingleSelection();
-    SetModified(false);
     MatchInfoBlockName(*m_infoBlock, *m_infoBlockName);
     onAckTextChanged();
+    // Showing an alarm is no edit: the mark is cleared after the controls were loaded. A
+    // refused change keeps the edits and their mark.
+    if (!refused) {
+        m_previousRow = m_list->GetSingleSelection();
+        SetModified(false);
+    }
     m_update->setEnabled(false);
     m_add->setDefault(true);
     m_textEdit->SelectAll();
@@ -1123,14 +1127,25 @@ void CViewAlarm::OnEditCopy()
     if (rows.empty())
         return;
     WaitCursor wait;
-    DAlarmContainer copies;
-    for (DAlarm* alarm : alarmsOfRows(rows)) {
-        if (alarm) {
-            // The copy shares the alarm's library texts: copying adds none to the project.
-            AssignModeScope mode(CLangTool::kShareIndex);
-            auto copy = std::make_unique<DAlarm>(*alarm);
-            copies.AddTail(copy.release());
-        }
+    AlarmClipboardList copies;
+    // The copies share the library texts: copying adds none to the project.
+    AssignModeScope mode(CLangTool::kShareIndex);
+    const std::vector<DAlarm*> copied = alarmsOfRows(rows);
+    for (DAlarm* alarm : copied) {
+        if (alarm)
+            copies.AddTail(std::make_unique<DAlarm>(*alarm).release());
+    }
+    // Behind the alarms, each of their groups once, so that a paste can create it whole.
+    DAlarmGroupContainer* groups = GetAlarmGroupContainer();
+    std::vector<const DAlarmGroup*> groupsCopied;
+    for (DAlarm* alarm : copied) {
+        if (!alarm || !groups || alarm->groupName.GetCurrentText().empty())
+            continue;
+        const DAlarmGroup* group = groups->FindGroup(alarm->groupName.GetCurrentText());
+        if (!group || std::find(groupsCopied.begin(), groupsCopied.end(), group) != groupsCopied.end())
+            continue;
+        groupsCopied.push_back(group);
+        copies.AddTail(std::make_unique<DAlarmGroup>(*group).release());
     }
     CopyObjectsToClipboard(copies, true);
     SetActiveDocModified(true);
@@ -1142,31 +1157,28 @@ void CViewAlarm::OnEditPaste()
     if (!ClipboardHasObjectsOfType(DAlarmContainer::kTypeId))
         return;
     WaitCursor wait;
-    std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(DAlarmContainer::kTypeId);
-    auto* objects = dynamic_cast<DAlarmContainer*>(pasted.get());
+    AlarmClipboardList pasted;
+    AlarmClipboardList* objects = PasteObjectsFromClipboard(pasted) ? &pasted : nullptr;
     DAlarmContainer* list = alarms();
     if (!objects || !list || !CheckProjectMemoryForObject(GetProject(), *objects))
         return;
-    // The groups the pasted alarms name and the project lacks are created (the list of
-    // alarms carries their names only); the first one created takes the place of
-    // "DEFAULT".
+    // The copied groups the project lacks are added whole; the first one added takes the
+    // place of "DEFAULT".
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     bool groupAdded = false;
     DContainer::Position position;
     if (groups && GetTOAlarmGroupForCurrentTerminal()) {
         for (DBase* object = objects->GetFirst(position); object; object = objects->GetNext(position)) {
-            auto* alarm = dynamic_cast<DAlarm*>(object);
-            if (!alarm || alarm->groupName.GetCurrentText().empty())
+            auto* group = dynamic_cast<DAlarmGroup*>(object);
+            if (!group)
                 continue;
-            const bool missing = m_unicode ? !groups->FindGroupWide(alarm->groupName.GetWideText())
-                                           : !groups->FindGroup(alarm->groupName.GetCurrentText());
+            const bool missing = m_unicode ? !groups->FindGroupWide(group->groupName.GetWideText())
+                                           : !groups->FindGroup(group->groupName.GetCurrentText());
             if (!missing)
                 continue;
             if (!groupAdded)
                 groups->RemoveDefaultGroup();
-            DAlarmGroup group;
-            group.groupName.SetFromField(alarm->groupName, false);
-            groupAdded = groups->AddGroupCopy(group) != nullptr || groupAdded;
+            groupAdded = groups->AddGroupCopy(*group) != nullptr || groupAdded;
         }
     }
     if (groupAdded) {

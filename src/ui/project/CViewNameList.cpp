@@ -9,6 +9,7 @@
 #include "driverhost/IONamingDrvInt.h"
 #include "objects/lists/IONameFile.h"
 #include "platform/CodePage.h"
+#include "platform/StringTable.h"
 #include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
@@ -58,6 +59,13 @@ constexpr int kButtonLeft = 500;
 constexpr int kButtonWidth = 100;
 const QSize kNameListFormSize(610, 440);
 constexpr int32_t kControllerOf[] = {1, 2, 8};
+// Column headers: Name, I/O, Comment and, with the tag server, Data type and Tagbridge Name.
+constexpr uint32_t kNameListColumnTitles[] = {578, 581, 587, 709, 708};
+constexpr uint32_t kCouldNotOpenFile = 21304;
+// The file dialogs' filter descriptions: "Text File", "File" after "OID ", "All Files".
+constexpr uint32_t kNameListTextFile = 714;
+constexpr uint32_t kNameListOidFile = 713;
+constexpr uint32_t kNameListAllFiles = 692;
 // Tag server operations of SendTagChange.
 constexpr int32_t kTagAdd = 1;
 constexpr int32_t kTagDelete = 2;
@@ -334,9 +342,9 @@ void CViewNameList::setColumns()
     for (int column = 0; column < m_list->columnCount(); ++column)
         widths.push_back(m_list->header()->sectionSize(column));
     m_list->setColumnCount(count);
-    QStringList titles = {"Name", "I/O", "Comment"};
-    if (tagbridge)
-        titles << "Data type" << "Tagbridge Name";
+    QStringList titles;
+    for (int column = 0; column < count; ++column)
+        titles << FromAnsi(LoadResString(kNameListColumnTitles[column]));
     m_list->setHeaderLabels(titles);
     const int unit = std::max(10, (m_list->width() - 20) / (tagbridge ? 9 : 5));
     for (int column = 0; column < count; ++column) {
@@ -739,8 +747,8 @@ void CViewNameList::OnExport()
 {
     CurrentProjectScope current(GetProject());
     CKDFileDialog files(false, "txt", "", CKDFileDialog::OverwritePrompt | CKDFileDialog::HideReadOnly, window());
-    files.AddFilter("Text File", "*.txt", true);
-    files.AddFilter("All Files", "*.*", false);
+    files.AddFilter(LoadResString(kNameListTextFile), "*.txt", true);
+    files.AddFilter(LoadResString(kNameListAllFiles), "*.*", false);
     if (files.DoModal() != QDialog::Accepted)
         return;
     CDiaNamefileSeparator layout(window(), 0);
@@ -748,7 +756,7 @@ void CViewNameList::OnExport()
         return;
     IONameFile file;
     if (!file.OpenWrite(files.GetPathName())) {
-        showMessage("Could not open file.");
+        showMessage(LoadResString(kCouldNotOpenFile));
         return;
     }
     file.SetDelimiter(layout.GetSeparator());
@@ -772,7 +780,7 @@ void CViewNameList::OnExport()
         }
     }
     if (!file.Close() || !written)
-        showMessage("Could not open file.");
+        showMessage(LoadResString(kCouldNotOpenFile));
 }
 
 void CViewNameList::OnImport()
@@ -788,12 +796,12 @@ void CViewNameList::OnImport()
     CKDFileDialog files(true, oid ? "oid" : csv ? "csv" : "txt", "",
                         CKDFileDialog::FileMustExist | CKDFileDialog::PathMustExist | CKDFileDialog::HideReadOnly,
                         window());
-    files.AddFilter("Text File", "*.txt", !oid && !csv);
+    files.AddFilter(LoadResString(kNameListTextFile), "*.txt", !oid && !csv);
     if (oid)
-        files.AddFilter("OID File", "*.oid", true);
+        files.AddFilter("OID " + LoadResString(kNameListOidFile), "*.oid", true);
     if (csv)
         files.AddFilter("FPWIN Pro CSV", "*.csv", true);
-    files.AddFilter("All Files", "*.*", false);
+    files.AddFilter(LoadResString(kNameListAllFiles), "*.*", false);
     if (files.DoModal() != QDialog::Accepted)
         return;
     const std::string path = files.GetPathName();

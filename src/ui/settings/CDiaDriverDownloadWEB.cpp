@@ -22,7 +22,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <filesystem>
 
 namespace td {
@@ -58,6 +57,11 @@ enum : uint32_t {
     kUpdating = 768,
     kDownloading = 769,
     kVersionHeading = 451,
+    kFailedFrom = 29130,
+    kListNotRead = 29131,
+    kNoDriverList = 29132,
+    kNoAddress = 29133,
+    kNoAddressWhere = 29134,
 };
 
 void showMessage(const std::string& text, const std::string& caption, UserPrompt::Icon icon)
@@ -164,12 +168,12 @@ void CDiaDriverDownloadWEB::insertRows(const std::string& listFile)
 {
     const auto rows = ReadDriverList(listFile);
     if (!rows) {
-        showMessage("The driver list " + listFile + " cannot be read.", {}, UserPrompt::Icon::Warning);
+        showMessage(FillInResString(kListNotRead, {listFile}), {}, UserPrompt::Icon::Warning);
         return;
     }
     // A server's error page or another file would show rows of junk.
     if (const std::string problem = CheckDriverList(*rows); !problem.empty()) {
-        showMessage((m_diskMode ? listFile : std::string(kListName)) + " is not a driver list: " + problem + ".", {},
+        showMessage(FillInResString(kNoDriverList, {m_diskMode ? listFile : std::string(kListName), problem}), {},
                     UserPrompt::Icon::Warning);
         return;
     }
@@ -189,14 +193,6 @@ void CDiaDriverDownloadWEB::insertRows(const std::string& listFile)
     m_list->setSortingEnabled(true);
 }
 
-std::string CDiaDriverDownloadWEB::FormatInstalledVersion(uint32_t high, uint32_t low)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%d.%02d.%02d %s", static_cast<int16_t>(high >> 16),
-                  static_cast<int16_t>(high & 0xffff), static_cast<int>(low >> 16), (low & 0xffff) == 0 ? "Beta" : "");
-    return text;
-}
-
 void CDiaDriverDownloadWEB::UpdateInstalledVersions()
 {
     InvalidateDriverList();
@@ -211,7 +207,7 @@ void CDiaDriverDownloadWEB::UpdateInstalledVersions()
                 uint32_t high = 0;
                 uint32_t low = 0;
                 jq_ChkVersion(driver, high, low);
-                text = FormatInstalledVersion(high, low);
+                text = FormatDriverVersion(high, low);
                 break;
             }
         }
@@ -241,9 +237,7 @@ void CDiaDriverDownloadWEB::OnDownload()
 void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string location)
 {
     if (m_diskMode) {
-        if (!InstallDriverPackage(location))
-            showMessage(LoadResString(kExtractFailed) + " from " + location + ": " + LastCabinetError() + ".", {},
-                        UserPrompt::Icon::Warning);
+        installPackage(location, location);
         return;
     }
     if (!location.starts_with("http"))
@@ -254,11 +248,16 @@ void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string loca
             showMessage(m_lastResponse, LoadResString(kDownloadFailed), UserPrompt::Icon::Error);
         return;
     }
-    if (!InstallDriverPackage(file))
-        showMessage(LoadResString(kExtractFailed) + " from " + location + ": " + LastCabinetError() + ".", {},
-                    UserPrompt::Icon::Warning);
+    installPackage(file, location);
     std::error_code ignored;
     fs::remove(file, ignored);
+}
+
+void CDiaDriverDownloadWEB::installPackage(const std::string& package, const std::string& location)
+{
+    if (!InstallDriverPackage(package))
+        showMessage(FillInResString(kFailedFrom, {LoadResString(kExtractFailed), location, LastCabinetError()}), {},
+                    UserPrompt::Icon::Warning);
 }
 
 bool CDiaDriverDownloadWEB::DownloadToTempFile(const std::string& url, const std::string& title, std::string& file)
@@ -266,10 +265,9 @@ bool CDiaDriverDownloadWEB::DownloadToTempFile(const std::string& url, const std
     SetProgressTextTitle(title);
     // Without a download address a list or package name is no address at all.
     if (GetEditionBrandString(kDownloadAddress).empty() && !url.starts_with("http")) {
-        m_lastResponse = "No download address is set.";
-        showMessage("No download address is set: set DriverDownloadAddress in the section General of "
-                        + SettingsStore::Instance().File().string() + ".",
-                    {}, UserPrompt::Icon::Warning);
+        m_lastResponse = LoadResString(kNoAddress);
+        showMessage(FillInResString(kNoAddressWhere, {SettingsStore::Instance().File().string()}), {},
+                    UserPrompt::Icon::Warning);
         return false;
     }
     DriverDownload download(m_direct.value_or(false));

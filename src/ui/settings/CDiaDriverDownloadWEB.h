@@ -42,9 +42,6 @@ public:
     // Fills the installed-version column from the drivers on this machine.
     void UpdateInstalledVersions();
 
-    // "%d.%02d.%02d %s" of a file version, the suffix "Beta" when its lowest part is 0.
-    static std::string FormatInstalledVersion(uint32_t high, uint32_t low);
-
 protected:
     // Reads the list (connecting first in Internet mode) under a progress window.
     void OnInitDialog();
@@ -58,6 +55,8 @@ private:
     // progress window titled title; failures of the request are shown unless cancelled.
     bool DownloadToTempFile(const std::string& url, const std::string& title, std::string& file);
     void installRow(const std::string& name, std::string location);
+    // Installs the package file that came from location; a failure is told naming location.
+    void installPackage(const std::string& package, const std::string& location);
 
     bool m_diskMode;
     std::string m_listFile;

@@ -15,7 +15,6 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,8 +71,6 @@ DIANetAccounts::DIANetAccounts(QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHeaderLabels({FromAnsi(LoadResString(kAccountsColumn))});
     m_list->setColumnWidth(0, kColumnWidth);
-    // The one column of names fills the list's width.
-    m_list->header()->setStretchLastSection(true);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     m_name->setToolTip("The user name of the account");

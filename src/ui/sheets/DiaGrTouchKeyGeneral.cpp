@@ -18,6 +18,7 @@
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/RadioChoice.h"
+#include "ui/panels/FunctionKeyRules.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/sheets/CDiaOffsetGainCalc.h"
@@ -262,9 +263,10 @@ void DiaGrTouchKeyGeneral::OnPageInit()
     DGrTouchKey::IOEventTypeField& event = key->IOEventType();
     const EnumArray& events = event.GetEnumArray();
     for (int n = 0; n < events.GetCount(); ++n) {
-        const QString text = FromAnsi(event.GetChoiceText(n));
-        if (event.IsValueAllowed(events.GetEntry(n)->value) && m_event->findText(text, Qt::MatchExactly) < 0)
-            m_event->addItem(text);
+        // Each event once, with its value; a second keyword of a value adds no choice.
+        const int32_t value = events.GetEntry(n)->value;
+        if (event.IsValueAllowed(value) && m_event->findData(value) < 0)
+            m_event->addItem(FromAnsi(event.GetChoiceText(n)), value);
     }
     SelectFieldTextInCombo(event, *m_event);
     SetModified(false);
@@ -308,16 +310,17 @@ void DiaGrTouchKeyGeneral::updateControls()
             m_datatype->clear();
         }
     }
-    const QString event = m_event->currentText();
-    const bool valueEvent = event == "Grouped" || event == "Set Analog" || event == "Inc Analog" || event == "Dec Analog";
-    m_valueLabel->setText(event == "Grouped" ? "Group No." : (valueEvent ? "Value" : ""));
     const bool eventSupported = key->IOEventType().IsSupported();
-    m_value->setEnabled(io && eventSupported && valueEvent);
-    m_valueLabel->setEnabled(m_value->isEnabled());
     m_event->setEnabled(io && eventSupported);
     m_eventLabel->setEnabled(m_event->isEnabled());
     if (!m_event->isEnabled())
-        m_event->setCurrentIndex(m_event->findText("Momentary", Qt::MatchExactly));
+        m_event->setCurrentIndex(m_event->findData(TouchKeyEvent::Momentary));
+    // The shown event by its value, so that the page works in every language.
+    const int32_t event = m_event->currentIndex() < 0 ? 0 : m_event->currentData().toInt();
+    const bool valueEvent = isValueEvent(event);
+    m_valueLabel->setText(FromAnsi(GetEventValueLabel(event)));
+    m_value->setEnabled(io && eventSupported && valueEvent);
+    m_valueLabel->setEnabled(m_value->isEnabled());
 
     ActionRadio(Action::Jump)->setEnabled(m_jumpAllowed);
     const bool jump = m_jumpAllowed && m_actions->checkedId() == static_cast<int>(Action::Jump);
@@ -340,7 +343,7 @@ void DiaGrTouchKeyGeneral::updateControls()
     if (!macro)
         m_macro->setCurrentIndex(-1);
 
-    const bool scaling = event == "Input Analog" && key->Gain().IsSupported() && io;
+    const bool scaling = event == TouchKeyEvent::InpAnalog && key->Gain().IsSupported() && io;
     for (QWidget* control : {static_cast<QWidget*>(m_scaling), static_cast<QWidget*>(m_offsetLabel),
                              static_cast<QWidget*>(m_offset), static_cast<QWidget*>(m_gainLabel),
                              static_cast<QWidget*>(m_gain), static_cast<QWidget*>(m_calc)})

@@ -75,8 +75,7 @@ CKDWinDoc* CKDDocTemplate::OpenDocumentFile(const std::string& path, bool makeVi
     const ViewFactory* viewClass = FindViewFactory(frame->GetViewKind());
     frame->SetView(viewClass ? (*viewClass)(*document) : nullptr);
     if (makeVisible) {
-        frame->show();
-        frame->FitToView();
+        frame->ShowOpened();
         // The view loads once its window is shown, as in every window opened later.
         if (CKDView* view = frame->GetView())
             view->OnInitialUpdate();

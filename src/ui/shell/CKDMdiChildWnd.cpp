@@ -113,6 +113,17 @@ QSize CKDMdiChildWnd::viewSize() const
     return shown.expandedTo(room).expandedTo(GetUsableMinimum());
 }
 
+void CKDMdiChildWnd::ShowOpened()
+{
+    const CMainFrame* mainFrame = GetMainFrame();
+    if (mainFrame && mainFrame->GetViewSettings().mdiMaximized) {
+        showMaximized();
+        return;
+    }
+    show();
+    FitToView();
+}
+
 void CKDMdiChildWnd::FitToView()
 {
     if (isMinimized() || isMaximized())
@@ -398,6 +409,10 @@ void CKDMdiChildWnd::changeEvent(QEvent* event)
     // A window first shown maximised has no normal size of its own to go back to: it
     // takes the one that shows its view.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // Maximising or restoring a window decides how the next windows open, also at the next
+    // start.
+    if (CMainFrame* mainFrame = GetMainFrame(); mainFrame && isVisible() && !isMinimized())
+        mainFrame->GetViewSettings().mdiMaximized = isMaximized() ? 1 : 0;
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
         (change->oldState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         if (!m_normalGeometry.isValid())

@@ -35,6 +35,9 @@ public:
     // any other view gets the size that shows it whole; the window moves up and left
     // where that size does not fit from its place.
     void FitToView();
+    // Shows a window just opened: maximised while the windows open maximised (the state the
+    // user last gave a window), else at the size that shows its view.
+    void ShowOpened();
     // The rectangle the window last had while neither minimised nor maximised; its
     // present one while it never was.
     QRect GetNormalGeometry() const;

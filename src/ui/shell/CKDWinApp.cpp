@@ -16,6 +16,7 @@
 #include "project/ProjectFile.h"
 #include "terminal/EditionTables.h"
 #include "terminal/TerminalCatalogue.h"
+#include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CDiaProgress.h"
 #include "ui/dialogs/ViewPrinting.h"
 #include "ui/shell/CAboutDlg.h"
@@ -39,9 +40,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
@@ -86,6 +89,20 @@ bool isReadable(const std::filesystem::path& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
+}
+
+// Widens a window that opens narrower than its title's bar, so that the whole title shows;
+// a window whose width is fixed keeps it. A dialog keeps that width as its least, while a
+// project window can still be made narrower by the user.
+void widenToTitle(QWidget& window)
+{
+    if (window.minimumWidth() == window.maximumWidth() || window.windowTitle().isEmpty())
+        return;
+    const int needed = std::min(TitleBarWidth(window, window.windowTitle()), window.maximumWidth());
+    if (!qobject_cast<QMdiSubWindow*>(&window) && window.minimumWidth() < needed)
+        window.setMinimumWidth(needed);
+    if (window.width() < needed)
+        window.resize(needed, window.height());
 }
 
 } // namespace
@@ -385,6 +402,12 @@ void CKDWinApp::DestroySplash()
 
 bool CKDWinApp::eventFilter(QObject* watched, QEvent* event)
 {
+    // Dialogs and project windows open wide enough for their whole title.
+    if (event->type() == QEvent::Show && (qobject_cast<QDialog*>(watched) || qobject_cast<QMdiSubWindow*>(watched))) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() || qobject_cast<QMdiSubWindow*>(window))
+            widenToTitle(*window);
+    }
     if (m_splash) {
         switch (event->type()) {
         case QEvent::KeyPress:

@@ -6,6 +6,7 @@
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DMain.h"
@@ -59,17 +60,22 @@ void waitBeforeRetry()
         QThread::msleep(kRetryWaitMs);
 }
 
-// A file another program is writing may be readable a moment later: three attempts.
-bool waitUntilReadable(const std::string& path)
+// A file another program is writing may be readable a moment later, and one another
+// designer window holds may be closed a moment later: three attempts.
+FileLock::Result lockWithRetries(FileLock& lock, const std::string& path)
 {
     constexpr int kAttempts = 3;
     for (int attempt = 1;; ++attempt) {
-        if (std::ifstream(path, std::ios::binary))
-            return true;
-        if (attempt == kAttempts)
-            return false;
+        const FileLock::Result result = lock.Acquire(path);
+        if (result == FileLock::Result::Locked || attempt == kAttempts)
+            return result;
         waitBeforeRetry();
     }
+}
+
+std::string inUseCause(const std::string& path)
+{
+    return "The file " + path + " is already open in a designer window.";
 }
 
 // The model's default function keys of its front-panel key range, in number order: a key
@@ -186,10 +192,12 @@ bool CKDWinDoc::OnOpenDocument(const std::string& path)
     DMain* main = GetMain();
     if (!main)
         return false;
-    if (!waitUntilReadable(path)) {
+    // The lock keeps a second designer from opening the project while this window has it.
+    if (const FileLock::Result locked = lockWithRetries(m_fileLock, path); locked != FileLock::Result::Locked) {
         std::error_code error;
-        showFailure(kFailedToOpen, std::filesystem::exists(path, error) ? unreadableCause(path)
-                                                                        : "The file " + path + " does not exist.");
+        showFailure(kFailedToOpen, locked == FileLock::Result::InUse           ? inUseCause(path)
+                                   : std::filesystem::exists(path, error) ? unreadableCause(path)
+                                                                          : "The file " + path + " does not exist.");
         return false;
     }
     m_modified = true;
@@ -341,8 +349,10 @@ bool CKDWinDoc::DoSave(const std::string& path, bool replace)
     // so a file chosen by name is never deleted after a failure: it may be an older project.
     if (!SaveProjectFile(target))
         return false;
-    if (replace)
+    if (replace) {
         SetPathName(target);
+        m_fileLock.Acquire(target);
+    }
     return true;
 }
 
@@ -350,6 +360,13 @@ bool CKDWinDoc::SaveProjectFile(const std::string& path)
 {
     if (!m_project)
         return false;
+    // Another window's project is never replaced by this one.
+    std::error_code sameError;
+    const bool ownFile = m_fileLock.IsHeld() && std::filesystem::equivalent(path, m_fileLock.GetPath(), sameError);
+    if (!ownFile && FileLock::IsHeldElsewhere(path)) {
+        showFailure(kFailedToSave, inUseCause(path));
+        return false;
+    }
     WaitCursor wait;
     CurrentProjectScope current(m_project);
     for (int32_t controller : kNamingControllers)
@@ -367,6 +384,9 @@ bool CKDWinDoc::SaveProjectFile(const std::string& path)
         showFailure(kFailedToSave, error.what());
         return false;
     }
+    // The save put a new file in the place of the locked one.
+    if (ownFile)
+        m_fileLock.Acquire(path);
     m_modified = false;
     return true;
 }

@@ -5,6 +5,7 @@
 // ActiveDocumentSeam.h.
 
 #include "core/ActiveDocumentSeam.h"
+#include "platform/Files.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,8 @@ private:
     std::string m_pathName;
     std::string m_title;
     std::vector<CKDMdiChildWnd*> m_frames;
+    // Held from a successful open or save until the document goes.
+    FileLock m_fileLock;
 };
 
 } // namespace td

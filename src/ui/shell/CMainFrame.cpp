@@ -76,6 +76,16 @@ constexpr int32_t kFontChangedHint = 30;
 // The hint that makes views repaint what they show.
 constexpr int32_t kRepaintHint = 27;
 
+// Where a palette floats when nothing placed it: at the right edge of the area, 5 pixels
+// in; the tall palettes centred, the others at a third of the height.
+QPoint paletteHome(CMainFrame::Palette palette, QSize size, const QRect& area)
+{
+    const bool tall = palette == CMainFrame::GraphicPalette || palette == CMainFrame::TextPalette ||
+                      palette == CMainFrame::SymbolPalette;
+    const int top = tall ? area.top() + (area.height() - size.height()) / 2 : area.top() + area.height() / 3;
+    return {std::max(area.left(), area.right() - kPaletteGap - size.width()), std::max(area.top(), top)};
+}
+
 // View kinds that the menus and palettes follow.
 constexpr int kAlarmView = 3;
 constexpr int kTextEditor = 6;
@@ -381,12 +391,7 @@ void CMainFrame::createPalettes()
         m_palettes[size_t(i)] = palette;
         addDockWidget(Qt::RightDockWidgetArea, palette);
         palette->setFloating(true);
-        // At the right edge of the screen, 5 pixels in; centred or at a third of the height.
-        const QSize size = palette->sizeHint();
-        const int top = i == GraphicPalette || i == TextPalette || i == SymbolPalette
-                            ? screen.top() + (screen.height() - size.height()) / 2
-                            : screen.top() + screen.height() / 3;
-        palette->move(screen.right() - 5 - size.width(), top);
+        palette->move(paletteHome(Palette(i), palette->sizeHint(), screen));
         palette->hide();
     }
 
@@ -692,6 +697,12 @@ std::unique_ptr<QDialog> CMainFrame::createDialog(const std::string& className, 
         SetMessageText(tr("%1 cannot be opened: its dialog is not available")
                            .arg(RunningCommandText(FromAnsi(className))));
     return dialog;
+}
+
+void CMainFrame::ShowHelpFor(QWidget* widget)
+{
+    if (m_helpCommands)
+        m_helpCommands->ShowHelpFor(widget);
 }
 
 bool CMainFrame::runRegisteredDialog(const std::string& className, const std::string& argument)
@@ -1070,6 +1081,8 @@ void CMainFrame::RebuildViewMenus(int viewKind, int offset)
         addToolBar(Qt::TopToolBarArea, m_controllerBar);
         addToolBar(Qt::TopToolBarArea, m_languageBar);
         restoreBarState();
+        for (int i = 0; i < PaletteCount; ++i)
+            placeIfStray(Palette(i));
         m_palettes[RectWizardPalette]->hide();
         SuspendToolPalettes();
         ResumeToolPalettes();
@@ -1352,12 +1365,31 @@ void CMainFrame::showPalette(Palette palette, bool wanted)
         return;
     const QWidget* active = QApplication::activeWindow();
     bar->setVisible(wanted);
-    if (wanted)
+    if (wanted) {
+        // The stored state may still move a palette once the frame is laid out.
+        placeIfStray(palette);
         keepPaletteClear(*bar);
+    }
     // A palette that appears beside its editor leaves the keyboard with the editor, unless
     // a dialog has it.
     if (wanted && bar->isFloating() && isVisible() && (!active || active == this))
         activateWindow();
+}
+
+void CMainFrame::placeIfStray(Palette palette)
+{
+    // A window system that keeps no position for hidden windows gives back the screen's
+    // corner, over the menus; a palette kept off the screen is lost to the user. Either goes
+    // to its place inside the client area.
+    CPaletteBar* bar = m_palettes[palette];
+    const QRect placed = bar->frameGeometry();
+    const QRect menus(menuBar()->mapToGlobal(QPoint(0, 0)), menuBar()->size());
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const bool onScreen = !screen || screen->availableGeometry().contains(placed);
+    if (!bar->isFloating() || (onScreen && !placed.intersects(menus)))
+        return;
+    const QRect client(m_mdiArea->mapToGlobal(QPoint(0, 0)), m_mdiArea->size());
+    bar->move(paletteHome(palette, placed.size(), client));
 }
 
 void CMainFrame::keepPaletteClear(CPaletteBar& bar)

@@ -116,6 +116,8 @@ public:
     // Runs the registered dialog of the class modally; true on OK. Without a registered
     // dialog nothing runs and the status bar says so.
     bool runRegisteredDialog(const std::string& className, const std::string& argument = {});
+    // Shows the help page of the window the widget belongs to (a dialog's Help button).
+    void ShowHelpFor(QWidget* widget);
 
     // --- menus --------------------------------------------------------------------------
     // Asks for the menu rebuild once control returns to the event loop.
@@ -158,6 +160,7 @@ public:
 
     // --- settings and state other parts ask ---------------------------------------------
     ViewSettings& GetViewSettings() { return m_view; }
+    const ViewSettings& GetViewSettings() const { return m_view; }
     bool GetShowToolTips() const { return m_showToolTips != 0; }
     void SetShowToolTips(bool show) { m_showToolTips = show ? 1 : 0; }
     bool GetShowSymbolEditorPalette() const { return m_showSymbolEditorPalette != 0; }
@@ -248,6 +251,9 @@ private:
     void relabelBars();
     void showPalette(Palette palette, bool wanted);
     void keepPaletteClear(CPaletteBar& bar);
+    // A floating palette that lies off the screen or over the menu bar goes to its place at
+    // the right edge of the client area.
+    void placeIfStray(Palette palette);
     bool childShown() const;
     std::array<std::pair<const char*, int*>, 12> storedViewValues();
     void applyDefaultViewKind();

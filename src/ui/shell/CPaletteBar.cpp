@@ -1,5 +1,6 @@
 #include "ui/shell/CPaletteBar.h"
 
+#include "ui/dialogs/CDiaGeneral.h"
 #include "ui/shell/CommandPictures.h"
 #include "ui/shell/ResourceBitmaps.h"
 
@@ -86,6 +87,9 @@ void CPaletteBar::SetColumns(int columns)
 
 bool CPaletteBar::event(QEvent* event)
 {
+    // A palette of few columns is still as wide as its title.
+    if (event->type() == QEvent::WindowTitleChange)
+        setMinimumWidth(TitleBarWidth(*this, windowTitle()));
     if (event->type() == QEvent::StatusTip && isFloating() && parentWidget())
         return QCoreApplication::sendEvent(parentWidget(), event);
     return QDockWidget::event(event);

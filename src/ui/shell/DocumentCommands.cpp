@@ -46,6 +46,8 @@ namespace {
 using Kind = DocumentCommand::Kind;
 
 constexpr uint32_t kFailedToOpen = 61697;
+// The status bar's text while nothing is going on.
+constexpr uint32_t kIdlePrompt = 57345;
 constexpr uint32_t kTagbridgeOffline = 648;
 constexpr uint32_t kTagbridgeOnline = 649;
 constexpr uint32_t kSyncAlarmsQuestion = 936;
@@ -195,16 +197,19 @@ void onExportTransferFile()
     if (dialog.DoModal() != QDialog::Accepted)
         return;
     const std::string path = dialog.GetPathName();
+    bool written = false;
     try {
         CurrentProjectScope current(document->GetProject());
         CDiaProgress progress(true, frame);
         progress.EnableCancel(true);
-        WriteTransferFile(*document->GetProject(), path);
-        frame->SetMessageText(QString("Transfer file written to %1").arg(QString::fromStdString(path)));
+        written = WriteTransferFile(*document->GetProject(), path);
     } catch (const std::exception& error) {
         GetUserPrompt().ShowMessage(LoadResString(kFailedToOpen) + "\n" + path + "\n" + error.what(), {},
                                     UserPrompt::Icon::Warning);
     }
+    // A failed export was reported in its box and wrote nothing: the status bar claims no file.
+    frame->SetMessageText(written ? QString("Transfer file written to %1").arg(QString::fromStdString(path))
+                                  : FromAnsi(LoadResString(kIdlePrompt)));
 }
 
 void onBlockHeader()

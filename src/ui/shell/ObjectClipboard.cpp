@@ -77,4 +77,13 @@ std::unique_ptr<DBase> PasteObjectsFromClipboard(int32_t typeId)
     return ReadClipboardObjects(typeId, std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
+bool PasteObjectsFromClipboard(DBase& root)
+{
+    const QByteArray bytes = clipboardStream();
+    if (bytes.isEmpty())
+        return false;
+    WaitCursor wait;
+    return ReadClipboardObjects(root, std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
 } // namespace td

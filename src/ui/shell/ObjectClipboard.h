@@ -30,5 +30,8 @@ bool CopyTextTableToClipboard(DTextLibraryTable& table, bool emptyFirst);
 // A new object of typeId filled from the clipboard (owned by the caller); null when the
 // clipboard holds no objects of that type or they cannot be read (reported then).
 std::unique_ptr<DBase> PasteObjectsFromClipboard(int32_t typeId);
+// Fills root, made by the caller, from the clipboard; false as PasteObjectsFromClipboard
+// gives null.
+bool PasteObjectsFromClipboard(DBase& root);
 
 } // namespace td

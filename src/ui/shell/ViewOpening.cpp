@@ -160,8 +160,7 @@ CKDView* CMainFrame::CreateViewFrame(int32_t viewKind, const ViewFactory* viewCl
     frame->LoadFrame(kDocumentResource);
     frame->SetView(view);
     m_mdiArea->addSubWindow(frame);
-    frame->show();
-    frame->FitToView();
+    frame->ShowOpened();
     if (CKDView* made = frame->GetView())
         made->OnInitialUpdate();
     m_mdiArea->setActiveSubWindow(frame);

@@ -40,8 +40,8 @@ constexpr uint32_t kBuiltInName = 685;
 constexpr uint32_t kNewName = 720;
 constexpr uint32_t kAlreadyExists = 776;
 constexpr uint32_t kRename = 945;
+constexpr uint32_t kTooLong = 984;
 constexpr uint32_t kCouldNotOpen = 21304;
-constexpr const char* kTooLong = "Symbol filename too long.";
 constexpr const char* kImportPath = "Symbols import path";
 // Update hints: a symbol added, a symbol about to be replaced.
 constexpr int32_t kImportedSymbolHint = 5;
@@ -81,7 +81,7 @@ std::optional<std::string> FittedName(const std::string& name, int32_t longest)
 {
     if (longest <= 0 || int32_t(name.size()) <= longest)
         return name;
-    return AskName(kTooLong, name.substr(0, size_t(longest)));
+    return AskName(LoadResString(kTooLong), name.substr(0, size_t(longest)));
 }
 
 CSymbolAlreadyExistDlg::Result AskExisting(const std::string& name)

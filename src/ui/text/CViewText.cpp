@@ -4,7 +4,11 @@
 #include "core/fields/DIOValue.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/CLangTool.h"
+#include "objects/lists/OwnTextsScope.h"
+#include "objects/text/DTxEndOfBlock.h"
 #include "objects/text/DTxObject.h"
+#include "objects/text/DTxStaticChar.h"
+#include "objects/text/DTxStaticString.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -19,6 +23,7 @@
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/ClipboardLibraryTexts.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewKind.h"
@@ -39,6 +44,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace td {
 
@@ -83,6 +90,47 @@ const CreateCommand* findCreateCommand(uint32_t id)
             return &command;
     }
     return nullptr;
+}
+
+// Makes each text of a block of pasted text a text of the library, the same in every
+// language, as a typed text becomes one.
+void storePastedTexts(DTextBlock& block, DProject& project)
+{
+    if (!project.GetLangTool().IsMultiLanguageActive())
+        return;
+    const bool unicode = project.IsUnicodeTextMode();
+    DContainer::Position at;
+    for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at)) {
+        DMultiLangString* text = nullptr;
+        if (auto* string = dynamic_cast<DTxStaticString*>(child))
+            text = &string->GetTextField();
+        else if (auto* character = dynamic_cast<DTxStaticChar*>(child))
+            text = &character->GetTextField();
+        if (!text || text->GetValue().GetLibraryIndex() != 0)
+            continue;
+        if (unicode)
+            text->SetWideText(text->GetWideText(), false);
+        else
+            text->SetTextString(text->GetCurrentText(), false);
+    }
+}
+
+// What a re-layout of a block can change: each object's type, cell and width, and the text
+// of static text.
+using TextBlockLayoutPrint = std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, std::string>>;
+
+TextBlockLayoutPrint textBlockLayoutPrint(DTextBlock& block)
+{
+    TextBlockLayoutPrint print;
+    DContainer::Position at;
+    for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at)) {
+        const auto* object = dynamic_cast<const DTxObject*>(child);
+        if (!object)
+            continue;
+        print.emplace_back(object->GetTypeId(), object->GetRow(), object->GetColumn(), object->GetWidth(),
+                           object->IsStaticText() ? object->GetCellText(std::string::npos) : std::string());
+    }
+    return print;
 }
 
 } // namespace
@@ -572,7 +620,11 @@ void CViewText::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_F11:
         if (ctrl) {
+            // A re-layout that changed the objects is an edit the project has to save.
+            const TextBlockLayoutPrint before = textBlockLayoutPrint(*m_block);
             m_block->AdjustAllText(true);
+            if (textBlockLayoutPrint(*m_block) != before)
+                m_block->SetModified(true);
             repaintAll();
         }
         break;
@@ -966,6 +1018,7 @@ QString CViewText::SelectionText()
 
 void CViewText::copy(bool cut)
 {
+    const ClipboardLibraryTexts texts(GetProject());
     m_copyText = SelectionText();
     if (cut)
         m_cursor->Cut();
@@ -999,6 +1052,7 @@ std::string CViewText::GetClipboardObjects()
 
 void CViewText::paste()
 {
+    const ClipboardLibraryTexts texts(GetProject());
     WaitCursor wait;
     HideCaret();
     if (ClipboardHasObjectsOfType(DTextBlock::kTypeId)) {
@@ -1025,16 +1079,31 @@ void CViewText::pasteText(const std::string& oem)
             c = '?';
         text += c;
     }
-    // Its size, from the text in a block of its own.
+    // The text in a block of its own, for its size and to be pasted as a block: it ends with
+    // the end-of-block mark on the cell after the text, so that the paste makes room for all
+    // of it. In a multi-language project a line break only starts the next row, as Enter does.
+    const bool multiLanguage = GetProject()->IsMultiLanguageOn();
     DTextBlock scratch;
     scratch.blockWidth.SetValue(m_block->blockWidth.GetValue());
     int32_t row = 0;
     int32_t column = 0;
-    for (size_t start = 0; start < text.size(); start += kTextPieceLength) {
-        for (char c : text.substr(start, kTextPieceLength))
-            scratch.InsertChar(row, column, c);
+    {
+        // Laid out character by character, the texts stay texts of their own until whole.
+        NewTextsScope whole;
+        for (size_t start = 0; start < text.size(); start += kTextPieceLength) {
+            for (char c : text.substr(start, kTextPieceLength)) {
+                if (multiLanguage && c == kLineBreak) {
+                    ++row;
+                    column = 0;
+                } else {
+                    scratch.InsertChar(row, column, c);
+                }
+            }
+        }
+        scratch.AdjustAllText(true);
     }
-    scratch.AdjustAllText(true);
+    scratch.AddTail(new DTxEndOfBlock(row, column));
+    storePastedTexts(scratch, *GetProject());
     scratch.ComputeSize();
     // The block-size question with that size, then the selection replaced by the text.
     m_cursor->InsertBlock(scratch);

@@ -495,11 +495,16 @@ int32_t TextBlockCursor::overwriteGrowth(char c) const
         if (!string->IndexOfPosition(m_row, m_column, index))
             return 0;
         DTxStaticString changed;
-        changed.CopyFrom(*string);
-        if (index < changed.GetWidth())
-            changed.SetCharAt(index, c);
-        else
-            changed.InsertChar(index, c);
+        {
+            // A trial copy: it keeps the string's library number but makes or changes no
+            // text of the library.
+            OwnTextsScope own;
+            changed.CopyFrom(*string);
+            if (index < changed.GetWidth())
+                changed.SetCharAt(index, c);
+            else
+                changed.InsertChar(index, c);
+        }
         changed.ComputeSize();
         return changed.GetSize() - string->GetSize();
     }
@@ -549,9 +554,9 @@ void TextBlockCursor::typeChar(char c)
             column = m_column;
         }
         if (multiLanguage && c == kLineBreak) {
+            // The rest of the block moves one row down; the cursor stays, and the view's
+            // Enter takes it to the start of the new row.
             m_block->ShiftPositions(row, column, 1, -column);
-            ++row;
-            column = 0;
             markModified(*m_block);
         } else if (!m_block->InsertChar(row, column, c)) {
             return;

@@ -2,6 +2,7 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
+#include "objects/graphics/DGrTrend.h"
 #include "platform/UserPrompt.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
@@ -10,6 +11,7 @@
 #include "transfer/TransferMessage.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/CMainFrame.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
@@ -27,6 +29,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,6 +46,17 @@ constexpr int kFirstTickMs = 150;
 constexpr int32_t kReceivedHints[] = {10, 4, 8};
 constexpr const char* kCaptionTransfer = "Transfer";
 constexpr const char* kCaptionPortError = "Port Error";
+
+// Whether the model's trends keep their sampled data in the terminal (a sample count),
+// which a send can erase.
+bool modelKeepsTrendSamples(Terminal& terminal)
+{
+    auto* converter = dynamic_cast<TOGrTrend*>(terminal.GetTOGrTrend());
+    if (!converter)
+        return false;
+    DGrTrend trend;
+    return converter->IsXSampleCountSupported(trend.xSampleCount);
+}
 
 // The transfer progress: a sunken frame filled from the left in dark blue.
 class ProgressBarStatic : public QWidget {
@@ -357,6 +373,9 @@ bool CDiaTransfer::OnInitDialog()
         QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
         return false;
     }
+    // The project is sent with its texts, never with library indexes in their place.
+    if (CMainFrame* frame = GetMainFrame(); frame && frame->GetShowLanguageIndex())
+        frame->ToggleShowLanguageIndex();
     m_session->Message().SetPump(this);
     DrawProgressBar(0, true);
     SetTransferRunning(false);
@@ -427,6 +446,35 @@ void CDiaTransfer::UpdateProgress(const TransferMessage& message)
 void CDiaTransfer::setStatusText(const std::string& text)
 {
     showText(Item(kStatus), text);
+    fitStatusField();
+}
+
+void CDiaTransfer::fitStatusField()
+{
+    // A final message names the line that stayed silent or the record that did not fit:
+    // the field grows until it shows the whole text, and the dialog makes room, up to the
+    // width of the screen.
+    auto* field = qobject_cast<QLineEdit*>(Item(kStatus));
+    if (!field)
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QMargins margins = field->textMargins();
+    // The line edit keeps two pixels free on either side of its text, and one for the cursor.
+    const int textWidth = field->fontMetrics().horizontalAdvance(field->text()) + 2 * 2 + 1 + margins.left() +
+                          margins.right();
+    int needed = field->style()
+                     ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, field->fontMetrics().height()), field)
+                     .width();
+    if (const QScreen* screen = this->screen())
+        needed = std::min(needed, screen->availableGeometry().width() - (width() - field->width()));
+    if (needed <= field->width())
+        return;
+    field->setMinimumWidth(needed);
+    if (QLayout* dialogLayout = layout())
+        dialogLayout->activate();
 }
 
 void CDiaTransfer::ShowTerminalVersion()
@@ -535,7 +583,7 @@ void CDiaTransfer::UpdateControls()
 
     enable(Item(kComplete), !b && P && !L);
     enable(Item(kDelete), !b && F);
-    const bool trends = F && terminal->GetTOGrTrend() != nullptr;
+    const bool trends = F && modelKeepsTrendSamples(*terminal);
     if (!trends)
         check(Item(kTrendData), false);
     enable(Item(kTrendData), trends && !b);
@@ -633,13 +681,17 @@ void CDiaTransfer::OnSend()
         m_session->Send(takeValues());
 }
 
-void CDiaTransfer::OnReceive()
+void CDiaTransfer::ForceCompleteProject(TransferValues& values)
 {
-    if (!m_session || m_session->IsCommandRunning())
-        return;
     check(Item(kComplete), true);
     ApplyCompleteProject();
-    m_session->Receive(takeValues());
+    values = takeValues();
+}
+
+void CDiaTransfer::OnReceive()
+{
+    if (m_session && !m_session->IsCommandRunning())
+        m_session->Receive(takeValues());
 }
 
 void CDiaTransfer::OnVerify()

@@ -82,11 +82,13 @@ private:
     void ShowStatusText(const std::string& text) override;
     bool AskLogin(const std::string& caption, bool checkRights, std::string& password) override;
     void RefreshViews() override;
+    void ForceCompleteProject(TransferValues& values) override;
 
     void buildControls();
     void onFirstTick();
     void refreshDisplays();
     void setStatusText(const std::string& text);
+    void fitStatusField();
     TransferValues takeValues();
     std::string documentTitle() const;
 
