@@ -521,7 +521,7 @@ TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
     std::vector<QStringList> rows;
     const auto fileDialog = chooseListFile(m_dir / "disk" / "list.kdd");
     UiScript disk({
-        {"Update drivers from disk",
+        {"UpdateDrivers from disk",
          [&](QWidget* window) {
              QTreeWidget* list = listOf(window);
              for (int index = 0; index < list->topLevelItemCount(); ++index)
@@ -647,7 +647,7 @@ TEST_F(UpdateDriverToolTest, FromDiskSaysWhatFailedForEachPackageAndInstallsInto
     startHost();
     const auto fileDialog = chooseListFile(m_dir / "disk" / "list.kdd");
     UiScript disk({
-        {"Update drivers from disk",
+        {"UpdateDrivers from disk",
          [&](QWidget* window) {
              QTreeWidget* list = listOf(window);
              list->setFocus();
@@ -762,7 +762,7 @@ public:
     using Install = std::function<void(QWidget* list)>;
     explicit UpdateFromDisk(const std::filesystem::path& listFile, Install install = press("1001"))
         : m_fileDialog(chooseListFile(listFile)),
-          m_script({{"Update drivers from disk",
+          m_script({{"UpdateDrivers from disk",
                      [install](QWidget* window) {
                          QTreeWidget* list = listOf(window);
                          list->setFocus();

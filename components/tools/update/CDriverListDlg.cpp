@@ -44,7 +44,8 @@ CDriverListDlg::CDriverListDlg(const QString& listFile, QWidget* parent)
 
 void CDriverListDlg::build()
 {
-    setWindowTitle(m_diskMode ? tr("Update drivers from disk") : tr("Download drivers from Internet"));
+    // The list's title differs from the caption of the install's progress window.
+    setWindowTitle(m_diskMode ? tr("UpdateDrivers from disk") : tr("Download drivers from Internet"));
     m_list = new DriverListCtrl({tr("Driver name"), tr("Description"), tr("Version"), tr("Installed version"),
                                  tr("Location")},
                                 QSize(kListWidth, kListHeight), this);
