@@ -13,7 +13,7 @@ constexpr LdProtocolEntry kProtocols[] = {
 };
 
 // A delivered help file never replaces the help file once there is one.
-constexpr LdDriverTables kTables = {"PROFIBUS", kProtocols, nullptr, LdHelpUpdate::KeepExisting};
+constexpr LdDriverTables kTables = {"PROFIBUS", kProtocols, nullptr, LdHelpUpdate::KeepExisting, "drv_anybus_card.so"};
 
 } // namespace
 

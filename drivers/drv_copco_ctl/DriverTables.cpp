@@ -12,7 +12,7 @@ constexpr LdProtocolEntry kProtocols[] = {
     {"Atlas", "Atlas", kModels, "Atlas", "ATLAS", 0x02001101, {1, 1, 1, 1}},
 };
 
-constexpr LdDriverTables kTables = {"Atlas Copco", kProtocols};
+constexpr LdDriverTables kTables = {"Atlas Copco", kProtocols, nullptr, LdHelpUpdate::Replace, "drv_copco_ctl.so"};
 
 } // namespace
 

@@ -12,7 +12,7 @@ constexpr LdProtocolEntry kProtocols[] = {
 };
 
 // A delivered help file never replaces the help file once there is one.
-constexpr LdDriverTables kTables = {"OMRON", kProtocols, nullptr, LdHelpUpdate::KeepExisting};
+constexpr LdDriverTables kTables = {"OMRON", kProtocols, nullptr, LdHelpUpdate::KeepExisting, "drv_hostlink_c_cs1.so"};
 
 } // namespace
 

@@ -11,7 +11,7 @@ constexpr LdProtocolEntry kProtocols[] = {
     {"X-Sel", "X-Sel", kModels, "X-SEL", "DRIVER", 0x02000d03, {1, 1, 1, 1}},
 };
 
-constexpr LdDriverTables kTables = {"IAI", kProtocols};
+constexpr LdDriverTables kTables = {"IAI", kProtocols, nullptr, LdHelpUpdate::Replace, "X-SEL"};
 
 } // namespace
 

@@ -15,7 +15,7 @@ constexpr LdProtocolEntry kProtocols[] = {
     {"MICROSMART", "MICROSmart Controller", kMicroSmartModels, "MICRO", "MICRO", 0x01000c05, {1, 1, 1, 1}},
 };
 
-constexpr LdDriverTables kTables = {"Idec", kProtocols};
+constexpr LdDriverTables kTables = {"Idec", kProtocols, nullptr, LdHelpUpdate::Replace, "drv_idec_plc.so"};
 
 } // namespace
 

@@ -11,7 +11,7 @@ constexpr LdProtocolEntry kProtocols[] = {
     {"DNET", "DirectNET", kModels, "DirectNET", "DNET", 0x02000602, {1, 1, 1, 1}},
 };
 
-constexpr LdDriverTables kTables = {"Koyo", kProtocols};
+constexpr LdDriverTables kTables = {"Koyo", kProtocols, nullptr, LdHelpUpdate::Replace, "drv_koyo_serial.so"};
 
 } // namespace
 

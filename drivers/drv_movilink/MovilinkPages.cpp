@@ -18,7 +18,7 @@ bool stationAllowed(int station)
 }
 
 constexpr LdSpinStation kStation = {"&Settings", 0, 99, stationAllowed,
-                                    "Valid values for Default Station are 0 - 99, 254 and 255"};
+                                    "Giltiga värden för Default Station är 0 - 99, 254 och 255"};
 
 constexpr LdTelegramFields kTelegramFields = {kLdLowPollOffset, kLdTimeoutOffset, kLdRetriesOffset};
 

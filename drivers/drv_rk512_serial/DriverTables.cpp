@@ -13,7 +13,7 @@ constexpr LdProtocolEntry kProtocols[] = {
     {"S5_3964R/RK512", "S5 3964R/RK512", kModels, "S5_3964R", "S5_3964R", 0x01000205, {1, 1, 1, 1}},
 };
 
-constexpr LdDriverTables kTables = {"Siemens", kProtocols, "SIMATIC"};
+constexpr LdDriverTables kTables = {"Siemens", kProtocols, "SIMATIC", LdHelpUpdate::Replace, "drv_rk512_serial.so"};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "LdLibrary.h"
 
+#include "LdProtocolTable.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -16,4 +18,10 @@ std::string LdLibraryPath()
 std::string LdLibraryTitle()
 {
     return std::filesystem::path(LdLibraryPath()).stem().string();
+}
+
+std::string LdApplicationName()
+{
+    const char* name = LdGetDriverTables().applicationName;
+    return name ? name : LdLibraryTitle();
 }

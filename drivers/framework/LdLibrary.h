@@ -8,3 +8,6 @@
 std::string LdLibraryPath();
 // The file name without folder and extension ("drv_kollmorgen_drive").
 std::string LdLibraryTitle();
+// The name the library's application goes by, which captions its messages: the name its
+// tables give, else its title.
+std::string LdApplicationName();

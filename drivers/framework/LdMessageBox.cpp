@@ -13,7 +13,7 @@ const LdUserInterface* userInterface = nullptr;
 
 void LdMessageBox(const std::string& text, LdMessageIcon icon, const std::string& caption)
 {
-    const std::string title = caption.empty() ? LdLibraryTitle() : caption;
+    const std::string title = caption.empty() ? LdApplicationName() : caption;
     if (messageHook) {
         messageHook(text.c_str(), title.c_str(), static_cast<int>(icon));
         return;

@@ -9,8 +9,8 @@
 
 enum class LdMessageIcon { Stop = 0, Exclamation = 1 };
 
-// Shows the message with an OK button. Without a caption the library's title is the
-// caption. It goes to the installed message hook, else to the installed user interface,
+// Shows the message with an OK button. Without a caption the library's application name
+// (LdApplicationName) is the caption. It goes to the installed message hook, else to the installed user interface,
 // else to the standard error stream.
 void LdMessageBox(const std::string& text, LdMessageIcon icon, const std::string& caption = {});
 

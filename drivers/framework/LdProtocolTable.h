@@ -46,6 +46,9 @@ struct LdDriverTables {
     std::span<const LdProtocolEntry> protocols;
     const char* brand = nullptr; // a brand of its own beside the vendor; null: the vendor's name
     LdHelpUpdate helpUpdate = LdHelpUpdate::Replace;
+    // The name the library's application goes by, the caption of its messages; null: the
+    // library's title.
+    const char* applicationName = nullptr;
 };
 
 // Defined once by every driver library: its own tables...

@@ -488,7 +488,7 @@ int32_t DIONamingContainer::MakeNamesUnique()
     return 0;
 }
 
-bool DIONamingContainer::RemoveInvalidIO()
+bool DIONamingContainer::RemoveInvalidAddresses()
 {
     CPLCDriver* driver = GetPlcDriver(GetController());
     if (!driver)
@@ -508,7 +508,7 @@ bool DIONamingContainer::RemoveInvalidIO()
     return result;
 }
 
-int32_t DIONamingContainer::CountInvalidIO()
+int32_t DIONamingContainer::CountInvalidAddresses()
 {
     DIOValue io;
     io.SetDriverIndex(GetController());

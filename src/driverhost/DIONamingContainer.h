@@ -82,9 +82,9 @@ public:
     int32_t MakeNamesUnique();
     // Removes the entries whose address the controller's driver refuses. Without a driver
     // nothing can be judged: nothing is removed and the answer is false.
-    bool RemoveInvalidIO();
+    bool RemoveInvalidAddresses();
     // The number of entries whose address an IO field of this controller refuses.
-    int32_t CountInvalidIO();
+    int32_t CountInvalidAddresses();
     // Rewrites each address as the driver builds it from its own parts; true when the
     // list has entries.
     bool NormalizeAddresses();

@@ -233,17 +233,17 @@ TEST(IONameList, AddressOrderWithoutDriverIsTextOrder)
     EXPECT_EQ(addressesInOrder(list), (std::vector<std::string>{"D10", "d2"}));
 }
 
-TEST(IONameList, RemoveInvalidIOWithoutDriverRemovesNothing)
+TEST(IONameList, RemoveInvalidAddressesWithoutDriverRemovesNothing)
 {
     DIONamingContainer list(1);
     list.AddNew(makeEntry("D1", "A"));
     list.AddNew(makeEntry("garbage", "B"));
     // Without a driver every entry used to be removed.
-    EXPECT_FALSE(list.RemoveInvalidIO());
+    EXPECT_FALSE(list.RemoveInvalidAddresses());
     EXPECT_EQ(list.GetCount(), 2);
 }
 
-TEST_F(IORefTest, RemoveInvalidIOKeepsWhatTheDriverAccepts)
+TEST_F(IORefTest, RemoveInvalidAddressesKeepsWhatTheDriverAccepts)
 {
     Bind("drv_ioref_d", 1);
     DIONamingContainer* list = NameList(1);
@@ -252,8 +252,8 @@ TEST_F(IORefTest, RemoveInvalidIOKeepsWhatTheDriverAccepts)
     list->AddNew(makeEntry("garbage", "B"));
     list->AddNew(makeEntry("", "C"));
     list->AddNew(makeEntry("MW1", "D"));
-    EXPECT_EQ(list->CountInvalidIO(), 2);
-    EXPECT_TRUE(list->RemoveInvalidIO());
+    EXPECT_EQ(list->CountInvalidAddresses(), 2);
+    EXPECT_TRUE(list->RemoveInvalidAddresses());
     EXPECT_EQ(namesInOrder(*list), (std::vector<std::string>{"A", "C"}));
     std::string address;
     EXPECT_FALSE(list->NameToIO("B", address));

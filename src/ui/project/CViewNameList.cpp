@@ -832,7 +832,7 @@ void CViewNameList::OnImport()
             file.ReadNames(*list, format);
             list->MakeNamesUnique();
             list->NormalizeAddresses();
-            invalid = list->CountInvalidIO();
+            invalid = list->CountInvalidAddresses();
             list->SortBy(DIONamingContainer::ByName);
             // The import replaced or extended the project's list.
             SetActiveDocModified(true);
@@ -849,7 +849,7 @@ void CViewNameList::OnImport()
         summary += "\nI/O name list contains " + std::to_string(invalid) + " invalid I/O.\n\nRemove invalid I/O?\n";
         if (GetUserPrompt().Ask(summary, kCaption, UserPrompt::Buttons::YesNo, UserPrompt::Icon::Question,
                                 UserPrompt::Answer::No) == UserPrompt::Answer::Yes) {
-            names()->RemoveInvalidIO();
+            names()->RemoveInvalidAddresses();
             RefillList();
         }
     }

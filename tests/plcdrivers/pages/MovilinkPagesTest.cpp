@@ -52,7 +52,7 @@ TEST_F(MovilinkPages, StationsBetweenTheRangesAreRefusedAndCancelStoresNothing)
                             Press(sheet, QDialogButtonBox::Cancel);
                         }),
               1);
-    EXPECT_EQ(Messages(), std::vector<std::string>(5, "Valid values for Default Station are 0 - 99, 254 and 255"));
+    EXPECT_EQ(Messages(), std::vector<std::string>(5, "Giltiga värden för Default Station är 0 - 99, 254 och 255"));
     EXPECT_EQ(m_driver.ConfigValue("DefaultStation"), "254");
 }
 
