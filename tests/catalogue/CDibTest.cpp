@@ -305,3 +305,21 @@ TEST(CDibTest, DisplayAndStretchTransparentPaintThePicture)
     EXPECT_TRUE(empty.MakeBitmap(size).isNull());
     EXPECT_EQ(size, QSize(0, 0));
 }
+
+TEST(CDibTest, ASixteenBitPictureDrawsItsFiveBitColours)
+{
+    CDib dib;
+    QImage source(2, 1, QImage::Format_RGB32);
+    source.fill(qRgb(255, 255, 255));
+    // 10, 20, 30 keep five bits each: 1, 2, 3, drawn as 8, 16, 24.
+    source.setPixel(1, 0, qRgb(10, 20, 30));
+    ASSERT_TRUE(dib.Init(source, 16, false));
+    QImage target(2, 1, QImage::Format_RGB32);
+    target.fill(qRgb(0, 0, 0));
+    {
+        QPainter painter(&target);
+        EXPECT_TRUE(dib.Display(painter, QPoint(0, 0)));
+    }
+    EXPECT_EQ(target.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(target.pixel(1, 0), qRgb(8, 16, 24));
+}
