@@ -37,7 +37,7 @@ TEST(CDIBSectionTest, SaveWritesTheLayoutAndLoadReadsItBack)
     struct Case {
         int bits;
         uint32_t offset;
-    } cases[] = {{24, 58}, {8, 1082}, {4, 122}, {1, 66}, {32, 58}};
+    } cases[] = {{24, 58}, {8, 1082}, {4, 122}, {1, 66}, {32, 58}, {16, 58}};
     for (const Case& c : cases) {
         CDIBSection picture;
         ASSERT_TRUE(picture.CreateBitmap(3, 2, 1, c.bits));
@@ -69,13 +69,13 @@ TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
     ASSERT_TRUE(source.CreateBitmap(3, 2, 1, 24));
     ASSERT_TRUE(source.Save(dir.filePath("good.bmp")));
     const std::vector<uint8_t> good = ReadFileBytes(dir.filePath("good.bmp"));
-    std::vector<uint8_t> coreHeader = good, wrongType = good, shortPixels = good, offsetBeyond = good, sixteen = good;
+    std::vector<uint8_t> coreHeader = good, wrongType = good, shortPixels = good, offsetBeyond = good, twoBits = good;
     DibWriteU32(coreHeader.data() + 14, 12);
     wrongType[1] = 'A';
     shortPixels.pop_back();
     DibWriteU32(offsetBeyond.data() + 10, 5000);
-    sixteen[28] = 16;
-    for (const auto& bytes : {coreHeader, wrongType, shortPixels, offsetBeyond, sixteen, std::vector<uint8_t>(20, 'B')}) {
+    twoBits[28] = 2;
+    for (const auto& bytes : {coreHeader, wrongType, shortPixels, offsetBeyond, twoBits, std::vector<uint8_t>(20, 'B')}) {
         ASSERT_TRUE(WriteFileBytes(dir.filePath("bad.bmp"), bytes));
         CDIBSection picture;
         ASSERT_TRUE(picture.CreateBitmap(7, 5, 1, 8));
@@ -87,10 +87,37 @@ TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
     EXPECT_FALSE(picture.Save(QString()));
 }
 
-TEST(CDIBSectionTest, SixteenBitsAreNotCreated)
+TEST(CDIBSectionTest, SixteenBitsHoldFiveBitsOfEachColour)
 {
     CDIBSection picture;
-    EXPECT_FALSE(picture.CreateBitmap(4, 4, 1, 16));
+    ASSERT_TRUE(picture.CreateBitmap(4, 4, 1, 16));
+    EXPECT_EQ(picture.GetBitCount(), 16);
+    EXPECT_EQ(picture.GetColorTableSize(), 0);
+    EXPECT_EQ(picture.GetPixel(3, 3), MakeColorRef(255, 255, 255));
+    picture.SetPixel(1, 2, MakeColorRef(255, 0, 0));
+    // 0x12, 0x80, 0x3F keep their top five bits: 2, 16, 7, read back as 0x10, 0x84, 0x39.
+    EXPECT_EQ(picture.SetPixel(2, 1, MakeColorRef(0x12, 0x80, 0x3F)), MakeColorRef(0x10, 0x84, 0x39));
+    EXPECT_EQ(picture.GetPixel(2, 1), MakeColorRef(0x10, 0x84, 0x39));
+    // The words of the rows, bottom row first: red is 0x7C00, white 0x7FFF.
+    const uint8_t* rows = picture.GetDIBits();
+    const int stride = CDIBSection::BytesPerLine(4, 16);
+    EXPECT_EQ(rows[(3 - 2) * stride + 2] | rows[(3 - 2) * stride + 3] << 8, 0x7C00);
+    EXPECT_EQ(rows[0] | rows[1] << 8, 0x7FFF);
+    // Drawn as it reads.
+    const QImage drawn = picture.ToImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn.pixel(1, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(drawn.pixel(2, 1), qRgb(0x10, 0x84, 0x39));
+    EXPECT_EQ(drawn.pixel(0, 0), qRgb(255, 255, 255));
+    // A true-colour picture turned into 16 bits keeps its picture at that depth.
+    CDIBSection wide;
+    ASSERT_TRUE(wide.CreateBitmap(3, 2, 1, 24));
+    paintPattern(wide);
+    ASSERT_TRUE(wide.Resize(3, 2, 1, 16));
+    EXPECT_EQ(wide.GetBitCount(), 16);
+    // Pixel (2, 1) was 80, 60, 7: five bits 10, 7, 0.
+    EXPECT_EQ(wide.GetPixel(2, 1), MakeColorRef(82, 57, 0));
+
+    EXPECT_FALSE(picture.CreateBitmap(4, 4, 1, 2));
     EXPECT_FALSE(picture.IsValid());
     EXPECT_FALSE(picture.CreateBitmap(0, 4, 1, 8));
     EXPECT_FALSE(picture.CreateBitmap(100000, 100000, 1, 32));

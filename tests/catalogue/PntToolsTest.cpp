@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -522,6 +523,21 @@ TEST_F(PaintTools, ResizeOffersCropForAPartialSelection)
               1);
     EXPECT_EQ(control.GetDIBsection().GetSize(), QSize(20, 6));
     EXPECT_TRUE(control.CanUndo());
+}
+
+TEST_F(PaintTools, ResizeToHighColourKeepsThePictureInSixteenBits)
+{
+    Paint(QRect(2, 3, 4, 4), kRedRef);
+    int result = -1;
+    EXPECT_TRUE(td::test::AnswerModal<CPntBitmapResizeDlg>([&] { result = control.Resize(); }, [](CPntBitmapResizeDlg& dialog) {
+        dialog.findChild<QComboBox*>(QString::number(CPntBitmapResizeDlg::kDepthCombo))->setCurrentText("High Color");
+        dialog.findChild<QPushButton*>("1")->click();
+    }));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(control.GetDIBsection().GetBitCount(), 16);
+    EXPECT_EQ(control.GetDIBsection().GetSize(), QSize(32, 32));
+    EXPECT_EQ(PixelAt(3, 4), kRedRef);
+    EXPECT_EQ(PixelAt(0, 0), kWhiteRef);
 }
 
 TEST_F(PaintTools, PrintWritesAPage)

@@ -21,7 +21,23 @@ constexpr uint32_t kLargestImage = 0x7FFFFFFF;
 // Save writes the info header, the colour entries and this gap before the pixel rows.
 constexpr uint32_t kSavedGap = 4;
 
-bool supportedBits(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32; }
+bool supportedBits(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
+
+// A 16-bit pixel holds five bits each of red, green and blue, red highest. Read back, the
+// five bits fill eight as drawing the picture does: repeated from the top.
+uint32_t word555(QRgb color)
+{
+    return uint32_t(qRed(color) >> 3) << 10 | uint32_t(qGreen(color) >> 3) << 5 | uint32_t(qBlue(color) >> 3);
+}
+
+QRgb rgbOf555(uint32_t word)
+{
+    const auto channel = [word](int shift) {
+        const int five = int(word >> shift) & 0x1F;
+        return five << 3 | five >> 2;
+    };
+    return qRgb(channel(10), channel(5), channel(0));
+}
 
 RGBQUAD quadOf(const PALETTEENTRY& entry) { return {entry.peBlue, entry.peGreen, entry.peRed, 0}; }
 
@@ -354,18 +370,25 @@ void CDIBSection::fromImage(const QImage& image)
         const auto* line = reinterpret_cast<const QRgb*>(colors.constScanLine(y));
         uint8_t* pixels = row(y);
         for (int x = 0; x < std::min(GetWidth(), colors.width()); ++x)
-            WriteDibPixel(pixels, x, bits, bits <= 8 ? MatchPaletteIndex(line[x], table) : line[x] & 0xFFFFFF);
+            WriteDibPixel(pixels, x, bits, pixelValue(line[x], table));
     }
+}
+
+uint32_t CDIBSection::pixelValue(QRgb color, const QList<QRgb>& table) const
+{
+    const int bits = GetBitCount();
+    return bits <= 8 ? MatchPaletteIndex(color, table) : bits == 16 ? word555(color) : color & 0xFFFFFF;
 }
 
 uint32_t CDIBSection::valueOf(COLORREF color) const
 {
-    const QRgb rgb = ColorRefToRgb(color);
-    return GetBitCount() <= 8 ? MatchPaletteIndex(rgb, sectionColors()) : rgb & 0xFFFFFF;
+    return pixelValue(ColorRefToRgb(color), GetBitCount() <= 8 ? sectionColors() : QList<QRgb>());
 }
 
 COLORREF CDIBSection::colorOf(uint32_t value) const
 {
+    if (GetBitCount() == 16)
+        return RgbToColorRef(rgbOf555(value));
     if (GetBitCount() > 8)
         return RgbToColorRef(QRgb(value));
     if (value >= m_sectionColors.size())

@@ -4,7 +4,7 @@
 // QPainter, with a copy of its info header and colour table, a palette, and the exchange
 // with files and the clipboard. The paint editor keeps the picture it edits as one.
 //
-// Pictures of 1, 4, 8, 24 and 32 bits a pixel. The colour table exists twice, as on the
+// Pictures of 1, 4, 8, 16 (5-5-5), 24 and 32 bits a pixel. The colour table exists twice, as on the
 // platform the design comes from: the section's own table, which drawing, pixels and
 // CreatePalette use, and the copy in the info, which Save, Copy and GetColorTable use.
 // SetColorTable changes the first, SetLogPalette the second. Palette devices do not exist
@@ -76,7 +76,7 @@ public:
     // Any bitmap: a mono or indexed one keeps its indices and table, others become 24 bits
     // (RGB888) or 32 bits. With a palette, that palette and colour-table copy.
     bool SetBitmap(const QImage& bitmap, const CPalette* palette = nullptr);
-    // A new white picture; 16 bits (and any other count but 1, 4, 8, 24, 32) give false.
+    // A new white picture; a count other than 1, 4, 8, 16, 24 and 32 gives false.
     bool CreateBitmap(int width, int height, int planes, int bitsPerPixel, const uint8_t* bits = nullptr,
                       const PALETTEINFO* palette = nullptr);
     bool Load(const QString& path);
@@ -163,6 +163,8 @@ private:
     // Writes the picture into the section, indexed pictures by table entry.
     void fromImage(const QImage& image);
     QList<QRgb> sectionColors() const;
+    // The raw value of a pixel of the colour: up to 8 bits its nearest entry of the table.
+    uint32_t pixelValue(QRgb color, const QList<QRgb>& table) const;
     // The raw pixel value for a colour and the colour of a raw value.
     uint32_t valueOf(COLORREF color) const;
     COLORREF colorOf(uint32_t value) const;
