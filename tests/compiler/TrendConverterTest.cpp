@@ -396,9 +396,11 @@ TEST_F(TrendConverter, TheQ710VersionOffersWritesFitsAndDrawsAsTheQ700)
         open(model);
         DGrTrend trend;
         TrendSeen seen;
-        seen.supported = {trend.xSampleCount.IsSupported(), trend.valueForm.IsSupported(), trend.name.IsSupported(),
-                          trend.grid.IsSupported(),         trend.frame.IsSupported(),     trend.plotColor[0].IsSupported(),
-                          trend.yMinValueIO.IsSupported(),  trend.eraseTrendDataIO.IsSupported()};
+        const std::vector<const DDataField*> asked = {&trend.xSampleCount, &trend.valueForm,  &trend.name,
+                                                      &trend.grid,         &trend.frame,      &trend.plotColor[0],
+                                                      &trend.yMinValueIO,  &trend.eraseTrendDataIO};
+        for (const DDataField* field : asked)
+            seen.supported.push_back(field->IsSupported());
         fourCurves(trend);
         seen.record = sent(trend);
         std::unique_ptr<DBase> back = received(seen.record);
