@@ -670,8 +670,8 @@ TEST_F(TableDiagramTrendSheet, TheTablesStoredLeftAlignmentSelectsNoButtonAndSur
     EXPECT_EQ(table.adjust.GetValue(), 2);
 }
 
-// A refused address is reported when the table's general page is left; OK refuses it with
-// the address in front.
+// Leaving the table's general page with a refused address asks nothing; OK refuses it
+// with its message once and the address in front.
 TEST_F(TableDiagramTrendSheet, TheTablesRefusedAddressKeepsTheSheetOpenOnTheAddress)
 {
     auto& table = Object<DGrNumericTable>();
@@ -681,8 +681,7 @@ TEST_F(TableDiagramTrendSheet, TheTablesRefusedAddressKeepsTheSheetOpenOnTheAddr
         Type(address, "Q77");
         m_prompt.ClearAsked();
         TurnTo(sheet, "Access");
-        EXPECT_EQ(m_prompt.Asked().size(), 1u);
-        m_prompt.ClearAsked();
+        EXPECT_TRUE(m_prompt.Asked().empty());
         Click(sheet, QDialogButtonBox::Ok);
         EXPECT_EQ(m_prompt.Asked().size(), 1u);
         EXPECT_TRUE(sheet.isVisible());
