@@ -143,11 +143,23 @@ TEST(DriverRules, InterfaceVersionsMustOverlap)
 
 TEST(DriverRules, PortGroupsListPrinterTransparentModeNoProtocolAndProgrammingTool)
 {
+    // The programming tool is listed by whether the asked use exists on the model.
     ZEV50_230 zev;
     int32_t uses[4] = {};
-    EXPECT_EQ(zev.GetPortGroupUses(PortUse::Printer, uses, 4), 3);
-    EXPECT_EQ((std::vector<int32_t>(uses, uses + 3)), (std::vector<int32_t>{1, 5, 2}));
+    EXPECT_EQ(zev.GetPortGroupUses(PortUse::Printer, uses, 4), 4);
+    EXPECT_EQ((std::vector<int32_t>(uses, uses + 4)), (std::vector<int32_t>{1, 5, 2, 3}));
+    int32_t three[3] = {};
+    EXPECT_EQ(zev.GetPortGroupUses(PortUse::Printer, three, 3), 3);
+    EXPECT_EQ((std::vector<int32_t>(three, three + 3)), (std::vector<int32_t>{1, 5, 2}));
     EXPECT_EQ(zev.GetPortGroupUses(PortUse::PLC, uses, 4), 0);
+    EXPECT_EQ(zev.GetPortGroupUses(PortUse::HMITools, uses, 4), 0);
+
+    // Without a driver offering it, the transparent mode does not exist on this model: its
+    // group leaves the programming tool out.
+    TAVIRO20_200 text;
+    int32_t group[4] = {};
+    EXPECT_EQ(text.GetPortGroupUses(PortUse::TranspMode, group, 4), 3);
+    EXPECT_EQ(text.GetPortGroupUses(PortUse::Printer, group, 4), 4);
 
     TAVIRO30_410 taviro;
     int32_t four[4] = {};

@@ -303,11 +303,12 @@ uint32_t ZEV50_230::GetPortUseRules(int32_t use, int32_t port) { return ruleP1(*
 
 int32_t ZEV50_230::GetPortGroupUses(int32_t use, int32_t* uses, int32_t capacity)
 {
-    // The programming tool shares the group only on models where it exists.
-    const bool withHmiTools = (GetPortUseRules(PortUse::HMITools, 0) & PortRule::Exists) != 0;
+    const bool hmiToolsExists = (GetPortUseRules(PortUse::HMITools, 0) & PortRule::Exists) != 0;
     if (use != PortUse::Printer && use != PortUse::NoProt && use != PortUse::TranspMode &&
-        !(use == PortUse::HMITools && withHmiTools))
+        !(use == PortUse::HMITools && hmiToolsExists))
         return 0;
+    // The programming tool joins the group of a use that exists on the model.
+    const bool withHmiTools = (GetPortUseRules(use, 0) & PortRule::Exists) != 0;
     if (capacity > 2 && uses != nullptr) {
         uses[0] = PortUse::Printer;
         uses[1] = PortUse::TranspMode;
