@@ -4,6 +4,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"
 #include "objects/graphics/DGrObject.h"
+#include "objects/graphics/DGrTrend.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "project/DProject.h"
@@ -143,6 +144,12 @@ DColorScheme::DColorScheme()
         }
         // A type that cannot be made yet keeps the colour of the row before it.
         m_colors[size_t(n)] = previous;
+    }
+    // The trend's plots share one keyword; each plot entry takes its own plot's colour.
+    std::unique_ptr<DBase> object(CreateObjectOfType(kTrendType));
+    if (auto* trend = dynamic_cast<DGrTrend*>(object.get())) {
+        for (int32_t curve = 0; curve < DGrTrend::kCurves; ++curve)
+            m_colors[size_t(kFirstPlot + curve)] = trend->plotColor[size_t(curve)].GetValue();
     }
     Terminal* terminal = GetCurrentTerminal();
     if (terminal && terminal->IsColorDisplay() && terminal->GetDisplay())

@@ -6,6 +6,7 @@
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/ColorSchemeWalker.h"
 #include "core/TypeRegistrySeam.h"
+#include "objects/graphics/DGrTrend.h"
 #include "project/ColorSchemeFile.h"
 #include "project/DColorScheme.h"
 #include "project/ProjectFile.h"
@@ -94,6 +95,21 @@ TEST_F(ColorScheme, DefaultsTakeTheColoursOfFreshObjectsAndTheDisplaysColourCoun
         if (!object && n > 0) {
             EXPECT_EQ(scheme.GetColor(n), scheme.GetColor(n - 1)) << "entry " << n;
         }
+    }
+}
+
+TEST_F(ColorScheme, TrendPlotEntriesTakeTheSixPlotColoursOfAFreshTrend)
+{
+    std::unique_ptr<DBase> object(CreateObjectOfType(kTrendType));
+    auto* trend = dynamic_cast<DGrTrend*>(object.get());
+    ASSERT_NE(trend, nullptr);
+    // The plots must differ, or the entries would match whichever plot they came from.
+    ASSERT_NE(trend->plotColor[0].GetValue(), trend->plotColor[DGrTrend::kCurves - 1].GetValue());
+    DColorScheme scheme;
+    for (int32_t curve = 0; curve < DGrTrend::kCurves; ++curve) {
+        const int32_t entry = DColorScheme::GetIndex(kTrendType, "PlotColor", curve);
+        EXPECT_EQ(entry, 54 + curve);
+        EXPECT_EQ(scheme.GetColor(entry), trend->plotColor[size_t(curve)].GetValue()) << "plot " << curve;
     }
 }
 
