@@ -203,6 +203,13 @@ TEST_F(BlockEditorView, DataTipsShowAnsiTextsAsTheyRead)
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Graphic block 5 - \u00C4LVDAL"));
 }
 
+// A block editor without a title of its own had an empty one.
+TEST_F(BlockEditorView, AnEditorWithoutATitleOfItsOwnIsCalledUndefined)
+{
+    BoundView* view = Open(12);
+    EXPECT_EQ(view->GetTitle(), "Undefined block title");
+}
+
 TEST_F(BlockEditorView, ClosingStoresThePlacementUnderTheWindowTitle)
 {
     BoundView* view = Open(12);
