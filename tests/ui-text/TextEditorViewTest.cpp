@@ -772,6 +772,23 @@ TEST_F(TextEditorView, ToolTipsDescribeDynamicObjectsOnly)
     EXPECT_FALSE(view->GetToolTipText(QPoint(view->ColumnToX(15) + 1, view->RowToY(0) + 1), text, object));
 }
 
+// The kind of a field is an OEM text in the project: the tip, an ANSI text, showed another
+// letter for a letter beyond ASCII.
+TEST_F(TextEditorView, ToolTipsNameTheKindInTheLettersOfTheLanguageFile)
+{
+    UseLanguage("17134=Analogt tal (\xC5)\n");
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    auto* numeric = new DTxAnaNumeric;
+    int32_t row = 0;
+    int32_t column = 4;
+    ASSERT_TRUE(view->GetTextBlock()->InsertObjectAt(row, column, numeric));
+    std::string text;
+    const DBase* object = nullptr;
+    ASSERT_TRUE(view->GetToolTipText(QPoint(view->ColumnToX(4) + 1, view->RowToY(0) + 1), text, object));
+    EXPECT_NE(text.find("Analogt tal (\xC5)"), std::string::npos) << text;
+}
+
 
 TEST_F(TextEditorView, DataTipsFollowTheToolTipsCommand)
 {

@@ -189,6 +189,27 @@ TEST_F(BlockEditorView, DataTipsFollowTheSettingAndAreCutTo79Characters)
     EXPECT_FALSE(view->GetDataTip()->IsTipShown());
 }
 
+// Tips are ANSI texts, as a jump's block name comes to them: a block named with a letter
+// beyond ASCII showed a replacement character for it.
+TEST_F(BlockEditorView, DataTipsShowAnsiTextsAsTheyRead)
+{
+    App().GetMainFrame()->SetShowToolTips(true);
+    BoundView* view = Open(12);
+    view->tip = "Graphic block 5 - \xC4LVDAL";
+    document->UpdateAllViews(nullptr, CViewBlockEditor::kHintToolTips, nullptr);
+    moveMouse(view, QPoint(10, 10));
+    view->GetDataTip()->OnTimer();
+    ASSERT_TRUE(view->GetDataTip()->IsTipShown());
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Graphic block 5 - \u00C4LVDAL"));
+}
+
+// A block editor without a title of its own had an empty one.
+TEST_F(BlockEditorView, AnEditorWithoutATitleOfItsOwnIsCalledUndefined)
+{
+    BoundView* view = Open(12);
+    EXPECT_EQ(view->GetTitle(), "Undefined block title");
+}
+
 TEST_F(BlockEditorView, ClosingStoresThePlacementUnderTheWindowTitle)
 {
     BoundView* view = Open(12);

@@ -6,15 +6,19 @@
 
 #include "project/PrintOptions.h"
 #include "ui/dialogs/CDiaPrint.h"
+#include "ui/dialogs/CPropertyPageGeneral.h"
+#include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/CProjectFileDialog.h"
 #include "ui/shell/ViewOpening.h"
 #include "widgets/HelpWindow.h"
 
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScreen>
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace td::test {
 namespace {
@@ -264,6 +269,49 @@ TEST_F(HelpCommandsTest, ControllerHelpNamesTheDriverAndItsMissingHelpFile)
     EXPECT_EQ(help.filename(), "drv_modbus_responder.chm");
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(help).replace_extension("so"))) << help;
     EXPECT_FALSE(std::filesystem::exists(help));
+}
+
+// A sheet of one empty page, of a class the help has no page of its own for.
+class HelpTestPage : public CPropertyPageGeneral {
+public:
+    HelpTestPage() : CPropertyPageGeneral(21155) {}
+
+protected:
+    void CreateControls() override { new QVBoxLayout(this); }
+};
+
+class HelpTestSheet : public CPropertySheetGeneral {
+public:
+    explicit HelpTestSheet(QWidget* parent) : CPropertySheetGeneral(21155, parent) { AddPage(new HelpTestPage); }
+};
+
+// The Help buttons of the property sheets and of the open and save dialogs did nothing.
+TEST_F(HelpCommandsTest, TheHelpButtonsOfPropertySheetsAndFileDialogsOpenTheirPages)
+{
+    HelpTestSheet sheet(&Frame());
+    sheet.show();
+    QPushButton* sheetHelp = sheet.GetButton(QDialogButtonBox::Help);
+    ASSERT_NE(sheetHelp, nullptr);
+    ASSERT_TRUE(sheetHelp->isVisible());
+    QTest::mouseClick(sheetHelp, Qt::LeftButton);
+    ASSERT_TRUE(Help());
+    EXPECT_TRUE(PageBecomes("properties.html"));
+    EXPECT_TRUE(sheet.isVisible());
+    sheet.reject();
+
+    // File > Open's dialog is the program's file dialog.
+    Help()->CloseAll();
+    CProjectFileDialog open({}, {}, 61440, true, 0x1004, &Frame());
+    open.show();
+    auto* buttons = open.findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* fileHelp = buttons->button(QDialogButtonBox::Help);
+    ASSERT_NE(fileHelp, nullptr);
+    ASSERT_TRUE(fileHelp->isVisible());
+    QTest::mouseClick(fileHelp, Qt::LeftButton);
+    EXPECT_TRUE(Help()->isVisible());
+    EXPECT_TRUE(PageBecomes("open-and-save.html"));
+    EXPECT_TRUE(open.isVisible());
 }
 
 // The help window opened with its bottom edge off the screen.

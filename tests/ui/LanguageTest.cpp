@@ -3,10 +3,17 @@
 
 #include "ui/ShellFixture.h"
 
+#include "ui/dialogs/CIOButton.h"
+#include "ui/dialogs/NumberRange.h"
+#include "ui/graphic/CDiaCreateSeries.h"
 #include "ui/shell/CChooseLanguage.h"
 #include "ui/shell/CTipDlg.h"
+#include "ui/symbol/CDiaSymbEdResize.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 
 namespace td::test {
 namespace {
@@ -87,6 +94,35 @@ TEST_F(LanguageTest, ChoosingAFileUsesItsTextsAtOnce)
     EXPECT_EQ(Settings().GetProfileString("General", "Language_DLL"), "langdeu.lng");
     EXPECT_EQ(LoadResString(523), "Deutsch");
     EXPECT_EQ(App().GetHelpFilePath(), m_programFolder / "terminal_designer.hlp");
+}
+
+// A language file holds ANSI texts: its letters beyond ASCII showed as replacement
+// characters on the I/O button, in the symbol editor's resize dialog, in the series dialog
+// and in the range message of number entries.
+TEST_F(LanguageTest, LettersBeyondAsciiShowAsTheFileHasThem)
+{
+    UseLanguage("581=\xC4/A\n682=Gr\xF6\xDF" "e\n695=Abw\xE4rts\n693=Neue R\xE6kker:\n"
+                "61716=V\xE6lg et heltal fra %1 af %2.\n");
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenProjectDocument(WriteProject("plant.hna")), nullptr);
+
+    CIOButton button;
+    EXPECT_EQ(button.text(), QString::fromUtf8("\u00C4/A"));
+    CDiaSymbEdResize resize;
+    EXPECT_EQ(resize.windowTitle(), QString::fromUtf8("Gr\u00F6\u00DFe"));
+    CDiaCreateSeries series;
+    series.show();
+    auto* down = series.findChild<QRadioButton*>(QString::number(CDiaCreateSeries::kFirstDirection));
+    auto* count = series.findChild<QLabel*>(QString::number(CDiaCreateSeries::kCountLabel));
+    ASSERT_TRUE(down && count);
+    EXPECT_EQ(down->text(), QString::fromUtf8("Abw\u00E4rts"));
+    EXPECT_EQ(count->text(), QString::fromUtf8("Neue R\u00E6kker:"));
+    series.reject();
+
+    QLineEdit edit;
+    EXPECT_FALSE(CheckNumberRange(&edit, 5, 0, 3));
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "V\xE6lg et heltal fra 0 af 3.");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 #include "project/DProject.h"
 #include "ui/dialogs/IOBrowserSeam.h"
+#include "ui/shell/TextCodec.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -32,7 +33,7 @@ int internalAreaSize(CPLCDriver& driver, short n)
 
 CIOButton::CIOButton(QWidget* parent) : CColorButton(parent)
 {
-    setText(QString::fromStdString(LoadResString(kIOCaption)));
+    setText(FromAnsi(LoadResString(kIOCaption)));
     SetController(1);
     followIOBrowser();
 }

@@ -100,6 +100,11 @@ void CPropertySheetGeneral::build(const QString& caption)
     connect(GetButton(QDialogButtonBox::Ok), &QPushButton::clicked, this, [this] { OnOKButton(); });
     connect(GetButton(QDialogButtonBox::Cancel), &QPushButton::clicked, this, [this] { reject(); });
     connect(GetButton(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { OnApplyButton(); });
+    // Help shows the help page of this sheet, as F1 does.
+    connect(m_buttons, &QDialogButtonBox::helpRequested, this, [this] {
+        if (CMainFrame* frame = GetMainFrame())
+            frame->ShowHelpFor(this);
+    });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The property sheet of a project object: a dialog with one tab per page and the buttons
-// OK, Cancel, Apply and Help. A subclass holds a working copy of the object (its
+// OK, Cancel, Apply and Help (the help page of the sheet's class, else the one of property
+// sheets). A subclass holds a working copy of the object (its
 // container as parent) and adds its pages; the sheet checks every page and the copy before
 // anything reaches the project, writes the copy back on OK and Apply, keeps the container's
 // compiled-size total and tells the editor that shows the object.
@@ -37,6 +38,7 @@ class DDataField;
 class IOAddressEntry;
 
 class CPropertySheetGeneral : public QDialog {
+    Q_OBJECT
 public:
     static constexpr uint32_t kModified = 0x1;
 

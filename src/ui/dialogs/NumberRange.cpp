@@ -19,7 +19,7 @@ bool CheckNumberRange(QWidget* control, int64_t value, int64_t min, int64_t max)
 {
     if (value >= min && value <= max)
         return true;
-    const QString message = QString::fromStdString(LoadResString(kIntegerRange)).arg(min).arg(max);
+    const QString message = FromAnsi(LoadResString(kIntegerRange)).arg(min).arg(max);
     ShowWarningBox(ToAnsi(message), ToAnsi(control->window()->windowTitle()));
     FocusWithSelection(control);
     return false;

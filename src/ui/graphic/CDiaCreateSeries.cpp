@@ -4,6 +4,7 @@
 #include "ui/dialogs/DialogItem.h"
 #include "ui/panels/PanelDialogItems.h"
 #include "ui/settings/SettingsControls.h"
+#include "ui/shell/TextCodec.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ constexpr uint32_t kLeft = 698;
 
 QString text(uint32_t id)
 {
-    return QString::fromStdString(LoadResString(id));
+    return FromAnsi(LoadResString(id));
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "platform/StringTable.h"
 #include "platform/TextCompare.h"
 #include "platform/UserPrompt.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -55,6 +58,14 @@ CKDFileDialog::CKDFileDialog(bool open, const std::string& defaultExtension, con
         SetFileName(fileName);
     connect(this, &QFileDialog::currentChanged, this, &CKDFileDialog::OnFileNameChange);
     connect(this, &QFileDialog::filterSelected, this, &CKDFileDialog::OnTypeChange);
+    // The dialog always offers Help: the help page of the dialog, as F1 gives it.
+    if (auto* buttons = findChild<QDialogButtonBox*>("buttonBox")) {
+        buttons->addButton(QDialogButtonBox::Help);
+        connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
+            if (CMainFrame* frame = GetMainFrame())
+                frame->ShowHelpFor(this);
+        });
+    }
 }
 
 void CKDFileDialog::AddFlags(uint32_t flags)

@@ -2,8 +2,8 @@
 // The program's open and save dialog on the toolkit's own (non-native) file dialog: a
 // filter list built one entry at a time, a list of accepted extensions that the chosen
 // name must carry, a test that the chosen file can be created, a file type box that follows
-// the typed name's extension, a name field that follows the chosen type and, where asked
-// for, the choice of a text file's encoding.
+// the typed name's extension, a name field that follows the chosen type, a Help button
+// and, where asked for, the choice of a text file's encoding.
 
 #include <QFileDialog>
 

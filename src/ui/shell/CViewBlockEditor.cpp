@@ -21,6 +21,7 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewRegistry.h"
 
@@ -202,7 +203,7 @@ void CViewBlockEditor::OnInitialUpdate()
         const DBase* object = nullptr;
         if (!GetToolTipText(point, text, object))
             return QString();
-        return QString::fromStdString(text.substr(0, kMaxTipLength));
+        return FromAnsi(text.substr(0, kMaxTipLength));
     });
     m_dataTip->Enable(true);
     activateTips();
@@ -294,7 +295,7 @@ void CViewBlockEditor::leaveEvent(QEvent* event)
     constexpr uint32_t kIdlePrompt = 57345;
     QWidget::leaveEvent(event);
     if (CMainFrame* frame = GetMainFrame())
-        frame->SetMessageText(QString::fromStdString(LoadResString(kIdlePrompt)));
+        frame->SetMessageText(FromAnsi(LoadResString(kIdlePrompt)));
 }
 
 bool CViewBlockEditor::event(QEvent* event)

@@ -6,6 +6,7 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/dialogs/DialogItem.h"
+#include "ui/shell/TextCodec.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -31,7 +32,7 @@ uint32_t corrected(uint32_t value, uint32_t most)
 
 CDiaSymbEdResize::CDiaSymbEdResize(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromStdString(LoadResString(kCaption)));
+    setWindowTitle(FromAnsi(LoadResString(kCaption)));
     m_width = DialogItem(new QLineEdit(this), kIdWidth);
     m_height = DialogItem(new QLineEdit(this), kIdHeight);
     for (QLineEdit* edit : {m_width, m_height})

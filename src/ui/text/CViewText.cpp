@@ -753,8 +753,9 @@ bool CViewText::GetToolTipText(const QPoint& point, std::string& text, const DBa
     DTxObject* covering = m_block->FindCovering(YToRow(point.y()), XToColumn(point.x()));
     if (!covering || covering->IsStaticText() || covering->IsEndOfBlock())
         return false;
-    // The object's kind, then the signals it shows.
+    // The object's kind (an OEM text, as the project holds texts), then the signals it shows.
     covering->GetTypeDisplayName(text);
+    text = OemToAnsi(text);
     for (int32_t level = 0; FieldEnumerator fields = covering->GetFieldEnumerator(level); ++level) {
         FieldRef ref;
         for (int n = 0; fields(*covering, n, &ref); ++n) {
