@@ -599,5 +599,36 @@ TEST(TextBlockTerminalChange, FixedRowsBecomeFreeRowsWhereTheModelHasNoRowWidth)
     EXPECT_EQ(withoutBreaks, characters);
 }
 
+TEST(TextBlockTerminalChange, MultiLanguageTextsStayWholeWhenFixedRowsBecomeFreeRows)
+{
+    LanguageModel model(true);
+    DProject& project = model.Project();
+    ASSERT_EQ(project.AddLanguage(nullptr, "German"), 1);
+    DTextBlock block(2);
+    block.blockWidth.SetValue(20);
+    auto* text = new DTxStaticString(std::string_view("abc def"), 1, 2);
+    block.AddTail(text);
+    const uint32_t number = text->GetTextField().GetValue().GetLibraryIndex();
+    ASSERT_NE(number, 0u);
+    project.SetCurrentLanguage(1, false);
+    text->SetText(std::string_view("uvw xyz"));
+    project.SetCurrentLanguage(0, false);
+
+    block.OnTerminalChange(true);
+
+    EXPECT_EQ(block.GetWidth(), 0);
+    EXPECT_EQ(block.RenderRows(), (Rows {"", "  abc def"}));
+    std::vector<DTxStaticString*> strings;
+    DContainer::Position at;
+    for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at))
+        if (auto* string = dynamic_cast<DTxStaticString*>(child))
+            strings.push_back(string);
+    ASSERT_EQ(strings.size(), 1u);
+    EXPECT_EQ(strings[0]->GetTextField().GetValue().GetLibraryIndex(), number);
+    project.SetCurrentLanguage(1, false);
+    EXPECT_EQ(strings[0]->GetText(), "uvw xyz");
+    project.SetCurrentLanguage(0, false);
+}
+
 } // namespace
 } // namespace td::test
