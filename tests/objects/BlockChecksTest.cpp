@@ -18,6 +18,8 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
+#include "support/ProgramLanguageFile.h"
+#include "support/TempDir.h"
 #include "support/TestPoints.h"
 
 #include <gtest/gtest.h>
@@ -442,6 +444,21 @@ TEST_F(BlockChecks, ProjectTestAlsoWeighsTheBlockSizeAndTheObjectsPerBlock)
     EXPECT_EQ(MessageOf(TestPoints()[0]), "The block is too large");
     large->AddSize(-1);
     EXPECT_TRUE(large->Check(nullptr));
+}
+
+TEST_F(BlockChecks, ALanguageFileTranslatesTheMessageOfTooManyObjects)
+{
+    TempDir temp;
+    const ProgramLanguageFile language(temp / "langdeu.lng", "17474=Block mit %d Objekten, erlaubt sind %d.\n");
+    UseModel(std::make_unique<BlockModel<>>(BlockShape{.objectLimit = 2}));
+    DBlock* block = GetBlockContainer()->CreateBlock(5, true);
+    ASSERT_NE(block, nullptr);
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(block->AddTail(new DynamicRectangle));
+    RestartTestPoints();
+    EXPECT_FALSE(block->Check(nullptr));
+    ASSERT_EQ(TestPoints().size(), 1u);
+    EXPECT_EQ(MessageOf(TestPoints()[0]), "Block mit 3 Objekten, erlaubt sind 2.");
 }
 
 } // namespace

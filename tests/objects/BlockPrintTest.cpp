@@ -132,6 +132,19 @@ TEST_F(BlockPrint, TextBlockPrintsEachRowWithItsOwnText)
     EXPECT_EQ(rows, (std::vector<std::string> {"\t  1!  Tank", "\t  2!", "\t  3!      leve", "\t  4!l high"}));
 }
 
+TEST_F(BlockPrint, ATextBlockNamesItsScreenSizeAndAGraphicBlockHasNone)
+{
+    auto* text = dynamic_cast<DTextBlock*>(Blocks().CreateBlock(7, false));
+    ASSERT_NE(text, nullptr);
+    text->screenSize.SetValue(7);
+    const std::vector<std::string> lines = Print(*text);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Screen size\t: 16x40"), lines.end());
+    DBlock* graphic = Blocks().CreateBlock(4, true);
+    ASSERT_NE(graphic, nullptr);
+    for (const std::string& line : Print(*graphic))
+        EXPECT_EQ(line.find("Screen size"), std::string::npos) << line;
+}
+
 TEST_F(BlockPrint, StatusWordOfZeroPrintsNothing)
 {
     DGraphicBlock block(4);

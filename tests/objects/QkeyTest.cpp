@@ -4,6 +4,8 @@
 
 #include "ListFixture.h"
 #include "support/PrintCanvas.h"
+#include "support/ProgramLanguageFile.h"
+#include "support/TempDir.h"
 
 #include "compiler/blocks/TOQkey.h"
 #include "objects/lists/DKey.h"
@@ -208,6 +210,18 @@ TEST_F(Qkeys, ListPrintsEveryKeyboardThenTheStripsOfEach)
     EXPECT_LT(at(second), at(first + " - Text strips"));
     EXPECT_LT(at(first + " - Text strips"), at(second + " - Text strips"));
     EXPECT_LT(at(second + " - Text strips"), static_cast<std::ptrdiff_t>(lines.size()));
+}
+
+TEST_F(Qkeys, ALanguageFileTranslatesTheHeadingOfAKeyboardsStrips)
+{
+    TempDir temp;
+    const ProgramLanguageFile language(temp / "langdeu.lng", "21463=Textstreifen\n");
+    DQkeyContainer list;
+    TwoKeyboards(list);
+    const std::vector<std::string> lines = PrintedLines(list);
+    const std::string first = GetEditionString(22) + " 3";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), first + " - Textstreifen"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), first + " - Text strips"), lines.end());
 }
 
 // ---- the KE message ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "compiler/blocks/TOTextBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "objects/text/DTxAnaBar.h"
 #include "objects/text/DTxEndOfBlock.h"
 #include "objects/text/DTxStaticChar.h"
@@ -456,6 +457,58 @@ TEST(TextBlockRows, MultiLanguageKeepsStringsWholeAndAddsNoLineBreaks)
     }
 }
 
+TEST(TextBlockRows, WideningAMultiLanguageBlockKeepsEveryTextWholeInEveryLanguage)
+{
+    LanguageModel model(true);
+    DProject& project = model.Project();
+    ASSERT_EQ(project.AddLanguage(nullptr, "German"), 1);
+    DTextBlock block;
+    SetWidth(block, 20);
+    auto* hello = new DTxStaticString(std::string_view("hello"), 0, 2);
+    // Runs on from the end of row 1 into row 2.
+    auto* runsOn = new DTxStaticString(std::string_view("runs on"), 1, 16);
+    block.AddTail(hello);
+    block.AddTail(runsOn);
+    const uint32_t helloNo = hello->GetTextField().GetValue().GetLibraryIndex();
+    const uint32_t runsOnNo = runsOn->GetTextField().GetValue().GetLibraryIndex();
+    ASSERT_NE(helloNo, 0u);
+    ASSERT_NE(runsOnNo, 0u);
+    project.SetCurrentLanguage(1, false);
+    hello->SetText(std::string_view("hallo"));
+    runsOn->SetText(std::string_view("geht weiter"));
+    project.SetCurrentLanguage(0, false);
+
+    block.ApplyWidth(40);
+
+    EXPECT_EQ(block.GetWidth(), 40);
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,2:hello", "S@1,16:runs on"}));
+    ASSERT_EQ(block.GetCount(), 2);
+    EXPECT_EQ(hello->GetTextField().GetValue().GetLibraryIndex(), helloNo);
+    EXPECT_EQ(runsOn->GetTextField().GetValue().GetLibraryIndex(), runsOnNo);
+    project.SetCurrentLanguage(1, false);
+    EXPECT_EQ(Layout(block), (std::vector<std::string> {"S@0,2:hallo", "S@1,16:geht weiter"}));
+    project.SetCurrentLanguage(0, false);
+}
+
+TEST(TextBlockRows, ACopiedTextOfItsOwnKeepsItsWordingInAMultiLanguageProject)
+{
+    LanguageModel model(true);
+    DTextBlock block;
+    SetWidth(block, 20);
+    {
+        // Typed text stays a text of its own until the edit is complete.
+        NewTextsScope typing;
+        block.AddTail(new DTxStaticString(std::string_view("typed"), 0, 0));
+    }
+    std::unique_ptr<DTextBlock> copy = block.CopyRange({0, 0}, {0, 5});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Layout(*copy), (std::vector<std::string> {"S@0,0:typed", "E@0,5"}));
+
+    DTxStaticString single;
+    single.CopyFrom(*block.GetFirst());
+    EXPECT_EQ(single.GetText(), "typed");
+}
+
 TEST(TextBlockChecks, ProjectTestWeighsRowLengthsThroughTheConverter)
 {
     CharacterModel model;
@@ -544,6 +597,37 @@ TEST(TextBlockTerminalChange, FixedRowsBecomeFreeRowsWhereTheModelHasNoRowWidth)
     std::string withoutBreaks = Characters(block);
     std::erase(withoutBreaks, '\r');
     EXPECT_EQ(withoutBreaks, characters);
+}
+
+TEST(TextBlockTerminalChange, MultiLanguageTextsStayWholeWhenFixedRowsBecomeFreeRows)
+{
+    LanguageModel model(true);
+    DProject& project = model.Project();
+    ASSERT_EQ(project.AddLanguage(nullptr, "German"), 1);
+    DTextBlock block(2);
+    block.blockWidth.SetValue(20);
+    auto* text = new DTxStaticString(std::string_view("abc def"), 1, 2);
+    block.AddTail(text);
+    const uint32_t number = text->GetTextField().GetValue().GetLibraryIndex();
+    ASSERT_NE(number, 0u);
+    project.SetCurrentLanguage(1, false);
+    text->SetText(std::string_view("uvw xyz"));
+    project.SetCurrentLanguage(0, false);
+
+    block.OnTerminalChange(true);
+
+    EXPECT_EQ(block.GetWidth(), 0);
+    EXPECT_EQ(block.RenderRows(), (Rows {"", "  abc def"}));
+    std::vector<DTxStaticString*> strings;
+    DContainer::Position at;
+    for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at))
+        if (auto* string = dynamic_cast<DTxStaticString*>(child))
+            strings.push_back(string);
+    ASSERT_EQ(strings.size(), 1u);
+    EXPECT_EQ(strings[0]->GetTextField().GetValue().GetLibraryIndex(), number);
+    project.SetCurrentLanguage(1, false);
+    EXPECT_EQ(strings[0]->GetText(), "uvw xyz");
+    project.SetCurrentLanguage(0, false);
 }
 
 } // namespace

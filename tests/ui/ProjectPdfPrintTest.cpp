@@ -379,7 +379,7 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
         {"Block list", "Block No\\s+Type\\s+Block Name"},
         {"Graphblock 3: Pumps", "Cursor thickness\\s+:1"},
         {"MULTISYMBOL\\s+\\[80,50\\]", "Analog signal\\s+: D8193"},
-        {"Textblock 7:", "1\\|"},
+        {"Textblock 7:", "Screen size\\s+:\\s*\\S+"},
         {"FUNCTION KEYS", "KEY\\s+TYPE\\s+USE"},
         {"LED'S", "LED\\s+SIGNAL\\s+NAME"},
         {"Passwords", "Password sec\\. level 1\\s+:\\*{8}"},
@@ -406,6 +406,8 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
         EXPECT_GE(findLine(lines.mid(next, 1), QString::fromLatin1(section.firstLine)), 0)
             << section.heading << " is followed by " << lines[next].toStdString();
     }
+    // The text block's rows follow its header.
+    EXPECT_GT(findLine(lines, QStringLiteral("1\\|"), findLine(lines, QStringLiteral("Textblock 7:"), contents + 1)), 0);
     EXPECT_GE(findLine(lines, QStringLiteral("PUMP_RUN\\s+M8192\\s+Pump 1 running")), 0);
     // A completion signal is printed with the signal it completes, never alone.
     EXPECT_EQ(findLine(lines, QStringLiteral("Completion signal\\s*:")), -1);

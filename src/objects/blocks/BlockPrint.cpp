@@ -46,6 +46,7 @@ constexpr uint32_t kStatusBitTexts[8][2] = {
 };
 constexpr uint32_t kBackgroundBlock = 17558;
 constexpr uint32_t kCursorThickness = 17559;
+constexpr uint32_t kScreenSize = 17560;
 constexpr uint32_t kBlockNo = 17561;
 constexpr uint32_t kType = 17562;
 constexpr uint32_t kBlockName = 17563;
@@ -167,6 +168,9 @@ bool DBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& 
         return false;
     if (cursorThickness.IsSupported() &&
         !page.PrintLabelValue(LoadResString(kCursorThickness), FormatC("%u", cursorThickness.GetValue())))
+        return false;
+    if (const auto* text = dynamic_cast<const DTextBlock*>(this);
+        text && !page.PrintLabelValue(LoadResString(kScreenSize), text->screenSize.GetTextValue()))
         return false;
     Terminal* terminal = GetCurrentTerminal();
     const TFKey* keyboard = terminal ? terminal->GetKeyboardKeys() : nullptr;

@@ -11,11 +11,19 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/DKeyContainer.h"
 #include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 
 #include <array>
 
 namespace td {
+
+namespace {
+
+// "Too many objects used in block  (%d objects) Max is %d."
+constexpr uint32_t kTooManyObjectsInBlock = 17474;
+
+} // namespace
 
 DBlock::DBlock(int32_t blockNo)
 {
@@ -360,7 +368,7 @@ bool DBlock::CheckDynamicObjectLimit(int32_t count)
     const int32_t limit = terminal ? terminal->GetMaxDynamicObjectsPerBlock() : 0;
     if (limit <= 0 || count <= limit)
         return true;
-    SetValidationMessage(FormatC("Too many objects used in block  (%d objects) Max is %d.", count, limit));
+    SetValidationMessage(FormatC(LoadResString(kTooManyObjectsInBlock).c_str(), count, limit));
     return ReportCheckResult(*this, CheckValidationCode(kValidationOwnMessage));
 }
 

@@ -147,7 +147,8 @@ public:
     // Converts the layout to another row width.
     void ApplyWidth(int32_t width);
     void SortByPosition();
-    // Every static text into one static character per cell (blanks left out).
+    // Every static text into one static character per cell (blanks left out); in a
+    // multi-language project the strings stay whole.
     void ExplodeAllText();
     // Removes every object that starts before the end of the one before it; true when any
     // went (then a message says how many and where the first was).

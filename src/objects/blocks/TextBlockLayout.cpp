@@ -350,6 +350,10 @@ void DTextBlock::narrowTo(int32_t width)
 
 void DTextBlock::ExplodeAllText()
 {
+    // A text of several languages cannot be cut into characters without losing its other
+    // wordings: in a multi-language project each string stays whole at its own cell.
+    if (IsMultiLanguageTextOn())
+        return;
     SettingsScope restore;
     GetSettings().maxGap = 0;
     GetSettings().maxStringLength = 1;

@@ -184,6 +184,13 @@ void CMultiLangText::AssignFrom(CMultiLangText& other, bool keep)
         m_text = other.GetText();
         m_wide = other.GetWideText();
         m_index = other.m_index;
+    } else if (other.m_index == 0) {
+        // A text of its own has no library text to share or duplicate: its wording is
+        // taken over.
+        m_index = 0;
+        m_text = other.m_text;
+        m_wide = other.m_wide;
+        m_unicode = other.m_unicode;
     } else if (keep) {
         m_index = other.m_index;
         if (m_index == 0 && state.indexDisplay)

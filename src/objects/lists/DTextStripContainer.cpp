@@ -6,8 +6,16 @@
 #include "objects/lists/DTextStrip.h"
 #include "objects/lists/NumberedList.h"
 #include "objects/lists/TextStripPrintSeam.h"
+#include "platform/StringTable.h"
 
 namespace td {
+
+namespace {
+
+// "Text strips"
+constexpr uint32_t kTextStripsHeading = 21463;
+
+} // namespace
 
 DTextStrip* DTextStripContainer::FindStrip(int32_t stripNo)
 {
@@ -51,15 +59,15 @@ void RegisterTextStripTypes()
 
 bool DTextStripContainer::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
-    static constexpr const char* kHeading = "Text strips";
+    const std::string heading = LoadResString(kTextStripsHeading);
     auto* keyboard = dynamic_cast<DQkey*>(GetParent());
     if (keyboard) {
         std::string name;
         keyboard->GetTypeDisplayName(name);
-        if (!page.NewPage() || !page.PrintLine(name + " - " + kHeading, PrintContext::kLineMode) ||
+        if (!page.NewPage() || !page.PrintLine(name + " - " + heading, PrintContext::kLineMode) ||
             !page.PrintSeparator())
             return false;
-    } else if (!page.PrintDoubleSeparator() || !page.PrintHeading(kHeading) || !page.PrintSeparator()) {
+    } else if (!page.PrintDoubleSeparator() || !page.PrintHeading(heading) || !page.PrintSeparator()) {
         return false;
     }
     return PrintTextStripsOnPage(page, keyboard);
