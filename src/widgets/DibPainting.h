@@ -12,7 +12,8 @@ class QPainter;
 
 namespace td {
 
-// 1 bit: a mono image; 4 and 8 bits: an 8-bit indexed image; 24 bits: RGB; 32 bits:
+// 1 bit: a mono image; 4 and 8 bits: an 8-bit indexed image; 16 bits: RGB555 (the
+// bitmap's little-endian 5-5-5 words as they are); 24 bits: RGB; 32 bits:
 // RGB32 (the fourth byte of each pixel unused). Indices and colour table as in the
 // bitmap. A null image for a compressed bitmap or another bit count.
 QImage DibToImage(const DibBytes& dib);

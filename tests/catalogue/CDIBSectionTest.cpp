@@ -5,6 +5,8 @@
 #include "platform/DibLayout.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ TEST(CDIBSectionTest, SaveWritesTheLayoutAndLoadReadsItBack)
     struct Case {
         int bits;
         uint32_t offset;
-    } cases[] = {{24, 58}, {8, 1082}, {4, 122}, {1, 66}, {32, 58}};
+    } cases[] = {{24, 58}, {8, 1082}, {4, 122}, {1, 66}, {32, 58}, {16, 58}};
     for (const Case& c : cases) {
         CDIBSection picture;
         ASSERT_TRUE(picture.CreateBitmap(3, 2, 1, c.bits));
@@ -69,13 +71,13 @@ TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
     ASSERT_TRUE(source.CreateBitmap(3, 2, 1, 24));
     ASSERT_TRUE(source.Save(dir.filePath("good.bmp")));
     const std::vector<uint8_t> good = ReadFileBytes(dir.filePath("good.bmp"));
-    std::vector<uint8_t> coreHeader = good, wrongType = good, shortPixels = good, offsetBeyond = good, sixteen = good;
+    std::vector<uint8_t> coreHeader = good, wrongType = good, shortPixels = good, offsetBeyond = good, twelve = good;
     DibWriteU32(coreHeader.data() + 14, 12);
     wrongType[1] = 'A';
     shortPixels.pop_back();
     DibWriteU32(offsetBeyond.data() + 10, 5000);
-    sixteen[28] = 16;
-    for (const auto& bytes : {coreHeader, wrongType, shortPixels, offsetBeyond, sixteen, std::vector<uint8_t>(20, 'B')}) {
+    twelve[28] = 12;
+    for (const auto& bytes : {coreHeader, wrongType, shortPixels, offsetBeyond, twelve, std::vector<uint8_t>(20, 'B')}) {
         ASSERT_TRUE(WriteFileBytes(dir.filePath("bad.bmp"), bytes));
         CDIBSection picture;
         ASSERT_TRUE(picture.CreateBitmap(7, 5, 1, 8));
@@ -87,13 +89,47 @@ TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
     EXPECT_FALSE(picture.Save(QString()));
 }
 
-TEST(CDIBSectionTest, SixteenBitsAreNotCreated)
+TEST(CDIBSectionTest, SizesAndDepthsThatCannotBeMadeAreRefused)
 {
     CDIBSection picture;
-    EXPECT_FALSE(picture.CreateBitmap(4, 4, 1, 16));
+    EXPECT_FALSE(picture.CreateBitmap(4, 4, 1, 12));
     EXPECT_FALSE(picture.IsValid());
     EXPECT_FALSE(picture.CreateBitmap(0, 4, 1, 8));
     EXPECT_FALSE(picture.CreateBitmap(100000, 100000, 1, 32));
+}
+
+TEST(CDIBSectionTest, HighColourHoldsFiveBitsOfEachComponent)
+{
+    CDIBSection picture;
+    ASSERT_TRUE(picture.CreateBitmap(2, 1, 1, 16));
+    EXPECT_EQ(picture.GetColorTableSize(), 0);
+    EXPECT_EQ(picture.GetBitmapInfoHeader().biSizeImage, 4u);
+    EXPECT_EQ(picture.GetPixel(1, 0), MakeColorRef(255, 255, 255)) << "a new picture is white";
+    picture.SetPixel(0, 0, MakeColorRef(200, 100, 50));
+    // Red in bits 10 to 14, green in 5 to 9, blue in 0 to 4, the low byte first.
+    const uint16_t word = 25 << 10 | 12 << 5 | 6;
+    EXPECT_EQ(picture.GetDIBits()[0], uint8_t(word));
+    EXPECT_EQ(picture.GetDIBits()[1], uint8_t(word >> 8));
+    // Each five bits read back widened to eight, the top bits repeated below.
+    EXPECT_EQ(picture.GetPixel(0, 0), MakeColorRef(206, 99, 49));
+    picture.SetPixel(1, 0, MakeColorRef(255, 0, 255));
+    EXPECT_EQ(picture.GetPixel(1, 0), MakeColorRef(255, 0, 255));
+
+    QImage shown(2, 1, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    QPainter painter(&shown);
+    ASSERT_TRUE(picture.Draw(painter, QPoint(0, 0)));
+    painter.end();
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(206, 99, 49));
+    EXPECT_EQ(shown.pixel(1, 0), qRgb(255, 0, 255));
+
+    CDIBSection truecolour;
+    ASSERT_TRUE(truecolour.CreateBitmap(3, 2, 1, 24));
+    truecolour.SetPixel(2, 1, MakeColorRef(8, 16, 248));
+    ASSERT_TRUE(truecolour.Resize(3, 2, 1, 16));
+    EXPECT_EQ(truecolour.GetBitCount(), 16);
+    EXPECT_EQ(truecolour.GetPixel(2, 1), MakeColorRef(8, 16, 255));
+    EXPECT_EQ(truecolour.GetPixel(0, 0), MakeColorRef(255, 255, 255));
 }
 
 TEST(CDIBSectionTest, HalftonePalettesHoldTheStandardColours)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -522,6 +523,26 @@ TEST_F(PaintTools, ResizeOffersCropForAPartialSelection)
               1);
     EXPECT_EQ(control.GetDIBsection().GetSize(), QSize(20, 6));
     EXPECT_TRUE(control.CanUndo());
+}
+
+TEST_F(PaintTools, ResizeToHighColourKeepsThePicture)
+{
+    const COLORREF before = control.GetDIBsection().GetPixel(3, 3);
+    int result = -1;
+    EXPECT_TRUE(td::test::AnswerModal<CPntBitmapResizeDlg>([&] { result = control.Resize(); },
+                                                          [](CPntBitmapResizeDlg& dialog) {
+                                                              auto* depth = dialog.findChild<QComboBox*>(
+                                                                  QString::number(CPntBitmapResizeDlg::kDepthCombo));
+                                                              ASSERT_NE(depth, nullptr);
+                                                              depth->setCurrentIndex(3);
+                                                              dialog.findChild<QPushButton*>("1")->click();
+                                                          }));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(control.GetDIBsection().GetBitCount(), 16);
+    EXPECT_EQ(control.GetDIBsection().GetSize(), QSize(32, 32));
+    const COLORREF after = control.GetDIBsection().GetPixel(3, 3);
+    for (int shift : {0, 8, 16})
+        EXPECT_LE(std::abs(int(before >> shift & 0xFF) - int(after >> shift & 0xFF)), 7) << shift;
 }
 
 TEST_F(PaintTools, PrintWritesAPage)

@@ -21,7 +21,7 @@ constexpr uint32_t kLargestImage = 0x7FFFFFFF;
 // Save writes the info header, the colour entries and this gap before the pixel rows.
 constexpr uint32_t kSavedGap = 4;
 
-bool supportedBits(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32; }
+bool supportedBits(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
 
 RGBQUAD quadOf(const PALETTEENTRY& entry) { return {entry.peBlue, entry.peGreen, entry.peRed, 0}; }
 
@@ -354,18 +354,25 @@ void CDIBSection::fromImage(const QImage& image)
         const auto* line = reinterpret_cast<const QRgb*>(colors.constScanLine(y));
         uint8_t* pixels = row(y);
         for (int x = 0; x < std::min(GetWidth(), colors.width()); ++x)
-            WriteDibPixel(pixels, x, bits, bits <= 8 ? MatchPaletteIndex(line[x], table) : line[x] & 0xFFFFFF);
+            WriteDibPixel(pixels, x, bits, bits <= 8 ? MatchPaletteIndex(line[x], table) : rawOf(line[x]));
     }
 }
 
 uint32_t CDIBSection::valueOf(COLORREF color) const
 {
     const QRgb rgb = ColorRefToRgb(color);
-    return GetBitCount() <= 8 ? MatchPaletteIndex(rgb, sectionColors()) : rgb & 0xFFFFFF;
+    return GetBitCount() <= 8 ? MatchPaletteIndex(rgb, sectionColors()) : rawOf(rgb);
+}
+
+uint32_t CDIBSection::rawOf(QRgb rgb) const
+{
+    return GetBitCount() == 16 ? Rgb555Of(rgb & 0xFFFFFF) : rgb & 0xFFFFFF;
 }
 
 COLORREF CDIBSection::colorOf(uint32_t value) const
 {
+    if (GetBitCount() == 16)
+        return RgbToColorRef(QRgb(RgbOf555(value)));
     if (GetBitCount() > 8)
         return RgbToColorRef(QRgb(value));
     if (value >= m_sectionColors.size())

@@ -166,6 +166,8 @@ private:
     // The raw pixel value for a colour and the colour of a raw value.
     uint32_t valueOf(COLORREF color) const;
     COLORREF colorOf(uint32_t value) const;
+    // The raw pixel value of a colour above 8 bits: the 5-5-5 word or 0xRRGGBB.
+    uint32_t rawOf(QRgb rgb) const;
     uint8_t* row(int y) { return m_pixels.data() + int64_t(GetHeight() - 1 - y) * BytesPerLine(GetWidth(), GetBitCount()); }
     const uint8_t* row(int y) const
     {
