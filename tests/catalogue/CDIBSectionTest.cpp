@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 using namespace td;
 using td::test::ReadFileBytes;
 using td::test::WriteFileBytes;
@@ -62,6 +65,31 @@ TEST(CDIBSectionTest, SaveWritesTheLayoutAndLoadReadsItBack)
             for (int x = 0; x < 3; ++x)
                 EXPECT_EQ(loaded.GetPixel(x, y), picture.GetPixel(x, y));
     }
+}
+
+TEST(CDIBSectionTest, LoadTakesAFileWithTopDownRows)
+{
+    QTemporaryDir dir;
+    CDIBSection picture;
+    ASSERT_TRUE(picture.CreateBitmap(3, 2, 1, 24));
+    paintPattern(picture);
+    ASSERT_TRUE(picture.Save(dir.filePath("bottom-up.bmp")));
+    // The same picture with a negative height: its first row in the file is the top one.
+    std::vector<uint8_t> file = ReadFileBytes(dir.filePath("bottom-up.bmp"));
+    const uint32_t offset = DibReadU32(file.data() + 10);
+    const size_t stride = size_t(CDIBSection::BytesPerLine(3, 24));
+    std::swap_ranges(file.begin() + offset, file.begin() + offset + stride, file.begin() + offset + stride);
+    DibWriteU32(file.data() + 22, uint32_t(-2));
+    ASSERT_TRUE(WriteFileBytes(dir.filePath("top-down.bmp"), file));
+
+    CDIBSection loaded;
+    ASSERT_TRUE(loaded.Load(dir.filePath("top-down.bmp")));
+    ASSERT_EQ(loaded.GetSize(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(loaded.GetPixel(x, y), picture.GetPixel(x, y)) << x << "," << y;
+    // Held, and saved again, with bottom-up rows.
+    EXPECT_EQ(std::memcmp(loaded.GetDIBits(), picture.GetDIBits(), 2 * stride), 0);
 }
 
 TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)

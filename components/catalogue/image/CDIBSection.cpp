@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace td {
@@ -160,7 +161,11 @@ bool CDIBSection::Load(const QString& path)
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header)
         || header.biSize != kDibInfoHeaderSize)
         return false;
-    // Only what the picture can hold: uncompressed rows of a count the class draws.
+    // Only what the picture can hold: uncompressed rows of a count the class draws. A
+    // negative height means the rows run top-down in the file; they are held bottom-up.
+    const bool topDown = header.biHeight < 0 && header.biHeight != INT32_MIN;
+    if (topDown)
+        header.biHeight = -header.biHeight;
     if (!supportedBits(header.biBitCount) || header.biPlanes != 1 || header.biCompression != BI_RGB
         || header.biWidth <= 0 || header.biHeight <= 0)
         return false;
@@ -176,6 +181,11 @@ bool CDIBSection::Load(const QString& path)
     std::vector<uint8_t> pixels(imageSize);
     if (!file.seek(qint64(offset)) || file.read(reinterpret_cast<char*>(pixels.data()), qint64(imageSize)) != qint64(imageSize))
         return false;
+    if (topDown) {
+        const size_t stride = size_t(BytesPerRow(header.biWidth, header.biBitCount));
+        for (size_t top = 0, bottom = size_t(header.biHeight) - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(pixels.begin() + top * stride, pixels.begin() + (top + 1) * stride, pixels.begin() + bottom * stride);
+    }
     return SetBitmap(header, colors, pixels.data());
 }
 

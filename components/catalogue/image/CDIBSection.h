@@ -76,9 +76,10 @@ public:
     // Any bitmap: a mono or indexed one keeps its indices and table, others become 24 bits
     // (RGB888) or 32 bits. With a palette, that palette and colour-table copy.
     bool SetBitmap(const QImage& bitmap, const CPalette* palette = nullptr);
-    // A new white picture; 16 bits (and any other count but 1, 4, 8, 24, 32) give false.
+    // A new white picture; a count other than 1, 4, 8, 16 (5-5-5), 24 and 32 gives false.
     bool CreateBitmap(int width, int height, int planes, int bitsPerPixel, const uint8_t* bits = nullptr,
                       const PALETTEINFO* palette = nullptr);
+    // A bitmap file, uncompressed, its rows bottom-up or (negative height) top-down.
     bool Load(const QString& path);
     bool Save(const QString& path) const;
     bool Copy(const CDIBSection& source);
