@@ -129,7 +129,7 @@ uint32_t TransferSession::KiloBytes(uint32_t bytes)
 
 std::string TransferSession::StatusLine(const TransferMessage& message)
 {
-    std::string line = GetTransferStatusText(message.status);
+    std::string line = TransferStepText(message.status);
     switch (message.status) {
     case 7:
     case 34:

@@ -23,7 +23,7 @@ constexpr uint32_t kStatusStrings[] = {
 
 } // namespace
 
-std::string GetTransferStatusText(int32_t status)
+std::string TransferStepText(int32_t status)
 {
     if (status == TransferStatus::ExpansionKeyboards)
         return GetEditionString(kKeyboardNetworkName);

@@ -32,6 +32,6 @@ inline constexpr int32_t FirstFinal = Ready;
 } // namespace TransferStatus
 
 // The text shown for a status; "???" for a number without one.
-std::string GetTransferStatusText(int32_t status);
+std::string TransferStepText(int32_t status);
 
 } // namespace td

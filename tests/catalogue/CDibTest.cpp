@@ -45,6 +45,16 @@ uint32_t pixelAt(const CDib& dib, int x, int y)
     return value;
 }
 
+// A picture of the size in the background colour with pixel (1, 0) 10, 20, 30, held at
+// the bit count.
+bool initWithOnePixel(CDib& dib, QSize size, QRgb background, int bits)
+{
+    QImage source(size, QImage::Format_RGB32);
+    source.fill(background);
+    source.setPixel(1, 0, qRgb(10, 20, 30));
+    return dib.Init(source, bits, false);
+}
+
 } // namespace
 
 TEST(CDibTest, InitFromPackedBitmapsBuildsTheFileImage)
@@ -281,10 +291,7 @@ TEST(CDibTest, DistortOfCollinearPointsMapsNothing)
 TEST(CDibTest, DisplayAndStretchTransparentPaintThePicture)
 {
     CDib dib;
-    QImage source(3, 2, QImage::Format_RGB32);
-    source.fill(qRgb(255, 0, 255));
-    source.setPixel(1, 0, qRgb(10, 20, 30));
-    ASSERT_TRUE(dib.Init(source, 24, false));
+    ASSERT_TRUE(initWithOnePixel(dib, QSize(3, 2), qRgb(255, 0, 255), 24));
     QImage target(6, 4, QImage::Format_RGB32);
     target.fill(qRgb(0, 255, 0));
     {
@@ -304,4 +311,16 @@ TEST(CDibTest, DisplayAndStretchTransparentPaintThePicture)
     CDib empty;
     EXPECT_TRUE(empty.MakeBitmap(size).isNull());
     EXPECT_EQ(size, QSize(0, 0));
+}
+
+TEST(CDibTest, ASixteenBitPictureDrawsItsFiveBitColours)
+{
+    CDib dib;
+    // 10, 20, 30 keep five bits each: 1, 2, 3, drawn as 8, 16, 24.
+    ASSERT_TRUE(initWithOnePixel(dib, QSize(2, 1), qRgb(255, 255, 255), 16));
+    QSize size;
+    const QImage drawn = dib.MakeBitmap(size);
+    EXPECT_EQ(size, QSize(2, 1));
+    EXPECT_EQ(drawn.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(drawn.pixel(1, 0), qRgb(8, 16, 24));
 }

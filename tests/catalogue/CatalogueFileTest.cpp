@@ -6,6 +6,8 @@
 
 #include "CCatalogue.h"
 #include "CatalogueFile.h"
+#include "CatalogueStrings.h"
+#include "Resources.h"
 #include "platform/Exceptions.h"
 
 #include <QDir>
@@ -441,6 +443,27 @@ TEST_F(CatalogueFile, ACancelledDialogLeavesTheCurrentDirectoryAsItWas)
                                                [&](QFileDialog& dialog) { dialog.reject(); }));
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(catalogue.GetPath().isEmpty());
+}
+
+TEST_F(CatalogueFile, TheTitleAndTheFileDialogsTextsAreTheStringTables)
+{
+    CCatalogue catalogue;
+    EXPECT_EQ(LoadStringResource(IDS_NEW_CATALOGUE), "New Catalogue");
+    EXPECT_EQ(catalogue.GetTitle(), LoadStringResource(IDS_NEW_CATALOGUE));
+    QStringList offered;
+    EXPECT_TRUE(test::AnswerModal<QFileDialog>([&] { catalogue.Open(); }, [&](QFileDialog& dialog) {
+        offered = dialog.nameFilters();
+        dialog.reject();
+    }));
+    EXPECT_EQ(LoadStringResource(IDS_ALL_FILES_FILTER), "All Files (*.*)");
+    EXPECT_EQ(offered, (QStringList{"Catalogue Files (*.cat)", LoadStringResource(IDS_ALL_FILES_FILTER)}));
+    QString extension;
+    EXPECT_TRUE(test::AnswerModal<QFileDialog>([&] { catalogue.SaveAs(); }, [&](QFileDialog& dialog) {
+        extension = dialog.defaultSuffix();
+        dialog.reject();
+    }));
+    EXPECT_EQ(LoadStringResource(IDS_CATALOGUE_EXTENSION), "cat");
+    EXPECT_EQ(extension, LoadStringResource(IDS_CATALOGUE_EXTENSION));
 }
 
 TEST_F(CatalogueFile, CloseAndAssignment)

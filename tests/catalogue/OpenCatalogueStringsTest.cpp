@@ -4,6 +4,7 @@
 #include "CJQOpenCatalogueStrings.h"
 #include "ComRuntime.h"
 #include "ComponentRegistry.h"
+#include "ConnectionPoints.h"
 #include "IJQCatalogue.h"
 #include "ISatchel.h"
 #include "platform/DynamicLibrary.h"
@@ -67,6 +68,14 @@ TEST_F(OpenCatalogueStrings, TheLibraryRegistersAndServesTheClass)
     EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDispatch), S_FALSE);
     ComPtr<IPersistPropertyBag> persist;
     EXPECT_EQ(strings.As(IID_IPersistPropertyBag, persist), E_NOINTERFACE) << "the collection is persisted by its owner";
+    // A connection point container that offers no point.
+    ComPtr<IConnectionPointContainer> points;
+    ASSERT_EQ(strings.As(IID_IConnectionPointContainer, points), S_OK);
+    IConnectionPoint* point = nullptr;
+    EXPECT_EQ(points->FindConnectionPoint(IID_IPropertyNotifySink, &point), CONNECT_E_NOCONNECTION);
+    EXPECT_EQ(point, nullptr);
+    EXPECT_EQ(points->FindConnectionPoint(IID_IJQOpenCatalogueStrings, nullptr), E_POINTER);
+    points.Reset();
 
     DynamicLibrary module(kAddinLibrary);
     const auto canUnload = reinterpret_cast<DllCanUnloadNowFunction>(module.Symbol(kDllCanUnloadNowName));

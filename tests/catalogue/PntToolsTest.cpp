@@ -525,24 +525,21 @@ TEST_F(PaintTools, ResizeOffersCropForAPartialSelection)
     EXPECT_TRUE(control.CanUndo());
 }
 
-TEST_F(PaintTools, ResizeToHighColourKeepsThePicture)
+TEST_F(PaintTools, ResizeToHighColourKeepsThePictureInSixteenBits)
 {
-    const COLORREF before = control.GetDIBsection().GetPixel(3, 3);
+    Paint(QRect(2, 3, 4, 4), kRedRef);
     int result = -1;
-    EXPECT_TRUE(td::test::AnswerModal<CPntBitmapResizeDlg>([&] { result = control.Resize(); },
-                                                          [](CPntBitmapResizeDlg& dialog) {
-                                                              auto* depth = dialog.findChild<QComboBox*>(
-                                                                  QString::number(CPntBitmapResizeDlg::kDepthCombo));
-                                                              ASSERT_NE(depth, nullptr);
-                                                              depth->setCurrentIndex(3);
-                                                              dialog.findChild<QPushButton*>("1")->click();
-                                                          }));
+    EXPECT_TRUE(td::test::AnswerModal<CPntBitmapResizeDlg>([&] { result = control.Resize(); }, [](CPntBitmapResizeDlg& dialog) {
+        auto* depth = dialog.findChild<QComboBox*>(QString::number(CPntBitmapResizeDlg::kDepthCombo));
+        ASSERT_NE(depth, nullptr);
+        depth->setCurrentText("High Color");
+        dialog.findChild<QPushButton*>("1")->click();
+    }));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(control.GetDIBsection().GetBitCount(), 16);
     EXPECT_EQ(control.GetDIBsection().GetSize(), QSize(32, 32));
-    const COLORREF after = control.GetDIBsection().GetPixel(3, 3);
-    for (int shift : {0, 8, 16})
-        EXPECT_LE(std::abs(int(before >> shift & 0xFF) - int(after >> shift & 0xFF)), 7) << shift;
+    EXPECT_EQ(PixelAt(3, 4), kRedRef);
+    EXPECT_EQ(PixelAt(0, 0), kWhiteRef);
 }
 
 TEST_F(PaintTools, PrintWritesAPage)

@@ -9,6 +9,7 @@
 #include "core/Validation.h"
 #include "objects/graphics/DGrTrend.h"
 #include "platform/SettingsStore.h"
+#include "support/PaintedPoints.h"
 #include "terminal/ConverterSettings.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro41.h"
@@ -372,6 +373,55 @@ TEST_F(TrendConverter, EveryVersionTravelsToTheTerminalAndBack)
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(back->IsEqualTo(trend));
     }
+}
+
+// A Q700 model whose trends go to the version no model of the catalogue creates.
+class Q710TrendModel : public ZEVQ700_100 {
+public:
+    TObject* GetTOGrTrend() override { return CreateConverter<TOGrTrend_Q710>(ConverterSlot::GrTrend); }
+};
+
+// What a trend shows of the version serving it: its fields, its record, the rectangle it
+// is fitted to and the pixels of its preview.
+struct TrendSeen {
+    std::vector<bool> supported;
+    std::string record;
+    GrRect fitted;
+    test::Points preview;
+};
+
+TEST_F(TrendConverter, TheQ710VersionOffersWritesFitsAndDrawsAsTheQ700)
+{
+    const auto seenOn = [this](const test::ModelMaker& model) {
+        open(model);
+        DGrTrend trend;
+        TrendSeen seen;
+        const std::vector<const DDataField*> asked = {&trend.xSampleCount, &trend.valueForm,  &trend.name,
+                                                      &trend.grid,         &trend.frame,      &trend.plotColor[0],
+                                                      &trend.yMinValueIO,  &trend.eraseTrendDataIO};
+        for (const DDataField* field : asked)
+            seen.supported.push_back(field->IsSupported());
+        fourCurves(trend);
+        seen.record = sent(trend);
+        std::unique_ptr<DBase> back = received(seen.record);
+        EXPECT_TRUE(back && back->IsEqualTo(trend));
+        seen.preview = test::PaintedPoints(trend);
+        trend.SetRect(GrRect(10, 10, 20, 20));
+        trend.GetRect(seen.fitted);
+        return seen;
+    };
+    const TrendSeen q700 = seenOn(make<ZEVQ700_100>());
+    const TrendSeen q710 = seenOn(make<Q710TrendModel>());
+    EXPECT_EQ(trendConverter().GetClassName(), "TOGrTrend_Q710");
+    EXPECT_EQ(DGrTrend::CurveCount(), 2);
+    EXPECT_FALSE(trendConverter().UsesClassicDialog());
+    EXPECT_EQ(q710.supported, q700.supported);
+    EXPECT_EQ(q710.record, q700.record);
+    EXPECT_EQ(q710.record.substr(0, 4), "TR\n0");
+    EXPECT_GT(q710.fitted.Right(), 20);
+    EXPECT_EQ(q710.fitted, q700.fitted);
+    EXPECT_FALSE(q710.preview.empty());
+    EXPECT_EQ(q710.preview, q700.preview);
 }
 
 // "T30HistoricalTrend" at "Yes" when the run first asks gives the TAVIRO30's trends the

@@ -274,6 +274,28 @@ TEST_F(EventsAndMacros, StepChecksOfTheStepConverter)
     }
 }
 
+TEST_F(EventsAndMacros, AStepTakesItsSignalTheObjectOverheadsAndElevenBytes)
+{
+    // The list model without the digital property converter saves three of them.
+    class NoDigitalPropertyModel : public DefaultModel {
+    public:
+        TObject* ProvideConverter(ConverterSlot slot) override
+        {
+            return slot == ConverterSlot::DigitalProperty ? nullptr : DefaultModel::ProvideConverter(slot);
+        }
+    };
+    Terminal* terminal = m_project->GetTerminal();
+    ASSERT_NE(terminal->GetTODigitalProperty(), nullptr);
+    const int32_t signal = terminal->GetIOReferenceSize();
+    const int32_t overheads = terminal->GetRecordSizePartD() + terminal->GetRecordSizePartE();
+    ASSERT_GT(overheads, 0);
+    DMacroKey step = JumpStep(4);
+    EXPECT_EQ(GetTOMacroKeyForCurrentTerminal()->GetCompiledSize(step), signal + overheads + 11);
+
+    UseModel(std::make_unique<NoDigitalPropertyModel>());
+    EXPECT_EQ(GetTOMacroKeyForCurrentTerminal()->GetCompiledSize(step), signal + overheads + 8);
+}
+
 TEST_F(EventsAndMacros, MacroListOperationsKeepTheirOrderUntilSorted)
 {
     ASSERT_NE(Macros().AddMacro(MacroOf(3, "abc", {})), nullptr);

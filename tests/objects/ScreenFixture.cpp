@@ -5,7 +5,7 @@
 
 namespace td::test {
 
-void FixedSizeText::FitFont(DBase& object, const GrRect& rect)
+void FixedSizeText::FitRect(DBase& object, const GrRect& rect)
 {
     auto& graphic = static_cast<DGrObject&>(object);
     graphic.SetX(rect.Left());

@@ -24,8 +24,8 @@ public:
     using TOGrDynText::TOGrDynText;
     int32_t GetWidth(DBase&) override { return kWidth; }
     int32_t GetHeight(DBase&) override { return kHeight; }
-    void FitFont(DBase& object, const GrRect& rect) override;
-    int32_t GetTextOffsetX(DBase&) override { return 2; }
+    void FitRect(DBase& object, const GrRect& rect) override;
+    int32_t GetTextInsetX(DBase&) override { return 2; }
     int32_t CheckFont(DFFont& font) override;
 };
 

@@ -282,7 +282,8 @@ TEST_F(TimeChannels, RecordThatDoesNotFitIsNotSentAndFailsWithStatus38)
     auto message = OpenMessage();
     EXPECT_FALSE(channel->Compile(*message));
     EXPECT_EQ(message->status, TransferStatus::Error);
-    EXPECT_EQ(message->currentItem, "TimeChannel");
+    // The status line names the channel as the user knows it, by its text.
+    EXPECT_EQ(message->currentItem, "Time channel " + std::string(5000, 'x'));
     EXPECT_TRUE(m_terminal.Frames().empty());
 }
 

@@ -508,7 +508,7 @@ TEST_F(TCPChannel, ThePasswordShowsNowhere)
 
     for (int32_t error = -1; error <= 8; ++error)
         EXPECT_FALSE(shows(CTCPTransfer::GetErrorText(error)));
-    EXPECT_FALSE(shows(GetTransferStatusText(message.status)));
+    EXPECT_FALSE(shows(TransferStepText(message.status)));
     // Not even the terminal gets it in clear: only the digest travels.
     for (const auto& frame : terminal.LoginFrames())
         EXPECT_FALSE(shows(frame.payload)) << frame.kind;

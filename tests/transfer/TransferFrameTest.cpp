@@ -340,14 +340,14 @@ TEST(TransferStatusText, EveryStatusHasItsText)
         "Transmission aborted", "Transmission error", "Transmission time out", "Failed to open port",
         "Memory alloc failed", "Connecting to terminal", "Logging in", "Waiting for terminal to connect"};
     for (int32_t status = 0; status < 45; ++status)
-        EXPECT_EQ(GetTransferStatusText(status), expected[status]) << status;
+        EXPECT_EQ(TransferStepText(status), expected[status]) << status;
     // The expansion-keyboard step is named in the brand of the current terminal.
     {
         test::ProjectWithTerminal current(std::make_unique<TAVIRO30_420>());
-        EXPECT_EQ(GetTransferStatusText(31), "T-Padnet");
+        EXPECT_EQ(TransferStepText(31), "T-Padnet");
     }
-    EXPECT_EQ(GetTransferStatusText(45), "???");
-    EXPECT_EQ(GetTransferStatusText(-1), "???");
+    EXPECT_EQ(TransferStepText(45), "???");
+    EXPECT_EQ(TransferStepText(-1), "???");
 }
 
 TEST(TransferStatusText, LanguageFileReplacesTheTexts)
@@ -356,9 +356,9 @@ TEST(TransferStatusText, LanguageFileReplacesTheTexts)
     const auto path = temp / "langtest.lng";
     std::ofstream(path) << "[Version]\nFileVersion=1.0.0.0\n[Strings]\n13004=Bild\n13018=Fertig\n";
     SetResourceModule(LanguageFile::Load(path));
-    const std::string block = GetTransferStatusText(7);
-    const std::string ready = GetTransferStatusText(36);
-    const std::string error = GetTransferStatusText(38);
+    const std::string block = TransferStepText(7);
+    const std::string ready = TransferStepText(36);
+    const std::string error = TransferStepText(38);
     SetResourceModule(nullptr);
     // Without the string table the dialog would show English whatever the language.
     EXPECT_EQ(block, "Bild");

@@ -345,6 +345,27 @@ TEST_F(DisplaySheet, AJumpsBlockNameAndNumberFollowEachOther)
     EXPECT_EQ(jump.BlockNo().GetValue(), 77u);
 }
 
+// The jump's name list holds the named blocks in the project's block order, not sorted.
+TEST_F(DisplaySheet, AJumpListsTheBlockNamesInTheProjectsOrder)
+{
+    QStringList inOrder;
+    DContainer::Position at;
+    for (DBase* child = GetBlockContainer()->GetFirst(at); child; child = GetBlockContainer()->GetNext(at))
+        if (const std::string name = static_cast<DBlock*>(child)->name.Get(); !name.empty())
+            inOrder << QString::fromStdString(name);
+    QStringList sorted = inOrder;
+    sorted.sort();
+    ASSERT_NE(inOrder, sorted);
+    Edit(ObjectOf(DGrJump::kTypeId), [&](CPropertySheetGeneral& sheet) {
+        auto* names = ItemAs<QComboBox>(sheet, DiaGrJumpGeneral::kBlockNameComboId);
+        QStringList listed;
+        for (int i = 0; i < names->count(); ++i)
+            listed << names->itemText(i);
+        EXPECT_EQ(listed, inOrder);
+        Click(sheet, QDialogButtonBox::Cancel);
+    });
+}
+
 // With "&Date" and "&Time" both off the access page's operator input is disabled and
 // cleared, and OK stores it off.
 TEST_F(DisplaySheet, ADigitalClockWithoutDateAndTimeTakesNoOperatorInput)

@@ -287,5 +287,23 @@ TEST_F(EventPage, AfterApplyThePageEditsTheFreshContainer)
     EXPECT_EQ(Events(*m_slide).size(), 2u);
 }
 
+// Every column is a fifth of the list's width less five pixels, as the list stands on the
+// page, when the tab is first shown and again after Apply; none takes up what is left.
+TEST_F(EventPage, EachColumnIsAFifthOfTheListLessFive)
+{
+    AddThreeEvents();
+    CEventPage& page = Open();
+    CJQListCtrl* list = page.List();
+    const auto expectFifths = [list] {
+        const int fifth = (list->width() - 5) / 5;
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(list->columnWidth(column), fifth) << column;
+    };
+    expectFifths();
+    ASSERT_TRUE(m_sheet->OnApplyButton());
+    expectFifths();
+    Click(*m_sheet, QDialogButtonBox::Cancel);
+}
+
 } // namespace
 } // namespace td::test

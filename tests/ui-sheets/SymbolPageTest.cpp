@@ -353,6 +353,8 @@ TEST_F(MultiSymbolPage, TheListHasTheModelsRows)
         ASSERT_EQ(list->topLevelItemCount(), rows);
         EXPECT_EQ(list->headerItem()->text(0), "No");
         EXPECT_EQ(list->headerItem()->text(1), "Symbol");
+        EXPECT_EQ(list->columnWidth(0), 30);
+        EXPECT_EQ(list->columnWidth(1), 250);
         EXPECT_EQ(list->topLevelItem(rows - 1)->text(0), QString::number(rows - 1));
         EXPECT_EQ(list->topLevelItem(0)->text(1), "VALVE");
         EXPECT_EQ(list->topLevelItem(1)->text(1), "PUMP");

@@ -461,6 +461,36 @@ TEST_F(TableDiagramTrendSheet, TheTrendsRangeRegistersAreStoredOnlyFromItsOwnPag
     }));
 }
 
+// The trend's curve signals and Y range registers offer the data types of their driver also
+// on a model that loads no drivers, and a chosen type reaches the curve's signal.
+TEST_F(TableDiagramTrendSheet, TheTrendsSignalsOfferTheirDataTypesOnEveryModel)
+{
+    UseModel("ZEVQ700_200");
+    auto& trend = Object<DGrTrend>();
+    std::string chosen;
+    ASSERT_TRUE(Edit(trend, [&](CPropertySheetGeneral& sheet) {
+        auto& typed = dynamic_cast<DiaGrTrend&>(sheet);
+        TurnTo(sheet, "Curves");
+        for (const int32_t id : {336, 1462})
+            EXPECT_NE(ItemOn<QComboBox>(typed.CurvesPage(), id), nullptr) << id;
+        auto* types = ItemOn<QComboBox>(typed.CurvesPage(), 336);
+        ASSERT_NE(types, nullptr);
+        ASSERT_GE(types->count(), 1);
+        types->setCurrentIndex(types->count() - 1);
+        chosen = types->currentText().toStdString();
+        emit types->activated(types->currentIndex());
+        ASSERT_NE(typed.RangeRegistersPage(), nullptr);
+        TurnTo(sheet, "Dynamics");
+        for (const int32_t id : {1059, 1346})
+            EXPECT_NE(ItemOn<QComboBox>(typed.RangeRegistersPage(), id), nullptr) << id;
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    std::string prefix, name;
+    int16_t sortNumber = 0;
+    ASSERT_TRUE(trend.io[0].GetDatatypeString(trend.io[0].GetDatatype(), prefix, name, sortNumber));
+    EXPECT_EQ(name, chosen);
+}
+
 // The Y values take whole numbers exactly where the model keeps the trend's values as
 // integers; the stored field is the same.
 TEST_F(TableDiagramTrendSheet, TheTrendsYEditsAreWholeNumbersWhereTheModelKeepsIntegers)
@@ -670,8 +700,8 @@ TEST_F(TableDiagramTrendSheet, TheTablesStoredLeftAlignmentSelectsNoButtonAndSur
     EXPECT_EQ(table.adjust.GetValue(), 2);
 }
 
-// A refused address is reported when the table's general page is left; OK refuses it with
-// the address in front.
+// Leaving the table's general page with a refused address asks nothing; OK refuses it
+// with its message once and the address in front.
 TEST_F(TableDiagramTrendSheet, TheTablesRefusedAddressKeepsTheSheetOpenOnTheAddress)
 {
     auto& table = Object<DGrNumericTable>();
@@ -681,8 +711,7 @@ TEST_F(TableDiagramTrendSheet, TheTablesRefusedAddressKeepsTheSheetOpenOnTheAddr
         Type(address, "Q77");
         m_prompt.ClearAsked();
         TurnTo(sheet, "Access");
-        EXPECT_EQ(m_prompt.Asked().size(), 1u);
-        m_prompt.ClearAsked();
+        EXPECT_TRUE(m_prompt.Asked().empty());
         Click(sheet, QDialogButtonBox::Ok);
         EXPECT_EQ(m_prompt.Asked().size(), 1u);
         EXPECT_TRUE(sheet.isVisible());

@@ -29,6 +29,8 @@ HRESULT CJQOpenCatalogueStrings::QueryInterface(const IID& iid, void** object)
         *object = collection;
     else if (iid == IID_ISupportErrorInfo)
         *object = static_cast<ISupportErrorInfo*>(this);
+    else if (iid == IID_IConnectionPointContainer)
+        *object = static_cast<IConnectionPointContainer*>(this);
     else {
         *object = nullptr;
         return E_NOINTERFACE;
@@ -48,6 +50,14 @@ uint32_t CJQOpenCatalogueStrings::Release()
 HRESULT CJQOpenCatalogueStrings::InterfaceSupportsErrorInfo(const IID& iid)
 {
     return iid == IID_IJQOpenCatalogueStrings ? S_OK : S_FALSE;
+}
+
+HRESULT CJQOpenCatalogueStrings::FindConnectionPoint(const IID&, IConnectionPoint** point)
+{
+    if (!point)
+        return E_POINTER;
+    *point = nullptr;
+    return CONNECT_E_NOCONNECTION;
 }
 
 } // namespace td::objshelf

@@ -1,14 +1,17 @@
 #pragma once
 // JQOpenCatalogueStrings: the file paths of the catalogue control's open catalogues as a
-// collection of unique strings, for scripts and the host.
+// collection of unique strings, for scripts and the host. It is a connection point container
+// without any point: it calls nobody back.
 
 #include "CJQStringCollectionImpl.h"
+#include "ConnectionPoints.h"
 
 namespace td::objshelf {
 
 class CJQOpenCatalogueStrings final
     : public CJQStringCollectionImpl<CJQOpenCatalogueStrings, IJQOpenCatalogueStrings, IID_IJQOpenCatalogueStrings>,
-      public ISupportErrorInfo {
+      public ISupportErrorInfo,
+      public IConnectionPointContainer {
 public:
     static const CLSID kClassId;
     static const TypeInfo kInterfaceInfo;
@@ -23,6 +26,8 @@ public:
 
     // S_OK for IJQOpenCatalogueStrings, S_FALSE for any other interface.
     HRESULT InterfaceSupportsErrorInfo(const IID& iid) override;
+    // CONNECT_E_NOCONNECTION for every interface.
+    HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
 
 private:
     ~CJQOpenCatalogueStrings() = default;

@@ -376,7 +376,7 @@ uint32_t CDIBSection::valueOf(COLORREF color) const
 
 uint32_t CDIBSection::rawOf(QRgb rgb) const
 {
-    return GetBitCount() == 16 ? Rgb555Of(rgb & 0xFFFFFF) : rgb & 0xFFFFFF;
+    return GetBitCount() == 16 ? Rgb555Of(rgb) : rgb & 0xFFFFFF;
 }
 
 COLORREF CDIBSection::colorOf(uint32_t value) const

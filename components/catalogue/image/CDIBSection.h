@@ -4,7 +4,7 @@
 // QPainter, with a copy of its info header and colour table, a palette, and the exchange
 // with files and the clipboard. The paint editor keeps the picture it edits as one.
 //
-// Pictures of 1, 4, 8, 24 and 32 bits a pixel. The colour table exists twice, as on the
+// Pictures of 1, 4, 8, 16 (5-5-5), 24 and 32 bits a pixel. The colour table exists twice, as on the
 // platform the design comes from: the section's own table, which drawing, pixels and
 // CreatePalette use, and the copy in the info, which Save, Copy and GetColorTable use.
 // SetColorTable changes the first, SetLogPalette the second. Palette devices do not exist

@@ -223,7 +223,7 @@ bool CDib::Init(const QImage& bitmap, int bitCount, bool /*compress: pictures ar
                 if (bits <= 8)
                     value = MatchPaletteIndex(rgb, table);
                 else if (bits == 16)
-                    value = Rgb555Of(rgb & 0xFFFFFF);
+                    value = Rgb555Of(rgb);
                 else
                     value = rgb & 0xFFFFFF;
             }

@@ -1,6 +1,7 @@
 #include "CCatalogue.h"
 
 #include "CatalogueFile.h"
+#include "CatalogueStrings.h"
 
 #include "platform/BinaryArchive.h"
 #include "platform/Exceptions.h"
@@ -18,7 +19,6 @@ namespace td::catalogue {
 
 namespace {
 
-constexpr const char* kNewCatalogueTitle = "New Catalogue";
 // A save writes the whole file once its unused part (what later saves replaced) would pass
 // half of the file and this many bytes, so that a catalogue saved over and over in short
 // sessions does not grow without end.
@@ -46,7 +46,7 @@ std::unique_ptr<CCatalogueOb> newPropertyItem()
 
 } // namespace
 
-CCatalogue::CCatalogue() : m_title(kNewCatalogueTitle), m_propertyItem(newPropertyItem()) {}
+CCatalogue::CCatalogue() : m_title(CatalogueString(IDS_NEW_CATALOGUE)), m_propertyItem(newPropertyItem()) {}
 
 CCatalogue::~CCatalogue() = default;
 
@@ -126,7 +126,7 @@ int CCatalogue::Close()
 {
     Empty();
     m_path.clear();
-    m_title = kNewCatalogueTitle;
+    m_title = CatalogueString(IDS_NEW_CATALOGUE);
     m_permanentLock = false;
     m_temporaryLock = false;
     return 0;

@@ -5,6 +5,7 @@
 
 #include "CSaveDirectory.h"
 #include "CatalogueFile.h"
+#include "CatalogueStrings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,6 @@ namespace td::catalogue {
 namespace {
 
 constexpr const char* kCatalogueFilter = "Catalogue Files (*.cat)";
-constexpr const char* kAllFilesFilter = "All Files (*.*)";
 // The icons of programs and libraries are not read here; such files give no icon.
 constexpr const char* kIconFilter = "Icon Files (*.ico *.exe *.dll *.bmp)";
 
@@ -37,7 +37,7 @@ QString chooseFile(QFileDialog::AcceptMode mode, const QStringList& filters)
     dialog.setNameFilters(filters);
     if (mode == QFileDialog::AcceptSave) {
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix("cat");
+        dialog.setDefaultSuffix(CatalogueString(IDS_CATALOGUE_EXTENSION));
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
@@ -51,7 +51,7 @@ QString chooseFile(QFileDialog::AcceptMode mode, const QStringList& filters)
 int CCatalogue::Open()
 {
     const CSaveDirectory keep;
-    const QString path = chooseFile(QFileDialog::AcceptOpen, {kCatalogueFilter, kAllFilesFilter});
+    const QString path = chooseFile(QFileDialog::AcceptOpen, {kCatalogueFilter, CatalogueString(IDS_ALL_FILES_FILTER)});
     return path.isEmpty() ? -1 : Open(path);
 }
 
@@ -84,7 +84,7 @@ int CCatalogue::ChangeIcon(int index, int size)
     if (index < 0 || index >= GetSize())
         return -1;
     const CSaveDirectory keep;
-    const QString path = chooseFile(QFileDialog::AcceptOpen, {kIconFilter, kAllFilesFilter});
+    const QString path = chooseFile(QFileDialog::AcceptOpen, {kIconFilter, CatalogueString(IDS_ALL_FILES_FILTER)});
     return path.isEmpty() ? -1 : changeIconFrom(path, index, size);
 }
 

@@ -60,7 +60,8 @@ int32_t TOMacroKey::Get(TransferMessage& message, DBase& object)
 int32_t TOMacroKey::GetCompiledSize(DBase&)
 {
     Terminal* terminal = GetTerminal();
-    return terminal->GetIOReferenceSize() + 11 - (terminal->GetTODigitalProperty() ? 0 : 3);
+    return terminal->GetIOReferenceSize() + terminal->GetRecordSizePartD() + terminal->GetRecordSizePartE() + 11 -
+           (terminal->GetTODigitalProperty() ? 0 : 3);
 }
 
 int32_t TOMacroKey::CheckAll(DMacroKey& step, DDataField** failing)

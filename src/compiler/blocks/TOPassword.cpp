@@ -44,8 +44,11 @@ int32_t TOPassword::Put(TransferMessage& message, DBase& object)
     message.status = kPasswordStatus;
     message.Reset(MessageType::Passwords);
     // A cut record would give the terminal passwords it never had: nothing is sent.
-    if (!Write(message, *password))
-        return message.FailCutRecord("Password");
+    if (!Write(message, *password)) {
+        std::string name;
+        password->GetTypeDisplayName(name);
+        return message.FailCutRecord(name);
+    }
     message.BuildFrame();
     const int32_t result = message.SendAndWait();
     if (result != TransferMessage::kAcknowledged || message.GetReceiveFrame().type != MessageType::Ack) {

@@ -120,8 +120,11 @@ int32_t TOTimeChannel::Put(TransferMessage& message, DBase& object)
         return 0;
     message.Reset(MessageType::TimeChannel);
     // A cut record would give the terminal a channel it never had: nothing is sent.
-    if (!Write(message, *channel))
-        return message.FailCutRecord("TimeChannel");
+    if (!Write(message, *channel)) {
+        std::string name;
+        channel->GetTypeDisplayName(name);
+        return message.FailCutRecord(name);
+    }
     return message.Send(static_cast<uint32_t>(GetCompiledSize(object)), false) ? 1 : 0;
 }
 

@@ -342,7 +342,7 @@ void TOGrAnaBar::FitRect(DBase& object, const GrRect& rect)
     barOf(object).DGrObject::SetRect(fitted);
 }
 
-void TOGrAnaBar::GetPaintRect(DBase& object, GrRect& rect)
+void TOGrAnaBar::GetOuterRect(DBase& object, GrRect& rect)
 {
     DGrAnaBar& bar = barOf(object);
     bar.GetRect(rect);

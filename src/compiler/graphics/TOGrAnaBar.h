@@ -68,7 +68,7 @@ public:
     // Keeps indicator marks on the screen, then stores the rectangle.
     virtual void FitRect(DBase& object, const GrRect& rect);
     // The rectangle, one pixel longer at both ends of the bar with indicator marks.
-    virtual void GetPaintRect(DBase& object, GrRect& rect);
+    virtual void GetOuterRect(DBase& object, GrRect& rect);
     // Through the oldest generation's renderer: a plain solid fill without scale and frame,
     // else frame, scale and, with the box, the bar's outline.
     void Paint(DBase& object) override;

@@ -89,7 +89,7 @@ int32_t TOGrAnaFill::Read(TransferMessage& message, DBase& object)
     return 1;
 }
 
-void TOGrAnaFill::GetPaintRect(DBase& object, GrRect& rect)
+void TOGrAnaFill::GetOuterRect(DBase& object, GrRect& rect)
 {
     const DGrAnaFill& fill = fillOf(object);
     rect = GrRect(fill.GetX() - DGrAnaFill::kReach, fill.GetY() - DGrAnaFill::kReach, fill.GetX() + DGrAnaFill::kReach,

@@ -33,7 +33,7 @@ public:
     // The defaults first; an empty field keeps them.
     int32_t Read(TransferMessage& message, DBase& object);
     // The marks around the seed point: 2 pixels on each side.
-    void GetPaintRect(DBase& object, GrRect& rect);
+    void GetOuterRect(DBase& object, GrRect& rect);
     // The seed point and four short diagonal strokes around it on the current screen.
     void Paint(DBase& object) override;
 

@@ -112,7 +112,7 @@ int32_t TOGrDynText::GetHeight(DBase& object)
     return text ? rootHeight(fontOf(*text), text->GetFrameStyle() != 0) : 0;
 }
 
-void TOGrDynText::FitFont(DBase& object, const GrRect& rect)
+void TOGrDynText::FitRect(DBase& object, const GrRect& rect)
 {
     auto* text = dynamic_cast<DGrDynText*>(&object);
     if (!text)
@@ -132,29 +132,29 @@ int32_t TOGrDynText::CheckFont(DFFont& font)
     return GetTerminal()->CheckFont(font);
 }
 
-int32_t TOGrDynText::GetTextOffsetX(DBase&)
+int32_t TOGrDynText::GetTextInsetX(DBase&)
 {
     return 0;
 }
 
-int32_t TOGrDynText::GetTextOffsetY(DBase&)
+int32_t TOGrDynText::GetTextInsetY(DBase&)
 {
     return 0;
 }
 
-int32_t TOGrDynText::GetFixedFontWidth(DBase& object)
+int32_t TOGrDynText::GetWidthFixedFont(DBase& object)
 {
     auto* text = dynamic_cast<DGrDynTextFixedFont*>(&object);
     return text ? rootWidth(text->FixedFont(), text->GetCharCount(), text->GetFrameStyle() != 0) : 0;
 }
 
-int32_t TOGrDynText::GetFixedFontHeight(DBase& object)
+int32_t TOGrDynText::GetHeightFixedFont(DBase& object)
 {
     auto* text = dynamic_cast<DGrDynTextFixedFont*>(&object);
     return text ? rootHeight(text->FixedFont(), text->GetFrameStyle() != 0) : 0;
 }
 
-void TOGrDynText::FitFixedFont(DBase& object, const GrRect& rect)
+void TOGrDynText::FitRectFixedFont(DBase& object, const GrRect& rect)
 {
     auto* text = dynamic_cast<DGrDynTextFixedFont*>(&object);
     if (!text)
@@ -224,7 +224,7 @@ int32_t TOGrDynText_Q700::GetHeight(DBase& object)
     return y2 - frame;
 }
 
-void TOGrDynText_Q700::FitFont(DBase& object, const GrRect& rect)
+void TOGrDynText_Q700::FitRect(DBase& object, const GrRect& rect)
 {
     auto* text = dynamic_cast<DGrDynText*>(&object);
     if (!text)
@@ -263,15 +263,15 @@ void TOGrDynText_Q700::FitFont(DBase& object, const GrRect& rect)
     keepOnDisplay(terminal, *text);
 }
 
-int32_t TOGrDynText_Q700::GetTextOffsetX(DBase& object)
+int32_t TOGrDynText_Q700::GetTextInsetX(DBase& object)
 {
     auto* text = dynamic_cast<DGrDynText*>(&object);
     return text && text->GetFrameStyle() != 0 ? 5 : 0;
 }
 
-int32_t TOGrDynText_Q700::GetTextOffsetY(DBase& object)
+int32_t TOGrDynText_Q700::GetTextInsetY(DBase& object)
 {
-    return GetTextOffsetX(object);
+    return GetTextInsetX(object);
 }
 
 } // namespace td

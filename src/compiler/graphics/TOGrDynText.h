@@ -25,16 +25,16 @@ public:
     virtual int32_t GetHeight(DBase& object);
     // Places the object at the rectangle's corner with the largest font the model accepts
     // that fits it ("5x5" when none does), then moves it back onto the display.
-    virtual void FitFont(DBase& object, const GrRect& rect);
+    virtual void FitRect(DBase& object, const GrRect& rect);
     // The model's font check (1037).
     virtual int32_t CheckFont(DFFont& font);
     // Position of the first character inside the object.
-    virtual int32_t GetTextOffsetX(DBase& object);
-    virtual int32_t GetTextOffsetY(DBase& object);
+    virtual int32_t GetTextInsetX(DBase& object);
+    virtual int32_t GetTextInsetY(DBase& object);
     // The same for objects with a fixed-size font, measured and fitted as the root does.
-    virtual int32_t GetFixedFontWidth(DBase& object);
-    virtual int32_t GetFixedFontHeight(DBase& object);
-    virtual void FitFixedFont(DBase& object, const GrRect& rect);
+    virtual int32_t GetWidthFixedFont(DBase& object);
+    virtual int32_t GetHeightFixedFont(DBase& object);
+    virtual void FitRectFixedFont(DBase& object, const GrRect& rect);
     virtual int32_t CheckFixedFont(DFFixedFont& font);
 
     // The family sends no record of its own: put and get succeed writing and reading
@@ -56,10 +56,10 @@ public:
     int32_t GetHeight(DBase& object) override;
     // The resizable font takes the rectangle's size; any other font is chosen as the
     // root does, by the object's measured size (the smallest accepted when none fits).
-    void FitFont(DBase& object, const GrRect& rect) override;
+    void FitRect(DBase& object, const GrRect& rect) override;
     // 5 and 5 inside a frame.
-    int32_t GetTextOffsetX(DBase& object) override;
-    int32_t GetTextOffsetY(DBase& object) override;
+    int32_t GetTextInsetX(DBase& object) override;
+    int32_t GetTextInsetY(DBase& object) override;
 
 protected:
     // The field box of the generation's drawing set from (x1, y1), one row, framed.

@@ -215,6 +215,13 @@ protected:
     bool ReadsOverDefaults() override { return true; }
 };
 
+// A version no model of the catalogue creates: it offers, writes, reads, draws and fits
+// the trend as the Q700 does.
+class TOGrTrend_Q710 : public TOGrTrend_Q700 {
+public:
+    using TOGrTrend_Q700::TOGrTrend_Q700;
+};
+
 class TOGrTrend_Q300 : public TOGrTrend_Q700 {
 public:
     using TOGrTrend_Q700::TOGrTrend_Q700;

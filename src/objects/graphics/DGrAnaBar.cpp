@@ -82,7 +82,7 @@ bool DGrAnaBar::EnumerateFields(DBase& object, int n, FieldRef* ref)
 void DGrAnaBar::GetExtent(GrRect& extent) const
 {
     if (Family* family = Converter()) {
-        family->GetPaintRect(const_cast<DGrAnaBar&>(*this), extent);
+        family->GetOuterRect(const_cast<DGrAnaBar&>(*this), extent);
         return;
     }
     GetRect(extent);

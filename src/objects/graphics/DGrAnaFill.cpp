@@ -45,7 +45,7 @@ void DGrAnaFill::Init()
 void DGrAnaFill::GetExtent(GrRect& extent) const
 {
     if (TOGrAnaFill* family = Converter()) {
-        family->GetPaintRect(const_cast<DGrAnaFill&>(*this), extent);
+        family->GetOuterRect(const_cast<DGrAnaFill&>(*this), extent);
         return;
     }
     extent.Set(GetX() - kReach, GetY() - kReach, GetX() + kReach, GetY() + kReach);

@@ -57,7 +57,7 @@ int32_t DGrDynText::GetYSize() const
 void DGrDynText::SetRect(const GrRect& rect)
 {
     if (TOGrDynText* family = CurrentDynTextConverter())
-        family->FitFont(*this, rect);
+        family->FitRect(*this, rect);
 }
 
 void DGrDynText::SetCorners(const GrPoint& start, const GrPoint& end)
@@ -96,13 +96,13 @@ bool DGrDynText::RefitToFont()
 int32_t DGrDynText::GetTextOffsetX() const
 {
     TOGrDynText* family = CurrentDynTextConverter();
-    return family ? family->GetTextOffsetX(const_cast<DGrDynText&>(*this)) : 0;
+    return family ? family->GetTextInsetX(const_cast<DGrDynText&>(*this)) : 0;
 }
 
 int32_t DGrDynText::GetTextOffsetY() const
 {
     TOGrDynText* family = CurrentDynTextConverter();
-    return family ? family->GetTextOffsetY(const_cast<DGrDynText&>(*this)) : 0;
+    return family ? family->GetTextInsetY(const_cast<DGrDynText&>(*this)) : 0;
 }
 
 } // namespace td

@@ -49,19 +49,19 @@ bool DGrDynTextFixedFont::EnumerateFields(DBase& object, int n, FieldRef* ref)
 int32_t DGrDynTextFixedFont::GetXSize() const
 {
     TOGrDynText* family = CurrentDynTextConverter();
-    return family ? family->GetFixedFontWidth(const_cast<DGrDynTextFixedFont&>(*this)) : 0;
+    return family ? family->GetWidthFixedFont(const_cast<DGrDynTextFixedFont&>(*this)) : 0;
 }
 
 int32_t DGrDynTextFixedFont::GetYSize() const
 {
     TOGrDynText* family = CurrentDynTextConverter();
-    return family ? family->GetFixedFontHeight(const_cast<DGrDynTextFixedFont&>(*this)) : 0;
+    return family ? family->GetHeightFixedFont(const_cast<DGrDynTextFixedFont&>(*this)) : 0;
 }
 
 void DGrDynTextFixedFont::SetRect(const GrRect& rect)
 {
     if (TOGrDynText* family = CurrentDynTextConverter())
-        family->FitFixedFont(*this, rect);
+        family->FitRectFixedFont(*this, rect);
 }
 
 void DGrDynTextFixedFont::SetCorners(const GrPoint& start, const GrPoint& end)

@@ -15,7 +15,8 @@ namespace td {
 class DUnsigned;
 class FieldBinding;
 
-// Fills numbers with every block's number and names with every non-empty block name.
+// Fills numbers with every block's number and names with every non-empty block name, in
+// the project's block order.
 void FillBlockCombos(QComboBox& numbers, QComboBox& names);
 // Selects the name of the block the text numbers; no selection when the text is no number
 // of a block or that block has no name.

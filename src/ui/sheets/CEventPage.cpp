@@ -168,9 +168,8 @@ CEventPage::CEventPage(DBase& object) : m_object(object)
     SetDialogItemId(m_list, kListId);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setRootIsDecorated(false);
-    // The columns share the list's width as it is before the page is laid out; the last
-    // one takes the rest of the width once it is.
-    m_list->header()->setStretchLastSection(true);
+    // Each column keeps its fifth of the list's width; none takes up what is left.
+    m_list->header()->setStretchLastSection(false);
     grid->addWidget(m_list, 8, 0, 1, 4);
 
     m_entry.Attach(m_signalLabel, m_address, m_browse, nullptr, m_datatype, m_ioName, &m_ioValue);
@@ -213,11 +212,16 @@ void CEventPage::init()
             if (child->GetTypeId() == DEvent::kTypeId)
                 appendRow(static_cast<DEvent&>(*child));
     }
-    const int width = (m_list->viewport()->width() - 5) / kColumnCount;
-    for (int column = 0; column < kColumnCount; ++column)
-        m_list->setColumnWidth(column, width);
+    sizeColumns();
     fillMacroList();
     updateControls();
+}
+
+void CEventPage::sizeColumns()
+{
+    const int width = (m_list->width() - 5) / kColumnCount;
+    for (int column = 0; column < kColumnCount; ++column)
+        m_list->setColumnWidth(column, width);
 }
 
 DEvent* CEventPage::eventOfRow(int row) const
@@ -387,6 +391,9 @@ void CEventPage::onEditMacros()
 
 bool CEventPage::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list has its width from the page's layout only when it is first shown.
+    if (watched == m_list && event->type() == QEvent::Show && !std::exchange(m_columnsSized, true))
+        sizeColumns();
     // Leaving the action combo takes up what was typed into it.
     if (watched == m_action && event->type() == QEvent::FocusOut) {
         DEvent typed;

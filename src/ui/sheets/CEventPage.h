@@ -71,6 +71,8 @@ protected:
 
 private:
     void init();
+    // Each column (the list's width - 5) / 5 wide.
+    void sizeColumns();
     // Reads the controls into the event.
     void controlsToEvent(DEvent& event);
     // The event's check; a failure is shown as a message.
@@ -91,6 +93,8 @@ private:
     DFuncContainer* m_functions = nullptr;
     // Whether the last event read from or built from the controls writes a signal.
     bool m_ioAction = true;
+    // Whether the columns have been sized to the list as it is shown.
+    bool m_columnsSized = false;
     IOAddressEntry m_entry;
     DIOValueAnaProp m_ioValue;
 

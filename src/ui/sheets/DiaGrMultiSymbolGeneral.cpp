@@ -56,8 +56,8 @@ void DiaGrMultiSymbolGeneral::CreateControls()
     m_list->setHeaderLabels({"No", "Symbol"});
     m_list->header()->resizeSection(0, kNumberWidth);
     m_list->header()->resizeSection(1, kSymbolWidth);
-    // The symbol names fill the list's width beside their number.
-    m_list->header()->setStretchLastSection(true);
+    // The symbol column keeps its width however wide the list is.
+    m_list->header()->setStretchLastSection(false);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
     grid->addWidget(m_list, 2, 0, 4, 3);

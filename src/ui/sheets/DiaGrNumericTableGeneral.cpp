@@ -14,6 +14,11 @@ DiaGrNumericTableGeneral::DiaGrNumericTableGeneral(uint32_t captionId, DGrNumeri
 {
 }
 
+bool DiaGrNumericTableGeneral::OnKillActive()
+{
+    return AnalogGeneralPage::OnKillActive();
+}
+
 void DiaGrNumericTableGeneral::BuildControls(QVBoxLayout& layout)
 {
     auto* numbers = new QGridLayout;

@@ -2,8 +2,8 @@
 // The "General" page of the analog numeric table: the first signal of the table, its
 // columns and rows, the positions, decimals and zero fill of each cell, the alignment, the
 // border styles of the table and of its cells, the colours and the scaling with the
-// offset/gain calculator. It behaves as the analog numeric's page: the calculator works on
-// the access page's input range, and a refused address is reported when the page is left.
+// offset/gain calculator. The calculator works on the access page's input range, as on the
+// analog numeric's page; a refused address is left to the sheet's check at OK and Apply.
 
 #include "ui/sheets/DiaGrAnaNumericGeneral.h"
 
@@ -21,6 +21,9 @@ public:
     static constexpr AnalogRadio kItemBorders[] = {{197, 0, "&None"}, {555, 1, "&Raised"}, {556, 2, "&Sunken"}};
 
     DiaGrNumericTableGeneral(uint32_t captionId, DGrNumericTable& copy);
+
+    // Leaving the page reads its controls without checking the address.
+    bool OnKillActive() override;
 
 protected:
     void BuildControls(QVBoxLayout& layout) override;

@@ -14,8 +14,8 @@ class IOAddressEntry;
 
 class DiaGrTrendDynamics : public CPropertyPageGeneral {
 public:
-    static constexpr SignalGroupIds kYMinIds{367, 362, 365, 0, 1059, 366};
-    static constexpr SignalGroupIds kYMaxIds{371, 368, 369, 0, 1346, 370};
+    static constexpr SignalGroupIds kYMinIds{367, 362, 365, 0, 1059, 366, true};
+    static constexpr SignalGroupIds kYMaxIds{371, 368, 369, 0, 1346, 370, true};
 
     DiaGrTrendDynamics(uint32_t captionId, IOAddressEntry& yMin, IOAddressEntry& yMax);
 

@@ -60,6 +60,7 @@ int LibraryTextPage::CreateLibraryControls(QGridLayout& grid)
 void LibraryTextPage::PreInitDialog()
 {
     FillNumberedNames(*m_libraryNo, *m_libraryName, WalkMessageLibraries);
+    m_libraryName->model()->sort(0);
     CPropertyPageGeneral::PreInitDialog();
 }
 

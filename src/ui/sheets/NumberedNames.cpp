@@ -29,8 +29,6 @@ void FillNumberedNames(QComboBox& numbers, QComboBox& names, const NumberedNameW
             names.addItem(shownName(name, names));
         return true;
     });
-    // The name list is sorted as the user reads it.
-    names.model()->sort(0);
 }
 
 void SelectNameOfNumber(const QString& numberText, QComboBox& names, const NumberedNameWalk& walk)

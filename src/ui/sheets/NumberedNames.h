@@ -18,8 +18,8 @@ namespace td {
 using NumberedNameVisitor = std::function<bool(int64_t number, const std::string& name)>;
 using NumberedNameWalk = std::function<void(const NumberedNameVisitor& visit)>;
 
-// Fills numbers with every entry's number in list order and names with every non-empty
-// name in sorted order.
+// Fills numbers with every entry's number and names with every non-empty name, both in list
+// order.
 void FillNumberedNames(QComboBox& numbers, QComboBox& names, const NumberedNameWalk& walk);
 // Selects the name of the first entry the text numbers; no selection when the text is no
 // entry's number or that entry has no name.

@@ -34,7 +34,7 @@ void SignalGroupControls::Create(QWidget* page, QGridLayout& grid, int row, cons
         grid.addWidget(m_index, row, 3);
     }
     Terminal* terminal = GetCurrentTerminal();
-    if (ids.datatype && terminal && terminal->SupportsLoadableDrivers()) {
+    if (ids.datatype && (ids.datatypeOnEveryModel || (terminal && terminal->SupportsLoadableDrivers()))) {
         m_datatype = PanelItem(new QComboBox(page), ids.datatype);
         grid.addWidget(m_datatype, row, 4);
     }

@@ -29,6 +29,9 @@ struct SignalGroupIds {
     int32_t index = 0;
     int32_t datatype = 0;
     int32_t name = 0;
+    // The data type combo is made on every model; otherwise only where the model loads
+    // drivers.
+    bool datatypeOnEveryModel = false;
 };
 
 class SignalGroupControls {
