@@ -30,7 +30,6 @@ QImage DibToImage(const DibBytes& dib)
     case 1: format = QImage::Format_Mono; break;
     case 4:
     case 8: format = QImage::Format_Indexed8; break;
-    // Little-endian 5-5-5 words, as the bitmap rows hold them.
     case 16: format = QImage::Format_RGB555; break;
     case 24: format = QImage::Format_RGB888; break;
     case 32: format = QImage::Format_RGB32; break;

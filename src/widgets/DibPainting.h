@@ -12,8 +12,9 @@ class QPainter;
 
 namespace td {
 
-// 1 bit: a mono image; 4 and 8 bits: an 8-bit indexed image; 16 bits: RGB 5-5-5;
-// 24 bits: RGB; 32 bits: RGB32 (the fourth byte of each pixel unused). Indices and colour table as in the
+// 1 bit: a mono image; 4 and 8 bits: an 8-bit indexed image; 16 bits: RGB555 (the
+// bitmap's little-endian 5-5-5 words as they are); 24 bits: RGB; 32 bits:
+// RGB32 (the fourth byte of each pixel unused). Indices and colour table as in the
 // bitmap. A null image for a compressed bitmap or another bit count.
 QImage DibToImage(const DibBytes& dib);
 // How ImageToDib stores an image that is neither mono nor indexed.

@@ -5,8 +5,13 @@
 #include "platform/DibLayout.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace td;
 using td::test::ReadFileBytes;
@@ -62,6 +67,31 @@ TEST(CDIBSectionTest, SaveWritesTheLayoutAndLoadReadsItBack)
     }
 }
 
+TEST(CDIBSectionTest, LoadTakesAFileWithTopDownRows)
+{
+    QTemporaryDir dir;
+    CDIBSection picture;
+    ASSERT_TRUE(picture.CreateBitmap(3, 2, 1, 24));
+    paintPattern(picture);
+    ASSERT_TRUE(picture.Save(dir.filePath("bottom-up.bmp")));
+    // The same picture with a negative height: its first row in the file is the top one.
+    std::vector<uint8_t> file = ReadFileBytes(dir.filePath("bottom-up.bmp"));
+    const uint32_t offset = DibReadU32(file.data() + 10);
+    const size_t stride = size_t(CDIBSection::BytesPerLine(3, 24));
+    std::swap_ranges(file.begin() + offset, file.begin() + offset + stride, file.begin() + offset + stride);
+    DibWriteU32(file.data() + 22, uint32_t(-2));
+    ASSERT_TRUE(WriteFileBytes(dir.filePath("top-down.bmp"), file));
+
+    CDIBSection loaded;
+    ASSERT_TRUE(loaded.Load(dir.filePath("top-down.bmp")));
+    ASSERT_EQ(loaded.GetSize(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(loaded.GetPixel(x, y), picture.GetPixel(x, y)) << x << "," << y;
+    // Held, and saved again, with bottom-up rows.
+    EXPECT_EQ(std::memcmp(loaded.GetDIBits(), picture.GetDIBits(), 2 * stride), 0);
+}
+
 TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
 {
     QTemporaryDir dir;
@@ -69,13 +99,16 @@ TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
     ASSERT_TRUE(source.CreateBitmap(3, 2, 1, 24));
     ASSERT_TRUE(source.Save(dir.filePath("good.bmp")));
     const std::vector<uint8_t> good = ReadFileBytes(dir.filePath("good.bmp"));
-    std::vector<uint8_t> coreHeader = good, wrongType = good, shortPixels = good, offsetBeyond = good, twoBits = good;
+    std::vector<uint8_t> coreHeader = good, wrongType = good, shortPixels = good, offsetBeyond = good, twoBits = good,
+                         twelve = good;
     DibWriteU32(coreHeader.data() + 14, 12);
     wrongType[1] = 'A';
     shortPixels.pop_back();
     DibWriteU32(offsetBeyond.data() + 10, 5000);
     twoBits[28] = 2;
-    for (const auto& bytes : {coreHeader, wrongType, shortPixels, offsetBeyond, twoBits, std::vector<uint8_t>(20, 'B')}) {
+    twelve[28] = 12;
+    for (const auto& bytes :
+         {coreHeader, wrongType, shortPixels, offsetBeyond, twoBits, twelve, std::vector<uint8_t>(20, 'B')}) {
         ASSERT_TRUE(WriteFileBytes(dir.filePath("bad.bmp"), bytes));
         CDIBSection picture;
         ASSERT_TRUE(picture.CreateBitmap(7, 5, 1, 8));
@@ -87,40 +120,57 @@ TEST(CDIBSectionTest, LoadRefusesDamagedFilesAndKeepsThePicture)
     EXPECT_FALSE(picture.Save(QString()));
 }
 
+TEST(CDIBSectionTest, SizesAndDepthsThatCannotBeMadeAreRefused)
+{
+    CDIBSection picture;
+    EXPECT_FALSE(picture.CreateBitmap(4, 4, 1, 2));
+    EXPECT_FALSE(picture.CreateBitmap(4, 4, 1, 12));
+    EXPECT_FALSE(picture.IsValid());
+    EXPECT_FALSE(picture.CreateBitmap(0, 4, 1, 8));
+    EXPECT_FALSE(picture.CreateBitmap(100000, 100000, 1, 32));
+}
+
 TEST(CDIBSectionTest, SixteenBitsHoldFiveBitsOfEachColour)
 {
     CDIBSection picture;
     ASSERT_TRUE(picture.CreateBitmap(4, 4, 1, 16));
     EXPECT_EQ(picture.GetBitCount(), 16);
     EXPECT_EQ(picture.GetColorTableSize(), 0);
-    EXPECT_EQ(picture.GetPixel(3, 3), MakeColorRef(255, 255, 255));
+    EXPECT_EQ(picture.GetPixel(3, 3), MakeColorRef(255, 255, 255)) << "a new picture is white";
     picture.SetPixel(1, 2, MakeColorRef(255, 0, 0));
-    // 0x12, 0x80, 0x3F keep their top five bits: 2, 16, 7, read back as 0x10, 0x84, 0x39.
+    EXPECT_EQ(picture.GetPixel(1, 2), MakeColorRef(255, 0, 0));
+    // 0x12, 0x80, 0x3F keep their top five bits: 2, 16, 7, each read back widened to eight
+    // bits with its top bits repeated below: 0x10, 0x84, 0x39.
     EXPECT_EQ(picture.SetPixel(2, 1, MakeColorRef(0x12, 0x80, 0x3F)), MakeColorRef(0x10, 0x84, 0x39));
     EXPECT_EQ(picture.GetPixel(2, 1), MakeColorRef(0x10, 0x84, 0x39));
-    // The words of the rows, bottom row first: red is 0x7C00, white 0x7FFF.
+    // The words of the rows, bottom row first, the low byte first: red in bits 10 to 14,
+    // green in 5 to 9, blue in 0 to 4, the top bit clear.
     const uint8_t* rows = picture.GetDIBits();
     const int stride = CDIBSection::BytesPerLine(4, 16);
-    EXPECT_EQ(rows[(3 - 2) * stride + 2] | rows[(3 - 2) * stride + 3] << 8, 0x7C00);
-    EXPECT_EQ(rows[0] | rows[1] << 8, 0x7FFF);
+    const auto word = [&](int x, int y) { return rows[(3 - y) * stride + 2 * x] | rows[(3 - y) * stride + 2 * x + 1] << 8; };
+    EXPECT_EQ(word(1, 2), 0x7C00);
+    EXPECT_EQ(word(2, 1), 2 << 10 | 16 << 5 | 7);
+    EXPECT_EQ(word(0, 3), 0x7FFF);
     // Drawn as it reads.
-    const QImage drawn = picture.ToImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(drawn.pixel(1, 2), qRgb(255, 0, 0));
-    EXPECT_EQ(drawn.pixel(2, 1), qRgb(0x10, 0x84, 0x39));
-    EXPECT_EQ(drawn.pixel(0, 0), qRgb(255, 255, 255));
+    QImage shown(4, 4, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    QPainter painter(&shown);
+    ASSERT_TRUE(picture.Draw(painter, QPoint(0, 0)));
+    painter.end();
+    EXPECT_EQ(shown.pixel(1, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(2, 1), qRgb(0x10, 0x84, 0x39));
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 255, 255));
+
     // A true-colour picture turned into 16 bits keeps its picture at that depth.
     CDIBSection wide;
     ASSERT_TRUE(wide.CreateBitmap(3, 2, 1, 24));
     paintPattern(wide);
+    wide.SetPixel(0, 0, MakeColorRef(8, 16, 248));
     ASSERT_TRUE(wide.Resize(3, 2, 1, 16));
     EXPECT_EQ(wide.GetBitCount(), 16);
-    // Pixel (2, 1) was 80, 60, 7: five bits 10, 7, 0.
+    // Pixel (2, 1) was 80, 60, 7: five bits 10, 7, 0. Pixel (0, 0): five bits 1, 2, 31.
     EXPECT_EQ(wide.GetPixel(2, 1), MakeColorRef(82, 57, 0));
-
-    EXPECT_FALSE(picture.CreateBitmap(4, 4, 1, 2));
-    EXPECT_FALSE(picture.IsValid());
-    EXPECT_FALSE(picture.CreateBitmap(0, 4, 1, 8));
-    EXPECT_FALSE(picture.CreateBitmap(100000, 100000, 1, 32));
+    EXPECT_EQ(wide.GetPixel(0, 0), MakeColorRef(8, 16, 255));
 }
 
 TEST(CDIBSectionTest, HalftonePalettesHoldTheStandardColours)

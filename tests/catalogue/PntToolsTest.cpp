@@ -530,7 +530,9 @@ TEST_F(PaintTools, ResizeToHighColourKeepsThePictureInSixteenBits)
     Paint(QRect(2, 3, 4, 4), kRedRef);
     int result = -1;
     EXPECT_TRUE(td::test::AnswerModal<CPntBitmapResizeDlg>([&] { result = control.Resize(); }, [](CPntBitmapResizeDlg& dialog) {
-        dialog.findChild<QComboBox*>(QString::number(CPntBitmapResizeDlg::kDepthCombo))->setCurrentText("High Color");
+        auto* depth = dialog.findChild<QComboBox*>(QString::number(CPntBitmapResizeDlg::kDepthCombo));
+        ASSERT_NE(depth, nullptr);
+        depth->setCurrentText("High Color");
         dialog.findChild<QPushButton*>("1")->click();
     }));
     EXPECT_EQ(result, 1);

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace td {
@@ -22,22 +23,6 @@ constexpr uint32_t kLargestImage = 0x7FFFFFFF;
 constexpr uint32_t kSavedGap = 4;
 
 bool supportedBits(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
-
-// A 16-bit pixel holds five bits each of red, green and blue, red highest. Read back, the
-// five bits fill eight as drawing the picture does: repeated from the top.
-uint32_t word555(QRgb color)
-{
-    return uint32_t(qRed(color) >> 3) << 10 | uint32_t(qGreen(color) >> 3) << 5 | uint32_t(qBlue(color) >> 3);
-}
-
-QRgb rgbOf555(uint32_t word)
-{
-    const auto channel = [word](int shift) {
-        const int five = int(word >> shift) & 0x1F;
-        return five << 3 | five >> 2;
-    };
-    return qRgb(channel(10), channel(5), channel(0));
-}
 
 RGBQUAD quadOf(const PALETTEENTRY& entry) { return {entry.peBlue, entry.peGreen, entry.peRed, 0}; }
 
@@ -176,7 +161,11 @@ bool CDIBSection::Load(const QString& path)
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header)
         || header.biSize != kDibInfoHeaderSize)
         return false;
-    // Only what the picture can hold: uncompressed rows of a count the class draws.
+    // Only what the picture can hold: uncompressed rows of a count the class draws. A
+    // negative height means the rows run top-down in the file; they are held bottom-up.
+    const bool topDown = header.biHeight < 0 && header.biHeight != INT32_MIN;
+    if (topDown)
+        header.biHeight = -header.biHeight;
     if (!supportedBits(header.biBitCount) || header.biPlanes != 1 || header.biCompression != BI_RGB
         || header.biWidth <= 0 || header.biHeight <= 0)
         return false;
@@ -192,6 +181,11 @@ bool CDIBSection::Load(const QString& path)
     std::vector<uint8_t> pixels(imageSize);
     if (!file.seek(qint64(offset)) || file.read(reinterpret_cast<char*>(pixels.data()), qint64(imageSize)) != qint64(imageSize))
         return false;
+    if (topDown) {
+        const size_t stride = size_t(BytesPerRow(header.biWidth, header.biBitCount));
+        for (size_t top = 0, bottom = size_t(header.biHeight) - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(pixels.begin() + top * stride, pixels.begin() + (top + 1) * stride, pixels.begin() + bottom * stride);
+    }
     return SetBitmap(header, colors, pixels.data());
 }
 
@@ -370,25 +364,25 @@ void CDIBSection::fromImage(const QImage& image)
         const auto* line = reinterpret_cast<const QRgb*>(colors.constScanLine(y));
         uint8_t* pixels = row(y);
         for (int x = 0; x < std::min(GetWidth(), colors.width()); ++x)
-            WriteDibPixel(pixels, x, bits, pixelValue(line[x], table));
+            WriteDibPixel(pixels, x, bits, bits <= 8 ? MatchPaletteIndex(line[x], table) : rawOf(line[x]));
     }
-}
-
-uint32_t CDIBSection::pixelValue(QRgb color, const QList<QRgb>& table) const
-{
-    const int bits = GetBitCount();
-    return bits <= 8 ? MatchPaletteIndex(color, table) : bits == 16 ? word555(color) : color & 0xFFFFFF;
 }
 
 uint32_t CDIBSection::valueOf(COLORREF color) const
 {
-    return pixelValue(ColorRefToRgb(color), GetBitCount() <= 8 ? sectionColors() : QList<QRgb>());
+    const QRgb rgb = ColorRefToRgb(color);
+    return GetBitCount() <= 8 ? MatchPaletteIndex(rgb, sectionColors()) : rawOf(rgb);
+}
+
+uint32_t CDIBSection::rawOf(QRgb rgb) const
+{
+    return GetBitCount() == 16 ? Rgb555Of(rgb) : rgb & 0xFFFFFF;
 }
 
 COLORREF CDIBSection::colorOf(uint32_t value) const
 {
     if (GetBitCount() == 16)
-        return RgbToColorRef(rgbOf555(value));
+        return RgbToColorRef(QRgb(RgbOf555(value)));
     if (GetBitCount() > 8)
         return RgbToColorRef(QRgb(value));
     if (value >= m_sectionColors.size())

@@ -76,9 +76,10 @@ public:
     // Any bitmap: a mono or indexed one keeps its indices and table, others become 24 bits
     // (RGB888) or 32 bits. With a palette, that palette and colour-table copy.
     bool SetBitmap(const QImage& bitmap, const CPalette* palette = nullptr);
-    // A new white picture; a count other than 1, 4, 8, 16, 24 and 32 gives false.
+    // A new white picture; a count other than 1, 4, 8, 16 (5-5-5), 24 and 32 gives false.
     bool CreateBitmap(int width, int height, int planes, int bitsPerPixel, const uint8_t* bits = nullptr,
                       const PALETTEINFO* palette = nullptr);
+    // A bitmap file, uncompressed, its rows bottom-up or (negative height) top-down.
     bool Load(const QString& path);
     bool Save(const QString& path) const;
     bool Copy(const CDIBSection& source);
@@ -163,11 +164,11 @@ private:
     // Writes the picture into the section, indexed pictures by table entry.
     void fromImage(const QImage& image);
     QList<QRgb> sectionColors() const;
-    // The raw value of a pixel of the colour: up to 8 bits its nearest entry of the table.
-    uint32_t pixelValue(QRgb color, const QList<QRgb>& table) const;
     // The raw pixel value for a colour and the colour of a raw value.
     uint32_t valueOf(COLORREF color) const;
     COLORREF colorOf(uint32_t value) const;
+    // The raw pixel value of a colour above 8 bits: the 5-5-5 word or 0xRRGGBB.
+    uint32_t rawOf(QRgb rgb) const;
     uint8_t* row(int y) { return m_pixels.data() + int64_t(GetHeight() - 1 - y) * BytesPerLine(GetWidth(), GetBitCount()); }
     const uint8_t* row(int y) const
     {

@@ -223,7 +223,7 @@ bool CDib::Init(const QImage& bitmap, int bitCount, bool /*compress: pictures ar
                 if (bits <= 8)
                     value = MatchPaletteIndex(rgb, table);
                 else if (bits == 16)
-                    value = uint32_t(((qRed(rgb) >> 3) << 10) | ((qGreen(rgb) >> 3) << 5) | (qBlue(rgb) >> 3));
+                    value = Rgb555Of(rgb);
                 else
                     value = rgb & 0xFFFFFF;
             }

@@ -38,4 +38,15 @@ void WriteDibPixel(uint8_t* row, int64_t x, int bits, uint32_t value)
     }
 }
 
+uint32_t Rgb555Of(uint32_t rgb)
+{
+    return (rgb >> 19 & 0x1F) << 10 | (rgb >> 11 & 0x1F) << 5 | (rgb >> 3 & 0x1F);
+}
+
+uint32_t RgbOf555(uint32_t word)
+{
+    const auto widen = [](uint32_t five) { return five << 3 | five >> 2; };
+    return widen(word >> 10 & 0x1F) << 16 | widen(word >> 5 & 0x1F) << 8 | widen(word & 0x1F);
+}
+
 } // namespace td
