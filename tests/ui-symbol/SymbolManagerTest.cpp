@@ -248,6 +248,16 @@ TEST_F(SymbolManagerTest, AnEmptySymbolOpensNoEditorOnDoubleClick)
     QTest::mouseDClick(manager->GetList()->viewport(), Qt::LeftButton, {}, RowCentre(*manager, 0));
     EXPECT_EQ(manager->GetSelectedSymbol(), Library().FindSymbol("EMPTY"));
     EXPECT_EQ(FrameCount(), frames);
+    // A symbol without a picture writes no file, and the export says so.
+    const std::filesystem::path file = m_temp / "empty.bmp";
+    WhenModals({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(FromPath(file));
+        static_cast<QDialog*>(dialog)->accept();
+    }});
+    PressButton(manager, CSymbolManager::kIdExport);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to save document.\n" + file.string()});
 }
 
 TEST_F(SymbolManagerTest, ExportWritesABitmapFileTheCoreReadsBackEqual)
