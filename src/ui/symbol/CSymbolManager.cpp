@@ -108,10 +108,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        {
+            QPainter painter(this);
+            const DSymbol& symbol = m_manager.GetEditCopy();
+            PaintPicturePreview(symbol.GetDIB(), symbol.GetTransparentColor(), painter, size());
+        }
+        // The frame last: the white of the inside reaches its right and bottom lines.
         QFrame::paintEvent(event);
-        QPainter painter(this);
-        const DSymbol& symbol = m_manager.GetEditCopy();
-        PaintPicturePreview(symbol.GetDIB(), symbol.GetTransparentColor(), painter, size());
     }
 
 private:
