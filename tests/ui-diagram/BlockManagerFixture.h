@@ -106,12 +106,13 @@ protected:
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &move);
     }
-    static void Drag(CViewBlockDiagram& view, const QPoint& from, const QPoint& to)
+    static void Drag(CViewBlockDiagram& view, const QPoint& from, const QPoint& to,
+                     Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, modifiers, from);
         Move(view, (from + to) / 2);
         Move(view, to);
-        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, modifiers, to);
     }
     static std::vector<uint32_t> Selected(CViewBlockDiagram& view)
     {

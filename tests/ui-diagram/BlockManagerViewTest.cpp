@@ -349,6 +349,11 @@ TEST_F(BlockManagerView, PointerDragOntoItsOwnBoxCreatesNothing)
     Drag(*view, view->DiagramToClient({rect.left + 4, rect.top + 4}), view->DiagramToClient({rect.right - 4, rect.top + 4}));
     EXPECT_EQ(Blocks().FindBlock(2)->GetCount(), 0);
     EXPECT_EQ(Blocks().FindBlock(2)->GetKeyContainer().GetCount(), 0);
+    // The release counts as a click: with Ctrl held it adds the box to the selection.
+    Click(*view, Center(*view, Node(*view, 5)));
+    Drag(*view, view->DiagramToClient({rect.left + 4, rect.top + 4}), view->DiagramToClient({rect.right - 4, rect.top + 4}),
+         Qt::ControlModifier);
+    EXPECT_EQ(Selected(*view), (std::vector<uint32_t> {2, 5}));
 }
 
 TEST_F(BlockManagerView, CopyHoldsBlocksAndPictureAndPasteRecreatesThem)

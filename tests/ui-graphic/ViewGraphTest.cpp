@@ -607,6 +607,7 @@ TEST_F(GraphicEditorView, TheLibraryCommandSavesASelectedGroupAndPastesALoadedOn
     };
     QAction* command = GetMainFrame()->FindMenuAction(CViewGraph::kLibrary);
     ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), "Lib&rary");
 
     // The selected group is saved; the block stays as it was.
     view->GetEditor().Select(group);

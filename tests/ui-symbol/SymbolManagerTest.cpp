@@ -13,6 +13,7 @@
 #include "ui/dialogs/CPreviewFileDialog.h"
 #include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/TextCodec.h"
+#include "widgets/DibPainting.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -87,6 +88,35 @@ TEST_F(SymbolManagerTest, ListsTheLibrarySortedByNameInFourColumns)
         EXPECT_FALSE(Item<QPushButton>(manager, id)->toolTip().isEmpty()) << id;
     QTest::qWait(50);
     manager->window()->grab().save("symbol-manager.png");
+}
+
+TEST_F(SymbolManagerTest, ThePreviewShowsThePictureInsideItsFrame)
+{
+    CSymbolManager* manager = Open("panels/keys.hna");
+    ASSERT_NE(manager, nullptr);
+    const DSymbol* pump = Library().FindSymbol("PUMP");
+    ASSERT_NE(pump, nullptr);
+    auto* preview = Item<QWidget>(manager, CSymbolManager::kIdPreview);
+    const QImage shown = preview->grab().toImage();
+    const int right = shown.width() - 1;
+    const int bottom = shown.height() - 1;
+    // The frame stays whole on all four sides; the inside is white around the picture.
+    const QRgb frame = shown.pixel(0, bottom / 2);
+    EXPECT_NE(frame, qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(right, bottom / 2), frame);
+    EXPECT_EQ(shown.pixel(right / 2, 0), frame);
+    EXPECT_EQ(shown.pixel(right / 2, bottom), frame);
+    EXPECT_EQ(shown.pixel(right - 1, bottom - 1), qRgb(255, 255, 255));
+    // The 20 x 14 picture fits unreduced, its top-left pixel at (1, 1).
+    const QImage picture = DibToImage(*pump->GetDIB());
+    const int32_t transparent = pump->GetTransparentColor();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (transparent < 0 || transparent == int32_t(DSymbol::kNoMaskColor))
+                EXPECT_EQ(shown.pixel(x + 1, y + 1), picture.pixel(x, y) | 0xFF000000) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(shown.pixel(picture.width() + 1, 1), qRgb(255, 255, 255));
 }
 
 TEST_F(SymbolManagerTest, ADirtyFormAsksBeforeAnotherRowIsChosenAndNoKeepsTheRow)
@@ -248,6 +278,16 @@ TEST_F(SymbolManagerTest, AnEmptySymbolOpensNoEditorOnDoubleClick)
     QTest::mouseDClick(manager->GetList()->viewport(), Qt::LeftButton, {}, RowCentre(*manager, 0));
     EXPECT_EQ(manager->GetSelectedSymbol(), Library().FindSymbol("EMPTY"));
     EXPECT_EQ(FrameCount(), frames);
+    // A symbol without a picture writes no file, and the export says so.
+    const std::filesystem::path file = m_temp / "empty.bmp";
+    WhenModals({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(FromPath(file));
+        static_cast<QDialog*>(dialog)->accept();
+    }});
+    PressButton(manager, CSymbolManager::kIdExport);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to save document.\n" + file.string()});
 }
 
 TEST_F(SymbolManagerTest, ExportWritesABitmapFileTheCoreReadsBackEqual)

@@ -512,7 +512,7 @@ void CViewBlockDiagram::leftButtonUp(const QPoint& client, Qt::KeyboardModifiers
     if (m_dragState == kDragArrow) {
         m_dragState = kDragNone;
         invalidate();
-        finishConnection(p);
+        finishConnection(p, control);
         return;
     }
     if (m_dragState == kDragBand) {
@@ -533,7 +533,7 @@ void CViewBlockDiagram::leftButtonUp(const QPoint& client, Qt::KeyboardModifiers
     click(p, control);
 }
 
-void CViewBlockDiagram::finishConnection(BlockDiagram::Point point)
+void CViewBlockDiagram::finishConnection(BlockDiagram::Point point, bool control)
 {
     CurrentProjectScope current(m_project);
     BlockNode* source = m_diagram->NodeAt(m_pressPoint);
@@ -541,7 +541,7 @@ void CViewBlockDiagram::finishConnection(BlockDiagram::Point point)
     const bool fromGlobal = source && source == m_diagram->globalRoot
                             && (m_mode == kModePointer || m_mode == kModeKeyJump);
     if (!source || (!source->block && !fromGlobal)) {
-        click(point, false);
+        click(point, control);
         return;
     }
     const uint32_t sourceNo = source->blockNo;
@@ -568,7 +568,7 @@ void CViewBlockDiagram::finishConnection(BlockDiagram::Point point)
     }
     UpdateScrollSize();
     if (!created)
-        click(point, false);
+        click(point, control);
 }
 
 BlockNode* CViewBlockDiagram::createBlockAt()

@@ -139,7 +139,7 @@ private:
     void moveTo(const QPoint& client, Qt::KeyboardModifiers modifiers);
     void leftButtonUp(const QPoint& client, Qt::KeyboardModifiers modifiers);
     void rightButtonDown(const QPoint& client);
-    void finishConnection(BlockDiagram::Point point);
+    void finishConnection(BlockDiagram::Point point, bool control);
     void click(BlockDiagram::Point point, bool control);
     void autoScroll(BlockDiagram::Point point, const QPoint& client);
     void onAutoScrollTimer();

@@ -99,7 +99,7 @@ constexpr Item kDocumentItems[] = {
 
     {kGraphicObjectPopup, "Move to &front", 30100}, {kGraphicObjectPopup, "Move to &background", 30101},
     {kGraphicObjectPopup, "&Group\tCtrl+G", 30104}, {kGraphicObjectPopup, "&Ungroup\tCtrl+U", 30105},
-    {kGraphicObjectPopup, "-", 0}, {kGraphicObjectPopup, "&Library", 30150}, {kGraphicObjectPopup, "-", 0},
+    {kGraphicObjectPopup, "-", 0}, {kGraphicObjectPopup, "Lib&rary", 30150}, {kGraphicObjectPopup, "-", 0},
     {kGraphicObjectPopup, "&Pointer", 30027}, {kGraphicObjectPopup, "Block &select", 30028},
     {kGraphicObjectPopup, "&Create symbol", 30029},
     {kGraphicObjectPopup, "L&ine|&Single", 30030}, {kGraphicObjectPopup, "L&ine|&Poly line", 30124},

@@ -60,6 +60,7 @@ constexpr uint32_t kNamePrompt = 578;
 constexpr uint32_t kExportCaption = 585;
 constexpr uint32_t kNotUpdated = 586;
 constexpr uint32_t kBitmapFilter = 10072;
+constexpr uint32_t kSaveFailed = 61698;
 
 constexpr int32_t kHintSymbolAdded = 5;
 constexpr int32_t kHintSymbolChanged = 6;
@@ -107,10 +108,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        {
+            QPainter painter(this);
+            const DSymbol& symbol = m_manager.GetEditCopy();
+            PaintPicturePreview(symbol.GetDIB(), symbol.GetTransparentColor(), painter, size());
+        }
+        // The frame last: the white of the inside reaches its right and bottom lines.
         QFrame::paintEvent(event);
-        QPainter painter(this);
-        const DSymbol& symbol = m_manager.GetEditCopy();
-        PaintPicturePreview(symbol.GetDIB(), symbol.GetTransparentColor(), painter, size());
     }
 
 private:
@@ -576,8 +580,8 @@ void CSymbolManager::OnExport()
     if (dialog.DoModal() != QDialog::Accepted)
         return;
     if (DibSaveFile(symbol->GetDIB(), dialog.GetPathName()) != kDibSaveDone)
-        GetUserPrompt().ShowMessage("Could not write " + dialog.GetPathName() + ".", LoadResString(kExportCaption),
-                                    UserPrompt::Icon::Warning);
+        GetUserPrompt().ShowMessage(LoadResString(kSaveFailed) + "\n" + dialog.GetPathName(),
+                                    LoadResString(kExportCaption), UserPrompt::Icon::Warning);
 }
 
 void CSymbolManager::OnImport()
