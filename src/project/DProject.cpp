@@ -533,8 +533,13 @@ std::unique_ptr<CPLCDriver> DProject::SetPlcDriver(std::unique_ptr<CPLCDriver> d
     CPLCDriver* installed = m_drivers[slot].get();
     naming.SetDriver(installed);
     naming.SetProjectInfo(installed, m_terminal.get());
-    // Controller 1's tag server needs a driver with the MELSEC naming.
-    if (controller == 1 && naming.IsTagbridgeConnected() && !(installed && installed->SupportsMelsecIONaming())) {
+    // A driver with the MELSEC naming keeps the name file and the tag server. Without it
+    // the tag server goes, and so does the name file unless the driver has the MEW naming;
+    // only controller 1 is asked about a tag server.
+    const bool tagServer = controller == 1 && naming.IsTagbridgeConnected();
+    if ((naming.UsesNameFile() || tagServer) && !(installed && installed->SupportsMelsecIONaming())) {
+        if (naming.UsesNameFile() && !(installed && installed->SupportsMewIONaming()))
+            naming.AttachNameFile(std::string());
         naming.ReleaseTagbridgeServer();
         if (TagbridgeUi* ui = GetTagbridgeUi())
             ui->UpdateAllViews(IONamingDrvInt::kNameListChangedHint);

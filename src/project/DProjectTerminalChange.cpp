@@ -18,6 +18,8 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/CLangTool.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "terminal/TDisplay.h"
@@ -236,10 +238,7 @@ bool DProject::ReduceColors()
         defaultObjectFgColor.SetValue(uint32_t(m_terminal->GetDefaultTextColor()));
     }
     // Every block but the text blocks, with the objects it collects and the members of
-    // groups; the default alarm group joins here once it is built.
-    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
-    if (!blocks)
-        return true;
+    // groups, and then the alarm group "DEFAULT".
     const auto reduce = [](auto& self, DBase& object) -> void {
         if (object.GetTypeId() == kGroupType) {
             for (DBase* member : GetGroupMembers(object))
@@ -249,7 +248,8 @@ bool DProject::ReduceColors()
         ReduceObjectColors(object);
     };
     DContainer::Position at;
-    for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
+    auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));
+    for (DBase* child = blocks ? blocks->GetFirst(at) : nullptr; child; child = blocks->GetNext(at)) {
         auto* block = static_cast<DBlock*>(child);
         if (block->IsTextBlock())
             continue;
@@ -258,6 +258,10 @@ bool DProject::ReduceColors()
         block->CollectChildren(objects);
         for (DBase* object : objects)
             reduce(reduce, *object);
+    }
+    if (auto* groups = dynamic_cast<DAlarmGroupContainer*>(GetPart(Part::AlarmGroups))) {
+        if (DAlarmGroup* group = groups->FindGroup(DAlarmGroupContainer::kDefaultGroupName))
+            ReduceObjectColors(*group);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
 #include "project/DProject.h"
+#include "project/ProjectFileSeam.h"
 #include "terminal/Terminal.h"
 
 namespace td {
@@ -34,6 +35,7 @@ SubstituteDriverScope::SubstituteDriverScope(DProject& project, bool onlyWithout
     if (!substitute)
         return;
     CurrentProjectScope current(&project);
+    m_nameFile = GetIONamingNameFile(project, 1);
     m_original = project.SetPlcDriver(std::move(substitute), 1);
     m_previousDriver = GetPreviousPlcDriver();
     SetPreviousPlcDriver(m_original.get());
@@ -46,6 +48,8 @@ SubstituteDriverScope::~SubstituteDriverScope()
         return;
     CurrentProjectScope current(&m_project);
     std::unique_ptr<CPLCDriver> present = m_project.SetPlcDriver(std::move(m_original), 1);
+    if (!m_nameFile.empty() && GetIONamingNameFile(m_project, 1).empty())
+        AttachIONamingNameFile(m_project, 1, m_nameFile);
     SetPreviousPlcDriver(present.get());
     m_project.ConvertIOToNewDriver();
     SetPreviousPlcDriver(m_previousDriver);

@@ -5,6 +5,7 @@
 // its second variant, with the IO converted to it, and converted back on every way out.
 
 #include <memory>
+#include <string>
 
 namespace td {
 
@@ -28,6 +29,9 @@ private:
     DProject& m_project;
     std::unique_ptr<CPLCDriver> m_original;
     CPLCDriver* m_previousDriver = nullptr;
+    // Controller 1's name file, which a substitute without an IO naming lets go; the
+    // original driver takes it again.
+    std::string m_nameFile;
 };
 
 } // namespace td

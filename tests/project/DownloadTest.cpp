@@ -7,8 +7,11 @@
 
 #include "core/DBase.h"
 #include "core/DContainer.h"
+#include "driverhost/IONamingDrvInt.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "platform/SettingsStore.h"
+#include "project/ProjectFileSeam.h"
 #include "project/TransferOptions.h"
 #include "support/InternDriverProject.h"
 #include "support/PopulatedProject.h"
@@ -21,6 +24,7 @@
 #include "transfer/TransferStatus.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <thread>
@@ -511,6 +515,12 @@ TEST_F(Download, ALegacyControlUnitRunsOnItsSubstituteForTheDownloadOnly)
     // Variant 0 of the legacy programming-port unit needs the substitute; a model with
     // loadable drivers keeps its driver.
     const CDriverSelection firstVariant {"drv_simatic5_progport", "SIS5PG", "S5PG_ENG"};
+    // A name file of controller 1 stays with the project, although the substitute has no
+    // IO naming to keep it.
+    SettingsStore::Instance().WriteProfileString(IONamingDrvInt::kModuleSection, IONamingDrvInt::kModuleKey,
+                                                 std::string(TD_COMPONENT_DIR) + "/libtagnames_srv.so");
+    const std::filesystem::path nameFile = m_temp / "plant.txt";
+    std::ofstream(nameFile) << "CONFIGURATION C RESOURCE R VAR_GLOBAL Start AT %IX0 : BOOL; END_VAR\n";
     for (const char* model : {"ZEVQ700_200", "TAVIRO30_420"}) {
         SCOPED_TRACE(model);
         // The program opens no such project from a file: it is made in memory.
@@ -520,6 +530,8 @@ TEST_F(Download, ALegacyControlUnitRunsOnItsSubstituteForTheDownloadOnly)
         project.SetTerminal(CreateModel(model));
         project.SetPlcDriver(OpenDriver(firstVariant, project.GetTerminal()->GetModelId()), 1);
         ASSERT_NE(project.GetPlcDriver(1), nullptr);
+        AttachIONamingNameFile(project, 1, nameFile.string());
+        ASSERT_TRUE(project.GetControllerIONaming(1)->UsesNameFile());
         const bool substituted = !project.GetTerminal()->SupportsLoadableDrivers();
         CPLCDriver* original = project.GetPlcDriver(1);
         AnswerLikeTheProjectsTerminal(project);
@@ -541,6 +553,8 @@ TEST_F(Download, ALegacyControlUnitRunsOnItsSubstituteForTheDownloadOnly)
         EXPECT_EQ(project.GetPlcDriver(1), original);
         EXPECT_EQ(GetPreviousPlcDriver(), nullptr);
         EXPECT_EQ(SelectionOf(project, 1), firstVariant);
+        EXPECT_TRUE(project.GetControllerIONaming(1)->UsesNameFile());
+        EXPECT_EQ(GetIONamingNameFile(project, 1), nameFile.string());
         pump.onPump = nullptr;
         terminal.AnswerEndOfDownload(false);
     }

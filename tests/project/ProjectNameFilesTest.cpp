@@ -55,5 +55,35 @@ TEST_F(ProjectFile, NameFilePathsSurviveWithoutTheModule)
     EXPECT_TRUE(Messages().empty());
 }
 
+// A new driver keeps a controller's name file when it offers the MELSEC or the MEW IO
+// naming; any other driver lets the name file go.
+TEST_F(ProjectFile, ANewDriverKeepsTheNameFileOnlyWithAnIONamingOfItsOwn)
+{
+    SettingsStore::Instance().WriteProfileString(IONamingDrvInt::kModuleSection, IONamingDrvInt::kModuleKey,
+                                                 std::string(TD_COMPONENT_DIR) + "/libtagnames_srv.so");
+    Install("drv_melsec_naming");
+    Install("drv_mew_naming");
+    const std::string nameFile = (m_files / "plant.txt").string();
+    writeBytes(nameFile, "CONFIGURATION C RESOURCE R VAR_GLOBAL Start AT %IX0 : BOOL; END_VAR\n");
+    const struct {
+        const char* driver;
+        bool kept;
+    } cases[] = {{"drv_melsec_naming", true}, {"drv_mew_naming", true}, {"drv_second_plc", false}};
+    for (const auto& c : cases) {
+        for (int32_t controller : {1, 2}) {
+            std::unique_ptr<DProject> project = populatedProject();
+            CurrentProjectScope current(project.get());
+            AttachIONamingNameFile(*project, controller, nameFile);
+            ASSERT_TRUE(project->GetControllerIONaming(controller)->UsesNameFile());
+            const CDriverSelection selection{c.driver, "DEMO", "DEMO"};
+            project->BindDriver(&selection, controller);
+            ASSERT_EQ(SelectionOf(*project, controller), selection);
+            EXPECT_EQ(project->GetControllerIONaming(controller)->UsesNameFile(), c.kept)
+                << c.driver << " on controller " << controller;
+            EXPECT_EQ(GetIONamingNameFile(*project, controller), c.kept ? nameFile : "");
+        }
+    }
+}
+
 } // namespace
 } // namespace td::test

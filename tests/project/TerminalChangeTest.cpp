@@ -6,6 +6,8 @@
 
 #include "core/TypeRegistry.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/CLangChange.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/DLEDContainer.h"
@@ -341,6 +343,29 @@ TEST_F(TerminalChange, ModelWithFewerLEDsDropsTheLEDsAboveItsCount)
     EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro10_200, &kSample, nullptr));
     leds = dynamic_cast<DLEDContainer*>(m_project->GetPart(DProject::Part::Leds));
     EXPECT_EQ(leds->GetCount(), after);
+}
+
+// The alarm group "DEFAULT" has its colours reduced with the blocks' objects; another
+// colour within the new display stays.
+TEST_F(TerminalChange, TheDefaultAlarmGroupsColoursAreReducedToTheNewDisplay)
+{
+    constexpr int32_t kTaviro70_420 = 137;
+    m_current.reset();
+    m_project = newProject(kTaviro70_420);
+    m_current.emplace(m_project.get());
+    ASSERT_EQ(m_project->GetTerminal()->GetMaxColorIndex(), 255);
+    const auto defaultGroup = [this] {
+        auto* groups = dynamic_cast<DAlarmGroupContainer*>(m_project->GetPart(DProject::Part::AlarmGroups));
+        return groups ? groups->FindGroup(DAlarmGroupContainer::kDefaultGroupName) : nullptr;
+    };
+    ASSERT_NE(defaultGroup(), nullptr);
+    defaultGroup()->activeBgColor.SetValue(200);
+    defaultGroup()->inactiveBgColor.SetValue(12);
+    EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro70_200, &kSample, nullptr));
+    ASSERT_EQ(m_project->GetTerminal()->GetMaxColorIndex(), 15);
+    ASSERT_NE(defaultGroup(), nullptr);
+    EXPECT_EQ(defaultGroup()->activeBgColor.GetValue(), 8u);
+    EXPECT_EQ(defaultGroup()->inactiveBgColor.GetValue(), 12u);
 }
 
 } // namespace

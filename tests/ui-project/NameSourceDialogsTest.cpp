@@ -8,16 +8,21 @@
 
 #include "ITagbridgeServer.h"
 #include "support/TagbridgeConnections.h"
+#include "terminal/EditionTables.h"
+#include "terminal/TerminalCatalogue.h"
 #include "ui/project/CDiaMelsecIONaming.h"
 #include "ui/project/CDiaMewIONaming.h"
 #include "ui/project/CDiaTagbridgeErrors.h"
+#include "ui/project/CDialogSelectTerminal.h"
 
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace td::test {
 namespace {
 
 constexpr uint32_t kMelsecNamingCommand = 30164;
+constexpr uint32_t kProjectSettingsCommand = 30058;
 
 class NameSourceDialogs : public NameListTest {
 protected:
@@ -37,6 +42,47 @@ protected:
     }
     static QRadioButton* Radio(QWidget* dialog, int32_t id) { return Item<QRadioButton>(*dialog, id); }
 };
+
+// The second controller's name file stays when a model change is cancelled at its
+// question, although the chosen model, without a second controller, let it go with the
+// driver while the change was tried.
+TEST_F(NameSourceDialogs, ACancelledModelChangeKeepsTheSecondControllersNameFile)
+{
+    ASSERT_TRUE(Start());
+    const std::filesystem::path file = NameFile();
+    const std::filesystem::path path = m_temp / "two.hna";
+    std::ofstream(path) << "; TAVIRO PROG project\n\n[Project]\nTerminal=TAVIRO70_420\n"
+                           "PLCDriver=drv_sample_plc\nPLCProtocol=DEMO\nPLCModel=DEMO\n"
+                           "PLCDriver2=drv_melsec_naming\nPLCProtocol2=DEMO\nPLCModel2=DEMO\nIONaming2="
+                        << file.string() << "\n";
+    m_document = App().GetDocTemplate()->OpenDocumentFile(path.string());
+    ASSERT_NE(m_document, nullptr) << testing::PrintToString(Messages());
+    IONamingDrvInt& second = *Project().GetControllerIONaming(2);
+    ASSERT_TRUE(second.UsesNameFile());
+
+    CatalogueEntry oneController;
+    ASSERT_TRUE(IsModelInCatalogue(TerminalCatalogue::GetModelId("TAVIRO30_300"), oneController));
+    const auto [family, version] = SplitTerminalName(oneController.text);
+    m_prompt.Script(UserPrompt::Answer::Cancel);
+    WhenModal([family, version](QWidget* dialog) {
+        WhenModal([family, version](QWidget* chooser) {
+            auto* families = chooser->findChild<QListWidget*>("984");
+            auto* versions = chooser->findChild<QListWidget*>("985");
+            ASSERT_TRUE(families && versions);
+            families->setCurrentItem(families->findItems(QString::fromStdString(family), Qt::MatchExactly).value(0));
+            versions->setCurrentItem(versions->findItems(QString::fromStdString(version), Qt::MatchExactly).value(0));
+            Press(chooser, QDialogButtonBox::Ok);
+        });
+        dialog->findChild<QPushButton*>("1007")->click();
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    App().GetMainFrame()->OnCommand(kProjectSettingsCommand);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u) << testing::PrintToString(Messages());
+    EXPECT_EQ(Project().GetTerminal()->GetModelName(), "TAVIRO70_420");
+    EXPECT_NE(Project().GetPlcDriver(2), nullptr);
+    EXPECT_TRUE(second.UsesNameFile());
+    EXPECT_EQ(second.GetNameFile(), file.string());
+}
 
 TEST_F(NameSourceDialogs, NaisOkWithAnEmptyPathDetachesFileAndTagServer)
 {

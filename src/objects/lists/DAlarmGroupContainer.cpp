@@ -23,7 +23,6 @@ constexpr uint32_t kAlarmGroupListHeading = 21462;
 
 // The status of the alarm group step of a transfer.
 constexpr int32_t kAlarmGroupStatus = 16;
-constexpr const char* kDefaultName = "DEFAULT";
 
 void setName(DMultiLangString& field, const char* name)
 {
@@ -146,7 +145,7 @@ void DAlarmGroupContainer::CreateDefaultGroup()
     if (!GetCurrentTerminal() || !GetTOAlarmGroupForCurrentTerminal() || GetCount() != 0)
         return;
     auto group = std::make_unique<DAlarmGroup>();
-    setName(group->groupName, kDefaultName);
+    setName(group->groupName, kDefaultGroupName);
     if (!AddTail(group.get()))
         return;
     group.release()->ApplyColorScheme();
@@ -155,7 +154,7 @@ void DAlarmGroupContainer::CreateDefaultGroup()
 int32_t DAlarmGroupContainer::RemoveDefaultGroup()
 {
     DAlarmGroup named;
-    setName(named.groupName, kDefaultName);
+    setName(named.groupName, kDefaultGroupName);
     Position at;
     int32_t index = 0;
     for (DBase* child = GetFirst(at); child; child = GetNext(at), ++index) {
@@ -210,7 +209,7 @@ bool DAlarmGroupContainer::OnTerminalChange(bool apply)
         if (!apply)
             return true;
         auto group = std::make_unique<DAlarmGroup>();
-        setName(group->groupName, kDefaultName);
+        setName(group->groupName, kDefaultGroupName);
         if (AddHead(group.get()))
             group.release();
         changed = true;

@@ -15,6 +15,8 @@ class DMultiLangString;
 class DAlarmGroupContainer : public DContainer {
 public:
     static constexpr int32_t kTypeId = 20;
+    // The name of the group that stands in while the list has no group of the user's.
+    static constexpr const char* kDefaultGroupName = "DEFAULT";
 
     // Creates the default group when the model has groups.
     DAlarmGroupContainer();

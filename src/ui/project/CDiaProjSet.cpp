@@ -15,6 +15,7 @@
 #include "platform/UserPrompt.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
+#include "project/ProjectFileSeam.h"
 #include "setup/DPortSel.h"
 #include "setup/DSetup.h"
 #include "setup/SetupAccessors.h"
@@ -66,6 +67,9 @@ constexpr int32_t kSettingsChangedHint = 10;
 constexpr int32_t kRedrawHint = 4;
 constexpr int32_t kModelChangedHint = 14;
 constexpr int32_t kDriversChangedHint = 16;
+
+// The controllers whose IO namings may hold a name file.
+constexpr int32_t kNameFileControllers[] = {1, 2, 8};
 
 // The object type whose converter decides whether a view of the kind stays open when the
 // model changes; 0 for the kinds that always stay.
@@ -429,6 +433,7 @@ bool CDiaProjSet::Validate()
         SetValidationMessage(LoadResString(kControllerNotSupported));
         return false;
     }
+    keepNameFiles(*project);
     if (!project->SetTerminalAndDrivers(m_modelId, &m_selection1, &m_selection2))
         return false;
 
@@ -494,6 +499,7 @@ bool CDiaProjSet::changeModel(DProject& project, int32_t oldModelId, const CDriv
         GetUserPrompt().Ask(LoadResString(kObjectsDeleted), LoadResString(kTerminalChange),
                             UserPrompt::Buttons::OkCancel, UserPrompt::Icon::Warning,
                             UserPrompt::Answer::Ok) != UserPrompt::Answer::Ok) {
+        restoreNameFiles(project);
         Flags() |= kEndAsCancel;
         return false;
     }
@@ -501,10 +507,26 @@ bool CDiaProjSet::changeModel(DProject& project, int32_t oldModelId, const CDriv
         closeViewsWithoutConverter(newModel);
     // A Cancel of the adaptation's progress puts the project back as it was.
     if (!project.ChangeTerminalModel(m_modelId, &m_selection1, &m_selection2)) {
+        restoreNameFiles(project);
         Flags() |= kEndAsCancel;
         return false;
     }
     return true;
+}
+
+void CDiaProjSet::keepNameFiles(const DProject& project)
+{
+    for (size_t n = 0; n < m_nameFiles.size(); ++n)
+        m_nameFiles[n] = GetIONamingNameFile(project, kNameFileControllers[n]);
+}
+
+void CDiaProjSet::restoreNameFiles(DProject& project) const
+{
+    for (size_t n = 0; n < m_nameFiles.size(); ++n) {
+        const int32_t controller = kNameFileControllers[n];
+        if (!m_nameFiles[n].empty() && GetIONamingNameFile(project, controller).empty())
+            AttachIONamingNameFile(project, controller, m_nameFiles[n]);
+    }
 }
 
 void CDiaProjSet::closeViewsWithoutConverter(Terminal& newModel)

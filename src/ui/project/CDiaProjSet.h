@@ -13,6 +13,7 @@
 #include "driverhost/CDriverSelection.h"
 #include "ui/dialogs/CDiaGeneral.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +67,10 @@ private:
     // The steps of OK once the project's model and drivers are the chosen ones.
     bool changeModel(DProject& project, int32_t oldModelId, const CDriverSelection& old1,
                      const CDriverSelection& old2, Terminal& newModel);
+    // A model change that ends as Cancel puts the old drivers back; the name files that a
+    // chosen driver without an IO naming let go are attached to them again.
+    void keepNameFiles(const DProject& project);
+    void restoreNameFiles(DProject& project) const;
     void closeViewsWithoutConverter(Terminal& newModel);
     void initSettingsNewInModel(DProject& project, Terminal& previous);
     void applyColorScheme(DProject& project, Terminal& newModel);
@@ -74,6 +79,8 @@ private:
     DProject* m_working = nullptr;
     DProject* m_previous = nullptr;
     bool m_applied = false;
+    // The name files of controllers 1, 2 and 8 before OK.
+    std::array<std::string, 3> m_nameFiles;
 
     int32_t m_modelId = 0;
     // The chosen model's class name; empty until a model is chosen in this dialog.
