@@ -25,6 +25,7 @@
 #include "ui/shell/ViewRegistry.h"
 
 
+#include <QColor>
 #include <QPainter>
 
 
@@ -34,6 +35,8 @@ namespace {
 
 constexpr uint32_t kUndefinedBlockTitle = 701;
 constexpr char kPositionSection[] = "Position";
+// The pale yellow behind the data tips.
+const QColor kTipBackground(255, 255, 208);
 
 QColor fromRgb(uint32_t rgb)
 {
@@ -204,6 +207,7 @@ void CViewBlockEditor::OnInitialUpdate()
             return QString();
         return QString::fromStdString(text.substr(0, kMaxTipLength));
     });
+    m_dataTip->SetBackground(kTipBackground);
     m_dataTip->Enable(true);
     activateTips();
 }
