@@ -22,11 +22,11 @@ constexpr uint32_t kMaximumBlockCount = 17314;
 constexpr uint32_t kAddTheBlocks = 17315;
 constexpr uint32_t kBlockLimitExceeded = 17316;
 constexpr uint32_t kKBytes = 478;
-constexpr uint32_t kBytesToTheBlock = 17306;
-constexpr uint32_t kThisWouldMakeBlockSize = 17307;
-constexpr uint32_t kMaximumTextBlockSize = 17308;
-constexpr uint32_t kMaximumBlockSizeReached = 17309;
-constexpr uint32_t kMaximumGraphicBlockSize = 17311;
+constexpr uint32_t kMaximumBlockSizeReached = 17306;
+constexpr uint32_t kBytesToTheBlock = 17307;
+constexpr uint32_t kThisWouldMakeBlockSize = 17308;
+constexpr uint32_t kMaximumTextBlockSize = 17309;
+constexpr uint32_t kMaximumGraphicBlockSize = 17310;
 
 // Above this many bytes a number is shown in kilobytes.
 constexpr int64_t kShowInKilobytesAbove = 10240;

@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/Dib.h"
+#include "platform/StringTable.h"
 #include "render/ColorScreen.h"
 #include "render/RasterPaintScope.h"
 #include "terminal/TDisplay.h"
@@ -294,6 +295,21 @@ TEST_F(GraphEditor, AConverterWithoutALimitAsksNothing)
     UserPromptScope scope(prompt);
     EXPECT_TRUE(editor->CheckBlockMemory(100000));
     EXPECT_TRUE(prompt.questions.empty());
+}
+
+TEST(GraphEditorBlockSizeTexts, TheQuestionAndItsCaptionHaveTheirOwnStrings)
+{
+    const struct {
+        uint32_t id;
+        const char* text;
+    } texts[] = {{17300, "You are about to add"},
+                 {17304, "Add the bytes?"},
+                 {17306, "Maximum block size reached"},
+                 {17307, "bytes to the block"},
+                 {17308, "This would make the block size"},
+                 {17310, "Maximum graphic block size in this terminal is"}};
+    for (const auto& entry : texts)
+        EXPECT_EQ(LoadResString(entry.id), entry.text) << entry.id;
 }
 
 TEST_F(GraphEditor, ScrollingStepsAndStaysWithinTheDisplayAndItsMargins)

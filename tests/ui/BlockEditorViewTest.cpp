@@ -183,6 +183,7 @@ TEST_F(BlockEditorView, DataTipsFollowTheSettingAndAreCutTo79Characters)
     view->GetDataTip()->OnTimer();
     EXPECT_TRUE(view->GetDataTip()->IsTipShown());
     EXPECT_EQ(QToolTip::text(), QString(79, 'x'));
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 208));
     // No text at the point: no tip.
     moveMouse(view, QPoint(60, 10));
     view->GetDataTip()->OnTimer();

@@ -26,6 +26,7 @@
 #include "ui/shell/ViewRegistry.h"
 
 
+#include <QColor>
 #include <QPainter>
 
 
@@ -35,6 +36,8 @@ namespace {
 
 constexpr uint32_t kUndefinedBlockTitle = 701;
 constexpr char kPositionSection[] = "Position";
+// The pale yellow behind the data tips.
+const QColor kTipBackground(255, 255, 208);
 
 QColor fromRgb(uint32_t rgb)
 {
@@ -205,6 +208,7 @@ void CViewBlockEditor::OnInitialUpdate()
             return QString();
         return FromAnsi(text.substr(0, kMaxTipLength));
     });
+    m_dataTip->SetBackground(kTipBackground);
     m_dataTip->Enable(true);
     activateTips();
 }

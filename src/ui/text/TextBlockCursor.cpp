@@ -26,7 +26,7 @@ namespace td {
 
 namespace {
 
-constexpr uint32_t kTooManyDynamicObjects = 17310;
+constexpr uint32_t kTooManyDynamicObjects = 17311;
 
 bool operator<(const DTextBlock::Cell& a, const DTextBlock::Cell& b)
 {
