@@ -15,6 +15,8 @@
 #include "platform/UserPrompt.h"
 #include "core/Validation.h"
 #include "support/AnaBarObjects.h"
+#include "support/ProgramLanguageFile.h"
+#include "support/TempDir.h"
 #include "support/TestPoints.h"
 #include "terminal/models/ZevModels.h"
 #include "terminal/models/Taviro70.h"
@@ -188,6 +190,31 @@ TEST(TextBlockRows, OverlapsReadFromAFileAreRemovedAndReported)
     EXPECT_EQ(prompt.Asked()[0].caption, "Inconsistency in text block 7");
     EXPECT_NE(prompt.Asked()[0].text.find("2 text(s) or object(s) have been deleted"), std::string::npos);
     EXPECT_NE(prompt.Asked()[0].text.find("First occurence at 0,4."), std::string::npos);
+}
+
+TEST(TextBlockChecks, TheWarningOfTooManyRowsTakesItsFirstLineFromTheStringTable)
+{
+    // One row of 16 characters: text ending in the third row is too much.
+    ProjectWithTerminal model(std::make_unique<ZEVQ50_100>());
+    struct Case {
+        const char* strings;  // the language file's lines; null: none in use
+        const char* warning;
+    };
+    for (const Case& c : {Case {nullptr, "Too many rows\nYou must delete some rows."},
+                          Case {"17432=Zu viele Zeilen\n", "Zu viele Zeilen\nYou must delete some rows."}}) {
+        TempDir temp;
+        std::unique_ptr<ProgramLanguageFile> language;
+        if (c.strings)
+            language = std::make_unique<ProgramLanguageFile>(temp / "langdeu.lng", c.strings);
+        DTextBlock block(3);
+        block.blockWidth.SetValue(0);
+        block.AddTail(new DTxStaticString(std::string_view("x"), 2, 0));
+        ScriptedUserPrompt prompt;
+        UserPromptScope scope(prompt);
+        EXPECT_TRUE(block.WarnTooManyRows());
+        ASSERT_EQ(prompt.Asked().size(), 1u);
+        EXPECT_EQ(prompt.Asked()[0].text, c.warning);
+    }
 }
 
 TEST(TextBlockRows, BlocksReopenEqualAndResaveIdentically)

@@ -21,6 +21,7 @@
 #include "setup/SetupAccessors.h"
 #include "support/InternDriverProject.h"
 #include "support/PopulatedProject.h"
+#include "support/ProgramLanguageFile.h"
 #include "support/ProjectTerminal.h"
 #include "support/SimulatorLine.h"
 #include "terminal/ModelFactory.h"
@@ -383,6 +384,27 @@ TEST_F(TransferDialogTest, APortThatCannotBeOpenedEndsTheDialog)
     EXPECT_EQ(m_prompt.Asked().back().text, "Failed to open port");
     EXPECT_EQ(m_prompt.Asked().back().caption, "Port Error");
     EXPECT_TRUE(GetMain()->GetTransferPort().IsEqualTo(before));
+}
+
+TEST_F(TransferDialogTest, ThePortFailureIsTheTextOfThatStatusInTheLanguageInUse)
+{
+    Settings().WriteProfileString("Serial devices", "COM3", (m_temp / "no-such-tty").string());
+    GetMain()->GetTransferPort().GetPortField().SetValue(3);
+    useModel("TAVIRO70_420");
+    struct Case {
+        const char* strings;  // the language file's lines; null: none in use
+        const char* text;
+    };
+    for (const Case& c : {Case {nullptr, "Failed to open port"},
+                          Case {"13022=Anschluss nicht offen\n", "Anschluss nicht offen"}}) {
+        std::unique_ptr<ProgramLanguageFile> language;
+        if (c.strings)
+            language = std::make_unique<ProgramLanguageFile>(m_temp / "langdeu.lng", c.strings);
+        auto dialog = open();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        ASSERT_FALSE(m_prompt.Asked().empty());
+        EXPECT_EQ(m_prompt.Asked().back().text, c.text);
+    }
 }
 
 TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)

@@ -14,6 +14,7 @@
 #include "objects/text/DTxStaticString.h"
 #include "objects/text/TextModes.h"
 #include "platform/Numbers.h"
+#include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "terminal/Terminal.h"
 
@@ -28,6 +29,8 @@ constexpr int32_t kLastTextType = 71;
 constexpr int32_t kKeyFieldTextType = 104;
 constexpr int32_t kTooManyRows = 1044;
 constexpr int32_t kTooManyColumns = 1045;
+// "Too many rows", the first line of the warning.
+constexpr uint32_t kTooManyRowsText = 17432;
 
 } // namespace
 
@@ -238,7 +241,8 @@ bool DTextBlock::WarnTooManyRows()
 {
     if (!HasTooManyRows())
         return false;
-    GetUserPrompt().ShowMessage("Too many rows\nYou must delete some rows.", std::string(), UserPrompt::Icon::Warning);
+    GetUserPrompt().ShowMessage(LoadResString(kTooManyRowsText) + "\nYou must delete some rows.", std::string(),
+                                UserPrompt::Icon::Warning);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "terminal/Terminal.h"
 #include "transfer/DKDPort.h"
 #include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -46,6 +47,13 @@ constexpr int kFirstTickMs = 150;
 constexpr int32_t kReceivedHints[] = {10, 4, 8};
 constexpr const char* kCaptionTransfer = "Transfer";
 constexpr const char* kCaptionPortError = "Port Error";
+
+// The transfer line's port could not be opened: the text of that status.
+void showTransferPortFailure()
+{
+    GetUserPrompt().ShowMessage(TransferStepText(TransferStatus::PortFailed), kCaptionPortError,
+                                UserPrompt::Icon::Warning);
+}
 
 // Whether the model's trends keep their sampled data in the terminal (a sample count),
 // which a send can erase.
@@ -390,7 +398,7 @@ void CDiaTransfer::onFirstTick()
         return;
     m_ticking = true;
     if (!m_session->IsChannelOpen() && !m_session->OpenChannel()) {
-        GetUserPrompt().ShowMessage("Failed to open port", kCaptionPortError, UserPrompt::Icon::Warning);
+        showTransferPortFailure();
         done(QDialog::Rejected);
     }
     m_ticking = false;
@@ -724,7 +732,7 @@ void CDiaTransfer::OnSettings()
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (!m_session->ApplyChangedSettings())
-        GetUserPrompt().ShowMessage("Failed to open port", kCaptionPortError, UserPrompt::Icon::Warning);
+        showTransferPortFailure();
     UpdateControls();
     QGuiApplication::restoreOverrideCursor();
 }
