@@ -82,7 +82,7 @@ void DBase::Serialize(BinaryArchive& archive)
         archive.WriteInt32(GetSize());
         // Only whether there was a parent is kept; a loaded object starts detached.
         archive.WriteObjectMarker(m_parent != nullptr);
-        ProgressAdvance(m_size);
+        OffsetCurrentProgressPos(m_size);
         if (m_functions)
             asBase(m_functions.get())->Serialize(archive);
         return;
@@ -96,7 +96,7 @@ void DBase::Serialize(BinaryArchive& archive)
                                "the archive holds a negative object size");
     AddSize(storedSize - GetSize());
     archive.ReadObjectMarker();
-    ProgressSetPosition(int64_t(archive.GetPosition()));
+    SetCurrentProgressPos(int64_t(archive.GetPosition()));
     if (hasFunctions == 1) {
         if (GetTypeId() == TypeId::FuncContainer)
             throw ArchiveException(ArchiveException::BadSchema,
@@ -157,7 +157,7 @@ const char* DBase::GetKeyword() const
 bool DBase::ExportText(TextArchive& archive) const
 {
     // A cancel in the progress window does not stop an export.
-    ProgressAdvance(GetTypeId() == TypeId::TxStaticString ? GetSize() : m_size);
+    OffsetCurrentProgressPos(GetTypeId() == TypeId::TxStaticString ? GetSize() : m_size);
     const char* keyword = GetKeyword();
     bool result = archive.WriteSection(keyword ? keyword : "");
     result = ExportFields(archive) && result;

@@ -5,7 +5,7 @@
 
 namespace td {
 
-bool ProgressSetPosition(int64_t position)
+bool SetCurrentProgressPos(int64_t position)
 {
     ProgressSink* sink = GetProgressSink();
     if (!sink)
@@ -16,7 +16,7 @@ bool ProgressSetPosition(int64_t position)
     return !sink->IsCancelled();
 }
 
-bool ProgressAdvance(int64_t delta)
+bool OffsetCurrentProgressPos(int64_t delta)
 {
     ProgressSink* sink = GetProgressSink();
     if (!sink)

@@ -9,8 +9,8 @@ namespace td {
 // Without a window: true. A window the user has cancelled throws FileException with the
 // generic cause; otherwise the position is set and the result is false only when the
 // user cancelled meanwhile.
-bool ProgressSetPosition(int64_t position);
+bool SetCurrentProgressPos(int64_t position);
 // Moves the window on by delta; false when the user has cancelled; true without a window.
-bool ProgressAdvance(int64_t delta);
+bool OffsetCurrentProgressPos(int64_t delta);
 
 } // namespace td

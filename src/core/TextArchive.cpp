@@ -510,7 +510,7 @@ bool TextArchive::NextLine()
         m_atEnd = true;
         return false;
     }
-    return ProgressSetPosition(int64_t(GetPosition()));
+    return SetCurrentProgressPos(int64_t(GetPosition()));
 }
 
 void TextArchive::splitLine()

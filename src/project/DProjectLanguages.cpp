@@ -768,7 +768,7 @@ void DProject::ConvertToMultiLanguage()
                 block.SortByPosition();
                 block.AdjustAllText(true);
                 block.ClearCachedRef(DContainer::Position());
-                ProgressAdvance(1);
+                OffsetCurrentProgressPos(1);
             });
         }
         settings->enable.SetValue(enabled);
@@ -862,7 +862,7 @@ void DProject::AdjustMultiLanguageTexts()
         for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
             if (auto* block = dynamic_cast<DGraphicBlock*>(child))
                 block->RefreshFonts();
-            ProgressAdvance(1);
+            OffsetCurrentProgressPos(1);
         }
     }
     forEachTextBlock([](DTextBlock& block) {
@@ -876,7 +876,7 @@ void DProject::AdjustMultiLanguageTexts()
         for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
             auto* alarm = static_cast<DAlarm*>(child);
             alarm->text.SetText(alarm->RenderPlainText(DAlarm::GetAlarmConverterInfo()));
-            ProgressAdvance(1);
+            OffsetCurrentProgressPos(1);
         }
     }
     m_unicodeCharacters->ComputeSize();

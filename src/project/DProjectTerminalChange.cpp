@@ -36,7 +36,7 @@ constexpr int64_t kCheckingRange = 100;
 
 void throwWhenCancelled()
 {
-    if (!ProgressAdvance(0))
+    if (!OffsetCurrentProgressPos(0))
         throw FileException(FileException::Generic, std::string(), "cancelled");
 }
 

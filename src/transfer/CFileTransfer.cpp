@@ -89,7 +89,7 @@ bool CFileTransfer::Write(const uint8_t* bytes, int32_t n)
         m_memory.reserve((m_memory.size() + size_t(n) + kGrowthStep - 1) / kGrowthStep * kGrowthStep);
     m_memory.append(reinterpret_cast<const char*>(bytes), size_t(n));
     m_bytesWritten += uint32_t(n);
-    ProgressSetPosition(m_bytesWritten);
+    SetCurrentProgressPos(m_bytesWritten);
     return true;
 }
 

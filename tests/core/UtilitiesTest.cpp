@@ -180,13 +180,13 @@ TEST(SizeTracking, ScopeRestoresTheSwitchOnEveryWayOut)
 
 TEST(Progress, CancelledWindowEndsALoad)
 {
-    EXPECT_TRUE(ProgressAdvance(10));  // no window
+    EXPECT_TRUE(OffsetCurrentProgressPos(10));  // no window
     RecordingProgress progress;
     ProgressScope scope(&progress);
-    EXPECT_TRUE(ProgressSetPosition(40));
-    EXPECT_TRUE(ProgressAdvance(2));
+    EXPECT_TRUE(SetCurrentProgressPos(40));
+    EXPECT_TRUE(OffsetCurrentProgressPos(2));
     EXPECT_EQ(progress.position, 42);
     progress.cancelled = true;
-    EXPECT_FALSE(ProgressAdvance(1));
-    EXPECT_THROW(ProgressSetPosition(50), FileException);
+    EXPECT_FALSE(OffsetCurrentProgressPos(1));
+    EXPECT_THROW(SetCurrentProgressPos(50), FileException);
 }

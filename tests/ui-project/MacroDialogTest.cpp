@@ -407,7 +407,7 @@ protected:
     {
         m_step = std::make_unique<CDiaMacroEvent>();
         if (step)
-            m_step->SetStep(*step);
+            m_step->SetMacroStep(*step);
         m_step->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_step.get()));
         return *m_step;
@@ -456,7 +456,7 @@ TEST_F(MacroStepDialog, NewStepIsIOWithSetAndGroupedStoresAGroupNumber)
     EXPECT_FALSE(Item(dialog, CDiaMacroEvent::kEventValue)->isEnabled());
     Click(dialog, 1);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    dialog.GetStep(step);
+    dialog.GetMacroStep(step);
     EXPECT_EQ(step.ioEventType.GetTextValue(), "Toggle");
 }
 
@@ -476,7 +476,7 @@ TEST_F(MacroStepDialog, OtherFunctionShowsNoRadioAndComesBackUnchanged)
     Click(dialog, 1);
     EXPECT_TRUE(dialog.isVisible());
     DMacroKey step;
-    dialog.GetStep(step);
+    dialog.GetMacroStep(step);
     EXPECT_TRUE(step.IsEqualTo(increment));
 }
 
@@ -501,7 +501,7 @@ TEST_F(MacroStepDialog, RefusedStepKeepsTheDialogOpenAndJumpsFollowTheBlockName)
     Click(dialog, 1);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     DMacroKey step;
-    dialog.GetStep(step);
+    dialog.GetMacroStep(step);
     EXPECT_EQ(step.type.GetValue(), KeyFunction::BlockJump);
     EXPECT_EQ(step.blockNo.GetValue(), 3u);
     step.blockNo.SetValue(99);

@@ -123,8 +123,8 @@ TEST_F(ProgressDialogTest, WithinAPercentageTheEventsRunOnceTheIntervalHasPassed
 
 TEST_F(ProgressDialogTest, WithoutAnOpenDialogTheProgressCallsAnswerTrue)
 {
-    EXPECT_TRUE(ProgressSetPosition(10));
-    EXPECT_TRUE(ProgressAdvance(10));
+    EXPECT_TRUE(SetCurrentProgressPos(10));
+    EXPECT_TRUE(OffsetCurrentProgressPos(10));
     EXPECT_EQ(GetCurrentProgressText(), nullptr);
     EXPECT_TRUE(IsProgressTextCancelled());
 }
@@ -135,8 +135,8 @@ TEST_F(ProgressDialogTest, ProgressCallsMoveTheCurrentDialog)
     ASSERT_EQ(GetProgressSink(), &dialog);
     dialog.SetRange(200);
     GetProgressSink()->SetText("Reading...");
-    EXPECT_TRUE(ProgressSetPosition(50));
-    EXPECT_TRUE(ProgressAdvance(50));
+    EXPECT_TRUE(SetCurrentProgressPos(50));
+    EXPECT_TRUE(OffsetCurrentProgressPos(50));
     EXPECT_EQ(dialog.GetPos(), 100);
     EXPECT_EQ(dialog.GetBar()->GetPos(), 50);
     EXPECT_EQ(dialog.windowTitle(), "Reading...");
@@ -156,14 +156,14 @@ TEST_F(ProgressDialogTest, CancelOnlyRaisesTheFlagAndTheNextPositionThrows)
     // nothing is thrown through the event loop.
     QMetaObject::invokeMethod(
         qApp, [&dialog] { QTest::mouseClick(dialog.GetCancelButton(), Qt::LeftButton); }, Qt::QueuedConnection);
-    EXPECT_FALSE(ProgressSetPosition(10));
+    EXPECT_FALSE(SetCurrentProgressPos(10));
     EXPECT_TRUE(dialog.IsCancelled());
     EXPECT_TRUE(dialog.isVisible());
 
-    EXPECT_FALSE(ProgressAdvance(5));
+    EXPECT_FALSE(OffsetCurrentProgressPos(5));
     EXPECT_EQ(dialog.GetPos(), 15);
     try {
-        ProgressSetPosition(20);
+        SetCurrentProgressPos(20);
         ADD_FAILURE() << "a cancelled position must throw";
     } catch (const FileException& e) {
         EXPECT_EQ(e.GetCause(), FileException::Generic);

@@ -142,7 +142,7 @@ void CJQListCtrlUniCell::writeBack(int row, int column)
     const int32_t textNo = item->data(0, Qt::UserRole).toInt();
     const int table = GetColumnTable(column);
     // A system column's text goes to the user-defined system language of the column.
-    const bool user = IsUserTextMode();
+    const bool user = GetLanguageToolSetting() == 1;
     const DTextLibraryTable* languageTable = user ? project->GetTextTable(table) : nullptr;
     const bool wide = user ? languageTable && languageTable->IsUnicode() : IsColumnUnicode(column - 1);
     if (wide) {
@@ -158,17 +158,17 @@ void CJQListCtrlUniCell::writeBack(int row, int column)
     SetActiveDocModified(true);
 }
 
-bool CJQListCtrlUniCell::IsUserTextMode()
+int32_t CJQListCtrlUniCell::GetLanguageToolSetting()
 {
     LanguageProject* project = GetCurrentLanguageProject();
-    return !project || project->GetLangTool().GetSetting() == 1;
+    return project ? project->GetLangTool().GetSetting() : 1;
 }
 
-void CJQListCtrlUniCell::SetUserTextMode(bool user)
+void CJQListCtrlUniCell::SetLanguageToolSetting(int32_t value)
 {
     EndEdit(true);
     if (LanguageProject* project = GetCurrentLanguageProject())
-        project->GetLangTool().SetSetting(user ? 1 : 0);
+        project->GetLangTool().SetSetting(value);
 }
 
 void CJQListCtrlUniCell::NotifyTextViews(CKDView* sender)

@@ -46,11 +46,11 @@ public:
     void BeginEdit(QChar initial = QChar());
     void EndEdit(bool save);
 
-    // Whether the cells are the user language texts (else the user-defined system language
-    // texts), as the current project's language tool is set.
-    static bool IsUserTextMode();
+    // The current project's language tool setting: 1 while the cells are the user language
+    // texts (also without a project), else the user-defined system language texts.
+    static int32_t GetLanguageToolSetting();
     // Switches the language tool's text kind; an open editor stores its text first.
-    void SetUserTextMode(bool user);
+    void SetLanguageToolSetting(int32_t value);
     // Tells the views of the active document but sender that language texts changed.
     static void NotifyTextViews(CKDView* sender);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The progress dialog of file reading and writing: a percentage bar and a Cancel button.
 // Registered as the current progress sink, it is what the data model's readers and
-// writers advance (ProgressSetPosition, ProgressAdvance) without knowing of any dialog.
+// writers advance (SetCurrentProgressPos, OffsetCurrentProgressPos) without knowing of
+// any dialog.
 // Cancel only raises a flag: the next reported position throws once the events have run.
 // The events run when the bar shows another percentage and otherwise at most every 20 ms:
 // a reader reports every line, and an event run costs a system call even when nothing waits.

@@ -264,7 +264,7 @@ void CDiaMacro::insertStep(bool append)
         dialog.DisallowBlockJump();
     if (dialog.exec() == QDialog::Accepted) {
         DMacroKey step;
-        dialog.GetStep(step);
+        dialog.GetMacroStep(step);
         const bool jump = step.type.GetValue() == KeyFunction::BlockJump;
         int32_t number = 0;
         renumber(macro, [&](std::vector<int32_t>& numbers) {
@@ -287,11 +287,11 @@ void CDiaMacro::EditItem(QTreeWidgetItem* item)
         return;
     if (DMacroKey* step = GetStep(item)) {
         CDiaMacroEvent dialog(this);
-        dialog.SetStep(*step);
+        dialog.SetMacroStep(*step);
         if (dialog.exec() != QDialog::Accepted)
             return;
         const uint32_t number = step->no.GetValue();
-        dialog.GetStep(*step);
+        dialog.GetMacroStep(*step);
         step->no.SetValue(number);
         item->setText(0, stepText(*step));
         return;

@@ -1,8 +1,8 @@
 #pragma once
 // "Macro event": one step of a macro, either an action on a signal ("I/O", with its event
 // and the event's value) or a jump to a block. The dialog edits its own copy of the step;
-// OK leaves the checked step for GetStep. A step of another key function shows no radio
-// and comes back unchanged.
+// OK leaves the checked step for GetMacroStep. A step of another key function shows no
+// radio and comes back unchanged.
 
 #include "objects/lists/DMacroKey.h"
 #include "ui/dialogs/CDiaGeneral.h"
@@ -32,10 +32,10 @@ public:
     explicit CDiaMacroEvent(QWidget* parent = nullptr);
     ~CDiaMacroEvent() override;
 
-    void SetStep(const DMacroKey& step) { m_step.Assign(step); }
+    void SetMacroStep(const DMacroKey& step) { m_step.Assign(step); }
     // The macro has a jump already: the dialog offers no second one.
     void DisallowBlockJump() { m_jumpPermitted = false; }
-    void GetStep(DMacroKey& step) const { step.Assign(m_step); }
+    void GetMacroStep(DMacroKey& step) const { step.Assign(m_step); }
 
     void OnInitItems() override;
     bool Validate() override;

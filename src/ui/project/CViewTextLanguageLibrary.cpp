@@ -59,7 +59,7 @@ void CViewTextLanguageLibrary::buildControls()
     m_systemTexts = DialogItem(new QRadioButton(tr("&System texts"), form), kIdSystemTexts);
     m_systemTexts->setGeometry(180, 24, 160, 20);
     m_systemTexts->setToolTip(tr("Show the terminal's messages of the user-defined system languages"));
-    const bool user = CJQListCtrlUniCell::IsUserTextMode();
+    const bool user = CJQListCtrlUniCell::GetLanguageToolSetting() == 1;
     m_userTexts->setChecked(user);
     m_systemTexts->setChecked(!user);
     connect(m_userTexts, &QRadioButton::clicked, this, [this] { showTexts(true); });
@@ -115,13 +115,14 @@ DTextLibraryTable* CViewTextLanguageLibrary::columnTable(int column) const
     const int index = m_grid->GetColumnTable(column);
     if (!project || index < 0)
         return nullptr;
-    return CJQListCtrlUniCell::IsUserTextMode() ? project->GetTextTable(index) : project->GetTextTable1200(index);
+    const bool user = CJQListCtrlUniCell::GetLanguageToolSetting() == 1;
+    return user ? project->GetTextTable(index) : project->GetTextTable1200(index);
 }
 
 int CViewTextLanguageLibrary::expectedRows() const
 {
     DProject* project = GetProject();
-    const bool user = CJQListCtrlUniCell::IsUserTextMode();
+    const bool user = CJQListCtrlUniCell::GetLanguageToolSetting() == 1;
     for (int32_t index = 0; project && index < kLanguages; ++index) {
         DTextLibraryTable* table = user ? project->GetTextTable(index) : project->GetTextTable1200(index);
         if (table)
@@ -144,7 +145,7 @@ void CViewTextLanguageLibrary::FillList(bool rebuild)
     // Rows are filled anew when the languages changed, and when texts came or went
     // elsewhere; the columns keep their widths unless the whole grid is made anew.
     const bool refill = rebuild || languagesChanged || removed || m_grid->CountItems() != expectedRows();
-    const bool user = CJQListCtrlUniCell::IsUserTextMode();
+    const bool user = CJQListCtrlUniCell::GetLanguageToolSetting() == 1;
     std::vector<int> widths;
     if (refill) {
         m_grid->EndEdit(true);
@@ -237,10 +238,10 @@ bool CViewTextLanguageLibrary::GetLanguageText(int row, int column, std::string&
 void CViewTextLanguageLibrary::showTexts(bool user)
 {
     DProject* project = GetProject();
-    if (!project || user == CJQListCtrlUniCell::IsUserTextMode())
+    if (!project || user == (CJQListCtrlUniCell::GetLanguageToolSetting() == 1))
         return;
     CurrentProjectScope current(project);
-    m_grid->SetUserTextMode(user);
+    m_grid->SetLanguageToolSetting(user ? 1 : 0);
     project->GetLangChange().SetChanged(0);
     FillList(false);
 }
