@@ -12,7 +12,9 @@
 #include "driverhost/CRefIOTable.h"
 #include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DDigProp.h"
+#include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrAscii.h"
+#include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrDigText.h"
 #include "objects/graphics/DGrLibText.h"
 #include "objects/graphics/DGrMultipleChoice.h"
@@ -25,6 +27,7 @@
 #include "setup/DSetupSystemSignals.h"
 #include "setup/SetupAccessors.h"
 #include "support/InternDriverProject.h"
+#include "support/ProjectWithTerminal.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/Taviro90.h"
@@ -478,6 +481,33 @@ TEST_F(GraphicTextChecks, MessageCountsLibraryAndIndexRange)
     older.positions.SetValue(41);
     EXPECT_EQ(converter<TOGrLibText>(103).CheckPositions(older.positions), 1002);
     EXPECT_FALSE(older.startIndex.IsSupported());
+}
+
+// The objects the operator works with take events where the model has them; the static
+// text takes none.
+TEST(GraphicTextEvents, ObjectsForOperatorInputTakeEventsWhereTheModelHasThem)
+{
+    const auto objects = [] {
+        std::vector<std::unique_ptr<DGrObject>> list;
+        list.push_back(std::make_unique<DGrAnaNumeric>());
+        list.push_back(std::make_unique<DGrDigText>());
+        list.push_back(std::make_unique<DGrAscii>());
+        list.push_back(std::make_unique<DGrMultipleChoice>());
+        list.push_back(std::make_unique<DGrLibText>());
+        list.push_back(std::make_unique<DGrDigSymbol>());
+        return list;
+    };
+    {
+        test::ProjectWithTerminal withEvents(std::make_unique<TAVIRO70_420>());
+        ASSERT_NE(GetCurrentTerminal()->GetTOEvent(), nullptr);
+        for (const auto& object : objects())
+            EXPECT_TRUE(object->SupportsEvents()) << object->GetTypeId();
+        EXPECT_FALSE(DGrStaticText().SupportsEvents());
+    }
+    test::ProjectWithTerminal withoutEvents(std::make_unique<ZEV90_100>());
+    ASSERT_EQ(GetCurrentTerminal()->GetTOEvent(), nullptr);
+    for (const auto& object : objects())
+        EXPECT_FALSE(object->SupportsEvents()) << object->GetTypeId();
 }
 
 } // namespace

@@ -50,6 +50,7 @@ public:
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
+    bool SupportsEvents() const override { return CurrentTerminalHas(&Terminal::GetTOEvent); }
     bool Check(DBase*) override { return CheckThroughConverter(&io); }
     // One row "ANALOG NUMERIC [x, y] signal positions,decimals min - max scaling MAN", or
     // the detailed lines.

@@ -32,6 +32,7 @@ public:
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
+    bool SupportsEvents() const override { return CurrentTerminalHas(&Terminal::GetTOEvent); }
     bool Check(DBase*) override { return CheckThroughConverter(&io); }
     // The generic collection, then the words the string occupies after the first, up to
     // the first that is no valid address or that the table refuses.

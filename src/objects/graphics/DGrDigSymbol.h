@@ -36,6 +36,7 @@ public:
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
+    bool SupportsEvents() const override { return CurrentTerminalHas(&Terminal::GetTOEvent); }
     bool Check(DBase* context) override;
     bool OnTerminalChange(bool apply) override { return ChangeTerminal(apply); }
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;

@@ -47,6 +47,7 @@ public:
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
+    bool SupportsEvents() const override { return CurrentTerminalHas(&Terminal::GetTOEvent); }
     bool Check(DBase*) override { return CheckThroughConverter(&io); }
     // One row "DIGITAL TEXT [x, y] signal 0[off] 1[on] MAN", or the detailed lines.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;

@@ -45,6 +45,7 @@ public:
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
+    bool SupportsEvents() const override { return CurrentTerminalHas(&Terminal::GetTOEvent); }
     bool Check(DBase*) override { return CheckThroughConverter(&io); }
     // One row "MESSAGE [x, y] signal  library", or the detailed lines.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;

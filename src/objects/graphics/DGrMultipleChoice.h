@@ -39,6 +39,7 @@ public:
     // Text_0, Man_0 ... Text_7, Man_7.
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
+    bool SupportsEvents() const override { return CurrentTerminalHas(&Terminal::GetTOEvent); }
     bool Check(DBase*) override { return CheckThroughConverter(&io); }
     // One row with the signal and a line per choice, or the detailed lines.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
