@@ -13,6 +13,7 @@
 #include "ui/dialogs/DialogButton.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/DialogRegistry.h"
+#include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,7 +55,7 @@ constexpr SignalIds kSignals[] = {{352, 1492, 356, 0}, {353, 340, 359, 0}, {360,
 
 QString resText(uint32_t id)
 {
-    return QString::fromStdString(LoadResString(id));
+    return FromAnsi(LoadResString(id));
 }
 
 // Lays out one signal's controls in a row of the grid under its caption.

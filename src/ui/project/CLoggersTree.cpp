@@ -13,6 +13,7 @@
 #include "ui/sheets/CDiaIO.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/TextCodec.h"
 #include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
@@ -276,7 +277,7 @@ void CLoggersTree::ShowContextMenu()
 {
     QMenu menu(this);
     const auto add = [&](uint32_t text, uint32_t command) {
-        QAction* action = menu.addAction(QString::fromStdString(LoadResString(text)));
+        QAction* action = menu.addAction(FromAnsi(LoadResString(text)));
         connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
         return action;
     };
@@ -338,7 +339,7 @@ void CLoggersTree::updateBubble(const QPoint& at)
         const QRect row = visualItemRect(item);
         const int labelEnd = row.left() + iconSize().width() + fontMetrics().horizontalAdvance(item->text(0)) + 8;
         if (at.x() < labelEnd)
-            text = QString::fromStdString(LoadResString(kRightClickToEdit));
+            text = FromAnsi(LoadResString(kRightClickToEdit));
     }
     m_tip.Update(item, text, viewport()->mapToGlobal(at) + QPoint(0, kHalfCursorHeight), kRightClickToEdit);
 }

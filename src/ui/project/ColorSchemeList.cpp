@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 #include "platform/TextCompare.h"
 #include "project/ColorSchemeFile.h"
+#include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
 
@@ -18,7 +19,7 @@ constexpr uint32_t kCurrentDefault = 18075;
 bool FillColorSchemeList(QComboBox* combo, Terminal& model)
 {
     combo->clear();
-    combo->addItem(QString::fromStdString(LoadResString(kCurrentDefault)));
+    combo->addItem(FromAnsi(LoadResString(kCurrentDefault)));
     const std::optional<std::vector<std::string>> names = ListColorSchemes(model);
     for (const std::string& name : names.value_or(std::vector<std::string>{}))
         combo->addItem(QString::fromStdString(OemToUtf8(name)));

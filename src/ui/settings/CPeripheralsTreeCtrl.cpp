@@ -15,6 +15,7 @@
 #include "terminal/Terminal.h"
 #include "ui/settings/PeripheralItemData.h"
 #include "ui/shell/ResourceBitmaps.h"
+#include "ui/shell/TextCodec.h"
 #include "widgets/StripImage.h"
 
 #include <algorithm>
@@ -73,8 +74,8 @@ int cardPortImage(int32_t port)
 QString cardPortText(int image)
 {
     switch (image) {
-    case ImageRS232: return QString::fromStdString(LoadResString(kRS232Text));
-    case ImageRS422: return QString::fromStdString(LoadResString(kRS422Text));
+    case ImageRS232: return FromAnsi(LoadResString(kRS232Text));
+    case ImageRS422: return FromAnsi(LoadResString(kRS422Text));
     default: return "Centronics";
     }
 }
@@ -150,19 +151,19 @@ void CPeripheralsTreeCtrl::Rebuild()
             addPortItem(2);
         if (TOSetupExpansionPorts* rules = expansionRules(*terminal)) {
             QTreeWidgetItem* root =
-                addItem(nullptr, QString::fromStdString(terminal->GetExpansionSlotText(1)),
+                addItem(nullptr, FromAnsi(terminal->GetExpansionSlotText(1)),
                         EncodePeripheralItem(kPeripheralPlace, kPlaceSlotsRoot), ImageSlotsRoot, RoleSlotsRoot);
-            addItem(root, QString::fromStdString(terminal->GetExpansionSlotText(2)),
+            addItem(root, FromAnsi(terminal->GetExpansionSlotText(2)),
                     EncodePeripheralItem(kPeripheralPlace, kPlaceSlot, 1), ImageSlot1, RoleSlot1);
             addCardItem(1);
             if (rules->GetSlotCount() > 1) {
-                addItem(root, QString::fromStdString(LoadResString(kSlotText) + " 2"),
+                addItem(root, FromAnsi(LoadResString(kSlotText) + " 2"),
                         EncodePeripheralItem(kPeripheralPlace, kPlaceSlot, 2), ImageSlot2, RoleSlot2);
                 addCardItem(2);
             }
         }
     }
-    addItem(nullptr, QString::fromStdString(LoadResString(kUnusedText)), 0, ImageUnused, RoleUnused);
+    addItem(nullptr, FromAnsi(LoadResString(kUnusedText)), 0, ImageUnused, RoleUnused);
     for (const int32_t function : kFunctionOrder)
         addFunctionItem(function);
 
@@ -220,17 +221,17 @@ QTreeWidgetItem* CPeripheralsTreeCtrl::GetRoleItem(int role) const
 QString CPeripheralsTreeCtrl::GetFunctionLabel(int32_t function)
 {
     switch (function) {
-    case kFunctionPrinter: return QString::fromStdString(LoadResString(676));
-    case kFunctionNoProt: return QString::fromStdString(LoadResString(675));
-    case kFunctionTools: return QString::fromStdString(GetEditionString(kToolsName));
-    case kFunctionController1: return QString::fromStdString(LoadResString(674) + " 1");
-    case kFunctionTranspMode: return QString::fromStdString(LoadResString(673));
-    case kFunctionNetwork: return QString::fromStdString(LoadResString(672));
-    case kFunctionModem: return QString::fromStdString(LoadResString(670));
-    case kFunctionPadnet: return QString::fromStdString(GetEditionString(kPadnetName));
-    case kFunctionTcpip1: return QString::fromStdString(LoadResString(671) + " 1");
-    case kFunctionTcpip2: return QString::fromStdString(LoadResString(671) + " 2");
-    case kFunctionController2: return QString::fromStdString(LoadResString(674) + " 2");
+    case kFunctionPrinter: return FromAnsi(LoadResString(676));
+    case kFunctionNoProt: return FromAnsi(LoadResString(675));
+    case kFunctionTools: return FromAnsi(GetEditionString(kToolsName));
+    case kFunctionController1: return FromAnsi(LoadResString(674) + " 1");
+    case kFunctionTranspMode: return FromAnsi(LoadResString(673));
+    case kFunctionNetwork: return FromAnsi(LoadResString(672));
+    case kFunctionModem: return FromAnsi(LoadResString(670));
+    case kFunctionPadnet: return FromAnsi(GetEditionString(kPadnetName));
+    case kFunctionTcpip1: return FromAnsi(LoadResString(671) + " 1");
+    case kFunctionTcpip2: return FromAnsi(LoadResString(671) + " 2");
+    case kFunctionController2: return FromAnsi(LoadResString(674) + " 2");
     default: return "??????";
     }
 }
@@ -276,12 +277,12 @@ void CPeripheralsTreeCtrl::addPortItem(int32_t port)
                                 : LoadResString(port == 1 ? kRS232Text : kRS422Text);
     const uint32_t data = EncodePeripheralItem(kPeripheralPlace, port);
     const int image = port == 1 ? ImageRS232 : ImageRS422;
-    QTreeWidgetItem* item = addItem(nullptr, QString::fromStdString(name + " " + config->GetSummaryText()), data,
+    QTreeWidgetItem* item = addItem(nullptr, FromAnsi(name + " " + config->GetSummaryText()), data,
                                     image, port == 1 ? RolePort1 : RolePort2);
     if (numbered) {
         std::string connection;
         config->connection.GetText(connection);
-        addItem(item, QString::fromStdString(connection), data, image, RoleNone);
+        addItem(item, FromAnsi(connection), data, image, RoleNone);
     }
 }
 
@@ -302,7 +303,7 @@ void CPeripheralsTreeCtrl::addCardItem(int32_t slot)
         text = terminal->GetExpansionSlotText(3);
     else if (text == GetEditionBrandString(kEthernetMemoryCardName))
         text = terminal->GetExpansionSlotText(4);
-    QTreeWidgetItem* card = addItem(slotItem, QString::fromStdString(text),
+    QTreeWidgetItem* card = addItem(slotItem, FromAnsi(text),
                                     EncodePeripheralItem(kPeripheralPlace, kPlaceCard, slot, type), ImageCard,
                                     RoleCard1 + slot - 1);
 
@@ -344,10 +345,10 @@ void CPeripheralsTreeCtrl::addFunctionItem(int32_t function)
                                     functionImage(function), RoleFunction + function - 1);
     switch (function) {
     case kFunctionController1:
-        addItem(item, QString::fromStdString(driverText(1)), 0, ImageDriver, RoleDriver1);
+        addItem(item, FromAnsi(driverText(1)), 0, ImageDriver, RoleDriver1);
         break;
     case kFunctionController2:
-        addItem(item, QString::fromStdString(driverText(2)), 0, ImageDriver, RoleDriver2);
+        addItem(item, FromAnsi(driverText(2)), 0, ImageDriver, RoleDriver2);
         break;
     case kFunctionPadnet: {
         if (!m_keyboards)
@@ -357,7 +358,7 @@ void CPeripheralsTreeCtrl::addFunctionItem(int32_t function)
         const std::string name = GetEditionString(kKeyboardName);
         for (size_t k = 0; k < keyboards.size() && k < size_t(kMaxKeyboards); ++k) {
             const int32_t station = GetQkeyStation(*keyboards[k]);
-            addItem(item, QString::fromStdString(name + " " + std::to_string(station)), uint32_t(station), ImageKeyboard,
+            addItem(item, FromAnsi(name + " " + std::to_string(station)), uint32_t(station), ImageKeyboard,
                     RoleKeyboard + int(k));
         }
         break;

@@ -12,6 +12,7 @@
 #include "ui/settings/PeripheralItemData.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/TextCodec.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -295,13 +296,13 @@ void CPeripheralsTreeCtrl::UpdateHoverHelp(const QPoint& point)
     QString help;
     QTreeWidgetItem* item = nullptr;
     if (m_dragging) {
-        help = QString::fromStdString(LoadResString(kDropHelpText));
+        help = FromAnsi(LoadResString(kDropHelpText));
     } else if ((item = itemAt(point))) {
         QRect label = visualItemRect(item);
         label.setLeft(0);
         PeripheralItem decoded;
         if (label.contains(point) && (DecodePeripheralItem(GetItemData(item), decoded) || OpenItem(item, false)))
-            help = QString::fromStdString(LoadResString(kEditHelpText));
+            help = FromAnsi(LoadResString(kEditHelpText));
     }
     if (help != m_hoverText || item != m_hoverItem) {
         HideHoverHelp();

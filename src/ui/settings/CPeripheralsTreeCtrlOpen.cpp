@@ -21,6 +21,7 @@
 #include "ui/settings/SettingsLaunchers.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"
 
 #include <QContextMenuEvent>
@@ -57,7 +58,7 @@ constexpr ConnectionCommand kConnectionCommands[] = {
 
 QString text(uint32_t id)
 {
-    return QString::fromStdString(LoadResString(id));
+    return FromAnsi(LoadResString(id));
 }
 
 } // namespace
@@ -283,7 +284,7 @@ void CPeripheralsTreeCtrl::addConnectionMenu(QMenu& menu)
         return;
     QMenu* connections = menu.addMenu(text(kConnectionText));
     for (const DPortSel::MenuItem& item : items) {
-        QAction* action = connections->addAction(QString::fromStdString(item.text));
+        QAction* action = connections->addAction(FromAnsi(item.text));
         action->setData(item.commandId);
         action->setCheckable(true);
         action->setChecked(item.checked);

@@ -3,6 +3,7 @@
 #include "setup/DSetupNetConnections.h"
 #include "platform/StringTable.h"
 #include "setup/SetupAccessors.h"
+#include "ui/shell/TextCodec.h"
 
 namespace td {
 
@@ -14,7 +15,7 @@ DSetupNetConn* WorkingConnection::ProjectConnection(int32_t number)
 
 QString WorkingConnection::ConnectionTitle(uint32_t kindTextId, int32_t number)
 {
-    return QString::fromStdString(LoadResString(kindTextId) + " " + std::to_string(number));
+    return FromAnsi(LoadResString(kindTextId) + " " + std::to_string(number));
 }
 
 WorkingConnection::WorkingConnection(int32_t number)
