@@ -52,8 +52,7 @@ void IONamingDrvInt::AttachNameFile(const std::string& path)
 {
     if (!path.empty())
         ReleaseTagbridgeServer();
-    m_server.reset();
-    m_unservedPath.clear();
+    SetNameFileServer(nullptr);
     if (path.empty())
         return;
     std::shared_ptr<IIONaming> server = createModuleObject();
@@ -68,7 +67,13 @@ void IONamingDrvInt::AttachNameFile(const std::string& path)
     // Whether the module could read the file or not, it stays attached: it has told the
     // user, and its lookups find nothing.
     server->PutFileName(path);
+    SetNameFileServer(std::move(server));
+}
+
+void IONamingDrvInt::SetNameFileServer(std::shared_ptr<IIONaming> server)
+{
     m_server = std::move(server);
+    m_unservedPath.clear();
 }
 
 bool IONamingDrvInt::IsModuleAvailable()

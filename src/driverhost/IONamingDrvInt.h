@@ -49,6 +49,11 @@ public:
     // True when a driver is set and reports its own IO naming enabled.
     bool DriverHasIONaming() const;
     bool UsesNameFile() const { return m_server != nullptr; }
+    // The attached IO naming module object, null when none; the caller shares it.
+    std::shared_ptr<IIONaming> GetNameFileServer() const { return m_server; }
+    // Replaces the attached module object: the old one is let go, null detaches. The
+    // controller shares the new one with the caller.
+    void SetNameFileServer(std::shared_ptr<IIONaming> server);
     // Attaches the name file through a new module object, told the driver's protocol
     // first (none without a driver: the MELSEC rules). A non-empty path ends a Tagbridge
     // connection. An empty path detaches; a module that cannot be loaded leaves the

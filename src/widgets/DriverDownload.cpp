@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 namespace td {
 
@@ -46,6 +47,12 @@ DriverDownload::Result DriverDownload::Fetch(const QUrl& url, const Callbacks& c
 
 QString DriverDownload::FailureText(const QUrl& url) const
 {
+    const QString reason = FailureReason(url);
+    return reason.isEmpty() ? reason : reason + QStringLiteral(" (Error code %1.)").arg(m_errorCode);
+}
+
+QString DriverDownload::FailureReason(const QUrl& url) const
+{
     const QString host = url.host().isEmpty() ? url.toDisplayString() : url.host();
     const QString name = url.fileName().isEmpty() ? url.toDisplayString() : url.fileName();
     QString text;
@@ -78,7 +85,7 @@ QString DriverDownload::FailureText(const QUrl& url) const
             text = QStringLiteral("%1 could not be fetched from %2: %3.").arg(name, host, m_responseText);
         break;
     }
-    return text + QStringLiteral(" (Error code %1.)").arg(m_errorCode);
+    return text;
 }
 
 DriverDownload::Result DriverDownload::fetch(const QUrl& url, const Callbacks& callbacks, QString* file)
@@ -86,9 +93,20 @@ DriverDownload::Result DriverDownload::fetch(const QUrl& url, const Callbacks& c
     m_errorCode = 0;
     m_httpStatus = false;
     m_responseText.clear();
-    const auto status = [&](Stage stage) {
+    // The last stage told; stages between it and a later one are told on the way.
+    std::optional<Stage> told;
+    const bool nameLookedUp = QHostAddress(url.host()).isNull();
+    const auto tell = [&](Stage stage) {
+        told = stage;
         if (callbacks.status)
             callbacks.status(stage);
+    };
+    const auto advanceTo = [&](Stage stage) {
+        for (int next = told ? int(*told) + 1 : 0; next <= int(stage); ++next) {
+            const auto passed = Stage(next);
+            if (nameLookedUp || (passed != Stage::ResolvingName && passed != Stage::NameResolved))
+                tell(passed);
+        }
     };
     const auto cancelled = [&] { return callbacks.cancelled && callbacks.cancelled(); };
     if (!IsAllowed(url)) {
@@ -105,29 +123,32 @@ DriverDownload::Result DriverDownload::fetch(const QUrl& url, const Callbacks& c
         return Result::NoTemporaryFile;
     }
 
-    QNetworkAccessManager manager;
-    if (m_direct)
-        manager.setProxy(QNetworkProxy::NoProxy);
-    else if (const auto proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)); !proxies.isEmpty())
-        manager.setProxy(proxies.first());
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("TestApp"));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
-    status(Stage::Started);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    auto manager = std::make_unique<QNetworkAccessManager>();
+    if (m_direct)
+        manager->setProxy(QNetworkProxy::NoProxy);
+    else if (const auto proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)); !proxies.isEmpty())
+        manager->setProxy(proxies.first());
+    std::unique_ptr<QNetworkReply> reply(manager->get(request));
+    advanceTo(nameLookedUp ? Stage::ResolvingName : Stage::HandleCreated);
     bool answered = false;
     bool writeFailed = false;
     QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::socketStartedConnecting, &loop,
-                     [&] { status(Stage::Connecting); });
-    QObject::connect(reply.get(), &QNetworkReply::requestSent, &loop,
-                     [&] { status(Stage::RequestSent); });
+    bool connecting = false;
+    QObject::connect(reply.get(), &QNetworkReply::socketStartedConnecting, &loop, [&] {
+        connecting = true;
+        advanceTo(Stage::Connecting);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::encrypted, &loop, [&] { advanceTo(Stage::Connected); });
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, &loop, [&] { advanceTo(Stage::RequestSent); });
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
         answered = true;
-        status(Stage::Answering);
+        advanceTo(Stage::ReceivingResponse);
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
         const QByteArray bytes = reply->readAll();
@@ -145,34 +166,54 @@ DriverDownload::Result DriverDownload::fetch(const QUrl& url, const Callbacks& c
         loop.exec();
     poll.stop();
 
+    Result result = Result::Done;
     if (!reply->isFinished() || cancelled()) {
         reply->abort();
-        return Result::Cancelled;
+        result = Result::Cancelled;
+    } else {
+        result = readAnswer(*reply, *temporary, answered, writeFailed);
     }
-    const QByteArray rest = reply->readAll();
-    if (temporary->write(rest) != rest.size())
-        writeFailed = true;
-
-    const QVariant httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (httpStatus.isValid() && (httpStatus.toInt() < 200 || httpStatus.toInt() > 299)) {
-        m_errorCode = httpStatus.toInt();
-        m_httpStatus = true;
-        m_responseText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return Result::OpenFailed;
-    }
-    if (reply->error() != QNetworkReply::NoError || writeFailed) {
-        m_errorCode = writeFailed ? 0 : static_cast<int>(reply->error());
-        m_responseText = writeFailed ? temporary->errorString() : reply->errorString();
-        return answered ? Result::ReadFailed : Result::OpenFailed;
-    }
-    if (!temporary->flush()) {
-        m_responseText = temporary->errorString();
-        return Result::ReadFailed;
-    }
+    if (result == Result::Done || (result == Result::OpenFailed && m_httpStatus))
+        advanceTo(Stage::ResponseReceived);
+    if (connecting)
+        tell(Stage::ClosingConnection);
+    reply.reset();
+    manager.reset();
+    if (connecting)
+        tell(Stage::ConnectionClosed);
+    tell(Stage::HandleClosed);
+    if (result != Result::Done)
+        return result;
     temporary->setAutoRemove(false);
     *file = temporary->fileName();
     // Told only now: a request that failed never reads as completed in the status line.
-    status(Stage::Completed);
+    tell(Stage::Completed);
+    return Result::Done;
+}
+
+DriverDownload::Result DriverDownload::readAnswer(QNetworkReply& reply, QTemporaryFile& temporary, bool answered,
+                                                  bool writeFailed)
+{
+    const QByteArray rest = reply.readAll();
+    if (temporary.write(rest) != rest.size())
+        writeFailed = true;
+
+    const QVariant httpStatus = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (httpStatus.isValid() && (httpStatus.toInt() < 200 || httpStatus.toInt() > 299)) {
+        m_errorCode = httpStatus.toInt();
+        m_httpStatus = true;
+        m_responseText = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        return Result::OpenFailed;
+    }
+    if (reply.error() != QNetworkReply::NoError || writeFailed) {
+        m_errorCode = writeFailed ? 0 : static_cast<int>(reply.error());
+        m_responseText = writeFailed ? temporary.errorString() : reply.errorString();
+        return answered ? Result::ReadFailed : Result::OpenFailed;
+    }
+    if (!temporary.flush()) {
+        m_responseText = temporary.errorString();
+        return Result::ReadFailed;
+    }
     return Result::Done;
 }
 

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QNetworkReply;
+class QTemporaryFile;
 class QUrl;
 
 namespace td {
@@ -22,13 +24,24 @@ public:
         ReadFailed,  // the transfer broke off after the answer began
         NoTemporaryFile,  // the temporary file could not be created; nothing was asked
     };
-    // The stages of a request, in order; a stage the transfer does not reach is not told.
+    // The stages of a request in the order they are told. A stage the network layer has no
+    // signal of its own is told when a later one shows it was passed; a stage the
+    // transfer does not reach is not told (a host given by its address is not resolved, a
+    // failed request never reads as completed).
     enum class Stage {
-        Started,      // the request is under way
-        Connecting,   // a connection to the server is being made
-        RequestSent,  // the server has the request
-        Answering,    // the answer's headers came in
-        Completed,    // the whole resource came in
+        HandleCreated,      // the request exists
+        ResolvingName,      // the server's name is being looked up
+        NameResolved,
+        Connecting,         // a connection to the server is being made
+        Connected,
+        SendingRequest,
+        RequestSent,        // the server has the request
+        ReceivingResponse,  // the answer's headers came in, its data is coming
+        ResponseReceived,
+        ClosingConnection,
+        ConnectionClosed,
+        HandleClosed,       // the request is gone
+        Completed,          // the whole resource is in the temporary file
     };
     struct Callbacks {
         std::function<void(Stage)> status;
@@ -48,6 +61,8 @@ public:
     // found, no connection, the file not on the server...), ending with the error code
     // for support; empty after a Fetch that did not fail.
     QString FailureText(const QUrl& url) const;
+    // The same without the error code, for callers that give the code in their own words.
+    QString FailureReason(const QUrl& url) const;
     // The server's or the network's text of the last failure, empty when there is none.
     const QString& ResponseText() const { return m_responseText; }
 
@@ -55,6 +70,8 @@ public:
 
 private:
     Result fetch(const QUrl& url, const Callbacks& callbacks, QString* file);
+    // What the finished reply brought: the rest of its data into the file, and its verdict.
+    Result readAnswer(QNetworkReply& reply, QTemporaryFile& temporary, bool answered, bool writeFailed);
 
     bool m_direct;
     int m_errorCode = 0;

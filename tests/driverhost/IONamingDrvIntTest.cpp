@@ -97,6 +97,31 @@ TEST_F(IONamingRoutingTest, NamesCanBeFoundWhileASourceHoldsThem)
     EXPECT_TRUE(m_naming->CanNameAddresses());
 }
 
+// One module object serves any controller it is handed to, and lives on while one holds it.
+TEST_F(IONamingRoutingTest, AnAttachedNameFileServerCanBeHandedToAnotherController)
+{
+    EXPECT_EQ(m_naming->GetNameFileServer(), nullptr);
+    m_naming->AttachNameFile(m_nameFile);
+    std::shared_ptr<IIONaming> server = m_naming->GetNameFileServer();
+    ASSERT_NE(server, nullptr);
+
+    DIONamingContainer secondList{2};
+    IONamingDrvInt second(2, [&secondList](int32_t) { return &secondList; });
+    second.SetNameFileServer(server);
+    server.reset();
+    m_naming->SetNameFileServer(nullptr);
+    EXPECT_FALSE(m_naming->UsesNameFile());
+    EXPECT_EQ(m_naming->GetNameFile(), "");
+
+    std::string name;
+    EXPECT_TRUE(second.UsesNameFile());
+    EXPECT_EQ(second.GetNameFile(), m_nameFile);
+    EXPECT_TRUE(second.IOToName("X0", name));
+    EXPECT_EQ(name, "Start");
+    second.SetNameFileServer(nullptr);
+    EXPECT_FALSE(second.IOToName("X0", name)) << "detached, the empty list answers";
+}
+
 TEST_F(IONamingRoutingTest, NameFileLookupsWalksAndCommentsCrossCodePages)
 {
     m_naming->SetDriver(m_driver.get());

@@ -8,6 +8,7 @@
 #include "ui/settings/CDiaDriverDownloadWEB.h"
 #include "ui/settings/SettingsDialogs.h"
 #include "ui/shell/DialogRegistry.h"
+#include "widgets/DriverDownload.h"
 
 #include "support/Cabinet.h"
 #include "support/DriverFolderTest.h"
@@ -16,6 +17,7 @@
 #include "support/UiScript.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -287,11 +289,11 @@ TEST_F(DriverDownloadDialog, InternetModeListsTheServersDriversAndInstallsTheCho
 
     // The 404 and the refused plain-http address, each with the request's error first.
     ASSERT_EQ(m_prompt.Asked().size(), 4u);
-    EXPECT_EQ(m_prompt.Asked()[0].text, "The file Gone.cab is not on the server 127.0.0.1. (Error code 404.)");
+    EXPECT_EQ(m_prompt.Asked()[0].text, "InternetOpenUrl, error code: 404\nThe file Gone.cab is not on the server 127.0.0.1.");
     EXPECT_EQ(m_prompt.Asked()[1].caption, "Failed to download driver");
     EXPECT_EQ(m_prompt.Asked()[1].text, "Not Found");
     EXPECT_EQ(m_prompt.Asked()[2].text,
-              "http://example.com/drivers/Plain.cab is no https address; only https addresses are downloaded. (Error code 0.)");
+              "http://example.com/drivers/Plain.cab is no https address; only https addresses are downloaded.");
     EXPECT_EQ(m_prompt.Asked()[3].caption, "Failed to download driver");
     EXPECT_TRUE(fileText(m_folder / "Pkg.so") == samplePlc());
     EXPECT_EQ(fileText(m_program.Path() / "manual" / "guide.pdf"), "guide");
@@ -347,15 +349,15 @@ TEST_F(DriverDownloadDialog, FailuresBeforeTheListLeaveTheDialogOpenAndEmpty)
     const Case cases[] = {
         {"connect closed", [](DriverDownloadDialog&) {}, closeConnect, {"Failed to connect to Internet"}},
         {"no list", [](DriverDownloadDialog&) {}, connectDirect(true),
-         {"The file drivers.kdd is not on the server 127.0.0.1. (Error code 404.)", "Failed to download drivers list"}},
+         {"InternetOpenUrl, error code: 404\nThe file drivers.kdd is not on the server 127.0.0.1.",
+          "Failed to download drivers list"}},
         {"no temporary folder",
          [](DriverDownloadDialog& test) {
              test.serveList("A\ta\t1.0.0\tA.cab\n");
              qputenv("TMPDIR", (test.m_tmp / "missing").string().c_str());
          },
          connectDirect(true),
-         {"No temporary file could be made for drivers.kdd: There is no temporary folder. (Error code 0.)",
-          "Failed to download drivers list"}},
+         {"Couldn't open temporary file: There is no temporary folder.", "Failed to download drivers list"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,6 +371,44 @@ TEST_F(DriverDownloadDialog, FailuresBeforeTheListLeaveTheDialogOpenAndEmpty)
         EXPECT_EQ(listOf(&dialog)->topLevelItemCount(), 0);
         EXPECT_EQ(Messages(), c.messages);
     }
+}
+
+// Every stage of a request is told in order, a stage the network layer gives no signal of
+// when a later one shows it was passed; a host given by its address is not looked up, and a
+// refused file never reads as completed.
+TEST_F(DriverDownloadDialog, ADownloadTellsEachStageInOrder)
+{
+    using Stage = DriverDownload::Stage;
+    serveList("A\ta\t1.0.0\tA.cab\n");
+    const auto stagesOf = [](const QUrl& url, DriverDownload::Result expected) {
+        std::vector<Stage> stages;
+        DriverDownload download(true);
+        DriverDownload::Callbacks callbacks;
+        callbacks.status = [&stages](Stage stage) { stages.push_back(stage); };
+        QString file;
+        EXPECT_EQ(download.Fetch(url, callbacks, &file), expected) << url.toString().toStdString();
+        if (!file.isEmpty())
+            QFile::remove(file);
+        return stages;
+    };
+    const std::vector<Stage> connected = {Stage::Connecting, Stage::Connected, Stage::SendingRequest,
+                                          Stage::RequestSent, Stage::ReceivingResponse, Stage::ResponseReceived,
+                                          Stage::ClosingConnection, Stage::ConnectionClosed, Stage::HandleClosed};
+    std::vector<Stage> byAddress = {Stage::HandleCreated};
+    byAddress.insert(byAddress.end(), connected.begin(), connected.end());
+    std::vector<Stage> byName = {Stage::HandleCreated, Stage::ResolvingName, Stage::NameResolved};
+    byName.insert(byName.end(), connected.begin(), connected.end());
+
+    const QUrl list(m_server.Url("/drivers/drivers.kdd"));
+    QUrl listByName = list;
+    listByName.setHost("localhost");
+    byAddress.push_back(Stage::Completed);
+    byName.push_back(Stage::Completed);
+    EXPECT_EQ(stagesOf(listByName, DriverDownload::Result::Done), byName);
+    EXPECT_EQ(stagesOf(list, DriverDownload::Result::Done), byAddress);
+    byAddress.pop_back();
+    EXPECT_EQ(stagesOf(QUrl(m_server.Url("/drivers/missing.cab")), DriverDownload::Result::OpenFailed), byAddress);
+    EXPECT_FALSE(temporaryFilesLeft());
 }
 
 TEST_F(DriverDownloadDialog, WithoutADownloadAddressItSaysWhereToSetOne)

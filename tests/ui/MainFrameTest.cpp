@@ -63,6 +63,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 
 namespace td::test {
 namespace {
@@ -633,6 +636,68 @@ TEST_F(MainFrameTest, DefaultControllerCommandsFollowTheProject)
     EXPECT_FALSE(second->isChecked());
     // The project's first window, the block list, prints.
     EXPECT_TRUE(Frame()->FindMenuAction(57607)->isEnabled());
+}
+
+// The list and tool commands have their accelerators, and Ctrl+K opens the function keys.
+TEST_F(MainFrameTest, ListAndToolCommandsHaveTheirShortcuts)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenChild("plant.hna", 0), nullptr);
+    const std::pair<uint32_t, const char*> shortcuts[] = {
+        {30255, "Ctrl+F"}, {30020, "Ctrl+B"}, {30013, "Ctrl+K"}, {30014, "Ctrl+E"},
+        {30016, "Ctrl+T"}, {30055, "Ctrl+Y"}, {30107, "Ctrl+M"}, {57607, "Ctrl+P"}};
+    for (const auto& [id, keys] : shortcuts) {
+        QAction* action = Frame()->FindMenuAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_EQ(action->shortcut(), QKeySequence(keys)) << id;
+    }
+    Frame()->show();
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    Frame()->UpdateCommandStates();
+    ASSERT_NE(Frame()->GetActiveChildFrame(), nullptr);
+    QTest::keyClick(Frame()->GetActiveChildFrame(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(Frame()->GetActiveChildFrame()->GetViewKind(), 1);
+}
+
+// Each item of a menu has a letter of its own, so that Alt and the letter runs it: File's
+// Export and Exit shared "x", and Alt+F, X chose Export. The pairs left share a letter
+// because the items' given wording has no other letter free.
+TEST_F(MainFrameTest, MenuItemsHaveAccessLettersOfTheirOwn)
+{
+    QWidget parent;
+    const MakeMenuAction makeAction = [&parent](uint32_t id, const QString& text) {
+        auto* action = new QAction(text.section('\t', 0, 0), &parent);
+        action->setData(id);
+        return action;
+    };
+    const auto accessLetter = [](const QString& text) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] == '&' && text[i + 1] != '&')
+                return text[i + 1].toLower();
+            if (text[i] == '&')
+                ++i;
+        }
+        return QChar();
+    };
+    std::set<std::string> clashes;
+    const std::function<void(const QMenu&, const QString&)> collect = [&](const QMenu& menu, const QString& where) {
+        std::map<QChar, QString> seen;
+        for (QAction* action : menu.actions()) {
+            const QString text = action->menu() ? action->menu()->title() : action->text();
+            const QChar letter = accessLetter(text);
+            if (!letter.isNull() && !seen.emplace(letter, text).second)
+                clashes.insert((where + ": " + seen[letter] + " / " + text).toStdString());
+            if (action->menu())
+                collect(*action->menu(), where + "|" + action->menu()->title());
+        }
+    };
+    for (int resource : {kFrameMenu, kDocumentMenu, kBlockDiagramMenu}) {
+        for (QMenu* menu : LoadMenuResource(resource, &parent, makeAction))
+            collect(*menu, menu->title());
+    }
+    EXPECT_EQ(clashes, (std::set<std::string>{"&Object: &Group / Messa&ge", "&Object: &Pointer / TCP/IP command &prompt",
+                                              "&Object: Lib&rary / &Rectangle", "F&unctions: &LED... / Data &logger..."}));
 }
 
 // An editor view as the palettes see it: it records the palette choices it gets and says

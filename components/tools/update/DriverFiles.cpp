@@ -29,13 +29,21 @@ QString lastErrorText;
 // The tool's status line for each stage of a download.
 QString statusText(DriverDownload::Stage stage)
 {
+    using Stage = DriverDownload::Stage;
     switch (stage) {
-    case DriverDownload::Stage::Started: return QStringLiteral("Resolving Name...");
-    case DriverDownload::Stage::Connecting: return QStringLiteral("Connection to internet");
-    case DriverDownload::Stage::RequestSent:
-        return QStringLiteral("Successfully sent the information request to the server");
-    case DriverDownload::Stage::Answering: return QStringLiteral("Receiving response...");
-    case DriverDownload::Stage::Completed: return QStringLiteral("Successfully completed the asynchronous operation.");
+    case Stage::HandleCreated: return QStringLiteral("Internet status handle created.");
+    case Stage::ResolvingName: return QStringLiteral("Resolving Name...");
+    case Stage::NameResolved: return QStringLiteral("Name resolved");
+    case Stage::Connecting: return QStringLiteral("Connection to internet");
+    case Stage::Connected: return QStringLiteral("Connected");
+    case Stage::SendingRequest: return QStringLiteral("Sending the information request to the server");
+    case Stage::RequestSent: return QStringLiteral("Successfully sent the information request to the server");
+    case Stage::ReceivingResponse:
+    case Stage::ResponseReceived: return QStringLiteral("Receiving response...");
+    case Stage::ClosingConnection: return QStringLiteral("Closing the connection to the server.");
+    case Stage::ConnectionClosed: return QStringLiteral("Successfully closed the connection to the server.");
+    case Stage::HandleClosed: return QStringLiteral("Successfully terminated this handle value.");
+    case Stage::Completed: return QStringLiteral("Successfully completed the asynchronous operation.");
     }
     return {};
 }

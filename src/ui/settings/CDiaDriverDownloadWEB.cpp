@@ -36,9 +36,8 @@ constexpr int32_t kDownloadAddress = 17;
 constexpr const char* kListName = "drivers.kdd";
 
 enum : uint32_t {
-    kRequestCompleted = 740,
-    kReceivingResponse = 746,
-    kSendingRequest = 748,
+    kNoTemporaryFile = 527,
+    kErrorCode = 528,
     kConnectFailed = 753,
     kListFailed = 754,
     kNotInstalled = 755,
@@ -69,18 +68,37 @@ void showMessage(const std::string& text, const std::string& caption, UserPrompt
     GetUserPrompt().ShowMessage(text, caption, icon);
 }
 
-// The status line of each stage of a download that has one.
+// The status line of each stage of a download.
 void showStage(DriverDownload::Stage stage)
 {
-    uint32_t id = kSendingRequest;
-    if (stage == DriverDownload::Stage::Answering)
-        id = kReceivingResponse;
-    else if (stage == DriverDownload::Stage::Completed)
-        id = kRequestCompleted;
-    else if (stage != DriverDownload::Stage::Started)
-        return;
-    SetProgressTextLine(LoadResString(id));
-    PumpProgressText();
+    using Stage = DriverDownload::Stage;
+    static constexpr std::pair<Stage, uint32_t> kStageTexts[] = {
+        {Stage::HandleCreated, 742},     {Stage::ResolvingName, 752},     {Stage::NameResolved, 751},
+        {Stage::Connecting, 750},        {Stage::Connected, 749},         {Stage::SendingRequest, 748},
+        {Stage::RequestSent, 747},       {Stage::ReceivingResponse, 746}, {Stage::ResponseReceived, 745},
+        {Stage::ClosingConnection, 744}, {Stage::ConnectionClosed, 743},  {Stage::HandleClosed, 741},
+        {Stage::Completed, 740}};
+    for (const auto& [told, id] : kStageTexts) {
+        if (told == stage) {
+            SetProgressTextLine(LoadResString(id));
+            PumpProgressText();
+        }
+    }
+}
+
+// What the user reads when a download failed: the failed step with its error code, then
+// what went wrong in words.
+std::string downloadFailure(const DriverDownload& download, DriverDownload::Result result, const QUrl& url)
+{
+    if (result == DriverDownload::Result::NoTemporaryFile)
+        return LoadResString(kNoTemporaryFile) + ": " + ToAnsi(download.ResponseText());
+    // Without a code (an address that is not fetched, a file that could not be written) the
+    // words alone say what failed.
+    if (download.ErrorCode() == 0)
+        return ToAnsi(download.FailureReason(url));
+    const char* step = result == DriverDownload::Result::ReadFailed ? "InternetReadFile, " : "InternetOpenUrl, ";
+    return step + LoadResString(kErrorCode) + ": " + std::to_string(download.ErrorCode()) + "\n" +
+           ToAnsi(download.FailureReason(url));
 }
 
 std::string cell(const QTreeWidgetItem* item, int column) { return ToAnsi(item->text(column)); }
@@ -283,7 +301,7 @@ bool CDiaDriverDownloadWEB::DownloadToTempFile(const std::string& url, const std
     }
     if (result == DriverDownload::Result::Cancelled || IsProgressTextCancelled())
         return false;
-    showMessage(ToAnsi(download.FailureText(QUrl(FromAnsi(url)))), {}, UserPrompt::Icon::Warning);
+    showMessage(downloadFailure(download, result, QUrl(FromAnsi(url))), {}, UserPrompt::Icon::Warning);
     return false;
 }
 
