@@ -188,6 +188,27 @@ TEST_F(CatalogueWindow, APastedBitmapIsStretchedIntoTheIcon)
     EXPECT_EQ(item.GetDataFormat(0), CF_DIB);
 }
 
+TEST_F(CatalogueWindow, APastedOneBitBitmapKeepsTheColoursOfItsTable)
+{
+    openShelf({});
+    QImage bitmap(4, 2, QImage::Format_Mono);
+    bitmap.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            bitmap.setPixel(x, y, x < 2 ? 0 : 1);
+    QApplication::clipboard()->setImage(bitmap);
+    ASSERT_TRUE(bar->SendCommand(ID_CAT_PASTE));
+
+    CCatalogue reread;
+    ASSERT_EQ(reread.Open(path), 0);
+    ASSERT_EQ(reread.GetSize(), 1);
+    const QImage icon = reread.GetAt(0)->GetIcon();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    // Without the mend index 0 was drawn black and index 1 white.
+    EXPECT_EQ(icon.pixel(14, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(icon.pixel(17, 15), qRgb(0, 0, 255));
+}
+
 TEST_F(CatalogueWindow, CopyOffersTheItemAndPasteMakesItAgain)
 {
     openShelf({"Pump"});

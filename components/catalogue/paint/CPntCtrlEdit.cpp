@@ -286,8 +286,7 @@ int CPntCtrl::SetTransparencyFromCDib(const CDib* dib)
 {
     if (!dib)
         return 0;
-    QSize size;
-    const QImage picture = dib->MakeBitmap(size);
+    const QImage picture = dib->MakeMaskBitmap();
     QImage bits = newMask(picture.size());
     if (bits.isNull())
         return -1;
