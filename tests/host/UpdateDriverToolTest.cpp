@@ -781,6 +781,33 @@ private:
     UiScript m_script;
 };
 
+TEST_F(UpdateDriverToolTest, WithTheComponentsInAFolderOfTheirOwnAPackageStillInstalls)
+{
+    // The tool's library in a folder of its own, as an installation may place it, registered
+    // there through its own registration entry; the host keeps the registration program.
+    const auto own = m_dir / "lib" / "components" / "libpkg_download_addin.so";
+    std::filesystem::create_directories(own.parent_path());
+    std::filesystem::copy_file(std::string(TD_COMPONENT_DIR) + "/libpkg_download_addin.so", own);
+    DynamicLibrary library(own.string());
+    const auto registerServer = reinterpret_cast<DllRegisterServerFunction>(library.Symbol(kDllRegisterServerName));
+    ASSERT_TRUE(registerServer);
+    ASSERT_EQ(registerServer(), S_OK);
+    ComponentRegistry::SetDefault(kSharedDriversKey, shared().string());
+    std::filesystem::create_directories(m_dir / "disk");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "Good.cab", {{"Good.so", driverLibrary()}}));
+    writeFile(m_dir / "disk" / "list.kdd", "Good\tg\t1.0.0\tGood.cab\n");
+    startHost();
+    UpdateFromDisk disk(m_dir / "disk" / "list.kdd");
+    disk.Script().Append({"Information", acceptBox});
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(disk.Script().Done());
+    // Without the mend the tool looked for the registration program in the folder above its
+    // own, found none there and refused every library.
+    ASSERT_EQ(disk.Script().messages.size(), 1u);
+    EXPECT_TRUE(disk.Script().messages[0].startsWith("Information: ")) << disk.Script().messages[0].toStdString();
+    EXPECT_EQ(fileText(staging() / "Good.so"), driverLibrary());
+}
+
 TEST_F(UpdateDriverToolTest, APackageWhoseLibraryDoesNotLoadLeavesNothingBehind)
 {
     registerApplicationPath();

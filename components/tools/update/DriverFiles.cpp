@@ -40,8 +40,9 @@ QString statusText(DriverDownload::Stage stage)
     return {};
 }
 
-// The registration program lies beside the program that holds the components folder.
-fs::path registrationProgram() { return ComponentRegistry::ThisLibrary().parent_path().parent_path() / "td_regsvr"; }
+// The registration program lies beside the host that runs the tool, wherever the folder of
+// the components is.
+fs::path registrationProgram() { return ProgramDirectory() / "td_regsvr"; }
 
 } // namespace
 
