@@ -11,6 +11,7 @@
 #include "widgets/DibPainting.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -264,6 +265,7 @@ protected:
                 box->accept();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !shown) {
                 shown = true;
+                startedIn = dialog->directory().absolutePath();
                 if (file.isEmpty()) {
                     dialog->reject();
                     return;
@@ -286,6 +288,8 @@ protected:
 
     QTemporaryDir folder;
     CCatalogue catalogue;
+    // The folder the last icon dialog started in.
+    QString startedIn;
 };
 
 TEST_F(CatalogueIconFile, ADamagedBitmapKeepsTheIcon)
@@ -325,6 +329,20 @@ TEST_F(CatalogueIconFile, BitmapsAndIconFilesBecomeTheIcon)
     EXPECT_EQ(ChangeIcon(QString()), -1) << "cancelled";
     EXPECT_EQ(catalogue.GetAt(0)->GetIcon(), fromIcon);
     EXPECT_TRUE(CCatalogue::ReadIconFromFile(bitmap).isNull()) << "a bitmap holds no icon";
+}
+
+TEST_F(CatalogueIconFile, TheIconDialogStartsInTheCataloguesFolder)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("shelves"));
+    const QString file = folder.filePath("shelves/pumps.cat");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+    catalogue.Store(out, true);
+    out.close();
+    ASSERT_EQ(catalogue.Open(file), 0);
+    EXPECT_EQ(ChangeIcon(QString()), -1);
+    // It started in the working folder, wherever the host was started.
+    EXPECT_EQ(startedIn.toStdString(), folder.filePath("shelves").toStdString());
 }
 
 // A 4 by 4 picture of one bit a pixel whose left half takes index 0 and right half index 1.
