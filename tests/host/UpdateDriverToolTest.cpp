@@ -10,6 +10,7 @@
 #include "support/Cabinet.h"
 #include "support/FileSizeLimit.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/SmallDisk.h"
 #include "support/UiScript.h"
 
 #include <QAbstractButton>
@@ -862,6 +863,48 @@ TEST_F(UpdateDriverToolTest, AFullDiskWhileInstallingIsToldWithTheSystemsTextAnd
                                           manual + ": " + std::strerror(EFBIG) + ".")}));
     EXPECT_EQ(namesIn(staging()), std::vector<std::string>{});
     EXPECT_EQ(namesIn(m_dir / "app" / "manual"), std::vector<std::string>{});
+}
+
+TEST_F(UpdateDriverToolTest, AStagedDriverThatMeetsAFullDiskSaysSoAndStaysStaged)
+{
+    test::SmallDisk disk(shared(), 256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    // The staged file takes most of the disk: its copy fills it part-way.
+    std::filesystem::create_directories(staging());
+    const std::string help(160 * 1024, 'h');
+    writeFile(staging() / "Big.chm", help);
+    UiScript script({{kToolTitle, acceptBox}});
+    startHost();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.Done(); }, 30000));
+    // The standard library's copy told it as "Input/output error".
+    EXPECT_EQ(script.messages, (std::vector<QString>{QString::fromStdString(
+                                   std::string(kToolTitle) + ": " + (shared() / "Big.chm").string() +
+                                   " was not installed: " + std::strerror(ENOSPC))}));
+    EXPECT_EQ(fileText(staging() / "Big.chm"), help);
+    EXPECT_EQ(namesIn(shared()), std::vector<std::string>{"UpdateDrivers"});
+}
+
+TEST_F(UpdateDriverToolTest, AReadOnlyDriversFolderIsToldWithTheSystemsReason)
+{
+    test::SmallDisk disk(shared(), 256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    std::filesystem::create_directories(m_dir / "disk");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "Good.cab", {{"Good.chm", "help"}}));
+    writeFile(m_dir / "disk" / "list.kdd", "Good\tg\t1.0.0\tGood.cab\n");
+    startHost();
+    UpdateFromDisk fromDisk(m_dir / "disk" / "list.kdd");
+    fromDisk.Script().Append({kToolTitle, acceptBox});
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(fromDisk.Script().Done());
+    // It said only that the folder "cannot be made".
+    ASSERT_EQ(fromDisk.Script().messages.size(), 1u);
+    EXPECT_TRUE(fromDisk.Script().messages[0].contains(QString::fromStdString(staging().string())))
+        << fromDisk.Script().messages[0].toStdString();
+    EXPECT_TRUE(fromDisk.Script().messages[0].contains(QString::fromLocal8Bit(std::strerror(EROFS))))
+        << fromDisk.Script().messages[0].toStdString();
 }
 
 TEST_F(UpdateDriverToolTest, TheBuildsRegistrationGivesTheHostItsApplicationPathForManualsAndDemos)

@@ -294,8 +294,15 @@ void CJQUpdateDriverTool::InstallStagedFile(const fs::path& staged)
     if (descriptor < 0) {
         error.assign(errno, std::generic_category());
     } else {
-        ::close(descriptor);
-        fs::copy_file(staged, copy, fs::copy_options::overwrite_existing, error);
+        // Written here, not by the standard library's copy, which tells a full disk as an
+        // "Input/output error": the system's own reason of the call that failed is kept.
+        const auto failed = [&error] { error.assign(errno != 0 ? errno : EIO, std::generic_category()); };
+        errno = 0;
+        const auto bytes = ReadWholeFile(staged);
+        if (!bytes || !WriteAll(descriptor, *bytes) || ::fsync(descriptor) != 0)
+            failed();
+        if (::close(descriptor) != 0 && !error)
+            failed();
     }
     const bool library = staged.extension() == ".so";
     QString problem;

@@ -58,8 +58,9 @@ inline constexpr const char* kAppPathsKey = "HKEY_LOCAL_MACHINE\\Software\\Micro
 // The application path the installation registered for the running program; empty when
 // none is.
 std::string ApplicationPath();
-// Creates every folder of path that is missing; false at the first that cannot be made.
-bool CreateDirectoryPath(const std::string& path);
+// Creates every folder of path that is missing; false at the first that cannot be made,
+// with the system's reason in reason.
+bool CreateDirectoryPath(const std::string& path, std::string* reason = nullptr);
 
 // Runs the registration program td_regsvr, which lies beside the host program (the running
 // program), with option ("-s" registers, "-c" only loads) on library and waits for
