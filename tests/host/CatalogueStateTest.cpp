@@ -312,6 +312,45 @@ TEST_F(CatalogueStateTest, ATruncatedCatalogueIsNamedAndLeavesTheListSaying)
     close();
 }
 
+TEST_F(CatalogueStateTest, F1InTheIconEditorAsksTheHelpToolForTheControl)
+{
+    const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});
+    start();
+    control->Open(Utf8ToWide(pumps));
+    takeRequests();
+    bool editing = false;
+    std::vector<HelpRequest> requests;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (editing || !modal || !modal->inherits("td::catalogue::CPntIconEditDlg"))
+            return;
+        editing = true;
+        modal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && modal->isAncestorOf(focus));
+        QTest::keyClick(focus ? focus : modal, Qt::Key_F1);
+        requests = takeRequests();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    poll.start();
+    // "Edit Icon" of the first item from its context menu.
+    UserAnswers answers;
+    answers.popupKeys = {Qt::Key_I, Qt::Key_E};
+    answers.run([&] {
+        QTest::mouseClick(catalogueWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(25, 19));
+        QTest::mouseClick(catalogueWindow(), Qt::RightButton, Qt::NoModifier, QPoint(25, 19));
+    });
+    ASSERT_TRUE(editing);
+    // F1 did nothing in the icon editor.
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().file, "help.chm");
+    EXPECT_EQ(requests.front().context, 410000);
+    close();
+}
+
 TEST_F(CatalogueStateTest, ChangeIconScalesAnIconFileToTheIconSize)
 {
     const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});

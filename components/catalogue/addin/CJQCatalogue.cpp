@@ -53,7 +53,7 @@ protected:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget != this && !isAncestorOf(widget))
+        if (!ownsWidget(widget))
             return false;
         // A key its first receiver leaves is offered to each of that widget's parents in
         // turn, and the filter sees it again at each: only the first receiver (the focus
@@ -66,6 +66,16 @@ protected:
     }
 
 private:
+    // This window, a widget in it, or one in a window it opened (the icon editor), whose
+    // parents lead here across their windows.
+    bool ownsWidget(const QWidget* widget) const
+    {
+        for (; widget; widget = widget->parentWidget())
+            if (widget == this)
+                return true;
+        return false;
+    }
+
     CJQCatalogue& m_control;
 };
 
