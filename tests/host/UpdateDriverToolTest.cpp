@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -563,6 +564,55 @@ TEST_F(UpdateDriverToolTest, F1InTheListAsksTheHelpToolForItsTopic)
     const auto requests = takeRequests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.front(), (HelpRequest{15, "help.chm", 413001, ""}));
+}
+
+TEST_F(UpdateDriverToolTest, F1InTheListShowsTheHelpAboveTheListAndOnTheScreen)
+{
+    std::filesystem::copy_file(TD_HELP_FILE, m_dir / "help" / "help.qch");
+    startHost();
+    const auto helpWindow = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "td-help-window")
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWindow* transientParent = nullptr;
+    QWindow* listWindow = nullptr;
+    QRect room;
+    QRect shown;
+    QRect shownAgain;
+    UiScript script({
+        {"Connect to Internet", [](QWidget* window) { window->close(); }},
+        {"Failed to connect to Internet", acceptBox},
+        {"Download drivers from Internet",
+         [&](QWidget* window) {
+             listWindow = window->windowHandle();
+             QApplication::setActiveWindow(window);
+             listOf(window)->setFocus();
+             QTest::keyClick(listOf(window), Qt::Key_F1);
+             QWidget* help = helpWindow();
+             if (help && help->isVisible()) {
+                 transientParent = help->windowHandle()->transientParent();
+                 room = help->screen()->availableGeometry();
+                 shown = help->frameGeometry();
+                 // Left partly off the screen, it comes back onto it at the next F1.
+                 help->move(room.right() - 100, room.bottom() - 100);
+                 QApplication::setActiveWindow(window);
+                 listOf(window)->setFocus();
+                 QTest::keyClick(listOf(window), Qt::Key_F1);
+                 shownAgain = help->frameGeometry();
+             }
+             click(window, "2");
+         }},
+    });
+    runInternet(script);
+    ASSERT_NE(listWindow, nullptr);
+    // The help window opened behind the host's window, blocked by the modal list.
+    EXPECT_EQ(transientParent, listWindow);
+    EXPECT_TRUE(room.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_TRUE(room.contains(shownAgain)) << shownAgain.x() << "," << shownAgain.y();
+    if (QWidget* help = helpWindow())
+        help->close();
 }
 
 TEST_F(UpdateDriverToolTest, RegistrationWritesTheSharedDriversFolderWhichASettingOverrides)
