@@ -957,6 +957,22 @@ TEST_F(UpdateDriverToolTest, AReadOnlyDriversFolderIsToldWithTheSystemsReason)
         << fromDisk.Script().messages[0].toStdString();
 }
 
+TEST_F(UpdateDriverToolTest, ASettingsFileThatDoesNotReadIsToldAndKept)
+{
+    // What stands where the tool's settings file should be cannot be read.
+    std::filesystem::remove(profile());
+    std::filesystem::create_directories(profile());
+    UiScript script({{kToolTitle, acceptBox}});
+    startHost();
+    // Without the mend it read as no settings without a word.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.Done(); }, 30000));
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].contains(QString::fromStdString(profile().string()))) << script.messages[0].toStdString();
+    EXPECT_TRUE(script.messages[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))))
+        << script.messages[0].toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(profile()));
+}
+
 TEST_F(UpdateDriverToolTest, TheBuildsRegistrationGivesTheHostItsApplicationPathForManualsAndDemos)
 {
     // The build's registration run on the tool in an installation of its own: the program

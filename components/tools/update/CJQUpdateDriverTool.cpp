@@ -72,6 +72,11 @@ CJQUpdateDriverTool::CJQUpdateDriverTool() : m_name(u"UpdateDriverTool"), m_conf
 {
     m_bToolType4 = true;
     SetToolTitle("UpdateDriverTool");
+    // A settings file that is there but does not read is told once and left as it is.
+    if (const std::string error = SettingsStore(ProfileFile()).ReadError(); !error.empty())
+        m_installFailures << QStringLiteral("The tool's settings could not be read: %1. The file is kept as it is; "
+                                            "settings changed now are not saved.")
+                                 .arg(QString::fromStdString(error));
     InstallStagedUpdates();
 }
 
