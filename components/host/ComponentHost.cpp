@@ -171,11 +171,15 @@ void ComponentHost::loadState(Hosted& hosted)
         hr = persist->Load(stream.Get());
     if (FAILED(hr)) {
         // An unreadable state (a hand edit, a damaged file) starts the control afresh; the
-        // file is left as it is and not saved over, so that nothing in it is lost.
-        m_stateFailures << QStringLiteral("The saved state of %1 in %2 could not be read (error 0x%3). The file is "
-                                          "kept as it is and is not saved over when the host closes.")
-                               .arg(QString::fromStdU16String(hosted.progId), QString::fromStdString(file.string()))
-                               .arg(static_cast<uint32_t>(hr), 8, 16, QLatin1Char('0'));
+        // file is left as it is and not saved over, so that nothing in it is lost. The reason
+        // is the system's when the file itself does not read, else its contents are at fault.
+        std::string reason;
+        if (ReadWholeFile(file, &reason))
+            reason = "its contents are not a state the control reads (a hand edit or a damaged copy)";
+        m_stateFailures << QStringLiteral("The saved state of %1 could not be read: %2. The file %3 is kept as it "
+                                          "is and is not saved over when the host closes.")
+                               .arg(QString::fromStdU16String(hosted.progId), QString::fromStdString(reason),
+                                    QString::fromStdString(file.string()));
         hosted.saveState = false;
         persist->InitNew();
     }

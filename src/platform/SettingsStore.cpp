@@ -81,8 +81,13 @@ void SettingsStore::Reload()
     std::lock_guard lock(m_mutex);
     m_sections.clear();
     m_sectionIndex.clear();
-    if (auto content = ReadWholeFile(m_file))
+    m_readError.clear();
+    std::string error;
+    std::error_code missing;
+    if (auto content = ReadWholeFile(m_file, &error))
         parse(*content);
+    else if (std::filesystem::exists(m_file, missing) || missing)
+        m_readError = error;
 }
 
 // A section named twice (in any case) is merged into its first copy, and a name given twice
@@ -254,6 +259,10 @@ bool SettingsStore::DeleteSection(const std::string& section)
 
 bool SettingsStore::save() const
 {
+    // A file that is there but did not read is never saved over: the values it holds
+    // would be lost. What is set stays in memory.
+    if (!m_readError.empty())
+        return false;
     std::string content;
     for (const Section& s : m_sections) {
         content += '[' + s.name + "]\n";

@@ -50,6 +50,10 @@ public:
 
     // Reloads from the file; a missing file gives an empty store.
     void Reload();
+    // Why a file that is there could not be read, in the system's words; empty when it read
+    // or is missing. While it is set the file is left as it is: writes stay in memory and
+    // answer false.
+    const std::string& ReadError() const { return m_readError; }
 
 private:
     struct Value {
@@ -73,6 +77,7 @@ private:
     void parse(const std::string& content);
 
     std::filesystem::path m_file;
+    std::string m_readError;
     std::vector<Section> m_sections;
     NameIndex m_sectionIndex;  // folded section name -> position in m_sections
     mutable std::mutex m_mutex;

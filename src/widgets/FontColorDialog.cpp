@@ -35,6 +35,9 @@ FontColorDialog::FontColorDialog(const QFont& font, uint32_t color, QWidget* par
         options |= QFontDialog::ScalableFonts;
     m_fonts->setOptions(options);
     m_fonts->setWindowFlags(Qt::Widget);
+    // Escape in the font lists reaches the embedded chooser, a dialog of its own: it would
+    // hide just itself and leave this dialog empty. It closes this dialog instead.
+    connect(m_fonts, &QDialog::rejected, this, &QDialog::reject);
     m_fonts->setCurrentFont(font);
     for (const NamedColor& named : kColors)
         m_colors->addItem(named.name, named.rgb);

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -248,14 +249,28 @@ void HelpWindow::showUrl(const QUrl& url, int tab, const QString& status)
     present();
 }
 
+// Help asked for from a modal dialog (its F1 or Help button) would open behind it, blocked
+// as every window outside the dialog: the window is made the dialog's transient, which the
+// window manager keeps above the dialog and which takes input while the dialog is open.
+// Wherever the window was left, it comes up inside the screen's free area.
 void HelpWindow::present()
 {
+    QWidget* modal = QApplication::activeModalWidget();
     show();
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(modal && modal != this ? modal->window()->windowHandle() : nullptr);
+    keepOnScreen();
     raise();
     activateWindow();
 }
 
 void HelpWindow::showEvent(QShowEvent* event)
+{
+    keepOnScreen();
+    QMainWindow::showEvent(event);
+}
+
+void HelpWindow::keepOnScreen()
 {
     // The window and its frame open inside the screen's free area, clear of its panels.
     const QScreen* screen = this->screen();
@@ -281,7 +296,6 @@ void HelpWindow::showEvent(QShowEvent* event)
         if (placed.topLeft() != frameGeometry().topLeft())
             move(placed.topLeft());
     }
-    QMainWindow::showEvent(event);
 }
 
 bool HelpWindow::ShowContents(const QString& file)

@@ -95,6 +95,8 @@ private:
     // Shows the index from the keyword on, once the index has been read.
     void filterIndex(const QString& keyword);
     void present();
+    // Sizes the window on its first showing and moves it wholly into the screen's free area.
+    void keepOnScreen();
 
     QTemporaryDir m_collectionDir;
     QHelpEngine* m_engine = nullptr;

@@ -8,8 +8,10 @@
 #include "ClipboardFormats.h"
 #include "ObjectArchive.h"
 #include "platform/BinaryArchive.h"
+#include "widgets/DibPainting.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -263,6 +265,7 @@ protected:
                 box->accept();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !shown) {
                 shown = true;
+                startedIn = dialog->directory().absolutePath();
                 if (file.isEmpty()) {
                     dialog->reject();
                     return;
@@ -285,6 +288,8 @@ protected:
 
     QTemporaryDir folder;
     CCatalogue catalogue;
+    // The folder the last icon dialog started in.
+    QString startedIn;
 };
 
 TEST_F(CatalogueIconFile, ADamagedBitmapKeepsTheIcon)
@@ -324,6 +329,51 @@ TEST_F(CatalogueIconFile, BitmapsAndIconFilesBecomeTheIcon)
     EXPECT_EQ(ChangeIcon(QString()), -1) << "cancelled";
     EXPECT_EQ(catalogue.GetAt(0)->GetIcon(), fromIcon);
     EXPECT_TRUE(CCatalogue::ReadIconFromFile(bitmap).isNull()) << "a bitmap holds no icon";
+}
+
+TEST_F(CatalogueIconFile, TheIconDialogStartsInTheCataloguesFolder)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("shelves"));
+    const QString file = folder.filePath("shelves/pumps.cat");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+    catalogue.Store(out, true);
+    out.close();
+    ASSERT_EQ(catalogue.Open(file), 0);
+    EXPECT_EQ(ChangeIcon(QString()), -1);
+    // It started in the working folder, wherever the host was started.
+    EXPECT_EQ(startedIn.toStdString(), folder.filePath("shelves").toStdString());
+}
+
+// A 4 by 4 picture of one bit a pixel whose left half takes index 0 and right half index 1.
+QImage TwoColourMono(QRgb colour0, QRgb colour1)
+{
+    QImage picture(4, 4, QImage::Format_Mono);
+    picture.setColorTable({colour0, colour1});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            picture.setPixel(x, y, x < 2 ? 0 : 1);
+    return picture;
+}
+
+TEST_F(CatalogueIconFile, AOneBitBitmapShowsTheColoursOfItsTable)
+{
+    // Without the mend index 0 was always black and 1 white: the first came out inverted,
+    // the second black and white.
+    const struct {
+        QRgb colour0, colour1;
+    } tables[] = {{qRgb(255, 255, 255), qRgb(0, 0, 0)}, {qRgb(255, 0, 0), qRgb(0, 0, 255)}};
+    for (const auto& table : tables) {
+        const QString bitmap = folder.filePath("mono.bmp");
+        ASSERT_TRUE(test::WriteFileBytes(bitmap, test::BitmapFile(*ImageToDib(TwoColourMono(table.colour0, table.colour1)))));
+        ASSERT_EQ(ChangeIcon(bitmap), 0);
+        const QImage icon = catalogue.GetAt(0)->GetIcon();
+        ASSERT_EQ(icon.size(), QSize(32, 32));
+        // Centred: the picture's pixels lie at 14 to 17.
+        EXPECT_EQ(icon.pixel(14, 15), table.colour0 | 0xFF000000);
+        EXPECT_EQ(icon.pixel(17, 15), table.colour1 | 0xFF000000);
+        EXPECT_EQ(icon.pixel(13, 15), 0u) << "outside the picture stays transparent";
+    }
 }
 
 } // namespace

@@ -6,13 +6,19 @@
 
 #include "ClipboardFormats.h"
 #include "platform/CodePage.h"
+#include "support/SmallDisk.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace td;
 using namespace td::catalogue;
@@ -186,6 +192,95 @@ TEST_F(CatalogueWindow, APastedBitmapIsStretchedIntoTheIcon)
     EXPECT_EQ(QColor(icon.pixel(29, 29)), QColor(Qt::red)) << "stretched over the whole height";
     ASSERT_EQ(item.GetDataCount(), 1u);
     EXPECT_EQ(item.GetDataFormat(0), CF_DIB);
+}
+
+TEST_F(CatalogueWindow, APastedOneBitBitmapKeepsTheColoursOfItsTable)
+{
+    openShelf({});
+    QImage bitmap(4, 2, QImage::Format_Mono);
+    bitmap.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            bitmap.setPixel(x, y, x < 2 ? 0 : 1);
+    QApplication::clipboard()->setImage(bitmap);
+    ASSERT_TRUE(bar->SendCommand(ID_CAT_PASTE));
+
+    CCatalogue reread;
+    ASSERT_EQ(reread.Open(path), 0);
+    ASSERT_EQ(reread.GetSize(), 1);
+    const QImage icon = reread.GetAt(0)->GetIcon();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    // Without the mend index 0 was drawn black and index 1 white.
+    EXPECT_EQ(icon.pixel(14, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(icon.pixel(17, 15), qRgb(0, 0, 255));
+}
+
+// What comes up while a paste is saved: the message boxes' texts, and where the file
+// dialog for another file starts (its folder and the name it offers), which is cancelled.
+struct SaveAnswers {
+    QStringList boxes;
+    QString folder;
+    QStringList offered;
+};
+
+SaveAnswers pasteAndSave(catalogue::CCatPntManager& bar)
+{
+    SaveAnswers answers;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answers.boxes << box->text();
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            answers.folder = dialog->directory().absolutePath();
+            answers.offered = dialog->selectedFiles();
+            dialog->reject();
+        }
+    });
+    poll.start();
+    // A bitmap larger than what is left in the file's last page of the disk.
+    QImage bitmap(64, 64, QImage::Format_RGB32);
+    bitmap.fill(Qt::blue);
+    QApplication::clipboard()->setImage(bitmap);
+    bar.SendCommand(ID_CAT_PASTE);
+    return answers;
+}
+
+TEST_F(CatalogueWindow, ASaveThatFailsSaysTheSystemsReasonAndOffersTheCataloguesOwnPlace)
+{
+    test::SmallDisk disk(folder.filePath("disk").toStdString(), 256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    const QString disked = folder.filePath("disk/shelf.cat");
+    ASSERT_TRUE(QFile::copy(write("shelf.cat", {"Pump"}), disked));
+    path = disked;
+    ASSERT_TRUE(open(path));
+    const struct {
+        const char* what;
+        int error;
+    } cases[] = {{"full", ENOSPC}, {"read-only", EROFS}};
+    for (const auto& [what, error] : cases) {
+        if (error == ENOSPC)
+            disk.Fill();
+        else
+            ASSERT_TRUE(disk.SetReadOnly(true));
+        const SaveAnswers answers = pasteAndSave(*bar);
+        // Without the mend the box said "Unknown error." on the full disk and "the file could
+        // not be written" on the read-only one.
+        ASSERT_EQ(answers.boxes.size(), 1) << what;
+        EXPECT_TRUE(answers.boxes[0].contains(QString::fromLocal8Bit(std::strerror(error))))
+            << answers.boxes[0].toStdString();
+        // The other file is offered where the catalogue lies, under its name: it started in
+        // the working folder without a name.
+        EXPECT_EQ(answers.folder.toStdString(), QFileInfo(path).absolutePath().toStdString()) << what;
+        EXPECT_EQ(answers.offered.join('|').toStdString(), QFileInfo(path).absoluteFilePath().toStdString()) << what;
+        EXPECT_EQ(labelsOnDisk(path), std::vector<std::string>{"Pump"}) << what;
+        if (error == ENOSPC)
+            QFile::remove(folder.filePath("disk/filler"));
+    }
+    ASSERT_TRUE(disk.SetReadOnly(false));
 }
 
 TEST_F(CatalogueWindow, CopyOffersTheItemAndPasteMakesItAgain)

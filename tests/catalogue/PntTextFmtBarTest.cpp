@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFontDialog>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 
@@ -50,6 +51,20 @@ TEST_F(TextTool, TheTextToolShowsTheWindowOtherToolsHideIt)
     EXPECT_FALSE(Bar().IsVisible());
     EXPECT_FALSE(Bar().isVisible());
     SavePicture(Bar(), "text-tool-window");
+}
+
+TEST_F(TextTool, TheWindowComesUpBesideThePictureNotOverIt)
+{
+    CatalogueProfile().DeleteSection(CPntDlg::ProfileSection(CPntTextFmtBar::kTemplate));
+    CPntCtrl second(&window);
+    second.setGeometry(control.geometry());
+    ASSERT_TRUE(second.CreateBitmap(32, 32, 1, 24));
+    second.SetToolMode(CPntCtrl::ToolText);
+    const QRect bar = second.GetTextBar().frameGeometry();
+    // Centred on the editor's window it covered the picture, and a first click there hit
+    // its Font button.
+    EXPECT_FALSE(bar.intersects(window.frameGeometry())) << bar.x() << "," << bar.y();
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(bar));
 }
 
 TEST_F(TextTool, ButtonPicturesTakeTheFaceColour)
@@ -186,6 +201,30 @@ TEST_F(TextTool, FontButtonTakesFontAndPenColour)
     EXPECT_EQ(control.GetDrawColor(), 0xFF0000u);
     EXPECT_EQ(control.GetTextFont().family(), "DejaVu Sans Mono");
     EXPECT_TRUE(Bar().windowTitle().startsWith("Text Tool [DejaVu Sans Mono, "));
+}
+
+TEST_F(TextTool, EscapeInTheFontListsClosesTheFontDialog)
+{
+    const QFont before = control.GetTextFont();
+    bool leftOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FontColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->GetFontChooser().findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTimer::singleShot(0, [&, dialog] {
+            // Without the mend the font chooser hid itself and left the dialog open and empty.
+            if (QApplication::activeModalWidget() == dialog) {
+                leftOpen = true;
+                dialog->reject();
+            }
+        });
+    });
+    QTest::mouseClick(Bar().findChild<QPushButton*>("28013"), Qt::LeftButton);
+    EXPECT_FALSE(leftOpen);
+    EXPECT_EQ(control.GetTextFont(), before);
 }
 
 TEST_F(TextTool, ClosingHidesAndSelectsTheSelectTool)

@@ -226,6 +226,24 @@ TEST_F(PaintTools, ADragInsideTheWholeImageSelectsAnew)
     EXPECT_FALSE(control.CanUndo()) << "nothing moved";
 }
 
+TEST_F(PaintTools, ACutAfterAnUndoTakesOnlyTheSelection)
+{
+    Paint(QRect(0, 0, 32, 32), kRedRef);
+    control.SetToolMode(CPntCtrl::ToolSelect);
+    Drag({4, 4}, {8, 8});
+    ASSERT_EQ(control.GetSelectionRect(), QRect(4, 4, 4, 4));
+    QTest::keyClick(&control, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_NE(PixelAt(5, 5), kRedRef);
+    QTest::keyClick(&control, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(PixelAt(5, 5), kRedRef);
+    // Without the mend the undo selected the whole icon and this cut took everything.
+    EXPECT_EQ(control.GetSelectionRect(), QRect(4, 4, 4, 4));
+    QTest::keyClick(&control, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_NE(PixelAt(5, 5), kRedRef);
+    EXPECT_EQ(PixelAt(20, 20), kRedRef);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(4, 4));
+}
+
 TEST_F(PaintTools, ColourPickSetsPenAndFillAndReturns)
 {
     Paint(QRect(7, 7, 1, 1), kRedRef);

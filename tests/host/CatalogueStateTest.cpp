@@ -200,6 +200,52 @@ TEST_F(CatalogueStateTest, AStateThatDoesNotReadIsKeptAndToldOnce)
     EXPECT_EQ(bytesOf(stateFile()), state) << "the state that did not read is not saved over";
 }
 
+TEST_F(CatalogueStateTest, AQuoteLeftOpenInTheStateIsToldAndTheFileKept)
+{
+    const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});
+    const std::string valves = write(libraries() / "Valves.cat", {"Valve"});
+    start();
+    control->Open(Utf8ToWide(pumps));
+    control->Open(Utf8ToWide(valves));
+    close();
+    const std::string saved = bytesOf(stateFile());
+    const auto edit = [](std::string text, const std::string& line, const std::string& edited) {
+        const size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        return at == std::string::npos ? text : text.replace(at, line.size(), edited);
+    };
+    std::string none = edit(saved, "NumberOfStrings = 2 ", "NumberOfStrings = 0 ");
+    for (const std::string& path : {pumps, valves})
+        none = edit(none, "    OpenCatalougeString" + std::string(path == pumps ? "1" : "2") + " = \"" + path + "\"\r\n",
+                    "");
+    // A quote left open takes in the lines after it: on the count, the catalogues' names;
+    // on the colour, the count too, and in a state without catalogues the count alone.
+    const std::string edits[] = {
+        edit(saved, "NumberOfStrings = 2 ", "NumberOfStrings = \"2"),
+        edit(saved, "BackColor = 12615680 ", "BackColor = \"12615680"),
+        edit(none, "BackColor = 12615680 ", "BackColor = \"12615680"),
+    };
+    for (const std::string& state : edits) {
+        writeBytes(stateFile(), state);
+
+        UserAnswers starting;
+        start(starting);
+        // Without the mend the state read as no open catalogues without a word, and that was
+        // saved over it at exit: the list of open catalogues was lost.
+        ASSERT_EQ(starting.boxes.size(), 1) << state;
+        EXPECT_TRUE(starting.boxes[0].contains(QString::fromStdString(stateFile().string())));
+        EXPECT_TRUE(starting.boxes[0].contains("could not be read")) << starting.boxes[0].toStdString();
+        EXPECT_FALSE(starting.boxes[0].contains("0x8")) << starting.boxes[0].toStdString();
+        close();
+        EXPECT_EQ(bytesOf(stateFile()), state);
+    }
+    // Put right by hand, the state opens both catalogues again.
+    writeBytes(stateFile(), saved);
+    start();
+    EXPECT_EQ(collection(), (std::vector<std::string>{pumps, valves}));
+    close();
+}
+
 TEST_F(CatalogueStateTest, ALongCataloguePathIsSavedOnLinesThatReadBack)
 {
     // A path of about 460 characters: its line used to be longer than the reader takes.
@@ -263,6 +309,45 @@ TEST_F(CatalogueStateTest, ATruncatedCatalogueIsNamedAndLeavesTheListSaying)
     EXPECT_TRUE(starting.boxes[0].contains(QString::fromStdString(valves))) << starting.boxes[0].toStdString();
     EXPECT_TRUE(starting.boxes[0].contains("removed from the list of open catalogues"));
     EXPECT_EQ(collection(), std::vector<std::string>{pumps});
+    close();
+}
+
+TEST_F(CatalogueStateTest, F1InTheIconEditorAsksTheHelpToolForTheControl)
+{
+    const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});
+    start();
+    control->Open(Utf8ToWide(pumps));
+    takeRequests();
+    bool editing = false;
+    std::vector<HelpRequest> requests;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (editing || !modal || !modal->inherits("td::catalogue::CPntIconEditDlg"))
+            return;
+        editing = true;
+        modal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && modal->isAncestorOf(focus));
+        QTest::keyClick(focus ? focus : modal, Qt::Key_F1);
+        requests = takeRequests();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    poll.start();
+    // "Edit Icon" of the first item from its context menu.
+    UserAnswers answers;
+    answers.popupKeys = {Qt::Key_I, Qt::Key_E};
+    answers.run([&] {
+        QTest::mouseClick(catalogueWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(25, 19));
+        QTest::mouseClick(catalogueWindow(), Qt::RightButton, Qt::NoModifier, QPoint(25, 19));
+    });
+    ASSERT_TRUE(editing);
+    // F1 did nothing in the icon editor.
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().file, "help.chm");
+    EXPECT_EQ(requests.front().context, 410000);
     close();
 }
 

@@ -15,6 +15,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace td;
 using namespace td::fixture;
 using namespace td::testing;
@@ -195,6 +198,27 @@ TEST_F(HostTest, AnUnreadableStateIsKeptAsItIs)
     control->State() = "new";
     m_window.reset();
     EXPECT_EQ(fileText(file), "not a state");
+}
+
+TEST_F(HostTest, AStateThatTheSystemCannotReadSaysWhy)
+{
+    setHostValue("Tools", "");
+    setHostValue("Controls", "tool_fixtures.FixtureTool");
+    startHost();
+    const auto file = m_window->Settings().StateFile(u"tool_fixtures.FixtureTool");
+    m_window.reset();
+    // A folder where the state file should be: it opens, and reading it fails.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    UserAnswers answers;
+    answers.run([&] { startHost(); });
+    ASSERT_EQ(answers.boxes.size(), 1);
+    // The box said only "error 0x80004005".
+    EXPECT_TRUE(answers.boxes[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR)))) << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].contains(QString::fromStdString(file.string())));
+    EXPECT_FALSE(answers.boxes[0].contains("0x8")) << answers.boxes[0].toStdString();
+    m_window.reset();
+    EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 TEST_F(HostTest, AStateThatCannotBeSavedIsToldOnceAndTheFileKeepsTheLastOne)

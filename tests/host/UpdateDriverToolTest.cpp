@@ -10,6 +10,7 @@
 #include "support/Cabinet.h"
 #include "support/FileSizeLimit.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/SmallDisk.h"
 #include "support/UiScript.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -564,6 +566,55 @@ TEST_F(UpdateDriverToolTest, F1InTheListAsksTheHelpToolForItsTopic)
     EXPECT_EQ(requests.front(), (HelpRequest{15, "help.chm", 413001, ""}));
 }
 
+TEST_F(UpdateDriverToolTest, F1InTheListShowsTheHelpAboveTheListAndOnTheScreen)
+{
+    std::filesystem::copy_file(TD_HELP_FILE, m_dir / "help" / "help.qch");
+    startHost();
+    const auto helpWindow = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "td-help-window")
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWindow* transientParent = nullptr;
+    QWindow* listWindow = nullptr;
+    QRect room;
+    QRect shown;
+    QRect shownAgain;
+    UiScript script({
+        {"Connect to Internet", [](QWidget* window) { window->close(); }},
+        {"Failed to connect to Internet", acceptBox},
+        {"Download drivers from Internet",
+         [&](QWidget* window) {
+             listWindow = window->windowHandle();
+             QApplication::setActiveWindow(window);
+             listOf(window)->setFocus();
+             QTest::keyClick(listOf(window), Qt::Key_F1);
+             QWidget* help = helpWindow();
+             if (help && help->isVisible()) {
+                 transientParent = help->windowHandle()->transientParent();
+                 room = help->screen()->availableGeometry();
+                 shown = help->frameGeometry();
+                 // Left partly off the screen, it comes back onto it at the next F1.
+                 help->move(room.right() - 100, room.bottom() - 100);
+                 QApplication::setActiveWindow(window);
+                 listOf(window)->setFocus();
+                 QTest::keyClick(listOf(window), Qt::Key_F1);
+                 shownAgain = help->frameGeometry();
+             }
+             click(window, "2");
+         }},
+    });
+    runInternet(script);
+    ASSERT_NE(listWindow, nullptr);
+    // The help window opened behind the host's window, blocked by the modal list.
+    EXPECT_EQ(transientParent, listWindow);
+    EXPECT_TRUE(room.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_TRUE(room.contains(shownAgain)) << shownAgain.x() << "," << shownAgain.y();
+    if (QWidget* help = helpWindow())
+        help->close();
+}
+
 TEST_F(UpdateDriverToolTest, RegistrationWritesTheSharedDriversFolderWhichASettingOverrides)
 {
     DynamicLibrary library(std::string(TD_COMPONENT_DIR) + "/libpkg_download_addin.so");
@@ -781,6 +832,33 @@ private:
     UiScript m_script;
 };
 
+TEST_F(UpdateDriverToolTest, WithTheComponentsInAFolderOfTheirOwnAPackageStillInstalls)
+{
+    // The tool's library in a folder of its own, as an installation may place it, registered
+    // there through its own registration entry; the host keeps the registration program.
+    const auto own = m_dir / "lib" / "components" / "libpkg_download_addin.so";
+    std::filesystem::create_directories(own.parent_path());
+    std::filesystem::copy_file(std::string(TD_COMPONENT_DIR) + "/libpkg_download_addin.so", own);
+    DynamicLibrary library(own.string());
+    const auto registerServer = reinterpret_cast<DllRegisterServerFunction>(library.Symbol(kDllRegisterServerName));
+    ASSERT_TRUE(registerServer);
+    ASSERT_EQ(registerServer(), S_OK);
+    ComponentRegistry::SetDefault(kSharedDriversKey, shared().string());
+    std::filesystem::create_directories(m_dir / "disk");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "Good.cab", {{"Good.so", driverLibrary()}}));
+    writeFile(m_dir / "disk" / "list.kdd", "Good\tg\t1.0.0\tGood.cab\n");
+    startHost();
+    UpdateFromDisk disk(m_dir / "disk" / "list.kdd");
+    disk.Script().Append({"Information", acceptBox});
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(disk.Script().Done());
+    // Without the mend the tool looked for the registration program in the folder above its
+    // own, found none there and refused every library.
+    ASSERT_EQ(disk.Script().messages.size(), 1u);
+    EXPECT_TRUE(disk.Script().messages[0].startsWith("Information: ")) << disk.Script().messages[0].toStdString();
+    EXPECT_EQ(fileText(staging() / "Good.so"), driverLibrary());
+}
+
 TEST_F(UpdateDriverToolTest, APackageWhoseLibraryDoesNotLoadLeavesNothingBehind)
 {
     registerApplicationPath();
@@ -835,6 +913,64 @@ TEST_F(UpdateDriverToolTest, AFullDiskWhileInstallingIsToldWithTheSystemsTextAnd
                                           manual + ": " + std::strerror(EFBIG) + ".")}));
     EXPECT_EQ(namesIn(staging()), std::vector<std::string>{});
     EXPECT_EQ(namesIn(m_dir / "app" / "manual"), std::vector<std::string>{});
+}
+
+TEST_F(UpdateDriverToolTest, AStagedDriverThatMeetsAFullDiskSaysSoAndStaysStaged)
+{
+    test::SmallDisk disk(shared(), 256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    // The staged file takes most of the disk: its copy fills it part-way.
+    std::filesystem::create_directories(staging());
+    const std::string help(160 * 1024, 'h');
+    writeFile(staging() / "Big.chm", help);
+    UiScript script({{kToolTitle, acceptBox}});
+    startHost();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.Done(); }, 30000));
+    // The standard library's copy told it as "Input/output error".
+    EXPECT_EQ(script.messages, (std::vector<QString>{QString::fromStdString(
+                                   std::string(kToolTitle) + ": " + (shared() / "Big.chm").string() +
+                                   " was not installed: " + std::strerror(ENOSPC))}));
+    EXPECT_EQ(fileText(staging() / "Big.chm"), help);
+    EXPECT_EQ(namesIn(shared()), std::vector<std::string>{"UpdateDrivers"});
+}
+
+TEST_F(UpdateDriverToolTest, AReadOnlyDriversFolderIsToldWithTheSystemsReason)
+{
+    test::SmallDisk disk(shared(), 256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    std::filesystem::create_directories(m_dir / "disk");
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "Good.cab", {{"Good.chm", "help"}}));
+    writeFile(m_dir / "disk" / "list.kdd", "Good\tg\t1.0.0\tGood.cab\n");
+    startHost();
+    UpdateFromDisk fromDisk(m_dir / "disk" / "list.kdd");
+    fromDisk.Script().Append({kToolTitle, acceptBox});
+    tool()->UpdateDriversFromFile();
+    EXPECT_TRUE(fromDisk.Script().Done());
+    // It said only that the folder "cannot be made".
+    ASSERT_EQ(fromDisk.Script().messages.size(), 1u);
+    EXPECT_TRUE(fromDisk.Script().messages[0].contains(QString::fromStdString(staging().string())))
+        << fromDisk.Script().messages[0].toStdString();
+    EXPECT_TRUE(fromDisk.Script().messages[0].contains(QString::fromLocal8Bit(std::strerror(EROFS))))
+        << fromDisk.Script().messages[0].toStdString();
+}
+
+TEST_F(UpdateDriverToolTest, ASettingsFileThatDoesNotReadIsToldAndKept)
+{
+    // What stands where the tool's settings file should be cannot be read.
+    std::filesystem::remove(profile());
+    std::filesystem::create_directories(profile());
+    UiScript script({{kToolTitle, acceptBox}});
+    startHost();
+    // Without the mend it read as no settings without a word.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.Done(); }, 30000));
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].contains(QString::fromStdString(profile().string()))) << script.messages[0].toStdString();
+    EXPECT_TRUE(script.messages[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))))
+        << script.messages[0].toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(profile()));
 }
 
 TEST_F(UpdateDriverToolTest, TheBuildsRegistrationGivesTheHostItsApplicationPathForManualsAndDemos)

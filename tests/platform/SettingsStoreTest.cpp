@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 using namespace td;
 
 TEST(SettingsStore, ValuesSurviveAReloadWithNamesWithoutCase)
@@ -123,4 +130,28 @@ TEST(SettingsStore, SectionsAreListedAndDeletedWithAllTheirValues)
     EXPECT_EQ(store.GetSectionNames(), (std::vector<std::string>{"CLSID\\{A}\\InprocServer32", "Other"}));
     EXPECT_FALSE(store.HasValue("CLSID\\{A}", "@"));
     EXPECT_EQ(store.GetProfileString("Other", "y"), "2");
+}
+
+// A file that is there but does not read (here a socket, which no one may open; a file
+// without read permission does the same): it read as no settings and the next write
+// replaced it, and whatever it held was lost.
+TEST(SettingsStore, AFileThatDoesNotReadIsNeverSavedOver)
+{
+    test::TempDir dir;
+    const auto file = dir / "s.ini";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(file.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, file.c_str());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    SettingsStore store(file);
+    EXPECT_NE(store.ReadError().find(file.string()), std::string::npos) << store.ReadError();
+    EXPECT_NE(store.ReadError().find(std::strerror(ENXIO)), std::string::npos) << store.ReadError();
+    EXPECT_FALSE(store.WriteProfileString("General", "Port", "COM2"));
+    EXPECT_EQ(store.GetProfileString("General", "Port"), "COM2") << "kept in memory";
+    EXPECT_TRUE(std::filesystem::is_socket(file));
+    ::close(socket);
+    EXPECT_TRUE(SettingsStore(dir / "missing.ini").ReadError().empty());
 }

@@ -53,7 +53,7 @@ protected:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget != this && !isAncestorOf(widget))
+        if (!ownsWidget(widget))
             return false;
         // A key its first receiver leaves is offered to each of that widget's parents in
         // turn, and the filter sees it again at each: only the first receiver (the focus
@@ -66,18 +66,34 @@ protected:
     }
 
 private:
+    // This window, a widget in it, or one in a window it opened (the icon editor), whose
+    // parents lead here across their windows.
+    bool ownsWidget(const QWidget* widget) const
+    {
+        for (; widget; widget = widget->parentWidget())
+            if (widget == this)
+                return true;
+        return false;
+    }
+
     CJQCatalogue& m_control;
 };
 
 std::u16string stringKey(int32_t index) { return u"OpenCatalougeString" + Utf8ToWide(std::to_string(index)); }
 
-// Reads the bag's value converted to type; false when it is missing or does not convert.
-bool readValue(IPropertyBag& bag, const std::u16string& name, VARTYPE type, IErrorLog* log, VARIANT& value)
+// Reads the bag's value converted to type; false for a value the bag lacks. A value it
+// holds that is not of the type (a damaged or hand-edited state) sets damaged: the state
+// then does not read whole.
+bool readValue(IPropertyBag& bag, const std::u16string& name, VARTYPE type, IErrorLog* log, VARIANT& value,
+               bool& damaged)
 {
     VARIANT read;
     if (FAILED(bag.Read(name, &read, log)))
         return false;
-    return SUCCEEDED(VariantChangeType(value, read, type));
+    if (SUCCEEDED(VariantChangeType(value, read, type)))
+        return true;
+    damaged = true;
+    return false;
 }
 
 template <class T>
@@ -500,19 +516,28 @@ HRESULT CJQCatalogue::Load(IPropertyBag* bag, IErrorLog* log)
 {
     if (!bag)
         return E_POINTER;
+    // A value that is there but is no number (a quote left open took in the lines after it)
+    // fails the load: the host then keeps the file as it is rather than saving an empty list
+    // of open catalogues over it.
+    bool damaged = false;
     VARIANT width;
     VARIANT height;
-    if (readValue(*bag, u"_cx", VT_I4, log, width) && readValue(*bag, u"_cy", VT_I4, log, height))
+    const bool widthRead = readValue(*bag, u"_cx", VT_I4, log, width, damaged);
+    const bool extentRead = readValue(*bag, u"_cy", VT_I4, log, height, damaged) && widthRead;
+    VARIANT colour;
+    const bool colourRead = readValue(*bag, u"BackColor", VT_R8, log, colour, damaged);
+    VARIANT number;
+    const bool countRead = readValue(*bag, u"NumberOfStrings", VT_I2, log, number, damaged);
+    if (damaged)
+        return DISP_E_TYPEMISMATCH;
+    if (extentRead)
         m_extent = QSize(int(width.integer), int(height.integer));
     m_dirty = false;
-    // A colour that is no number of 32 bits (a damaged or foreign bag) counts as missing.
-    VARIANT colour;
+    // A colour number that does not fit 32 bits counts as missing.
     m_backColour = 0;
-    if (readValue(*bag, u"BackColor", VT_R8, log, colour) && std::isfinite(colour.real) && colour.real >= 0 &&
-        colour.real <= double(0xFFFFFFFFu))
+    if (colourRead && std::isfinite(colour.real) && colour.real >= 0 && colour.real <= double(0xFFFFFFFFu))
         m_backColour = uint32_t(colour.real);
-    VARIANT number;
-    const int32_t count = readValue(*bag, u"NumberOfStrings", VT_I2, log, number) ? int32_t(number.integer) : 0;
+    const int32_t count = countRead ? int32_t(number.integer) : 0;
     m_openCatalogues->Clear();
     // Missing names (a count larger than the names present), names present already and
     // names holding a line break are told once for the whole bag; an empty name names no
@@ -522,7 +547,7 @@ HRESULT CJQCatalogue::Load(IPropertyBag* bag, IErrorLog* log)
     QStringList repeated;
     for (int32_t i = 1; i <= count; ++i) {
         VARIANT name;
-        if (!readValue(*bag, stringKey(i), VT_BSTR, log, name)) {
+        if (!readValue(*bag, stringKey(i), VT_BSTR, log, name, damaged)) {
             ++missing;
             continue;
         }

@@ -16,6 +16,11 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace td::catalogue {
 
 namespace {
@@ -52,15 +57,22 @@ private:
 };
 
 // Why a catalogue's file could not be written in place: its file or its folder is
-// read-only, or what the failed write said.
+// read-only, or the system refuses to write either (a read-only disk, no permission), in
+// the system's words; else what the save met.
 QString saveFailureReason(const QString& path, const QString& failure)
 {
     const QFileInfo file(path);
     if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner))
         return CCatManager::tr("the file is read-only");
-    const QFileInfo folder(file.absolutePath());
-    if (!(folder.permissions() & QFileDevice::WriteOwner))
-        return CCatManager::tr("its folder %1 is read-only").arg(folder.absoluteFilePath());
+    const auto refusal = [](const QString& place) {
+        return ::access(QFile::encodeName(place).constData(), W_OK) == 0 ? QString()
+                                                                          : QString::fromLocal8Bit(std::strerror(errno));
+    };
+    if (const QString why = file.exists() ? refusal(path) : QString(); !why.isEmpty())
+        return CCatManager::tr("the file cannot be written: %1").arg(why);
+    const QString folder = file.absolutePath();
+    if (const QString why = refusal(folder); !why.isEmpty())
+        return CCatManager::tr("its folder %1 cannot be written: %2").arg(folder, why);
     return failure.isEmpty() ? CCatManager::tr("the file could not be written") : failure;
 }
 

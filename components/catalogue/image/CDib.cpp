@@ -285,16 +285,25 @@ QImage CDib::MakeBitmap(QSize& size) const
     size = QSize(0, 0);
     if (m_block.empty())
         return {};
-    QImage bitmap = DibToImage(packed());
-    if (bitmap.isNull())
-        return {};
-    // A one-bit picture converts by colour index: 0 black, 1 white.
-    if (m_colorBits == 1)
-        bitmap.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    else
-        bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+    // Every depth shows the colours of its own table: a one-bit picture of white and black,
+    // or of red and blue, is drawn so.
+    const QImage bitmap = DibToImage(packed()).convertToFormat(QImage::Format_RGB32);
     size = bitmap.size();
     return bitmap;
+}
+
+QImage CDib::MakeMaskBitmap() const
+{
+    if (m_colorBits != 1) {
+        QSize size;
+        return MakeBitmap(size);
+    }
+    // A mask goes by its bits, whatever colours its table gives them: a set bit is white.
+    CDib bits;
+    bits.Copy(this);
+    bits.SetMonoColors(0x000000, 0xFFFFFF);
+    QSize size;
+    return bits.MakeBitmap(size);
 }
 
 bool CDib::Display(QPainter& painter, QPoint topLeft) const { return Stretch(painter, topLeft, GetSize()); }

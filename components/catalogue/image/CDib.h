@@ -66,9 +66,12 @@ public:
     // Writes the whole block (a complete bitmap file) at the file's position.
     bool Write(QFile& file) const;
 
-    // The picture as a bitmap (a mono image by colour index for 1 bit, else RGB32) and its
+    // The picture as an RGB32 bitmap in the colours of its own table at every depth, and its
     // size; a null image and (0, 0) for an empty image or a failed conversion.
     virtual QImage MakeBitmap(QSize& size) const;
+    // The picture read as a transparency mask: a one-bit picture by its bits (a set bit
+    // white, transparent), whatever its colour table; any other depth as MakeBitmap.
+    QImage MakeMaskBitmap() const;
     virtual bool IsTransparent() const { return false; }
 
     bool Display(QPainter& painter, QPoint topLeft) const;

@@ -87,7 +87,12 @@ int CPntCtrl::UndoImageChange()
     if (!image.Copy(*undoList[size_t(undoPosition)]))
         return 0;
     OnImageChanged();
-    SetSelectionRect(QRect(0, 0, image.GetWidth(), image.GetHeight()), false);
+    // The selection stays as it was, as after redo: made the whole image, a cut right after
+    // the undo took everything away. Only one that the restored image cannot hold (an undone
+    // resize) becomes the whole image.
+    const QRect whole(0, 0, image.GetWidth(), image.GetHeight());
+    if (!whole.contains(selectionRect))
+        SetSelectionRect(whole, false);
     viewport()->update();
     return 1;
 }
@@ -286,8 +291,7 @@ int CPntCtrl::SetTransparencyFromCDib(const CDib* dib)
 {
     if (!dib)
         return 0;
-    QSize size;
-    const QImage picture = dib->MakeBitmap(size);
+    const QImage picture = dib->MakeMaskBitmap();
     QImage bits = newMask(picture.size());
     if (bits.isNull())
         return -1;

@@ -51,13 +51,18 @@ bool CPntDlg::RestoreWindowPosition()
             }
         }
     }
+    PlaceWithoutStoredPosition();
+    return true;
+}
+
+void CPntDlg::PlaceWithoutStoredPosition()
+{
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect around = owner ? owner->geometry()
                                : (screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size()));
     QRect centred(QPoint(0, 0), size());
     centred.moveCenter(around.center());
     move(centred.topLeft());
-    return true;
 }
 
 void CPntDlg::moveEvent(QMoveEvent* event)

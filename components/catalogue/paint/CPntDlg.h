@@ -25,6 +25,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    // Where the dialog comes up without a stored place: centred on its owner.
+    virtual void PlaceWithoutStoredPosition();
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 // The bitmaps of the component live in this static library: their resources are
@@ -93,6 +94,28 @@ bool CPntTextFmtBar::OnInitDialog()
     RestoreFont();
     RestoreAlignment();
     return true;
+}
+
+// Centred on its owner the window would cover the picture, and a first click on the picture
+// would hit its Font button: it stands to the right of the owner's window, else to its left,
+// else at the screen's right edge.
+void CPntTextFmtBar::PlaceWithoutStoredPosition()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* onScreen = owner && owner->screen() ? owner->screen() : screen();
+    if (!owner || !onScreen) {
+        CPntDlg::PlaceWithoutStoredPosition();
+        return;
+    }
+    const QRect work = onScreen->availableGeometry();
+    const QRect beside = owner->frameGeometry();
+    const QSize frame = frameGeometry().size();
+    int x = beside.right() + 1;
+    if (x + frame.width() > work.right() + 1)
+        x = beside.left() - frame.width() >= work.left() ? beside.left() - frame.width()
+                                                          : work.right() + 1 - frame.width();
+    const int y = std::clamp(beside.top(), work.top(), std::max(work.top(), work.bottom() + 1 - frame.height()));
+    move(x, y);
 }
 
 void CPntTextFmtBar::Show(CPntCtrl* paintControl)

@@ -57,6 +57,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    // Beside the paint editor's window, not over the picture being edited.
+    void PlaceWithoutStoredPosition() override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

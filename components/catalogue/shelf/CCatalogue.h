@@ -109,6 +109,8 @@ private:
     // the header, the records read or written since and a table.
     uint64_t fileBytesInUse() const;
     int changeIconFrom(const QString& path, int index, int size);
+    // Where the file dialogs start: the catalogue's folder, the current one without a file.
+    QString folderOfCatalogue() const;
     static QImage iconAtSize(const QString& path, int size);
 
     std::vector<std::unique_ptr<CCatalogueOb>> m_items;

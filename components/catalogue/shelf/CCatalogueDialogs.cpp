@@ -26,12 +26,12 @@ constexpr const char* kCatalogueFilter = "Catalogue Files (*.cat)";
 // The icons of programs and libraries are not read here; such files give no icon.
 constexpr const char* kIconFilter = "Icon Files (*.ico *.exe *.dll *.bmp)";
 
-// The file chosen in Qt's own file dialog, started in the current directory (Qt's dialogs
-// would start where the last one was left, and the callers choose the folder by it);
-// empty when cancelled.
-QString chooseFile(QFileDialog::AcceptMode mode, const QStringList& filters)
+// The file chosen in Qt's own file dialog, started in folder (Qt's dialogs would start
+// where the last one was left) with name offered; empty when cancelled.
+QString chooseFile(QFileDialog::AcceptMode mode, const QStringList& filters, const QString& folder,
+                   const QString& name = {})
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), QDir::currentPath());
+    QFileDialog dialog(QApplication::activeWindow(), QString(), folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setNameFilters(filters);
@@ -41,6 +41,8 @@ QString chooseFile(QFileDialog::AcceptMode mode, const QStringList& filters)
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    if (!name.isEmpty())
+        dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -51,14 +53,23 @@ QString chooseFile(QFileDialog::AcceptMode mode, const QStringList& filters)
 int CCatalogue::Open()
 {
     const CSaveDirectory keep;
-    const QString path = chooseFile(QFileDialog::AcceptOpen, {kCatalogueFilter, CatalogueString(IDS_ALL_FILES_FILTER)});
+    const QString path = chooseFile(QFileDialog::AcceptOpen, {kCatalogueFilter, CatalogueString(IDS_ALL_FILES_FILTER)},
+                                    QDir::currentPath());
     return path.isEmpty() ? -1 : Open(path);
+}
+
+QString CCatalogue::folderOfCatalogue() const
+{
+    return m_path.isEmpty() ? QDir::currentPath() : QFileInfo(m_path).absolutePath();
 }
 
 int CCatalogue::SaveAs()
 {
     const CSaveDirectory keep;
-    const QString path = chooseFile(QFileDialog::AcceptSave, {kCatalogueFilter});
+    // Offered where the catalogue lies, under its name; a catalogue without a file in the
+    // current directory (the caller's choice) under its title.
+    const QString offered = m_path.isEmpty() ? m_title : QFileInfo(m_path).fileName();
+    const QString path = chooseFile(QFileDialog::AcceptSave, {kCatalogueFilter}, folderOfCatalogue(), offered);
     if (path.isEmpty())
         return -1;
     const QString oldPath = m_path;
@@ -84,7 +95,8 @@ int CCatalogue::ChangeIcon(int index, int size)
     if (index < 0 || index >= GetSize())
         return -1;
     const CSaveDirectory keep;
-    const QString path = chooseFile(QFileDialog::AcceptOpen, {kIconFilter, CatalogueString(IDS_ALL_FILES_FILTER)});
+    const QString path = chooseFile(QFileDialog::AcceptOpen, {kIconFilter, CatalogueString(IDS_ALL_FILES_FILTER)},
+                                    folderOfCatalogue());
     return path.isEmpty() ? -1 : changeIconFrom(path, index, size);
 }
 

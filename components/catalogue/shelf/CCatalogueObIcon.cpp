@@ -57,7 +57,7 @@ QImage CCatalogueOb::GetIcon() const
     if (!m_colourImage || !m_maskImage)
         return {};
     const QImage colour = pictureOf(*m_colourImage);
-    const QImage mask = pictureOf(*m_maskImage);
+    const QImage mask = m_maskImage->MakeMaskBitmap();
     return colour.isNull() ? QImage() : composeIcon(colour, mask);
 }
 
@@ -118,7 +118,7 @@ bool CCatalogueOb::SetIcon(const CDib& image, const CDib* mask, int size)
         }
     }
     if (mask && mask->GetSize() == image.GetSize()) {
-        const QImage maskPicture = pictureOf(*mask);
+        const QImage maskPicture = mask->MakeMaskBitmap();
         for (int row = 0; row < maskPicture.height(); ++row) {
             for (int column = 0; column < maskPicture.width(); ++column)
                 bits.setPixel(x + column, y + row, isWhite(maskPicture.pixel(column, row)) ? 1 : 0);
@@ -133,7 +133,7 @@ void CCatalogueOb::Paint(QPainter& painter, QPoint topLeft, int size) const
     if (!m_colourImage || !m_maskImage || size <= 0)
         return;
     const QImage colour = pictureOf(*m_colourImage);
-    const QImage mask = pictureOf(*m_maskImage);
+    const QImage mask = m_maskImage->MakeMaskBitmap();
     if (colour.isNull() || mask.isNull())
         return;
     // Stretched without smoothing, each target pixel taking the pixel under it.

@@ -21,7 +21,14 @@ namespace {
     throw FileException(cause, file.fileName().toStdString(), reason);
 }
 
-[[noreturn]] void throwWriteError(QFileDevice& file) { throwWriteError(file, file.errorString().toStdString()); }
+// The system's reason for a write, seek or flush that failed. A write that stops part-way
+// (a disk filling up) leaves Qt without a text of its own ("Unknown error"): the errno of
+// the failed call, cleared before the operation began, then says why.
+[[noreturn]] void throwWriteError(QFileDevice& file)
+{
+    const int code = errno;
+    throwWriteError(file, code != 0 ? std::strerror(code) : file.errorString().toStdString());
+}
 
 } // namespace
 
@@ -35,6 +42,7 @@ QString CatalogueTitle(const QString& path)
 void WriteAtPosition(QFileDevice& file, uint32_t position, const std::string& bytes)
 {
     // Flushed at once, so that a failure shows here and the file's size is its end.
+    errno = 0;
     if (!file.seek(position) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
         || !file.flush())
         throwWriteError(file);
@@ -42,6 +50,7 @@ void WriteAtPosition(QFileDevice& file, uint32_t position, const std::string& by
 
 void SyncCatalogue(QFileDevice& file)
 {
+    errno = 0;
     if (!file.flush() || file.handle() < 0)
         throwWriteError(file);
     // A disk that fills up may only say so here; Qt knows nothing of this failure, so the

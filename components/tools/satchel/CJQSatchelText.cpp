@@ -278,6 +278,11 @@ HRESULT CJQSatchel::ReadDataValue(const std::string& line, ParsedLine& parsed)
     }
     if (m_openString) {
         parsed.value = ReadStringValue(line, at, true);
+        // Text after the quote that closes a continued value is none of it: the writer never
+        // puts anything there. It is a quote left open before (a hand edit) that took in the
+        // lines of the properties after it, which then would be lost on the next save.
+        if (!m_openString && skipBlanks(line, at + 1) != line.size())
+            return E_FAIL;
         return S_OK;
     }
     const std::string first = GetNextToken(line, at);

@@ -72,6 +72,11 @@ CJQUpdateDriverTool::CJQUpdateDriverTool() : m_name(u"UpdateDriverTool"), m_conf
 {
     m_bToolType4 = true;
     SetToolTitle("UpdateDriverTool");
+    // A settings file that is there but does not read is told once and left as it is.
+    if (const std::string error = SettingsStore(ProfileFile()).ReadError(); !error.empty())
+        m_installFailures << QStringLiteral("The tool's settings could not be read: %1. The file is kept as it is; "
+                                            "settings changed now are not saved.")
+                                 .arg(QString::fromStdString(error));
     InstallStagedUpdates();
 }
 
@@ -294,8 +299,15 @@ void CJQUpdateDriverTool::InstallStagedFile(const fs::path& staged)
     if (descriptor < 0) {
         error.assign(errno, std::generic_category());
     } else {
-        ::close(descriptor);
-        fs::copy_file(staged, copy, fs::copy_options::overwrite_existing, error);
+        // Written here, not by the standard library's copy, which tells a full disk as an
+        // "Input/output error": the system's own reason of the call that failed is kept.
+        const auto failed = [&error] { error.assign(errno != 0 ? errno : EIO, std::generic_category()); };
+        errno = 0;
+        const auto bytes = ReadWholeFile(staged);
+        if (!bytes || !WriteAll(descriptor, *bytes) || ::fsync(descriptor) != 0)
+            failed();
+        if (::close(descriptor) != 0 && !error)
+            failed();
     }
     const bool library = staged.extension() == ".so";
     QString problem;

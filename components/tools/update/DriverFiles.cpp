@@ -48,8 +48,9 @@ QString statusText(DriverDownload::Stage stage)
     return {};
 }
 
-// The registration program lies beside the program that holds the components folder.
-fs::path registrationProgram() { return ComponentRegistry::ThisLibrary().parent_path().parent_path() / "td_regsvr"; }
+// The registration program lies beside the host that runs the tool, wherever the folder of
+// the components is.
+fs::path registrationProgram() { return ProgramDirectory() / "td_regsvr"; }
 
 } // namespace
 
@@ -104,13 +105,16 @@ std::string ApplicationPath()
     return path && path->size() < kMaxPath ? *path : std::string();
 }
 
-bool CreateDirectoryPath(const std::string& path)
+bool CreateDirectoryPath(const std::string& path, std::string* reason)
 {
     std::error_code error;
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string prefix = path.substr(0, slash);
-        if (!prefix.empty() && !fs::is_directory(prefix, error) && !fs::create_directory(prefix, error))
+        if (!prefix.empty() && !fs::is_directory(prefix, error) && !fs::create_directory(prefix, error)) {
+            if (reason)
+                *reason = error.message();
             return false;
+        }
         if (slash == std::string::npos)
             return true;
     }
@@ -140,8 +144,9 @@ DriverCabinet::Answer CabinetCallback(const std::string& name, fs::path& target)
         }
         folder = sharedDriversDir + "/UpdateDrivers";
     }
-    if (!CreateDirectoryPath(folder)) {
-        lastErrorText = QStringLiteral("the folder %1 cannot be made").arg(QString::fromStdString(folder));
+    if (std::string reason; !CreateDirectoryPath(folder, &reason)) {
+        lastErrorText = QStringLiteral("the folder %1 cannot be made: %2")
+                            .arg(QString::fromStdString(folder), QString::fromStdString(reason));
         return DriverCabinet::Answer::Fail;
     }
     target = fs::path(folder) / name;

@@ -58,11 +58,12 @@ inline constexpr const char* kAppPathsKey = "HKEY_LOCAL_MACHINE\\Software\\Micro
 // The application path the installation registered for the running program; empty when
 // none is.
 std::string ApplicationPath();
-// Creates every folder of path that is missing; false at the first that cannot be made.
-bool CreateDirectoryPath(const std::string& path);
+// Creates every folder of path that is missing; false at the first that cannot be made,
+// with the system's reason in reason.
+bool CreateDirectoryPath(const std::string& path, std::string* reason = nullptr);
 
-// Runs the registration program td_regsvr, which lies beside the program that holds the
-// components folder, with option ("-s" registers, "-c" only loads) on library and waits for
+// Runs the registration program td_regsvr, which lies beside the host program (the running
+// program), with option ("-s" registers, "-c" only loads) on library and waits for
 // it; empty when it ended well (a library without a registration entry needs none), else
 // why not in words. judged: whether the program ran to its end, so that its answer is a
 // verdict on the library (false when it could not be started, hung or crashed).
