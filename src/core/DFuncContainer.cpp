@@ -2,6 +2,9 @@
 
 #include "core/FuncContainerSeam.h"
 #include "core/ObjectConverter.h"
+#include "core/PrintContext.h"
+#include "core/TypeRegistry.h"
+#include "platform/CodePage.h"
 
 #include <vector>
 
@@ -65,6 +68,16 @@ DBase& FuncContainerAsBase(DFuncContainer& functions)
 int32_t GetFuncContainerChildCount(const DFuncContainer& functions)
 {
     return functions.GetCount();
+}
+
+bool DFuncContainer::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
+{
+    if (GetCount() == 0)
+        return true;
+    std::string caption;
+    TypeDisplayNameFromId(GetTypeId(), caption);
+    return page.PrintLabelValueMode(OemToAnsi(caption), std::string(), PrintContext::kLabelMode) &&
+           DContainer::PrintBody(page, layout, range);
 }
 
 } // namespace td

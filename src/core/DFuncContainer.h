@@ -19,6 +19,8 @@ public:
     bool CheckCompile(TransferMessage&) override { return true; }
     // Each child checked against the container; false at the first failure.
     bool CheckSelf() override;
+    // Nothing when empty; else the caption "Dynamics" and each function.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 };
 
 } // namespace td

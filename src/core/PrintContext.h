@@ -110,6 +110,10 @@ public:
     virtual int32_t GetOutputPage() const { return GetPage(); }
     // The compact choice of the print options.
     virtual bool IsCompact() const { return false; }
+    // The print options' choices for the blocks: the list of blocks, and the picture of
+    // each graphic block ("Draw terminal").
+    virtual bool PrintsBlockList() const { return true; }
+    virtual bool DrawsBlockPictures() const { return false; }
     // The width of a character of the page font, which tab stops in characters count in.
     virtual int32_t GetAverageCharWidth() const { return GetTextWidth("0"); }
     // Whether objects print one row each (the table mode) rather than a section each.

@@ -383,10 +383,20 @@ bool PrintLayout::PrintLabelValueMode(const std::string& label, const std::strin
     return PrintText(text, m_boldPrompt ? PrintFont::Bold : PrintFont::Normal, mode);
 }
 
+bool PrintLayout::PrintDoubleSeparator()
+{
+    const int32_t room = m_device.LineHeight(PrintFont::Normal) + m_device.LineHeight(PrintFont::Heading) +
+                         headingFollowerHeight();
+    if (!FitsOnPage(room))
+        NewPage();
+    return printRule(3, '=');
+}
+
 bool PrintLayout::printCentred(const std::string& text, PrintFont font)
 {
     const int32_t height = m_device.LineHeight(font);
-    if (!FitsOnPage(height))
+    // A heading stands over lines: it never ends a page.
+    if (!FitsOnPage(font == PrintFont::Heading ? height + headingFollowerHeight() : height))
         NewPage();
     if (IsDrawing()) {
         const int32_t x = m_pos.left + (m_pos.right - m_pos.left - m_device.TextWidth(font, text)) / 2;

@@ -142,6 +142,13 @@ public:
     // The print options' choice to repeat text strip sheets down (or across) the page.
     bool FillsTextStripPage() const { return m_fillTextStripPage; }
     void SetFillTextStripPage(bool fill) { m_fillTextStripPage = fill; }
+    bool PrintsBlockList() const override { return m_blockList; }
+    bool DrawsBlockPictures() const override { return m_blockPictures; }
+    void SetBlockChoices(bool blockList, bool blockPictures)
+    {
+        m_blockList = blockList;
+        m_blockPictures = blockPictures;
+    }
     bool IsTableMode() const override { return m_compact; }
 
     bool IsAtPageTop() const override;
@@ -168,7 +175,9 @@ public:
     bool PrintTitle(const std::string& text) override { return printCentred(text, PrintFont::Title); }
     bool PrintHeading(const std::string& text) override { return printCentred(text, PrintFont::Heading); }
     bool PrintSeparator() override { return printRule(1, '-'); }
-    bool PrintDoubleSeparator() override { return printRule(3, '='); }
+    // The rule that opens a part, never alone at the foot of a page: it goes to the next
+    // page unless its heading and the first lines under it fit below it.
+    bool PrintDoubleSeparator() override;
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     bool PrintBitmapAt(bool ruler, int32_t xOffset, int32_t yOffset, int32_t width, int32_t height,
                        const std::vector<uint8_t>& packedBitmap) override;
@@ -215,6 +224,8 @@ public:
 
 private:
     bool printCentred(const std::string& text, PrintFont font);
+    // The room a heading keeps below it for the lines it stands over.
+    int32_t headingFollowerHeight() const { return 2 * m_device.LineHeight(PrintFont::Normal); }
     bool printRule(int32_t width, char character);
     // The stops as the device takes them: absolute x positions.
     std::vector<int32_t> absoluteStops() const;
@@ -234,6 +245,8 @@ private:
     double m_scale;
     bool m_compact;
     bool m_fillTextStripPage = false;
+    bool m_blockList = true;
+    bool m_blockPictures = false;
     bool m_counting = true;
     int32_t m_outputPage = 0;
     bool m_bitmapsAllowed;

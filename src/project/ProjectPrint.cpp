@@ -50,6 +50,8 @@ struct BodySection {
     bool asBody;
     uint32_t title;
     int32_t controller = 0;
+    // A second choice that also prints the section.
+    int32_t PrintOptions::*alsoChoice = nullptr;
 };
 
 // The titles are the contents' own, whatever the parts call themselves on their pages.
@@ -58,7 +60,8 @@ constexpr BodySection kSections[] = {
     {&PrintOptions::ioNameList, P::IONameList1, Shown::WhenFilled, false, 21313, 1},
     {&PrintOptions::ioNameList2, P::IONameList2, Shown::WhenFilled, false, 21313, 2},
     {&PrintOptions::ioNameListIntern, P::IONameList8, Shown::WhenFilled, false, 21313, 8},
-    {&PrintOptions::printAll, P::Blocks, Shown::WhenFilled, false, 21460},
+    // The blocks' section holds the block list and the blocks: printed for either choice.
+    {&PrintOptions::printAll, P::Blocks, Shown::WhenFilled, false, 21460, 0, &PrintOptions::blockList},
     {&PrintOptions::functionKeys, P::FunctionKeys, Shown::WhenFilled, false, 21461},
     {&PrintOptions::leds, P::Leds, Shown::WhenFilled, false, 17146},
     {&PrintOptions::passwords, P::Password, Shown::Always, true, 13025},
@@ -66,10 +69,10 @@ constexpr BodySection kSections[] = {
     {&PrintOptions::alarms, P::Alarms, Shown::WhenFilled, false, 17108},
     {&PrintOptions::timeChannels, P::TimeChannels, Shown::WhenFilled, false, 17109},
     {&PrintOptions::macros, P::Macros, Shown::WhenFilled, false, 21158},
-    {&PrintOptions::dataExchange, P::DataExchange, Shown::Always, true, 21198},
-    // The loggers print whenever chosen, in the body as in the contents, so that the page
-    // numbers of the later contents lines stay with their parts.
-    {&PrintOptions::loggers, P::DataLoggers, Shown::Always, true, 985},
+    // The data exchange and the loggers print nothing without entries: the contents leave
+    // them out then, rather than name the page of the section after them.
+    {&PrintOptions::dataExchange, P::DataExchange, Shown::WhenFilled, true, 21198},
+    {&PrintOptions::loggers, P::DataLoggers, Shown::WhenFilled, true, 985},
     {&PrintOptions::symbols, P::Symbols, Shown::WhenFilled, false, 17110},
     {&PrintOptions::textLibrary, P::TextLibrary, Shown::WhenFilled, false, 17185},
     {&PrintOptions::setup, P::Setup, Shown::Always, true, 17149},
@@ -87,7 +90,8 @@ constexpr uint32_t kInternalVariables = 990;
 // The part of the section when the body prints it; null when it does not.
 DBase* chosenPart(const DProject& project, const BodySection& section, const PrintOptions& options)
 {
-    DBase* part = options.*section.choice ? project.GetPart(section.part) : nullptr;
+    const bool chosen = options.*section.choice || (section.alsoChoice && options.*section.alsoChoice);
+    DBase* part = chosen ? project.GetPart(section.part) : nullptr;
     if (!part || section.shown == Shown::Always)
         return part;
     if (section.shown == Shown::WhenSupported)
@@ -224,6 +228,7 @@ bool DProject::PrintDocumentation(PrintLayout& page, CPageData& layout, const Pr
     // the same sections on every pass.
     if (page.IsCountingPass())
         collectPrintLists(options, page);
+    page.SetBlockChoices(options.blockList != 0, options.drawTerminal != 0);
     if (options.flyLeaf && !PrintFlyLeaf(page, *layout.GetPart(0), title))
         return false;
     layout.GetPart(0);

@@ -1,5 +1,7 @@
 #include "setup/DSetupModem.h"
 
+#include "core/PrintWalker.h"
+
 namespace td {
 
 namespace {
@@ -108,6 +110,11 @@ bool DSetupModem::EnumerateFields(DBase& object, int n, FieldRef* ref)
     ref->field = &self.phoneNo[size_t(phone)];
     ref->index = phone;
     return true;
+}
+
+bool DSetupModem::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
+{
+    return PrintFieldList(*this, page);
 }
 
 } // namespace td

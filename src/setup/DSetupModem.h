@@ -67,6 +67,8 @@ public:
     // Only the model's defaults: the record's base part keeps its state.
     void Init() override;
     void CopyFrom(const DBase& other) override;
+    // Every field in use, under the record's name.
+    bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
     ControlBlockRegField controlBlockReg;
     InitField init;

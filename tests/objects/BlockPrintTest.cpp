@@ -164,12 +164,13 @@ TEST_F(BlockPrint, BlockListNamesEveryBlockThenPrintsThem)
     ASSERT_GE(lines.size(), 10u);
     // The model names its alarm block when it creates it.
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10),
-              (std::vector<std::string>{"===", "# Block list", "\tBlock No\tType\tBlock Name", "---",
+              (std::vector<std::string>{"===", "# Block list", "\tBlock No\tType\tBlock Name\tPage", "---",
                                         "\t  0\tGraphic\tMain", "\t 12\tGraphic\tPumps", "\t990\tGraphic\tAlarms",
                                         "\t991\tSystem\tTime channels", "\t993\tSystem\tMail",
                                         "\t997\tSystem\tContrast"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "# Graphblock 12: Pumps"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "# Systemblock 993: Mail"), lines.end());
+    // (The canvas lays nothing out: no block has a page for its line to end in.)
 }
 
 TEST_F(BlockPrint, RangeTakesAllOrTheNumbersBetweenItsEdges)

@@ -16,6 +16,7 @@
 #include "objects/text/DTxStaticString.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DKDPrinterSetup.h"
+#include "objects/lists/DLogger.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/DTextStrip.h"
 #include "objects/lists/DTextStripContainer.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <regex>
 
 namespace td::test {
 namespace {
@@ -141,15 +143,24 @@ TEST_F(Documentation, ContentsListTheChosenSectionsWithTheirFirstPages)
     options.contents = 1;
     options.passwords = 1;
     options.symbols = 1;  // the symbol list is empty: left out of body and contents
-    options.loggers = 1;  // printed whenever chosen, in both
+    // The data exchange and the loggers print nothing while empty; the contents named
+    // them with the page of the section after them.
+    options.loggers = 1;
     options.dataExchange = 1;
     const std::vector<std::string> page1 = print(options, 1);
-    ASSERT_GE(page1.size(), 4u);
+    ASSERT_GE(page1.size(), 2u);
     EXPECT_EQ(page1[0], "Contents");
     EXPECT_EQ(page1[1], "\t" + title(DProject::Part::Password) + "\t1");
-    EXPECT_EQ(page1[2], "\t" + title(DProject::Part::DataExchange) + "\t1");
-    EXPECT_EQ(page1[3], "\t" + title(DProject::Part::DataLoggers) + "\t1");
-    EXPECT_EQ(std::count(page1.begin(), page1.end(), "\t" + title(DProject::Part::Symbols) + "\t1"), 0);
+    for (const DProject::Part part : {DProject::Part::Symbols, DProject::Part::DataExchange, DProject::Part::DataLoggers})
+        EXPECT_EQ(std::count(page1.begin(), page1.end(), "\t" + title(part) + "\t1"), 0) << title(part);
+
+    // With a logger the loggers' section prints and is listed.
+    auto* loggers = dynamic_cast<DContainer*>(m_project->GetPart(DProject::Part::DataLoggers));
+    ASSERT_NE(loggers, nullptr);
+    ASSERT_TRUE(loggers->AddTail(new DLogger));
+    const std::vector<std::string> filled = print(options, 1);
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), "\t" + title(DProject::Part::DataLoggers) + "\t1"), 1);
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), title(DProject::Part::DataLoggers)), 1);  // its heading
 }
 
 TEST_F(Documentation, FlyLeafNamesTheDocumentAndPushesTheContentsToTheNextPage)
@@ -197,9 +208,19 @@ TEST_F(Documentation, BlockListPagesHoldWhatALayoutFromTheStartDraws)
                                                        }));
         }
     }
-    EXPECT_EQ(pages[0], pages[1]);
+    // A layout from the start knows no block's page: its lines end with the name.
+    std::vector<std::string> withoutPages = pages[0];
+    for (std::string& text : withoutPages)
+        text = std::regex_replace(text, std::regex("(\t[^\t\n]*\t[^\t\n]*\t[^\t\n]*)\t\\d+\n"), "$1\n");
+    EXPECT_EQ(withoutPages, pages[1]);
     // The list covers more than a page: its last block is not on page 1.
     EXPECT_EQ(pages[0][0].find("\t179\t"), std::string::npos);
+    // With the blocks printed each line gives the page its block starts on: the list
+    // takes pages 1 to 3, block 0 starts page 4 and each block a page of its own.
+    EXPECT_NE(pages[0][0].find("\tBlock Name\tPage\n"), std::string::npos);
+    EXPECT_NE(pages[0][0].find("\t  0\tGraphic\tMain\t4\n"), std::string::npos);
+    EXPECT_NE(pages[0][2].find("\t179\tGraphic\t\t84\n"), std::string::npos);
+    EXPECT_EQ(pages[0][3].rfind("Graphblock 0: Main", 0), 0u);
 }
 
 // The start block drawn in the page font, or not as the terminal's text screen.

@@ -360,12 +360,15 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
     ASSERT_GE(contents, 0);
     for (const char* title : {"I/O name list 1", "Blocks", "Global function keys", "LED", "Passwords", "Alarm groups",
                               "Alarms", "Time channels", "Macros", "Controller data exchange container",
-                              "Data logging", "Symbols", "Message library", "Setup", "Recipes",
+                              "Symbols", "Message library", "Setup", "Recipes",
                               "I/O cross reference", "Block Manager", "Project Test"})
         EXPECT_GE(findLine(lines, QRegularExpression::escape(QString::fromLatin1(title)) + QStringLiteral("\\s+\\d+"),
                            contents),
                   0)
             << title;
+    // The fixture has no data logger: the section prints nothing, and the contents named
+    // it with the page of the section after it.
+    EXPECT_EQ(findLine(lines, QStringLiteral("Data logging.*")), -1);
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(QStringLiteral("Container"))) << line.toStdString();
 
@@ -376,7 +379,7 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
     };
     const Section sections[] = {
         {"I/O name list 1", "Name\\s+I/O\\s+Comment"},
-        {"Block list", "Block No\\s+Type\\s+Block Name"},
+        {"Block list", "Block No\\s+Type\\s+Block Name\\s+Page"},
         {"Graphblock 3: Pumps", "Cursor thickness\\s+:1"},
         {"MULTISYMBOL\\s+\\[80,50\\]", "Analog signal\\s+: D8193"},
         {"Textblock 7:", "Screen size\\s+:\\s*\\S+"},
@@ -391,6 +394,9 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
         {"GRAPHIC SYMBOLS", "VALVE"},
         {"VALVE", "Size X,Y \\(pixels\\)\\s+: 12, 9"},
         {"Message library", "Library\\s+5 - Messages"},
+        // The modem settings and the dynamics of the rectangle in block 0 printed nowhere.
+        {"Setup of modem", "DialMode\\s+: Tone"},
+        {"Dynamics", "DIGITAL PROPERTY"},
         {"TERMINAL SETUP", "SYSTEM SIGNALS"},
         {"Recipes", "Enable directories\\s+: YES"},
         {"I/O cross reference", "D8192 TANK_LEVEL"},

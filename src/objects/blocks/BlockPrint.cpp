@@ -2,7 +2,9 @@
 // block's header lines with its status options and keys, and a graphic block's objects,
 // lowest on the screen first.
 
+#include "core/DFuncContainer.h"
 #include "core/PrintContext.h"
+#include "core/PrintLayout.h"
 #include "core/PrintWalker.h"
 #include "core/ProjectAccessors.h"
 #include "core/TabStopsScope.h"
@@ -22,6 +24,7 @@
 #include "terminal/Terminal.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -50,6 +53,7 @@ constexpr uint32_t kScreenSize = 17560;
 constexpr uint32_t kBlockNo = 17561;
 constexpr uint32_t kType = 17562;
 constexpr uint32_t kBlockName = 17563;
+constexpr uint32_t kPage = 17564;
 constexpr uint32_t kGraphic = 17565;
 constexpr uint32_t kText = 17566;
 constexpr uint32_t kSystem = 17567;
@@ -84,7 +88,8 @@ constexpr int32_t kKeysPart = 0;
 constexpr int32_t kKeyFieldPart = 1;
 constexpr int32_t kFirstObjectPart = 2;
 
-// Each object the model supports and the range takes, into the next part of the block.
+// Each object the model supports and the range takes, into the next part of the block,
+// followed by its dynamics in the part after it.
 bool printObjects(PrintContext& page, CPageData& layout, const PrintRange& range, const std::vector<DBase*>& objects)
 {
     for (int32_t n = 0; n < kFirstObjectPart; ++n)
@@ -96,8 +101,31 @@ bool printObjects(PrintContext& page, CPageData& layout, const PrintRange& range
         CPageData* part = layout.GetPart(next++);
         if (!part || !object->Print(page, *part, range))
             return false;
+        DFuncContainer* functions = object->GetFunctions();
+        if (!functions)
+            continue;
+        CPageData* dynamics = layout.GetPart(next++);
+        if (!dynamics || !functions->Print(page, *dynamics, range))
+            return false;
     }
     return true;
+}
+
+// The first page of each block the range prints, from the parts the counting pass laid
+// the blocks out in (the parts after the list's, in the order the blocks print).
+std::map<const DBase*, int32_t> blockPages(DContainer& blocks, PrintContext& page, CPageData& layout,
+                                           const PrintRange& range)
+{
+    std::map<const DBase*, int32_t> pages;
+    int32_t part = 1;
+    DContainer::Position at;
+    for (DBase* child = blocks.GetFirst(at); child; child = blocks.GetNext(at)) {
+        if (!child->IsSupportedByTerminal() || !child->IsInPrintRange(page, range))
+            continue;
+        if (const auto* laidOut = dynamic_cast<const PageData*>(layout.GetPart(part++)))
+            pages[child] = laidOut->GetStart().page;
+    }
+    return pages;
 }
 
 } // namespace
@@ -113,26 +141,42 @@ bool DBlockContainer::PrintBody(PrintContext& page, CPageData& layout, const Pri
     CPageData* list = layout.GetPart(0);
     if (!list)
         return false;
-    if (list->PrintPart(page)) {
+    if (page.PrintsBlockList() && list->PrintPart(page)) {
         list->MarkStart(page);
-        TabStopsScope tabs(page, {2, 6, 10});
-        const std::string columns =
+        // With the blocks printed each line ends in the page its block starts on, which
+        // the counting pass has laid out.
+        const bool pageColumn = range.mode != 0;
+        // The page column after the longest block name.
+        TabStopsScope tabs(page, pageColumn ? std::vector<int32_t>{2, 6, 10, 32} : std::vector<int32_t>{2, 6, 10});
+        std::string columns =
             "\t" + LoadResString(kBlockNo) + "\t" + LoadResString(kType) + "\t" + LoadResString(kBlockName);
+        if (pageColumn)
+            columns += "\t" + LoadResString(kPage);
         if (!page.PrintDoubleSeparator() || !page.PrintHeading(LoadResString(kBlockList)) ||
             !page.PrintLine(columns, PrintContext::kLineMode) || !page.PrintSeparator())
             return false;
+        const std::map<const DBase*, int32_t> pages = pageColumn && !page.IsCountingPass()
+                                                          ? blockPages(*this, page, layout, range)
+                                                          : std::map<const DBase*, int32_t>();
         Position at;
         for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
             auto* block = static_cast<DBlock*>(child);
-            const std::string line = FormatC("\t%3d\t%s\t%s", static_cast<int>(block->GetNo()),
-                                             LoadResString(KindText(*block, kGraphic, kText, kSystem)).c_str(),
-                                             OemToAnsi(block->name.Get()).c_str());
+            std::string line = FormatC("\t%3d\t%s\t%s", static_cast<int>(block->GetNo()),
+                                       LoadResString(KindText(*block, kGraphic, kText, kSystem)).c_str(),
+                                       OemToAnsi(block->name.Get()).c_str());
+            if (const auto found = pages.find(block); found != pages.end())
+                line += FormatC("\t%d", static_cast<int>(found->second));
             if (!page.PrintLine(line, PrintContext::kLineMode))
                 return false;
         }
         list->MarkEnd(page);
     }
     return PrintChildrenFrom(page, layout, range, 1);
+}
+
+bool DBlockContainer::IsInPrintRange(PrintContext& page, const PrintRange& range)
+{
+    return range.mode != 0 || page.PrintsBlockList();
 }
 
 bool DBlockContainer::PrintStartsNewPage(PrintContext& page, const PrintRange&)
@@ -208,7 +252,8 @@ bool DBlock::IsInPrintRange(PrintContext&, const PrintRange& range)
 
 bool DGraphicBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
-    if (!DBlock::PrintBody(page, layout, range) || !PrintBlockPicture(page, *this) || !page.PrintSeparator())
+    if (!DBlock::PrintBody(page, layout, range) || (page.DrawsBlockPictures() && !PrintBlockPicture(page, *this)) ||
+        !page.PrintSeparator())
         return false;
     std::vector<DBase*> objects;
     CollectChildren(objects);

@@ -89,10 +89,12 @@ public:
     // header fields across model families). Test mode answers true at the first block to
     // make anew.
     bool OnTerminalChange(bool apply) override;
-    // Print-outs (BlockPrint.cpp): the list of blocks, then every block in the range;
-    // outside object-table mode on a new page.
+    // Print-outs (BlockPrint.cpp): the list of blocks when the print options ask for it,
+    // with the page of each printed block, then every block in the range; outside
+    // object-table mode on a new page. Printed when the options ask for either.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
     bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
+    bool IsInPrintRange(PrintContext& page, const PrintRange& range) override;
 
 private:
     // The first block numbered blockNo or higher, with its position; null (and an invalid

@@ -4,6 +4,7 @@
 #include "core/ActiveDocumentSeam.h"
 #include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
+#include "platform/StringTable.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
 #include "transfer/TransferMessage.h"
@@ -14,6 +15,9 @@
 namespace td {
 
 namespace {
+
+// "Message library", the title of the library's section.
+constexpr uint32_t kMessageLibraryHeading = 17185;
 
 // The most texts one language table may hold.
 constexpr int32_t kMaxTableTexts = 65535;
@@ -229,12 +233,14 @@ bool DTextLibrary::PrintBody(PrintContext& page, CPageData& layout, const PrintR
 {
     if (GetCount() == 0)
         return true;
-    bool result = page.PrintLine("Message library", 0);
+    if (!page.PrintDoubleSeparator() || !page.PrintHeading(LoadResString(kMessageLibraryHeading)))
+        return false;
     std::vector<DBase*> tables;
     CollectChildren(tables);
     for (DBase* table : tables)
-        result = table->PrintBody(page, layout, range) && result;
-    return result;
+        if (!table->PrintBody(page, layout, range))
+            return false;
+    return true;
 }
 
 void RegisterTextLibraryTypes()

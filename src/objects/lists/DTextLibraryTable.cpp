@@ -299,10 +299,12 @@ void DTextLibraryTable::GetTypeDisplayName(std::string& name) const
 
 bool DTextLibraryTable::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range)
 {
-    bool result = page.PrintLine(OemToAnsi(FormatC("Library%3d - %s", int(GetNumber()), descr.Get().c_str())), 0);
+    if (!page.PrintLine(OemToAnsi(FormatC("Library%3d - %s", int(GetNumber()), descr.Get().c_str())), 0))
+        return false;
     for (DBase* text : textsInOrder(*this))
-        result = text->PrintBody(page, layout, range) && result;
-    return result;
+        if (!text->PrintBody(page, layout, range))
+            return false;
+    return true;
 }
 
 } // namespace td

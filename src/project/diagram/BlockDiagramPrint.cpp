@@ -66,9 +66,13 @@ bool BlockDiagram::PrintBody(PrintLayout& page, CPageData&, const PrintOptions& 
     if (fit) {
         paintOnPage(page, mapping, nullptr);
         page.AdvanceY(p.bottom - p.top);
-        return true;
+    } else if (!printTiles(page, mapping)) {
+        return false;
     }
-    return printTiles(page, mapping);
+    // The diagram fills its last page: what follows starts on the next one, where the
+    // contents find it.
+    page.NewPage();
+    return true;
 }
 
 bool BlockDiagram::printTiles(PrintLayout& page, FrontCanvas::Mapping mapping) const
