@@ -1,6 +1,9 @@
 #include "LdAddressText.h"
 
 #include "LdDatatypes.h"
+#include "platform/Numbers.h"
+
+#include <cctype>
 
 std::string LdUpperCopy(std::string_view text)
 {
@@ -37,6 +40,22 @@ std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_
     if (at == 0 || value > limit)
         return std::nullopt;
     return static_cast<std::uint32_t>(value);
+}
+
+std::int32_t LdAtoi(std::string_view text, std::size_t* length)
+{
+    if (length) {
+        std::size_t at = 0;
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+            ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        const std::size_t digits = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        *length = at == digits ? 0 : at;
+    }
+    return td::ParseLong32(text);
 }
 
 bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station)

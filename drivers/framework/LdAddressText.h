@@ -23,6 +23,11 @@ std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size
 std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit,
                                              std::size_t* length = nullptr);
 
+// The number at the start of the text as the C library's atoi reads it: white space, a sign,
+// then the leading digits, whatever follows; 0 without digits; beyond 32 bits it stops at the
+// end of the range. length (when given) receives the characters read, 0 without digits.
+std::int32_t LdAtoi(std::string_view text, std::size_t* length = nullptr);
+
 // The decimal station in front of the text's first ':' (0 to highest, digits only), taken off
 // the text with its colon. True without a colon, leaving text and station; false when the
 // text before the colon is no such number.

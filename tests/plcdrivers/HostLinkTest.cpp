@@ -282,8 +282,10 @@ TEST_F(HostLink, TransactionTextNamesTheStationStation)
     ASSERT_EQ(SetTransaction(driver, "PLCModel=0\n"), 1);
     EXPECT_EQ(driver.ConfigValue("DefaultStation"), "0");
     EXPECT_EQ(driver.Validate("IR1.1"), 1);
-    EXPECT_EQ(SetTransaction(driver, "PLCModel=2\n"), 0);
+    // A model index without a model keeps the model; the other keys are taken.
+    EXPECT_EQ(SetTransaction(driver, "PLCModel=2\nStation=4\n"), 1);
     EXPECT_EQ(driver.Validate("IR1.1"), 1);
+    EXPECT_EQ(driver.ConfigValue("DefaultStation"), "4");
 }
 
 TEST_F(HostLink, AnswersTheFrameworkPortsAndItsSerialDefaults)
