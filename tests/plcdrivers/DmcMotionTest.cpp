@@ -80,7 +80,10 @@ TEST_F(DmcMotion, ReadsAndWritesAddresses)
                               {"B1.", nullptr},
                               {"2:TP1", nullptr},
                               {":TP1", nullptr},
-                              {"x:TP1", nullptr},
+                              // The node is read as atoi reads it.
+                              {"x:TP1", "TP1"},
+                              {"+1 :TP1", "1:TP1"},
+                              {"-1:TP1", nullptr},
                               {"TP99999", nullptr},
                               {"xyzdefghijk[1]", nullptr},
                               {"pos[]", nullptr},

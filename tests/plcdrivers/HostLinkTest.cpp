@@ -56,7 +56,11 @@ TEST_F(HostLink, CSeriesReadsItsAreaNames)
                               {"IR.1", nullptr},
                               {"32:DM1", nullptr},
                               {":DM1", nullptr},
-                              {"3X:DM1", nullptr},
+                              // The station is read as atoi reads it.
+                              {"3X:DM1", "3:DM1"},
+                              {" +3 :DM1", "3:DM1"},
+                              {"X:DM1", "DM1"},
+                              {"-1:DM1", nullptr},
                               {"1:", nullptr},
                               {"DM", nullptr},
                               {"T5", nullptr},

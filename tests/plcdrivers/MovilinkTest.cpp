@@ -68,6 +68,9 @@ TEST_F(Movilink, ReadsAndWritesAddresses)
                               {"R63", "R63"},
                               {"B5", "B5"},
                               {"12:P100", "12:P100"},
+                              // The station is read as atoi reads it.
+                              {"12 :P100", "12:P100"},
+                              {"+12a:P100", "12:P100"},
                               {"I3:P100", "I3:P100"},
                               {"255:P100", "255:P100"},
                               {"  PO1SH", "PO1SH"},
