@@ -502,10 +502,8 @@ short CLdDriver::SetConfigurationTransactionString(const char* text)
         if (found == std::string::npos)
             continue;
         const std::size_t start = found + std::strlen(entry.key);
-        const std::string value =
-            entry.kind == LdConfigAddress || entry.kind == LdConfigText || entry.kind == LdConfigInteger32
-                ? lineAt(transaction, start)
-                : transaction.substr(start);
+        // Each value ends with its line: a key without digits never reads the next line's.
+        const std::string value = lineAt(transaction, start);
         if (entry.kind == LdConfigAddress && value.empty())
             continue;
         StoreValue(block, entry, value, selection);

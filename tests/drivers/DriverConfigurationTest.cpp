@@ -183,6 +183,7 @@ TEST_F(ConfigurationTest, TransactionTextAppliesEveryKeyItNames)
     const Case cases[] = {
         {"Timeout=900\nLabel=toolongtext\n", "Label", "toolong"},
         {"Timeout=900\nRetries=\n", "Retries", "0"},
+        {"Timeout=900\nRetries=\n9\n", "Retries", "0"},
         {"Timeout=900\nModel=5\n", "Model", "0"},
         {"Timeout=900\nProtocol=1\nModel=1\n", "Model", "0"},
         {"Timeout=900\nClockIO=Q7\n", "ClockIO", ""},
