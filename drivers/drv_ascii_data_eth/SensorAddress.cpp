@@ -37,15 +37,6 @@ const char* deviceText(std::uint8_t kind)
     return "";
 }
 
-bool allDigits(std::string_view text)
-{
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return !text.empty();
-}
-
 } // namespace
 
 bool SensorParse(std::string_view original, SensorAddress& address)
@@ -60,11 +51,11 @@ bool SensorParse(std::string_view original, SensorAddress& address)
     std::string_view rest = upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        const std::string_view prefix = rest.substr(0, colon);
-        const auto sensor = allDigits(prefix) ? LdLeadingNumber(prefix, kSensorCount) : std::nullopt;
-        if (!sensor || *sensor < 1)
+        // Read as atoi reads it: "2 :", "+2:" and "2a:" name sensor 2.
+        const std::int32_t sensor = LdAtoi(rest.substr(0, colon));
+        if (colon == 0 || sensor < 1 || sensor > kSensorCount)
             return false;
-        address.station = static_cast<std::uint8_t>(*sensor - 1);
+        address.station = static_cast<std::uint8_t>(sensor - 1);
         rest.remove_prefix(colon + 1);
     }
 

@@ -41,10 +41,11 @@ bool readStation(std::string_view prefix, TagAddress& address)
         address.station = static_cast<std::uint8_t>(kTagIndexStation + *number);
         return true;
     }
-    const auto number = LdLeadingNumber(prefix, kHighestStation, &length);
-    if (!number || length != prefix.size())
+    // A prefix that starts with a digit is read as atoi reads it ("2a" is station 2).
+    const std::int32_t number = LdAtoi(prefix);
+    if (prefix.empty() || prefix[0] < '0' || prefix[0] > '9' || number > kHighestStation)
         return false;
-    address.station = static_cast<std::uint8_t>(*number);
+    address.station = static_cast<std::uint8_t>(number);
     return true;
 }
 

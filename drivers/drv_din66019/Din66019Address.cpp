@@ -67,13 +67,12 @@ bool Din66019AddressModel::Parse(std::string_view original, Din66019Address& add
     std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        const std::string_view prefix = rest.substr(0, colon);
-        std::size_t length = 0;
-        // A station past 255 was kept as its low byte (300 became 44).
-        const auto station = LdLeadingNumber(prefix, 0xFF, &length);
-        if (prefix.size() > kLongestStation || !station || length != prefix.size())
+        // Read as atoi reads it ("2 :", "+2:" and "2a:" are station 2). A station past 255
+        // was kept as its low byte (300 became 44): it is no station rather than another one.
+        const std::int32_t station = LdAtoi(rest.substr(0, colon));
+        if (colon > kLongestStation || station < 0 || station > 0xFF)
             return false;
-        address.station = static_cast<std::uint8_t>(*station);
+        address.station = static_cast<std::uint8_t>(station);
         rest.remove_prefix(colon + 1);
     }
 

@@ -124,11 +124,11 @@ bool DmcAddressModel::Parse(std::string_view original, DmcAddress& address) cons
     std::string_view typed = original.substr(original.find_first_not_of(' '), upper->size());
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        std::size_t length = 0;
-        const auto node = LdLeadingNumber(rest, 1, &length);
-        if (!node || length != colon)
+        // Read as atoi reads it; the colon first or a node above 1 is no address.
+        const std::int32_t node = LdAtoi(rest.substr(0, colon));
+        if (colon == 0 || node < 0 || node > 1)
             return false;
-        address.node = static_cast<std::uint8_t>(*node);
+        address.node = static_cast<std::uint8_t>(node);
         rest.remove_prefix(colon + 1);
         typed.remove_prefix(colon + 1);
     }

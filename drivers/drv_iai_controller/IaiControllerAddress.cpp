@@ -191,13 +191,11 @@ bool IaiControllerAddressModel::Parse(std::string_view original, IaiControllerAd
         return upper.has_value();
     std::string_view rest = *upper;
 
-    if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        std::size_t length = 0;
-        const auto station = LdLeadingNumber(rest, kHighestStation, &length);
-        if (!station || *station == 0 || length != colon)
+    if (rest.find(':') != std::string_view::npos) {
+        std::uint32_t station = 0;
+        if (!LdTakeStation(rest, kHighestStation, station) || station == 0)
             return false;
-        address.station = static_cast<std::uint8_t>(*station);
-        rest.remove_prefix(colon + 1);
+        address.station = static_cast<std::uint8_t>(station);
     }
 
     const Device* device = matchDevice(rest);

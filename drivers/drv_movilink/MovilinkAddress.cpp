@@ -72,14 +72,12 @@ bool readStation(std::string_view prefix, short modelIndex, MovilinkAddress& add
         address.indexStation = static_cast<std::uint8_t>(prefix[1] - '0');
         return true;
     }
-    std::size_t length = 0;
-    const auto station = LdLeadingNumber(prefix, 0xFF, &length);
-    if (!station || length != prefix.size())
+    // Read as atoi reads it: "2 :", "+2:" and "2a:" name station 2.
+    const std::int32_t station = LdAtoi(prefix);
+    const std::int32_t highest = modelIndex == 0 ? 99 : 64;
+    if (prefix.empty() || station < 0 || (station > highest && station != kPresetStation))
         return false;
-    const std::uint32_t highest = modelIndex == 0 ? 99 : 64;
-    if (*station > highest && *station != kPresetStation)
-        return false;
-    address.station = static_cast<std::uint8_t>(*station);
+    address.station = static_cast<std::uint8_t>(station);
     return true;
 }
 

@@ -128,15 +128,11 @@ bool readPdo(std::string_view text, FieldbusAddress& address, bool& onePart)
     return true;
 }
 
-// A node number 0 to 255 made of digits alone.
-bool readNode(std::string_view prefix, FieldbusAddress& address)
+// The node read as atoi reads it (a sign, the leading digits, 0 without digits), kept in
+// its 8 bits.
+void readNode(std::string_view prefix, FieldbusAddress& address)
 {
-    std::size_t length = 0;
-    const auto node = LdLeadingNumber(prefix, 0xFF, &length);
-    if (!node || length != prefix.size())
-        return false;
-    address.node = static_cast<std::uint8_t>(*node);
-    return true;
+    address.node = static_cast<std::uint8_t>(LdAtoi(prefix));
 }
 
 
@@ -179,8 +175,7 @@ bool FieldbusParse(std::string_view original, bool decimalSdo, FieldbusAddress& 
     std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        if (!readNode(rest.substr(0, colon), address))
-            return false;
+        readNode(rest.substr(0, colon), address);
         rest.remove_prefix(colon + 1);
     }
 

@@ -45,9 +45,7 @@ short CPicEthernetDriver::EndConfigurationStrings()
 {
     const auto pairs = std::move(m_nodePairs);
     m_nodePairs.clear();
-    // A refused value of the key table leaves the whole configuration as it was.
-    if (!CLdCanonicalDriver::EndConfigurationStrings())
-        return 0;
+    CLdCanonicalDriver::EndConfigurationStrings();
     std::vector<PicNodeEntry> entries = PicLoadEntries(Config(), kPicEthEntries);
     for (const auto& [key, value] : pairs)
         PicApplyNodePair(entries, kPicEthEntries, PicNodeKeyOf(key, false), value);
@@ -59,18 +57,15 @@ short CPicEthernetDriver::SetConfigurationTransactionString(const char* text)
 {
     std::string transaction = text;
     for (int entry = 0; entry < kPicEthEntryCount; ++entry) {
-        for (const char which : {'N', 'C'}) {
-            const std::string key = std::to_string(entry) + "_" + which + "=";
-            // The key table reads the first occurrence of a key: drop bad ones until it is good.
-            for (std::size_t found = transaction.find(key); found != std::string::npos;
-                 found = transaction.find(key)) {
-                const std::size_t start = found + key.size();
-                const std::size_t end = std::min(transaction.find('\n', start), transaction.size());
-                const std::string value = transaction.substr(start, end - start);
-                if (which == 'N' ? PicNodeValue(kPicEthEntries, value).has_value() : PicChecksumValue(value).has_value())
-                    break;
-                transaction.erase(found, std::min(end + 1, transaction.size()) - found);
-            }
+        const std::string key = std::to_string(entry) + "_N=";
+        // The key table reads the first occurrence of a key: drop node ids beyond a byte,
+        // which the key table would cut into another node's id, until one fits.
+        for (std::size_t found = transaction.find(key); found != std::string::npos; found = transaction.find(key)) {
+            const std::size_t start = found + key.size();
+            const std::size_t end = std::min(transaction.find('\n', start), transaction.size());
+            if (PicNodeValue(kPicEthEntries, transaction.substr(start, end - start)))
+                break;
+            transaction.erase(found, std::min(end + 1, transaction.size()) - found);
         }
     }
     return CLdCanonicalDriver::SetConfigurationTransactionString(transaction.c_str());

@@ -27,8 +27,8 @@ public:
     short StartConfigurationStrings() override;
     short SetConfigurationString(const char* key, const char* value) override;
     short EndConfigurationStrings() override;
-    // The key table's transaction text, except that a node id or checksum that is no number
-    // of its field is left out (its entry field keeps the default) instead of being cut.
+    // The key table's transaction text, except that a node id beyond a byte is left out (its
+    // entry field keeps the default) instead of being cut into another node's id.
     short SetConfigurationTransactionString(const char* text) override;
 
     // The configuration sheet; 1 whatever the user chose.

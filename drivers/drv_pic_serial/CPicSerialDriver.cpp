@@ -1,12 +1,11 @@
 #include "CPicSerialDriver.h"
 
 #include "CSerialFormDriver.h"
+#include "LdAddressText.h"
 #include "PicSerialConfig.h"
 #include "PicSerialPages.h"
-#include "platform/Numbers.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace td {
@@ -20,15 +19,6 @@ constexpr short kStringCount = 1 + 2 * kPicSerialEntryCount;
 bool keepsWideCode(std::uint8_t code)
 {
     return PicIsWideSuffix(code) && code != 20;
-}
-
-std::optional<std::int16_t> sixteenBitValue(const std::string& text)
-{
-    const auto number = ParseInt32Strict(text);
-    if (!number || *number < std::numeric_limits<std::int16_t>::min() ||
-        *number > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
-    return static_cast<std::int16_t>(*number);
 }
 
 // The value behind the first occurrence of the key in the text, up to the line's end.
@@ -149,8 +139,7 @@ short CPicSerialDriver::SetConfigurationString(const char* key, const char* valu
 
 void CPicSerialDriver::TakePanel(const std::string& value)
 {
-    if (const auto panel = sixteenBitValue(value))
-        Config().SetU16(kPicSerialPanelOffset, static_cast<std::uint16_t>(*panel));
+    Config().SetU16(kPicSerialPanelOffset, static_cast<std::uint16_t>(LdAtoi(value)));
 }
 
 short CPicSerialDriver::EndConfigurationStrings()
@@ -201,13 +190,12 @@ short CPicSerialDriver::SetConfigurationTransactionString(const char* text)
         const auto checksumText = valueAfter(transaction, entryKey(e, 'C') + "=");
         if (!nodeText || !checksumText)
             continue;
+        // A node id beyond its 16 bits would be cut into another node's id: that pair is dropped.
         const auto node = PicNodeValue(kPicSerialEntries, *nodeText);
-        const auto checksum = PicChecksumValue(*checksumText);
-        // A pair with a value that is no number of its field is ignored.
-        if (!node || !checksum)
+        if (!node)
             continue;
         if (const auto entry = PicEntryForNode(entries, *node))
-            entries[*entry] = {*node, *checksum};
+            entries[*entry] = {*node, PicChecksumValue(*checksumText)};
     }
     PicStoreEntries(Config(), kPicSerialEntries, entries);
     if (const auto panel = valueAfter(transaction, std::string(kPanelKey) + "="))

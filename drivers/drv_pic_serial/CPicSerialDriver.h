@@ -50,7 +50,7 @@ protected:
 
 private:
     std::string TransactionText() const;
-    // The panel node id from a decimal text of 16 bits; other texts are ignored.
+    // The panel node id read as atoi reads it, kept in its 16 bits.
     void TakePanel(const std::string& value);
 
     std::vector<std::pair<std::string, std::string>> m_pairs;

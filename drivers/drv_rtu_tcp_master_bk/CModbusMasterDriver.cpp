@@ -1,7 +1,7 @@
 #include "CModbusMasterDriver.h"
 
+#include "LdAddressText.h"
 #include "MasterPages.h"
-#include "platform/Numbers.h"
 
 #include <array>
 #include <cstring>
@@ -21,11 +21,10 @@ constexpr std::array<OptionKey, 3> kOptionKeys = {{
     {"AddressBase", kMasterAddressBaseOffset},
 }};
 
-// Stores an option value as the configuration would: decimal, low 8 bits kept.
+// Stores an option value as the configuration would: read as atoi reads it, low 8 bits kept.
 void storeOption(LdConfigBlock& block, std::size_t offset, std::string_view value)
 {
-    if (const auto number = ParseULong32(value))
-        block.SetU8(offset, static_cast<std::uint8_t>(*number));
+    block.SetU8(offset, static_cast<std::uint8_t>(LdAtoi(value)));
 }
 
 // Clears the incoming options on every way out of taking a configuration in.

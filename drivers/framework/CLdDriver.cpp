@@ -365,83 +365,71 @@ short CLdDriver::SetConfigurationString(const char* key, const char* value)
     return 1;
 }
 
-// Stores one value into a copy of the record. Values are refused with -7, leaving the field
-// as it was: a number without digits, a text longer than its field, an address the driver
-// cannot parse, a protocol index without a protocol, a 32-bit value that is not a whole
-// number within 32 bits. An 8- or 16-bit number that parses but does not fit its field keeps
-// its low bits.
-short CLdDriver::StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry, const std::string& text,
-                            Selection& selection)
+// Stores one value into a copy of the record, reading it as the C library's atoi and atof
+// read: leading blanks and a sign, then the leading digits; no digits read as 0. A number
+// keeps the low bits its field holds, a text longer than its field is cut to it. Only a
+// value that would select what does not exist is left out, and then only that value: an
+// address the driver cannot parse, a protocol index without a protocol (a model index is
+// checked once every value is in, CommitConfig).
+void CLdDriver::StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry, const std::string& text,
+                           Selection& selection)
 {
     switch (entry.kind) {
     case LdConfigUnsigned16:
+        block.SetU16(entry.offset, static_cast<std::uint16_t>(td::ParseLong32(text)));
+        return;
     case LdConfigUnsigned8:
+        block.SetU8(entry.offset, static_cast<std::uint8_t>(td::ParseLong32(text)));
+        return;
     case LdConfigProtocol:
     case LdConfigModel: {
-        const auto number = td::ParseULong32(text);
-        if (!number)
-            return LdSetError(LD_ERR_INVALID_PARAMETER);
-        if (entry.kind == LdConfigUnsigned16) {
-            block.SetU16(entry.offset, static_cast<std::uint16_t>(*number));
-            return 1;
-        }
+        const std::int32_t number = td::ParseLong32(text);
         if (entry.kind == LdConfigProtocol) {
-            if (*number >= static_cast<std::uint32_t>(LdGetNoOfProtocolEntries()))
-                return LdSetError(LD_ERR_INVALID_PARAMETER);
-            selection.protocol = static_cast<short>(*number);
-        } else if (entry.kind == LdConfigModel) {
-            // Checked against the protocol once every value is in (CommitConfig).
-            if (*number > 0x7fff)
-                return LdSetError(LD_ERR_INVALID_PARAMETER);
-            selection.model = static_cast<short>(*number);
+            if (number < 0 || number >= LdGetNoOfProtocolEntries())
+                return;
+            selection.protocol = static_cast<short>(number);
+        } else {
+            if (number < 0 || number > 0x7fff)
+                return;
+            selection.model = static_cast<short>(number);
         }
-        block.SetU8(entry.offset, static_cast<std::uint8_t>(*number));
-        return 1;
+        block.SetU8(entry.offset, static_cast<std::uint8_t>(number));
+        return;
     }
     case LdConfigAddress: {
         LdConfigBlock parsed = block;
-        if (!ParseConfigAddress(text, parsed.Field(entry.offset, entry.size)))
-            return LdSetError(LD_ERR_INVALID_PARAMETER);
-        block = std::move(parsed);
-        return 1;
+        if (ParseConfigAddress(text, parsed.Field(entry.offset, entry.size)))
+            block = std::move(parsed);
+        return;
     }
-    case LdConfigInteger32: {
-        const auto number = td::ParseInt32Strict(text);
-        if (!number)
-            return LdSetError(LD_ERR_INVALID_PARAMETER);
-        block.SetI32(entry.offset, *number);
-        return 1;
-    }
+    case LdConfigInteger32:
+        block.SetI32(entry.offset, td::ParseLong32(text));
+        return;
     case LdConfigText:
-        if (!block.SetText(entry.offset, entry.size, text))
-            return LdSetError(LD_ERR_INVALID_PARAMETER);
-        return 1;
-    case LdConfigFloat: {
-        const auto number = td::ParseDouble(text);
-        if (!number)
-            return LdSetError(LD_ERR_INVALID_PARAMETER);
-        block.SetFloat(entry.offset, static_cast<float>(*number));
-        return 1;
+        block.SetText(entry.offset, entry.size, text.substr(0, entry.size - 1));
+        return;
+    case LdConfigFloat:
+        block.SetFloat(entry.offset, static_cast<float>(td::ParseDouble(text).value_or(0.0)));
+        return;
     }
-    }
-    return LdSetError(LD_ERR_INVALID_PARAMETER);
 }
 
-// Takes a finished record and the selection its protocol and model values name.
-short CLdDriver::CommitConfig(LdConfigBlock& block, const Selection& selection)
+// Takes a finished record and the selection its protocol and model values name. A model
+// index outside the protocol's table keeps the model selected before (the first model when
+// the protocol changed).
+short CLdDriver::CommitConfig(LdConfigBlock& block, Selection selection)
 {
+    if (selection.model < 0 || selection.model >= modelCount(selection.protocol))
+        selection.model = selection.protocol == m_protocolIndex ? m_modelIndex : 0;
     if (selection.protocol != m_protocolIndex || selection.model != m_modelIndex) {
-        // A model index is checked against the protocol it ends up with.
-        if (selection.model < 0 || selection.model >= modelCount(selection.protocol))
-            return LdSetError(LD_ERR_INVALID_PARAMETER);
         char ui[kNameBufferSize], protocolName[kNameBufferSize], modelName[kNameBufferSize];
-        if (!LdGetProtocolNames(selection.protocol, ui, sizeof ui, protocolName, sizeof protocolName) ||
-            !LdGetModelNames(selection.protocol, selection.model, ui, sizeof ui, modelName, sizeof modelName))
-            return 0;
-        m_protocolIndex = selection.protocol;
-        m_protocolName = protocolName;
-        m_modelIndex = selection.model;
-        m_modelName = modelName;
+        if (LdGetProtocolNames(selection.protocol, ui, sizeof ui, protocolName, sizeof protocolName) &&
+            LdGetModelNames(selection.protocol, selection.model, ui, sizeof ui, modelName, sizeof modelName)) {
+            m_protocolIndex = selection.protocol;
+            m_protocolName = protocolName;
+            m_modelIndex = selection.model;
+            m_modelName = modelName;
+        }
     }
     m_config = std::move(block);
     CopySelectionToConfig();
@@ -454,15 +442,14 @@ short CLdDriver::EndConfigurationStrings()
         return NotSupported();
     const auto pairs = std::move(m_configPairs);
     m_configPairs.clear();
-    // The pairs go into a copy: a refused value leaves the whole configuration as it was.
+    // Every pair is applied; one value that cannot be taken never costs the others.
     LdConfigBlock block = m_config;
     Selection selection{m_protocolIndex, m_modelIndex};
     for (const auto& [key, value] : pairs) {
         const std::string keyText = key + "=";
         for (const LdConfigKeyEntry& entry : m_configDescription->keys) {
             if (keyText == entry.key) {
-                if (!StoreValue(block, entry, value, selection))
-                    return 0;
+                StoreValue(block, entry, value, selection);
                 break;
             }
         }
@@ -505,8 +492,7 @@ short CLdDriver::SetConfigurationTransactionString(const char* text)
     if (!HasConfig())
         return NotSupported();
     const std::string transaction = text;
-    // Keys the text does not name take their defaults; a refused value leaves the whole
-    // configuration as it was.
+    // Keys the text does not name take their defaults; every key it names is applied.
     LdConfigBlock block(m_configDescription->blockSize);
     m_configDescription->setDefaults(block);
     Selection selection{m_protocolIndex, m_modelIndex};
@@ -516,14 +502,11 @@ short CLdDriver::SetConfigurationTransactionString(const char* text)
         if (found == std::string::npos)
             continue;
         const std::size_t start = found + std::strlen(entry.key);
-        const std::string value =
-            entry.kind == LdConfigAddress || entry.kind == LdConfigText || entry.kind == LdConfigInteger32
-                ? lineAt(transaction, start)
-                : transaction.substr(start);
+        // Each value ends with its line: a key without digits never reads the next line's.
+        const std::string value = lineAt(transaction, start);
         if (entry.kind == LdConfigAddress && value.empty())
             continue;
-        if (!StoreValue(block, entry, value, selection))
-            return 0;
+        StoreValue(block, entry, value, selection);
     }
     return CommitConfig(block, selection);
 }

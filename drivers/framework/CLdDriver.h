@@ -109,9 +109,9 @@ private:
 
     bool HasConfig() const { return m_configDescription != nullptr; }
     short FormatValue(const LdConfigKeyEntry& entry, std::string& text);
-    short StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry, const std::string& text,
-                     Selection& selection);
-    short CommitConfig(LdConfigBlock& block, const Selection& selection);
+    void StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry, const std::string& text,
+                    Selection& selection);
+    short CommitConfig(LdConfigBlock& block, Selection selection);
     short BuildTransactionString(std::string& text);
     void CopySelectionToConfig();
 

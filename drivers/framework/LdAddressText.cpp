@@ -1,6 +1,9 @@
 #include "LdAddressText.h"
 
 #include "LdDatatypes.h"
+#include "platform/Numbers.h"
+
+#include <cctype>
 
 std::string LdUpperCopy(std::string_view text)
 {
@@ -39,16 +42,31 @@ std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_
     return static_cast<std::uint32_t>(value);
 }
 
+std::int32_t LdAtoi(std::string_view text, std::size_t* length)
+{
+    if (length) {
+        std::size_t at = 0;
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+            ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        const std::size_t digits = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        *length = at == digits ? 0 : at;
+    }
+    return td::ParseLong32(text);
+}
+
 bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station)
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return true;
-    std::size_t length = 0;
-    const auto number = LdLeadingNumber(text, highest, &length);
-    if (!number || length != colon)
+    const std::int32_t number = LdAtoi(text.substr(0, colon));
+    if (colon == 0 || number < 0 || static_cast<std::uint32_t>(number) > highest)
         return false;
-    station = *number;
+    station = static_cast<std::uint32_t>(number);
     text.remove_prefix(colon + 1);
     return true;
 }
@@ -134,11 +152,10 @@ bool LdReadStationPrefix(std::string_view prefix, bool (*allowed)(std::uint32_t 
         indexStation = static_cast<std::uint8_t>(prefix[1] - '0');
         return true;
     }
-    std::size_t length = 0;
-    const auto number = LdLeadingNumber(prefix, 0xFF, &length);
-    if (!number || length != prefix.size() || !allowed(*number))
+    const std::int32_t number = LdAtoi(prefix);
+    if (prefix.empty() || number < 0 || !allowed(static_cast<std::uint32_t>(number)))
         return false;
-    station = static_cast<std::uint8_t>(*number);
+    station = static_cast<std::uint8_t>(number);
     return true;
 }
 

@@ -23,9 +23,14 @@ std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size
 std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit,
                                              std::size_t* length = nullptr);
 
-// The decimal station in front of the text's first ':' (0 to highest, digits only), taken off
-// the text with its colon. True without a colon, leaving text and station; false when the
-// text before the colon is no such number.
+// The number at the start of the text as the C library's atoi reads it: white space, a sign,
+// then the leading digits, whatever follows; 0 without digits; beyond 32 bits it stops at the
+// end of the range. length (when given) receives the characters read, 0 without digits.
+std::int32_t LdAtoi(std::string_view text, std::size_t* length = nullptr);
+
+// The station in front of the text's first ':', read with LdAtoi ("2 :", "+2:" and "2a:" name
+// station 2), taken off the text with its colon. True without a colon, leaving text and
+// station; false when the colon comes first or the number is not 0 to highest.
 bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station);
 
 // The leading decimal number up to limit, taken off the text; empty, leaving the text, without
@@ -72,8 +77,9 @@ std::string LdStationPrefix(std::uint8_t indexStation, std::uint8_t station, std
 void LdAppendIndexAndSuffix(std::string& text, std::uint8_t index, std::uint8_t typeCode);
 
 // Reads the station prefix in front of an address's colon: "I1" to "I8" name the index
-// register whose value is the station (indexStation 1 to 8), a whole decimal number the
-// station itself when allowed takes it. False, for any other prefix.
+// register whose value is the station (indexStation 1 to 8); any other prefix that is not
+// empty is read with LdAtoi and is the station itself when allowed takes it. False, for an
+// empty prefix, another "I" prefix or a station allowed refuses.
 bool LdReadStationPrefix(std::string_view prefix, bool (*allowed)(std::uint32_t station), std::uint8_t& station,
                          std::uint8_t& indexStation);
 

@@ -17,7 +17,7 @@ enum LdConfigKind : short {
     LdConfigFloat = 7,      // 32-bit float, "%g"
     LdConfigProtocol = 8,   // 8-bit copy of the selected protocol index
     LdConfigModel = 9,      // 8-bit copy of the selected model index
-    LdConfigInteger32 = 10, // signed 32-bit, decimal; a value outside 32 bits is refused
+    LdConfigInteger32 = 10, // signed 32-bit, decimal; a value beyond 32 bits stops at its end
 };
 
 struct LdConfigKeyEntry {

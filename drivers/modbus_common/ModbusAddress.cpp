@@ -32,14 +32,6 @@ std::string_view skipBlanks(std::string_view text)
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-// The whole text as a decimal number no greater than limit.
-std::optional<std::uint32_t> wholeNumber(std::string_view text, std::uint32_t limit)
-{
-    std::size_t length = 0;
-    const auto value = LdLeadingNumber(text, limit, &length);
-    return value && length == text.size() ? value : std::nullopt;
-}
-
 std::optional<std::uint32_t> hexNumber(std::string_view text, std::uint32_t limit)
 {
     if (text.empty())
@@ -109,7 +101,8 @@ std::optional<std::uint8_t> prefixIndex(std::string_view part)
 }
 
 // A node ("n-") or station ("n:") prefix up to its separator, if the text has one: an index
-// register or a number up to highest. False, leaving both, when the prefix is neither.
+// register or a number up to highest, read as atoi reads it ("+2" and "2A" are 2). False,
+// leaving both, when the prefix is empty or neither.
 bool readPrefix(std::string_view& rest, char separator, std::uint32_t highest, std::uint8_t& number,
                 std::uint8_t& index)
 {
@@ -123,10 +116,10 @@ bool readPrefix(std::string_view& rest, char separator, std::uint32_t highest, s
             return false;
         index = *found;
     } else {
-        const auto value = wholeNumber(part, highest);
-        if (!value)
+        const std::int32_t value = LdAtoi(part);
+        if (part.empty() || value < 0 || static_cast<std::uint32_t>(value) > highest)
             return false;
-        number = static_cast<std::uint8_t>(*value);
+        number = static_cast<std::uint8_t>(value);
     }
     rest.remove_prefix(end + 1);
     return true;

@@ -133,14 +133,12 @@ bool PicParse(std::string_view original, PicAddress& address)
 
     const std::size_t colon = rest.find(':');
     if (colon != std::string_view::npos) {
-        // The whole prefix must be a node number from 1 to 255; a larger one is no node of
-        // the 8-bit field (it is not cut down to one).
-        const std::string_view prefix = rest.substr(0, colon);
-        std::size_t length = 0;
-        const auto node = LdLeadingNumber(prefix, 0xFF, &length);
-        if (!node || length != prefix.size() || *node == 0)
+        // The prefix read as atoi reads it must be a node number from 1 to 255; a larger one
+        // is no node of the 8-bit field (it is not cut down to another node).
+        const std::int32_t node = LdAtoi(rest.substr(0, colon));
+        if (colon == 0 || node < 1 || node > 0xFF)
             return false;
-        address.node = static_cast<std::uint8_t>(*node);
+        address.node = static_cast<std::uint8_t>(node);
         rest.remove_prefix(colon + 1);
     }
 

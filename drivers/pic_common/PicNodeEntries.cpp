@@ -1,8 +1,6 @@
 #include "PicNodeEntries.h"
 
 #include "LdAddressText.h"
-#include "platform/Numbers.h"
-
 
 namespace td {
 
@@ -46,8 +44,8 @@ void PicStoreEntries(LdConfigBlock& block, const PicEntryLayout& layout, std::sp
 PicNodeKey PicNodeKeyOf(std::string_view key, bool numbered)
 {
     std::size_t digits = 0;
-    const auto number = LdLeadingNumber(key, 0xFF, &digits);
-    if (numbered && !number)
+    const std::int32_t number = LdAtoi(key, &digits);
+    if (numbered && (digits == 0 || number > 0xFF))
         return PicNodeKey::Other;
     key.remove_prefix(digits);
     if (key == "_N")
@@ -72,36 +70,35 @@ std::optional<int> PicEntryForNode(std::span<const PicNodeEntry> entries, std::i
 
 std::optional<std::int32_t> PicNodeValue(const PicEntryLayout& layout, std::string_view text)
 {
-    const auto number = ParseInt32Strict(text);
-    if (!number || *number < layout.lowestNode || *number > layout.highestNode)
+    const std::int32_t number = LdAtoi(text);
+    if (number < layout.lowestNode || number > layout.highestNode)
         return std::nullopt;
-    return *number;
+    return number;
 }
 
-std::optional<std::uint16_t> PicChecksumValue(std::string_view text)
+std::uint16_t PicChecksumValue(std::string_view text)
 {
-    const auto number = ParseInt32Strict(text);
-    if (!number || *number < 0 || *number > 0xFFFF)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(*number);
+    return static_cast<std::uint16_t>(LdAtoi(text));
 }
 
 void PicApplyNodePair(std::span<PicNodeEntry> entries, const PicEntryLayout& layout, PicNodeKey key,
                       std::string_view value)
 {
     if (key == PicNodeKey::Node) {
-        // A cut-down or made-up node id would take over another controller's entry.
+        // A node id cut to its field would take over another controller's entry; with no
+        // entry current the checksum that follows goes nowhere rather than into the last one.
         const auto node = PicNodeValue(layout, value);
-        if (!node)
+        if (!node) {
+            g_currentEntry = kNoEntry;
             return;
+        }
         const auto entry = PicEntryForNode(entries, *node);
         g_currentEntry = entry ? *entry : kNoEntry;
         if (entry)
             entries[*entry].node = *node;
     } else if (key == PicNodeKey::Checksum) {
-        const auto checksum = PicChecksumValue(value);
-        if (checksum && g_currentEntry >= 0 && static_cast<std::size_t>(g_currentEntry) < entries.size())
-            entries[g_currentEntry].checksum = *checksum;
+        if (g_currentEntry >= 0 && static_cast<std::size_t>(g_currentEntry) < entries.size())
+            entries[g_currentEntry].checksum = PicChecksumValue(value);
     }
 }
 

@@ -38,21 +38,23 @@ void PicStoreEntries(LdConfigBlock& block, const PicEntryLayout& layout, std::sp
 
 enum class PicNodeKey { Other, Node, Checksum };
 
-// What a key names once its leading digits are taken off: "_N", "_C" or something else.
-// With numbered, the key must start with a number up to 255.
+// What a key names once its leading number (read as atoi reads it) is taken off: "_N", "_C"
+// or something else. With numbered, the key must start with a number up to 255.
 PicNodeKey PicNodeKeyOf(std::string_view key, bool numbered);
 
 // The entry that holds the node id, else the first free entry; none when all entries hold
 // other node ids.
 std::optional<int> PicEntryForNode(std::span<const PicNodeEntry> entries, std::int32_t node);
 
-// A node id of the layout's range, or a checksum of 0 to 65535, written in decimal; none for
-// any other text.
+// A node id read as atoi reads it (no digits give 0); none when it lies outside the layout's
+// range, where cutting it to its field would name another node.
 std::optional<std::int32_t> PicNodeValue(const PicEntryLayout& layout, std::string_view text);
-std::optional<std::uint16_t> PicChecksumValue(std::string_view text);
+// A checksum read as atoi reads it, kept in its 16 bits.
+std::uint16_t PicChecksumValue(std::string_view text);
 
-// Applies one "_N" or "_C" pair to the entries through the library's current entry. A value
-// that is no decimal number of its field is ignored like the pair of a full table.
+// Applies one "_N" or "_C" pair to the entries through the library's current entry. A node id
+// outside the layout's range is ignored like the pair of a full table: no entry is current
+// until the next node id.
 void PicApplyNodePair(std::span<PicNodeEntry> entries, const PicEntryLayout& layout, PicNodeKey key,
                       std::string_view value);
 

@@ -140,31 +140,66 @@ TEST_F(ConfigurationTest, TextsUpToTheirFieldAreStored)
     EXPECT_EQ(Values()["Label"], "");
 }
 
-TEST_F(ConfigurationTest, RefusedValuesLeaveTheConfigurationAsItWas)
+// One value without digits, a text past its field, an address or an index that names
+// nothing made the driver refuse every pair; the host then saved the old configuration
+// over the user's. Every pair is applied, each odd value read as atoi and atof read it.
+TEST_F(ConfigurationTest, EveryPairIsAppliedWhateverItsNeighboursHold)
 {
-    ASSERT_EQ(SetPairs({{"Timeout", "700"}, {"Label", "keep"}}), 1);
-    const std::string before = Transaction();
-    // Each of these used to be written anyway: a long text past its field, an unreadable
-    // number as 0, an index without a row as a selection of nothing.
-    const std::string longText(300, 'x');
-    const std::pair<const char*, const char*> refused[] = {
-        {"Label", "12345678"}, {"Label", longText.c_str()}, {"Timeout", "abc"}, {"Retries", ""},
-        {"Scale", "fast"}, {"Protocol", "2"}, {"Protocol", "-1"}, {"Model", "2"}, {"Model", "x"},
-        {"ClockIO", "Q7"},
+    ASSERT_EQ(SetPairs({{"Timeout", "700"}, {"Label", "keep"}, {"ClockIO", "M17"}}), 1);
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* stored; // how the driver gives the value back
     };
-    for (const auto& [key, value] : refused) {
-        SCOPED_TRACE(std::string(key) + "=" + value);
-        EXPECT_EQ(SetPairs({{"Timeout", "900"}, {key, value}}), 0);
-        EXPECT_EQ(LastError(), LD_ERR_INVALID_PARAMETER);
-        EXPECT_EQ(Transaction(), before);
+    const std::string longText(300, 'x');
+    const Case cases[] = {
+        {"Label", "12345678", "1234567"},  {"Label", longText.c_str(), "xxxxxxx"},
+        {"Timeout", "abc", "0"},           {"Retries", "", "0"},
+        {"Retries", "+4 tries", "4"},      {"Retries", " -1", "255"},
+        {"Scale", "fast", "0"},            {"Scale", "2.5kg", "2.5"},
+        {"Protocol", "2", "0"},            {"Protocol", "-1", "0"},
+        {"Model", "2", "0"},               {"Model", "x", "0"},
+        {"ClockIO", "Q7", "M17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        EXPECT_EQ(SetPairs({{"LowPoll", "42"}, {c.key, c.value}, {"DefaultStation", "9"}}), 1);
+        auto values = Values();
+        EXPECT_EQ(values[c.key], c.stored);
+        EXPECT_EQ(values["LowPoll"], "42");
+        EXPECT_EQ(values["DefaultStation"], "9");
+        ASSERT_EQ(SetPairs({{"DefaultStation", "0"}, {"LowPoll", "10"}}), 1);
     }
-    for (const char* text : {"Timeout=900\nLabel=toolongtext\n", "Timeout=900\nRetries=\n", "Model=5\n",
-                             "Protocol=1\nModel=1\n"}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(LD(ld_SetConfigurationTransactionString)(m_h, text), 0);
-        EXPECT_EQ(LastError(), LD_ERR_INVALID_PARAMETER);
-        EXPECT_EQ(Transaction(), before);
+}
+
+// The same on the transaction text a terminal sends back on upload.
+TEST_F(ConfigurationTest, TransactionTextAppliesEveryKeyItNames)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Timeout=900\nLabel=toolongtext\n", "Label", "toolong"},
+        {"Timeout=900\nRetries=\n", "Retries", "0"},
+        {"Timeout=900\nRetries=\n9\n", "Retries", "0"},
+        {"Timeout=900\nModel=5\n", "Model", "0"},
+        {"Timeout=900\nProtocol=1\nModel=1\n", "Model", "0"},
+        {"Timeout=900\nClockIO=Q7\n", "ClockIO", ""},
+        {"Timeout=900\nScale=x\n", "Scale", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LD(ld_SetConfigurationTransactionString)(m_h, c.text), 1);
+        auto values = Values();
+        EXPECT_EQ(values[c.key], c.stored);
+        EXPECT_EQ(values["Timeout"], "900");
     }
+    char protocol[32], model[32];
+    ASSERT_EQ(LD(ld_GetSelectedPLCModel)(m_h, protocol, sizeof protocol, model, sizeof model), 1);
+    EXPECT_STREQ(protocol, "PLAIN");
+    EXPECT_STREQ(model, "N1");
 }
 
 TEST_F(ConfigurationTest, ProtocolAndModelValuesFollowTheSelection)

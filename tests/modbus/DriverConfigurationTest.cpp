@@ -86,14 +86,16 @@ TEST_P(DriverDefaults, TransactionTextRoundTrips)
 INSTANTIATE_TEST_SUITE_P(Drivers, DriverDefaults, ::testing::ValuesIn(kDefaults),
                          [](const auto& info) { return std::string(info.param.library); });
 
-// Texts longer than their field are refused whole; nothing is written past the field.
-TEST(DriverConfiguration, TextLongerThanItsFieldIsRefusedAndTheOldValueStays)
+// A text longer than its field is cut to the field; nothing is written past it, and the
+// pairs beside it are applied (a refused text used to refuse the whole configuration).
+TEST(DriverConfiguration, TextLongerThanItsFieldIsCutToTheField)
 {
     DriverSession driver("drv_controllogix_cip");
     ASSERT_TRUE(driver.Open()) << driver.LoadError();
     ASSERT_EQ(driver.Configure({{"IP_Addr1", "10.0.0.1"}}), 1);
-    EXPECT_EQ(driver.Configure({{"IP_Addr1", "1234567890123456"}}), 0);
-    EXPECT_EQ(driver.ConfigValue("IP_Addr1"), "10.0.0.1");
+    EXPECT_EQ(driver.Configure({{"IP_Addr1", "1234567890123456"}, {"IP_Addr2", "10.0.0.2"}}), 1);
+    EXPECT_EQ(driver.ConfigValue("IP_Addr1"), "123456789012345");
+    EXPECT_EQ(driver.ConfigValue("IP_Addr2"), "10.0.0.2");
     EXPECT_EQ(driver.Configure({{"IP_Addr1", "123456789012345"}}), 1);
     EXPECT_EQ(driver.ConfigValue("IP_Addr1"), "123456789012345");
     // Addresses of other drivers are taken as typed.

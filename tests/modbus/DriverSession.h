@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 using DriverPlugin = td::test::PluginLibrary;
@@ -126,6 +127,10 @@ public:
     }
     // Sets the pairs as one configuration; the result of ld_EndConfigurationStrings.
     short Configure(std::initializer_list<std::pair<const char*, const char*>> pairs)
+    {
+        return Configure(std::span(pairs.begin(), pairs.size()));
+    }
+    short Configure(std::span<const std::pair<const char*, const char*>> pairs)
     {
         LDX(ld_StartConfigurationStrings)(m_handle);
         for (const auto& [key, value] : pairs)

@@ -126,8 +126,9 @@ struct AddressKey {
     const char* bad;
 };
 
-// An address value that does not parse used to be stored as far as the parser got.
-TEST(ModbusConfiguration, AddressValueThatDoesNotParseIsRefusedAndTheOldValueStays)
+// An address value that does not parse used to be stored as far as the parser got; it
+// keeps the old address, and the pairs beside it are applied.
+TEST(ModbusConfiguration, AddressValueThatDoesNotParseKeepsTheOldAddressOnly)
 {
     const AddressKey cases[] = {
         {"drv_modbus_responder_bk", "ClockIO", "40100", "40100", "40100x"},
@@ -141,10 +142,10 @@ TEST(ModbusConfiguration, AddressValueThatDoesNotParseIsRefusedAndTheOldValueSta
         ASSERT_TRUE(driver.Open()) << driver.LoadError();
         ASSERT_EQ(driver.Configure({{c.key, c.good}}), 1) << c.key;
         EXPECT_EQ(driver.ConfigValue(c.key), c.formatted) << c.key;
-        EXPECT_EQ(driver.Configure({{"Format", "1"}, {c.key, c.bad}}), 0) << c.key << " " << c.bad;
-        EXPECT_EQ(driver.LastError(), LD_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(driver.Configure({{"Format", "1"}, {c.key, c.bad}}), 1) << c.key << " " << c.bad;
         EXPECT_EQ(driver.ConfigValue(c.key), c.formatted) << c.key;
-        EXPECT_EQ(driver.ConfigValue("Format"), "0") << c.key;
+        EXPECT_EQ(driver.ConfigValue("Format"), "1") << c.key;
+        ASSERT_EQ(driver.Configure({{"Format", "0"}}), 1);
         // The empty text clears the address.
         ASSERT_EQ(driver.Configure({{c.key, ""}}), 1);
         EXPECT_EQ(driver.ConfigValue(c.key), "");
@@ -170,15 +171,16 @@ TEST(ModbusConfiguration, StoredMappingRowsReadBackWithOneBasedAddressing)
     EXPECT_EQ(driver.Validate("40000"), 0);
 }
 
-TEST(ModbusConfiguration, MapsToTextIsTakenAsTypedUpToItsLength)
+TEST(ModbusConfiguration, MapsToTextIsTakenAsTypedAndCutToItsLength)
 {
     DriverSession driver("drv_modbus_responder_bk");
     ASSERT_TRUE(driver.Open()) << driver.LoadError();
     ASSERT_EQ(driver.Configure({{"0M", "D100 anything"}}), 1);
     EXPECT_EQ(driver.ConfigValue("0M"), "D100 anything");
     ASSERT_EQ(driver.Configure({{"0M", "123456789012345678"}}), 1);
-    EXPECT_EQ(driver.Configure({{"0M", "1234567890123456789"}}), 0);
-    EXPECT_EQ(driver.ConfigValue("0M"), "123456789012345678");
+    // A longer text is cut to the field.
+    EXPECT_EQ(driver.Configure({{"0M", "abcdefghijklmnopqrstuvwxyz"}}), 1);
+    EXPECT_EQ(driver.ConfigValue("0M"), "abcdefghijklmnopqr");
 }
 
 } // namespace

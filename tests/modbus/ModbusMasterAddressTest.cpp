@@ -27,6 +27,8 @@ TEST_F(ModbusMasterAddress, DecimalFormReadsNodeStationTableAndEntry)
         {"40001l", "40001L"},         {"00001.3", "00001"},           {"30001.3", "30001.3"},
         {"5:40001", "05:40001"},      {"0-30001", "0-30001"},         {"40001AR", "40001R"},
         {"400FF", "40000"},           {"  40010I2", "40010I2"},       {"254:40001", "254:40001"},
+        // Node and station are read as atoi reads them; each of these was refused.
+        {"+2-5A:40001", "2-05:40001"}, {"2A-+5:40001", "2-05:40001"},
     };
     for (const auto& [io, text] : valid) {
         EXPECT_EQ(m_driver.Validate(io), 1) << io;

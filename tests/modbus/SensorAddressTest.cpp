@@ -18,7 +18,7 @@ TEST_F(SensorAddressTest, ValidatesSignalsRegistersAndSensors)
 {
     for (const char* io : {"INSP", "trigg", "2:PROD", "R4095", "6:RB12", "", "\n", "  R0", "INSP12", "R100PRE"})
         EXPECT_EQ(m_driver.Validate(io), 1) << io;
-    for (const char* io : {"7:R1", "0:R1", "R", "RBX", ":R1", "x:R1", "PRO", "R-1", "R65536", "R4294967296"}) {
+    for (const char* io : {"7:R1", "0:R1", "-2:R1", "R", "RBX", ":R1", "x:R1", "PRO", "R-1", "R65536", "R4294967296"}) {
         EXPECT_EQ(m_driver.Validate(io), 0) << io;
         EXPECT_EQ(m_driver.LastError(), LD_ERR_VALIDATION) << io;
         EXPECT_EQ(m_driver.LastErrorText(), "Invalid I/O") << io;
@@ -34,6 +34,8 @@ TEST_F(SensorAddressTest, FormatsSensorDeviceNumberIndexAndSuffix)
     const std::pair<const char*, const char*> cases[] = {
         {"1:R5", "1:R5"}, {"R5", "R5"}, {"R100PRE", "R100PRE"}, {"insp12", "INSP"},
         {"3:rb7i2L", "3:RB7I2L"}, {"PRODI9", "PROD"},
+        // The sensor is read as atoi reads it; each of these was refused.
+        {"2 :R5", "2:R5"}, {"+2:R5", "2:R5"}, {"2a:R5", "2:R5"}, {" 2:R5", "2:R5"},
     };
     for (const auto& [io, text] : cases)
         EXPECT_EQ(Formatted(io), text) << io;

@@ -23,7 +23,7 @@ TEST_F(TagAddressTest, ValidatesTagNamesStationsElementsAndBits)
         EXPECT_EQ(m_driver.Validate(io), 1) << io;
     EXPECT_EQ(m_driver.Validate(longest), 1);
     const char* invalid[] = {
-        "1Tank", "3:Tag", "Tag[4", "Tag.32", "I9:Tag", "I0:Tag", "x:Tag", ":Tag", "1:", "Tag Name", "Tag-1",
+        "1Tank", "3:Tag", "Tag[4", "Tag.32", "I9:Tag", "I0:Tag", "x:Tag", ":Tag", "+2:Tag", "1:", "Tag Name", "Tag-1",
         // Element and bit numbers need digits and never wrap.
         "Tag[]", "Tag[x]", "Tag.", "Motor.Speed", "Tag[32768]", "Tag[4294967296]", "Tag.4294967296",
     };
@@ -39,7 +39,7 @@ TEST_F(TagAddressTest, FormatsStationElementBitIndexAndSuffix)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"Motor[2].5", "Motor[2].5,BI"}, {"Tag.3,R", "Tag.3R,R"}, {"I3:Valves.7", "I3:Valves.7,BI"},
-        {"0:Tag", "Tag"},                {"2:Tag[1]I4", "2:Tag[1]I4"}, {"Speed,L", "Speed,L"},
+        {"0:Tag", "Tag"},                {"2:Tag[1]I4", "2:Tag[1]I4"}, {"2a:Tag", "2:Tag"}, {"Speed,L", "Speed,L"},
         {"Speed,XX", "Speed"},           {"Tag[1]I9", "Tag[1]"},       {"Speed!L+", "Speed,L+"},
     };
     for (const auto& [io, text] : cases)

@@ -22,6 +22,9 @@ TEST_F(Copco, WordsAndBitsPackIntoOneNumber)
                               {"X1.2.3", "X1.2.3"},
                               {"X127.255.31", "X127.255.31"},
                               {"15:RW1", "15:RW1"},
+                              // The station is read as atoi reads it.
+                              {"2 :RW1", "2:RW1"},
+                              {"+2a:RW1", "2:RW1"},
                               {"RW5LI2", "RW5I2L"},
                               {"X1.2", nullptr},
                               {"XW1", nullptr},

@@ -92,6 +92,9 @@ TEST_F(Danfoss, ReadsAndWritesAddresses)
                               {"9:R5", "R5"},
                               {"I2:B5", "B5"},
                               {"255:P1", "255:P1"},
+                              // The station is read as atoi reads it.
+                              {"5 :P1", "5:P1"},
+                              {"+5a:P1", "5:P1"},
                               {"126:P999.15", "126:P999.15"},
                               // Bits above 15 run on into the next number, as steps count them.
                               {"P1.31", "P2.15"},

@@ -60,7 +60,11 @@ TEST_F(Din66019, ReadsAndWritesAddresses)
                               {"  EC7", "EC7RD"},
                               // A station past 255 was kept as its low byte.
                               {"300:RU5", nullptr},
-                              {":RU5", nullptr},
+                              // The station is read as atoi reads it.
+                              {":RU5", "RU5RD"},
+                              {"+2 :RU5", "2:RU5RD"},
+                              {"2a:RU5", "2:RU5RD"},
+                              {"-1:RU5", nullptr},
                               {"12345678901234567890:RU5", nullptr},
                               {"RU", nullptr},
                               {"RU99999", nullptr},

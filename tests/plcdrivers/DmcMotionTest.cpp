@@ -19,8 +19,8 @@ TEST_F(DmcMotion, FreshConfigurationListsTheKeysWithDefaults)
                                  {"Timeout", "2000"},
                                  {"Retries", "3"}});
     // The driver has one protocol: no other index can be set.
-    EXPECT_EQ(driver.Configure({{"Protocol", "1"}}), 0);
-    EXPECT_EQ(driver.LastError(), LD_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(driver.Configure({{"Protocol", "1"}}), 1);
+    EXPECT_EQ(driver.ConfigValue("Protocol"), "0");
     ASSERT_EQ(driver.Configure({{"PLC_IP_Addr0", "10.1.1.9"}, {"Retries", "5"}}), 1);
     EXPECT_EQ(driver.ConfigValue("PLC_IP_Addr0"), "10.1.1.9");
     EXPECT_EQ(driver.ConfigValue("Timeout"), "2000");
@@ -80,7 +80,10 @@ TEST_F(DmcMotion, ReadsAndWritesAddresses)
                               {"B1.", nullptr},
                               {"2:TP1", nullptr},
                               {":TP1", nullptr},
-                              {"x:TP1", nullptr},
+                              // The node is read as atoi reads it.
+                              {"x:TP1", "TP1"},
+                              {"+1 :TP1", "1:TP1"},
+                              {"-1:TP1", nullptr},
                               {"TP99999", nullptr},
                               {"xyzdefghijk[1]", nullptr},
                               {"pos[]", nullptr},

@@ -80,13 +80,17 @@ TEST_F(FieldbusAdapter, ReadsAndWritesAddressesWithDecimalSdo)
                               {"SDO1A00.1.1", nullptr},
                               {"SDO", nullptr},
                               // Numbers past their field are refused, never wrapped round.
-                              {"300:SDO1.1.1", nullptr},
                               {"SDO1.256.1", nullptr},
                               {"SDO1.1.256", nullptr},
                               {"SDO65536.1.1", nullptr},
                               {"SDO-32769.1.1", nullptr},
-                              {":SDO1.1.1", nullptr},
-                              {"A:SDO1.1.1", nullptr},
+                              // The node is read as atoi reads it (no digits give 0), kept in
+                              // its 8 bits; 255 is no node.
+                              {":SDO1.1.1", "0:SDO1.1.1"},
+                              {"A:SDO1.1.1", "0:SDO1.1.1"},
+                              {"+2 nodes:SDO1.1.1", "2:SDO1.1.1"},
+                              {"-1:SDO1.1.1", "SDO1.1.1"},
+                              {"300:SDO1.1.1", "44:SDO1.1.1"},
                               {"1:2:SDO1.1.1", nullptr},
                               {"RPDO1.0.0.1", "RPDO1.0.0.1"},
                               {"rpdo1.0.0.1", "RPDO1.0.0.1"},

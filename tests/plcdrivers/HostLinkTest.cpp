@@ -56,7 +56,11 @@ TEST_F(HostLink, CSeriesReadsItsAreaNames)
                               {"IR.1", nullptr},
                               {"32:DM1", nullptr},
                               {":DM1", nullptr},
-                              {"3X:DM1", nullptr},
+                              // The station is read as atoi reads it.
+                              {"3X:DM1", "3:DM1"},
+                              {" +3 :DM1", "3:DM1"},
+                              {"X:DM1", "DM1"},
+                              {"-1:DM1", nullptr},
                               {"1:", nullptr},
                               {"DM", nullptr},
                               {"T5", nullptr},
@@ -282,8 +286,10 @@ TEST_F(HostLink, TransactionTextNamesTheStationStation)
     ASSERT_EQ(SetTransaction(driver, "PLCModel=0\n"), 1);
     EXPECT_EQ(driver.ConfigValue("DefaultStation"), "0");
     EXPECT_EQ(driver.Validate("IR1.1"), 1);
-    EXPECT_EQ(SetTransaction(driver, "PLCModel=2\n"), 0);
+    // A model index without a model keeps the model; the other keys are taken.
+    EXPECT_EQ(SetTransaction(driver, "PLCModel=2\nStation=4\n"), 1);
     EXPECT_EQ(driver.Validate("IR1.1"), 1);
+    EXPECT_EQ(driver.ConfigValue("DefaultStation"), "4");
 }
 
 TEST_F(HostLink, AnswersTheFrameworkPortsAndItsSerialDefaults)

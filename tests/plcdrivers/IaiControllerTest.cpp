@@ -44,6 +44,9 @@ TEST_F(IaiController, ReadsAndWritesAddresses)
 {
     ExpectFormats(driver, {
                               {"5:STR12", "5:STR12"},
+                              // The station is read as atoi reads it.
+                              {"5 :STR12", "5:STR12"},
+                              {"+5a:STR12", "5:STR12"},
                               {"64:V1", "64:V1"},
                               {"stR5", "STR5"},
                               {"STR5I3L", "STR5I3L"},

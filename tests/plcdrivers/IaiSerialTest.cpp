@@ -45,6 +45,9 @@ TEST_F(IaiSerial, ReadsAndWritesAddresses)
     ExpectFormats(driver, {
                               {"T5.3", "T5.3"},
                               {"3:S2", "3:S2"},
+                              // The station is read as atoi reads it.
+                              {"3 :S2", "3:S2"},
+                              {"+3a:S2", "3:S2"},
                               {"I2:S1", "I2:S1"},
                               {"JOGF", "JOGF"},
                               {"JOGB", "JOGB"},

@@ -44,7 +44,11 @@ TEST_F(Idec, Micro3ReadsWordAndOctalBitDigits)
                               {"D70000", nullptr},
                               {"32:D10", nullptr},
                               {":D10", nullptr},
-                              {"X:D10", nullptr},
+                              // The station is read as atoi reads it.
+                              {"X:D10", "0:D10"},
+                              {"2A:D10", "2:D10"},
+                              {"+2 :D10", "2:D10"},
+                              {"-2:D10", nullptr},
                               {"Z5", nullptr},
                           });
     ExpectFormats(driver,

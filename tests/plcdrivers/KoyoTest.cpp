@@ -27,6 +27,10 @@ TEST_F(Koyo, DlSeriesAddressesAreOctalWithStations)
                               {"TA5L", "TA5L"},
                               {"V1I3", "V1I3"},
                               {"90:V1", "90:V1"},
+                              // The station is read as atoi reads it.
+                              {"2 :V1", "2:V1"},
+                              {"+2:V1", "2:V1"},
+                              {"2a:V1", "2:V1"},
                               {"1:Y0", "1:Y0"},
                               {"X8", nullptr},
                               {"X18", nullptr},

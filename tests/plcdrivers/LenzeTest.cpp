@@ -67,8 +67,11 @@ TEST_F(Lenze, ReadsAndWritesAddresses)
                               {"B64", nullptr},
                               {"100:C100", nullptr},
                               {":C100", nullptr},
-                              {"X:C100", nullptr},
-                              {"5X:C100", nullptr},
+                              // The station is read as atoi reads it.
+                              {"X:C100", "0:C100"},
+                              {"5X:C100", "5:C100"},
+                              {"+5 :C100", "5:C100"},
+                              {"-5:C100", nullptr},
                               {"5:", nullptr},
                               {"Q1", nullptr},
                               {"C100.", nullptr},

@@ -30,8 +30,10 @@ TEST_F(Movilink, ModelKeySelectsTheModelAndResetKeepsIt)
     ASSERT_EQ(LDP(ld_GetSelectedPLCModel)(driver.Handle(), protocol, sizeof protocol, model, sizeof model), 1);
     EXPECT_STREQ(model, "SEW_MTR07");
     EXPECT_EQ(driver.ConfigValue("NbrOfProcessDataWords"), "2");
-    EXPECT_EQ(driver.Configure({{"PLCModel", "2"}}), 0);
+    // A model index without a model keeps the model; the pairs beside it are taken.
+    EXPECT_EQ(driver.Configure({{"PLCModel", "2"}, {"NbrOfProcessDataWords", "1"}}), 1);
     EXPECT_EQ(driver.ConfigValue("PLCModel"), "1");
+    EXPECT_EQ(driver.ConfigValue("NbrOfProcessDataWords"), "1");
     ASSERT_EQ(SetTransaction(driver, "Retries=5\n"), 1);
     EXPECT_EQ(driver.ConfigValue("Retries"), "5");
     EXPECT_EQ(driver.ConfigValue("NbrOfProcessDataWords"), "3");
@@ -66,6 +68,9 @@ TEST_F(Movilink, ReadsAndWritesAddresses)
                               {"R63", "R63"},
                               {"B5", "B5"},
                               {"12:P100", "12:P100"},
+                              // The station is read as atoi reads it.
+                              {"12 :P100", "12:P100"},
+                              {"+12a:P100", "12:P100"},
                               {"I3:P100", "I3:P100"},
                               {"255:P100", "255:P100"},
                               {"  PO1SH", "PO1SH"},

@@ -173,25 +173,42 @@ TEST_F(PicEthernet, CurrentEntryIsTheLibrarysAndOutlivesALoad)
     EXPECT_EQ(Entries(), (Values{"5", "30", "7", "70", "0", "0"}));
 }
 
-// A bad value stored 0 or a cut value, which could take over another controller's entry.
-TEST_F(PicEthernet, NodeValuesThatAreNoNumberOfTheirFieldAreIgnored)
+struct NodePairCase {
+    std::vector<std::pair<const char*, const char*>> pairs; // after "0_N=5", "0_C=100"
+    Values entries;
+};
+
+// Node ids and checksums read as atoi reads them. A node id beyond its byte left the entry
+// before current, so that the checksum after it overwrote another controller's checksum.
+TEST_F(PicEthernet, NodeValuesReadAsAtoiAndARefusedNodeLeavesNoEntryCurrent)
 {
-    ASSERT_EQ(driver.Configure({{"0_N", "5"}, {"0_C", "100"}}), 1);
-    for (const char* bad : {"", "x", "5x", "261", "-1", "99999999999"}) {
-        ASSERT_EQ(driver.Configure({{"1_N", bad}, {"1_C", "7"}}), 1) << bad;
-        EXPECT_EQ(Entries(), (Values{"5", "7", "0", "0", "0", "0"})) << bad;
-        ASSERT_EQ(driver.Configure({{"0_C", "100"}}), 1);
-    }
-    for (const char* bad : {"65536", "-1", "1.5", "c"}) {
-        ASSERT_EQ(driver.Configure({{"0_N", "5"}, {"0_C", bad}}), 1) << bad;
-        EXPECT_EQ(Entries(), (Values{"5", "100", "0", "0", "0", "0"})) << bad;
+    const NodePairCase cases[] = {
+        {{{"1_N", " +7x"}, {"1_C", "70"}}, {"5", "100", "7", "70", "0", "0"}},
+        {{{"1_N", "261"}, {"1_C", "7"}}, {"5", "100", "0", "0", "0", "0"}},
+        {{{"1_N", "-1"}, {"1_C", "7"}}, {"5", "100", "0", "0", "0", "0"}},
+        {{{"1_N", "99999999999"}, {"1_C", "7"}}, {"5", "100", "0", "0", "0", "0"}},
+        // No digits read as node 0: the first free entry, which stays free.
+        {{{"1_N", "x"}, {"1_C", "7"}}, {"5", "100", "0", "7", "0", "0"}},
+        {{{"1_N", "5x"}, {"1_C", "ABCD"}}, {"5", "0", "0", "0", "0", "0"}},
+        {{{"1_N", "9"}, {"1_C", "70000"}, {"2_N", "8"}, {"2_C", "-1"}}, {"5", "100", "9", "4464", "8", "65535"}},
+        {{{"1_N", "9"}, {"1_C", "1.5"}}, {"5", "100", "9", "1", "0", "0"}},
+    };
+    for (const NodePairCase& c : cases) {
+        DriverSession fresh("drv_pic_mmc_tcp");
+        ASSERT_TRUE(fresh.Open());
+        ASSERT_EQ(fresh.Configure({{"0_N", "5"}, {"0_C", "100"}}), 1);
+        ASSERT_EQ(fresh.Configure(c.pairs), 1);
+        EXPECT_EQ(Entries(fresh), c.entries) << c.pairs[0].second;
     }
     // Keys that only end like a node pair belong to the key table (and are unknown there).
-    ASSERT_EQ(driver.Configure({{"0_NX", "9"}, {"A_N", "9"}, {"0_n", "9"}}), 1);
+    ASSERT_EQ(driver.Configure({{"0_N", "5"}, {"0_C", "100"}, {"0_NX", "9"}, {"A_N", "9"}, {"0_n", "9"}}), 1);
     EXPECT_EQ(Entries(), (Values{"5", "100", "0", "0", "0", "0"}));
-    // In a transaction text such a value leaves the field at its default.
-    ASSERT_EQ(SetTransaction(driver, "0_N=300\n0_C=70000\n1_N=7\n1_C=70\n2_N=x\n2_N=9\n2_C=-1\n"), 1);
-    EXPECT_EQ(Entries(), (Values{"0", "0", "7", "70", "9", "0"}));
+    // In a transaction text a node id beyond its byte leaves the field at its default; the
+    // other values are read as atoi reads them.
+    ASSERT_EQ(SetTransaction(driver, "0_N=300\n0_C=70000\n1_N=7\n1_C=70\n2_N=x\n2_C=-1\n"), 1);
+    EXPECT_EQ(Entries(), (Values{"0", "4464", "7", "70", "0", "65535"}));
+    ASSERT_EQ(SetTransaction(driver, "1_N=300\n1_N=9\n"), 1);
+    EXPECT_EQ(Entries(), (Values{"0", "0", "9", "0", "0", "0"}));
 }
 
 TEST_F(PicEthernet, EntriesReadBackInOrderAfterInitAndReload)
@@ -227,16 +244,18 @@ TEST_F(PicEthernet, EntriesReadBackInOrderAfterInitAndReload)
     EXPECT_EQ(Entries(), (Values(6, "0")));
 }
 
-TEST_F(PicEthernet, IpTextsLongerThanFifteenCharactersAreRefused)
+// An IP text longer than its field refused every pair beside it.
+TEST_F(PicEthernet, IpTextsLongerThanFifteenCharactersAreCutToTheirField)
 {
     ASSERT_EQ(driver.Configure({{"IP_Addr3", "192.168.100.200"}}), 1);
     EXPECT_EQ(driver.ConfigValue("IP_Addr3"), "192.168.100.200");
-    EXPECT_EQ(driver.Configure({{"IP_Addr", "192.168.100.2001"}, {"0_N", "5"}}), 0);
-    EXPECT_EQ(driver.LastError(), LD_ERR_INVALID_PARAMETER);
-    EXPECT_EQ(driver.ConfigValue("IP_Addr"), "");
-    EXPECT_EQ(driver.ConfigValue("0_N"), "0");
-    EXPECT_EQ(SetTransaction(driver, "IP_Addr2=192.168.100.2001\n"), 0);
-    EXPECT_EQ(driver.ConfigValue("IP_Addr3"), "192.168.100.200");
+    EXPECT_EQ(driver.Configure({{"IP_Addr", "192.168.100.2001"}, {"0_N", "5"}, {"Timeout", "900"}}), 1);
+    EXPECT_EQ(driver.ConfigValue("IP_Addr"), "192.168.100.200");
+    EXPECT_EQ(driver.ConfigValue("0_N"), "5");
+    EXPECT_EQ(driver.ConfigValue("Timeout"), "900");
+    EXPECT_EQ(SetTransaction(driver, "IP_Addr2=192.168.100.2001\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("IP_Addr2"), "192.168.100.200");
+    EXPECT_EQ(driver.ConfigValue("IP_Addr3"), "");
 }
 
 } // namespace

@@ -201,19 +201,39 @@ TEST_F(PicSerial, FullTableStoresNothingAndLeavesNoEntryCurrent)
     EXPECT_EQ(Entries(1), (Values{"100", "77"}));
 }
 
-// Values that are no decimal number of their field stored 0 or a cut value.
-TEST_F(PicSerial, PairsWithBadKeysOrValuesAreIgnored)
+struct SerialPairCase {
+    std::vector<std::pair<const char*, const char*>> pairs; // after "0_N=12", "0_C=500"
+    Values entries;                                         // the first two entries
+};
+
+// Keys, node ids, checksums and the panel node id are read as atoi reads them. A node id
+// beyond its 16 bits left the entry before current, so that the checksum after it
+// overwrote another controller's checksum; "ABCD" or "5x" left the checksum as it was.
+TEST_F(PicSerial, PairsReadAsAtoiAndARefusedNodeLeavesNoEntryCurrent)
 {
-    ASSERT_EQ(driver.Configure({{"0_N", "12"}, {"0_C", "500"}}), 1);
-    ASSERT_EQ(driver.Configure({{"256_N", "40"}, {"_N", "41"}, {"3_X", "42"}, {"3_n", "43"}, {"x_N", "44"},
-                                {"3_N", "x"}, {"3_N", "40000"}, {"3_N", ""}, {"3_C", "65536"}, {"3_C", "-1"},
-                                {"3_C", "5x"}, {"NodePanel", "x"}, {"NodePanel", "32768"}, {"nodepanel", "9"}}),
-              1);
-    EXPECT_EQ(Entries(), (Values{"12", "500", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(driver.ConfigValue("NodePanel"), "66");
-    ASSERT_EQ(driver.Configure({{"255_N", "-5"}, {"255_C", "65535"}, {"NodePanel", "-2"}}), 1);
-    EXPECT_EQ(Entries(), (Values{"12", "500", "-5", "65535", "0", "0", "0", "0"}));
-    EXPECT_EQ(driver.ConfigValue("NodePanel"), "-2");
+    const SerialPairCase cases[] = {
+        {{{"1_N", "+7 "}, {"1_C", "70"}}, {"12", "500", "7", "70"}},
+        {{{"1_N", "40000"}, {"1_C", "70"}}, {"12", "500", "0", "0"}},
+        {{{"1_N", "x"}, {"1_C", "9"}}, {"12", "500", "0", "9"}},
+        {{{"1_N", "12abc"}, {"1_C", "ABCD"}}, {"12", "0", "0", "0"}},
+        {{{"1_N", "-5"}, {"1_C", "-1"}}, {"12", "500", "-5", "65535"}},
+        {{{"1_N", "7"}, {"1_C", "65536"}}, {"12", "500", "7", "0"}},
+        {{{" 3_N", "7"}, {"+3_C", "8"}}, {"12", "500", "7", "8"}},
+        // Keys that name no node pair change nothing; the entry of "0_N" stays current.
+        {{{"256_N", "7"}, {"_N", "7"}, {"3_X", "7"}, {"3_n", "7"}, {"x_N", "7"}, {"1_C", "8"}},
+         {"12", "8", "0", "0"}},
+    };
+    for (const SerialPairCase& c : cases) {
+        DriverSession fresh("drv_pic_serial");
+        ASSERT_TRUE(fresh.Open());
+        ASSERT_EQ(fresh.Configure({{"0_N", "12"}, {"0_C", "500"}}), 1);
+        ASSERT_EQ(fresh.Configure(c.pairs), 1);
+        EXPECT_EQ(Entries(fresh, 2), c.entries) << c.pairs[0].first << "=" << c.pairs[0].second;
+    }
+    for (const auto& [text, panel] : {std::pair{"x", "0"}, {"70000", "4464"}, {"-2", "-2"}, {" 9 nodes", "9"}}) {
+        ASSERT_EQ(driver.Configure({{"NodePanel", text}, {"nodepanel", "5"}}), 1);
+        EXPECT_EQ(driver.ConfigValue("NodePanel"), panel) << text;
+    }
 }
 
 TEST_F(PicSerial, TransactionRestoresThePanelAndTakesPairsByNodeId)
@@ -223,12 +243,13 @@ TEST_F(PicSerial, TransactionRestoresThePanelAndTakesPairsByNodeId)
     ASSERT_EQ(SetTransaction(driver, "4_N=7\n4_C=70\n6_N=12\n6_C=120\n8_N=3\n"), 1);
     EXPECT_EQ(driver.ConfigValue("NodePanel"), "66");
     EXPECT_EQ(Entries(), (Values{"12", "120", "7", "70", "0", "0", "0", "0"}));
-    ASSERT_EQ(SetTransaction(driver, "NodePanel=200\n1_N=x\n1_C=1\n2_N=9\n2_C=70000\n3_N=8\n3_C=80\n"), 1);
+    // Values read as atoi reads them; a node id beyond 16 bits drops its pair.
+    ASSERT_EQ(SetTransaction(driver, "NodePanel=200x\n1_N=40000\n1_C=1\n2_N=9\n2_C=70000\n3_N=8\n3_C=ABCD\n"), 1);
     EXPECT_EQ(driver.ConfigValue("NodePanel"), "200");
-    EXPECT_EQ(Entries(), (Values{"12", "120", "7", "70", "8", "80", "0", "0"}));
+    EXPECT_EQ(Entries(), (Values{"12", "120", "7", "70", "9", "4464", "8", "0"}));
     ASSERT_EQ(ResetConfiguration(driver), 1);
     EXPECT_EQ(driver.ConfigValue("NodePanel"), "66");
-    EXPECT_EQ(Entries(), (Values{"12", "120", "7", "70", "8", "80", "0", "0"}));
+    EXPECT_EQ(Entries(), (Values{"12", "120", "7", "70", "9", "4464", "8", "0"}));
 }
 
 TEST_F(PicSerial, EntriesReadBackInOrderAfterInitAndReload)

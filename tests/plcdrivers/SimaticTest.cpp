@@ -38,9 +38,11 @@ TEST_F(Simatic, ConfigurationChangesOnlyWhatIsNamedAndResetsToDefaults)
     EXPECT_EQ(driver.ConfigValue("TcpPort5"), "6000");
     EXPECT_EQ(driver.ConfigValue("PlcSystem3"), "0");
     EXPECT_EQ(driver.ConfigValue("IP1"), "192.168.1.1");
-    // An IP address longer than its field is refused whole.
-    EXPECT_EQ(driver.Configure({{"IP1", "1234.1234.1234.1234"}}), 0);
-    EXPECT_EQ(driver.ConfigValue("IP1"), "192.168.1.1");
+    // An IP address longer than its field is cut to it; the pairs beside it are taken.
+    EXPECT_EQ(driver.Configure({{"IP1", "1234.1234.1234.1234"}, {"IP2", "10.0.0.9"}}), 1);
+    EXPECT_EQ(driver.ConfigValue("IP1"), "1234.1234.1234.");
+    EXPECT_EQ(driver.ConfigValue("IP2"), "10.0.0.9");
+    ASSERT_EQ(driver.Configure({{"IP1", "192.168.1.1"}, {"IP2", "10.0.0.2"}}), 1);
     ASSERT_EQ(SetTransaction(driver, "Timeout=300\nIP3=1.2.3.4\n"), 1);
     EXPECT_EQ(driver.ConfigValue("Timeout"), "300");
     EXPECT_EQ(driver.ConfigValue("IP3"), "1.2.3.4");

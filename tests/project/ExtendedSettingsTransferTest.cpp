@@ -385,8 +385,9 @@ TEST_F(ExtendedSettings, TheInternalVariablesDriverSendsItsStringsAndTakesThemBa
         {"every string taken", {"100", "200", "0", "16"}, {"100", "200", "0", "16"}},
         // Empty texts leave the driver's defaults.
         {"empty texts give the defaults", {"", "300", "", ""}, {"0", "300", "0", "0"}},
-        // Without the rollback the driver kept its defaults in place of its configuration.
-        {"a refused string changes nothing", {"100", "many", "0", "16"}, {"7", "7", "7", "7"}},
+        // The driver reads a value as atoi does: one without digits is 0, and the others
+        // are taken beside it.
+        {"a value without digits reads as 0", {"100", "many", "0", "16"}, {"100", "0", "0", "16"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -258,6 +258,46 @@ TEST_F(ProjectFile, ForeignDriverIndexAndUnknownSectionsAreSkipped)
             << "controller " << controller;
 }
 
+// A saved driver configuration with one value the driver could not take whole (no digits,
+// a text past its field, an address that does not parse) was refused whole by the driver;
+// the next save wrote the driver's defaults over every value the user had stored.
+TEST_F(ProjectFile, DriverConfigurationWithOddValuesKeepsEveryValueThroughOpenAndSave)
+{
+    Install("drv_modbus_responder", true);
+    const CDriverSelection modbus{"drv_modbus_responder", "ModBus S RTU", "ModBus"};
+    auto project = std::make_unique<DProject>(kTaviro60_420, &modbus);
+    {
+        CurrentProjectScope current(project.get());
+        ASSERT_TRUE(project->CreateParts(0));
+        ASSERT_TRUE(project->SetTerminalAndDrivers(kTaviro60_420, &modbus, &kSample));
+    }
+    const auto path = m_files / "odd-values.tdp";
+    ASSERT_TRUE(WriteProjectFile(*project, path));
+    std::string text = readBytes(path);
+    replaceOnce(text, "DefaultStation=2\n", "DefaultStation=17\n");
+    replaceOnce(text, "EthTimeout=5\n", "EthTimeout=abc\n");
+    replaceOnce(text, "MaxBit=40\n", "MaxBit=\n");
+    replaceOnce(text, "MaxWord=40\n", "MaxWord=+12 words\n");
+    replaceOnce(text, "ClockIO=\n", "ClockIO=no address\n");
+    replaceOnce(text, "2M=\n", "2M=" + std::string(30, 'm') + "\n");
+    replaceOnce(text, "Label=none\n", "Label=" + std::string(250, 'L') + "\n");
+    writeBytes(path, text);
+
+    std::unique_ptr<DProject> reopened = OpenProjectFile(path);
+    ASSERT_NE(reopened, nullptr);
+    const auto resaved = m_files / "odd-values-again.tdp";
+    ASSERT_TRUE(WriteProjectFile(*reopened, resaved));
+    const std::string saved = readBytes(resaved);
+    const std::vector<std::string> lines = {"DefaultStation=17\n", "EthTimeout=0\n", "MaxBit=0\n", "MaxWord=12\n",
+                                            "ClockIO=\n", "2M=" + std::string(18, 'm') + "\n",
+                                            "Label=" + std::string(199, 'L') + "\n"};
+    for (const std::string& line : lines)
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+    std::unique_ptr<DProject> again = OpenProjectFile(resaved);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetDriverConfig(1)->GetStrings(), reopened->GetDriverConfig(1)->GetStrings());
+}
+
 // The TCP/IP login of the project, the password included, is part of the file: an opened
 // file that held one saves it again (the transfer dialog keeps the password in the project
 // only when the user chose to save it there).
