@@ -166,13 +166,18 @@ bool IOAddressEntry::UpdateData(bool save)
             return true;
         }
         // The typed text (an address or a name) resolved on a copy, then built from its
-        // parts; a refused build leaves the field as it was.
+        // parts by the driver of the controller it names; a refused build leaves the field
+        // as it was.
         DIOValue resolved(*m_field);
-        CPLCDriver* driver = GetPlcDriver(GetController());
-        std::string built;
-        if (!driver || !resolved.EnterText(address, index, datatype, name) ||
-            !driver->BuildIO(address, static_cast<int32_t>(datatype), index, built))
+        if (!resolved.EnterText(address, index, datatype, name))
             return false;
+        const int32_t controller = resolved.GetDriverIndex(false);
+        CPLCDriver* driver = GetPlcDriver(DIOValue::ResolveController(controller));
+        std::string built;
+        if (!driver || !driver->BuildIO(address, static_cast<int32_t>(datatype), index, built))
+            return false;
+        SetController(controller);
+        m_field->SetDriverIndex(controller);
         m_field->SetText(built);
         return true;
     }
@@ -302,8 +307,7 @@ void IOAddressEntry::SetController(int32_t controller)
 
 int32_t IOAddressEntry::GetController() const
 {
-    const int32_t controller = m_controller == 0 ? GetDefaultDriverIndex() : m_controller;
-    return controller != 1 && !GetPlcDriver(controller) ? 1 : controller;
+    return DIOValue::ResolveController(m_controller);
 }
 
 bool IOAddressEntry::interpret(std::string& text, int16_t& index, uint32_t& datatype, std::string& name)
@@ -359,6 +363,11 @@ bool IOAddressEntry::ParseAddress()
     }
     const std::string typed = text;
     bool ok = interpret(text, index, datatype, name);
+    // A controller suffix typed with the address names the controller from now on.
+    if (ok && m_field->GetDriverIndex(false) != m_controller) {
+        SetController(m_field->GetDriverIndex(false));
+        driver = GetPlcDriver(GetController());
+    }
     if (ok && m_stationResolution) {
         std::string withStation;
         if (AddDefaultStation(m_field->GetAddress(), withStation, GetController()) &&
