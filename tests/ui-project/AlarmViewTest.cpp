@@ -1004,6 +1004,38 @@ TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)
 constexpr const char* kTwoControllers = "two-controllers.hna";
 constexpr uint32_t kDefaultControllerTwo = 30176;
 
+// An inverted-bit signal typed with the Modbus driver keeps its suffix in the view, in the
+// project and in the file. Without the mend the view showed it as 00014 once the alarm was
+// selected, and Update stored that.
+TEST_F(AlarmView, AnInvertedBitSignalKeepsItsSuffix)
+{
+    OpenFixture(kTwoControllers, "projectfile");
+    ASSERT_NE(Open(), nullptr);
+    TypeText("Door open");
+    TypeSignal("00014R");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Signals(), std::vector<std::string>{"00014R"});
+    ClickRow(0);
+    EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text(), "00014R");
+    EXPECT_NE(Row(0).find("00014R"), std::string::npos) << Row(0);
+    TypeText("Door still open");
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Signals(), std::vector<std::string>{"00014R"});
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->text.Get(), "Door still open");
+
+    const std::filesystem::path saved = m_temp / "saved.hna";
+    ASSERT_TRUE(WriteProjectFile(Project(), saved));
+    EXPECT_NE(ReadBytes(saved).find("IOActive=00014R\n"), std::string::npos);
+    {
+        std::unique_ptr<DProject> reopened = OpenProjectFile(saved);
+        ASSERT_NE(reopened, nullptr);
+        CurrentProjectScope current(reopened.get());
+        ASSERT_EQ(GetAlarmContainer()->GetCount(), 1);
+        EXPECT_EQ(GetAlarmContainer()->GetAlarmAt(0)->ioActive.GetAddress(), "00014R");
+    }
+    ExpectReopensEqualAndResavesIdentical();
+}
+
 // With controller 2 as the project's default, a signal typed without controller is S7's,
 // and one typed with "@1" is Modbus's with controller 1's name; so is the next signal the
 // view proposes. Without the mend the typed "@1" was dropped when the view read the signal

@@ -259,6 +259,14 @@ void IOAddressEntry::ShowAddress(const std::string& base, int index, uint32_t da
         FillDatatypeCombo();
         selectDatatype(base.empty() || !m_field ? std::string() : datatypeName(*m_field, datatype));
     }
+    // A data type or index that no list of the entry shows stays in the address text: read
+    // back from the base part alone, the address would lose it.
+    const bool typeShown = datatype == 0 || (m_datatype && m_datatype->currentIndex() >= 0);
+    const bool indexShown = index <= 0 || m_index;
+    std::string fieldBase;
+    if ((!typeShown || !indexShown) && m_field && m_field->SplitIO(fieldBase, nullptr, nullptr, nullptr) &&
+        fieldBase == base)
+        setText(m_address, FromAnsi(OemToAnsi(m_field->GetAddress())));
     setText(m_name, FromAnsi(name));
     m_filling = wasFilling;
 }
