@@ -97,10 +97,10 @@ std::string GetTerminalIOText(DIOValue& io)
     if (!driver || address.empty())
         return {};
     Terminal* terminal = GetCurrentTerminal();
-    if (terminal && terminal->UsesDriverAddressText()) {
-        const int32_t controller = io.GetDriverIndex(false);
-        return controller <= 1 ? address : address + "@" + std::to_string(controller);
-    }
+    // The terminal reads an address without controller as controller 1's: one of the
+    // project's default controller names it.
+    if (terminal && terminal->UsesDriverAddressText())
+        return io.GetExportText();
     const size_t prefix = controllerPrefixLength(address);
     std::string base;
     int32_t datatype = 0;

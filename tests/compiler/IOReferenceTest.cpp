@@ -6,6 +6,7 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/TObject.h"
 #include "core/fields/DIOValue.h"
+#include "project/ProjectFile.h"
 #include "project/ProjectFixture.h"
 #include "support/SimulatorLine.h"
 #include "terminal/models/Taviro30.h"
@@ -571,6 +572,36 @@ TEST_F(IOReference, DriverAddressTextsNameControllersAboveOneWhateverTheOctalSet
         DIOValue io = IO(c.address);
         EXPECT_EQ(GetTerminalIOText(io), c.written);
     }
+}
+
+// In a project whose default controller is 2 (Modbus on controller 1, S7 on controller 2),
+// an address typed without controller is controller 2's and reaches the terminal with its
+// suffix. Without the mend it went without one, and the terminal read it as controller 1's.
+TEST_F(IOReference, AddressesOfTheDefaultControllerTwoCarryItsSuffix)
+{
+    Install("drv_modbus_responder", true);
+    Install("drv_simatic7_profibus", true);
+    m_project = OpenProjectFile(std::filesystem::path(TD_TEST_DATA_DIR) / "projectfile/two-controllers.hna");
+    ASSERT_NE(m_project, nullptr);
+    m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
+    ASSERT_NE(GetPlcDriver(2), nullptr);
+    m_project->SetDefaultDriverIndex(2);
+    ASSERT_TRUE(GetCurrentTerminal()->UsesDriverAddressText());
+    m_converter = std::make_unique<TObject>(GetCurrentTerminal());
+    const std::vector<PutCase> cases = {
+        {"M10.0", false, "M10.0@2\n0\n", "M10.0"},
+        {"M10.1@2", false, "M10.1@2\n0\n", "M10.1"},
+        {"00014@1", false, "00014\n0\n", "00014"},
+        {"M0@8", false, "M0@8\n0\n", "M0"},
+    };
+    for (const PutCase& c : cases) {
+        SCOPED_TRACE(c.address);
+        DIOValue io = IO(c.address);
+        EXPECT_EQ(PutIO(io, c.flag), c.bytes);
+        EXPECT_EQ(io.GetAddress(), c.addressAfter);
+    }
+    // Back from the terminal it names its controller again.
+    ExpectReadBack("M10.0@2\n0\n", false, false, "M10.0", 2);
 }
 
 TEST_F(IOReference, WithoutAnyDriverNoTextIsWrittenAndReceivedTextsStay)

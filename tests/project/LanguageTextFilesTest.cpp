@@ -75,6 +75,17 @@ protected:
         return lines;
     }
 
+    // The bytes of a UTF-16 file of the same characters as the 8-bit text.
+    static std::string unicodeFileOf(const std::string& ansi)
+    {
+        std::string wide = "\xff\xfe";
+        for (const char c : ansi) {
+            wide += c;
+            wide += '\0';
+        }
+        return wide;
+    }
+
     // Exports, changes text 2 of the second language and text 1 of the first, and imports
     // the file again with All.
     void exportChangeAndImport(LanguageTextEncoding encoding, char separator)
@@ -288,17 +299,48 @@ TEST_F(LanguageTextFiles, TextsWithLineBreaksRoundTripInBothLanguages)
     }
 }
 
+// A file as the other program writes it: every text between quotes as it is, quotes and
+// line breaks included, in an 8-bit and a UTF-16 file. Without the mend a doubled quote
+// read as one ("a""b" as a"b) and the quote in Press "OK" opened a text that ran on
+// into the next rows, so the rows merged and the import stopped.
+TEST_F(LanguageTextFiles, TextsWrittenUnescapedReadAsWritten)
+{
+    const std::string ansi =
+        ReadWholeFile(std::filesystem::path(TD_TEST_DATA_DIR) / "lists/texts-of-the-original.txt").value_or("");
+    ASSERT_FALSE(ansi.empty());
+    const std::string wide = unicodeFileOf(ansi);
+    for (const auto& [content, encoding] :
+         {std::pair{ansi, LanguageTextEncoding::Ansi}, std::pair{wide, LanguageTextEncoding::Unicode}}) {
+        SCOPED_TRACE(int(encoding));
+        put(content);
+        m_scripted.ClearAsked();
+        m_scripted.Script(UserPrompt::Answer::All);
+        EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding)));
+        ASSERT_FALSE(asked().empty());
+        EXPECT_EQ(asked().front(), "Update language \"English\" ?");
+        EXPECT_EQ(wording(1, 0), "Press \"OK\"");
+        EXPECT_EQ(wording(1, 1), "a\"\"b");
+        EXPECT_EQ(wording(2, 0), "\"");
+        EXPECT_EQ(wording(2, 1), "Zeile 1\nZeile 2");
+        EXPECT_EQ(wording(3, 0), "say \"hi\" now");
+        EXPECT_EQ(wording(3, 1), "Vorgabe");
+    }
+
+    // The export writes such texts the same way, so that the other program reads them; a
+    // text that form cannot carry is written escaped, its quote opening a line of its own.
+    ASSERT_TRUE(m_project->SetLibraryText(3, "a\",\nb", 1));
+    ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi, ',')));
+    EXPECT_EQ(bytes(), "\"Index\",\"English\",\"Deutsch\",\r\n0,\"\",\"\",\r\n1,\"Press \"OK\"\",\"a\"\"b\",\r\n"
+                       "2,\"\"\",\"Zeile 1\r\nZeile 2\",\r\n3,\"say \"hi\" now\",\"\r\na\"\",\r\nb\",\r\n");
+}
+
 // A last row that opens a quote and never closes it: it once imported as a text of a bare
 // line feed. The import names the row's line and changes nothing.
 TEST_F(LanguageTextFiles, ARowWhoseQuoteNeverClosesIsRefusedWithItsLine)
 {
     const std::string ansi = "\"Index\",\"English\",\"Deutsch\",\r\n// translated\r\n0,\"\",\"\",\r\n"
                              "1,\"Stop\",\"Halt\",\r\n\r\n2,\"Start\",\"Los\",\r\n3,T,\"\n";
-    std::string wide = "\xff\xfe";
-    for (const char c : ansi) {
-        wide += c;
-        wide += '\0';
-    }
+    const std::string wide = unicodeFileOf(ansi);
     for (const auto& [content, encoding] :
          {std::pair{wide, LanguageTextEncoding::Unicode}, std::pair{ansi, LanguageTextEncoding::Ansi}}) {
         put(content);

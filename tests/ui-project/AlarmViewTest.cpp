@@ -1000,6 +1000,83 @@ TEST_F(MailChooser, TheViewsDotsButtonChoosesIntoTheEditedAlarm)
     ExpectReopensEqualAndResavesIdentical();
 }
 
+// Modbus on controller 1 and S7 on controller 2, each with a name list.
+constexpr const char* kTwoControllers = "two-controllers.hna";
+constexpr uint32_t kDefaultControllerTwo = 30176;
+
+// An inverted-bit signal typed with the Modbus driver keeps its suffix in the view, in the
+// project and in the file. Without the mend the view showed it as 00014 once the alarm was
+// selected, and Update stored that.
+TEST_F(AlarmView, AnInvertedBitSignalKeepsItsSuffix)
+{
+    OpenFixture(kTwoControllers, "projectfile");
+    ASSERT_NE(Open(), nullptr);
+    TypeText("Door open");
+    TypeSignal("00014R");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Signals(), std::vector<std::string>{"00014R"});
+    ClickRow(0);
+    EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text(), "00014R");
+    EXPECT_NE(Row(0).find("00014R"), std::string::npos) << Row(0);
+    TypeText("Door still open");
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    EXPECT_EQ(Signals(), std::vector<std::string>{"00014R"});
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->text.Get(), "Door still open");
+
+    const std::filesystem::path saved = m_temp / "saved.hna";
+    ASSERT_TRUE(WriteProjectFile(Project(), saved));
+    EXPECT_NE(ReadBytes(saved).find("IOActive=00014R\n"), std::string::npos);
+    {
+        std::unique_ptr<DProject> reopened = OpenProjectFile(saved);
+        ASSERT_NE(reopened, nullptr);
+        CurrentProjectScope current(reopened.get());
+        ASSERT_EQ(GetAlarmContainer()->GetCount(), 1);
+        EXPECT_EQ(GetAlarmContainer()->GetAlarmAt(0)->ioActive.GetAddress(), "00014R");
+    }
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+// With controller 2 as the project's default, a signal typed without controller is S7's,
+// and one typed with "@1" is Modbus's with controller 1's name; so is the next signal the
+// view proposes. Without the mend the typed "@1" was dropped when the view read the signal
+// (the address then failed in the S7 driver), and the proposal took its name from
+// controller 2's list before it was given controller 1.
+TEST_F(AlarmView, SignalsFollowTheirControllerWhileTwoIsTheDefault)
+{
+    OpenFixture(kTwoControllers, "projectfile");
+    App().GetMainFrame()->OnCommand(kDefaultControllerTwo);
+    ASSERT_EQ(Project().GetDefaultDriverIndex(), 2);
+    ASSERT_NE(Open(), nullptr);
+    auto* name = Item<QLineEdit>(*m_view, CViewAlarm::kIdSignalName);
+    TypeText("Pump");
+    TypeSignal("M10.0");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Signals(), std::vector<std::string>{"M10.0"});
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->ioActive.GetDriverIndex(true), 2);
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->ioActive.GetName(), "PumpRunning");
+
+    TypeText("Door");
+    TypeSignal("00014@1");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    TypeText("Lock");
+    TypeSignal("00015@1");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Signals(), (std::vector<std::string>{"M10.0", "00014", "00015"}));
+    for (int32_t n : {1, 2})
+        EXPECT_EQ(Alarms().GetAlarmAt(n)->ioActive.GetDriverIndex(true), 1);
+    EXPECT_EQ(Alarms().GetAlarmAt(1)->ioActive.GetName(), "DoorOpen");
+    EXPECT_EQ(Alarms().GetAlarmAt(2)->ioActive.GetName(), "DoorLocked");
+    EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text(), "00016");
+    EXPECT_EQ(name->text(), "DoorAlarm");
+
+    const std::filesystem::path saved = m_temp / "saved.hna";
+    ASSERT_TRUE(WriteProjectFile(Project(), saved));
+    const std::string bytes = ReadBytes(saved);
+    EXPECT_NE(bytes.find("IOActive=M10.0@2\n"), std::string::npos);
+    EXPECT_NE(bytes.find("IOActive=00014\n"), std::string::npos);
+    EXPECT_NE(bytes.find("IOActive_Name=DoorLocked\n"), std::string::npos);
+}
+
 // --- import from the IO name list -------------------------------------------------------
 
 class AlarmImport : public AlarmView {
@@ -1068,6 +1145,33 @@ TEST_F(AlarmImport, TenEntriesWithThreeUncommentedGiveSevenAlarms)
     EXPECT_EQ(Alarms().GetAlarmAt(8)->ioActive.GetAddress(), "M9");
     EXPECT_EQ(Rows(), 9) << "the view shows the imported alarms";
     EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
+// With controller 2 as the project's default, alarms imported from controller 1's name
+// list keep controller 1's names. Without the mend each signal took its name from
+// controller 2's list before it was given its controller, and kept it (none).
+TEST_F(AlarmImport, AlarmsOfControllerOneKeepItsNamesWhileTwoIsTheDefault)
+{
+    OpenFixture(kTwoControllers, "projectfile");
+    App().GetMainFrame()->OnCommand(kDefaultControllerTwo);
+    ASSERT_EQ(Project().GetDefaultDriverIndex(), 2);
+    ASSERT_NE(Open(), nullptr);
+    RunImport([this](CDiaAlarmImport& dialog) {
+        Range(dialog, "00014@1", "00016@1");
+        Click(dialog, CDiaAlarmImport::kIdImport);
+        EXPECT_EQ(LastMessage().rfind("3 alarm(s) imported.", 0), 0u) << LastMessage();
+        Click(dialog, CDiaAlarmImport::kIdExit);
+    });
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    const char* names[] = {"DoorOpen", "DoorLocked", "DoorAlarm"};
+    for (int32_t n = 0; n < 3; ++n) {
+        const DIOValue& signal = Alarms().GetAlarmAt(n)->ioActive;
+        EXPECT_EQ(signal.GetAddress(), "0001" + std::to_string(4 + n));
+        EXPECT_EQ(signal.GetDriverIndex(true), 1);
+        EXPECT_EQ(signal.GetName(), names[n]);
+    }
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->text.Get(), "Door open");
     ExpectReopensEqualAndResavesIdentical();
 }
 

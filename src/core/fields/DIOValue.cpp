@@ -52,16 +52,29 @@ bool isListedType(uint32_t datatype, uint32_t listed)
 
 // ---- controller -----------------------------------------------------------------------
 
+int32_t DIOValue::ResolveController(int32_t controller)
+{
+    if (controller == 0)
+        return GetDefaultDriverIndex();
+    return controller != 1 && !GetPlcDriver(controller) ? 1 : controller;
+}
+
 int32_t DIOValue::GetDriverIndex(bool resolve) const
 {
-    if (m_driverIndex == 0) {
-        if (!resolve)
-            return 0;
-        return GetDefaultDriverIndex();
-    }
-    if (m_driverIndex != 1 && !GetPlcDriver(m_driverIndex))
-        m_driverIndex = 1;
+    if (m_driverIndex == 0)
+        return resolve ? ResolveController(0) : 0;
+    m_driverIndex = ResolveController(m_driverIndex);
     return m_driverIndex;
+}
+
+void DIOValue::SetDriverIndex(int32_t controller)
+{
+    // Resolved without correcting the stored number: a field may be given its controller
+    // while no project is current.
+    const int32_t before = ResolveController(m_driverIndex);
+    m_driverIndex = controller;
+    if (!m_address.empty() && ResolveController(controller) != before && !IsProjectReceiving())
+        RefreshName();
 }
 
 CPLCDriver* DIOValue::GetDriver() const
@@ -103,6 +116,12 @@ void DIOValue::SetText(std::string_view text)
         RefreshName();
 }
 
+void DIOValue::SetCandidateText(const DIOValue& field, std::string_view text)
+{
+    m_driverIndex = field.GetDriverIndex(false);
+    SetText(text);
+}
+
 std::string DIOValue::SetAndGetText(std::string_view text)
 {
     SetText(text);
@@ -136,7 +155,7 @@ bool DIOValue::IsValidText(std::string_view text) const
     return IsValidIO(scratch);
 }
 
-std::string DIOValue::exportText() const
+std::string DIOValue::GetExportText() const
 {
     if (m_address.empty())
         return {};
@@ -146,7 +165,7 @@ std::string DIOValue::exportText() const
 
 bool DIOValue::Export(TextArchive& archive, int32_t index) const
 {
-    if (!archive.WritePair(GetKeyword(), exportText(), index))
+    if (!archive.WritePair(GetKeyword(), GetExportText(), index))
         return false;
     return archive.WritePair(std::string(GetKeyword()) + "_Name", m_name, index);
 }
@@ -187,7 +206,7 @@ std::string DIOValue::FormatDisplayText(bool forExport)
     }
     const int32_t controller = GetDriverIndex(true);
     if (forExport) {
-        m_displayText = exportText();
+        m_displayText = GetExportText();
         return m_displayText;
     }
     const bool hasSecondDriver = HasSecondPlcDriver();

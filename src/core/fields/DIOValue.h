@@ -79,6 +79,9 @@ public:
     const std::string& GetDisplayText() const { return m_displayText; }
     // Sets the address as it is: no suffix parsing, no name lookup.
     void SetRawText(std::string_view text) { m_address = text; }
+    // The text as the field's IsValidText weighs it, on a scratch field: the controller the
+    // field has now (unresolved), then the text with any suffix it carries.
+    void SetCandidateText(const DIOValue& field, std::string_view text);
     // Address, name and the other's unresolved controller number.
     void AssignFrom(const DIOValue& other);
     // SetText, then the stored address.
@@ -86,6 +89,10 @@ public:
     // For display: "Internal variables: D100", "Controller2: D100" or "D100"; for export
     // "D100@2" or "D100". Empty for an empty address. Also kept as the display text.
     std::string FormatDisplayText(bool forExport);
+    // The export form of FormatDisplayText, kept nowhere: the address with "@" and the
+    // controller it belongs to when that is not controller 1, so that the text names its
+    // controller wherever it is read.
+    std::string GetExportText() const;
     // The driver's name of the address's data type; empty when it does not split.
     std::string GetDatatypeText() const;
     bool GetDatatypeString(uint32_t datatype, std::string& prefix, std::string& name, int16_t& typeId) const;
@@ -136,11 +143,15 @@ public:
     // Looks the IO name of the address up again in the controller's IO naming.
     void RefreshName();
 
-    // 0 (the project's default controller), 1, 2 or 8.
-    void SetDriverIndex(int32_t controller) { m_driverIndex = controller; }
+    // 0 (the project's default controller), 1, 2 or 8. An address that now belongs to
+    // another controller takes its IO name from that controller's naming.
+    void SetDriverIndex(int32_t controller);
     // With resolve, 0 becomes the project's default controller. A controller other
     // than 1 whose driver the project lacks falls back to 1, in the field itself.
     int32_t GetDriverIndex(bool resolve) const;
+    // The controller a field of this number belongs to: the project's default controller
+    // for 0, and 1 for a controller whose driver the project lacks.
+    static int32_t ResolveController(int32_t controller);
 
 protected:
     // True when the driver and the current terminal accept the data type; each family
@@ -150,8 +161,6 @@ protected:
     CPLCDriver* GetDriver() const;
 
 private:
-    std::string exportText() const;
-
     std::string m_address;
     std::string m_name;
     std::string m_displayText;

@@ -154,14 +154,14 @@ TOAlarm* GetTOAlarmForCurrentTerminal()
 bool DAlarm::IOActiveField::IsValidText(std::string_view value) const
 {
     IOActiveField candidate;
-    candidate.SetText(value);
+    candidate.SetCandidateText(*this, value);
     return IsValueAcceptedBy<TOAlarm>(kTypeId, &TOAlarm::CheckIOActive, candidate);
 }
 
 bool DAlarm::IOAckField::IsValidText(std::string_view value) const
 {
     IOAckField candidate;
-    candidate.SetText(value);
+    candidate.SetCandidateText(*this, value);
     return IsValueAcceptedBy<TOAlarm>(kTypeId, &TOAlarm::CheckIOAck, candidate);
 }
 
@@ -173,7 +173,7 @@ bool DAlarm::IORemoteAckField::IsSupported() const
 bool DAlarm::IORemoteAckField::IsValidText(std::string_view value) const
 {
     IORemoteAckField candidate;
-    candidate.SetText(value);
+    candidate.SetCandidateText(*this, value);
     return IsValueAcceptedBy<TOAlarm>(kTypeId, &TOAlarm::CheckIORemoteAck, candidate);
 }
 

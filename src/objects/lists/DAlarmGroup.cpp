@@ -41,21 +41,21 @@ bool DAlarmGroup::GroupNameField::IsValid() const
 bool DAlarmGroup::IOActiveField::IsValidText(std::string_view value) const
 {
     IOActiveField candidate;
-    candidate.SetText(value);
+    candidate.SetCandidateText(*this, value);
     return IsValueAcceptedBy<TOAlarmGroup>(kTypeId, &TOAlarmGroup::CheckGroupIO, candidate);
 }
 
 bool DAlarmGroup::IOUnAckField::IsValidText(std::string_view value) const
 {
     IOUnAckField candidate;
-    candidate.SetText(value);
+    candidate.SetCandidateText(*this, value);
     return IsValueAcceptedBy<TOAlarmGroup>(kTypeId, &TOAlarmGroup::CheckGroupIO, candidate);
 }
 
 bool DAlarmGroup::IOGrpAckField::IsValidText(std::string_view value) const
 {
     IOGrpAckField candidate;
-    candidate.SetText(value);
+    candidate.SetCandidateText(*this, value);
     return IsValueAcceptedBy<TOAlarmGroup>(kTypeId, &TOAlarmGroup::CheckGroupIO, candidate);
 }
 

@@ -47,7 +47,7 @@ bool DDriverDataExchange::IOField::IsSupported() const { return supportedByConve
 bool DDriverDataExchange::IOField::IsValidText(std::string_view text) const
 {
     IOField candidate(m_keyword, m_check);
-    candidate.SetText(text);
+    candidate.SetCandidateText(*this, text);
     return IsValueAcceptedBy<TODDX>(kTypeId, m_check, candidate);
 }
 

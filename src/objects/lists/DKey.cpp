@@ -142,7 +142,7 @@ bool DKey::IOEventTypeField::IsValueAllowed(int32_t candidateValue) const
 bool DKey::IOField::IsValidText(std::string_view text) const
 {
     IOField candidate;
-    candidate.SetText(text);
+    candidate.SetCandidateText(*this, text);
     return accepts(&TOKey::CheckIOField, candidate);
 }
 

@@ -41,7 +41,7 @@ bool DLED::IOField::IsSupported() const { return GetTOLEDForCurrentTerminal() !=
 bool DLED::IOField::IsValidText(std::string_view text) const
 {
     IOField candidate;
-    candidate.SetText(text);
+    candidate.SetCandidateText(*this, text);
     return IsValueAcceptedBy<TOLED>(kTypeId, &TOLED::CheckIOField, candidate);
 }
 

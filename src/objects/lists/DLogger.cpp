@@ -31,7 +31,7 @@ bool DLogger::SignalField::IsValidText(std::string_view text) const
     if (!family)
         return false;
     SignalField candidate(m_keyword);
-    candidate.SetText(text);
+    candidate.SetCandidateText(*this, text);
     const bool logged = std::string_view(m_keyword) == "IO";
     return CheckValidationCode(logged ? family->CheckLogIO(candidate) : family->CheckDigitalIO(candidate));
 }

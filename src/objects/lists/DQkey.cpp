@@ -52,14 +52,14 @@ int32_t GetQkeyStation(const DBase& keyboard)
 bool DQkey::IOEnableField::IsValidText(std::string_view text) const
 {
     IOEnableField candidate;
-    candidate.SetText(text);
+    candidate.SetCandidateText(*this, text);
     return IsValueAcceptedBy<TOQkey>(kTypeId, &TOQkey::CheckIOEnable, candidate);
 }
 
 bool DQkey::IODimField::IsValidText(std::string_view text) const
 {
     IODimField candidate;
-    candidate.SetText(text);
+    candidate.SetCandidateText(*this, text);
     return IsValueAcceptedBy<TOQkey>(kTypeId, &TOQkey::CheckIODim, candidate);
 }
 

@@ -140,7 +140,7 @@ bool DTimeChannel::IOField::IsSupported() const
 bool DTimeChannel::IOField::IsValidText(std::string_view text) const
 {
     IOField candidate;
-    candidate.SetText(text);
+    candidate.SetCandidateText(*this, text);
     return IsValueAcceptedBy<TOTimeChannel>(kTypeId, &TOTimeChannel::CheckIOField, candidate);
 }
 bool DTimeChannel::TextField::IsSupported() const

@@ -46,37 +46,60 @@ Text fieldOf(const Text& line, int n, typename Text::value_type delimiter)
     return line.substr(at, end - at);
 }
 
-// Field n (1-based) of a line whose fields may be quoted: a field that begins with a double
-// quote runs to the quote before a delimiter or the line's end, delimiters and line feeds
-// inside it included, and a doubled quote inside it stands for one. Quotes go; an unquoted
-// field reads as fieldOf reads it. open, when given, tells whether the line ended inside
-// a quoted field before field n ended.
+// Whether a character ends the text of a quoted field written as it is: the quote before
+// it is the closing one.
+template <typename Char>
+bool endsPlainText(Char c, Char delimiter)
+{
+    return c == delimiter || c == '\n';
+}
+
+// Field n (1-based) of a row whose text fields are quoted, as the export writes them:
+// - as the text is, between double quotes: the field ends at the quote before a delimiter
+//   or a line end, and every other character is the text's own, quotes, delimiters and
+//   line feeds included. Files of other programs that read a field up to the next
+//   delimiter write their texts the same way, unescaped;
+// - escaped, for a text that form cannot carry (a quote before a delimiter or a line
+//   break, or a line break first): the opening quote ends its line, and the text that
+//   follows has each quote doubled. A field written as it is never opens so, since its
+//   text would begin with the line break.
+// Quotes go; an unquoted field reads as fieldOf reads it. open, when given, tells whether
+// the row ended inside a quoted field before field n ended, and in which form.
+enum class OpenQuote { None, Plain, Escaped };
+
 template <typename Text>
-Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter, bool* open = nullptr)
+Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter, OpenQuote* open = nullptr)
 {
     using Char = typename Text::value_type;
     const auto ends = [delimiter](Char c) { return c == delimiter || c == 0 || c == '\n'; };
     if (open)
-        *open = false;
+        *open = OpenQuote::None;
     size_t at = 0;
     for (int field = 1; n > 0; ++field) {
         Text text;
         if (at < line.size() && line[at] == '"') {
+            ++at;
+            // An opening quote that ends the row opens an escaped field: the line break
+            // follows it.
+            const bool escaped = at == line.size() || line[at] == '\n';
+            if (at < line.size() && line[at] == '\n')
+                ++at;
             bool closed = false;
-            for (++at; at < line.size() && !closed; ++at) {
+            for (; at < line.size() && !closed; ++at) {
+                const bool last = at + 1 == line.size();
                 if (line[at] != '"') {
                     text += line[at];
-                } else if (at + 1 < line.size() && line[at + 1] == '"') {
+                } else if (escaped && !last && line[at + 1] == '"') {
                     text += line[++at];
-                } else if (at + 1 == line.size() || ends(line[at + 1])) {
+                } else if (last || (escaped ? ends(line[at + 1]) : endsPlainText(line[at + 1], delimiter))) {
                     closed = true;
                 } else {
-                    // A lone quote inside the text (files of older exports did not double it).
+                    // A lone quote inside the text.
                     text += line[at];
                 }
             }
-            if (open)
-                *open = !closed;
+            if (open && !closed)
+                *open = escaped ? OpenQuote::Escaped : OpenQuote::Plain;
         }
         while (at < line.size() && !ends(line[at]))
             text += line[at++];
@@ -89,20 +112,43 @@ Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter,
     return {};
 }
 
-// Whether a quoted field of the line is still open at its end: the row goes on in the next
-// line, as a text's own line breaks are written.
+// Whether a quoted field of the row is still open at its end, and in which form: the row
+// goes on in the next line, as a text's own line breaks are written.
 template <typename Text>
-bool endsInsideQuotes(const Text& line, typename Text::value_type delimiter)
+OpenQuote openQuoteAtEnd(const Text& line, typename Text::value_type delimiter)
 {
-    bool open = false;
+    OpenQuote open = OpenQuote::None;
     quotedFieldOf(line, std::numeric_limits<int>::max(), delimiter, &open);
     return open;
 }
 
-// Reads the next data row: the next line that is neither empty nor a comment and, while a
-// quoted field of it is still open, a line feed and the line after it. Counts the lines
-// read in lineNumber and keeps the row's first in firstLine. False at the end of the file;
-// closed is false when the file ended inside the row's quotes.
+// While a quoted field of the row is still open, adds a line feed and the next line to it.
+// Counts the lines read in lineNumber; true when the row closes before the file ends.
+template <typename Text, typename ReadLine>
+bool readRestOfRow(ReadLine readLine, typename Text::value_type delimiter, Text& row, int& lineNumber)
+{
+    OpenQuote open = openQuoteAtEnd(row, delimiter);
+    Text next;
+    while (open != OpenQuote::None && readLine(next)) {
+        ++lineNumber;
+        row += '\n';
+        row += next;
+        // An empty line is a line break of the text and leaves the field open as it was.
+        if (next.empty())
+            continue;
+        // The line goes on inside the field the row left open, in that field's form.
+        Text going(1, '"');
+        if (open == OpenQuote::Escaped)
+            going += '\n';
+        open = openQuoteAtEnd(going + next, delimiter);
+    }
+    return open == OpenQuote::None;
+}
+
+// Reads the next data row: the next line that is neither empty nor a comment, with the
+// lines its quoted fields run on to. Counts the lines read in lineNumber and keeps the
+// row's first in firstLine. False at the end of the file; closed is false when the file
+// ended inside the row's quotes.
 template <typename Text, typename ReadLine>
 bool readDataRowOf(ReadLine readLine, typename Text::value_type delimiter, Text& row, int& lineNumber,
                    int& firstLine, bool& closed)
@@ -113,27 +159,28 @@ bool readDataRowOf(ReadLine readLine, typename Text::value_type delimiter, Text&
         ++lineNumber;
     } while (row.empty() || (row.size() >= 2 && row[0] == '/' && row[1] == '/'));
     firstLine = lineNumber;
-    closed = !endsInsideQuotes(row, delimiter);
-    Text next;
-    while (!closed && readLine(next)) {
-        ++lineNumber;
-        row += '\n';
-        row += next;
-        // The line goes on inside the quoted field the row left open.
-        closed = !endsInsideQuotes(Text(1, '"') + next, delimiter);
-    }
+    closed = readRestOfRow(readLine, delimiter, row, lineNumber);
     return true;
 }
 
-// A text as a quoted field: in double quotes, each quote inside doubled.
+// A text as a quoted field: as it is between double quotes where that reads back whole,
+// else escaped (see quotedFieldOf).
 template <typename Text>
-Text asQuotedField(const Text& text)
+Text asQuotedField(const Text& text, typename Text::value_type delimiter)
 {
+    bool plain = text.empty() || text[0] != '\n';
+    for (size_t at = 0; plain && at + 1 < text.size(); ++at)
+        plain = !(text[at] == '"' && endsPlainText(text[at + 1], delimiter));
     Text out(1, '"');
-    for (const auto c : text) {
-        out += c;
-        if (c == '"')
+    if (plain) {
+        out += text;
+    } else {
+        out += '\n';
+        for (const auto c : text) {
             out += c;
+            if (c == '"')
+                out += c;
+        }
     }
     out += '"';
     return out;
@@ -296,12 +343,13 @@ bool IONameFile::WritePlainField(const std::string& a)
 
 bool IONameFile::WriteField(const std::string& a)
 {
-    return writeLine(asQuotedField(a) + m_delimiter);
+    return writeLine(asQuotedField(a, m_delimiter) + m_delimiter);
 }
 
 bool IONameFile::WriteFieldW(const std::u16string& a)
 {
-    return canWrite() && m_file.WriteString(asQuotedField(a) + static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)));
+    const auto delimiter = static_cast<char16_t>(static_cast<unsigned char>(m_delimiter));
+    return canWrite() && m_file.WriteString(asQuotedField(a, delimiter) + delimiter);
 }
 
 bool IONameFile::WriteNewLine()
@@ -348,6 +396,9 @@ bool IONameFile::SkipToFirstLine(std::string* first)
     std::string line;
     while (readAnyLine(line)) {
         if (!trimmed(line).empty() && !isComment(line)) {
+            // A name in quotes may hold line breaks, as the texts may.
+            int counted = 0;
+            readRestOfRow([this](std::string& next) { return readAnyLine(next); }, m_delimiter, line, counted);
             if (first)
                 *first = line;
             return true;

@@ -52,8 +52,10 @@ public:
     bool WriteThreeFields(const std::string& a, const std::string& b, const std::string& c);
     bool WriteFieldAndQuotedField(const std::string& a, const std::string& b);
     bool WritePlainField(const std::string& a);
-    // The text in double quotes, each quote inside doubled, and the delimiter. Line breaks
-    // of the text stay inside the quotes (an LF written CR LF, as every line end).
+    // The text in double quotes as it is, and the delimiter; line breaks stay inside the
+    // quotes (an LF written CR LF, as every line end). A text that would not read back so
+    // (a quote before the delimiter or a line break, or a line break first) is written
+    // escaped: the opening quote ends its line and each quote of the text is doubled.
     bool WriteField(const std::string& a);
     bool WriteFieldW(const std::u16string& a);
     bool WriteNewLine();
@@ -63,14 +65,16 @@ public:
     std::u16string GetFieldW(const std::u16string& line, int n) const;
     // The fields first to last, each after one blank.
     std::string JoinFields(const std::string& line, int first, int last) const;
-    // The field of a line of quoted fields (as WriteField writes them): a quoted field holds
-    // delimiters and doubled quotes; an unquoted one reads as GetField reads it. True when
-    // not empty.
+    // The field of a line of quoted fields (as WriteField writes them): a quoted field ends
+    // at the quote before a delimiter or the line's end, and holds every other character;
+    // an escaped one holds doubled quotes; an unquoted one reads as GetField reads it. True
+    // when not empty.
     bool ReadQuotedField(const std::string& line, int column, std::string& text) const;
     bool ReadQuotedField(const std::u16string& line, int column, std::u16string& text) const;
 
     // Reads from the start up to and including the first line that is neither empty nor
-    // a comment ("//"); true when there is one, which goes to line (ANSI for a UTF-16 file).
+    // a comment ("//"), with the lines its quoted fields run on to; true when there is
+    // one, which goes to line (ANSI for a UTF-16 file).
     bool SkipToFirstLine(std::string* line = nullptr);
     // Appends the file's names to the list (format: NameList, PicVariables or
     // FpwinProCsv); counts the lines read and those that gave no name or no address.

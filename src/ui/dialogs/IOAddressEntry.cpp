@@ -166,13 +166,18 @@ bool IOAddressEntry::UpdateData(bool save)
             return true;
         }
         // The typed text (an address or a name) resolved on a copy, then built from its
-        // parts; a refused build leaves the field as it was.
+        // parts by the driver of the controller it names; a refused build leaves the field
+        // as it was.
         DIOValue resolved(*m_field);
-        CPLCDriver* driver = GetPlcDriver(GetController());
-        std::string built;
-        if (!driver || !resolved.EnterText(address, index, datatype, name) ||
-            !driver->BuildIO(address, static_cast<int32_t>(datatype), index, built))
+        if (!resolved.EnterText(address, index, datatype, name))
             return false;
+        const int32_t controller = resolved.GetDriverIndex(false);
+        CPLCDriver* driver = GetPlcDriver(DIOValue::ResolveController(controller));
+        std::string built;
+        if (!driver || !driver->BuildIO(address, static_cast<int32_t>(datatype), index, built))
+            return false;
+        SetController(controller);
+        m_field->SetDriverIndex(controller);
         m_field->SetText(built);
         return true;
     }
@@ -254,6 +259,14 @@ void IOAddressEntry::ShowAddress(const std::string& base, int index, uint32_t da
         FillDatatypeCombo();
         selectDatatype(base.empty() || !m_field ? std::string() : datatypeName(*m_field, datatype));
     }
+    // A data type or index that no list of the entry shows stays in the address text: read
+    // back from the base part alone, the address would lose it.
+    const bool typeShown = datatype == 0 || (m_datatype && m_datatype->currentIndex() >= 0);
+    const bool indexShown = index <= 0 || m_index;
+    std::string fieldBase;
+    if ((!typeShown || !indexShown) && m_field && m_field->SplitIO(fieldBase, nullptr, nullptr, nullptr) &&
+        fieldBase == base)
+        setText(m_address, FromAnsi(OemToAnsi(m_field->GetAddress())));
     setText(m_name, FromAnsi(name));
     m_filling = wasFilling;
 }
@@ -302,8 +315,7 @@ void IOAddressEntry::SetController(int32_t controller)
 
 int32_t IOAddressEntry::GetController() const
 {
-    const int32_t controller = m_controller == 0 ? GetDefaultDriverIndex() : m_controller;
-    return controller != 1 && !GetPlcDriver(controller) ? 1 : controller;
+    return DIOValue::ResolveController(m_controller);
 }
 
 bool IOAddressEntry::interpret(std::string& text, int16_t& index, uint32_t& datatype, std::string& name)
@@ -359,6 +371,11 @@ bool IOAddressEntry::ParseAddress()
     }
     const std::string typed = text;
     bool ok = interpret(text, index, datatype, name);
+    // A controller suffix typed with the address names the controller from now on.
+    if (ok && m_field->GetDriverIndex(false) != m_controller) {
+        SetController(m_field->GetDriverIndex(false));
+        driver = GetPlcDriver(GetController());
+    }
     if (ok && m_stationResolution) {
         std::string withStation;
         if (AddDefaultStation(m_field->GetAddress(), withStation, GetController()) &&

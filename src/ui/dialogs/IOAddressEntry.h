@@ -90,6 +90,8 @@ public:
     // The data types the field accepts for its address, ordered by the driver's sort
     // numbers; the previous choice stays selected while it is listed.
     void FillDatatypeCombo();
+    // The base part in the address edit, the index and data type in their lists; a part
+    // that no list of the entry shows stays in the address text.
     void ShowAddress(const std::string& base, int index, uint32_t datatype, const std::string& name);
     // The typed address (OEM), index number, data type code (0: none chosen) and name.
     void ReadControls(std::string& address, int16_t& index, uint32_t& datatype, std::string& name) const;
