@@ -643,6 +643,40 @@ TEST_F(TextEditorView, OverwritingInTheSecondLanguageChangesOnlyThatLanguagesTex
     EXPECT_EQ(ReadLanguageTables(path), translated);
 }
 
+// Characters typed at the end of a row whose text is longer in the other language: each
+// key got one more blank before it than the last ("AB" and "xyz" became "ABx y  z").
+TEST_F(TextEditorView, TypingAtTheEndOfARowLongerInTheOtherLanguageInsertsNoBlanks)
+{
+    CViewText* view = OpenInTwoLanguages();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "ABCDEFG");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Right);
+    for (int n = 0; n < 5; ++n)
+        QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(Rows(*view), "AB");
+    // Right after the text and at the row's end (the end of its longest wording) the
+    // characters stand where they were typed.
+    QTest::keyClicks(view, "xy");
+    EXPECT_EQ(Rows(*view), "ABxy");
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(At(*view), std::make_pair(0, 7));
+    QTest::keyClicks(view, "xyz");
+    EXPECT_EQ(Rows(*view), "ABxy...xyz");
+    EXPECT_EQ(At(*view), std::make_pair(0, 10));
+    QTest::keyClicks(view, "12");
+    EXPECT_EQ(Rows(*view), "ABxy...xyz12");
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Rows(*view), "ABCDEFG");
+    view = SaveAndReopen();
+    ASSERT_NE(view, nullptr);
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    EXPECT_EQ(Rows(*view), "ABxy...xyz12");
+}
+
 // Four characters of a row copied and pasted on a new row of a two-language project: the
 // copy, the clipboard's reading and the paste each put the texts into the library, so
 // three texts that nothing used stayed in both languages of the saved file.
