@@ -16,16 +16,19 @@
 #include "render/CTextFont.h"
 #include "render/front/TerminalPainter.h"
 #include "support/ChooseLanguage.h"
+#include "support/ColourChoice.h"
 #include "support/LanguageTables.h"
 #include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CDataTipCtrl.h"
 #include "ui/controls/COemCharComboBox.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/CPaletteBar.h"
 #include "ui/shell/MenuResources.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
@@ -721,6 +724,69 @@ TEST_F(TextEditorView, ACopiedAndPastedTextLeavesNoUnusedTextsInTheLibrary)
     const std::set<std::string> added = AddedTexts(before, after);
     EXPECT_EQ(added, (std::set<std::string>{"1000:Pump", "1001:Pump"}));
     EXPECT_EQ(after.at(1000).size(), after.at(1001).size());
+}
+
+// The palette's colour buttons were claimed by the editor and dropped: the colour choice
+// never opened and the block's colours could not be set from the palette.
+TEST_F(TextEditorView, ThePalettesColourButtonsSetTheBlocksColoursOnAColourDisplay)
+{
+    CViewText* view = Open("TAVIRO70_420", 20, true);
+    ASSERT_NE(view, nullptr);
+    CMainFrame& frame = *GetMainFrame();
+    frame.UpdateCommandStates();
+    DTextBlock& block = Block(*view);
+    const uint32_t background = block.bgColor.GetValue();
+    for (const uint32_t id : {uint32_t(CViewText::kForegroundColour), uint32_t(CViewText::kBackgroundColour)}) {
+        SCOPED_TRACE(id);
+        auto* button = dynamic_cast<CColorSelectButton*>(frame.GetBarControl(id));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        WhenColourChoiceClickCell(id == CViewText::kForegroundColour ? 4 : 2);
+        QTest::mouseClick(button, Qt::LeftButton);
+        RunEventLoop();
+        EXPECT_EQ(button->GetColor().GetValue(), id == CViewText::kForegroundColour ? 4u : 2u);
+    }
+    EXPECT_EQ(block.fgColor.GetValue(), 4u);
+    EXPECT_EQ(block.bgColor.GetValue(), 2u);
+    EXPECT_NE(background, 2u);
+    EXPECT_TRUE(document->IsModified());
+
+    // Two colours: the buttons are disabled.
+    Restart();
+    view = Open("TAVIRO60_200", 20, true);
+    ASSERT_NE(view, nullptr);
+    GetMainFrame()->UpdateCommandStates();
+    for (const uint32_t id : {uint32_t(CViewText::kForegroundColour), uint32_t(CViewText::kBackgroundColour)})
+        EXPECT_FALSE(GetMainFrame()->GetBarControl(id)->isEnabled()) << id;
+}
+
+// The toolbox command could hide the text palette but never show it again, and showed no
+// check mark.
+TEST_F(TextEditorView, TheToolboxCommandHidesAndShowsThePaletteWithACheckMark)
+{
+    CViewText* view = Open("TAVIRO70_420", 20, true);
+    ASSERT_NE(view, nullptr);
+    CMainFrame& frame = *GetMainFrame();
+    CPaletteBar* palette = frame.GetPalette(CMainFrame::TextPalette);
+    frame.UpdateToolPalettes();
+    ASSERT_TRUE(palette->isVisible());
+    const auto checked = [&frame] {
+        frame.UpdateCommandStates();
+        QAction* item = frame.FindMenuAction(CViewText::kToolbox);
+        return item && item->isCheckable() && item->isChecked();
+    };
+    EXPECT_TRUE(checked());
+    frame.OnCommand(CViewText::kToolbox);
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(checked());
+    EXPECT_EQ(frame.GetViewSettings().showTextBlockPalette, 0);
+    // Activating the editor again leaves it hidden.
+    frame.UpdateToolPalettes();
+    EXPECT_FALSE(palette->isVisible());
+    frame.OnCommand(CViewText::kToolbox);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(checked());
+    EXPECT_EQ(frame.GetViewSettings().showTextBlockPalette, 1);
 }
 
 TEST_F(TextEditorView, HintsOfItsBlockCloseTheWindowAndOthersDoNot)
