@@ -783,7 +783,11 @@ bool CMainFrame::onChooseUnicodeFont()
     if (dialog.exec() != QDialog::Accepted)
         return false;
     settings.WriteProfileString(kGeneralSettings, "UnicodeFontFaceName", ToAnsi(dialog.selectedFont().family()));
-    UpdateAllViewsOfActiveDoc(nullptr, kFontChangedHint, nullptr);
+    // The font is the program's: the views of every open project show their texts in it.
+    if (const CKDDocTemplate* docTemplate = m_app.GetDocTemplate()) {
+        for (const std::unique_ptr<CKDWinDoc>& document : docTemplate->GetDocuments())
+            document->UpdateAllViews(nullptr, kFontChangedHint, nullptr);
+    }
     return true;
 }
 
