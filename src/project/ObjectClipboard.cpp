@@ -8,6 +8,7 @@
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CPLCDriver.h"
 #include "driverhost/DriverCatalogue.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrObject.h"
 #include "platform/Exceptions.h"
@@ -123,7 +124,12 @@ public:
         SetPreviousPlcDriver(m_sourceDriver1.get());
         SetPreviousTerminal(m_sourceTerminal.get());
         root.ConvertIOToNewDriver();
-        root.OnTerminalChange(true);
+        // A block list takes no system blocks of its own from the change to the project's
+        // model: a paste would copy them over the project's.
+        if (auto* blocks = dynamic_cast<DBlockContainer*>(&root))
+            blocks->AdaptPastedBlocks();
+        else
+            root.OnTerminalChange(true);
         SetPreviousPlcDriver(m_previousDriver);
         SetPreviousTerminal(m_previousTerminal);
     }

@@ -325,6 +325,23 @@ TEST_F(PaintTools, TextToolDrawsAsItIsTyped)
     EXPECT_TRUE(PixelsOf(kBlackRef).empty()) << "one undo removes the text";
 }
 
+// Keys without a character typed on the image in the text tool went to the image's scroll
+// area, so the arrows did not move in the text being typed.
+TEST_F(PaintTools, TextToolKeysWithoutACharacterReachTheTextWindow)
+{
+    control.SetToolMode(CPntCtrl::ToolText);
+    Drag({1, 1}, {31, 20});
+    ASSERT_TRUE(control.GetTextBar().IsVisible());
+    QTest::keyClicks(&control, "HI");
+    EXPECT_EQ(control.GetUserText(), "HI");
+    QTest::keyClick(&control, Qt::Key_Left);
+    QTest::keyClicks(&control, "X");
+    EXPECT_EQ(control.GetUserText(), "HXI");
+    QTest::keyClick(&control, Qt::Key_Home);
+    QTest::keyClicks(&control, "Y");
+    EXPECT_EQ(control.GetUserText(), "YHXI");
+}
+
 TEST_F(PaintTools, TheTextToolPlacesItsTextWhereClicked)
 {
     control.SetToolMode(CPntCtrl::ToolText);

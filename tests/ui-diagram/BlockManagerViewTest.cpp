@@ -9,6 +9,7 @@
 #include "objects/text/DTxJump.h"
 #include "ui/diagram/KeyFieldLabel.h"
 #include "ui/panels/QPainterFrontCanvas.h"
+#include "terminal/Terminal.h"
 #include "ui/shell/ObjectClipboard.h"
 
 #include <QClipboard>
@@ -17,6 +18,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+
+#include <map>
 
 namespace td::test {
 namespace {
@@ -380,6 +383,72 @@ TEST_F(BlockManagerView, CopyHoldsBlocksAndPictureAndPasteRecreatesThem)
     EXPECT_EQ(Blocks().FindBlock(6)->GetCount(), 1);
     EXPECT_NE(view->GetDiagram()->FindNode(5), nullptr);
     EXPECT_NE(view->GetDiagram()->FindNode(6), nullptr);
+}
+
+// Gives each system block of the project a name of the user's; the names by number.
+std::map<int32_t, std::string> NameSystemBlocks(DProject& project)
+{
+    std::map<int32_t, std::string> names;
+    DContainer::Position at;
+    auto& blocks = *dynamic_cast<DBlockContainer*>(project.GetPart(DProject::Part::Blocks));
+    for (DBase* child = blocks.GetFirst(at); child; child = blocks.GetNext(at)) {
+        auto* block = static_cast<DBlock*>(child);
+        if (block->IsSystemBlock() || project.GetTerminal()->IsSystemBlockNo(block->GetNo())) {
+            block->name.SetText("Mine " + std::to_string(block->GetNo()));
+            names[block->GetNo()] = block->name.Get();
+        }
+    }
+    return names;
+}
+
+void ExpectNames(DBlockContainer& blocks, const std::map<int32_t, std::string>& names)
+{
+    for (const auto& [number, name] : names) {
+        ASSERT_NE(blocks.FindBlock(number), nullptr) << number;
+        EXPECT_EQ(blocks.FindBlock(number)->name.Get(), name);
+    }
+}
+
+// A pasted block: adapting the pasted list to the model added the model's default system
+// blocks to it, and the paste copied those over the project's own system blocks.
+TEST_F(BlockManagerView, PasteLeavesTheProjectsSystemBlocksAsTheyAre)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    const std::map<int32_t, std::string> system = NameSystemBlocks(*document->GetProject());
+    ASSERT_GE(system.size(), 2u);
+    const int32_t count = Blocks().GetCount();
+    Click(*view, Center(*view, Node(*view, 5)));
+    view->OnCommand(CViewBlockDiagram::kCut);
+    ASSERT_EQ(Blocks().FindBlock(5), nullptr);
+    view->OnCommand(CViewBlockDiagram::kPaste);
+    ASSERT_NE(Blocks().FindBlock(5), nullptr);
+    EXPECT_EQ(Blocks().GetCount(), count);
+    ExpectNames(Blocks(), system);
+}
+
+// Blocks copied in a project of another model: reading them for this model made that model's
+// default system blocks among them, and the paste copied those over the project's own.
+TEST_F(BlockManagerView, BlocksOfAnotherModelLeaveTheProjectsSystemBlocksAsTheyAre)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int32_t copiedFrom = document->GetProject()->GetTerminal()->GetModelId();
+    Click(*view, Center(*view, Node(*view, 5)));
+    view->OnCommand(CViewBlockDiagram::kCopy);
+    ASSERT_TRUE(ClipboardHasObjectsOfType(DBlockContainer::kTypeId));
+
+    document = OpenProjectDocument(CopyTestProject(std::filesystem::path("panels") / "keyfields.hna"));
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(document->GetProject()->GetTerminal()->GetModelId(), copiedFrom);
+    GetMainFrame()->OnCommand(30107);
+    auto* other = dynamic_cast<CViewBlockDiagram*>(GetActiveChildView());
+    ASSERT_NE(other, nullptr);
+    const std::map<int32_t, std::string> system = NameSystemBlocks(*document->GetProject());
+    ASSERT_FALSE(system.empty());
+    other->OnCommand(CViewBlockDiagram::kPaste);
+    ASSERT_NE(Blocks().FindBlock(5), nullptr);
+    ExpectNames(Blocks(), system);
 }
 
 TEST_F(BlockManagerView, PastedTextBlockReplacesAGraphicBlockWhoseEditorCloses)

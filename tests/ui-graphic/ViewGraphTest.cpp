@@ -163,6 +163,26 @@ TEST_F(GraphicEditorView, OpensOnItsBlockActivatesTheOpenWindowAndCreatesAMissin
     EXPECT_EQ(created->GetGraphicBlock(), GetBlockContainer()->FindBlock(7));
 }
 
+// The rectangle wizard palette stayed on the screen after another tool was chosen.
+TEST_F(GraphicEditorView, TheRectangleWizardPaletteFollowsItsTool)
+{
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    CMainFrame& frame = *GetMainFrame();
+    CPaletteBar* wizard = frame.GetPalette(CMainFrame::RectWizardPalette);
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(wizard->isVisible());
+    frame.OnCommand(CViewGraph::kToolRectWizard);
+    EXPECT_TRUE(wizard->isVisible());
+    // One of the wizard's own rectangles keeps it.
+    frame.OnCommand(30076);
+    frame.UpdateCommandStates();
+    EXPECT_TRUE(wizard->isVisible());
+    frame.OnCommand(CViewGraph::kToolRectangle);
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(wizard->isVisible());
+}
+
 TEST_F(GraphicEditorView, HintsOfItsBlockCloseTheWindowAndThoseOfOtherBlocksDoNot)
 {
     CViewGraph* view = Open("plant.hna", kPlantBlock);

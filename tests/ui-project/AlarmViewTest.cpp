@@ -17,6 +17,7 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/text/DTxAnaNumeric.h"
 #include "objects/text/DTxStaticString.h"
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
@@ -633,6 +634,59 @@ TEST_F(AlarmView, TheTextEditorKeepsItsOwnClipboardWhileFocused)
     App().GetMainFrame()->OnCommand(kEditCopy);
     EXPECT_FALSE(ClipboardHasObjectsOfType(DAlarmContainer::kTypeId)) << "no alarms went to the clipboard";
     EXPECT_EQ(Alarms().GetCount(), 2);
+}
+
+// Copy in the alarm text editor kept the selected field only in the line's own copy, used
+// by one paste: the clipboard held its text, so a second paste, or a paste into another
+// alarm, brought the field back as "?--" text.
+TEST_F(AlarmView, FieldsCopiedInTheTextEditorPasteAsFieldsAgainAndIntoAnotherAlarm)
+{
+    OpenFixture(kKeysProject);
+    {
+        DAlarm alarm;
+        InPumps(alarm);
+        alarm.ioActive.SetText("M8194");
+        alarm.AddTail(new DTxStaticString(std::string_view("LEVEL "), 0, 0));
+        auto* numeric = new DTxAnaNumeric(0, 6);
+        numeric->positions.SetValue(3);
+        alarm.AddTail(numeric);
+        ASSERT_NE(Alarms().AddAlarmCopy(alarm), nullptr);
+    }
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Rows(), 3);
+    ClickRow(2);
+    CAlarmEdit* edit = m_view->GetTextEdit();
+    ASSERT_EQ(edit->text(), "LEVEL #--");
+    const auto fields = [edit] {
+        int count = 0;
+        DContainer::Position at;
+        for (DBase* child = edit->GetAlarm().GetFirst(at); child; child = edit->GetAlarm().GetNext(at))
+            count += child->GetTypeId() == DTxAnaNumeric::kTypeId ? 1 : 0;
+        return count;
+    };
+    edit->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(edit, Qt::Key_Home);
+    for (int n = 0; n < 9; ++n)
+        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    App().GetMainFrame()->OnCommand(kEditCopy);
+    EXPECT_TRUE(ClipboardHasObjectsOfType(DAlarm::kTypeId));
+    EXPECT_EQ(QApplication::clipboard()->text(), "LEVEL #--");
+    QTest::keyClick(edit, Qt::Key_End);
+    App().GetMainFrame()->OnCommand(kEditPaste);
+    App().GetMainFrame()->OnCommand(kEditPaste);
+    EXPECT_EQ(edit->text(), "LEVEL #--LEVEL #--LEVEL #--");
+    EXPECT_EQ(fields(), 3);
+
+    // Into another alarm, after the edit was stored.
+    Click(*m_view, CViewAlarm::kIdUpdate);
+    ClickRow(0);
+    edit->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(edit, Qt::Key_End);
+    App().GetMainFrame()->OnCommand(kEditPaste);
+    EXPECT_EQ(edit->text(), "Pump 1 overloadLEVEL #--");
+    EXPECT_EQ(fields(), 1);
 }
 
 // --- texts in two languages ---------------------------------------------------------

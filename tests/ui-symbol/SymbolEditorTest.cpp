@@ -6,9 +6,12 @@
 #include "SymbolFixture.h"
 
 #include "objects/lists/Dib.h"
+#include "support/ColourChoice.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/CColorSelectButton.h"
 #include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CPaletteBar.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/symbol/CDiaSymbEdResize.h"
@@ -373,6 +376,62 @@ TEST_F(SymbolEditorTest, TheRightButtonStrokesWhiteOnMonochromeAndTheBackgroundO
         EXPECT_EQ(Pixel(*view, 9, 5), Pixel(*view, 0, 0));
         Restart();
     }
+}
+
+// The palette's "FG" and "BG" buttons were claimed by the editor and dropped: the colour
+// choice never opened and the drawing colours could not be set from the palette.
+TEST_F(SymbolEditorTest, ThePalettesColourButtonsSetTheDrawingColoursOnAColourDisplay)
+{
+    CSymbolView* view = WhiteCanvas();
+    ASSERT_NE(view, nullptr);
+    CMainFrame& frame = *GetMainFrame();
+    frame.UpdateCommandStates();
+    for (const uint32_t id : {CSymbolView::kForeground, CSymbolView::kBackground}) {
+        SCOPED_TRACE(id);
+        auto* button = dynamic_cast<CColorSelectButton*>(frame.GetBarControl(id));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        WhenColourChoiceClickCell(id == CSymbolView::kForeground ? 4 : 2);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(view->GetForeground(), 4u);
+    EXPECT_EQ(view->GetBackground(), 2u);
+    Tool(*view, SymbolTool::Pen);
+    Click(*view, {3, 3});
+    EXPECT_EQ(Pixel(*view, 3, 3), Rgb(4));
+
+    // Two colours: the buttons are disabled.
+    Restart();
+    ASSERT_NE(OpenFixture("graphic/mono.hna"), nullptr);
+    ASSERT_NE(Edit(*AddSymbol("MONO", 20, 20, 0)), nullptr);
+    GetMainFrame()->UpdateCommandStates();
+    for (const uint32_t id : {CSymbolView::kForeground, CSymbolView::kBackground})
+        EXPECT_FALSE(GetMainFrame()->GetBarControl(id)->isEnabled()) << id;
+}
+
+// Hiding the symbol palette with the toolbox command did not change its setting, so the
+// palette came back at the editor's next activation.
+TEST_F(SymbolEditorTest, TheToolboxCommandHidesThePaletteForGoodAndShowsItAgain)
+{
+    CSymbolView* view = WhiteCanvas();
+    ASSERT_NE(view, nullptr);
+    CMainFrame& frame = *GetMainFrame();
+    CPaletteBar* palette = frame.GetPalette(CMainFrame::SymbolPalette);
+    frame.UpdateToolPalettes();
+    ASSERT_TRUE(palette->isVisible());
+    frame.OnCommand(CSymbolView::kToolbox);
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(frame.GetShowSymbolEditorPalette());
+    frame.UpdateToolPalettes();
+    EXPECT_FALSE(palette->isVisible());
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(frame.FindMenuAction(CSymbolView::kToolbox)->isChecked());
+    frame.OnCommand(CSymbolView::kToolbox);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(frame.GetShowSymbolEditorPalette());
+    frame.UpdateCommandStates();
+    EXPECT_TRUE(frame.FindMenuAction(CSymbolView::kToolbox)->isChecked());
 }
 
 TEST_F(SymbolEditorTest, TheDropperTakesTheNearestEntryAndOfATieTheLowerIndex)

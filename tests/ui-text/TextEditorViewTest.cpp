@@ -16,16 +16,19 @@
 #include "render/CTextFont.h"
 #include "render/front/TerminalPainter.h"
 #include "support/ChooseLanguage.h"
+#include "support/ColourChoice.h"
 #include "support/LanguageTables.h"
 #include "support/PrintCanvas.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CDataTipCtrl.h"
 #include "ui/controls/COemCharComboBox.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/CPaletteBar.h"
 #include "ui/shell/MenuResources.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
@@ -643,6 +646,40 @@ TEST_F(TextEditorView, OverwritingInTheSecondLanguageChangesOnlyThatLanguagesTex
     EXPECT_EQ(ReadLanguageTables(path), translated);
 }
 
+// Characters typed at the end of a row whose text is longer in the other language: each
+// key got one more blank before it than the last ("AB" and "xyz" became "ABx y  z").
+TEST_F(TextEditorView, TypingAtTheEndOfARowLongerInTheOtherLanguageInsertsNoBlanks)
+{
+    CViewText* view = OpenInTwoLanguages();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view, "ABCDEFG");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Right);
+    for (int n = 0; n < 5; ++n)
+        QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(Rows(*view), "AB");
+    // Right after the text and at the row's end (the end of its longest wording) the
+    // characters stand where they were typed.
+    QTest::keyClicks(view, "xy");
+    EXPECT_EQ(Rows(*view), "ABxy");
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(At(*view), std::make_pair(0, 7));
+    QTest::keyClicks(view, "xyz");
+    EXPECT_EQ(Rows(*view), "ABxy...xyz");
+    EXPECT_EQ(At(*view), std::make_pair(0, 10));
+    QTest::keyClicks(view, "12");
+    EXPECT_EQ(Rows(*view), "ABxy...xyz12");
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Rows(*view), "ABCDEFG");
+    view = SaveAndReopen();
+    ASSERT_NE(view, nullptr);
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    EXPECT_EQ(Rows(*view), "ABxy...xyz12");
+}
+
 // Four characters of a row copied and pasted on a new row of a two-language project: the
 // copy, the clipboard's reading and the paste each put the texts into the library, so
 // three texts that nothing used stayed in both languages of the saved file.
@@ -687,6 +724,69 @@ TEST_F(TextEditorView, ACopiedAndPastedTextLeavesNoUnusedTextsInTheLibrary)
     const std::set<std::string> added = AddedTexts(before, after);
     EXPECT_EQ(added, (std::set<std::string>{"1000:Pump", "1001:Pump"}));
     EXPECT_EQ(after.at(1000).size(), after.at(1001).size());
+}
+
+// The palette's colour buttons were claimed by the editor and dropped: the colour choice
+// never opened and the block's colours could not be set from the palette.
+TEST_F(TextEditorView, ThePalettesColourButtonsSetTheBlocksColoursOnAColourDisplay)
+{
+    CViewText* view = Open("TAVIRO70_420", 20, true);
+    ASSERT_NE(view, nullptr);
+    CMainFrame& frame = *GetMainFrame();
+    frame.UpdateCommandStates();
+    DTextBlock& block = Block(*view);
+    const uint32_t background = block.bgColor.GetValue();
+    for (const uint32_t id : {uint32_t(CViewText::kForegroundColour), uint32_t(CViewText::kBackgroundColour)}) {
+        SCOPED_TRACE(id);
+        auto* button = dynamic_cast<CColorSelectButton*>(frame.GetBarControl(id));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        WhenColourChoiceClickCell(id == CViewText::kForegroundColour ? 4 : 2);
+        QTest::mouseClick(button, Qt::LeftButton);
+        RunEventLoop();
+        EXPECT_EQ(button->GetColor().GetValue(), id == CViewText::kForegroundColour ? 4u : 2u);
+    }
+    EXPECT_EQ(block.fgColor.GetValue(), 4u);
+    EXPECT_EQ(block.bgColor.GetValue(), 2u);
+    EXPECT_NE(background, 2u);
+    EXPECT_TRUE(document->IsModified());
+
+    // Two colours: the buttons are disabled.
+    Restart();
+    view = Open("TAVIRO60_200", 20, true);
+    ASSERT_NE(view, nullptr);
+    GetMainFrame()->UpdateCommandStates();
+    for (const uint32_t id : {uint32_t(CViewText::kForegroundColour), uint32_t(CViewText::kBackgroundColour)})
+        EXPECT_FALSE(GetMainFrame()->GetBarControl(id)->isEnabled()) << id;
+}
+
+// The toolbox command could hide the text palette but never show it again, and showed no
+// check mark.
+TEST_F(TextEditorView, TheToolboxCommandHidesAndShowsThePaletteWithACheckMark)
+{
+    CViewText* view = Open("TAVIRO70_420", 20, true);
+    ASSERT_NE(view, nullptr);
+    CMainFrame& frame = *GetMainFrame();
+    CPaletteBar* palette = frame.GetPalette(CMainFrame::TextPalette);
+    frame.UpdateToolPalettes();
+    ASSERT_TRUE(palette->isVisible());
+    const auto checked = [&frame] {
+        frame.UpdateCommandStates();
+        QAction* item = frame.FindMenuAction(CViewText::kToolbox);
+        return item && item->isCheckable() && item->isChecked();
+    };
+    EXPECT_TRUE(checked());
+    frame.OnCommand(CViewText::kToolbox);
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(checked());
+    EXPECT_EQ(frame.GetViewSettings().showTextBlockPalette, 0);
+    // Activating the editor again leaves it hidden.
+    frame.UpdateToolPalettes();
+    EXPECT_FALSE(palette->isVisible());
+    frame.OnCommand(CViewText::kToolbox);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(checked());
+    EXPECT_EQ(frame.GetViewSettings().showTextBlockPalette, 1);
 }
 
 TEST_F(TextEditorView, HintsOfItsBlockCloseTheWindowAndOthersDoNot)

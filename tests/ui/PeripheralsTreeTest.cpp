@@ -47,6 +47,13 @@ QPoint Centre(const Tree& tree, const QTreeWidgetItem* item)
     return tree.visualItemRect(item).center();
 }
 
+// A point on the item's label: its first characters.
+QPoint OnLabel(const Tree& tree, const QTreeWidgetItem* item)
+{
+    const QRect row = tree.visualItemRect(item);
+    return {row.left() + 4, row.center().y()};
+}
+
 void Mouse(Tree& tree, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& point)
 {
     QMouseEvent event(type, point, tree.viewport()->mapToGlobal(point), button, buttons, Qt::NoModifier);
@@ -349,14 +356,19 @@ TEST_F(PeripheralsTree, HoverHelpTellsWhatTheItemUnderTheMouseOffers)
     WithTree([this](CDiaSetupPeripherals& dialog, Tree& tree) {
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        auto hover = [&tree](const QTreeWidgetItem* item) {
-            Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Centre(tree, item));
+        auto hoverAt = [&tree](const QPoint& point) {
+            Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, point);
             return Bubble(tree);
         };
+        auto hover = [&tree, &hoverAt](const QTreeWidgetItem* item) { return hoverAt(OnLabel(tree, item)); };
         QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
         EXPECT_EQ(hover(printer), "Right-click to edit.");
         EXPECT_EQ(tree.GetBubble().pos(),
-                  tree.viewport()->mapToGlobal(Centre(tree, printer)) + QPoint(0, Tree::kBubbleBelowCursor));
+                  tree.viewport()->mapToGlobal(OnLabel(tree, printer)) + QPoint(0, Tree::kBubbleBelowCursor));
+        // Left of the label the help stays; right of its text the row offers nothing (the
+        // help showed over the whole row).
+        EXPECT_EQ(hoverAt({1, OnLabel(tree, printer).y()}), "Right-click to edit.");
+        EXPECT_EQ(hoverAt({tree.viewport()->width() - 3, OnLabel(tree, printer).y()}), "");
         EXPECT_EQ(hover(tree.GetRoleItem(Tree::RoleUnused)), "");
         EXPECT_EQ(hover(tree.GetRoleItem(Tree::RolePort1)), "Right-click to edit.");
         // The tools function opens nothing, yet it can be moved.
@@ -381,14 +393,14 @@ TEST_F(PeripheralsTree, TheBubbleLeavesTheMenuAndADoubleClickOpensTheItem)
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         QTreeWidgetItem* printer = FunctionItem(tree, kFunctionPrinter);
-        Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Centre(tree, printer));
+        Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, OnLabel(tree, printer));
         ASSERT_EQ(Bubble(tree), "Right-click to edit.");
         EXPECT_NE(RightClick(tree, printer), "no menu");
         EXPECT_EQ(Bubble(tree), "");
 
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Centre(tree, printer));
+        Mouse(tree, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, OnLabel(tree, printer));
         ASSERT_EQ(Bubble(tree), "Right-click to edit.");
         QTreeWidgetItem* port = printer->parent();
         ASSERT_NE(port, nullptr);

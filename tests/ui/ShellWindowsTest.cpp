@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace td::test {
@@ -377,6 +378,33 @@ TEST_F(ShellWindowsTest, UnicodeListsPaintWithoutAskingForAFontAndWithTheChosenO
     EXPECT_GE(paintLists(), 1);
     EXPECT_EQ(warnings.Count(), 0);
     EXPECT_EQ(GetUnicodeFont().family(), QFont(QString::fromStdString(chosen)).family());
+}
+
+// A chosen Unicode font reached the views of the active project only: the windows of the
+// other open projects went on showing their texts in the old font.
+TEST_F(ShellWindowsTest, AChosenUnicodeFontReachesTheViewsOfEveryOpenProject)
+{
+    // A view that notes the hints it is given.
+    class HintNotes : public QWidget, public CKDView {
+    public:
+        void OnUpdate(CKDView*, int32_t hint, DBase*) override { hints.push_back(hint); }
+        std::vector<int32_t> hints;
+    };
+    constexpr int32_t kFontHint = 30;
+    StartShown();
+    const ViewFactory notes = [](CKDWinDoc&) -> QWidget* { return new HintNotes; };
+    std::vector<HintNotes*> views;
+    for (const char* fixture : {"shell/small.hna", "shell/tiny.hna"}) {
+        ASSERT_NE(OpenProjectDocument(CopyTestProject(fixture)), nullptr);
+        auto* view = dynamic_cast<HintNotes*>(Frame()->CreateViewFrame(kViewBlockList, &notes));
+        ASSERT_NE(view, nullptr);
+        views.push_back(view);
+    }
+    FontDialogAnswers confirm(true);
+    Pick(kChooseUnicodeFont);
+    EXPECT_EQ(confirm.Count(), 1);
+    for (HintNotes* view : views)
+        EXPECT_EQ(std::count(view->hints.begin(), view->hints.end(), kFontHint), 1);
 }
 
 // Edit > Find in the application languages first asked "Choose Unicode font" and ran a font

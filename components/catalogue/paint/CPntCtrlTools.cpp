@@ -612,7 +612,9 @@ void CPntCtrl::keyPressEvent(QKeyEvent* event)
             textBar.Clear();
         return;
     }
-    if (toolMode == ToolText && active && textBar.IsVisible() && !event->text().isEmpty()) {
+    // Every other key of the text tool, with a character or without (arrows, Home, End),
+    // is the text window's.
+    if (toolMode == ToolText && active && textBar.IsVisible()) {
         textBar.SetFocusOnEdit();
         if (QTextEdit* edit = textBar.GetEditControl(textBar.GetAlignment()))
             QCoreApplication::sendEvent(edit, event);

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace td {
@@ -171,6 +172,16 @@ bool DBlockContainer::OnTerminalChange(bool apply)
         }
     }
     return changed || !detached.empty();
+}
+
+void DBlockContainer::AdaptPastedBlocks()
+{
+    std::set<int32_t> carried;
+    Position at;
+    for (DBase* child = GetFirst(at); child; child = GetNext(at))
+        carried.insert(static_cast<DBlock*>(child)->GetNo());
+    OnTerminalChange(true);
+    RemoveChildrenIf([&carried](DBase& child) { return !carried.contains(static_cast<DBlock&>(child).GetNo()); });
 }
 
 // ---- blocks -----------------------------------------------------------------------------

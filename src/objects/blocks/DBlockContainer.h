@@ -89,6 +89,11 @@ public:
     // header fields across model families). Test mode answers true at the first block to
     // make anew.
     bool OnTerminalChange(bool apply) override;
+    // Blocks read from the clipboard adapt to the current model as on a terminal change
+    // (unsupported ones leave); the system blocks that the change makes for the model are
+    // no blocks of the clipboard and leave again, so that a paste takes only what was
+    // copied.
+    void AdaptPastedBlocks();
     // Print-outs (BlockPrint.cpp): the list of blocks when the print options ask for it,
     // with the page of each printed block, then every block in the range; outside
     // object-table mode on a new page. Printed when the options ask for either.

@@ -186,6 +186,8 @@ private:
     void replaceObject(Position position, DTxObject* object);
     // The cells from current's end to next's start; negative when next lies elsewhere.
     int64_t gapBetween(const DTxObject& current, const DTxObject& next) const;
+    // The blanks that join the string's text to next's when they merge.
+    int64_t blanksBefore(const DTxObject& next, const DTxStaticString& string) const;
     bool mayMerge(const DTxObject& current, const DTxObject* next) const;
     bool explodeText(Position position);
     bool mergeText(Position position);

@@ -134,6 +134,17 @@ int64_t DTextBlock::gapBetween(const DTxObject& current, const DTxObject& next) 
     return static_cast<int64_t>(next.GetColumn()) - current.GetEndColumn();
 }
 
+int64_t DTextBlock::blanksBefore(const DTxObject& next, const DTxStaticString& string) const
+{
+    const int64_t gap = gapBetween(string, next);
+    // In free rows of a multi-language project a string ends at the width of its longest
+    // wording; its text in the current language may end before that, and the blanks fill
+    // it up to the next object's cell.
+    if (GetWidth() == 0 && IsMultiLanguageTextOn())
+        return gap + string.GetWidth() - string.GetTextLength();
+    return gap;
+}
+
 bool DTextBlock::mayMerge(const DTxObject& current, const DTxObject* next) const
 {
     if (!next || !current.IsStaticText() || !next->IsStaticText())
@@ -257,7 +268,7 @@ bool DTextBlock::mergeText(Position position)
             continue;
         }
         if (mayMerge(string, next)) {
-            string.SetText(text + std::string(static_cast<size_t>(gapBetween(string, *next)), ' ') +
+            string.SetText(text + std::string(static_cast<size_t>(blanksBefore(*next, string)), ' ') +
                            staticTextOf(*next));
             removeObject(nextAt);
             continue;

@@ -186,6 +186,9 @@ public:
     void GetSelection(int32_t& first, int32_t& last) const;
     bool IsSelectionForward() const { return m_selectionAnchor < m_selectionEnd; }
     DAlarm* GetClipboard() const { return m_clipboard.get(); }
+    // A line part taken from the program's clipboard becomes the line's clipboard, for
+    // PasteClipboard.
+    void SetClipboard(std::unique_ptr<DAlarm> part) { m_clipboard = std::move(part); }
 
     // Cursor and selection; each answers whether it moved or changed something. extend is
     // set while Shift is held. Nothing moves while the editor is not active.

@@ -15,6 +15,7 @@
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
@@ -391,8 +392,10 @@ void CAlarmEdit::Copy()
     m_alarm->NormalizeSelection(first, last);
     if (!m_alarm->HasSelection() || !m_alarm->Copy())
         return;
-    m_copiedText = text().mid(first, last - first);
-    QApplication::clipboard()->setText(m_copiedText);
+    QApplication::clipboard()->setText(text().mid(first, last - first));
+    // The objects beside the text: fields paste as fields, as often as pasted and into
+    // any alarm of any open project.
+    CopyObjectsToClipboard(*m_alarm->GetClipboard(), false);
 }
 
 void CAlarmEdit::Cut()
@@ -422,11 +425,16 @@ void CAlarmEdit::Paste()
 {
     OwnTextsScope own;
     synchronize();
-    const QString clipboard = QApplication::clipboard()->text();
-    if (m_alarm->GetClipboard() && clipboard == m_copiedText) {
-        if (m_alarm->PasteClipboard())
-            render();
-    } else if (!clipboard.isEmpty()) {
+    if (ClipboardHasObjectsOfType(DAlarm::kTypeId)) {
+        std::unique_ptr<DBase> read = PasteObjectsFromClipboard(DAlarm::kTypeId);
+        if (auto* part = dynamic_cast<DAlarm*>(read.get())) {
+            read.release();
+            part->RemoveChildrenIf([this](const DBase& child) { return !m_alarm->CanContain(child.GetTypeId()); });
+            m_alarm->SetClipboard(std::unique_ptr<DAlarm>(part));
+            if (m_alarm->PasteClipboard())
+                render();
+        }
+    } else if (const QString clipboard = QApplication::clipboard()->text(); !clipboard.isEmpty()) {
         pasteText(clipboard);
     }
     showAlarmState();

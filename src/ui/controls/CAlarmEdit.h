@@ -87,9 +87,6 @@ private:
     int32_t m_language = -1;
     // The text the last rendering showed: an edit that still shows it needs no rebuild.
     QString m_rendered;
-    // What Copy put on the system clipboard: while it is still there, Paste takes the
-    // copied objects rather than their text.
-    QString m_copiedText;
 };
 
 } // namespace td

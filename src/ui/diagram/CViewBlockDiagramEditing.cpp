@@ -576,7 +576,7 @@ void CViewBlockDiagram::Paste()
     std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(DBlockContainer::kTypeId);
     auto* container = dynamic_cast<DBlockContainer*>(pasted.get());
     if (container) {
-        container->OnTerminalChange(true);
+        container->AdaptPastedBlocks();
         if (CheckProjectMemory(m_project, container->GetSize())) {
             int32_t count = 0;
             DContainer::Position position;

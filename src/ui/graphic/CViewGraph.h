@@ -106,6 +106,9 @@ public:
     void OnFrameActivate() override;
     bool HandlesCommand(uint32_t id, bool& enabled) const override;
     bool IsCommandChecked(uint32_t id) const override;
+    // Also hides the rectangle wizard palette of the active editor once another tool is
+    // chosen.
+    void OnIdleUpdate() override;
     void OnCommand(uint32_t id) override;
 
     // PaletteEditorView.

@@ -288,6 +288,14 @@ bool CViewGraph::IsCommandChecked(uint32_t id) const
     }
 }
 
+void CViewGraph::OnIdleUpdate()
+{
+    CViewBlockEditor::OnIdleUpdate();
+    CMainFrame* frame = GetMainFrame();
+    if (frame && m_block && frame->GetActiveChildFrame() == GetFrame() && !IsCommandChecked(kToolRectWizard))
+        frame->ShowRectWizardPalette(false);
+}
+
 void CViewGraph::OnCommand(uint32_t id)
 {
     CurrentProjectScope current(GetProject());

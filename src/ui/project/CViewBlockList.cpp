@@ -35,8 +35,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include <set>
-
 namespace td {
 
 namespace {
@@ -474,18 +472,13 @@ void CViewBlockList::OnPaste()
     WaitCursor wait;
     const std::unique_ptr<DBase> read = PasteObjectsFromClipboard(DBlockContainer::kTypeId);
     if (auto* pasted = dynamic_cast<DBlockContainer*>(read.get())) {
-        // Adapting the blocks to the model adds the system blocks it lacks: only the blocks
-        // that came from the clipboard are pasted.
-        std::set<int32_t> carried;
-        DContainer::Position at;
-        for (DBase* child = pasted->GetFirst(at); child; child = pasted->GetNext(at))
-            carried.insert(static_cast<DBlock*>(child)->GetNo());
-        pasted->OnTerminalChange(true);
+        pasted->AdaptPastedBlocks();
         if (CheckProjectMemoryForObject(project, *pasted)) {
             int count = 0;
+            DContainer::Position at;
             for (DBase* child = pasted->GetFirst(at); child; child = pasted->GetNext(at)) {
                 auto* block = static_cast<DBlock*>(child);
-                if (carried.contains(block->GetNo()) && pasteBlock(*block, count == 0))
+                if (pasteBlock(*block, count == 0))
                     ++count;
                 blocks()->ComputeSize();
             }

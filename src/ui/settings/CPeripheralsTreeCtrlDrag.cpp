@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QAbstractItemDelegate>
 #include <QMouseEvent>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <functional>
@@ -298,7 +300,13 @@ void CPeripheralsTreeCtrl::UpdateHoverHelp(const QPoint& point)
     if (m_dragging) {
         help = FromAnsi(LoadResString(kDropHelpText));
     } else if ((item = itemAt(point))) {
+        // The item's label (its picture and text), widened to the tree's left edge: the
+        // empty rest of the row offers nothing.
         QRect label = visualItemRect(item);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QModelIndex index = indexFromItem(item);
+        label.setRight(label.left() + itemDelegateForIndex(index)->sizeHint(option, index).width() - 1);
         label.setLeft(0);
         PeripheralItem decoded;
         if (label.contains(point) && (DecodePeripheralItem(GetItemData(item), decoded) || OpenItem(item, false)))

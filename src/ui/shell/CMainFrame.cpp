@@ -352,7 +352,7 @@ QPushButton* CMainFrame::makeButton(uint32_t id, uint32_t captionString)
 {
     // Colour buttons show their colour, 0 at the start; the palette's command opens the
     // colour dialog.
-    const bool colour = std::find(std::begin(kColourButtons), std::end(kColourButtons), id) != std::end(kColourButtons);
+    const bool colour = isColourButton(id);
     QPushButton* button = colour ? new CColorSelectButtonModeLess : new QPushButton;
     button->setText(resString(captionString));
     button->setFont(m_statusBar->font());
@@ -580,7 +580,8 @@ QAction* CMainFrame::FindMenuAction(uint32_t id) const
 void CMainFrame::OnCommand(uint32_t id)
 {
     bool viewEnabled = false;
-    if (CKDView* view = activeView(); view && view->HandlesCommand(id, viewEnabled)) {
+    // A colour button's choice is the frame's to make; the view gives only its enable rule.
+    if (CKDView* view = activeView(); !isColourButton(id) && view && view->HandlesCommand(id, viewEnabled)) {
         if (viewEnabled)
             view->OnCommand(id);
         return;
@@ -648,6 +649,7 @@ void CMainFrame::UpdateCommandStates()
         m_recentActions[i]->setText(QString("&%1 %2").arg(i + 1).arg(FromPath(path)));
     }
     updateActionStates();
+    updateColourButtons();
     updateLanguageCombo();
     updateStatusPanes();
     for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
@@ -682,6 +684,24 @@ void CMainFrame::updateActionStates()
         apply(id, action);
     for (const auto& [id, action] : m_barActions)
         apply(id, action);
+}
+
+bool CMainFrame::isColourButton(uint32_t id)
+{
+    return std::find(std::begin(kColourButtons), std::end(kColourButtons), id) != std::end(kColourButtons);
+}
+
+void CMainFrame::updateColourButtons()
+{
+    // The buttons of the editor whose view rules them follow its rule; the graphic editor
+    // sets its own with its style bar.
+    CKDView* view = activeView();
+    bool enabled = false;
+    for (uint32_t id : kColourButtons) {
+        QWidget* button = GetBarControl(id);
+        if (button && view && view->HandlesCommand(id, enabled) && button->isEnabled() != enabled)
+            button->setEnabled(enabled);
+    }
 }
 
 bool CMainFrame::anyProjectOpen() const
@@ -763,7 +783,11 @@ bool CMainFrame::onChooseUnicodeFont()
     if (dialog.exec() != QDialog::Accepted)
         return false;
     settings.WriteProfileString(kGeneralSettings, "UnicodeFontFaceName", ToAnsi(dialog.selectedFont().family()));
-    UpdateAllViewsOfActiveDoc(nullptr, kFontChangedHint, nullptr);
+    // The font is the program's: the views of every open project show their texts in it.
+    if (const CKDDocTemplate* docTemplate = m_app.GetDocTemplate()) {
+        for (const std::unique_ptr<CKDWinDoc>& document : docTemplate->GetDocuments())
+            document->UpdateAllViews(nullptr, kFontChangedHint, nullptr);
+    }
     return true;
 }
 
@@ -907,14 +931,20 @@ void CMainFrame::registerCommands()
     comboCommand(kOemCharCombo, kTextEditor);
     comboCommand(kPenWidthCombo, kSymbolEditor);
     auto colourCommand = [this](uint32_t id, int viewKind) {
-        SetCommandHandler(id, [this, id, viewKind] {
-            if (viewKindOf(GetActiveChildFrame()) != viewKind)
-                return;
-            activateWindow();
-            auto* button = static_cast<CColorSelectButton*>(GetBarControl(id));
-            if (button->PickColor())
-                onPaletteControl(id, viewKind, static_cast<int>(button->GetColor().GetValue()), {});
-        });
+        SetCommandHandler(
+            id,
+            [this, id, viewKind] {
+                activateWindow();
+                auto* button = static_cast<CColorSelectButton*>(GetBarControl(id));
+                if (button->PickColor())
+                    onPaletteControl(id, viewKind, static_cast<int>(button->GetColor().GetValue()), {});
+            },
+            [this, id, viewKind](CmdUI& ui) {
+                CKDView* view = activeView();
+                ui.enabled = viewKindOf(GetActiveChildFrame()) == viewKind;
+                if (bool viewEnabled = true; ui.enabled && view && view->HandlesCommand(id, viewEnabled))
+                    ui.enabled = viewEnabled;
+            });
     };
     for (uint32_t id : {kBlockColour, kGraphicFg, kGraphicBg})
         colourCommand(id, kGraphicEditor);
@@ -1434,6 +1464,13 @@ void CMainFrame::ShowSymbolEditorPalette(bool show)
 {
     if (!IsToolPalettesSuspended())
         showPalette(SymbolPalette, show && m_showSymbolEditorPalette && childShown());
+}
+
+void CMainFrame::ToggleEditorPalette(Palette palette)
+{
+    int& setting = palette == SymbolPalette ? m_showSymbolEditorPalette : m_view.showTextBlockPalette;
+    setting = GetPalette(palette)->isVisible() ? 0 : 1;
+    UpdateToolPalettes();
 }
 
 void CMainFrame::ShowRectWizardPalette(bool show)

@@ -201,6 +201,9 @@ public:
     void ShowTextBlockPalette(bool show);
     void ShowDiagramPalette(bool show);
     void ShowSymbolEditorPalette(bool show);
+    // The toolbox command of the text and symbol editors: the palette's show setting takes
+    // the opposite of what the palette shows now, and the palettes follow.
+    void ToggleEditorPalette(Palette palette);
     void ShowRectWizardPalette(bool show);
     // Fills the graphic palette's font combo with the terminal's valid font sizes.
     void FillFontCombo();
@@ -239,6 +242,9 @@ private:
     void updateStatusPanes();
     // The enabled states and check marks of the menu items and buttons.
     void updateActionStates();
+    // The colour buttons of the palettes: enabled by the rule of the view that claims them.
+    static bool isColourButton(uint32_t id);
+    void updateColourButtons();
     void setPaneIfChanged(uint32_t paneId, const std::string& text, std::string& last);
     void updateLanguageCombo();
     // The registered dialog of the class; without one the status bar says so.

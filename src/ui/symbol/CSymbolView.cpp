@@ -1040,7 +1040,7 @@ void CSymbolView::OnCommand(uint32_t id)
     case kPaste: paste(); break;
     case kToolbox:
         if (CMainFrame* mainFrame = GetMainFrame())
-            mainFrame->ShowSymbolEditorPalette(!mainFrame->GetPalette(CMainFrame::SymbolPalette)->isVisible());
+            mainFrame->ToggleEditorPalette(CMainFrame::SymbolPalette);
         break;
     default: break;
     }

@@ -935,6 +935,12 @@ bool CViewText::HandlesCommand(uint32_t id, bool& enabled) const
     }
 }
 
+bool CViewText::IsCommandChecked(uint32_t id) const
+{
+    const CMainFrame* frame = GetMainFrame();
+    return id == kToolbox && frame && frame->GetPalette(CMainFrame::TextPalette)->isVisible();
+}
+
 void CViewText::OnCommand(uint32_t id)
 {
     CurrentProjectScope current(GetProject());
@@ -957,7 +963,7 @@ void CViewText::OnCommand(uint32_t id)
         break;
     case kToolbox:
         if (CMainFrame* frame = GetMainFrame())
-            frame->ShowTextBlockPalette(!frame->GetViewSettings().showTextBlockPalette);
+            frame->ToggleEditorPalette(CMainFrame::TextPalette);
         break;
     default: CViewBlockEditor::OnCommand(id); break;
     }

@@ -85,6 +85,7 @@ public:
     void OnUpdate(CKDView* sender, int32_t hint, DBase* object) override;
     void OnFrameActivate() override;
     bool HandlesCommand(uint32_t id, bool& enabled) const override;
+    bool IsCommandChecked(uint32_t id) const override;
     void OnCommand(uint32_t id) override;
 
     // PaletteEditorView.
