@@ -123,6 +123,15 @@ constexpr DProject::Part kCopiedParts[] = {
     DProject::Part::TextStrips,    DProject::Part::IONameList1,   DProject::Part::IONameList2,
     DProject::Part::IONameList8,
 };
+// The parts a comparison takes after the setup, in the order its differences are listed.
+constexpr DProject::Part kComparedParts[] = {
+    DProject::Part::Password,    DProject::Part::Blocks,      DProject::Part::Alarms,
+    DProject::Part::TimeChannels, DProject::Part::FunctionKeys, DProject::Part::Leds,
+    DProject::Part::Symbols,     DProject::Part::AlarmGroups, DProject::Part::TextLibrary,
+    DProject::Part::DocHeader,   DProject::Part::BlockDiagramSettings, DProject::Part::TextStrips,
+    DProject::Part::PrintSettings, DProject::Part::IONameList1, DProject::Part::IONameList2,
+    DProject::Part::IONameList8,
+};
 constexpr DProject::Part kCopiedLater[] = {
     DProject::Part::Macros, DProject::Part::RecipeSignals, DProject::Part::DataExchange,
     DProject::Part::DataLoggers,
@@ -428,7 +437,7 @@ bool DProject::IsEqualTo(const DBase& other) const
             equal = false;
     };
     compare(GetPart(Part::Setup), theirs->GetPart(Part::Setup));
-    for (Part part : kCopiedParts) {
+    for (Part part : kComparedParts) {
         if (part == Part::TextLibrary && goOn()) {
             // The terminal keeps only the library texts that the project uses.
             auto* other = const_cast<DProject*>(theirs);

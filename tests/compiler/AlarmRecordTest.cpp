@@ -199,10 +199,9 @@ TEST_F(AlarmRecords, NumbersTheFieldsCannotHoldAreRefused)
         size_t field;
         const char* value;
     };
-    // Without the refusal the reader stored what it could parse: a condition of 9, a
-    // block number cut to 16 bits, a flag or value from text that is no number.
-    for (const Case& c : std::vector<Case>{{7, "70000"}, {7, "-2"}, {12, "9"}, {11, "12abc"}, {1, "x"},
-                                           {11, "99999999999"}}) {
+    // Without the refusal the reader stored a block number cut to 16 bits. The alarm is
+    // left out, counted as skipped, and the upload goes on (before, it ended there).
+    for (const Case& c : std::vector<Case>{{7, "70000"}, {7, "-2"}, {12, "70000"}}) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.value);
         std::vector<std::string> fields = good;
         fields[c.field] = c.value;
@@ -210,13 +209,54 @@ TEST_F(AlarmRecords, NumbersTheFieldsCannotHoldAreRefused)
         auto received = line.Received(Fields(fields));
         DAlarm read;
         EXPECT_EQ(converter.Get(*received, read), 0);
-        EXPECT_EQ(received->status, TransferStatus::AllocFailed);
+        EXPECT_LT(received->status, TransferStatus::FirstFinal);
+        EXPECT_EQ(received->skippedObjects, 1);
     }
+}
+
+// The reader takes numbers as far as their text is one and keeps the defaults of the fields
+// a record lacks; before, each of these records ended the whole upload.
+TEST_F(AlarmRecords, OddAndCutRecordsReadAsNumbersAndDefaults)
+{
+    TOAlarm& converter = UseAlarmsOf("TAVIRO90_400");
+    const std::vector<std::string> good = {"", "0", "1", "1", "", "0", "TANK", "7", "", "", "0", "5", "1"};
+    struct Case {
+        size_t field;
+        const char* value;
+        std::function<void(const DAlarm&)> expect;
+    };
+    const std::vector<Case> cases = {
+        {11, "1.5", [](const DAlarm& a) { EXPECT_EQ(a.conditionValue.Get(), "1.5"); }},
+        {11, "12abc", [](const DAlarm& a) { EXPECT_EQ(a.conditionValue.Get(), "12"); }},
+        {11, "99999999999", [](const DAlarm& a) { EXPECT_EQ(a.conditionValue.Get(), "99999999999"); }},
+        {12, "9", [](const DAlarm& a) { EXPECT_EQ(a.condition.GetValue(), 9); }},
+        {1, "x", [](const DAlarm& a) { EXPECT_FALSE(a.printer.GetValue()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.value);
+        std::vector<std::string> fields = good;
+        fields[c.field] = c.value;
+        RecordReadBack line;
+        auto received = line.Received(Fields(fields));
+        DAlarm read;
+        ASSERT_EQ(converter.Get(*received, read), 1);
+        EXPECT_EQ(received->status, 0);
+        EXPECT_EQ(read.text.Get(), "TANK");
+        EXPECT_EQ(read.blockNo.GetValue(), 7u);
+        c.expect(read);
+    }
+    // A record cut after three fields keeps what it sent and the defaults of the rest.
     RecordReadBack line;
     auto truncated = line.Received(Fields({"", "0", "1"}));
     DAlarm read;
-    EXPECT_EQ(converter.Get(*truncated, read), 0);
-    EXPECT_EQ(truncated->status, TransferStatus::AllocFailed);
+    ASSERT_EQ(converter.Get(*truncated, read), 1);
+    EXPECT_EQ(truncated->status, 0);
+    DAlarm fresh;
+    converter.SetDefaults(fresh);
+    EXPECT_EQ(read.acknowledge.GetValue(), true);
+    EXPECT_EQ(read.history.GetValue(), fresh.history.GetValue());
+    EXPECT_EQ(read.blockNo.GetValue(), fresh.blockNo.GetValue());
+    EXPECT_EQ(read.text.Get(), fresh.text.Get());
 }
 
 TEST_F(AlarmRecords, AlarmSizesCountWhatDiffersFromANewAlarm)
@@ -296,7 +336,16 @@ TEST_F(AlarmRecords, GroupsReadBackAndRefuseColoursOfMoreThanSixteenBits)
     received = line.Received(Fields({"", "", "", "65536", "4", "15", "7", "0", "15", "7", "15", "MOTORS"}));
     DAlarmGroup refused;
     EXPECT_EQ(converter.Get(*received, refused), 0);
-    EXPECT_EQ(received->status, TransferStatus::AllocFailed);
+    EXPECT_LT(received->status, TransferStatus::FirstFinal);
+    EXPECT_EQ(received->skippedObjects, 1);
+    // A group cut before its colours keeps their defaults.
+    received.reset();
+    received = line.Received(Fields({"", "", ""}));
+    DAlarmGroup cut;
+    EXPECT_EQ(converter.Get(*received, cut), 1);
+    DAlarmGroup fresh;
+    converter.SetDefaults(fresh);
+    EXPECT_EQ(cut.normalFgColor.GetValue(), fresh.normalFgColor.GetValue());
 }
 
 TEST_F(AlarmRecords, GroupSizesCountWhatDiffersFromANewGroup)

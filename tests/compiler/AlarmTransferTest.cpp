@@ -327,14 +327,15 @@ TEST_F(AlarmTransfer, AnObjectRecordNoMessageCanHoldFailsTheAlarm)
     EXPECT_EQ(message->currentItem, name);
 }
 
-TEST_F(AlarmTransfer, AContinuationWithoutAnAlarmIsRefused)
+TEST_F(AlarmTransfer, AContinuationWithoutAnAlarmIsPassedOver)
 {
     UseAlarmsOf("TAVIRO41_420");
     auto message = OpenMessage();
-    // Without the refusal the frame was read into no alarm and reported as read.
+    // Without the refusal the frame was read into no alarm and reported as read; the alarm
+    // it continues was left out, so the upload goes on without it.
     Receive(*message, "AO", "CH\n0\n5\nX\n\x01" + kGroupEnd, 1);
     EXPECT_FALSE(GetAlarmContainer()->CheckCompile(*message));
-    EXPECT_EQ(message->status, TransferStatus::AllocFailed);
+    EXPECT_LT(message->status, TransferStatus::FirstFinal);
     EXPECT_EQ(GetAlarmContainer()->GetCount(), 0);
 }
 

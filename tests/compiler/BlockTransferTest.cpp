@@ -279,7 +279,6 @@ TEST_F(BlockTransfer, HeaderNumbersBeyondTheirFieldsLeaveTheBlockAsItWas)
         header("7", "65536", "2", "3") + keyRecords(1, 16),
         header("7", "4", "99999", "3") + keyRecords(1, 16),
         header("7", "4", "2", "70000") + keyRecords(1, 16),
-        header("7", "4", "2", "3") + "70000\nMAIN\n0\n",  // a key number beyond the keys' field
     };
     for (const std::string& data : cases) {
         SCOPED_TRACE(data);
@@ -292,11 +291,24 @@ TEST_F(BlockTransfer, HeaderNumbersBeyondTheirFieldsLeaveTheBlockAsItWas)
         bool graphic = false;
         message->status = 0;
         EXPECT_FALSE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, block, graphic));
-        EXPECT_EQ(message->status, 41);
+        // The block is left out; the transfer goes on.
+        EXPECT_EQ(message->status, 0);
         EXPECT_EQ(block.GetNo(), 4);
         EXPECT_TRUE(block.IsEqualTo(before));
         message->CloseChannel();
     }
+    // A key number beyond the keys' field leaves that key out; the header and the keys after
+    // it are read.
+    std::unique_ptr<TransferMessage> message = openMessage();
+    receive(*message, header("7", "4", "2", "3") + "70000\nMAIN\n0\n" + keyRecords(2, 16));
+    DGraphicBlock block(4);
+    bool graphic = false;
+    message->status = 0;
+    EXPECT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, block, graphic));
+    EXPECT_EQ(message->status, 0);
+    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(block.GetNo(), 7);
+    message->CloseChannel();
 }
 
 TEST_F(BlockTransfer, CutHeaderKeepsTheFieldsThatDidNotCome)
@@ -330,13 +342,16 @@ TEST_F(BlockTransfer, BodyRecordsThatCannotBeMadeEndOrAreSkipped)
         int32_t objects;
     };
     const std::vector<Case> cases = {
-        // A code the model knows for an object that cannot be made ends the upload.
-        {Model::ZevQ900, "VU\n1\n2\n\x01" + kRectangleQ700, 0, 41, 0, 0},
+        // A code the model knows is read as its object, here from a record cut after two
+        // fields (before, the cut record ended the upload).
+        {Model::ZevQ900, "VU\n1\n2\n\x01" + kRectangleQ700, 1, 0, 0, 2},
         // Codes no model knows are counted and passed over.
         {Model::ZevQ900, "QQ\n\x01" + kRectangleQ700 + "ZZ\n5\n\x01", 1, 0, 2, 1},
-        // A record cut short or holding a value its field cannot hold ends the upload too.
-        {Model::ZevQ900, "SQ\n0\n0\n5\n\x01" + kRectangleQ700, 0, 41, 0, 0},
-        {Model::ZevQ900, "SQ\n0\n0\n5\n5\n-1\n0\n0\n0\n0\n\x01", 0, 41, 0, 0},
+        // A record cut short keeps the defaults of the fields it lacks; one holding a value
+        // its field cannot hold is left out. The objects after both are read (before, each
+        // ended the upload).
+        {Model::ZevQ900, "SQ\n0\n0\n5\n\x01" + kRectangleQ700, 1, 0, 0, 2},
+        {Model::ZevQ900, "SQ\n0\n0\n5\n5\n-1\n0\n0\n0\n0\n\x01" + kRectangleQ700, 1, 0, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

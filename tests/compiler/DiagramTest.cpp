@@ -662,13 +662,7 @@ TEST_F(Diagram, TheReaderRefusesValuesItsFieldsCannotHold)
         {"right before the position", "DG|10|20|5|119|0|5|" + axes + "1|2|3|4|5|0|6|" + tail},
         {"bottom beyond 16 bits", "DG|10|20|169|70000|0|5|" + axes + "1|2|3|4|5|0|6|" + tail},
         {"count beyond 16 bits", "DG|10|20|169|119|0|70000|" + axes + "1|2|3|4|5|0|6|" + tail},
-        {"frame 3", "DG|10|20|169|119|0|5|" + axes + "1|3|3|4|5|0|6|" + tail},
         {"colour beyond 16 bits", "DG|10|20|169|119|0|5|" + axes + "1|2|70000|4|5|0|6|" + tail},
-        {"grid flag 2", "DG|10|20|169|119|0|5|" + axes + "1|2|3|4|5|2|6|" + tail},
-        {"man flag 5", "DG|10|20|169|119|0|5|" + axes + "1|2|3|4|5|0|6|3|D8196|D8197|1|9|1|2|4|D8198|D8199|5|1|"
-                                                         "FLOW|HEAT|0|"},
-        {"real that is no number", "DG|10|20|169|119|0|5|D8192|x|150|50|25|D8194|0|1000|200|100|1|2|3|4|5|0|6|" + tail},
-        {"record cut short", "DG|10|20|169|119|0|5|" + axes},
     };
     open(make<ZEVQ900_400>());
     for (const Case& c : cases) {

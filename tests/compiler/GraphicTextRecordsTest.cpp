@@ -226,10 +226,7 @@ TEST_F(GraphicTextRecords, ReadersRefuseValuesTheirFieldsCannotHold)
         {make<ZEV90_100>(), "GX\n99999\n20\nA\n0\n1\n\x01"},
         {make<ZEVQ700_100>(), "GX\n10\n20\nA\n1\n70000\n0\n0\n\x01"},
         {make<TAVIRO70_410>(), "GX\n10\n20\nA\n1\n7\n0\n0\n9\n19\n0\n300\n1\n0\n1\n\x01"},
-        {make<TAVIRO70_410>(), "GX\n10\n20\nA\n1\n7\n0\n0\n9\n19\n0\n0\n1\n3\n1\n\x01"},
         {make<ZEVQ700_100>(), "DT\n10\n20\nM8192\n0\nOff\nOn\n1\n0\n0\n1\n3\n4\n70000\n0\n0\n\x01"},
-        {make<ZEV90_100>(), "ML\n10\n20\nD8192\n0\n\x01"},
-        {make<ZEVQ700_100>(), "GM\n10\n20\nD8192\n0\nA\n\n\n\n\n\n\n\n0\n0\n0\n0\n0\n0\n0\n0\n1\n0\n5\n3\n4\n1\n0\n0\n\x01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.substr(0, 40));

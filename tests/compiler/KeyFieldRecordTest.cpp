@@ -107,19 +107,25 @@ TEST_F(KeyFieldRecords, EachVersionSendsEveryLabelAndReadsItBack)
     }
 }
 
-// Without this check a size the key field cannot show was stored.
-TEST_F(KeyFieldRecords, SizeBeyondTheLabelRowsChangesNothing)
+// Without this check a size beyond its field was stored cut to the field's bits; before it
+// was mended a size of 3 ended the whole upload.
+TEST_F(KeyFieldRecords, SizeBeyondItsFieldKeepsTheSizeAndTheLabelsAreRead)
 {
     test::ProjectWithTerminal project(std::make_unique<ZEVQ300_100>());
     std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
     ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
-    receive(*message, "3\nGo\n");
+    receive(*message, "70000\nGo\n");
     DKeyField keyField;
     message->status = 0;
-    EXPECT_FALSE(converter().Get(*message, keyField));
-    EXPECT_EQ(message->status, 41);
+    EXPECT_TRUE(converter().Get(*message, keyField));
+    EXPECT_EQ(message->status, 0);
+    EXPECT_EQ(message->skippedObjects, 1);
     EXPECT_EQ(keyField.size.GetValue(), 1u);
-    EXPECT_EQ(keyField.lower[0].GetCurrentText(), "");
+    EXPECT_EQ(keyField.lower[0].GetCurrentText(), "Go");
+    // A size the field holds is taken as sent.
+    receive(*message, "3\nGo\n");
+    EXPECT_TRUE(converter().Get(*message, keyField));
+    EXPECT_EQ(keyField.size.GetValue(), 3u);
     // A record cut short keeps the labels that did not come.
     receive(*message, "2\nGo\n");
     keyField.upper[0].SetTextString("Old", false);

@@ -175,16 +175,19 @@ TEST_F(LoggerConverter, AReceivedRecordKeepsTheDefaultsOfEmptyFields)
     EXPECT_EQ(logger.io[1].GetTextValue(), "D8193");
 }
 
+// A logger with a number its field cannot hold is left out and the
+// upload goes on; before, it ended the upload.
 TEST_F(LoggerConverter, RecordsWithNumbersTheFieldsCannotHoldAreRefused)
 {
-    for (const char* data : {"\x05N\n70000\n30\n", "\x05N\n10\n-30\n", "\x05N\n10\n30\n\n\n\nN\n65535\n"}) {
+    for (const char* data : {"\x05N\n70000\n30\n", "\x05N\n10\n-30\n", "\x05N\n10\n30\n\n\n\nN\n70000\n"}) {
         SCOPED_TRACE(data);
         std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
         ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
         m_line.Receive(*message, "LG", data);
         message->status = 0;
         EXPECT_FALSE(loggers().CheckCompile(*message));
-        EXPECT_EQ(message->status, 41);
+        EXPECT_LT(message->status, 36);
+        EXPECT_EQ(message->skippedObjects, 1);
         message->CloseChannel();
         EXPECT_EQ(loggers().GetCount(), 0);
     }

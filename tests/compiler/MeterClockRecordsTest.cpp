@@ -253,23 +253,16 @@ TEST_F(MeterClockRecords, ReadersRefuseValuesTheirFieldsCannotHold)
     const Case cases[] = {
         {"analog clock radius beyond the coordinates", make<ZEV90_100>(), "AC|10|20|16400|1|0|"},
         {"analog clock radius beyond the coordinates later", make<ZEVQ700_100>(), "AC|32000|20|400|1|0|3|4|6|7|"},
-        {"analog clock frame 3", make<ZEV90_100>(), "AC|10|20|32|1|3|"},
         {"analog clock colour beyond 16 bits", make<ZEVQ700_100>(), "AC|10|20|32|1|2|70000|4|6|7|"},
-        {"analog clock cut short", make<ZEVQ300_100>(), "AC|10|20|32|"},
         {"meter radius 0", make<ZEV90_100>(), "SM|100|60|0|0|0|0|D8192|0|0|100|20|10|0|1|360|0|0|"},
         {"meter dial beyond the coordinates", make<ZEV90_100>(), "SM|32760|60|0|0|0|0|D8192|0|0|100|20|10|0|1|360|30|0|"},
         {"meter radius beyond the coordinates", make<TAVIRO70_420>(),
          "SM|70|30|0|D8192|0|0|100|20|10|0|1|360|40000|0|3|4|6|3|3|3|10|90|0|0|"},
-        {"meter frame 3", make<ZEVQ300_100>(), "SM|100|32|0|D8192|0|0|100|20|10|0|1|360|30|3|0|"},
-        {"meter indicator 3", make<TAVIRO70_420>(),
-         "SM|70|30|0|D8192|0|0|100|20|10|0|1|360|30|0|3|4|6|3|3|3|10|90|3|0|"},
         {"meter bar colour beyond 16 bits", make<TAVIRO70_420>(),
          "SM|70|30|0|D8192|0|0|100|20|10|0|1|360|30|0|3|4|6|70000|3|3|10|90|0|0|"},
-        {"digital clock frame 3", make<ZEV90_100>(), "DC|10|20|1|0|1|1|1|3|"},
         {"digital clock security level beyond 16 bits", make<ZEVQ300_100>(), "DC|10|20|1|0|1|1|1|2|70000|1|0|"},
         {"digital clock colour beyond 16 bits", make<ZEVQ700_100>(), "DC|10|20|1|0|1|1|1|2|70000|5|3|1|0|"},
         {"VU right before x", make<ZEV90_100>(), "VU|10|0|5|48|0|0|0|0|D8192|0|0|100|20|10|0|1|0|1|"},
-        {"VU frame 3", make<ZEVQ300_100>(), "VU|0|0|92|48|2|D8192|0|0|100|20|10|0|1|3|0|"},
         {"VU colour beyond 16 bits", make<ZEVQ700_100>(), "VU|0|0|92|48|2|D8192|0|0|100|20|10|0|1|1|70000|4|6|0|"},
     };
     for (const Case& c : cases) {

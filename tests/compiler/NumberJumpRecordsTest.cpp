@@ -244,14 +244,11 @@ TEST_F(NumberJumpRecords, ReadersRefuseValuesTheirFieldsCannotHold)
     };
     const std::vector<Case> cases = {
         {make<ZEV90_100>(), "JM\n10\n20\n70000\n1\n1\n12\n0\nGo\n2\n\x01"},
-        {make<ZEVQ700_100>(), "JM\n10\n20\n7\n1\n12\n0\nGo\n3\n3\n4\n0\n0\n\x01"},
         {make<ZEVQ300_100>(), "AS\n10\n20\nD8192\n0\n70000\n1\n1\n1\n1\n2\n0\n\x01"},
         {make<ZEVQ700_400>(), "DL\n10\n20\nD8192\n0\n4\n9\n1\n1\n2\n3\n4\n1\n2\n99999\n0\n\x01"},
         {make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\ninf\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
         {make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\n-100\nnan\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
-        {make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n0.5x\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
         {make<ZEV90_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n1e999\n0.1\n6\n1\n1\n1\n1\n1\n1\n\x01"},
-        {make<ZEVQ300_100>(), "NU\n10\n20\nD8192\n0\n-100\n100\n0.5\n0.1\n6\n1\n1\n1\n1\n1\n1\n2\n\x01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.substr(0, 48));

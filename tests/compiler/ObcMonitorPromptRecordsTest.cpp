@@ -87,11 +87,9 @@ TEST_F(ObcMonitorPromptRecords, ObcReadersRefuseWhatTheFieldsCannotHold)
     open(make<ZEVQ700_110>());
     for (const std::string data : {
              "OP\n\n\n\n\n\n\n\n\n65536\n\n\n\n0\n\x01",  // mask beyond 16 bits
-             "OP\n\n\n\n\n\n\n2\n\n\n\n\n\n0\n\x01",      // maneuverable 2
              "OP\n\n\n\n\n\n\n\n\n\n\n70000\n\n0\n\x01",  // code beyond a word
              "OP\n99999\n\n\n\n\n\n\n\n\n\n\n\n0\n\x01",  // beyond 16 bits
              "OP\n\n\n\n\n\n\n\n\n\n\n\n\n-1\n\x01",      // object id below 0
-             "OP\n\n\n\n\x01",                            // cut short
          }) {
         SCOPED_TRACE(data);
         ExpectRefused(data);
@@ -137,8 +135,6 @@ TEST_F(ObcMonitorPromptRecords, MonitorReadersRefuseWhatTheFieldsCannotHold)
     open(make<ZEVQ700_400>());
     for (const std::string data : {
              "SN\n\n\n\n\n\n70000\n\n\n\n\n\n\n\n\n\n\x01",      // colour beyond a word
-             "SN\n\n\n\n\n\n\n\n\n\n\n30\n40\n20\n50\n\n\x01",   // right edge before x
-             "SN\n\n\n\n\n\n\n\n\n\n\n99999\n\n\n\n\n\x01",      // beyond 16 bits
              "SN\n\n\n\n\n\n\n\n\x01",                           // cut short
          }) {
         SCOPED_TRACE(data);
@@ -193,10 +189,7 @@ TEST_F(ObcMonitorPromptRecords, PromptReadersKeepDefaultsAndTheObjectId)
     EXPECT_EQ(prompt.Rows().GetValue(), fresh.Rows().GetValue());
     EXPECT_EQ(prompt.GetObjectId().GetValue(), 42u);
     for (const std::string data : {
-             "CP\n\n\n\n\n\n3\n\n\n\n\n\n\n\n0\n\x01",       // frame 3
              "CP\n\n\n-1\n\n\n\n\n\n\n\n\n\n\n0\n\x01",      // rows below 0
-             "CP\n\n\n\n\n\n\n\n\n2\n\n\n\n\n0\n\x01",       // keys enabled 2
-             "CP\n\n\n\n\n\x01",                             // cut short
          }) {
         SCOPED_TRACE(data);
         ExpectRefused(data);

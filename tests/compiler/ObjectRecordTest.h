@@ -123,10 +123,15 @@ protected:
         message->CloseChannel();
     }
 
-    // The terminal sends the record: its reader refuses it with status 41 and leaves a new
-    // object of its code as it was.
+    // The terminal sends the record: its reader refuses it and leaves a new object of its
+    // code as it was, without ending the transfer (its block leaves it out and goes on).
     void ExpectRefused(const std::string& data)
     {
+        std::string shown = data;
+        for (char& c : shown)
+            if (c == '\n')
+                c = '|';
+        SCOPED_TRACE(shown);
         std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
         receive(*message, data);
         char code[3] = {};
@@ -137,7 +142,7 @@ protected:
         before->CopyFrom(*object);
         message->status = 0;
         EXPECT_FALSE(object->CheckCompile(*message));
-        EXPECT_EQ(message->status, 41);
+        EXPECT_EQ(message->status, 0);
         EXPECT_TRUE(object->IsEqualTo(*before));
         message->CloseChannel();
     }

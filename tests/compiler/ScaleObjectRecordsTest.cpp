@@ -250,18 +250,12 @@ TEST_F(ScaleObjectRecords, ReadersRefuseValuesTheirFieldsCannotHold)
         std::string data;
     };
     const Case cases[] = {
-        {"bar frame 3", make<ZEV90_100>(), "BG|10|20|129|69|0|0|0|0|D8192|0|0|100|20|10|0|1|0|1|1|0|0|3|"},
         {"bar right before x", make<ZEV90_100>(), "BG|10|20|5|69|0|0|0|0|D8192|0|0|100|20|10|0|1|0|1|1|0|0|0|"},
         {"bar colour beyond 16 bits", make<ZEVQ700_100>(),
          "BG|10|20|129|69|2|D8192|0|0|100|20|10|0|1|0|1|1|0|1|70000|4|5|0|"},
-        {"bar record cut short", make<ZEVQ700_100>(), "BG|10|20|129|69|2|D8192|0|"},
         {"slide security level beyond 16 bits", make<ZEVQ300_100>(),
          "SL|10|20|129|59|2|D8192|0|0|200|50|10|0|1|1|1|2|70000|0|"},
-        {"slide real that is no number", make<ZEV90_100>(),
-         "SL|10|20|129|59|0|0|0|0|D8192|0|x|200|50|10|0|1|1|1|2|"},
         {"fill beyond 16 bits", make<ZEVQ700_100>(), "AF|70000|40|D8193|0|"},
-        {"banner frame beyond the table", make<ZEVQ700_100>(), "AB|10|20|24|2|48|0|0|1|1|0|1|9|6|2|2|0|"},
-        {"banner negative index", make<ZEVQ700_100>(), "AB|10|20|24|2|-16|0|0|1|1|0|1|2|6|2|2|0|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -204,7 +204,6 @@ TEST_F(ShapeRecords, ReadersRefuseValuesTheirFieldsCannotHold)
         {Version::Q700, "LI\n0\n0\n99999\n0\n1\n0\n0\n\x01"},        // beyond 16 bits
         {Version::Root, "CI\n0\n0\n20000\n1\n0\n1\n\x01"},            // size 40001
         {Version::Q700, "SQ\n0\n0\n5\n5\n-1\n0\n0\n0\n0\n\x01"},      // negative line width
-        {Version::Root, "LI\n0\n0\n5\n\x01"},                         // cut short
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);

@@ -528,7 +528,9 @@ TEST(SymbolConverterEncodings, NoMaskColourTravelsAs255AndReadsBackAsNone)
 
 // --- refused records ----------------------------------------------------------------------
 
-TEST(SymbolConverterRefusals, RecordsThatCannotBeTakenSetTheReadFailureStatusAndLeaveTheRecord)
+// A symbol that cannot be read leaves the record as it was without ending the transfer
+// (before, each ended the upload with status 41).
+TEST(SymbolConverterRefusals, RecordsThatCannotBeTakenLeaveTheRecordWithoutEndingTheTransfer)
 {
     auto terminal = std::make_unique<TAVIRO70_420>();
     TOSymbol& converter = symbolConverterOf(*terminal);
@@ -555,7 +557,7 @@ TEST(SymbolConverterRefusals, RecordsThatCannotBeTakenSetTheReadFailureStatusAnd
         SymbolRecord record = patterned(3, 3, 256);
         const SymbolRecord before = record;
         SymbolPlayback playback;
-        EXPECT_EQ(playback.Read(converter, c.parts, record, c.firstSequence), TransferStatus::AllocFailed);
+        EXPECT_LT(playback.Read(converter, c.parts, record, c.firstSequence), TransferStatus::FirstFinal);
         EXPECT_EQ(record, before);
     }
 
@@ -564,7 +566,8 @@ TEST(SymbolConverterRefusals, RecordsThatCannotBeTakenSetTheReadFailureStatusAnd
     SymbolRecord record = patterned(3, 3, 2);
     const SymbolRecord before = record;
     SymbolPlayback playback;
-    EXPECT_EQ(playback.Read(symbolConverterOf(*zev90), {"A\n2\n8\n2\n\x05" "FFZZ"}, record), TransferStatus::AllocFailed);
+    EXPECT_LT(playback.Read(symbolConverterOf(*zev90), {"A\n2\n8\n2\n\x05" "FFZZ"}, record),
+              TransferStatus::FirstFinal);
     EXPECT_EQ(record, before);
 }
 

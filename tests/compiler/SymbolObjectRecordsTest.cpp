@@ -239,7 +239,6 @@ TEST_F(SymbolObjectRecords, ReadersRefuseExtentsAndValuesTheirFieldsCannotHold)
         {Model::Taviro70, "SB\n10\n20\nSTATIONPUMP12.BMP\n0\n0\n0\n\x01"},  // name longer than any model's
         {Model::Zev90, "SY\n99999\n20\nVALVE\n0\n\x01"},                   // beyond 16 bits
         {Model::Taviro70, "FI\n10\n20\n\n0\n1\n70000\n3\n2\n0\n\x01"},     // colour beyond a word
-        {Model::Zev90, "FI\n10\n\x01"},                                    // cut short
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);

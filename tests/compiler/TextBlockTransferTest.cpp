@@ -329,7 +329,7 @@ TEST_F(TextBlockTransfer, BodiesReadBackIntoEqualBlocks)
     }
 }
 
-TEST_F(TextBlockTransfer, ReceivedRecordsThatCannotBeMadeOrPlacedFailWithStatus41)
+TEST_F(TextBlockTransfer, ReceivedRecordsThatCannotBePlacedAreSkipped)
 {
     struct Case {
         const char* name;
@@ -343,11 +343,12 @@ TEST_F(TextBlockTransfer, ReceivedRecordsThatCannotBeMadeOrPlacedFailWithStatus4
         // Unknown codes are counted and passed over; a static blank is dropped and counted.
         {"unknown code", "QQ\n\x01" "ST\n1\n2\nAB\n\x01", 1, 0, 1, 1},
         {"blank", "ST\n1\n2\nAB\n\x01" "CH\n3\n3\n \n\x01", 1, 0, 1, 1},
-        // A row or column beyond its field ends the upload.
-        {"row", "ST\n70000\n2\nAB\n\x01", 0, 41, 0, 0},
-        {"column", "CH\n1\n99999\nZ\n\x01", 0, 41, 0, 0},
-        // A known code whose object this model cannot make ends it too.
-        {"known code", "VU\n1\n2\n\x01", 0, 41, 0, 0},
+        // A row or column beyond its field leaves that object out; the ones after it are
+        // read (before, it ended the upload).
+        {"row", "ST\n70000\n2\nAB\n\x01" "ST\n1\n2\nAB\n\x01", 1, 0, 1, 1},
+        {"column", "CH\n1\n99999\nZ\n\x01" "ST\n1\n2\nAB\n\x01", 1, 0, 1, 1},
+        // A graphic object a text block cannot hold is read and counted as skipped.
+        {"graphic code", "VU\n1\n2\n\x01", 1, 0, 1, 0},
     };
     test::ProjectWithTerminal project(std::make_unique<ZEVQ900_100>());
     ASSERT_TRUE(project.Project().CreateParts(0));
@@ -392,7 +393,7 @@ TEST_F(TextBlockTransfer, HeadersWithNumbersTheModelDoesNotHaveLeaveTheBlockAsIt
         bool graphic = false;
         message->status = 0;
         EXPECT_FALSE(TextBlockConverter().ReadHeader(*message, block, graphic));
-        EXPECT_EQ(message->status, 41);
+        EXPECT_EQ(message->status, 0);
         EXPECT_EQ(block.GetNo(), 4);
         EXPECT_EQ(block.GetWidth(), 0);
         EXPECT_TRUE(block.IsEqualTo(before));

@@ -241,7 +241,7 @@ TEST_F(TextObjectRecords, QRecordsEndingAfterThePlaceOrWithEmptyFieldsReadAsDefa
 
 // Without the refusal the readers stored a place, width or level cut to what the field
 // holds, and the block kept an object the terminal never had.
-TEST_F(TextObjectRecords, NumbersTheirFieldsCannotHoldFailTheObjectWithStatus41)
+TEST_F(TextObjectRecords, NumbersTheirFieldsCannotHoldRefuseTheObject)
 {
     struct Case {
         const char* model;
@@ -273,7 +273,7 @@ TEST_F(TextObjectRecords, NumbersTheirFieldsCannotHoldFailTheObjectWithStatus41)
         dynamic_cast<DTxObject&>(*object).SetPosition(1, 1);
         std::unique_ptr<TransferMessage> message = m_link->Received(c.record);
         EXPECT_EQ(family.Get(*message, *object), 0);
-        EXPECT_EQ(message->status, 41);
+        EXPECT_EQ(message->status, 0);
         // The place stays where it was.
         EXPECT_TRUE(dynamic_cast<DTxObject&>(*object).IsAt(1, 1));
     }

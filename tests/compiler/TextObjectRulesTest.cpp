@@ -119,7 +119,7 @@ TEST_F(TextObjectRules, FieldReaderKeepsFieldsOfEmptyFieldsAndRefusesNumbersBeyo
         reader.Position(row, column);
         reader.Number(number);
         EXPECT_EQ(reader.Result(), 0) << record;
-        EXPECT_EQ(message->status, 41);
+        EXPECT_EQ(message->status, 0);
     }
 }
 

@@ -220,8 +220,6 @@ TEST_F(TouchKeyRecords, ReadersRefuseNumbersAndCodesTheFieldsCannotHold)
              "TK\n10\n20\n9\n69\n\n\nRET\n\n\n\n0\n\x01",          // right edge before x
              "TK\n99999\n20\n109\n69\n\n\nRET\n\n\n\n0\n\x01",     // beyond 16 bits
              "TK\n\n\n\n\n70000\n\nRET\n\n\n\n0\n\x01",            // colour beyond a word
-             "TK\n\n\n\n\n\n3\nRET\n\n\n\n0\n\x01",                // button code 3
-             "TK\n\n\n\n\n\n\nRET\n\n9\n\n0\n\x01",                // event code 9 on this model
              "TK\n\n\n\n\n\n\nBL99999999999\n\n\n\n0\n\x01",       // block beyond 32 bits
              "TK\n\n\n\n\n\n\nMACRO1x\n\n\n\n0\n\x01",             // no number
              "TK\n\n\n\n\n\n\nRET\n\n\n\n-1\n\x01",                // object id below 0

@@ -249,7 +249,7 @@ TEST_F(TxAnaBarConverter, LaterSizesCountAgainstTheReadDefaults)
 }
 
 // Without the refusal a place or a length beyond its field was stored cut to it.
-TEST_F(TxAnaBarConverter, NumbersBeyondTheirFieldsAreRefusedWithStatus41)
+TEST_F(TxAnaBarConverter, NumbersBeyondTheirFieldsAreRefused)
 {
     test::RecordReadBack link;
     const std::pair<const char*, std::string> cases[] = {
@@ -266,7 +266,7 @@ TEST_F(TxAnaBarConverter, NumbersBeyondTheirFieldsAreRefusedWithStatus41)
         int32_t row = 0;
         int32_t column = 0;
         EXPECT_EQ(barConverter().GetAt(*message, back, row, column), 0);
-        EXPECT_EQ(message->status, 41);
+        EXPECT_EQ(message->status, 0);
     }
 }
 

@@ -265,7 +265,7 @@ TEST_F(TxJumpDateTimeConverter, LaterDateTimeRecordEndingAfterThePlaceReadsAsDef
 }
 
 // Without the refusal a block number, place or level beyond its field was stored cut to it.
-TEST_F(TxJumpDateTimeConverter, NumbersBeyondTheirFieldsAreRefusedWithStatus41)
+TEST_F(TxJumpDateTimeConverter, NumbersBeyondTheirFieldsAreRefused)
 {
     test::RecordReadBack link;
     struct Case {
@@ -293,7 +293,7 @@ TEST_F(TxJumpDateTimeConverter, NumbersBeyondTheirFieldsAreRefusedWithStatus41)
         const int32_t result = c.jump ? jumpConverter().GetAt(*message, jump, row, column)
                                       : dateTimeConverter().GetAt(*message, dateTime, row, column);
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(message->status, 41);
+        EXPECT_EQ(message->status, 0);
     }
 }
 

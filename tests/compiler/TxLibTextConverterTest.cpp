@@ -262,7 +262,7 @@ TEST_F(TxLibTextConverter, SizesCountWhatDiffersFromANewObject)
 
 // Without the refusal a place, number, length, level or index beyond its field was stored cut
 // to it.
-TEST_F(TxLibTextConverter, NumbersBeyondTheirFieldsAreRefusedWithStatus41)
+TEST_F(TxLibTextConverter, NumbersBeyondTheirFieldsAreRefused)
 {
     test::RecordReadBack link;
     OpenModelObject("ZEVQ300_400");
@@ -275,7 +275,7 @@ TEST_F(TxLibTextConverter, NumbersBeyondTheirFieldsAreRefusedWithStatus41)
         int32_t row = 0;
         int32_t column = 0;
         EXPECT_EQ(libTextConverter().GetAt(*message, back, row, column), 0) << record;
-        EXPECT_EQ(message->status, 41) << record;
+        EXPECT_EQ(message->status, 0) << record;
     }
 }
 

@@ -318,27 +318,37 @@ TEST_F(DataExchange, ReceivedEmptyFieldsKeepTheDefaults)
     EXPECT_FALSE(list.GetAt(0)->digitalChannel.GetValue());
 }
 
-TEST_F(DataExchange, HostileReceivedRecordsFailWithStatus41AndAddNothing)
+// Records that end early or hold text that is no number read as far as they go; a number
+// its field cannot hold leaves that channel out, counted as skipped. Before, each of these
+// records ended the whole upload.
+TEST_F(DataExchange, CutAndHostileReceivedRecordsKeepWhatCanBeRead)
 {
     const std::string good = "1\nN\nM8192@8\n70\n\n20\nD8192@8\nD8193@8\n4\n";
-    const std::string records[] = {
-        "\x05" "1\nN\nM8192@8\n70\n\x07",                                       // ends inside the record
-        "\x05" "x\nN\nM8192@8\n70\n\n20\nD8192@8\nD8193@8\n4\n\x07",            // number that is no number
-        "\x05" "1\nN\nM8192@8\n99999999999\n\n20\nD8192@8\nD8193@8\n4\n\x07",   // interval out of range
-        "\x05" "1\nN\nM8192@8\n-5\n\n20\nD8192@8\nD8193@8\n4\n\x07",            // negative interval
-        "\x05" "1\nN\nM8192@8\n70\n\n20\nD8192@8\nD8193@8\n0\n\x07",            // size below 1
-        "\x05" "1\nN\nM8192@8\n70\n\n20\nD8192@8\nD8193@8\n256\n\x07",          // size above 255
-        "\x05" + good + "\x01" "2\nN\n\x07",                                     // broken second record
-        "\x05\x07",                                                             // no record at all
+    struct Case {
+        std::string record;
+        int32_t channels;
+        int32_t skipped;
+    };
+    const Case cases[] = {
+        {"\x05" "1\nN\nM8192@8\n70\n\x07", 1, 0},                                     // ends inside the record
+        {"\x05" "x\nN\nM8192@8\n70\n\n20\nD8192@8\nD8193@8\n4\n\x07", 1, 0},          // number that is no number
+        {"\x05" "1\nN\nM8192@8\n70\n\n20\nD8192@8\nD8193@8\n0\n\x07", 1, 0},          // size below 1
+        {"\x05" + good + "\x01" "2\nN\n\x07", 2, 0},                                     // cut second record
+        {"\x05" "1\nN\nM8192@8\n99999999999\n\n20\nD8192@8\nD8193@8\n4\n\x01" + good + "\x07", 1, 1},
+        {"\x05" "1\nN\nM8192@8\n-5\n\n20\nD8192@8\nD8193@8\n4\n\x07", 0, 1},          // negative interval
+        {"\x05" "1\nN\nM8192@8\n70\n\n20\nD8192@8\nD8193@8\n256\n\x07", 0, 1},        // size above 255
+        {"\x05\x07", 0, 0},                                                                 // no record at all
     };
     auto message = OpenMessage();
-    for (const std::string& record : records) {
+    for (const Case& c : cases) {
         DDDXContainer list;
-        Receive(*message, "DX", record);
+        Receive(*message, "DX", c.record);
         message->status = 0;
-        EXPECT_FALSE(list.CheckCompile(*message)) << record;
-        EXPECT_EQ(message->status, TransferStatus::AllocFailed) << record;
-        EXPECT_EQ(list.GetCount(), 0) << record;
+        message->skippedObjects = 0;
+        EXPECT_EQ(list.CheckCompile(*message), c.channels > 0) << c.record;
+        EXPECT_LT(message->status, TransferStatus::FirstFinal) << c.record;
+        EXPECT_EQ(list.GetCount(), c.channels) << c.record;
+        EXPECT_EQ(message->skippedObjects, c.skipped) << c.record;
     }
 }
 

@@ -415,20 +415,43 @@ TEST_F(EventsAndMacros, ReceivedMacrosAreNamedOrDroppedAndBadNumbersRefused)
     ASSERT_EQ(Macros().GetCount(), 1);
     EXPECT_EQ(Macros().GetMacroAt(0)->name.Get(), "Macro 5");
 
-    // Numbers their fields cannot hold: the macro, a position and a jump's block.
-    const std::string bad[] = {
-        "MC\n70000\nX\n" + empty + "8\n\n0\n",
-        "MC\n7\nX\n" + empty + "70000\n\n0\n",
-        "MC\n7\nX\n1\nBL70000\n0\n",
-        "MC\n7\nX\n1\nBL99999999999\n0\n",
+    // A macro number its field cannot hold leaves the macro out, counted as skipped; before,
+    // it ended the whole upload.
+    message->status = 0;
+    message->skippedObjects = 0;
+    Receive(*message, "MC", "MC\n70000\nX\n" + empty + "8\n\n0\n");
+    EXPECT_FALSE(Macros().CheckCompile(*message));
+    EXPECT_LT(message->status, TransferStatus::FirstFinal);
+    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(Macros().GetCount(), 1);
+    // A step whose position or block its field cannot hold is left out of its macro, counted
+    // as skipped; the macro and its other steps are kept.
+    const std::string badSteps[] = {
+        "MC\n7\nX\n" + empty + "70000\nBL4\n0\n",
+        "MC\n7\nX\n1\nBL70000\n0\n8\nBL4\n0\n",
+        "MC\n7\nX\n1\nBL99999999999\n0\n8\nBL4\n0\n",
     };
-    for (const std::string& data : bad) {
+    for (const std::string& data : badSteps) {
+        DMacrosContainer macros;
         message->status = 0;
+        message->skippedObjects = 0;
         Receive(*message, "MC", data);
-        EXPECT_FALSE(Macros().CheckCompile(*message)) << data;
-        EXPECT_EQ(message->status, TransferStatus::AllocFailed) << data;
-        EXPECT_EQ(Macros().GetCount(), 1) << data;
+        EXPECT_TRUE(macros.CheckCompile(*message)) << data;
+        EXPECT_LT(message->status, TransferStatus::FirstFinal) << data;
+        EXPECT_EQ(message->skippedObjects, 1) << data;
+        ASSERT_EQ(macros.GetCount(), 1) << data;
+        DMacroEventContainer& macro = *macros.GetMacroAt(0);
+        EXPECT_EQ(macro.name.Get(), "X");
+        const int32_t jumps = macro.GetStepAt(0) && macro.GetStepAt(0)->blockNo.GetValue() == 4 ? 1 : 0;
+        EXPECT_EQ(jumps, data.find("\n8\nBL4") != std::string::npos ? 1 : 0) << data;
     }
+    // A record cut after a step's text keeps that step and the defaults of the rest.
+    DMacrosContainer cut;
+    Receive(*message, "MC", "MC\n8\nY\n1\nBL3\n");
+    EXPECT_TRUE(cut.CheckCompile(*message));
+    ASSERT_EQ(cut.GetCount(), 1);
+    ASSERT_NE(cut.GetMacroAt(0)->GetStepAt(0), nullptr);
+    EXPECT_EQ(cut.GetMacroAt(0)->GetStepAt(0)->blockNo.GetValue(), 3u);
 }
 
 // A model without macros reported the macros as sent.

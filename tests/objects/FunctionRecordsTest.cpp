@@ -187,8 +187,13 @@ TEST_F(FunctionRecords, ReadersKeepValuesOfARecordThatEndsEarlyAndRefuseOversize
         std::unique_ptr<DBase> function(CreateObjectOfType(c.typeId));
         ASSERT_NE(function, nullptr);
         EXPECT_EQ(ReadBack(*function, c.fields), 0) << c.fields;
-        EXPECT_EQ(m_lastStatus, TransferStatus::AllocFailed) << c.fields;
+        // The block leaves the function out and goes on; before, the upload ended here.
+        EXPECT_LT(m_lastStatus, TransferStatus::FirstFinal) << c.fields;
     }
+    // A number followed by other text reads as far as it is one.
+    DAnaProp odd;
+    EXPECT_EQ(ReadBack(odd, "D8192@8\n7x\n"), 1);
+    EXPECT_EQ(odd.io.GetAddress(), "D8192");
 }
 
 TEST_F(FunctionRecords, CompiledSizesCountWhatDiffersFromANewFunction)

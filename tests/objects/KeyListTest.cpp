@@ -360,7 +360,7 @@ TEST_F(KeyList, NoUsedKeyInTheSecondRangeSendsNoEKAndSucceeds)
     EXPECT_EQ(m_terminal.Frames().size(), 1u);
 }
 
-TEST_F(KeyList, ReceivedKeysLandInTheirPlacesAndBrokenRecordsStoreNothing)
+TEST_F(KeyList, ReceivedKeysLandInTheirPlacesAndRefusedRecordsStoreNothing)
 {
     auto message = OpenMessage();
     Receive(*message, "FK", "1\nBL7\n2\n3\nM8192@8;4;G\n1\n4\n;0\n0\n");
@@ -375,13 +375,19 @@ TEST_F(KeyList, ReceivedKeysLandInTheirPlacesAndBrokenRecordsStoreNothing)
     EXPECT_TRUE(Keys().CheckCompile(*message));
     ASSERT_NE(Keys().FindKey(102), nullptr);
 
-    // A block number beyond its field, and a record cut after its function.
-    for (const char* data : {"5\nBL70000\n0\n", "6\nRET\n"}) {
-        Receive(*message, "FK", data);
-        EXPECT_FALSE(Keys().CheckCompile(*message)) << data;
-        EXPECT_EQ(message->status, TransferStatus::AllocFailed);
-    }
-    EXPECT_EQ(Numbers(), (std::vector<uint32_t>{1, 3, 102}));
+    // A block number beyond its field leaves that key out, counted as skipped, and the keys
+    // after it are read; a record cut after its function keeps the defaults of the rest.
+    // Before, both ended the whole upload.
+    message->skippedObjects = 0;
+    Receive(*message, "FK", "5\nBL70000\n0\n7\nBL2\n0\n");
+    EXPECT_TRUE(Keys().CheckCompile(*message));
+    EXPECT_LT(message->status, TransferStatus::FirstFinal);
+    EXPECT_EQ(message->skippedObjects, 1);
+    Receive(*message, "FK", "6\nRET\n");
+    EXPECT_TRUE(Keys().CheckCompile(*message));
+    EXPECT_EQ(Numbers(), (std::vector<uint32_t>{1, 3, 6, 7, 102}));
+    EXPECT_EQ(Keys().FindKey(7)->blockNo.GetValue(), 2u);
+    EXPECT_EQ(Keys().FindKey(6)->securityLevel.GetValue(), 0u);
 }
 
 TEST_F(KeyList, TerminalChangeRemovesTheKeysTheNewModelRefuses)

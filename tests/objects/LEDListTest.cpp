@@ -108,7 +108,7 @@ TEST_F(LEDList, ModelWithoutLEDsSendsNoLDMessage)
     EXPECT_TRUE(m_terminal.Frames().empty());
 }
 
-TEST_F(LEDList, ReceivedLEDsInsideTheModelAreStoredAndOthersRefused)
+TEST_F(LEDList, ReceivedLEDsInsideTheModelAreStoredAndOthersLeftOut)
 {
     Store(LEDs(), 4, kWord);
     auto message = OpenMessage();
@@ -118,13 +118,15 @@ TEST_F(LEDList, ReceivedLEDsInsideTheModelAreStoredAndOthersRefused)
     // A received LED without a signal leaves the stored one.
     EXPECT_EQ(LEDs().FindLED(4)->io.GetAddress(), "D8192");
 
-    // An LED the model does not have, and a record cut after its number.
-    for (const char* data : {"9\nD8193@8\n", "3\n"}) {
-        Receive(*message, "LD", data);
-        EXPECT_FALSE(LEDs().CheckCompile(*message)) << data;
-        EXPECT_EQ(message->status, TransferStatus::AllocFailed);
-        EXPECT_EQ(Numbers(LEDs()), (std::vector<uint32_t>{1, 4}));
-    }
+    // An LED the model does not have is left out, counted as skipped, and the LEDs after it
+    // are read; a record cut after its number is an LED without a signal, which stores
+    // nothing. Before, both ended the whole upload.
+    message->skippedObjects = 0;
+    Receive(*message, "LD", "9\nD8193@8\n2\nD8194@8\n3\n");
+    EXPECT_TRUE(LEDs().CheckCompile(*message));
+    EXPECT_LT(message->status, TransferStatus::FirstFinal);
+    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(Numbers(LEDs()), (std::vector<uint32_t>{1, 2, 4}));
 }
 
 TEST_F(LEDList, TerminalChangeToAModelWithoutLEDConverterEmptiesTheList)

@@ -220,20 +220,27 @@ TEST_F(Passwords, ReceivedLevelsLandAtTheirNumbers)
     EXPECT_EQ(Settings().ioLogin.GetAddress(), "M8192");
 }
 
-TEST_F(Passwords, ReceivedLevelOutsideTheEightOrACutRecordStoresNothing)
+// A cut record keeps what it carried and the rest as it was; the texts of a level outside
+// the eight are left out, counted as skipped. Before, both ended the whole upload.
+TEST_F(Passwords, ReceivedLevelOutsideTheEightIsLeftOutAndACutRecordKeepsWhatItCarried)
 {
     UseVersion<TOPassword_Q300>();
     Fill(Settings());
     auto message = OpenMessage();
-    for (const char* data : {"\n\n5\n9\nnine\nq\n", "\n\n5\n1\nnew\n"}) {
-        Receive(*message, "PW", data);
-        EXPECT_FALSE(Settings().CheckCompile(*message)) << data;
-        EXPECT_EQ(Settings().timeoutLimit.GetValue(), 15u);
-        EXPECT_EQ(Settings().passwords[0].Get(), "1111");
-    }
-    Receive(*message, "PW", "\n\n5\n9\nnine\nq\n");
-    EXPECT_FALSE(Settings().CheckCompile(*message));
-    EXPECT_EQ(message->status, TransferStatus::AllocFailed);
+    message->skippedObjects = 0;
+    Receive(*message, "PW", "\n\n5\n9\nnine\nq\n2\ntwo\nsure\n");
+    EXPECT_TRUE(Settings().CheckCompile(*message));
+    EXPECT_LT(message->status, TransferStatus::FirstFinal);
+    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(Settings().timeoutLimit.GetValue(), 5u);
+    EXPECT_EQ(Settings().passwords[0].Get(), "1111");
+    EXPECT_EQ(Settings().passwords[1].Get(), "two");
+
+    Fill(Settings());
+    Receive(*message, "PW", "\n\n5\n1\nnew\n");
+    EXPECT_TRUE(Settings().CheckCompile(*message));
+    EXPECT_EQ(Settings().timeoutLimit.GetValue(), 5u);
+    EXPECT_EQ(Settings().passwords[0].Get(), "new");
 }
 
 } // namespace

@@ -255,7 +255,8 @@ TEST_F(Qkeys, TwoKeyboardsGoAsHeaderKeysAndLEDsEachAndComeBackEqual)
     EXPECT_TRUE(received.IsEqualTo(list));
 }
 
-TEST_F(Qkeys, OrphanAndUnreadableFramesFailWithStatus41AndStoreNothing)
+// Before, each of these frames ended the whole upload with status 41.
+TEST_F(Qkeys, OrphanAndUnreadableFramesAreLeftOutAndTheUploadGoesOn)
 {
     DQkeyContainer list;
     auto message = OpenMessage();
@@ -264,17 +265,20 @@ TEST_F(Qkeys, OrphanAndUnreadableFramesFailWithStatus41AndStoreNothing)
         message->status = 0;
         return list.CheckCompile(*message);
     };
-    // Keys before any header have no keyboard to go to.
+    // Keys before any header have no keyboard to go to: they are passed over.
     EXPECT_FALSE(receive("1\nRET\n0\n", 1));
-    EXPECT_EQ(message->status, TransferStatus::AllocFailed);
-    // A header without a station, or with hostile numbers, appends nothing ...
+    EXPECT_LT(message->status, TransferStatus::FirstFinal);
+    // A header without a station, or with hostile numbers, appends nothing and is counted
+    // as skipped ...
     for (const char* header : {"\x05", "\x05-1\nY\n", "\x05" "99999999999\n", "\x05" "3\nY\n\n\n70000\n16\n"}) {
+        message->skippedObjects = 0;
         EXPECT_FALSE(receive(header, 0)) << header;
-        EXPECT_EQ(message->status, TransferStatus::AllocFailed);
+        EXPECT_LT(message->status, TransferStatus::FirstFinal);
+        EXPECT_EQ(message->skippedObjects, 1);
         EXPECT_EQ(list.GetCount(), 0);
         // ... and leaves no keyboard to read the LEDs into.
         EXPECT_FALSE(receive("5\nD8192@8\n", 2));
-        EXPECT_EQ(message->status, TransferStatus::AllocFailed);
+        EXPECT_LT(message->status, TransferStatus::FirstFinal);
     }
     // Empty fields keep their defaults; "y" and "Yes" acknowledge, an empty field does not.
     for (const auto& [ack, expected] : std::vector<std::pair<std::string, bool>>{{"y", true}, {"Yes", true}, {"", false}}) {

@@ -247,23 +247,35 @@ TEST_F(TimeChannels, RecordCarriesDayCodesHoursThenMinutesAndEmptyUnusedInterval
     }
 }
 
-TEST_F(TimeChannels, BrokenReceivedRecordsFailWithStatus41AndAppendNothing)
+// Before, each of these records ended the whole upload with status 41.
+TEST_F(TimeChannels, CutAndOddReceivedRecordsReadAsFarAsTheyGo)
 {
     Use<TOTimeChannel_Q700>();
-    const char* records[] = {
-        "M8192@8\nPump\n1\n5\n8\n",                      // ends inside an interval
-        "M8192@8\nPump\nX\n5\n8\n17\n0\n30\n",            // day that is no number
-        "M8192@8\nPump\n1\n5\n123\n17\n0\n30\n",          // hour of three digits
-        "M8192@8\nPump\n1\n5\n8a\n17\n0\n30\n",           // hour with a letter
-        "M8192@8\nPump\n1\n5\n8\n17\n\n30\n",             // start minute missing
-        "M8192@8\nPump\n99999999999\n5\n8\n17\n0\n30\n",  // hostile day number
+    const std::pair<const char*, const char*> read[] = {
+        {"M8192@8\nPump\n1\n5\n8\n", "Monday,Friday,0800,"},                         // ends inside an interval
+        {"M8192@8\nPump\nX\n5\n8\n17\n0\n30\n", "Sunday,Friday,0800,1730"},           // day that is no number
+        {"M8192@8\nPump\n1\n5\n8a\n17\n0\n30\n", "Monday,Friday,0800,1730"},          // hour with a letter
+        {"M8192@8\nPump\n1\n5\n8\n17\n\n30\n", "Monday,Friday,0800,1730"},            // start minute empty
+        {"M8192@8\nPump\n99999999999\n5\n8\n17\n0\n30\n", "Sunday,Friday,0800,1730"}, // hostile day number
     };
     auto message = OpenMessage();
-    for (const char* record : records) {
+    for (const auto& [record, interval] : read) {
         DTimeChContainer list;
         Receive(*message, "TO", record);
+        ASSERT_TRUE(list.CheckCompile(*message)) << record;
+        EXPECT_LT(message->status, TransferStatus::FirstFinal) << record;
+        ASSERT_EQ(list.GetCount(), 1) << record;
+        EXPECT_EQ(list.GetAt(0)->text.GetCurrentText(), "Pump");
+        EXPECT_EQ(Text(list.GetAt(0)->intervals[0]), interval) << record;
+    }
+    // An hour or minute no time text can hold leaves the channel out, counted as skipped.
+    for (const char* record : {"M8192@8\nPump\n1\n5\n123\n17\n0\n30\n", "M8192@8\nPump\n1\n5\n8\n17\n-1\n30\n"}) {
+        DTimeChContainer list;
+        Receive(*message, "TO", record);
+        message->skippedObjects = 0;
         EXPECT_FALSE(list.CheckCompile(*message)) << record;
-        EXPECT_EQ(message->status, TransferStatus::AllocFailed) << record;
+        EXPECT_LT(message->status, TransferStatus::FirstFinal) << record;
+        EXPECT_EQ(message->skippedObjects, 1) << record;
         EXPECT_EQ(list.GetCount(), 0) << record;
     }
     // Day 0 is Sunday, any number but 1 to 6 too; empty is no day.

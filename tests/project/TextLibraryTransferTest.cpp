@@ -13,6 +13,7 @@
 #include "terminal/Terminal.h"
 #include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
 
 namespace td::test {
 namespace {
@@ -210,11 +211,14 @@ TEST_F(TextLibraryTransfer, TextThatFitsNoMessageFailsItsTableAndNamesIt)
     EXPECT_EQ(message->currentItem, "Message library text4");
 }
 
-TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalFailWithStatus41AndChangeNothing)
+// A table is read up to the first text it cannot read and has no limit on receive; a table
+// without a name it can read is left out with its messages. Before, each of these messages
+// ended the whole upload with status 41.
+TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalKeepWhatCanBeReadAndTheUploadGoesOn)
 {
     DTextLibraryTable& existing = languageTable(1000, "English", false);
     addText(existing, 1, "One", u"");
-    // A message library two texts short of the most it may hold.
+    // A message library two texts short of the most the editor lets it hold.
     DTextLibraryTable& full = messageTable(6, {});
     for (uint32_t n = 0; n < 510; ++n) {
         DTextLibraryText text;
@@ -228,17 +232,22 @@ TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalFailWithStatus41AndChangeNot
         const char* name;
         std::string data;
         int sequence;
+        bool read;
+        uint32_t table;
+        int32_t texts;
     };
     const Case cases[] = {
-        {"malformed name", "LIBX12" + kSep + kGroupStart + "0" + kSep + "X" + kSep + "N" + kSep + kGroupEnd, 0},
-        {"number out of range", "LIB0005" + kSep + kGroupStart + "0" + kSep + "X" + kSep + "N" + kSep + "70000" + kSep +
-                                    "t" + kSep + kGroupEnd, 0},
+        {"malformed name", "LIBX12" + kSep + kGroupStart + "0" + kSep + "X" + kSep + "N" + kSep + kGroupEnd, 0, false,
+         0, 0},
+        {"texts before a header", "2" + kSep + "Two" + kSep + kGroupEnd, 1, false, 0, 0},
+        {"number out of range", "LIB0005" + kSep + kGroupStart + "0" + kSep + "X" + kSep + "N" + kSep + "4" + kSep +
+                                    "four" + kSep + "70000" + kSep + "t" + kSep + "5" + kSep + "five" + kSep + kGroupEnd,
+         0, true, 5, 1},
         {"wide text not in groups", "LIB1001" + kSep + kGroupStart + "0" + kSep + "W" + kSep + "Y" + kSep + "1" + kSep +
-                                        "00410" + kSep + kGroupEnd, 0},
+                                        "00410" + kSep + kGroupEnd, 0, true, 1001, 0},
         {"wide text not hexadecimal", "LIB1001" + kSep + kGroupStart + "0" + kSep + "W" + kSep + "Y" + kSep + "1" +
-                                          kSep + "00G1" + kSep + kGroupEnd, 0},
-        {"texts before a header", "2" + kSep + "Two" + kSep + kGroupEnd, 1},
-        {"too many texts", many + kGroupEnd, 0},
+                                          kSep + "00G1" + kSep + kGroupEnd, 0, true, 1001, 0},
+        {"more texts than the editor allows", many + kGroupEnd, 0, true, 6, 513},
     };
     std::unique_ptr<TransferMessage> message = openMessage(*m_project);
     for (const Case& c : cases) {
@@ -246,11 +255,17 @@ TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalFailWithStatus41AndChangeNot
         CurrentProjectScope current(target.get());
         target->GetTextLibrary()->CopyFrom(library());
         message->status = 0;
-        EXPECT_FALSE(receive(*message, *target->GetTextLibrary(), c.data, c.sequence)) << c.name;
-        EXPECT_EQ(message->status, DTextLibrary::kStatusReceiveFailed) << c.name;
-        EXPECT_EQ(target->GetTextLibrary()->GetCount(), 2) << c.name;
+        EXPECT_EQ(receive(*message, *target->GetTextLibrary(), c.data, c.sequence), c.read) << c.name;
+        EXPECT_LT(message->status, TransferStatus::FirstFinal) << c.name;
         EXPECT_TRUE(target->GetTextLibrary()->FindTable(1000)->IsEqualTo(existing)) << c.name;
-        EXPECT_TRUE(target->GetTextLibrary()->FindTable(6)->IsEqualTo(full)) << c.name;
+        if (!c.read) {
+            EXPECT_EQ(target->GetTextLibrary()->GetCount(), 2) << c.name;
+            EXPECT_TRUE(target->GetTextLibrary()->FindTable(6)->IsEqualTo(full)) << c.name;
+            continue;
+        }
+        DTextLibraryTable* table = target->GetTextLibrary()->FindTable(c.table);
+        ASSERT_NE(table, nullptr) << c.name;
+        EXPECT_EQ(table->GetCount(), c.texts) << c.name;
     }
 }
 

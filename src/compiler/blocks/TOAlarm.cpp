@@ -10,14 +10,15 @@
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/text/DTxObject.h"
 #include "objects/text/DTxStaticString.h"
+#include "platform/Numbers.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
 #include <cctype>
-#include <charconv>
 #include <climits>
+#include <cmath>
 #include <string_view>
 
 namespace td {
@@ -223,34 +224,29 @@ constexpr int32_t kFormatA90Size = 39;
 // A block number of 4294967295 names no block; it travels as -1.
 constexpr uint32_t kNoBlock = 4294967295u;
 
-// A received decimal number between min and max; empty is set when the field was empty
-// (and the number is then left alone). Anything else is refused: a number its field
-// cannot hold must not be cut to one it can.
+// A received number, read as far as its text is one (none reads as 0). empty is set when
+// the field was empty or missing (the number is then left alone): a record that ends early
+// keeps the defaults of the fields after its end. A number outside min and max, which its
+// field cannot hold, is refused: it must not be cut to one the field can hold.
 bool readNumber(TransferMessage& message, int64_t min, int64_t max, int64_t& value, bool& empty)
 {
     std::string text;
-    if (!message.ReadString(text))
-        return false;
-    empty = message.WasFieldEmpty() || text.empty();
+    empty = !message.ReadString(text) || message.WasFieldEmpty() || text.empty();
     if (empty)
         return true;
-    int64_t number = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, number);
-    if (error != std::errc() || end != last || number < min || number > max)
+    const int64_t number = ParseLong32(text);
+    if (number < min || number > max)
         return false;
     value = number;
     return true;
 }
 
-// A received 0/1 short into a boolean; an empty field leaves it.
+// A received 0/1 short into a boolean; an empty or missing field leaves it.
 bool readFlag(TransferMessage& message, DBoolean& flag)
 {
     int64_t value = 0;
     bool empty = false;
-    if (!readNumber(message, INT32_MIN, INT32_MAX, value, empty))
-        return false;
+    readNumber(message, INT32_MIN, INT32_MAX, value, empty);
     if (!empty)
         flag.SetValue(value != 0);
     return true;
@@ -261,14 +257,34 @@ bool putFlag(TransferMessage& message, const DBoolean& flag)
     return message.AddShort(flag.GetValue() ? 1 : 0);
 }
 
-// Format A: "Y"/"N", true when the received text begins with Y or y.
-bool getYesNo(TransferMessage& message, DBoolean& flag)
+// Format A: "Y"/"N", true when the received text begins with Y or y; a missing field
+// leaves the flag.
+void getYesNo(TransferMessage& message, DBoolean& flag)
 {
     std::string text;
-    if (!message.ReadString(text))
-        return false;
-    flag.SetValue(IsYesText(text));
-    return true;
+    if (message.ReadString(text))
+        flag.SetValue(IsYesText(text));
+}
+
+// A received text; an empty field leaves it where emptyKeeps, a missing one always.
+void readAlarmText(TransferMessage& message, DString& field, bool emptyKeeps)
+{
+    std::string text;
+    if (message.ReadString(text) && !(emptyKeeps && message.WasFieldEmpty()))
+        field.SetText(text);
+}
+
+// A received condition value: a number, kept as its decimal text.
+void readConditionValue(TransferMessage& message, DString& field)
+{
+    std::string text;
+    if (!message.ReadString(text) || message.WasFieldEmpty() || text.empty())
+        return;
+    const double value = ParseDouble(text).value_or(0.0);
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        field.SetText(std::to_string(static_cast<int64_t>(value)));
+    else if (std::isfinite(value))
+        field.SetText(FormatC("%.15g", value));
 }
 
 bool putBlockNo(TransferMessage& message, DUnsigned& blockNo)
@@ -323,7 +339,8 @@ int32_t TOAlarm::Get(TransferMessage& message, DBase& object)
     if (!alarm)
         return 0;
     if (!Read(message, *alarm)) {
-        message.status = TransferStatus::AllocFailed;
+        // An alarm that cannot be read is left out; the upload goes on.
+        ++message.skippedObjects;
         return 0;
     }
     RebuildTextObjects(*alarm);
@@ -350,15 +367,18 @@ int32_t TOAlarm::Write(TransferMessage& message, DAlarm& alarm)
            message.AddString(YesNoOfBoolean(alarm.acknowledge));
 }
 
+// Every field that is present is taken as read; a record that ends early leaves the fields
+// after its end as they were.
 int32_t TOAlarm::Read(TransferMessage& message, DAlarm& alarm)
 {
-    std::string text;
-    if (!ReadTerminalIO(message, alarm.ioActive, true) || !getYesNo(message, alarm.printer) ||
-        !getYesNo(message, alarm.ackIOReset) || !message.ReadString(text))
-        return 0;
-    alarm.text.SetText(text);
-    return ReadTerminalIO(message, alarm.ioAck, true) && getYesNo(message, alarm.history) &&
-           getYesNo(message, alarm.acknowledge);
+    ReadTerminalIO(message, alarm.ioActive, true);
+    getYesNo(message, alarm.printer);
+    getYesNo(message, alarm.ackIOReset);
+    readAlarmText(message, alarm.text, false);
+    ReadTerminalIO(message, alarm.ioAck, true);
+    getYesNo(message, alarm.history);
+    getYesNo(message, alarm.acknowledge);
+    return 1;
 }
 
 void TOAlarm::RebuildTextObjects(DAlarm& alarm)
@@ -427,24 +447,24 @@ int32_t TOAlarm::WriteSignalsAndText(TransferMessage& message, DAlarm& alarm, bo
     return ack && message.AddString(TerminalText(alarm));
 }
 
-int32_t TOAlarm::ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked)
+void TOAlarm::ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked)
 {
-    const bool active = marked && IsAlarmOnFallingSupported(alarm.alarmOnFalling)
-                            ? GetIOText(message, alarm.ioActive, alarm.alarmOnFalling) != 0
-                            : ReadTerminalIO(message, alarm.ioActive, false);
-    if (!active || !readFlag(message, alarm.printer) || !readFlag(message, alarm.acknowledge) ||
-        !readFlag(message, alarm.history))
-        return 0;
-    const bool ack = marked ? GetIO(message, alarm.ioAck, alarm.ackIOReset) != 0
-                            : ReadTerminalIO(message, alarm.ioAck, false) && readFlag(message, alarm.ackIOReset);
-    if (!ack)
-        return 0;
-    std::string text;
-    if (!message.ReadString(text))
-        return 0;
-    if (!message.WasFieldEmpty())
-        alarm.text.SetText(text);
-    return 1;
+    // The signal readers fail only where the record ended, and then every later read finds
+    // no field and leaves its default.
+    if (marked && IsAlarmOnFallingSupported(alarm.alarmOnFalling))
+        GetIOText(message, alarm.ioActive, alarm.alarmOnFalling);
+    else
+        ReadTerminalIO(message, alarm.ioActive, false);
+    readFlag(message, alarm.printer);
+    readFlag(message, alarm.acknowledge);
+    readFlag(message, alarm.history);
+    if (marked) {
+        GetIO(message, alarm.ioAck, alarm.ackIOReset);
+    } else {
+        ReadTerminalIO(message, alarm.ioAck, false);
+        readFlag(message, alarm.ackIOReset);
+    }
+    readAlarmText(message, alarm.text, true);
 }
 
 void TOAlarm::TakeGroupName(TransferMessage& message, DAlarm& alarm)
@@ -462,8 +482,7 @@ int32_t TOAlarm_Q700::Write(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm_Q700::Read(TransferMessage& message, DAlarm& alarm)
 {
     SetDefaults(alarm);
-    if (!ReadSignalsAndText(message, alarm, false))
-        return 0;
+    ReadSignalsAndText(message, alarm, false);
     TakeGroupName(message, alarm);
     return 1;
 }
@@ -477,7 +496,8 @@ int32_t TOAlarm_Q700_200::Write(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm_Q700_200::Read(TransferMessage& message, DAlarm& alarm)
 {
     SetDefaults(alarm);
-    if (!ReadSignalsAndText(message, alarm, false) || !getBlockNo(message, alarm.blockNo))
+    ReadSignalsAndText(message, alarm, false);
+    if (!getBlockNo(message, alarm.blockNo))
         return 0;
     TakeGroupName(message, alarm);
     return 1;
@@ -492,8 +512,8 @@ int32_t TOAlarm_TAVIRO20::Write(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm_TAVIRO20::Read(TransferMessage& message, DAlarm& alarm)
 {
     SetDefaults(alarm);
-    if (!ReadSignalsAndText(message, alarm, true) || !ReadTerminalIO(message, alarm.ioRemoteAck, false))
-        return 0;
+    ReadSignalsAndText(message, alarm, true);
+    ReadTerminalIO(message, alarm.ioRemoteAck, false);
     TakeGroupName(message, alarm);
     return 1;
 }
@@ -519,28 +539,21 @@ int32_t TOAlarm_Q700_400::Write(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm_Q700_400::Read(TransferMessage& message, DAlarm& alarm)
 {
     SetDefaults(alarm);
-    if (!ReadSignalsAndText(message, alarm, true) || !getBlockNo(message, alarm.blockNo) ||
-        !ReadTerminalIO(message, alarm.ioRemoteAck, false))
+    ReadSignalsAndText(message, alarm, true);
+    if (!getBlockNo(message, alarm.blockNo))
         return 0;
-    std::string text;
-    if (IsMailToSupported(alarm.mailTo)) {
-        if (!message.ReadString(text))
-            return 0;
-        if (!message.WasFieldEmpty())
-            alarm.mailTo.SetText(text);
-    }
-    if (IsRepeatSupported(alarm.repeat) && !readFlag(message, alarm.repeat))
-        return 0;
+    ReadTerminalIO(message, alarm.ioRemoteAck, false);
+    if (IsMailToSupported(alarm.mailTo))
+        readAlarmText(message, alarm.mailTo, true);
+    if (IsRepeatSupported(alarm.repeat))
+        readFlag(message, alarm.repeat);
     if (IsConditionSupported(alarm.condition)) {
-        int64_t value = 0;
-        bool emptyValue = false;
+        readConditionValue(message, alarm.conditionValue);
         int64_t condition = 0;
         bool emptyCondition = false;
-        if (!readNumber(message, INT32_MIN, INT32_MAX, value, emptyValue) ||
-            !readNumber(message, 0, 4, condition, emptyCondition))
+        // The condition is a word of the record.
+        if (!readNumber(message, 0, 65535, condition, emptyCondition))
             return 0;
-        if (!emptyValue)
-            alarm.conditionValue.SetText(std::to_string(value));
         if (!emptyCondition)
             alarm.condition.SetValue(static_cast<int32_t>(condition));
         if (alarm.condition.GetValue() == 0)
@@ -611,7 +624,7 @@ int32_t TOAlarm_Q700::Get(TransferMessage& message, DBase& object)
         return 0;
     if (message.GetReceiveFrame().sequence == 0 || !EmbedsObjects()) {
         if (!Read(message, *alarm)) {
-            message.status = TransferStatus::AllocFailed;
+            ++message.skippedObjects;
             return 0;
         }
         message.SkipToGroup();
@@ -649,7 +662,8 @@ int32_t TOAlarm::ReadObjects(TransferMessage& message, DAlarm& alarm)
         if (!object) {
             ++message.skippedObjects;
         } else if (!object->CheckCompile(message)) {
-            // A reader that found a value its field cannot hold ends the transfer.
+            // An object that cannot be read is left out; only a failed allocation ends
+            // the transfer.
             if (message.status >= TransferStatus::FirstFinal)
                 return 0;
             ++message.skippedObjects;

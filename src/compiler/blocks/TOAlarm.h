@@ -34,8 +34,8 @@ public:
 
     // One alarm is one message; 0 with status 38 when its record does not fit one.
     int32_t Put(TransferMessage& message, DBase& object) override;
-    // Reads the alarm and rebuilds its text objects from the received text; 0 with status
-    // 41 when the record cannot be read.
+    // Reads the alarm and rebuilds its text objects from the received text. An alarm that
+    // cannot be read answers 0 and is counted as skipped; the upload goes on.
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase& object) override;
     // An alarm is never an embedded, tagged record.
@@ -68,8 +68,9 @@ public:
     virtual int32_t CheckText(DString& text);
     virtual int32_t CheckIOActive(DIOValue& io);
     virtual void SetDefaults(DAlarm& alarm);
-    // One record of the version into the message, and back; 0 when a field does not fit
-    // or cannot be read (a number its field cannot hold included).
+    // One record of the version into the message, and back. Write answers 0 when a field
+    // does not fit; Read answers 0 for a number its field cannot hold, and keeps the
+    // defaults of fields that are empty or missing.
     virtual int32_t Write(TransferMessage& message, DAlarm& alarm);
     virtual int32_t Read(TransferMessage& message, DAlarm& alarm);
     // Columns an alarm line may hold.
@@ -89,7 +90,8 @@ protected:
     // The parts of formats B to E up to the text. Marked: the signals carry the falling
     // edge and the acknowledge reset (formats D and E).
     int32_t WriteSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
-    int32_t ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
+    // A record that ends early leaves the fields after its end as they were.
+    void ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
     // The group name the message keeps from the group read last, where supported.
     void TakeGroupName(TransferMessage& message, DAlarm& alarm);
     // The alarm's text objects rebuilt from its received flat text: static strings, '#'

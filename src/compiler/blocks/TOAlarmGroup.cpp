@@ -8,12 +8,11 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "platform/Numbers.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <utility>
 
@@ -147,18 +146,17 @@ std::array<DFColor*, 8> recordColors(DAlarmGroup& group)
 
 // A received colour: a number of at most 16 bits (the field keeps no more); an empty
 // field leaves the colour.
+// A received colour, read as far as its text is a number; an empty or missing field keeps
+// the default. A colour beyond a word, which the record cannot carry, is refused.
 bool getColor(TransferMessage& message, DFColor& color)
 {
     std::string text;
-    if (!message.ReadString(text))
-        return false;
-    if (message.WasFieldEmpty() || text.empty())
+    if (!message.ReadString(text) || message.WasFieldEmpty() || text.empty())
         return true;
-    uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value > 65535)
+    const int64_t value = ParseLong32(text);
+    if (value < 0 || value > 65535)
         return false;
-    color.SetValue(value);
+    color.SetValue(static_cast<uint32_t>(value));
     return true;
 }
 
@@ -202,7 +200,10 @@ int32_t TOAlarmGroup::Get(TransferMessage& message, DBase& object)
         return 0;
     message.status = kAlarmGroupStatus;
     if (!Read(message, *group)) {
-        message.status = TransferStatus::AllocFailed;
+        // A group that cannot be read is left out, and the alarms that follow it come back
+        // without a group rather than in the one before; the upload goes on.
+        message.alarmGroupName.clear();
+        ++message.skippedObjects;
         return 0;
     }
     // The alarms that follow take this group as theirs.
@@ -225,18 +226,18 @@ int32_t TOAlarmGroup::Write(TransferMessage& message, DAlarmGroup& group)
 
 int32_t TOAlarmGroup::Read(TransferMessage& message, DAlarmGroup& group)
 {
+    // A record that ends early keeps the defaults of the fields after its end: every read
+    // after the end finds no field.
     SetDefaults(group);
-    if (!ReadTerminalIO(message, group.ioActive) || !ReadTerminalIO(message, group.ioUnAck) ||
-        !ReadTerminalIO(message, group.ioGrpAck))
-        return 0;
+    ReadTerminalIO(message, group.ioActive);
+    ReadTerminalIO(message, group.ioUnAck);
+    ReadTerminalIO(message, group.ioGrpAck);
     if (GetTerminal()->IsColorDisplay())
         for (DFColor* color : recordColors(group))
             if (!getColor(message, *color))
                 return 0;
     std::string name;
-    if (!message.ReadString(name))
-        return 0;
-    if (!message.WasFieldEmpty())
+    if (message.ReadString(name) && !message.WasFieldEmpty())
         group.groupName.SetTransferText(name);
     return 1;
 }

@@ -23,7 +23,7 @@ public:
     // alarm of the project's list that names it, in list order.
     int32_t Put(TransferMessage& message, DBase& object) override;
     // Reads a group (status 16) and keeps its name in the message as the current group;
-    // 0 with status 41 when the record cannot be read.
+    // a group with a colour beyond a word answers 0 and is counted as skipped.
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase& object) override;
     const char* GetTypeCode() override { return "AG"; }

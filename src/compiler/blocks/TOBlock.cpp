@@ -149,10 +149,8 @@ int32_t TOBlock::ReadExtension(TransferMessage& message, DBlock& block)
         block.mailTo.SetText(text);
     uint32_t directory = 0;
     if (AreRecipeDirectoriesSupported() && message.ReadUnsignedLong(directory) && !message.WasFieldEmpty()) {
-        if (directory > block.recipeDirectory.GetMax()) {
-            message.status = TransferStatus::AllocFailed;
+        if (directory > block.recipeDirectory.GetMax())
             return 0;
-        }
         block.recipeDirectory.SetValue(directory);
     }
     return 1;
@@ -327,10 +325,10 @@ int32_t TOBlock::readHeaderIntoCopy(TransferMessage& message, DBlock& block,
     Terminal& terminal = *GetTerminal();
     const int32_t number = scratch->GetNo();
     const bool knownNumber = terminal.IsValidBlockNo(number) || terminal.IsSpecialSystemBlockNo(number);
-    if (fields.IsBroken() || !knownNumber || message.status == TransferStatus::AllocFailed) {
-        message.status = TransferStatus::AllocFailed;
+    // A header with a number its field cannot hold, or a block number the model does not
+    // have, makes no block; the block container leaves that block out.
+    if (fields.IsBroken() || !knownNumber || message.status == TransferStatus::AllocFailed)
         return 0;
-    }
     block.CopyHeaderFrom(*scratch);
     block.SetNo(number);
     return result;
@@ -377,13 +375,8 @@ int32_t TOBlock::readKeys(TransferMessage& message, DBlock& block, int32_t first
         return 1;
     for (int32_t keyNo = first; keyNo <= last; ++keyNo) {
         DKey key(keyNo);
-        if (!keys->Read(message, key)) {
-            // A broken record fails the walk; a missing one leaves the key undefined.
-            if (message.status == TransferStatus::AllocFailed)
-                return 0;
-            continue;
-        }
-        if (key.IsUnused())
+        // A missing or refused record leaves the key undefined.
+        if (!keys->Read(message, key) || key.IsUnused())
             continue;
         if (!block.GetKeyContainer().StoreKey(static_cast<int32_t>(key.no.GetValue()), key))
             return 0;

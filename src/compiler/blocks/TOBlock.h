@@ -143,9 +143,8 @@ protected:
     // keyboard's first number to lastKey.
     int32_t writeNamedHeader(TransferMessage& message, DBlock& block, int32_t lastKey);
     // Reads a received header with read into a copy of the block's header and keys, which
-    // replace the block's only when the whole header was read. A number beyond its field,
-    // a key the block cannot take or a block number the model does not have sets status 41
-    // and leaves the block as it was.
+    // replace the block's only when the header was read. A number beyond its field or a
+    // block number the model does not have answers 0 and leaves the block as it was.
     int32_t readHeaderIntoCopy(TransferMessage& message, DBlock& block,
                                const std::function<int32_t(DBlock& copy, HeaderFieldReader& fields)>& read);
     // The block's keys of the keyboard from the number first to last, a key the block does
@@ -287,8 +286,8 @@ public:
     using TOBlock_Q700_120::TOBlock_Q700_120;
     int32_t WriteHeader(TransferMessage& message, DBlock& block) override;
     // Reads into a copy of the block's header and keys, which replace the block's only
-    // when the whole header was read: a number beyond its field sets status 41 and
-    // leaves the block as it was.
+    // when the header was read: a number beyond its field answers 0 and leaves the block
+    // as it was.
     int32_t ReadHeader(TransferMessage& message, DBlock& block, bool& graphic) override;
     int32_t WriteBlockKeys(TransferMessage& message, DBlock& block) override;
     int32_t ReadBlockKeys(TransferMessage& message, DBlock& block) override;

@@ -2,9 +2,9 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "platform/Numbers.h"
 #include "transfer/TransferMessage.h"
 
-#include <charconv>
 #include <cstdint>
 
 namespace td {
@@ -13,19 +13,16 @@ namespace {
 
 constexpr int32_t kDeviceNeeded = 1013;
 
-// A received number: empty keeps the field's value; else a signed decimal number that the
-// field's range takes, or nothing.
+// A received number, read as far as its text is one; an empty or missing field keeps the
+// default. False for a number below 0 or beyond the field's largest value, which it cannot
+// hold.
 bool readFieldNumber(TransferMessage& message, DUnsigned& field)
 {
     std::string text;
-    if (!message.ReadString(text))
-        return false;
-    if (text.empty())
+    if (!message.ReadString(text) || text.empty())
         return true;
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < 0 || number > UINT32_MAX ||
-        !field.IsInRange(static_cast<uint32_t>(number)))
+    const int64_t number = ParseLong32(text);
+    if (number < 0 || number > int64_t(field.GetMax()))
         return false;
     field.SetValue(static_cast<uint32_t>(number));
     return true;
@@ -64,16 +61,21 @@ int32_t TODDX::Write(TransferMessage& message, DDriverDataExchange& channel)
 
 int32_t TODDX::Read(TransferMessage& message, DDriverDataExchange& channel)
 {
+    // A record that ends early keeps the defaults of the fields after its end: every read
+    // after the end finds no field. Only a number its field cannot hold refuses the channel.
     SetDefaults(channel);
+    bool fits = readFieldNumber(message, channel.channelNumber);
     std::string digital;
-    if (!readFieldNumber(message, channel.channelNumber) || !message.ReadString(digital))
-        return 0;
-    if (!digital.empty())
+    if (message.ReadString(digital) && !digital.empty())
         channel.digitalChannel.SetValue(IsYesText(digital));
-    return ReadTerminalIO(message, channel.trigg1_2) && readFieldNumber(message, channel.interval1_2) &&
-           ReadTerminalIO(message, channel.trigg2_1) && readFieldNumber(message, channel.interval2_1) &&
-           ReadTerminalIO(message, channel.area1) && ReadTerminalIO(message, channel.area2) &&
-           readFieldNumber(message, channel.size);
+    ReadTerminalIO(message, channel.trigg1_2);
+    fits = readFieldNumber(message, channel.interval1_2) && fits;
+    ReadTerminalIO(message, channel.trigg2_1);
+    fits = readFieldNumber(message, channel.interval2_1) && fits;
+    ReadTerminalIO(message, channel.area1);
+    ReadTerminalIO(message, channel.area2);
+    fits = readFieldNumber(message, channel.size) && fits;
+    return fits ? 1 : 0;
 }
 
 int32_t TODDX::CheckAreaIO(DIOValue& io)

@@ -14,8 +14,9 @@ public:
 
     // Writes the channel's record; 0 when a field does not fit.
     int32_t Put(TransferMessage& message, DBase& object) override;
-    // Reads a record into the channel; 0 when the record is broken (the channel is then
-    // left as it was).
+    // Reads a record into the channel; a record that ends early keeps the defaults of the
+    // fields after its end. 0 for a number its field cannot hold (the channel is then left
+    // as it was).
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase&) override { return 0; }
     const char* GetTypeCode() override { return "??"; }

@@ -10,7 +10,6 @@
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 #include <array>
 #include <charconv>
@@ -371,66 +370,73 @@ int32_t TOKey::Read(TransferMessage& message, DKey& key)
     if (!message.ReadUnsignedLong(number))
         return 0;
     const Record record = GetRecord();
-    // Past the number the record must be whole and its numbers must fit their fields.
-    auto broken = [&message] {
-        message.status = TransferStatus::AllocFailed;
-        return 0;
-    };
+    // Past the number a record that ends early keeps the defaults of the fields after its
+    // end. A number its field cannot take refuses the key, but the rest of its record is
+    // still read, so that the keys after it stay in step.
+    bool refused = false;
     if (!message.WasFieldEmpty() || record == Record::K1) {
         if (message.GetReceiveFrame().type == kMacroKeyMessage)
             if (const TFKey* macroKeys = GetTerminal()->GetMacroKeys())
                 number = number + static_cast<uint32_t>(macroKeys->GetFirstKeyNo()) - 1;
         if (number > key.no.GetMax())
-            return broken();
-        key.no.SetValue(number);
+            refused = true;
+        else
+            key.no.SetValue(number);
     }
     std::string text;
-    if (!message.ReadString(text))
-        return broken();
-    ParseActionText(text, key);
-    const int32_t action = key.type.GetValue();
-    const size_t semicolon = text.find(';');
-    if (action == KeyFunction::IO) {
-        key.io.SetText(TranslateIOText(text.substr(0, semicolon)));
-        if (record != Record::K1 && record != Record::K2 && record != Record::K2E && semicolon != std::string::npos) {
-            const std::string rest = text.substr(semicolon + 1);
-            SetEventFromCode(key, static_cast<int32_t>(leadingNumber(rest).value_or(0)));
-            const size_t second = rest.find(';');
-            const int32_t event = key.ioEventType.GetValue();
-            if ((record == Record::K4 || record == Record::K5) && second != std::string::npos &&
-                event >= KeyIOEvent::Grouped && event <= KeyIOEvent::DecAnalog)
-                key.eventValue.SetText(rest.substr(second + 1));
+    if (message.ReadString(text)) {
+        ParseActionText(text, key);
+        const int32_t action = key.type.GetValue();
+        const size_t semicolon = text.find(';');
+        if (action == KeyFunction::IO) {
+            key.io.SetText(TranslateIOText(text.substr(0, semicolon)));
+            if (record != Record::K1 && record != Record::K2 && record != Record::K2E &&
+                semicolon != std::string::npos) {
+                const std::string rest = text.substr(semicolon + 1);
+                SetEventFromCode(key, static_cast<int32_t>(leadingNumber(rest).value_or(0)));
+                const size_t second = rest.find(';');
+                const int32_t event = key.ioEventType.GetValue();
+                if ((record == Record::K4 || record == Record::K5) && second != std::string::npos &&
+                    event >= KeyIOEvent::Grouped && event <= KeyIOEvent::DecAnalog)
+                    key.eventValue.SetText(rest.substr(second + 1));
+            }
+        } else if (action == KeyFunction::BlockJump) {
+            // Read as far as the text is a number (none reads as 0).
+            const std::string_view digits = std::string_view(text).substr(2);
+            uint64_t block = 0;
+            const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), block);
+            if (read.ec == std::errc::result_out_of_range || block > key.blockNo.GetMax())
+                refused = true;
+            else
+                key.blockNo.SetValue(static_cast<uint32_t>(block));
+            key.io.SetRawText("");
+        } else {
+            key.io.SetRawText("");
         }
-    } else if (action == KeyFunction::BlockJump) {
-        const std::optional<uint32_t> block = leadingNumber(std::string_view(text).substr(2));
-        if (block && *block > key.blockNo.GetMax())
-            return broken();
-        key.blockNo.SetValue(block.value_or(0));
-        key.io.SetRawText("");
-    } else {
-        key.io.SetRawText("");
     }
-    if (record == Record::K1)
-        return 1;
-    uint32_t level = 0;
-    if (!message.ReadUnsignedLong(level))
-        return broken();
-    if (!message.WasFieldEmpty()) {
-        if (level > key.securityLevel.GetMax())
-            return broken();
-        key.securityLevel.SetValue(level);
+    if (record != Record::K1) {
+        uint32_t level = 0;
+        if (message.ReadUnsignedLong(level) && !message.WasFieldEmpty()) {
+            if (level > key.securityLevel.GetMax())
+                refused = true;
+            else
+                key.securityLevel.SetValue(level);
+        }
     }
     if (record == Record::K2E || record == Record::K6) {
         int32_t code = 0;
-        if (!message.ReadInt(code))
-            return broken();
-        SetEventFromCode(key, code);
+        if (message.ReadInt(code))
+            SetEventFromCode(key, code);
     }
     if (record == Record::K6) {
         std::string eventValue;
-        if (!message.ReadString(eventValue))
-            return broken();
-        key.eventValue.SetText(eventValue);
+        if (message.ReadString(eventValue))
+            key.eventValue.SetText(eventValue);
+    }
+    if (refused) {
+        // The key comes back undefined, counted as skipped.
+        SetDefaults(key);
+        ++message.skippedObjects;
     }
     return 1;
 }

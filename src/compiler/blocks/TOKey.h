@@ -47,8 +47,9 @@ public:
     // The defaults of a key created for a number.
     virtual void InitKey(int32_t keyNo, DKey& key);
     virtual int32_t Write(TransferMessage& message, DKey& key);
-    // Reads one record; 0 when there is none. A record that breaks off after its number,
-    // or holds a number its field cannot take, also sets status 41.
+    // Reads one record; 0 when there is none. A record that ends after its number keeps
+    // the defaults of the fields after its end; one that holds a number its field cannot
+    // take is read to its end and leaves the key undefined, counted as skipped.
     virtual int32_t Read(TransferMessage& message, DKey& key);
     // The code of a key IO event in a record: event - 1 for 2 to 8, else 0.
     virtual int32_t GetEventCode(int32_t event) const;

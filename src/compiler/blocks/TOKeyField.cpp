@@ -7,18 +7,10 @@
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 #include <algorithm>
 
 namespace td {
-
-namespace {
-
-// The label rows a key field can have.
-constexpr uint32_t kMaxLabelRows = 2;
-
-} // namespace
 
 int32_t TOKeyField::Put(TransferMessage& message, DBase& object)
 {
@@ -61,13 +53,14 @@ int32_t TOKeyField::Read(TransferMessage& message, DKeyField& keyField)
 {
     if (!GetTerminal()->GetKeyFieldKeys())
         return 1;
+    // A size beyond what its field holds is not stored (counted as skipped); the labels are
+    // read either way, up to the end of the record.
     uint32_t size = 0;
     if (message.ReadUnsignedLong(size) && !message.WasFieldEmpty()) {
-        if (size > kMaxLabelRows) {
-            message.status = TransferStatus::AllocFailed;
-            return 0;
-        }
-        keyField.size.SetValue(size);
+        if (size > keyField.size.GetMax())
+            ++message.skippedObjects;
+        else
+            keyField.size.SetValue(size);
     }
     auto readLabel = [&](DMultiLangString& label) {
         std::string text;

@@ -44,8 +44,8 @@ public:
     // Size, then the lower and the upper label of every soft key; nothing on a model
     // without soft keys.
     virtual int32_t Write(TransferMessage& message, DKeyField& keyField);
-    // Reads the fields of Write; a label of one space or none keeps its text. A size
-    // beyond the label rows fails with status 41 and changes nothing.
+    // Reads the fields of Write up to the end of the record; a label of one space or none
+    // keeps its text. A size beyond its field keeps the size as it was.
     virtual int32_t Read(TransferMessage& message, DKeyField& keyField);
     // The characters of one label row.
     virtual int32_t GetLabelLength() { return 6; }

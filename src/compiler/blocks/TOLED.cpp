@@ -7,7 +7,6 @@
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 namespace td {
 
@@ -81,12 +80,9 @@ int32_t TOLED::Read(TransferMessage& message, DLED& led)
     uint32_t number = 0;
     if (!message.ReadUnsignedLong(number))
         return 0;
+    // A record that ends after its number is an LED without a signal.
     std::string text;
-    // A record that breaks off after its number is no LED to store.
-    if (!message.ReadString(text)) {
-        message.status = TransferStatus::AllocFailed;
-        return 0;
-    }
+    message.ReadString(text);
     led.no.SetValue(number);
     led.io.SetText(TranslateIOText(text));
     return 1;

@@ -29,7 +29,8 @@ public:
     virtual int32_t CheckIOField(DIOValue& io);
     virtual void SetDefaults(DLED& led);
     virtual int32_t Write(TransferMessage& message, DLED& led);
-    // 0 when there is no further record; a record cut after its number also sets status 41.
+    // 0 when there is no further record; a record cut after its number is an LED without
+    // a signal.
     virtual int32_t Read(TransferMessage& message, DLED& led);
 
 protected:

@@ -154,14 +154,18 @@ int32_t TOLogger::Read(TransferMessage& message, DLogger& logger)
     std::string storeAll;
     int64_t fullLimit = staged.sampleFullLimit.GetValue();
     std::string logged[DLogger::kLoggedSignals];
-    reader.Text(name).Word(count);
+    // A logger needs its name; every later field may be missing.
+    reader.Text(name);
+    reader.RequireFieldsSoFar();
+    reader.Word(count);
     reader.Short(interval);
     reader.Text(signals[0]).Text(signals[1]).Text(signals[2]).Text(storeAll).Word(fullLimit).Text(signals[3]);
     for (std::string& text : logged)
         reader.Text(text);
-    reader.Require(count, 0, 65535);
+    reader.RequireUnsigned(count);
+    // A time text holds no negative interval.
     reader.Require(interval, 0, INT32_MAX);
-    reader.Require(fullLimit, 0, 65534);
+    reader.RequireUnsigned(fullLimit);
     if (!reader.Accept())
         return 0;
     staged.name.SetText(name);

@@ -37,8 +37,9 @@ public:
     virtual void SetDefaults(DLogger& logger);
     // 0 at the first field that does not fit.
     virtual int32_t Write(TransferMessage& message, DLogger& logger);
-    // Starts from the defaults; an empty field keeps its default. A record with a number
-    // its field cannot hold sets status 41 and changes nothing.
+    // Starts from the defaults; an empty or missing field keeps its default. A record
+    // without its name, or with a number its field cannot hold, answers 0 and changes
+    // nothing.
     virtual int32_t Read(TransferMessage& message, DLogger& logger);
     // The driver's check, then 1010 for a set signal that is not a bit.
     virtual int32_t CheckDigitalIO(DIOValue& io);

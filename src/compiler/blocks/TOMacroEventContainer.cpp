@@ -32,10 +32,14 @@ int32_t TOMacroEventContainer::Get(TransferMessage& message, DBase& object)
     std::string tag;
     if (!macro || !stepConverter || !message.ReadString(tag))
         return 0;
+    // Past the tag a record that ends early keeps the defaults of the fields after its end;
+    // a macro number its field cannot hold leaves the macro out.
     uint32_t number = 0;
     std::string name;
-    if (!message.ReadUnsignedLong(number) || !message.ReadString(name) || number > macro->no.GetMax()) {
-        message.status = TransferStatus::AllocFailed;
+    message.ReadUnsignedLong(number);
+    message.ReadString(name);
+    if (number > macro->no.GetMax()) {
+        ++message.skippedObjects;
         return 0;
     }
     macro->RemoveAll();
@@ -44,8 +48,7 @@ int32_t TOMacroEventContainer::Get(TransferMessage& message, DBase& object)
     bool kept = false;
     for (int32_t position = 1; position <= DMacroEventContainer::kMaxSteps; ++position) {
         DMacroKey step;
-        if (stepConverter->Get(message, step) == 0)
-            return 0;
+        stepConverter->Get(message, step);
         if (!step.io.IsEmpty() || step.type.GetValue() == KeyFunction::BlockJump) {
             if (!macro->AddStep(step)) {
                 message.status = TransferStatus::AllocFailed;

@@ -14,8 +14,9 @@ public:
     // record carries.
     int32_t Put(TransferMessage& message, DBase& object) override;
     // Reads one record into the macro: the steps that set a signal or jump are kept, and an
-    // unnamed macro with such steps is named "Macro " and its number. 0 when the record
-    // breaks off or holds a number its field cannot take (and then status 41).
+    // unnamed macro with such steps is named "Macro " and its number. A record that ends
+    // early keeps the steps read; 0 without the first field, or for a macro number its
+    // field cannot take (counted as skipped).
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase&) override { return 0; }
     const char* GetTypeCode() override { return "MC"; }

@@ -6,7 +6,6 @@
 #include "terminal/TFSecurityLevel.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 #include <charconv>
 #include <optional>
@@ -37,10 +36,15 @@ std::optional<uint32_t> leadingNumber(std::string_view text)
     return number;
 }
 
-int32_t refuse(TransferMessage& message)
+// A step with a number its field cannot hold is left out of its macro: it comes back as a
+// step that does nothing, counted as skipped. Its whole record was read, so that the steps
+// after it stay in step.
+int32_t leaveStepOut(TransferMessage& message, DMacroKey& step)
 {
-    message.status = TransferStatus::AllocFailed;
-    return 0;
+    step.type.SetValue(KeyFunction::IO);
+    step.io.SetRawText("");
+    ++message.skippedObjects;
+    return 1;
 }
 
 } // namespace
@@ -171,12 +175,14 @@ bool TOMacroKey::readFunctionText(const std::string& text, DMacroKey& step, bool
     const int32_t action = ParseActionText(text);
     step.type.SetValue(action);
     if (action == KeyFunction::BlockJump) {
+        // Read as far as the text is a number (none reads as 0); one its field cannot hold
+        // is refused, not cut.
         const std::string_view digits = std::string_view(text).substr(2);
-        const std::optional<uint32_t> block = leadingNumber(digits);
-        // Digits that do not read as a number its field holds are refused, not cut.
-        if ((!block && !digits.empty()) || block.value_or(0) > step.blockNo.GetMax())
+        uint64_t block = 0;
+        const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), block);
+        if (read.ec == std::errc::result_out_of_range || block > step.blockNo.GetMax())
             return false;
-        step.blockNo.SetValue(block.value_or(0));
+        step.blockNo.SetValue(static_cast<uint32_t>(block));
         return true;
     }
     const size_t semicolon = withEvent ? text.find(';') : std::string::npos;
@@ -207,13 +213,15 @@ int32_t TOMacroKey::WriteEvent(TransferMessage& message, DMacroKey& step)
 
 int32_t TOMacroKey::Read(TransferMessage& message, DMacroKey& step)
 {
+    // A record that ends early reads as empty fields: a step that does nothing.
     uint32_t position = 0;
     std::string text;
     uint32_t level = 0;
-    if (!message.ReadUnsignedLong(position) || !message.ReadString(text) || !message.ReadUnsignedLong(level))
-        return refuse(message);
+    message.ReadUnsignedLong(position);
+    message.ReadString(text);
+    message.ReadUnsignedLong(level);
     if (position > step.no.GetMax() || level > step.securityLevel.GetMax() || !readFunctionText(text, step, true))
-        return refuse(message);
+        return leaveStepOut(message, step);
     step.no.SetValue(position);
     step.securityLevel.SetValue(level);
     return 1;
@@ -226,11 +234,13 @@ int32_t TOMacroKey::ReadEvent(TransferMessage& message, DMacroKey& step)
     uint32_t level = 0;
     int32_t code = 0;
     std::string eventValue;
-    if (!message.ReadUnsignedLong(position) || !message.ReadString(text) || !message.ReadUnsignedLong(level) ||
-        !message.ReadInt(code) || !message.ReadString(eventValue))
-        return refuse(message);
+    message.ReadUnsignedLong(position);
+    message.ReadString(text);
+    message.ReadUnsignedLong(level);
+    message.ReadInt(code);
+    message.ReadString(eventValue);
     if (position > step.no.GetMax() || level > step.securityLevel.GetMax() || !readFunctionText(text, step, false))
-        return refuse(message);
+        return leaveStepOut(message, step);
     step.no.SetValue(position);
     step.securityLevel.SetValue(level);
     SetEventFromCode(step, code);

@@ -37,8 +37,9 @@ public:
     virtual void SetDefaults(DMacroKey& step);
     virtual void InitKey(DMacroKey& step);
     virtual int32_t Write(TransferMessage& message, DMacroKey& step);
-    // Reads the position as the step number, then the step; 0 when the record breaks off or
-    // holds a number its field cannot take (and then status 41).
+    // Reads the position as the step number, then the step; fields missing at the record's
+    // end read as empty. A number its field cannot take makes a step that does nothing,
+    // counted as skipped; the whole record is read either way.
     virtual int32_t Read(TransferMessage& message, DMacroKey& step);
     virtual int32_t WriteEvent(TransferMessage& message, DMacroKey& step);
     virtual int32_t ReadEvent(TransferMessage& message, DMacroKey& step);

@@ -64,12 +64,11 @@ int32_t TOPassword::Get(TransferMessage& message, DBase& object)
     if (!password)
         return 0;
     message.status = kPasswordStatus;
-    // Read into a copy, so that a record that breaks off or names a level that does not
-    // exist leaves the project's settings as they were.
+    // A record that ends early keeps what was read and the defaults of the fields after
+    // its end.
     DPassword received;
     received.Assign(*password);
-    if (!Read(message, received))
-        return 0;
+    Read(message, received);
     password->Assign(received);
     message.progressBytes += static_cast<uint32_t>(GetCompiledSize(object));
     return 1;
@@ -150,10 +149,14 @@ int32_t TOPassword::ReadLevels(TransferMessage& message, DPassword& password, bo
         if (!message.ReadInt(level))
             return 0;
         const int32_t index = levelIndex(level, GetLevelCount());
-        // The settings hold eight levels: a text for any other level has no place.
+        // The settings hold eight levels: the texts of any other level have no place; they
+        // are read past and left out.
         if (index < 0) {
-            message.status = TransferStatus::AllocFailed;
-            return 0;
+            ++message.skippedObjects;
+            std::string unplaced;
+            if ((withPassword && !message.ReadString(unplaced)) || (withConfirm && !message.ReadString(unplaced)))
+                return 0;
+            continue;
         }
         if (withPassword && !getText(message, password.passwords[index]))
             return 0;

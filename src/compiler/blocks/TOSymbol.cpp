@@ -428,25 +428,21 @@ int32_t TOSymbol::ReadRecord(TransferMessage& message, SymbolRecord& record)
 
 const SymbolRecord* TOSymbol::readPart(TransferMessage& message, const SymbolRecord& start)
 {
+    // A header or data that cannot be read ends the symbol: its later messages find no
+    // symbol begun and read nothing. Only a buffer that cannot be had sets a status.
     if (message.GetReceiveFrame().sequence == 0) {
         SymbolReaderPosition& position = newPositionOf<SymbolReaderPosition>(message);
         position.record = start;
         if (!ReadHeader(message, position)) {
             message.recordPosition.reset();
-            message.status = TransferStatus::AllocFailed;
             return nullptr;
         }
     }
     SymbolReaderPosition* position = positionOf<SymbolReaderPosition>(message);
-    // A continuation with no symbol begun before it, or of a symbol whose data was
-    // refused.
-    if (!position) {
-        message.status = TransferStatus::AllocFailed;
+    if (!position)
         return nullptr;
-    }
     if (!ReadData(message, *position)) {
         message.recordPosition.reset();
-        message.status = TransferStatus::AllocFailed;
         return nullptr;
     }
     return &position->record;
@@ -556,7 +552,11 @@ bool TOSymbol_Q700_200::ReadHeader(TransferMessage& message, SymbolReaderPositio
     position.compressed = compressed != 0;
     position.bytesPerRow = packedBytesPerRow(record.width, colors);
     position.rowsPerChunk = rowsPerChunk(GetChunkSize(), position.bytesPerRow);
-    return !position.compressed || position.lzo.Alloc(size_t(position.rowsPerChunk) * position.bytesPerRow);
+    if (position.compressed && !position.lzo.Alloc(size_t(position.rowsPerChunk) * position.bytesPerRow)) {
+        message.status = TransferStatus::AllocFailed;
+        return false;
+    }
+    return true;
 }
 
 bool TOSymbol_Q700_200::ReadData(TransferMessage& message, SymbolReaderPosition& position)
@@ -724,8 +724,14 @@ int32_t TOSymbol::Read(TransferMessage& message, DSymbol& symbol)
         start = RecordOf(symbol);
     }
     const SymbolRecord* record = readPart(message, start);
-    if (record && !ApplyRecord(*record, symbol))
-        message.status = TransferStatus::AllocFailed;
+    if (!record)
+        return 0;
+    if (!ApplyRecord(*record, symbol)) {
+        // A symbol of no size is no symbol; a bitmap that cannot be had ends the upload.
+        if (record->width != 0 && record->height != 0)
+            message.status = TransferStatus::AllocFailed;
+        return 0;
+    }
     return 1;
 }
 

@@ -96,8 +96,9 @@ public:
     // Writes the symbol, or the next part of it, into the message: 1 when its record is
     // complete, 0 when the message is full or a chunk ended.
     virtual int32_t Write(TransferMessage& message, DSymbol& symbol);
-    // Reads what the message carries of the symbol into it; 1. A record that cannot be
-    // taken sets the read-failure status, and the symbol is not to be kept.
+    // Reads what the message carries of the symbol into it; 1. 0 when the record cannot
+    // be read (the symbol is then not to be kept), with status 41 only when a buffer or
+    // bitmap cannot be had.
     virtual int32_t Read(TransferMessage& message, DSymbol& symbol);
     // The longest name; the longer one where the project allows long names (withFlag).
     virtual int32_t GetMaxNameLength(bool) const { return 7; }
@@ -140,8 +141,8 @@ protected:
 
 private:
     int32_t continueWriting(TransferMessage& message);
-    // The record received so far; null when the message could not be taken (the
-    // read-failure status is set then).
+    // The record received so far; null when the message could not be read, or continues a
+    // symbol whose reading ended.
     const SymbolRecord* readPart(TransferMessage& message, const SymbolRecord& start);
 };
 

@@ -38,7 +38,7 @@ public:
     int32_t WriteHeader(TransferMessage& message, DBlock& block) override;
     // Reads the header into the block; graphic tells whether the terminal sent a graphic
     // (or system) block. A number beyond its field or a block number the model does not
-    // have sets status 41 and leaves the block as it was.
+    // have answers 0 and leaves the block as it was.
     int32_t ReadHeader(TransferMessage& message, DBlock& block, bool& graphic) override;
     int32_t GetObjectCount(DBlock& block) override;
 

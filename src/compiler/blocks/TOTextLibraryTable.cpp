@@ -13,6 +13,7 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
 
 #include <cctype>
 
@@ -204,6 +205,8 @@ bool TOTextLibraryTable::Write(TransferMessage& message, DTextLibraryTable& tabl
 bool TOTextLibraryTable::Read(TransferMessage& message, DTextLibraryTable& table, bool withHead)
 {
     if (withHead) {
+        // A table is known by its name; the fields after it keep their defaults when the
+        // header ends early.
         std::string name;
         uint32_t number = 0;
         if (!message.ReadString(name) ||
@@ -214,30 +217,35 @@ bool TOTextLibraryTable::Read(TransferMessage& message, DTextLibraryTable& table
             table.lang.SetValue(true);
         std::string ignoredLength;
         std::string description;
-        if (!message.SkipToGroup() || !message.ReadString(ignoredLength) || !message.ReadString(description))
-            return false;
-        table.descr.SetText(description);
-        if (IsUniCodeSupported(table.uniCode)) {
+        if (message.SkipToGroup() && message.ReadString(ignoredLength) && message.ReadString(description)) {
+            table.descr.SetText(description);
             std::string flag;
-            if (!message.ReadString(flag))
-                return false;
-            table.uniCode.SetValue(IsYesText(flag));
+            if (IsUniCodeSupported(table.uniCode) && message.ReadString(flag))
+                table.uniCode.SetValue(IsYesText(flag));
         }
     }
     auto* texts = dynamic_cast<TOTextLibraryText*>(GetTerminal()->GetTOTextLibraryText());
     if (!texts)
         return false;
+    // The texts are read up to the first one that cannot be read; those before it stay.
     auto& frame = message;
     while (frame.PeekByte() != 0 && frame.PeekByte() != frame.GetGroupEnd()) {
+        bool stored = true;
         if (table.IsLanguageTable()) {
             DTextLibraryTextLang text;
             text.uniCode.SetValue(table.IsUnicode());
-            if (!texts->ReadLang(message, text) || !table.AddText(text))
-                return false;
+            if (!texts->ReadLang(message, text))
+                break;
+            stored = table.AddText(text) != nullptr;
         } else {
             DTextLibraryText text;
-            if (!texts->Read(message, text) || !table.GetOrCreateText(text))
-                return false;
+            if (!texts->Read(message, text))
+                break;
+            stored = table.GetOrCreateText(text) != nullptr;
+        }
+        if (!stored) {
+            message.status = TransferStatus::AllocFailed;
+            return false;
         }
     }
     return true;

@@ -30,7 +30,8 @@ public:
     virtual void SetDefaults(DTextLibraryTable& table);
     virtual bool Write(TransferMessage& message, DTextLibraryTable& table);
     // withHead: the first message of a table, which starts with the table's header.
-    // False when the message cannot be read as a table.
+    // Texts are read up to the first one that cannot be read. False when the header has
+    // no table name, or (status 41) when a text cannot be stored.
     virtual bool Read(TransferMessage& message, DTextLibraryTable& table, bool withHead);
     virtual int32_t GetMaxTextCount() { return 512; }
     virtual int32_t GetMaxDescrLength();

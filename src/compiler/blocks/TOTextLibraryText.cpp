@@ -53,17 +53,15 @@ std::string locationOf(const DTextLibraryTextLang& text)
 // A received text number: decimal digits below 65536.
 bool readTextNumber(TransferMessage& message, uint32_t& number)
 {
+    // Read as far as the field is a number; one beyond the 16-bit text numbers cannot be
+    // stored.
     std::string text;
-    if (!message.ReadString(text) || text.empty())
+    if (!message.ReadString(text))
         return false;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    const std::optional<uint32_t> value = ParseULong32(text);
-    if (!value || *value >= kTextNumbers)
+    const uint32_t value = ParseULong32(text).value_or(0);
+    if (value >= kTextNumbers)
         return false;
-    number = *value;
+    number = value;
     return true;
 }
 
@@ -227,10 +225,12 @@ bool TOTextLibraryText::Write(TransferMessage& message, DTextLibraryText& text)
 
 bool TOTextLibraryText::ReadLang(TransferMessage& message, DTextLibraryTextLang& text)
 {
+    // A record that ends after its number is an empty text.
     uint32_t number = 0;
     std::string value;
-    if (!readTextNumber(message, number) || !message.ReadString(value))
+    if (!readTextNumber(message, number))
         return false;
+    message.ReadString(value);
     text.SetNumber(number);
     if (!text.IsUnicode()) {
         text.text.SetText(value);
@@ -255,8 +255,9 @@ bool TOTextLibraryText::Read(TransferMessage& message, DTextLibraryText& text)
 {
     uint32_t number = 0;
     std::string value;
-    if (!readTextNumber(message, number) || !message.ReadString(value))
+    if (!readTextNumber(message, number))
         return false;
+    message.ReadString(value);
     text.SetNumber(number);
     text.text.SetTransferText(value);
     return true;

@@ -2,13 +2,12 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "platform/Numbers.h"
 #include "terminal/TFunction.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace td {
@@ -51,46 +50,35 @@ bool putDay(TransferMessage& message, const DEnumerated& day)
     return day.GetValue() == 0 ? message.AddString("") : message.AddShort(TOTimeChannel::GetDayCode(day.GetValue()));
 }
 
-// A received day: empty is no day, any other field must be a number.
-bool getDay(TransferMessage& message, DEnumerated& day)
+// A received day: empty is no day; any other text is read as a number, 1-6 as they are
+// and anything else as Sunday. A missing field leaves the day.
+void getDay(TransferMessage& message, DEnumerated& day)
 {
     std::string text;
-    if (!message.ReadString(text))
-        return false;
-    if (text.empty()) {
-        day.SetValue(0);
-        return true;
-    }
-    int32_t code = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
-    if (error != std::errc() || end != text.data() + text.size())
-        return false;
-    day.SetValue(TOTimeChannel::DayFromCode(code));
-    return true;
+    if (message.ReadString(text))
+        day.SetValue(text.empty() ? 0 : TOTimeChannel::DayFromCode(ParseLong32(text)));
 }
 
-// One received hour or minute: empty, or one or two digits.
-bool getTimePart(TransferMessage& message, std::string& part)
+// One received hour or minute, read as a number; -1 when the field is empty or missing.
+// False for a number beyond two digits, which no time text can hold.
+bool getTimePart(TransferMessage& message, int32_t& part)
 {
-    if (!message.ReadString(part))
+    part = -1;
+    std::string text;
+    if (!message.ReadString(text) || text.empty())
+        return true;
+    const int32_t number = ParseLong32(text);
+    if (number < 0 || number > 99)
         return false;
-    return part.size() <= 2 && std::all_of(part.begin(), part.end(), [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c));
-           });
+    part = number;
+    return true;
 }
 
 // A received time from its hour and minute: empty when both are, else each of two digits.
-bool setTime(DString& time, const std::string& hours, const std::string& minutes)
+void setTime(DString& time, int32_t hours, int32_t minutes)
 {
-    if (hours.empty() && minutes.empty()) {
-        time.SetText("");
-        return true;
-    }
-    if (hours.empty() || minutes.empty())
-        return false;
-    auto twoDigits = [](const std::string& part) { return part.size() == 1 ? "0" + part : part; };
-    time.SetText(twoDigits(hours) + twoDigits(minutes));
-    return true;
+    time.SetText(hours < 0 && minutes < 0 ? std::string()
+                                          : FormatC("%02d%02d", std::max(hours, 0), std::max(minutes, 0)));
 }
 
 } // namespace
@@ -137,7 +125,8 @@ int32_t TOTimeChannel::Get(TransferMessage& message, DBase& object)
     // Read into a copy, so that a broken record leaves the channel as it was.
     DTimeChannel received(*channel);
     if (!Read(message, received)) {
-        message.status = TransferStatus::AllocFailed;
+        // A channel that cannot be read is left out; the upload goes on.
+        ++message.skippedObjects;
         return 0;
     }
     channel->Assign(received);
@@ -208,22 +197,23 @@ int32_t TOTimeChannel::Write(TransferMessage& message, DTimeChannel& channel)
 
 int32_t TOTimeChannel::Read(TransferMessage& message, DTimeChannel& channel)
 {
+    // A record that ends early keeps the fields after its end as they were: every read
+    // after the end finds no field.
     std::string text;
-    if (!message.ReadString(text))
-        return 0;
-    if (!message.WasFieldEmpty())
+    if (message.ReadString(text) && !message.WasFieldEmpty())
         channel.io.SetText(TranslateIOText(text));
-    if (!message.ReadString(text))
-        return 0;
-    channel.text.SetTransferText(text);
+    if (message.ReadString(text))
+        channel.text.SetTransferText(text);
     for (int32_t n = 0; n < intervalCount(); ++n) {
         DTimeChannel::IntervalField& interval = channel.intervals[static_cast<size_t>(n)];
-        std::string startHours, endHours, startMinutes, endMinutes;
-        if (!getDay(message, interval.startDay) || !getDay(message, interval.endDay) ||
-            !getTimePart(message, startHours) || !getTimePart(message, endHours) ||
-            !getTimePart(message, startMinutes) || !getTimePart(message, endMinutes) ||
-            !setTime(interval.startTime, startHours, startMinutes) || !setTime(interval.endTime, endHours, endMinutes))
+        getDay(message, interval.startDay);
+        getDay(message, interval.endDay);
+        int32_t startHours = -1, endHours = -1, startMinutes = -1, endMinutes = -1;
+        if (!getTimePart(message, startHours) || !getTimePart(message, endHours) ||
+            !getTimePart(message, startMinutes) || !getTimePart(message, endMinutes))
             return 0;
+        setTime(interval.startTime, startHours, startMinutes);
+        setTime(interval.endTime, endHours, endMinutes);
     }
     return 1;
 }

@@ -16,8 +16,9 @@ public:
     // Sends the channel as one TO message; 0 when it does not fit (nothing sent, status 38)
     // or the terminal does not acknowledge it.
     int32_t Put(TransferMessage& message, DBase& object) override;
-    // Reads a received channel; 0 with status 41 when the record is broken, the channel
-    // then unchanged.
+    // Reads a received channel; a record that ends early keeps the fields after its end.
+    // An hour or minute beyond two digits answers 0, counted as skipped, the channel then
+    // unchanged.
     int32_t Get(TransferMessage& message, DBase& object) override;
     int32_t GetCompiledSize(DBase& object) override;
 

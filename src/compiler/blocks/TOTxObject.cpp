@@ -10,7 +10,6 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 #include <cmath>
 #include <string>
@@ -234,10 +233,7 @@ void TxFieldReader::Skip()
 
 int32_t TxFieldReader::Result()
 {
-    if (!IsBroken())
-        return 1;
-    Message().status = TransferStatus::AllocFailed;
-    return 0;
+    return IsBroken() ? 0 : 1;
 }
 
 bool ReadTextPosition(TransferMessage& message, int32_t& row, int32_t& column)
@@ -250,10 +246,8 @@ bool ReadTextPosition(TransferMessage& message, int32_t& row, int32_t& column)
         uint32_t value = 0;
         if (!message.ReadUnsignedLong(value) || message.WasFieldEmpty())
             continue;
-        if (value > limits[n]) {
-            message.status = TransferStatus::AllocFailed;
+        if (value > limits[n])
             return false;
-        }
         *places[n] = static_cast<int32_t>(value);
     }
     return true;

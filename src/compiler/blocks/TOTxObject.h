@@ -73,7 +73,8 @@ public:
     void Text(DMultiLangString& field);
     // Reads a number field and drops it.
     void Skip();
-    // 1, or 0 with status 41 when the record was broken.
+    // 1, or 0 when the record held a number its field cannot take: the block leaves the
+    // object out.
     int32_t Result();
 
 private:
@@ -145,7 +146,7 @@ public:
 
 protected:
     // Runs a record's field writer or reader on an object of the family's class: 0 for any
-    // other object, when a field does not fit, or when the record was broken (status 41).
+    // other object, when a field does not fit, or when the record was broken.
     template <class Object, class Body>
     int32_t WriteRecord(TransferMessage& message, DBase& object, Body body)
     {
@@ -181,8 +182,8 @@ protected:
     }
 };
 
-// Reads the row and column of a later record: an empty field stays 0; a number beyond the
-// object's field sets status 41 and answers false.
+// Reads the row and column of a later record: an empty or missing field stays 0; a number
+// beyond the object's field answers false.
 bool ReadTextPosition(TransferMessage& message, int32_t& row, int32_t& column);
 
 } // namespace td

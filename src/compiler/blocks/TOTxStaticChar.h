@@ -31,7 +31,7 @@ public:
     // 4 for any character but 0 and a blank.
     int32_t GetCompiledSize(DBase& object) override;
     int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
-    // A blank, then the row and column (a number beyond its field sets status 41) and the
+    // A blank, then the row and column (a number beyond its field refuses the object) and the
     // first character of the text.
     int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
@@ -42,7 +42,7 @@ public:
     using TOTxStaticChar_90::TOTxStaticChar_90;
     int32_t GetCompiledSize(DBase& object) override;
     // A blank with the row and column and the text that were sent; a row or column beyond
-    // its field sets status 41.
+    // its field refuses the object.
     int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };
 

@@ -20,7 +20,7 @@ public:
     virtual void SetDefaults(DBase&) {}
     // Row, column, text.
     int32_t Write(TransferMessage& message, DBase& object, int32_t row, int32_t column) override;
-    // The row and column that were sent (a number beyond its field sets status 41) and the
+    // The row and column that were sent (a number beyond its field refuses the object) and the
     // text when one was sent.
     int32_t Read(TransferMessage& message, DBase& object, int32_t& row, int32_t& column) override;
 };

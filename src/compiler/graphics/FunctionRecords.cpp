@@ -3,10 +3,8 @@
 #include "compiler/SharedConversions.h"
 #include "core/fields/DIOValue.h"
 #include "objects/graphics/DProp.h"
+#include "platform/Numbers.h"
 #include "terminal/Terminal.h"
-#include "transfer/TransferStatus.h"
-
-#include <charconv>
 
 namespace td {
 
@@ -84,16 +82,13 @@ FunctionRecordReader& FunctionRecordReader::Number(uint32_t& value, uint32_t max
     std::string text;
     if (!read(text))
         return *this;
-    uint32_t number = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty()) {
-        number = 0;
-    } else if (result.ec != std::errc() || result.ptr != text.data() + text.size() || number > max) {
+    // Read as far as the text is a number (none reads as 0).
+    const int64_t number = text.empty() ? 0 : ParseLong32(text);
+    if (number < 0 || number > int64_t(max)) {
         m_refused = true;
-        m_message.status = TransferStatus::AllocFailed;
         return *this;
     }
-    value = number;
+    value = static_cast<uint32_t>(number);
     return *this;
 }
 

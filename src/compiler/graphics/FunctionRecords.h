@@ -46,8 +46,8 @@ inline bool BeginFunctionRecord(TransferMessage& message, const char* code)
 }
 
 // Reads the fields of a function record in order. Once a read finds the record ended, the
-// remaining fields keep their values; a number beyond its field refuses the record
-// (status 41).
+// remaining fields keep their values; a number below 0 or beyond its field refuses the
+// record, which its block then leaves out.
 class FunctionRecordReader {
 public:
     explicit FunctionRecordReader(TransferMessage& message) : m_message(message) {}

@@ -2,11 +2,11 @@
 
 #include "core/SineTable.h"
 #include "core/Validation.h"
+#include "platform/Numbers.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace td {
@@ -18,8 +18,6 @@ constexpr int32_t kLineWidthAndPatternNotValid = 1038;
 constexpr int32_t kDashedCode = 1;
 constexpr uint32_t kThinnest = 1;
 constexpr uint32_t kWidest = 10;
-// Transfer status of a record that could not be read.
-constexpr int32_t kStatusReadError = 41;
 
 } // namespace
 
@@ -113,11 +111,11 @@ ShapeRecordReader& ShapeRecordReader::KeptWord(int64_t& value)
 
 ShapeRecordReader& ShapeRecordReader::Text(std::string& value)
 {
-    if (!m_sound)
+    if (!m_sound || m_ended)
         return *this;
     std::string text;
     if (!m_message.ReadString(text)) {
-        m_sound = false;
+        m_ended = true;
         return *this;
     }
     if (!(m_keepEmptyFields && m_message.WasFieldEmpty()))
@@ -127,11 +125,11 @@ ShapeRecordReader& ShapeRecordReader::Text(std::string& value)
 
 ShapeRecordReader& ShapeRecordReader::Real(double& value)
 {
-    if (!m_sound)
+    if (!m_sound || m_ended)
         return *this;
     std::string text;
     if (!m_message.ReadString(text)) {
-        m_sound = false;
+        m_ended = true;
         return *this;
     }
     if (text.empty()) {
@@ -139,10 +137,9 @@ ShapeRecordReader& ShapeRecordReader::Real(double& value)
             value = 0.0;
         return *this;
     }
-    // The whole field must be one finite number, as "%g" writes it.
-    double parsed = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed)) {
+    // As far as the text is a number, as the terminal's own reader takes it.
+    const double parsed = ParseDouble(text).value_or(0.0);
+    if (!std::isfinite(parsed)) {
         m_sound = false;
         return *this;
     }
@@ -152,13 +149,13 @@ ShapeRecordReader& ShapeRecordReader::Real(double& value)
 
 ShapeRecordReader& ShapeRecordReader::read(int64_t& value, bool isSigned, bool keepEmpty)
 {
-    if (!m_sound)
+    if (!m_sound || m_ended)
         return *this;
     int32_t signedValue = 0;
     uint32_t unsignedValue = 0;
     const bool present = isSigned ? m_message.ReadInt(signedValue) : m_message.ReadUnsigned(unsignedValue);
     if (!present) {
-        m_sound = false;
+        m_ended = true;
         return *this;
     }
     if (keepEmpty && m_message.WasFieldEmpty())
@@ -173,11 +170,10 @@ void ShapeRecordReader::Require(int64_t value, int64_t lowest, int64_t highest)
         m_sound = false;
 }
 
-bool ShapeRecordReader::Accept()
+void ShapeRecordReader::RequireFieldsSoFar()
 {
-    if (!m_sound)
-        m_message.status = kStatusReadError;
-    return m_sound;
+    if (m_ended)
+        m_sound = false;
 }
 
 } // namespace td

@@ -77,9 +77,11 @@ struct InscribedEllipse {
 // Half a size as a radius of the records: at least 1.
 int32_t RadiusOf(int32_t size);
 
-// Reads the numbers of one record in order. A reader of the older generation reads an
+// Reads the fields of one record in order. A reader of the older generation reads an
 // empty field as 0; one of the later generations keeps the value it was given (the
-// family's default). A missing field spoils the record.
+// family's default). A record that ends early leaves the fields after its end as they
+// were: a terminal with an older firmware sends fewer fields. A record whose value a field
+// cannot hold is refused; its block then drops that one object and counts it as skipped.
 class ShapeRecordReader {
 public:
     ShapeRecordReader(TransferMessage& message, bool keepEmptyFields);
@@ -88,8 +90,8 @@ public:
     ShapeRecordReader& Word(int64_t& value);
     // A word that an empty field leaves as it was in either generation.
     ShapeRecordReader& KeptWord(int64_t& value);
-    // A real; the older generation reads an empty field as 0. A field that is no number or
-    // not finite spoils the record.
+    // A real, read as far as its text is a number (none reads as 0); the older generation
+    // reads an empty field as 0. A value beyond what a real can hold spoils the record.
     ShapeRecordReader& Real(double& value);
     // A text; the older generation reads an empty field as the empty text.
     ShapeRecordReader& Text(std::string& value);
@@ -98,8 +100,13 @@ public:
     // Spoils the record unless the value fits a signed (unsigned) 16-bit field.
     void RequireInteger(int64_t value) { Require(value, -32768, 32767); }
     void RequireUnsigned(int64_t value) { Require(value, 0, 65535); }
-    // True for a sound record; a spoilt one sets status 41 (nothing read) and answers false.
-    bool Accept();
+    // Spoils the record when it ended before every field read so far: for the readers
+    // whose result needs those fields.
+    void RequireFieldsSoFar();
+    // Whether the record ended before a field that was asked for.
+    bool Ended() const { return m_ended; }
+    // True for a sound record; a spoilt one answers false and the caller changes nothing.
+    bool Accept() const { return m_sound; }
 
 private:
     ShapeRecordReader& read(int64_t& value, bool isSigned, bool keepEmpty);
@@ -107,6 +114,7 @@ private:
     TransferMessage& m_message;
     bool m_keepEmptyFields;
     bool m_sound = true;
+    bool m_ended = false;
 };
 
 } // namespace td

@@ -19,7 +19,7 @@ public:
 
     // Writes the record; 0 at the first field that does not fit.
     virtual int32_t Write(TransferMessage& message, DEvent& function);
-    // Reads the record after its code; 0 (status 41) for a number its field cannot hold.
+    // Reads the record after its code; 0 for a number its field cannot hold.
     virtual int32_t Read(TransferMessage& message, DEvent& function);
 
 protected:

@@ -86,7 +86,7 @@ struct HeadField {
         reader.RequireInteger(y);
         reader.RequireUnsigned(positions);
         reader.RequireUnsigned(listLineNo);
-        reader.Require(index, 0, 32767);
+        reader.RequireInteger(index);
         reader.RequireInteger(fontIndex);
     }
     void Apply(Terminal& terminal, TOGrAlarmBanner& family, DGrAlarmBanner& banner) const
@@ -382,7 +382,7 @@ int32_t TOGrAlarmBanner_Q700::Read(TransferMessage& message, DBase& object)
         reader.Short(repeatCount);
     if (IsSortDescendingSupported(banner.sortDescending))
         reader.Short(descending);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     reader.RequireUnsigned(bgColor);
     reader.RequireUnsigned(groupNumber);
     reader.RequireUnsigned(securityLevel);

@@ -237,7 +237,7 @@ int32_t TOGrAnaBar::Read(TransferMessage& message, DBase& object)
         reader.Short(area);
     body.Read(reader);
     reader.Short(patternCode).Short(frame);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     if (!reader.Accept())
         return 0;
     edges.Apply(bar);
@@ -530,7 +530,7 @@ int32_t TOGrAnaBar_Q700::Read(TransferMessage& message, DBase& object)
     int64_t objectId = bar.GetObjectId().GetValue();
     head.Read(reader);
     reader.Short(frame).Word(colors[0]).Word(colors[1]).Word(colors[2]).Word(objectId);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     for (int64_t value : {colors[0], colors[1], colors[2], objectId})
         reader.RequireUnsigned(value);
     if (!reader.Accept())
@@ -622,7 +622,7 @@ int32_t TOGrAnaBar_Q300::Read(TransferMessage& message, DBase& object)
     int64_t objectId = bar.GetObjectId().GetValue();
     head.Read(reader);
     reader.Short(patternCode).Short(frame).Word(objectId);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     reader.RequireUnsigned(objectId);
     if (!reader.Accept())
         return 0;

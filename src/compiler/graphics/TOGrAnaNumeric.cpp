@@ -63,7 +63,7 @@ struct CommonFields {
         reader.RequireUnsigned(positions);
         reader.RequireUnsigned(decimals);
         reader.RequireInteger(fontIndex);
-        reader.Require(frame, 0, 2);
+        reader.RequireUnsigned(frame);
     }
 
     void Apply(Terminal& terminal, DGrAnaNumeric& number) const

@@ -262,7 +262,7 @@ int32_t TOGrAnaSMeter::Read(TransferMessage& message, DBase& object)
     reals.Read(reader);
     reader.Short(angle).Word(radius).Short(frame);
     reader.RequireUnsigned(angle);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     if (!reader.Accept())
         return 0;
     // The dial's rectangle is measured with the received angle and frame; a refused
@@ -412,7 +412,7 @@ struct BarBlock {
             reader.RequireUnsigned(color);
         }
         reader.Real(values[0]).Real(values[1]).Word(indicator);
-        reader.Require(indicator, 0, 2);
+        reader.RequireUnsigned(indicator);
     }
     // The bars are shown unless the record hides them: needle only, every colour the
     // background's.
@@ -475,7 +475,7 @@ int32_t readLater(TOGrAnaSMeter& family, Terminal& terminal, TransferMessage& me
     reals.Read(reader);
     reader.Short(angle).Word(radius).Short(frame);
     reader.RequireUnsigned(angle);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     if (colors) {
         for (int64_t& word : words) {
             reader.Word(word);

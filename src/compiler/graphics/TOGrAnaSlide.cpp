@@ -69,7 +69,7 @@ struct SlideBodyField {
         io.Read(reader);
         reals.Read(reader);
         reader.Short(direction).Short(man).Short(frame);
-        reader.Require(frame, 0, 2);
+        reader.RequireUnsigned(frame);
     }
     // keepEmpty: an empty signal field keeps the object's signal.
     void Apply(Terminal& terminal, DGrAnaSlide& slide, bool keepEmpty) const

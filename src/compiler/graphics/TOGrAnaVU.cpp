@@ -203,7 +203,7 @@ int32_t TOGrAnaVU::Read(TransferMessage& message, DBase& object)
         reader.Short(area);
     body.Read(reader);
     reader.Short(formCode).Short(frame);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     if (!reader.Accept())
         return 0;
     edges.Apply(meter);
@@ -301,7 +301,7 @@ int32_t readVULater(TOGrAnaVU& family, Terminal& terminal, TransferMessage& mess
     reader.RequireInteger(fontIndex);
     body.Read(reader);
     reader.Short(frame);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     for (int i = colors ? 0 : 3; i < 4; ++i) {
         reader.Word(words[i]);
         reader.RequireUnsigned(words[i]);

@@ -53,7 +53,7 @@ struct AsciiFields {
         reader.RequireInteger(y);
         reader.RequireUnsigned(positions);
         reader.RequireInteger(fontIndex);
-        reader.Require(frame, 0, 2);
+        reader.RequireUnsigned(frame);
     }
 
     void Apply(Terminal& terminal, DGrAscii& ascii) const

@@ -55,7 +55,7 @@ struct ClockFields {
         reader.RequireInteger(x);
         reader.RequireInteger(y);
         reader.Require(radius, 0, (32767 - std::max(x, y)) / 2);
-        reader.Require(frame, 0, 2);
+        reader.RequireUnsigned(frame);
         for (int64_t word : {bgColor, scaleColor, handColor, objectId})
             reader.RequireUnsigned(word);
     }

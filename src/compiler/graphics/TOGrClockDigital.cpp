@@ -61,7 +61,7 @@ struct HeadField {
         reader.RequireInteger(x);
         reader.RequireInteger(y);
         reader.Require(fontIndex, 0, 32767);
-        reader.Require(frame, 0, 2);
+        reader.RequireUnsigned(frame);
     }
     void Apply(Terminal& terminal, DGrClockDigital& clock) const
     {

@@ -206,8 +206,8 @@ void readItem(Terminal& terminal, ShapeRecordReader& reader, DGrDiagram& staged,
         auto& frame = static_cast<DEnumerated&>(*item.field);
         number = frame.GetValue();
         reader.Short(number);
-        reader.Require(number, 0, 2);
-        frame.SetValue(static_cast<int32_t>(std::clamp<int64_t>(number, 0, 2)));
+        reader.RequireUnsigned(number);
+        frame.SetValue(static_cast<int32_t>(number));
         return;
     }
     case Kind::Flag:
@@ -218,7 +218,6 @@ void readItem(Terminal& terminal, ShapeRecordReader& reader, DGrDiagram& staged,
             reader.Short(number);
         else
             reader.Word(number);
-        reader.Require(number, 0, 1);
         flag->SetValue(number != 0);
         return;
     }

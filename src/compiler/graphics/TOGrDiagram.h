@@ -82,7 +82,7 @@ public:
     // The model's record; 0 at the first field that does not fit.
     virtual int32_t Write(TransferMessage& message, DBase& object);
     // Reads the model's record into the diagram; a record with a number its field cannot
-    // hold, or with an edge before the position, sets status 41 and changes nothing.
+    // hold, or with an edge before the position, answers 0 and changes nothing.
     virtual int32_t Read(TransferMessage& message, DBase& object);
     // Keeps the rectangle on the display and grows it until the curve area is not empty
     // or the rectangle fills the display, then stores it.

@@ -48,7 +48,7 @@ struct DigTextCommonFields {
         reader.RequireInteger(x);
         reader.RequireInteger(y);
         reader.RequireInteger(fontIndex);
-        reader.Require(frame, 0, 2);
+        reader.RequireUnsigned(frame);
     }
 
     void Apply(Terminal& terminal, DGrDigText& text) const

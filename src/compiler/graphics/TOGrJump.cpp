@@ -58,7 +58,7 @@ struct JumpFields {
         reader.RequireUnsigned(blockNo);
         reader.RequireInteger(fontIndex);
         reader.RequireUnsigned(positions);
-        reader.Require(frame, 0, 2);
+        reader.RequireUnsigned(frame);
     }
 
     void Apply(Terminal& terminal, DGrJump& jump) const

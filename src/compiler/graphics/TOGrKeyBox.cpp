@@ -123,7 +123,12 @@ int32_t TOGrKeyBox::Read(TransferMessage& message, DBase& object)
     ShapeRecordReader reader(message, true);
     reader.Short(x).Short(y).Short(right).Word(positions);
     if (withColor)
-        reader.Word(color).KeptWord(objectId);
+        reader.Word(color);
+    // The box needs its position, its width, its positions and its colour; the object id
+    // may be missing.
+    reader.RequireFieldsSoFar();
+    if (withColor)
+        reader.KeptWord(objectId);
     reader.RequireInteger(x);
     reader.RequireInteger(y);
     reader.Require(right - x + 1, 1, kLargestSize);

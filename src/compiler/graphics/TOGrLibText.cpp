@@ -125,7 +125,7 @@ int32_t TOGrLibText::Read(TransferMessage& message, DBase& object)
     reader.RequireUnsigned(no);
     reader.RequireUnsigned(positions);
     reader.RequireInteger(fontIndex);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     reader.RequireUnsigned(bgColor);
     reader.RequireUnsigned(textColor);
     reader.RequireUnsigned(securityLevel);

@@ -54,7 +54,7 @@ struct ChoiceCommonFields {
         reader.RequireInteger(x);
         reader.RequireInteger(y);
         reader.RequireInteger(fontIndex);
-        reader.Require(frame, 0, 2);
+        reader.RequireUnsigned(frame);
     }
 
     // An empty signal field leaves the signal where the reader keeps empty fields.

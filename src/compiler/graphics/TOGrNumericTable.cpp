@@ -116,8 +116,8 @@ struct TableFields {
             reader.RequireUnsigned(value);
         for (int64_t value : {direction, x, y, man, center, zeroFill, fontIndex})
             reader.RequireInteger(value);
-        reader.Require(itemFrame, 0, 2);
-        reader.Require(tableFrame, 0, 2);
+        reader.RequireUnsigned(itemFrame);
+        reader.RequireUnsigned(tableFrame);
         if (terminal.SupportsResizableFonts())
             fontBlock.Require(reader, x, y, IsResizableFontIndex(terminal, table, fontIndex));
     }

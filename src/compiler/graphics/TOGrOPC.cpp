@@ -194,13 +194,14 @@ int32_t TOGrOPC::Read(TransferMessage& message, DBase& object)
     ReadSymbolName(reader, symbolOff);
     ReadSymbolName(reader, symbolOn);
     reader.Short(man).Word(level).Word(mask).Text(command).Word(codeOff).Word(codeOn);
+    // The object needs its first twelve fields; the extent and the object id may be missing.
+    reader.RequireFieldsSoFar();
     const bool scaling = terminal.SupportsSymbolScaling();
     if (scaling)
         extent.Read(reader);
     reader.Short(objectId);
     reader.RequireInteger(x);
     reader.RequireInteger(y);
-    reader.Require(man, 0, 1);
     reader.RequireUnsigned(level);
     reader.Require(mask, -1, 65535);
     reader.RequireUnsigned(codeOff);

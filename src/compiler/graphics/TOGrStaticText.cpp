@@ -227,7 +227,7 @@ int32_t TOGrStaticText_Q700::Read(TransferMessage& message, DBase& object)
     reader.RequireUnsigned(bgColor);
     reader.RequireUnsigned(textColor);
     reader.RequireUnsigned(objectId);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     if (resizable)
         fontBlock.Require(reader, x, y, IsResizableFontIndex(terminal, text, fontIndex));
     if (!reader.Accept())

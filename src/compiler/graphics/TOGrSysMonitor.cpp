@@ -119,15 +119,26 @@ int32_t TOGrSysMonitor::Read(TransferMessage& message, DBase& object)
     reader.Word(bgColor).Word(textColor);
     for (int32_t i = 0; i < kMiddleEmpty; ++i)
         reader.Word(unused);
-    // The position and the edges are taken back as well: the monitor stays where it was
-    // placed instead of moving to the model's default place.
-    reader.Short(x).Short(y).Short(right).Short(bottom).Word(unused);
+    // The monitor needs its first ten fields.
+    reader.RequireFieldsSoFar();
     reader.RequireUnsigned(bgColor);
     reader.RequireUnsigned(textColor);
-    reader.RequireInteger(x);
-    reader.RequireInteger(y);
-    reader.Require(right - x + 1, 1, kLargestSize);
-    reader.Require(bottom - y + 1, 1, kLargestSize);
+    // The position and the edges are taken back as well, when the record carries them
+    // whole and they make a box: the monitor stays where it was placed instead of moving
+    // to the model's default place. Without them it keeps the default geometry.
+    ShapeRecordReader geometry(message, true);
+    geometry.Short(x).Short(y).Short(right).Short(bottom);
+    geometry.RequireFieldsSoFar();
+    geometry.RequireInteger(x);
+    geometry.RequireInteger(y);
+    geometry.Require(right - x + 1, 1, kLargestSize);
+    geometry.Require(bottom - y + 1, 1, kLargestSize);
+    if (!geometry.Accept()) {
+        x = fresh.GetX();
+        y = fresh.GetY();
+        right = fresh.GetRight();
+        bottom = fresh.GetBottom();
+    }
     if (!reader.Accept())
         return 0;
     SetDefaults(monitor);

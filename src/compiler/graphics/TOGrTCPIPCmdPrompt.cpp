@@ -206,10 +206,9 @@ int32_t TOGrTCPIPCmdPrompt::Read(TransferMessage& message, DBase& object)
     reader.Require(rows, 0, 32767);
     reader.Require(columns, 0, 32767);
     reader.Require(fontIndex, -1, 32767);
-    reader.Require(frame, 0, 2);
+    reader.RequireUnsigned(frame);
     reader.RequireUnsigned(bgColor);
     reader.RequireUnsigned(textColor);
-    reader.Require(accKeys, 0, 1);
     if (!reader.Accept())
         return 0;
     SetDefaults(prompt);

@@ -437,6 +437,8 @@ int32_t TOGrTouchKey::Read(TransferMessage& message, DBase& object)
     reader.Short(x).Short(y).Short(right).Short(bottom).Word(color).Short(button).Text(action).Word(level).Short(event);
     if (terminal.GetTOMacroEventContainer())
         reader.Text(eventValue);
+    // The key needs the fields up to its event; the rest may be missing.
+    reader.RequireFieldsSoFar();
     reader.Word(objectId);
     std::string symbol = key.Symbol().Get();
     int64_t symbolPosition = -1;
@@ -458,18 +460,16 @@ int32_t TOGrTouchKey::Read(TransferMessage& message, DBase& object)
         for (double& real : reals)
             reader.Real(real);
     }
-    // Every value must fit its field; a code no field value has spoils the record.
+    // Every value must fit its field; a button or position code the conversions do not
+    // know keeps the default.
     reader.RequireInteger(x);
     reader.RequireInteger(y);
     reader.Require(right - x + 1, 1, kLargestSize);
     reader.Require(bottom - y + 1, 1, kLargestSize);
     reader.RequireUnsigned(color);
-    reader.Require(button, -1, 2);
     reader.RequireUnsigned(level);
-    reader.Require(event, -1, 8);
+    reader.RequireInteger(event);
     reader.RequireUnsigned(objectId);
-    reader.Require(symbolPosition, -1, 9);
-    reader.Require(textPosition, -1, 9);
     reader.RequireUnsigned(textColor);
     reader.Require(style, -1, 255);
     DGrTouchKey::TypeField type;

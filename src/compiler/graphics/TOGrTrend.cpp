@@ -20,6 +20,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace td {
@@ -206,8 +207,10 @@ void readItem(Terminal& terminal, ShapeRecordReader& reader, DGrTrend& staged, c
         return;
     }
     case Kind::Seconds:
+        // The seconds are read without their sign.
         number = seconds(*item.field);
         reader.Short(number);
+        number = std::abs(number);
         reader.Require(number, 0, INT32_MAX);
         SetTimeTextSeconds(*item.field, number);
         return;
@@ -249,8 +252,8 @@ void readItem(Terminal& terminal, ShapeRecordReader& reader, DGrTrend& staged, c
     case Kind::Frame:
         number = staged.frame.GetValue();
         reader.Short(number);
-        reader.Require(number, 0, 2);
-        staged.frame.SetValue(static_cast<int32_t>(std::clamp<int64_t>(number, 0, 2)));
+        reader.RequireUnsigned(number);
+        staged.frame.SetValue(static_cast<int32_t>(number));
         return;
     case Kind::Flag: {
         auto* flag = static_cast<DBoolean*>(item.field);

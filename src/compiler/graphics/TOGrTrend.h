@@ -105,7 +105,7 @@ public:
     // The model's record; 0 at the first field that does not fit.
     virtual int32_t Write(TransferMessage& message, DBase& object);
     // Reads the model's record into the trend; a record with a number its field cannot
-    // hold sets status 41 and changes nothing.
+    // hold answers 0 and changes nothing.
     virtual int32_t Read(TransferMessage& message, DBase& object);
 
     // "Left", "Right" and "Both" travel as 1, 2 and 3, everything else as 0; back, any

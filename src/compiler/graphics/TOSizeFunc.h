@@ -20,7 +20,7 @@ public:
 
     // Writes the record; 0 at the first field that does not fit.
     virtual int32_t Write(TransferMessage& message, DSizeFunc& function);
-    // Reads the record after its code; 0 (status 41) for a number its field cannot hold.
+    // Reads the record after its code; 0 for a number its field cannot hold.
     virtual int32_t Read(TransferMessage& message, DSizeFunc& function);
     // The origin's code in the record: upper left 1, upper right 2, lower right 3, else 0.
     virtual int32_t OriginToCode(int32_t origin) const;

@@ -8,7 +8,6 @@
 #include "setup/DSetupNetConnections.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 namespace td {
 
@@ -212,9 +211,9 @@ int32_t TOSetupNetConnection::ReadConnection(TransferMessage& message, DSetupNet
     const int32_t number = message.GetReceiveFrame().sequence + 1;
     DSetupNetConn* c = list.FindConnection(number);
     if (!c) {
-        // No connection of that number: the terminal's settings have no place here, and
-        // the upload ends as failed rather than dropping them.
-        message.status = TransferStatus::AllocFailed;
+        // No connection of that number: the terminal's settings have no place here. They
+        // are left out, counted as skipped, and the upload goes on.
+        ++message.skippedObjects;
         return 0;
     }
     ReadNetText(message, c->connectionName);

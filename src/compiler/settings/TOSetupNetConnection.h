@@ -34,7 +34,7 @@ public:
     // status 38 (and, for a record that did not fit, the current item naming it).
     virtual int32_t WriteConnections(TransferMessage& message, DSetupNetConnections& list);
     // One message into the connection its sequence number names (0 for connection 1).
-    // A message for a connection the list lacks reads nothing and fails with status 41.
+    // A message for a connection the list lacks reads nothing and is counted as skipped.
     virtual int32_t ReadConnection(TransferMessage& message, DSetupNetConnections& list);
     virtual void SetDefaults(DSetupNetConn& connection);
     virtual bool IsOptionSupported(DUnsigned&) { return false; }

@@ -22,6 +22,7 @@
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
@@ -280,15 +281,25 @@ bool DBlockContainer::CheckCompile(TransferMessage& message)
         message.status = kUploadRefused;
         return false;
     };
+    // A block whose header cannot be read is left out, counted as skipped, with the frames
+    // of its body; the upload goes on.
+    const auto leaveOut = [&message, this] {
+        m_uploadBlockNo = -1;
+        m_uploadMessage = nullptr;
+        ++message.skippedObjects;
+        return false;
+    };
     if (!terminal)
         return refuse();
     if (message.GetReceiveFrame().sequence == 0) {
         m_uploadMessage = nullptr;
         auto* converter = dynamic_cast<TOBlock*>(terminal->GetTOTextBlock());
+        if (!converter)
+            return refuse();
         DTextBlock header;
         bool graphic = false;
-        if (!converter || !converter->ReadHeader(message, header, graphic))
-            return refuse();
+        if (!converter->ReadHeader(message, header, graphic))
+            return message.status >= TransferStatus::FirstFinal ? refuse() : leaveOut();
         // Every body starts after the header, at row 0, column 0.
         message.SkipToGroup();
         message.uploadRow = 0;
@@ -296,7 +307,7 @@ bool DBlockContainer::CheckCompile(TransferMessage& message)
         const int32_t blockNo = header.GetNo();
         // A number the model has neither as a user nor as a system block makes nothing.
         if (!terminal->IsUserBlockNo(blockNo) && !terminal->IsSystemBlockNo(blockNo))
-            return refuse();
+            return leaveOut();
         message.blockNumber = blockNo;
         const bool special = blockNo == terminal->GetSystemBlockNo0() || blockNo == terminal->GetSystemBlockNo2();
         DBlock* block = special ? FindBlock(blockNo) : CreateBlock(blockNo, graphic);
@@ -310,8 +321,11 @@ bool DBlockContainer::CheckCompile(TransferMessage& message)
         m_uploadBlockNo = blockNo;
         m_uploadMessage = &message;
     }
-    // Only the upload that read the header fills its block.
-    DBlock* block = m_uploadMessage == &message ? FindBlock(m_uploadBlockNo) : nullptr;
+    // Only the upload that read the header fills its block; the body of a block left out
+    // is passed over.
+    if (m_uploadMessage != &message)
+        return false;
+    DBlock* block = FindBlock(m_uploadBlockNo);
     if (!block)
         return refuse();
     return block->CheckCompile(message);

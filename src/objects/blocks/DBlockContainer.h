@@ -58,8 +58,9 @@ public:
     // carries its header: the block of that number is made (or, for the model's two
     // special system blocks, found and emptied) and takes the header; it stays the block
     // of the following messages of this upload. A header the model cannot read or whose
-    // number it does not have, a later message without its block, or a model without a
-    // transfer message: status 41, false, no block made or changed.
+    // number it does not have leaves that block out, counted as skipped, and the later
+    // messages of its body are passed over (false); the upload goes on. A block that
+    // cannot be made or found, or a model without a transfer message: status 41, false.
     bool CheckCompile(TransferMessage& message) override;
 
     // Object protocol.

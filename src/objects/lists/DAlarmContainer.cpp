@@ -12,7 +12,6 @@
 #include "objects/lists/DAlarmImportProjectContainer.h"
 #include "platform/StringTable.h"
 #include "transfer/TransferMessage.h"
-#include "transfer/TransferStatus.h"
 
 #include <algorithm>
 #include <vector>
@@ -149,13 +148,11 @@ bool DAlarmContainer::CheckCompile(TransferMessage& message)
 {
     message.status = kAlarmStatus;
     if (message.GetReceiveFrame().sequence != 0 && GetTOAlarmGroupForCurrentTerminal()) {
-        // A frame that continues an alarm goes on with the one read last; without one the
-        // frame is refused rather than read into nothing.
+        // A frame that continues an alarm goes on with the one read last; without one (the
+        // alarm could not be read) the frame is left out rather than read into nothing.
         Position last;
-        if (!m_lastRead || GetLast(last) != m_lastRead) {
-            message.status = TransferStatus::AllocFailed;
+        if (!m_lastRead || GetLast(last) != m_lastRead)
             return false;
-        }
         return m_lastRead->CheckCompile(message);
     }
     m_lastRead = nullptr;

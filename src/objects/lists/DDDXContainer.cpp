@@ -99,12 +99,16 @@ bool DDDXContainer::CheckCompile(TransferMessage& message)
         message.SkipToGroup();
     std::vector<std::unique_ptr<DDriverDataExchange>> received;
     do {
+        // An empty group, or an empty record, holds no channel.
+        const uint8_t next = message.PeekByte();
+        if (next == 0 || next == message.GetGroupEnd() || next == message.GetRecordEnd())
+            continue;
         auto channel = std::make_unique<DDriverDataExchange>();
-        if (!converter->Get(message, *channel)) {
-            message.status = TransferStatus::AllocFailed;
-            return false;
-        }
-        received.push_back(std::move(channel));
+        // A channel with a number its field cannot hold is left out; the others are read.
+        if (converter->Get(message, *channel))
+            received.push_back(std::move(channel));
+        else
+            ++message.skippedObjects;
     } while (message.SkipRecord());
     for (auto& channel : received) {
         if (!AddTail(channel.get())) {

@@ -38,8 +38,9 @@ public:
     // converter. A record that does not fit fails with status 38 naming the channel, and
     // nothing is sent.
     bool Compile(TransferMessage& message) override;
-    // Appends the channels of a received "DX" message; status 29. A broken record appends
-    // none of the message's channels: false, status 41. False too when none was read.
+    // Appends the channels of a received "DX" message; status 29. A channel with a number
+    // its field cannot hold is left out, counted as skipped. False when none was read, and
+    // (status 41) when a channel cannot be added.
     bool CheckCompile(TransferMessage& message) override;
     // The channels compared in list order, every difference recorded only in validate-all
     // mode of the channels themselves; the list reports one difference.

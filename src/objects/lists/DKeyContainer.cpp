@@ -128,8 +128,7 @@ bool DKeyContainer::ReadKeysFromMessage(TransferMessage& message)
             return false;
         }
     }
-    // A record that broke off after its number has set the status.
-    return message.status != TransferStatus::AllocFailed;
+    return true;
 }
 
 bool DKeyContainer::compileRange(TransferMessage& message, int32_t first, int32_t last, int32_t groupSize,

@@ -32,7 +32,8 @@ public:
     // True when the list belongs to a graphic, system or text block.
     bool IsInBlock() const;
     // Reads key records until the message holds no more; every key that is not empty is
-    // stored. False, status 41, when a key cannot be stored or a record is broken.
+    // stored; a refused record leaves its key out. False, status 41, when a key cannot be
+    // stored.
     bool ReadKeysFromMessage(TransferMessage& message);
     // One key record for every number of the expansion keyboard key range, then sends and
     // re-opens the message.

@@ -141,11 +141,16 @@ bool DLEDContainer::CheckCompile(TransferMessage& message)
     for (;;) {
         DLED received;
         if (!received.CheckCompile(message))
-            return message.status != TransferStatus::AllocFailed;
+            return true;
         if (received.IsEmpty())
             continue;
-        // An LED the model does not have has no place in the list.
-        if (converter->CheckNo(received.no) != 0 || !StoreLED(static_cast<int32_t>(received.no.GetValue()), received)) {
+        // An LED the model does not have has no place in the list: it is left out and the
+        // LEDs after it are read.
+        if (converter->CheckNo(received.no) != 0) {
+            ++message.skippedObjects;
+            continue;
+        }
+        if (!StoreLED(static_cast<int32_t>(received.no.GetValue()), received)) {
             message.status = TransferStatus::AllocFailed;
             return false;
         }

@@ -39,8 +39,8 @@ public:
     bool CanContain(int32_t typeId) const override;
     // The LD message: one record for every LED of the model.
     bool Compile(TransferMessage& message) override;
-    // Stores every received LED with a signal; status 41 and false for a number outside
-    // the model's LEDs.
+    // Stores every received LED with a signal; an LED with a number outside the model's LEDs
+    // is left out, counted as skipped. Status 41 and false when an LED cannot be stored.
     bool CheckCompile(TransferMessage& message) override;
     // Removes the LEDs the new model cannot drive; true when one was (or, without apply,
     // would be) removed or adapted.

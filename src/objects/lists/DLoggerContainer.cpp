@@ -95,8 +95,11 @@ bool DLoggerContainer::CheckCompile(TransferMessage& message)
     else if (frame.sequence == 0)
         return true;
     DLogger logger;
-    if (!converter->Get(message, logger))
+    if (!converter->Get(message, logger)) {
+        // A logger that cannot be read is left out; the upload goes on.
+        ++message.skippedObjects;
         return false;
+    }
     if (!AddLogger(logger)) {
         message.status = TransferStatus::AllocFailed;
         return false;

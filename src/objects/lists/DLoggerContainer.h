@@ -29,7 +29,8 @@ public:
     // False on a model without a logger converter. A logger that fits no message fails
     // with status 38 naming it.
     bool Compile(TransferMessage& message) override;
-    // Appends the logger of a received message; a broken record appends nothing (status 41).
+    // Appends the logger of a received message; a logger that cannot be read is left out,
+    // counted as skipped (false).
     bool CheckCompile(TransferMessage& message) override;
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 };

@@ -104,7 +104,12 @@ bool DQkeyContainer::CheckCompile(TransferMessage& message)
         const TransferFrame& frame = message.GetReceiveFrame();
         if (frame.dataLength > 0 && frame.data && frame.data[0] == message.GetGroupStart())
             message.SkipToGroup();
-        if (!keyboards->Get(message, received) || !(m_current = AppendCopy(received))) {
+        // A keyboard whose header cannot be read is left out, with its keys and LEDs.
+        if (!keyboards->Get(message, received)) {
+            ++message.skippedObjects;
+            return false;
+        }
+        if (!(m_current = AppendCopy(received))) {
             message.status = TransferStatus::AllocFailed;
             return false;
         }
@@ -112,10 +117,10 @@ bool DQkeyContainer::CheckCompile(TransferMessage& message)
     }
     if (sequence != 1 && sequence != 2)
         return true;
-    // Keys or LEDs without a keyboard read before them have nowhere to go.
+    // Keys or LEDs without a keyboard read before them (one left out) have nowhere to go:
+    // they are passed over.
     if (!m_current || !Find(m_current)) {
         m_current = nullptr;
-        message.status = TransferStatus::AllocFailed;
         return false;
     }
     return sequence == 1 ? m_current->GetKeys().CheckCompile(message) : m_current->GetLEDs().CheckCompile(message);

@@ -35,8 +35,9 @@ public:
     // that is not empty.
     bool Compile(TransferMessage& message) override;
     // One received KE frame: sequence 0 a new keyboard's header, 1 its keys, 2 its LEDs.
-    // False, status 41, for a header that cannot be read and for keys or LEDs without a
-    // keyboard read before them.
+    // A header that cannot be read leaves its keyboard out (counted as skipped) and the
+    // keys and LEDs without a keyboard read before them are passed over: false. Status 41
+    // when a keyboard cannot be added.
     bool CheckCompile(TransferMessage& message) override;
     bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;
     bool PrintKeepsTogether(PrintContext&, const PrintRange&) override { return true; }

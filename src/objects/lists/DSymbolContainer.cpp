@@ -320,17 +320,30 @@ bool DSymbolContainer::CheckCompile(TransferMessage& message)
 {
     const int32_t sequence = message.GetReceiveFrame().sequence;
     if (sequence != 0) {
-        // A continuation without the symbol it continues adds nothing.
-        if (!m_lastReceived) {
-            message.status = TransferStatus::AllocFailed;
+        // A continuation without the symbol it continues (one left out) adds nothing.
+        if (!m_lastReceived)
             return false;
-        }
         message.currentItem = m_lastReceived->name.Get() + " package " + std::to_string(sequence);
-        return m_lastReceived->CheckCompile(message);
-    }
-    DSymbol received;
-    if (!received.CheckCompile(message))
+        if (m_lastReceived->CheckCompile(message))
+            return true;
+        // A symbol whose later data cannot be read is left out whole; the upload goes on.
+        if (message.status < TransferStatus::FirstFinal) {
+            if (message.GetPendingSymbol() == m_lastReceived)
+                message.ClearPendingSymbol();
+            Remove(m_lastReceived);
+            ++message.skippedObjects;
+        }
+        m_lastReceived = nullptr;
         return false;
+    }
+    m_lastReceived = nullptr;
+    DSymbol received;
+    if (!received.CheckCompile(message)) {
+        // A symbol whose header cannot be read is left out, with its later messages.
+        if (message.status < TransferStatus::FirstFinal)
+            ++message.skippedObjects;
+        return false;
+    }
     message.currentItem = received.name.Get();
     DSymbol* added = AddSymbol(received);
     if (!added) {

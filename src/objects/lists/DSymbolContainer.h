@@ -51,7 +51,8 @@ public:
     bool IsEqualTo(const DBase& other) const override;
     // Sends the used symbols, each over as many messages as it needs.
     bool Compile(TransferMessage& message) override;
-    // Receives one symbol, or a further package of the one received last.
+    // Receives one symbol, or a further package of the one received last. A symbol that
+    // cannot be read is left out whole, counted as skipped, with its later packages.
     bool CheckCompile(TransferMessage& message) override;
     bool OnTerminalChange(bool apply) override;
     bool PrintStartsNewPage(PrintContext& page, const PrintRange& range) override;

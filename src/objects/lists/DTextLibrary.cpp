@@ -8,6 +8,7 @@
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
 #include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
 
 #include <algorithm>
 #include <map>
@@ -18,9 +19,6 @@ namespace {
 
 // "Message library", the title of the library's section.
 constexpr uint32_t kMessageLibraryHeading = 17185;
-
-// The most texts one language table may hold.
-constexpr int32_t kMaxTableTexts = 65535;
 
 // The tables compared between two libraries, by number: built-in system languages other
 // than 1100 never go to the terminal, so a received library lacks them.
@@ -200,6 +198,14 @@ bool DTextLibrary::CheckCompile(TransferMessage& message)
         received.uniCode.SetValue(target->IsUnicode());
     }
     bool ok = (first || target) && converter->Read(message, received, first);
+    if (!ok && message.status < TransferStatus::FirstFinal) {
+        // A table whose name cannot be read, or a message of a table left out, is passed
+        // over; the upload goes on.
+        if (first)
+            ++message.skippedObjects;
+        m_receiving = nullptr;
+        return false;
+    }
     if (ok && !target) {
         message.currentItem = received.descr.Get();
         received.SetParent(nullptr);
@@ -208,11 +214,6 @@ bool DTextLibrary::CheckCompile(TransferMessage& message)
         target = GetOrCreateTable(empty);
         ok = target != nullptr;
     }
-    // Message libraries hold what the editor lets them hold, language tables one text per
-    // 16-bit number.
-    if (ok)
-        ok = target->GetCount() + received.GetCount() <=
-             (target->IsLanguageTable() ? kMaxTableTexts : converter->GetMaxTextCount());
     if (!ok) {
         message.status = kStatusReceiveFailed;
         return false;

@@ -38,7 +38,8 @@ public:
     int32_t GetSize() const override;
     bool Compile(TransferMessage& message) override;
     // One received "TL" message: a first message (sequence 0) starts a table, the others
-    // continue it. A message that cannot be read sets status 41 and changes nothing.
+    // continue it. A table whose name cannot be read is left out with its messages,
+    // counted as skipped; a table or text that cannot be stored sets status 41.
     bool CheckCompile(TransferMessage& message) override;
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;
 
