@@ -26,6 +26,9 @@ void ClearValidationMessage();
 bool ShowValidationMessage();
 int32_t GetLastValidationCode();
 
+// Whether a check's code accepts the value or object (0 or 1001), without touching the
+// last validation message.
+inline bool IsAcceptingCode(int32_t code) { return code == 0 || code == kValidationOk; }
 inline bool IsValidationCode(int32_t value) { return value >= 1000; }
 inline bool IsPositiveCode(int32_t value) { return value > 0; }
 

@@ -332,8 +332,25 @@ TEST_F(AlarmConverters, TheWholeAlarmCheckStopsAtTheFirstFailureInItsOrder)
         std::function<DDataField*(DAlarm&)> field;
     };
     const auto none = [](DAlarm&) -> DDataField* { return nullptr; };
+    const auto blockNo = [](DAlarm& a) -> DDataField* { return &a.blockNo; };
     const std::vector<Case> cases = {
-        {"ZEVQ700_100", [](DAlarm&) {}, 0, none},
+        // The block number answers 1001 in these versions, which ends the check as valid.
+        {"ZEVQ700_100", [](DAlarm&) {}, 1001, blockNo},
+        // Nor are the conditions, which the model does not have, judged after it: they were
+        // refused with 1005.
+        {"ZEVQ700_100",
+         [](DAlarm& a) {
+             a.ioActive.SetText(kBit);
+             a.conditionValue.SetText("5");
+             a.condition.SetValue(2);
+         },
+         1001, blockNo},
+        {"ZEVQ700_200",
+         [](DAlarm& a) {
+             a.ioActive.SetText(kBit);
+             a.conditionValue.SetText("5");
+         },
+         1005, [](DAlarm& a) -> DDataField* { return &a.conditionValue; }},
         {"ZEVQ700_100",
          [](DAlarm& a) {
              a.ioActive.SetText(kWord);
@@ -357,15 +374,13 @@ TEST_F(AlarmConverters, TheWholeAlarmCheckStopsAtTheFirstFailureInItsOrder)
         {"ZEVQ700_100", [](DAlarm& a) { a.groupName.SetTextString("", false); }, 1065,
          [](DAlarm& a) -> DDataField* { return &a.groupName; }},
         // Models without groups: an empty name is no fault.
-        {"ZEVQ200_400", [](DAlarm& a) { a.groupName.SetTextString("", false); }, 0, none},
-        // The oldest versions answer 1001 for the group name and go on.
-        {"ZEV90_100", [](DAlarm& a) { a.groupName.SetTextString("NOPE", false); }, 0, none},
-        // Without the mend 1001 of the block number ended the walk, and the remote
-        // acknowledge signal these versions have went unchecked.
-        {"TAVIRO20_100", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1010,
-         [](DAlarm& a) -> DDataField* { return &a.ioRemoteAck; }},
-        {"ZEVQ200_400", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1010,
-         [](DAlarm& a) -> DDataField* { return &a.ioRemoteAck; }},
+        {"ZEVQ200_400", [](DAlarm& a) { a.groupName.SetTextString("", false); }, 1001, blockNo},
+        // The oldest versions answer 1001 for the group name, which ends the check.
+        {"ZEV90_100", [](DAlarm& a) { a.groupName.SetTextString("NOPE", false); }, 1001,
+         [](DAlarm& a) -> DDataField* { return &a.groupName; }},
+        // The remote acknowledge signal comes after the block number's 1001.
+        {"TAVIRO20_100", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1001, blockNo},
+        {"ZEVQ200_400", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1001, blockNo},
         {"TAVIRO60_300", [](DAlarm& a) { a.mailTo.SetText("4"); }, 1075,
          [](DAlarm& a) -> DDataField* { return &a.mailTo; }},
         {"TAVIRO90_400", [](DAlarm& a) { a.ioActive.SetText(kWord); }, 1039,

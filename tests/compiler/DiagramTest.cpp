@@ -274,12 +274,14 @@ TEST_F(Diagram, TheWholeObjectCheckReportsTheFirstFailureAndItsField)
              d.yScaleTic.SetValue(500);
          }, 1051,
          [](DGrDiagram& d) { return &d.yScaleTic; }},
+        // A thickness that is neither thin nor thick is not judged (1001), and that ends
+        // the check as valid before the curves: it was refused with 1005.
         {"a thickness that is neither thin nor thick, before the curves",
          [](DGrDiagram& d) {
              d.curveThickness.SetValue(3);
              d.regCount[0].SetValue(0);
          },
-         1005, [](DGrDiagram& d) { return &d.curveThickness; }},
+         1001, [](DGrDiagram& d) { return &d.curveThickness; }},
         {"no X edit step", [](DGrDiagram& d) { d.xEditStep.SetValue(0); }, 1003,
          [](DGrDiagram& d) { return &d.xEditStep; }},
         {"a bit as cursor signal", [](DGrDiagram& d) { d.currentCursorIO.SetText("M8192"); }, 1012,

@@ -115,7 +115,15 @@ TEST_F(MeterObjects, TheVuMetersChecksRunInOrderAndNameTheField)
     auto& family = *GetFamilyConverter<TOGrAnaVU>(DGrAnaVU::kTypeId);
     expectChecks<Vu>(family, {
         {"valid", [](Vu&) {}, 0, nullptr},
-        {"logarithmic", [](Vu& v) { v.valueForm.SetValue(2); }, 0, nullptr},
+        // The logarithmic form answers 1001, which ends the check as valid: the range
+        // after it is not judged (it was).
+        {"logarithmic", [](Vu& v) { v.valueForm.SetValue(2); }, 1001, field(&Vu::valueForm)},
+        {"logarithmic with equal limits",
+         [](Vu& v) {
+             v.valueForm.SetValue(2);
+             v.maxValue.SetValue(0);
+         },
+         1001, field(&Vu::valueForm)},
         {"bit signal", [](Vu& v) { v.io.SetText("M8192"); }, 1012, field(&Vu::io)},
         {"scale form 3 before the gain",
          [](Vu& v) {

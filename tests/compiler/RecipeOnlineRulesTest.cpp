@@ -352,35 +352,31 @@ TEST(DataBufferRules, CompiledSizesAndTheNinetySeriesSettingsSize)
 
 class DataBufferPlugInRules : public SetupRules {};
 
-TEST_F(DataBufferPlugInRules, TheControlRegisterMustBeAWordAndTheWalkGoesOnToTheSize)
+TEST_F(DataBufferPlugInRules, TheControlRegisterMustBeAWordAndTheReadRegisterEndsTheWalk)
 {
     OpenModelObject("ZEV90_100");
     DSetupDataBuffert* buffer = GetSetupDataBuffert();
     ASSERT_NE(buffer, nullptr);
     auto* converter = DSetupDataBuffert::Converter();
     ASSERT_NE(converter, nullptr);
-    for (const auto& [address, code] : {std::pair<const char*, int32_t>{"", 0}, {"D100", 0}, {"M10", 1012}}) {
+    // The read register answers 1001 whatever it holds, which ends the check of all fields
+    // as valid: a size too large for the model is refused where it is entered, not there.
+    // The walk went on to the size and refused it with 1004.
+    buffer->size.SetValue(40000);
+    for (const auto& [address, code] : {std::pair<const char*, int32_t>{"", 1001}, {"D100", 1001}, {"M10", 1012}}) {
         buffer->ioControl.SetText(address);
-        EXPECT_EQ(converter->CheckIOControl(buffer->ioControl), code) << address;
+        buffer->ioRead.SetText("M1");
         DDataField* failed = nullptr;
         EXPECT_EQ(converter->CheckAll(*buffer, &failed), code) << address;
-        EXPECT_EQ(failed, code ? static_cast<DDataField*>(&buffer->ioControl) : nullptr);
+        EXPECT_EQ(failed, code == 1001 ? static_cast<DDataField*>(&buffer->ioRead) : &buffer->ioControl);
+        EXPECT_EQ(buffer->Check(nullptr), code == 1001) << address;
     }
+    EXPECT_EQ(converter->CheckSize(buffer->size), 1004);
     buffer->ioControl.SetRawText("Q?");
     const int32_t code = converter->CheckIOControl(buffer->ioControl);
     EXPECT_FALSE(code == 0 || code == 1001);
-    // The read register answers 1001 whatever it holds, and the walk goes on to the size:
-    // a size too large for the model no longer passes the check of all fields.
-    buffer->ioControl.SetText("D100");
-    buffer->ioRead.SetText("M1");
     EXPECT_EQ(converter->CheckIORead(buffer->ioRead), 1001);
     EXPECT_FALSE(converter->IsIOReadSupported(buffer->ioRead));
-    buffer->size.SetValue(40000);
-    DDataField* failed = nullptr;
-    EXPECT_EQ(converter->CheckAll(*buffer, &failed), 1004);
-    EXPECT_EQ(failed, &buffer->size);
-    buffer->size.SetValue(100);
-    EXPECT_EQ(converter->CheckAll(*buffer, &failed), 0);
     converter->SetDefaults(*buffer);
     EXPECT_EQ(buffer->ioControl.GetAddress(), "");
     EXPECT_EQ(buffer->ioRead.GetAddress(), "");

@@ -99,8 +99,9 @@ TEST_F(SymbolObjectChecks, StaticSymbolNamesFollowTheModelsRules)
         {Model::Taviro90, "PUMP12345.BMP", 1015},
         {Model::Taviro90, "PUMPSTATION1.BMP", 1015},
         {Model::Taviro90, "PU-MP.BMP", 1043},
-        // Too long is reported before the characters are judged.
-        {Model::Taviro90, "PUMP-STATION.BMP", 1015},
+        // A picture file name both too long and with a wrong character: the character is
+        // reported (it was reported as too long).
+        {Model::Taviro90, "PUMP-STATION.BMP", 1043},
         // Four characters are no picture file name.
         {Model::Taviro90, ".BMP", 1043},
         {Model::Taviro90, "NOSUCH", 1018},

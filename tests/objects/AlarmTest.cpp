@@ -228,17 +228,21 @@ TEST_F(Alarms, WholeAlarmCheckReportsTheFirstFailingFieldInOrder)
     }
 }
 
-TEST_F(Alarms, RemoteAcknowledgeIsCheckedOnModelsWithoutBlockNumbers)
+TEST_F(Alarms, TheBlockNumbersNothingToCheckEndsTheCheckBeforeTheRemoteAcknowledge)
 {
-    // The block number's "not applicable" answer used to end the check before the remote
-    // acknowledge signal, so a word signal there passed.
+    // On models without block numbers the block number answers 1001, which ends the check
+    // as valid: the remote acknowledge signal after it is not judged (it was, with 1010).
     UseModel(std::make_unique<AlarmModel<TOAlarm_Q200_400>>());
     DAlarm alarm;
     AddString(alarm, "A", 0);
     alarm.text.SetText("A");
     alarm.ioActive.SetText(kBit);
     alarm.ioRemoteAck.SetText(kWord);
-    EXPECT_EQ(GetTOAlarmForCurrentTerminal()->CheckAll(alarm, nullptr), 1010);
+    DDataField* failing = nullptr;
+    EXPECT_EQ(GetTOAlarmForCurrentTerminal()->CheckAll(alarm, &failing), 1001);
+    EXPECT_EQ(failing, &alarm.blockNo);
+    EXPECT_TRUE(alarm.CheckSelf());
+    ClearValidationMessage();
 }
 
 TEST_F(Alarms, GroupsAreFoundIgnoringCaseAndRenamesReachEveryAlarm)

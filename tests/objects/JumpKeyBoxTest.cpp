@@ -392,8 +392,9 @@ TEST_F(JumpsAndKeyBoxes, KeyBoxChecksHoldThePositionsToTheConvertersMaximum)
         DDataField* failing = nullptr;
         auto* converter = GetFamilyConverter<TOGrKeyBox>(DGrKeyBox::kTypeId);
         ASSERT_NE(converter, nullptr);
-        EXPECT_EQ(converter->CheckAll(box, failing), c.passes ? 0 : 1004);
-        EXPECT_EQ(failing, c.passes ? nullptr : &box.Positions());
+        // The colour answers 1001 (nothing to check), which ends the check as valid.
+        EXPECT_EQ(converter->CheckAll(box, failing), c.passes ? 1001 : 1004);
+        EXPECT_EQ(failing, c.passes ? static_cast<DDataField*>(&box.BgColor()) : &box.Positions());
         EXPECT_EQ(box.Positions().IsInRange(c.positions), c.passes);
         ClearValidationMessage();
         EXPECT_EQ(box.CheckSelf(), c.passes);

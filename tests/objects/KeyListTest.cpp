@@ -227,7 +227,8 @@ TEST_F(KeyList, KeyChecksFollowKeyRangesEventsAndSignalKinds)
         {2, KeyFunction::IO, kWord, 1, 1077},
         {2, KeyFunction::IO, kWord, 6, 0},
         {2, KeyFunction::IO, kBit, 6, 1076},
-        {2, KeyFunction::BlockJump, "", 1, 0},
+        // The block number answers 1001 (valid) and ends the check.
+        {2, KeyFunction::BlockJump, "", 1, 1001},
     };
     for (const Case& c : cases) {
         DKey key(c.number);

@@ -106,6 +106,29 @@ protected:
         return DGrTouchKey::Converter()->CheckAll(key, failing);
     }
 
+    struct CheckCase {
+        const char* what;
+        std::function<void(DGrTouchKey&)> shape;
+        int32_t code;
+        std::function<DDataField*(DGrTouchKey&)> field;
+    };
+    // Each case on a new key with the address: the whole-object check's code and field, and
+    // the key's own check passing exactly for an accepting code.
+    static void ExpectChecks(const char* address, std::initializer_list<CheckCase> cases)
+    {
+        for (const CheckCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            DGrTouchKey key;
+            key.IO().SetText(address);
+            c.shape(key);
+            DDataField* failing = nullptr;
+            EXPECT_EQ(CheckAll(key, failing), c.code);
+            EXPECT_EQ(failing, c.field ? c.field(key) : nullptr);
+            EXPECT_EQ(key.CheckSelf(), IsAcceptingCode(c.code));
+            ClearValidationMessage();
+        }
+    }
+
     std::unique_ptr<Terminal> m_previous;
 };
 
@@ -293,13 +316,7 @@ TEST_F(TouchKeys, TheCheckReportsTheFirstFailingRuleWithItsField)
     TDisplay& display = *GetCurrentTerminal()->GetDisplay();
     AddSymbol("WIDE", display.GetWidth() - 10, 10);
     AddSymbol("FITS", display.GetWidth() - 12, display.GetHeight() - 12);
-    using Shape = std::function<void(DGrTouchKey&)>;
-    struct Case {
-        const char* what;
-        Shape shape;
-        int32_t code;
-        std::function<DDataField*(DGrTouchKey&)> field;
-    } cases[] = {
+    ExpectChecks(kBit, {
         {"sound", [](DGrTouchKey&) {}, 0, nullptr},
         {"increment", [](DGrTouchKey& k) { k.Type().SetValue(9); }, 1005, [](DGrTouchKey& k) { return &k.Type(); }},
         {"unknown symbol", [](DGrTouchKey& k) { k.Symbol().SetText("NOPE"); k.Type().SetValue(9); }, 1005,
@@ -330,21 +347,12 @@ TEST_F(TouchKeys, TheCheckReportsTheFirstFailingRuleWithItsField)
         {"stretched symbol", [](DGrTouchKey& k) { k.Symbol().SetText("WIDE"); k.SymbolPosition().SetValue(10); }, 0,
          nullptr},
         {"largest symbol", [](DGrTouchKey& k) { k.Symbol().SetText("FITS"); }, 0, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DGrTouchKey key;
-        key.IO().SetText(kBit);
-        c.shape(key);
-        DDataField* failing = nullptr;
-        EXPECT_EQ(CheckAll(key, failing), c.code);
-        EXPECT_EQ(failing, c.field ? c.field(key) : nullptr);
-        EXPECT_EQ(key.CheckSelf(), c.code == 0);
-        ClearValidationMessage();
-    }
+    });
 }
 
-TEST_F(TouchKeys, OlderVersionsDriveBitsOnlyAndAColourCheckWithoutVerdictGoesOn)
+// A colour check that has nothing to say (1001) ends the whole-object check as valid: the
+// rules after it are not asked. The checks before it still refuse.
+TEST_F(TouchKeys, OlderVersionsDriveBitsOnlyAndAColourCheckWithoutVerdictEndsTheCheck)
 {
     UseModel(std::make_unique<ZEVQ710_400>());
     DGrTouchKey key;
@@ -353,18 +361,20 @@ TEST_F(TouchKeys, OlderVersionsDriveBitsOnlyAndAColourCheckWithoutVerdictGoesOn)
     EXPECT_EQ(CheckAll(key, failing), 1010);
     EXPECT_EQ(failing, &key.IO());
 
-    // Without the mend the check stopped at 1001 and passed a key without IO, with a bad
-    // block number or with an unknown function.
+    // Without the mend the walk went on past 1001 and refused these keys.
     UseModel(std::make_unique<NoColorCheckModel>());
-    DGrTouchKey bare;
-    EXPECT_EQ(CheckAll(bare, failing), 1031);
-    EXPECT_EQ(failing, &bare.IO());
-    bare.Type().SetValue(11);
-    bare.BlockNo().SetValue(5000);
-    EXPECT_EQ(CheckAll(bare, failing), 1048);
-    bare.BlockNo().SetValue(3);
-    EXPECT_EQ(CheckAll(bare, failing), 0);
-    ClearValidationMessage();
+    ExpectChecks("", {
+        {"no IO", [](DGrTouchKey&) {}, 1001, [](DGrTouchKey& k) { return &k.BgColor(); }},
+        {"bad IO", [](DGrTouchKey& k) { k.IO().SetText("QQ7"); }, 1001, [](DGrTouchKey& k) { return &k.BgColor(); }},
+        {"word IO", [](DGrTouchKey& k) { k.IO().SetText(kWord); }, 1001, [](DGrTouchKey& k) { return &k.BgColor(); }},
+        {"bad block", [](DGrTouchKey& k) { k.Type().SetValue(11); k.BlockNo().SetValue(5000); }, 1001,
+         [](DGrTouchKey& k) { return &k.BgColor(); }},
+        {"bad event", [](DGrTouchKey& k) { k.IOEventType().SetValue(10); }, 1001,
+         [](DGrTouchKey& k) { return &k.BgColor(); }},
+        {"bad function", [](DGrTouchKey& k) { k.Type().SetValue(9); }, 1005, [](DGrTouchKey& k) { return &k.Type(); }},
+        {"bad button", [](DGrTouchKey& k) { k.ButtonType().SetValue(4); }, 1005,
+         [](DGrTouchKey& k) { return &k.ButtonType(); }},
+    });
 }
 
 // ---- size ----------------------------------------------------------------------------------

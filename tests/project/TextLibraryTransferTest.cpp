@@ -287,6 +287,39 @@ TEST_F(TextLibraryTransfer, UnicodeCheckListsEveryMissingGlyph)
     RestartTestPoints(IsProjectTestActive());
 }
 
+// A text of a message library is checked field by field with the generic check only: a
+// text longer than the model's limit or with a control character is no failure of the
+// text and adds nothing to the check list. A language text keeps its checks. The text
+// check refused both and listed them.
+TEST_F(TextLibraryTransfer, MessageLibraryTextsHaveNothingTheTerminalRefuses)
+{
+    RestartTestPoints();
+    DTextLibraryTable& messages = messageTable(5, {"Start", "Tab\there", ""});
+    static_cast<DTextLibraryText*>(messages.FindText(3))->text.SetStoredText(std::string(400, 'x'));
+    auto* converter = dynamic_cast<TOTextLibraryText*>(m_project->GetTerminal()->GetTOTextLibraryText());
+    ASSERT_NE(converter, nullptr);
+    for (uint32_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        auto* text = dynamic_cast<DTextLibraryText*>(messages.FindText(n));
+        ASSERT_NE(text, nullptr);
+        DDataField* field = nullptr;
+        EXPECT_EQ(converter->CheckAll(*text, &field), 0);
+        EXPECT_EQ(field, nullptr);
+        EXPECT_TRUE(text->Check(nullptr));
+    }
+    EXPECT_TRUE(TestPoints().empty());
+
+    DTextLibraryTable& greek = languageTable(1005, "Greek", false);
+    addText(greek, 7, "Tab\there", u"");
+    auto* lang = dynamic_cast<DTextLibraryTextLang*>(greek.FindText(7));
+    ASSERT_NE(lang, nullptr);
+    DDataField* field = nullptr;
+    EXPECT_EQ(converter->CheckAllLang(*lang, &field), 1043);
+    EXPECT_EQ(field, &lang->text);
+    EXPECT_EQ(TestPoints().size(), 1u);
+    RestartTestPoints(IsProjectTestActive());
+}
+
 TEST_F(TextLibraryTransfer, ChecksFollowTheConverterVersion)
 {
     struct Case {

@@ -333,6 +333,40 @@ TEST_F(AnalogSheet, ShowBarEnablesTheSpeedometersBarControls)
     });
 }
 
+// A range the converter refuses (maximum equal to the minimum) keeps the sheet open on the
+// general page with the minimum's edit focused, also when OK is pressed on another page.
+// The converter's field was not looked for: the first page showed the message and the
+// focus stayed where it was.
+TEST_F(AnalogSheet, ARefusedRangeShowsTheMinimumsEdit)
+{
+    for (const int32_t typeId : {DGrAnaBar::kTypeId, DGrAnaSlide::kTypeId, DGrAnaSMeter::kTypeId, DGrAnaVU::kTypeId}) {
+        SCOPED_TRACE(typeId);
+        DBase& object = ObjectOf(typeId);
+        DDataField* maxValue = FindField(object, "MaxValue");
+        ASSERT_NE(maxValue, nullptr);
+        const std::string before = maxValue->GetTextValue();
+        m_document.modified = false;
+        const bool accepted = Edit(object, [&](CPropertySheetGeneral& sheet) {
+            QApplication::setActiveWindow(&sheet);
+            auto* min = static_cast<QLineEdit*>(Item(sheet, AnalogGeneralPage::kMinEditId));
+            auto* max = static_cast<QLineEdit*>(Item(sheet, AnalogGeneralPage::kMaxEditId));
+            Type(max, min->text());
+            ASSERT_TRUE(sheet.SetActivePage(sheet.GetPageCount() - 1));
+            m_prompt.ClearAsked();
+            Click(sheet, QDialogButtonBox::Ok);
+            EXPECT_TRUE(sheet.isVisible());
+            ASSERT_EQ(m_prompt.Asked().size(), 1u);
+            EXPECT_EQ(m_prompt.Asked()[0].text, "Min value cannot be equal to max value");
+            EXPECT_EQ(sheet.GetActiveIndex(), 0);
+            EXPECT_EQ(QApplication::focusWidget(), min);
+            Click(sheet, QDialogButtonBox::Cancel);
+        });
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(maxValue->GetTextValue(), before);
+        EXPECT_FALSE(m_document.modified);
+    }
+}
+
 // On a model without dynamics the sheets have no "Dynamics" page; the numeric, a text
 // object, keeps its "Font" page (the other objects' fonts are not the model's to choose);
 // the sheets work as before.

@@ -1,6 +1,8 @@
 #pragma once
-// The walk of a converter's whole-object check: the first field check that fails (a code
-// other than 0 and 1001) ends it with its code and field; passing checks go on.
+// The walk of a converter's whole-object check: the field checks run in the family's order
+// and the first that answers anything but 0 ends the walk with its code and field. 1001
+// (the model has nothing to check there) ends it too, as valid: the checks after it do not
+// run, and the caller accepts the object (IsAcceptingCode).
 
 #include "core/Validation.h"
 
@@ -10,14 +12,17 @@ namespace td {
 
 class DDataField;
 
+// Whether a field check's code ends the walk.
+inline bool EndsCheckWalk(int32_t code) { return code != 0; }
+
 struct CheckRun {
     DDataField** failing;
     int32_t code = 0;
 
-    // True when result fails; the code and the field are then kept.
+    // True when result ends the walk; the code and the field are then kept.
     bool run(int32_t result, DDataField& field)
     {
-        if (result == 0 || result == kValidationOk)
+        if (!EndsCheckWalk(result))
             return false;
         code = result;
         if (failing)

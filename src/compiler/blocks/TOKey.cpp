@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/TOQkey.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/KeyListSeams.h"
@@ -207,7 +208,7 @@ int32_t TOKey::CheckAll(DKey& key, DDataField** failing)
     auto fails = [&](int32_t result, DDataField& checked) {
         code = result;
         field = &checked;
-        return result != 0 && result != kValidationOk;
+        return EndsCheckWalk(result);
     };
     const TFSecurityLevel* levels = GetTerminal()->GetSecurityLevelField();
     const int32_t action = key.type.GetValue();

@@ -1,5 +1,6 @@
 #include "compiler/blocks/TOKeyField.h"
 
+#include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/KeyLabelPainter.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/CMultiLangText.h"
@@ -129,7 +130,7 @@ int32_t TOKeyField::CheckAll(DKeyField& keyField, DDataField** failing)
     if (failing)
         *failing = nullptr;
     auto fails = [failing](int32_t code, DDataField& field) {
-        if (code == 0 || code == kValidationOk)
+        if (!EndsCheckWalk(code))
             return false;
         if (failing)
             *failing = &field;

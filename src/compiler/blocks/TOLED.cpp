@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/TOQkey.h"
 #include "objects/lists/DLED.h"
 #include "terminal/THardware.h"
@@ -31,11 +32,11 @@ int32_t TOLED::CheckAll(DLED& led, DDataField** failing)
 {
     int32_t code = CheckIOField(led.io);
     DDataField* field = &led.io;
-    if (code == 0 || code == kValidationOk) {
+    if (!EndsCheckWalk(code)) {
         code = CheckNo(led.no);
         field = &led.no;
     }
-    const bool failed = code != 0 && code != kValidationOk;
+    const bool failed = EndsCheckWalk(code);
     if (failing)
         *failing = failed ? field : nullptr;
     return failed ? code : 0;

@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "compiler/blocks/CheckRun.h"
 #include "objects/lists/DMacroKey.h"
 #include "terminal/TFSecurityLevel.h"
 #include "terminal/Terminal.h"
@@ -75,7 +76,7 @@ int32_t TOMacroKey::CheckAll(DMacroKey& step, DDataField** failing)
     auto fails = [&](int32_t result, DDataField& checked) {
         code = result;
         field = &checked;
-        return result != 0 && result != kValidationOk;
+        return EndsCheckWalk(result);
     };
     const TFSecurityLevel* levels = GetTerminal()->GetSecurityLevelField();
     const int32_t action = step.type.GetValue();

@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "compiler/blocks/CheckRun.h"
 #include "objects/lists/DPassword.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
@@ -280,7 +281,7 @@ int32_t TOPassword::CheckPasswordRunProg(DString& text)
 int32_t TOPassword::CheckAll(DPassword& password, DDataField** failing)
 {
     auto fails = [&](int32_t code, DDataField& field) {
-        if (code == 0 || code == kValidationOk)
+        if (!EndsCheckWalk(code))
             return false;
         if (failing)
             *failing = &field;

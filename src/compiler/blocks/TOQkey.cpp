@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/TOKey.h"
 #include "compiler/blocks/TOLED.h"
 #include "core/ProjectAccessors.h"
@@ -190,7 +191,7 @@ int32_t TOQkey::CheckAll(DQkey& keyboard, DDataField** failing)
     if (failing)
         *failing = nullptr;
     for (size_t n = 0; n < std::size(codes); ++n) {
-        if (codes[n] != 0 && codes[n] != kValidationOk) {
+        if (EndsCheckWalk(codes[n])) {
             if (failing)
                 *failing = fields[n];
             return codes[n];

@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOSymbol.h"
 
 #include "compiler/ValidationCodes.h"
+#include "compiler/blocks/CheckRun.h"
 #include "core/CharFilters.h"
 #include "core/Validation.h"
 #include "objects/lists/DSymbol.h"
@@ -663,7 +664,7 @@ int32_t TOSymbol::CheckAll(DSymbol& symbol, DDataField** failing)
 {
     DDataField* field = nullptr;
     int32_t code = CheckName(symbol.name);
-    if (code != 0 && code != kValidationOk) {
+    if (EndsCheckWalk(code)) {
         field = &symbol.name;
     } else if (symbol.xSize.GetValue() == 0 || symbol.ySize.GetValue() == 0) {
         LoadValidationMessage(kIllegalSymbolSizeText);

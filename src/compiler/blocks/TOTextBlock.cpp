@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/ObjectCodeLength.h"
 #include "compiler/settings/TOSetup.h"
 #include "core/DDataField.h"
@@ -104,12 +105,6 @@ bool IsMultiLanguageProject()
     return project && project->IsMultiLanguageOn();
 }
 
-// A result that fails a check: neither 0 nor "nothing to check".
-bool Fails(int32_t code)
-{
-    return code != 0 && code != kValidationOk;
-}
-
 int32_t Failing(int32_t code, DDataField& field, DDataField** failing)
 {
     if (failing)
@@ -194,7 +189,7 @@ int32_t TOTextBlock::CheckAll(DTextBlock& block, DDataField** failing)
         return code;
     if (IsBlockWidthSupported()) {
         const int32_t code = CheckBlockWidth(block.blockWidth);
-        if (Fails(code))
+        if (EndsCheckWalk(code))
             return Failing(code, block.blockWidth, failing);
     }
     return 0;
@@ -204,12 +199,12 @@ int32_t TOTextBlock_Q700::CheckAll(DTextBlock& block, DDataField** failing)
 {
     if (const int32_t code = TOTextBlock_90_11::CheckAll(block, failing))
         return code;
-    if (const int32_t code = CheckBgColor(block.bgColor); Fails(code))
+    if (const int32_t code = CheckBgColor(block.bgColor); EndsCheckWalk(code))
         return Failing(code, block.bgColor, failing);
-    if (const int32_t code = CheckFgColor(block.fgColor); Fails(code))
+    if (const int32_t code = CheckFgColor(block.fgColor); EndsCheckWalk(code))
         return Failing(code, block.fgColor, failing);
     if (const TFSecurityLevel* level = GetTerminal()->GetSecurityLevelField()) {
-        if (const int32_t code = level->Check(block.securityLevel); Fails(code))
+        if (const int32_t code = level->Check(block.securityLevel); EndsCheckWalk(code))
             return Failing(code, block.securityLevel, failing);
     }
     return 0;

@@ -136,11 +136,13 @@ int32_t TOTextLibraryText::CheckAllLang(DTextLibraryTextLang& text, DDataField**
 
 int32_t TOTextLibraryText::CheckAll(DTextLibraryText& text, DDataField** field)
 {
-    int32_t code = CheckLibText(text.text, text);
+    // A text of a message library has nothing the terminal refuses: its fields get the
+    // generic field check.
+    int32_t code = CheckField(text.text);
     DDataField* checked = &text.text;
     if (code == 0) {
         checked = &text.no;
-        code = CheckNo(text.no, text);
+        code = CheckField(text.no);
     }
     if (code != 0 && field)
         *field = checked;
@@ -172,12 +174,6 @@ int32_t TOTextLibraryText::CheckText(DDataField&, DTextLibraryTextLang& text)
 {
     const std::string& value = text.text.Get();
     return report(CheckPlainText(value, value.size(), size_t(GetMaxTextLength())), text);
-}
-
-int32_t TOTextLibraryText::CheckLibText(DDataField&, DTextLibraryText& text)
-{
-    CMultiLangText& value = text.text.GetValue();
-    return report(CheckPlainText(value.GetOwnText(), size_t(value.GetLength()), size_t(GetMaxTextLength())), text);
 }
 
 int32_t TOTextLibraryText::GetLangTextSize(DTextLibraryTextLang& text)

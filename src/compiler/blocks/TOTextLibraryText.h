@@ -29,7 +29,6 @@ public:
     virtual int32_t CheckNo(DDataField& field, DTextLibraryTextBase& text);
     virtual int32_t CheckTextW(DDataField& field, DTextLibraryTextLang& text);
     virtual int32_t CheckText(DDataField& field, DTextLibraryTextLang& text);
-    virtual int32_t CheckLibText(DDataField& field, DTextLibraryText& text);
     virtual int32_t GetLangTextSize(DTextLibraryTextLang& text);
     virtual int32_t GetTextSize(DTextLibraryText& text);
     virtual void SetLangDefaults(DTextLibraryTextLang& text);

@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
+#include "compiler/blocks/CheckRun.h"
 #include "platform/Numbers.h"
 #include "terminal/TFunction.h"
 #include "terminal/Terminal.h"
@@ -259,7 +260,7 @@ int32_t TOTimeChannel::CheckInterval(DTimeChannel::IntervalField& interval)
 int32_t TOTimeChannel::CheckAll(DTimeChannel& channel, DDataField** failing)
 {
     auto fails = [&](int32_t code, DDataField& field) {
-        if (code == 0 || code == kValidationOk)
+        if (!EndsCheckWalk(code))
             return false;
         if (failing)
             *failing = &field;

@@ -12,11 +12,11 @@ int32_t TOTxMultipleChoice::CheckAll(DTxMultipleChoice& choice, DDataField** fai
         *failing = nullptr;
     const bool securityLevel = IsSecurityLevelSupported(choice.securityLevel);
     if (const int32_t code = TOSetupObject::CheckFields(
-            {{&choice.securityLevel, securityLevel, [&] { return CheckField(choice.securityLevel); }}}, failing, true))
+            {{&choice.securityLevel, securityLevel, [&] { return CheckField(choice.securityLevel); }}}, failing))
         return code;
     for (int32_t n = 0; n < signalCount(); ++n) {
         DIOValue& io = choice.ios[n];
-        if (const int32_t code = TOSetupObject::CheckFields({{&io, true, [&] { return CheckIO(io); }}}, failing, true))
+        if (const int32_t code = TOSetupObject::CheckFields({{&io, true, [&] { return CheckIO(io); }}}, failing))
             return code;
     }
     int32_t empty = 0;
@@ -25,7 +25,7 @@ int32_t TOTxMultipleChoice::CheckAll(DTxMultipleChoice& choice, DDataField** fai
         DBoolean& man = choice.mans[n];
         if (const int32_t code = TOSetupObject::CheckFields(
                 {{&text, true, [&] { return CheckText(text); }}, {&man, true, [&] { return CheckMan(man); }}},
-                failing, true))
+                failing))
             return code;
         if (text.IsEqualText(""))
             ++empty;

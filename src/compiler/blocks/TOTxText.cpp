@@ -32,7 +32,7 @@ int32_t TOTxText::CheckAll(DTxText& text, DDataField** failing)
                                        {&text.man, true, [&] { return CheckField(text.man); }},
                                        {&text.securityLevel, IsSecurityLevelSupported(text.securityLevel),
                                         [&] { return CheckField(text.securityLevel); }}},
-                                      failing, true);
+                                      failing);
 }
 
 void TOTxText::SetDefaults(DTxText& text)

@@ -1,5 +1,6 @@
 #include "compiler/graphics/ShapeRecord.h"
 
+#include "compiler/blocks/CheckRun.h"
 #include "core/SineTable.h"
 #include "core/Validation.h"
 #include "platform/Numbers.h"
@@ -36,9 +37,12 @@ int32_t CheckShapeLineWidth(const DUnsigned& lineWidth)
     return lineWidth.GetValue() >= kThinnest && lineWidth.GetValue() <= kWidest ? 0 : kLineWidthNotValid;
 }
 
-bool PassesCheck(int32_t code)
+bool FailsWith(int32_t code, DDataField& field, DDataField*& failing)
 {
-    return code == 0 || code == kValidationOk;
+    if (!EndsCheckWalk(code))
+        return false;
+    failing = &field;
+    return true;
 }
 
 int32_t CheckLineWidthAndPattern(const DGrPrimitive& object, bool patternSupported)

@@ -21,8 +21,9 @@ int32_t PatternFromCode(int64_t code);
 
 // 0 for a line width of 1 to 10, else 1032.
 int32_t CheckShapeLineWidth(const DUnsigned& lineWidth);
-// Whether a check's code lets the object pass (0 or 1001).
-bool PassesCheck(int32_t code);
+// One step of a whole-object check (see CheckRun): true when the code ends the walk, with
+// failing naming the field.
+bool FailsWith(int32_t code, DDataField& field, DDataField*& failing);
 // 1038 for a line wider than 1 pixel drawn with a supported pattern other than solid.
 int32_t CheckLineWidthAndPattern(const DGrPrimitive& object, bool patternSupported);
 
@@ -32,19 +33,13 @@ int32_t CheckLineWidthAndPattern(const DGrPrimitive& object, bool patternSupport
 template <class Family>
 int32_t CheckPrimitiveStyle(Family& family, DGrPrimitive& object, DDataField*& failing, bool& patternSupported)
 {
-    const auto failed = [&failing](int32_t code, DDataField& field) {
-        if (PassesCheck(code))
-            return false;
-        failing = &field;
-        return true;
-    };
     int32_t code = family.CheckLineWidth(object.LineWidth());
-    if (failed(code, object.LineWidth()))
+    if (FailsWith(code, object.LineWidth(), failing))
         return code;
     patternSupported = family.IsPatternSupported(object.Pattern());
-    if (patternSupported && failed(code = family.CheckPattern(object.Pattern()), object.Pattern()))
+    if (patternSupported && FailsWith(code = family.CheckPattern(object.Pattern()), object.Pattern(), failing))
         return code;
-    if (family.IsFgColorSupported(object.FgColor()) && failed(code = family.CheckFgColor(object.FgColor()), object.FgColor()))
+    if (family.IsFgColorSupported(object.FgColor()) && FailsWith(code = family.CheckFgColor(object.FgColor()), object.FgColor(), failing))
         return code;
     return 0;
 }

@@ -39,14 +39,6 @@ int32_t sizeOf(int64_t edge, int32_t position)
 
 } // namespace
 
-bool FailsWith(int32_t code, DDataField& field, DDataField*& failing)
-{
-    if (PassesCheck(code))
-        return false;
-    failing = &field;
-    return true;
-}
-
 int32_t CheckBitIO(TObject& converter, DIOValue& io)
 {
     if (const int32_t code = converter.CheckIO(io))

@@ -24,9 +24,6 @@ class TransferMessage;
 // model's symbol converter accepts.
 inline constexpr size_t kLongestSymbolName = 12;
 
-// Records a failing check: true (failing names the field) unless the code lets it pass.
-bool FailsWith(int32_t code, DDataField& field, DDataField*& failing);
-
 // The converter's check of the address (1009), then 1010 for a set signal that is not a bit.
 int32_t CheckBitIO(TObject& converter, DIOValue& io);
 // The converter's check of the address (1009), then 1012 for a set signal that is not a word.

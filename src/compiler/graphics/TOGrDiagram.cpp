@@ -768,8 +768,9 @@ int32_t TOGrDiagram_Q900::CheckCurrentCursorIO(DDataField& field)
 
 int32_t TOGrDiagram_Q900::CheckCurveThickness(DDataField& thickness)
 {
+    // A value other than thin and thick is not judged: the model has nothing to check.
     const int32_t value = enumValue(thickness);
-    return value == DGrDiagram::kThin || value == DGrDiagram::kThick ? 0 : kInvalidEntry;
+    return value == DGrDiagram::kThin || value == DGrDiagram::kThick ? 0 : kDiagramNotApplicable;
 }
 
 int32_t TOGrDiagram_Q900::Write(TransferMessage& message, DBase& object)

@@ -86,11 +86,8 @@ int32_t TOGrRectangle::CheckAll(DBase& object, DDataField*& failing)
     if (const int32_t code = CheckPrimitiveStyle(*this, rectangle, failing, patternSupported))
         return code;
     if (IsFrameSupported(rectangle.Frame())) {
-        const int32_t code = CheckFrame(rectangle.Frame());
-        if (!PassesCheck(code)) {
-            failing = &rectangle.Frame();
+        if (const int32_t code = CheckFrame(rectangle.Frame()); FailsWith(code, rectangle.Frame(), failing))
             return code;
-        }
     }
     return CheckLineWidthAndPattern(rectangle, patternSupported);
 }

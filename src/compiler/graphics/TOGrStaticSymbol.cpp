@@ -94,11 +94,11 @@ int32_t TOGrStaticSymbol::CheckSymbolName(DString& name)
         return kFieldBlank;
     const bool bitmap = IsBitmapFileName(text);
     if (bitmap) {
-        // A name too long for a picture file is reported before its characters are judged.
-        if (text.size() > kLongestBitmapName)
-            return kStringTooLong;
+        // The characters of a picture file's name are judged before its length.
         if (!AllCharsMatch(std::string_view(text).substr(0, text.size() - kBitmapSuffix.size()), IsSymbolNameChar))
             return kStaticSymbolInvalidCharacter;
+        if (text.size() > kLongestBitmapName)
+            return kStringTooLong;
     } else {
         DFSymbol capitals;
         capitals.SetText(text);

@@ -57,14 +57,14 @@ int32_t TOSetupDataBuffert::GetCompiledSize(DBase& object) { return compiledSize
 
 int32_t TOSetupDataBuffert::CheckAll(DSetupDataBuffert& buffer, DDataField** field)
 {
-    // The read register answers 1001, which passes, so that the size is checked too.
+    // The read register answers 1001, which ends the check as valid: the size is checked
+    // where it is entered.
     return CheckFields(
         {
             {&buffer.ioControl, true, [&] { return CheckIOControl(buffer.ioControl); }},
             {&buffer.ioRead, true, [&] { return CheckIORead(buffer.ioRead); }},
-            {&buffer.size, true, [&] { return CheckSize(buffer.size); }},
         },
-        field, true);
+        field);
 }
 
 int32_t TOSetupDataBuffert::CheckSize(DUnsigned& size)

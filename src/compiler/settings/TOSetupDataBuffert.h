@@ -29,8 +29,8 @@ public:
     // 0 without a buffer; else 2 bytes an entry and 5 more.
     int32_t GetCompiledSize(DBase& object) override;
     virtual bool IsIOReadSupported(DDataField&) { return false; }
-    // The control register, then the read register (whose 1001 ends the walk as valid),
-    // then the size: the first failing code with its field.
+    // The control register, then the read register, whose 1001 ends the walk as valid:
+    // the first code that is not 0 with its field. The size is checked where it is entered.
     virtual int32_t CheckAll(DSetupDataBuffert& buffer, DDataField** field);
     // At most half of the memory limit, else 1004.
     virtual int32_t CheckSize(DUnsigned& size);

@@ -34,6 +34,15 @@ public:
     bool SupportsAnalogProperty() const override { return CurrentTerminalHas(&Terminal::GetTOAnalogProperty); }
     bool SupportsMoveFunc() const override { return CurrentTerminalHas(&Terminal::GetTOMoveFunc); }
 
+    // The converter's whole-object check: a validation code, 0 without the converter;
+    // failing (when given) names the field the converter refuses.
+    int32_t CheckObject(DDataField** failing = nullptr)
+    {
+        Family* family = Converter();
+        DDataField* field = nullptr;
+        return family ? family->CheckAll(*this, failing ? *failing : field) : 0;
+    }
+
 protected:
     // The converter's whole-object check reported to the project test, then, for an
     // object with a main signal, the test that the signal is set; false without the
@@ -43,8 +52,7 @@ protected:
         Family* family = Converter();
         if (!family)
             return false;
-        DDataField* failing = nullptr;
-        const bool checked = ReportCheckResult(*this, CheckValidationCode(family->CheckAll(*this, failing)));
+        const bool checked = ReportCheckResult(*this, CheckValidationCode(CheckObject()));
         return (!io || CheckIONotEmpty(*this, *io)) && checked;
     }
     // The common terminal change: the graphic object's adaptation of position and size,

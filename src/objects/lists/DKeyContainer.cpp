@@ -260,7 +260,7 @@ bool DKeyContainer::OnTerminalChange(bool apply)
         auto* key = static_cast<DKey*>(child);
         DDataField* refused = nullptr;
         const bool offered = converter && converter->CheckType(key->type) == 0;
-        const bool accepted = converter && converter->CheckAll(*key, &refused) == 0;
+        const bool accepted = converter && IsAcceptingCode(converter->CheckAll(*key, &refused));
         // A key whose function the model offers stays when what is refused is its block
         // jump's target or its address: the block may come later and the address is the
         // driver's matter, which the project check reports as it does for every object.

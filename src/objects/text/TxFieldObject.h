@@ -94,6 +94,9 @@ public:
         ReportCheckResult(*this, passed);
         return CheckSignal() && passed;
     }
+    // The converter's test of the whole object: a validation code, 0 without a converter;
+    // failing (when given) names the field the converter refuses.
+    int32_t CheckObject(DDataField** failing = nullptr);
 
 protected:
     // The converter of the class on the current model; null where the model has none.
@@ -101,8 +104,6 @@ protected:
     bool HasConverter() const { return Converter() != nullptr; }
     // The converter's defaults of the model; nothing without a converter.
     void ApplyDefaults();
-    // The converter's test of the whole object: a validation code.
-    int32_t CheckObject();
     // The test of the object's signal while the project test runs; true where it has none.
     virtual bool CheckSignal() { return true; }
     // Runs after the fields were loaded, imported or changed for a new model.

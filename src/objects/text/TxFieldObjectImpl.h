@@ -21,11 +21,11 @@ void TxFieldObject<Self, Family>::ApplyDefaults()
 }
 
 template <class Self, class Family>
-int32_t TxFieldObject<Self, Family>::CheckObject()
+int32_t TxFieldObject<Self, Family>::CheckObject(DDataField** failing)
 {
     Family* converter = Converter();
     DDataField* field = nullptr;
-    return converter ? converter->CheckAll(static_cast<Self&>(*this), &field) : 0;
+    return converter ? converter->CheckAll(static_cast<Self&>(*this), failing ? failing : &field) : 0;
 }
 
 } // namespace td

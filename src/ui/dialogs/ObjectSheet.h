@@ -5,6 +5,7 @@
 // an object's EditProperties reaches through the object sheet registry.
 
 #include "core/DBase.h"
+#include "core/Validation.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 
@@ -38,6 +39,19 @@ public:
     }
 
     DBase* GetEditedObject() override { return &m_copy; }
+    // The copy's own check; for an object that the model's converter checks as a whole,
+    // that check first, which names the field it refuses so that the sheet shows that
+    // field's control.
+    bool CheckEditedObject(DDataField*& failing) override
+    {
+        failing = nullptr;
+        if constexpr (requires(T& object, DDataField** field) { object.CheckObject(field); }) {
+            if (!CheckValidationCode(m_copy.CheckObject(&failing)))
+                return false;
+            failing = nullptr;
+        }
+        return m_copy.CheckSelf();
+    }
     T& Copy() { return m_copy; }
     T& EditedObject() { return m_object; }
 
