@@ -233,7 +233,10 @@ bool DProject::ReduceColors()
 {
     if (!m_terminal || !m_terminal->IsColorDisplay())
         return true;
-    if (TDisplay* display = m_terminal->GetDisplay(); display && display->HasGreyDither()) {
+    // The colours of new objects take the grey-dither display's defaults when the model
+    // changes; a project opened for its own model keeps the ones it holds.
+    TDisplay* display = m_terminal->GetDisplay();
+    if (GetPreviousTerminal() && display && display->HasGreyDither()) {
         defaultObjectBgColor.SetValue(uint32_t(m_terminal->GetDefaultBgColor()));
         defaultObjectFgColor.SetValue(uint32_t(m_terminal->GetDefaultTextColor()));
     }
