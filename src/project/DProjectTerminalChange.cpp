@@ -114,6 +114,9 @@ bool ReduceObjectColors(DBase& object)
 
 bool DProject::OnTerminalChange(bool apply)
 {
+    // A resizable font that has no width yet takes the width 8 and keeps its height.
+    if (apply && GetPreviousTerminal() && static_cast<int32_t>(font.GetWidth()) == -1)
+        font.SetResizableSize(8, font.GetHeight());
     if (apply)
         RebuildMultiLanguageMenu();
     bool changed = false;
