@@ -7,8 +7,10 @@
 #include "core/fields/DFColor.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrDigFill.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/text/DTxStaticString.h"
 #include "project/BlockTemplates.h"
 #include "setup/DSetupUI.h"
 #include "setup/SetupAccessors.h"
@@ -42,8 +44,8 @@ void setOtherColor(DFColor& color)
 }
 
 // A block with its header colours set, and on models with graphic blocks a fill point and
-// a static text with theirs; the terminal options' colours and the colours of new objects
-// set as well.
+// a static text with theirs; a text block with a row; the terminal options' colours and the
+// colours of new objects set as well.
 void setColors(DProject& project)
 {
     CurrentProjectScope current(&project);
@@ -68,6 +70,16 @@ void setColors(DProject& project)
         setOtherColor(text->textColor);
         setOtherColor(text->bgColor);
         ASSERT_TRUE(block->AddTail(text));
+    }
+    // A text block with its header colours and a typed row, where the model has text blocks.
+    if (DTextBlock().IsSupportedByTerminal()) {
+        auto* rows = dynamic_cast<DTextBlock*>(blocks->CreateBlock(kBlockNo + 1, false));
+        ASSERT_NE(rows, nullptr);
+        setOtherColor(rows->bgColor);
+        setOtherColor(rows->fgColor);
+        int32_t row = 0;
+        int32_t col = 2;
+        ASSERT_TRUE(rows->InsertStaticText(row, col, DTxStaticString(std::string_view("Level"), 0, 0)));
     }
     if (DSetupUI* options = GetSetupUI()) {
         setOtherColor(options->bgColor);
