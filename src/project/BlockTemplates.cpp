@@ -107,14 +107,12 @@ bool beginsWithHeaderLine(const std::filesystem::path& path, const std::string& 
     });
 }
 
-bool sameDriverAndTerminal(DProject& a, DProject& b)
-{
-    int32_t modelA = -1, modelB = -1;
-    CDriverSelection driverA, driverB;
-    a.GetDriverSelection(&modelA, &driverA, 1);
-    b.GetDriverSelection(&modelB, &driverB, 1);
-    return modelA == modelB && driverA == driverB;
-}
+// The model and the driver selection of controller 1 of a project.
+struct TemplateContext {
+    explicit TemplateContext(const DProject& project) { project.GetDriverSelection(&model, &driver, 1); }
+    int32_t model = -1;
+    CDriverSelection driver;
+};
 
 // While a template's temporary project is built or read, the user's document is not the
 // active one: that project's changes are not the document's.
@@ -201,11 +199,16 @@ TemplateResult ImportBlockTemplate(const std::filesystem::path& path, std::uniqu
     for (DBase* child = block->GetFirst(at); child; child = block->GetNext(at))
         if (auto* group = dynamic_cast<DGrGroup*>(child))
             group->FitToMembers();
-    if (!sameDriverAndTerminal(*file, *current)) {
+    const TemplateContext written(*file);
+    const TemplateContext here(*current);
+    const bool sameModel = written.model == here.model;
+    if (!sameModel || written.driver != here.driver) {
         SetPreviousPlcDriver(file->GetPlcDriver(1));
         SetPreviousTerminal(file->GetTerminal());
         block->ConvertIOToNewDriver();
-        block->OnTerminalChange(true);
+        // A template of this very model keeps what it holds: only its addresses convert.
+        if (!sameModel)
+            block->OnTerminalChange(true);
         SetPreviousPlcDriver(nullptr);
         SetPreviousTerminal(nullptr);
     }

@@ -114,6 +114,9 @@ bool ReduceObjectColors(DBase& object)
 
 bool DProject::OnTerminalChange(bool apply)
 {
+    // A resizable font that has no width yet takes the width 8 and keeps its height.
+    if (apply && GetPreviousTerminal() && static_cast<int32_t>(font.GetWidth()) == -1)
+        font.SetResizableSize(8, font.GetHeight());
     if (apply)
         RebuildMultiLanguageMenu();
     bool changed = false;
@@ -233,7 +236,10 @@ bool DProject::ReduceColors()
 {
     if (!m_terminal || !m_terminal->IsColorDisplay())
         return true;
-    if (TDisplay* display = m_terminal->GetDisplay(); display && display->HasGreyDither()) {
+    // The colours of new objects take the grey-dither display's defaults when the model
+    // changes; a project opened for its own model keeps the ones it holds.
+    TDisplay* display = m_terminal->GetDisplay();
+    if (GetPreviousTerminal() && display && display->HasGreyDither()) {
         defaultObjectBgColor.SetValue(uint32_t(m_terminal->GetDefaultBgColor()));
         defaultObjectFgColor.SetValue(uint32_t(m_terminal->GetDefaultTextColor()));
     }

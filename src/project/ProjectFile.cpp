@@ -495,9 +495,8 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     project.RebuildLanguageTables();
     project.AdjustMultiLanguageTexts();
     {
-        // The project was made for the terminal it names: it adapts with that terminal as
-        // the previous one.
-        PreviousDriverAndTerminalScope previous(GetPreviousPlcDriver(), project.GetTerminal());
+        // The project adapts to the terminal it names without a previous terminal: what a
+        // terminal change resets or converts stays as the file holds it.
         SymbolSizingScope symbolSizing(false);
         // The adaptation ends by computing every part's compiled size.
         project.OnTerminalChange(true);

@@ -63,11 +63,6 @@ bool TerminalChangeFields(bool apply, DBase& object, FieldEnumerator enumerator)
 
     const bool keepsUnsupported = type == kGrKeyBox || type == kGrTouchKey;
     Terminal* current = project->GetTerminal();
-    // Adapting to the same terminal (a project read from its file), the previous answers
-    // are the current ones: the object's support is asked once, not per field, and again
-    // after a field of it was reset.
-    const bool sameTerminal = current == previous;
-    bool supportedHere = sameTerminal && object.IsSupportedByTerminal();
     const TDisplay* display = current ? current->GetDisplay() : nullptr;
     const bool resetColors = apply && display && display->HasGreyDither();
 
@@ -75,8 +70,7 @@ bool TerminalChangeFields(bool apply, DBase& object, FieldEnumerator enumerator)
     FieldRef ref;
     for (int n = 0; enumerator(object, n, &ref); ++n) {
         const bool supportedNow = ref.field->IsSupported();
-        const bool supportedBefore = sameTerminal ? supportedHere && supportedNow
-                                                  : wasSupportedByPreviousTerminal(*project, previous, object, *ref.field);
+        const bool supportedBefore = wasSupportedByPreviousTerminal(*project, previous, object, *ref.field);
         const bool resets = ref.inCompare && (!supportedNow || (!supportedBefore && !keepsUnsupported));
         const bool colorResets = resetColors && ref.field->IsFieldKind(FieldKind::Color);
         if (!resets && !colorResets)
@@ -91,7 +85,6 @@ bool TerminalChangeFields(bool apply, DBase& object, FieldEnumerator enumerator)
         }
         if (colorResets)
             ref.field->CopyFrom(*defaults);
-        supportedHere = sameTerminal && object.IsSupportedByTerminal();
     }
     return changed;
 }

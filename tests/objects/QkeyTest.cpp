@@ -167,7 +167,10 @@ TEST_F(Qkeys, ModelWithoutKeysOfItsOwnLendsTheKeyboardsConverters)
     }
 }
 
-TEST_F(Qkeys, TerminalChangeAdaptsFieldsAndEveryList)
+// The keyboard's fields are supported on every model, so a terminal change leaves the
+// keyboard and its lists as they are; before, every list adapted on its own and dropped the
+// keys the new model's own keys lack.
+TEST_F(Qkeys, TerminalChangeLeavesTheKeyboardAndItsListsWhileItsFieldsStay)
 {
     DQkey keyboard;
     keyboard.ioEnable.SetText(kBit);
@@ -177,16 +180,21 @@ TEST_F(Qkeys, TerminalChangeAdaptsFieldsAndEveryList)
     DKey key(2);
     key.type.SetValue(KeyFunction::Return);
     keyboard.GetKeys().StoreKey(2, key);
-    // Nothing to change: the keyboard's keys and LEDs stay on a model without its own.
-    UseModel(std::make_unique<KeyboardOnlyModel>());
-    EXPECT_FALSE(keyboard.OnTerminalChange(true));
-    EXPECT_EQ(keyboard.GetLEDs().GetCount(), 1);
-    EXPECT_EQ(keyboard.GetKeys().GetCount(), 1);
-    // Without expansion keyboards both lists empty: before, the lists after the first part
-    // that changed nothing were never adapted.
-    UseModel(std::make_unique<ListModel<TOKey_Q900_600, TOPassword>>(ModelShape{8, 20, 0, false, false}));
-    EXPECT_TRUE(keyboard.OnTerminalChange(true));
-    EXPECT_EQ(keyboard.GetLEDs().GetCount(), 0);
+    DefaultModel previous;
+    using NoKeyboards = ListModel<TOKey_Q900_600, TOPassword>;
+    for (bool withKeyboards : {true, false}) {
+        SCOPED_TRACE(withKeyboards);
+        if (withKeyboards)
+            UseModel(std::make_unique<KeyboardOnlyModel>());
+        else
+            UseModel(std::make_unique<NoKeyboards>(ModelShape{8, 20, 0, false, false}));
+        PreviousDriverAndTerminalScope change(nullptr, &previous);
+        EXPECT_FALSE(keyboard.OnTerminalChange(false));
+        EXPECT_FALSE(keyboard.OnTerminalChange(true));
+        EXPECT_EQ(keyboard.ioEnable.GetTextValue(), "M8192");
+        EXPECT_EQ(keyboard.GetLEDs().GetCount(), 1);
+        EXPECT_EQ(keyboard.GetKeys().GetCount(), 1);
+    }
 }
 
 // The keyboards' strip sheets printed inside each keyboard, between its lines and the next

@@ -891,11 +891,8 @@ TEST_F(SymbolObjects, ProjectFilesKeepEveryObjectExactly)
         // The fixture's settings were made under its first model; a project made on this
         // model has its printer defaults.
         GetSetupPrinter()->Init();
-        {
-            // The project as opening makes it: adapted to its model.
-            PreviousDriverAndTerminalScope previous(nullptr, m_project->GetTerminal());
-            m_project->OnTerminalChange(true);
-        }
+        // The project as opening makes it: adapted to its model, without a previous one.
+        m_project->OnTerminalChange(true);
         auto* single = new DGrStaticSymbol(3, 4);
         single->Symbol().SetText("PUMP");
         single->SetStoredXSize(40);

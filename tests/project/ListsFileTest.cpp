@@ -3,6 +3,7 @@
 
 #include "ProjectFileFixture.h"
 
+#include "compiler/blocks/TOKey.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLED.h"
@@ -15,6 +16,7 @@
 #include "objects/lists/DTimeChannel.h"
 #include "setup/DSetup.h"
 #include "terminal/Terminal.h"
+#include "terminal/TerminalCatalogue.h"
 
 namespace td::test {
 namespace {
@@ -167,6 +169,42 @@ TEST_F(ProjectFile, KeyboardLEDsSurviveReopenAndTerminalChangeOnAModelWithoutLED
     ASSERT_NE(keyboard, nullptr);
     EXPECT_EQ(keyboard->GetLEDs().GetCount(), 1);
     EXPECT_EQ(keyboard->GetKeys().GetCount(), 1);
+}
+
+// A change to a model with the same expansion keyboard leaves the keyboard's lists alone.
+// Without it every key whose function the new model's own keys lack was dropped.
+TEST_F(ProjectFile, ChangeToAModelWithTheSameKeyboardKeepsTheKeyboardsKeys)
+{
+    const int32_t from = TerminalCatalogue::GetModelId("TAVIRO70_420");
+    const int32_t to = TerminalCatalogue::GetModelId("TAVIRO71_420");
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, 0);
+    auto project = std::make_unique<DProject>(from, &kSample);
+    CurrentProjectScope current(project.get());
+    ASSERT_TRUE(project->CreateParts(0));
+    DQkey keyboard;
+    keyboard.station.SetValue(2);
+    // A key of every function the first model's keys offer.
+    for (int32_t function = 1; function <= 40; ++function) {
+        DKey key(function);
+        key.type.SetValue(function);
+        key.blockNo.SetValue(0);
+        if (GetTOKeyForCurrentTerminal()->CheckType(key.type) == 0)
+            ASSERT_TRUE(keyboard.GetKeys().StoreKey(function, key));
+    }
+    const int32_t offered = keyboard.GetKeys().GetCount();
+    DLED led(3);
+    led.io.SetText("D5");
+    ASSERT_TRUE(keyboard.GetLEDs().StoreLED(3, led));
+    ASSERT_NE(keyboards(*project).AppendCopy(keyboard), nullptr);
+    const DQkey before(*keyboards(*project).FindByStation(2));
+    ASSERT_GT(offered, 11);
+
+    ASSERT_TRUE(project->ChangeTerminalModel(to, nullptr, nullptr));
+    const DQkey* after = keyboards(*project).FindByStation(2);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetKeys().GetCount(), offered);
+    EXPECT_TRUE(after->IsEqualTo(before));
 }
 
 } // namespace

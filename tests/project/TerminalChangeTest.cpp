@@ -345,6 +345,26 @@ TEST_F(TerminalChange, ModelWithFewerLEDsDropsTheLEDsAboveItsCount)
     EXPECT_EQ(leds->GetCount(), after);
 }
 
+TEST_F(TerminalChange, AResizableFontWithoutAWidthTakesWidthEightAndKeepsItsHeight)
+{
+    const int32_t from = TerminalCatalogue::GetModelId("TAVIRO70_410");
+    const int32_t to = TerminalCatalogue::GetModelId("TAVIRO90_410");
+    m_current.reset();
+    m_project = newProject(from);
+    m_current.emplace(m_project.get());
+    ASSERT_TRUE(m_project->GetTerminal()->SupportsResizableFonts());
+    m_project->font.SetSizeText(DFFixedFont::ResizableSizeText());
+    m_project->font.SetResizableSize(uint32_t(-1), 16);
+    ASSERT_EQ(int32_t(m_project->font.GetWidth()), -1);
+    // A test run changes nothing.
+    m_project->OnTerminalChange(false);
+    EXPECT_EQ(int32_t(m_project->font.GetWidth()), -1);
+    ASSERT_TRUE(m_project->ChangeTerminalModel(to, &kSample, nullptr));
+    ASSERT_TRUE(m_project->GetTerminal()->SupportsResizableFonts());
+    EXPECT_EQ(m_project->font.GetWidth(), 8u);
+    EXPECT_EQ(m_project->font.GetHeight(), 16u);
+}
+
 // The alarm group "DEFAULT" has its colours reduced with the blocks' objects; another
 // colour within the new display stays.
 TEST_F(TerminalChange, TheDefaultAlarmGroupsColoursAreReducedToTheNewDisplay)

@@ -206,12 +206,14 @@ bool DQkey::IsEqualTo(const DBase& other) const
 
 bool DQkey::OnTerminalChange(bool apply)
 {
-    // Every part adapts, whatever the one before answered.
-    bool changed = TerminalChangeFields(apply, *this, &DQkey::EnumerateFields);
-    changed = m_leds->OnTerminalChange(apply) || changed;
-    changed = m_keys->OnTerminalChange(apply) || changed;
-    changed = m_strips->OnTerminalChange(apply) || changed;
-    return changed;
+    // The lists adapt only when the keyboard's own fields changed: a model with the same
+    // keyboard keeps them whole. Then every list adapts, whatever the one before answered.
+    if (!TerminalChangeFields(apply, *this, &DQkey::EnumerateFields))
+        return false;
+    m_leds->OnTerminalChange(apply);
+    m_keys->OnTerminalChange(apply);
+    m_strips->OnTerminalChange(apply);
+    return true;
 }
 
 bool DQkey::ConvertIOToNewDriver()
