@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -262,12 +263,18 @@ TEST_F(HelpCommandsTest, ControllerHelpShowsTheDriversOwnPage)
     ASSERT_NE(OpenProject(), nullptr);
     Frame().OnRebuildMenus();
     Frame().UpdateCommandStates();
+    // A box the command shows instead is closed, so that the test goes on.
     bool asked = false;
-    WhenModal([&asked](QWidget* box) {
-        asked = true;
-        static_cast<QMessageBox*>(box)->accept();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->accept();
+        }
     });
+    closer.start(10);
     Frame().OnCommand(30167);
+    closer.stop();
     EXPECT_FALSE(asked);
     ASSERT_TRUE(Help());
     EXPECT_TRUE(Help()->isVisible());
